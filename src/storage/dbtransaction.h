@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+
+// One transaction on a connection, nestable: the outermost scope begins and commits, inner scopes
+// use savepoints. Destroyed without commit() it rolls back, so a failed statement undoes the whole
+// change together with its change-log rows.
+class DBTransaction
+{
+public:
+    explicit DBTransaction(QSqlDatabase db);
+    ~DBTransaction();
+    DBTransaction(const DBTransaction &) = delete;
+    DBTransaction &operator=(const DBTransaction &) = delete;
+
+    bool isActive() const { return m_active; }
+    bool commit();
+    void rollback();
+
+    // Nesting depth of the connection (0 outside any transaction).
+    static int depth(const QSqlDatabase &db);
+
+private:
+    bool exec(const QString &sql);
+
+    QSqlDatabase m_db;
+    QString m_savepoint;
+    bool m_active = false;
+};

@@ -1,0 +1,325 @@
+#include "xadbhelper.h"
+
+#include "dbtransaction.h"
+#include "logcategories.h"
+#include "preferencesdbhandlerlocal.h"
+#include "xahelper.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QSettings>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTextDocument>
+
+namespace {
+XADBHelper::FileDialogFunction &fileDialogFunction()
+{
+    static XADBHelper::FileDialogFunction function;
+    return function;
+}
+
+void storeDatabaseSettings(const QString &path)
+{
+    QSettings settings;
+    settings.setValue(QStringLiteral("prefDBDatabaseSelection"), 0);
+    settings.setValue(QStringLiteral("prefDBServerAddress"), QString());
+    settings.setValue(QStringLiteral("prefDBDatabaseName"), path);
+    settings.setValue(QStringLiteral("prefDBLoginUser"), QString());
+    settings.setValue(QStringLiteral("prefDBLoginPassword"), QString());
+    XADBHelper::syncSettings(settings);
+}
+}
+
+QSqlDatabase XADBHelper::masterDatabase()
+{
+    return QSqlDatabase::database(QString::fromLatin1(masterConnectionName()));
+}
+
+bool XADBHelper::execQuery(QSqlQuery &query, const QString &sql, const QVariantList &binds)
+{
+    qCDebug(lcSql).noquote() << "SQL: " + sql;
+    bool ok;
+    if (binds.isEmpty()) {
+        ok = query.exec(sql);
+    } else {
+        ok = query.prepare(sql);
+        if (ok) {
+            for (const QVariant &value : binds)
+                query.addBindValue(value);
+            ok = query.exec();
+        }
+    }
+    if (!ok)
+        qCWarning(lcSql).noquote() << "failed:" << sql << "-" << query.lastError().text();
+    return ok;
+}
+
+bool XADBHelper::runSQLNoLog(const QString &sql, const QVariantList &binds)
+{
+    return runSQLOnDatabase(sql, masterDatabase(), binds);
+}
+
+bool XADBHelper::runSQLOnDatabase(const QString &sql, QSqlDatabase db, const QVariantList &binds)
+{
+    if (!db.isOpen())
+        return false;
+    QSqlQuery query(db);
+    return execQuery(query, sql, binds);
+}
+
+bool XADBHelper::writeChangeLogRow(QSqlDatabase db, const QString &changetype, const QString &table, const QString &uid)
+{
+    QSqlQuery query(db);
+    return execQuery(query,
+                     QStringLiteral("insert into aisynclog (changetype, tablename, uid, dts) values (?, ?, ?, ?)"),
+                     { changetype, table, uid, XAHelper::currentStoredDateTimeText() });
+}
+
+bool XADBHelper::runSQLWithChangeLog(const QString &sql, const QString &changetype, const QString &table,
+                                     const QString &uid, const QVariantList &binds)
+{
+    QSqlDatabase db = masterDatabase();
+    if (!db.isOpen())
+        return false;
+    // The change and its log row stand or fall together.
+    DBTransaction transaction(db);
+    QSqlQuery query(db);
+    if (!execQuery(query, sql, binds))
+        return false;
+    if (!changetype.isEmpty() && !table.isEmpty() && !uid.isEmpty()) {
+        if (!writeChangeLogRow(db, changetype, table, uid))
+            return false;
+    }
+    return transaction.commit();
+}
+
+QVariant XADBHelper::getValueFromSQL(const QString &sql, const QVariantList &binds)
+{
+    QSqlDatabase db = masterDatabase();
+    if (!db.isOpen())
+        return QVariant();
+    QSqlQuery query(db);
+    if (execQuery(query, sql, binds) && query.next())
+        return query.value(0);
+    return QVariant();
+}
+
+QStringList XADBHelper::getStringListFromSQL(const QString &sql, const QVariantList &binds)
+{
+    QStringList list;
+    QSqlDatabase db = masterDatabase();
+    if (!db.isOpen())
+        return list;
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!execQuery(query, sql, binds))
+        return list;
+    while (query.next())
+        list.append(query.value(0).toString());
+    return list;
+}
+
+QStringList XADBHelper::getStringListFromSQLWithLog(const QString &sql, const QVariantList &binds)
+{
+    const QStringList list = getStringListFromSQL(sql, binds);
+    qCDebug(lcSql) << "rows:" << list.size();
+    return list;
+}
+
+bool XADBHelper::addChangeOnTableForUIDOnDatabase(const QString &changetype, const QString &table,
+                                                  const QString &uid, QSqlDatabase db)
+{
+    if (uid.isEmpty())
+        return true;
+    DBTransaction transaction(db);
+    if (!writeChangeLogRow(db, changetype, table, uid))
+        return false;
+    QSqlQuery query(db);
+    if (!execQuery(query, QStringLiteral("insert into aisyncdispatch (action, tablename, uid) values (?, ?, ?)"),
+                   { changetype, table, uid }))
+        return false;
+    return transaction.commit();
+}
+
+bool XADBHelper::addWebAttachmentToUID(const QString &weburl, const QString &uid)
+{
+    const QString newUID = XAHelper::createUID();
+    return runSQLWithChangeLog(
+        QStringLiteral("insert into aiattachments (uid, itemuid, link, att_type) values (?, ?, ?, 'URL')"),
+        QStringLiteral("INSERT"), QStringLiteral("aiattachments"), newUID, { newUID, uid, weburl });
+}
+
+QString XADBHelper::textToHTML(const QString &text)
+{
+    QString html = text;
+    html.replace(QLatin1Char('&'), QLatin1String("&amp;"));
+    html.replace(QLatin1Char('<'), QLatin1String("&lt;"));
+    html.replace(QLatin1Char('>'), QLatin1String("&gt;"));
+    html.replace(QLatin1Char('\n'), QLatin1String("<br />"));
+    return html;
+}
+
+QString XADBHelper::pathForActiveDatabaseFile(bool createIfNotExists)
+{
+    QSettings settings;
+    QString path = settings.contains(QStringLiteral("prefDBDatabaseName"))
+        ? settings.value(QStringLiteral("prefDBDatabaseName")).toString()
+        : defaultDatabaseFilePath(createIfNotExists);
+    qCDebug(lcStorage) << "database file setting:" << path;
+    if (path.isEmpty() || !QFileInfo::exists(path)) {
+        path = defaultDatabaseFilePath(createIfNotExists);
+        qCDebug(lcStorage) << "no file there, falling back to" << path;
+    }
+    return path;
+}
+
+QString XADBHelper::activeBackupPath(bool createIfNotExists)
+{
+    QSettings settings;
+    QString path = settings.contains(QStringLiteral("prefBackupPath"))
+        ? settings.value(QStringLiteral("prefBackupPath")).toString()
+        : defaultBackupPath(createIfNotExists);
+    QFileInfo info(path);
+    if (!path.isEmpty() && info.exists() && info.isDir()) {
+        qCDebug(lcStorage) << "backup folder" << path << "permissions" << info.permissions();
+    } else {
+        path = defaultBackupPath(createIfNotExists);
+        qCDebug(lcStorage) << "backup folder missing, falling back to" << path;
+    }
+    return path;
+}
+
+void XADBHelper::setFileDialogFunction(FileDialogFunction function)
+{
+    fileDialogFunction() = std::move(function);
+}
+
+QString XADBHelper::askForDatabaseFile(bool save, QWidget *parent)
+{
+    QSettings settings;
+    const QString start = settings.value(QStringLiteral("prefDBDatabaseName"), defaultDatabaseFilePath(false)).toString();
+    const QString caption = save ? tr("Create Plumdeck Database") : tr("Open Plumdeck Database");
+    const QString filter = tr("Plumdeck Database Files (*.pldb)");
+    if (fileDialogFunction())
+        return fileDialogFunction()(save, parent, caption, start, filter);
+    return save ? QFileDialog::getSaveFileName(parent, caption, start, filter)
+                : QFileDialog::getOpenFileName(parent, caption, start, filter);
+}
+
+QString XADBHelper::createDatabaseFile(QWidget *parent)
+{
+    const QString path = askForDatabaseFile(true, parent);
+    qCDebug(lcStorage) << "create database answer:" << path;
+    if (path.isEmpty())
+        return QString();
+    // Keep the settings pointing at the working file when the new one cannot be made.
+    if (!PreferencesDBHandlerLocal().createDatabaseWithPath(path))
+        return QString();
+    storeDatabaseSettings(path);
+    return path;
+}
+
+QString XADBHelper::selectDatabaseFile(QWidget *parent)
+{
+    const QString path = askForDatabaseFile(false, parent);
+    qCDebug(lcStorage) << "select database answer:" << path;
+    if (path.isEmpty())
+        return QString();
+    storeDatabaseSettings(path);
+    return path;
+}
+
+QString XADBHelper::baseName()
+{
+    return QStringLiteral("Plumdeck");
+}
+
+QString XADBHelper::documentsPath()
+{
+    return QDir::homePath() + QStringLiteral("/Documents/") + baseName();
+}
+
+QString XADBHelper::defaultDatabaseFilePath(bool createIfNotExists)
+{
+    const QString folder = documentsPath();
+    if (createIfNotExists && !QFileInfo::exists(folder))
+        QDir().mkpath(folder);
+    return folder + QLatin1Char('/') + baseName().toLower() + QStringLiteral(".pldb");
+}
+
+QString XADBHelper::defaultBackupPath(bool createIfNotExists)
+{
+    const QString folder = documentsPath() + QStringLiteral("/Backup");
+    if (createIfNotExists && !QFileInfo::exists(folder))
+        QDir().mkpath(folder);
+    return folder;
+}
+
+bool XADBHelper::backupDatabase()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    const QString folder = activeBackupPath(true);
+    const QString source = pathForActiveDatabaseFile(false);
+    const QString target = folder + QLatin1Char('/') + baseName() + QStringLiteral(" Backup ")
+        + now.toString(QStringLiteral("yyyy-MM-dd HH-mm-ss")) + QStringLiteral(".pldb");
+    qCInfo(lcStorage).noquote() << "BACKUP" << source << "TO" << target;
+
+    if (!QFileInfo::exists(source) || QFileInfo::exists(target)) {
+        qCWarning(lcStorage) << "backup not made: source missing or target exists";
+        return false;
+    }
+
+    bool ok = false;
+    QSqlDatabase db = masterDatabase();
+    const bool masterOnSource = db.isOpen() && db.driverName() == QLatin1String("QSQLITE")
+        && QFileInfo(db.databaseName()).canonicalFilePath() == QFileInfo(source).canonicalFilePath();
+    if (masterOnSource) {
+        // A consistent snapshot of the open database, never a half-written file.
+        if (DBTransaction::depth(db) > 0) {
+            qCWarning(lcStorage) << "backup refused inside an open transaction";
+            return false;
+        }
+        QSqlQuery query(db);
+        ok = execQuery(query, QStringLiteral("VACUUM INTO ?"), { target });
+    } else {
+        ok = QFile::copy(source, target);
+    }
+    if (!ok) {
+        QFile::remove(target);
+        qCWarning(lcStorage) << "backup failed";
+        return false;
+    }
+    QSettings settings;
+    settings.setValue(QStringLiteral("lastBackup"), now.toString(Qt::TextDate));
+    syncSettings(settings);
+    qCInfo(lcStorage) << "BACKUP COMPLETED.";
+    return true;
+}
+
+QString XADBHelper::extractPlainTextFromHTML(const QString &html, bool flattenLines)
+{
+    QTextDocument document;
+    document.setHtml(html);
+    QString text = document.toPlainText();
+    if (flattenLines) {
+        text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        text.replace(QChar(0x2029), QLatin1Char(' '));
+        text.remove(QLatin1Char('\r'));
+    }
+    return text.trimmed();
+}
+
+void XADBHelper::syncSettings(QSettings &settings)
+{
+    settings.sync();
+    if (settings.format() == QSettings::NativeFormat || settings.format() == QSettings::IniFormat) {
+        QFile file(settings.fileName());
+        if (file.exists())
+            file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+}

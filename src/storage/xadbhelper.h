@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QObject>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+#include <functional>
+
+class QSqlQuery;
+class QSettings;
+class QWidget;
+
+// Static storage helpers: statements on "MASTER" and other connections, the change log, program
+// folders, backups. Every value reaches SQL as a bound parameter ("?" placeholders, in order).
+class XADBHelper : public QObject
+{
+    Q_OBJECT
+public:
+    static const char *masterConnectionName() { return "MASTER"; }
+    static QSqlDatabase masterDatabase();
+
+    // Prepares, binds and runs one statement; logs "SQL: " + statement (never the bound values).
+    static bool execQuery(QSqlQuery &query, const QString &sql, const QVariantList &binds = QVariantList());
+
+    static bool runSQLNoLog(const QString &sql, const QVariantList &binds = QVariantList());
+    static bool runSQLWithChangeLog(const QString &sql, const QString &changetype, const QString &table,
+                                    const QString &uid, const QVariantList &binds = QVariantList());
+    static bool runSQLOnDatabase(const QString &sql, QSqlDatabase db, const QVariantList &binds = QVariantList());
+    static QVariant getValueFromSQL(const QString &sql, const QVariantList &binds = QVariantList());
+    static QStringList getStringListFromSQL(const QString &sql, const QVariantList &binds = QVariantList());
+    static QStringList getStringListFromSQLWithLog(const QString &sql, const QVariantList &binds = QVariantList());
+
+    // Change log: one aisynclog row (and, on a given connection, the aisyncdispatch row too).
+    static bool writeChangeLogRow(QSqlDatabase db, const QString &changetype, const QString &table, const QString &uid);
+    static bool addChangeOnTableForUIDOnDatabase(const QString &changetype, const QString &table,
+                                                 const QString &uid, QSqlDatabase db);
+    static bool addWebAttachmentToUID(const QString &weburl, const QString &uid);
+    static QString textToHTML(const QString &text);
+
+    // Database file and folders.
+    static QString pathForActiveDatabaseFile(bool createIfNotExists);
+    static QString activeBackupPath(bool createIfNotExists);
+    static QString createDatabaseFile(QWidget *parent);
+    static QString selectDatabaseFile(QWidget *parent);
+    static QString baseName();
+    static QString documentsPath();
+    static QString defaultDatabaseFilePath(bool createIfNotExists);
+    static QString defaultBackupPath(bool createIfNotExists);
+    static bool backupDatabase();
+    static QString extractPlainTextFromHTML(const QString &html, bool flattenLines);
+
+    // Writes the settings to disk and keeps the file readable by its owner only (it holds the
+    // database password).
+    static void syncSettings(QSettings &settings);
+
+    // The file dialogs of createDatabaseFile and selectDatabaseFile; tests replace them.
+    using FileDialogFunction = std::function<QString(bool save, QWidget *parent, const QString &caption,
+                                                     const QString &start, const QString &filter)>;
+    static void setFileDialogFunction(FileDialogFunction function);
+
+private:
+    static QString askForDatabaseFile(bool save, QWidget *parent);
+};

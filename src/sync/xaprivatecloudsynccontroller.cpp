@@ -1,0 +1,35 @@
+#include "xaprivatecloudsynccontroller.h"
+
+#include "logcategories.h"
+#include "xadbhelper.h"
+
+#include <QTimer>
+
+XAPrivateCloudSyncController::XAPrivateCloudSyncController(QObject *parent)
+    : QObject(parent)
+{
+}
+
+bool XAPrivateCloudSyncController::dispatchSyncRequest(const QString &changetype, const QString &table, const QString &uid)
+{
+    const bool queued = XADBHelper::runSQLNoLog(
+        QStringLiteral("insert into aisyncdispatch (action, tablename, uid) values (?, ?, ?)"), { changetype, table, uid });
+    if (!queued) {
+        qCWarning(lcSync) << "could not queue" << changetype << table;
+        return false;
+    }
+    if (verifySyncConnection())
+        QTimer::singleShot(200, this, &XAPrivateCloudSyncController::dispatchProcessNextPushRequest);
+    return true;
+}
+
+bool XAPrivateCloudSyncController::verifySyncConnection()
+{
+    // No cloud account can be configured yet: changes stay queued.
+    return false;
+}
+
+void XAPrivateCloudSyncController::dispatchProcessNextPushRequest()
+{
+    qCDebug(lcSync) << "push of the oldest queued change";
+}

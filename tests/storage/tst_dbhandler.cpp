@@ -1,0 +1,441 @@
+#include "dbhandler.h"
+#include "dbtransaction.h"
+#include "preferencesdbhandlerlocal.h"
+#include "fakedialogroot.h"
+#include "schemadefinition.h"
+#include "testdatabase.h"
+#include "testenvironment.h"
+#include "xadbhelper.h"
+#include "xaqmlhelper.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+// Opening, layout, fixed rows, upgrades and resets of the database.
+class TestDBHandler : public QObject
+{
+    Q_OBJECT
+
+private:
+    static QString version() { return TestDatabase::value(QStringLiteral("select value from aiconfig where ckey='database.tables.version'")).toString(); }
+
+    static QStringList columnsOf(const QString &table)
+    {
+        QStringList names;
+        QSqlQuery query(TestDatabase::master());
+        query.exec(QStringLiteral("pragma table_info(") + table + QLatin1Char(')'));
+        while (query.next())
+            names << query.value(1).toString();
+        return names;
+    }
+
+    static QStringList declaredColumns(const QString &table)
+    {
+        QStringList names;
+        for (const QString &column : SchemaDefinition::table(table)->columns.split(QStringLiteral(", ")))
+            names << column.section(QLatin1Char(' '), 0, 0);
+        return names;
+    }
+
+    // A database as the oldest versions wrote it: no aiconfig, no later columns and tables,
+    // dates with local offsets and durations as days:hours:minutes.
+    static QString makeVersionOneFile(const QString &name, const QStringList &extraStatements = {})
+    {
+        const QString path = TestEnvironment::home() + QStringLiteral("/Documents/") + name + QStringLiteral(".pldb");
+        QFile::remove(path);
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("V1"));
+            db.setDatabaseName(path);
+            db.open();
+            QSqlQuery q(db);
+            const QStringList statements = {
+                "create table aiprojects (id integer not null primary key autoincrement, uid varchar(200), name varchar(255), super_uid varchar(200), type character(1), colorder integer, deleted_flag integer, viewsettings varchar(80), comment text, priority integer, flagged integer, category integer, delegatedto varchar(255), task_type integer, task_priority integer, task_owner varchar(255), informonprogress varchar(255), protectionlevel int, status integer, runstatus integer, start_dt datetime default null, end_dt datetime default null, deleted_dt datetime default null, publish_flag char(4))",
+                "create table aiattachments (id integer not null primary key autoincrement, uid varchar(200), itemuid varchar(200), link varchar(1024), rating integer, comment varchar(1024), attachment blob, updatedts datetime, att_type varchar(40))",
+                "create table aiitemcontext (id integer not null primary key autoincrement, uid varchar(200), itemuid varchar(200), contextuid varchar(200), type char(1))",
+                "create table aiitems (id integer not null primary key autoincrement, uid varchar(200), aiprojects_uid varchar(200), name varchar(255), priority integer not null default 1, start_dt datetime default null, end_dt datetime default null, review_dt datetime default null, repeat varchar(20), duration number(9,2), completed_dt datetime default null, flagged integer not null default 0, category integer, delegatedto varchar(255), consulted varchar(255), informonprogress varchar(255), progresspercent int, type character(1), super_uid varchar(200), location varchar(255), task_type integer, task_owner varchar(255), task text, deleted_flag integer, url varchar(1024), comment text, protectionlevel int, created_dt datetime default null, deleted_dt datetime default null)",
+                "create table aiitempredecessors (id integer not null primary key autoincrement, uid varchar(200), itemuid varchar(200), predecessoruid varchar(200), delay varchar(20), comment varchar(1024))",
+                "create table aiitemprogress (id integer not null primary key autoincrement, uid varchar(200), processedby varchar(200), results varchar(1024), nextsteps varchar(1024), entrydts datetime)",
+                "create table aiprojectcontext (id integer not null primary key autoincrement, uid varchar(200), projectuid varchar(200), contextuid varchar(200), type char(1))",
+                "create table aisync (id integer not null primary key autoincrement, syncpartner varchar(200), lastsync datetime, success varchar(20))",
+                "create table aisynclog (id integer not null primary key autoincrement, uid varchar(200), changetype varchar(20), tablename varchar(200), dts datetime)",
+                "create table aireminders (id integer not null primary key autoincrement, uid varchar(200), reminder_dt datetime default null, flagged integer, sleeptill datetime default null, itemuid varchar(200))",
+                "insert into aiitems (uid, name, review_dt, start_dt, end_dt, duration) values ('t1', 'Offset', '2013-05-01 10:00:00 +0200', '2013-05-01 10:00:00', 'not a date', '1:2:30')",
+                "insert into aiitems (uid, name, review_dt, duration) values ('t2', 'Half hour offset', '2013-05-01 13:35:00 +0530', '45')",
+            };
+            // Contexts had their address and location fields from the start.
+            QStringList contextColumns = SchemaDefinition::table(QStringLiteral("aicontexts"))->columns.split(QStringLiteral(", "));
+            for (const char *added : { "status ", "created_dt ", "modified_dt ", "custom_icon_id " })
+                contextColumns.erase(std::remove_if(contextColumns.begin(), contextColumns.end(),
+                                                    [&](const QString &c) { return c.startsWith(QLatin1String(added)); }),
+                                     contextColumns.end());
+            q.exec(QStringLiteral("create table aicontexts (") + contextColumns.join(QStringLiteral(", ")) + QLatin1Char(')'));
+            for (const QString &statement : statements + extraStatements) {
+                if (!q.exec(statement))
+                    qWarning() << statement << q.lastError().text();
+            }
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("V1"));
+        return path;
+    }
+
+    static bool openFile(const QString &path)
+    {
+        TestDatabase::closeMaster();
+        QSettings settings;
+        settings.setValue(QStringLiteral("prefDBDatabaseSelection"), 0);
+        settings.setValue(QStringLiteral("prefDBDatabaseName"), path);
+        settings.sync();
+        return DBHandler().createAndOpenMasterDBConnection();
+    }
+
+private slots:
+    void cleanup()
+    {
+        XAQMLHelper::setRootObject(nullptr);
+        XADBHelper::setFileDialogFunction({});
+    }
+
+    void firstStartWritesDefaultsAndCreatesDefaultFile()
+    {
+        TestDatabase::closeMaster();
+        QSettings().clear();
+        QDir(XADBHelper::documentsPath()).removeRecursively();
+
+        QVERIFY(DBHandler().createAndOpenMasterDBConnection());
+
+        const QString defaultPath = XADBHelper::defaultDatabaseFilePath(false);
+        QVERIFY(defaultPath.endsWith(QStringLiteral("/Documents/Plumdeck/plumdeck.pldb")));
+        QVERIFY(QFile::exists(defaultPath));
+        QSettings settings;
+        QCOMPARE(settings.value("prefDBDatabaseSelection").toInt(), 0);
+        QCOMPARE(settings.value("prefDBServerAddress").toString(), defaultPath);
+        QCOMPARE(settings.value("prefDBDatabaseName").toString(), defaultPath);
+        QCOMPARE(settings.value("prefDBLoginUser").toString(), QStringLiteral("ai1"));
+        QVERIFY(settings.contains("prefDBLoginPassword"));
+        QCOMPARE(version(), QStringLiteral("7"));
+        // The settings hold the database password: owner only.
+        QCOMPARE(QFile::permissions(settings.fileName()) & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
+    }
+
+    void missingFileFallsBackToDefaultAndKeepsSetting()
+    {
+        const QString missing = TestEnvironment::home() + QStringLiteral("/nowhere/gone.pldb");
+        QVERIFY(openFile(missing));
+        QCOMPARE(TestDatabase::master().databaseName(), XADBHelper::defaultDatabaseFilePath(false));
+        QCOMPARE(QSettings().value("prefDBDatabaseName").toString(), missing);
+        QVERIFY(!QFile::exists(missing));
+    }
+
+    void failedOpeningAtStartupShowsNoDialog()
+    {
+        QSettings settings;
+        settings.setValue("prefDBDatabaseSelection", 5);
+        settings.sync();
+        TestDatabase::closeMaster();
+        QVERIFY(!DBHandler().createAndOpenMasterDBConnection());
+        QVERIFY(!QSqlDatabase::database(QStringLiteral("MASTER"), false).isOpen());
+    }
+
+    void failedOpeningAsksUntilAFileIsSelected()
+    {
+        const QString good = TestDatabase::openFreshSQLite(QStringLiteral("selected"));
+        QVERIFY(!good.isEmpty());
+        QSettings settings;
+        settings.setValue("prefDBDatabaseSelection", 5);
+        settings.sync();
+
+        FakeDialogRoot root;
+        XAQMLHelper::setRootObject(&root);
+        // "Create..." then cancelled, then "Select..." with a good file.
+        root.answers = { 2, 1 };
+        int dialogs = 0;
+        XADBHelper::setFileDialogFunction([&](bool save, QWidget *, const QString &, const QString &, const QString &filter) {
+            ++dialogs;
+            [&] { QCOMPARE(filter, QStringLiteral("Plumdeck Database Files (*.pldb)")); }();
+            return save ? QString() : good;
+        });
+        QVERIFY(DBHandler().createAndOpenMasterDBConnection());
+        QCOMPARE(root.shown.size(), 2);
+        QCOMPARE(dialogs, 2);
+        QCOMPARE(root.shown[0].title, QStringLiteral("Database Not Accessible"));
+        QCOMPARE(root.shown[0].info, QStringLiteral("Create..."));
+        QCOMPARE(root.shown[0].cancel, QStringLiteral("Quit"));
+        QCOMPARE(root.shown[0].confirm, QStringLiteral("Select..."));
+        QCOMPARE(QSettings().value("prefDBDatabaseSelection").toInt(), 0);
+        QCOMPARE(TestDatabase::master().databaseName(), good);
+    }
+
+    void quitEndsTheAttempts()
+    {
+        QSettings settings;
+        settings.setValue("prefDBDatabaseSelection", 5);
+        settings.sync();
+        FakeDialogRoot root;
+        XAQMLHelper::setRootObject(&root);
+        root.answers = { 0 };
+        QVERIFY(!DBHandler().createAndOpenMasterDBConnection());
+        QCOMPARE(root.shown.size(), 1);
+    }
+
+    void fileThatIsNoDatabaseIsAFailedOpening()
+    {
+        const QString path = TestEnvironment::home() + QStringLiteral("/Documents/garbage.pldb");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(4096, 'x'));
+        file.close();
+        QVERIFY(!openFile(path));
+        QCOMPARE(QFile(path).size(), qint64(4096));
+    }
+
+    void freshLayoutHasEveryTableIndexAndFixedRow()
+    {
+        QVERIFY(!TestDatabase::openFreshSQLite().isEmpty());
+        QStringList tables;
+        QSqlQuery query(TestDatabase::master());
+        QVERIFY(query.exec("select name from sqlite_master where type='table' and name <> 'sqlite_sequence' order by rowid"));
+        while (query.next())
+            tables << query.value(0).toString();
+        QStringList expected;
+        for (const TableDefinition &t : SchemaDefinition::tables())
+            expected << t.name;
+        QCOMPARE(tables, expected);
+        for (const TableDefinition &t : SchemaDefinition::tables())
+            QCOMPARE(columnsOf(t.name), declaredColumns(t.name));
+        QCOMPARE(TestDatabase::count("sqlite_master", "type='index' and name not like 'sqlite_autoindex%'"), 57);
+        QCOMPARE(version(), QStringLiteral("7"));
+
+        QCOMPARE(TestDatabase::value("select uid from aiprojects where id=-1").toString(), QStringLiteral("GLOBAL INBOX"));
+        QCOMPARE(TestDatabase::value("select name from aiprojects where id=-1").toString(), QStringLiteral("Inbox"));
+        QCOMPARE(TestDatabase::value("select viewsettings from aiprojects where id=-1").toString(), QStringLiteral("2491"));
+        QCOMPARE(TestDatabase::value("select uid from aiprojects where id=65534").toString(), QStringLiteral("GLOBAL COMPLETED"));
+        QCOMPARE(TestDatabase::value("select uid from aiprojects where id=65535").toString(), QStringLiteral("GLOBAL DELETED"));
+        QCOMPARE(TestDatabase::value("select defaults_behaviour from aiprojects where id=65535").toInt(), 0);
+        QCOMPARE(TestDatabase::count("aiprojects"), 3);
+
+        QVERIFY(XADBHelper::runSQLNoLog("insert into aiprojects (uid, name) values (?, ?)", { "p1", "New" }));
+        QVERIFY(TestDatabase::value("select id from aiprojects where uid='p1'").toInt() > 65535);
+    }
+
+    void fixedRowsAreInsertedOnlyWhenMissing()
+    {
+        QVERIFY(!TestDatabase::openFreshSQLite().isEmpty());
+        DBHandler handler;
+        QVERIFY(handler.preloadTablesOnConnection(TestDatabase::master()));
+        QCOMPARE(TestDatabase::count("aiprojects"), 3);
+        QVERIFY(XADBHelper::runSQLNoLog("update aiprojects set name='Renamed' where id=-1"));
+        QVERIFY(XADBHelper::runSQLNoLog("delete from aiprojects where id=65534"));
+        QVERIFY(handler.preloadTablesOnConnection(TestDatabase::master()));
+        QCOMPARE(TestDatabase::count("aiprojects"), 3);
+        QCOMPARE(TestDatabase::value("select name from aiprojects where id=-1").toString(), QStringLiteral("Renamed"));
+        QVERIFY(XADBHelper::runSQLNoLog("delete from aiprojects"));
+        QVERIFY(handler.preloadTablesOnConnection(TestDatabase::master()));
+        QCOMPARE(TestDatabase::value("select group_concat(id) from (select id from aiprojects order by id)").toString(),
+                 QStringLiteral("-1,65534,65535"));
+    }
+
+    void layoutCreationOnExistingLayoutKeepsRows()
+    {
+        QVERIFY(!TestDatabase::openFreshSQLite().isEmpty());
+        QVERIFY(XADBHelper::runSQLNoLog("insert into aiitems (uid, name) values ('keep', 'Keep me')"));
+        // aiconfig exists already, so the creation fails and changes nothing.
+        QVERIFY(!DBHandler().createSQLiteTablesOnConnection(TestDatabase::master()));
+        QCOMPARE(TestDatabase::count("aiitems", "uid='keep'"), 1);
+        QCOMPARE(version(), QStringLiteral("7"));
+    }
+
+    void newDatabaseFileGetsLayoutOnce()
+    {
+        const QString path = TestEnvironment::home() + QStringLiteral("/Documents/created.pldb");
+        QFile::remove(path);
+        PreferencesDBHandlerLocal local;
+        QVERIFY(local.createDatabaseWithPath(path));
+        QVERIFY(openFile(path));
+        QCOMPARE(version(), QStringLiteral("7"));
+        QVERIFY(XADBHelper::runSQLNoLog("delete from aiprojects where id=-1"));
+        TestDatabase::closeMaster();
+        QVERIFY(local.createDatabaseWithPath(path));
+        QVERIFY(openFile(path));
+        // The second creation found the layout and ran nothing; the opening restores fixed rows.
+        QCOMPARE(TestDatabase::count("aiprojects"), 3);
+        QVERIFY(!local.createDatabaseWithPath(TestEnvironment::home() + QStringLiteral("/no/such/folder/x.pldb")));
+    }
+
+    void createDatabaseFileStoresSettingsOnlyOnSuccess()
+    {
+        QVERIFY(!TestDatabase::openFreshSQLite().isEmpty());
+        const QString before = QSettings().value("prefDBDatabaseName").toString();
+        QString answer = TestEnvironment::home() + QStringLiteral("/no/such/folder/x.pldb");
+        XADBHelper::setFileDialogFunction([&](bool, QWidget *, const QString &, const QString &, const QString &) { return answer; });
+        QCOMPARE(XADBHelper::createDatabaseFile(nullptr), QString());
+        QCOMPARE(QSettings().value("prefDBDatabaseName").toString(), before);
+
+        answer = TestEnvironment::home() + QStringLiteral("/Documents/made.pldb");
+        QFile::remove(answer);
+        QCOMPARE(XADBHelper::createDatabaseFile(nullptr), answer);
+        QSettings settings;
+        QCOMPARE(settings.value("prefDBDatabaseName").toString(), answer);
+        QCOMPARE(settings.value("prefDBDatabaseSelection").toInt(), 0);
+        QCOMPARE(settings.value("prefDBLoginUser").toString(), QString());
+    }
+
+    void upgradeFromVersionOne()
+    {
+        const QString path = makeVersionOneFile(QStringLiteral("v1"));
+        QVERIFY(openFile(path));
+        QCOMPARE(version(), QStringLiteral("7"));
+        for (const char *table : { "aiprojects", "aicontexts", "aiitems", "aiitemprogress", "aiattachments", "aiitemcontext", "aiprojectcontext" }) {
+            QStringList missing;
+            for (const QString &column : declaredColumns(QString::fromLatin1(table))) {
+                if (!columnsOf(QString::fromLatin1(table)).contains(column))
+                    missing << column;
+            }
+            QVERIFY2(missing.isEmpty(), qPrintable(QString::fromLatin1(table) + QStringLiteral(": ") + missing.join(',')));
+        }
+        for (const TableDefinition &t : SchemaDefinition::tables())
+            QVERIFY2(DBHandler().checkTableExists(TestDatabase::master(), t.name), qPrintable(t.name));
+        QVERIFY(columnsOf("aiitemsorting").contains("AITYPE"));
+        QVERIFY(columnsOf("aikanbanstreams").contains("ASSOC_TYPE"));
+
+        QCOMPARE(TestDatabase::value("select review_dt from aiitems where uid='t1'").toString(), QStringLiteral("2013-05-01 08:00:00 +0000"));
+        QCOMPARE(TestDatabase::value("select start_dt from aiitems where uid='t1'").toString(), QStringLiteral("2013-05-01 10:00:00 +0000"));
+        QCOMPARE(TestDatabase::value("select end_dt from aiitems where uid='t1'").toString(), QStringLiteral("not a date"));
+        QCOMPARE(TestDatabase::value("select duration from aiitems where uid='t1'").toInt(), 1590);
+        // An offset with minutes keeps them.
+        QCOMPARE(TestDatabase::value("select review_dt from aiitems where uid='t2'").toString(), QStringLiteral("2013-05-01 08:05:00 +0000"));
+        QCOMPARE(TestDatabase::value("select duration from aiitems where uid='t2'").toInt(), 45);
+
+        // A second opening changes nothing.
+        QVERIFY(openFile(path));
+        QCOMPARE(version(), QStringLiteral("7"));
+        QCOMPARE(TestDatabase::value("select review_dt from aiitems where uid='t1'").toString(), QStringLiteral("2013-05-01 08:00:00 +0000"));
+    }
+
+    void failedUpgradeStepKeepsVersionAndRollsBack()
+    {
+        // An index that takes the name V2 wants makes the step fail.
+        const QString path = makeVersionOneFile(QStringLiteral("v1broken"),
+                                                { "create index aiprojects_review_dt on aiitems(review_dt)" });
+        QVERIFY(!openFile(path));
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("CHECK"));
+        db.setDatabaseName(path);
+        QVERIFY(db.open());
+        {
+            QSqlQuery q(db);
+            QVERIFY(q.exec("select value from aiconfig where ckey='database.tables.version'") && q.next());
+            QCOMPARE(q.value(0).toString(), QStringLiteral("1"));
+            QVERIFY(q.exec("pragma table_info(aiprojects)"));
+            QStringList columns;
+            while (q.next())
+                columns << q.value(1).toString();
+            QVERIFY(!columns.contains("task_protectionlevel"));
+            QVERIFY(q.exec("select review_dt from aiitems where uid='t1'") && q.next());
+            QCOMPARE(q.value(0).toString(), QStringLiteral("2013-05-01 10:00:00 +0200"));
+        }
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("CHECK"));
+    }
+
+    void upgradeFromVersionFiveAddsStreamColumns()
+    {
+        QVERIFY(!TestDatabase::openFreshSQLite().isEmpty());
+        QSqlDatabase db = TestDatabase::master();
+        QVERIFY(XADBHelper::runSQLNoLog("drop table aikanbanstreams"));
+        QVERIFY(XADBHelper::runSQLNoLog("drop table aikanbanstreamsorting"));
+        QVERIFY(XADBHelper::runSQLNoLog("create table aikanbanstreams(id integer not null primary key autoincrement, uid varchar(200), super_uid varchar(200), name varchar(255))"));
+        QVERIFY(XADBHelper::runSQLNoLog("update aiconfig set value='5' where ckey='database.tables.version'"));
+        QVERIFY(DBHandler().fixupDB(db));
+        QCOMPARE(version(), QStringLiteral("7"));
+        QCOMPARE(columnsOf("aikanbanstreams").mid(4), QStringList({ "ASSOC_TYPE", "ASSOC_TARGET", "colorder" }));
+        QVERIFY(DBHandler().checkTableExists(db, "aikanbanstreamsorting"));
+    }
+
+    void newerVersionIsNotStampedDown()
+    {
+        QVERIFY(!TestDatabase::openFreshSQLite().isEmpty());
+        QVERIFY(XADBHelper::runSQLNoLog("update aiconfig set value='9' where ckey='database.tables.version'"));
+        QVERIFY(DBHandler().fixupDB(TestDatabase::master()));
+        QCOMPARE(version(), QStringLiteral("9"));
+    }
+
+    void configValues()
+    {
+        QVERIFY(!TestDatabase::openFreshSQLite().isEmpty());
+        DBHandler handler;
+        QSqlDatabase db = TestDatabase::master();
+        QCOMPARE(handler.getConfigValue(db, "no.such.key"), QString());
+        QCOMPARE(handler.setConfigValue(db, "it's", "a.key"), QStringLiteral(""));
+        QCOMPARE(handler.setConfigValue(db, "second", "a.key"), QStringLiteral("it's"));
+        QCOMPARE(handler.getConfigValue(db, "a.key"), QStringLiteral("second"));
+        QVERIFY(handler.columnExists(db, "aiitems", "repeat_dt"));
+        QVERIFY(!handler.columnExists(db, "aiitems", "REPEAT_DT"));
+        QVERIFY(!handler.columnExists(db, "aiitems); drop table aiitems; --", "id"));
+        QVERIFY(handler.checkTableExists(db, "aiitems"));
+        QVERIFY(!handler.checkTableExists(db, "x' or '1'='1"));
+    }
+
+    void resetAllTablesLeavesFixedRowsAndKeptTables()
+    {
+        QVERIFY(!TestDatabase::openFreshSQLite().isEmpty());
+        QVERIFY(XADBHelper::runSQLWithChangeLog("insert into aiitems (uid, name) values ('i1', 'Task')", "INSERT", "aiitems", "i1"));
+        QVERIFY(XADBHelper::runSQLNoLog("insert into aiprojects (uid, name) values ('p1', 'Project')"));
+        QVERIFY(XADBHelper::runSQLNoLog("insert into aisyncdispatch (action, tablename, uid) values ('INSERT', 'aiitems', 'i1')"));
+        QVERIFY(XADBHelper::runSQLNoLog("insert into aiitemsorting (uid, itemuid, sorting) values ('s1', 'i1', 1)"));
+        QVERIFY(XADBHelper::runSQLNoLog("insert into aisync (syncpartner, success) values ('phone', 'YES')"));
+
+        QVERIFY(DBHandler().resetAllTables(TestDatabase::master()));
+        QCOMPARE(TestDatabase::value("select group_concat(id) from (select id from aiprojects order by id)").toString(),
+                 QStringLiteral("-1,65534,65535"));
+        for (const char *table : { "aiitems", "aisynclog", "aisyncdispatch", "aisync" })
+            QCOMPARE(TestDatabase::count(QString::fromLatin1(table)), 0);
+        QCOMPARE(TestDatabase::count("aiitemsorting"), 1);
+        QCOMPARE(version(), QStringLiteral("7"));
+    }
+
+    void resetSyncWithPartner_data()
+    {
+        QTest::addColumn<bool>("breakTable");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("deleted") << false << QStringLiteral("Application Sync Reset Completed");
+        QTest::newRow("failed") << true << QStringLiteral("Application Sync Reset Failed");
+    }
+
+    void resetSyncWithPartner()
+    {
+        QFETCH(bool, breakTable);
+        QFETCH(QString, title);
+        QVERIFY(!TestDatabase::openFreshSQLite().isEmpty());
+        const QString partner = QStringLiteral("O'Neil's phone");
+        QVERIFY(XADBHelper::runSQLNoLog("insert into aisync (syncpartner, success) values (?, 'YES')", { partner }));
+        QVERIFY(XADBHelper::runSQLNoLog("insert into aisync (syncpartner, success) values ('other', 'YES')"));
+        if (breakTable)
+            QVERIFY(XADBHelper::runSQLNoLog("alter table aisync rename to aisync_gone"));
+
+        FakeDialogRoot root;
+        XAQMLHelper::setRootObject(&root);
+        root.answers = { 1 };
+        QCOMPARE(DBHandler().resetSyncWithPartner(TestDatabase::master(), partner), !breakTable);
+        QCOMPARE(root.shown.size(), 1);
+        QCOMPARE(root.shown[0].title, title);
+        QCOMPARE(root.shown[0].confirm, QStringLiteral("Close"));
+        QCOMPARE(root.shown[0].cancel, QString());
+        if (!breakTable) {
+            QCOMPARE(TestDatabase::count("aisync"), 1);
+            QCOMPARE(TestDatabase::count("aisync", "syncpartner='other'"), 1);
+        }
+    }
+
+    void escapeSQLString()
+    {
+        QCOMPARE(DBHandler::escapeSQLString("O'Neil's"), QStringLiteral("O''Neil''s"));
+    }
+};
+
+PLUMDECK_TEST_MAIN(TestDBHandler)
+#include "tst_dbhandler.moc"

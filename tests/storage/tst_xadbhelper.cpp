@@ -1,0 +1,238 @@
+#include "dbtransaction.h"
+#include "testdatabase.h"
+#include "testenvironment.h"
+#include "xadbhelper.h"
+#include "xaprivatecloudsynccontroller.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QSqlQuery>
+
+// Statements, the change log and its queue, folders and backups.
+class TestXADBHelper : public QObject
+{
+    Q_OBJECT
+
+    static const QRegularExpression &storedTime()
+    {
+        static const QRegularExpression re(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d \\+0000$"));
+        return re;
+    }
+
+private slots:
+    void init() { QVERIFY(!TestDatabase::openFreshSQLite().isEmpty()); }
+
+    void changeAndLogRowCommitTogether()
+    {
+        const QString name = QStringLiteral("O'Neil's task'); drop table aiitems; --");
+        QVERIFY(XADBHelper::runSQLWithChangeLog("insert into aiitems (uid, name) values (?, ?)", "INSERT", "aiitems", "u1", { "u1", name }));
+        QCOMPARE(TestDatabase::value("select name from aiitems where uid='u1'").toString(), name);
+        QSqlQuery q(TestDatabase::master());
+        QVERIFY(q.exec("select changetype, tablename, uid, dts from aisynclog"));
+        QVERIFY(q.next());
+        QCOMPARE(q.value(0).toString(), QStringLiteral("INSERT"));
+        QCOMPARE(q.value(1).toString(), QStringLiteral("aiitems"));
+        QCOMPARE(q.value(2).toString(), QStringLiteral("u1"));
+        QVERIFY(storedTime().match(q.value(3).toString()).hasMatch());
+        QVERIFY(!q.next());
+        // The change log does not reach the cloud queue by this path.
+        QCOMPARE(TestDatabase::count("aisyncdispatch"), 0);
+    }
+
+    void failedStatementWritesNoLogRow()
+    {
+        QVERIFY(!XADBHelper::runSQLWithChangeLog("insert into nosuchtable (uid) values (?)", "INSERT", "aiitems", "u1", { "u1" }));
+        QCOMPARE(TestDatabase::count("aisynclog"), 0);
+    }
+
+    void emptyLogArgumentsRunTheStatementOnly()
+    {
+        QVERIFY(XADBHelper::runSQLWithChangeLog("insert into aiitems (uid, name) values ('u2', 'x')", "INSERT", QString(), "u2"));
+        QVERIFY(XADBHelper::runSQLWithChangeLog("insert into aiitems (uid, name) values ('u3', 'x')", "INSERT", "aiitems", QString()));
+        QCOMPARE(TestDatabase::count("aiitems"), 2);
+        QCOMPARE(TestDatabase::count("aisynclog"), 0);
+    }
+
+    void failedLogRowUndoesTheChange()
+    {
+        QVERIFY(XADBHelper::runSQLNoLog("drop table aisynclog"));
+        QVERIFY(!XADBHelper::runSQLWithChangeLog("insert into aiitems (uid, name) values ('u4', 'x')", "INSERT", "aiitems", "u4"));
+        QCOMPARE(TestDatabase::count("aiitems", "uid='u4'"), 0);
+    }
+
+    void changeOnGivenDatabaseWritesLogAndQueue()
+    {
+        QVERIFY(XADBHelper::addChangeOnTableForUIDOnDatabase("UPDATE", "aiprojects", "p'1", TestDatabase::master()));
+        QCOMPARE(TestDatabase::count("aisynclog", "changetype='UPDATE' and tablename='aiprojects' and uid=?", { "p'1" }), 1);
+        QCOMPARE(TestDatabase::count("aisyncdispatch", "action='UPDATE' and tablename='aiprojects' and uid=?", { "p'1" }), 1);
+        QVERIFY(XADBHelper::addChangeOnTableForUIDOnDatabase("UPDATE", "aiprojects", QString(), TestDatabase::master()));
+        QCOMPARE(TestDatabase::count("aisynclog"), 1);
+
+        QVERIFY(XADBHelper::runSQLNoLog("drop table aisyncdispatch"));
+        QVERIFY(!XADBHelper::addChangeOnTableForUIDOnDatabase("DELETE", "aiitems", "u9", TestDatabase::master()));
+        QCOMPARE(TestDatabase::count("aisynclog"), 1);
+    }
+
+    void webLinkBecomesAttachmentWithLogRow()
+    {
+        QVERIFY(XADBHelper::addWebAttachmentToUID("https://example.org/?q='a'", "task1"));
+        QSqlQuery q(TestDatabase::master());
+        QVERIFY(q.exec("select uid, itemuid, link, att_type from aiattachments") && q.next());
+        const QString uid = q.value(0).toString();
+        QVERIFY(!uid.isEmpty());
+        QCOMPARE(q.value(1).toString(), QStringLiteral("task1"));
+        QCOMPARE(q.value(2).toString(), QStringLiteral("https://example.org/?q='a'"));
+        QCOMPARE(q.value(3).toString(), QStringLiteral("URL"));
+        QCOMPARE(TestDatabase::count("aisynclog", "changetype='INSERT' and tablename='aiattachments' and uid=?", { uid }), 1);
+    }
+
+    void syncControllerQueuesChanges()
+    {
+        XAPrivateCloudSyncController controller;
+        QVERIFY(controller.dispatchSyncRequest("INSERT", "aiitems", "a"));
+        QVERIFY(controller.dispatchSyncRequest("DELETE", "aiitems", "b'c"));
+        QCOMPARE(XADBHelper::getStringListFromSQL("select uid from aisyncdispatch order by id asc"), QStringList({ "a", "b'c" }));
+        QCOMPARE(TestDatabase::count("aisynclog"), 0);
+    }
+
+    void transactionsNestAndRollBack()
+    {
+        QSqlDatabase db = TestDatabase::master();
+        {
+            DBTransaction outer(db);
+            QVERIFY(XADBHelper::runSQLNoLog("insert into aiitems (uid, name) values ('o', 'outer')"));
+            {
+                DBTransaction inner(db);
+                QVERIFY(XADBHelper::runSQLNoLog("insert into aiitems (uid, name) values ('i', 'inner')"));
+            }
+            QVERIFY(XADBHelper::runSQLWithChangeLog("insert into aiitems (uid, name) values ('n', 'nested')", "INSERT", "aiitems", "n"));
+            QVERIFY(outer.commit());
+        }
+        QCOMPARE(XADBHelper::getStringListFromSQL("select uid from aiitems order by uid"), QStringList({ "n", "o" }));
+        QCOMPARE(TestDatabase::count("aisynclog"), 1);
+        {
+            DBTransaction dropped(db);
+            QVERIFY(XADBHelper::runSQLWithChangeLog("insert into aiitems (uid, name) values ('x', 'x')", "INSERT", "aiitems", "x"));
+        }
+        QCOMPARE(TestDatabase::count("aiitems", "uid='x'"), 0);
+        QCOMPARE(TestDatabase::count("aisynclog"), 1);
+        QCOMPARE(DBTransaction::depth(db), 0);
+    }
+
+    void valueAndListQueries()
+    {
+        QVERIFY(!XADBHelper::getValueFromSQL("select name from aiprojects where uid=?", { "none" }).isValid());
+        QVERIFY(!XADBHelper::getValueFromSQL("select nothing from nowhere").isValid());
+        QCOMPARE(XADBHelper::getValueFromSQL("select name from aiprojects where uid=?", { "GLOBAL INBOX" }).toString(), QStringLiteral("Inbox"));
+        QCOMPARE(XADBHelper::getStringListFromSQLWithLog("select uid from aiprojects order by id"),
+                 QStringList({ "GLOBAL INBOX", "GLOBAL COMPLETED", "GLOBAL DELETED" }));
+        QVERIFY(XADBHelper::getStringListFromSQL("select nothing from nowhere").isEmpty());
+    }
+
+    void textConversions_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("html");
+        QTest::newRow("markup") << "a < b & c\nd" << "a &lt; b &amp; c<br />d";
+        QTest::newRow("plain") << "plain" << "plain";
+        QTest::newRow("entities twice") << "&lt;" << "&amp;lt;";
+    }
+
+    void textConversions()
+    {
+        QFETCH(QString, input);
+        QFETCH(QString, html);
+        QCOMPARE(XADBHelper::textToHTML(input), html);
+    }
+
+    void plainTextOfHTML()
+    {
+        QCOMPARE(XADBHelper::extractPlainTextFromHTML("<p>a</p><p>b</p>", true), QStringLiteral("a b"));
+        QCOMPARE(XADBHelper::extractPlainTextFromHTML("<p>a</p><p>b</p>", false), QStringLiteral("a\nb"));
+        QCOMPARE(XADBHelper::extractPlainTextFromHTML(QString(), true), QString());
+    }
+
+    void foldersUnderHome()
+    {
+        QCOMPARE(XADBHelper::baseName(), QStringLiteral("Plumdeck"));
+        QCOMPARE(XADBHelper::documentsPath(), TestEnvironment::home() + QStringLiteral("/Documents/Plumdeck"));
+        QCOMPARE(XADBHelper::defaultBackupPath(false), TestEnvironment::home() + QStringLiteral("/Documents/Plumdeck/Backup"));
+    }
+
+    void backupIsAConsistentCopy()
+    {
+        QDir(XADBHelper::defaultBackupPath(false)).removeRecursively();
+        QSettings().remove("prefBackupPath");
+        QSettings().remove("lastBackup");
+        QVERIFY(XADBHelper::runSQLWithChangeLog("insert into aiitems (uid, name) values ('b1', 'backed up')", "INSERT", "aiitems", "b1"));
+
+        QVERIFY(XADBHelper::backupDatabase());
+        const QStringList files = QDir(XADBHelper::defaultBackupPath(false)).entryList(QDir::Files);
+        QCOMPARE(files.size(), 1);
+        QVERIFY2(QRegularExpression("^Plumdeck Backup \\d{4}-\\d\\d-\\d\\d \\d\\d-\\d\\d-\\d\\d\\.pldb$").match(files[0]).hasMatch(), qPrintable(files[0]));
+        const QString lastBackup = QSettings().value("lastBackup").toString();
+        QVERIFY(QDateTime::fromString(lastBackup, Qt::TextDate).isValid());
+
+        // The copy is a whole database with the committed rows.
+        {
+            QSqlDatabase copy = QSqlDatabase::addDatabase("QSQLITE", "COPY");
+            copy.setDatabaseName(XADBHelper::defaultBackupPath(false) + QLatin1Char('/') + files[0]);
+            QVERIFY(copy.open());
+            QSqlQuery q(copy);
+            QVERIFY(q.exec("pragma integrity_check") && q.next());
+            QCOMPARE(q.value(0).toString(), QStringLiteral("ok"));
+            QVERIFY(q.exec("select name from aiitems where uid='b1'") && q.next());
+            QCOMPARE(q.value(0).toString(), QStringLiteral("backed up"));
+            copy.close();
+        }
+        QSqlDatabase::removeDatabase("COPY");
+    }
+
+    void backupFailuresAreReported()
+    {
+        QSettings settings;
+        // A folder that is gone falls back to the default folder.
+        settings.setValue("prefBackupPath", TestEnvironment::home() + QStringLiteral("/gone"));
+        settings.sync();
+        QDir(XADBHelper::defaultBackupPath(false)).removeRecursively();
+        QVERIFY(XADBHelper::backupDatabase());
+        QVERIFY(QDir(XADBHelper::defaultBackupPath(false)).exists());
+
+        // The same second again: the target exists, nothing is overwritten, lastBackup stays.
+        QDir backups(XADBHelper::defaultBackupPath(false));
+        const QString first = backups.entryList(QDir::Files).value(0);
+        const QString target = QDateTime::currentDateTime().toString("'Plumdeck Backup 'yyyy-MM-dd HH-mm-ss'.pldb'");
+        if (first != target) {
+            QFile blocker(backups.filePath(target));
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+            blocker.write("mine");
+        }
+        settings.setValue("lastBackup", "before");
+        settings.sync();
+        QVERIFY(!XADBHelper::backupDatabase());
+        QCOMPARE(QSettings().value("lastBackup").toString(), QStringLiteral("before"));
+
+        // Inside an open transaction there is no consistent state to copy.
+        QTest::qWait(1100);
+        DBTransaction open(TestDatabase::master());
+        QVERIFY(!XADBHelper::backupDatabase());
+    }
+
+    void backupOfClosedDatabaseCopiesTheFile()
+    {
+        const QString path = TestDatabase::master().databaseName();
+        TestDatabase::closeMaster();
+        QDir(XADBHelper::defaultBackupPath(false)).removeRecursively();
+        QVERIFY(XADBHelper::backupDatabase());
+        const QStringList files = QDir(XADBHelper::defaultBackupPath(false)).entryList(QDir::Files);
+        QCOMPARE(files.size(), 1);
+        QFile a(path), b(XADBHelper::defaultBackupPath(false) + QLatin1Char('/') + files[0]);
+        QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+        QCOMPARE(a.readAll(), b.readAll());
+    }
+};
+
+PLUMDECK_TEST_MAIN(TestXADBHelper)
+#include "tst_xadbhelper.moc"

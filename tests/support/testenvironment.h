@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QApplication>
+#include <QString>
+#include <QtTest>
+
+namespace TestEnvironment {
+// Gives the process a fresh temp HOME, XDG folders and runtime folder, so that nothing a test does
+// reaches the user's real settings, Documents or databases. Call before the application object.
+void isolate();
+// The temp HOME of this process.
+QString home();
+// Organisation and application names as the program sets them (they name the settings store).
+void applyApplicationNames();
+// Environment of the throwaway PostgreSQL server that scripts/test starts, empty when there is none.
+bool postgresAvailable();
+}
+
+#define PLUMDECK_TEST_MAIN(TestObject)                                                                  \
+    int main(int argc, char *argv[])                                                                    \
+    {                                                                                                   \
+        TestEnvironment::isolate();                                                                     \
+        QApplication app(argc, argv);                                                                   \
+        TestEnvironment::applyApplicationNames();                                                       \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                                                        \
+        TestObject tc;                                                                                  \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                      \
+        return QTest::qExec(&tc, argc, argv);                                                           \
+    }
