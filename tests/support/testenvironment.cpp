@@ -9,8 +9,9 @@
 namespace {
 QTemporaryDir *tempHome()
 {
-    static QTemporaryDir *dir = new QTemporaryDir(QDir::tempPath() + QStringLiteral("/plumdeck-test-XXXXXX"));
-    return dir;
+    // Removed with everything in it when the test process ends.
+    static QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/plumdeck-test-XXXXXX"));
+    return &dir;
 }
 }
 
