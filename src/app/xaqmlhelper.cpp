@@ -1,21 +1,53 @@
 #include "xaqmlhelper.h"
 
 #include "logcategories.h"
+#include "xamydayhandler.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
+#include <QImage>
+#include <QLinearGradient>
 #include <QMetaObject>
+#include <QPainter>
 #include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QVariant>
 
 namespace {
 
 QPointer<QObject> s_rootObject;
+XAQMLHelper::NativeDialogFunction s_nativeDialog;
 
 // One dialog at a time for the whole process: a second request nested inside the loop of the
 // first would take over the root property and leave the first one unanswerable.
 bool s_dialogOpen = false;
 
-const char kMessageDialogHandler[] = "messageDialogHandler";
+const char *handlerProperty(XAQMLHelper::DialogKind kind)
+{
+    switch (kind) {
+    case XAQMLHelper::InputDialog:
+        return "messageInputHandler";
+    case XAQMLHelper::RatingDialog:
+        return "messageRatingInputHandler";
+    case XAQMLHelper::MessageDialog:
+        break;
+    }
+    return "messageDialogHandler";
+}
+
+const char *requestName(XAQMLHelper::DialogKind kind)
+{
+    switch (kind) {
+    case XAQMLHelper::InputDialog:
+        return "void XAQMLHelper::execInputForApplication";
+    case XAQMLHelper::RatingDialog:
+        return "void XAQMLHelper::execRatingInputForApplication";
+    case XAQMLHelper::MessageDialog:
+        break;
+    }
+    return "void XAQMLHelper::execDialogForApplication";
+}
 
 // After an answer the property holds 0 so the QML's test of it fails and a second delivery of
 // the same answer is ignored. QML declares it as var; a typed object property only takes null.
@@ -25,6 +57,22 @@ void resetHandlerProperty(QObject *root, const char *name)
         return;
     if (!root->setProperty(name, QVariant(0)))
         root->setProperty(name, QVariant::fromValue<QObject *>(nullptr));
+}
+
+bool propertyNames(QObject *root, const char *name, const QObject *bridge)
+{
+    return root && root->property(name).value<QObject *>() == bridge;
+}
+
+// Calls a QML function with up to ten values, directly on this thread.
+bool invokeWithArguments(QObject *target, const char *function, const QVariantList &arguments)
+{
+    QGenericArgument argument[10];
+    for (int i = 0; i < arguments.size() && i < 10; ++i)
+        argument[i] = Q_ARG(QVariant, arguments.at(i));
+    return QMetaObject::invokeMethod(target, function, Qt::DirectConnection, argument[0], argument[1],
+                                     argument[2], argument[3], argument[4], argument[5], argument[6],
+                                     argument[7], argument[8], argument[9]);
 }
 
 } // namespace
@@ -40,7 +88,7 @@ XAQMLHelper::~XAQMLHelper()
 {
     if (m_loop) {
         // Deleted while waiting: let the request unwind; it notices through its guard.
-        resetHandlerProperty(m_requestRoot.data(), kMessageDialogHandler);
+        resetHandlerProperty(m_requestRoot.data(), handlerProperty(m_kind));
         m_loop->quit();
     }
 }
@@ -56,6 +104,11 @@ QObject *XAQMLHelper::rootObject()
     return s_rootObject.data();
 }
 
+void XAQMLHelper::setNativeDialogFunction(NativeDialogFunction function)
+{
+    s_nativeDialog = std::move(function);
+}
+
 int XAQMLHelper::execDialogForApplication(const QString &title, const QString &text,
                                           const QString &informativeText, const QString &detailedText,
                                           const QString &infoButtonLabel, const QString &cancelButtonLabel,
@@ -64,6 +117,53 @@ int XAQMLHelper::execDialogForApplication(const QString &title, const QString &t
     qCDebug(lcApp) << "void XAQMLHelper::execDialogForApplication" << text << infoButtonLabel
                    << cancelButtonLabel << confirmButtonLabel;
 
+    if (!s_rootObject && s_nativeDialog && !s_dialogOpen && !m_loop) {
+        // Before the main window exists the user is still told, natively.
+        s_dialogOpen = true;
+        const int answer = s_nativeDialog({ title, text, informativeText, detailedText, infoButtonLabel,
+                                            cancelButtonLabel, confirmButtonLabel });
+        s_dialogOpen = false;
+        const int result = (answer == ConfirmButton || answer == InfoButton) ? answer : int(CancelButton);
+        qCDebug(lcApp) << "void XAQMLHelper::execDialogForApplication END (native)" << result;
+        return result;
+    }
+
+    return runRequest(MessageDialog, "prepMessageDialog", { title, text, informativeText, detailedText },
+                      "showMessageDialogWithButtons", { infoButtonLabel, cancelButtonLabel, confirmButtonLabel });
+}
+
+int XAQMLHelper::execInputForApplication(const QString &title, const QString &text, const QString &informativeText,
+                                         const QString &detailedText, const QString &infoButtonLabel,
+                                         const QString &cancelButtonLabel, const QString &confirmButtonLabel,
+                                         const QString &inputValue)
+{
+    qCDebug(lcApp) << "void XAQMLHelper::execInputForApplication" << text << inputValue;
+    return runRequest(InputDialog, "prepInputDialog", { title, text, informativeText, detailedText, inputValue },
+                      "showInputDialogWithButtons", { infoButtonLabel, cancelButtonLabel, confirmButtonLabel });
+}
+
+int XAQMLHelper::execRatingInputForApplication(const QString &title, const QString &text,
+                                               const QString &informativeTextForLocalReview,
+                                               const QString &informativeTextForAppStoreReview,
+                                               const QString &replyText, const QString &detailedText,
+                                               const QString &infoButtonLabel, const QString &cancelButtonLabel,
+                                               const QString &confirmButtonLabel, const QString &reviewText,
+                                               int initialRating)
+{
+    // The rating dialog shows its own buttons; the labels are not passed on.
+    Q_UNUSED(infoButtonLabel)
+    Q_UNUSED(cancelButtonLabel)
+    Q_UNUSED(confirmButtonLabel)
+    qCDebug(lcApp) << "void XAQMLHelper::execRatingInputForApplication" << text;
+    return runRequest(RatingDialog, "prepRatingInputDialog",
+                      { title, text, informativeTextForLocalReview, informativeTextForAppStoreReview, replyText,
+                        detailedText, reviewText, initialRating },
+                      "showRatingInputDialogWithDefaultButtons", {});
+}
+
+int XAQMLHelper::runRequest(DialogKind kind, const char *fillFunction, const QVariantList &fillArguments,
+                            const char *showFunction, const QVariantList &showArguments)
+{
     QObject *root = s_rootObject.data();
     if (!root) {
         qCDebug(lcApp) << "no QML root object, dialog not shown";
@@ -74,9 +174,11 @@ int XAQMLHelper::execDialogForApplication(const QString &title, const QString &t
         return CancelButton;
     }
 
+    const char *property = handlerProperty(kind);
     QEventLoop loop;
     s_dialogOpen = true;
     m_loop = &loop;
+    m_kind = kind;
     m_result = CancelButton;
     m_answered = false;
     m_requestRoot = root;
@@ -91,21 +193,17 @@ int XAQMLHelper::execDialogForApplication(const QString &title, const QString &t
     });
 
     QPointer<XAQMLHelper> self(this);
-    root->setProperty(kMessageDialogHandler, QVariant::fromValue<QObject *>(this));
+    root->setProperty(property, QVariant::fromValue<QObject *>(this));
 
-    bool shown = QMetaObject::invokeMethod(root, "prepMessageDialog", Q_ARG(QVariant, title),
-                                           Q_ARG(QVariant, text), Q_ARG(QVariant, informativeText),
-                                           Q_ARG(QVariant, detailedText));
-    if (shown && self && m_requestRoot) {
-        shown = QMetaObject::invokeMethod(root, "showMessageDialogWithButtons", Q_ARG(QVariant, infoButtonLabel),
-                                          Q_ARG(QVariant, cancelButtonLabel),
-                                          Q_ARG(QVariant, confirmButtonLabel));
-    }
+    bool shown = invokeWithArguments(root, fillFunction, fillArguments);
+    if (shown && self && m_requestRoot)
+        shown = invokeWithArguments(root, showFunction, showArguments);
 
     if (self && m_requestRoot && !shown) {
         // Nobody could ever answer a dialog that was not shown; waiting would hang the program.
-        qCWarning(lcApp) << "the QML root has no message dialog functions, dialog not shown";
-        resetHandlerProperty(m_requestRoot.data(), kMessageDialogHandler);
+        static const char *const kindWord[] = { "message", "input", "rating" };
+        qCWarning(lcApp).nospace() << "the QML root has no " << kindWord[kind] << " dialog functions, dialog not shown";
+        resetHandlerProperty(m_requestRoot.data(), property);
         m_answered = true;
         m_result = CancelButton;
     }
@@ -115,17 +213,21 @@ int XAQMLHelper::execDialogForApplication(const QString &title, const QString &t
 
     s_dialogOpen = false;
     if (!self) {
-        qCDebug(lcApp) << "void XAQMLHelper::execDialogForApplication END (bridge deleted)";
+        qCDebug(lcApp) << requestName(kind) << "END (bridge deleted)";
         return CancelButton;
     }
 
-    if (m_requestRoot)
+    if (m_requestRoot) {
         disconnect(m_requestRoot.data(), &QObject::destroyed, this, nullptr);
+        // An answer that came through another kind's slot leaves no stale handler behind.
+        if (propertyNames(m_requestRoot.data(), property, this))
+            resetHandlerProperty(m_requestRoot.data(), property);
+    }
     m_loop = nullptr;
     m_requestRoot = nullptr;
     const int result = m_answered ? m_result : int(CancelButton);
 
-    qCDebug(lcApp) << "void XAQMLHelper::execDialogForApplication END " << result;
+    qCDebug(lcApp) << requestName(kind) << "END " << result;
     return result;
 }
 
@@ -135,41 +237,241 @@ void XAQMLHelper::quickInfoDialog(const QString &text, const QString &informativ
     execDialogForApplication(text, text, informativeText, QString(), QString(), QString(), buttonLabel);
 }
 
-void XAQMLHelper::dialogConfirmButtonClicked()
+QVariant XAQMLHelper::callRootGetter(const char *function)
 {
-    qCDebug(lcApp) << "void XAQMLHelper::dialogConfirmButtonClicked()";
-    finish(ConfirmButton);
+    QObject *root = s_rootObject.data();
+    if (!root || m_loop)
+        return QVariant();
+    QVariant value;
+    if (!QMetaObject::invokeMethod(root, function, Qt::DirectConnection, Q_RETURN_ARG(QVariant, value)))
+        return QVariant();
+    return value;
 }
 
-void XAQMLHelper::dialogCancelButtonClicked()
+QString XAQMLHelper::inputGetLastValue()
 {
-    qCDebug(lcApp) << "void XAQMLHelper::dialogCancelButtonClicked()";
-    finish(CancelButton);
+    return callRootGetter("inputGetLastValue").toString();
+}
+
+QString XAQMLHelper::ratingInputGetLastRatingValue()
+{
+    return callRootGetter("ratingInputGetLastRatingValue").toString();
+}
+
+QString XAQMLHelper::ratingInputGetLastReviewValue()
+{
+    return callRootGetter("ratingInputGetLastReviewValue").toString();
+}
+
+QString XAQMLHelper::ratingInputGetLastReplyValue()
+{
+    return callRootGetter("ratingInputGetLastReplyValue").toString();
+}
+
+bool XAQMLHelper::ratingInputGetLastRateOnAppStoreValue()
+{
+    return callRootGetter("ratingInputGetLastRateOnAppStoreValue").toBool();
 }
 
 void XAQMLHelper::dialogInfoButtonClicked()
 {
     qCDebug(lcApp) << "void XAQMLHelper::dialogInfoButtonClicked()";
-    finish(InfoButton);
+    finish(MessageDialog, InfoButton);
 }
 
-void XAQMLHelper::finish(int result)
+void XAQMLHelper::dialogCancelButtonClicked()
+{
+    qCDebug(lcApp) << "void XAQMLHelper::dialogCancelButtonClicked()";
+    finish(MessageDialog, CancelButton);
+}
+
+void XAQMLHelper::dialogConfirmButtonClicked()
+{
+    qCDebug(lcApp) << "void XAQMLHelper::dialogConfirmButtonClicked()";
+    finish(MessageDialog, ConfirmButton);
+}
+
+void XAQMLHelper::inputInfoButtonClicked()
+{
+    qCDebug(lcApp) << "void XAQMLHelper::inputInfoButtonClicked()";
+    finish(InputDialog, InfoButton);
+}
+
+void XAQMLHelper::inputCancelButtonClicked()
+{
+    qCDebug(lcApp) << "void XAQMLHelper::inputCancelButtonClicked()";
+    finish(InputDialog, CancelButton);
+}
+
+void XAQMLHelper::inputConfirmButtonClicked()
+{
+    qCDebug(lcApp) << "void XAQMLHelper::inputConfirmButtonClicked()";
+    finish(InputDialog, ConfirmButton);
+}
+
+void XAQMLHelper::ratingInputInfoButtonClicked()
+{
+    qCDebug(lcApp) << "void XAQMLHelper::ratingInputInfoButtonClicked()";
+    finish(RatingDialog, InfoButton);
+}
+
+void XAQMLHelper::ratingInputCancelButtonClicked()
+{
+    qCDebug(lcApp) << "void XAQMLHelper::ratingInputCancelButtonClicked()";
+    finish(RatingDialog, CancelButton);
+}
+
+void XAQMLHelper::ratingInputConfirmButtonClicked()
+{
+    qCDebug(lcApp) << "void XAQMLHelper::ratingInputConfirmButtonClicked()";
+    finish(RatingDialog, ConfirmButton);
+}
+
+void XAQMLHelper::finish(DialogKind kind, int result)
 {
     QObject *root = m_requestRoot ? m_requestRoot.data() : s_rootObject.data();
     if (!root)
         return;
+    const char *property = handlerProperty(kind);
 
     // Only the first answer of a waiting request counts; a second delivery only resets the
     // property, and only while it still names this bridge (it may belong to a newer dialog).
     if (!m_loop) {
-        if (root->property(kMessageDialogHandler).value<QObject *>() == this)
-            resetHandlerProperty(root, kMessageDialogHandler);
+        if (propertyNames(root, property, this))
+            resetHandlerProperty(root, property);
         return;
     }
-    resetHandlerProperty(root, kMessageDialogHandler);
+    if (kind == m_kind || propertyNames(root, property, this))
+        resetHandlerProperty(root, property);
     if (m_answered)
         return;
     m_result = result;
     m_answered = true;
     m_loop->quit();
+}
+
+QString XAQMLHelper::getPathFromQMLFolder(const QString &filename, bool includeURLDescriptor)
+{
+    Q_UNUSED(includeURLDescriptor)
+    qCDebug(lcApp) << "QString XAQMLHelper::getPathFromQMLFolder(QString filename, bool includeURLDescriptor)"
+                   << filename;
+    const QString location = QStringLiteral("qrc:/QMLUI/") + filename;
+    qCDebug(lcApp) << "LOCATION: " << location;
+    return location;
+}
+
+QObject *XAQMLHelper::findDescendant(QObject *root, const QString &name)
+{
+    if (!root)
+        return nullptr;
+    if (QObject *found = root->findChild<QObject *>(name))
+        return found;
+    // Items hang below a window's content item, and loaded items below their loader's item tree.
+    QList<QQuickItem *> pending;
+    if (auto *window = qobject_cast<QQuickWindow *>(root))
+        pending.append(window->contentItem());
+    else if (auto *item = qobject_cast<QQuickItem *>(root))
+        pending.append(item);
+    while (!pending.isEmpty()) {
+        QQuickItem *item = pending.takeFirst();
+        if (!item)
+            continue;
+        if (item != root && item->objectName() == name)
+            return item;
+        if (QObject *found = item->findChild<QObject *>(name))
+            return found;
+        pending.append(item->childItems());
+    }
+    return nullptr;
+}
+
+void XAQMLHelper::hideAllPicker()
+{
+    qCDebug(lcApp) << "void XAQMLHelper::hideAllPicker()";
+    QObject *map = findDescendant(s_rootObject.data(), QStringLiteral("mapLayoutItem"));
+    if (map)
+        QMetaObject::invokeMethod(map, "hideAllPicker", Qt::DirectConnection);
+}
+
+void XAQMLHelper::setAppImportPath(QQmlEngine *engine)
+{
+    qCDebug(lcApp) << "void XAQMLHelper::setAppImportPath(QQmlEngine *engine)";
+    if (!engine)
+        return;
+    qCDebug(lcApp) << " OLD importPathList() " << engine->importPathList();
+    qCDebug(lcApp) << " OLD pluginPathList() " << engine->pluginPathList();
+
+    // Qt's own import and plugin paths stay (the system's QML modules live there); the program's
+    // folders are added in front of them.
+    const QString appDir = QCoreApplication::applicationDirPath();
+    const QStringList importFolders = { appDir + QStringLiteral("/QtQuick.2/"), appDir + QStringLiteral("/QtQuick/"),
+                                        appDir, QStringLiteral("qrc:/QMLUI/imports") };
+    for (const QString &folder : importFolders)
+        engine->addImportPath(folder);
+
+    static const char *const pluginFolders[] = {
+        "/.", "/plugins", "/QtWinExtras/", "/QtGraphicalEffects/", "/QtGraphicalEffects/private/",
+        "/QtQuick/Controls.2/", "/QtQuick/Templates.2/", "/QtQuick/Window.2/", "/QtQuick/Dialogs/",
+        "/Qt/labs/folderlistmodel/", "/Qt/labs/calendar/", "/QtQuick/Layouts/", "/QtQuick/Controls/",
+        "/QtQuick/Controls/Styles/Flat/", "/QtQuick/Extras/", "/QtQuick.2/",
+    };
+    QStringList plugins = engine->pluginPathList();
+    for (const char *folder : pluginFolders) {
+        const QString path = appDir + QLatin1String(folder);
+        if (!plugins.contains(path))
+            plugins.append(path);
+    }
+    engine->setPluginPathList(plugins);
+
+    qCDebug(lcApp) << " NEW importPathList() " << engine->importPathList();
+    qCDebug(lcApp) << " NEW pluginPathList() " << engine->pluginPathList();
+}
+
+void XAQMLHelper::showMyDayView()
+{
+    qCDebug(lcApp) << "void XAQMLHelper::showMyDayView()";
+    globalShowMyDayView(QString());
+}
+
+void XAQMLHelper::toggleMyDayView()
+{
+    qCDebug(lcApp) << "void XAQMLHelper::toggleMyDayView()";
+    globalToggleMyDayView(QString());
+}
+
+QPixmap XAQMLHelper::createReflectedPixmap(const QString &fileName)
+{
+    const QImage image(fileName);
+    if (image.isNull())
+        return QPixmap();
+    const int w = image.width();
+    const int h = image.height();
+
+    QImage mask(image.size(), QImage::Format_ARGB32);
+    {
+        QPainter painter(&mask);
+        QLinearGradient gradient(0, 0, 0, h);
+        gradient.setColorAt(0, QColor(QStringLiteral("#cccccc")));
+        gradient.setColorAt(0.25, Qt::black);
+        painter.fillRect(mask.rect(), gradient);
+    }
+    // The mask's grey level becomes the mirror's alpha.
+    QImage mirror = image.mirrored(false, true).convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < h; ++y) {
+        auto *line = reinterpret_cast<QRgb *>(mirror.scanLine(y));
+        const auto *maskLine = reinterpret_cast<const QRgb *>(mask.constScanLine(y));
+        for (int x = 0; x < w; ++x)
+            line[x] = qRgba(qRed(line[x]), qGreen(line[x]), qBlue(line[x]), qGray(maskLine[x]));
+    }
+
+    QPixmap result(w, int(h * 1.25));
+    result.fill(Qt::transparent);
+    QPainter painter(&result);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(0, 0, image);
+    painter.setRenderHints(QPainter::SmoothPixmapTransform | QPainter::Antialiasing | QPainter::TextAntialiasing);
+    painter.setOpacity(0.24);
+    painter.drawImage(QPoint(0, h + 2), mirror, QRect(0, 0, w, int(h * 0.25)), Qt::ThresholdDither);
+    painter.end();
+    return result;
 }

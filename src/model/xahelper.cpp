@@ -1,13 +1,22 @@
 #include "xahelper.h"
 
+#include "globaldefaultfont.h"
 #include "logcategories.h"
+#include "uiscalefactor.h"
 
+#include <QColor>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QLocale>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QPainter>
+#include <QPixmap>
+#include <QSettings>
 #include <QStringList>
 #include <QSysInfo>
 
+#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -584,4 +593,512 @@ bool XAHelper::repeatsInTimespan(const QDateTime &start, const QDateTime &end, c
     if (occurrence)
         *occurrence = atStartTime(found);
     return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Scale factor and fonts
+
+namespace {
+
+int settingsInt(const QString &key, int defaultValue)
+{
+    return QSettings().value(key, defaultValue).toInt();
+}
+
+QString settingsString(const QString &key, const QString &defaultValue)
+{
+    return QSettings().value(key, defaultValue).toString();
+}
+
+int scaledFontPixels(int size)
+{
+    return qMax(1, static_cast<int>(std::floor(XAHelper::uiScaleFactor() * size)));
+}
+
+// One of the fixed faces. A family that is not installed keeps its name, so the platform's
+// font matching substitutes it when drawing.
+QFont fixedFace(const QString &family, const QString &style, int size)
+{
+    const int n = qMax(size, 6);
+    QFontDatabase database;
+    QFont font;
+    if (database.hasFamily(family)) {
+        font = database.font(family, style, n);
+    } else {
+        font = QFont(family, n);
+        if (!style.isEmpty()) {
+            font.setStyleName(style);
+            if (style == QLatin1String("Light"))
+                font.setWeight(QFont::Light);
+        }
+    }
+    font.setPixelSize(scaledFontPixels(n));
+    return font;
+}
+
+QFont lightFace(int size)
+{
+    return fixedFace(QStringLiteral("Segoe UI"), QStringLiteral("Light"), size);
+}
+
+QFont regularFace(int size)
+{
+    return fixedFace(QStringLiteral("Segoe UI"), QString(), size);
+}
+
+QFont scriptFace(int size)
+{
+    return fixedFace(QStringLiteral("Segoe Script"), QString(), size);
+}
+
+QFont monospaceFace(int size)
+{
+    return fixedFace(QStringLiteral("Lucida Console"), QString(), size);
+}
+
+// A user-configured font: flags bit 0 bold, bit 1 italic.
+QFont configuredFont(const QString &family, int size, int flags)
+{
+    QFont font(family, size, (flags & 1) ? 75 : 50, (flags & 2) != 0);
+    font.setPixelSize(scaledFontPixels(size));
+    return font;
+}
+
+enum class RowKind { SectionHeader, TopLevel, TaskGroup, SingleTask };
+
+struct RowKeys
+{
+    const char *signature;
+    const char *familyKey;
+    const char *sizeKey;
+    const char *flagsKey;
+};
+
+RowKeys rowKeys(RowKind kind)
+{
+    switch (kind) {
+    case RowKind::SectionHeader:
+        return {"sectionHeaderFontWithSize", "displayTaskSectionHeaderFontName2",
+                "displayTaskSectionHeaderFontSize2", "displayTaskSectionHeaderFlag2"};
+    case RowKind::TopLevel:
+        return {"topLevelFontWithSize", "displayTaskTopLevelFontName2", "displayTaskTopLevelFontSize2",
+                "displayTaskTopLevelFlag2"};
+    case RowKind::TaskGroup:
+        return {"taskGroupFontWithSize", "displayTaskTaskGroupFontName2", "displayTaskTaskGroupFontSize2",
+                "displayTaskTaskGroupFlag2"};
+    case RowKind::SingleTask:
+        break;
+    }
+    return {"singleTaskFontWithSize", "displayTaskSingleTaskFontName2", "displayTaskSingleTaskFontSize2",
+            "displayTaskSingleTaskFlag2"};
+}
+
+QFont rowFont(RowKind kind, int size)
+{
+    const RowKeys keys = rowKeys(kind);
+    const int styleSet = settingsInt(QStringLiteral("displayTaskStyleSet4"), 0);
+    qCDebug(lcModel) << keys.signature << size << "using styleSet" << styleSet;
+
+    const bool header = kind == RowKind::SectionHeader || kind == RowKind::TopLevel;
+    switch (styleSet) {
+    case 0:
+        return lightFace(14);
+    case 1:
+        return header ? regularFace(14) : lightFace(14);
+    case 2:
+        return scriptFace(header ? 15 : 14);
+    case 3:
+        return monospaceFace(14);
+    case 4: {
+        const QString defaultFamily = kind == RowKind::SingleTask ? globalDefaultFontFamily()
+                                                                  : QStringLiteral("Open Sans");
+        const QString family = settingsString(QString::fromLatin1(keys.familyKey), defaultFamily);
+        // Callers pass -1 for the configured size; any other size below 1 could build no font either.
+        if (size < 1)
+            size = qMax(settingsInt(QString::fromLatin1(keys.sizeKey), 13), 6);
+        const int flags = settingsInt(QString::fromLatin1(keys.flagsKey), 1);
+        return configuredFont(family, size, flags);
+    }
+    default:
+        return XAHelper::fallbackFontWithSize(size < 6 ? 13 : size);
+    }
+}
+
+} // namespace
+
+qreal XAHelper::uiScaleFactor()
+{
+    return ::uiScaleFactor();
+}
+
+QString XAHelper::defaultFontFamily()
+{
+    return globalDefaultFontFamily();
+}
+
+QFont XAHelper::sectionHeaderFontWithSize(int size)
+{
+    return rowFont(RowKind::SectionHeader, size);
+}
+
+QFont XAHelper::topLevelFontWithSize(int size)
+{
+    return rowFont(RowKind::TopLevel, size);
+}
+
+QFont XAHelper::taskGroupFontWithSize(int size)
+{
+    return rowFont(RowKind::TaskGroup, size);
+}
+
+QFont XAHelper::singleTaskFontWithSize(int size)
+{
+    return rowFont(RowKind::SingleTask, size);
+}
+
+QFont XAHelper::fallbackFontWithSize(int size)
+{
+    qCDebug(lcModel) << "fallbackFontWithSize" << size;
+    return lightFace(size < 6 ? 13 : size);
+}
+
+QString XAHelper::notesFontName()
+{
+    return settingsString(QStringLiteral("displayTaskNotesFontName2"), QStringLiteral("Lucida Console"));
+}
+
+int XAHelper::notesFontSize(int size)
+{
+    if (size >= 6)
+        return size;
+    return qMax(settingsInt(QStringLiteral("displayTaskNotesFontSize2"), 11), 6);
+}
+
+QFont XAHelper::notesFontWithSettings(int size)
+{
+    return configuredFont(notesFontName(), notesFontSize(size),
+                          settingsInt(QStringLiteral("displayTaskNotesFlag2"), 0));
+}
+
+QFont XAHelper::fontForCalendar(bool dense, int sizeStep, bool light)
+{
+    QFont font(light ? QStringLiteral("Open Sans Light") : QStringLiteral("Open Sans"), 9, light ? 50 : 75);
+    if (sizeStep < 0 || sizeStep > 2)
+        return font;
+    static const int headerSizes[] = {11, 12, 13};
+    static const int entrySizes[] = {13, 15, 17};
+    static const int denseEntrySizes[] = {11, 13, 15};
+    const int n = !light ? headerSizes[sizeStep] : (dense ? denseEntrySizes[sizeStep] : entrySizes[sizeStep]);
+    font.setPixelSize(qMax(1, static_cast<int>(uiScaleFactor() * n)));
+    return font;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Colour markers and labels
+
+QString XAHelper::colorNameForIndex(int index)
+{
+    switch (index & 15) {
+    case 1: return tr("Yellow");
+    case 2: return tr("Red");
+    case 3: return tr("Brown");
+    case 4: return tr("Green");
+    case 5: return tr("Blue");
+    case 6: return tr("Pink");
+    case 7: return tr("Magenta");
+    default: return tr("None");
+    }
+}
+
+QString XAHelper::htmlColorForIndex(int index)
+{
+    switch (index & 15) {
+    case 1: return QStringLiteral("#ffff9c");
+    case 2: return QStringLiteral("#ff2b36");
+    case 3: return QStringLiteral("#af7129");
+    case 4: return QStringLiteral("#b2ff33");
+    case 5: return QStringLiteral("#56b1ff");
+    case 6: return QStringLiteral("#ffa2f8");
+    case 7: return QStringLiteral("#d37fff");
+    default: return QStringLiteral("white");
+    }
+}
+
+QIcon XAHelper::createColorIcon(const QString &color, bool framed)
+{
+    QPixmap pixmap(32, 32);
+    pixmap.fill(Qt::lightGray);
+    QPainter painter(&pixmap);
+    const QColor fill(color);
+    if (framed) {
+        painter.setPen(QPen(Qt::black, 4, Qt::SolidLine));
+        painter.setBrush(fill);
+        painter.drawRect(2, 2, 28, 28);
+    } else {
+        painter.fillRect(2, 2, 28, 28, fill);
+    }
+    painter.end();
+    return QIcon(pixmap);
+}
+
+QString XAHelper::displayNameForProtectionLevel(int level)
+{
+    switch (level) {
+    case 1: return tr("Controlled Unclassified");
+    case 2: return tr("Restricted");
+    case 3: return tr("Confidential");
+    case 4: return tr("Secret");
+    case 5: return tr("Top Secret");
+    default: return tr("Unclassified");
+    }
+}
+
+QString XAHelper::getMonthNameForDate(const QDate &date)
+{
+    return date.isValid() ? monthName(date.month() - 1) : QString();
+}
+
+QString XAHelper::getWeekdayNameForDate(const QDate &date)
+{
+    return date.isValid() ? weekdayName(ruleWeekday(date)) : QString();
+}
+
+QString XAHelper::getShortDayNameForDate(const QDate &date)
+{
+    if (!date.isValid())
+        return QString();
+    switch (date.dayOfWeek()) {
+    case 1: return tr("MON");
+    case 2: return tr("TUE");
+    case 3: return tr("WED");
+    case 4: return tr("THU");
+    case 5: return tr("FRI");
+    case 6: return tr("SAT");
+    default: return tr("SUN");
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Locale date-time text and view-settings bits
+
+QString XAHelper::localeDateTimeToSQLNotation(const QString &localeDateTime)
+{
+    qCDebug(lcModel) << "localeDateTimeToSQLNotation" << localeDateTime;
+    if (localeDateTime.isEmpty())
+        return QString();
+    const QStringList parts = localeDateTime.split(QLatin1Char(' '), Qt::KeepEmptyParts);
+    QString date;
+    QString time;
+    QString offset;
+    if (parts.size() >= 1 && parts.size() <= 3) {
+        date = convertLocaleDateToSQLNotation(parts.at(0));
+        if (parts.size() == 1)
+            time = QStringLiteral("00:00:00");
+        else if (parts.size() == 2)
+            time = convertLocaleTimeToSQLNotation(parts.at(1));
+        else
+            time = convertLocaleTimeToSQLNotation(parts.at(1) + parts.at(2));
+        offset = getLocaleTimeZoneOffset();
+    }
+    return date + QLatin1Char(' ') + time + QLatin1Char(' ') + offset;
+}
+
+int XAHelper::mergeViewSettingsLowBits(int value, int oldViewSettings)
+{
+    return (oldViewSettings & ~15) | value;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Icon paths, escaping and drawing
+
+QString XAHelper::qmlIconPathForItem(const QString &uid, const QString &itemType, const QString &typeOfItem,
+                                     const QString &flagged, bool small, bool white)
+{
+    QString name;
+    bool hasSmallVariant = true;
+    if (itemType == QLatin1String("I")) {
+        return QString();
+    } else if (itemType == QLatin1String("C")) {
+        hasSmallVariant = false;
+        if (typeOfItem == QLatin1String("1"))
+            name = QStringLiteral("isbContextPeople");
+        else if (typeOfItem == QLatin1String("2"))
+            name = QStringLiteral("isbContextLocation");
+        else if (typeOfItem == QLatin1String("3"))
+            name = QStringLiteral("isbContextEvent");
+        else
+            name = QStringLiteral("isbContextDesktop");
+    } else if (itemType == QLatin1String("R")) {
+        static const QList<QPair<QString, QString>> reviewIcons = {
+            {QStringLiteral("INTERNAL PROJECT DASHBOARD"), QStringLiteral("isbDashboard")},
+            {QStringLiteral("INTERNAL REVIEW NEXT STEPS"), QStringLiteral("isbReviewNextSteps")},
+            {QStringLiteral("INTERNAL REVIEW DURATION"), QStringLiteral("isbReviewDuration")},
+            {QStringLiteral("INTERNAL REVIEW FLAGGED"), QStringLiteral("isbReviewFlagged")},
+            {QStringLiteral("INTERNAL REVIEW PRIORITY"), QStringLiteral("isbReviewPrioritized")},
+            {QStringLiteral("INTERNAL REVIEW REPEATING"), QStringLiteral("isbReviewRepeating")},
+            {QStringLiteral("INTERNAL REVIEW EVERYTHING"), QStringLiteral("isbReviewEverything")},
+        };
+        for (const auto &entry : reviewIcons) {
+            if (entry.first == uid)
+                name = entry.second;
+        }
+        if (name.isEmpty())
+            return QString();
+    } else if (uid == QLatin1String("GLOBAL COMPLETED")) {
+        name = QStringLiteral("isbCompleted");
+    } else if (uid == QLatin1String("GLOBAL DELETED")) {
+        name = QStringLiteral("isbTrash");
+    } else if (uid == QLatin1String("GLOBAL INBOX")) {
+        name = QStringLiteral("isbInbox");
+    } else {
+        if (typeOfItem == QLatin1String("1"))
+            name = QStringLiteral("isbProjectFolder");
+        else if (typeOfItem == QLatin1String("2"))
+            name = QStringLiteral("isbProjectMeeting");
+        else
+            name = QStringLiteral("isbProject");
+        if (flagged == QLatin1String("1"))
+            name += QStringLiteral("Flagged");
+    }
+
+    const bool smallSet = small && hasSmallVariant;
+    QString folder = QStringLiteral("qrc:/ISB/icons/Icon Set ");
+    folder += white ? QStringLiteral("White") : QStringLiteral("Black");
+    folder += smallSet ? QStringLiteral(" Small/") : QStringLiteral("/");
+    const QString whiteSuffix = (white && !smallSet) ? QStringLiteral("White") : QString();
+    const QString densitySuffix = uiScaleFactor() >= 2.0 ? QStringLiteral("@2x") : QString();
+    return folder + name + whiteSuffix + densitySuffix + QStringLiteral(".png");
+}
+
+QIcon XAHelper::applicationIcon()
+{
+    return QIcon(QStringLiteral(":/PlumdeckApplicationIcon10.ico"));
+}
+
+QString XAHelper::htmlEscaped(const QString &text)
+{
+    QString result = text;
+    result.replace(QLatin1Char('&'), QStringLiteral("&amp;"));
+    result.replace(QLatin1Char('<'), QStringLiteral("&lt;"));
+    result.replace(QLatin1Char('>'), QStringLiteral("&gt;"));
+    result.replace(QLatin1Char('"'), QStringLiteral("&quot;"));
+    result.replace(QLatin1Char('\''), QStringLiteral("&apos;"));
+    result.replace(QLatin1Char('\n'), QStringLiteral("<br/>"));
+    if (result.isEmpty() || result == QLatin1String(" "))
+        return QStringLiteral("&nbsp;");
+    return result;
+}
+
+QString XAHelper::dbEscapedString(const QString &text)
+{
+    QString result = text;
+    return result.replace(QLatin1Char('\''), QStringLiteral("''"));
+}
+
+QString XAHelper::decodeURLEscapes(const QString &text)
+{
+    // One pass from left to right: a decoded "%25" must not form a new escape with the text after
+    // it ("%2520" is "%20", not a blank).
+    QString result;
+    result.reserve(text.size());
+    for (int i = 0; i < text.size(); ++i) {
+        if (text.at(i) == QLatin1Char('%') && i + 2 < text.size()) {
+            const QString code = text.mid(i + 1, 2).toUpper();
+            QChar decoded;
+            if (code == QLatin1String("22"))
+                decoded = QLatin1Char('"');
+            else if (code == QLatin1String("25"))
+                decoded = QLatin1Char('%');
+            else if (code == QLatin1String("7C"))
+                decoded = QLatin1Char('|');
+            else if (code == QLatin1String("3E"))
+                decoded = QLatin1Char('>');
+            else if (code == QLatin1String("3C"))
+                decoded = QLatin1Char('<');
+            else if (code == QLatin1String("20"))
+                decoded = QLatin1Char(' ');
+            if (!decoded.isNull()) {
+                result += decoded;
+                i += 2;
+                continue;
+            }
+        }
+        result += text.at(i);
+    }
+    return result;
+}
+
+QString XAHelper::firstLinesOfText(const QString &text, int lineCount)
+{
+    const QStringList lines = text.split(QLatin1Char('\n'), Qt::KeepEmptyParts);
+    return lines.mid(0, qMax(lineCount, 1)).join(QLatin1Char('\n'));
+}
+
+int XAHelper::dateStateForDates(const QString &sqlDate, const QString &secondSqlDate)
+{
+    // An empty or unreadable date is never earlier than anything: an invalid date-time would
+    // compare as 1970 and mark undated tasks as overdue.
+    const QDateTime date = sqlStringToDateTime(sqlDate);
+    if (!secondSqlDate.isEmpty()) {
+        const QDateTime second = sqlStringToDateTime(secondSqlDate);
+        return (date.isValid() && second.isValid() && date < second) ? 3 : 2;
+    }
+    return (date.isValid() && date < QDateTime::currentDateTime()) ? 1 : 0;
+}
+
+QSize XAHelper::drawTaskBox(QPainter *painter, const QFont &font, const QRect &rect, const QString &text,
+                            bool highlighted, bool selected, int scaleStep)
+{
+    if (!painter)
+        return QSize();
+    const int s = scaleStep;
+    const QColor accent(109, 149, 224);
+
+    QColor fill;
+    if (selected)
+        fill = QColor(109, 149, 224, 255);
+    else if (highlighted)
+        fill = QColor(109, 149, 224, 80);
+    else
+        fill = QColor(164, 189, 236, 50);
+
+    // Metrics of the device painted on, so printer resolutions measure right.
+    const QFontMetrics metrics(font, painter->device());
+    const int lineHeight = metrics.height();
+    QRect textRect = metrics.boundingRect(rect, Qt::AlignLeft | Qt::AlignTop, text);
+    textRect.translate(5 * s, 0);
+    textRect.moveTop((rect.height() - lineHeight + 1) / 2 + rect.top() - s);
+    QRect box(rect.topLeft(), QSize(textRect.width() + 10 * s, rect.height()));
+
+    const bool badge = text.length() == 1;
+    QRect badgeCell;
+    if (badge) {
+        box.setWidth(box.width() + 10 * s);
+        badgeCell = QRect(box.left() + 3 * s, textRect.top(), 8 * s, textRect.height());
+        textRect.translate(10 * s, 0);
+    }
+
+    painter->save();
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(QBrush(fill, Qt::SolidPattern));
+    painter->drawRoundedRect(box, 5 * s, 5 * s);
+    painter->setFont(font);
+
+    if (badge) {
+        QColor accentAlpha = accent;
+        accentAlpha.setAlpha(100);
+        painter->setPen(selected ? QColor(Qt::white) : accentAlpha);
+        const int x = badgeCell.right() + 2 * s;
+        painter->drawLine(x, box.top() + s, x, box.bottom() - s);
+        if (s >= 2)
+            painter->setPen(Qt::black);
+        else
+            painter->setPen(selected ? QColor(Qt::white) : accent);
+        painter->drawText(badgeCell, Qt::AlignCenter, text);
+    }
+
+    painter->setPen((s > 1 || !selected) ? QColor(Qt::black) : QColor(Qt::white));
+    painter->drawText(textRect, Qt::AlignLeft | Qt::AlignTop, text);
+    painter->restore();
+    return box.size();
 }

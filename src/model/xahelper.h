@@ -1,8 +1,15 @@
 #pragma once
 
+#include <QDate>
 #include <QDateTime>
+#include <QFont>
+#include <QIcon>
 #include <QObject>
+#include <QRect>
+#include <QSize>
 #include <QString>
+
+class QPainter;
 
 // Static helpers shared by every subsystem; never instantiated.
 class XAHelper : public QObject
@@ -32,6 +39,58 @@ public:
     static bool repeatsInTimespan(const QDateTime &start, const QDateTime &end, const QString &rule,
                                   const QDateTime &from, const QDateTime &till,
                                   QDateTime *occurrence = nullptr, bool exclusive = false);
+
+    // The UI scale factor of the settings and the primary screen, read anew on every call.
+    static qreal uiScaleFactor();
+
+    // Fonts of the native views, read from the settings on every call. Sizes are pixel sizes
+    // before scaling; -1 asks for the configured size.
+    static QString defaultFontFamily();
+    static QFont sectionHeaderFontWithSize(int size);
+    static QFont topLevelFontWithSize(int size);
+    static QFont taskGroupFontWithSize(int size);
+    static QFont singleTaskFontWithSize(int size);
+    static QFont fallbackFontWithSize(int size);
+    static QString notesFontName();
+    static int notesFontSize(int size);
+    static QFont notesFontWithSettings(int size);
+    static QFont fontForCalendar(bool dense, int sizeStep, bool light);
+
+    // Colour markers 0..7, read by their low four bits.
+    static QString colorNameForIndex(int index);
+    static QString htmlColorForIndex(int index);
+    static QIcon createColorIcon(const QString &color, bool framed);
+
+    // Translated labels.
+    static QString displayNameForProtectionLevel(int level);
+    static QString getMonthNameForDate(const QDate &date);
+    static QString getWeekdayNameForDate(const QDate &date);
+    static QString getShortDayNameForDate(const QDate &date);
+
+    // "date[ time[ AM/PM]]" in the user's locale to "yyyy-MM-dd HH:mm:ss +HHMM" with the local offset.
+    static QString localeDateTimeToSQLNotation(const QString &localeDateTime);
+    // Puts value into the low four bits of a project's view settings, keeping the bits above.
+    static int mergeViewSettingsLowBits(int value, int oldViewSettings);
+
+    // Resource path of a library entry's icon (item type "C" context, "R" review entry, "I" task,
+    // anything else a project); empty when the entry has no icon.
+    static QString qmlIconPathForItem(const QString &uid, const QString &itemType, const QString &typeOfItem,
+                                      const QString &flagged, bool small, bool white);
+    static QIcon applicationIcon();
+
+    static QString htmlEscaped(const QString &text);
+    static QString dbEscapedString(const QString &text);
+    static QString decodeURLEscapes(const QString &text);
+    static QString firstLinesOfText(const QString &text, int lineCount);
+
+    // Due state: without a second date 0 (now or later) or 1 (earlier than now); with one,
+    // 3 when the date is earlier than the second date, else 2.
+    static int dateStateForDates(const QString &sqlDate, const QString &secondSqlDate = QString());
+
+    // Paints a rounded box with the text for printed lists; a one-character text also gets a
+    // badge cell. scaleStep multiplies every margin. Returns the size of the box.
+    static QSize drawTaskBox(QPainter *painter, const QFont &font, const QRect &rect, const QString &text,
+                             bool highlighted, bool selected, int scaleStep);
 
 private:
     XAHelper() = delete;

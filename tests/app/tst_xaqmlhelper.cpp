@@ -1,5 +1,13 @@
 #include "testenvironment.h"
 #include "xaqmlhelper.h"
+#include "xastartup.h"
+
+#include <QImage>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
 
 #include <QElapsedTimer>
 #include <QPointer>
@@ -18,6 +26,8 @@ class FakeRoot : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(QObject *messageDialogHandler READ messageDialogHandler WRITE setMessageDialogHandler)
+    Q_PROPERTY(QVariant messageInputHandler MEMBER inputHandler)
+    Q_PROPERTY(QVariant messageRatingInputHandler MEMBER ratingHandler)
 public:
     QObject *messageDialogHandler() const { return m_handler; }
     void setMessageDialogHandler(QObject *handler) { m_handler = handler; }
@@ -43,12 +53,58 @@ public:
             QTimer::singleShot(answerDelayMs, this, [this]() { answer(answerSlot); });
     }
 
+    Q_INVOKABLE void prepInputDialog(QVariant title, QVariant text, QVariant informativeText, QVariant detailedText,
+                                     QVariant inputValue)
+    {
+        ++prepCalls;
+        prepArgs = { title, text, informativeText, detailedText, inputValue };
+    }
+    Q_INVOKABLE void showInputDialogWithButtons(QVariant infoLabel, QVariant cancelLabel, QVariant confirmLabel)
+    {
+        showArgs = { infoLabel, cancelLabel, confirmLabel };
+        shown(inputHandler);
+    }
+    Q_INVOKABLE void prepRatingInputDialog(QVariant title, QVariant text, QVariant local, QVariant store,
+                                           QVariant reply, QVariant detailed, QVariant review, QVariant rating)
+    {
+        ++prepCalls;
+        prepArgs = { title, text, local, store, reply, detailed, review, rating };
+    }
+    Q_INVOKABLE void showRatingInputDialogWithDefaultButtons()
+    {
+        showArgs.clear();
+        shown(ratingHandler);
+    }
+    Q_INVOKABLE QVariant inputGetLastValue() { return QStringLiteral("typed text"); }
+    Q_INVOKABLE QVariant ratingInputGetLastRatingValue() { return QStringLiteral("4"); }
+    Q_INVOKABLE QVariant ratingInputGetLastReviewValue() { return QStringLiteral("fine"); }
+    Q_INVOKABLE QVariant ratingInputGetLastReplyValue() { return QStringLiteral("me@example.org"); }
+    Q_INVOKABLE QVariant ratingInputGetLastRateOnAppStoreValue() { return true; }
+
+    void shown(const QVariant &handler)
+    {
+        ++showCalls;
+        otherHandlerAtShow = handler.value<QObject *>();
+        if (onShow)
+            onShow();
+        if (answerSlot.isEmpty())
+            return;
+        QTimer::singleShot(answerDelayMs, this, [this, handler]() {
+            if (QObject *target = handler.value<QObject *>())
+                QMetaObject::invokeMethod(target, answerSlot.constData());
+        });
+    }
+
     // What the dialog's QML does: call the slot only while the property holds an object.
     void answer(const QByteArray &slot)
     {
         if (m_handler)
             QMetaObject::invokeMethod(m_handler, slot.constData());
     }
+
+    QVariant inputHandler = 0;
+    QVariant ratingHandler = 0;
+    QPointer<QObject> otherHandlerAtShow;
 
     QPointer<QObject> m_handler;
     QPointer<QObject> handlerAtShow;
@@ -80,6 +136,17 @@ private slots:
     void quickInfoDialogShowsOneButtonTitledWithText();
     void realQmlRoot_data();
     void realQmlRoot();
+
+    void inputAndRatingRequests_data();
+    void inputAndRatingRequests();
+    void gettersReadTheRootOnlyAfterTheAnswer();
+    void requestOfAnotherKindWhileOpenIsRefused();
+    void nativeStandInOnlyWithoutRoot_data();
+    void nativeStandInOnlyWithoutRoot();
+    void mainWindowRoot_data();
+    void mainWindowRoot();
+    void qmlUtilities();
+    void reflectedPixmap();
 };
 
 void TestXAQMLHelper::cleanup()
@@ -338,6 +405,287 @@ QtObject {
     const QVariant handler = root->property("messageDialogHandler");
     QCOMPARE(handler.toInt(), 0);
     QVERIFY(!handler.value<QObject *>());
+}
+
+void TestXAQMLHelper::inputAndRatingRequests_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QByteArray>("slot");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("input confirm") << "input" << QByteArray("inputConfirmButtonClicked") << 1;
+    QTest::newRow("input cancel") << "input" << QByteArray("inputCancelButtonClicked") << 0;
+    QTest::newRow("input info") << "input" << QByteArray("inputInfoButtonClicked") << 2;
+    QTest::newRow("rating confirm") << "rating" << QByteArray("ratingInputConfirmButtonClicked") << 1;
+    QTest::newRow("rating cancel") << "rating" << QByteArray("ratingInputCancelButtonClicked") << 0;
+    QTest::newRow("rating info") << "rating" << QByteArray("ratingInputInfoButtonClicked") << 2;
+}
+
+void TestXAQMLHelper::inputAndRatingRequests()
+{
+    QFETCH(QString, kind);
+    QFETCH(QByteArray, slot);
+    QFETCH(int, expected);
+
+    FakeRoot root;
+    root.answerSlot = slot;
+    QObject sentinel;
+    root.setMessageDialogHandler(&sentinel);
+    XAQMLHelper::setRootObject(&root);
+
+    XAQMLHelper helper;
+    if (kind == "input") {
+        root.ratingHandler = QVariant::fromValue<QObject *>(&sentinel);
+        QCOMPARE(helper.execInputForApplication("Title", "Text", "Info", "Detail", "Help", "Cancel", "Save", "Start"),
+                 expected);
+        QCOMPARE(root.prepArgs, (QVariantList{ "Title", "Text", "Info", "Detail", "Start" }));
+        QCOMPARE(root.showArgs, (QVariantList{ "Help", "Cancel", "Save" }));
+        QCOMPARE(root.inputHandler.toInt(), 0);
+        QCOMPARE(root.ratingHandler.value<QObject *>(), &sentinel);
+    } else {
+        root.inputHandler = QVariant::fromValue<QObject *>(&sentinel);
+        QCOMPARE(helper.execRatingInputForApplication("Title", "Text", "Local", "Store", "Reply", "Detail", "Help",
+                                                      "Cancel", "Send", "Review", 3),
+                 expected);
+        // The rating dialog shows its own buttons: the labels are not passed on.
+        QCOMPARE(root.prepArgs, (QVariantList{ "Title", "Text", "Local", "Store", "Reply", "Detail", "Review", 3 }));
+        QVERIFY(root.showArgs.isEmpty());
+        QCOMPARE(root.ratingHandler.toInt(), 0);
+        QCOMPARE(root.inputHandler.value<QObject *>(), &sentinel);
+    }
+    QCOMPARE(root.otherHandlerAtShow.data(), &helper);
+    // Only the answering kind's channel was reset.
+    QCOMPARE(root.messageDialogHandler(), &sentinel);
+}
+
+void TestXAQMLHelper::gettersReadTheRootOnlyAfterTheAnswer()
+{
+    FakeRoot root;
+    XAQMLHelper::setRootObject(&root);
+    XAQMLHelper helper;
+    QString duringWait = "unset";
+    root.onShow = [&]() {
+        QTimer::singleShot(10, &root, [&]() {
+            duringWait = helper.inputGetLastValue();
+            QMetaObject::invokeMethod(root.inputHandler.value<QObject *>(), "inputConfirmButtonClicked");
+        });
+    };
+    QCOMPARE(helper.execInputForApplication("T", "X", "", "", "", "Cancel", "OK", "Start"), 1);
+    QCOMPARE(duringWait, QString());
+    QCOMPARE(helper.inputGetLastValue(), QStringLiteral("typed text"));
+    QCOMPARE(helper.ratingInputGetLastRatingValue(), QStringLiteral("4"));
+    QCOMPARE(helper.ratingInputGetLastReviewValue(), QStringLiteral("fine"));
+    QCOMPARE(helper.ratingInputGetLastReplyValue(), QStringLiteral("me@example.org"));
+    QVERIFY(helper.ratingInputGetLastRateOnAppStoreValue());
+
+    XAQMLHelper::setRootObject(nullptr);
+    QCOMPARE(helper.inputGetLastValue(), QString());
+    QVERIFY(!helper.ratingInputGetLastRateOnAppStoreValue());
+}
+
+void TestXAQMLHelper::requestOfAnotherKindWhileOpenIsRefused()
+{
+    FakeRoot root;
+    XAQMLHelper::setRootObject(&root);
+    XAQMLHelper first;
+    int inputResult = -1;
+    int ratingResult = -1;
+    root.onShow = [&]() {
+        if (root.showCalls > 1)
+            return;
+        QTimer::singleShot(10, &root, [&]() {
+            XAQMLHelper input;
+            inputResult = input.execInputForApplication("I", "I", "", "", "", "", "OK", "");
+            XAQMLHelper rating;
+            ratingResult = rating.execRatingInputForApplication("R", "R", "", "", "", "", "", "", "", "", 0);
+            root.answer("dialogConfirmButtonClicked");
+        });
+    };
+    QCOMPARE(first.execDialogForApplication("M", "M", "", "", "", "", "OK"), 1);
+    QCOMPARE(inputResult, 0);
+    QCOMPARE(ratingResult, 0);
+    QCOMPARE(root.prepCalls, 1);
+    QCOMPARE(root.inputHandler.toInt(), 0);
+    QCOMPARE(root.ratingHandler.toInt(), 0);
+}
+
+void TestXAQMLHelper::nativeStandInOnlyWithoutRoot_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("confirm") << 1 << 1;
+    QTest::newRow("info") << 2 << 2;
+    QTest::newRow("cancel") << 0 << 0;
+    QTest::newRow("no such button") << 7 << 0;
+}
+
+void TestXAQMLHelper::nativeStandInOnlyWithoutRoot()
+{
+    QFETCH(int, answer);
+    QFETCH(int, expected);
+    QList<XAQMLHelper::DialogTexts> asked;
+    XAQMLHelper::setNativeDialogFunction([&](const XAQMLHelper::DialogTexts &texts) {
+        asked.append(texts);
+        return answer;
+    });
+
+    XAQMLHelper helper;
+    QCOMPARE(helper.execDialogForApplication("Title", "Text", "Info", "Detail", "Create...", "Quit", "Select..."),
+             expected);
+    QCOMPARE(asked.size(), 1);
+    QCOMPARE(asked[0].title, QStringLiteral("Title"));
+    QCOMPARE(asked[0].detailedText, QStringLiteral("Detail"));
+    QCOMPARE(asked[0].infoButtonLabel, QStringLiteral("Create..."));
+    QCOMPARE(asked[0].cancelButtonLabel, QStringLiteral("Quit"));
+    QCOMPARE(asked[0].confirmButtonLabel, QStringLiteral("Select..."));
+    // Only message requests fall back; input needs the QML.
+    QCOMPARE(helper.execInputForApplication("T", "X", "", "", "", "", "OK", ""), 0);
+    QCOMPARE(asked.size(), 1);
+
+    // With a root the QML dialog answers and the stand-in is not asked.
+    FakeRoot root;
+    root.answerSlot = "dialogConfirmButtonClicked";
+    XAQMLHelper::setRootObject(&root);
+    XAQMLHelper withRoot;
+    QCOMPARE(withRoot.execDialogForApplication("T", "X", "", "", "", "", "OK"), 1);
+    QCOMPARE(asked.size(), 1);
+    XAQMLHelper::setNativeDialogFunction(nullptr);
+}
+
+void TestXAQMLHelper::mainWindowRoot_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("message confirm button") << "message" << "click dialogConfirmButton" << 1;
+    QTest::newRow("message Return") << "message" << "key Return" << 1;
+    QTest::newRow("message Escape") << "message" << "key Escape" << 0;
+    QTest::newRow("message info button") << "message" << "click dialogInfoButton" << 2;
+    QTest::newRow("input confirm unchanged") << "input" << "click dialogConfirmButton" << 1;
+    QTest::newRow("input cancel button") << "input" << "click dialogCancelButton" << 0;
+    QTest::newRow("rating confirm") << "rating" << "click dialogConfirmButton" << 1;
+    QTest::newRow("rating Escape") << "rating" << "key Escape" << 0;
+}
+
+void TestXAQMLHelper::mainWindowRoot()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, how);
+    QFETCH(int, expected);
+
+    XAStartup::registerResources();
+    QQmlApplicationEngine engine;
+    QQmlContext *context = engine.rootContext();
+    context->setContextProperty("qtPixelScaleFactor", 1.0);
+    context->setContextProperty("__x", QVariant(0));
+    context->setContextProperty("__y", QVariant(0));
+    context->setContextProperty("__width", 600);
+    context->setContextProperty("__height", 400);
+    context->setContextProperty("QtHandler", static_cast<QObject *>(nullptr));
+    engine.load(QUrl("qrc:///QMLUI/mainWindows.qml"));
+    QCOMPARE(engine.rootObjects().size(), 1);
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+    QVERIFY(window);
+    window->show();
+    window->requestActivate();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    XAQMLHelper::setRootObject(window);
+
+    const QString dialogName = kind == "message" ? "messageDialog_" : kind == "input" ? "textInputDialog_" : "ratingInputDialog_";
+    const char *property = kind == "message" ? "messageDialogHandler"
+        : kind == "input"                    ? "messageInputHandler"
+                                             : "messageRatingInputHandler";
+    auto *dialog = qobject_cast<QQuickItem *>(XAQMLHelper::findDescendant(window, dialogName));
+    QVERIFY(dialog);
+    bool shownWhileWaiting = false;
+    QTimer::singleShot(50, window, [&]() {
+        shownWhileWaiting = dialog->isVisible();
+        const QStringList step = how.split(' ');
+        if (step[0] == "key") {
+            QTest::keyClick(window, step[1] == "Return" ? Qt::Key_Return : Qt::Key_Escape);
+        } else {
+            auto *button = qobject_cast<QQuickItem *>(XAQMLHelper::findDescendant(dialog, step[1]));
+            QVERIFY(button && button->isVisible());
+            const QPointF centre = button->mapToScene(QPointF(button->width() / 2, button->height() / 2));
+            QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+        }
+    });
+    // Should the QML never answer, this ends the wait so the test fails instead of hanging.
+    XAQMLHelper helper;
+    QTimer::singleShot(5000, &helper, &XAQMLHelper::dialogCancelButtonClicked);
+    QTimer::singleShot(5000, &helper, &XAQMLHelper::inputCancelButtonClicked);
+    QTimer::singleShot(5000, &helper, &XAQMLHelper::ratingInputCancelButtonClicked);
+
+    int result = -1;
+    if (kind == "message")
+        result = helper.execDialogForApplication("Delete?", "Delete?", "All tasks go.", "", "Help", "Cancel", "Delete");
+    else if (kind == "input")
+        result = helper.execInputForApplication("Name", "Name", "", "", "", "Cancel", "Save", "Start value");
+    else
+        result = helper.execRatingInputForApplication("Rate", "Rate", "", "", "", "", "", "", "", "Nice", 4);
+
+    QVERIFY(shownWhileWaiting);
+    QCOMPARE(result, expected);
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(window->property(property).toInt(), 0);
+    if (kind == "input")
+        QCOMPARE(helper.inputGetLastValue(), QStringLiteral("Start value"));
+    if (kind == "rating") {
+        QCOMPARE(helper.ratingInputGetLastRatingValue(), QStringLiteral("4"));
+        QCOMPARE(helper.ratingInputGetLastReviewValue(), QStringLiteral("Nice"));
+    }
+}
+
+void TestXAQMLHelper::qmlUtilities()
+{
+    QCOMPARE(XAQMLHelper::getPathFromQMLFolder("AIAboutDialog.qml", true), QStringLiteral("qrc:/QMLUI/AIAboutDialog.qml"));
+    QCOMPARE(XAQMLHelper::getPathFromQMLFolder("AIAboutDialog.qml", false), QStringLiteral("qrc:/QMLUI/AIAboutDialog.qml"));
+
+    // hideAllPicker reaches the map container's function at any depth, and nothing without root.
+    XAQMLHelper::hideAllPicker();
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData(R"(
+import QtQuick 2.15
+Item {
+    property int hidden: 0
+    Item { Item { objectName: "mapLayoutItem"; function hideAllPicker() { parent.parent.hidden++ } } }
+}
+)",
+                      QUrl());
+    std::unique_ptr<QObject> root(component.create());
+    QVERIFY2(root, qPrintable(component.errorString()));
+    XAQMLHelper::setRootObject(root.get());
+    XAQMLHelper::hideAllPicker();
+    QCOMPARE(root->property("hidden").toInt(), 1);
+
+    // The program's folders are added; Qt's own import paths stay, or no system module loads.
+    QQmlEngine other;
+    const QStringList qtImports = other.importPathList();
+    XAQMLHelper::setAppImportPath(&other);
+    for (const QString &path : qtImports)
+        QVERIFY2(other.importPathList().contains(path), qPrintable(path));
+    QVERIFY(other.importPathList().contains(QCoreApplication::applicationDirPath()));
+    QVERIFY(other.pluginPathList().contains(QCoreApplication::applicationDirPath() + "/plugins"));
+}
+
+void TestXAQMLHelper::reflectedPixmap()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("picture.png");
+    QImage image(100, 40, QImage::Format_ARGB32);
+    image.fill(QColor(200, 30, 30));
+    QVERIFY(image.save(file));
+
+    const QImage result = XAQMLHelper::createReflectedPixmap(file).toImage();
+    QCOMPARE(result.size(), QSize(100, 50));
+    QCOMPARE(QColor(result.pixel(50, 20)), QColor(200, 30, 30));
+    QCOMPARE(qAlpha(result.pixel(50, 40)), 0);
+    QCOMPARE(qAlpha(result.pixel(50, 41)), 0);
+    // A faint copy below the gap, fading out.
+    QVERIFY(qAlpha(result.pixel(50, 42)) > 0);
+    QVERIFY(qAlpha(result.pixel(50, 42)) < 128);
+    QVERIFY(qAlpha(result.pixel(50, 49)) <= qAlpha(result.pixel(50, 42)));
+    QVERIFY(XAQMLHelper::createReflectedPixmap(dir.filePath("missing.png")).isNull());
 }
 
 PLUMDECK_TEST_MAIN(TestXAQMLHelper)

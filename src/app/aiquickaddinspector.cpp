@@ -1,0 +1,293 @@
+#include "aiquickaddinspector.h"
+
+#include "logcategories.h"
+#include "uiscalefactor.h"
+#include "xadbhelper.h"
+#include "xaglobalshandler.h"
+#include "xaqmlhelper.h"
+
+#include <QGuiApplication>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QScreen>
+#include <QSettings>
+#include <QSurfaceFormat>
+#include <QTimer>
+
+AIQuickAddInspector::AIQuickAddInspector(int inspectorStyle, QWindow *parent)
+    : QQuickView(parent)
+    , m_inspectorStyle(inspectorStyle)
+{
+    setProperty("_q_windowsDropShadow", true);
+    create();
+
+    // The note handler of the quick-add note comes with the rich-text handler's issue.
+    m_globalsHandler = new XAGlobalsHandler;
+
+    connect(this, &QQuickWindow::activeChanged, this, &AIQuickAddInspector::windowActivationChanged);
+
+    removeQuickAddTemps(false);
+    createPropertiesView();
+    readSettings();
+}
+
+AIQuickAddInspector::~AIQuickAddInspector()
+{
+    delete m_globalsHandler;
+}
+
+void AIQuickAddInspector::createPropertiesView()
+{
+    m_loading = true;
+    setResizeMode(QQuickView::SizeRootObjectToView);
+    XAQMLHelper::setAppImportPath(engine());
+
+    QQmlContext *context = rootContext();
+    context->setContextProperty(QStringLiteral("xaGlobalsHandler"), m_globalsHandler);
+    context->setContextProperty(QStringLiteral("QtHandler"), this);
+    context->setContextProperty(QStringLiteral("QtWindowHandler"), this);
+    context->setContextProperty(QStringLiteral("QtCommentHandler"), QVariant::fromValue<QObject *>(nullptr));
+    context->setContextProperty(QStringLiteral("qtPixelScaleFactor"), uiScaleFactor());
+    context->setContextProperty(QStringLiteral("contextModel"), QString());
+    context->setContextProperty(QStringLiteral("qtInputTitle"), tr("Quick Add Window"));
+    context->setContextProperty(QStringLiteral("qtWindowGotFocus"), QStringLiteral("0"));
+    context->setContextProperty(QStringLiteral("qtItemType"), QStringLiteral("T"));
+    context->setContextProperty(QStringLiteral("qtItemUID"), QString());
+    context->setContextProperty(QStringLiteral("qtItemTitle"), QString());
+
+    setFlags(Qt::ToolTip);
+    QSurfaceFormat surface = format();
+    surface.setAlphaBufferSize(8);
+    setFormat(surface);
+    setClearBeforeRendering(true);
+    setColor(Qt::transparent);
+
+    setSource(QUrl(XAQMLHelper::getPathFromQMLFolder(QStringLiteral("AIQuickAddInspector.qml"))));
+    if (!errors().isEmpty())
+        qCWarning(lcApp) << "++++++++++++" << errors().first().toString();
+    m_loading = false;
+}
+
+void AIQuickAddInspector::readSettings()
+{
+    const double s = uiScaleFactor();
+    const int defaultX = scaledPixels(s, 80);
+    const int defaultY = scaledPixels(s, 120);
+    const int width = scaledPixels(s, 500);
+    const int height = scaledPixels(s, 470);
+    int x = 0;
+    int y = 0;
+    if (m_inspectorStyle == 0) {
+        QSettings settings;
+        x = settings.value(QStringLiteral("QuickAddInspector/x"), defaultX).toInt();
+        y = settings.value(QStringLiteral("QuickAddInspector/y"), defaultY).toInt();
+    }
+    QRect available(0, 0, 1024, 768);
+    if (QScreen *windowScreen = screen() ? screen() : QGuiApplication::primaryScreen())
+        available = windowScreen->availableGeometry();
+    if (x > available.width() - width)
+        x = defaultX;
+    if (y > available.height() - height)
+        y = defaultY;
+    setGeometry(x, y, width, height);
+}
+
+void AIQuickAddInspector::writeSettings()
+{
+    qCDebug(lcApp) << "quick add geometry" << x() << y() << width() << height();
+    if (m_inspectorStyle != 0)
+        return;
+    QSettings settings;
+    settings.setValue(QStringLiteral("QuickAddInspector/x"), x());
+    settings.setValue(QStringLiteral("QuickAddInspector/y"), y());
+    XADBHelper::syncSettings(settings);
+}
+
+void AIQuickAddInspector::showForProject(const QString &projectuid, bool activate, int x, int y, bool asPopover)
+{
+    m_hideOnDeactivation = asPopover;
+    m_loading = true;
+    emit loadItemStarting();
+    // The project's display name comes from the task model once it is built; the inbox is known.
+    const QString title = projectuid == QLatin1String("GLOBAL INBOX") ? tr("Inbox") : QString();
+    if (QQuickItem *root = rootObject())
+        QMetaObject::invokeMethod(root, "setProjectTitle", Q_ARG(QVariant, title));
+    m_targetProjectUID = projectuid;
+    m_loading = false;
+
+    if (x != 0)
+        setPosition(x - width() / 2, y);
+
+    if (asPopover) {
+        if (QQuickItem *root = rootObject())
+            root->setProperty("pickerShowHandle", true);
+        QTimer::singleShot(50, this, &AIQuickAddInspector::_show);
+    } else if (activate) {
+        show();
+        raise();
+        requestActivate();
+        if (QQuickItem *root = rootObject())
+            QMetaObject::invokeMethod(root, "activateInputFocus");
+    }
+}
+
+void AIQuickAddInspector::setModel(ActionModel *model)
+{
+    m_model = model;
+}
+
+void AIQuickAddInspector::removeQuickAddTemps(bool reloadContextUI)
+{
+    // Placeholder assignments are never synchronised: no change log.
+    if (XADBHelper::masterDatabase().isOpen()) {
+        XADBHelper::runSQLNoLog(QStringLiteral("delete from aiitemcontext where itemuid=?"),
+                                { QStringLiteral("QUICK ADD TEMP") });
+    }
+    if (reloadContextUI)
+        setItemCountForContextUIDChanged(QStringLiteral("QUICK ADD TEMP"));
+}
+
+void AIQuickAddInspector::quickAddRequested(QString text)
+{
+    emit quickAddList(m_targetProjectUID, text);
+    if (QQuickItem *root = rootObject())
+        QMetaObject::invokeMethod(root, "doOp", Q_ARG(QVariant, QStringLiteral("clear")), Q_ARG(QVariant, QString()));
+}
+
+void AIQuickAddInspector::quickAddTaskRequested(QString title, QString comment)
+{
+    if (title.isEmpty()) {
+        XAQMLHelper dialog;
+        const int answer = dialog.execDialogForApplication(
+            tr("Empty Task Title"), tr("Empty Task Title"),
+            tr("Please enter a task title. Quick Add will not create tasks with empty titles."), QString(), QString(),
+            QString(), tr("Close"));
+        qCDebug(lcApp) << "DIALOG RETURN VALUE: " << answer;
+        return;
+    }
+    emit quickAddTask(m_targetProjectUID, title, comment, m_reviewDate, m_startDate, m_endDate);
+    if (QQuickItem *root = rootObject())
+        QMetaObject::invokeMethod(root, "doOp", Q_ARG(QVariant, QStringLiteral("clear")), Q_ARG(QVariant, QString()));
+}
+
+void AIQuickAddInspector::dateChanged(QString field, QString sqldts, bool updateProject)
+{
+    Q_UNUSED(updateProject)
+    if (m_loading)
+        return;
+    if (field == QLatin1String("review_dt"))
+        m_reviewDate = sqldts;
+    else if (field == QLatin1String("start_dt"))
+        m_startDate = sqldts;
+    else if (field == QLatin1String("end_dt"))
+        m_endDate = sqldts;
+    if (QQuickItem *root = rootObject())
+        root->setProperty("itemSQLDTS", sqldts);
+}
+
+void AIQuickAddInspector::setItemCountForContextUIDChanged(QString contextUID)
+{
+    qCDebug(lcApp) << "void AIQuickAddInspector::setItemCountForContextUIDChanged(QString contextUID)" << contextUID;
+}
+
+void AIQuickAddInspector::reviewDataChanged()
+{
+    qCDebug(lcApp) << "void AIQuickAddInspector::reviewDataChanged()";
+}
+
+void AIQuickAddInspector::startMoveTrigger(int x, int y)
+{
+    m_moveStartX = x;
+    m_moveStartY = y;
+    m_moveWindowX = this->x();
+    m_moveWindowY = this->y();
+}
+
+void AIQuickAddInspector::moveTrigger(int x, int y)
+{
+    const int dx = x - m_moveStartX;
+    const int dy = y - m_moveStartY;
+    if (dx == 0 && dy == 0)
+        return;
+    setPosition(this->x() + dx, this->y() + dy);
+}
+
+void AIQuickAddInspector::show()
+{
+    QTimer::singleShot(50, this, &AIQuickAddInspector::_show);
+}
+
+void AIQuickAddInspector::_show()
+{
+    update();
+    QQuickView::show();
+}
+
+void AIQuickAddInspector::hide()
+{
+    QQuickView::hide();
+    writeSettings();
+}
+
+void AIQuickAddInspector::closeAllPicker()
+{
+    qCDebug(lcApp) << "void AIQuickAddInspector::closeAllPicker()";
+}
+
+void AIQuickAddInspector::windowActivationChanged()
+{
+    if (isActive()) {
+        rootContext()->setContextProperty(QStringLiteral("qtWindowGotFocus"), QStringLiteral("1"));
+        return;
+    }
+    rootContext()->setContextProperty(QStringLiteral("qtWindowGotFocus"), QStringLiteral("0"));
+    if (m_hideOnDeactivation)
+        hide();
+}
+
+void AIQuickAddInspector::resetContextModelForSelector(QString selector, QString contextType, QString filter,
+                                                       bool displayForTask)
+{
+    Q_UNUSED(displayForTask)
+    // The context picker's model comes with the context model's issue.
+    qCDebug(lcApp) << "void AIQuickAddInspector::resetContextModelForSelector" << selector << contextType
+                   << filter.size();
+}
+
+void AIQuickAddInspector::filterDisplayContentBy(QString selector, QString contextType, QString text,
+                                                 bool displayForTask)
+{
+    resetContextModelForSelector(selector, contextType, text, displayForTask);
+}
+
+void AIQuickAddInspector::setContextModelInvalidated()
+{
+    emit contextModelInvalidated();
+}
+
+void AIQuickAddInspector::contextAssignmentChanged(QString uid)
+{
+    qCDebug(lcApp) << "void AIQuickAddInspector::contextAssignmentChanged(QString uid)" << uid;
+}
+
+int AIQuickAddInspector::pickerButtonRadius()
+{
+    return 0;
+}
+
+int AIQuickAddInspector::buttonRadius()
+{
+    return 0;
+}
+
+int AIQuickAddInspector::rootObjectWidth()
+{
+    QQuickItem *root = rootObject();
+    return root ? root->property("width").toInt() : 0;
+}
+
+void AIQuickAddInspector::mousePressEvent(QMouseEvent *event)
+{
+    QQuickView::mousePressEvent(event);
+}

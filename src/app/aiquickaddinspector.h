@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QPointer>
+#include <QQuickView>
+#include <QString>
+
+class ActionModel;
+class AICommentInspectorHandler;
+class XAGlobalsHandler;
+
+// Quick add: a frameless window (style 0) or pop-over (style 1) hosting the quick-add QML, which
+// turns what the user types into quickAddTask and quickAddList for the task list controller.
+class AIQuickAddInspector : public QQuickView
+{
+    Q_OBJECT
+public:
+    explicit AIQuickAddInspector(int inspectorStyle, QWindow *parent = nullptr);
+    ~AIQuickAddInspector() override;
+
+    int inspectorStyle() const { return m_inspectorStyle; }
+    QString targetProjectUID() const { return m_targetProjectUID; }
+    QString reviewDate() const { return m_reviewDate; }
+    QString startDate() const { return m_startDate; }
+    QString endDate() const { return m_endDate; }
+    bool hidesOnDeactivation() const { return m_hideOnDeactivation; }
+
+    void showForProject(const QString &projectuid, bool activate, int x, int y, bool asPopover);
+
+signals:
+    void itemTypeChanged();
+    void loadItemStarting();
+    void quickAddList(QString projectuid, QString text);
+    void quickAddTask(QString projectuid, QString title, QString comment, QString review_dts, QString start_dts,
+                      QString end_dts);
+    void contextModelInvalidated();
+
+public slots:
+    void setModel(ActionModel *model);
+    void removeQuickAddTemps(bool reloadContextUI = true);
+    void quickAddRequested(QString text);
+    void quickAddTaskRequested(QString title, QString comment);
+    void dateChanged(QString field, QString sqldts, bool updateProject = false);
+    void setItemCountForContextUIDChanged(QString contextUID);
+    void reviewDataChanged();
+    void startMoveTrigger(int x, int y);
+    void moveTrigger(int x, int y);
+    void show();
+    void hide();
+    void closeAllPicker();
+    void windowActivationChanged();
+    void resetContextModelForSelector(QString selector, QString contextType = QString(), QString filter = QString(),
+                                      bool displayForTask = true);
+    void filterDisplayContentBy(QString selector, QString contextType, QString text, bool displayForTask = true);
+    void setContextModelInvalidated();
+    void contextAssignmentChanged(QString uid);
+    void _show();
+
+public:
+    Q_INVOKABLE int pickerButtonRadius();
+    Q_INVOKABLE int buttonRadius();
+    Q_INVOKABLE int rootObjectWidth();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+
+private:
+    void createPropertiesView();
+    void readSettings();
+    void writeSettings();
+
+    int m_inspectorStyle = 0;
+    AICommentInspectorHandler *m_noteHandler = nullptr;
+    XAGlobalsHandler *m_globalsHandler = nullptr;
+    bool m_hideOnDeactivation = false;
+    ActionModel *m_model = nullptr;
+    QString m_targetProjectUID;
+    int m_moveStartX = 0;
+    int m_moveStartY = 0;
+    int m_moveWindowX = 0;
+    int m_moveWindowY = 0;
+    bool m_loading = false;
+    QString m_reviewDate;
+    QString m_startDate;
+    QString m_endDate;
+};

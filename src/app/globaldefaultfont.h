@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QString>
+
+// The interface font family, chosen once from the installed families on first use.
+// Needs the application object (it asks the font database).
+QString globalDefaultFontFamily();

@@ -1,0 +1,1056 @@
+#include "mainwindowqmlintegrated.h"
+
+#include "aiquickaddinspector.h"
+#include "logcategories.h"
+#include "preferenceshandler.h"
+#include "uiscalefactor.h"
+#include "windowstaskbar.h"
+#include "xadbhelper.h"
+#include "xaglobalshandler.h"
+#include "xamydayhandler.h"
+#include "xaplatform.h"
+#include "xaprivatecloudsynccontroller.h"
+#include "xaqmlhelper.h"
+#include "xastartup.h"
+#include "xawinsupport.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFile>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QScreen>
+#include <QSettings>
+#include <QSqlDatabase>
+
+namespace {
+const int kAndroidCalendarChangedEvent = 1001;
+
+QRect primaryScreenGeometry()
+{
+    if (QScreen *screen = QGuiApplication::primaryScreen())
+        return screen->geometry();
+    return QRect(0, 0, 1024, 768);
+}
+}
+
+MainWindowQMLIntegrated::MainWindowQMLIntegrated(QObject *parent)
+    : QObject(parent)
+{
+    qCDebug(lcApp) << "MainWindowQMLIntegrated Style initialization...";
+    qCDebug(lcApp) << "MainWindowQMLIntegrated Style initialized.";
+
+    // The comment handler (QtCommentHandler) joins with the rich-text note handling.
+
+    m_preferencesHandler = new PreferencesHandler;
+    PreferencesHandler *prefs = m_preferencesHandler;
+    connect(prefs, &PreferencesHandler::reviewSettingsChanged, this, &MainWindowQMLIntegrated::reviewSettingsChanged);
+    connect(prefs, &PreferencesHandler::calSidebarSettingsChanged, this,
+            &MainWindowQMLIntegrated::calSidebarSettingsChanged);
+    connect(prefs, &PreferencesHandler::iconSettingsChanged, this, &MainWindowQMLIntegrated::updateAppBadge);
+    connect(prefs, &PreferencesHandler::notificationSettingsChanged, this, &MainWindowQMLIntegrated::reloadReminders);
+    connect(prefs, &PreferencesHandler::quickAddSettingsChanged, this, &MainWindowQMLIntegrated::setGlobalHotkey);
+    connect(prefs, &PreferencesHandler::networkSettingsChanged, this, &MainWindowQMLIntegrated::reloadNetworkSettings);
+    connect(prefs, &PreferencesHandler::displaySettingsChanged, this, &MainWindowQMLIntegrated::displaySettingsChanged);
+    connect(prefs, &PreferencesHandler::databasePreferencesChanged, this,
+            &MainWindowQMLIntegrated::databasePreferencesChanged);
+    connect(prefs, &PreferencesHandler::resetAllTablesRequested, this,
+            &MainWindowQMLIntegrated::resetAllTablesRequested);
+    connect(prefs, &PreferencesHandler::reloadPrivateSyncConnectionRequested, this,
+            &MainWindowQMLIntegrated::reloadPrivateSyncConnectionRequested);
+    connect(prefs, &PreferencesHandler::resetSyncWithPartnerRequested, this,
+            &MainWindowQMLIntegrated::resetSyncWithPartnerRequested);
+    connect(prefs, &PreferencesHandler::wifiSettingsChanged, this, &MainWindowQMLIntegrated::reloadWiFiSettings);
+    connect(prefs, &PreferencesHandler::printCurrentList, this, &MainWindowQMLIntegrated::printCurrentList);
+
+    m_cloudSyncController = new XAPrivateCloudSyncController(this);
+    // "MASTER" is opened later; the controller reaches it by name when it runs queries.
+    m_cloudSyncController->setDatabase(QSqlDatabase::database(QString::fromLatin1(XADBHelper::masterConnectionName()),
+                                                              false));
+    XAPrivateCloudSyncController *sync = m_cloudSyncController;
+    connect(sync, &XAPrivateCloudSyncController::reloadAfterSyncCompleted, this,
+            &MainWindowQMLIntegrated::reloadAfterSync);
+    connect(sync, &XAPrivateCloudSyncController::reloadAfterSyncCompleted, this,
+            qOverload<>(&MainWindowQMLIntegrated::changePropagatorForProjects));
+    connect(sync, &XAPrivateCloudSyncController::cloudSyncStarted, this,
+            &MainWindowQMLIntegrated::privatecloudSyncStarted);
+    connect(sync, &XAPrivateCloudSyncController::cloudSyncCompleted, this,
+            [this]() { privatecloudSyncCompleted(); });
+    connect(sync, &XAPrivateCloudSyncController::cloudSyncFailed, this,
+            &MainWindowQMLIntegrated::privatecloudSyncCompleted);
+    connect(sync, &XAPrivateCloudSyncController::cloudSyncConnectionStatusChanged, this,
+            &MainWindowQMLIntegrated::privateCloudSyncConnectionChanged);
+
+    QSettings settings;
+    m_firstRun = !settings.contains(QStringLiteral("firstRunDialog2Disabled"));
+    if (settings.value(QStringLiteral("displayTaskStyleSet"), -1).toInt() == -1)
+        settings.setValue(QStringLiteral("displayTaskStyleSet"), 3);
+    for (const char *key : { "libraryShowPausedProjects", "libraryShowCanceledProjects", "libraryShowCompletedProjects" }) {
+        if (!settings.contains(QLatin1String(key)))
+            settings.setValue(QLatin1String(key), 1);
+    }
+    XADBHelper::syncSettings(settings);
+}
+
+MainWindowQMLIntegrated::~MainWindowQMLIntegrated()
+{
+    qCDebug(lcApp) << "void MainWindowQMLIntegrated::~MainWindowQMLIntegrated()";
+    closeAllCommentInspectors();
+    delete m_quickAddInspector;
+    delete m_quickAddPopover;
+    delete m_preferencesHandler;
+}
+
+void MainWindowQMLIntegrated::setEngine(QQmlApplicationEngine *engine)
+{
+    m_engine = engine;
+    if (!engine)
+        return;
+    QQmlContext *context = engine->rootContext();
+    for (const char *name : { "QtHandler", "focusSelectionModel", "projectSelectionModel", "contextSelectionModel" })
+        context->setContextProperty(QLatin1String(name), static_cast<QObject *>(nullptr));
+}
+
+void MainWindowQMLIntegrated::setSplashView(QQuickView *splash)
+{
+    m_splashView = splash;
+}
+
+void MainWindowQMLIntegrated::addTemporaryFile(const QString &path)
+{
+    if (!path.isEmpty() && !m_temporaryFiles.contains(path))
+        m_temporaryFiles.append(path);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The QML root hand-shake
+
+void MainWindowQMLIntegrated::mainQMLObjectCreated(QObject *qmlObject, QUrl qmlUrl)
+{
+    qCDebug(lcApp) << "void MainWindowQMLIntegrated::mainQMLObjectCreated(QObject *qmlObject, QUrl qmlUrl)" << qmlUrl;
+    if (!qmlObject) {
+        qCWarning(lcApp) << "+ BAIL > No Object";
+        return;
+    }
+    if (!m_engine) {
+        qCWarning(lcApp) << "+ BAIL > No Engine";
+        return;
+    }
+    if (m_mainQMLObjectHandled)
+        return;
+    m_mainQMLObjectHandled = true;
+
+    m_startupPrepIsRunning = true;
+    m_rootObject = qmlObject;
+    qCDebug(lcApp) << "+ GOT ROOT OBJECT " << qmlObject->objectName();
+    setGlobalMainRootObject(qmlObject);
+    const double scale = uiScaleFactor();
+    qmlObject->setProperty("pixelScaleFactor", scale);
+
+    QQmlContext *context = m_engine->rootContext();
+    context->setContextProperty(QStringLiteral("xaGlobalsHandler"), globalXAGlobalsHandler());
+    context->setContextProperty(QStringLiteral("QtMainWindowHandler"), this);
+    context->setContextProperty(QStringLiteral("qtPixelScaleFactor"), scale);
+    context->setContextProperty(QStringLiteral("QtPreferencesHandler"), m_preferencesHandler);
+    // The comment handler is published here once the rich-text note handling exists.
+    context->setContextProperty(QStringLiteral("QtCommentHandler"), static_cast<QObject *>(nullptr));
+    context->setContextProperty(QStringLiteral("QtWindowHandler"), this);
+
+    globalStartLoadAnimation();
+    QCoreApplication::processEvents();
+
+    // The task list controller (with its map view controller) is created here on "MASTER" once
+    // that controller exists; it receives the cloud sync controller and announces its models
+    // through actionModelChanged → changeModel.
+
+    m_quickAddInspector = new AIQuickAddInspector(0);
+    m_quickAddInspector->setObjectName(QStringLiteral("dialogQuickAddInspector"));
+    m_quickAddInspector->setModel(nullptr);
+
+    createMenuActions();
+    createUIConnections();
+    reloadNetworkSettings();
+
+    // The reminder scheduler joins here with the library models.
+
+    qCDebug(lcApp) << "Registering Event Store and Delegates >>>";
+    m_winSupport = new XAWinSupport;
+    m_winSupport->registerFileType(QStringLiteral("Plumdeck.Document"), QStringLiteral("Plumdeck Database Document"),
+                                   QStringLiteral(".pldb"), 0, false, 1);
+    m_winSupport->registerUrlScheme(QStringLiteral("plumdeck"), QStringLiteral("URL:Plumdeck Protocol Handler"), 0,
+                                    false, 1);
+    m_winSupport->registerDdeAtoms();
+    qCDebug(lcApp) << "LOAD NEW CALENDAR VIEW";
+    qCDebug(lcApp) << "Registering Event Store and Delegates.";
+
+    updateMenuEdit();
+    updateMenuView();
+
+    // The update, import, tutorial and print managers and the WiFi sync server join here with
+    // their own classes; until then no update check runs and no sync server listens.
+    reloadWiFiSettings();
+
+    m_cloudSyncController->enableAutoUpdate(10000);
+    privateCloudSyncConnectionChanged();
+
+    if (m_firstRun) {
+        qCDebug(lcApp) << "FIRST RUN IS ACTIVE";
+        const QRect rect = firstRunWindowRectFor(primaryScreenGeometry(), scale);
+        qmlObject->setProperty("x", rect.x());
+        qmlObject->setProperty("y", rect.y());
+        qmlObject->setProperty("width", rect.width());
+        qmlObject->setProperty("height", rect.height());
+    } else {
+        readWindowSettings();
+    }
+
+    context->setContextProperty(QStringLiteral("QtHandler"), static_cast<QObject *>(nullptr));
+    context->setContextProperty(QStringLiteral("qtPlatformID"), XAPlatform::platformID());
+    context->setContextProperty(QStringLiteral("qtBuildForAppStore"), false);
+    context->setContextProperty(QStringLiteral("qtShowOverlayOnStartup"), m_firstRun);
+    context->setContextProperty(QStringLiteral("qtEnableInlineSidebars"), true);
+
+    QSettings settings;
+    const struct
+    {
+        int style;
+        const char *key;
+        const char *property;
+    } docks[] = { { onStartupShowLibraryStyle(), "MainWindow/projectDock", "qtProjectDockVisible" },
+                  { onStartupShowCalendarStyle(), "MainWindow/calendarDock", "qtCalendarDockVisible" } };
+    for (const auto &dock : docks) {
+        if (dock.style == 0)
+            settings.setValue(QLatin1String(dock.key), 0);
+        else if (dock.style == 1)
+            settings.setValue(QLatin1String(dock.key), 1);
+        context->setContextProperty(QLatin1String(dock.property),
+                                    settings.value(QLatin1String(dock.key), true).toBool());
+    }
+    XADBHelper::syncSettings(settings);
+
+    for (const char *name : { "sideBarFilterCalendarButtonModel", "sideBarFilterDurationButtonModel",
+                              "calendarSelectionModel" })
+        context->setContextProperty(QLatin1String(name), QVariant(0));
+
+    qmlObject->setProperty("applicationHandler", QVariant::fromValue<QObject *>(this));
+    loadAppFrontend();
+}
+
+void MainWindowQMLIntegrated::loadAppFrontend()
+{
+    qCDebug(lcApp) << "void MainWindowQMLIntegrated::loadAppFrontend()";
+    if (m_rootObject)
+        QMetaObject::invokeMethod(m_rootObject.data(), "loadMapExtContainer", Qt::DirectConnection);
+}
+
+void MainWindowQMLIntegrated::finalizeStartup()
+{
+    qCDebug(lcApp) << "void MainWindowQMLIntegrated::finalizeStartup()";
+    // Runs once: the map container reports its first load only.
+    if (m_finalizeScheduled)
+        return;
+    m_finalizeScheduled = true;
+    QTimer::singleShot(1, this, &MainWindowQMLIntegrated::_finalizeStartup);
+}
+
+void MainWindowQMLIntegrated::_finalizeStartup()
+{
+    qCDebug(lcApp) << "void MainWindowQMLIntegrated::_finalizeStartup()";
+    // The map view controller's start-up (startupFinised, initSceneView, initInspector) joins
+    // here with that controller.
+    readSidebarSettings();
+    loadLibrarySettings();
+    displaySettingsChanged();
+    setItemSorting(-1);
+    loadTaskListSettings();
+    goToInbox();
+
+    if (QObject *loader = findInRoot(QStringLiteral("applicationWindowLoader_")))
+        loader->setProperty("visible", true);
+    if (m_rootObject)
+        m_rootObject->setProperty("visible", true);
+
+    qCDebug(lcApp) << "LOAD NEW CALENDAR VIEW";
+    const int calendarScope = QSettings().value(QStringLiteral("calsidebarScopeSelection"), 1).toInt();
+    if (m_winSupport) {
+        m_winSupport->registerEventStoreChangeHandler(calendarScope == 0);
+        connect(m_winSupport, &XAWinSupport::eventStoreDidChange, this,
+                &MainWindowQMLIntegrated::eventStoreDidChangeInfo, Qt::UniqueConnection);
+    }
+
+    setNextDaybreakTimer();
+
+    m_taskBar = new WindowsTaskBar;
+    qCDebug(lcApp) << "WINDOWS TASKBAR FOR " << (m_rootObject ? m_rootObject->dynamicPropertyNames() : QList<QByteArray>());
+    if (m_rootObject)
+        m_taskBar->setWindow(m_rootObject.data());
+    connect(m_taskBar, &WindowsTaskBar::activated, this, &MainWindowQMLIntegrated::showQuickAddWindow);
+    setGlobalHotkey();
+
+    QTimer::singleShot(200, this, &MainWindowQMLIntegrated::delayedStartupOptions);
+    QTimer::singleShot(3000, this, &MainWindowQMLIntegrated::delayedStartupOptionsPhase2);
+
+    globalEndLoadAnimation();
+    m_startupPrepIsRunning = false;
+
+    if (!m_storedQuickAction.isEmpty()) {
+        const QString action = m_storedQuickAction;
+        m_storedQuickAction.clear();
+        performActionForShortcutItem(action);
+    }
+}
+
+void MainWindowQMLIntegrated::delayedStartupOptions()
+{
+    qCDebug(lcApp) << "void MainWindowQMLIntegrated::delayedStartupOptions() ";
+    invokeOnMapLayoutItem("preloadInspector");
+    updateAppBadge();
+    // In the first-run state the task list controller shows the start-here picker here.
+    qCDebug(lcApp) << "void MainWindowQMLIntegrated::delayedStartupOptions().";
+}
+
+void MainWindowQMLIntegrated::delayedStartupOptionsPhase2()
+{
+    qCDebug(lcApp) << "void MainWindowQMLIntegrated::delayedStartupOptionsPhase2()";
+    for (const char *function : { "preloadProjectInspector", "preloadContextInspector", "preloadDashboardInspector",
+                                  "preloadRibbonBackstage" }) {
+        qCDebug(lcApp) << function;
+        invokeOnMapLayoutItem(function);
+    }
+    qCDebug(lcApp) << "void MainWindowQMLIntegrated::delayedStartupOptionsPhase2().";
+}
+
+void MainWindowQMLIntegrated::invokeOnMapLayoutItem(const char *function)
+{
+    if (QObject *map = findInRoot(QStringLiteral("mapLayoutItem")))
+        QMetaObject::invokeMethod(map, function, Qt::DirectConnection);
+}
+
+QObject *MainWindowQMLIntegrated::findInRoot(const QString &objectName) const
+{
+    return XAQMLHelper::findDescendant(m_rootObject.data(), objectName);
+}
+
+void MainWindowQMLIntegrated::splashQMLStatusChanged(QQuickView::Status status)
+{
+    qCDebug(lcApp) << "void MainWindowQMLIntegrated::splashQMLStatusChanged(QQuickView::Status status)" << status;
+}
+
+void MainWindowQMLIntegrated::closeSplashView()
+{
+    if (m_splashView)
+        m_splashView->hide();
+}
+
+int MainWindowQMLIntegrated::onStartupShowRibbonStyle()
+{
+    return QSettings().value(QStringLiteral("displayRibbonUIShowOnStartup"), 1).toInt();
+}
+
+int MainWindowQMLIntegrated::onStartupShowLibraryStyle()
+{
+    return QSettings().value(QStringLiteral("displayLibraryUIShowOnStartup"), 1).toInt();
+}
+
+int MainWindowQMLIntegrated::onStartupShowCalendarStyle()
+{
+    return QSettings().value(QStringLiteral("displayCalSidebarUIShowOnStartup"), 1).toInt();
+}
+
+bool MainWindowQMLIntegrated::windowShowFrameOnStartup()
+{
+    return false;
+}
+
+bool MainWindowQMLIntegrated::windowEnableVibrancy()
+{
+    return false;
+}
+
+void MainWindowQMLIntegrated::loadLibrarySettings()
+{
+    qCDebug(lcApp) << "void MainWindowQMLIntegrated::loadLibrarySettings()";
+    // The "Show On Hold/Cancelled/Completed" actions and the library reload join with the menu
+    // actions and the map view controller.
+}
+
+void MainWindowQMLIntegrated::loadTaskListSettings()
+{
+    qCDebug(lcApp) << "void MainWindowQMLIntegrated::loadTaskListSettings()";
+    // The completed and in-place filters are applied through the menu actions and the task list
+    // controller once they exist.
+}
+
+void MainWindowQMLIntegrated::disableFirstRun()
+{
+    qCDebug(lcApp) << "void MainWindowQMLIntegrated::disableFirstRun()";
+    m_firstRun = false;
+    QSettings settings;
+    settings.setValue(QStringLiteral("firstRunDialog2Disabled"), QStringLiteral("1"));
+    XADBHelper::syncSettings(settings);
+}
+
+void MainWindowQMLIntegrated::reenableFirstRun()
+{
+    qCDebug(lcApp) << "void MainWindowQMLIntegrated::reenableFirstRun()";
+    QSettings settings;
+    if (!settings.contains(QStringLiteral("firstRunDialog2Disabled")))
+        return;
+    m_firstRun = true;
+    settings.remove(QStringLiteral("firstRunDialog2Disabled"));
+    XADBHelper::syncSettings(settings);
+    // The start-here picker is shown by the task list controller once it exists.
+}
+
+bool MainWindowQMLIntegrated::parseStartupParameter(QString parameter)
+{
+    qCDebug(lcApp) << "bool MainWindowQMLIntegrated::parseStartupParameter(QString parameter)" << parameter;
+    if (parameter.size() < 12 || !parameter.startsWith(QLatin1String("plumdeck://")))
+        return false;
+    // Adding the item goes through the task list controller (addNewItem with the URL); without
+    // it nothing is added.
+    return m_actionDockWidget != nullptr;
+}
+
+void MainWindowQMLIntegrated::customEvent(QEvent *e)
+{
+    qCDebug(lcApp) << "void MainWindowQMLIntegrated::customEvent(QEvent *e)";
+    if (e && e->type() == QEvent::Type(kAndroidCalendarChangedEvent))
+        qCDebug(lcApp) << "FOUND ANDROID_CALENDAR_CHANGED_CUSTOM_EVENT";
+}
+
+// ---------------------------------------------------------------------------------------------
+// Window state, settings and shutdown
+
+QRect MainWindowQMLIntegrated::initialWindowRectFor(bool hasStoredSize, int storedWidth, int storedHeight,
+                                                    const QSize &screen, double scale,
+                                                    Qt::KeyboardModifiers modifiers)
+{
+    const float s = float(scale);
+    const float screenWidth = float(screen.width());
+    const float screenHeight = float(screen.height());
+    float w = hasStoredSize ? float(storedWidth) : screenWidth / 2;
+    float h = hasStoredSize ? float(storedHeight) : screenHeight / 2;
+    if (w < s * 1100)
+        w = s * 1100;
+    if (h < s * 650)
+        h = s * 650;
+    const float x = screenWidth / 2 - w / 2;
+    float y = screenHeight / 2 - h / 2 - s * 60;
+    if (y < s * 30)
+        y = s * 30;
+    if (modifiers == Qt::AltModifier) {
+        w = 1366;
+        h = 768;
+    }
+    return QRect(int(x), int(y), int(w), int(h));
+}
+
+QRect MainWindowQMLIntegrated::firstRunWindowRectFor(const QRect &screenGeometry, double scale)
+{
+    QRect rect = screenGeometry.adjusted(120, 100, -120, -100);
+    if (rect.width() > scale * 1480)
+        rect.setWidth(int(scale * 1480));
+    if (rect.height() > scale * 880)
+        rect.setHeight(int(scale * 880));
+    return rect;
+}
+
+QRect MainWindowQMLIntegrated::initialWindowRect()
+{
+    QSettings settings;
+    const bool stored = settings.contains(QStringLiteral("MainWindow/width"))
+        && settings.contains(QStringLiteral("MainWindow/height"));
+    if (stored)
+        qCDebug(lcApp) << "LOADING BY WINDOW SIZE";
+    return initialWindowRectFor(stored, settings.value(QStringLiteral("MainWindow/width")).toInt(),
+                                settings.value(QStringLiteral("MainWindow/height")).toInt(),
+                                primaryScreenGeometry().size(), uiScaleFactor(),
+                                QGuiApplication::queryKeyboardModifiers());
+}
+
+void MainWindowQMLIntegrated::readWindowSettings()
+{
+    qCDebug(lcApp) << "void MainWindowQMLIntegrated::readWindowSettings()";
+    if (!m_rootObject)
+        return;
+    const QRect rect = initialWindowRect();
+    m_rootObject->setProperty("x", rect.x());
+    m_rootObject->setProperty("y", rect.y());
+    m_rootObject->setProperty("width", rect.width());
+    m_rootObject->setProperty("height", rect.height());
+}
+
+void MainWindowQMLIntegrated::readSidebarSettings()
+{
+    qCDebug(lcApp) << "void MainWindowQMLIntegrated::readSidebarSettings()";
+    // The stored dock widths and visibility reach the map view and task list controllers here
+    // once they exist; the QML reads qtProjectDockVisible and qtCalendarDockVisible meanwhile.
+}
+
+void MainWindowQMLIntegrated::writeSettings()
+{
+    qCDebug(lcApp) << "void MainWindowQMLIntegrated::writeSettings()";
+    if (!m_rootObject)
+        return;
+    QSettings settings;
+    settings.setValue(QStringLiteral("MainWindow/width"), m_rootObject->property("width").toInt());
+    settings.setValue(QStringLiteral("MainWindow/height"), m_rootObject->property("height").toInt());
+    XADBHelper::syncSettings(settings);
+}
+
+void MainWindowQMLIntegrated::closePickers()
+{
+    if (m_quickAddInspector)
+        m_quickAddInspector->closeAllPicker();
+    // The task list controller's pickers and the map's context menu close here once they exist.
+}
+
+void MainWindowQMLIntegrated::maximizeToggle()
+{
+    qCDebug(lcApp) << "void MainWindowQMLIntegrated::maximizeToggle()";
+    closePickers();
+}
+
+void MainWindowQMLIntegrated::minimizeWindow()
+{
+    qCDebug(lcApp) << "void MainWindowQMLIntegrated::minimizeWindow()";
+    closePickers();
+    if (m_rootObject)
+        QMetaObject::invokeMethod(m_rootObject.data(), "showMinimized");
+}
+
+void MainWindowQMLIntegrated::minimizationChanged(bool minimized)
+{
+    qCDebug(lcApp) << "void MainWindowQMLIntegrated::minimizationChanged(bool minimized)" << minimized;
+    QSettings settings;
+    settings.setValue(QStringLiteral("ribbonUIMinimized"), minimized);
+    XADBHelper::syncSettings(settings);
+}
+
+void MainWindowQMLIntegrated::raise()
+{
+    qCDebug(lcApp) << "void MainWindowQMLIntegrated::raise()";
+    closePickers();
+    if (!m_rootObject)
+        return;
+    QMetaObject::invokeMethod(m_rootObject.data(), "raise");
+    if (auto *window = qobject_cast<QWindow *>(m_rootObject.data()))
+        window->requestActivate();
+}
+
+void MainWindowQMLIntegrated::bringToFront()
+{
+    qCDebug(lcApp) << "void MainWindowQMLIntegrated::bringToFront()";
+    raise();
+}
+
+void MainWindowQMLIntegrated::applicationStateChanged(Qt::ApplicationState state)
+{
+    qCDebug(lcApp) << "void MainWindowQMLIntegrated::applicationStateChanged(Qt::ApplicationState state)" << state;
+    if (!m_startupPrepIsRunning && state == Qt::ApplicationActive)
+        dayBreakUpdate();
+}
+
+void MainWindowQMLIntegrated::viewShowFullScreenTriggered()
+{
+    qCDebug(lcApp) << "void MainWindowQMLIntegrated::viewShowFullScreenTriggered()";
+    hasFullScreenSupport();
+}
+
+void MainWindowQMLIntegrated::viewFullScreenChanged()
+{
+    qCDebug(lcApp) << "void MainWindowQMLIntegrated::viewFullScreenChanged()";
+}
+
+bool MainWindowQMLIntegrated::hasFullScreenSupport()
+{
+    qCDebug(lcApp) << "void MainWindowQMLIntegrated::hasFullScreenSupport()";
+    qCDebug(lcApp) << "NOT FOUND.";
+    return false;
+}
+
+void MainWindowQMLIntegrated::setUIStyle(int style)
+{
+    qCDebug(lcApp) << "void MainWindowQMLIntegrated::setUIStyle(int style)" << style;
+    // Applied and stored as the default by the task list controller once it exists.
+}
+
+void MainWindowQMLIntegrated::setUIStyle()
+{
+    setUIStyle(0);
+}
+
+void MainWindowQMLIntegrated::setWindowTitleBarColor(QColor backgroundColor)
+{
+    qCDebug(lcApp) << "void MainWindowQMLIntegrated::setWindowTitleBarColor(QColor backgroundColor)" << backgroundColor;
+}
+
+QString MainWindowQMLIntegrated::windowTitle()
+{
+    return XAProduct::productNameString() + QLatin1Char(' ') + XAProduct::majorVersionString();
+}
+
+void MainWindowQMLIntegrated::close()
+{
+    qCDebug(lcApp) << "void MainWindowQMLIntegrated::close()";
+    closeAllCommentInspectors();
+    _closeCommentInspector();
+    QCoreApplication::exit(0);
+}
+
+void MainWindowQMLIntegrated::closingAppWindow()
+{
+    qCDebug(lcApp) << "void MainWindowQMLIntegrated::closingAppWindow()";
+    // The window's own closing and the exit button may both lead here; one shutdown is enough.
+    if (m_shuttingDown)
+        return;
+    m_shuttingDown = true;
+    if (m_cloudSyncController)
+        m_cloudSyncController->disableAutoUpdate();
+    // The map view controller stores its cached note edit here once it exists.
+    writeSettings();
+    qCDebug(lcApp) << "settings saved.";
+    if (m_bonjourBrowser)
+        qCDebug(lcApp) << "Bonjour Browser stopped.";
+    if (m_bonjourRegistrar)
+        qCDebug(lcApp) << "Bonjour Registrar stopped.";
+
+    if (m_quickAddInspector)
+        m_quickAddInspector->close();
+    const QStringList commentUIDs = m_commentInspectors.keys();
+    for (const QString &uid : commentUIDs)
+        closeCommentInspector(uid);
+    if (m_settingsWindow)
+        m_settingsWindow->close();
+    qCDebug(lcApp) << "Inspector Windows closed.";
+
+    for (const QString &path : qAsConst(m_temporaryFiles)) {
+        if (QFile::exists(path))
+            QFile::remove(path);
+    }
+    m_temporaryFiles.clear();
+    qCDebug(lcApp) << "Temp files removed.";
+
+    if (QSettings().value(QStringLiteral("prefBackupFrequencySelection"), 0).toInt() == 1)
+        XADBHelper::backupDatabase();
+    qCDebug(lcApp) << "Auto-Backup completed.";
+
+    QApplication::closeAllWindows();
+    QCoreApplication::quit();
+}
+
+void MainWindowQMLIntegrated::quit()
+{
+    qCDebug(lcApp) << "void MainWindowQMLIntegrated::quit()";
+    closingAppWindow();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Menu action states (the actions come with the main window's commands)
+
+void MainWindowQMLIntegrated::createMenuActions()
+{
+    qCDebug(lcApp) << "MainWindowQMLIntegrated::createMenuActions()";
+}
+
+void MainWindowQMLIntegrated::createUIConnections()
+{
+    qCDebug(lcApp) << "MainWindowQMLIntegrated::createUIConnections()";
+}
+
+void MainWindowQMLIntegrated::updateMenuEdit()
+{
+    qCDebug(lcApp) << Q_FUNC_INFO;
+}
+
+void MainWindowQMLIntegrated::updateMenuProject()
+{
+    qCDebug(lcApp) << Q_FUNC_INFO;
+}
+
+void MainWindowQMLIntegrated::updateMenuView()
+{
+    qCDebug(lcApp) << "void MainWindowQMLIntegrated::updateMenuView()";
+    hasFullScreenSupport();
+}
+
+void MainWindowQMLIntegrated::showKeyboardShortcuts()
+{
+    qCDebug(lcApp) << Q_FUNC_INFO;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Completed by the issues of the commands, navigation, views, sync and windows. Each body is
+// one log line until then.
+
+void MainWindowQMLIntegrated::registerBonjourService() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::deregisterBonjourService() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::enableBonjourBrowser() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::disableBonjourBrowser() { qCDebug(lcApp) << Q_FUNC_INFO; }
+
+void MainWindowQMLIntegrated::createTutorial() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::showTutorial() { qCDebug(lcApp) << Q_FUNC_INFO; }
+
+void MainWindowQMLIntegrated::projectSelectionChanged(QString typeIdentifier, QString loadByUID, QString loadFilter)
+{
+    qCDebug(lcApp) << Q_FUNC_INFO << typeIdentifier << loadByUID << loadFilter;
+}
+void MainWindowQMLIntegrated::projectSelectionChanged(QString typeIdentifier, QString loadByUID)
+{
+    projectSelectionChanged(typeIdentifier, loadByUID, QString());
+}
+void MainWindowQMLIntegrated::projectSelectionChanged(QModelIndex qmi, QString uid) { qCDebug(lcApp) << Q_FUNC_INFO << qmi << uid; }
+void MainWindowQMLIntegrated::projectSelectionChanged(QModelIndex qmi) { projectSelectionChanged(qmi, QString()); }
+void MainWindowQMLIntegrated::projectSelectionChanged(QModelIndex qmi, QModelIndex old)
+{
+    Q_UNUSED(old)
+    projectSelectionChanged(qmi, QString());
+}
+void MainWindowQMLIntegrated::itemSelectionChanged(QModelIndex qmi, bool singleSelection, bool startEdit)
+{
+    Q_UNUSED(qmi)
+    Q_UNUSED(singleSelection)
+    Q_UNUSED(startEdit)
+    updateMenuEdit();
+}
+void MainWindowQMLIntegrated::itemSelectionChanged(QModelIndex qmi, bool singleSelection) { itemSelectionChanged(qmi, singleSelection, false); }
+void MainWindowQMLIntegrated::itemSelectionChanged(QModelIndex qmi) { itemSelectionChanged(qmi, true, false); }
+void MainWindowQMLIntegrated::itemSelectionChanged(QString itemuid, bool singleSelection)
+{
+    Q_UNUSED(itemuid)
+    Q_UNUSED(singleSelection)
+    updateMenuEdit();
+}
+void MainWindowQMLIntegrated::itemSelectionChanged(QString itemuid) { itemSelectionChanged(itemuid, true); }
+void MainWindowQMLIntegrated::selectLibraryTab(int tab) { qCDebug(lcApp) << Q_FUNC_INFO << tab; }
+void MainWindowQMLIntegrated::projectTreeExpandAll() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::projectTreeExpandActive() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::projectTreeCollapseAll() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::contextTreeExpandAll() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::contextTreeCollapseAll() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::goToInbox() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::goToProjectDashboard() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::goToReviewNextSteps() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::goToReviewNextStepsToday() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::goToReviewNextStepsForCurrentWeek() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::goToReviewFlagged() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::goToReviewDuration() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::goToReviewOverdue() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::goToReviewEverything() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::goToReviewPriority() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::goToReviewRepeating() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::goToProjects() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::goToContexts() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::goToCompleted() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::goToTrash() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::goToReviewForTask(QString uid) { qCDebug(lcApp) << Q_FUNC_INFO << uid; }
+void MainWindowQMLIntegrated::goToReviewNextStepsForDate(QString sqlDate) { qCDebug(lcApp) << Q_FUNC_INFO << sqlDate; }
+void MainWindowQMLIntegrated::goToContext(QString uid) { qCDebug(lcApp) << Q_FUNC_INFO << uid; }
+void MainWindowQMLIntegrated::goToProject(QString uid) { qCDebug(lcApp) << Q_FUNC_INFO << uid; }
+void MainWindowQMLIntegrated::goToUID(QString projectUID, QString selectionOptions, bool selectFirstChild)
+{
+    qCDebug(lcApp) << Q_FUNC_INFO << projectUID << selectionOptions << selectFirstChild;
+}
+void MainWindowQMLIntegrated::goToUID(QString projectUID, QString selectionOptions) { goToUID(projectUID, selectionOptions, false); }
+void MainWindowQMLIntegrated::goToUID(QString projectUID) { goToUID(projectUID, QString(), false); }
+void MainWindowQMLIntegrated::changeModel(ActionModel *newModel) { qCDebug(lcApp) << Q_FUNC_INFO << static_cast<void *>(newModel); }
+void MainWindowQMLIntegrated::reloadCurrentProjectSelection()
+{
+    QTimer::singleShot(10, this, &MainWindowQMLIntegrated::_reloadCurrentProjectSelection);
+}
+void MainWindowQMLIntegrated::_reloadCurrentProjectSelection() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::reloadContexts() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::recountItemsForAllContexts() { qCDebug(lcApp) << Q_FUNC_INFO; }
+
+void MainWindowQMLIntegrated::toggleShowActionsAsList() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::toggleShowActionsAsListWithPreview() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::toggleShowActionsAsMap() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::toggleShowActionsAsMapWithPreview() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::toggleShowActionsAsWBS() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::toggleShowActionsAsWBSWithPreview() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::toggleShowActionsCompact() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::toggleShowActionsExpanded() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::toggleProjectDock() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::toggleCalendarDock() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::toggleRibbonUI() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::togglePerspective() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::toggleActionDetailsWindow() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::toggleCollectionDetailsEditor() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::projectDockResized() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::setCalendarDockWidth(int width) { qCDebug(lcApp) << Q_FUNC_INFO << width; }
+void MainWindowQMLIntegrated::setItemSorting(int order) { qCDebug(lcApp) << Q_FUNC_INFO << order; }
+int MainWindowQMLIntegrated::itemSorting()
+{
+    // The map view controller keeps the order; until it exists the stored default stands in.
+    qCDebug(lcApp) << Q_FUNC_INFO;
+    return QSettings().value(QStringLiteral("itemSortOrder2"), 5).toInt();
+}
+void MainWindowQMLIntegrated::viewChangeSortToFlagged() { setItemSorting(0); }
+void MainWindowQMLIntegrated::viewChangeSortToPrioritized() { setItemSorting(1); }
+void MainWindowQMLIntegrated::viewChangeSortToMostRecent() { setItemSorting(2); }
+void MainWindowQMLIntegrated::viewChangeSortToDueNext() { setItemSorting(3); }
+void MainWindowQMLIntegrated::viewChangeSortToAlphabetically() { setItemSorting(4); }
+void MainWindowQMLIntegrated::viewChangeSortToManually() { setItemSorting(5); }
+void MainWindowQMLIntegrated::setAIDFilter(int filter, bool reload) { qCDebug(lcApp) << Q_FUNC_INFO << filter << reload; }
+void MainWindowQMLIntegrated::setAIDFilter(int filter) { setAIDFilter(filter, true); }
+void MainWindowQMLIntegrated::viewToggleAIDFilter() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::viewToggleCompletedTriggered() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::viewToggleCompletedButtonTriggered() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::viewToggleTaskStructureTriggered() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::viewToggleTaskStructureButtonTriggered() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::viewToggleInPlaceSubprojectsTriggered() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::viewToggleInPlaceSubcontextsTriggered() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::filterCompletedRefresh() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::filterTaskStructureRefresh() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::filterInPlaceSubfoldersRefresh() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::filterShareRefresh() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::toggleProjectDashboard(int order) { qCDebug(lcApp) << Q_FUNC_INFO << order; }
+void MainWindowQMLIntegrated::viewChangeProjectDashboardInbox() { toggleProjectDashboard(0); }
+void MainWindowQMLIntegrated::viewChangeProjectDashboardOverdue() { toggleProjectDashboard(1); }
+void MainWindowQMLIntegrated::viewChangeProjectDashboardToday() { toggleProjectDashboard(2); }
+void MainWindowQMLIntegrated::viewChangeProjectDashboardThisWeek() { toggleProjectDashboard(3); }
+void MainWindowQMLIntegrated::viewChangeProjectDashboardFlagged() { toggleProjectDashboard(4); }
+void MainWindowQMLIntegrated::viewChangeProjectDashboardSomeday() { toggleProjectDashboard(5); }
+void MainWindowQMLIntegrated::viewChangeProjectDashboardEverything() { toggleProjectDashboard(6); }
+void MainWindowQMLIntegrated::viewChangeProjectDashboardByPriority() { toggleProjectDashboard(7); }
+void MainWindowQMLIntegrated::viewChangeProjectDashboardCompstatsWeekly() { toggleProjectDashboard(100); }
+void MainWindowQMLIntegrated::viewChangeProjectDashboardCompstatsDaily() { toggleProjectDashboard(101); }
+void MainWindowQMLIntegrated::setProjectsSortOrder(int sortorder) { qCDebug(lcApp) << Q_FUNC_INFO << sortorder; }
+void MainWindowQMLIntegrated::setContextsSortOrder(int sortorder) { qCDebug(lcApp) << Q_FUNC_INFO << sortorder; }
+void MainWindowQMLIntegrated::reloadLibraryWithViewOptions(bool reloadProjects, bool reloadContexts)
+{
+    qCDebug(lcApp) << Q_FUNC_INFO << reloadProjects << reloadContexts;
+}
+void MainWindowQMLIntegrated::reloadLibraryWithViewOptions(bool reloadProjects) { reloadLibraryWithViewOptions(reloadProjects, false); }
+void MainWindowQMLIntegrated::reloadLibraryWithViewOptions() { reloadLibraryWithViewOptions(true, false); }
+void MainWindowQMLIntegrated::toggleToggleShowPausedProjects() { reloadLibraryWithViewOptions(true, false); }
+void MainWindowQMLIntegrated::toggleToggleShowCanceledProjects() { reloadLibraryWithViewOptions(true, false); }
+void MainWindowQMLIntegrated::toggleToggleShowCompletedProjects() { reloadLibraryWithViewOptions(true, false); }
+void MainWindowQMLIntegrated::displaySettingsChanged() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::reviewSettingsChanged() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::calSidebarSettingsChanged() { qCDebug(lcApp) << Q_FUNC_INFO; }
+
+void MainWindowQMLIntegrated::gotNewUndoObject(UndoRedoObject *undo) { qCDebug(lcApp) << Q_FUNC_INFO << static_cast<void *>(undo); }
+void MainWindowQMLIntegrated::undo() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::redo() { qCDebug(lcApp) << Q_FUNC_INFO; }
+
+void MainWindowQMLIntegrated::changePropagatorForProjects(QString modifiedProjectUID)
+{
+    if (modifiedProjectUID.isEmpty())
+        emit propagateChangesToAllProjects();
+    else
+        emit propagateChangesToProject(modifiedProjectUID);
+}
+void MainWindowQMLIntegrated::changePropagatorForProjects() { changePropagatorForProjects(QString()); }
+void MainWindowQMLIntegrated::changePropagatorForTasks(QString modifiedTaskUID) { emit propagateChangesToTask(modifiedTaskUID); }
+void MainWindowQMLIntegrated::contextDataChanged(QString uid) { qCDebug(lcApp) << Q_FUNC_INFO << uid; }
+void MainWindowQMLIntegrated::projectDataChanged(QString uid) { qCDebug(lcApp) << Q_FUNC_INFO << uid; }
+void MainWindowQMLIntegrated::projectDataChanged(QModelIndex qmi, QModelIndex old)
+{
+    Q_UNUSED(old)
+    qCDebug(lcApp) << Q_FUNC_INFO << qmi;
+}
+void MainWindowQMLIntegrated::taskWithUIDInvalidated(QString taskUID, bool fullReloadIfNotFound)
+{
+    qCDebug(lcApp) << Q_FUNC_INFO << taskUID << fullReloadIfNotFound;
+}
+void MainWindowQMLIntegrated::taskWithUIDInvalidated(QString taskUID) { taskWithUIDInvalidated(taskUID, false); }
+void MainWindowQMLIntegrated::projectWithUIDInvalidated(QString projectUID) { qCDebug(lcApp) << Q_FUNC_INFO << projectUID; }
+void MainWindowQMLIntegrated::contextWithUIDInvalidated(QString contextuid) { qCDebug(lcApp) << Q_FUNC_INFO << contextuid; }
+void MainWindowQMLIntegrated::itemCountForContextUIDChanged(QString contextUID) { qCDebug(lcApp) << Q_FUNC_INFO << contextUID; }
+void MainWindowQMLIntegrated::itemCountInCurrentListChanged(QString updatedActionItemUID, QString sourceProjectUID)
+{
+    qCDebug(lcApp) << Q_FUNC_INFO << updatedActionItemUID << sourceProjectUID;
+}
+void MainWindowQMLIntegrated::itemCountInCurrentListChanged(QString updatedActionItemUID)
+{
+    itemCountInCurrentListChanged(updatedActionItemUID, QString());
+}
+void MainWindowQMLIntegrated::itemDateChanged(QString itemUID) { qCDebug(lcApp) << Q_FUNC_INFO << itemUID; }
+void MainWindowQMLIntegrated::reloadAfterSync() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::viewShowRefreshAllTriggered() { reloadAfterSync(); }
+void MainWindowQMLIntegrated::mapRequestsClosePicker()
+{
+    if (m_quickAddInspector)
+        m_quickAddInspector->closeAllPicker();
+}
+void MainWindowQMLIntegrated::setNextDaybreakTimer() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::dayBreakUpdate() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::reloadReminders() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::updateAppBadge() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::moveAllOverdueToToday()
+{
+    QTimer::singleShot(1, this, &MainWindowQMLIntegrated::_moveAllOverdueToToday);
+}
+void MainWindowQMLIntegrated::_moveAllOverdueToToday() { qCDebug(lcApp) << Q_FUNC_INFO; }
+
+void MainWindowQMLIntegrated::showCommentInspector(QString uid, int itemType) { qCDebug(lcApp) << Q_FUNC_INFO << uid << itemType; }
+void MainWindowQMLIntegrated::showCommentInspector(QString uid) { showCommentInspector(uid, 0); }
+void MainWindowQMLIntegrated::showCommentInspectorForProject(QString uid) { showCommentInspector(uid, 1); }
+void MainWindowQMLIntegrated::showCommentInspectorForContext(QString uid) { showCommentInspector(uid, 2); }
+void MainWindowQMLIntegrated::closeCommentInspector(QString uid)
+{
+    qCDebug(lcApp) << Q_FUNC_INFO << uid;
+    m_commentInspectors.remove(uid);
+}
+void MainWindowQMLIntegrated::_closeCommentInspector() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::closeAllCommentInspectors() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::loadAppCommentInspector(QString uid, int itemType) { qCDebug(lcApp) << Q_FUNC_INFO << uid << itemType; }
+void MainWindowQMLIntegrated::loadAppCommentInspector(QString uid) { loadAppCommentInspector(uid, 0); }
+void MainWindowQMLIntegrated::hideCommentInspector() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::unloadAppCommentInspector() { qCDebug(lcApp) << Q_FUNC_INFO; }
+
+void MainWindowQMLIntegrated::addNewItemAsDefault(int addAtLevel) { qCDebug(lcApp) << Q_FUNC_INFO << addAtLevel; }
+void MainWindowQMLIntegrated::addNewItemAsAction(int addAtLevel) { qCDebug(lcApp) << Q_FUNC_INFO << addAtLevel; }
+void MainWindowQMLIntegrated::addNewItemAsInformation(int addAtLevel) { qCDebug(lcApp) << Q_FUNC_INFO << addAtLevel; }
+void MainWindowQMLIntegrated::addNewItemAsDecision(int addAtLevel) { qCDebug(lcApp) << Q_FUNC_INFO << addAtLevel; }
+void MainWindowQMLIntegrated::addNewItemAtSublevelAsDefault() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::addNewItemAtCurrentLevelAsDefault() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::addNewItemAtTopLevelAsDefault() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::addNewDropItem(QDropEvent *event, QString targetUID)
+{
+    qCDebug(lcApp) << Q_FUNC_INFO << static_cast<void *>(event) << targetUID;
+}
+void MainWindowQMLIntegrated::addItemRequestedByOSService(QString title, QString note, QString targetUID, int option)
+{
+    qCDebug(lcApp) << Q_FUNC_INFO << title.size() << note.size() << targetUID << option;
+}
+void MainWindowQMLIntegrated::addDroppedFileRequestedByOSService(QString title, QString filepath, QString targetUID,
+                                                                 int option)
+{
+    qCDebug(lcApp) << Q_FUNC_INFO << title.size() << filepath.size() << targetUID << option;
+}
+void MainWindowQMLIntegrated::addURLToDatabase(QUrl url) { qCDebug(lcApp) << Q_FUNC_INFO << url.scheme(); }
+void MainWindowQMLIntegrated::dropURLOnMap(int x, int y, QString uri, QString urlname, QString projectUID,
+                                           int modelType, QString comment)
+{
+    Q_UNUSED(uri)
+    Q_UNUSED(urlname)
+    Q_UNUSED(comment)
+    qCDebug(lcApp) << Q_FUNC_INFO << x << y << projectUID << modelType;
+}
+void MainWindowQMLIntegrated::copy() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::cut() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::paste() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::pasteAsTask() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::clipboardContentChanged(QClipboard::Mode clipboardMode)
+{
+    Q_UNUSED(clipboardMode)
+    updateMenuEdit();
+}
+void MainWindowQMLIntegrated::deleteItem() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::delSelectedItem() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::selectAll() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::deselectItem() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::findItem() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::startInlineEditForSelection() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::endEdit(bool success) { qCDebug(lcApp) << Q_FUNC_INFO << success; }
+bool MainWindowQMLIntegrated::duplicate(bool autoEdit)
+{
+    qCDebug(lcApp) << Q_FUNC_INFO << autoEdit;
+    return false;
+}
+void MainWindowQMLIntegrated::duplicatePlain(bool autoEditInInspector) { qCDebug(lcApp) << Q_FUNC_INFO << autoEditInInspector; }
+void MainWindowQMLIntegrated::convertItemToProject(QString uid) { qCDebug(lcApp) << Q_FUNC_INFO << uid; }
+void MainWindowQMLIntegrated::sendCurrentItemByEmail() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::closeActiveWindow() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::closeInputPicker() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::_endEditSuccess() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::_prepConvertItemToProject() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::_convertItemToProject(QString uid) { qCDebug(lcApp) << Q_FUNC_INFO << uid; }
+
+void MainWindowQMLIntegrated::addAttachmentToItem(QString uid) { qCDebug(lcApp) << Q_FUNC_INFO << uid; }
+void MainWindowQMLIntegrated::addAttachmentToSelection() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::_addAttachmentOnDesktopToItem(QString uid) { qCDebug(lcApp) << Q_FUNC_INFO << uid; }
+void MainWindowQMLIntegrated::_addAttachmentOnMobileToItem(QString uid) { qCDebug(lcApp) << Q_FUNC_INFO << uid; }
+void MainWindowQMLIntegrated::_addAttachmentWithPathToItem(QString filename, QString uid)
+{
+    qCDebug(lcApp) << Q_FUNC_INFO << filename << uid;
+}
+void MainWindowQMLIntegrated::saveAttachmentsForSelection() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::_saveAttachmentsForSelectionOnDesktop() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::_saveAttachmentsForSelectionOnMobile() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::_saveAttachmentsForSelectionWithPath(QString dir) { qCDebug(lcApp) << Q_FUNC_INFO << dir; }
+void MainWindowQMLIntegrated::saveAttachment(QString uid) { qCDebug(lcApp) << Q_FUNC_INFO << uid; }
+void MainWindowQMLIntegrated::openViewerForAttachment(QString uid) { qCDebug(lcApp) << Q_FUNC_INFO << uid; }
+void MainWindowQMLIntegrated::shareAttachment(QString uid) { qCDebug(lcApp) << Q_FUNC_INFO << uid; }
+void MainWindowQMLIntegrated::attachmentsChangedForUID(QString uid) { qCDebug(lcApp) << Q_FUNC_INFO << uid; }
+
+void MainWindowQMLIntegrated::urlHandlerForCustomScheme(QUrl url) { qCDebug(lcApp) << Q_FUNC_INFO << url.path(); }
+void MainWindowQMLIntegrated::urlHandlerForMobile(QUrl url) { qCDebug(lcApp) << Q_FUNC_INFO << url.scheme(); }
+void MainWindowQMLIntegrated::performActionForShortcutItem(QString action) { qCDebug(lcApp) << Q_FUNC_INFO << action; }
+
+void MainWindowQMLIntegrated::import() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::importMindManagerMap() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::importMindMap() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::importFromOutlookTasks() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::importFromGoogleTasks() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::_importFromGoogleTasks() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::importFromOSXReminders() { qCDebug(lcApp) << Q_FUNC_INFO; }
+
+void MainWindowQMLIntegrated::reloadWiFiSettings() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::newSyncConnection() { qCDebug(lcApp) << "Network Connection to SyncServer opened."; }
+void MainWindowQMLIntegrated::closeSyncConnection()
+{
+    qCDebug(lcApp) << "Network Connection to SyncServer closing.";
+    reloadAfterSync();
+}
+void MainWindowQMLIntegrated::privatecloudSyncStarted() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::privatecloudSyncCompleted(int errorCode) { qCDebug(lcApp) << Q_FUNC_INFO << errorCode; }
+void MainWindowQMLIntegrated::privateCloudSyncConnectionChanged() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::reloadPrivateSyncConnectionRequested(int mergeType) { qCDebug(lcApp) << Q_FUNC_INFO << mergeType; }
+void MainWindowQMLIntegrated::resetSyncWithPartnerRequested(QString syncPartnerUID) { qCDebug(lcApp) << Q_FUNC_INFO << syncPartnerUID; }
+void MainWindowQMLIntegrated::resetAllTablesRequested() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::openCloud() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::shareCurrentListOnCloud()
+{
+    QTimer::singleShot(100, this, &MainWindowQMLIntegrated::_shareCurrentListOnCloud);
+}
+void MainWindowQMLIntegrated::_shareCurrentListOnCloud() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::reloadNetworkSettings() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::databasePreferencesChanged() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::calSidebarRequestAccessGranted()
+{
+    QTimer::singleShot(10, this, &MainWindowQMLIntegrated::_calSidebarRequestAccessGranted);
+}
+void MainWindowQMLIntegrated::calSidebarRequestAccessFailed()
+{
+    QTimer::singleShot(10, this, &MainWindowQMLIntegrated::_calSidebarRequestAccessFailed);
+}
+void MainWindowQMLIntegrated::_calSidebarRequestAccessGranted() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::_calSidebarRequestAccessFailed() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::checkForUpdate() { qCDebug(lcApp) << Q_FUNC_INFO; }
+
+void MainWindowQMLIntegrated::setGlobalHotkey() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::showQuickAddWindow() { qCDebug(lcApp) << "void showQuickAddWindow()"; }
+void MainWindowQMLIntegrated::toggleQuickAddWindow() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::toggleQuickAddPopover(int x, int y) { qCDebug(lcApp) << Q_FUNC_INFO << x << y; }
+void MainWindowQMLIntegrated::_toggleQuickAddPopover() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::print() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::printCurrentList(int printLayout, int fontSize, int noteSize, bool noteBlack)
+{
+    qCDebug(lcApp) << Q_FUNC_INFO << printLayout << fontSize << noteSize << noteBlack;
+}
+void MainWindowQMLIntegrated::printPageSetup() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::preferences(QString section) { qCDebug(lcApp) << Q_FUNC_INFO << section; }
+void MainWindowQMLIntegrated::showCalendarPreferences() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::showCloudSyncPreferences() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::showActionDetailsWindow(bool startEdit) { qCDebug(lcApp) << "void showActionDetailsWindow() " << startEdit; }
+void MainWindowQMLIntegrated::showCollectionDetailsEditor() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::about() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::showWelcomeDialog() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::showOnlineManual() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::showOnlineSupportSystem() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::openEmailToContactUs() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::openEmailToRecommendUs() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::openInfoPlumdeckForMac() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::openInfoPlumdeckForWindows() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::openInfoPlumdeckForIOS() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::openInfoPlumdeckForWeb() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::openAppStoreToRatePlumdeck() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::eventStoreDidChangeInfo() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::spaceDidChangeInfo() { qCDebug(lcApp) << Q_FUNC_INFO; }

@@ -1,0 +1,443 @@
+#pragma once
+
+#include <QClipboard>
+#include <QColor>
+#include <QMap>
+#include <QModelIndex>
+#include <QObject>
+#include <QPointer>
+#include <QQuickView>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <QUrl>
+
+class ActionModel;
+class AIActionDockWidget;
+class AIActionMapWidget;
+class AIBonjourBrowser;
+class AIBonjourRegistrar;
+class AICommentInspector;
+class AICommentInspectorHandler;
+class AIQuickAddInspector;
+class PreferencesHandler;
+class QDropEvent;
+class QQmlApplicationEngine;
+class SyncServer;
+class UndoRedoObject;
+class WindowsTaskBar;
+class XAImportManager;
+class XALoadRemindersFromDatabase;
+class XAPrintManager;
+class XAPrivateCloudSyncController;
+class XATutorialManager;
+class XAUpdateManager;
+class XAWinSupport;
+
+// The controller of the main window (QtMainWindowHandler, QtWindowHandler, QtApplicationHandler
+// and the root's applicationHandler): brings the main window up, publishes the native objects to
+// QML, carries the main window's commands and shuts the program down in order.
+class MainWindowQMLIntegrated : public QObject
+{
+    Q_OBJECT
+public:
+    explicit MainWindowQMLIntegrated(QObject *parent = nullptr);
+    ~MainWindowQMLIntegrated() override;
+
+    void setEngine(QQmlApplicationEngine *engine);
+    QQmlApplicationEngine *engine() const { return m_engine; }
+    void setSplashView(QQuickView *splash);
+    QObject *rootObject() const { return m_rootObject.data(); }
+
+    XAPrivateCloudSyncController *privateCloudSyncController() const { return m_cloudSyncController; }
+    PreferencesHandler *preferencesHandler() const { return m_preferencesHandler; }
+    AIQuickAddInspector *quickAddWindow() const { return m_quickAddInspector; }
+    WindowsTaskBar *taskBar() const { return m_taskBar; }
+    XAWinSupport *winSupport() const { return m_winSupport; }
+    bool isFirstRun() const { return m_firstRun; }
+    bool startupPrepIsRunning() const { return m_startupPrepIsRunning; }
+    // Files written for viewing; removed by the orderly shutdown.
+    void addTemporaryFile(const QString &path);
+
+    // The initial main window rectangle: the stored size (or half the screen), at least
+    // 1100 × 650 times the scale factor, centred 60 × s above the middle, not above 30 × s;
+    // 1366 × 768 while only Alt is held.
+    static QRect initialWindowRectFor(bool hasStoredSize, int storedWidth, int storedHeight, const QSize &screen,
+                                      double scale, Qt::KeyboardModifiers modifiers);
+    // The first start's window: the screen inset by 120 (left, right) and 100 (top, bottom),
+    // at most 1480 × 880 times the scale factor.
+    static QRect firstRunWindowRectFor(const QRect &screenGeometry, double scale);
+    // initialWindowRectFor with the stored size, the primary screen, the scale factor and the
+    // keyboard modifiers of this moment.
+    QRect initialWindowRect();
+
+    Q_INVOKABLE int onStartupShowRibbonStyle();
+    Q_INVOKABLE int onStartupShowLibraryStyle();
+    Q_INVOKABLE int onStartupShowCalendarStyle();
+    Q_INVOKABLE void setWindowTitleBarColor(QColor backgroundColor);
+
+    void createMenuActions();
+    void createUIConnections();
+    void registerBonjourService();
+    void deregisterBonjourService();
+    void enableBonjourBrowser();
+    void disableBonjourBrowser();
+
+signals:
+    void requestUpdateAppBadgeOnUIThread();
+    void propagateChangesToTask(QString modifiedTaskUID);
+    void propagateChangesToAllProjects();
+    void propagateChangesToProject(QString modifiedProjectUID);
+
+public slots:
+    // Start-up: the QML root hand-shake and the deferred start-up.
+    void mainQMLObjectCreated(QObject *qmlObject, QUrl qmlUrl);
+    void loadAppFrontend();
+    void finalizeStartup();
+    void _finalizeStartup();
+    void delayedStartupOptions();
+    void delayedStartupOptionsPhase2();
+    void splashQMLStatusChanged(QQuickView::Status status);
+    void closeSplashView();
+    bool windowShowFrameOnStartup();
+    bool windowEnableVibrancy();
+    void loadLibrarySettings();
+    void loadTaskListSettings();
+    void disableFirstRun();
+    void reenableFirstRun();
+    bool parseStartupParameter(QString parameter);
+
+    // Window state, settings and shutdown.
+    void readWindowSettings();
+    void readSidebarSettings();
+    void writeSettings();
+    void maximizeToggle();
+    void minimizeWindow();
+    void minimizationChanged(bool minimized);
+    void raise();
+    void bringToFront();
+    void applicationStateChanged(Qt::ApplicationState state);
+    void viewShowFullScreenTriggered();
+    void viewFullScreenChanged();
+    void setUIStyle(int style);
+    void setUIStyle();
+    QString windowTitle();
+    void close();
+    void closingAppWindow();
+    void quit();
+
+    // Menu action states.
+    void updateMenuEdit();
+    void updateMenuProject();
+    void updateMenuView();
+    void showKeyboardShortcuts();
+
+    // Tutorial.
+    void createTutorial();
+    void showTutorial();
+
+    // Navigation between views.
+    void projectSelectionChanged(QString typeIdentifier, QString loadByUID, QString loadFilter);
+    void projectSelectionChanged(QString typeIdentifier, QString loadByUID);
+    void projectSelectionChanged(QModelIndex qmi, QString uid);
+    void projectSelectionChanged(QModelIndex qmi);
+    void projectSelectionChanged(QModelIndex qmi, QModelIndex old);
+    void itemSelectionChanged(QModelIndex qmi, bool singleSelection, bool startEdit);
+    void itemSelectionChanged(QModelIndex qmi, bool singleSelection);
+    void itemSelectionChanged(QModelIndex qmi);
+    void itemSelectionChanged(QString itemuid, bool singleSelection);
+    void itemSelectionChanged(QString itemuid);
+    void selectLibraryTab(int tab);
+    void projectTreeExpandAll();
+    void projectTreeExpandActive();
+    void projectTreeCollapseAll();
+    void contextTreeExpandAll();
+    void contextTreeCollapseAll();
+    void goToInbox();
+    void goToProjectDashboard();
+    void goToReviewNextSteps();
+    void goToReviewNextStepsToday();
+    void goToReviewNextStepsForCurrentWeek();
+    void goToReviewFlagged();
+    void goToReviewDuration();
+    void goToReviewOverdue();
+    void goToReviewEverything();
+    void goToReviewPriority();
+    void goToReviewRepeating();
+    void goToProjects();
+    void goToContexts();
+    void goToCompleted();
+    void goToTrash();
+    void goToReviewForTask(QString uid);
+    void goToReviewNextStepsForDate(QString sqlDate);
+    void goToContext(QString uid);
+    void goToProject(QString uid);
+    void goToUID(QString projectUID, QString selectionOptions, bool selectFirstChild);
+    void goToUID(QString projectUID, QString selectionOptions);
+    void goToUID(QString projectUID);
+    void changeModel(ActionModel *newModel);
+    void reloadCurrentProjectSelection();
+    void _reloadCurrentProjectSelection();
+    void reloadContexts();
+    void recountItemsForAllContexts();
+
+    // View options, sort orders and filters.
+    void toggleShowActionsAsList();
+    void toggleShowActionsAsListWithPreview();
+    void toggleShowActionsAsMap();
+    void toggleShowActionsAsMapWithPreview();
+    void toggleShowActionsAsWBS();
+    void toggleShowActionsAsWBSWithPreview();
+    void toggleShowActionsCompact();
+    void toggleShowActionsExpanded();
+    void toggleProjectDock();
+    void toggleCalendarDock();
+    void toggleRibbonUI();
+    void togglePerspective();
+    void toggleActionDetailsWindow();
+    void toggleCollectionDetailsEditor();
+    void projectDockResized();
+    void setCalendarDockWidth(int width);
+    void setItemSorting(int order);
+    int itemSorting();
+    void viewChangeSortToFlagged();
+    void viewChangeSortToPrioritized();
+    void viewChangeSortToMostRecent();
+    void viewChangeSortToDueNext();
+    void viewChangeSortToAlphabetically();
+    void viewChangeSortToManually();
+    void setAIDFilter(int filter, bool reload);
+    void setAIDFilter(int filter);
+    void viewToggleAIDFilter();
+    void viewToggleCompletedTriggered();
+    void viewToggleCompletedButtonTriggered();
+    void viewToggleTaskStructureTriggered();
+    void viewToggleTaskStructureButtonTriggered();
+    void viewToggleInPlaceSubprojectsTriggered();
+    void viewToggleInPlaceSubcontextsTriggered();
+    void filterCompletedRefresh();
+    void filterTaskStructureRefresh();
+    void filterInPlaceSubfoldersRefresh();
+    void filterShareRefresh();
+    void toggleProjectDashboard(int order);
+    void viewChangeProjectDashboardInbox();
+    void viewChangeProjectDashboardOverdue();
+    void viewChangeProjectDashboardToday();
+    void viewChangeProjectDashboardThisWeek();
+    void viewChangeProjectDashboardFlagged();
+    void viewChangeProjectDashboardSomeday();
+    void viewChangeProjectDashboardEverything();
+    void viewChangeProjectDashboardByPriority();
+    void viewChangeProjectDashboardCompstatsWeekly();
+    void viewChangeProjectDashboardCompstatsDaily();
+    void setProjectsSortOrder(int sortorder);
+    void setContextsSortOrder(int sortorder);
+    void reloadLibraryWithViewOptions(bool reloadProjects, bool reloadContexts);
+    void reloadLibraryWithViewOptions(bool reloadProjects);
+    void reloadLibraryWithViewOptions();
+    void toggleToggleShowPausedProjects();
+    void toggleToggleShowCanceledProjects();
+    void toggleToggleShowCompletedProjects();
+    void displaySettingsChanged();
+    void reviewSettingsChanged();
+    void calSidebarSettingsChanged();
+
+    // Undo and redo.
+    void gotNewUndoObject(UndoRedoObject *undo);
+    void undo();
+    void redo();
+
+    // Change propagation, day-break and badge.
+    void changePropagatorForProjects(QString modifiedProjectUID);
+    void changePropagatorForProjects();
+    void changePropagatorForTasks(QString modifiedTaskUID);
+    void contextDataChanged(QString uid);
+    void projectDataChanged(QString uid);
+    void projectDataChanged(QModelIndex qmi, QModelIndex old);
+    void taskWithUIDInvalidated(QString taskUID, bool fullReloadIfNotFound);
+    void taskWithUIDInvalidated(QString taskUID);
+    void projectWithUIDInvalidated(QString projectUID);
+    void contextWithUIDInvalidated(QString contextuid);
+    void itemCountForContextUIDChanged(QString contextUID);
+    void itemCountInCurrentListChanged(QString updatedActionItemUID, QString sourceProjectUID);
+    void itemCountInCurrentListChanged(QString updatedActionItemUID);
+    void itemDateChanged(QString itemUID);
+    void reloadAfterSync();
+    void viewShowRefreshAllTriggered();
+    void mapRequestsClosePicker();
+    void setNextDaybreakTimer();
+    void dayBreakUpdate();
+    void reloadReminders();
+    void updateAppBadge();
+    void moveAllOverdueToToday();
+    void _moveAllOverdueToToday();
+
+    // Comment inspector windows.
+    void showCommentInspector(QString uid, int itemType);
+    void showCommentInspector(QString uid);
+    void showCommentInspectorForProject(QString uid);
+    void showCommentInspectorForContext(QString uid);
+    void closeCommentInspector(QString uid);
+    void _closeCommentInspector();
+    void closeAllCommentInspectors();
+    void loadAppCommentInspector(QString uid, int itemType);
+    void loadAppCommentInspector(QString uid);
+    void hideCommentInspector();
+    void unloadAppCommentInspector();
+
+    // Task commands.
+    void addNewItemAsDefault(int addAtLevel = -1);
+    void addNewItemAsAction(int addAtLevel = -1);
+    void addNewItemAsInformation(int addAtLevel = -1);
+    void addNewItemAsDecision(int addAtLevel = -1);
+    void addNewItemAtSublevelAsDefault();
+    void addNewItemAtCurrentLevelAsDefault();
+    void addNewItemAtTopLevelAsDefault();
+    void addNewDropItem(QDropEvent *event, QString targetUID = QStringLiteral("GLOBAL INBOX"));
+    void addItemRequestedByOSService(QString title, QString note, QString targetUID = QStringLiteral("GLOBAL INBOX"),
+                                     int option = 0);
+    void addDroppedFileRequestedByOSService(QString title, QString filepath, QString targetUID, int option);
+    void addURLToDatabase(QUrl url);
+    void dropURLOnMap(int x, int y, QString uri, QString urlname, QString projectUID, int modelType, QString comment);
+    void copy();
+    void cut();
+    void paste();
+    void pasteAsTask();
+    void clipboardContentChanged(QClipboard::Mode clipboardMode);
+    void deleteItem();
+    void delSelectedItem();
+    void selectAll();
+    void deselectItem();
+    void findItem();
+    void startInlineEditForSelection();
+    void endEdit(bool success);
+    bool duplicate(bool autoEdit = true);
+    void duplicatePlain(bool autoEditInInspector = true);
+    void convertItemToProject(QString uid = QString());
+    void sendCurrentItemByEmail();
+    void closeActiveWindow();
+    void closeInputPicker();
+    void _endEditSuccess();
+    void _prepConvertItemToProject();
+    void _convertItemToProject(QString uid);
+
+    // Attachment commands.
+    void addAttachmentToItem(QString uid);
+    void addAttachmentToSelection();
+    void _addAttachmentOnDesktopToItem(QString uid);
+    void _addAttachmentOnMobileToItem(QString uid);
+    void _addAttachmentWithPathToItem(QString filename, QString uid);
+    void saveAttachmentsForSelection();
+    void _saveAttachmentsForSelectionOnDesktop();
+    void _saveAttachmentsForSelectionOnMobile();
+    void _saveAttachmentsForSelectionWithPath(QString dir);
+    void saveAttachment(QString uid);
+    void openViewerForAttachment(QString uid);
+    void shareAttachment(QString uid);
+    void attachmentsChangedForUID(QString uid);
+
+    // The program's URL scheme and service requests.
+    void urlHandlerForCustomScheme(QUrl url);
+    void urlHandlerForMobile(QUrl url);
+    void performActionForShortcutItem(QString action);
+
+    // Import commands.
+    void import();
+    void importMindManagerMap();
+    void importMindMap();
+    void importFromOutlookTasks();
+    void importFromGoogleTasks();
+    void _importFromGoogleTasks();
+    void importFromOSXReminders();
+
+    // Sync, WiFi and network control.
+    void reloadWiFiSettings();
+    void newSyncConnection();
+    void closeSyncConnection();
+    void privatecloudSyncStarted();
+    void privatecloudSyncCompleted(int errorCode = 0);
+    void privateCloudSyncConnectionChanged();
+    void reloadPrivateSyncConnectionRequested(int mergeType);
+    void resetSyncWithPartnerRequested(QString syncPartnerUID);
+    void resetAllTablesRequested();
+    void openCloud();
+    void shareCurrentListOnCloud();
+    void _shareCurrentListOnCloud();
+    void reloadNetworkSettings();
+    void databasePreferencesChanged();
+    void calSidebarRequestAccessGranted();
+    void calSidebarRequestAccessFailed();
+    void _calSidebarRequestAccessGranted();
+    void _calSidebarRequestAccessFailed();
+    void checkForUpdate();
+
+    // Hot key, print and help commands.
+    void setGlobalHotkey();
+    void showQuickAddWindow();
+    void toggleQuickAddWindow();
+    void toggleQuickAddPopover(int x, int y);
+    void _toggleQuickAddPopover();
+    void print();
+    void printCurrentList(int printLayout, int fontSize, int noteSize, bool noteBlack);
+    void printPageSetup();
+    void preferences(QString section = QString());
+    void showCalendarPreferences();
+    void showCloudSyncPreferences();
+    void showActionDetailsWindow(bool startEdit = false);
+    void showCollectionDetailsEditor();
+    void about();
+    void showWelcomeDialog();
+    void showOnlineManual();
+    void showOnlineSupportSystem();
+    void openEmailToContactUs();
+    void openEmailToRecommendUs();
+    void openInfoPlumdeckForMac();
+    void openInfoPlumdeckForWindows();
+    void openInfoPlumdeckForIOS();
+    void openInfoPlumdeckForWeb();
+    void openAppStoreToRatePlumdeck();
+    void eventStoreDidChangeInfo();
+    void spaceDidChangeInfo();
+
+protected:
+    void customEvent(QEvent *e) override;
+
+private:
+    bool hasFullScreenSupport();
+    void closePickers();
+    QObject *findInRoot(const QString &objectName) const;
+    void invokeOnMapLayoutItem(const char *function);
+
+    AIActionDockWidget *m_actionDockWidget = nullptr;
+    bool m_startupPrepIsRunning = false;
+    QQmlApplicationEngine *m_engine = nullptr;
+    QPointer<QObject> m_rootObject;
+    QPointer<QQuickView> m_splashView;
+    bool m_firstRun = true;
+    AIBonjourRegistrar *m_bonjourRegistrar = nullptr;
+    AIBonjourBrowser *m_bonjourBrowser = nullptr;
+    SyncServer *m_syncServer = nullptr;
+    XAPrivateCloudSyncController *m_cloudSyncController = nullptr;
+    XALoadRemindersFromDatabase *m_reminders = nullptr;
+    XAUpdateManager *m_updateManager = nullptr;
+    WindowsTaskBar *m_taskBar = nullptr;
+    XAWinSupport *m_winSupport = nullptr;
+    QString m_storedQuickAction;
+    AIQuickAddInspector *m_quickAddInspector = nullptr;
+    AIQuickAddInspector *m_quickAddPopover = nullptr;
+    QPointer<QQuickView> m_aboutWindow;
+    QPointer<QQuickView> m_settingsWindow;
+    PreferencesHandler *m_preferencesHandler = nullptr;
+    XAImportManager *m_importManager = nullptr;
+    XATutorialManager *m_tutorialManager = nullptr;
+    XAPrintManager *m_printManager = nullptr;
+    QObject *m_googleTasksImporter = nullptr;
+    AICommentInspectorHandler *m_commentHandler = nullptr;
+    QMap<QString, AICommentInspector *> m_commentInspectors;
+    QStringList m_temporaryFiles;
+    QTimer *m_dayBreakTimer = nullptr;
+    bool m_mainQMLObjectHandled = false;
+    bool m_finalizeScheduled = false;
+    bool m_shuttingDown = false;
+};

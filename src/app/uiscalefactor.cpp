@@ -1,0 +1,36 @@
+#include "uiscalefactor.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSettings>
+
+double uiScaleFactorFor(int source, int index, qreal logicalDpi)
+{
+    if (source == 1) {
+        static const double manual[] = { 1.0, 1.5, 2.0, 3.0, 4.0 };
+        if (index >= 0 && index < int(sizeof(manual) / sizeof(manual[0])))
+            return manual[index];
+    }
+    if (logicalDpi > 248)
+        return 3.0;
+    if (logicalDpi > 148)
+        return 2.0;
+    if (logicalDpi > 100)
+        return 1.5;
+    return 1.0;
+}
+
+double uiScaleFactor()
+{
+    QSettings settings;
+    const int source = settings.value(QStringLiteral("appUIScaleFactorSource"), 0).toInt();
+    const int index = settings.value(QStringLiteral("appUIScaleFactor"), 0).toInt();
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const qreal dpi = screen ? screen->logicalDotsPerInch() : 96.0;
+    return uiScaleFactorFor(source, index, dpi);
+}
+
+int scaledPixels(double factor, double base)
+{
+    return int(factor * base);
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QtGlobal>
+
+// The UI scale factor: every size of the program is a base size times this factor. It is not
+// stored; each call reads the settings and the primary screen again, so a change applies to the
+// windows built afterwards.
+double uiScaleFactor();
+
+// The rule behind it: source 1 picks the factor by index (0..4); otherwise, and for any other
+// index, the screen's logical dots per inch decide.
+double uiScaleFactorFor(int source, int index, qreal logicalDpi);
+
+// factor × base, truncated to an integer (window geometry, pixel sizes).
+int scaledPixels(double factor, double base);

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QDateTime>
+#include <QObject>
+#include <QPointer>
+#include <QQuickItem>
+#include <QString>
+
+#include "xaprivatecloudsynccontroller.h"
+
+class ActionModel;
+class QPlatformWindow;
+
+// The native side of the My Day window (QtMyDayHandler): the task panel's model per tab, tasks
+// typed into My Day, completion, and the way back into the main window.
+class XAMyDayHandler : public QObject
+{
+    Q_OBJECT
+public:
+    explicit XAMyDayHandler(QObject *parent = nullptr);
+
+    void setPrivateCloudSyncController(XAPrivateCloudSyncController *controller);
+    XAPrivateCloudSyncController *privateCloudSyncController() const { return m_syncController.data(); }
+    ActionModel *model() const { return m_model; }
+
+    void instantiateModel();
+    bool isMyDayOverlayVisible();
+    int windowPrefsWidth();
+    int windowPrefsHeight();
+
+    // The planning hour of a task typed on the Today tab at the given local hour.
+    static int planningHourAfter(int hour);
+
+signals:
+    void invalidateProject(QString projectUID);
+    void invalidateTask(QString taskUID, bool fullReloadIfNotFound);
+    void processDropURLOnMap(int x, int y, QString uri, QString urlname, QString projectUID, int modelType,
+                             QString comment);
+    void goToProject(QString projectUID);
+
+public slots:
+    void setRootObject(QQuickItem *item);
+    void setMainWindowController(QObject *item);
+    void setVibrancy(QPlatformWindow *window);
+    void setModel(ActionModel *model);
+    void reloadModelRequested(QString modifiedTaskUID);
+    void reloadModelRequested();
+    void windowPrefsWidthChanged(int width);
+    void windowPrefsHeightChanged(int height);
+    void activateApp();
+    void activateInbox();
+    void activateReviewToday();
+    void activateReviewTomorrow();
+    void activateReviewOverdue();
+    void bringAppToFront();
+    void dropURLOnMap(int x, int y, QString uri = QString(), QString urlname = QString(),
+                      QString projectUID = QString(), QString modelTypeTag = QStringLiteral("P"),
+                      QString comment = QString());
+
+public:
+    Q_INVOKABLE void updateModelForMyDay();
+    Q_INVOKABLE bool hasOpenSubtasks(QString uid);
+    Q_INVOKABLE void addTaskFromMyDay(QString task);
+    Q_INVOKABLE bool setCompletedStateForUID(bool completed, QString uid);
+    Q_INVOKABLE QString dayMarkupFromDateTime(QDateTime dt);
+    Q_INVOKABLE int lastQOTDIndex();
+    Q_INVOKABLE void setLastQOTDIndex(int index);
+
+private:
+    void activateView(const QString &key);
+
+    QPointer<QQuickItem> m_rootItem;
+    QPointer<QObject> m_mainWindowController;
+    QPointer<XAPrivateCloudSyncController> m_syncController;
+    ActionModel *m_model = nullptr;
+};
+
+// The My Day window of the process (made once, right after the database opened).
+void initMyDayView();
+void globalShowMyDayView(const QString &preloadTaskList);
+void globalToggleMyDayView(const QString &preloadTaskList);
+void globalHideMyDayView();
+bool globalIsMyDayViewVisible();
+XAMyDayHandler *globalMyDayHandler();
+void globalStartLoadAnimation();
+void globalEndLoadAnimation();

@@ -1,0 +1,250 @@
+#include "xaquickitemviewdrag.h"
+
+#include "logcategories.h"
+#include "uiscalefactor.h"
+#include "xastartup.h"
+
+#include <QCoreApplication>
+#include <QDrag>
+#include <QFont>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QTimer>
+
+namespace {
+XAQuickItemViewDrag::DragExecutor s_dragExecutor;
+const int kLongPressMs = 500;
+const int kDoubleClickMs = 400;
+const int kDragDistance = 10;
+}
+
+XAQuickItemViewDrag::XAQuickItemViewDrag(QQuickItem *parent)
+    : QQuickItem(parent)
+    , m_longPressTimer(new QTimer(this))
+{
+    setAcceptedMouseButtons(Qt::LeftButton);
+    m_lastRelease.start();
+    m_longPressTimer->setSingleShot(true);
+    connect(m_longPressTimer, &QTimer::timeout, this, &XAQuickItemViewDrag::longPressTriggered);
+}
+
+XAQuickItemViewDrag::~XAQuickItemViewDrag() = default;
+
+void XAQuickItemViewDrag::setLabel(const QString &label)
+{
+    if (m_label == label)
+        return;
+    m_label = label;
+    emit labelChanged();
+}
+
+void XAQuickItemViewDrag::setMultiSelection(bool multiSelection)
+{
+    if (m_multiSelection == multiSelection)
+        return;
+    m_multiSelection = multiSelection;
+    emit multiSelectionChanged();
+}
+
+void XAQuickItemViewDrag::setInSwipeAction(bool inSwipeAction)
+{
+    if (m_inSwipeAction == inSwipeAction)
+        return;
+    m_inSwipeAction = inSwipeAction;
+    emit inSwipeActionChanged();
+}
+
+void XAQuickItemViewDrag::setIndex(const QModelIndex &index)
+{
+    if (m_index == index)
+        return;
+    m_index = index;
+    emit indexChanged();
+}
+
+void XAQuickItemViewDrag::setKeys(const QStringList &keys)
+{
+    if (m_keys == keys)
+        return;
+    m_keys = keys;
+    emit keysChanged();
+}
+
+void XAQuickItemViewDrag::setMimeData(const QVariantMap &mimeData)
+{
+    if (m_mimeData == mimeData)
+        return;
+    m_mimeData = mimeData;
+    emit mimeDataChanged();
+}
+
+void XAQuickItemViewDrag::setDragEnabled(bool enabled)
+{
+    if (m_dragEnabled == enabled)
+        return;
+    m_dragEnabled = enabled;
+    emit dragEnabledChanged();
+}
+
+void XAQuickItemViewDrag::setDragExecutor(DragExecutor executor)
+{
+    s_dragExecutor = std::move(executor);
+}
+
+void XAQuickItemViewDrag::longPressTriggered()
+{
+    m_longPressTimer->stop();
+    emit longPressDetected();
+}
+
+bool XAQuickItemViewDrag::event(QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonPress) {
+        mousePressEvent(static_cast<QMouseEvent *>(event));
+        return true;
+    }
+    return QQuickItem::event(event);
+}
+
+void XAQuickItemViewDrag::resetPressPoint()
+{
+    // Negative: no press since the last release or drag.
+    const double s = uiScaleFactor();
+    m_pressPoint = QPointF(-20 * s, -20 * s);
+}
+
+void XAQuickItemViewDrag::mousePressEvent(QMouseEvent *event)
+{
+    m_longPressTimer->stop();
+    m_pressPoint = event->localPos();
+    QPointer<XAQuickItemViewDrag> self(this);
+    emit pressDetected(int(event->modifiers()), int(event->localPos().x()), int(event->localPos().y()));
+    if (!self)
+        return;
+    event->accept();
+    m_pressTime.start();
+    m_longPressTimer->start(kLongPressMs);
+}
+
+void XAQuickItemViewDrag::mouseMoveEvent(QMouseEvent *event)
+{
+    m_longPressTimer->stop();
+    QPointer<XAQuickItemViewDrag> self(this);
+    emit positionChangeDetected(int(event->modifiers()), int(event->localPos().x()), int(event->localPos().y()));
+    if (!self)
+        return;
+
+    if (m_inSwipeAction || !m_dragEnabled || !(event->buttons() & Qt::LeftButton) || m_dragInProgress)
+        return;
+    if (m_pressPoint.x() <= 0)
+        return;
+    const QPointF delta = event->localPos() - m_pressPoint;
+    if (qAbs(delta.x()) < kDragDistance && qAbs(delta.y()) < kDragDistance)
+        return;
+
+    emit needsMimeDataForDrag();
+    if (!self)
+        return;
+
+    auto *mime = new QMimeData;
+    for (auto it = m_mimeData.constBegin(); it != m_mimeData.constEnd(); ++it)
+        mime->setData(it.key(), it.value().toString().toUtf8());
+
+    const double s = uiScaleFactor();
+    auto *drag = new QDrag(this);
+    // The drag outlives this item if the QML deletes the row during the drag loop; Qt deletes
+    // the drag after its loop.
+    drag->setParent(nullptr);
+    drag->setMimeData(mime);
+    drag->setPixmap(composeDragIconForLabel(m_label, m_multiSelection ? 2 : 1));
+    drag->setHotSpot(QPoint(int(-20 * s), int(-10 * s)));
+
+    m_dragInProgress = true;
+    emit dragStarted();
+    if (!self) {
+        delete drag;
+        return;
+    }
+    QCoreApplication::processEvents();
+    if (!self) {
+        delete drag;
+        return;
+    }
+    const Qt::DropAction action = s_dragExecutor ? s_dragExecutor(drag) : drag->exec(Qt::MoveAction);
+    if (s_dragExecutor)
+        drag->deleteLater();
+    // The row may be gone once the drag loop returns: nothing of this item may be touched then.
+    if (!self)
+        return;
+
+    m_dragInProgress = false;
+    resetPressPoint();
+    event->accept();
+    emit dragFinished(int(action));
+}
+
+void XAQuickItemViewDrag::mouseReleaseEvent(QMouseEvent *event)
+{
+    m_longPressTimer->stop();
+    QPointer<XAQuickItemViewDrag> self(this);
+    emit longPressReleased();
+    if (!self || m_inSwipeAction)
+        return;
+
+    resetPressPoint();
+    const bool click = m_lastRelease.elapsed() >= kDoubleClickMs;
+    m_lastRelease.restart();
+    event->accept();
+    if (click)
+        emit clicked(int(event->modifiers()));
+    else
+        emit doubleClicked(int(event->modifiers()));
+}
+
+void XAQuickItemViewDrag::dragEnterEvent(QDragEnterEvent *event)
+{
+    Q_UNUSED(event)
+    qCDebug(lcApp) << "void XAQuickItemViewDrag::dragEnterEvent(QDragEnterEvent *event)";
+}
+
+QPixmap XAQuickItemViewDrag::composeDragIconForLabel(const QString &label, int numberOfItems)
+{
+    const double s = uiScaleFactor();
+    const int n = qMax(1, numberOfItems);
+    const int o = int(12 * s);
+    const int W = int(180 * s);
+    const int H = int(32 * s);
+
+    QPixmap pixmap(W + (n - 1) * o, H + (n - 1) * o);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    const QColor edge(QStringLiteral("#444444"));
+
+    painter.fillRect(QRect(0, 0, W, H), Qt::white);
+    painter.setPen(edge);
+    painter.drawLine(0, 0, 0, H - 1);
+    painter.drawLine(0, 0, W, 0);
+    painter.drawLine(0, H - 1, W, H - 1);
+
+    if (n > 1) {
+        painter.fillRect(QRect(o, H, W - o, o), Qt::white);
+        painter.drawLine(o, H, o, H + o);
+        painter.drawLine(o, H + o - 1, W, H + o - 1);
+    }
+
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(Qt::black);
+    const int l = int(6 * s);
+    painter.drawRect(QRect(l, l, H - 2 * l, H - 2 * l));
+
+    QFont font(globalDefaultFontFamily());
+    font.setPointSize(12);
+    painter.setFont(font);
+    painter.drawText(QRect(int(H + 2 * s), int(2 * s), int(W - 4 * s), int(H - 4 * s)),
+                     Qt::AlignLeft | Qt::AlignVCenter, label);
+    painter.end();
+    qCDebug(lcApp) << "dragIcon Size: " << pixmap.width() << "x" << pixmap.height();
+    return pixmap;
+}

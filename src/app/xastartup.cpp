@@ -1,0 +1,470 @@
+#include "xastartup.h"
+
+#include "dbhandler.h"
+#include "localehelper.h"
+#include "logcategories.h"
+#include "mainwindowqmlintegrated.h"
+#include "uiscalefactor.h"
+#include "xadbhelper.h"
+#include "xaglobalshandler.h"
+#include "xamydayhandler.h"
+#include "xapopoveritem.h"
+#include "xaquickitemswipehandler.h"
+#include "xaquickitemviewdrag.h"
+#include "xasingleinstance.h"
+#include "xatheme.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QScreen>
+#include <QSettings>
+#include <QTranslator>
+#include <QUuid>
+#include <cstdio>
+
+// Outside any namespace, as Q_INIT_RESOURCE requires.
+static void initPlumdeckResources()
+{
+    Q_INIT_RESOURCE(qmlui);
+}
+
+namespace {
+
+XATheme *s_theme = nullptr;
+XAGlobalsHandler *s_globalsHandler = nullptr;
+XAMyDayHandler *s_myDayHandler = nullptr;
+MainWindowQMLIntegrated *s_mainController = nullptr;
+QString s_activeLanguage;
+
+XAQMLHelper::NativeDialogFunction s_nativeAsk = &XAStartup::askWithMessageBox;
+
+void writeToStandardError(const char *text)
+{
+    std::fputs(text, stderr);
+    std::fputc('\n', stderr);
+    std::fflush(stderr);
+}
+
+} // namespace
+
+XATheme *globalXATheme()
+{
+    return s_theme;
+}
+
+XAGlobalsHandler *globalXAGlobalsHandler()
+{
+    return s_globalsHandler;
+}
+
+XAMyDayHandler *globalMyDayHandler()
+{
+    return s_myDayHandler;
+}
+
+MainWindowQMLIntegrated *globalMainWindowController()
+{
+    return s_mainController;
+}
+
+QString globalActiveLanguage()
+{
+    return s_activeLanguage;
+}
+
+QString globalShortVersionString()
+{
+    const QStringList parts = QCoreApplication::applicationVersion().split(QLatin1Char('.'));
+    QString version = parts.value(0);
+    if (parts.size() > 1)
+        version += QLatin1Char('.') + parts.at(1);
+    return QCoreApplication::applicationName() + QLatin1Char(' ') + version;
+}
+
+void setGlobalMainRootObject(QObject *root)
+{
+    XAQMLHelper::setRootObject(root);
+}
+
+QObject *globalMainRootObject()
+{
+    return XAQMLHelper::rootObject();
+}
+
+// ---------------------------------------------------------------------------------------------
+
+XAStartup::XAStartup(QObject *parent)
+    : QObject(parent)
+{
+}
+
+XAStartup::~XAStartup()
+{
+    for (QTranslator *translator : qAsConst(m_translators)) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+}
+
+int XAStartup::run(int argc, char **argv)
+{
+    writeToStandardError("starting brindlewax main...");
+    qCDebug(lcApp) << "--STARTUP LIB PATHS--";
+    for (const QString &path : QCoreApplication::libraryPaths())
+        qCDebug(lcApp) << path;
+    qCDebug(lcApp) << "--STARTUP LIB PATHS END--";
+
+    // Every size comes from the program's own scale factor, never from Qt's scaling.
+    QCoreApplication::setAttribute(Qt::AA_DisableHighDpiScaling);
+    QApplication app(argc, argv);
+
+    XASingleInstance instance;
+    if (argc < 2) {
+        if (instance.isRunning())
+            return 0;
+    } else if (instance.sendMessage(QString::fromUtf8(argv[1]), 5000)) {
+        return 0;
+    }
+    instance.listen();
+    QObject::connect(&instance, &XASingleInstance::messageReceived, [](const QString &message) {
+        // A later start's argument is only noted; the running instance does not act on it.
+        qCInfo(lcApp) << "argument from another start:" << message.left(200);
+    });
+
+    XAStartup startup;
+    if (startup.prepare() != 0)
+        return -1;
+    return app.exec();
+}
+
+int XAStartup::prepare()
+{
+    // Library paths, version, attributes and the names that select the settings store.
+    const QString appDir = QCoreApplication::applicationDirPath();
+    QCoreApplication::addLibraryPath(appDir);
+    QCoreApplication::addLibraryPath(appDir + QStringLiteral("/platforms"));
+    QCoreApplication::addLibraryPath(appDir + QStringLiteral("/plugins"));
+    QCoreApplication::addLibraryPath(appDir + QStringLiteral("/QMLUI/imports"));
+    qCDebug(lcApp) << "--ACTIVE app LIB PATHS--" << QCoreApplication::libraryPaths() << "--ACTIVE app LIB PATHS END--";
+
+    QCoreApplication::setApplicationVersion(XAProduct::versionString());
+    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    qCDebug(lcApp) << "qApp->devicePixelRatio() " << qApp->devicePixelRatio();
+    QQuickWindow::setDefaultAlphaBuffer(true);
+    QCoreApplication::setOrganizationName(QStringLiteral("brindlewax"));
+    QCoreApplication::setOrganizationDomain(QStringLiteral("brindlewax.com"));
+    QCoreApplication::setApplicationName(XADBHelper::baseName());
+
+    const QStringList arguments = QCoreApplication::arguments();
+    qCDebug(lcApp) << "Running app x1 from: " << appDir;
+    qCDebug(lcApp) << "+ With " << arguments.size() << " startup parameters";
+    for (int i = 0; i < arguments.size(); ++i)
+        qCDebug(lcApp) << "++ Parameter " << i << ": " << arguments.at(i);
+    qCDebug(lcApp) << "+ Using libraries at: " << QCoreApplication::libraryPaths();
+    qCDebug(lcApp) << "+ Using default Font: " << QGuiApplication::font().toString();
+
+    loadTranslators();
+    qCDebug(lcApp) << "default font family:" << globalDefaultFontFamily();
+
+    if (!s_theme) {
+        s_theme = new XATheme;
+        s_globalsHandler = new XAGlobalsHandler;
+        s_myDayHandler = new XAMyDayHandler;
+    }
+    registerThemeSingleton();
+    if (!s_mainController)
+        s_mainController = new MainWindowQMLIntegrated;
+    registerResources();
+
+    createSplash();
+
+    if (!openDatabase())
+        return -1;
+
+    initMyDayView();
+    s_myDayHandler->setPrivateCloudSyncController(s_mainController->privateCloudSyncController());
+    globalShowMyDayView(QString());
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+
+    setStatusText(tr("Loading Resources..."));
+    qCDebug(lcApp) << "LOADING RESOURCES";
+    registerResources();
+    qCDebug(lcApp) << "LOADING QML TYPE REGISTER";
+    registerQmlTypes();
+
+    setStatusText(tr("Loading Preferences..."));
+    {
+        QSettings settings;
+        updateStartCounters(settings);
+    }
+
+    setStatusText(tr("Setting up the main window..."));
+    qCDebug(lcApp) << "LOADING QML ENGINE";
+    createEngine();
+
+    qCDebug(lcApp) << "LOADING MAIN INTERFACE";
+    m_engine->load(QUrl(QStringLiteral("qrc:///QMLUI/mainWindows.qml")));
+
+    // The splash goes as soon as the main QML file has loaded.
+    delete m_splash.data();
+    return 0;
+}
+
+void XAStartup::loadTranslators()
+{
+    qCDebug(lcApp) << "Loading Translator...";
+    m_translators = { new QTranslator, new QTranslator };
+    QSettings settings;
+    qCDebug(lcApp) << "Using settings at: " << settings.fileName();
+    qCDebug(lcApp) << "Using NIMBO5 last id: " << settings.value(QStringLiteral("prefPrivateCloudLastSyncID"), 0).toInt();
+
+    const int appLanguage = settings.value(QStringLiteral("appLanguage"), 0).toInt();
+    s_activeLanguage = activeLanguageCodeFor(appLanguage, QLocale::system().language());
+    qCDebug(lcApp) << "Using _activeLocale for Brindlewax: " << s_activeLanguage << " for " << appLanguage;
+    if (s_activeLanguage.isEmpty())
+        return;
+
+    registerResources();
+    const QString folder = QStringLiteral(":/i18n/i18n/");
+    const QString qmlFile = QStringLiteral("qml_") + s_activeLanguage;
+    const QString appFile = QStringLiteral("plumdeck_") + s_activeLanguage;
+    qCDebug(lcApp) << "Loading Translator from: " << folder;
+    qCDebug(lcApp) << "With Translation Files: " << qmlFile + QStringLiteral(" / ") + appFile;
+    // Installed last, the program's own translations are searched first.
+    if (m_translators.at(0)->load(qmlFile, folder))
+        QCoreApplication::installTranslator(m_translators.at(0));
+    if (m_translators.at(1)->load(appFile, folder))
+        QCoreApplication::installTranslator(m_translators.at(1));
+}
+
+QString XAStartup::activeLanguageCodeFor(int appLanguage, QLocale::Language systemLanguage)
+{
+    switch (appLanguage) {
+    case 0:
+        if (systemLanguage == QLocale::German)
+            return QStringLiteral("de");
+        if (systemLanguage == QLocale::French)
+            return QStringLiteral("fr");
+        return QString();
+    case 2:
+        return QStringLiteral("de");
+    case 3:
+        return QStringLiteral("fr");
+    default:
+        return QString();
+    }
+}
+
+void XAStartup::registerResources()
+{
+    initPlumdeckResources();
+}
+
+void XAStartup::registerThemeSingleton()
+{
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
+    qCDebug(lcApp) << "LOADING QML SINGLETON REGISTER";
+    qmlRegisterSingletonType<XATheme>("com.brindlewax.XATheme", 1, 0, "XATheme", createXAThemeSingleton);
+}
+
+void XAStartup::registerQmlTypes()
+{
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
+    // Each native type in its own module "com.brindlewax." + type name. The text editor handler,
+    // the line item, the filter-bar buckets and the attachment value object join this list with
+    // their own classes.
+    qmlRegisterType<LocaleHelper>("com.brindlewax.LocaleHelper", 1, 0, "LocaleHelper");
+    qmlRegisterType<XAPopOverItem>("com.brindlewax.XAPopOverItem", 1, 0, "XAPopOverItem");
+    qmlRegisterType<XAQuickItemViewDrag>("com.brindlewax.XAQuickItemViewDrag", 1, 0, "XAQuickItemViewDrag");
+    qmlRegisterType<XAQuickItemSwipeHandler>("com.brindlewax.XAQuickItemSwipeHandler", 1, 0,
+                                             "XAQuickItemSwipeHandler");
+}
+
+void XAStartup::updateStartCounters(QSettings &settings)
+{
+    if (!settings.contains(QStringLiteral("UUID")))
+        settings.setValue(QStringLiteral("UUID"), QUuid::createUuid().toString());
+    XADBHelper::syncSettings(settings);
+
+    if (!settings.contains(QStringLiteral("firstRunDTS")))
+        settings.setValue(QStringLiteral("firstRunDTS"), QDate::currentDate());
+
+    const int openCounter = settings.value(QStringLiteral("appOpenCounter"), 0).toInt();
+    qCDebug(lcApp) << "appOpenCounter: " << openCounter;
+    settings.setValue(QStringLiteral("appOpenCounter"), openCounter + 1);
+
+    const QString lastOpened = settings.value(QStringLiteral("lastOpenedVersion"), QString()).toString();
+    const QString current = globalShortVersionString();
+    if (lastOpened != current) {
+        settings.setValue(QStringLiteral("lastOpenedVersion"), current);
+        settings.setValue(QStringLiteral("currentVersionOpenCounter"), 0);
+    }
+    const int versionCounter = settings.value(QStringLiteral("currentVersionOpenCounter"), 0).toInt();
+    settings.setValue(QStringLiteral("currentVersionOpenCounter"), versionCounter + 1);
+    const QString lastRated = settings.value(QStringLiteral("lastRatedVersion"), QString()).toString();
+
+    qCDebug(lcApp) << "lastOpenedVersionString: " << lastOpened;
+    qCDebug(lcApp) << "currentVersionString: " << current;
+    qCDebug(lcApp) << "currentVersionOpenCounter: " << versionCounter;
+    qCDebug(lcApp) << "lastRatedVersion: " << lastRated;
+    XADBHelper::syncSettings(settings);
+}
+
+void XAStartup::createSplash()
+{
+    const double s = uiScaleFactor();
+    const QString productLabel = XAProduct::productNameString() + QLatin1Char(' ') + XAProduct::majorVersionString();
+    QFontDatabase fonts;
+    QFont productLabelFont = fonts.font(QStringLiteral("Segoe UI"), QStringLiteral("Thin"), 11);
+    productLabelFont.setPixelSize(scaledPixels(s, 48));
+    QFont startupCompanyFont = fonts.font(QStringLiteral("Segoe UI"), QStringLiteral("Normal"), 11);
+    startupCompanyFont.setPixelSize(scaledPixels(s, 18));
+    QFont startupInfoFont = fonts.font(QStringLiteral("Segoe UI"), QStringLiteral("Normal"), 11);
+    startupInfoFont.setPixelSize(scaledPixels(s, 14));
+
+    auto *splash = new QQuickView;
+    m_splash = splash;
+    splash->rootContext()->setContextProperty(QStringLiteral("xaGlobalsHandler"), s_globalsHandler);
+    const QUrl source(QStringLiteral("qrc:///welcome/QMLUI/Welcome/Splash.qml"));
+    qCDebug(lcApp) << "LOADING SPLASH FROM " << source;
+    XAQMLHelper::setAppImportPath(splash->engine());
+    qCDebug(lcApp) << "splashView->engine()->pluginPathList(): " << splash->engine()->pluginPathList();
+    qCDebug(lcApp) << "splashView->engine()->importPathList(): " << splash->engine()->importPathList();
+
+    connect(splash, &QQuickView::statusChanged, s_mainController, &MainWindowQMLIntegrated::splashQMLStatusChanged);
+    splash->setSource(source);
+    if (!splash->errors().isEmpty())
+        qCWarning(lcApp) << "SPLASH ERROR ++++++++++++" << splash->errors().first().toString();
+
+    splash->setFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus);
+    QCoreApplication::processEvents();
+    const int width = scaledPixels(s, 517);
+    const int height = scaledPixels(s, 210);
+    QSize screen(width, height);
+    if (QScreen *splashScreen = splash->screen() ? splash->screen() : QGuiApplication::primaryScreen())
+        screen = splashScreen->size();
+    splash->setGeometry((screen.width() - width) / 2, (screen.height() - height) / 2, width, height);
+    splash->setResizeMode(QQuickView::SizeRootObjectToView);
+
+    if (QQuickItem *root = splash->rootObject()) {
+        root->setProperty("pixelScaleFactor", s);
+        root->setProperty("baseColor", QColor(XAProduct::appSignatureColorString()));
+        root->setProperty("productLabel", productLabel);
+        root->setProperty("productLabelFont", productLabelFont);
+        root->setProperty("startupCompanyFont", startupCompanyFont);
+        root->setProperty("startupInfoFont", startupInfoFont);
+    }
+    splash->show();
+    QCoreApplication::processEvents();
+}
+
+void XAStartup::setStatusText(const QString &text)
+{
+    if (m_splash && m_splash->rootObject())
+        m_splash->rootObject()->setProperty("displayMessage", text);
+    QCoreApplication::processEvents();
+}
+
+bool XAStartup::openDatabase()
+{
+    writeToStandardError("INSTANTIATE DATABASE AND OPEN CONNECTION");
+    setStatusText(tr("Establishing Database Connections..."));
+
+    // The main window does not exist yet: a database that cannot be opened is explained in a
+    // native message box, with the same choices, instead of ending the program unseen.
+    QPointer<QQuickView> splash = m_splash;
+    XAQMLHelper::setNativeDialogFunction([splash](const XAQMLHelper::DialogTexts &texts) {
+        if (splash)
+            splash->hide();
+        const int answer = s_nativeAsk ? s_nativeAsk(texts) : int(XAQMLHelper::CancelButton);
+        if (splash)
+            splash->show();
+        return answer;
+    });
+    DBHandler handler;
+    const bool opened = handler.createAndOpenMasterDBConnection();
+    XAQMLHelper::setNativeDialogFunction(nullptr);
+
+    if (!opened) {
+        qCWarning(lcApp) << "db connection failed.";
+        return false;
+    }
+    qCDebug(lcApp) << "DB connection created.";
+    writeToStandardError("INSTANTIATE DATABASE AND OPEN CONNECTION.");
+    return true;
+}
+
+void XAStartup::createEngine()
+{
+    m_engine = new QQmlApplicationEngine;
+    s_mainController->setEngine(m_engine);
+    XAQMLHelper::setAppImportPath(m_engine);
+    qCDebug(lcApp) << "mainController->engine()->pluginPathList(): " << m_engine->pluginPathList();
+    qCDebug(lcApp) << "mainController->engine()->importPathList(): " << m_engine->importPathList();
+
+    connect(m_engine, &QQmlApplicationEngine::objectCreated, s_mainController,
+            &MainWindowQMLIntegrated::mainQMLObjectCreated);
+    s_mainController->setSplashView(m_splash.data());
+
+    const QRect rect = s_mainController->initialWindowRect();
+    QQmlContext *context = m_engine->rootContext();
+    context->setContextProperty(QStringLiteral("__showOnStartup"), false);
+    context->setContextProperty(QStringLiteral("__showAsVibrancy"), false);
+    context->setContextProperty(QStringLiteral("__x"), rect.x());
+    context->setContextProperty(QStringLiteral("__y"), rect.y());
+    context->setContextProperty(QStringLiteral("__width"), rect.width());
+    context->setContextProperty(QStringLiteral("__height"), rect.height());
+    context->setContextProperty(QStringLiteral("__xaGlobalsHandler"), s_globalsHandler);
+    context->setContextProperty(QStringLiteral("qtPixelScaleFactor"), uiScaleFactor());
+}
+
+void XAStartup::setNativeAskFunction(XAQMLHelper::NativeDialogFunction function)
+{
+    s_nativeAsk = std::move(function);
+}
+
+int XAStartup::askWithMessageBox(const XAQMLHelper::DialogTexts &texts)
+{
+    QMessageBox box;
+    box.setIcon(QMessageBox::Warning);
+    box.setWindowTitle(texts.title);
+    box.setText(texts.text);
+    box.setInformativeText(texts.informativeText);
+    if (!texts.detailedText.isEmpty())
+        box.setDetailedText(texts.detailedText);
+    QPushButton *confirm = nullptr;
+    QPushButton *info = nullptr;
+    QPushButton *cancel = nullptr;
+    if (!texts.confirmButtonLabel.isEmpty())
+        confirm = box.addButton(texts.confirmButtonLabel, QMessageBox::AcceptRole);
+    if (!texts.infoButtonLabel.isEmpty())
+        info = box.addButton(texts.infoButtonLabel, QMessageBox::ActionRole);
+    if (!texts.cancelButtonLabel.isEmpty())
+        cancel = box.addButton(texts.cancelButtonLabel, QMessageBox::RejectRole);
+    if (confirm)
+        box.setDefaultButton(confirm);
+    if (cancel)
+        box.setEscapeButton(cancel);
+    box.exec();
+    const QAbstractButton *clicked = box.clickedButton();
+    if (confirm && clicked == confirm)
+        return XAQMLHelper::ConfirmButton;
+    if (info && clicked == info)
+        return XAQMLHelper::InfoButton;
+    return XAQMLHelper::CancelButton;
+}

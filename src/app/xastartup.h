@@ -1,0 +1,81 @@
+#pragma once
+
+#include "globaldefaultfont.h"
+#include "xaqmlhelper.h"
+
+#include <QList>
+#include <QLocale>
+#include <QObject>
+#include <QPointer>
+#include <QQuickView>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class MainWindowQMLIntegrated;
+class QQmlApplicationEngine;
+class QSettings;
+class QTranslator;
+class XAGlobalsHandler;
+class XATheme;
+
+// Product texts of this version.
+namespace XAProduct {
+inline QString versionString() { return QStringLiteral("4.3.0.0"); }
+inline QString majorVersionString() { return QStringLiteral("4"); }
+inline QString productNameString() { return QStringLiteral("Plumdeck:Pro"); }
+inline QString appSignatureColorString() { return QStringLiteral("#2146a7"); }
+}
+
+// Process-wide objects of the start-up, alive until the process ends.
+XATheme *globalXATheme();
+XAGlobalsHandler *globalXAGlobalsHandler();
+QString globalActiveLanguage();
+// The application name, a blank and the first two version components ("Plumdeck 4.3").
+QString globalShortVersionString();
+MainWindowQMLIntegrated *globalMainWindowController();
+// The root object of the main window's QML, recorded as soon as it exists.
+void setGlobalMainRootObject(QObject *root);
+QObject *globalMainRootObject();
+
+// The start-up of the program: from a process start to a running main window.
+class XAStartup : public QObject
+{
+    Q_OBJECT
+public:
+    explicit XAStartup(QObject *parent = nullptr);
+    ~XAStartup() override;
+
+    // The whole program: application object, single instance, prepare(), event loop.
+    static int run(int argc, char **argv);
+
+    // Everything between the single-instance check and the event loop (the application object
+    // exists): 0 to go on with the event loop, -1 when the database could not be opened.
+    int prepare();
+
+    QQuickView *splashView() const { return m_splash.data(); }
+    QQmlApplicationEngine *engine() const { return m_engine; }
+
+    // Parts of the start-up on their own.
+    static QString activeLanguageCodeFor(int appLanguage, QLocale::Language systemLanguage);
+    static void updateStartCounters(QSettings &settings);
+    static void registerResources();
+    static void registerThemeSingleton();
+    static void registerQmlTypes();
+
+    // How the start-up asks the user before the main window exists (a native message box);
+    // tests replace it.
+    static void setNativeAskFunction(XAQMLHelper::NativeDialogFunction function);
+    static int askWithMessageBox(const XAQMLHelper::DialogTexts &texts);
+
+private:
+    void loadTranslators();
+    void createSplash();
+    void setStatusText(const QString &text);
+    bool openDatabase();
+    void createEngine();
+
+    QList<QTranslator *> m_translators;
+    QPointer<QQuickView> m_splash;
+    QQmlApplicationEngine *m_engine = nullptr;
+};

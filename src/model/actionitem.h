@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QList>
+#include <QMultiHash>
+#include <QString>
+#include <QVariant>
+#include <QVector>
+
+class ActionItem;
+
+// uid (column 2) -> the nodes that carry it, for every node attached below an indexed root. Nodes keep
+// it up to date themselves when they are attached, detached, destroyed or get a new uid.
+using ActionItemUIDIndex = QMultiHash<QString, ActionItem *>;
+
+// One node of an ActionModel tree: a task row, a computed repeat occurrence or a section row.
+// The node owns its children.
+class ActionItem
+{
+public:
+    enum Kind { TaskRow, OccurrenceRow, SectionRow };
+
+    explicit ActionItem(const QVector<QVariant> &data, ActionItem *parent = nullptr, Kind kind = TaskRow);
+    ~ActionItem();
+    ActionItem(const ActionItem &) = delete;
+    ActionItem &operator=(const ActionItem &) = delete;
+
+    // Attaching a node makes this node its parent.
+    void appendChild(ActionItem *child);
+    void insertChild(int row, ActionItem *child);
+    // Takes the first occurrence of the node out of the child list without deleting it.
+    bool removeChild(ActionItem *child);
+    ActionItem *takeChild(int row);
+    // Empties the child list and hands the nodes over as they are (still attached to the index).
+    QList<ActionItem *> takeAllChildren();
+
+    ActionItem *child(int row) const;
+    int childCount() const { return m_childItems.size(); }
+    const QList<ActionItem *> &children() const { return m_childItems; }
+    int columnCount() const { return m_itemData.size(); }
+    QVariant data(int column) const;
+    QString text(int column) const { return data(column).toString(); }
+    void setData(int column, const QVariant &value);
+    const QVector<QVariant> &values() const { return m_itemData; }
+
+    // Position in the parent's child list; 0 for a node without parent, -1 when the parent does not
+    // list it.
+    int row() const;
+    ActionItem *parentItem() const { return m_parentItem; }
+
+    Kind kind() const { return m_kind; }
+    void setKind(Kind kind) { m_kind = kind; }
+    bool isSection() const { return m_kind == SectionRow; }
+
+    // Makes this node (and everything below it) report to the index; nullptr detaches.
+    void setUIDIndex(ActionItemUIDIndex *index);
+    // Forgets the index in the whole subtree without touching it (the owner clears it at once).
+    void dropUIDIndex();
+
+private:
+    void registerSubtree(ActionItemUIDIndex *index);
+    void renumberChildren() const;
+
+    QList<ActionItem *> m_childItems;
+    QVector<QVariant> m_itemData;
+    ActionItem *m_parentItem;
+    Kind m_kind;
+    ActionItemUIDIndex *m_index = nullptr;
+    // Cached position in the parent; checked before use, refreshed for all siblings at once.
+    mutable int m_rowHint = -1;
+};

@@ -1,0 +1,1822 @@
+#include "actionmodel.h"
+
+#include "dbtransaction.h"
+#include "logcategories.h"
+#include "xadbhelper.h"
+#include "xahelper.h"
+#include "xaprivatecloudsynccontroller.h"
+
+#include <QSet>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <algorithm>
+
+namespace {
+
+// Node column -> aiitems field.
+const char *const kFieldForColumn[ActionModel::ColumnCount] = {
+    "name", "type", "uid", "aiprojects_uid", "priority", "start_dt", "end_dt", "completed_dt", "flagged",
+    "category", "task_type", "task_owner", "delegatedto", "informonprogress", "comment", "review_dt",
+    "consulted", "location", "url", "deleted_flag", "repeat", "duration", "super_uid", "protectionlevel",
+    "progresspercent", "repeat_super_uid", "repeat_dt"
+};
+
+// Result column order of the column list: uid first, then name and type, then columns 3 to 26.
+const int kResultColumnForNodeColumn[ActionModel::ColumnCount] = {
+    1, 2, 0, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26
+};
+
+enum Column {
+    ColName = 0,
+    ColUID = 2,
+    ColProject = 3,
+    ColStart = 5,
+    ColEnd = 6,
+    ColReview = 15,
+    ColRepeat = 20,
+    ColDuration = 21,
+    ColSuper = 22,
+    ColProgress = 24,
+    ColRepeatDate = 26,
+};
+
+const int kRoleName = Qt::UserRole + 1;       // 257
+const int kRoleUID = Qt::UserRole + 2;        // 258
+const int kRoleReviewDTS = Qt::UserRole + 3;  // 259
+const int kRoleReviewDT = Qt::UserRole + 4;   // 260
+
+// Rows shown by a dashboard panel, and rows of a "Recently Completed" section.
+const int kDashboardRowLimit = 7;
+const int kRecentlyCompletedLimit = 14;
+// Occurrence rows listed per repeating task and view: a window that is open at one end (Overdue
+// from 1901, an end in 9999) must not list an endless series.
+const int kOccurrenceLimit = 100;
+
+const QString kNextSteps = QStringLiteral("INTERNAL REVIEW NEXT STEPS");
+const QString kOverdue = QStringLiteral("INTERNAL REVIEW OVERDUE");
+const QString kToday = QStringLiteral("INTERNAL REVIEW TODAY");
+const QString kTomorrow = QStringLiteral("INTERNAL REVIEW TOMORROW");
+const QString kThisWeek = QStringLiteral("INTERNAL REVIEW THIS WEEK");
+const QString kSomeday = QStringLiteral("INTERNAL REVIEW SOMEDAY");
+const QString kDuration = QStringLiteral("INTERNAL REVIEW DURATION");
+const QString kFlagged = QStringLiteral("INTERNAL REVIEW FLAGGED");
+const QString kPriority = QStringLiteral("INTERNAL REVIEW PRIORITY");
+const QString kRepeating = QStringLiteral("INTERNAL REVIEW REPEATING");
+const QString kEverything = QStringLiteral("INTERNAL REVIEW EVERYTHING");
+const QString kGlobalDeleted = QStringLiteral("GLOBAL DELETED");
+const QString kGlobalCompleted = QStringLiteral("GLOBAL COMPLETED");
+const QString kDisplayNone = QStringLiteral("INTERNAL DISPLAY NONE");
+const QString kInternalPrefix = QStringLiteral("INTERNAL");
+
+QDateTime &testClock()
+{
+    static QDateTime now;
+    return now;
+}
+
+bool isSectionKey(const QString &uid)
+{
+    return uid == QLatin1String(ActionModel::sectionHeaderKey())
+        || uid == QLatin1String(ActionModel::repeatingTasksKey())
+        || uid == QLatin1String(ActionModel::recentlyCompletedKey());
+}
+
+// Text that a statement appends, with the values of its placeholders in order.
+struct SqlText
+{
+    QString sql;
+    QVariantList binds;
+
+    SqlText &add(const QString &text)
+    {
+        sql += text;
+        return *this;
+    }
+    SqlText &add(const QString &text, const QVariant &value)
+    {
+        sql += text;
+        binds.append(value);
+        return *this;
+    }
+    SqlText &add(const SqlText &other)
+    {
+        sql += other.sql;
+        binds += other.binds;
+        return *this;
+    }
+};
+
+QString utcText(const QDateTime &dateTime)
+{
+    return XAHelper::toStoredDateTimeText(dateTime);
+}
+
+QDateTime farFutureEnd()
+{
+    return QDateTime(QDate(9999, 12, 31), QTime(0, 0));
+}
+
+QString liveCondition(const QString &prefix = QString())
+{
+    const QString p = prefix.isEmpty() ? QString() : prefix + QLatin1Char('.');
+    return QStringLiteral("(") + p + QStringLiteral("deleted_flag=0 or ") + p + QStringLiteral("deleted_flag is null)");
+}
+
+// The protection level test. An empty text counts as no level; it is compared as text so that the
+// same statement runs where the column is an integer column (PostgreSQL).
+SqlText levelCondition(int level, const QString &prefix = QString())
+{
+    const QString p = prefix.isEmpty() ? QString() : prefix + QLatin1Char('.');
+    SqlText t;
+    t.add(QStringLiteral(" and (") + p + QStringLiteral("protectionlevel <= ?"), level);
+    t.add(QStringLiteral(" or ") + p + QStringLiteral("protectionlevel is null or cast(") + p
+          + QStringLiteral("protectionlevel as varchar(20))='')"));
+    return t;
+}
+
+// Undeleted projects (or contexts) below a key, the key itself included unless descendantsOnly.
+// UNION drops rows already found, so a parent cycle in the stored data ends the recursion.
+SqlText subtreeSelect(const QString &table, const QString &key, bool descendantsOnly)
+{
+    SqlText t;
+    if (descendantsOnly) {
+        t.add(QStringLiteral("with recursive sub(uid) as (select s0.uid from ") + table
+                  + QStringLiteral(" s0 where s0.super_uid = ? and ") + liveCondition(QStringLiteral("s0")),
+              key);
+    } else {
+        t.add(QStringLiteral("with recursive sub(uid) as (select cast(? as varchar(200))"), key);
+    }
+    t.add(QStringLiteral(" union select s1.uid from ") + table + QStringLiteral(" s1 join sub on s1.super_uid = sub.uid where ")
+          + liveCondition(QStringLiteral("s1")) + QStringLiteral(") select uid from sub"));
+    return t;
+}
+
+// Sort order texts. NULLs are given a value so that both databases order them alike.
+QString orderByText(int sortOrder, const QString &prefix)
+{
+    const QString p = prefix.isEmpty() ? QString() : prefix + QLatin1Char('.');
+    const QString completed = QStringLiteral(" order by coalesce(") + p + QStringLiteral("completed_dt, 'ZZZZZZ') desc, ");
+    switch (sortOrder) {
+    case 0:
+        return completed + p + QStringLiteral("flagged desc, ") + p + QStringLiteral("priority desc, coalesce(") + p
+            + QStringLiteral("review_dt, '') asc, ") + p + QStringLiteral("id asc");
+    case 1:
+        return completed + p + QStringLiteral("priority desc, coalesce(") + p + QStringLiteral("review_dt, '') asc, ") + p
+            + QStringLiteral("id asc");
+    case 2:
+        return completed + QStringLiteral("coalesce(") + p + QStringLiteral("created_dt, '') desc, ") + p + QStringLiteral("id asc");
+    case 3:
+        return completed + QStringLiteral("coalesce(") + p + QStringLiteral("review_dt, ") + p
+            + QStringLiteral("end_dt, 'ZZZZZ') asc, ") + p + QStringLiteral("id asc");
+    case 4:
+        return completed + QStringLiteral("coalesce(upper(") + p + QStringLiteral("name), '') asc, ") + p
+            + QStringLiteral("flagged desc, ") + p + QStringLiteral("priority desc, ") + p + QStringLiteral("id asc");
+    case 5:
+        return QStringLiteral(" order by manualOrder asc, ") + p + QStringLiteral("id asc");
+    case 6:
+        return completed + QStringLiteral("coalesce(") + p + QStringLiteral("review_dt, ") + p
+            + QStringLiteral("end_dt, 'ZZZZZ') desc, ") + p + QStringLiteral("id asc");
+    default:
+        return QString();
+    }
+}
+
+QString completionPart(int completedflag, const QString &prefix = QString())
+{
+    const QString p = prefix.isEmpty() ? QString() : prefix + QLatin1Char('.');
+    if (completedflag == 1)
+        return QStringLiteral(" and ") + p + QStringLiteral("completed_dt is null ");
+    if (completedflag == 2)
+        return QStringLiteral(" and ") + p + QStringLiteral("completed_dt is not null ");
+    return QString();
+}
+
+// LIKE pattern that finds the text anywhere, with the wildcard characters taken literally.
+QString likePattern(const QString &text)
+{
+    QString escaped;
+    escaped.reserve(text.size() + 8);
+    for (const QChar c : text) {
+        if (c == QLatin1Char('!') || c == QLatin1Char('%') || c == QLatin1Char('_'))
+            escaped += QLatin1Char('!');
+        escaped += c;
+    }
+    return QLatin1Char('%') + escaped + QLatin1Char('%');
+}
+
+QString valueText(const QVariant &value)
+{
+    if (value.isNull())
+        return QStringLiteral("");
+    const int type = value.userType();
+    if (type == QMetaType::Int || type == QMetaType::LongLong) {
+        // Flags, priorities and levels repeat on every row: share their texts.
+        static const QVector<QString> small = [] {
+            QVector<QString> texts;
+            for (int i = 0; i <= 1000; ++i)
+                texts.append(QString::number(i));
+            return texts;
+        }();
+        const qlonglong number = value.toLongLong();
+        if (number >= 0 && number <= 1000)
+            return small.at(int(number));
+    }
+    return value.toString();
+}
+
+int durationMinutes(const QString &text)
+{
+    if (text.contains(QLatin1Char(':')))
+        return XAHelper::durationInMinutes(text);
+    bool ok = false;
+    const int minutes = text.toInt(&ok);
+    return ok ? minutes : 0;
+}
+
+// Depth-first position of a node: the rows from the root down.
+QVector<int> treePath(const ActionItem *node)
+{
+    QVector<int> path;
+    while (node && node->parentItem()) {
+        path.prepend(node->row());
+        node = node->parentItem();
+    }
+    return path;
+}
+
+// Successive occurrences of a rule inside a window, at most limit of them. Each search starts at
+// the previous occurrence (a date the rule produces, so weekly and interval phases are kept) with
+// the window moved to the following day; the loop stops as soon as a search gives no new, later date.
+QVector<QDateTime> occurrencesInWindow(const QDateTime &start, const QDateTime &end, const QString &rule,
+                                       const QDateTime &from, const QDateTime &till, bool *any, int limit)
+{
+    QVector<QDateTime> list;
+    QDateTime occurrence;
+    *any = XAHelper::repeatsInTimespan(start, end, rule, from, till, &occurrence, false);
+    if (!*any || !occurrence.isValid())
+        return list;
+    if (till.isValid() && occurrence > till)
+        return list;
+    list.append(occurrence);
+    while (list.size() < limit) {
+        const QDateTime nextFrom(occurrence.toLocalTime().date().addDays(1), QTime(0, 0));
+        if (till.isValid() && nextFrom > till)
+            break;
+        QDateTime next;
+        if (!XAHelper::repeatsInTimespan(occurrence, end, rule, nextFrom, till, &next, false))
+            break;
+        if (!next.isValid() || next <= occurrence || (till.isValid() && next > till))
+            break;
+        list.append(next);
+        occurrence = next;
+    }
+    return list;
+}
+
+} // namespace
+
+// ---- view description of one load ----
+
+struct ActionModel::ViewParams
+{
+    QString superUID;
+    QString key;
+    int loadflag = 0;
+    int options = 0;
+    QString search;
+    QDateTime from;
+    QDateTime till;
+    int aidflag = 0;
+    int completedflag = 0;
+    int structure = 0;
+    QString scopeProject;
+    QString scopeContext;
+    int level = 0;
+    int durationMin = -1;
+    int durationMax = -1;
+};
+
+struct ActionModel::RepeatExpansion
+{
+    QVector<QVariant> values;
+    bool passesScope = true;
+    bool anyOccurrence = false;
+    QStringList newOccurrences; // stored date-time texts without a stored instance
+    bool reviewInWindow = false;
+};
+
+struct ActionModel::LoadedRow
+{
+    QVector<QVariant> values; // the 27 node columns, as text
+    QVector<QVariant> extra;  // result columns behind the column list
+};
+
+struct ActionModel::LoadState
+{
+    QHash<QString, QStringList> childKeys;         // direct live subprojects or subcontexts, in order
+    QHash<QString, QString> names;                 // their titles
+    QHash<QString, QVector<LoadedRow>> rowsByKey;
+    QHash<QString, QVector<LoadedRow>> completedByKey;
+    QSet<QString> visitedKeys;
+    bool completedPrefetched = false;
+};
+
+// ---- construction ----
+
+ActionModel::ActionModel(QSqlDatabase db, const QString &selectedProjectUID, int loadflag, const QString &searchstring,
+                         const QDateTime &fromDate, const QDateTime &tillDate, int aidflag, int completedflag,
+                         int showTaskStructureFlag, const QString &scopebarProjectUID,
+                         const QString &scopebarContextUID, int sortOrder, int authenticationLevel,
+                         int inPlaceSubfolders, int reviewScope, int durationMin, int durationMax,
+                         int showRepeatTemplates, bool showRecentlyCompleted, QObject *parent)
+    : QAbstractItemModel(parent)
+    , m_db(db)
+    , m_selectedProjectUID(selectedProjectUID)
+    , m_currentProjectUID(selectedProjectUID)
+    , m_loadflag(loadflag)
+    , m_searchstring(searchstring)
+    , m_fromDate(fromDate)
+    , m_tillDate(tillDate)
+    , m_aidflag(aidflag)
+    , m_completedflag(completedflag)
+    , m_showTaskStructureFlag(showTaskStructureFlag)
+    , m_scopebarProjectUID(scopebarProjectUID)
+    , m_scopebarContextUID(scopebarContextUID)
+    , m_sortOrder(sortOrder)
+    , m_authenticationLevel(authenticationLevel)
+    , m_inPlaceSubfolders(inPlaceSubfolders)
+    , m_reviewScope(reviewScope == 0 ? 7 : reviewScope)
+    , m_durationMin(durationMin)
+    , m_durationMax(durationMax)
+    , m_showRepeatTemplates(showRepeatTemplates)
+    , m_showRecentlyCompleted(showRecentlyCompleted)
+{
+    QVector<QVariant> header;
+    header.reserve(ColumnCount);
+    header << tr("Task") << tr("Type") << tr("UID");
+    for (int column = 3; column < ColumnCount; ++column)
+        header << QString::fromLatin1(kFieldForColumn[column]);
+    m_rootItem = new ActionItem(header, nullptr);
+    m_rootItem->setUIDIndex(&m_uidIndex);
+    if (!m_selectedProjectUID.isEmpty())
+        reloadItems();
+}
+
+ActionModel::~ActionModel()
+{
+    m_rootItem->dropUIDIndex();
+    m_uidIndex.clear();
+    delete m_rootItem;
+}
+
+void ActionModel::setPrivateCloudSyncController(XAPrivateCloudSyncController *controller)
+{
+    m_privateCloudSyncController = controller;
+}
+
+XAPrivateCloudSyncController *ActionModel::privateCloudSyncController() const
+{
+    return m_privateCloudSyncController.data();
+}
+
+ActionModel *ActionModel::duplicateModel(bool showRecentlyCompleted) const
+{
+    return new ActionModel(m_db, m_selectedProjectUID, m_loadflag, m_searchstring, m_fromDate, m_tillDate, m_aidflag,
+                           m_completedflag, m_showTaskStructureFlag, m_scopebarProjectUID, m_scopebarContextUID,
+                           m_sortOrder, m_authenticationLevel, m_inPlaceSubfolders, m_reviewScope, m_durationMin,
+                           m_durationMax, m_showRepeatTemplates, showRecentlyCompleted, nullptr);
+}
+
+QDateTime ActionModel::currentDateTime()
+{
+    const QDateTime &fixed = testClock();
+    return fixed.isValid() ? fixed.toLocalTime() : QDateTime::currentDateTime();
+}
+
+void ActionModel::setCurrentDateTimeForTesting(const QDateTime &now)
+{
+    testClock() = now;
+}
+
+// ---- item model ----
+
+ActionItem *ActionModel::itemForIndex(const QModelIndex &index) const
+{
+    if (index.isValid() && index.model() == this)
+        return static_cast<ActionItem *>(index.internalPointer());
+    return m_rootItem;
+}
+
+QModelIndex ActionModel::indexForItem(ActionItem *item, int column) const
+{
+    if (!item || item == m_rootItem)
+        return QModelIndex();
+    const int row = item->row();
+    if (row < 0)
+        return QModelIndex();
+    return createIndex(row, column, item);
+}
+
+QModelIndex ActionModel::index(int row, int column, const QModelIndex &parent) const
+{
+    if (!hasIndex(row, column, parent))
+        return QModelIndex();
+    ActionItem *child = itemForIndex(parent)->child(row);
+    return child ? createIndex(row, column, child) : QModelIndex();
+}
+
+QModelIndex ActionModel::parent(const QModelIndex &index) const
+{
+    if (!index.isValid())
+        return QModelIndex();
+    ActionItem *parentItem = itemForIndex(index)->parentItem();
+    if (!parentItem || parentItem == m_rootItem)
+        return QModelIndex();
+    return createIndex(parentItem->row(), 0, parentItem);
+}
+
+int ActionModel::rowCount(const QModelIndex &parent) const
+{
+    if (parent.column() > 0)
+        return 0;
+    return itemForIndex(parent)->childCount();
+}
+
+int ActionModel::columnCount(const QModelIndex &parent) const
+{
+    return itemForIndex(parent)->columnCount();
+}
+
+QVariant ActionModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid())
+        return QVariant();
+    const ActionItem *item = itemForIndex(index);
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        return item->data(index.column());
+    case kRoleName:
+        return item->data(ColName);
+    case kRoleUID:
+        return item->data(ColUID);
+    case kRoleReviewDTS:
+        return item->data(ColReview);
+    case kRoleReviewDT: {
+        const QString text = item->text(ColReview);
+        if (text.isEmpty())
+            return QVariant();
+        return XAHelper::sqlStringToDateTime(text);
+    }
+    default:
+        return QVariant();
+    }
+}
+
+QVariant ActionModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
+        return m_rootItem->data(section);
+    return QVariant();
+}
+
+Qt::ItemFlags ActionModel::flags(const QModelIndex &index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    return Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsEnabled;
+}
+
+QHash<int, QByteArray> ActionModel::roleNames() const
+{
+    return { { kRoleName, QByteArrayLiteral("name") },
+             { kRoleUID, QByteArrayLiteral("uid") },
+             { kRoleReviewDTS, QByteArrayLiteral("review_dts") },
+             { kRoleReviewDT, QByteArrayLiteral("review_dt") } };
+}
+
+bool ActionModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    Q_UNUSED(role)
+    if (!index.isValid() || !value.isValid())
+        return false;
+    ActionItem *item = itemForIndex(index);
+    const QString uid = item->text(ColUID);
+    // A section row stands for no task: nothing to write, nothing to log.
+    if (uid.isEmpty() || item->isSection() || isSectionKey(uid))
+        return false;
+    const int column = index.column();
+    const QString field = getFieldNameForColumn(column);
+    if (field.isEmpty())
+        return false;
+
+    QVariant bound;
+    QString stored;
+    if (value.isNull()) {
+        bound = QVariant(QVariant::String);
+    } else if (value.type() == QVariant::DateTime) {
+        stored = utcText(value.toDateTime());
+        bound = stored;
+    } else {
+        stored = value.toString();
+        bound = stored;
+    }
+
+    {
+        // The change and its change-log row stand or fall together. (The query outlives the
+        // transaction: PostgreSQL frees its statement only after the rollback.)
+        QSqlQuery query(m_db);
+        DBTransaction transaction(m_db);
+        if (!XADBHelper::execQuery(query, QStringLiteral("update aiitems set ") + field + QStringLiteral(" = ? where uid = ?"),
+                                   { bound, uid })) {
+            qCWarning(lcModel) << "setData: SQL NOT VALID" << query.lastError().text();
+            return false;
+        }
+        if (!addChangeOnTableForUID(QStringLiteral("UPDATE"), QStringLiteral("aiitems"), uid))
+            return false;
+        if (transaction.isActive() && !transaction.commit())
+            return false;
+    }
+
+    item->setData(column, stored);
+    emit dataChanged(index, index, {});
+    emit dataChanged(this->index(index.row(), 0, index.parent()), this->index(index.row(), 21, index.parent()), {});
+    if (!item->text(ColRepeat).isEmpty())
+        updateVisibleInstances(m_rootItem, item->text(ColUID), column, stored);
+    if (column == ColReview)
+        emit reviewDateChanged();
+    if (column == ColStart || column == ColEnd || column == ColRepeat)
+        emit repeatPatternChanged();
+    return true;
+}
+
+bool ActionModel::removeRows(int row, int count, const QModelIndex &parent)
+{
+    ActionItem *parentItem = itemForIndex(parent);
+    if (row < 0 || count <= 0 || row + count > parentItem->childCount())
+        return false;
+    for (int i = row; i < row + count; ++i) {
+        const ActionItem *item = parentItem->child(i);
+        const QString uid = item->text(ColUID);
+        if (!uid.isEmpty() && !item->isSection() && !isSectionKey(uid))
+            checkAndMarkAsDeleted(uid);
+    }
+    beginRemoveRows(parent, row, row + count - 1);
+    for (int i = 0; i < count; ++i)
+        delete parentItem->takeChild(row);
+    endRemoveRows();
+    return true;
+}
+
+// ---- tree ----
+
+bool ActionModel::removeRowFromView(int row, const QModelIndex &parent)
+{
+    ActionItem *parentItem = itemForIndex(parent);
+    if (row < 0 || row >= parentItem->childCount())
+        return false;
+    beginRemoveRows(parent, row, row);
+    delete parentItem->takeChild(row);
+    endRemoveRows();
+    return true;
+}
+
+ActionItem *ActionModel::firstOwnRowForUID(const QString &uid, const QString &projectuid) const
+{
+    const bool section = uid == QLatin1String(sectionHeaderKey());
+    if (section && projectuid.isEmpty())
+        return nullptr;
+    ActionItem *best = nullptr;
+    QVector<int> bestPath;
+    bool bestIsOccurrence = true;
+    const auto candidates = m_uidIndex.values(uid);
+    if (candidates.size() == 1 && !section) {
+        // Every indexed node hangs below the root.
+        ActionItem *only = candidates.first();
+        return only == m_rootItem ? nullptr : only;
+    }
+    for (ActionItem *node : candidates) {
+        if (node == m_rootItem)
+            continue;
+        if (section && node->text(ColProject) != projectuid)
+            continue;
+        const bool occurrence = node->kind() == ActionItem::OccurrenceRow;
+        if (best && occurrence && !bestIsOccurrence)
+            continue;
+        const QVector<int> path = treePath(node);
+        if (path.contains(-1))
+            continue;
+        // A task's own row wins over its occurrences; otherwise the first row depth first.
+        if (!best || (bestIsOccurrence && !occurrence) || path < bestPath) {
+            best = node;
+            bestPath = path;
+            bestIsOccurrence = occurrence;
+        }
+    }
+    return best;
+}
+
+QModelIndex ActionModel::indexForUID(const QString &uid, const QString &projectuid) const
+{
+    return indexForItem(firstOwnRowForUID(uid, projectuid));
+}
+
+QModelIndex ActionModel::sectionHeaderForIndex(const QModelIndex &index) const
+{
+    if (!index.isValid())
+        return QModelIndex();
+    ActionItem *node = itemForIndex(index);
+    while (node && node != m_rootItem) {
+        if (isSectionKey(node->text(ColUID)))
+            return indexForItem(node);
+        node = node->parentItem();
+    }
+    return QModelIndex();
+}
+
+int ActionModel::sumDurationForIndex(const QModelIndex &index) const
+{
+    int sum = 0;
+    QVector<const ActionItem *> stack { itemForIndex(index) };
+    while (!stack.isEmpty()) {
+        const ActionItem *node = stack.takeLast();
+        sum += durationMinutes(node->text(ColDuration));
+        for (const ActionItem *child : node->children())
+            stack.append(child);
+    }
+    return sum;
+}
+
+int ActionModel::sumProgressForIndex(const QModelIndex &index) const
+{
+    float total = 0;
+    float done = 0;
+    QVector<const ActionItem *> stack { itemForIndex(index) };
+    while (!stack.isEmpty()) {
+        const ActionItem *node = stack.takeLast();
+        const int minutes = durationMinutes(node->text(ColDuration));
+        if (minutes > 0) {
+            const int percent = node->text(ColProgress).toInt();
+            total += minutes;
+            done += minutes * percent / 100.0;
+        }
+        for (const ActionItem *child : node->children())
+            stack.append(child);
+    }
+    if (total == 0 || done == 0)
+        return 0;
+    return static_cast<int>(100 / total * done);
+}
+
+void ActionModel::updateVisibleInstances(ActionItem *node, const QString &uid, int column, const QString &value)
+{
+    if (!node)
+        return;
+    const auto candidates = m_uidIndex.values(uid);
+    for (ActionItem *candidate : candidates) {
+        if (candidate == node || candidate->text(ColRepeatDate).isEmpty())
+            continue;
+        // Only rows below the given node.
+        const ActionItem *up = candidate->parentItem();
+        while (up && up != node)
+            up = up->parentItem();
+        if (up == node)
+            candidate->setData(column, value);
+    }
+}
+
+// ---- SQL ----
+
+QString ActionModel::escapeSQLString(const QString &text)
+{
+    QString escaped = text;
+    escaped.replace(QLatin1Char('\''), QLatin1String("''"));
+    return escaped;
+}
+
+bool ActionModel::prepareAndExec(QSqlQuery &query, const SQLStatement &statement)
+{
+    return XADBHelper::execQuery(query, statement.sql, statement.binds);
+}
+
+bool ActionModel::runCommand(const QString &sql, const QVariantList &binds)
+{
+    QSqlQuery query(m_db);
+    return XADBHelper::execQuery(query, sql, binds);
+}
+
+bool ActionModel::addChangeOnTableForUID(const QString &changetype, const QString &table, const QString &uid)
+{
+    qCDebug(lcModel) << "addChangeOnTableForUID" << changetype << table << uid;
+    if (uid.isEmpty())
+        return true;
+    DBTransaction transaction(m_db);
+    if (!XADBHelper::writeChangeLogRow(m_db, changetype, table, uid))
+        return false;
+    if (m_privateCloudSyncController && !m_privateCloudSyncController->dispatchSyncRequest(changetype, table, uid))
+        return false;
+    return transaction.isActive() ? transaction.commit() : true;
+}
+
+// ---- view statements ----
+
+QDateTime ActionModel::getStartDateForReviewView(const QString &key)
+{
+    const QDate today = currentDateTime().date();
+    if (key == kToday)
+        return QDateTime(today, QTime(0, 0));
+    if (key == kTomorrow)
+        return QDateTime(today.addDays(1), QTime(0, 0));
+    if (key == kThisWeek)
+        return QDateTime(today.addDays(-today.dayOfWeek()), QTime(0, 0));
+    if (key == kOverdue)
+        return QDateTime(QDate(1901, 1, 1), QTime(0, 0));
+    if (key == kSomeday)
+        return QDateTime();
+    return QDateTime(today, QTime(0, 0));
+}
+
+QDateTime ActionModel::getEndDateForReviewView(const QString &key)
+{
+    const QDateTime now = currentDateTime();
+    const QDate today = now.date();
+    if (key == kToday)
+        return QDateTime(today, QTime(23, 59));
+    if (key == kTomorrow)
+        return QDateTime(today.addDays(1), QTime(23, 59));
+    if (key == kThisWeek)
+        return QDateTime(today.addDays(7 - today.dayOfWeek()), QTime(23, 59));
+    if (key == kOverdue)
+        return QDateTime(today, QTime(0, 0));
+    if (key == kSomeday)
+        return QDateTime();
+    return now;
+}
+
+QString ActionModel::composeSQLColumns(bool justCount, const QString &prefix, bool includeManualOrderColumn,
+                                       QVariantList *binds) const
+{
+    const QString p = prefix.isEmpty() ? QString() : prefix + QLatin1Char('.');
+    QString columns = p + QStringLiteral("uid, ");
+    if (justCount) {
+        columns += p + QStringLiteral("repeat_super_uid ");
+    } else {
+        for (int resultColumn = 1; resultColumn < ColumnCount; ++resultColumn) {
+            int nodeColumn = 0;
+            while (kResultColumnForNodeColumn[nodeColumn] != resultColumn)
+                ++nodeColumn;
+            columns += p + QString::fromLatin1(kFieldForColumn[nodeColumn])
+                + (resultColumn + 1 < ColumnCount ? QStringLiteral(", ") : QStringLiteral(" "));
+        }
+    }
+    if (includeManualOrderColumn && binds) {
+        SqlText scope;
+        if (m_selectedProjectUID.startsWith(kInternalPrefix)) {
+            scope.add(QStringLiteral(" aso.aitype='I' and aso.aiprojects_uid=?"), m_selectedProjectUID);
+            if (m_selectedProjectUID == kNextSteps) {
+                if (m_fromDate.isValid())
+                    scope.add(QStringLiteral(" and aso.ai_from=?"), m_fromDate.toLocalTime().toString(QStringLiteral("yyyyMMdd")));
+                if (m_tillDate.isValid())
+                    scope.add(QStringLiteral(" and aso.ai_till=?"), m_tillDate.toLocalTime().toString(QStringLiteral("yyyyMMdd")));
+            } else if (m_selectedProjectUID == kDuration) {
+                if (m_durationMin > 0)
+                    scope.add(QStringLiteral(" and aso.ai_from=?"), QString::number(m_durationMin));
+                if (m_durationMax > 0)
+                    scope.add(QStringLiteral(" and aso.ai_till=?"), QString::number(m_durationMax));
+            }
+        } else if (m_loadflag == LoadByContextUID) {
+            scope.add(QStringLiteral(" aso.aitype='C' and aso.aiprojects_uid=?"), m_selectedProjectUID);
+        } else if (m_loadflag == LoadBySharedProjectUID) {
+            // Shared-project positions may be kept under either kind.
+            scope.add(QStringLiteral(" aso.aitype in ('P', 'S') and aso.aiprojects_uid=") + p + QStringLiteral("aiprojects_uid"));
+        } else {
+            scope.add(QStringLiteral(" aso.aitype='P' and aso.aiprojects_uid=") + p + QStringLiteral("aiprojects_uid"));
+        }
+        columns += QStringLiteral(", coalesce((select min(aso.sorting) from aiitemsorting aso where") + scope.sql
+            + QStringLiteral(" and aso.itemuid=") + p + QStringLiteral("uid), 999999999) as manualOrder ");
+        *binds += scope.binds;
+    }
+    return columns;
+}
+
+QString ActionModel::composeSQLAidFilter(int aidflag, const QString &prefix, QVariantList &binds)
+{
+    const QString p = prefix.isEmpty() ? QString() : prefix + QLatin1Char('.');
+    QStringList conditions;
+    if (aidflag & 1)
+        conditions << p + QStringLiteral("task_type=0 or ") + p + QStringLiteral("task_type is null ");
+    if (aidflag & 2)
+        conditions << p + QStringLiteral("task_type=1 ");
+    if (aidflag & 4)
+        conditions << p + QStringLiteral("task_type=2 ");
+    if (aidflag & 8) {
+        const QString endOfToday = utcText(getEndDateForReviewView(kToday));
+        conditions << QStringLiteral("( ") + p + QStringLiteral("task_type=0 or ") + p
+                + QStringLiteral("task_type is null ) and (") + p + QStringLiteral("start_dt <= ? or ") + p
+                + QStringLiteral("review_dt <= ?)");
+        binds << endOfToday << endOfToday;
+    }
+    if (conditions.isEmpty())
+        return QStringLiteral(" (1=0) ");
+    return QStringLiteral(" (") + conditions.join(QStringLiteral(" or ")) + QStringLiteral(") ");
+}
+
+QString ActionModel::composeSQLDateFilter(const QString &field, const QDateTime &fromDate, const QDateTime &tillDate,
+                                          int completedflag, QVariantList &binds)
+{
+    if (field != QLatin1String("review_dt") && field != QLatin1String("start_dt") && field != QLatin1String("end_dt"))
+        return QStringLiteral(" (1=0)");
+    const bool farFuture = tillDate.isValid() && tillDate.toLocalTime() == farFutureEnd();
+    QString condition;
+    if (completedflag == 1 || completedflag == 2) {
+        condition = completedflag == 1 ? QStringLiteral("completed_dt is null ") : QStringLiteral("completed_dt is not null ");
+        if (!fromDate.isValid() && !tillDate.isValid()) {
+            condition += QStringLiteral("and ") + field + QStringLiteral(" is null ");
+        } else {
+            if (fromDate.isValid()) {
+                condition += QStringLiteral("and (") + field + QStringLiteral(" >= ? ");
+                binds << utcText(fromDate);
+            }
+            if (tillDate.isValid()) {
+                if (farFuture) {
+                    // Without a start, an end in 9999 leaves the field unconstrained.
+                    if (fromDate.isValid())
+                        condition += QStringLiteral("or ") + field + QStringLiteral(" is null");
+                } else {
+                    condition += QStringLiteral("and ") + field + QStringLiteral(" <= ? and ") + field + QStringLiteral(" <>'' ");
+                    binds << utcText(tillDate);
+                }
+            }
+            if (fromDate.isValid())
+                condition += QStringLiteral(")");
+        }
+    } else {
+        // Completed and open tasks; a completion inside the window counts as well.
+        if (!fromDate.isValid() && !tillDate.isValid()) {
+            condition = field + QStringLiteral(" is null ");
+        } else {
+            if (fromDate.isValid()) {
+                condition += QStringLiteral(" ((") + field + QStringLiteral(" >= ? or completed_dt >= ?) ");
+                binds << utcText(fromDate) << utcText(fromDate);
+            } else {
+                condition += QStringLiteral("1=1 ");
+            }
+            if (tillDate.isValid()) {
+                if (farFuture) {
+                    if (fromDate.isValid())
+                        condition += QStringLiteral("or ") + field + QStringLiteral(" is null");
+                } else {
+                    condition += QStringLiteral("and ((") + field + QStringLiteral(" <= ? and ") + field
+                        + QStringLiteral(" <>'') or (completed_dt <= ? and completed_dt <>'') )");
+                    binds << utcText(tillDate) << utcText(tillDate);
+                }
+            }
+            if (fromDate.isValid())
+                condition += QStringLiteral(")");
+        }
+    }
+    return QStringLiteral(" (") + condition + QStringLiteral(")");
+}
+
+QString ActionModel::composeSQLSearchFilter(const QString &searchstring, QVariantList &binds)
+{
+    const QString pattern = likePattern(searchstring);
+    QStringList parts;
+    for (const char *field : { "name", "location", "task", "comment" }) {
+        parts << QStringLiteral("upper(") + QLatin1String(field) + QStringLiteral(") like upper(?) escape '!'");
+        binds << pattern;
+    }
+    return QStringLiteral(" ( ") + parts.join(QStringLiteral(" or ")) + QStringLiteral(" ) ");
+}
+
+ActionModel::SQLStatement ActionModel::composeModelSQL(bool justCount, const QString &super_uid,
+                                                       const QString &selectedProjectUID, int loadflag, int options,
+                                                       const QString &searchstring, const QDateTime &fromDate,
+                                                       const QDateTime &tillDate, int aidflag, int completedflag,
+                                                       int showTaskStructureFlag, const QString &scopebarProjectUID,
+                                                       const QString &scopebarContextUID, int authenticationLevel,
+                                                       int durationMin, int durationMax) const
+{
+    ViewParams p;
+    p.superUID = super_uid;
+    p.key = selectedProjectUID;
+    p.loadflag = loadflag;
+    p.options = options;
+    p.search = searchstring;
+    p.from = fromDate;
+    p.till = tillDate;
+    p.aidflag = aidflag;
+    p.completedflag = completedflag;
+    p.structure = showTaskStructureFlag;
+    p.scopeProject = scopebarProjectUID;
+    p.scopeContext = scopebarContextUID;
+    p.level = authenticationLevel;
+    p.durationMin = durationMin;
+    p.durationMax = durationMax;
+    return composeViewSQL(p, justCount);
+}
+
+// descendants: the rows of every undeleted folder below the key instead of the key's own (subprojects
+// for the project query, subcontexts for a context view, which then adds the context uid and the row
+// id behind the columns); the caller sorts them out by folder.
+ActionModel::SQLStatement ActionModel::composeViewSQL(const ViewParams &p, bool justCount, bool descendants) const
+{
+    SqlText scope;
+    if (!p.scopeProject.isEmpty())
+        scope.add(QStringLiteral(" and ai.aiprojects_uid=?"), p.scopeProject);
+    if (!p.scopeContext.isEmpty()) {
+        if (p.scopeContext == kDisplayNone) {
+            // Tasks without any undeleted context assignment.
+            scope.add(QStringLiteral(" and not exists (select 1 from aiitemcontext aillc where aillc.itemuid = ai.uid"
+                                     " and aillc.contextuid is not null and (aillc.deleted_flag = 0 or aillc.deleted_flag is null))"));
+        } else {
+            scope.add(QStringLiteral(" and ai.uid in (select aillc.itemuid from aiitemcontext aillc where aillc.contextuid=?"
+                                     " and (aillc.deleted_flag = 0 or aillc.deleted_flag is null))"),
+                      p.scopeContext);
+        }
+    }
+    SqlText typeFilter;
+    if (p.aidflag != 0 && p.aidflag != 7) {
+        QVariantList binds;
+        const QString text = composeSQLAidFilter(p.aidflag, QString(), binds);
+        typeFilter.sql = QStringLiteral(" and ") + text;
+        typeFilter.binds = binds;
+    }
+
+    SqlText st;
+    if (!p.search.isEmpty() && !descendants) {
+        QVariantList searchBinds;
+        const QString search = composeSQLSearchFilter(p.search, searchBinds);
+        st.add(QStringLiteral("select ") + composeSQLColumns(justCount, QString()) + QStringLiteral("from aiitems ai where "));
+        st.sql += search;
+        st.binds += searchBinds;
+        st.add(QStringLiteral("and ") + liveCondition() + QStringLiteral(" ") + completionPart(p.completedflag));
+        st.add(scope);
+        st.add(levelCondition(p.level));
+        if (m_sortOrder >= 0 && m_sortOrder <= 4)
+            st.add(orderByText(m_sortOrder, QString()));
+        else
+            st.add(QStringLiteral(" order by id asc"));
+        return { st.sql, st.binds };
+    }
+
+    const bool manual = m_sortOrder == 5;
+    if (p.loadflag == LoadByContextUID) {
+        QVariantList columnBinds;
+        st.add(QStringLiteral("select ") + composeSQLColumns(justCount, QStringLiteral("ai"), manual, &columnBinds));
+        st.binds += columnBinds;
+        if (descendants) {
+            st.add(QStringLiteral(", ac.contextuid, ai.id from aiitems ai join aiitemcontext ac on ac.itemuid = ai.uid where ")
+                   + liveCondition(QStringLiteral("ai")));
+        } else {
+            st.add(QStringLiteral("from aiitems ai where ") + liveCondition(QStringLiteral("ai")));
+        }
+        st.add(completionPart(p.completedflag, QStringLiteral("ai")));
+        if (descendants) {
+            st.add(QStringLiteral(" and ") + liveCondition(QStringLiteral("ac")) + QStringLiteral(" and ac.contextuid in ("));
+            st.add(subtreeSelect(QStringLiteral("aicontexts"), p.key, true));
+            st.add(QStringLiteral(")"));
+        } else {
+            st.add(QStringLiteral(" and exists (select 1 from aiitemcontext ac where ac.itemuid=ai.uid and ac.contextuid=? and ")
+                       + liveCondition(QStringLiteral("ac")) + QStringLiteral(")"),
+                   p.key);
+        }
+        if (!p.scopeProject.isEmpty())
+            st.add(QStringLiteral(" and ai.aiprojects_uid=?"), p.scopeProject);
+        if (!p.scopeContext.isEmpty()) {
+            st.add(QStringLiteral(" and ai.uid in (select ic.itemuid from aiitemcontext ic where ic.contextuid=? and ")
+                       + liveCondition(QStringLiteral("ic")) + QStringLiteral(")"),
+                   p.scopeContext);
+        }
+        st.add(levelCondition(p.level, QStringLiteral("ai")));
+        if (p.aidflag != 0 && p.aidflag != 7) {
+            QVariantList binds;
+            st.sql += QStringLiteral(" and ") + composeSQLAidFilter(p.aidflag, QStringLiteral("ai"), binds);
+            st.binds += binds;
+        }
+        st.add(orderByText(m_sortOrder, QStringLiteral("ai")));
+        return { st.sql, st.binds };
+    }
+    if (p.loadflag != LoadByProjectUID && p.loadflag != LoadByInternalUID && p.loadflag != LoadBySharedProjectUID
+        && p.loadflag != LoadByContextUID) {
+        return {};
+    }
+
+    QVariantList columnBinds;
+    st.add(QStringLiteral("select ") + composeSQLColumns(justCount, QStringLiteral("ai"), manual, &columnBinds));
+    st.binds += columnBinds;
+
+    const QString head = QStringLiteral("from aiitems ai where ") + liveCondition() + QStringLiteral(" ");
+    const QString completion = completionPart(p.completedflag);
+    const QString key = descendants ? QString() : p.key;
+    if (key == kGlobalDeleted && p.superUID.isEmpty()) {
+        // Bracketed, so the tail's filters (protection level above all) apply to both kinds of row.
+        st.add(QStringLiteral("from aiitems ai where (super_uid='GLOBAL DELETED' or deleted_flag=1)"));
+    } else if (key == kGlobalDeleted) {
+        st.add(QStringLiteral("from aiitems ai where super_uid=? and deleted_flag=1"), p.superUID);
+    } else if (key == kGlobalCompleted) {
+        st.add(QStringLiteral("from aiitems ai where completed_dt is not null and ") + liveCondition());
+    } else if (key == kNextSteps) {
+        st.add(head);
+        const char *fields[] = { "review_dt", "start_dt", "end_dt" };
+        const int bits[] = { 1, 2, 4 };
+        if (!p.from.isValid() && !p.till.isValid()) {
+            for (int i = 0; i < 3; ++i) {
+                if (m_reviewScope & bits[i])
+                    st.add(QStringLiteral(" and ") + QLatin1String(fields[i]) + QStringLiteral(" is null "));
+            }
+            st.add(completion);
+        } else {
+            bool any = false;
+            for (int i = 0; i < 3; ++i) {
+                if (!(m_reviewScope & bits[i]))
+                    continue;
+                st.add(any ? QStringLiteral(" or ") : QStringLiteral(" and ("));
+                any = true;
+                QVariantList binds;
+                st.sql += composeSQLDateFilter(QLatin1String(fields[i]), p.from, p.till, p.completedflag, binds);
+                st.binds += binds;
+            }
+            if (any)
+                st.add(QStringLiteral(")"));
+        }
+    } else if (key == kOverdue) {
+        st.add(head + completion);
+        st.add(QStringLiteral(" and review_dt <= ?"), utcText(getEndDateForReviewView(key)));
+    } else if (key == kToday || key == kTomorrow || key == kThisWeek) {
+        st.add(head + completion);
+        st.add(QStringLiteral(" and review_dt >= ?"), utcText(getStartDateForReviewView(key)));
+        st.add(QStringLiteral(" and review_dt <= ?"), utcText(getEndDateForReviewView(key)));
+    } else if (key == kSomeday) {
+        st.add(head + completion + QStringLiteral(" and review_dt is null"));
+    } else if (key == kDuration) {
+        st.add(head);
+        if (p.durationMin < 0 && p.durationMax < 0) {
+            st.add(QStringLiteral(" and (duration is null or cast(duration as varchar(20))='') "));
+        } else {
+            if (p.durationMin == 0)
+                st.add(QStringLiteral(" and duration is not null and cast(duration as varchar(20)) <> '' "));
+            else if (p.durationMin > 0)
+                st.add(QStringLiteral(" and duration > ? "), p.durationMin);
+            if (p.durationMax == 0)
+                st.add(QStringLiteral(" and duration is not null and cast(duration as varchar(20)) <> '' "));
+            else if (p.durationMax > 0)
+                st.add(QStringLiteral(" and duration <= ? "), p.durationMax);
+        }
+        st.add(completion);
+    } else if (key == kFlagged) {
+        st.add(head + QStringLiteral(" and flagged=1 ") + completion);
+    } else if (key == kPriority) {
+        st.add(head + QStringLiteral(" and priority>0 ") + completion);
+    } else if (key == kRepeating) {
+        st.add(head + QStringLiteral(" and (repeat is not null and repeat <> '') ") + completion);
+    } else if (key == kEverything) {
+        st.add(head + completion);
+    } else {
+        // The project query.
+        st.add(QStringLiteral("from aiitems ai where"));
+        if (p.structure == 0 && !descendants) {
+            if (p.superUID.isEmpty())
+                st.add(QStringLiteral(" (super_uid='' or super_uid is null) and"));
+            else
+                st.add(QStringLiteral(" (super_uid=?) and"), p.superUID);
+        }
+        st.add(QStringLiteral(" ") + liveCondition() + QStringLiteral(" "));
+        if (p.completedflag == 1)
+            st.add(QStringLiteral("and (completed_dt='' or completed_dt is null) "));
+        else if (p.completedflag == 2)
+            st.add(QStringLiteral("and completed_dt is not null "));
+        if (descendants) {
+            st.add(QStringLiteral(" and aiprojects_uid in ("));
+            st.add(subtreeSelect(QStringLiteral("aiprojects"), p.key, true));
+            st.add(QStringLiteral(") "));
+        } else if (p.loadflag == LoadByInternalUID && (m_inPlaceSubfolders & 1)) {
+            // A dashboard panel of a project shows its subprojects' tasks too.
+            st.add(QStringLiteral(" and aiprojects_uid in ("));
+            st.add(subtreeSelect(QStringLiteral("aiprojects"), p.key, false));
+            st.add(QStringLiteral(") "));
+        } else {
+            st.add(QStringLiteral(" and aiprojects_uid=?"), p.key);
+        }
+    }
+
+    st.add(scope);
+    st.add(levelCondition(p.level));
+    st.add(typeFilter);
+
+    if (key == kGlobalCompleted) {
+        st.add(QStringLiteral(" order by completed_dt desc, id asc"));
+    } else if (p.loadflag == LoadByInternalUID && p.completedflag == 2) {
+        st.add(QStringLiteral(" order by completed_dt desc, id asc limit ") + QString::number(kDashboardRowLimit));
+    } else if (p.loadflag == LoadByInternalUID) {
+        st.add(QStringLiteral(" order by coalesce(completed_dt, '') asc, flagged desc, priority desc, coalesce(end_dt, '') asc,"
+                              " id asc limit ")
+               + QString::number(kDashboardRowLimit));
+    } else {
+        st.add(orderByText(m_sortOrder, QString()));
+    }
+    return { st.sql, st.binds };
+}
+
+// ---- loading ----
+
+ActionModel::ViewParams ActionModel::storedViewParams() const
+{
+    ViewParams p;
+    p.superUID = m_superUID;
+    p.key = m_selectedProjectUID;
+    p.loadflag = m_loadflag;
+    p.options = m_options;
+    p.search = m_searchstring;
+    p.from = m_fromDate;
+    p.till = m_tillDate;
+    p.aidflag = m_aidflag;
+    p.completedflag = m_completedflag;
+    p.structure = m_showTaskStructureFlag;
+    p.scopeProject = m_scopebarProjectUID;
+    p.scopeContext = m_scopebarContextUID;
+    p.level = m_authenticationLevel;
+    p.durationMin = m_durationMin;
+    p.durationMax = m_durationMax;
+    return p;
+}
+
+QVector<ActionModel::LoadedRow> ActionModel::rowsForSQL(const SQLStatement &statement, int extraColumns)
+{
+    QVector<LoadedRow> rows;
+    if (statement.sql.isEmpty())
+        return rows;
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    // Numeric columns come back as numbers (PostgreSQL would give "90.00" for a duration of 90).
+    query.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
+    if (!prepareAndExec(query, statement))
+        return rows;
+    while (query.next()) {
+        LoadedRow row;
+        row.values.resize(ColumnCount);
+        for (int column = 0; column < ColumnCount; ++column)
+            row.values[column] = valueText(query.value(kResultColumnForNodeColumn[column]));
+        if (extraColumns > 0) {
+            row.extra.resize(extraColumns);
+            for (int i = 0; i < extraColumns; ++i)
+                row.extra[i] = query.value(ColumnCount + i);
+        }
+        rows.append(std::move(row));
+    }
+    return rows;
+}
+
+ActionItem *ActionModel::makeSectionItem(const QString &title, const QString &key, const QString &uid,
+                                         ActionItem *parent) const
+{
+    QVector<QVariant> values(ColumnCount);
+    values[0] = title;
+    values[1] = QStringLiteral("I");
+    values[2] = key;
+    values[3] = uid;
+    for (int column = 4; column < ColumnCount; ++column)
+        values[column] = QString::fromLatin1(kFieldForColumn[column]);
+    return new ActionItem(values, parent, ActionItem::SectionRow);
+}
+
+void ActionModel::clearTree()
+{
+    // The index is emptied at once instead of node by node.
+    m_rootItem->dropUIDIndex();
+    m_uidIndex.clear();
+    while (m_rootItem->childCount() > 0)
+        delete m_rootItem->takeChild(m_rootItem->childCount() - 1);
+    m_rootItem->setUIDIndex(&m_uidIndex);
+}
+
+void ActionModel::takeNodeOutOfTree(ActionItem *node)
+{
+    if (node && node->parentItem())
+        node->parentItem()->removeChild(node);
+}
+
+void ActionModel::reloadItems()
+{
+    beginResetModel();
+    clearTree();
+    setupModelDataFromDatabase(m_rootItem);
+    endResetModel();
+}
+
+void ActionModel::setupModelDataFromDatabase(ActionItem *parent)
+{
+    ViewParams p = storedViewParams();
+    // A context filter always gives a flat list.
+    if (!p.scopeContext.isEmpty())
+        p.structure = 1;
+
+    LoadState state;
+    state.visitedKeys.insert(p.key);
+    const bool sections = p.superUID.isEmpty() && p.search.isEmpty()
+        && (((m_inPlaceSubfolders & 1) && (p.loadflag == LoadByProjectUID || p.loadflag == LoadBySharedProjectUID))
+            || ((m_inPlaceSubfolders & 2) && p.loadflag == LoadByContextUID));
+    const bool contexts = p.loadflag == LoadByContextUID;
+
+    if (sections) {
+        // The whole folder tree in one statement; it is small beside the tasks.
+        const QString table = contexts ? QStringLiteral("aicontexts") : QStringLiteral("aiprojects");
+        const QString title = contexts ? QStringLiteral("subject") : QStringLiteral("name");
+        const QString order = contexts ? QStringLiteral(" order by subject, id") : QStringLiteral(" order by colorder, name, id");
+        QSqlQuery query(m_db);
+        query.setForwardOnly(true);
+        if (XADBHelper::execQuery(query, QStringLiteral("select uid, super_uid, ") + title + QStringLiteral(" from ") + table
+                                      + QStringLiteral(" where ") + liveCondition() + order)) {
+            while (query.next()) {
+                const QString uid = query.value(0).toString();
+                state.childKeys[query.value(1).toString()].append(uid);
+                state.names.insert(uid, query.value(2).toString());
+            }
+        }
+        if (!state.childKeys.value(p.key).isEmpty()) {
+            // Every row of every folder below the key in one statement, sorted out by folder.
+            const int manualColumns = m_sortOrder == 5 ? 1 : 0;
+            if (contexts) {
+                const auto rows = rowsForSQL(composeViewSQL(p, false, true), manualColumns + 2);
+                // A task assigned twice to one context is listed once there.
+                QSet<QString> seen;
+                for (const auto &row : rows) {
+                    const QString context = row.extra.at(manualColumns).toString();
+                    const QString id = context + QLatin1Char('\n') + row.extra.at(manualColumns + 1).toString();
+                    if (seen.contains(id))
+                        continue;
+                    seen.insert(id);
+                    state.rowsByKey[context].append(row);
+                }
+            } else {
+                ViewParams all = p;
+                all.structure = 1;
+                const auto rows = rowsForSQL(composeViewSQL(all, false, true), manualColumns);
+                for (const auto &row : rows)
+                    state.rowsByKey[row.values.at(ColProject).toString()].append(row);
+            }
+        }
+    }
+
+    if (m_showRecentlyCompleted && p.loadflag != LoadByInternalUID && p.loadflag != LoadByContextUID
+        && p.superUID.isEmpty() && p.key != kNextSteps) {
+        // The recently completed rows of the key and of every folder below it, 14 each.
+        SqlText st;
+        st.add(QStringLiteral("select ") + composeSQLColumns(false, QString())
+               + QStringLiteral(", aiprojects_uid as rc_project from (select ai.*, row_number() over (partition by ai.aiprojects_uid"
+                                " order by ai.completed_dt desc, ai.id asc) as rc_rank from aiitems ai where ai.completed_dt is not null and ")
+               + liveCondition(QStringLiteral("ai")));
+        if (sections) {
+            st.add(QStringLiteral(" and ai.aiprojects_uid in ("));
+            st.add(subtreeSelect(QStringLiteral("aiprojects"), p.key, false));
+            st.add(QStringLiteral(")"));
+        } else {
+            st.add(QStringLiteral(" and ai.aiprojects_uid = ?"), p.key);
+        }
+        if (!p.search.isEmpty()) {
+            QVariantList binds;
+            st.sql += QStringLiteral(" and ") + composeSQLSearchFilter(p.search, binds);
+            st.binds += binds;
+        }
+        st.add(levelCondition(p.level, QStringLiteral("ai")));
+        st.add(QStringLiteral(") rc where rc_rank <= ") + QString::number(kRecentlyCompletedLimit)
+               + QStringLiteral(" order by completed_dt desc, id asc"));
+        const auto rows = rowsForSQL({ st.sql, st.binds }, 1);
+        for (const auto &row : rows)
+            state.completedByKey[row.extra.at(0).toString()].append(row);
+        state.completedPrefetched = true;
+    }
+
+    loadKey(state, parent, p, true);
+
+    if (p.loadflag == LoadByInternalUID) {
+        while (parent->childCount() > kDashboardRowLimit)
+            delete parent->takeChild(parent->childCount() - 1);
+    }
+    isFlatModelCheck();
+    qCDebug(lcModel) << "ActionModel::setupModelDataFromDatabase done." << m_rootItem->childCount() << "top-level rows";
+}
+
+void ActionModel::appendRows(ActionItem *parent, const QVector<LoadedRow> &rows, bool nest)
+{
+    m_uidIndex.reserve(m_uidIndex.size() + rows.size());
+    if (!nest) {
+        for (const LoadedRow &row : rows)
+            parent->appendChild(new ActionItem(row.values, parent));
+        return;
+    }
+    // Subtasks under their parent task: rows without a parent at the top, then the rows whose
+    // super_uid names a row already placed. Each row is placed once, so a parent cycle in the data
+    // only leaves its rows out.
+    QHash<QString, QVector<int>> childrenOf;
+    QVector<int> topRows;
+    for (int i = 0; i < rows.size(); ++i) {
+        const QString super = rows.at(i).values.at(ColSuper).toString();
+        if (super.isEmpty())
+            topRows.append(i);
+        else
+            childrenOf[super].append(i);
+    }
+    QVector<bool> placed(rows.size(), false);
+    struct Pending
+    {
+        int row;
+        ActionItem *parent;
+    };
+    QVector<Pending> stack;
+    for (int i = topRows.size() - 1; i >= 0; --i)
+        stack.append({ topRows.at(i), parent });
+    while (!stack.isEmpty()) {
+        const Pending next = stack.takeLast();
+        if (placed.at(next.row))
+            continue;
+        placed[next.row] = true;
+        auto *node = new ActionItem(rows.at(next.row).values, next.parent);
+        next.parent->appendChild(node);
+        const QVector<int> children = childrenOf.value(node->text(ColUID));
+        for (int i = children.size() - 1; i >= 0; --i) {
+            if (!placed.at(children.at(i)))
+                stack.append({ children.at(i), node });
+        }
+    }
+}
+
+void ActionModel::loadKey(LoadState &state, ActionItem *parent, const ViewParams &p, bool top)
+{
+    const bool nest = p.search.isEmpty() && p.key != kGlobalDeleted && p.key != kGlobalCompleted && p.options == 0
+        && (p.loadflag == LoadByProjectUID || p.loadflag == LoadBySharedProjectUID) && !p.key.startsWith(kInternalPrefix)
+        && p.structure == 0;
+    if (top) {
+        ViewParams q = p;
+        // With nesting, the key's rows of every level come in one statement; the tree is built here.
+        if (nest)
+            q.structure = 1;
+        appendRows(parent, rowsForSQL(composeViewSQL(q, false)), nest);
+    } else {
+        appendRows(parent, state.rowsByKey.value(p.key), nest);
+    }
+
+    const bool sections = p.superUID.isEmpty() && p.search.isEmpty()
+        && (((m_inPlaceSubfolders & 1) && (p.loadflag == LoadByProjectUID || p.loadflag == LoadBySharedProjectUID))
+            || ((m_inPlaceSubfolders & 2) && p.loadflag == LoadByContextUID));
+    if (sections) {
+        const QStringList children = state.childKeys.value(p.key);
+        for (const QString &child : children) {
+            // A folder met before (a cycle in the folder tree) is not loaded again.
+            if (state.visitedKeys.contains(child))
+                continue;
+            state.visitedKeys.insert(child);
+            ViewParams c = p;
+            c.key = child;
+            c.superUID.clear();
+            if (p.scopeProject.isEmpty() && p.scopeContext.isEmpty()) {
+                ActionItem *section = makeSectionItem(state.names.value(child), QLatin1String(sectionHeaderKey()), child, parent);
+                parent->appendChild(section);
+                loadKey(state, section, c, false);
+            } else {
+                loadKey(state, parent, c, false);
+            }
+        }
+    }
+
+    if (top)
+        placeRepeatingTasks(state, parent, p);
+
+    if (m_showRecentlyCompleted && p.loadflag != LoadByInternalUID && p.superUID.isEmpty())
+        addRecentlyCompletedSection(state, parent, p);
+}
+
+void ActionModel::addRecentlyCompletedSection(LoadState &state, ActionItem *parent, const ViewParams &p)
+{
+    QVector<LoadedRow> rows;
+    if (p.key == kNextSteps) {
+        const bool overdueWindow = p.from.isValid() && p.from.toLocalTime() == QDateTime(QDate(1901, 1, 1), QTime(0, 0));
+        if (overdueWindow)
+            return;
+        SqlText st;
+        st.add(QStringLiteral("select ") + composeSQLColumns(false, QString())
+               + QStringLiteral(" from aiitems where completed_dt is not null and ") + liveCondition());
+        if (p.from.isValid() && p.till.isValid()) {
+            st.add(QStringLiteral(" and completed_dt >= ?"), utcText(p.from));
+            st.add(QStringLiteral(" and completed_dt <= ?"), utcText(p.till));
+        }
+        if (!p.search.isEmpty()) {
+            QVariantList binds;
+            st.sql += QStringLiteral(" and ") + composeSQLSearchFilter(p.search, binds);
+            st.binds += binds;
+        }
+        st.add(levelCondition(p.level));
+        st.add(QStringLiteral(" order by completed_dt desc, id asc limit ") + QString::number(kRecentlyCompletedLimit));
+        rows = rowsForSQL({ st.sql, st.binds });
+    } else if (state.completedPrefetched) {
+        rows = state.completedByKey.value(p.key);
+    }
+    if (rows.isEmpty())
+        return;
+    ActionItem *section = makeSectionItem(tr("Recently Completed"), QLatin1String(recentlyCompletedKey()), p.key, parent);
+    parent->appendChild(section);
+    for (int i = 0; i < rows.size() && i < kRecentlyCompletedLimit; ++i)
+        section->appendChild(new ActionItem(rows.at(i).values, section));
+}
+
+bool ActionModel::repeatWindowForView(const ViewParams &p, QDateTime *from, QDateTime *till) const
+{
+    if (p.loadflag == LoadByInternalUID && (p.key == kToday || p.key == kTomorrow || p.key == kThisWeek || p.key == kOverdue)) {
+        *from = getStartDateForReviewView(p.key);
+        *till = getEndDateForReviewView(p.key);
+        return true;
+    }
+    if (p.key == kNextSteps && p.from.isValid() && p.till.isValid() && (m_reviewScope & 1)) {
+        *from = p.from;
+        *till = p.till;
+        return true;
+    }
+    return false;
+}
+
+QVector<ActionModel::RepeatExpansion> ActionModel::expandRepeatingTasks(const ViewParams &p, const QDateTime &from,
+                                                                        const QDateTime &till)
+{
+    QVector<RepeatExpansion> result;
+    const QString f = utcText(from);
+    const QString t = utcText(till);
+
+    SqlText st;
+    st.add(QStringLiteral("select ") + composeSQLColumns(false, QString()) + QStringLiteral(" from aiitems where ((start_dt <= ?"), t);
+    st.add(QStringLiteral(" and (end_dt is null or end_dt = '' or end_dt >= ?))"), f);
+    st.add(QStringLiteral(" or (review_dt >= ?"), f);
+    st.add(QStringLiteral(" and review_dt <= ?)) and repeat is not null and repeat <> ''"), t);
+    st.add(completionPart(p.completedflag));
+    st.add(QStringLiteral(" and ") + liveCondition());
+    st.add(levelCondition(p.level));
+    st.add(QStringLiteral(" order by id asc"));
+    const auto rows = rowsForSQL({ st.sql, st.binds });
+    if (rows.isEmpty())
+        return result;
+
+    // Stored instances of the window, in one statement (an occurrence with one is not offered).
+    QSet<QString> instances;
+    {
+        QSqlQuery query(m_db);
+        query.setForwardOnly(true);
+        if (XADBHelper::execQuery(query,
+                                  QStringLiteral("select repeat_super_uid, repeat_dt from aiitems where repeat_super_uid is not null"
+                                                 " and repeat_super_uid <> '' and repeat_dt >= ? and repeat_dt <= ?"),
+                                  { f, t })) {
+            while (query.next())
+                instances.insert(query.value(0).toString() + QLatin1Char('\n') + query.value(1).toString());
+        }
+    }
+    QSet<QString> withContext;
+    if (!p.scopeContext.isEmpty() && p.scopeProject.isEmpty()) {
+        QSqlQuery query(m_db);
+        query.setForwardOnly(true);
+        if (XADBHelper::execQuery(query,
+                                  QStringLiteral("select ic.itemuid from aiitemcontext ic, aicontexts cs where cs.uid = ic.contextuid and ")
+                                      + liveCondition(QStringLiteral("cs")) + QStringLiteral(" and ") + liveCondition(QStringLiteral("ic"))
+                                      + QStringLiteral(" and ic.contextuid = ?"),
+                                  { p.scopeContext })) {
+            while (query.next())
+                withContext.insert(query.value(0).toString());
+        }
+    }
+
+    result.reserve(rows.size());
+    for (const auto &row : rows) {
+        RepeatExpansion e;
+        e.values = row.values;
+        const QString uid = e.values.at(ColUID).toString();
+        if (!p.scopeProject.isEmpty())
+            e.passesScope = e.values.at(ColProject).toString() == p.scopeProject;
+        else if (!p.scopeContext.isEmpty())
+            e.passesScope = withContext.contains(uid);
+        if (!e.passesScope) {
+            result.append(e);
+            continue;
+        }
+        const QDateTime start = XAHelper::sqlStringToDateTime(e.values.at(ColStart).toString());
+        const QDateTime end = XAHelper::sqlStringToDateTime(e.values.at(ColEnd).toString());
+        const QString rule = e.values.at(ColRepeat).toString();
+        const QVector<QDateTime> occurrences = occurrencesInWindow(start, end, rule, from, till, &e.anyOccurrence, kOccurrenceLimit);
+        for (const QDateTime &occurrence : occurrences) {
+            const QString text = utcText(occurrence);
+            if (!instances.contains(uid + QLatin1Char('\n') + text))
+                e.newOccurrences.append(text);
+        }
+        const QString review = e.values.at(ColReview).toString();
+        if (!review.isEmpty()) {
+            const QDateTime reviewDate = XAHelper::sqlStringToDateTime(review);
+            e.reviewInWindow = reviewDate.isValid() && !(reviewDate < from) && !(reviewDate > till);
+        }
+        result.append(e);
+    }
+    return result;
+}
+
+void ActionModel::placeRepeatingTasks(LoadState &state, ActionItem *parent, const ViewParams &p)
+{
+    Q_UNUSED(state)
+    QDateTime from;
+    QDateTime till;
+    if (!repeatWindowForView(p, &from, &till))
+        return;
+    const QVector<RepeatExpansion> expansions = expandRepeatingTasks(p, from, till);
+
+    // The rows go in at the top of the view and at its end; the child list is rebuilt once at the
+    // end instead of shifting it for every row.
+    QVector<ActionItem *> atTop;  // the last one ends up first
+    QVector<ActionItem *> atEnd;
+    QSet<ActionItem *> removed;
+    ActionItem *templates = nullptr;
+    for (const RepeatExpansion &e : expansions) {
+        if (!e.passesScope)
+            continue;
+        const QString uid = e.values.at(ColUID).toString();
+        ActionItem *own = firstOwnRowForUID(uid);
+        auto removeOwn = [&own, &removed, parent]() {
+            if (!own)
+                return;
+            if (own->parentItem() == parent) {
+                own->setUIDIndex(nullptr);
+                removed.insert(own);
+            } else {
+                own->parentItem()->removeChild(own);
+                delete own;
+            }
+            own = nullptr;
+        };
+        bool placed = false;
+        if (e.anyOccurrence) {
+            if (p.key == kNextSteps && m_showRepeatTemplates) {
+                if (!templates) {
+                    templates = makeSectionItem(tr("Repeat Templates"), QLatin1String(repeatingTasksKey()),
+                                                QStringLiteral("NOPROJECTUID"), parent);
+                    atEnd.append(templates);
+                }
+                removeOwn();
+                templates->appendChild(new ActionItem(e.values, templates));
+                placed = true;
+            }
+            for (const QString &occurrence : e.newOccurrences) {
+                removeOwn();
+                QVector<QVariant> values = e.values;
+                values[ColRepeatDate] = occurrence;
+                atTop.append(new ActionItem(values, parent, ActionItem::OccurrenceRow));
+            }
+        }
+        // A task shown by its occurrences is not shown a second time by its own review date.
+        if (e.reviewInWindow && !placed && e.newOccurrences.isEmpty()) {
+            removeOwn();
+            atTop.append(new ActionItem(e.values, parent));
+            if (m_showRepeatTemplates) {
+                auto *copy = new ActionItem(e.values, parent);
+                if (templates)
+                    atEnd.insert(atEnd.indexOf(templates), copy);
+                else
+                    atEnd.append(copy);
+            }
+        }
+    }
+    if (atTop.isEmpty() && atEnd.isEmpty() && removed.isEmpty())
+        return;
+    const QList<ActionItem *> existing = parent->takeAllChildren();
+    for (int i = atTop.size() - 1; i >= 0; --i)
+        parent->appendChild(atTop.at(i));
+    for (ActionItem *node : existing) {
+        if (removed.contains(node))
+            delete node;
+        else
+            parent->appendChild(node);
+    }
+    for (ActionItem *node : atEnd)
+        parent->appendChild(node);
+}
+
+void ActionModel::isFlatModelCheck()
+{
+    m_isFlat = true;
+    for (const ActionItem *node : m_rootItem->children()) {
+        if (node->text(ColUID) != QLatin1String(recentlyCompletedKey()) && node->childCount() > 0) {
+            m_isFlat = false;
+            return;
+        }
+    }
+}
+
+void ActionModel::reloadIndex(const QModelIndex &index)
+{
+    if (!index.isValid())
+        return;
+    emit dataChanged(this->index(index.row(), 0, index.parent()), this->index(index.row(), ColumnCount - 1, index.parent()), {});
+}
+
+void ActionModel::reloadItemAtIndex(const QModelIndex &index)
+{
+    if (!index.isValid())
+        return;
+    ActionItem *node = itemForIndex(index);
+    const QString uid = node->text(ColUID);
+    const auto rows = rowsForSQL({ QStringLiteral("select ") + composeSQLColumns(false, QString()) + QStringLiteral(" from aiitems where uid=?"),
+                                   { uid } });
+    if (!rows.isEmpty()) {
+        const QVector<QVariant> values = rows.last().values;
+        for (int column = 0; column < ColumnCount; ++column) {
+            // An occurrence row keeps the date it stands for.
+            if (column == ColRepeatDate && node->kind() == ActionItem::OccurrenceRow)
+                continue;
+            node->setData(column, values.at(column));
+        }
+    }
+    reloadIndex(index);
+}
+
+void ActionModel::reloadItemWithUID(const QString &uid, bool reloadAllIfNotFound)
+{
+    if (uid.isEmpty())
+        return;
+    QVector<ActionItem *> nodes;
+    const auto candidates = m_uidIndex.values(uid);
+    for (ActionItem *node : candidates) {
+        if (node != m_rootItem && !node->isSection())
+            nodes.append(node);
+    }
+    if (nodes.isEmpty()) {
+        if (reloadAllIfNotFound) {
+            reloadItems();
+            emit layoutAboutToBeChanged();
+            emit layoutChanged();
+        }
+        return;
+    }
+    // Every row of the task (its own row, copies, occurrences) shows the new values.
+    const auto rows = rowsForSQL({ QStringLiteral("select ") + composeSQLColumns(false, QString()) + QStringLiteral(" from aiitems where uid=?"),
+                                   { uid } });
+    const QVector<QVariant> values = rows.isEmpty() ? QVector<QVariant>() : rows.last().values;
+    for (ActionItem *node : nodes) {
+        if (!values.isEmpty()) {
+            for (int column = 0; column < ColumnCount; ++column) {
+                if (column == ColRepeatDate && node->kind() == ActionItem::OccurrenceRow)
+                    continue;
+                node->setData(column, values.at(column));
+            }
+        }
+        reloadIndex(indexForItem(node));
+    }
+}
+
+QVariantList ActionModel::loadItemByUID(const QString &uid)
+{
+    const auto rows = rowsForSQL({ QStringLiteral("select ") + composeSQLColumns(false, QString()) + QStringLiteral("from aiitems where uid=?"),
+                                   { uid } });
+    QVariantList list;
+    if (rows.isEmpty())
+        return list;
+    for (const QVariant &value : rows.last().values)
+        list.append(value);
+    return list;
+}
+
+QModelIndexList ActionModel::flatListOfAllIndexes(const QModelIndex &index) const
+{
+    QModelIndexList list;
+    const ActionItem *start = itemForIndex(index);
+    if (index.isValid())
+        list.append(index);
+    QVector<const ActionItem *> stack;
+    for (int i = start->childCount() - 1; i >= 0; --i)
+        stack.append(start->child(i));
+    while (!stack.isEmpty()) {
+        const ActionItem *node = stack.takeLast();
+        list.append(createIndex(node->row(), 0, const_cast<ActionItem *>(node)));
+        for (int i = node->childCount() - 1; i >= 0; --i)
+            stack.append(node->child(i));
+    }
+    return list;
+}
+
+QModelIndexList ActionModel::listOfAllRecentlyCompletedIndexes(const QModelIndex &index) const
+{
+    QModelIndexList list;
+    const QModelIndexList all = flatListOfAllIndexes(index);
+    for (const QModelIndex &i : all) {
+        if (itemForIndex(i)->text(ColUID) == QLatin1String(recentlyCompletedKey()))
+            list.append(i);
+    }
+    return list;
+}
+
+int ActionModel::firstSectionHeaderRow(const QModelIndex &index, bool ofOwnNode) const
+{
+    if (!index.isValid())
+        return -1;
+    const ActionItem *node = itemForIndex(index);
+    if (!ofOwnNode)
+        node = node->parentItem();
+    if (!node)
+        return -1;
+    for (int row = 0; row < node->childCount(); ++row) {
+        if (isSectionKey(node->child(row)->text(ColUID)))
+            return row;
+    }
+    return -1;
+}
+
+QStringList ActionModel::projectUIDListForItem(ActionItem *node) const
+{
+    QStringList list;
+    if (!node)
+        return list;
+    QVector<const ActionItem *> stack;
+    for (int i = node->childCount() - 1; i >= 0; --i)
+        stack.append(node->child(i));
+    while (!stack.isEmpty()) {
+        const ActionItem *item = stack.takeLast();
+        const QString project = item->text(ColProject);
+        if (!project.isEmpty())
+            list.append(project);
+        for (int i = item->childCount() - 1; i >= 0; --i)
+            stack.append(item->child(i));
+    }
+    return list;
+}
+
+// ---- counts ----
+
+int ActionModel::getCountForModel(const QString &super_uid, const QString &selectedProjectUID, int loadflag, int options,
+                                  const QString &searchstring, const QDateTime &fromDate, const QDateTime &tillDate,
+                                  int aidflag, int completedflag, int showTaskStructureFlag,
+                                  const QString &scopebarProjectUID, const QString &scopebarContextUID, int durationMin,
+                                  int durationMax)
+{
+    ViewParams p;
+    p.superUID = super_uid;
+    p.key = selectedProjectUID;
+    p.loadflag = loadflag;
+    p.options = options;
+    p.search = searchstring;
+    p.from = fromDate;
+    p.till = tillDate;
+    p.aidflag = aidflag;
+    p.completedflag = completedflag;
+    // As the loader: a context filter gives a flat list.
+    p.structure = scopebarContextUID.isEmpty() ? showTaskStructureFlag : 1;
+    p.scopeProject = scopebarProjectUID;
+    p.scopeContext = scopebarContextUID;
+    p.level = m_authenticationLevel;
+    p.durationMin = durationMin;
+    p.durationMax = durationMax;
+
+    const SQLStatement st = composeViewSQL(p, true);
+    QSet<QString> counted;
+    QSet<QString> shown;
+    int count = 0;
+    if (!st.sql.isEmpty()) {
+        QSqlQuery query(m_db);
+        query.setForwardOnly(true);
+        if (prepareAndExec(query, st)) {
+            const bool internal = p.key.startsWith(kInternalPrefix);
+            while (query.next()) {
+                const QString uid = query.value(0).toString();
+                shown.insert(uid);
+                if (!counted.contains(uid)) {
+                    counted.insert(uid);
+                    ++count;
+                }
+                // Outside the review views a stored repeat instance counts its repeating task too.
+                const QString repeatSuper = query.value(1).toString();
+                if (!internal && !repeatSuper.isEmpty() && !counted.contains(repeatSuper)) {
+                    counted.insert(repeatSuper);
+                    ++count;
+                }
+            }
+        }
+    }
+
+    QDateTime from;
+    QDateTime till;
+    if (repeatWindowForView(p, &from, &till)) {
+        // The same placement as the loader: a task's occurrences replace its own row, and a task
+        // without occurrences is shown once when its review date lies in the window.
+        const QVector<RepeatExpansion> expansions = expandRepeatingTasks(p, from, till);
+        for (const RepeatExpansion &e : expansions) {
+            if (!e.passesScope)
+                continue;
+            const QString uid = e.values.at(ColUID).toString();
+            if (!e.newOccurrences.isEmpty()) {
+                count += e.newOccurrences.size();
+                if (shown.contains(uid)) {
+                    shown.remove(uid);
+                    --count;
+                }
+            } else if (e.reviewInWindow && !shown.contains(uid)) {
+                shown.insert(uid);
+                ++count;
+            }
+        }
+    }
+    if (p.loadflag == LoadByInternalUID)
+        count = qMin(count, kDashboardRowLimit);
+    qCDebug(lcModel) << "getCountForModel" << count << "for Date span" << fromDate << tillDate;
+    return count;
+}

@@ -1,0 +1,397 @@
+#pragma once
+
+#include "actionitem.h"
+
+#include <QAbstractItemModel>
+#include <QDateTime>
+#include <QHash>
+#include <QPointer>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+
+class QSqlQuery;
+class XAPrivateCloudSyncController;
+
+// The tasks of one view as a tree model over aiitems. A view builds one model for one selection key
+// and load flag; its filters are fixed at construction and it loads at once.
+class ActionModel : public QAbstractItemModel
+{
+    Q_OBJECT
+public:
+    enum LoadFlag {
+        LoadByProjectUID = 0,
+        LoadByContextUID = 1,
+        LoadByInternalUID = 2,
+        LoadBySharedProjectUID = 4,
+    };
+    Q_ENUM(LoadFlag)
+
+    ActionModel(QSqlDatabase db, const QString &selectedProjectUID, int loadflag, const QString &searchstring,
+                const QDateTime &fromDate, const QDateTime &tillDate, int aidflag, int completedflag,
+                int showTaskStructureFlag, const QString &scopebarProjectUID, const QString &scopebarContextUID,
+                int sortOrder, int authenticationLevel, int inPlaceSubfolders, int reviewScope, int durationMin,
+                int durationMax, int showRepeatTemplates, bool showRecentlyCompleted, QObject *parent = nullptr);
+    ~ActionModel() override;
+
+    // ==== core, view queries, loading, counts (actionmodel.cpp) ====
+    // Node columns (see getFieldNameForColumn) and the section key words of column 2.
+    enum { ColumnCount = 27 };
+    static const char *sectionHeaderKey() { return "INTERNAL SECTION HEADER"; }
+    static const char *repeatingTasksKey() { return "INTERNAL REPEATING TASKS"; }
+    static const char *recentlyCompletedKey() { return "INTERNAL RECENTLY COMPLETED"; }
+
+    // A statement with its bound values, "?" placeholders in order.
+    struct SQLStatement
+    {
+        QString sql;
+        QVariantList binds;
+    };
+
+    // View parameters, fixed at construction.
+    QSqlDatabase database() const { return m_db; }
+    QString selectedProjectUID() const { return m_selectedProjectUID; }
+    QString currentProjectUID() const { return m_currentProjectUID; }
+    int currentLoadflag() const { return m_loadflag; }
+    QDateTime fromDate() const { return m_fromDate; }
+    QDateTime tillDate() const { return m_tillDate; }
+    int aidflag() const { return m_aidflag; }
+    int completedflag() const { return m_completedflag; }
+    int showTaskStructureFlag() const { return m_showTaskStructureFlag; }
+    int sortOrder() const { return m_sortOrder; }
+    int authenticationLevel() const { return m_authenticationLevel; }
+    int inPlaceSubfolders() const { return m_inPlaceSubfolders; }
+    int reviewScope() const { return m_reviewScope; }
+    int durationMin() const { return m_durationMin; }
+    int durationMax() const { return m_durationMax; }
+    int showRepeatTemplates() const { return m_showRepeatTemplates; }
+    bool showRecentlyCompleted() const { return m_showRecentlyCompleted; }
+    int options() const { return m_options; }
+    bool isFlatModel() const { return m_isFlat; }
+
+    void setPrivateCloudSyncController(XAPrivateCloudSyncController *controller);
+    XAPrivateCloudSyncController *privateCloudSyncController() const;
+
+    // A new model with this one's parameters, loaded at once; the caller owns it.
+    ActionModel *duplicateModel(bool showRecentlyCompleted) const;
+
+    // Item model.
+    QModelIndex index(int row, int column, const QModelIndex &parent = QModelIndex()) const override;
+    QModelIndex parent(const QModelIndex &index) const override;
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+    QHash<int, QByteArray> roleNames() const override;
+    // Writes one field of the row's task with its change log; section rows are not written.
+    bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
+    // Soft-deletes the rows' tasks and takes the rows out.
+    bool removeRows(int row, int count, const QModelIndex &parent = QModelIndex()) override;
+
+    // Tree.
+    ActionItem *rootItem() const { return m_rootItem; }
+    // The node of an index; the root for an invalid index.
+    ActionItem *itemForIndex(const QModelIndex &index) const;
+    QModelIndex indexForItem(ActionItem *item, int column = 0) const;
+    // Takes one row out of the view only; the database is not touched.
+    bool removeRowFromView(int row, const QModelIndex &parent);
+    // First row with the uid, depth first, a task's own row before its repeat occurrences; a section
+    // row ("INTERNAL SECTION HEADER") must also show projectuid.
+    QModelIndex indexForUID(const QString &uid, const QString &projectuid = QString()) const;
+    QModelIndex sectionHeaderForIndex(const QModelIndex &index) const;
+    int sumDurationForIndex(const QModelIndex &index) const;
+    int sumProgressForIndex(const QModelIndex &index) const;
+    void updateVisibleInstances(ActionItem *node, const QString &uid, int column, const QString &value);
+
+    // SQL. Values always go in bound; runCommand writes no change log.
+    static QString escapeSQLString(const QString &text);
+    bool runCommand(const QString &sql, const QVariantList &binds = QVariantList());
+    // One aisynclog row on the model's connection plus the hand-over to the cloud sync controller,
+    // in one transaction (joining the caller's, if one is open). True for an empty uid (nothing to log).
+    bool addChangeOnTableForUID(const QString &changetype, const QString &table, const QString &uid);
+
+    // View statements.
+    SQLStatement composeModelSQL(bool justCount, const QString &super_uid, const QString &selectedProjectUID,
+                                 int loadflag, int options, const QString &searchstring, const QDateTime &fromDate,
+                                 const QDateTime &tillDate, int aidflag, int completedflag, int showTaskStructureFlag,
+                                 const QString &scopebarProjectUID, const QString &scopebarContextUID,
+                                 int authenticationLevel, int durationMin, int durationMax) const;
+    // The 27 columns (uid first), or uid and repeat_super_uid when counting; with the manual order
+    // column its values are appended to binds.
+    QString composeSQLColumns(bool justCount, const QString &prefix, bool includeManualOrderColumn = false,
+                              QVariantList *binds = nullptr) const;
+    static QString composeSQLAidFilter(int aidflag, const QString &prefix, QVariantList &binds);
+    // field is one of review_dt, start_dt, end_dt.
+    static QString composeSQLDateFilter(const QString &field, const QDateTime &fromDate, const QDateTime &tillDate,
+                                        int completedflag, QVariantList &binds);
+    static QString composeSQLSearchFilter(const QString &searchstring, QVariantList &binds);
+    static QDateTime getStartDateForReviewView(const QString &key);
+    static QDateTime getEndDateForReviewView(const QString &key);
+
+    // Loading.
+    void reloadItems();
+    void reloadItemAtIndex(const QModelIndex &index);
+    void reloadIndex(const QModelIndex &index);
+    // Re-reads every row of the uid; when the view has none and reloadAllIfNotFound is set, reloads all.
+    void reloadItemWithUID(const QString &uid, bool reloadAllIfNotFound = false);
+    QVariantList loadItemByUID(const QString &uid);
+    QModelIndexList flatListOfAllIndexes(const QModelIndex &index) const;
+    QModelIndexList listOfAllRecentlyCompletedIndexes(const QModelIndex &index) const;
+    int firstSectionHeaderRow(const QModelIndex &index, bool ofOwnNode) const;
+    QStringList projectUIDListForItem(ActionItem *node) const;
+
+    // Number of rows the view would show (see the loader), without building it.
+    int getCountForModel(const QString &super_uid, const QString &selectedProjectUID, int loadflag, int options,
+                         const QString &searchstring, const QDateTime &fromDate, const QDateTime &tillDate,
+                         int aidflag, int completedflag, int showTaskStructureFlag,
+                         const QString &scopebarProjectUID, const QString &scopebarContextUID, int durationMin,
+                         int durationMax);
+
+    // "Now" of the review windows; tests set a fixed clock (an invalid value restores the real one).
+    static QDateTime currentDateTime();
+    static void setCurrentDateTimeForTesting(const QDateTime &now);
+
+signals:
+    void repeatPatternChanged();
+    void reviewDateChanged();
+
+public:
+    // ==== end core ====
+
+    // ==== fields by uid, completion, contexts, reminders, read-only check (actionmodelfields.cpp) ====
+public:
+    // One due reminder of a task row (see getNotificationListForModel).
+    struct NotificationEvent
+    {
+        QString uid;
+        QString name;
+        QString projectUID;
+        QString projectName;
+        QString comment;
+        QDateTime reviewDate;
+        QDateTime startDate;
+        QDateTime endDate;
+        QDateTime repeatDate;
+        bool flag = false;
+    };
+
+    // Field names of the 27 node columns; -1 / empty text for anything else.
+    static int getColumnForFieldName(const QString &fieldName);
+    static QString getFieldNameForColumn(int column);
+
+    // Single task fields by uid; empty text when the task has no row.
+    QString getCreatedDTSForUID(const QString &uid);
+    QString getDueDateForUID(const QString &uid);
+    QString getDurationForUID(const QString &uid);
+    QString getNameForUID(const QString &uid);
+    QString getReviewDateForUID(const QString &uid);
+    QString getSuperUIDForUID(const QString &uid);
+    QString getHTMLCommentForUID(const QString &uid);
+    // First column of the first row; invalid without a row. Values go in as bound parameters.
+    QVariant getValueForSQL(const QString &sql, const QVariantList &binds = QVariantList());
+
+    // Subtasks (deleted and completed ones count unless the name says otherwise) and ancestors.
+    bool hasSubtasks(const QString &uid);
+    bool hasUndeletedSubtasks(const QString &uid);
+    bool hasOpenSubtasks(const QString &uid);
+    QStringList getSubtasksUIDListForTaskUID(const QString &uid, const QString &projectuid);
+    bool isUIDSuperOfUID(const QString &dropUID, const QString &dropTargetUID);
+
+    // Uids (column 2) and project uids (column 3) of every node of the tree, depth first, once each.
+    QStringList getNodeUIDListForModel() const;
+    QStringList getProjectsUIDListForModel() const;
+    QString getScopebarProjectUID() const;
+    QString getScopebarContextUID() const;
+    QString searchstring() const;
+
+    // Task setters. Each refuses a task of a read-only shared project, writes its row and its
+    // change-log row in one transaction, and returns false (writing nothing) when either fails.
+    // Date texts are read with their offset and stored as UTC; an empty date stores NULL.
+    bool setCommentForUID(const QString &uid, const QString &comment);
+    bool setDurationForUID(const QString &duration, const QString &uid);
+    bool setDurationForUIDList(const QString &duration, const QStringList &uids);
+    bool setEndDateForUID(const QString &date, const QString &uid);
+    bool setEndDateForUID(const QDateTime &date, const QString &uid);
+    bool setStartDateForUID(const QString &date, const QString &uid);
+    bool setStartDateForUID(const QDateTime &date, const QString &uid);
+    bool setReviewDateForUID(const QString &date, const QString &uid);
+    bool setReviewDateForUID(const QDateTime &date, const QString &uid);
+    bool setReviewDateForUIDList(const QDateTime &date, const QStringList &uids);
+    bool setFlagForUID(const QString &uid, bool flag);
+    bool setPriorityForUID(const QString &uid, int priority);
+    bool setInformOnProgressForUID(const QString &informOnProgress, const QString &uid);
+    bool setProjectUIDForUID(const QString &uid, const QString &projectuid, bool resetInformOnProgress);
+    bool setSuperUIDForUID(const QString &super_uid, const QString &uid, const QString &projectuid,
+                           bool disableReload);
+    // field must be one of the writable aiitems columns; any other name returns false.
+    bool setValueForUID(const QString &uid, const QString &field, const QVariant &value);
+
+    // Project fields by uid. View keys ("INTERNAL ...", "GLOBAL ...") get fixed answers where noted.
+    QString getProjectNameForProjectUID(const QString &uid, bool shorttext);
+    QString getProjectCommentForProjectUID(const QString &uid);
+    QString getProjectCreatedDTSForProjectUID(const QString &uid);
+    QString getProjectModifiedDTSForProjectUID(const QString &uid);
+    QString getProjectReviewDTSForProjectUID(const QString &uid);
+    QString getProjectStartDTSForProjectUID(const QString &uid);
+    QString getProjectEndDTSForProjectUID(const QString &uid);
+    QString getProjectCategoryForProjectUID(const QString &uid);
+    QString getProjectFlaggedForProjectUID(const QString &uid);
+    QString getProjectUIDForUID(const QString &uid);
+    int getProjectRunstatusForProjectUID(const QString &uid);
+    int getProjectStatusForProjectUID(const QString &uid);
+    int getProjectViewSettingsForProjectUID(const QString &uid);
+    int getProjectDefaultsBehaviourForProjectUID(const QString &uid);
+    QString getDefaultTaskPriorityForProjectUID(const QString &uid);
+    QString getDefaultTaskProtectionLevelForProjectUID(const QString &uid);
+    QString getDefaultTaskTypeForProjectUID(const QString &uid);
+    int getProjectPublishFlagForProjectUID(const QString &uid);
+    QString getProjectShareAccessTypeForProjectUID(const QString &uid);
+    QString getProjectTypeForProjectUID(const QString &uid);
+    bool projectExists(const QString &uid);
+    QStringList getSubProjectUIDListForProjectUID(const QString &uid, bool directChildrenOnly);
+
+    bool setDefaultTaskPriorityForProjectUID(const QString &uid, int priority);
+    bool setDefaultTaskTypeForProjectUID(const QString &uid, int taskType);
+    bool setFlagForProjectUID(const QString &uid, bool flag);
+    bool setProjectCategoryForProjectUID(const QString &uid, int category);
+    bool setProjectCommentForProjectUID(const QString &uid, const QString &comment);
+    bool setProjectDefaultsBehaviourForProjectUID(const QString &uid, int behaviour);
+    bool setProjectRunStatusForProjectUID(const QString &uid, int runstatus);
+    bool setProjectStatusForProjectUID(const QString &uid, int status);
+    bool setProjectViewSettingsForProjectUID(const QString &uid, int viewsettings);
+    bool setProjectReviewDTSForProjectUID(const QString &uid, const QString &date);
+    bool setProjectStartDTSForProjectUID(const QString &uid, const QString &date);
+    bool setProjectStartDTSForProjectUID(const QString &uid, const QDateTime &date);
+    bool setProjectEndDTSForProjectUID(const QString &uid, const QString &date);
+    bool setProjectEndDTSForProjectUID(const QString &uid, const QDateTime &date);
+    // Refused for an empty uid and for view keys, which keep their names.
+    bool setProjectNameForProjectUID(const QString &uid, const QString &name);
+    bool setProjectTitleForProjectUID(const QString &title, const QString &uid, bool invalidatesModel);
+    void setProjectHighViewSettingsForProjectUID(const QString &uid, int value);
+
+    // Completion, deletion and repeat instances; false when refused or when nothing was written.
+    bool checkAndMarkAsCompleted(const QString &uid);
+    bool checkAndMarkAsDeleted(const QString &uid);
+    bool completeItem(const QString &uid, const QString &completionDate);
+    bool uncompleteItem(const QString &uid);
+    bool undeleteItem(const QString &uid);
+    bool createRepeatPatternInstance(const QModelIndex &index);
+
+    // Context assignments. A type is a letter, empty text (plain) or "ALL". The transfers copy all
+    // assignments or none.
+    bool addContextToItemUID(const QString &contextuid, const QString &itemuid, const QString &type);
+    bool transferProjectContextsToItemUID(const QString &projectuid, const QString &itemuid);
+    bool transferInheritedContextsToItemUID(const QString &templatetaskuid, const QString &itemuid);
+    bool transferTypedContextsToItemUID(const QString &fromUID, const QString &toUID, const QString &type);
+    bool removeContextFromTaskUID(const QString &contextuid, const QString &itemuid, const QString &type);
+    bool removeContextFromProjectUID(const QString &contextuid, const QString &projectuid, const QString &type);
+    QList<QStringList> getContextRACIUIDListForItemUID(const QString &itemuid, const QString &contextType);
+    QList<QStringList> getContextRACIUIDListForProjectUID(const QString &projectuid, const QString &contextType);
+    QStringList getContextUIDListForItemUID(const QString &itemuid, const QString &contextType);
+    QStringList getContextsUIDListForModel(bool allTypes);
+    QStringList getSubContextUIDListForContextUID(const QString &contextuid, bool directOnly);
+
+    // Context fields; the text-field operations take only the address and location columns.
+    QString getContextNameForContextUID(const QString &uid);
+    QString getContextCommentForContextUID(const QString &uid);
+    QString getContextCreatedDTSForContextUID(const QString &uid);
+    QString getContextModifiedDTSForContextUID(const QString &uid);
+    QString getContextFlaggedForContextUID(const QString &uid);
+    int getContextStatusForContextUID(const QString &uid);
+    int getContextTypeForContextUID(const QString &uid);
+    int getContextViewSettingsForContextUID(const QString &uid);
+    QString getContextTextFieldForContextUID(const QString &uid, const QString &field);
+    bool setContextNameForContextUID(const QString &uid, const QString &name);
+    bool setContextCommentForContextUID(const QString &uid, const QString &comment);
+    bool setContextTextFieldForContextUID(const QString &uid, const QString &field, const QString &value);
+    bool setContextStatusForContextUID(const QString &uid, int status);
+    bool setContextTypeForContextUID(const QString &uid, int contexttype);
+    bool setContextViewSettingsForContextUID(const QString &uid, int viewsettings);
+    bool setFlagForContextUID(const QString &uid, bool flagged);
+
+    // One reminder event per row of the tree, in tree order.
+    QList<NotificationEvent> getNotificationListForModel();
+
+    // Shared projects: read-only when shared with the user without write access, or when the
+    // project cannot be read (optionally warning the user). A task is read-only when its project is,
+    // or when its project has no row while the task carries the share mark (informonprogress).
+    bool isProjectReadOnly(bool displayWarningDialog, const QString &projectUID);
+    bool isTaskReadOnly(const QString &uid);
+    // Opens a new mail with the task's title and note.
+    static void sendItemByEmail(const QModelIndex &item);
+
+private:
+    enum class ProjectAccess { Writable, ReadOnly, Missing, Unreadable };
+    ProjectAccess projectAccessForProjectUID(const QString &projectUID);
+    bool refuseReadOnlyTasks(const QStringList &uids);
+    bool refuseReadOnlyTarget(const QString &projectUID);
+    QString lastTextForSQL(const QString &sql, const QVariantList &binds);
+    QStringList textListForSQL(const QString &sql, const QVariantList &binds);
+    bool runLoggedWrite(const QString &sql, const QVariantList &binds, const QString &changetype,
+                        const QString &table, const QStringList &uids);
+    bool setTaskDateForUIDs(const QString &column, const QString &date, const QStringList &uids);
+    bool setProjectFieldForProjectUID(const QString &uid, const QString &column, const QVariant &value);
+    bool setContextFieldForContextUID(const QString &uid, const QString &column, const QVariant &value);
+    bool setProjectDateForProjectUID(const QString &uid, const QString &column, const QString &date);
+    void reloadRowForUID(const QString &uid);
+    void collectNotificationEvents(const QModelIndex &parent, QList<NotificationEvent> &events);
+    // ==== end fields ====
+
+private:
+    // ---- core (actionmodel.cpp) ----
+    struct ViewParams;
+    struct RepeatExpansion;
+    struct LoadState;
+    struct LoadedRow;
+    ViewParams storedViewParams() const;
+    SQLStatement composeViewSQL(const ViewParams &p, bool justCount, bool descendants = false) const;
+    void setupModelDataFromDatabase(ActionItem *parent);
+    void loadKey(LoadState &state, ActionItem *parent, const ViewParams &p, bool top);
+    void appendRows(ActionItem *parent, const QVector<LoadedRow> &rows, bool nest);
+    QVector<RepeatExpansion> expandRepeatingTasks(const ViewParams &p, const QDateTime &from,
+                                                  const QDateTime &till);
+    bool repeatWindowForView(const ViewParams &p, QDateTime *from, QDateTime *till) const;
+    void placeRepeatingTasks(LoadState &state, ActionItem *parent, const ViewParams &p);
+    void addRecentlyCompletedSection(LoadState &state, ActionItem *parent, const ViewParams &p);
+    // The rows of a statement whose first columns are the column list, as node values; further
+    // result columns go to LoadedRow::extra.
+    QVector<LoadedRow> rowsForSQL(const SQLStatement &statement, int extraColumns = 0);
+    ActionItem *makeSectionItem(const QString &title, const QString &key, const QString &uid,
+                                ActionItem *parent) const;
+    ActionItem *firstOwnRowForUID(const QString &uid, const QString &projectuid = QString()) const;
+    void clearTree();
+    void takeNodeOutOfTree(ActionItem *node);
+    void isFlatModelCheck();
+    bool prepareAndExec(QSqlQuery &query, const SQLStatement &statement);
+
+    QSqlDatabase m_db;
+    QString m_selectedProjectUID;
+    QString m_currentProjectUID;
+    int m_loadflag;
+    QString m_searchstring;
+    QDateTime m_fromDate;
+    QDateTime m_tillDate;
+    int m_aidflag;
+    int m_completedflag;
+    int m_showTaskStructureFlag;
+    QString m_scopebarProjectUID;
+    QString m_scopebarContextUID;
+    int m_sortOrder;
+    int m_authenticationLevel;
+    int m_inPlaceSubfolders;
+    int m_reviewScope;
+    int m_durationMin;
+    int m_durationMax;
+    int m_showRepeatTemplates;
+    bool m_showRecentlyCompleted;
+
+    ActionItem *m_rootItem = nullptr;
+    ActionItemUIDIndex m_uidIndex;
+    QPointer<XAPrivateCloudSyncController> m_privateCloudSyncController;
+    QString m_superUID;
+    int m_options = 0;
+    bool m_isFlat = true;
+};

@@ -1,0 +1,1516 @@
+// Field getters and setters by uid, completion and deletion, repeat instances, context assignments
+// and fields, reminder events and the read-only check of shared projects.
+#include "actionmodel.h"
+
+#include "actionitem.h"
+#include "dbtransaction.h"
+#include "logcategories.h"
+#include "xadbhelper.h"
+#include "xahelper.h"
+#include "xaqmlhelper.h"
+#include "xasendmessage.h"
+
+#include <QCoreApplication>
+#include <QSet>
+#include <QSqlQuery>
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+const QStringList &nodeFieldNames()
+{
+    static const QStringList names = {
+        QStringLiteral("name"),          QStringLiteral("type"),           QStringLiteral("uid"),
+        QStringLiteral("aiprojects_uid"), QStringLiteral("priority"),      QStringLiteral("start_dt"),
+        QStringLiteral("end_dt"),        QStringLiteral("completed_dt"),   QStringLiteral("flagged"),
+        QStringLiteral("category"),      QStringLiteral("task_type"),      QStringLiteral("task_owner"),
+        QStringLiteral("delegatedto"),   QStringLiteral("informonprogress"), QStringLiteral("comment"),
+        QStringLiteral("review_dt"),     QStringLiteral("consulted"),      QStringLiteral("location"),
+        QStringLiteral("url"),           QStringLiteral("deleted_flag"),   QStringLiteral("repeat"),
+        QStringLiteral("duration"),      QStringLiteral("super_uid"),      QStringLiteral("protectionlevel"),
+        QStringLiteral("progresspercent"), QStringLiteral("repeat_super_uid"), QStringLiteral("repeat_dt"),
+    };
+    return names;
+}
+
+// The aiitems columns that setValueForUID may write (never id or uid).
+const QSet<QString> &writableTaskColumns()
+{
+    static const QSet<QString> columns = [] {
+        QSet<QString> set;
+        for (const QString &name : nodeFieldNames())
+            set.insert(name);
+        set.remove(QStringLiteral("uid"));
+        set << QStringLiteral("kanban_uid") << QStringLiteral("task") << QStringLiteral("created_dt")
+            << QStringLiteral("deleted_dt");
+        return set;
+    }();
+    return columns;
+}
+
+const QSet<QString> &taskDateColumns()
+{
+    static const QSet<QString> columns = { QStringLiteral("start_dt"),   QStringLiteral("end_dt"),
+                                           QStringLiteral("review_dt"),  QStringLiteral("completed_dt"),
+                                           QStringLiteral("created_dt"), QStringLiteral("deleted_dt"),
+                                           QStringLiteral("repeat_dt") };
+    return columns;
+}
+
+// The address and location columns of aicontexts that the context inspector edits as text.
+const QSet<QString> &contextTextColumns()
+{
+    static const QSet<QString> columns = {
+        QStringLiteral("adr_email"),         QStringLiteral("adr_acronym"),       QStringLiteral("adr_name"),
+        QStringLiteral("adr_lastname"),      QStringLiteral("adr_phone"),         QStringLiteral("adr_company"),
+        QStringLiteral("adr_division"),      QStringLiteral("adr_team"),          QStringLiteral("adr_street"),
+        QStringLiteral("adr_zip"),           QStringLiteral("adr_city"),          QStringLiteral("adr_state"),
+        QStringLiteral("adr_country"),       QStringLiteral("location_name"),     QStringLiteral("location_street"),
+        QStringLiteral("location_city"),     QStringLiteral("location_zip"),      QStringLiteral("location_state"),
+        QStringLiteral("location_country"),  QStringLiteral("location_latitude"), QStringLiteral("location_longitude"),
+    };
+    return columns;
+}
+
+// Review views whose category, flag and states are fixed.
+const QSet<QString> &fixedReviewKeys()
+{
+    static const QSet<QString> keys = {
+        QStringLiteral("INTERNAL REVIEW OVERDUE"),   QStringLiteral("INTERNAL PROJECT DASHBOARD"),
+        QStringLiteral("INTERNAL REVIEW NEXT STEPS"), QStringLiteral("INTERNAL REVIEW TODAY"),
+        QStringLiteral("INTERNAL REVIEW TOMORROW"),  QStringLiteral("INTERNAL REVIEW THIS WEEK"),
+        QStringLiteral("INTERNAL REVIEW NEXT WEEK"), QStringLiteral("INTERNAL REVIEW DURATION"),
+        QStringLiteral("INTERNAL REVIEW FLAGGED"),   QStringLiteral("INTERNAL REVIEW PRIORITY"),
+        QStringLiteral("INTERNAL REVIEW REPEATING"), QStringLiteral("INTERNAL REVIEW SOMEDAY"),
+        QStringLiteral("INTERNAL REVIEW EVERYTHING"),
+    };
+    return keys;
+}
+
+const QString kSectionHeader = QStringLiteral("INTERNAL SECTION HEADER");
+
+bool isViewKey(const QString &uid)
+{
+    return uid.startsWith(QLatin1String("INTERNAL")) || uid.startsWith(QLatin1String("GLOBAL"));
+}
+
+// Text that must reach the database as '' even when it is a null QString (a null one binds as NULL).
+QString nonNull(const QString &text)
+{
+    return text.isNull() ? QString::fromLatin1("") : text;
+}
+
+// Empty text reaches the database as NULL.
+QVariant textOrNull(const QString &text)
+{
+    return text.isEmpty() ? QVariant(QVariant::String) : QVariant(text);
+}
+
+// A date text as QML hands it over (local time with its offset) or as stored, turned into the
+// stored UTC form. False for a text that does not read as a date-time; empty stays empty.
+bool storedDateText(const QString &text, QString *stored)
+{
+    if (text.isEmpty()) {
+        stored->clear();
+        return true;
+    }
+    const QDateTime dateTime = XAHelper::sqlStringToDateTime(text);
+    if (!dateTime.isValid()) {
+        qCWarning(lcModel) << "not a date-time:" << text;
+        return false;
+    }
+    *stored = XAHelper::toStoredDateTimeText(dateTime);
+    return true;
+}
+
+QString placeholders(int count)
+{
+    QStringList marks;
+    for (int i = 0; i < count; ++i)
+        marks << QStringLiteral("?");
+    return marks.join(QStringLiteral(", "));
+}
+
+QVariantList toVariants(const QStringList &texts)
+{
+    QVariantList list;
+    list.reserve(texts.size());
+    for (const QString &text : texts)
+        list << text;
+    return list;
+}
+
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("XAHelper", text);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Shared helpers
+
+QString ActionModel::lastTextForSQL(const QString &sql, const QVariantList &binds)
+{
+    QSqlQuery query(m_db);
+    QString result;
+    if (!XADBHelper::execQuery(query, sql, binds))
+        return result;
+    while (query.next())
+        result = query.value(0).toString();
+    return result;
+}
+
+QStringList ActionModel::textListForSQL(const QString &sql, const QVariantList &binds)
+{
+    QSqlQuery query(m_db);
+    QStringList result;
+    if (!XADBHelper::execQuery(query, sql, binds))
+        return result;
+    while (query.next())
+        result << query.value(0).toString();
+    return result;
+}
+
+// One statement and the change-log rows of its uids, committed together or not at all.
+bool ActionModel::runLoggedWrite(const QString &sql, const QVariantList &binds, const QString &changetype,
+                                 const QString &table, const QStringList &uids)
+{
+    DBTransaction transaction(m_db);
+    if (!transaction.isActive())
+        return false;
+    QSqlQuery query(m_db);
+    if (!XADBHelper::execQuery(query, sql, binds))
+        return false;
+    for (const QString &uid : uids) {
+        if (!addChangeOnTableForUID(changetype, table, uid))
+            return false;
+    }
+    return transaction.commit();
+}
+
+void ActionModel::reloadRowForUID(const QString &uid)
+{
+    const QModelIndex index = indexForUID(uid, QString());
+    if (index.isValid())
+        reloadItemAtIndex(index);
+}
+
+ActionModel::ProjectAccess ActionModel::projectAccessForProjectUID(const QString &projectUID)
+{
+    if (projectUID.isEmpty() || isViewKey(projectUID))
+        return ProjectAccess::Writable;
+    QSqlQuery query(m_db);
+    if (!XADBHelper::execQuery(query,
+                               QStringLiteral("select informonprogress, publish_flag from aiprojects where uid=?"),
+                               { projectUID }))
+        return ProjectAccess::Unreadable;
+    bool found = false;
+    QString inform;
+    QString publish;
+    while (query.next()) {
+        found = true;
+        inform = query.value(0).toString();
+        publish = query.value(1).toString();
+    }
+    if (!found)
+        return ProjectAccess::Missing;
+    if (inform.isEmpty())
+        return ProjectAccess::Writable;
+    // publish_flag is char(4): PostgreSQL pads it with blanks.
+    return publish.trimmed().toInt() == 0 ? ProjectAccess::ReadOnly : ProjectAccess::Writable;
+}
+
+bool ActionModel::isTaskReadOnly(const QString &uid)
+{
+    if (uid.isEmpty())
+        return false;
+    QSqlQuery query(m_db);
+    if (!XADBHelper::execQuery(query, QStringLiteral("select aiprojects_uid, informonprogress from aiitems where uid=?"),
+                               { uid }))
+        return true;
+    if (!query.next())
+        return false;   // no task row: nothing of a shared project to protect
+    const QString projectUID = query.value(0).toString();
+    const bool shareMarked = !query.value(1).toString().isEmpty();
+    switch (projectAccessForProjectUID(projectUID)) {
+    case ProjectAccess::Writable:
+        return false;
+    case ProjectAccess::Missing:
+        // A task of a shared project whose project row is not here (yet) cannot be shown to be
+        // writable.
+        return shareMarked;
+    case ProjectAccess::ReadOnly:
+    case ProjectAccess::Unreadable:
+        return true;
+    }
+    return true;
+}
+
+bool ActionModel::refuseReadOnlyTasks(const QStringList &uids)
+{
+    for (const QString &uid : uids) {
+        if (isTaskReadOnly(uid)) {
+            qCInfo(lcModel) << "refused: task of a read-only shared project" << uid;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool ActionModel::refuseReadOnlyTarget(const QString &projectUID)
+{
+    const ProjectAccess access = projectAccessForProjectUID(projectUID);
+    if (access != ProjectAccess::ReadOnly && access != ProjectAccess::Unreadable)
+        return false;
+    qCInfo(lcModel) << "refused: move into a read-only shared project" << projectUID;
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Task fields by uid
+
+int ActionModel::getColumnForFieldName(const QString &fieldName)
+{
+    return nodeFieldNames().indexOf(fieldName);
+}
+
+QString ActionModel::getFieldNameForColumn(int column)
+{
+    return nodeFieldNames().value(column);
+}
+
+QString ActionModel::getCreatedDTSForUID(const QString &uid)
+{
+    return lastTextForSQL(QStringLiteral("select created_dt from aiitems where uid=?"), { uid });
+}
+
+QString ActionModel::getDueDateForUID(const QString &uid)
+{
+    return lastTextForSQL(QStringLiteral("select end_dt from aiitems where uid=?"), { uid });
+}
+
+QString ActionModel::getDurationForUID(const QString &uid)
+{
+    return lastTextForSQL(QStringLiteral("select duration from aiitems where uid=?"), { uid });
+}
+
+QString ActionModel::getNameForUID(const QString &uid)
+{
+    return lastTextForSQL(QStringLiteral("select name from aiitems where uid=?"), { uid });
+}
+
+QString ActionModel::getReviewDateForUID(const QString &uid)
+{
+    return lastTextForSQL(QStringLiteral("select review_dt from aiitems where uid=?"), { uid });
+}
+
+QString ActionModel::getSuperUIDForUID(const QString &uid)
+{
+    return lastTextForSQL(QStringLiteral("select super_uid from aiitems where uid=?"), { uid });
+}
+
+QString ActionModel::getHTMLCommentForUID(const QString &uid)
+{
+    QSqlQuery query(m_db);
+    QString result;
+    if (!XADBHelper::execQuery(query, QStringLiteral("select comment, delegatedto from aiitems where uid=?"), { uid }))
+        return result;
+    while (query.next()) {
+        const QString comment = query.value(0).toString();
+        // delegatedto marks a note that is HTML already.
+        result = query.value(1).toString().trimmed().toInt() != 0 ? comment : XADBHelper::textToHTML(comment);
+    }
+    return result;
+}
+
+QVariant ActionModel::getValueForSQL(const QString &sql, const QVariantList &binds)
+{
+    QSqlQuery query(m_db);
+    QVariant result;
+    if (XADBHelper::execQuery(query, sql, binds) && query.next())
+        result = query.value(0);
+    qCDebug(lcModel) << "RESULT: " << result;
+    return result;
+}
+
+bool ActionModel::hasSubtasks(const QString &uid)
+{
+    const QStringList uids = textListForSQL(QStringLiteral("select uid from aiitems where super_uid=?"), { uid });
+    return std::any_of(uids.cbegin(), uids.cend(), [](const QString &u) { return !u.isEmpty(); });
+}
+
+bool ActionModel::hasUndeletedSubtasks(const QString &uid)
+{
+    const QStringList uids = textListForSQL(
+        QStringLiteral("select uid from aiitems where (deleted_flag=0 or deleted_flag is null) and super_uid=?"), { uid });
+    return std::any_of(uids.cbegin(), uids.cend(), [](const QString &u) { return !u.isEmpty(); });
+}
+
+bool ActionModel::hasOpenSubtasks(const QString &uid)
+{
+    const QStringList uids = textListForSQL(QStringLiteral("select uid from aiitems where completed_dt is null and "
+                                                           "(deleted_flag=0 or deleted_flag is null) and super_uid=?"),
+                                            { uid });
+    return std::any_of(uids.cbegin(), uids.cend(), [](const QString &u) { return !u.isEmpty(); });
+}
+
+QStringList ActionModel::getSubtasksUIDListForTaskUID(const QString &uid, const QString &projectuid)
+{
+    QStringList result;
+    // The start itself counts as seen, so a parent cycle never lists it or loops.
+    QSet<QString> seen { uid };
+    std::function<void(const QString &)> walk = [&](const QString &parent) {
+        QStringList children;
+        if (parent == kSectionHeader) {
+            children = textListForSQL(QStringLiteral("select uid from aiitems where aiprojects_uid=?"), { projectuid });
+        } else if (projectuid.isEmpty()) {
+            children = textListForSQL(QStringLiteral("select uid from aiitems where super_uid=?"), { parent });
+        } else {
+            children = textListForSQL(QStringLiteral("select uid from aiitems where super_uid=? and aiprojects_uid=?"),
+                                      { parent, projectuid });
+        }
+        for (const QString &child : children) {
+            if (child.isEmpty() || seen.contains(child))
+                continue;
+            seen.insert(child);
+            result << child;
+            walk(child);
+        }
+    };
+    walk(uid);
+    return result;
+}
+
+bool ActionModel::isUIDSuperOfUID(const QString &dropUID, const QString &dropTargetUID)
+{
+    QString current = dropTargetUID;
+    QSet<QString> seen;
+    while (!seen.contains(current)) {
+        if (current == dropUID)
+            return true;
+        seen.insert(current);
+        QSqlQuery query(m_db);
+        if (!XADBHelper::execQuery(query,
+                                   QStringLiteral("select super_uid from aiitems where completed_dt is null and "
+                                                  "(deleted_flag=0 or deleted_flag is null) and uid=?"),
+                                   { current })
+            || !query.next())
+            return false;
+        current = query.value(0).toString();
+        if (current.isEmpty())
+            return false;
+    }
+    return false;   // a parent cycle that does not pass dropUID
+}
+
+QStringList ActionModel::getNodeUIDListForModel() const
+{
+    QStringList result;
+    QSet<QString> seen;
+    std::function<void(const QModelIndex &)> walk = [&](const QModelIndex &parent) {
+        for (int row = 0; row < rowCount(parent); ++row) {
+            const QModelIndex first = index(row, 0, parent);
+            const QString uid = index(row, 2, parent).data(Qt::DisplayRole).toString();
+            if (!uid.isEmpty() && !seen.contains(uid)) {
+                seen.insert(uid);
+                result << uid;
+            }
+            walk(first);
+        }
+    };
+    walk(QModelIndex());
+    return result;
+}
+
+QStringList ActionModel::getProjectsUIDListForModel() const
+{
+    QStringList result;
+    QSet<QString> seen;
+    std::function<void(const QModelIndex &)> walk = [&](const QModelIndex &parent) {
+        for (int row = 0; row < rowCount(parent); ++row) {
+            const QModelIndex first = index(row, 0, parent);
+            const QString uid = index(row, 3, parent).data(Qt::DisplayRole).toString();
+            if (!uid.isEmpty() && !seen.contains(uid)) {
+                seen.insert(uid);
+                result << uid;
+            }
+            walk(first);
+        }
+    };
+    walk(QModelIndex());
+    return result;
+}
+
+QString ActionModel::getScopebarProjectUID() const
+{
+    return m_scopebarProjectUID;
+}
+
+QString ActionModel::getScopebarContextUID() const
+{
+    return m_scopebarContextUID;
+}
+
+QString ActionModel::searchstring() const
+{
+    return m_searchstring;
+}
+
+bool ActionModel::setCommentForUID(const QString &uid, const QString &comment)
+{
+    qCDebug(lcModel) << "ActionModel::setCommentForUID" << uid;
+    if (refuseReadOnlyTasks({ uid }))
+        return false;
+    if (!runLoggedWrite(QStringLiteral("update aiitems set comment=? where uid=?"), { nonNull(comment), uid },
+                        QStringLiteral("UPDATE"), QStringLiteral("aiitems"), { uid }))
+        return false;
+    reloadItems();
+    return true;
+}
+
+bool ActionModel::setDurationForUID(const QString &duration, const QString &uid)
+{
+    qCDebug(lcModel) << "ActionModel::setDurationForUID" << duration << uid;
+    if (refuseReadOnlyTasks({ uid }))
+        return false;
+    if (!runLoggedWrite(QStringLiteral("update aiitems set duration=? where uid=?"), { textOrNull(duration), uid },
+                        QStringLiteral("UPDATE"), QStringLiteral("aiitems"), { uid }))
+        return false;
+    reloadRowForUID(uid);
+    return true;
+}
+
+bool ActionModel::setDurationForUIDList(const QString &duration, const QStringList &uids)
+{
+    qCDebug(lcModel) << "ActionModel::setDurationForUIDList" << duration << uids;
+    if (uids.isEmpty() || refuseReadOnlyTasks(uids))
+        return false;
+    return runLoggedWrite(QStringLiteral("update aiitems set duration=? where uid in (") + placeholders(uids.size())
+                              + QStringLiteral(")"),
+                          QVariantList { textOrNull(duration) } + toVariants(uids), QStringLiteral("UPDATE"),
+                          QStringLiteral("aiitems"), uids);
+}
+
+bool ActionModel::setTaskDateForUIDs(const QString &column, const QString &date, const QStringList &uids)
+{
+    // column comes from the fixed set of date columns of the callers below.
+    Q_ASSERT(taskDateColumns().contains(column));
+    QString stored;
+    if (uids.isEmpty() || !storedDateText(date, &stored) || refuseReadOnlyTasks(uids))
+        return false;
+    return runLoggedWrite(QStringLiteral("update aiitems set ") + column + QStringLiteral("=? where uid in (")
+                              + placeholders(uids.size()) + QStringLiteral(")"),
+                          QVariantList { textOrNull(stored) } + toVariants(uids), QStringLiteral("UPDATE"),
+                          QStringLiteral("aiitems"), uids);
+}
+
+bool ActionModel::setEndDateForUID(const QString &date, const QString &uid)
+{
+    qCDebug(lcModel) << "ActionModel::setEndDateForUID" << date << uid;
+    return setTaskDateForUIDs(QStringLiteral("end_dt"), date, { uid });
+}
+
+bool ActionModel::setEndDateForUID(const QDateTime &date, const QString &uid)
+{
+    return setEndDateForUID(XAHelper::toStoredDateTimeText(date), uid);
+}
+
+bool ActionModel::setStartDateForUID(const QString &date, const QString &uid)
+{
+    qCDebug(lcModel) << "ActionModel::setStartDateForUID" << date << uid;
+    return setTaskDateForUIDs(QStringLiteral("start_dt"), date, { uid });
+}
+
+bool ActionModel::setStartDateForUID(const QDateTime &date, const QString &uid)
+{
+    return setStartDateForUID(XAHelper::toStoredDateTimeText(date), uid);
+}
+
+bool ActionModel::setReviewDateForUID(const QString &date, const QString &uid)
+{
+    qCDebug(lcModel) << "ActionModel::setReviewDateForUID" << date << uid;
+    if (!setTaskDateForUIDs(QStringLiteral("review_dt"), date, { uid }))
+        return false;
+    reloadRowForUID(uid);
+    return true;
+}
+
+bool ActionModel::setReviewDateForUID(const QDateTime &date, const QString &uid)
+{
+    return setReviewDateForUID(XAHelper::toStoredDateTimeText(date), uid);
+}
+
+bool ActionModel::setReviewDateForUIDList(const QDateTime &date, const QStringList &uids)
+{
+    qCDebug(lcModel) << "ActionModel::setReviewDateForUIDList" << date << uids;
+    return setTaskDateForUIDs(QStringLiteral("review_dt"), XAHelper::toStoredDateTimeText(date), uids);
+}
+
+bool ActionModel::setFlagForUID(const QString &uid, bool flag)
+{
+    qCDebug(lcModel) << "ActionModel::setFlagForUID" << uid << flag;
+    if (refuseReadOnlyTasks({ uid }))
+        return false;
+    if (!runLoggedWrite(QStringLiteral("update aiitems set flagged=? where uid=?"),
+                        { flag ? QStringLiteral("1") : QStringLiteral("0"), uid }, QStringLiteral("UPDATE"),
+                        QStringLiteral("aiitems"), { uid }))
+        return false;
+    reloadItems();
+    return true;
+}
+
+bool ActionModel::setPriorityForUID(const QString &uid, int priority)
+{
+    qCDebug(lcModel) << "ActionModel::setPriorityForUID" << uid << priority;
+    if (refuseReadOnlyTasks({ uid }))
+        return false;
+    if (!runLoggedWrite(QStringLiteral("update aiitems set priority=? where uid=?"), { QString::number(priority), uid },
+                        QStringLiteral("UPDATE"), QStringLiteral("aiitems"), { uid }))
+        return false;
+    reloadItems();
+    return true;
+}
+
+bool ActionModel::setInformOnProgressForUID(const QString &informOnProgress, const QString &uid)
+{
+    qCDebug(lcModel) << "ActionModel::setInformOnProgressForUID" << uid;
+    if (refuseReadOnlyTasks({ uid }))
+        return false;
+    // The move that calls this logs the task's change itself.
+    QSqlQuery query(m_db);
+    return XADBHelper::execQuery(query, QStringLiteral("update aiitems set informonprogress=? where uid=?"),
+                                 { nonNull(informOnProgress), uid });
+}
+
+bool ActionModel::setProjectUIDForUID(const QString &uid, const QString &projectuid, bool resetInformOnProgress)
+{
+    qCDebug(lcModel) << "ActionModel::setProjectUIDForUID" << uid << projectuid << resetInformOnProgress;
+    if (refuseReadOnlyTasks({ uid }))
+        return false;
+    if (refuseReadOnlyTarget(projectuid))
+        return false;
+    if (!runLoggedWrite(QStringLiteral("update aiitems set aiprojects_uid=? where uid=?"), { nonNull(projectuid), uid },
+                        QStringLiteral("UPDATE"), QStringLiteral("aiitems"), { uid }))
+        return false;
+    reloadItems();
+    if (resetInformOnProgress)
+        emit layoutChanged();
+    return true;
+}
+
+bool ActionModel::setSuperUIDForUID(const QString &super_uid, const QString &uid, const QString &projectuid,
+                                    bool disableReload)
+{
+    qCDebug(lcModel) << "ActionModel::setSuperUIDForUID" << super_uid << uid << projectuid << disableReload;
+    if (refuseReadOnlyTasks({ uid }))
+        return false;
+    if (refuseReadOnlyTarget(projectuid))
+        return false;
+    QString sql = QStringLiteral("update aiitems set super_uid=?");
+    QVariantList binds { textOrNull(super_uid) };
+    if (!projectuid.isEmpty()) {
+        sql += QStringLiteral(", aiprojects_uid=?");
+        binds << projectuid;
+    }
+    sql += QStringLiteral(" where uid=?");
+    binds << uid;
+    if (!runLoggedWrite(sql, binds, QStringLiteral("UPDATE"), QStringLiteral("aiitems"), { uid }))
+        return false;
+    if (!disableReload) {
+        reloadItems();
+        emit layoutChanged();
+    }
+    return true;
+}
+
+bool ActionModel::setValueForUID(const QString &uid, const QString &field, const QVariant &value)
+{
+    qCDebug(lcModel) << "ActionModel::setValueForUID" << uid << field;
+    if (!writableTaskColumns().contains(field)) {
+        qCWarning(lcModel) << "setValueForUID: not a writable task field:" << field;
+        return false;
+    }
+    QVariant bound;
+    if (value.isNull()) {
+        bound = QVariant(QVariant::String);
+    } else if (value.type() == QVariant::DateTime) {
+        bound = textOrNull(XAHelper::toStoredDateTimeText(value.toDateTime()));
+    } else if (taskDateColumns().contains(field)) {
+        QString stored;
+        if (!storedDateText(value.toString(), &stored))
+            return false;
+        bound = textOrNull(stored);
+    } else {
+        bound = nonNull(value.toString());
+    }
+    if (refuseReadOnlyTasks({ uid }))
+        return false;
+    if (!runLoggedWrite(QStringLiteral("update aiitems set ") + field + QStringLiteral("=? where uid=?"), { bound, uid },
+                        QStringLiteral("UPDATE"), QStringLiteral("aiitems"), { uid }))
+        return false;
+    reloadItems();
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Project fields by uid
+
+QString ActionModel::getProjectNameForProjectUID(const QString &uid, bool shorttext)
+{
+    if (shorttext && !m_scopebarContextUID.isEmpty())
+        return tr("Filtered by Context");
+    if (shorttext && !m_scopebarProjectUID.isEmpty())
+        return tr("Filtered by Project");
+    if (!m_searchstring.isEmpty())
+        return tr("Search Results");
+
+    struct Names
+    {
+        const char *shortText;
+        const char *longText;
+    };
+    static const QHash<QString, Names> names = {
+        { QStringLiteral("GLOBAL INBOX"), { QT_TR_NOOP("Inbox"), QT_TR_NOOP("Inbox") } },
+        { QStringLiteral("GLOBAL COMPLETED"), { QT_TR_NOOP("COMPLETED"), QT_TR_NOOP("COMPLETED") } },
+        { QStringLiteral("GLOBAL DELETED"), { QT_TR_NOOP("TRASH"), QT_TR_NOOP("TRASH") } },
+        { QStringLiteral("INTERNAL REVIEW OVERDUE"), { QT_TR_NOOP("Overdue"), QT_TR_NOOP("Overdue") } },
+        { QStringLiteral("INTERNAL PROJECT DASHBOARD"), { QT_TR_NOOP("Dashboard"), QT_TR_NOOP("Project Dashboard") } },
+        { QStringLiteral("INTERNAL REVIEW NEXT STEPS"), { QT_TR_NOOP("Next Actions"), QT_TR_NOOP("Next Actions") } },
+        { QStringLiteral("INTERNAL REVIEW TODAY"), { QT_TR_NOOP("Today"), QT_TR_NOOP("Today") } },
+        { QStringLiteral("INTERNAL REVIEW TOMORROW"), { QT_TR_NOOP("Tomorrow"), QT_TR_NOOP("Tomorrow") } },
+        { QStringLiteral("INTERNAL REVIEW THIS WEEK"), { QT_TR_NOOP("This Week"), QT_TR_NOOP("This Week") } },
+        { QStringLiteral("INTERNAL REVIEW NEXT WEEK"), { QT_TR_NOOP("Next Week"), QT_TR_NOOP("Next Week") } },
+        { QStringLiteral("INTERNAL REVIEW DURATION"), { QT_TR_NOOP("Duration"), QT_TR_NOOP("Review by Duration") } },
+        { QStringLiteral("INTERNAL REVIEW FLAGGED"), { QT_TR_NOOP("Flagged"), QT_TR_NOOP("Review Flagged") } },
+        { QStringLiteral("INTERNAL REVIEW PRIORITY"), { QT_TR_NOOP("Prioritized"), QT_TR_NOOP("Review by Priority") } },
+        { QStringLiteral("INTERNAL REVIEW REPEATING"), { QT_TR_NOOP("Repeating"), QT_TR_NOOP("Review Repeating") } },
+        { QStringLiteral("INTERNAL REVIEW SOMEDAY"), { QT_TR_NOOP("Someday"), QT_TR_NOOP("Review Someday") } },
+        { QStringLiteral("INTERNAL REVIEW EVERYTHING"), { QT_TR_NOOP("Everything"), QT_TR_NOOP("Review Everything") } },
+    };
+    const auto it = names.constFind(uid);
+    if (it != names.constEnd())
+        return tr(shorttext ? it->shortText : it->longText);
+    return lastTextForSQL(QStringLiteral("select name from aiprojects where uid=?"), { uid });
+}
+
+QString ActionModel::getProjectCommentForProjectUID(const QString &uid)
+{
+    return lastTextForSQL(QStringLiteral("select comment from aiprojects where uid=?"), { uid });
+}
+
+QString ActionModel::getProjectCreatedDTSForProjectUID(const QString &uid)
+{
+    return lastTextForSQL(QStringLiteral("select created_dt from aiprojects where uid=?"), { uid });
+}
+
+QString ActionModel::getProjectModifiedDTSForProjectUID(const QString &uid)
+{
+    return lastTextForSQL(QStringLiteral("select modified_dt from aiprojects where uid=?"), { uid });
+}
+
+QString ActionModel::getProjectReviewDTSForProjectUID(const QString &uid)
+{
+    return lastTextForSQL(QStringLiteral("select review_dt from aiprojects where uid=?"), { uid });
+}
+
+QString ActionModel::getProjectStartDTSForProjectUID(const QString &uid)
+{
+    return lastTextForSQL(QStringLiteral("select start_dt from aiprojects where uid=?"), { uid });
+}
+
+QString ActionModel::getProjectEndDTSForProjectUID(const QString &uid)
+{
+    return lastTextForSQL(QStringLiteral("select end_dt from aiprojects where uid=?"), { uid });
+}
+
+QString ActionModel::getProjectCategoryForProjectUID(const QString &uid)
+{
+    if (fixedReviewKeys().contains(uid))
+        return QString();
+    return lastTextForSQL(QStringLiteral("select category from aiprojects where uid=?"), { uid });
+}
+
+QString ActionModel::getProjectFlaggedForProjectUID(const QString &uid)
+{
+    if (fixedReviewKeys().contains(uid))
+        return QString();
+    return lastTextForSQL(QStringLiteral("select flagged from aiprojects where uid=?"), { uid });
+}
+
+QString ActionModel::getProjectUIDForUID(const QString &uid)
+{
+    return lastTextForSQL(QStringLiteral("select aiprojects_uid from aiitems where uid=?"), { uid });
+}
+
+int ActionModel::getProjectRunstatusForProjectUID(const QString &uid)
+{
+    if (fixedReviewKeys().contains(uid))
+        return -1;
+    return lastTextForSQL(QStringLiteral("select runstatus from aiprojects where uid=?"), { uid }).toInt();
+}
+
+int ActionModel::getProjectStatusForProjectUID(const QString &uid)
+{
+    if (fixedReviewKeys().contains(uid))
+        return -1;
+    return lastTextForSQL(QStringLiteral("select status from aiprojects where uid=?"), { uid }).toInt();
+}
+
+int ActionModel::getProjectViewSettingsForProjectUID(const QString &uid)
+{
+    return lastTextForSQL(QStringLiteral("select viewsettings from aiprojects where uid=?"), { uid }).trimmed().toInt();
+}
+
+int ActionModel::getProjectDefaultsBehaviourForProjectUID(const QString &uid)
+{
+    return lastTextForSQL(QStringLiteral("select defaults_behaviour from aiprojects where uid=?"), { uid }).toInt();
+}
+
+namespace {
+QString oneCharacterOrZero(const QString &text)
+{
+    return text.length() == 1 ? text : QStringLiteral("0");
+}
+}
+
+QString ActionModel::getDefaultTaskPriorityForProjectUID(const QString &uid)
+{
+    return oneCharacterOrZero(lastTextForSQL(QStringLiteral("select task_priority from aiprojects where uid=?"), { uid }));
+}
+
+QString ActionModel::getDefaultTaskProtectionLevelForProjectUID(const QString &uid)
+{
+    return oneCharacterOrZero(lastTextForSQL(QStringLiteral("select protectionlevel from aiprojects where uid=?"), { uid }));
+}
+
+QString ActionModel::getDefaultTaskTypeForProjectUID(const QString &uid)
+{
+    return oneCharacterOrZero(lastTextForSQL(QStringLiteral("select task_type from aiprojects where uid=?"), { uid }));
+}
+
+int ActionModel::getProjectPublishFlagForProjectUID(const QString &uid)
+{
+    if (isViewKey(uid))
+        return -1;
+    QSqlQuery query(m_db);
+    if (!XADBHelper::execQuery(query,
+                               QStringLiteral("select informonprogress, publish_flag from aiprojects where uid=?"), { uid }))
+        return -1;
+    QString inform;
+    QString publish;
+    while (query.next()) {
+        inform = query.value(0).toString();
+        publish = query.value(1).toString();
+    }
+    if (inform.isEmpty())
+        return -1;
+    return publish.trimmed().toInt();
+}
+
+QString ActionModel::getProjectShareAccessTypeForProjectUID(const QString &uid)
+{
+    const QString access = getValueForSQL(QStringLiteral("select accesstype from aisyncmembers where accessuid=? "
+                                                         "and (deleted_flag=0 or deleted_flag is null)"),
+                                          { uid })
+                               .toString()
+                               .trimmed();
+    if (access.isEmpty())
+        return QString();
+    const QString inform = getValueForSQL(QStringLiteral("select informonprogress from aiprojects where uid=? "
+                                                         "and (deleted_flag=0 or deleted_flag is null)"),
+                                          { uid })
+                               .toString();
+    if (inform.isEmpty())
+        return QStringLiteral("2");
+    return access.length() > 7 ? access.right(1) : QStringLiteral("1");
+}
+
+QString ActionModel::getProjectTypeForProjectUID(const QString &uid)
+{
+    if (isViewKey(uid))
+        return QStringLiteral("I");
+    return lastTextForSQL(QStringLiteral("select informonprogress from aiprojects where uid=?"), { uid }).isEmpty()
+        ? QStringLiteral("P")
+        : QStringLiteral("S");
+}
+
+bool ActionModel::projectExists(const QString &uid)
+{
+    if (isViewKey(uid))
+        return true;
+    QSqlQuery query(m_db);
+    return XADBHelper::execQuery(query, QStringLiteral("select uid from aiprojects where uid=?"), { uid }) && query.next();
+}
+
+QStringList ActionModel::getSubProjectUIDListForProjectUID(const QString &uid, bool directChildrenOnly)
+{
+    QStringList result;
+    QSet<QString> seen { uid };
+    std::function<void(const QString &)> walk = [&](const QString &parent) {
+        const QStringList children = textListForSQL(
+            QStringLiteral("select uid from aiprojects where super_uid=? and (deleted_flag=0 or deleted_flag is null) "
+                           "order by colorder, name"),
+            { parent });
+        for (const QString &child : children) {
+            if (seen.contains(child))
+                continue;   // a folder cycle
+            seen.insert(child);
+            result << child;
+            if (!directChildrenOnly)
+                walk(child);
+        }
+    };
+    walk(uid);
+    return result;
+}
+
+bool ActionModel::setProjectFieldForProjectUID(const QString &uid, const QString &column, const QVariant &value)
+{
+    qCDebug(lcModel) << "ActionModel: project field" << column << "of" << uid;
+    return runLoggedWrite(QStringLiteral("update aiprojects set ") + column + QStringLiteral("=? where uid=?"),
+                          { value, uid }, QStringLiteral("UPDATE"), QStringLiteral("aiprojects"), { uid });
+}
+
+bool ActionModel::setProjectDateForProjectUID(const QString &uid, const QString &column, const QString &date)
+{
+    QString stored;
+    if (!storedDateText(date, &stored))
+        return false;
+    return setProjectFieldForProjectUID(uid, column, textOrNull(stored));
+}
+
+bool ActionModel::setDefaultTaskPriorityForProjectUID(const QString &uid, int priority)
+{
+    return setProjectFieldForProjectUID(uid, QStringLiteral("task_priority"), QString::number(priority));
+}
+
+bool ActionModel::setDefaultTaskTypeForProjectUID(const QString &uid, int taskType)
+{
+    return setProjectFieldForProjectUID(uid, QStringLiteral("task_type"), QString::number(taskType));
+}
+
+bool ActionModel::setFlagForProjectUID(const QString &uid, bool flag)
+{
+    return setProjectFieldForProjectUID(uid, QStringLiteral("flagged"), flag ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+bool ActionModel::setProjectCategoryForProjectUID(const QString &uid, int category)
+{
+    return setProjectFieldForProjectUID(uid, QStringLiteral("category"), QString::number(category));
+}
+
+bool ActionModel::setProjectCommentForProjectUID(const QString &uid, const QString &comment)
+{
+    return setProjectFieldForProjectUID(uid, QStringLiteral("comment"), nonNull(comment));
+}
+
+bool ActionModel::setProjectDefaultsBehaviourForProjectUID(const QString &uid, int behaviour)
+{
+    return setProjectFieldForProjectUID(uid, QStringLiteral("defaults_behaviour"), QString::number(behaviour));
+}
+
+bool ActionModel::setProjectRunStatusForProjectUID(const QString &uid, int runstatus)
+{
+    return setProjectFieldForProjectUID(uid, QStringLiteral("runstatus"), QString::number(runstatus));
+}
+
+bool ActionModel::setProjectStatusForProjectUID(const QString &uid, int status)
+{
+    return setProjectFieldForProjectUID(uid, QStringLiteral("status"), QString::number(status));
+}
+
+bool ActionModel::setProjectViewSettingsForProjectUID(const QString &uid, int viewsettings)
+{
+    return setProjectFieldForProjectUID(uid, QStringLiteral("viewsettings"), QString::number(viewsettings));
+}
+
+bool ActionModel::setProjectReviewDTSForProjectUID(const QString &uid, const QString &date)
+{
+    return setProjectDateForProjectUID(uid, QStringLiteral("review_dt"), date);
+}
+
+bool ActionModel::setProjectStartDTSForProjectUID(const QString &uid, const QString &date)
+{
+    return setProjectDateForProjectUID(uid, QStringLiteral("start_dt"), date);
+}
+
+bool ActionModel::setProjectStartDTSForProjectUID(const QString &uid, const QDateTime &date)
+{
+    return setProjectStartDTSForProjectUID(uid, XAHelper::toStoredDateTimeText(date));
+}
+
+bool ActionModel::setProjectEndDTSForProjectUID(const QString &uid, const QString &date)
+{
+    return setProjectDateForProjectUID(uid, QStringLiteral("end_dt"), date);
+}
+
+bool ActionModel::setProjectEndDTSForProjectUID(const QString &uid, const QDateTime &date)
+{
+    return setProjectEndDTSForProjectUID(uid, XAHelper::toStoredDateTimeText(date));
+}
+
+bool ActionModel::setProjectNameForProjectUID(const QString &uid, const QString &name)
+{
+    if (uid.isEmpty() || isViewKey(uid))
+        return false;
+    return setProjectFieldForProjectUID(uid, QStringLiteral("name"), nonNull(name));
+}
+
+bool ActionModel::setProjectTitleForProjectUID(const QString &title, const QString &uid, bool invalidatesModel)
+{
+    if (!setProjectFieldForProjectUID(uid, QStringLiteral("name"), nonNull(title)))
+        return false;
+    reloadItems();
+    if (invalidatesModel)
+        emit layoutChanged();
+    return true;
+}
+
+void ActionModel::setProjectHighViewSettingsForProjectUID(const QString &uid, int value)
+{
+    const int current = getProjectViewSettingsForProjectUID(uid);
+    QSqlQuery query(m_db);
+    XADBHelper::execQuery(query, QStringLiteral("update aiprojects set viewsettings=? where uid=?"),
+                          { QString::number(value * 16 + current % 16), uid });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Completion, deletion and repeat instances
+
+bool ActionModel::checkAndMarkAsCompleted(const QString &uid)
+{
+    qCDebug(lcModel) << "ActionModel::checkAndMarkAsCompleted" << uid;
+    if (refuseReadOnlyTasks({ uid }))
+        return false;
+    DBTransaction transaction(m_db);
+    QSqlQuery query(m_db);
+    if (!transaction.isActive()
+        || !XADBHelper::execQuery(query, QStringLiteral("select uid from aiitems where uid=? and completed_dt is null"),
+                                  { uid })
+        || !query.next())
+        return false;
+    query.finish();
+    if (!runLoggedWrite(QStringLiteral("update aiitems set completed_dt=? where uid=?"),
+                        { XAHelper::currentStoredDateTimeText(), uid }, QStringLiteral("UPDATE"),
+                        QStringLiteral("aiitems"), { uid }))
+        return false;
+    return transaction.commit();
+}
+
+bool ActionModel::checkAndMarkAsDeleted(const QString &uid)
+{
+    qCDebug(lcModel) << "ActionModel::checkAndMarkAsDeleted" << uid;
+    if (refuseReadOnlyTasks({ uid }))
+        return false;
+    DBTransaction transaction(m_db);
+    QSqlQuery query(m_db);
+    if (!transaction.isActive()
+        || !XADBHelper::execQuery(
+            query, QStringLiteral("select uid from aiitems where uid=? and (deleted_flag is null or deleted_flag = 0)"),
+            { uid })
+        || !query.next())
+        return false;
+    query.finish();
+    if (!runLoggedWrite(QStringLiteral("update aiitems set deleted_flag=1, deleted_dt=? where uid=?"),
+                        { XAHelper::currentStoredDateTimeText(), uid }, QStringLiteral("UPDATE"),
+                        QStringLiteral("aiitems"), { uid }))
+        return false;
+    return transaction.commit();
+}
+
+bool ActionModel::completeItem(const QString &uid, const QString &completionDate)
+{
+    qCDebug(lcModel) << "ActionModel::completeItem" << uid << completionDate;
+    QString stored;
+    if (!storedDateText(completionDate, &stored))
+        return false;
+    if (stored.isEmpty())
+        stored = XAHelper::currentStoredDateTimeText();
+    if (refuseReadOnlyTasks({ uid }))
+        return false;
+    return runLoggedWrite(QStringLiteral("update aiitems set completed_dt=? where uid=?"), { stored, uid },
+                          QStringLiteral("UPDATE"), QStringLiteral("aiitems"), { uid });
+}
+
+bool ActionModel::uncompleteItem(const QString &uid)
+{
+    qCDebug(lcModel) << "ActionModel::uncompleteItem" << uid;
+    if (refuseReadOnlyTasks({ uid }))
+        return false;
+    return runLoggedWrite(QStringLiteral("update aiitems set completed_dt=null where uid=?"), { uid },
+                          QStringLiteral("UPDATE"), QStringLiteral("aiitems"), { uid });
+}
+
+bool ActionModel::undeleteItem(const QString &uid)
+{
+    qCDebug(lcModel) << "ActionModel::undeleteItem" << uid;
+    if (refuseReadOnlyTasks({ uid }))
+        return false;
+    return runLoggedWrite(QStringLiteral("update aiitems set deleted_flag=null, deleted_dt=null where uid=?"), { uid },
+                          QStringLiteral("UPDATE"), QStringLiteral("aiitems"), { uid });
+}
+
+bool ActionModel::createRepeatPatternInstance(const QModelIndex &index)
+{
+    qCDebug(lcModel) << "ActionModel::createRepeatPatternInstance" << index;
+    if (!index.isValid())
+        return false;
+    const QString templateUID = index.sibling(index.row(), 2).data(Qt::EditRole).toString();
+    const QString occurrence = index.sibling(index.row(), 26).data(Qt::EditRole).toString();
+    if (templateUID.isEmpty())
+        return false;
+
+    static const QStringList columns = {
+        QStringLiteral("uid"),         QStringLiteral("name"),           QStringLiteral("type"),
+        QStringLiteral("aiprojects_uid"), QStringLiteral("priority"),    QStringLiteral("start_dt"),
+        QStringLiteral("end_dt"),      QStringLiteral("completed_dt"),   QStringLiteral("flagged"),
+        QStringLiteral("category"),    QStringLiteral("task_type"),      QStringLiteral("task_owner"),
+        QStringLiteral("delegatedto"), QStringLiteral("informonprogress"), QStringLiteral("comment"),
+        QStringLiteral("review_dt"),   QStringLiteral("consulted"),      QStringLiteral("location"),
+        QStringLiteral("url"),         QStringLiteral("deleted_flag"),   QStringLiteral("repeat"),
+        QStringLiteral("duration"),    QStringLiteral("super_uid"),      QStringLiteral("protectionlevel"),
+    };
+    QStringList values;
+    {
+        QSqlQuery query(m_db);
+        if (!XADBHelper::execQuery(query,
+                                   QStringLiteral("select ") + columns.join(QStringLiteral(", "))
+                                       + QStringLiteral(" from aiitems where uid=?"),
+                                   { templateUID })
+            || !query.next())
+            return false;
+        for (int i = 0; i < columns.size(); ++i)
+            values << query.value(i).toString();
+    }
+    if (refuseReadOnlyTasks({ templateUID }))
+        return false;
+
+    const QString newUID = XAHelper::createUID();
+    values[columns.indexOf(QStringLiteral("uid"))] = newUID;
+    values[columns.indexOf(QStringLiteral("repeat"))].clear();
+    values[columns.indexOf(QStringLiteral("review_dt"))] = occurrence;
+    values[columns.indexOf(QStringLiteral("start_dt"))].clear();
+    values[columns.indexOf(QStringLiteral("end_dt"))].clear();
+    // The instance is a subtask of its template.
+    values[columns.indexOf(QStringLiteral("super_uid"))] = templateUID;
+
+    QVariantList binds;
+    for (const QString &value : values)
+        binds << textOrNull(value);
+    binds << templateUID << textOrNull(occurrence) << XAHelper::currentStoredDateTimeText();
+
+    DBTransaction transaction(m_db);
+    if (!transaction.isActive())
+        return false;
+    if (!runLoggedWrite(QStringLiteral("insert into aiitems (") + columns.join(QStringLiteral(", "))
+                            + QStringLiteral(", repeat_super_uid, repeat_dt, created_dt) values (")
+                            + placeholders(columns.size() + 3) + QStringLiteral(")"),
+                        binds, QStringLiteral("INSERT"), QStringLiteral("aiitems"), { newUID }))
+        return false;
+    for (const QString &type : { QString(), QStringLiteral("R"), QStringLiteral("A"), QStringLiteral("C"),
+                                 QStringLiteral("I") }) {
+        if (!transferTypedContextsToItemUID(templateUID, newUID, type))
+            return false;
+    }
+    if (!transaction.commit())
+        return false;
+
+    // The shown occurrence row now stands for the stored instance.
+    ActionItem *node = itemForIndex(index);
+    if (node && node != rootItem()) {
+        node->setData(2, newUID);
+        if (node->kind() == ActionItem::OccurrenceRow)
+            node->setKind(ActionItem::TaskRow);
+    }
+    reloadItemAtIndex(index.sibling(index.row(), 0));
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Context assignments
+
+bool ActionModel::addContextToItemUID(const QString &contextuid, const QString &itemuid, const QString &type)
+{
+    qCDebug(lcModel) << "ActionModel::addContextToItemUID" << contextuid << itemuid << type;
+    if (refuseReadOnlyTasks({ itemuid }))
+        return false;
+    DBTransaction transaction(m_db);
+    if (!transaction.isActive())
+        return false;
+    QSqlQuery query(m_db);
+    if (XADBHelper::execQuery(query,
+                              QStringLiteral("select uid from aiitemcontext ic where ic.itemuid=? and ic.contextuid=? "
+                                             "and (ic.deleted_flag=0 or ic.deleted_flag is null)"),
+                              { itemuid, contextuid })
+        && query.next())
+        return true;   // an existing assignment keeps its type
+    query.finish();
+    const QString uid = XAHelper::createUID();
+    if (!runLoggedWrite(QStringLiteral("insert into aiitemcontext (itemuid, contextuid, uid, type) values (?, ?, ?, ?)"),
+                        { itemuid, contextuid, uid, nonNull(type) }, QStringLiteral("INSERT"), QStringLiteral("aiitemcontext"),
+                        { uid }))
+        return false;
+    return transaction.commit();
+}
+
+bool ActionModel::transferProjectContextsToItemUID(const QString &projectuid, const QString &itemuid)
+{
+    QSqlQuery query(m_db);
+    if (!XADBHelper::execQuery(query,
+                               QStringLiteral("select contextuid, type from aiprojectcontext where projectuid=? "
+                                              "and (deleted_flag=0 or deleted_flag is null)"),
+                               { projectuid }))
+        return false;
+    QList<QPair<QString, QString>> rows;
+    while (query.next())
+        rows.append({ query.value(0).toString(), query.value(1).toString().trimmed() });
+    query.finish();
+    DBTransaction transaction(m_db);
+    for (const auto &row : rows) {
+        if (!addContextToItemUID(row.first, itemuid, row.second))
+            return false;   // the copy is all or nothing
+    }
+    return transaction.commit();
+}
+
+bool ActionModel::transferInheritedContextsToItemUID(const QString &templatetaskuid, const QString &itemuid)
+{
+    QSqlQuery query(m_db);
+    if (!XADBHelper::execQuery(query,
+                               QStringLiteral("select contextuid, type from aiitemcontext where itemuid=? "
+                                              "and (deleted_flag=0 or deleted_flag is null)"),
+                               { templatetaskuid }))
+        return false;
+    QList<QPair<QString, QString>> rows;
+    while (query.next())
+        rows.append({ query.value(0).toString(), query.value(1).toString().trimmed() });
+    query.finish();
+    DBTransaction transaction(m_db);
+    for (const auto &row : rows) {
+        if (!addContextToItemUID(row.first, itemuid, row.second))
+            return false;   // the copy is all or nothing
+    }
+    return transaction.commit();
+}
+
+bool ActionModel::transferTypedContextsToItemUID(const QString &fromUID, const QString &toUID, const QString &type)
+{
+    DBTransaction transaction(m_db);
+    for (const QString &contextuid : getContextUIDListForItemUID(fromUID, type)) {
+        if (!addContextToItemUID(contextuid, toUID, type))
+            return false;   // the copy is all or nothing
+    }
+    return transaction.commit();
+}
+
+bool ActionModel::removeContextFromTaskUID(const QString &contextuid, const QString &itemuid, const QString &type)
+{
+    qCDebug(lcModel) << "ActionModel::removeContextFromTaskUID" << contextuid << itemuid << type;
+    if (refuseReadOnlyTasks({ itemuid }))
+        return false;
+    const QString uid = lastTextForSQL(
+        QStringLiteral("select uid from aiitemcontext where itemuid=? and contextuid=? and type=?"),
+        { itemuid, contextuid, nonNull(type) });
+    if (uid.isEmpty())
+        return true;
+    return runLoggedWrite(QStringLiteral("update aiitemcontext set deleted_flag=1 where uid=?"), { uid },
+                          QStringLiteral("UPDATE"), QStringLiteral("aiitemcontext"), { uid });
+}
+
+bool ActionModel::removeContextFromProjectUID(const QString &contextuid, const QString &projectuid, const QString &type)
+{
+    qCDebug(lcModel) << "ActionModel::removeContextFromProjectUID" << contextuid << projectuid << type;
+    const QString uid = lastTextForSQL(
+        QStringLiteral("select uid from aiprojectcontext where projectuid=? and contextuid=? and type=?"),
+        { projectuid, contextuid, nonNull(type) });
+    if (uid.isEmpty())
+        return true;
+    return runLoggedWrite(QStringLiteral("update aiprojectcontext set deleted_flag=1 where uid=?"), { uid },
+                          QStringLiteral("UPDATE"), QStringLiteral("aiprojectcontext"), { uid });
+}
+
+namespace {
+// The type condition of the typed assignment lists, with its bound value (if any).
+QString raciTypeCondition(const QString &contextType, QVariantList *binds)
+{
+    if (contextType == QLatin1String("ALL"))
+        return QStringLiteral(" and (ic.type = '' or ic.type is null or ic.type='R' or ic.type='A' or ic.type='C' "
+                              "or ic.type='I') ");
+    if (contextType.isEmpty())
+        return QStringLiteral(" and (ic.type = '' or ic.type is null) ");
+    *binds << contextType;
+    return QStringLiteral(" and ic.type=? ");
+}
+}
+
+QList<QStringList> ActionModel::getContextRACIUIDListForItemUID(const QString &itemuid, const QString &contextType)
+{
+    QVariantList binds;
+    const QString sql = QStringLiteral("select cs.uid, ic.type, cs.subject from aicontexts cs, aiitemcontext ic "
+                                       "where cs.uid = ic.contextuid and (cs.deleted_flag=0 or cs.deleted_flag is null) "
+                                       "and (ic.deleted_flag=0 or ic.deleted_flag is null)")
+        + raciTypeCondition(contextType, &binds) + QStringLiteral(" and ic.itemuid=? order by ic.type desc, cs.subject");
+    binds << itemuid;
+    QList<QStringList> result;
+    QSqlQuery query(m_db);
+    if (!XADBHelper::execQuery(query, sql, binds))
+        return result;
+    while (query.next())
+        result.append({ query.value(0).toString(), query.value(1).toString().trimmed(), query.value(2).toString() });
+    return result;
+}
+
+QList<QStringList> ActionModel::getContextRACIUIDListForProjectUID(const QString &projectuid, const QString &contextType)
+{
+    QVariantList binds;
+    const QString sql = QStringLiteral("select cs.uid, ic.type, cs.subject from aicontexts cs, aiprojectcontext ic "
+                                       "where cs.uid = ic.contextuid and (cs.deleted_flag=0 or cs.deleted_flag is null) "
+                                       "and (ic.deleted_flag=0 or ic.deleted_flag is null)")
+        + raciTypeCondition(contextType, &binds)
+        + QStringLiteral(" and ic.projectuid=? order by ic.type desc, cs.subject");
+    binds << projectuid;
+    QList<QStringList> result;
+    QSqlQuery query(m_db);
+    if (!XADBHelper::execQuery(query, sql, binds))
+        return result;
+    while (query.next())
+        result.append({ query.value(0).toString(), query.value(1).toString().trimmed(), query.value(2).toString() });
+    return result;
+}
+
+QStringList ActionModel::getContextUIDListForItemUID(const QString &itemuid, const QString &contextType)
+{
+    QString condition;
+    QVariantList binds;
+    if (contextType.isEmpty()) {
+        condition = QStringLiteral(" and (ic.type = '' or ic.type is null)");
+    } else if (contextType != QLatin1String("ALL")) {
+        condition = QStringLiteral(" and ic.type=?");
+        binds << contextType;
+    }
+    binds << itemuid;
+    return textListForSQL(QStringLiteral("select cs.uid from aicontexts cs, aiitemcontext ic where cs.uid = ic.contextuid "
+                                         "and (cs.deleted_flag=0 or cs.deleted_flag is null) "
+                                         "and (ic.deleted_flag=0 or ic.deleted_flag is null)")
+                              + condition + QStringLiteral(" and ic.itemuid=? order by cs.subject"),
+                          binds);
+}
+
+QStringList ActionModel::getContextsUIDListForModel(bool allTypes)
+{
+    const QStringList uids = getNodeUIDListForModel();
+    QStringList result;
+    QSet<QString> seen;
+    // Bounded batches keep each statement under the drivers' limits on bound values.
+    const int batch = 500;
+    for (int from = 0; from < uids.size(); from += batch) {
+        const QStringList part = uids.mid(from, batch);
+        const QStringList found = textListForSQL(
+            QStringLiteral("select distinct ac.uid from aiitemcontext aii, aicontexts ac where ac.uid=aii.contextuid ")
+                + (allTypes ? QString() : QStringLiteral(" and (aii.type is null or aii.type='')"))
+                + QStringLiteral(" and (ac.deleted_flag=0 or ac.deleted_flag is null) "
+                                 "and (aii.deleted_flag=0 or aii.deleted_flag is null) and aii.itemuid in (")
+                + placeholders(part.size()) + QStringLiteral(")"),
+            toVariants(part));
+        for (const QString &uid : found) {
+            if (!seen.contains(uid)) {
+                seen.insert(uid);
+                result << uid;
+            }
+        }
+    }
+    return result;
+}
+
+QStringList ActionModel::getSubContextUIDListForContextUID(const QString &contextuid, bool directOnly)
+{
+    QStringList result;
+    QSet<QString> seen { contextuid };
+    std::function<void(const QString &)> walk = [&](const QString &parent) {
+        const QStringList children = textListForSQL(
+            QStringLiteral("select uid from aicontexts where super_uid=? and (deleted_flag=0 or deleted_flag is null) "
+                           "order by subject"),
+            { parent });
+        for (const QString &child : children) {
+            if (seen.contains(child))
+                continue;   // a context cycle
+            seen.insert(child);
+            result << child;
+            if (!directOnly)
+                walk(child);
+        }
+    };
+    walk(contextuid);
+    return result;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Context fields
+
+QString ActionModel::getContextNameForContextUID(const QString &uid)
+{
+    return lastTextForSQL(QStringLiteral("select subject from aicontexts where uid=?"), { uid });
+}
+
+QString ActionModel::getContextCommentForContextUID(const QString &uid)
+{
+    return lastTextForSQL(QStringLiteral("select comment from aicontexts where uid=?"), { uid });
+}
+
+QString ActionModel::getContextCreatedDTSForContextUID(const QString &uid)
+{
+    return lastTextForSQL(QStringLiteral("select created_dt from aicontexts where uid=?"), { uid });
+}
+
+QString ActionModel::getContextModifiedDTSForContextUID(const QString &uid)
+{
+    return lastTextForSQL(QStringLiteral("select modified_dt from aicontexts where uid=?"), { uid });
+}
+
+QString ActionModel::getContextFlaggedForContextUID(const QString &uid)
+{
+    return lastTextForSQL(QStringLiteral("select flagged from aicontexts where uid=?"), { uid });
+}
+
+int ActionModel::getContextStatusForContextUID(const QString &uid)
+{
+    return lastTextForSQL(QStringLiteral("select status from aicontexts where uid=?"), { uid }).trimmed().toInt();
+}
+
+int ActionModel::getContextTypeForContextUID(const QString &uid)
+{
+    return lastTextForSQL(QStringLiteral("select type from aicontexts where uid=?"), { uid }).trimmed().toInt();
+}
+
+int ActionModel::getContextViewSettingsForContextUID(const QString &uid)
+{
+    return lastTextForSQL(QStringLiteral("select viewsettings from aicontexts where uid=?"), { uid }).trimmed().toInt();
+}
+
+QString ActionModel::getContextTextFieldForContextUID(const QString &uid, const QString &field)
+{
+    if (!contextTextColumns().contains(field)) {
+        qCWarning(lcModel) << "not a context text field:" << field;
+        return QString();
+    }
+    return lastTextForSQL(QStringLiteral("select ") + field + QStringLiteral(" from aicontexts where uid=?"), { uid });
+}
+
+bool ActionModel::setContextFieldForContextUID(const QString &uid, const QString &column, const QVariant &value)
+{
+    qCDebug(lcModel) << "ActionModel: context field" << column << "of" << uid;
+    return runLoggedWrite(QStringLiteral("update aicontexts set ") + column + QStringLiteral("=? where uid=?"),
+                          { value, uid }, QStringLiteral("UPDATE"), QStringLiteral("aicontexts"), { uid });
+}
+
+bool ActionModel::setContextNameForContextUID(const QString &uid, const QString &name)
+{
+    return setContextFieldForContextUID(uid, QStringLiteral("subject"), nonNull(name));
+}
+
+bool ActionModel::setContextCommentForContextUID(const QString &uid, const QString &comment)
+{
+    return setContextFieldForContextUID(uid, QStringLiteral("comment"), nonNull(comment));
+}
+
+bool ActionModel::setContextTextFieldForContextUID(const QString &uid, const QString &field, const QString &value)
+{
+    if (!contextTextColumns().contains(field)) {
+        qCWarning(lcModel) << "not a context text field:" << field;
+        return false;
+    }
+    return setContextFieldForContextUID(uid, field, nonNull(value));
+}
+
+bool ActionModel::setContextStatusForContextUID(const QString &uid, int status)
+{
+    return setContextFieldForContextUID(uid, QStringLiteral("status"), QString::number(status));
+}
+
+bool ActionModel::setContextTypeForContextUID(const QString &uid, int contexttype)
+{
+    return setContextFieldForContextUID(uid, QStringLiteral("type"), QString::number(contexttype));
+}
+
+bool ActionModel::setContextViewSettingsForContextUID(const QString &uid, int viewsettings)
+{
+    return setContextFieldForContextUID(uid, QStringLiteral("viewsettings"), QString::number(viewsettings));
+}
+
+bool ActionModel::setFlagForContextUID(const QString &uid, bool flagged)
+{
+    return setContextFieldForContextUID(uid, QStringLiteral("flagged"),
+                                        flagged ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Reminder events
+
+QList<ActionModel::NotificationEvent> ActionModel::getNotificationListForModel()
+{
+    QList<NotificationEvent> events;
+    collectNotificationEvents(QModelIndex(), events);
+    qCDebug(lcModel) << "FOUND" << events.size() << "events for" << rowCount(QModelIndex()) << "entries in model";
+    return events;
+}
+
+void ActionModel::collectNotificationEvents(const QModelIndex &parent, QList<NotificationEvent> &events)
+{
+    for (int row = 0; row < rowCount(parent); ++row) {
+        const auto text = [&](int column) { return index(row, column, parent).data(Qt::DisplayRole).toString(); };
+        const QString uid = text(2);
+        if (!uid.isEmpty()) {
+            NotificationEvent event;
+            event.uid = uid;
+            event.name = text(0);
+            event.projectUID = text(3);
+            event.projectName = getProjectNameForProjectUID(event.projectUID, true);
+            event.comment = text(12).trimmed().toInt() != 0 ? XADBHelper::extractPlainTextFromHTML(text(14), true)
+                                                            : text(14);
+            event.reviewDate = XAHelper::sqlStringToDateTime(text(15));
+            event.startDate = XAHelper::sqlStringToDateTime(text(5));
+            event.endDate = XAHelper::sqlStringToDateTime(text(6));
+            event.repeatDate = XAHelper::sqlStringToDateTime(text(26));
+            events.append(event);
+        }
+        collectNotificationEvents(index(row, 0, parent), events);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Shared projects and mail
+
+bool ActionModel::isProjectReadOnly(bool displayWarningDialog, const QString &projectUID)
+{
+    qCDebug(lcModel) << "ActionModel::isProjectReadOnly" << projectUID;
+    const ProjectAccess access = projectAccessForProjectUID(projectUID);
+    if (access != ProjectAccess::ReadOnly && access != ProjectAccess::Unreadable)
+        return false;
+    if (displayWarningDialog) {
+        qCInfo(lcModel) << "Read Only Access";
+        XAQMLHelper dialog;
+        const int button = dialog.execDialogForApplication(
+            translated("Read Only Access"), translated("Read Only Access"),
+            translated("This is a Shared Project. The Project Owner has allowed you to read, but not update tasks "
+                       "directly. For task updates contact the Project Owner."),
+            QString(), QString(), QString(), translated("Close"));
+        qCDebug(lcModel) << "DIALOG RETURN VALUE: " << button;
+    }
+    return true;
+}
+
+void ActionModel::sendItemByEmail(const QModelIndex &item)
+{
+    qCDebug(lcModel) << "ActionModel::sendItemByEmail" << item;
+    if (!item.isValid())
+        return;
+    const QString name = item.sibling(item.row(), 0).data(Qt::DisplayRole).toString();
+    const QString note = item.sibling(item.row(), 14).data(Qt::DisplayRole).toString();
+    XASendMessage message;
+    message.setSubject(name);
+    message.setBody(note + QStringLiteral("\n\n\nTask generated by Brindlewax\nGet it from https://www.brindlewax.com"));
+    message.send();
+}

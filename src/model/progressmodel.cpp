@@ -1,0 +1,96 @@
+#include "progressmodel.h"
+
+#include "logcategories.h"
+#include "xadbhelper.h"
+#include "xahelper.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+ProgressModel::ProgressModel(QSqlDatabase db, const QString &itemUID, QObject *parent)
+    : ProjectItemListModel({ QStringLiteral("UID"), QStringLiteral("ITEMUID"), QStringLiteral("processedby"),
+                             QStringLiteral("results"), QStringLiteral("nextsteps"), QStringLiteral("progresspercent"),
+                             QStringLiteral("entrydts") },
+                           parent)
+    , m_db(db)
+{
+    setupModelDataFromDatabase(db, rootItem(), itemUID);
+}
+
+void ProgressModel::setupModelDataFromDatabase(QSqlDatabase db, ProjectItem *parent, const QString &itemUID)
+{
+    m_itemUID = itemUID;
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (XADBHelper::execQuery(query,
+                              QStringLiteral("select uid, itemuid, processedby, results, nextsteps, progresspercent, entrydts "
+                                             "from aiitemprogress where itemuid=? order by entrydts desc, id desc"),
+                              { itemUID })) {
+        while (query.next()) {
+            QVector<QVariant> values;
+            for (int column = 0; column < 7; ++column)
+                values.append(query.value(column).isNull() ? QString() : query.value(column).toString());
+            parent->appendChild(new ProjectItem(values, parent));
+        }
+    }
+    qCDebug(lcModel) << query.lastError().text() << "ProgressModel::setupModelDataFromDatabase done.";
+}
+
+QVariant ProgressModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid())
+        return QVariant();
+    const ProjectItem *item = itemForIndex(index);
+    switch (role) {
+    case Qt::DisplayRole:
+        return item->data(0);
+    case Qt::EditRole:
+        return item->data(index.column());
+    case UIDRole:
+    case ItemUIDRole:
+    case ProcessedByRole:
+    case ResultsRole:
+    case NextStepsRole:
+    case ProgressPercentRole:
+        return item->data(role - UIDRole);
+    case EntryDTSRole:
+        return XAHelper::sqlDateToLocaleString(item->data(6).toString());
+    default:
+        return QVariant();
+    }
+}
+
+Qt::ItemFlags ProgressModel::flags(const QModelIndex &index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    return Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsEnabled;
+}
+
+bool ProgressModel::removeRows(int row, int count, const QModelIndex &parent)
+{
+    Q_UNUSED(row)
+    Q_UNUSED(count)
+    Q_UNUSED(parent)
+    return false;
+}
+
+QHash<int, QByteArray> ProgressModel::roleNames() const
+{
+    return { { UIDRole, "uid" },
+             { ItemUIDRole, "itemUID" },
+             { ProcessedByRole, "processedBy" },
+             { ResultsRole, "results" },
+             { NextStepsRole, "nextSteps" },
+             { ProgressPercentRole, "progressPercent" },
+             { EntryDTSRole, "entryDTS" } };
+}
+
+void ProgressModel::setNeedsRefresh()
+{
+    emit layoutAboutToBeChanged();
+    emit layoutChanged();
+    const int rows = rowCount();
+    if (rows > 0)
+        emit dataChanged(index(0, 0), index(rows - 1, 0));
+}

@@ -1,0 +1,318 @@
+#pragma once
+
+#include <QAbstractItemModel>
+#include <QDateTime>
+#include <QHash>
+#include <QPointer>
+#include <QSet>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+
+#include "xaprivatecloudsynccontroller.h"
+
+class ProjectItem;
+class QSqlQuery;
+
+// The library lists: focus (0, shared projects), projects (1), contexts (2) and the project picker
+// (3), each a flat list of rows that carry their depth, whether they have children and whether
+// they are open. A load reads each table once, takes the counts from grouped queries and builds
+// the tree in memory; folding and unfolding rebuild the list from that loaded tree.
+class ProjectListModel : public QAbstractItemModel
+{
+    Q_OBJECT
+public:
+    enum ModelType { FocusModel = 0, ProjectsModel = 1, ContextsModel = 2, ProjectPickerModel = 3 };
+
+    enum Column {
+        NameColumn = 0,
+        TypeColumn,
+        UIDColumn,
+        CountColumn,
+        CategoryColumn,
+        FlaggedColumn,
+        StatusColumn,
+        RunStatusColumn,
+        TaskPriorityColumn,
+        TaskTypeColumn,
+        ViewSettingsColumn,
+        InformOnProgressColumn,
+        PublishFlagColumn,
+        SharedItColumn,
+        LevelColumn,
+        SuperUIDColumn,
+        HasChildrenColumn,
+        IsOpenedColumn,
+        ColumnCount
+    };
+
+    enum Roles {
+        SubjectRole = Qt::UserRole + 1,
+        NameRole = Qt::UserRole + 4,
+        SubtitleRole,
+        LevelRole,
+        IsOpenedRole,
+        HasChildrenRole,
+        UIDRole,
+        SuperUIDRole,
+        CountRole,
+        IconPathRole,
+        IconPathSelectedRole,
+        StatusRole,
+        RunStatusRole,
+        ViewSettingsRole,
+        InformOnProgressRole,
+        PublishFlagRole,
+        SharedItRole,
+        ModelTypeRole
+    };
+
+    ProjectListModel(QSqlDatabase db, const QString &selectedProjectUID, const QString &searchstring, int sortOrder,
+                     int authenticationLevel, int modelType, QObject *parent = nullptr);
+    ~ProjectListModel() override;
+
+    // ---- item model ----
+    QModelIndex index(int row, int column, const QModelIndex &parent = QModelIndex()) const override;
+    QModelIndex parent(const QModelIndex &index) const override;
+    Q_INVOKABLE int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    bool removeRows(int row, int count, const QModelIndex &parent = QModelIndex()) override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    int modelType() const { return m_modelType; }
+    int authenticationLevel() const { return m_authenticationLevel; }
+    int projectSortOrder() const { return m_projectSortOrder; }
+    int contextSortOrder() const { return m_contextSortOrder; }
+    QSqlDatabase database() const { return m_db; }
+
+    // ---- loading and rows ----
+    Q_INVOKABLE void reloadContexts();
+    Q_INVOKABLE void reloadProjects();
+    Q_INVOKABLE void reloadSharedProjects();
+    Q_INVOKABLE QModelIndex indexForUID(const QString &uid) const;
+    void reloadItems(QSqlDatabase db);
+    void setAuthenticationLevel(int level, bool reload);
+    void reloadContextFromDatabaseForUID(const QString &uid);
+    void reloadProjectFromDatabaseForUID(const QString &uid);
+    void reloadIndex(const QModelIndex &index);
+    void printModel() const;
+    static QString columnNameForIndex(int column);
+    bool contextHasSubcontexts(const QString &uid) const;
+    bool projectHasSubprojects(const QString &uid) const;
+
+    // ---- collapsed state ----
+    void collapseProject(const QString &uid);
+    void collapseContext(const QString &uid);
+    void projectTreeCollapseAll();
+    void contextTreeCollapseAll();
+    void loadProjectTreeCollapsedState(bool reload);
+    void loadContextTreeCollapsedState(bool reload);
+    QStringList collapsedProjectList() const { return m_collapsedProjects; }
+    QStringList collapsedContextList() const { return m_collapsedContexts; }
+    void saveProjectTreeCollapsedState();
+    void saveContextTreeCollapsedState();
+    void projectTreeExpandAll();
+    void contextTreeExpandAll();
+    void projectTreeExpandActive();
+    void expandProject(const QString &uid);
+    void expandContext(const QString &uid);
+
+    // ---- counts and queries ----
+    // Open undeleted tasks of one row, on "MASTER", within the protection level; empty text when
+    // the statement fails.
+    static QString countItemsForContext(const QString &uid, int authenticationLevel);
+    static QString countItemsForProject(const QString &uid, int authenticationLevel);
+    void updateCountForIndex(const QModelIndex &index);
+    QString sharedAccessTypeForUID(const QString &uid) const;
+    int countSharedProjects() const;
+    // Dashboard statistics; like the views they leave out tasks above the authentication level.
+    int countOpenTasks(const QDateTime &startdts, const QDateTime &enddts) const;
+    int countDueTasks(const QDateTime &startdts, const QDateTime &enddts, bool includeCompleted,
+                      bool onlyCountActions) const;
+    int countCompletedTasks(const QDateTime &startdts, const QDateTime &enddts, bool onlyCountActions) const;
+    int countDeletedTasks() const;
+
+    // Every undeleted project below uid at any depth, each followed by its own descendants. Runs on
+    // db, or on "MASTER" when db is not valid; needs no model.
+    static QStringList getSubprojectUIDListForProjectUID(const QString &uid, QSqlDatabase db = QSqlDatabase());
+    QStringList getSubcontextUIDListForContextUID(const QString &uid) const;
+    // Tasks filed under uid, and the tasks filed under those, deleted ones included.
+    static QStringList getTasksUIDListForProjectUID(const QString &uid, QSqlDatabase db = QSqlDatabase());
+    static QStringList getTasksUIDListForContextUID(const QString &uid, QSqlDatabase db = QSqlDatabase());
+    QStringList getUndeletedTasksForProjectUID(const QString &uid) const;
+    QStringList getInactiveProjectUIDList() const;
+    QStringList itemsOverdue() const;
+    QStringList itemsCompleted() const;
+    QStringList itemsInTrash() const;
+    QString nameForUID(const QString &uid) const;
+    QVariant valueForQuery(const QString &statement, const QVariantList &binds = QVariantList()) const;
+
+    // ---- editing ----
+    void addChangeOnTableForUID(const QString &changetype, const QString &tablename, const QString &uid);
+    bool runCommand(const QString &sql, const QVariantList &binds = QVariantList());
+    static QString escapeSQLString(const QString &text);
+    // The appends return the new uid, or empty text when nothing was inserted.
+    Q_INVOKABLE QString appendProject(const QString &tag, const QString &super_uid = QString());
+    Q_INVOKABLE QString appendContext(const QString &tag, const QString &super_uid = QString());
+    QString appendRowAsChildReturningUID(int row, const QModelIndex &parent, const QString &name, const QString &text,
+                                         const QString &type, int category);
+    bool appendRowAsSibling(int row, const QModelIndex &index, const QString &name, const QString &text,
+                            const QString &type, int category);
+    bool removeProject(const QString &uid);
+    bool removeContext(const QString &uid);
+    bool removeAssignmentsForContext(const QString &uid);
+    bool checkAndMarkItemAsDeleted(const QString &uid);
+    // Re-parenting; refused (false) when the new parent is the row itself or lies below it.
+    Q_INVOKABLE bool moveAIProjectUIDToAIProjectUID(const QString &droptargetUID, const QString &projectuid);
+    Q_INVOKABLE bool moveAIContextUIDToAIContextUID(const QString &droptargetUID, const QString &contextuid);
+    Q_INVOKABLE bool transferAIProjectSuperUID(const QString &targetProjectUID, const QString &sourceProjectUID);
+    Q_INVOKABLE bool transferAIContextSuperUID(const QString &targetContextUID, const QString &sourceContextUID);
+    // Bulk task changes, each in one transaction with one change-log row per task.
+    bool emptyTrash();
+    bool moveAllCompletedToTrash();
+    bool moveAllOverdueToToday();
+    void setDatabase(QSqlDatabase db, bool reload);
+    void setSyncController(XAPrivateCloudSyncController *controller);
+    void setCompactLayout(bool whiteIconSet);
+    void setUIStyle(int style);
+    void setProjectLoadOptions(bool showOnHold, bool showCancelled, bool showCompleted);
+
+    // ---- sort order ----
+    void setProjectSortOrder(int code) { m_projectSortOrder = code; }
+    void setContextSortOrder(int code) { m_contextSortOrder = code; }
+
+signals:
+    void projectListDidReload();
+
+public slots:
+    void fullReloadFromDB();
+    void recountItemsForAllProjects();
+    void recountItemsForAllContexts();
+    void recountItemsForAllArchives();
+    void saveProjectSortOrder(const QString &aiprojects_uid, int sorting);
+    void saveContextSortOrder(const QString &aicontexts_uid, int sorting);
+    void removeProjectSortOrder();
+    void removeContextSortOrder();
+    // A whole manual order at once (remove the stored rows, then one row per uid in this order).
+    bool rewriteProjectSortOrder(const QStringList &uids);
+    bool rewriteContextSortOrder(const QStringList &uids);
+
+private:
+    struct Change
+    {
+        QString changetype, table, uid;
+    };
+
+    // One loaded table: the rows in the database's order and the children of every parent uid.
+    struct Entry
+    {
+        QVector<QVariant> columns; // columns 0..15; depth, hasChildren and isOpened are set per build
+        QString uid;
+        QString superUID;
+        QString runstatus;
+        bool shared = false;
+        bool matchesSearch = true;
+    };
+    struct LoadedTree
+    {
+        QVector<Entry> entries;
+        QHash<QString, QVector<int>> children; // super_uid -> entry positions, in order
+        bool loaded = false;
+        void clear()
+        {
+            entries.clear();
+            children.clear();
+            loaded = false;
+        }
+    };
+    struct Counts
+    {
+        QHash<QString, QString> perUID;
+        bool ok = false;
+        QString textFor(const QString &uid) const { return ok ? perUID.value(uid, QStringLiteral("0")) : QString(); }
+    };
+
+    void rebuild(bool fromDatabase);
+    bool loadedTreeUsable() const;
+    void loadFromDatabase();
+    void loadProjects();
+    void loadContexts();
+    void loadSharedProjects();
+    Counts loadProjectCounts() const;
+    Counts loadContextCounts() const;
+    QHash<QString, QString> loadShareCodes() const;
+    void loadFixedCounts();
+    void buildRows();
+    void appendProjectRows(const QString &superUID, int depth, QSet<int> &visited);
+    void appendContextRows(const QString &superUID, int depth, QSet<int> &visited);
+    ProjectItem *appendFixedRow(const QString &uid, const QString &title, const QString &type, const QString &count,
+                                const QVariant &level, const QVariant &hasChildren, const QVariant &isOpened);
+    Entry *loadedEntryForUID(LoadedTree &tree, const QString &uid);
+    static QString shareCode(const QString &accessType, const QString &informOnProgress);
+
+    bool exec(QSqlQuery &query, const QString &sql, const QVariantList &binds = QVariantList()) const;
+    QStringList stringList(const QString &sql, const QVariantList &binds = QVariantList()) const;
+    QString protectionFilter(const QString &alias) const;
+    bool writeChanges(const QVector<Change> &changes);
+    void dispatchChanges(const QVector<Change> &changes);
+    // Runs sql (its last "?" the uid) once per uid inside the caller's transaction; one change per row.
+    bool updateRowsWithLog(const QString &sql, const QStringList &uids, const QVariantList &leadingBinds,
+                           const QString &table, QVector<Change> &changes);
+    QString insertRow(const QString &table, const QString &name, const QString &superUID, int category, bool withCategory);
+    // True when candidate is uid itself or lies below it (walking up from candidate).
+    bool isAncestorOrSelf(const QString &table, const QString &uid, const QString &candidate) const;
+    bool writeParent(const QString &table, const QString &uid, const QString &newParent);
+    bool removeSortRows(const QString &keyword, QVector<Change> &changes);
+    bool insertSortRow(const QString &keyword, const QString &uid, int sorting, QVector<Change> &changes);
+    bool rewriteSortOrder(const QString &keyword, const QStringList &uids);
+    void announceAllRowsChanged();
+    void collapseTail(bool projects);
+    void setCollapsed(bool projects, const QStringList &list);
+    static QStringList readCollapsedList(const QString &countKey, const QString &arrayKey, const QString &valueKey);
+    static void writeCollapsedList(const QStringList &list, const QString &countKey, const QString &arrayKey,
+                                   const QString &valueKey);
+    ProjectItem *nodeForIndex(const QModelIndex &index) const;
+
+    QSqlDatabase m_db;
+    ProjectItem *m_root = nullptr;
+    QString m_superUID;
+    QString m_selectedProjectUID;
+    QString m_searchString;
+    int m_options = 0;
+    QStringList m_collapsedProjects;
+    QStringList m_collapsedContexts;
+    int m_authenticationLevel = 0;
+    bool m_showOnHold = true;
+    bool m_showCancelled = true;
+    bool m_showCompleted = true;
+    int m_projectSortOrder = 0;
+    int m_contextSortOrder = 0;
+    int m_modelType = 0;
+    int m_uiStyle = 0;
+    int m_sizeVariant = 1;
+    bool m_whiteIconSet = true;
+    ProjectItem *m_joinedProjectsRow = nullptr;
+    ProjectItem *m_completedRow = nullptr;
+    ProjectItem *m_deletedRow = nullptr;
+    QPointer<XAPrivateCloudSyncController> m_syncController;
+
+    // What the last load read; the list is built from it.
+    LoadedTree m_projects;
+    LoadedTree m_contexts;
+    QVector<Entry> m_sharedProjects;
+    Counts m_projectCounts;
+    Counts m_contextCounts;
+    QString m_completedCount;
+    QString m_deletedCount;
+    bool m_loaded = false;
+    bool m_loadedStale = false;
+    int m_loadedProjectSortOrder = -1;
+    int m_loadedContextSortOrder = -1;
+    int m_loadedAuthenticationLevel = 0;
+};

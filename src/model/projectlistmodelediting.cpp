@@ -1,0 +1,710 @@
+// Writing side of the library model: adding, editing, removing, re-parenting, bulk task changes
+// and the manual order. Each change and its change-log rows share one transaction; the cloud
+// sync controller hears of the changes only after they are committed.
+#include "projectlistmodel.h"
+
+#include "dbtransaction.h"
+#include "logcategories.h"
+#include "projectitem.h"
+#include "xadbhelper.h"
+#include "xahelper.h"
+#include "xaprivatecloudsynccontroller.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <functional>
+
+namespace {
+const QString kProjects = QStringLiteral("aiprojects");
+const QString kContexts = QStringLiteral("aicontexts");
+const QString kItems = QStringLiteral("aiitems");
+const QString kSorting = QStringLiteral("aiitemsorting");
+const QString kInsert = QStringLiteral("INSERT");
+const QString kUpdate = QStringLiteral("UPDATE");
+const QString kDelete = QStringLiteral("DELETE");
+
+QString text(const QVariant &value)
+{
+    return value.isNull() ? QString() : value.toString();
+}
+
+QVariant textOrNull(const QString &value)
+{
+    return value.isEmpty() ? QVariant(QVariant::String) : QVariant(value);
+}
+}
+
+// ---------------------------------------------------------------- change log
+
+bool ProjectListModel::writeChanges(const QVector<Change> &changes)
+{
+    QSqlQuery query(m_db);
+    bool prepared = false;
+    const QString dts = XAHelper::currentStoredDateTimeText();
+    for (const Change &change : changes) {
+        if (change.uid.isEmpty())
+            continue;
+        if (!prepared) {
+            prepared = query.prepare(QStringLiteral("insert into aisynclog (changetype, tablename, uid, dts) values (?, ?, ?, ?)"));
+            if (!prepared) {
+                qCWarning(lcModel) << "change log:" << query.lastError().text();
+                return false;
+            }
+        }
+        query.bindValue(0, change.changetype);
+        query.bindValue(1, change.table);
+        query.bindValue(2, change.uid);
+        query.bindValue(3, dts);
+        if (!query.exec()) {
+            qCWarning(lcModel) << "change log:" << query.lastError().text();
+            return false;
+        }
+    }
+    return true;
+}
+
+void ProjectListModel::dispatchChanges(const QVector<Change> &changes)
+{
+    for (const Change &change : changes) {
+        if (change.uid.isEmpty())
+            continue;
+        if (m_syncController)
+            m_syncController->dispatchSyncRequest(change.changetype, change.table, change.uid);
+        else
+            qCDebug(lcModel) << "ADDING CHANGE TO TABLE w/o CLOUD SYNC DISPATCH";
+    }
+}
+
+void ProjectListModel::addChangeOnTableForUID(const QString &changetype, const QString &tablename, const QString &uid)
+{
+    if (uid.isEmpty())
+        return;
+    const QVector<Change> changes { { changetype, tablename, uid } };
+    writeChanges(changes);
+    dispatchChanges(changes);
+}
+
+bool ProjectListModel::runCommand(const QString &sql, const QVariantList &binds)
+{
+    qCDebug(lcModel).noquote() << "void ProjectListModel::runCommand(QString sql): " + sql;
+    QSqlQuery query(m_db);
+    return exec(query, sql, binds);
+}
+
+QString ProjectListModel::escapeSQLString(const QString &text)
+{
+    QString escaped = text;
+    escaped.replace(QLatin1Char('\''), QLatin1String("''"));
+    return escaped;
+}
+
+bool ProjectListModel::updateRowsWithLog(const QString &sql, const QStringList &uids, const QVariantList &leadingBinds,
+                                         const QString &table, QVector<Change> &changes)
+{
+    if (uids.isEmpty())
+        return true;
+    QSqlQuery query(m_db);
+    qCDebug(lcSql).noquote() << "SQL: " + sql;
+    if (!query.prepare(sql)) {
+        qCWarning(lcModel) << sql << query.lastError().text();
+        return false;
+    }
+    for (const QString &uid : uids) {
+        if (uid.isEmpty())
+            continue;
+        int position = 0;
+        for (const QVariant &value : leadingBinds)
+            query.bindValue(position++, value);
+        query.bindValue(position, uid);
+        if (!query.exec()) {
+            qCWarning(lcModel) << sql << query.lastError().text();
+            return false;
+        }
+        changes.append({ kUpdate, table, uid });
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------- adding
+
+QString ProjectListModel::insertRow(const QString &table, const QString &name, const QString &superUID, int category,
+                                    bool withCategory)
+{
+    const QString uid = XAHelper::createUID();
+    QString sql;
+    QVariantList binds { uid, name, textOrNull(superUID) };
+    if (table == kContexts) {
+        sql = QStringLiteral("insert into aicontexts (uid, subject, super_uid) values (?, ?, ?)");
+    } else if (withCategory) {
+        sql = QStringLiteral("insert into aiprojects (uid, name, super_uid, category) values (?, ?, ?, ?)");
+        binds << category;
+    } else {
+        sql = QStringLiteral("insert into aiprojects (uid, name, super_uid) values (?, ?, ?)");
+    }
+    const QVector<Change> changes { { kInsert, table, uid } };
+    DBTransaction transaction(m_db);
+    QSqlQuery query(m_db);
+    if (!exec(query, sql, binds) || !writeChanges(changes) || !transaction.commit())
+        return QString();
+    dispatchChanges(changes);
+    m_loadedStale = true;
+    return uid;
+}
+
+QString ProjectListModel::appendProject(const QString &tag, const QString &super_uid)
+{
+    return insertRow(kProjects, tag, super_uid, 0, false);
+}
+
+QString ProjectListModel::appendContext(const QString &tag, const QString &super_uid)
+{
+    return insertRow(kContexts, tag, super_uid, 0, false);
+}
+
+QString ProjectListModel::appendRowAsChildReturningUID(int row, const QModelIndex &parent, const QString &name,
+                                                       const QString &text, const QString &type, int category)
+{
+    Q_UNUSED(row)
+    Q_UNUSED(text)
+    qCDebug(lcModel) << "QString ProjectListModel::appendRowAsChildReturningUID";
+    ProjectItem *parentNode = m_root;
+    QString parentUID;
+    QString newType = type;
+    int level = 0;
+    if (parent.isValid()) {
+        parentNode = nodeForIndex(parent);
+        parentUID = ::text(parentNode->data(UIDColumn));
+        newType = ::text(parentNode->data(TypeColumn));
+        level = parentNode->data(LevelColumn).toInt() + 1;
+        if (parentUID.size() > 6) {
+            if (parentUID == QLatin1String("INTERNAL PROJECTS"))
+                newType = QStringLiteral("P");
+            else if (parentUID == QLatin1String("INTERNAL CONTEXTS"))
+                newType = QStringLiteral("C");
+            if (parentUID.startsWith(QLatin1String("INTERNAL")))
+                parentUID.clear();
+        }
+        qCDebug(lcModel) << "TreeModel::appendRowAsChildReturningUID with valid index append at: " << parentNode->childCount()
+                         << "with super_uid:" << parentUID << "with type:" << newType;
+    } else {
+        qCDebug(lcModel) << "TreeModel::appendRowAsChildReturningUID with invalid index append at: " << m_root->childCount()
+                         << "without super_uid.";
+    }
+    if (newType != QLatin1String("P") && newType != QLatin1String("C"))
+        return QString();
+
+    const bool project = newType == QLatin1String("P");
+    const QString uid = insertRow(project ? kProjects : kContexts, name, parentUID, category, project);
+    if (uid.isEmpty())
+        return QString();
+    const QString zero = QStringLiteral("0");
+    const QModelIndex parentIndex = parent.isValid() ? parent.sibling(parent.row(), 0) : QModelIndex();
+    beginInsertRows(parentIndex, parentNode->childCount(), parentNode->childCount());
+    parentNode->appendChild(new ProjectItem({ name, newType, uid, zero, QString::number(category), zero, zero, zero, zero,
+                                              zero, zero, QString(), QString(), QString(), level, parentUID, false, false }));
+    endInsertRows();
+    return uid;
+}
+
+bool ProjectListModel::appendRowAsSibling(int row, const QModelIndex &index, const QString &name, const QString &text,
+                                          const QString &type, int category)
+{
+    Q_UNUSED(row)
+    Q_UNUSED(text)
+    ProjectItem *holder = m_root;
+    QModelIndex holderIndex;
+    QString parentUID;
+    QString newType = type;
+    int level = 0;
+    int insertAt = m_root->childCount();
+    if (index.isValid()) {
+        // The new row shares the given row's parent, type and depth, and follows its subtree.
+        ProjectItem *given = nodeForIndex(index);
+        holder = given->parentItem() ? given->parentItem() : m_root;
+        holderIndex = index.parent();
+        parentUID = ::text(given->data(SuperUIDColumn));
+        newType = ::text(given->data(TypeColumn));
+        level = given->data(LevelColumn).toInt();
+        if (parentUID.startsWith(QLatin1String("INTERNAL")))
+            parentUID.clear();
+        insertAt = given->row() + 1;
+        while (insertAt < holder->childCount() && holder->child(insertAt)->data(LevelColumn).toInt() > level)
+            ++insertAt;
+        qCDebug(lcModel) << "TreeModel::appendRowAsSibling with valid index append at: " << insertAt
+                         << "with super_uid:" << parentUID << "with type:" << newType;
+    } else {
+        qCDebug(lcModel) << "TreeModel::appendRowAsSibling with invalid index append at: " << insertAt << "without super_uid";
+    }
+    if (newType != QLatin1String("P") && newType != QLatin1String("C"))
+        return false;
+
+    const bool project = newType == QLatin1String("P");
+    const QString uid = insertRow(project ? kProjects : kContexts, name, parentUID, category, project);
+    if (uid.isEmpty())
+        return false;
+    const QString zero = QStringLiteral("0");
+    beginInsertRows(holderIndex, insertAt, insertAt);
+    holder->insertChild(insertAt, new ProjectItem({ name, newType, uid, zero, QString::number(category), zero, zero, zero,
+                                                    zero, zero, zero, QString(), QString(), QString(), level, parentUID,
+                                                    false, false }));
+    endInsertRows();
+    return true;
+}
+
+// ---------------------------------------------------------------- editing
+
+bool ProjectListModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    Q_UNUSED(role)
+    if (!index.isValid())
+        return false;
+    ProjectItem *item = nodeForIndex(index);
+    qCDebug(lcModel) << "TreeModel::setData:" << value << " oldValue:" << item->data(index.column());
+    const QString uid = text(item->data(UIDColumn));
+    const QString type = text(item->data(TypeColumn));
+    QString table;
+    QString field;
+    if (type == QLatin1String("P")) {
+        // Only columns that are fields of the table can be written.
+        static const QStringList writable = { QStringLiteral("name"),          QStringLiteral("type"),
+                                              QStringLiteral("uid"),           QStringLiteral("category"),
+                                              QStringLiteral("flagged"),       QStringLiteral("status"),
+                                              QStringLiteral("runstatus"),     QStringLiteral("task_priority"),
+                                              QStringLiteral("task_type"),     QStringLiteral("viewsettings"),
+                                              QStringLiteral("informonprogress"), QStringLiteral("publish_flag"),
+                                              QStringLiteral("super_uid") };
+        table = kProjects;
+        field = columnNameForIndex(index.column());
+        if (!writable.contains(field))
+            return false;
+    } else if (type == QLatin1String("C")) {
+        table = kContexts;
+        field = index.column() == ViewSettingsColumn ? QStringLiteral("viewsettings") : QStringLiteral("subject");
+    } else {
+        return false;
+    }
+    const QString valueText = value.toString();
+    if (field == QLatin1String("super_uid") && !valueText.isEmpty() && isAncestorOrSelf(table, uid, valueText))
+        return false;
+
+    const QVector<Change> changes { { kUpdate, table, uid } };
+    DBTransaction transaction(m_db);
+    QSqlQuery query(m_db);
+    if (!exec(query, QStringLiteral("update ") + table + QStringLiteral(" set ") + field + QStringLiteral("=? where uid=?"),
+              { valueText, uid })
+        || query.numRowsAffected() <= 0 || !writeChanges(changes) || !transaction.commit())
+        return false;
+    dispatchChanges(changes);
+
+    item->setData(index.column(), value);
+    if (Entry *entry = loadedEntryForUID(type == QLatin1String("P") ? m_projects : m_contexts, uid)) {
+        if (index.column() < entry->columns.size())
+            entry->columns[index.column()] = value;
+    }
+    if (field == QLatin1String("super_uid"))
+        m_loadedStale = true;
+    emit dataChanged(index, index);
+    if (index.column() != 0)
+        emit dataChanged(this->index(index.row(), 0, index.parent()), this->index(index.row(), ViewSettingsColumn, index.parent()));
+    return true;
+}
+
+// ---------------------------------------------------------------- removing
+
+bool ProjectListModel::removeRows(int row, int count, const QModelIndex &parent)
+{
+    Q_UNUSED(count)
+    qCDebug(lcModel) << "bool ProjectListModel::removeRows(int row, int count, const QModelIndex &parent)";
+    if (!parent.isValid())
+        return false;
+    ProjectItem *parentNode = nodeForIndex(parent);
+    ProjectItem *item = parentNode->child(row);
+    if (!item)
+        return false;
+    const QString uid = text(item->data(UIDColumn));
+    const QString type = text(item->data(TypeColumn));
+    QString table;
+    if (type == QLatin1String("P"))
+        table = kProjects;
+    else if (type == QLatin1String("C"))
+        table = kContexts;
+    else
+        return false;
+    qCDebug(lcModel) << "TreeModel::removeRows (" << type << "): delete uid " << uid << "from parent " << parent.row()
+                     << parent.column();
+
+    const QVector<Change> changes { { kUpdate, table, uid } };
+    DBTransaction transaction(m_db);
+    QSqlQuery query(m_db);
+    if (!exec(query, QStringLiteral("update ") + table + QStringLiteral(" set deleted_flag=1 where uid=?"), { uid })
+        || query.numRowsAffected() <= 0 || !writeChanges(changes) || !transaction.commit())
+        return false;
+    beginRemoveRows(parent.sibling(parent.row(), 0), row, row);
+    parentNode->removeChild(item);
+    delete item;
+    endRemoveRows();
+    dispatchChanges(changes);
+    m_loadedStale = true;
+    return true;
+}
+
+bool ProjectListModel::removeProject(const QString &uid)
+{
+    qCDebug(lcModel) << "bool ProjectListModel::removeProject(QString uid)" << uid;
+    const QVector<Change> changes { { kUpdate, kProjects, uid } };
+    DBTransaction transaction(m_db);
+    QSqlQuery query(m_db);
+    if (!exec(query, QStringLiteral("update aiprojects set deleted_flag=1 where uid=?"), { uid })
+        || query.numRowsAffected() <= 0 || !writeChanges(changes) || !transaction.commit())
+        return false;
+    dispatchChanges(changes);
+    fullReloadFromDB();
+    return true;
+}
+
+bool ProjectListModel::removeContext(const QString &uid)
+{
+    qCDebug(lcModel) << "bool ProjectListModel::removeContext(QString uid)" << uid;
+    const QVector<Change> changes { { kUpdate, kContexts, uid } };
+    DBTransaction transaction(m_db);
+    QSqlQuery query(m_db);
+    if (!exec(query, QStringLiteral("update aicontexts set deleted_flag=1 where uid=?"), { uid })
+        || query.numRowsAffected() <= 0 || !writeChanges(changes) || !transaction.commit())
+        return false;
+    dispatchChanges(changes);
+    fullReloadFromDB();
+    return true;
+}
+
+bool ProjectListModel::removeAssignmentsForContext(const QString &uid)
+{
+    QVector<Change> changes;
+    DBTransaction transaction(m_db);
+    const QStringList taskAssignments =
+        stringList(QStringLiteral("select uid from aiitemcontext where contextuid=? order by id"), { uid });
+    const QStringList projectAssignments =
+        stringList(QStringLiteral("select uid from aiprojectcontext where contextuid=? order by id"), { uid });
+    if (!updateRowsWithLog(QStringLiteral("update aiitemcontext set deleted_flag=1 where uid=?"), taskAssignments, {},
+                           QStringLiteral("aiitemcontext"), changes)
+        || !updateRowsWithLog(QStringLiteral("update aiprojectcontext set deleted_flag=1 where uid=?"), projectAssignments, {},
+                              QStringLiteral("aiprojectcontext"), changes)
+        || !writeChanges(changes) || !transaction.commit())
+        return false;
+    dispatchChanges(changes);
+    m_loadedStale = true;
+    return true;
+}
+
+bool ProjectListModel::checkAndMarkItemAsDeleted(const QString &uid)
+{
+    qCDebug(lcModel) << "void ProjectListModel::checkAndMarkItemAsDeleted(QString uid)" << uid;
+    const QVector<Change> changes { { kUpdate, kItems, uid } };
+    DBTransaction transaction(m_db);
+    QSqlQuery query(m_db);
+    // The condition in the update itself: a task already deleted is neither touched nor logged.
+    if (!exec(query, QStringLiteral("update aiitems set deleted_flag=1, deleted_dt=? where uid=? and "
+                                    "(deleted_flag is null or deleted_flag = 0)"),
+              { XAHelper::currentStoredDateTimeText(), uid })
+        || query.numRowsAffected() <= 0 || !writeChanges(changes) || !transaction.commit())
+        return false;
+    dispatchChanges(changes);
+    m_loadedStale = true;
+    return true;
+}
+
+// ---------------------------------------------------------------- re-parenting
+
+bool ProjectListModel::isAncestorOrSelf(const QString &table, const QString &uid, const QString &candidate) const
+{
+    if (candidate == uid)
+        return true;
+    // Walk up from the candidate; UNION stops at a loop of parents.
+    const QStringList ancestors = stringList(QStringLiteral("with recursive up(uid, super_uid) as (select uid, super_uid from ")
+                                                 + table + QStringLiteral(" where uid=? union select t.uid, t.super_uid from ")
+                                                 + table + QStringLiteral(" t join up on t.uid = up.super_uid) select uid from up"),
+                                             { candidate });
+    return ancestors.contains(uid);
+}
+
+bool ProjectListModel::writeParent(const QString &table, const QString &uid, const QString &newParent)
+{
+    const QVector<Change> changes { { kUpdate, table, uid } };
+    DBTransaction transaction(m_db);
+    QSqlQuery query(m_db);
+    if (!exec(query, QStringLiteral("update ") + table + QStringLiteral(" set super_uid=? where uid=?"),
+              { textOrNull(newParent), uid })
+        || query.numRowsAffected() <= 0 || !writeChanges(changes) || !transaction.commit())
+        return false;
+    dispatchChanges(changes);
+    m_loadedStale = true;
+    return true;
+}
+
+bool ProjectListModel::moveAIProjectUIDToAIProjectUID(const QString &droptargetUID, const QString &projectuid)
+{
+    qCDebug(lcModel) << "bool ProjectListModel::moveAIProjectUIDToAIProjectUID" << droptargetUID << projectuid;
+    const QString newParent =
+        (droptargetUID == QLatin1String("INTERNAL PROJECTS") || droptargetUID == projectuid) ? QString() : droptargetUID;
+    if (!newParent.isEmpty() && isAncestorOrSelf(kProjects, projectuid, newParent)) {
+        // Put the dragged row back.
+        fullReloadFromDB();
+        emit projectListDidReload();
+        return false;
+    }
+    if (!writeParent(kProjects, projectuid, newParent))
+        return false;
+    reloadProjects();
+    return true;
+}
+
+bool ProjectListModel::moveAIContextUIDToAIContextUID(const QString &droptargetUID, const QString &contextuid)
+{
+    qCDebug(lcModel) << "bool ProjectListModel::moveAIContextUIDToAIContextUID" << droptargetUID << contextuid;
+    const QString newParent =
+        (droptargetUID == QLatin1String("INTERNAL CONTEXTS") || droptargetUID == contextuid) ? QString() : droptargetUID;
+    if (!newParent.isEmpty() && isAncestorOrSelf(kContexts, contextuid, newParent)) {
+        fullReloadFromDB();
+        emit projectListDidReload();
+        return false;
+    }
+    if (!writeParent(kContexts, contextuid, newParent))
+        return false;
+    reloadContexts();
+    printModel();
+    return true;
+}
+
+bool ProjectListModel::transferAIProjectSuperUID(const QString &targetProjectUID, const QString &sourceProjectUID)
+{
+    qCDebug(lcModel) << "bool ProjectListModel::transferAIProjectSuperUID" << targetProjectUID << sourceProjectUID;
+    if (targetProjectUID.isEmpty())
+        return false;
+    QString newParent;
+    if (!sourceProjectUID.isEmpty())
+        newParent = text(valueForQuery(QStringLiteral("select super_uid from aiprojects where uid=?"), { sourceProjectUID }));
+    const bool ok = !(!newParent.isEmpty() && isAncestorOrSelf(kProjects, targetProjectUID, newParent))
+        && writeParent(kProjects, targetProjectUID, newParent);
+    fullReloadFromDB();
+    emit projectListDidReload();
+    return ok;
+}
+
+bool ProjectListModel::transferAIContextSuperUID(const QString &targetContextUID, const QString &sourceContextUID)
+{
+    qCDebug(lcModel) << "bool ProjectListModel::transferAIContextSuperUID" << targetContextUID << sourceContextUID;
+    if (targetContextUID.isEmpty())
+        return false;
+    QString newParent;
+    if (!sourceContextUID.isEmpty())
+        newParent = text(valueForQuery(QStringLiteral("select super_uid from aicontexts where uid=?"), { sourceContextUID }));
+    const bool ok = !(!newParent.isEmpty() && isAncestorOrSelf(kContexts, targetContextUID, newParent))
+        && writeParent(kContexts, targetContextUID, newParent);
+    fullReloadFromDB();
+    emit projectListDidReload();
+    return ok;
+}
+
+// ---------------------------------------------------------------- bulk task changes
+
+bool ProjectListModel::emptyTrash()
+{
+    QVector<Change> changes;
+    {
+        DBTransaction transaction(m_db);
+        const QStringList uids = itemsInTrash();
+        qCDebug(lcModel) << "DELETE V4 for aiitems:" << uids.size();
+        QSqlQuery query(m_db);
+        if (!updateRowsWithLog(QStringLiteral("update aiitems set deleted_flag=2 where uid=?"), uids, {}, kItems, changes)
+            || !exec(query, QStringLiteral("delete from aiattachments where itemuid is not null and not exists "
+                                           "(select 1 from aiitems ai where ai.uid = aiattachments.itemuid)"))
+            || !writeChanges(changes) || !transaction.commit())
+            return false;
+    }
+    dispatchChanges(changes);
+    m_loadedStale = true;
+    // Compacting cannot run inside a transaction.
+    if (DBTransaction::depth(m_db) == 0) {
+        // PostgreSQL compacts the two tables touched (all would include catalogs we may not own).
+        const bool postgres = m_db.driverName() == QLatin1String("QPSQL");
+        QSqlQuery vacuum(m_db);
+        exec(vacuum, postgres ? QStringLiteral("vacuum aiitems, aiattachments") : QStringLiteral("vacuum"));
+    }
+    return true;
+}
+
+bool ProjectListModel::moveAllCompletedToTrash()
+{
+    QVector<Change> changes;
+    DBTransaction transaction(m_db);
+    const QStringList uids = itemsCompleted();
+    qCDebug(lcModel) << "Moving Node to Trash:" << uids.size();
+    if (!updateRowsWithLog(QStringLiteral("update aiitems set deleted_flag=1 where uid=?"), uids, {}, kItems, changes)
+        || !writeChanges(changes) || !transaction.commit())
+        return false;
+    dispatchChanges(changes);
+    m_loadedStale = true;
+    return true;
+}
+
+bool ProjectListModel::moveAllOverdueToToday()
+{
+    qCDebug(lcModel) << "void ProjectListModel::moveAllOverdueToToday()";
+    QVector<Change> changes;
+    DBTransaction transaction(m_db);
+    const QStringList uids = itemsOverdue();
+    const QString now = XAHelper::currentStoredDateTimeText();
+    qCDebug(lcModel) << "Moving Node to Today:" << uids.size();
+    if (!updateRowsWithLog(QStringLiteral("update aiitems set review_dt=? where uid=?"), uids, { now }, kItems, changes)
+        || !writeChanges(changes) || !transaction.commit())
+        return false;
+    dispatchChanges(changes);
+    m_loadedStale = true;
+    return true;
+}
+
+// ---------------------------------------------------------------- setters
+
+void ProjectListModel::setDatabase(QSqlDatabase db, bool reload)
+{
+    m_db = db;
+    m_loadedStale = true;
+    if (reload)
+        fullReloadFromDB();
+}
+
+void ProjectListModel::setSyncController(XAPrivateCloudSyncController *controller)
+{
+    m_syncController = controller;
+}
+
+void ProjectListModel::announceAllRowsChanged()
+{
+    std::function<void(ProjectItem *, const QModelIndex &)> announce = [&](ProjectItem *parent, const QModelIndex &parentIndex) {
+        if (parent->childCount() == 0)
+            return;
+        emit dataChanged(index(0, 0, parentIndex), index(parent->childCount() - 1, ColumnCount - 1, parentIndex));
+        for (int row = 0; row < parent->childCount(); ++row)
+            announce(parent->child(row), index(row, 0, parentIndex));
+    };
+    announce(m_root, QModelIndex());
+}
+
+void ProjectListModel::setCompactLayout(bool whiteIconSet)
+{
+    m_whiteIconSet = whiteIconSet;
+    announceAllRowsChanged();
+}
+
+void ProjectListModel::setUIStyle(int style)
+{
+    m_uiStyle = style;
+    announceAllRowsChanged();
+}
+
+void ProjectListModel::setProjectLoadOptions(bool showOnHold, bool showCancelled, bool showCompleted)
+{
+    m_showOnHold = showOnHold;
+    m_showCancelled = showCancelled;
+    m_showCompleted = showCompleted;
+}
+
+// ---------------------------------------------------------------- manual order
+
+bool ProjectListModel::removeSortRows(const QString &keyword, QVector<Change> &changes)
+{
+    const QStringList uids = stringList(QStringLiteral("select uid from aiitemsorting where aiprojects_uid like ? order by id"),
+                                        { QString(keyword + QLatin1Char('%')) });
+    QSqlQuery query(m_db);
+    if (!uids.isEmpty() && !query.prepare(QStringLiteral("delete from aiitemsorting where uid=?")))
+        return false;
+    for (const QString &uid : uids) {
+        query.bindValue(0, uid);
+        if (!query.exec()) {
+            qCWarning(lcModel) << "sort order:" << query.lastError().text();
+            return false;
+        }
+        changes.append({ kDelete, kSorting, uid });
+    }
+    return true;
+}
+
+bool ProjectListModel::insertSortRow(const QString &keyword, const QString &uid, int sorting, QVector<Change> &changes)
+{
+    const QString rowUID = XAHelper::createUID();
+    QSqlQuery query(m_db);
+    if (!exec(query, QStringLiteral("insert into aiitemsorting (uid, aiprojects_uid, sorting) values (?, ?, ?)"),
+              { rowUID, QString(keyword + QLatin1Char(' ') + uid), sorting }))
+        return false;
+    changes.append({ kInsert, kSorting, rowUID });
+    return true;
+}
+
+void ProjectListModel::saveProjectSortOrder(const QString &aiprojects_uid, int sorting)
+{
+    QVector<Change> changes;
+    DBTransaction transaction(m_db);
+    if (insertSortRow(QStringLiteral("PSORT"), aiprojects_uid, sorting, changes) && writeChanges(changes)
+        && transaction.commit()) {
+        dispatchChanges(changes);
+        m_loadedStale = true;
+    }
+}
+
+void ProjectListModel::saveContextSortOrder(const QString &aicontexts_uid, int sorting)
+{
+    QVector<Change> changes;
+    DBTransaction transaction(m_db);
+    if (insertSortRow(QStringLiteral("CSORT"), aicontexts_uid, sorting, changes) && writeChanges(changes)
+        && transaction.commit()) {
+        dispatchChanges(changes);
+        m_loadedStale = true;
+    }
+}
+
+void ProjectListModel::removeProjectSortOrder()
+{
+    QVector<Change> changes;
+    DBTransaction transaction(m_db);
+    if (removeSortRows(QStringLiteral("PSORT"), changes) && writeChanges(changes) && transaction.commit()) {
+        dispatchChanges(changes);
+        m_loadedStale = true;
+    }
+}
+
+void ProjectListModel::removeContextSortOrder()
+{
+    QVector<Change> changes;
+    DBTransaction transaction(m_db);
+    if (removeSortRows(QStringLiteral("CSORT"), changes) && writeChanges(changes) && transaction.commit()) {
+        dispatchChanges(changes);
+        m_loadedStale = true;
+    }
+}
+
+bool ProjectListModel::rewriteSortOrder(const QString &keyword, const QStringList &uids)
+{
+    QVector<Change> changes;
+    DBTransaction transaction(m_db);
+    if (!removeSortRows(keyword, changes))
+        return false;
+    for (int position = 0; position < uids.size(); ++position) {
+        if (!insertSortRow(keyword, uids.at(position), position, changes))
+            return false;
+    }
+    if (!writeChanges(changes) || !transaction.commit())
+        return false;
+    dispatchChanges(changes);
+    m_loadedStale = true;
+    return true;
+}
+
+bool ProjectListModel::rewriteProjectSortOrder(const QStringList &uids)
+{
+    return rewriteSortOrder(QStringLiteral("PSORT"), uids);
+}
+
+bool ProjectListModel::rewriteContextSortOrder(const QStringList &uids)
+{
+    return rewriteSortOrder(QStringLiteral("CSORT"), uids);
+}

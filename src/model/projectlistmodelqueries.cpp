@@ -1,0 +1,422 @@
+// Counts, uid lists and look-ups of the library model.
+#include "projectlistmodel.h"
+
+#include "logcategories.h"
+#include "projectitem.h"
+#include "xadbhelper.h"
+#include "xahelper.h"
+
+#include <QSqlQuery>
+
+#include <functional>
+
+namespace {
+const QString kInbox = QStringLiteral("GLOBAL INBOX");
+const QString kCompleted = QStringLiteral("GLOBAL COMPLETED");
+const QString kDeleted = QStringLiteral("GLOBAL DELETED");
+
+QString text(const QVariant &value)
+{
+    return value.isNull() ? QString() : value.toString();
+}
+
+QSqlDatabase databaseOrMaster(QSqlDatabase db)
+{
+    return db.isValid() ? db : XADBHelper::masterDatabase();
+}
+
+// A task counts when it has no protection level or one at most the given level; one "?" for the level.
+QString protectionClause(const QString &alias)
+{
+    const QString column = alias.isEmpty() ? QStringLiteral("protectionlevel") : alias + QStringLiteral(".protectionlevel");
+    return QStringLiteral("(") + column + QStringLiteral(" is null or ") + column + QStringLiteral(" <= ? or cast(")
+        + column + QStringLiteral(" as varchar(20)) = '')");
+}
+
+QString countText(const QString &sql, const QVariantList &binds)
+{
+    QSqlQuery query(XADBHelper::masterDatabase());
+    if (!XADBHelper::execQuery(query, sql, binds))
+        return QString();
+    QString result;
+    while (query.next())
+        result = query.value(0).toString();
+    return result;
+}
+
+// Rows (id order) of a self-referencing table, gathered with one recursive query and put in
+// pre-order in memory: each uid followed by its own descendants. The visited set keeps a loop of
+// parents, which sync can bring in, from repeating rows.
+QStringList preorderUIDs(QSqlDatabase db, const QString &sql, const QVariantList &binds, const QString &start)
+{
+    QStringList result;
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!XADBHelper::execQuery(query, sql, binds))
+        return result;
+    QHash<QString, QStringList> children;
+    while (query.next())
+        children[text(query.value(1))].append(text(query.value(0)));
+    QSet<QString> visited { start };
+    std::function<void(const QString &)> walk = [&](const QString &parent) {
+        const QStringList list = children.value(parent);
+        for (const QString &uid : list) {
+            if (uid.isEmpty() || visited.contains(uid))
+                continue;
+            visited.insert(uid);
+            result.append(uid);
+            walk(uid);
+        }
+    };
+    walk(start);
+    return result;
+}
+
+QStringList subtreeUIDs(QSqlDatabase db, const QString &table, const QString &uid)
+{
+    const QString undeleted = QStringLiteral("(deleted_flag=0 or deleted_flag is null)");
+    const QString anchor = uid.isEmpty() ? QStringLiteral("(super_uid='' or super_uid is null)") : QStringLiteral("super_uid=?");
+    const QString sql = QStringLiteral("with recursive sub(id, uid, super_uid) as (select id, uid, super_uid from ") + table
+        + QStringLiteral(" where ") + anchor + QStringLiteral(" and ") + undeleted
+        + QStringLiteral(" union select t.id, t.uid, t.super_uid from ") + table
+        + QStringLiteral(" t join sub on t.super_uid = sub.uid where (t.deleted_flag=0 or t.deleted_flag is null)) "
+                         "select uid, coalesce(super_uid, '') from sub order by id");
+    return preorderUIDs(db, sql, uid.isEmpty() ? QVariantList() : QVariantList { uid }, uid);
+}
+}
+
+bool ProjectListModel::exec(QSqlQuery &query, const QString &sql, const QVariantList &binds) const
+{
+    return XADBHelper::execQuery(query, sql, binds);
+}
+
+QStringList ProjectListModel::stringList(const QString &sql, const QVariantList &binds) const
+{
+    QStringList list;
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    if (!exec(query, sql, binds))
+        return list;
+    while (query.next()) {
+        const QString value = text(query.value(0));
+        if (!value.isEmpty())
+            list.append(value);
+    }
+    return list;
+}
+
+QString ProjectListModel::protectionFilter(const QString &alias) const
+{
+    return protectionClause(alias);
+}
+
+QVariant ProjectListModel::valueForQuery(const QString &statement, const QVariantList &binds) const
+{
+    QSqlQuery query(m_db);
+    if (exec(query, statement, binds) && query.next())
+        return query.value(0);
+    return QVariant();
+}
+
+// ---------------------------------------------------------------- per-row counts
+
+QString ProjectListModel::countItemsForContext(const QString &uid, int authenticationLevel)
+{
+    return countText(QStringLiteral("select count(distinct ai.uid) from aiitemcontext ac, aiitems ai where ac.contextuid=? "
+                                    "and ac.itemuid=ai.uid and (ai.deleted_flag=0 or ai.deleted_flag is null) "
+                                    "and (ac.deleted_flag=0 or ac.deleted_flag is null) and ai.completed_dt is null and ")
+                         + protectionClause(QStringLiteral("ai")),
+                     { uid, authenticationLevel });
+}
+
+QString ProjectListModel::countItemsForProject(const QString &uid, int authenticationLevel)
+{
+    if (uid == kCompleted) {
+        return countText(QStringLiteral("select count(distinct ai.uid) from aiitems ai where (ai.completed_dt is not null and "
+                                        "(ai.deleted_flag=0 or ai.deleted_flag is null)) and ")
+                             + protectionClause(QStringLiteral("ai")),
+                         { authenticationLevel });
+    }
+    if (uid == kDeleted) {
+        // Purged tasks (flag 2) have left the trash.
+        return countText(QStringLiteral("select count(distinct ai.uid) from aiitems ai where (ai.deleted_flag=1 or "
+                                        "ai.super_uid='GLOBAL DELETED' or ai.aiprojects_uid='GLOBAL DELETED') and "
+                                        "(ai.deleted_flag is null or ai.deleted_flag <> 2) and ")
+                             + protectionClause(QStringLiteral("ai")),
+                         { authenticationLevel });
+    }
+    return countText(QStringLiteral("select count(distinct ai.uid) from aiitems ai where (ai.aiprojects_uid=? and "
+                                    "(ai.deleted_flag=0 or ai.deleted_flag is null) and ai.completed_dt is null) and ")
+                         + protectionClause(QStringLiteral("ai")),
+                     { uid, authenticationLevel });
+}
+
+void ProjectListModel::updateCountForIndex(const QModelIndex &index)
+{
+    if (!index.isValid() || index.model() != this)
+        return;
+    const QString uid = this->index(index.row(), UIDColumn, index.parent()).data().toString();
+    const QString type = this->index(index.row(), TypeColumn, index.parent()).data().toString();
+    QString count = QStringLiteral("-1");
+    if (uid == kCompleted || uid == kDeleted)
+        count = countItemsForProject(uid, m_authenticationLevel);
+    else if (type == QLatin1String("C"))
+        count = countItemsForContext(uid, m_authenticationLevel);
+    else
+        count = countItemsForProject(uid, m_authenticationLevel);
+    ProjectItem *item = nodeForIndex(index);
+    item->setData(CountColumn, count);
+    if (Entry *entry = loadedEntryForUID(type == QLatin1String("C") ? m_contexts : m_projects, uid))
+        entry->columns[CountColumn] = count;
+    emit dataChanged(index, index, {});
+}
+
+QString ProjectListModel::sharedAccessTypeForUID(const QString &uid) const
+{
+    const QString accessType = text(valueForQuery(QStringLiteral("select accesstype from aisyncmembers where accessuid=? "
+                                                                 "and (deleted_flag=0 or deleted_flag is null) order by id"),
+                                                  { uid }));
+    if (accessType.isEmpty())
+        return QString();
+    const QString informOnProgress = text(valueForQuery(QStringLiteral("select informonprogress from aiprojects where uid=? "
+                                                                       "and (deleted_flag=0 or deleted_flag is null)"),
+                                                        { uid }));
+    return shareCode(accessType, informOnProgress);
+}
+
+int ProjectListModel::countSharedProjects() const
+{
+    return valueForQuery(QStringLiteral("select count(*) from aiprojects where uid not like 'GLOBAL%' and "
+                                        "(deleted_flag=0 or deleted_flag is null) and "
+                                        "(informonprogress is not null and informonprogress <> '')"))
+        .toInt();
+}
+
+void ProjectListModel::recountItemsForAllProjects()
+{
+    m_projectCounts = loadProjectCounts();
+    loadFixedCounts();
+    std::function<void(ProjectItem *, const QModelIndex &)> apply = [&](ProjectItem *parent, const QModelIndex &parentIndex) {
+        for (ProjectItem *item : parent->children()) {
+            const QString uid = text(item->data(UIDColumn));
+            const QString type = text(item->data(TypeColumn));
+            if (type == QLatin1String("P") || type == QLatin1String("S") || uid == kInbox)
+                item->setData(CountColumn, m_projectCounts.textFor(uid));
+            else if (uid == kCompleted)
+                item->setData(CountColumn, m_completedCount);
+            else if (uid == kDeleted)
+                item->setData(CountColumn, m_deletedCount);
+            if (Entry *entry = loadedEntryForUID(m_projects, uid))
+                entry->columns[CountColumn] = item->data(CountColumn);
+        }
+        if (parent->childCount() > 0)
+            emit dataChanged(index(0, CountColumn, parentIndex), index(parent->childCount() - 1, CountColumn, parentIndex), {});
+        for (int row = 0; row < parent->childCount(); ++row) {
+            if (parent->child(row)->childCount() > 0)
+                apply(parent->child(row), index(row, 0, parentIndex));
+        }
+    };
+    apply(m_root, QModelIndex());
+}
+
+void ProjectListModel::recountItemsForAllContexts()
+{
+    m_contextCounts = loadContextCounts();
+    std::function<void(ProjectItem *, const QModelIndex &)> apply = [&](ProjectItem *parent, const QModelIndex &parentIndex) {
+        for (ProjectItem *item : parent->children()) {
+            if (item->data(TypeColumn).toString() != QLatin1String("C"))
+                continue;
+            const QString uid = text(item->data(UIDColumn));
+            item->setData(CountColumn, m_contextCounts.textFor(uid));
+            if (Entry *entry = loadedEntryForUID(m_contexts, uid))
+                entry->columns[CountColumn] = item->data(CountColumn);
+        }
+        if (parent->childCount() > 0)
+            emit dataChanged(index(0, CountColumn, parentIndex), index(parent->childCount() - 1, CountColumn, parentIndex), {});
+        for (int row = 0; row < parent->childCount(); ++row) {
+            if (parent->child(row)->childCount() > 0)
+                apply(parent->child(row), index(row, 0, parentIndex));
+        }
+    };
+    apply(m_root, QModelIndex());
+}
+
+void ProjectListModel::recountItemsForAllArchives()
+{
+    // The archives section holds only the completed and trash rows.
+    loadFixedCounts();
+    for (ProjectItem *row : { m_completedRow, m_deletedRow }) {
+        if (!row)
+            continue;
+        row->setData(CountColumn, row == m_completedRow ? m_completedCount : m_deletedCount);
+        const QModelIndex changed = index(row->row(), CountColumn);
+        emit dataChanged(changed, changed, {});
+    }
+}
+
+// ---------------------------------------------------------------- statistics
+
+int ProjectListModel::countOpenTasks(const QDateTime &startdts, const QDateTime &enddts) const
+{
+    QString sql = QStringLiteral("select count(*) from aiitems where (deleted_flag=0 or deleted_flag is null) "
+                                 "and (completed_dt = '' or completed_dt is null) and ")
+        + protectionFilter(QString());
+    QVariantList binds { m_authenticationLevel };
+    if (startdts.isValid() && enddts.isValid()) {
+        sql += QStringLiteral(" and (review_dt >= ? and review_dt <= ?)");
+        binds << XAHelper::toStoredDateTimeText(startdts) << XAHelper::toStoredDateTimeText(enddts);
+    }
+    const int value = valueForQuery(sql, binds).toInt();
+    qCDebug(lcModel) << "FOUND OPEN TASKS " << value;
+    return value;
+}
+
+int ProjectListModel::countDueTasks(const QDateTime &startdts, const QDateTime &enddts, bool includeCompleted,
+                                    bool onlyCountActions) const
+{
+    QString sql = QStringLiteral("select count(*) from aiitems where (deleted_flag=0 or deleted_flag is null) and ")
+        + protectionFilter(QString());
+    QVariantList binds { m_authenticationLevel };
+    if (!includeCompleted)
+        sql += QStringLiteral(" and (completed_dt = '' or completed_dt is null)");
+    if (startdts.isValid() && enddts.isValid()) {
+        const QString start = XAHelper::toStoredDateTimeText(startdts);
+        const QString end = XAHelper::toStoredDateTimeText(enddts);
+        sql += QStringLiteral(" and ((review_dt >= ? and review_dt <= ?) or (end_dt >= ? and end_dt <= ?))");
+        binds << start << end << start << end;
+    }
+    if (onlyCountActions)
+        sql += QStringLiteral(" and task_type = 0");
+    const int value = valueForQuery(sql, binds).toInt();
+    qCDebug(lcModel) << "FOUND DUE TASKS " << value;
+    return value;
+}
+
+int ProjectListModel::countCompletedTasks(const QDateTime &startdts, const QDateTime &enddts, bool onlyCountActions) const
+{
+    QString sql = QStringLiteral("select count(*) from aiitems where (deleted_flag=0 or deleted_flag is null) "
+                                 "and (completed_dt is not null) and ")
+        + protectionFilter(QString());
+    QVariantList binds { m_authenticationLevel };
+    if (startdts.isValid() && enddts.isValid()) {
+        sql += QStringLiteral(" and (completed_dt >= ? and completed_dt <= ?)");
+        binds << XAHelper::toStoredDateTimeText(startdts) << XAHelper::toStoredDateTimeText(enddts);
+    }
+    if (onlyCountActions)
+        sql += QStringLiteral(" and task_type = 0");
+    const int value = valueForQuery(sql, binds).toInt();
+    qCDebug(lcModel) << "FOUND COMPLETED TASKS " << value;
+    return value;
+}
+
+int ProjectListModel::countDeletedTasks() const
+{
+    return valueForQuery(QStringLiteral("select count(*) from aiitems where deleted_flag=1 and ") + protectionFilter(QString()),
+                         { m_authenticationLevel })
+        .toInt();
+}
+
+// ---------------------------------------------------------------- uid lists
+
+QStringList ProjectListModel::getSubprojectUIDListForProjectUID(const QString &uid, QSqlDatabase db)
+{
+    return subtreeUIDs(databaseOrMaster(db), QStringLiteral("aiprojects"), uid);
+}
+
+QStringList ProjectListModel::getSubcontextUIDListForContextUID(const QString &uid) const
+{
+    return subtreeUIDs(m_db, QStringLiteral("aicontexts"), uid);
+}
+
+QStringList ProjectListModel::getTasksUIDListForProjectUID(const QString &uid, QSqlDatabase db)
+{
+    const QString sql = QStringLiteral(
+        "with recursive sub(id, uid, parent) as (select id, uid, aiprojects_uid from aiitems where aiprojects_uid=? "
+        "union select ai.id, ai.uid, ai.aiprojects_uid from aiitems ai join sub on ai.aiprojects_uid = sub.uid) "
+        "select uid, coalesce(parent, '') from sub order by id");
+    return preorderUIDs(databaseOrMaster(db), sql, { uid }, uid);
+}
+
+QStringList ProjectListModel::getTasksUIDListForContextUID(const QString &uid, QSqlDatabase db)
+{
+    QStringList list;
+    QSqlQuery query(databaseOrMaster(db));
+    query.setForwardOnly(true);
+    if (!XADBHelper::execQuery(query, QStringLiteral("select itemuid from aiitemcontext where contextuid=? order by id"), { uid }))
+        return list;
+    while (query.next()) {
+        const QString value = text(query.value(0));
+        if (!value.isEmpty())
+            list.append(value);
+    }
+    return list;
+}
+
+QStringList ProjectListModel::getUndeletedTasksForProjectUID(const QString &uid) const
+{
+    return stringList(QStringLiteral("select uid from aiitems where (deleted_flag=0 or deleted_flag is null) "
+                                     "and aiprojects_uid=? order by id"),
+                      { uid });
+}
+
+QStringList ProjectListModel::getInactiveProjectUIDList() const
+{
+    return stringList(QStringLiteral("select uid from aiprojects where runstatus>0 and "
+                                     "(deleted_flag=0 or deleted_flag is null) order by id"));
+}
+
+QStringList ProjectListModel::itemsOverdue() const
+{
+    const QDateTime midnight(QDate::currentDate(), QTime(0, 0));
+    return stringList(QStringLiteral("select uid from aiitems where review_dt < ? and completed_dt is null and "
+                                     "(deleted_flag=0 or deleted_flag is null) order by id"),
+                      { XAHelper::toStoredDateTimeText(midnight) });
+}
+
+QStringList ProjectListModel::itemsCompleted() const
+{
+    return stringList(QStringLiteral("select uid from aiitems where completed_dt is not null and "
+                                     "(deleted_flag=0 or deleted_flag is null) order by id"));
+}
+
+QStringList ProjectListModel::itemsInTrash() const
+{
+    QStringList list = stringList(QStringLiteral("select uid from aiitems where (super_uid='GLOBAL DELETED' or "
+                                                 "deleted_flag=1 or aiprojects_uid='GLOBAL DELETED') and "
+                                                 "(deleted_flag is null or deleted_flag <> 2) and ")
+                                      + protectionFilter(QString()) + QStringLiteral(" order by id"),
+                                  { m_authenticationLevel });
+    list.removeDuplicates();
+    return list;
+}
+
+QString ProjectListModel::nameForUID(const QString &uid) const
+{
+    static const QList<QPair<QString, const char *>> fixedNames = {
+        { kInbox, QT_TR_NOOP("Inbox") },
+        { kCompleted, QT_TR_NOOP("COMPLETED") },
+        { kDeleted, QT_TR_NOOP("TRASH") },
+        { QStringLiteral("INTERNAL REVIEW OVERDUE"), QT_TR_NOOP("Overdue") },
+        { QStringLiteral("INTERNAL REVIEW TODAY"), QT_TR_NOOP("Today") },
+        { QStringLiteral("INTERNAL REVIEW TOMORROW"), QT_TR_NOOP("Tomorrow") },
+        { QStringLiteral("INTERNAL REVIEW THIS WEEK"), QT_TR_NOOP("This Week") },
+        { QStringLiteral("INTERNAL REVIEW NEXT WEEK"), QT_TR_NOOP("Next Week") },
+        { QStringLiteral("INTERNAL REVIEW DURATION"), QT_TR_NOOP("Duration") },
+        { QStringLiteral("INTERNAL REVIEW FLAGGED"), QT_TR_NOOP("Flagged") },
+        { QStringLiteral("INTERNAL REVIEW PRIORITY"), QT_TR_NOOP("Priority") },
+        { QStringLiteral("INTERNAL REVIEW REPEATING"), QT_TR_NOOP("Repeating") },
+        { QStringLiteral("INTERNAL REVIEW SOMEDAY"), QT_TR_NOOP("Someday") },
+        { QStringLiteral("INTERNAL REVIEW EVERYTHING"), QT_TR_NOOP("Everything") },
+    };
+    for (const auto &fixed : fixedNames) {
+        if (fixed.first == uid)
+            return tr(fixed.second);
+    }
+    QSqlQuery query(m_db);
+    QString name;
+    if (exec(query, QStringLiteral("select name from aiprojects where uid=?"), { uid })) {
+        while (query.next())
+            name = text(query.value(0));
+    }
+    return name;
+}

@@ -1,0 +1,11 @@
+#include "xaplatform.h"
+
+QString XAPlatform::platformID()
+{
+    return QStringLiteral("WIN");
+}
+
+QString XAPlatform::qmlPlatformOS()
+{
+    return QStringLiteral("windows");
+}

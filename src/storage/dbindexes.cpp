@@ -1,0 +1,47 @@
+#include "dbindexes.h"
+
+#include "logcategories.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+struct IndexDefinition
+{
+    const char *name;
+    const char *table;
+    const char *columns;
+};
+
+// Names and columns are fixed here; nothing from outside reaches these statements.
+const IndexDefinition kIndexes[] = {
+    { "aiitems_super_uid", "aiitems", "super_uid" },
+    { "aiitems_aiprojects_uid", "aiitems", "aiprojects_uid" },
+    { "aiitems_repeat_super_uid", "aiitems", "repeat_super_uid, repeat_dt" },
+    { "aiitems_repeat_dt", "aiitems", "repeat_dt" },
+    { "aiitemsorting_itemuid", "aiitemsorting", "itemuid" },
+    { "aiitemcontext_itemuid", "aiitemcontext", "itemuid" },
+    { "aiitemcontext_contextuid", "aiitemcontext", "contextuid" },
+    { "aiprojectcontext_projectuid", "aiprojectcontext", "projectuid" },
+    { "aiprojectcontext_contextuid", "aiprojectcontext", "contextuid" },
+    { "aiprojects_super_uid", "aiprojects", "super_uid" },
+    { "aicontexts_super_uid", "aicontexts", "super_uid" },
+};
+}
+
+bool DBIndexes::ensure(QSqlDatabase db)
+{
+    if (!db.isOpen())
+        return false;
+    bool ok = true;
+    for (const IndexDefinition &index : kIndexes) {
+        const QString sql = QStringLiteral("create index if not exists %1 on %2(%3)")
+                                .arg(QLatin1String(index.name), QLatin1String(index.table), QLatin1String(index.columns));
+        QSqlQuery query(db);
+        if (!query.exec(sql)) {
+            qCWarning(lcStorage) << "could not create index" << index.name << query.lastError().text();
+            ok = false;
+        }
+    }
+    return ok;
+}

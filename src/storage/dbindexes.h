@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QSqlDatabase>
+
+// Indexes the task views read by (parent task, repeat instances, manual positions, context
+// assignments). Idempotent: run after every opening, once the layout is upgraded.
+class DBIndexes
+{
+public:
+    // True when every index exists afterwards; works on SQLite and PostgreSQL.
+    static bool ensure(QSqlDatabase db);
+};

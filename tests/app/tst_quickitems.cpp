@@ -1,0 +1,464 @@
+#include "testenvironment.h"
+
+#include "xapopoveritem.h"
+#include "xaquickitemswipehandler.h"
+#include "xaquickitemviewdrag.h"
+
+#include <QDrag>
+#include <QMimeData>
+#include <QPointer>
+#include <QQuickWindow>
+#include <QSGFlatColorMaterial>
+#include <QSGGeometryNode>
+#include <QSignalSpy>
+#include <QtTest>
+#include <memory>
+
+namespace {
+class PaintablePopOver : public XAPopOverItem
+{
+public:
+    using XAPopOverItem::updatePaintNode;
+};
+
+QVector<QPointF> pointsOf(QSGNode *node)
+{
+    auto *geometryNode = static_cast<QSGGeometryNode *>(node);
+    QVector<QPointF> points;
+    const QSGGeometry::Point2D *vertex = geometryNode->geometry()->vertexDataAsPoint2D();
+    for (int i = 0; i < geometryNode->geometry()->vertexCount(); ++i)
+        points.append(QPointF(vertex[i].x, vertex[i].y));
+    return points;
+}
+
+QColor colorOf(QSGNode *node)
+{
+    return static_cast<QSGFlatColorMaterial *>(static_cast<QSGGeometryNode *>(node)->material())->color();
+}
+}
+
+// The drag and swipe row handlers and the pop-over frame, driven through a real (offscreen)
+// Quick window.
+class TestQuickItems : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void dragStartsAfterTenPixels_data();
+    void dragStartsAfterTenPixels();
+    void dragCarriesTheQmlDataAndImage();
+    void noSecondDragWithoutNewPress();
+    void itemDeletedDuringItsDragIsNotTouched();
+    void itemDeletedInItsReleaseHandlerIsNotTouched();
+    void clicksLongPressAndSwipeState();
+    void settersSignalOnlyChanges();
+    void swipeHandlerPressesAndClicks();
+    void swipeHandlerDeletedInItsReleaseHandler();
+
+    void popOverGeometry_data();
+    void popOverGeometry();
+    void popOverWithoutHandleIsAPlainRectangle();
+    void popOverRepaintReplacesItsLayers();
+
+private:
+    XAQuickItemViewDrag *makeDragItem();
+    void press(const QPointF &local);
+    void moveTo(const QPointF &local);
+    void release(const QPointF &local);
+
+    std::unique_ptr<QQuickWindow> m_window;
+    QPointer<QQuickItem> m_item;
+    int m_drags = 0;
+    QPointer<QDrag> m_lastDrag;
+    QByteArray m_lastDragFormats;
+    QSize m_lastDragImage;
+};
+
+void TestQuickItems::init()
+{
+    m_window = std::make_unique<QQuickWindow>();
+    m_window->resize(400, 200);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    m_drags = 0;
+    m_lastDrag = nullptr;
+    XAQuickItemViewDrag::setDragExecutor([this](QDrag *drag) {
+        ++m_drags;
+        m_lastDrag = drag;
+        m_lastDragFormats = drag->mimeData()->formats().join(',').toUtf8();
+        m_lastDragImage = drag->pixmap().size();
+        return Qt::MoveAction;
+    });
+}
+
+void TestQuickItems::cleanup()
+{
+    XAQuickItemViewDrag::setDragExecutor(nullptr);
+    m_window.reset();
+}
+
+XAQuickItemViewDrag *TestQuickItems::makeDragItem()
+{
+    auto *item = new XAQuickItemViewDrag(m_window->contentItem());
+    item->setPosition(QPointF(20, 20));
+    item->setSize(QSizeF(300, 40));
+    m_item = item;
+    return item;
+}
+
+void TestQuickItems::press(const QPointF &local)
+{
+    QTest::mousePress(m_window.get(), Qt::LeftButton, Qt::NoModifier, (local + QPointF(20, 20)).toPoint());
+}
+
+void TestQuickItems::moveTo(const QPointF &local)
+{
+    QTest::mouseMove(m_window.get(), (local + QPointF(20, 20)).toPoint());
+}
+
+void TestQuickItems::release(const QPointF &local)
+{
+    QTest::mouseRelease(m_window.get(), Qt::LeftButton, Qt::NoModifier, (local + QPointF(20, 20)).toPoint());
+}
+
+void TestQuickItems::dragStartsAfterTenPixels_data()
+{
+    QTest::addColumn<QPointF>("pressAt");
+    QTest::addColumn<QPointF>("moveBy");
+    QTest::addColumn<bool>("swipe");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<bool>("drags");
+    QTest::newRow("9 right and 9 down") << QPointF(50, 20) << QPointF(9, 9) << false << true << false;
+    QTest::newRow("10 right") << QPointF(50, 20) << QPointF(10, 0) << false << true << true;
+    QTest::newRow("10 down") << QPointF(50, 10) << QPointF(0, 10) << false << true << true;
+    QTest::newRow("10 left") << QPointF(50, 20) << QPointF(-10, 0) << false << true << true;
+    QTest::newRow("pressed at x = 0") << QPointF(0, 20) << QPointF(30, 0) << false << true << false;
+    QTest::newRow("in a swipe") << QPointF(50, 20) << QPointF(30, 0) << true << true << false;
+    QTest::newRow("drag disabled") << QPointF(50, 20) << QPointF(30, 0) << false << false << false;
+}
+
+void TestQuickItems::dragStartsAfterTenPixels()
+{
+    QFETCH(QPointF, pressAt);
+    QFETCH(QPointF, moveBy);
+    QFETCH(bool, swipe);
+    QFETCH(bool, enabled);
+    QFETCH(bool, drags);
+
+    XAQuickItemViewDrag *item = makeDragItem();
+    item->setInSwipeAction(swipe);
+    item->setDragEnabled(enabled);
+    QSignalSpy positions(item, &XAQuickItemViewDrag::positionChangeDetected);
+    QSignalSpy finished(item, &XAQuickItemViewDrag::dragFinished);
+
+    press(pressAt);
+    moveTo(pressAt + moveBy);
+    QCOMPARE(positions.size(), 1);
+    QCOMPARE(m_drags, drags ? 1 : 0);
+    QCOMPARE(finished.size(), drags ? 1 : 0);
+    if (drags)
+        QCOMPARE(finished.at(0).at(0).toInt(), int(Qt::MoveAction));
+    release(pressAt + moveBy);
+}
+
+void TestQuickItems::dragCarriesTheQmlDataAndImage()
+{
+    XAQuickItemViewDrag *item = makeDragItem();
+    item->setLabel("Buy milk");
+    QSignalSpy started(item, &XAQuickItemViewDrag::dragStarted);
+    connect(item, &XAQuickItemViewDrag::needsMimeDataForDrag, item, [item] {
+        item->setMimeData({ { "quillcrest/aiitems_id", 42 }, { "xa-action", "MOVE TASKS" } });
+    });
+
+    press(QPointF(50, 20));
+    moveTo(QPointF(70, 20));
+    QCOMPARE(m_drags, 1);
+    QCOMPARE(started.size(), 1);
+    QCOMPARE(m_lastDragFormats, QByteArray("quillcrest/aiitems_id,xa-action"));
+    QCOMPARE(m_lastDragImage, QSize(180, 32));
+    release(QPointF(70, 20));
+
+    // A multi-selection drag shows a stack of two cards.
+    item->setMultiSelection(true);
+    press(QPointF(50, 20));
+    moveTo(QPointF(70, 20));
+    QCOMPARE(m_drags, 2);
+    QCOMPARE(m_lastDragImage, QSize(192, 44));
+    release(QPointF(70, 20));
+    // The drag object is released after its loop, not leaked.
+    QTRY_VERIFY(m_lastDrag.isNull());
+}
+
+void TestQuickItems::noSecondDragWithoutNewPress()
+{
+    makeDragItem();
+    press(QPointF(50, 20));
+    moveTo(QPointF(70, 20));
+    QCOMPARE(m_drags, 1);
+    // The button is still down, but the press was used up by the finished drag.
+    moveTo(QPointF(100, 20));
+    moveTo(QPointF(130, 30));
+    QCOMPARE(m_drags, 1);
+    release(QPointF(130, 30));
+    press(QPointF(50, 20));
+    moveTo(QPointF(70, 20));
+    QCOMPARE(m_drags, 2);
+    release(QPointF(70, 20));
+}
+
+void TestQuickItems::itemDeletedDuringItsDragIsNotTouched()
+{
+    XAQuickItemViewDrag *item = makeDragItem();
+    QSignalSpy finished(item, &XAQuickItemViewDrag::dragFinished);
+    bool dragAliveAfterDeletion = false;
+    // The QML removes the row while the platform's drag loop runs.
+    XAQuickItemViewDrag::setDragExecutor([&](QDrag *drag) {
+        QPointer<QDrag> guard(drag);
+        delete m_item.data();
+        dragAliveAfterDeletion = !guard.isNull();
+        ++m_drags;
+        return Qt::MoveAction;
+    });
+    press(QPointF(50, 20));
+    moveTo(QPointF(70, 20));
+    QCOMPARE(m_drags, 1);
+    QVERIFY(m_item.isNull());
+    // The drag survived its source and nothing was reported by the deleted item.
+    QVERIFY(dragAliveAfterDeletion);
+    QCOMPARE(finished.size(), 0);
+    release(QPointF(70, 20));
+    // Whatever is moved afterwards reaches no deleted item.
+    moveTo(QPointF(90, 20));
+}
+
+void TestQuickItems::itemDeletedInItsReleaseHandlerIsNotTouched()
+{
+    XAQuickItemViewDrag *item = makeDragItem();
+    QSignalSpy clicked(item, &XAQuickItemViewDrag::clicked);
+    connect(item, &XAQuickItemViewDrag::longPressReleased, this, [this] { delete m_item.data(); });
+    press(QPointF(50, 20));
+    release(QPointF(50, 20));
+    QVERIFY(m_item.isNull());
+    QCOMPARE(clicked.size(), 0);
+}
+
+void TestQuickItems::clicksLongPressAndSwipeState()
+{
+    XAQuickItemViewDrag *item = makeDragItem();
+    QSignalSpy pressed(item, &XAQuickItemViewDrag::pressDetected);
+    QSignalSpy clicked(item, &XAQuickItemViewDrag::clicked);
+    QSignalSpy doubleClicked(item, &XAQuickItemViewDrag::doubleClicked);
+    QSignalSpy longPress(item, &XAQuickItemViewDrag::longPressDetected);
+    QSignalSpy longReleased(item, &XAQuickItemViewDrag::longPressReleased);
+    QTest::qWait(420);
+
+    // Two releases 300 ms apart: a click, then a double click.
+    press(QPointF(50, 20));
+    release(QPointF(50, 20));
+    QTest::qWait(300);
+    press(QPointF(50, 20));
+    release(QPointF(50, 20));
+    QCOMPARE(pressed.size(), 2);
+    QCOMPARE(pressed.at(0).at(1).toInt(), 50);
+    QCOMPARE(clicked.size(), 1);
+    QCOMPARE(doubleClicked.size(), 1);
+
+    // 500 ms apart: two clicks.
+    QTest::qWait(500);
+    press(QPointF(50, 20));
+    release(QPointF(50, 20));
+    QCOMPARE(clicked.size(), 2);
+    QCOMPARE(doubleClicked.size(), 1);
+
+    // Held 500 ms: a long press, then the release and a click.
+    QTest::qWait(450);
+    press(QPointF(50, 20));
+    QTRY_COMPARE_WITH_TIMEOUT(longPress.size(), 1, 2000);
+    release(QPointF(50, 20));
+    QCOMPARE(longReleased.size(), 4);
+    QCOMPARE(clicked.size(), 3);
+
+    // A move cancels a pending long press.
+    press(QPointF(50, 20));
+    moveTo(QPointF(52, 20));
+    QTest::qWait(650);
+    QCOMPARE(longPress.size(), 1);
+    release(QPointF(52, 20));
+
+    // During a swipe a release reports only the end of the press.
+    QTest::qWait(450);
+    item->setInSwipeAction(true);
+    const int clicks = clicked.size() + doubleClicked.size();
+    press(QPointF(50, 20));
+    release(QPointF(50, 20));
+    QCOMPARE(longReleased.size(), 6);
+    QCOMPARE(clicked.size() + doubleClicked.size(), clicks);
+}
+
+void TestQuickItems::settersSignalOnlyChanges()
+{
+    XAQuickItemViewDrag *item = makeDragItem();
+    QSignalSpy label(item, &XAQuickItemViewDrag::labelChanged);
+    QSignalSpy mime(item, &XAQuickItemViewDrag::mimeDataChanged);
+    item->setLabel("A");
+    item->setLabel("A");
+    item->setMimeData({ { "k", 1 } });
+    item->setMimeData({ { "k", 1 } });
+    QCOMPARE(label.size(), 1);
+    QCOMPARE(mime.size(), 1);
+
+    PaintablePopOver popOver;
+    QSignalSpy direction(&popOver, &XAPopOverItem::directionChanged);
+    QSignalSpy color(&popOver, &XAPopOverItem::colorChanged);
+    popOver.setDirection(3);
+    QCOMPARE(direction.size(), 0);
+    popOver.setDirection(2);
+    QCOMPARE(direction.size(), 1);
+    popOver.setColor(popOver.color());
+    QCOMPARE(color.size(), 1);
+}
+
+void TestQuickItems::swipeHandlerPressesAndClicks()
+{
+    auto *handler = new XAQuickItemSwipeHandler(m_window->contentItem());
+    handler->setPosition(QPointF(20, 20));
+    handler->setSize(QSizeF(300, 40));
+    QSignalSpy pressed(handler, &XAQuickItemSwipeHandler::pressed);
+    QSignalSpy clicked(handler, &XAQuickItemSwipeHandler::clicked);
+    QSignalSpy doubleClicked(handler, &XAQuickItemSwipeHandler::doubleClicked);
+    QSignalSpy longPress(handler, &XAQuickItemSwipeHandler::longPressDetected);
+    QSignalSpy dragStarted(handler, &XAQuickItemSwipeHandler::dragStarted);
+    QTest::qWait(420);
+
+    press(QPointF(50, 20));
+    moveTo(QPointF(120, 20));
+    release(QPointF(120, 20));
+    QTest::qWait(300);
+    press(QPointF(50, 20));
+    release(QPointF(50, 20));
+    QCOMPARE(pressed.size(), 2);
+    QCOMPARE(clicked.size(), 1);
+    QCOMPARE(doubleClicked.size(), 1);
+    QCOMPARE(dragStarted.size(), 0);
+    QCOMPARE(m_drags, 0);
+
+    QTest::qWait(450);
+    press(QPointF(50, 20));
+    QTRY_COMPARE_WITH_TIMEOUT(longPress.size(), 1, 2000);
+    release(QPointF(50, 20));
+    QCOMPARE(clicked.size(), 2);
+}
+
+void TestQuickItems::swipeHandlerDeletedInItsReleaseHandler()
+{
+    QPointer<XAQuickItemSwipeHandler> handler = new XAQuickItemSwipeHandler(m_window->contentItem());
+    handler->setPosition(QPointF(20, 20));
+    handler->setSize(QSizeF(300, 40));
+    QSignalSpy clicked(handler.data(), &XAQuickItemSwipeHandler::clicked);
+    connect(handler.data(), &XAQuickItemSwipeHandler::longPressReleased, this, [&handler] { delete handler.data(); });
+    press(QPointF(50, 20));
+    release(QPointF(50, 20));
+    QVERIFY(handler.isNull());
+    QCOMPARE(clicked.size(), 0);
+}
+
+void TestQuickItems::popOverGeometry_data()
+{
+    using Points = QVector<QPointF>;
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<QSizeF>("size");
+    QTest::addColumn<Points>("handle");
+    QTest::addColumn<QRectF>("body");
+    QTest::addColumn<Points>("outline");
+
+    QTest::newRow("right") << 4 << QSizeF(200, 100) << Points{ { 192, 42 }, { 200, 50 }, { 192, 58 } }
+                           << QRectF(0, 1, 192, 100)
+                           << Points{ { 0, 1 }, { 192, 1 }, { 192, 42 }, { 200, 50 }, { 192, 58 }, { 192, 100 },
+                                      { 0, 100 }, { 0, 1 } };
+    QTest::newRow("bottom, odd width") << 2 << QSizeF(101, 60)
+                                       << Points{ { 42, 52 }, { 50.5, 60 }, { 58, 52 } } << QRectF(0, 1, 100, 51)
+                                       << Points{ { 0, 1 }, { 100, 1 }, { 100, 52 }, { 58, 52 }, { 50.5, 60 },
+                                                  { 42, 52 }, { 0, 52 }, { 0, 1 } };
+    QTest::newRow("left") << 3 << QSizeF(200, 100) << Points{ { 8, 42 }, { 0, 50 }, { 8, 58 } }
+                          << QRectF(8, 1, 192, 100)
+                          << Points{ { 8, 1 }, { 200, 1 }, { 200, 100 }, { 8, 100 }, { 8, 58 }, { 0, 50 }, { 8, 42 },
+                                     { 8, 1 } };
+    QTest::newRow("top") << 1 << QSizeF(200, 100) << Points{ { 92, 8 }, { 100, 0 }, { 108, 8 } }
+                         << QRectF(0, 9, 199, 91)
+                         << Points{ { 0, 100 }, { 199, 100 }, { 199, 8 }, { 108, 8 }, { 100, 0 }, { 92, 8 }, { 0, 8 },
+                                    { 0, 100 } };
+}
+
+void TestQuickItems::popOverGeometry()
+{
+    using Points = QVector<QPointF>;
+    QFETCH(int, direction);
+    QFETCH(QSizeF, size);
+    QFETCH(Points, handle);
+    QFETCH(QRectF, body);
+    QFETCH(Points, outline);
+
+    PaintablePopOver item;
+    item.setSize(size);
+    item.setDirection(direction);
+    item.setShowHandle(true);
+    item.setColor(QColor("#f0ffffff"));
+    std::unique_ptr<QSGNode> node(item.updatePaintNode(nullptr, nullptr));
+    QVERIFY(node);
+    QCOMPARE(node->childCount(), 3);
+
+    QCOMPARE(pointsOf(node->childAtIndex(0)), handle);
+    const Points bodyPoints = pointsOf(node->childAtIndex(1));
+    QCOMPARE(bodyPoints.size(), 4);
+    qreal left = bodyPoints.first().x(), right = left, top = bodyPoints.first().y(), bottom = top;
+    for (const QPointF &p : bodyPoints) {
+        left = qMin(left, p.x());
+        right = qMax(right, p.x());
+        top = qMin(top, p.y());
+        bottom = qMax(bottom, p.y());
+    }
+    QCOMPARE(QRectF(QPointF(left, top), QPointF(right, bottom)), body);
+    QCOMPARE(colorOf(node->childAtIndex(0)), QColor("#f0ffffff"));
+
+    auto *line = static_cast<QSGGeometryNode *>(node->childAtIndex(2));
+    QCOMPARE(int(line->geometry()->drawingMode()), int(QSGGeometry::DrawLineStrip));
+    QCOMPARE(pointsOf(line), outline);
+    QCOMPARE(colorOf(line), QColor("#6c7784"));
+}
+
+void TestQuickItems::popOverWithoutHandleIsAPlainRectangle()
+{
+    for (int direction : { 1, 2, 3, 4 }) {
+        PaintablePopOver item;
+        item.setSize(QSizeF(120, 80));
+        item.setDirection(direction);
+        item.setColor(Qt::red);
+        std::unique_ptr<QSGNode> node(item.updatePaintNode(nullptr, nullptr));
+        QCOMPARE(node->childCount(), 2);
+        for (int i = 0; i < 2; ++i) {
+            QCOMPARE(colorOf(node->childAtIndex(i)), QColor(Qt::red));
+            QCOMPARE(int(static_cast<QSGGeometryNode *>(node->childAtIndex(i))->geometry()->drawingMode()),
+                     int(QSGGeometry::DrawTriangleStrip));
+        }
+    }
+}
+
+void TestQuickItems::popOverRepaintReplacesItsLayers()
+{
+    PaintablePopOver item;
+    item.setSize(QSizeF(200, 100));
+    item.setShowHandle(true);
+    item.setDirection(4);
+    QSGNode *node = item.updatePaintNode(nullptr, nullptr);
+    QCOMPARE(node->childCount(), 3);
+    item.setShowHandle(false);
+    QCOMPARE(item.updatePaintNode(node, nullptr), node);
+    QCOMPARE(node->childCount(), 2);
+    delete node;
+}
+
+PLUMDECK_TEST_MAIN(TestQuickItems)
+#include "tst_quickitems.moc"

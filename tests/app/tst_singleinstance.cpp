@@ -1,0 +1,199 @@
+#include "testenvironment.h"
+
+#include "xasingleinstance.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QThread>
+#include <QLocalServer>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QtTest>
+#include <memory>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+#include <cstring>
+
+// The single instance with real processes of the built program (offscreen, in this test's temp
+// HOME and runtime folder, so they share one per-user socket and nothing else).
+class TestSingleInstance : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void messageReachesTheListener();
+    void staleSocketIsReplaced();
+
+    void secondStartWithoutArgumentEndsAtOnce();
+    void secondStartHandsOverItsArgument();
+    void startAfterACrashTakesOver();
+
+private:
+    std::unique_ptr<QProcess> startProgram(const QStringList &arguments = QStringList());
+    bool waitForInstance(int timeoutMs);
+
+    QString m_program;
+    std::unique_ptr<QProcess> m_first;
+    std::unique_ptr<QProcess> m_takeover;
+};
+
+void TestSingleInstance::initTestCase()
+{
+    m_program = QCoreApplication::applicationDirPath() + QStringLiteral("/../src/plumdeck");
+    QVERIFY2(QFileInfo(m_program).isExecutable(), qPrintable("build the program first: " + m_program));
+    // The socket lives in this test's own runtime folder.
+    QVERIFY(XASingleInstance::defaultServerName().startsWith(qEnvironmentVariable("XDG_RUNTIME_DIR")));
+}
+
+void TestSingleInstance::cleanupTestCase()
+{
+    for (auto *process : { m_first.get(), m_takeover.get() }) {
+        if (process && process->state() != QProcess::NotRunning) {
+            process->kill();
+            process->waitForFinished(5000);
+        }
+    }
+}
+
+std::unique_ptr<QProcess> TestSingleInstance::startProgram(const QStringList &arguments)
+{
+    auto process = std::make_unique<QProcess>();
+    process->setProgram(m_program);
+    process->setArguments(arguments);
+    process->start();
+    return process;
+}
+
+bool TestSingleInstance::waitForInstance(int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < timeoutMs) {
+        XASingleInstance probe;
+        if (probe.isRunning())
+            return true;
+        QTest::qWait(100);
+    }
+    return false;
+}
+
+void TestSingleInstance::messageReachesTheListener()
+{
+    const QString name = qEnvironmentVariable("XDG_RUNTIME_DIR") + QStringLiteral("/unit-instance");
+    XASingleInstance first(name);
+    XASingleInstance second(name);
+    QVERIFY(!second.isRunning());
+    QVERIFY(!second.sendMessage("nobody listens", 500));
+    QVERIFY(first.listen());
+    QVERIFY(second.isRunning());
+    // A second listener on a live name is refused and leaves the first one alone.
+    QVERIFY(!second.listen());
+    QVERIFY(first.isListening());
+
+    QSignalSpy received(&first, &XASingleInstance::messageReceived);
+    // The sender blocks on its socket, so the listener answers from another thread's loop here.
+    bool delivered = false;
+    QThread *thread = QThread::create([&] {
+        XASingleInstance sender(name);
+        delivered = sender.sendMessage(QStringLiteral("plumdeck:///open?name=Käse"), 5000);
+    });
+    thread->start();
+    QTRY_VERIFY(thread->isFinished());
+    delete thread;
+    QVERIFY(delivered);
+    QCOMPARE(received.size(), 1);
+    QCOMPARE(received.at(0).at(0).toString(), QStringLiteral("plumdeck:///open?name=Käse"));
+}
+
+void TestSingleInstance::staleSocketIsReplaced()
+{
+    // A socket file that nobody listens on any more, as a crashed instance leaves it.
+    const QString name = qEnvironmentVariable("XDG_RUNTIME_DIR") + QStringLiteral("/stale-instance");
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    QVERIFY(fd >= 0);
+    sockaddr_un address = {};
+    address.sun_family = AF_UNIX;
+    const QByteArray path = QFile::encodeName(name);
+    QVERIFY(size_t(path.size()) < sizeof(address.sun_path));
+    memcpy(address.sun_path, path.constData(), size_t(path.size()));
+    QCOMPARE(::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof(address)), 0);
+    ::close(fd);
+    QVERIFY(QFileInfo::exists(name));
+
+    XASingleInstance next(name);
+    QVERIFY(!next.isRunning());
+    QVERIFY(next.listen());
+    XASingleInstance later(name);
+    QVERIFY(later.isRunning());
+}
+
+void TestSingleInstance::secondStartWithoutArgumentEndsAtOnce()
+{
+    m_first = startProgram();
+    QVERIFY(m_first->waitForStarted(10000));
+    QVERIFY2(waitForInstance(30000), m_first->readAllStandardError().constData());
+
+    QElapsedTimer clock;
+    clock.start();
+    auto second = startProgram();
+    QVERIFY(second->waitForFinished(10000));
+    QCOMPARE(second->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second->exitCode(), 0);
+    QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+    // It ended before any window or database work.
+    QVERIFY(!second->readAllStandardError().contains("INSTANTIATE DATABASE"));
+    QCOMPARE(m_first->state(), QProcess::Running);
+}
+
+void TestSingleInstance::secondStartHandsOverItsArgument()
+{
+    QVERIFY(m_first && m_first->state() == QProcess::Running);
+    const QString url = QStringLiteral("plumdeck:///openproject?uid=2026-01-01 10:00:00 000 +0000/host");
+    QElapsedTimer clock;
+    clock.start();
+    auto second = startProgram({ url });
+    QVERIFY(second->waitForFinished(10000));
+    QCOMPARE(second->exitCode(), 0);
+    QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(!second->readAllStandardError().contains("INSTANTIATE DATABASE"));
+
+    // The running instance received the text and did nothing else with it.
+    QByteArray log;
+    QTRY_VERIFY((log += m_first->readAllStandardError()).contains(url.toUtf8()));
+    QCOMPARE(m_first->state(), QProcess::Running);
+}
+
+void TestSingleInstance::startAfterACrashTakesOver()
+{
+    QVERIFY(m_first && m_first->state() == QProcess::Running);
+    m_first->kill();
+    QVERIFY(m_first->waitForFinished(10000));
+    // The crashed instance's socket file is still there and nobody answers on it.
+    QVERIFY(QFileInfo::exists(XASingleInstance::defaultServerName()));
+    XASingleInstance probe;
+    QVERIFY(!probe.isRunning());
+
+    // A start with an argument finds nobody to hand it to and becomes the running instance.
+    m_takeover = startProgram({ QStringLiteral("plumdeck:///open") });
+    QVERIFY(m_takeover->waitForStarted(10000));
+    QVERIFY2(waitForInstance(30000), m_takeover->readAllStandardError().constData());
+    QCOMPARE(m_takeover->state(), QProcess::Running);
+
+    auto third = startProgram();
+    QVERIFY(third->waitForFinished(10000));
+    QCOMPARE(third->exitCode(), 0);
+    QCOMPARE(m_takeover->state(), QProcess::Running);
+
+    m_takeover->kill();
+    QVERIFY(m_takeover->waitForFinished(10000));
+}
+
+PLUMDECK_TEST_MAIN(TestSingleInstance)
+#include "tst_singleinstance.moc"

@@ -1,0 +1,446 @@
+#pragma once
+
+// Fixture databases and view cases shared by the ActionModel tests on SQLite and PostgreSQL.
+
+#include "actionmodel.h"
+#include "testdatabase.h"
+#include "xahelper.h"
+
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QtTest>
+
+#include <ctime>
+#include <memory>
+
+namespace Fixture {
+
+// Switches the process time zone for one scope; local-time conversions follow it at once.
+class TimeZoneGuard
+{
+public:
+    explicit TimeZoneGuard(const QByteArray &zone)
+        : m_hadZone(qEnvironmentVariableIsSet("TZ"))
+        , m_oldZone(qgetenv("TZ"))
+    {
+        qputenv("TZ", zone);
+        tzset();
+    }
+    ~TimeZoneGuard()
+    {
+        if (m_hadZone)
+            qputenv("TZ", m_oldZone);
+        else
+            qunsetenv("TZ");
+        tzset();
+    }
+    TimeZoneGuard(const TimeZoneGuard &) = delete;
+    TimeZoneGuard &operator=(const TimeZoneGuard &) = delete;
+
+private:
+    bool m_hadZone;
+    QByteArray m_oldZone;
+};
+
+// Fixes the model's "now" for one scope.
+class ClockGuard
+{
+public:
+    explicit ClockGuard(const QDateTime &now) { ActionModel::setCurrentDateTimeForTesting(now); }
+    ~ClockGuard() { ActionModel::setCurrentDateTimeForTesting(QDateTime()); }
+};
+
+inline bool isPostgres()
+{
+    return TestDatabase::master().driverName() == QLatin1String("QPSQL");
+}
+
+inline QString stored(const QDateTime &dt)
+{
+    return XAHelper::toStoredDateTimeText(dt);
+}
+
+inline bool runSQL(const QString &sql, const QVariantList &binds = QVariantList())
+{
+    QSqlQuery query(TestDatabase::master());
+    query.prepare(sql);
+    for (const QVariant &value : binds)
+        query.addBindValue(value);
+    return query.exec();
+}
+
+// Inserts one row; the column names are the test's own literals.
+inline void insert(const QString &table, const QVariantMap &fields)
+{
+    QStringList names;
+    QStringList marks;
+    QVariantList values;
+    for (auto it = fields.constBegin(); it != fields.constEnd(); ++it) {
+        names << it.key();
+        marks << QStringLiteral("?");
+        values << it.value();
+    }
+    QSqlQuery query(TestDatabase::master());
+    query.prepare(QStringLiteral("insert into ") + table + QStringLiteral(" (") + names.join(QStringLiteral(", "))
+                  + QStringLiteral(") values (") + marks.join(QStringLiteral(", ")) + QStringLiteral(")"));
+    for (const QVariant &value : values)
+        query.addBindValue(value);
+    if (!query.exec())
+        qFatal("fixture insert into %s failed: %s", qPrintable(table), qPrintable(query.lastError().text()));
+}
+
+inline void task(const QString &uid, const QString &project, QVariantMap fields = QVariantMap())
+{
+    fields.insert(QStringLiteral("uid"), uid);
+    if (!fields.contains(QStringLiteral("name")))
+        fields.insert(QStringLiteral("name"), uid);
+    fields.insert(QStringLiteral("aiprojects_uid"), project);
+    insert(QStringLiteral("aiitems"), fields);
+}
+
+inline void project(const QString &uid, const QString &name, const QString &super = QString(), int colorder = 0,
+                    QVariantMap fields = QVariantMap())
+{
+    fields.insert(QStringLiteral("uid"), uid);
+    fields.insert(QStringLiteral("name"), name);
+    fields.insert(QStringLiteral("super_uid"), super);
+    fields.insert(QStringLiteral("colorder"), colorder);
+    insert(QStringLiteral("aiprojects"), fields);
+}
+
+inline void context(const QString &uid, const QString &subject, const QString &super = QString(), int deleted = 0)
+{
+    insert(QStringLiteral("aicontexts"), { { "uid", uid }, { "subject", subject }, { "super_uid", super }, { "deleted_flag", deleted } });
+}
+
+inline void assign(const QString &item, const QString &contextuid, const QString &type = QString(), int deleted = 0)
+{
+    static int counter = 0;
+    insert(QStringLiteral("aiitemcontext"), { { "uid", QStringLiteral("ic%1").arg(++counter) },
+                                               { "itemuid", item },
+                                               { "contextuid", contextuid },
+                                               { "type", type },
+                                               { "deleted_flag", deleted } });
+}
+
+// What a model is built with; the defaults are those of an ordinary project view.
+struct ModelSpec
+{
+    QString key;
+    int loadflag = 0;
+    QString search;
+    QDateTime from;
+    QDateTime till;
+    int aidflag = 0;
+    int completedflag = 1;
+    int structure = 0;
+    QString scopeProject;
+    QString scopeContext;
+    int sortOrder = 0;
+    int level = 2;
+    int inPlace = 0;
+    int reviewScope = 7;
+    int durationMin = -1;
+    int durationMax = -1;
+    int templates = 0;
+    bool recentlyCompleted = false;
+};
+
+inline std::unique_ptr<ActionModel> makeModel(const ModelSpec &s)
+{
+    return std::make_unique<ActionModel>(TestDatabase::master(), s.key, s.loadflag, s.search, s.from, s.till, s.aidflag,
+                                         s.completedflag, s.structure, s.scopeProject, s.scopeContext, s.sortOrder,
+                                         s.level, s.inPlace, s.reviewScope, s.durationMin, s.durationMax, s.templates,
+                                         s.recentlyCompleted);
+}
+
+inline int countFor(ActionModel &model, const ModelSpec &s)
+{
+    return model.getCountForModel(QString(), s.key, s.loadflag, 0, s.search, s.from, s.till, s.aidflag, s.completedflag,
+                                  s.structure, s.scopeProject, s.scopeContext, s.durationMin, s.durationMax);
+}
+
+// The tree as text: uids, "S:"/"RC:" + uid for sections, "RT" for the repeat templates section,
+// "@MM-dd" for an occurrence, children in brackets.
+inline QString dump(const ActionModel &model, const QModelIndex &parent = QModelIndex())
+{
+    QStringList parts;
+    for (int row = 0; row < model.rowCount(parent); ++row) {
+        const QModelIndex index = model.index(row, 0, parent);
+        const QString uid = model.index(row, 2, parent).data().toString();
+        const QString column3 = model.index(row, 3, parent).data().toString();
+        QString label;
+        if (uid == QLatin1String("INTERNAL SECTION HEADER"))
+            label = QStringLiteral("S:") + column3;
+        else if (uid == QLatin1String("INTERNAL RECENTLY COMPLETED"))
+            label = QStringLiteral("RC:") + column3;
+        else if (uid == QLatin1String("INTERNAL REPEATING TASKS"))
+            label = QStringLiteral("RT");
+        else
+            label = uid;
+        if (model.itemForIndex(index)->kind() == ActionItem::OccurrenceRow)
+            label += QStringLiteral("@")
+                + XAHelper::sqlStringToDateTime(model.index(row, 26, parent).data().toString()).toString(QStringLiteral("MM-dd"));
+        if (model.rowCount(index) > 0)
+            label += QStringLiteral("[") + dump(model, index) + QStringLiteral("]");
+        parts << label;
+    }
+    return parts.join(QLatin1Char(','));
+}
+
+// ---- the project fixture ----
+
+inline void buildProjectFixture()
+{
+    const bool pg = isPostgres();
+    project(QStringLiteral("P1"), QStringLiteral("Alpha"), QString(), 1);
+    project(QStringLiteral("P1A"), QStringLiteral("Sub A"), QStringLiteral("P1"), 2);
+    project(QStringLiteral("P1B"), QStringLiteral("Sub B"), QStringLiteral("P1"), 1);
+    project(QStringLiteral("P1A1"), QStringLiteral("Deep"), QStringLiteral("P1A"), 1);
+    project(QStringLiteral("P1D"), QStringLiteral("Gone"), QStringLiteral("P1"), 0, { { "deleted_flag", 1 } });
+    // A parent cycle in the stored folders.
+    project(QStringLiteral("PC1"), QStringLiteral("Cycle one"), QStringLiteral("PC2"), 1);
+    project(QStringLiteral("PC2"), QStringLiteral("Cycle two"), QStringLiteral("PC1"), 1);
+    project(QStringLiteral("PS"), QStringLiteral("Shared"), QString(), 3, { { "informonprogress", "member" }, { "publish_flag", "1" } });
+    project(QStringLiteral("PD"), QStringLiteral("Dash"), QString(), 4);
+    project(QStringLiteral("PDS"), QStringLiteral("Dash sub"), QStringLiteral("PD"), 1);
+
+    const QString done = stored(QDateTime(QDate(2024, 3, 1), QTime(9, 0)));
+    task(QStringLiteral("t1"), QStringLiteral("P1"), { { "priority", 3 } });
+    task(QStringLiteral("t2"), QStringLiteral("P1"), { { "priority", 2 }, { "task_type", 1 } });
+    task(QStringLiteral("t2a"), QStringLiteral("P1"), { { "priority", 1 }, { "super_uid", "t2" } });
+    task(QStringLiteral("t2b"), QStringLiteral("P1"), { { "priority", 5 }, { "super_uid", "t2" } });
+    task(QStringLiteral("t2a1"), QStringLiteral("P1"), { { "super_uid", "t2a" } });
+    task(QStringLiteral("t3"), QStringLiteral("P1"), { { "completed_dt", done } });
+    task(QStringLiteral("t4"), QStringLiteral("P1"), { { "deleted_flag", 1 } });
+    task(QStringLiteral("t5"), QStringLiteral("P1"), { { "protectionlevel", 5 } });
+    task(QStringLiteral("t6"), QStringLiteral("P1"), { { "super_uid", "t5" } });
+    // Subtasks whose parents point at each other, and a row that names itself as parent under a
+    // duplicate uid.
+    task(QStringLiteral("cyc1"), QStringLiteral("P1"), { { "super_uid", "cyc2" } });
+    task(QStringLiteral("cyc2"), QStringLiteral("P1"), { { "super_uid", "cyc1" } });
+    task(QStringLiteral("tdup"), QStringLiteral("P1"));
+    task(QStringLiteral("tdup"), QStringLiteral("P1"), { { "super_uid", "tdup" } });
+    if (!pg) // an empty protection level text exists only where the column takes text
+        task(QStringLiteral("tlevel"), QStringLiteral("P1"), { { "protectionlevel", "" }, { "priority", 0 } });
+    else
+        task(QStringLiteral("tlevel"), QStringLiteral("P1"), { { "priority", 0 } });
+    task(QStringLiteral("a1"), QStringLiteral("P1A"));
+    task(QStringLiteral("d1"), QStringLiteral("P1A1"));
+    task(QStringLiteral("b1"), QStringLiteral("P1B"), { { "flagged", 1 } });
+    task(QStringLiteral("pc1t"), QStringLiteral("PC1"));
+    task(QStringLiteral("pc2t"), QStringLiteral("PC2"));
+    task(QStringLiteral("ps1"), QStringLiteral("PS"));
+    task(QStringLiteral("ps1a"), QStringLiteral("PS"), { { "super_uid", "ps1" } });
+    for (int i = 1; i <= 8; ++i) {
+        task(QStringLiteral("pd%1").arg(i), QStringLiteral("PD"),
+             { { "priority", i % 3 }, { "end_dt", stored(QDateTime(QDate(2024, 4, i), QTime(12, 0))) } });
+    }
+    task(QStringLiteral("pds1"), QStringLiteral("PDS"), { { "priority", 9 } });
+    task(QStringLiteral("pds2"), QStringLiteral("PDS"), { { "flagged", 1 } });
+
+    // Manual positions in P1; tasks without one come last.
+    int position = 0;
+    for (const char *uid : { "tlevel", "t2", "t1" }) {
+        insert(QStringLiteral("aiitemsorting"), { { "uid", QStringLiteral("so%1").arg(position) }, { "aitype", "P" },
+                                                  { "aiprojects_uid", "P1" }, { "itemuid", uid }, { "sorting", position } });
+        ++position;
+    }
+    insert(QStringLiteral("aiitemsorting"), { { "uid", "soc" }, { "aitype", "C" }, { "aiprojects_uid", "C1" },
+                                              { "itemuid", "t1" }, { "sorting", 0 } });
+
+    // Search material.
+    task(QStringLiteral("s1"), QStringLiteral("GLOBAL INBOX"), { { "name", "alpha beta" } });
+    task(QStringLiteral("s2"), QStringLiteral("GLOBAL INBOX"), { { "location", "Alphaville" } });
+    task(QStringLiteral("s3"), QStringLiteral("GLOBAL INBOX"), { { "comment", "the ALPHA note" } });
+    task(QStringLiteral("s4"), QStringLiteral("GLOBAL INBOX"), { { "task", "alpha in task text" } });
+    task(QStringLiteral("s5"), QStringLiteral("GLOBAL INBOX"), { { "name", "alpha deleted" }, { "deleted_flag", 1 } });
+    task(QStringLiteral("s6"), QStringLiteral("GLOBAL INBOX"), { { "name", "alpha secret" }, { "protectionlevel", 5 } });
+    task(QStringLiteral("s7"), QStringLiteral("GLOBAL INBOX"), { { "name", "50% done" } });
+    task(QStringLiteral("s8"), QStringLiteral("GLOBAL INBOX"), { { "name", "500 done" } });
+    task(QStringLiteral("s9"), QStringLiteral("GLOBAL INBOX"), { { "name", "a_c" } });
+    task(QStringLiteral("s10"), QStringLiteral("GLOBAL INBOX"), { { "name", "abc" } });
+    task(QStringLiteral("s11"), QStringLiteral("GLOBAL INBOX"), { { "name", "it's here" } });
+    task(QStringLiteral("s12"), QStringLiteral("GLOBAL INBOX"), { { "name", "x!y" } });
+
+    // Trash material.
+    task(QStringLiteral("gd1"), QStringLiteral("GLOBAL INBOX"), { { "super_uid", "GLOBAL DELETED" } });
+    task(QStringLiteral("gd2"), QStringLiteral("GLOBAL INBOX"), { { "super_uid", "GLOBAL DELETED" }, { "protectionlevel", 5 } });
+    task(QStringLiteral("t7"), QStringLiteral("GLOBAL INBOX"), { { "deleted_flag", 1 }, { "protectionlevel", 5 } });
+
+    // Contexts with a sub-context, a parent cycle, and assignments of several types.
+    context(QStringLiteral("C1"), QStringLiteral("Home"));
+    context(QStringLiteral("C1A"), QStringLiteral("Kitchen"), QStringLiteral("C1"));
+    context(QStringLiteral("C1X"), QStringLiteral("Attic"), QStringLiteral("C1"), 1);
+    context(QStringLiteral("CC1"), QStringLiteral("Ring one"), QStringLiteral("CC2"));
+    context(QStringLiteral("CC2"), QStringLiteral("Ring two"), QStringLiteral("CC1"));
+    assign(QStringLiteral("t1"), QStringLiteral("C1"));
+    assign(QStringLiteral("b1"), QStringLiteral("C1"), QStringLiteral("R"));
+    assign(QStringLiteral("t2"), QStringLiteral("C1"), QString(), 1);
+    assign(QStringLiteral("a1"), QStringLiteral("C1A"), QStringLiteral("A"));
+    assign(QStringLiteral("d1"), QStringLiteral("C1A"));
+    assign(QStringLiteral("d1"), QStringLiteral("C1A"), QStringLiteral("I"));
+    assign(QStringLiteral("t5"), QStringLiteral("C1"));
+    assign(QStringLiteral("pc1t"), QStringLiteral("CC1"));
+    assign(QStringLiteral("pc2t"), QStringLiteral("CC2"));
+}
+
+struct ViewCase
+{
+    const char *name;
+    ModelSpec spec;
+    QString expected;
+    bool countEqualsTopRows = false;
+};
+
+inline ModelSpec spec(const QString &key, int loadflag = 0)
+{
+    ModelSpec s;
+    s.key = key;
+    s.loadflag = loadflag;
+    return s;
+}
+
+inline QVector<ViewCase> projectViewCases()
+{
+    QVector<ViewCase> cases;
+    const QString tree = QStringLiteral("t1,t2[t2b,t2a[t2a1]],tdup[tdup],tlevel");
+    cases.append({ "project hierarchy", spec("P1"), tree });
+    {
+        ModelSpec s = spec("P1");
+        s.structure = 1;
+        cases.append({ "project flat", s, "t2b,t1,t2,t2a,t2a1,t6,cyc1,cyc2,tdup,tdup,tlevel" });
+    }
+    {
+        ModelSpec s = spec("P1");
+        s.scopeContext = "C1";
+        cases.append({ "project, context filter is flat", s, "t1", true });
+    }
+    {
+        ModelSpec s = spec("P1");
+        s.scopeContext = "INTERNAL DISPLAY NONE";
+        cases.append({ "project, tasks without contexts", s, "t2b,t2,t2a,t2a1,t6,cyc1,cyc2,tdup,tdup,tlevel" });
+    }
+    {
+        ModelSpec s = spec("P1");
+        s.inPlace = 1;
+        cases.append({ "project with subproject sections", s, tree + ",S:P1B[b1],S:P1A[a1,S:P1A1[d1]]" });
+    }
+    {
+        ModelSpec s = spec("P1");
+        s.inPlace = 1;
+        s.scopeProject = "P1A";
+        cases.append({ "subprojects under a project filter", s, "a1" });
+    }
+    {
+        ModelSpec s = spec("P1");
+        s.inPlace = 1;
+        s.completedflag = 3;
+        s.recentlyCompleted = true;
+        cases.append({ "sections with recently completed", s, tree + ",t3,S:P1B[b1],S:P1A[a1,S:P1A1[d1]],RC:P1[t3]" });
+    }
+    {
+        ModelSpec s = spec("P1");
+        s.sortOrder = 4;
+        cases.append({ "by name", s, "t1,t2[t2a[t2a1],t2b],tdup[tdup],tlevel" });
+    }
+    {
+        ModelSpec s = spec("P1");
+        s.sortOrder = 5;
+        cases.append({ "manual order", s, "tlevel,t2[t2a[t2a1],t2b],t1,tdup[tdup]" });
+    }
+    {
+        ModelSpec s = spec("C1", ActionModel::LoadByContextUID);
+        s.sortOrder = 5;
+        s.inPlace = 2;
+        cases.append({ "manual order in a context", s, "t1,b1,S:C1A[a1,d1]" });
+    }
+    {
+        ModelSpec s = spec("P1");
+        s.aidflag = 2;
+        cases.append({ "type filter", s, "t2" });
+    }
+    {
+        ModelSpec s = spec("PC1");
+        s.inPlace = 1;
+        cases.append({ "folder cycle", s, "pc1t,S:PC2[pc2t]" });
+    }
+    {
+        ModelSpec s = spec("P1", ActionModel::LoadByContextUID);
+        s.search = "ALPHA";
+        s.sortOrder = 2;
+        cases.append({ "search", s, "s1,s2,s3,s4", true });
+    }
+    {
+        ModelSpec s = spec("GLOBAL INBOX");
+        s.search = "50%";
+        cases.append({ "search takes % literally", s, "s7", true });
+    }
+    {
+        ModelSpec s = spec("GLOBAL INBOX");
+        s.search = "a_c";
+        cases.append({ "search takes _ literally", s, "s9", true });
+    }
+    {
+        ModelSpec s = spec("GLOBAL INBOX");
+        s.search = "it's";
+        cases.append({ "search with a quote", s, "s11", true });
+    }
+    {
+        ModelSpec s = spec("GLOBAL INBOX");
+        s.search = "x!y";
+        cases.append({ "search with the escape character", s, "s12", true });
+    }
+    {
+        ModelSpec s = spec("GLOBAL DELETED");
+        s.completedflag = 0;
+        cases.append({ "trash keeps the protection level", s, "t4,s5,gd1", true });
+    }
+    cases.append({ "context", spec("C1", ActionModel::LoadByContextUID), "b1,t1", true });
+    {
+        ModelSpec s = spec("C1", ActionModel::LoadByContextUID);
+        s.inPlace = 2;
+        cases.append({ "context with subcontext sections", s, "b1,t1,S:C1A[a1,d1]" });
+    }
+    {
+        ModelSpec s = spec("C1", ActionModel::LoadByContextUID);
+        s.inPlace = 1;
+        cases.append({ "context ignores the project bit", s, "b1,t1" });
+    }
+    {
+        ModelSpec s = spec("CC1", ActionModel::LoadByContextUID);
+        s.inPlace = 2;
+        cases.append({ "context cycle", s, "pc1t,S:CC2[pc2t]" });
+    }
+    {
+        ModelSpec s = spec("C1", ActionModel::LoadByContextUID);
+        s.scopeContext = "INTERNAL DISPLAY NONE";
+        cases.append({ "context view with no-context filter", s, "" });
+    }
+    cases.append({ "shared project", spec("PS", ActionModel::LoadBySharedProjectUID), "ps1[ps1a]" });
+    cases.append({ "dashboard", spec("PD", ActionModel::LoadByInternalUID), "pd2,pd5,pd8,pd1,pd4,pd7,pd3", true });
+    {
+        ModelSpec s = spec("PD", ActionModel::LoadByInternalUID);
+        s.inPlace = 1;
+        cases.append({ "dashboard with subprojects", s, "pds2,pds1,pd2,pd5,pd8,pd1,pd4", true });
+    }
+    cases.append({ "urgent and important matrix", spec("INTERNAL REVIEW URGENT IMPORTANT MATRIX"), "", true });
+    {
+        ModelSpec s = spec("INTERNAL REVIEW FLAGGED");
+        cases.append({ "flagged", s, "b1,pds2", true });
+    }
+    {
+        ModelSpec s = spec("INTERNAL REVIEW PRIORITY");
+        s.sortOrder = 1;
+        cases.append({ "priority", s, "pds1,t2b,t1,t2,pd2,pd5,pd8,t2a,t2a1,t6,cyc1,cyc2,tdup,tdup,a1,d1,b1,pc1t,pc2t,ps1,ps1a,pd1,pd4,pd7,pds2,s1,s2,s3,s4,s7,s8,s9,s10,s11,s12,gd1" });
+    }
+    {
+        ModelSpec s = spec("GLOBAL COMPLETED");
+        s.completedflag = 0;
+        cases.append({ "completed", s, "t3", true });
+    }
+    return cases;
+}
+
+} // namespace Fixture

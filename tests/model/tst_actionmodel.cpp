@@ -1,0 +1,755 @@
+#include "actionmodelfixture.h"
+#include "dbindexes.h"
+#include "dbtransaction.h"
+#include "logcategories.h"
+#include "testenvironment.h"
+#include "xaprivatecloudsynccontroller.h"
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+
+using namespace Fixture;
+
+namespace {
+
+QDateTime at(const char *text)
+{
+    return QDateTime::fromString(QString::fromLatin1(text), QStringLiteral("yyyy-MM-dd HH:mm"));
+}
+
+// Review dates around the day boundaries of "today" (local time of the process).
+void buildReviewFixture(const QDate &today)
+{
+    const int dow = today.dayOfWeek();
+    const QDate weekStart = today.addDays(-dow);
+    const QDate weekEnd = today.addDays(7 - dow);
+    const auto review = [](const QDateTime &dt) { return QVariantMap { { "review_dt", stored(dt) } }; };
+    const QString p = QStringLiteral("PR");
+    project(p, QStringLiteral("Reviews"));
+    task("a", p, review(QDateTime(today, QTime(0, 0))));
+    task("b", p, review(QDateTime(today, QTime(23, 59))));
+    task("c", p, review(QDateTime(today, QTime(23, 59, 30))));
+    task("d", p, review(QDateTime(today.addDays(-1), QTime(23, 59))));
+    task("e", p, review(QDateTime(today.addDays(1), QTime(0, 0))));
+    task("f", p, review(QDateTime(today.addDays(1), QTime(23, 59))));
+    task("g", p, review(QDateTime(weekStart, QTime(0, 0))));
+    task("h", p, review(QDateTime(weekStart.addDays(-1), QTime(23, 59))));
+    task("i", p, review(QDateTime(weekEnd, QTime(23, 59))));
+    task("j", p);
+    QVariantMap k = review(QDateTime(today, QTime(10, 0)));
+    k.insert("completed_dt", stored(QDateTime(today, QTime(9, 0))));
+    task("k", p, k);
+    QVariantMap l = review(QDateTime(today, QTime(10, 0)));
+    l.insert("deleted_flag", 1);
+    task("l", p, l);
+    QVariantMap m = review(QDateTime(today, QTime(10, 0)));
+    m.insert("protectionlevel", 5);
+    task("m", p, m);
+    QVariantMap n = review(QDateTime(today, QTime(10, 0)));
+    n.insert("protectionlevel", 1);
+    task("n", p, n);
+}
+
+int topTaskRows(const ActionModel &model)
+{
+    int rows = 0;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        const QString uid = model.index(row, 2).data().toString();
+        if (!uid.startsWith(QLatin1String("INTERNAL ")))
+            ++rows;
+    }
+    return rows;
+}
+
+int g_statements = 0;
+
+void countStatements(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtDebugMsg && qstrcmp(context.category, "plumdeck.sql") == 0 && message.startsWith(QLatin1String("SQL: ")))
+        ++g_statements;
+}
+
+// Statements a model runs while it loads.
+int statementsToLoad(const ModelSpec &s)
+{
+    g_statements = 0;
+    const_cast<QLoggingCategory &>(lcSql()).setEnabled(QtDebugMsg, true);
+    const QtMessageHandler previous = qInstallMessageHandler(countStatements);
+    makeModel(s);
+    qInstallMessageHandler(previous);
+    const_cast<QLoggingCategory &>(lcSql()).setEnabled(QtDebugMsg, false);
+    return g_statements;
+}
+
+// Tasks of every kind in P and its subprojects: subtask chains, completed and repeating ones.
+void addTasks(int count, int offset)
+{
+    const QString projects[] = { "P", "PS1", "PS2", "PS21" };
+    DBTransaction transaction(TestDatabase::master());
+    for (int i = offset; i < offset + count; ++i) {
+        const QString uid = QStringLiteral("x%1").arg(i);
+        QVariantMap fields { { "review_dt", stored(QDateTime(QDate(2024, 3, 10 + i % 7), QTime(9, 0))) } };
+        if (i % 3 == 1)
+            fields.insert("super_uid", QStringLiteral("x%1").arg(i - 1));
+        if (i % 5 == 0)
+            fields.insert("completed_dt", stored(QDateTime(QDate(2024, 3, 1), QTime(9, i % 60))));
+        if (i % 7 == 0) {
+            fields.insert("repeat", "d01");
+            fields.insert("start_dt", stored(QDateTime(QDate(2024, 3, 1), QTime(8, 0))));
+        }
+        task(uid, projects[i % 4], fields);
+        if (i % 4 == 0)
+            assign(uid, "C1");
+    }
+    transaction.commit();
+}
+
+int changeLogRows(const QString &uid)
+{
+    return TestDatabase::count("aisynclog", "uid = ?", { uid });
+}
+
+} // namespace
+
+class TestActionModel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        QVERIFY(!TestDatabase::openFreshSQLite().isEmpty());
+    }
+    void cleanup()
+    {
+        ActionModel::setCurrentDateTimeForTesting(QDateTime());
+    }
+
+    void emptyKeyHasHeaderOnly()
+    {
+        ActionModel model(TestDatabase::master(), QString(), 0, QString(), QDateTime(), QDateTime(), 0, 1, 0, QString(),
+                          QString(), 0, 2, 0, 7, -1, -1, 0, false);
+        QCOMPARE(model.rowCount(), 0);
+        QCOMPARE(model.columnCount(), 27);
+        QCOMPARE(model.headerData(3, Qt::Horizontal).toString(), QStringLiteral("aiprojects_uid"));
+        QCOMPARE(model.headerData(0, Qt::Horizontal).toString(), QStringLiteral("Task"));
+        QVERIFY(!model.headerData(3, Qt::Vertical).isValid());
+        QCOMPARE(model.roleNames().value(260), QByteArray("review_dt"));
+        QVERIFY(!model.indexForUID("anything").isValid());
+        QVERIFY(model.flatListOfAllIndexes(QModelIndex()).isEmpty());
+        QCOMPARE(model.firstSectionHeaderRow(QModelIndex(), true), -1);
+    }
+
+    void projectViews_data()
+    {
+        QTest::addColumn<int>("which");
+        const auto cases = projectViewCases();
+        for (int i = 0; i < cases.size(); ++i)
+            QTest::newRow(cases.at(i).name) << i;
+    }
+
+    // Each view kind loads the rows it must show, in order, and keeps Qt's model contract.
+    void projectViews()
+    {
+        QFETCH(int, which);
+        buildProjectFixture();
+        const ViewCase c = projectViewCases().at(which);
+        auto model = makeModel(c.spec);
+        QAbstractItemModelTester tester(model.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QCOMPARE(dump(*model), c.expected);
+        if (c.countEqualsTopRows)
+            QCOMPARE(countFor(*model, c.spec), model->rowCount());
+        // A full reload builds the same tree again.
+        model->reloadItems();
+        QCOMPARE(dump(*model), c.expected);
+        QVERIFY(model->rowCount() <= 7 || c.spec.loadflag != ActionModel::LoadByInternalUID);
+    }
+
+    void reviewViews_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<QDateTime>("now");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("loadflag");
+        QTest::addColumn<bool>("window");
+        QTest::addColumn<QString>("expected");
+
+        struct Moment
+        {
+            const char *zone;
+            const char *now; // local time in the zone
+        };
+        const Moment moments[] = {
+            { "Europe/Berlin", "2024-03-31 12:00" },   // Sunday, clocks go forward
+            { "Europe/Berlin", "2024-04-01 00:30" },   // Monday just after midnight
+            { "Europe/Berlin", "2024-10-27 23:30" },   // Sunday, clocks go back
+            { "Asia/Kolkata", "2024-03-13 00:10" },    // +0530: the UTC date is still yesterday
+            { "Asia/Kolkata", "2024-03-13 23:50" },
+            { "UTC", "2024-03-16 12:00" },             // Saturday
+            { "America/New_York", "2024-03-10 01:30" } // Sunday, clocks go forward at 02:00
+        };
+        for (const Moment &m : moments) {
+            const QDate day = QDate::fromString(QString::fromLatin1(m.now).left(10), QStringLiteral("yyyy-MM-dd"));
+            const bool sunday = day.dayOfWeek() == 7;
+            // The week's last minute (task i) is today on a Sunday and tomorrow on a Saturday.
+            const QString today = sunday ? "a,n,b,i" : "a,n,b";
+            const QString tomorrow = day.dayOfWeek() == 6 ? "e,f,i" : "e,f";
+            const QString week = sunday ? "g,d,a,n,b,i" : "g,d,a,n,b,c,e,f,i";
+            const QString everything = sunday ? "h,g,d,a,n,b,i,c,e,f,j" : "h,g,d,a,n,b,c,e,f,i,j";
+            const struct
+            {
+                const char *key;
+                int loadflag;
+                bool window;
+                QString expected;
+            } views[] = {
+                { "INTERNAL REVIEW TODAY", 0, false, today },
+                { "INTERNAL REVIEW TOMORROW", 0, false, tomorrow },
+                { "INTERNAL REVIEW OVERDUE", 0, false, "h,g,d,a" },
+                { "INTERNAL REVIEW THIS WEEK", 0, false, week },
+                { "INTERNAL REVIEW SOMEDAY", 0, false, "j" },
+                { "INTERNAL REVIEW EVERYTHING", 0, false, everything },
+                { "INTERNAL REVIEW NEXT STEPS", 0, true, today },
+                { "INTERNAL REVIEW NEXT STEPS", 0, false, "j" },
+                { "INTERNAL REVIEW EVERYTHING", 2, false, "a,b,c,d,e,f,g" },
+            };
+            for (const auto &v : views) {
+                QTest::addRow("%s %s %s%s lf%d", m.zone, m.now, v.key + 16, v.window ? " window" : "", v.loadflag)
+                    << QByteArray(m.zone) << at(m.now) << QString::fromLatin1(v.key) << v.loadflag << v.window << v.expected;
+            }
+        }
+    }
+
+    void reviewViews()
+    {
+        QFETCH(QByteArray, zone);
+        QFETCH(QDateTime, now);
+        QFETCH(QString, key);
+        QFETCH(int, loadflag);
+        QFETCH(bool, window);
+        QFETCH(QString, expected);
+
+        TimeZoneGuard tz(zone);
+        // The data row was made in the process zone: take its wall time in the test's zone.
+        const QDateTime localNow(now.date(), now.time());
+        ClockGuard clock(localNow);
+        buildReviewFixture(localNow.date());
+
+        ModelSpec s = spec(key, loadflag);
+        s.sortOrder = 3;
+        if (window) {
+            s.from = QDateTime(localNow.date(), QTime(0, 0));
+            s.till = QDateTime(localNow.date(), QTime(23, 59));
+            s.reviewScope = 1;
+        }
+        auto model = makeModel(s);
+        QAbstractItemModelTester tester(model.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QCOMPARE(dump(*model), expected);
+        QCOMPARE(countFor(*model, s), model->rowCount());
+    }
+
+    void reviewWindows()
+    {
+        TimeZoneGuard tz("Asia/Kolkata");
+        ClockGuard clock(at("2024-03-13 00:10"));
+        // East of UTC today's bounds fall on the previous UTC day.
+        QCOMPARE(stored(ActionModel::getStartDateForReviewView("INTERNAL REVIEW TODAY")), QStringLiteral("2024-03-12 18:30:00 +0000"));
+        QCOMPARE(stored(ActionModel::getEndDateForReviewView("INTERNAL REVIEW TODAY")), QStringLiteral("2024-03-13 18:29:00 +0000"));
+        QCOMPARE(ActionModel::getStartDateForReviewView("INTERNAL REVIEW THIS WEEK").date(), QDate(2024, 3, 10));
+        QCOMPARE(ActionModel::getEndDateForReviewView("INTERNAL REVIEW THIS WEEK").date(), QDate(2024, 3, 17));
+        QCOMPARE(ActionModel::getStartDateForReviewView("INTERNAL REVIEW OVERDUE"), QDateTime(QDate(1901, 1, 1), QTime(0, 0)));
+        QVERIFY(!ActionModel::getEndDateForReviewView("INTERNAL REVIEW SOMEDAY").isValid());
+        QCOMPARE(ActionModel::getEndDateForReviewView("GLOBAL INBOX"), at("2024-03-13 00:10"));
+    }
+
+    void composedStatementsBindEveryValue()
+    {
+        ActionModel model(TestDatabase::master(), QString(), 0, QString(), QDateTime(), QDateTime(), 0, 1, 0, QString(),
+                          QString(), 5, 2, 1, 7, -1, -1, 0, false);
+        const QString hostile = QStringLiteral("x' or '1'='1");
+        const auto st = model.composeModelSQL(false, hostile, hostile, 0, 0, QString(), QDateTime(), QDateTime(), 15, 1, 0,
+                                              hostile, hostile, 2, -1, -1);
+        QVERIFY(!st.sql.contains(hostile));
+        QVERIFY(st.binds.contains(hostile));
+        QCOMPARE(st.sql.count('?'), st.binds.size());
+        const auto search = model.composeModelSQL(false, QString(), "P1", 1, 0, hostile, QDateTime(), QDateTime(), 0, 1,
+                                                  0, QString(), QString(), 2, -1, -1);
+        QVERIFY(!search.sql.contains(QStringLiteral("'1'='1")));
+        QCOMPARE(search.sql.count('?'), search.binds.size());
+        QVERIFY(model.composeModelSQL(false, QString(), "P1", 3, 0, QString(), QDateTime(), QDateTime(), 0, 1, 0,
+                                      QString(), QString(), 2, -1, -1).sql.isEmpty());
+        QVariantList binds;
+        QCOMPARE(ActionModel::composeSQLDateFilter("name; drop table aiitems", QDateTime(), QDateTime(), 1, binds),
+                 QStringLiteral(" (1=0)"));
+        QVERIFY(binds.isEmpty());
+    }
+
+    void durationView_data()
+    {
+        QTest::addColumn<int>("low");
+        QTest::addColumn<int>("high");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("no duration") << -1 << -1 << "none";
+        QTest::newRow("up to 30") << 0 << 30 << "short,half";
+        QTest::newRow("above 30") << 30 << -1 << "long";
+    }
+
+    void durationView()
+    {
+        QFETCH(int, low);
+        QFETCH(int, high);
+        QFETCH(QString, expected);
+        task("short", "P", { { "duration", 10 } });
+        task("half", "P", { { "duration", 30 } });
+        task("long", "P", { { "duration", 90 } });
+        task("none", "P");
+        ModelSpec s = spec("INTERNAL REVIEW DURATION");
+        s.durationMin = low;
+        s.durationMax = high;
+        auto model = makeModel(s);
+        QCOMPARE(dump(*model), expected);
+        QCOMPARE(countFor(*model, s), model->rowCount());
+    }
+
+    void recentlyCompletedSection()
+    {
+        project("P", "P");
+        task("open", "P");
+        for (int i = 1; i <= 15; ++i)
+            task(QStringLiteral("c%1").arg(i, 2, 10, QLatin1Char('0')), "P",
+                 { { "completed_dt", stored(QDateTime(QDate(2024, 3, 1), QTime(8, i))) } });
+        // The newest completion, but above the level shown.
+        task("secret", "P", { { "completed_dt", stored(QDateTime(QDate(2024, 3, 2), QTime(8, 0))) }, { "protectionlevel", 5 } });
+        ModelSpec s = spec("P");
+        s.recentlyCompleted = true;
+        auto model = makeModel(s);
+        QAbstractItemModelTester tester(model.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QStringList newest;
+        for (int i = 15; i >= 2; --i)
+            newest << QStringLiteral("c%1").arg(i, 2, 10, QLatin1Char('0'));
+        QCOMPARE(dump(*model), QStringLiteral("open,RC:P[") + newest.join(',') + QStringLiteral("]"));
+        // Only the recently completed section has children: the view is flat.
+        QVERIFY(model->isFlatModel());
+        QCOMPARE(model->listOfAllRecentlyCompletedIndexes(QModelIndex()).size(), 1);
+        QCOMPARE(model->firstSectionHeaderRow(model->index(0, 0), false), 1);
+
+        // Without completed tasks there is no section; a dashboard never gets one.
+        ModelSpec empty = spec("Q");
+        empty.recentlyCompleted = true;
+        QCOMPARE(dump(*makeModel(empty)), QString());
+        ModelSpec dashboard = spec("P", ActionModel::LoadByInternalUID);
+        dashboard.recentlyCompleted = true;
+        QCOMPARE(dump(*makeModel(dashboard)), QStringLiteral("open"));
+    }
+
+    // Occurrences of one repeating task in a next-steps window: every date the rule gives, the
+    // last first, each search keeping the rule's interval and weekdays.
+    void repeatOccurrences_data()
+    {
+        QTest::addColumn<QString>("rule");
+        QTest::addColumn<QDateTime>("start");
+        QTest::addColumn<QDateTime>("from");
+        QTest::addColumn<QDateTime>("till");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("daily") << "d01" << at("2024-03-10 08:00") << at("2024-03-11 00:00") << at("2024-03-15 23:59")
+                               << "R@03-15,R@03-14,R@03-13,R@03-12,R@03-11";
+        QTest::newRow("every other day") << "d02" << at("2024-03-10 08:00") << at("2024-03-11 00:00")
+                                         << at("2024-03-17 23:59") << "R@03-16,R@03-14,R@03-12";
+        QTest::newRow("every third day") << "d03" << at("2024-03-01 08:00") << at("2024-03-11 00:00")
+                                         << at("2024-03-20 23:59") << "R@03-19,R@03-16,R@03-13";
+        QTest::newRow("every second week, Monday and Friday")
+            << "w02:0100010" << at("2024-03-04 09:00") << at("2024-03-05 00:00") << at("2024-04-03 23:59")
+            << "R@04-01,R@03-22,R@03-18,R@03-08";
+        QTest::newRow("monthly on the 15th") << "m01:0:14" << at("2024-01-15 09:00") << at("2024-02-01 00:00")
+                                             << at("2024-04-30 23:59") << "R@04-15,R@03-15,R@02-15";
+        QTest::newRow("29 February") << "y01:0:01:28" << at("2020-02-29 09:00") << at("2023-01-01 00:00")
+                                     << at("2025-12-31 23:59") << "R@02-29";
+        QTest::newRow("start inside the window") << "d01" << at("2024-03-13 08:00") << at("2024-03-11 00:00")
+                                                 << at("2024-03-14 23:59") << "R@03-14,R@03-13";
+        QTest::newRow("malformed weekly rule") << "w01" << at("2024-03-10 08:00") << at("2024-03-11 00:00")
+                                               << at("2024-03-15 23:59") << "";
+        QTest::newRow("interval 0") << "d00" << at("2024-03-10 08:00") << at("2024-03-11 00:00")
+                                    << at("2024-03-15 23:59") << "";
+    }
+
+    void repeatOccurrences()
+    {
+        QFETCH(QString, rule);
+        QFETCH(QDateTime, start);
+        QFETCH(QDateTime, from);
+        QFETCH(QDateTime, till);
+        QFETCH(QString, expected);
+        TimeZoneGuard tz("Europe/Berlin");
+        const QDateTime localStart(start.date(), start.time());
+        task("R", "P", { { "repeat", rule }, { "start_dt", stored(localStart) } });
+        ModelSpec s = spec("INTERNAL REVIEW NEXT STEPS");
+        s.from = QDateTime(from.date(), from.time());
+        s.till = QDateTime(till.date(), till.time());
+        s.reviewScope = 1;
+        auto model = makeModel(s);
+        QCOMPARE(dump(*model), expected);
+        QCOMPARE(countFor(*model, s), model->rowCount());
+        // A stored instance takes the place of its occurrence.
+        if (!expected.isEmpty()) {
+            const QString firstOccurrence = model->index(model->rowCount() - 1, 26).data().toString();
+            task("inst", "P", { { "repeat_super_uid", "R" }, { "repeat_dt", firstOccurrence }, { "deleted_flag", 1 } });
+            model->reloadItems();
+            QCOMPARE(model->rowCount(), expected.count(',') );
+            QCOMPARE(countFor(*model, s), model->rowCount());
+        }
+    }
+
+    // The weekly example: occurrence rows at the top, the later one first; a stored instance for
+    // Monday replaces Monday's occurrence.
+    void weeklyOccurrencesThisWeek()
+    {
+        TimeZoneGuard tz("Europe/Berlin");
+        ClockGuard clock(at("2024-03-13 10:00"));
+        task("R1", "P", { { "repeat", "w01:0100100" }, { "start_dt", stored(at("2024-03-04 09:00")) } });
+        task("plain", "P", { { "review_dt", stored(at("2024-03-12 09:00")) } });
+        ModelSpec s = spec("INTERNAL REVIEW THIS WEEK", ActionModel::LoadByInternalUID);
+        auto model = makeModel(s);
+        QAbstractItemModelTester tester(model.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QCOMPARE(dump(*model), QStringLiteral("R1@03-14,R1@03-11,plain"));
+        QCOMPARE(countFor(*model, s), 3);
+        task("inst", "P", { { "repeat_super_uid", "R1" }, { "super_uid", "R1" }, { "repeat_dt", stored(at("2024-03-11 09:00")) },
+                            { "review_dt", stored(at("2024-03-11 09:00")) } });
+        model->reloadItems();
+        QCOMPARE(dump(*model), QStringLiteral("R1@03-14,plain,inst"));
+        QCOMPARE(countFor(*model, s), 3);
+    }
+
+    void repeatTemplatesAndOwnRows()
+    {
+        TimeZoneGuard tz("Europe/Berlin");
+        task("R", "P", { { "name", "Water plants" }, { "repeat", "d01" }, { "start_dt", stored(at("2024-03-10 08:00")) },
+                         { "review_dt", stored(at("2024-03-10 08:00")) } });
+        task("Q", "P", { { "repeat", "d01" }, { "start_dt", stored(at("2024-03-20 08:00")) },
+                         { "review_dt", stored(at("2024-03-12 08:00")) } });
+        ModelSpec s = spec("INTERNAL REVIEW NEXT STEPS");
+        s.from = at("2024-03-11 00:00");
+        s.till = at("2024-03-13 23:59");
+        s.reviewScope = 1;
+        s.templates = 1;
+        auto model = makeModel(s);
+        QAbstractItemModelTester tester(model.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QCOMPARE(dump(*model), QStringLiteral("Q,R@03-13,R@03-12,R@03-11,Q,RT[R]"));
+        QVERIFY(!model->isFlatModel());
+
+        // A reload by uid finds the task's own row, not one of its occurrences.
+        const QModelIndex own = model->indexForUID("R");
+        QVERIFY(own.isValid());
+        QCOMPARE(own.parent().data(258).toString(), QStringLiteral("INTERNAL REPEATING TASKS"));
+        QCOMPARE(model->indexForUID("Q").row(), 0);
+        QCOMPARE(model->sectionHeaderForIndex(own).row(), 5);
+        QVERIFY(!model->sectionHeaderForIndex(model->index(0, 0)).isValid());
+
+        // An occurrence row keeps its date when re-read.
+        const QModelIndex occurrence = model->index(1, 0);
+        const QString date = model->index(1, 26).data().toString();
+        QVERIFY(!date.isEmpty());
+        QVERIFY(runSQL("update aiitems set name='Water the plants' where uid='R'"));
+        QSignalSpy changed(model.get(), &QAbstractItemModel::dataChanged);
+        model->reloadItemAtIndex(occurrence);
+        QCOMPARE(model->index(1, 26).data().toString(), date);
+        QCOMPARE(model->index(1, 0).data().toString(), QStringLiteral("Water the plants"));
+        QCOMPARE(changed.count(), 1);
+        // A reload by uid refreshes every row of the task.
+        QVERIFY(runSQL("update aiitems set name='Water all plants' where uid='R'"));
+        model->reloadItemWithUID("R");
+        for (int row = 1; row <= 3; ++row) {
+            QCOMPARE(model->index(row, 0).data().toString(), QStringLiteral("Water all plants"));
+            QVERIFY(!model->index(row, 26).data().toString().isEmpty());
+        }
+        QCOMPARE(model->data(own, 257).toString(), QStringLiteral("Water all plants"));
+
+        // Editing an occurrence's title writes the repeating task and shows on every occurrence.
+        QVERIFY(model->setData(model->index(2, 0), QStringLiteral("Water the garden")));
+        QCOMPARE(TestDatabase::value("select name from aiitems where uid='R'").toString(), QStringLiteral("Water the garden"));
+        QCOMPARE(model->index(1, 0).data().toString(), QStringLiteral("Water the garden"));
+        QCOMPARE(model->index(3, 0).data().toString(), QStringLiteral("Water the garden"));
+    }
+
+    // A daily task without an end in a window up to 9999 lists a bounded series; the overdue
+    // window from 1901 too, and a dashboard stays at 7 rows.
+    void openWindowsListBoundedOccurrences()
+    {
+        TimeZoneGuard tz("UTC");
+        ClockGuard clock(at("2024-03-13 10:00"));
+        task("R", "P", { { "repeat", "d01" }, { "start_dt", stored(at("2024-03-01 08:00")) } });
+        ModelSpec s = spec("INTERNAL REVIEW NEXT STEPS");
+        s.from = at("2024-03-11 00:00");
+        s.till = QDateTime(QDate(9999, 12, 31), QTime(0, 0));
+        s.reviewScope = 1;
+        auto model = makeModel(s);
+        QCOMPARE(model->rowCount(), 100);
+        QCOMPARE(countFor(*model, s), 100);
+        QCOMPARE(model->index(99, 26).data().toString(), QStringLiteral("2024-03-11 08:00:00 +0000"));
+
+        ModelSpec overdue = spec("INTERNAL REVIEW OVERDUE", ActionModel::LoadByInternalUID);
+        auto panel = makeModel(overdue);
+        QCOMPARE(panel->rowCount(), 7);
+        QCOMPARE(countFor(*panel, overdue), 7);
+    }
+
+    // Counts equal the rows a review view loads, also when a task in the view is shown by its
+    // occurrences instead.
+    void countMatchesLoadedRows()
+    {
+        TimeZoneGuard tz("Europe/Berlin");
+        ClockGuard clock(at("2024-03-13 10:00"));
+        task("daily", "P", { { "repeat", "d01" }, { "start_dt", stored(at("2024-03-01 07:00")) },
+                             { "review_dt", stored(at("2024-03-13 07:00")) } });
+        task("once", "P", { { "review_dt", stored(at("2024-03-13 09:00")) } });
+        task("info", "P", { { "task_type", 1 }, { "repeat", "w01:0000001" }, { "start_dt", stored(at("2024-03-30 07:00")) },
+                            { "review_dt", stored(at("2024-03-14 07:00")) } });
+        for (int aid : { 7, 1 }) {
+            ModelSpec s = spec("INTERNAL REVIEW NEXT STEPS");
+            s.aidflag = aid;
+            s.from = ActionModel::getStartDateForReviewView("INTERNAL REVIEW THIS WEEK");
+            s.till = ActionModel::getEndDateForReviewView("INTERNAL REVIEW THIS WEEK");
+            s.reviewScope = 1;
+            auto model = makeModel(s);
+            QCOMPARE(topTaskRows(*model), model->rowCount());
+            QCOMPARE(countFor(*model, s), model->rowCount());
+        }
+        ModelSpec today = spec("INTERNAL REVIEW NEXT STEPS");
+        today.from = at("2024-03-13 00:00");
+        today.till = at("2024-03-13 23:59");
+        today.reviewScope = 1;
+        auto model = makeModel(today);
+        QCOMPARE(dump(*model), QStringLiteral("daily@03-13,once"));
+        QCOMPARE(countFor(*model, today), 2);
+        // Without the review-date bit no occurrences are added.
+        today.reviewScope = 4;
+        QCOMPARE(countFor(*makeModel(today), today), 0);
+    }
+
+    // A load runs the same number of statements however many rows the view has.
+    void statementsDoNotGrowWithRows()
+    {
+        ClockGuard clock(at("2024-03-13 10:00"));
+        project("P", "P");
+        project("PS1", "S1", "P", 1);
+        project("PS2", "S2", "P", 2);
+        project("PS21", "S21", "PS2", 1);
+        context("C1", "Home");
+        context("C1A", "Kitchen", "C1");
+        ModelSpec projectView = spec("P");
+        projectView.inPlace = 1;
+        projectView.recentlyCompleted = true;
+        projectView.completedflag = 3;
+        ModelSpec nextSteps = spec("INTERNAL REVIEW NEXT STEPS");
+        nextSteps.from = at("2024-03-10 00:00");
+        nextSteps.till = at("2024-03-17 23:59");
+        nextSteps.recentlyCompleted = true;
+        nextSteps.templates = 1;
+        ModelSpec contextView = spec("C1", ActionModel::LoadByContextUID);
+        contextView.inPlace = 2;
+        ModelSpec dashboard = spec("INTERNAL REVIEW THIS WEEK", ActionModel::LoadByInternalUID);
+        const QVector<ModelSpec> views { projectView, nextSteps, contextView, dashboard };
+
+        addTasks(20, 0);
+        QVector<int> few;
+        for (const ModelSpec &view : views)
+            few << statementsToLoad(view);
+        addTasks(400, 20);
+        for (int i = 0; i < views.size(); ++i) {
+            auto model = makeModel(views.at(i));
+            QVERIFY(model->flatListOfAllIndexes(QModelIndex()).size() >= 7);
+            QCOMPARE(statementsToLoad(views.at(i)), few.at(i));
+        }
+        QVERIFY(few.at(0) <= 4);
+    }
+
+    void viewIndexesAreIdempotent()
+    {
+        QVERIFY(DBIndexes::ensure(TestDatabase::master()));
+        QVERIFY(DBIndexes::ensure(TestDatabase::master()));
+        QCOMPARE(TestDatabase::count("sqlite_master", "type='index' and name in ('aiitems_super_uid', 'aiitems_repeat_super_uid',"
+                                                      " 'aiitemsorting_itemuid')"),
+                 3);
+    }
+
+    void setDataWritesOneFieldWithItsChangeLog()
+    {
+        project("P", "P");
+        task("t", "P", { { "review_dt", stored(at("2024-03-01 10:00")) } });
+        ModelSpec s = spec("P");
+        s.recentlyCompleted = true;
+        auto model = makeModel(s);
+        QAbstractItemModelTester tester(model.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        XAPrivateCloudSyncController controller;
+        model->setPrivateCloudSyncController(&controller);
+        QSignalSpy review(model.get(), &ActionModel::reviewDateChanged);
+        QSignalSpy repeat(model.get(), &ActionModel::repeatPatternChanged);
+        QSignalSpy changed(model.get(), &QAbstractItemModel::dataChanged);
+        const QModelIndex title = model->index(0, 0);
+
+        QVERIFY(!model->setData(title, QVariant()));
+        QCOMPARE(changeLogRows("t"), 0);
+
+        QVERIFY(model->setData(title, QStringLiteral("it's done'); drop table aiitems; --")));
+        QCOMPARE(TestDatabase::value("select name from aiitems where uid='t'").toString(),
+                 QStringLiteral("it's done'); drop table aiitems; --"));
+        QCOMPARE(title.data().toString(), QStringLiteral("it's done'); drop table aiitems; --"));
+        QCOMPARE(changeLogRows("t"), 1);
+        QCOMPARE(TestDatabase::count("aisyncdispatch", "uid='t' and action='UPDATE' and tablename='aiitems'"), 1);
+        QCOMPARE(changed.count(), 2);
+        QCOMPARE(review.count(), 0);
+        QCOMPARE(repeat.count(), 0);
+
+        TimeZoneGuard tz("Asia/Kolkata");
+        QVERIFY(model->setData(model->index(0, 15), at("2024-03-01 10:05")));
+        QCOMPARE(TestDatabase::value("select review_dt from aiitems where uid='t'").toString(),
+                 QStringLiteral("2024-03-01 04:35:00 +0000"));
+        QCOMPARE(model->index(0, 15).data(259).toString(), QStringLiteral("2024-03-01 04:35:00 +0000"));
+        QCOMPARE(model->index(0, 15).data(260).toDateTime(), at("2024-03-01 10:05"));
+        QCOMPARE(review.count(), 1);
+        QVERIFY(model->setData(model->index(0, 20), QStringLiteral("d01")));
+        QCOMPARE(repeat.count(), 1);
+        QVERIFY(model->setData(model->index(0, 15), QVariant(QVariant::String)));
+        QVERIFY(TestDatabase::value("select review_dt from aiitems where uid='t'").isNull());
+        QVERIFY(!model->index(0, 15).data(260).isValid());
+        QCOMPARE(model->index(0, 15).data(259).toString(), QString());
+        QCOMPARE(changeLogRows("t"), 4);
+    }
+
+    void sectionRowsAreNotWritten()
+    {
+        buildProjectFixture();
+        ModelSpec s = spec("P1");
+        s.inPlace = 1;
+        auto model = makeModel(s);
+        const QModelIndex section = model->indexForUID("INTERNAL SECTION HEADER", "P1A");
+        QVERIFY(section.isValid());
+        QVERIFY(!model->indexForUID("INTERNAL SECTION HEADER", QString()).isValid());
+        const int logs = TestDatabase::count("aisynclog");
+        QSignalSpy changed(model.get(), &QAbstractItemModel::dataChanged);
+        QVERIFY(!model->setData(section, QStringLiteral("Renamed")));
+        QCOMPARE(section.data().toString(), QStringLiteral("Sub A"));
+        QCOMPARE(TestDatabase::count("aisynclog"), logs);
+        QCOMPARE(changed.count(), 0);
+        QCOMPARE(model->firstSectionHeaderRow(model->index(0, 0), false), 4);
+        const QModelIndex inside = model->indexForUID("a1");
+        QCOMPARE(model->sectionHeaderForIndex(inside), section);
+        QCOMPARE(model->projectUIDListForItem(model->itemForIndex(section)),
+                 QStringList({ "P1A", "P1A1", "P1A1" }));
+    }
+
+    // The change and its log row commit together, or neither does.
+    void changeLogJoinsTheCallersTransaction()
+    {
+        task("t", "P");
+        auto model = makeModel(spec("P"));
+        XAPrivateCloudSyncController controller;
+        model->setPrivateCloudSyncController(&controller);
+        QVERIFY(model->addChangeOnTableForUID("UPDATE", "aiitems", QString()));
+        QCOMPARE(TestDatabase::count("aisynclog"), 0);
+        {
+            DBTransaction transaction(TestDatabase::master());
+            QVERIFY(model->runCommand("update aiitems set name=? where uid=?", { "changed", "t" }));
+            QVERIFY(model->addChangeOnTableForUID("UPDATE", "aiitems", "t"));
+            // Not committed: everything goes.
+        }
+        QCOMPARE(TestDatabase::value("select name from aiitems where uid='t'").toString(), QStringLiteral("t"));
+        QCOMPARE(TestDatabase::count("aisynclog"), 0);
+        QCOMPARE(TestDatabase::count("aisyncdispatch"), 0);
+        QVERIFY(model->addChangeOnTableForUID("UPDATE", "aiitems", "t"));
+        QCOMPARE(TestDatabase::count("aisynclog", "uid='t' and changetype='UPDATE' and tablename='aiitems'"), 1);
+        QCOMPARE(TestDatabase::count("aisyncdispatch", "uid='t'"), 1);
+        model->setPrivateCloudSyncController(nullptr);
+        QVERIFY(model->addChangeOnTableForUID("INSERT", "aiitems", "t"));
+        QCOMPARE(TestDatabase::count("aisyncdispatch", "uid='t'"), 1);
+        QVERIFY(!model->runCommand("update nosuchtable set x=1"));
+    }
+
+    void removingRows()
+    {
+        buildProjectFixture();
+        auto model = makeModel(spec("P1"));
+        QAbstractItemModelTester tester(model.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QVERIFY(!model->removeRows(3, 5));
+        QVERIFY(model->removeRows(0, 2));
+        QCOMPARE(dump(*model), QStringLiteral("tdup[tdup],tlevel"));
+        QCOMPARE(TestDatabase::value("select deleted_flag from aiitems where uid='t1'").toInt(), 1);
+        QCOMPARE(TestDatabase::value("select deleted_flag from aiitems where uid='t2'").toInt(), 1);
+        QVERIFY(!model->indexForUID("t2b").isValid());
+        QVERIFY(model->removeRowFromView(0, QModelIndex()));
+        QCOMPARE(dump(*model), QStringLiteral("tlevel"));
+        QVERIFY(TestDatabase::value("select deleted_flag from aiitems where uid='tdup'").isNull());
+    }
+
+    void reloadByUID()
+    {
+        qRegisterMetaType<QList<QPersistentModelIndex>>();
+        qRegisterMetaType<QAbstractItemModel::LayoutChangeHint>();
+        buildProjectFixture();
+        auto model = makeModel(spec("P1"));
+        QAbstractItemModelTester tester(model.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QSignalSpy reset(model.get(), &QAbstractItemModel::modelReset);
+        QSignalSpy layout(model.get(), &QAbstractItemModel::layoutChanged);
+        QSignalSpy changed(model.get(), &QAbstractItemModel::dataChanged);
+        task("late", "P1", { { "priority", 9 } });
+        model->reloadItemWithUID(QString(), true);
+        model->reloadItemWithUID("late", false);
+        QCOMPARE(reset.count(), 0);
+        QCOMPARE(model->rowCount(), 4);
+        model->reloadItemWithUID("late", true);
+        QCOMPARE(reset.count(), 1);
+        QCOMPARE(layout.count(), 1);
+        QCOMPARE(model->indexForUID("late").row(), 0);
+        QVERIFY(runSQL("update aiitems set name='two' where uid='t2a1'"));
+        model->reloadItemWithUID("t2a1", true);
+        QCOMPARE(reset.count(), 1);
+        QCOMPARE(model->indexForUID("t2a1").data().toString(), QStringLiteral("two"));
+        QCOMPARE(changed.count(), 1);
+        const QVariantList values = model->loadItemByUID("t2a1");
+        QCOMPARE(values.size(), 27);
+        QCOMPARE(values.at(0).toString(), QStringLiteral("two"));
+        QCOMPARE(values.at(2).toString(), QStringLiteral("t2a1"));
+        QCOMPARE(values.at(22).toString(), QStringLiteral("t2a"));
+        QVERIFY(model->loadItemByUID("nothing").isEmpty());
+        QCOMPARE(model->flatListOfAllIndexes(QModelIndex()).size(), 9);
+        QCOMPARE(model->flatListOfAllIndexes(model->indexForUID("t2")).size(), 4);
+    }
+
+    void sums()
+    {
+        project("P", "P");
+        task("half", "P", { { "duration", 60 }, { "progresspercent", 0 } });
+        task("full", "P", { { "duration", 60 }, { "progresspercent", 100 } });
+        task("old", "P", { { "duration", "0:1:30" }, { "super_uid", "full" } });
+        task("none", "P", { { "progresspercent", 100 } });
+        auto model = makeModel(spec("P"));
+        QCOMPARE(model->sumDurationForIndex(QModelIndex()), 210);
+        QCOMPARE(model->sumDurationForIndex(model->indexForUID("full")), 150);
+        QCOMPARE(model->sumProgressForIndex(model->indexForUID("half")), 0);
+        QCOMPARE(model->sumProgressForIndex(model->indexForUID("none")), 0);
+        task("a", "Q", { { "duration", 60 }, { "progresspercent", 0 } });
+        task("b", "Q", { { "duration", 60 }, { "progresspercent", 100 } });
+        QCOMPARE(makeModel(spec("Q"))->sumProgressForIndex(QModelIndex()), 50);
+    }
+
+    void indexesOfTheModelContract()
+    {
+        buildProjectFixture();
+        auto model = makeModel(spec("P1"));
+        const QModelIndex t2 = model->indexForUID("t2");
+        QCOMPARE(model->rowCount(model->index(t2.row(), 1)), 0);
+        QVERIFY(model->rowCount(t2) > 0);
+        QVERIFY(!model->index(-1, 0).isValid());
+        QVERIFY(!model->index(0, 27).isValid());
+        QCOMPARE(model->flags(QModelIndex()), Qt::NoItemFlags);
+        QVERIFY(model->flags(t2) & Qt::ItemIsEditable);
+        QVERIFY(!model->data(t2, Qt::DecorationRole).isValid());
+        QCOMPARE(model->data(t2, 258).toString(), QStringLiteral("t2"));
+        auto copy = std::unique_ptr<ActionModel>(model->duplicateModel(true));
+        QCOMPARE(dump(*copy), dump(*model) + QStringLiteral(",RC:P1[t3]"));
+        QVERIFY(copy->showRecentlyCompleted());
+        QCOMPARE(copy->selectedProjectUID(), QStringLiteral("P1"));
+    }
+};
+
+PLUMDECK_TEST_MAIN(TestActionModel)
+#include "tst_actionmodel.moc"

@@ -1,0 +1,112 @@
+#include "actionmodelfixture.h"
+#include "dbindexes.h"
+#include "testenvironment.h"
+
+#include <QAbstractItemModelTester>
+
+using namespace Fixture;
+
+// The view statements and the loader against a real PostgreSQL server (started by scripts/test):
+// the same fixture must give the same trees as on SQLite.
+class TestPostgresActionModel : public QObject
+{
+    Q_OBJECT
+
+    static QDateTime at(const char *text)
+    {
+        return QDateTime::fromString(QString::fromLatin1(text), QStringLiteral("yyyy-MM-dd HH:mm"));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        if (!TestEnvironment::postgresAvailable()) {
+            // CI always has the server; elsewhere the tests need scripts/test.
+            if (qEnvironmentVariableIsSet("CI"))
+                QFAIL("no PostgreSQL test server (PLUMDECK_PG_HOST unset)");
+            QSKIP("no PostgreSQL test server; run scripts/test");
+        }
+        QVERIFY(!TestDatabase::openFreshPostgres().isEmpty());
+        QVERIFY(isPostgres());
+        buildProjectFixture();
+    }
+
+    void cleanup()
+    {
+        ActionModel::setCurrentDateTimeForTesting(QDateTime());
+    }
+
+    void projectViews_data()
+    {
+        QTest::addColumn<int>("which");
+        const auto cases = projectViewCases();
+        for (int i = 0; i < cases.size(); ++i)
+            QTest::newRow(cases.at(i).name) << i;
+    }
+
+    void projectViews()
+    {
+        QFETCH(int, which);
+        const ViewCase c = projectViewCases().at(which);
+        auto model = makeModel(c.spec);
+        QAbstractItemModelTester tester(model.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QCOMPARE(dump(*model), c.expected);
+        if (c.countEqualsTopRows)
+            QCOMPARE(countFor(*model, c.spec), model->rowCount());
+    }
+
+    void repeatOccurrencesAndCounts()
+    {
+        TimeZoneGuard tz("Europe/Berlin");
+        ClockGuard clock(at("2024-03-13 10:00"));
+        task("R1", "PR", { { "repeat", "w01:0100100" }, { "start_dt", stored(at("2024-03-04 09:00")) } });
+        task("plain", "PR", { { "review_dt", stored(at("2024-03-12 09:00")) } });
+        ModelSpec s = spec("INTERNAL REVIEW THIS WEEK", ActionModel::LoadByInternalUID);
+        auto model = makeModel(s);
+        QCOMPARE(dump(*model), QStringLiteral("R1@03-14,R1@03-11,plain"));
+        QCOMPARE(countFor(*model, s), 3);
+        task("inst", "PR", { { "repeat_super_uid", "R1" }, { "repeat_dt", stored(at("2024-03-11 09:00")) },
+                             { "deleted_flag", 1 } });
+        model->reloadItems();
+        QCOMPARE(dump(*model), QStringLiteral("R1@03-14,plain"));
+
+        ModelSpec next = spec("INTERNAL REVIEW NEXT STEPS");
+        next.from = at("2024-03-10 00:00");
+        next.till = at("2024-03-17 23:59");
+        next.reviewScope = 1;
+        next.templates = 1;
+        auto withTemplates = makeModel(next);
+        QCOMPARE(dump(*withTemplates), QStringLiteral("R1@03-14,plain,RT[R1]"));
+        QCOMPARE(withTemplates->indexForUID("R1").parent().row(), 2);
+    }
+
+    void viewIndexesAreIdempotent()
+    {
+        QVERIFY(DBIndexes::ensure(TestDatabase::master()));
+        QVERIFY(DBIndexes::ensure(TestDatabase::master()));
+        QCOMPARE(TestDatabase::count("pg_indexes", "schemaname = current_schema() and indexname in ('aiitems_super_uid',"
+                                                   " 'aiitems_repeat_super_uid', 'aiitemsorting_itemuid')"),
+                 3);
+    }
+
+    void setDataAndChangeLog()
+    {
+        auto model = makeModel(spec("PS", ActionModel::LoadBySharedProjectUID));
+        const QModelIndex title = model->indexForUID("ps1");
+        QVERIFY(model->setData(title, QStringLiteral("it's shared")));
+        QCOMPARE(TestDatabase::value("select name from aiitems where uid='ps1'").toString(), QStringLiteral("it's shared"));
+        QCOMPARE(TestDatabase::count("aisynclog", "uid='ps1' and changetype='UPDATE'"), 1);
+        QVERIFY(model->setData(model->index(title.row(), 4), QStringLiteral("3")));
+        QCOMPARE(TestDatabase::value("select priority from aiitems where uid='ps1'").toInt(), 3);
+        QVERIFY(model->setData(model->index(title.row(), 15), QVariant(QVariant::String)));
+        QVERIFY(TestDatabase::value("select review_dt from aiitems where uid='ps1'").isNull());
+        QCOMPARE(TestDatabase::count("aisynclog", "uid='ps1'"), 3);
+        // A value the column cannot take fails without a change-log row.
+        QVERIFY(!model->setData(model->index(title.row(), 4), QStringLiteral("high")));
+        QCOMPARE(TestDatabase::count("aisynclog", "uid='ps1'"), 3);
+        QCOMPARE(model->index(title.row(), 4).data().toString(), QStringLiteral("3"));
+    }
+};
+
+PLUMDECK_TEST_MAIN(TestPostgresActionModel)
+#include "tst_postgresactionmodel.moc"

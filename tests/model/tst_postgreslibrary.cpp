@@ -1,0 +1,93 @@
+#include "libraryfixture.h"
+#include "projectlistmodel.h"
+#include "testdatabase.h"
+#include "testenvironment.h"
+#include "xadbhelper.h"
+#include "xahelper.h"
+
+#include <QSettings>
+
+using namespace LibraryFixture;
+
+// The library loads, counts, uid lists and writes on a real PostgreSQL server (scripts/test).
+class TestPostgresLibrary : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        if (!TestEnvironment::postgresAvailable()) {
+            if (qEnvironmentVariableIsSet("CI"))
+                QFAIL("no PostgreSQL test server (PLUMDECK_PG_HOST unset)");
+            QSKIP("no PostgreSQL test server; run scripts/test");
+        }
+    }
+
+    void init()
+    {
+        QSettings().remove("projectsCollapsed");
+        QSettings().remove("projectsCollapsedCount");
+        QVERIFY(!TestDatabase::openFreshPostgres().isEmpty());
+        build();
+    }
+
+    void trees_data() { treesData(); }
+    void trees() { checkTree(); }
+
+    void countsAndLists()
+    {
+        ProjectListModel model(TestDatabase::master(), QString(), QString(), 1, 0, 1);
+        QCOMPARE(ProjectListModel::countItemsForContext("cHome", 3), QStringLiteral("2"));
+        QCOMPARE(ProjectListModel::countItemsForProject("GLOBAL DELETED", 0), QStringLiteral("2"));
+        QCOMPARE(model.sharedAccessTypeForUID("pS"), QStringLiteral("R"));
+        QCOMPARE(model.countSharedProjects(), 2);
+        QCOMPARE(model.countOpenTasks(QDateTime(), QDateTime()), 4);
+        const QDateTime from(QDate(2031, 5, 1), QTime(0, 0));
+        sql("update aiitems set review_dt=? where uid in ('t1', 't2')", { XAHelper::toStoredDateTimeText(from.addDays(1)) });
+        QCOMPARE(model.countDueTasks(from, from.addDays(30), false, false), 1);
+        QCOMPARE(model.countCompletedTasks(QDateTime(), QDateTime(), false), 1);
+        QCOMPARE(model.countDeletedTasks(), 1);
+
+        QStringList all = ProjectListModel::getSubprojectUIDListForProjectUID(QString(), TestDatabase::master());
+        all.erase(std::remove_if(all.begin(), all.end(), [](const QString &uid) { return uid.startsWith("GLOBAL"); }), all.end());
+        QCOMPARE(all, QStringList({ "pA", "pA1", "pA1a", "pA2", "pB", "pB1", "pC", "pS", "pS2" }));
+        task("tx", "ty");
+        task("ty", "tx");
+        QCOMPARE(ProjectListModel::getTasksUIDListForProjectUID("tx"), QStringList({ "ty" }));
+        QCOMPARE(model.getSubcontextUIDListForContextUID(QString()), QStringList({ "cHome", "cKitchen", "cWork" }));
+        QCOMPARE(model.nameForUID("pC"), QStringLiteral("Charlie's"));
+    }
+
+    void writes()
+    {
+        ProjectListModel model(TestDatabase::master(), QString(), QString(), 0, 0, 1);
+        const QString uid = model.appendProject("Quote's", "pA");
+        QVERIFY(!uid.isEmpty());
+        QVERIFY(!model.moveAIProjectUIDToAIProjectUID("pA1a", "pA"));
+        QVERIFY(model.moveAIProjectUIDToAIProjectUID("pC", "pA1"));
+        QVERIFY(!model.transferAIProjectSuperUID("pA", "pA2"));
+        project("pL1", "Loop", "pL2");
+        project("pL2", "Loop", "pL1");
+        QVERIFY(!model.moveAIProjectUIDToAIProjectUID("pL2", "pL1"));
+        QVERIFY(model.setData(model.indexForUID("pA").sibling(model.indexForUID("pA").row(), 5), "1"));
+        QVERIFY(model.rewriteProjectSortOrder({ "pB", "pA", "pC" }));
+        model.fullReloadFromDB();
+        QCOMPARE(rows(model).first(), QStringLiteral("pB:0:0"));
+
+        QVERIFY(model.emptyTrash());
+        QCOMPARE(TestDatabase::count("aiitems", "deleted_flag=2"), 3);
+        QVERIFY(model.moveAllCompletedToTrash());
+        QVERIFY(model.moveAllOverdueToToday());
+        ProjectListModel contexts(TestDatabase::master(), QString(), QString(), 0, 0, 2);
+        QVERIFY(contexts.removeAssignmentsForContext("cHome"));
+        QVERIFY(model.checkAndMarkItemAsDeleted("t1"));
+        // One change-log row per written row.
+        QCOMPARE(TestDatabase::count("aisynclog", "uid=?", { uid }), 1);
+        QCOMPARE(TestDatabase::count("aisynclog", "tablename='aiitemcontext'"), 3);
+        QCOMPARE(TestDatabase::count("aisynclog", "tablename='aiitemsorting'"), 6);
+    }
+};
+
+PLUMDECK_TEST_MAIN(TestPostgresLibrary)
+#include "tst_postgreslibrary.moc"

@@ -1,0 +1,712 @@
+#include "libraryfixture.h"
+#include "logcategories.h"
+#include "projectlistmodel.h"
+#include "testdatabase.h"
+#include "testenvironment.h"
+#include "xadbhelper.h"
+#include "xahelper.h"
+#include "xaprivatecloudsynccontroller.h"
+
+#include <QAbstractItemModelTester>
+#include <QSettings>
+#include <QSignalSpy>
+
+using namespace LibraryFixture;
+
+namespace {
+QStringList *g_statements = nullptr;
+QtMessageHandler g_previousHandler = nullptr;
+
+void recordStatements(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (g_statements && type == QtDebugMsg && context.category && qstrcmp(context.category, "plumdeck.sql") == 0) {
+        if (message.startsWith(QLatin1String("SQL: ")))
+            g_statements->append(message);
+        return;
+    }
+    if (type != QtDebugMsg && g_previousHandler)
+        g_previousHandler(type, context, message);
+}
+
+// Collects the statements run while it lives.
+struct StatementRecorder
+{
+    QStringList statements;
+    StatementRecorder()
+    {
+        const_cast<QLoggingCategory &>(lcSql()).setEnabled(QtDebugMsg, true);
+        g_statements = &statements;
+        g_previousHandler = qInstallMessageHandler(recordStatements);
+    }
+    ~StatementRecorder()
+    {
+        qInstallMessageHandler(g_previousHandler);
+        g_statements = nullptr;
+        const_cast<QLoggingCategory &>(lcSql()).setEnabled(QtDebugMsg, false);
+    }
+};
+
+QVariant value(const QString &sql, const QVariantList &binds = QVariantList())
+{
+    return TestDatabase::value(sql, binds);
+}
+
+int logRows(const QString &uid = QString())
+{
+    return uid.isEmpty() ? TestDatabase::count("aisynclog") : TestDatabase::count("aisynclog", "uid=?", { uid });
+}
+
+QStringList uids(const QAbstractItemModel &model)
+{
+    QStringList list;
+    for (int row = 0; row < model.rowCount(); ++row)
+        list << model.index(row, 0).data(ProjectListModel::UIDRole).toString();
+    return list;
+}
+
+const QString kNull = QStringLiteral("<null>");
+
+QString parentOf(const QString &table, const QString &uid)
+{
+    const QVariant parent = value("select super_uid from " + table + " where uid=?", { uid });
+    return parent.isNull() ? kNull : parent.toString();
+}
+}
+
+class TestProjectListModel : public QObject
+{
+    Q_OBJECT
+
+    ProjectListModel *projects(int sortOrder = 1, int level = 0)
+    {
+        return new ProjectListModel(TestDatabase::master(), QString(), QString(), sortOrder, level, 1, this);
+    }
+
+private slots:
+    void init()
+    {
+        QSettings().clear();
+        QVERIFY(!TestDatabase::openFreshSQLite("library").isEmpty());
+    }
+
+    void newDatabase()
+    {
+        QCOMPARE(rows(ProjectListModel(TestDatabase::master(), QString(), QString(), 0, 0, 1)), fixedRows("0", "0"));
+        QCOMPARE(ProjectListModel(TestDatabase::master(), QString(), QString(), 0, 0, 0).rowCount(), 0);
+        QCOMPARE(ProjectListModel(TestDatabase::master(), QString(), QString(), 0, 0, 2).rowCount(), 0);
+    }
+
+    void trees_data() { treesData(); }
+    void trees()
+    {
+        build();
+        checkTree();
+    }
+
+    void rolesAndShape()
+    {
+        build();
+        QScopedPointer<ProjectListModel> model(projects());
+        const QModelIndex alpha = model->indexForUID("pA");
+        QVERIFY(alpha.isValid());
+        QCOMPARE(alpha.data(ProjectListModel::HasChildrenRole).toBool(), true);
+        QCOMPARE(alpha.data(ProjectListModel::IsOpenedRole).toBool(), true);
+        QCOMPARE(alpha.data(ProjectListModel::SuperUIDRole).toString(), QString());
+        QCOMPARE(alpha.data(ProjectListModel::ModelTypeRole).toString(), QStringLiteral("P"));
+        QCOMPARE(alpha.data(ProjectListModel::SharedItRole).toString(), QStringLiteral("2"));
+        QVERIFY(alpha.data(ProjectListModel::IconPathRole).toString().contains("isbProjectFolder"));
+        const QModelIndex charlie = model->indexForUID("pC");
+        QCOMPARE(charlie.data(ProjectListModel::HasChildrenRole).toBool(), false);
+        QCOMPARE(charlie.data(ProjectListModel::SharedItRole).toString(), QString());
+        QCOMPARE(model->indexForUID("pA1a").data(ProjectListModel::SuperUIDRole).toString(), QStringLiteral("pA1"));
+        QVERIFY(model->indexForUID("pD1").isValid() == false);
+        QVERIFY(model->indexForUID("pS").isValid() == false);
+        QCOMPARE(model->indexForUID("GLOBAL DELETED").row(), model->rowCount() - 1);
+        QCOMPARE(model->indexForUID("INTERNAL ARCHIVES").data(ProjectListModel::IconPathRole).toString(), QString());
+        QCOMPARE(model->rowCount(model->index(0, 1)), 0);
+        QCOMPARE(model->flags(QModelIndex()), Qt::NoItemFlags);
+        QCOMPARE(model->headerData(3, Qt::Horizontal).toString(), QStringLiteral("count"));
+        QCOMPARE(model->roleNames().size(), 18);
+        QCOMPARE(ProjectListModel::columnNameForIndex(13), QStringLiteral("i_shared_it"));
+        QCOMPARE(ProjectListModel::columnNameForIndex(18), QString());
+
+        ProjectListModel focus(TestDatabase::master(), QString(), QString(), 0, 0, 0);
+        const QModelIndex shared = focus.indexForUID("pS");
+        QCOMPARE(shared.data(ProjectListModel::LevelRole).toInt(), 0);
+        QCOMPARE(shared.data(ProjectListModel::HasChildrenRole).toBool(), false);
+        QCOMPARE(shared.data(ProjectListModel::IsOpenedRole).toBool(), false);
+        QVERIFY(!shared.data(ProjectListModel::SuperUIDRole).isValid());
+        QCOMPARE(shared.data(ProjectListModel::ModelTypeRole).toString(), QStringLiteral("F"));
+        QCOMPARE(ProjectListModel(TestDatabase::master(), QString(), QString(), 0, 0, 2).index(0, 0).data(ProjectListModel::ModelTypeRole).toString(),
+                 QStringLiteral("C"));
+    }
+
+    void loadOptionsHideRunStates()
+    {
+        build();
+        QScopedPointer<ProjectListModel> model(projects());
+        model->setProjectLoadOptions(false, true, false);
+        model->fullReloadFromDB();
+        QCOMPARE(uids(*model).mid(0, 5), QStringList({ "pA", "pA1", "pA1a", "pA2", "pC" }));
+        // Options also apply when the list is rebuilt from the loaded rows.
+        model->setProjectLoadOptions(true, true, false);
+        model->collapseProject("pA");
+        QCOMPARE(uids(*model).mid(0, 3), QStringList({ "pA", "pB", "pC" }));
+    }
+
+    void loadRunsFixedNumberOfStatements_data()
+    {
+        QTest::addColumn<int>("modelType");
+        QTest::newRow("focus") << 0;
+        QTest::newRow("projects") << 1;
+        QTest::newRow("contexts") << 2;
+        QTest::newRow("picker") << 3;
+    }
+    void loadRunsFixedNumberOfStatements()
+    {
+        QFETCH(int, modelType);
+        build();
+        QScopedPointer<ProjectListModel> model(new ProjectListModel(TestDatabase::master(), QString(), QString(), 0, 0, modelType));
+        int small = 0;
+        {
+            StatementRecorder recorder;
+            model->fullReloadFromDB();
+            small = recorder.statements.size();
+        }
+        QVERIFY(small > 0 && small <= 5);
+        // Ten times the rows, nested deeper: the same statements.
+        QString parent = "pA1a";
+        for (int i = 0; i < 40; ++i) {
+            const QString uid = QStringLiteral("deep%1").arg(i);
+            project(uid, uid, parent);
+            context("c" + uid, uid, i % 2 ? QVariant("cHome") : null(), 1);
+            task("t" + uid, uid);
+            assign("a" + uid, "t" + uid, "c" + uid);
+            parent = uid;
+        }
+        project("sharedMore", "Shared More", null(), 0, 0, null(), "x");
+        StatementRecorder recorder;
+        model->fullReloadFromDB();
+        QCOMPARE(recorder.statements.size(), small);
+        // Folding and unfolding are answered from the loaded rows.
+        recorder.statements.clear();
+        model->collapseProject("pA");
+        model->expandProject("pA");
+        model->collapseContext("cHome");
+        model->contextTreeExpandAll();
+        QCOMPARE(recorder.statements, QStringList());
+    }
+
+    void collapseAndExpand()
+    {
+        build();
+        QScopedPointer<ProjectListModel> model(projects());
+        QSignalSpy reloads(model.data(), &ProjectListModel::projectListDidReload);
+        QSignalSpy resets(model.data(), &QAbstractItemModel::modelReset);
+        model->collapseProject("pA");
+        QCOMPARE(uids(*model).mid(0, 4), QStringList({ "pA", "pB", "pB1", "pC" }));
+        const QModelIndex alpha = model->indexForUID("pA");
+        QCOMPARE(alpha.data(ProjectListModel::IsOpenedRole).toBool(), false);
+        QCOMPARE(alpha.data(ProjectListModel::HasChildrenRole).toBool(), true);
+        QCOMPARE(reloads.count(), 2);
+        QCOMPARE(QSettings().value("projectsCollapsedCount").toInt(), 1);
+
+        // Collapsing again, or expanding what is open, changes nothing.
+        reloads.clear();
+        resets.clear();
+        model->collapseProject("pA");
+        model->expandProject("pC");
+        QCOMPARE(reloads.count(), 0);
+        QCOMPARE(resets.count(), 0);
+
+        // A new model shows the saved state only from its next reload on; a picker never folds.
+        QScopedPointer<ProjectListModel> second(projects());
+        QVERIFY(second->indexForUID("pA1").isValid());
+        second->reloadProjects();
+        QVERIFY(!second->indexForUID("pA1").isValid());
+        ProjectListModel picker(TestDatabase::master(), QString(), QString(), 1, 0, 3);
+        picker.reloadProjects();
+        QVERIFY(picker.indexForUID("pA1").isValid());
+
+        // A uid stored twice goes with one expand.
+        {
+            QSettings settings;
+            settings.beginWriteArray("projectsCollapsed");
+            for (int i = 0; i < 2; ++i) {
+                settings.setArrayIndex(i);
+                settings.setValue("collapsedProject", "pA");
+            }
+            settings.endArray();
+            settings.setValue("projectsCollapsedCount", 2);
+        }
+        model->loadProjectTreeCollapsedState(true);
+        QCOMPARE(model->collapsedProjectList(), QStringList({ "pA", "pA" }));
+        model->expandProject("pA");
+        QCOMPARE(model->collapsedProjectList(), QStringList());
+        QVERIFY(model->indexForUID("pA1a").isValid());
+
+        model->projectTreeExpandActive();
+        QCOMPARE(model->collapsedProjectList(), QStringList({ "pB", "pB1" }));
+        QVERIFY(!model->indexForUID("pB1").isValid());
+
+        model->projectTreeCollapseAll();
+        QStringList collapsed = model->collapsedProjectList();
+        collapsed.erase(std::remove_if(collapsed.begin(), collapsed.end(),
+                                       [](const QString &uid) { return uid.startsWith("GLOBAL"); }),
+                        collapsed.end());
+        QCOMPARE(collapsed, QStringList({ "pA", "pA1", "pA1a", "pA2", "pB", "pB1", "pC", "pS", "pS2" }));
+        QCOMPARE(uids(*model).mid(0, 3), QStringList({ "pA", "pB", "pC" }));
+
+        model->projectTreeExpandAll();
+        QCOMPARE(QSettings().value("projectsCollapsedCount").toInt(), 0);
+        model->loadProjectTreeCollapsedState(false);
+        QCOMPARE(model->collapsedProjectList(), QStringList());
+
+        ProjectListModel contexts(TestDatabase::master(), QString(), QString(), 1, 0, 2);
+        contexts.contextTreeCollapseAll();
+        QCOMPARE(uids(contexts), QStringList({ "cHome", "cWork" }));
+        contexts.expandContext("cHome");
+        QCOMPARE(uids(contexts), QStringList({ "cHome", "cKitchen", "cWork" }));
+        QCOMPARE(QSettings().value("contextsCollapsedCount").toInt(), 2);
+    }
+
+    void loadedRowsFollowLevelAndSortChanges()
+    {
+        build();
+        QScopedPointer<ProjectListModel> model(projects());
+        model->setAuthenticationLevel(3, false);
+        model->collapseProject("pB");
+        QCOMPARE(model->indexForUID("pA").data(ProjectListModel::CountRole).toString(), QStringLiteral("2"));
+        model->setProjectSortOrder(0);
+        model->expandProject("pB");
+        QCOMPARE(uids(*model).first(), QStringLiteral("pC"));
+    }
+
+    void sharedAccessType_data()
+    {
+        QTest::addColumn<QString>("uid");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("own project shared") << "pA" << "2";
+        QTest::newRow("long access type: its last letter") << "pS" << "R";
+        QTest::newRow("short access type") << "pS2" << "1";
+        QTest::newRow("not shared") << "pB" << "";
+        QTest::newRow("quote in uid is data") << "p'); drop table aiprojects; --" << "";
+    }
+    void sharedAccessType()
+    {
+        QFETCH(QString, uid);
+        QFETCH(QString, expected);
+        build();
+        QScopedPointer<ProjectListModel> model(projects());
+        QCOMPARE(model->sharedAccessTypeForUID(uid), expected);
+        QCOMPARE(TestDatabase::count("aiprojects", "uid='pA'"), 1);
+    }
+
+    void countsAndLookups()
+    {
+        build();
+        QScopedPointer<ProjectListModel> model(projects());
+        QCOMPARE(ProjectListModel::countItemsForContext("cHome", 0), QStringLiteral("1"));
+        QCOMPARE(ProjectListModel::countItemsForContext("cHome", 3), QStringLiteral("2"));
+        QCOMPARE(ProjectListModel::countItemsForProject("GLOBAL COMPLETED", 0), QStringLiteral("1"));
+        QCOMPARE(ProjectListModel::countItemsForProject("GLOBAL DELETED", 0), QStringLiteral("2"));
+        QCOMPARE(ProjectListModel::countItemsForProject("GLOBAL INBOX", 0), QStringLiteral("1"));
+        // An empty protection level always counts (SQLite keeps the text).
+        task("tEmpty", "pC", QString(""));
+        QCOMPARE(ProjectListModel::countItemsForProject("pC", 0), QStringLiteral("1"));
+
+        QSignalSpy changed(model.data(), &QAbstractItemModel::dataChanged);
+        const QModelIndex charlie = model->indexForUID("pC");
+        model->updateCountForIndex(charlie);
+        QCOMPARE(charlie.data(ProjectListModel::CountRole).toString(), QStringLiteral("1"));
+        QCOMPARE(changed.count(), 1);
+        model->recountItemsForAllProjects();
+        QCOMPARE(model->indexForUID("GLOBAL DELETED").data(ProjectListModel::CountRole).toString(), QStringLiteral("2"));
+
+        QCOMPARE(model->countSharedProjects(), 2);
+        QCOMPARE(model->countOpenTasks(QDateTime(), QDateTime()), 5);
+        QCOMPARE(model->countDeletedTasks(), 1);
+        QCOMPARE(model->countCompletedTasks(QDateTime(), QDateTime(), false), 1);
+        model->setAuthenticationLevel(5, false);
+        QCOMPARE(model->countOpenTasks(QDateTime(), QDateTime()), 7);
+
+        const QDateTime from(QDate(2031, 5, 1), QTime(0, 0));
+        const QDateTime till(QDate(2031, 5, 31), QTime(23, 59));
+        const QString inside = XAHelper::toStoredDateTimeText(from.addDays(3));
+        sql("update aiitems set review_dt=? where uid in ('t1', 't2', 't9')", { inside });
+        sql("update aiitems set end_dt=? where uid in ('t5', 't9')", { inside });
+        model->setAuthenticationLevel(0, false);
+        QCOMPARE(model->countDueTasks(from, till, false, false), 3);
+        model->setAuthenticationLevel(3, false);
+        QCOMPARE(model->countDueTasks(from, till, false, false), 4);
+        QCOMPARE(model->countOpenTasks(from, till), 3);
+
+        QCOMPARE(model->nameForUID("INTERNAL REVIEW TODAY"), QStringLiteral("Today"));
+        QCOMPARE(model->nameForUID("pA"), QStringLiteral("Alpha"));
+        QCOMPARE(model->nameForUID("nope"), QString());
+        QCOMPARE(model->projectHasSubprojects("pA"), true);
+        QCOMPARE(model->projectHasSubprojects("pD"), true);
+        QCOMPARE(model->contextHasSubcontexts("cWork"), false);
+    }
+
+    void uidLists()
+    {
+        build();
+        QScopedPointer<ProjectListModel> model(projects());
+        QStringList all = ProjectListModel::getSubprojectUIDListForProjectUID(QString(), TestDatabase::master());
+        all.erase(std::remove_if(all.begin(), all.end(), [](const QString &uid) { return uid.startsWith("GLOBAL"); }), all.end());
+        QCOMPARE(all, QStringList({ "pA", "pA1", "pA1a", "pA2", "pB", "pB1", "pC", "pS", "pS2" }));
+        QCOMPARE(ProjectListModel::getSubprojectUIDListForProjectUID("pA"), QStringList({ "pA1", "pA1a", "pA2" }));
+        QCOMPARE(model->getSubcontextUIDListForContextUID(QString()), QStringList({ "cHome", "cKitchen", "cWork" }));
+
+        task("t1x", "t1");
+        QCOMPARE(ProjectListModel::getTasksUIDListForProjectUID("pA", TestDatabase::master()),
+                 QStringList({ "t1", "t1x", "t2", "t3", "t8" }));
+        QCOMPARE(ProjectListModel::getTasksUIDListForContextUID("cHome"), QStringList({ "t1", "t1", "t2" }));
+        QCOMPARE(model->getUndeletedTasksForProjectUID("pA"), QStringList({ "t1", "t2", "t3" }));
+        QCOMPARE(model->getInactiveProjectUIDList(), QStringList({ "pB", "pB1" }));
+        QCOMPARE(model->itemsCompleted(), QStringList({ "t3" }));
+        QCOMPARE(model->itemsInTrash(), QStringList({ "t6", "t7" }));
+    }
+
+    void loopsFromSyncNeverHang()
+    {
+        build();
+        project("pL1", "Loop One", "pL2");
+        project("pL2", "Loop Two", "pL1");
+        project("pSelf", "Self", "pSelf");
+        project("pX", "X", null());
+        project("pX", "X again", "pX");
+        context("cL1", "Loop", "cL2", 1);
+        context("cL2", "Loop", "cL1", 1);
+        task("tx", "ty");
+        task("ty", "tx");
+        QScopedPointer<ProjectListModel> model(projects());
+        QAbstractItemModelTester tester(model.data(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        const QStringList list = uids(*model);
+        QCOMPARE(list.count("pX"), 2);
+        QVERIFY(!list.contains("pL1") && !list.contains("pSelf"));
+        QCOMPARE(ProjectListModel::getSubprojectUIDListForProjectUID("pL1"), QStringList({ "pL2" }));
+        QCOMPARE(ProjectListModel::getTasksUIDListForProjectUID("tx"), QStringList({ "ty" }));
+        model->projectTreeCollapseAll();
+        QVERIFY(!model->moveAIProjectUIDToAIProjectUID("pL2", "pL1"));
+        QVERIFY(model->moveAIProjectUIDToAIProjectUID("pSelf", "pSelf"));
+        QVERIFY(model->indexForUID("pSelf").isValid());
+        ProjectListModel contexts(TestDatabase::master(), QString(), QString(), 1, 0, 2);
+        QCOMPARE(uids(contexts), QStringList({ "cHome", "cKitchen", "cWork" }));
+        QVERIFY(!contexts.moveAIContextUIDToAIContextUID("cL1", "cL2"));
+    }
+
+    void moves_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("moved");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QString>("parent");
+        QTest::newRow("under another project") << "aiprojects" << "pB" << "pA1" << true << "pB";
+        QTest::newRow("onto itself: top level") << "aiprojects" << "pA1" << "pA1" << true << kNull;
+        QTest::newRow("onto the projects section") << "aiprojects" << "INTERNAL PROJECTS" << "pA1a" << true << kNull;
+        QTest::newRow("under its child: refused") << "aiprojects" << "pA1" << "pA" << false << kNull;
+        QTest::newRow("under its grandchild: refused") << "aiprojects" << "pA1a" << "pA" << false << kNull;
+        QTest::newRow("unknown project") << "aiprojects" << "pB" << "nope" << false << kNull;
+        QTest::newRow("context under another") << "aicontexts" << "cWork" << "cKitchen" << true << "cWork";
+        QTest::newRow("context to the top") << "aicontexts" << "INTERNAL CONTEXTS" << "cKitchen" << true << kNull;
+        QTest::newRow("context under its child: refused") << "aicontexts" << "cKitchen" << "cHome" << false << kNull;
+    }
+    void moves()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, target);
+        QFETCH(QString, moved);
+        QFETCH(bool, ok);
+        QFETCH(QString, parent);
+        build();
+        const bool projectsTable = table == "aiprojects";
+        ProjectListModel model(TestDatabase::master(), QString(), QString(), 1, 0, projectsTable ? 1 : 2);
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        XAPrivateCloudSyncController controller;
+        model.setSyncController(&controller);
+        QSignalSpy reloads(&model, &ProjectListModel::projectListDidReload);
+        const bool result = projectsTable ? model.moveAIProjectUIDToAIProjectUID(target, moved)
+                                          : model.moveAIContextUIDToAIContextUID(target, moved);
+        QCOMPARE(result, ok);
+        QCOMPARE(parentOf(table, moved), ok ? parent : parentOf(table, moved));
+        QCOMPARE(logRows(moved), ok ? 1 : 0);
+        QCOMPARE(TestDatabase::count("aisyncdispatch", "uid=?", { moved }), ok ? 1 : 0);
+        if (ok)
+            QCOMPARE(model.indexForUID(moved).data(ProjectListModel::SuperUIDRole).toString(),
+                     parent == kNull ? QString() : parent);
+        else if (moved != "nope")
+            QVERIFY(reloads.count() >= 1);
+    }
+
+    void refusedMoveWritesNothing()
+    {
+        build();
+        QScopedPointer<ProjectListModel> model(projects());
+        QVERIFY(!model->moveAIProjectUIDToAIProjectUID("pA1a", "pA"));
+        QCOMPARE(parentOf("aiprojects", "pA"), kNull);
+        QCOMPARE(parentOf("aiprojects", "pA1"), QStringLiteral("pA"));
+        QCOMPARE(logRows(), 0);
+    }
+
+    void transfers_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QString>("parent");
+        QTest::newRow("takes the source's parent") << "pC" << "pA1" << true << "pA";
+        QTest::newRow("top-level source: no parent") << "pA1" << "pB" << true << kNull;
+        QTest::newRow("no source: top level") << "pA1a" << "" << true << kNull;
+        QTest::newRow("below itself: refused") << "pA" << "pA1a" << false << kNull;
+        QTest::newRow("itself as parent: refused") << "pA" << "pA2" << false << kNull;
+        QTest::newRow("no target") << "" << "pA1" << false << kNull;
+        QTest::newRow("unknown target fails") << "nope" << "pA1" << false << kNull;
+    }
+    void transfers()
+    {
+        QFETCH(QString, target);
+        QFETCH(QString, source);
+        QFETCH(bool, ok);
+        QFETCH(QString, parent);
+        build();
+        QScopedPointer<ProjectListModel> model(projects());
+        QAbstractItemModelTester tester(model.data(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        const QString before = parentOf("aiprojects", target);
+        QCOMPARE(model->transferAIProjectSuperUID(target, source), ok);
+        QCOMPARE(parentOf("aiprojects", target), ok ? parent : before);
+        QCOMPARE(logRows(), ok ? 1 : 0);
+        ProjectListModel contexts(TestDatabase::master(), QString(), QString(), 1, 0, 2);
+        QVERIFY(contexts.transferAIContextSuperUID("cWork", "cKitchen"));
+        QCOMPARE(parentOf("aicontexts", "cWork"), QStringLiteral("cHome"));
+        QVERIFY(!contexts.transferAIContextSuperUID("cHome", "cKitchen"));
+    }
+
+    void appending()
+    {
+        build();
+        QScopedPointer<ProjectListModel> model(projects());
+        QAbstractItemModelTester tester(model.data(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        XAPrivateCloudSyncController controller;
+        model->setSyncController(&controller);
+
+        const QString name = QStringLiteral("O'Neil's'); drop table aiprojects; --");
+        const QString uid = model->appendProject(name);
+        QVERIFY(!uid.isEmpty());
+        QCOMPARE(value("select name from aiprojects where uid=?", { uid }).toString(), name);
+        QCOMPARE(parentOf("aiprojects", uid), kNull);
+        QCOMPARE(TestDatabase::count("aisynclog", "uid=? and changetype='INSERT' and tablename='aiprojects'", { uid }), 1);
+        QCOMPARE(TestDatabase::count("aisyncdispatch", "uid=?", { uid }), 1);
+        const QString contextUID = model->appendContext("Garage", "cHome");
+        QCOMPARE(parentOf("aicontexts", contextUID), QStringLiteral("cHome"));
+
+        // Under a row: the new row sits below it, one level deeper.
+        QSignalSpy inserted(model.data(), &QAbstractItemModel::rowsInserted);
+        const QModelIndex alpha = model->indexForUID("pA");
+        const QString child = model->appendRowAsChildReturningUID(-1, alpha, "Child", QString(), "P", 2);
+        QVERIFY(!child.isEmpty());
+        QCOMPARE(parentOf("aiprojects", child), QStringLiteral("pA"));
+        QCOMPARE(value("select category from aiprojects where uid=?", { child }).toInt(), 2);
+        QCOMPARE(inserted.count(), 1);
+        QCOMPARE(inserted.first().at(0).value<QModelIndex>(), alpha);
+        QCOMPARE(model->index(0, 0, alpha).data(ProjectListModel::LevelRole).toInt(), 1);
+
+        // Under a fixed row nothing is inserted and no uid comes back.
+        const int projectsBefore = TestDatabase::count("aiprojects");
+        QCOMPARE(model->appendRowAsChildReturningUID(-1, model->indexForUID("GLOBAL COMPLETED"), "X", QString(), "P", 0), QString());
+        QCOMPARE(TestDatabase::count("aiprojects"), projectsBefore);
+        const QString topContext = model->appendRowAsChildReturningUID(-1, QModelIndex(), "Top", QString(), "C", 0);
+        QCOMPARE(parentOf("aicontexts", topContext), kNull);
+
+        // Beside a row: same parent, right after the row's subtree.
+        QVERIFY(model->appendRowAsSibling(1, model->indexForUID("pA1"), "Sibling", QString(), "P", 0));
+        const QModelIndex sibling = model->index(model->indexForUID("pA1a").row() + 1, 0);
+        QCOMPARE(sibling.data(ProjectListModel::NameRole).toString(), QStringLiteral("Sibling"));
+        QCOMPARE(sibling.data(ProjectListModel::LevelRole).toInt(), 1);
+        QCOMPARE(parentOf("aiprojects", sibling.data(ProjectListModel::UIDRole).toString()), QStringLiteral("pA"));
+        QVERIFY(!model->appendRowAsSibling(1, model->indexForUID("GLOBAL DELETED"), "No", QString(), "P", 0));
+    }
+
+    void failedInsertReturnsNoUID()
+    {
+        build();
+        sql("create trigger refuse before insert on aiprojects when new.name = 'FAIL' begin select raise(abort, 'refused'); end");
+        QScopedPointer<ProjectListModel> model(projects());
+        const int logged = logRows();
+        QCOMPARE(model->appendProject("FAIL"), QString());
+        QCOMPARE(model->appendRowAsChildReturningUID(-1, model->indexForUID("pA"), "FAIL", QString(), "P", 0), QString());
+        QVERIFY(!model->appendRowAsSibling(-1, model->indexForUID("pA"), "FAIL", QString(), "P", 0));
+        QCOMPARE(logRows(), logged);
+    }
+
+    void setData_data()
+    {
+        QTest::addColumn<QString>("uid");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("newValue");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QString>("check");
+        QTest::newRow("project name with quote") << "pA" << 0 << "Al'pha" << true << "select name from aiprojects where uid='pA'";
+        QTest::newRow("project flag") << "pA" << 5 << "1" << true << "select flagged from aiprojects where uid='pA'";
+        QTest::newRow("count is no field") << "pA" << 3 << "9" << false << "";
+        QTest::newRow("share code is no field") << "pA" << 13 << "1" << false << "";
+        QTest::newRow("parent below itself") << "pA" << 15 << "pA1a" << false << "select super_uid from aiprojects where uid='pA'";
+        QTest::newRow("context subject") << "cHome" << 0 << "Casa" << true << "select subject from aicontexts where uid='cHome'";
+        QTest::newRow("context other column: subject") << "cHome" << 4 << "Haus" << true
+                                                       << "select subject from aicontexts where uid='cHome'";
+        QTest::newRow("context view settings") << "cHome" << 10 << "7" << true
+                                               << "select viewsettings from aicontexts where uid='cHome'";
+        QTest::newRow("fixed row") << "GLOBAL COMPLETED" << 0 << "Done" << false << "";
+    }
+    void setData()
+    {
+        QFETCH(QString, uid);
+        QFETCH(int, column);
+        QFETCH(QString, newValue);
+        QFETCH(bool, ok);
+        QFETCH(QString, check);
+        build();
+        ProjectListModel model(TestDatabase::master(), QString(), QString(), 1, 0, uid.startsWith('c') ? 2 : 1);
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        const QModelIndex row = model.indexForUID(uid);
+        QCOMPARE(model.setData(row.sibling(row.row(), column), newValue), ok);
+        QCOMPARE(logRows(uid), ok ? 1 : 0);
+        if (!check.isEmpty())
+            QCOMPARE(value(check).toString() == newValue, ok);
+        if (ok)
+            QCOMPARE(row.sibling(row.row(), column).data().toString(), newValue);
+    }
+
+    void removing()
+    {
+        build();
+        QScopedPointer<ProjectListModel> model(projects());
+        QAbstractItemModelTester tester(model.data(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QVERIFY(!model->removeRows(0, 1, QModelIndex()));
+        const QModelIndex alpha = model->indexForUID("pA");
+        const QString child = model->appendRowAsChildReturningUID(-1, alpha, "Nested", QString(), "P", 0);
+        QVERIFY(model->removeRows(0, 1, alpha));
+        QCOMPARE(model->rowCount(alpha), 0);
+        QCOMPARE(value("select deleted_flag from aiprojects where uid=?", { child }).toInt(), 1);
+        QCOMPARE(TestDatabase::count("aisynclog", "uid=? and changetype='UPDATE'", { child }), 1);
+
+        QVERIFY(model->removeProject("pC"));
+        QVERIFY(!model->indexForUID("pC").isValid());
+        QCOMPARE(logRows("pC"), 1);
+        QVERIFY(!model->removeProject("nope"));
+        QCOMPARE(logRows("nope"), 0);
+
+        ProjectListModel contexts(TestDatabase::master(), QString(), QString(), 1, 0, 2);
+        QVERIFY(contexts.removeAssignmentsForContext("cHome"));
+        QCOMPARE(TestDatabase::count("aiitemcontext", "contextuid='cHome' and deleted_flag=1"), 3);
+        QCOMPARE(TestDatabase::count("aisynclog", "tablename='aiitemcontext'"), 3);
+        QCOMPARE(ProjectListModel::countItemsForContext("cHome", 5), QStringLiteral("0"));
+        QVERIFY(contexts.removeContext("cHome"));
+        QVERIFY(!contexts.indexForUID("cHome").isValid());
+
+        QVERIFY(model->checkAndMarkItemAsDeleted("t1"));
+        QVERIFY(!value("select deleted_dt from aiitems where uid='t1'").toString().isEmpty());
+        QVERIFY(!model->checkAndMarkItemAsDeleted("t1"));
+        QVERIFY(!model->checkAndMarkItemAsDeleted("nope"));
+        QCOMPARE(logRows("t1"), 1);
+    }
+
+    void emptyTrash()
+    {
+        build();
+        task("tHigh", "pC", 5, 1);
+        sql("insert into aiattachments (uid, itemuid) values ('att1', 'gone'), ('att2', 't1'), ('att3', null)");
+        QScopedPointer<ProjectListModel> model(projects());
+        QVERIFY(model->emptyTrash());
+        QCOMPARE(TestDatabase::count("aiitems", "deleted_flag=2"), 3);
+        QCOMPARE(value("select deleted_flag from aiitems where uid='tHigh'").toInt(), 1);
+        QCOMPARE(TestDatabase::count("aisynclog", "tablename='aiitems' and changetype='UPDATE'"), 2);
+        QCOMPARE(TestDatabase::count("aiattachments"), 2);
+        QCOMPARE(ProjectListModel::countItemsForProject("GLOBAL DELETED", 0), QStringLiteral("0"));
+        QCOMPARE(model->itemsInTrash(), QStringList());
+        // Purged tasks are not purged (and logged) again.
+        QVERIFY(model->emptyTrash());
+        QCOMPARE(TestDatabase::count("aisynclog", "tablename='aiitems'"), 2);
+    }
+
+    void moveOverdueAndCompleted()
+    {
+        build();
+        const QDateTime midnight(QDate::currentDate(), QTime(0, 0));
+        task("tO1", "pC", null(), 0, null(), XAHelper::toStoredDateTimeText(midnight.addSecs(-1)));
+        task("tO2", "pC", null(), 0, null(), XAHelper::toStoredDateTimeText(midnight));
+        task("tO3", "pC", null(), 0, XAHelper::currentStoredDateTimeText(), XAHelper::toStoredDateTimeText(midnight.addDays(-3)));
+        QScopedPointer<ProjectListModel> model(projects());
+        QCOMPARE(model->itemsOverdue(), QStringList({ "tO1" }));
+        const QString before = XAHelper::currentStoredDateTimeText();
+        QVERIFY(model->moveAllOverdueToToday());
+        QVERIFY(value("select review_dt from aiitems where uid='tO1'").toString() >= before);
+        QCOMPARE(value("select review_dt from aiitems where uid='tO2'").toString(), XAHelper::toStoredDateTimeText(midnight));
+        QCOMPARE(logRows(), 1);
+        QVERIFY(model->moveAllCompletedToTrash());
+        QCOMPARE(TestDatabase::count("aiitems", "uid in ('t3', 'tO3') and deleted_flag=1"), 2);
+        QCOMPARE(logRows(), 3);
+    }
+
+    void bulkChangeIsAllOrNothing()
+    {
+        build();
+        task("tLast", "pC", null(), 0, XAHelper::currentStoredDateTimeText());
+        sql("create trigger refuse before update on aiitems when new.uid = 'tLast' begin select raise(abort, 'refused'); end");
+        QScopedPointer<ProjectListModel> model(projects());
+        QVERIFY(!model->moveAllCompletedToTrash());
+        QCOMPARE(TestDatabase::count("aiitems", "deleted_flag=1"), 1);
+        QCOMPARE(logRows(), 0);
+    }
+
+    void manualOrder()
+    {
+        build();
+        QScopedPointer<ProjectListModel> model(projects(0));
+        model->saveProjectSortOrder("pC", 5);
+        model->saveProjectSortOrder("pC", 6);
+        QCOMPARE(TestDatabase::count("aiitemsorting", "aiprojects_uid='PSORT pC'"), 3);
+        model->removeContextSortOrder();
+        QCOMPARE(TestDatabase::count("aiitemsorting", "aiprojects_uid like 'CSORT%'"), 0);
+        QCOMPARE(TestDatabase::count("aiitemsorting", "aiprojects_uid like 'PSORT%'"), 5);
+        QCOMPARE(TestDatabase::count("aiitemsorting", "aiprojects_uid='TASK'"), 1);
+        QCOMPARE(TestDatabase::count("aisynclog", "changetype='DELETE' and tablename='aiitemsorting'"), 1);
+
+        sql("insert into aiitemsorting (uid, aiprojects_uid, sorting) values ('', 'PSORT ghost', 9)");
+        const int logged = logRows();
+        QVERIFY(model->rewriteProjectSortOrder({ "pB", "pC", "pA" }));
+        QCOMPARE(TestDatabase::count("aiitemsorting", "aiprojects_uid like 'PSORT%'"), 4);
+        QCOMPARE(value("select sorting from aiitemsorting where aiprojects_uid='PSORT pA'").toInt(), 2);
+        QCOMPARE(logRows() - logged, 5 + 3);
+        model->fullReloadFromDB();
+        QCOMPARE(uids(*model).mid(0, 4), QStringList({ "pB", "pB1", "pC", "pA" }));
+    }
+
+    void viewOptionsAnnounceChanges()
+    {
+        build();
+        QScopedPointer<ProjectListModel> model(projects());
+        QAbstractItemModelTester tester(model.data(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QSignalSpy changed(model.data(), &QAbstractItemModel::dataChanged);
+        int layoutChanges = 0;
+        connect(model.data(), &QAbstractItemModel::layoutChanged, this, [&layoutChanges] { ++layoutChanges; });
+        const QString white = model->index(0, 0).data(ProjectListModel::IconPathRole).toString();
+        model->setCompactLayout(false);
+        model->setUIStyle(1);
+        QVERIFY(changed.count() >= 2);
+        QCOMPARE(layoutChanges, 0);
+        QVERIFY(model->index(0, 0).data(ProjectListModel::IconPathRole).toString() != white);
+        QCOMPARE(model->index(0, 0).data(ProjectListModel::IconPathSelectedRole).toString(), white);
+        model->recountItemsForAllContexts();
+        model->recountItemsForAllArchives();
+        model->reloadProjectFromDatabaseForUID("pA");
+        model->reloadContextFromDatabaseForUID("cHome");
+        model->setDatabase(TestDatabase::master(), true);
+        QCOMPARE(rows(*model).first(), QStringLiteral("pA:0:1"));
+    }
+};
+
+PLUMDECK_TEST_MAIN(TestProjectListModel)
+#include "tst_projectlistmodel.moc"

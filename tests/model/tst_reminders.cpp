@@ -1,0 +1,354 @@
+#include "actionmodel.h"
+#include "testdatabase.h"
+#include "testenvironment.h"
+#include "xadbhelper.h"
+#include "xahelper.h"
+#include "xaloadremindersfromdatabase.h"
+#include "xanotificationpopup.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTimer>
+
+using Event = ActionModel::NotificationEvent;
+
+namespace {
+const QDate kDay(2030, 3, 14);
+
+QDateTime at(int hour, int minute = 0, int second = 0, const QDate &day = kDay)
+{
+    return QDateTime(day, QTime(hour, minute, second));
+}
+
+Event reminder(const QString &uid, const QDateTime &review, const QDateTime &start = QDateTime(),
+            const QDateTime &due = QDateTime(), const QDateTime &repeat = QDateTime())
+{
+    Event e;
+    e.uid = uid;
+    e.name = uid;
+    e.projectName = QStringLiteral("Project");
+    e.comment = QStringLiteral("Note");
+    e.reviewDate = review;
+    e.startDate = start;
+    e.endDate = due;
+    e.repeatDate = repeat;
+    return e;
+}
+
+QList<XAOfficePopupWindow *> openPopups()
+{
+    QList<XAOfficePopupWindow *> list;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        auto *popup = qobject_cast<XAOfficePopupWindow *>(widget);
+        if (popup && popup->isVisible())
+            list << popup;
+    }
+    return list;
+}
+
+// The uids of the pop-ups on screen, sorted; closes them.
+QStringList takeShown()
+{
+    QStringList uids;
+    for (XAOfficePopupWindow *popup : openPopups()) {
+        uids << popup->objectName();
+        popup->close();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    uids.sort();
+    return uids;
+}
+
+struct Scheduler
+{
+    XALoadRemindersFromDatabase reminders;
+    QDateTime now;
+    QList<Event> events;
+    QList<QPair<QDateTime, QDateTime>> windows;
+    QList<int> masks;
+    std::function<void()> whileReading;
+    int shownCount = 0;
+
+    Scheduler()
+    {
+        reminders.setClock([this] { return now; });
+        reminders.setEventSource([this](const QDateTime &from, const QDateTime &till, int mask) {
+            windows << qMakePair(from, till);
+            masks << mask;
+            if (whileReading)
+                whileReading();
+            return events;
+        });
+    }
+    void load(const QDateTime &time)
+    {
+        now = time;
+        reminders.registerNotifications();
+    }
+    QStringList fire(const QDateTime &time)
+    {
+        now = time;
+        reminders.nextReminderTimerFired();
+        return takeShown();
+    }
+};
+}
+
+class TestReminders : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        QSettings().clear();
+        takeShown();
+    }
+
+    void firesEachDateOnce()
+    {
+        Scheduler s;
+        s.events = { reminder("late", at(8)), reminder("afternoon", at(15), QDateTime(), at(17)),
+                     reminder("repeat", at(11), QDateTime(), QDateTime(), at(12)), reminder("start", QDateTime(), at(13)) };
+        s.load(at(10));
+        QCOMPARE(takeShown(), QStringList());
+        QCOMPARE(s.masks, QList<int>({ 7 }));
+        QCOMPARE(s.windows.first(), qMakePair(at(0), at(23, 59)));
+        auto *timer = s.reminders.findChild<QTimer *>();
+        QVERIFY(timer && timer->isSingleShot());
+        QCOMPARE(timer->timerType(), Qt::PreciseTimer);
+
+        // The future repeat date stands in for the review date; each firing shows what fell due
+        // since the previous one, the date of the firing itself included.
+        struct Step
+        {
+            QDateTime firing;
+            QStringList shown;
+            QDateTime next;
+        };
+        const QList<Step> steps = {
+            { at(12), { "repeat" }, at(13) },
+            { at(13), { "start" }, at(15) },
+            { at(15), { "afternoon" }, at(17) },
+            { at(17), { "afternoon" }, QDateTime() },
+        };
+        QCOMPARE(s.reminders.nextTrigger(), at(12));
+        QCOMPARE(s.reminders.timerInterval(), 2 * 3600 * 1000);
+        for (const Step &step : steps) {
+            QCOMPARE(s.fire(step.firing), step.shown);
+            if (step.next.isValid()) {
+                QCOMPARE(s.reminders.nextTrigger(), step.next);
+                QVERIFY(s.reminders.isTimerActive());
+            } else {
+                QVERIFY(!s.reminders.isTimerActive());
+            }
+        }
+    }
+
+    void earlyFiringWaitsAgain()
+    {
+        Scheduler s;
+        s.events = { reminder("noon", at(12)) };
+        s.load(at(10));
+        QCOMPARE(s.fire(at(11, 59, 59)), QStringList());
+        QCOMPARE(s.reminders.nextTrigger(), at(12));
+        QCOMPARE(s.reminders.timerInterval(), 1000);
+        QCOMPARE(s.fire(at(12)), QStringList({ "noon" }));
+    }
+
+    void reloadShowsWhatFellDueBefore()
+    {
+        Scheduler s;
+        s.events = { reminder("eleven", at(11)), reminder("later", at(14)) };
+        s.load(at(10));
+        s.load(at(11, 30));
+        QCOMPARE(takeShown(), QStringList({ "eleven" }));
+        QCOMPARE(s.reminders.nextTrigger(), at(14));
+        // Shown once: the next firing starts after the reload.
+        QCOMPARE(s.fire(at(14)), QStringList({ "later" }));
+    }
+
+    void dateThatPassesWhileReadingIsShown()
+    {
+        Scheduler s;
+        s.events = { reminder("eleven", at(11)) };
+        s.whileReading = [&s] { s.now = at(11, 0, 30); };
+        s.load(at(10, 59, 59));
+        QCOMPARE(s.reminders.timerInterval(), 0);
+        s.whileReading = nullptr;
+        QCOMPARE(s.fire(at(11, 0, 30)), QStringList({ "eleven" }));
+    }
+
+    void dayBreakShowsTheLateEvent()
+    {
+        Scheduler s;
+        s.events = { reminder("late", QDateTime(), QDateTime(), at(23, 50)) };
+        s.load(at(23));
+        s.events = { reminder("tomorrow", at(9, 0, 0, kDay.addDays(1))) };
+        s.load(at(0, 0, 5, kDay.addDays(1)));
+        QCOMPARE(takeShown(), QStringList({ "late" }));
+        QCOMPARE(s.windows.last(), qMakePair(at(0, 0, 0, kDay.addDays(1)), at(23, 59, 0, kDay.addDays(1))));
+        QCOMPARE(s.reminders.nextTrigger(), at(9, 0, 0, kDay.addDays(1)));
+    }
+
+    void settingsDecide_data()
+    {
+        QTest::addColumn<int>("review");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("due");
+        QTest::addColumn<int>("mask");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("all on") << 1 << 1 << 1 << 7 << QStringList({ "both", "due" });
+        QTest::newRow("start off decides for start and due") << 1 << 0 << 1 << 5 << QStringList({ "due" });
+        QTest::newRow("due off") << 1 << 1 << 0 << 3 << QStringList({ "both" });
+        QTest::newRow("all off loads all, shows none") << 0 << 0 << 0 << 0 << QStringList();
+    }
+    void settingsDecide()
+    {
+        QFETCH(int, review);
+        QFETCH(int, start);
+        QFETCH(int, due);
+        QFETCH(int, mask);
+        QFETCH(QStringList, shown);
+        QSettings settings;
+        settings.setValue("notifyOnNextReviewDate", review);
+        settings.setValue("notifyOnStartDate", start);
+        settings.setValue("notifyOnDueDate", due);
+        Scheduler s;
+        s.events = { reminder("both", QDateTime(), at(12), at(12, 30)), reminder("due", QDateTime(), QDateTime(), at(12, 45)) };
+        s.load(at(10));
+        QCOMPARE(s.masks.first(), mask);
+        QVERIFY(s.reminders.isTimerActive());
+        QCOMPARE(s.fire(at(13)), shown);
+    }
+
+    void farTriggerIsReachedInSteps()
+    {
+        Scheduler s;
+        const QDateTime far = at(9).addDays(40);
+        s.events = { reminder("far", QDateTime(), far) };
+        s.load(at(10));
+        QCOMPARE(s.reminders.nextTrigger(), far);
+        QCOMPARE(s.reminders.timerInterval(), XALoadRemindersFromDatabase::maximumInterval);
+        QCOMPARE(s.fire(at(10).addDays(1)), QStringList());
+        QCOMPARE(s.reminders.timerInterval(), XALoadRemindersFromDatabase::maximumInterval);
+        QCOMPARE(s.fire(far), QStringList({ "far" }));
+    }
+
+    void timeOnScreen_data()
+    {
+        QTest::addColumn<QVariant>("setting");
+        QTest::addColumn<int>("msecs");
+        QTest::newRow("unset") << QVariant() << 600000;
+        QTest::newRow("0 stays") << QVariant(0) << -1;
+        QTest::newRow("2") << QVariant(2) << 300000;
+        QTest::newRow("6") << QVariant(6) << 10000;
+        QTest::newRow("7") << QVariant(7) << 5000;
+        QTest::newRow("other") << QVariant(9) << 200000;
+    }
+    void timeOnScreen()
+    {
+        QFETCH(QVariant, setting);
+        QFETCH(int, msecs);
+        if (setting.isValid())
+            QSettings().setValue("notificationOnScreenTime", setting);
+        XALoadRemindersFromDatabase reminders;
+        reminders.showNotification(reminder("u", at(1)));
+        const QList<XAOfficePopupWindow *> popups = openPopups();
+        QCOMPARE(popups.size(), 1);
+        QCOMPARE(popups.first()->timeOnScreen(), msecs);
+        QVERIFY(popups.first()->hasCloseBox());
+    }
+
+    void popupTexts()
+    {
+        XALoadRemindersFromDatabase reminders;
+        Event empty = reminder("u", at(1));
+        empty.name.clear();
+        empty.projectName.clear();
+        empty.comment.clear();
+        reminders.showNotification(empty);
+        XAOfficePopupWindow *popup = openPopups().value(0);
+        QVERIFY(popup);
+        QCOMPARE(popup->title(), QStringLiteral("untitled"));
+        QCOMPARE(popup->subtitle(), QStringLiteral("No project assigned."));
+        QCOMPARE(popup->content(), QStringLiteral("No description available."));
+        takeShown();
+
+        // The note is the user's text: it is shown, never interpreted.
+        Event html = reminder("h", at(1));
+        html.comment = QStringLiteral("<img src=x onerror=alert(1)><b>bold</b>");
+        reminders.showNotification(html);
+        popup = openPopups().value(0);
+        QVERIFY(popup);
+        bool escaped = false;
+        for (QLabel *label : popup->findChildren<QLabel *>())
+            escaped |= label->text().contains("&lt;b&gt;bold&lt;/b&gt;");
+        QVERIFY(escaped);
+    }
+
+    void clickingAPopup()
+    {
+        XALoadRemindersFromDatabase reminders;
+        QSignalSpy activated(&reminders, &XALoadRemindersFromDatabase::reminderPopupActivated);
+        reminders.showNotification(reminder("u1", at(1)));
+        QPointer<XAOfficePopupWindow> popup = openPopups().value(0);
+        QVERIFY(popup);
+        QTest::mouseClick(popup, Qt::LeftButton, {}, QPoint(10, popup->height() - 5));
+        QCOMPARE(activated.count(), 1);
+        QCOMPARE(activated.first().first().toString(), QStringLiteral("u1"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(popup.isNull());
+
+        reminders.showNotification(reminder("u2", at(1)));
+        popup = openPopups().value(0);
+        QTest::mouseClick(popup, Qt::LeftButton, {}, popup->closeBoxRect().center());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(popup.isNull());
+        QCOMPARE(activated.count(), 1);
+
+        reminders.showNotification("Title", "Subtitle", "Content");
+        popup = openPopups().value(0);
+        QTest::mouseClick(popup, Qt::LeftButton, {}, QPoint(10, popup->height() - 5));
+        QCOMPARE(activated.count(), 2);
+        QCOMPARE(activated.last().first().toString(), QString());
+    }
+
+    void readsTheDayFromTheTaskModel()
+    {
+        QVERIFY(!TestDatabase::openFreshSQLite("reminders").isEmpty());
+        const QDate today = QDate::currentDate();
+        const QDateTime noon(today, QTime(12, 0));
+        QVERIFY(XADBHelper::runSQLNoLog("insert into aiprojects (uid, name) values ('pA', 'Alpha')"));
+        QVERIFY(XADBHelper::runSQLNoLog("insert into aiitems (uid, name, aiprojects_uid, review_dt) values (?, ?, ?, ?)",
+                                        { "t1", "Call back", "pA", XAHelper::toStoredDateTimeText(noon) }));
+        QVERIFY(XADBHelper::runSQLNoLog("insert into aiitems (uid, name, aiprojects_uid, review_dt) values (?, ?, ?, ?)",
+                                        { "t2", "Tomorrow", "pA", XAHelper::toStoredDateTimeText(noon.addDays(1)) }));
+        XALoadRemindersFromDatabase reminders;
+        QDateTime now(today, QTime(0, 0, 1));
+        reminders.setClock([&now] { return now; });
+        reminders.registerNotifications();
+        QCOMPARE(reminders.queue().size(), 1);
+        QCOMPARE(reminders.queue().first().uid, QStringLiteral("t1"));
+        QCOMPARE(reminders.nextTrigger(), noon);
+        QPointer<ActionModel> first = reminders.taskModel();
+        QVERIFY(first);
+
+        now = noon;
+        reminders.nextReminderTimerFired();
+        XAOfficePopupWindow *popup = openPopups().value(0);
+        QVERIFY(popup);
+        QCOMPARE(popup->title(), QStringLiteral("Call back"));
+        QCOMPARE(popup->subtitle(), QStringLiteral("Alpha"));
+        takeShown();
+
+        // The previous load's model goes with the new load.
+        reminders.registerNotifications();
+        QVERIFY(first.isNull());
+    }
+};
+
+PLUMDECK_TEST_MAIN(TestReminders)
+#include "tst_reminders.moc"
