@@ -1,5 +1,8 @@
 #include "aiquickaddinspector.h"
 
+#include "actionmodel.h"
+#include "aicommentinspectorhandler.h"
+#include "contextmodel.h"
 #include "logcategories.h"
 #include "uiscalefactor.h"
 #include "xadbhelper.h"
@@ -13,16 +16,43 @@
 #include <QScreen>
 #include <QSettings>
 #include <QSurfaceFormat>
+#include <QSet>
 #include <QTimer>
+
+namespace {
+// Placeholder uids held by the live instances.
+QSet<QString> &placeholdersInUse()
+{
+    static QSet<QString> inUse;
+    return inUse;
+}
+
+QString claimPlaceholderUID()
+{
+    QString uid = AIQuickAddInspector::defaultPlaceholderUID();
+    for (int n = 2; placeholdersInUse().contains(uid); ++n)
+        uid = AIQuickAddInspector::defaultPlaceholderUID() + QLatin1Char(' ') + QString::number(n);
+    placeholdersInUse().insert(uid);
+    return uid;
+}
+}
+
+QString AIQuickAddInspector::placeholderUIDForSender(const QObject *sender)
+{
+    if (const auto *inspector = qobject_cast<const AIQuickAddInspector *>(sender))
+        return inspector->placeholderUID();
+    return defaultPlaceholderUID();
+}
 
 AIQuickAddInspector::AIQuickAddInspector(int inspectorStyle, QWindow *parent)
     : QQuickView(parent)
     , m_inspectorStyle(inspectorStyle)
+    , m_placeholderUID(claimPlaceholderUID())
 {
     setProperty("_q_windowsDropShadow", true);
     create();
 
-    // The note handler of the quick-add note comes with the rich-text handler's issue.
+    m_noteHandler = new AICommentInspectorHandler;
     m_globalsHandler = new XAGlobalsHandler;
 
     connect(this, &QQuickWindow::activeChanged, this, &AIQuickAddInspector::windowActivationChanged);
@@ -34,6 +64,8 @@ AIQuickAddInspector::AIQuickAddInspector(int inspectorStyle, QWindow *parent)
 
 AIQuickAddInspector::~AIQuickAddInspector()
 {
+    placeholdersInUse().remove(m_placeholderUID);
+    delete m_noteHandler;
     delete m_globalsHandler;
 }
 
@@ -47,7 +79,7 @@ void AIQuickAddInspector::createPropertiesView()
     context->setContextProperty(QStringLiteral("xaGlobalsHandler"), m_globalsHandler);
     context->setContextProperty(QStringLiteral("QtHandler"), this);
     context->setContextProperty(QStringLiteral("QtWindowHandler"), this);
-    context->setContextProperty(QStringLiteral("QtCommentHandler"), QVariant::fromValue<QObject *>(nullptr));
+    context->setContextProperty(QStringLiteral("QtCommentHandler"), m_noteHandler);
     context->setContextProperty(QStringLiteral("qtPixelScaleFactor"), uiScaleFactor());
     context->setContextProperty(QStringLiteral("contextModel"), QString());
     context->setContextProperty(QStringLiteral("qtInputTitle"), tr("Quick Add Window"));
@@ -66,6 +98,7 @@ void AIQuickAddInspector::createPropertiesView()
     setSource(QUrl(XAQMLHelper::getPathFromQMLFolder(QStringLiteral("AIQuickAddInspector.qml"))));
     if (!errors().isEmpty())
         qCWarning(lcApp) << "++++++++++++" << errors().first().toString();
+    m_noteHandler->setEditorItem(rootObject());
     m_loading = false;
 }
 
@@ -109,8 +142,11 @@ void AIQuickAddInspector::showForProject(const QString &projectuid, bool activat
     m_hideOnDeactivation = asPopover;
     m_loading = true;
     emit loadItemStarting();
-    // The project's display name comes from the task model once it is built; the inbox is known.
-    const QString title = projectuid == QLatin1String("GLOBAL INBOX") ? tr("Inbox") : QString();
+    QString title;
+    if (m_model)
+        title = m_model->getProjectNameForProjectUID(projectuid, true);
+    else if (projectuid == QLatin1String("GLOBAL INBOX"))
+        title = tr("Inbox");
     if (QQuickItem *root = rootObject())
         QMetaObject::invokeMethod(root, "setProjectTitle", Q_ARG(QVariant, title));
     m_targetProjectUID = projectuid;
@@ -137,15 +173,20 @@ void AIQuickAddInspector::setModel(ActionModel *model)
     m_model = model;
 }
 
+ActionModel *AIQuickAddInspector::model() const
+{
+    return m_model.data();
+}
+
 void AIQuickAddInspector::removeQuickAddTemps(bool reloadContextUI)
 {
-    // Placeholder assignments are never synchronised: no change log.
+    // Only this instance's placeholder: the other instance may be holding contexts of its own.
+    // Placeholder assignments are never synchronised, so there is no change log.
     if (XADBHelper::masterDatabase().isOpen()) {
-        XADBHelper::runSQLNoLog(QStringLiteral("delete from aiitemcontext where itemuid=?"),
-                                { QStringLiteral("QUICK ADD TEMP") });
+        XADBHelper::runSQLNoLog(QStringLiteral("delete from aiitemcontext where itemuid=?"), { m_placeholderUID });
     }
     if (reloadContextUI)
-        setItemCountForContextUIDChanged(QStringLiteral("QUICK ADD TEMP"));
+        setItemCountForContextUIDChanged(m_placeholderUID);
 }
 
 void AIQuickAddInspector::quickAddRequested(QString text)
@@ -153,6 +194,20 @@ void AIQuickAddInspector::quickAddRequested(QString text)
     emit quickAddList(m_targetProjectUID, text);
     if (QQuickItem *root = rootObject())
         QMetaObject::invokeMethod(root, "doOp", Q_ARG(QVariant, QStringLiteral("clear")), Q_ARG(QVariant, QString()));
+}
+
+void AIQuickAddInspector::clearInputs()
+{
+    // The QML's clear takes the placeholder contexts and the review date; the start and due
+    // dates go too, so that the next task does not inherit them unseen.
+    if (QQuickItem *root = rootObject())
+        QMetaObject::invokeMethod(root, "doOp", Q_ARG(QVariant, QStringLiteral("clear")), Q_ARG(QVariant, QString()));
+    removeQuickAddTemps(true);
+    m_reviewDate.clear();
+    m_startDate.clear();
+    m_endDate.clear();
+    if (QQuickItem *root = rootObject())
+        root->setProperty("itemSQLDTS", QString());
 }
 
 void AIQuickAddInspector::quickAddTaskRequested(QString title, QString comment)
@@ -167,8 +222,7 @@ void AIQuickAddInspector::quickAddTaskRequested(QString title, QString comment)
         return;
     }
     emit quickAddTask(m_targetProjectUID, title, comment, m_reviewDate, m_startDate, m_endDate);
-    if (QQuickItem *root = rootObject())
-        QMetaObject::invokeMethod(root, "doOp", Q_ARG(QVariant, QStringLiteral("clear")), Q_ARG(QVariant, QString()));
+    clearInputs();
 }
 
 void AIQuickAddInspector::dateChanged(QString field, QString sqldts, bool updateProject)
@@ -249,10 +303,24 @@ void AIQuickAddInspector::windowActivationChanged()
 void AIQuickAddInspector::resetContextModelForSelector(QString selector, QString contextType, QString filter,
                                                        bool displayForTask)
 {
-    Q_UNUSED(displayForTask)
-    // The context picker's model comes with the context model's issue.
-    qCDebug(lcApp) << "void AIQuickAddInspector::resetContextModelForSelector" << selector << contextType
-                   << filter.size();
+    Q_UNUSED(displayForTask)   // the task being typed is always a task
+    qCDebug(lcApp) << "void AIQuickAddInspector::resetContextModelForSelector" << selector << contextType;
+    QObject *picker = XAQMLHelper::findDescendant(rootObject(), selector);
+    if (!picker)
+        return;
+    auto *model = new ContextModel(XADBHelper::masterDatabase(), m_placeholderUID, contextType, this, 0, filter);
+    model->setIsDarkCheckBoxStyle(true);
+    if (m_model)
+        model->setPrivateCloudSyncController(m_model->privateCloudSyncController());
+    picker->setProperty("contextModel", QVariant::fromValue<QObject *>(model));
+    model->setNeedsRefresh();
+
+    // The picker builds a new model on every keystroke of its filter; the replaced one goes once
+    // the picker has let go of it.
+    QPointer<ContextModel> previous = m_contextModels.value(selector);
+    m_contextModels.insert(selector, model);
+    if (previous)
+        previous->deleteLater();
 }
 
 void AIQuickAddInspector::filterDisplayContentBy(QString selector, QString contextType, QString text,

@@ -1,15 +1,22 @@
 #pragma once
 
+#include <QHash>
 #include <QPointer>
 #include <QQuickView>
 #include <QString>
 
 class ActionModel;
 class AICommentInspectorHandler;
+class ContextModel;
 class XAGlobalsHandler;
 
 // Quick add: a frameless window (style 0) or pop-over (style 1) hosting the quick-add QML, which
 // turns what the user types into quickAddTask and quickAddList for the task list controller.
+//
+// Context assignments picked for the task being typed are held under a placeholder item uid until
+// the task exists. Each instance has its own placeholder ("QUICK ADD TEMP" for the first one,
+// "QUICK ADD TEMP 2" and so on for further ones), so that clearing one window does not take the
+// contexts picked in the other.
 class AIQuickAddInspector : public QQuickView
 {
     Q_OBJECT
@@ -23,6 +30,15 @@ public:
     QString startDate() const { return m_startDate; }
     QString endDate() const { return m_endDate; }
     bool hidesOnDeactivation() const { return m_hideOnDeactivation; }
+    ActionModel *model() const;
+    AICommentInspectorHandler *noteHandler() const { return m_noteHandler; }
+
+    // The item uid under which this instance keeps the contexts of the task being typed.
+    QString placeholderUID() const { return m_placeholderUID; }
+    static QString defaultPlaceholderUID() { return QStringLiteral("QUICK ADD TEMP"); }
+    // For the receiver of quickAddTask: the placeholder of the instance that sent it
+    // ("QUICK ADD TEMP" for any other sender).
+    static QString placeholderUIDForSender(const QObject *sender);
 
     void showForProject(const QString &projectuid, bool activate, int x, int y, bool asPopover);
 
@@ -67,12 +83,14 @@ private:
     void createPropertiesView();
     void readSettings();
     void writeSettings();
+    void clearInputs();
 
     int m_inspectorStyle = 0;
     AICommentInspectorHandler *m_noteHandler = nullptr;
     XAGlobalsHandler *m_globalsHandler = nullptr;
     bool m_hideOnDeactivation = false;
-    ActionModel *m_model = nullptr;
+    // Lent by the task list controller, which replaces it on every reload.
+    QPointer<ActionModel> m_model;
     QString m_targetProjectUID;
     int m_moveStartX = 0;
     int m_moveStartY = 0;
@@ -82,4 +100,7 @@ private:
     QString m_reviewDate;
     QString m_startDate;
     QString m_endDate;
+    QString m_placeholderUID;
+    // The context model last handed to each picker; the one it replaces is deleted.
+    QHash<QString, QPointer<ContextModel>> m_contextModels;
 };

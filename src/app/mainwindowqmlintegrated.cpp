@@ -1,23 +1,35 @@
 #include "mainwindowqmlintegrated.h"
 
+#include "aiactiondockwidget.h"
+#include "aiactionmapwidget.h"
+#include "aibonjourbrowser.h"
+#include "aibonjourregistrar.h"
+#include "aicommentinspectorhandler.h"
 #include "aiquickaddinspector.h"
 #include "logcategories.h"
 #include "preferenceshandler.h"
+#include "syncserver.h"
 #include "uiscalefactor.h"
 #include "windowstaskbar.h"
 #include "xadbhelper.h"
 #include "xaglobalshandler.h"
+#include "xaimportmanager.h"
+#include "xaloadremindersfromdatabase.h"
 #include "xamydayhandler.h"
 #include "xaplatform.h"
+#include "xaprintmanager.h"
 #include "xaprivatecloudsynccontroller.h"
 #include "xaqmlhelper.h"
 #include "xastartup.h"
+#include "xatutorialmanager.h"
+#include "xaupdatemanager.h"
 #include "xawinsupport.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QFile>
 #include <QGuiApplication>
+#include <QHostInfo>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickItem>
@@ -28,6 +40,17 @@
 
 namespace {
 const int kAndroidCalendarChangedEvent = 1001;
+const char kBonjourServiceType[] = "_quillcrest1._tcp";
+
+AIActionMapWidget *mapWidgetOf(AIActionDockWidget *dock)
+{
+    return dock ? dock->mapWidget() : nullptr;
+}
+
+QSqlDatabase masterDatabase()
+{
+    return QSqlDatabase::database(QString::fromLatin1(XADBHelper::masterConnectionName()), true);
+}
 
 QRect primaryScreenGeometry()
 {
@@ -43,7 +66,7 @@ MainWindowQMLIntegrated::MainWindowQMLIntegrated(QObject *parent)
     qCDebug(lcApp) << "MainWindowQMLIntegrated Style initialization...";
     qCDebug(lcApp) << "MainWindowQMLIntegrated Style initialized.";
 
-    // The comment handler (QtCommentHandler) joins with the rich-text note handling.
+    m_commentHandler = new AICommentInspectorHandler;
 
     m_preferencesHandler = new PreferencesHandler;
     PreferencesHandler *prefs = m_preferencesHandler;
@@ -99,6 +122,10 @@ MainWindowQMLIntegrated::~MainWindowQMLIntegrated()
 {
     qCDebug(lcApp) << "void MainWindowQMLIntegrated::~MainWindowQMLIntegrated()";
     closeAllCommentInspectors();
+    if (m_commentHandler)
+        m_commentHandler->deleteLater();
+    delete m_syncServer;
+    delete m_googleTasksImporter;
     delete m_quickAddInspector;
     delete m_quickAddPopover;
     delete m_preferencesHandler;
@@ -155,26 +182,31 @@ void MainWindowQMLIntegrated::mainQMLObjectCreated(QObject *qmlObject, QUrl qmlU
     context->setContextProperty(QStringLiteral("QtMainWindowHandler"), this);
     context->setContextProperty(QStringLiteral("qtPixelScaleFactor"), scale);
     context->setContextProperty(QStringLiteral("QtPreferencesHandler"), m_preferencesHandler);
-    // The comment handler is published here once the rich-text note handling exists.
-    context->setContextProperty(QStringLiteral("QtCommentHandler"), static_cast<QObject *>(nullptr));
+    context->setContextProperty(QStringLiteral("QtCommentHandler"), m_commentHandler);
     context->setContextProperty(QStringLiteral("QtWindowHandler"), this);
 
     globalStartLoadAnimation();
     QCoreApplication::processEvents();
 
-    // The task list controller (with its map view controller) is created here on "MASTER" once
-    // that controller exists; it receives the cloud sync controller and announces its models
-    // through actionModelChanged → changeModel.
+    m_actionDockWidget = new AIActionDockWidget(masterDatabase(), this);
+    AIActionMapWidget *map = m_actionDockWidget->mapWidget();
+    m_actionDockWidget->setPrivateCloudSyncController(m_cloudSyncController);
+    map->setPrivateCloudSyncController(m_cloudSyncController);
+    connect(m_actionDockWidget, &AIActionDockWidget::actionModelChanged, this, &MainWindowQMLIntegrated::changeModel);
 
     m_quickAddInspector = new AIQuickAddInspector(0);
     m_quickAddInspector->setObjectName(QStringLiteral("dialogQuickAddInspector"));
-    m_quickAddInspector->setModel(nullptr);
+    connect(map, &AIActionMapWidget::requestShowCalendarPreferences, this,
+            &MainWindowQMLIntegrated::showCalendarPreferences);
+    m_quickAddInspector->setModel(m_actionDockWidget->model());
 
     createMenuActions();
     createUIConnections();
     reloadNetworkSettings();
 
-    // The reminder scheduler joins here with the library models.
+    m_reminders = new XALoadRemindersFromDatabase;
+    connect(m_reminders, &XALoadRemindersFromDatabase::reminderPopupActivated, this,
+            &MainWindowQMLIntegrated::goToReviewForTask);
 
     qCDebug(lcApp) << "Registering Event Store and Delegates >>>";
     m_winSupport = new XAWinSupport;
@@ -184,13 +216,31 @@ void MainWindowQMLIntegrated::mainQMLObjectCreated(QObject *qmlObject, QUrl qmlU
                                     false, 1);
     m_winSupport->registerDdeAtoms();
     qCDebug(lcApp) << "LOAD NEW CALENDAR VIEW";
+    m_actionDockWidget->setWinSupport(m_winSupport);
     qCDebug(lcApp) << "Registering Event Store and Delegates.";
 
     updateMenuEdit();
     updateMenuView();
 
-    // The update, import, tutorial and print managers and the WiFi sync server join here with
-    // their own classes; until then no update check runs and no sync server listens.
+    m_updateManager = new XAUpdateManager;
+    m_updateManager->autocheckForUpdates();
+
+    m_importManager = new XAImportManager;
+    connect(m_importManager, &XAImportManager::importCompleted, this, &MainWindowQMLIntegrated::reloadAfterSync);
+
+    m_tutorialManager = new XATutorialManager;
+    m_tutorialManager->setSyncController(m_cloudSyncController);
+    connect(m_tutorialManager, &XATutorialManager::tutorialEntriesCreated, this,
+            &MainWindowQMLIntegrated::reloadAfterSync);
+
+    m_printManager = new XAPrintManager;
+    m_googleTasksImporter = nullptr;
+
+    m_syncServer = new SyncServer;
+    connect(m_syncServer, &SyncServer::newConnection, this, &MainWindowQMLIntegrated::newSyncConnection);
+    connect(m_syncServer, &SyncServer::closeConnection, this, &MainWindowQMLIntegrated::closeSyncConnection);
+    m_bonjourRegistrar = nullptr;
+    m_bonjourBrowser = nullptr;
     reloadWiFiSettings();
 
     m_cloudSyncController->enableAutoUpdate(10000);
@@ -207,7 +257,7 @@ void MainWindowQMLIntegrated::mainQMLObjectCreated(QObject *qmlObject, QUrl qmlU
         readWindowSettings();
     }
 
-    context->setContextProperty(QStringLiteral("QtHandler"), static_cast<QObject *>(nullptr));
+    context->setContextProperty(QStringLiteral("QtHandler"), map);
     context->setContextProperty(QStringLiteral("qtPlatformID"), XAPlatform::platformID());
     context->setContextProperty(QStringLiteral("qtBuildForAppStore"), false);
     context->setContextProperty(QStringLiteral("qtShowOverlayOnStartup"), m_firstRun);
@@ -259,8 +309,11 @@ void MainWindowQMLIntegrated::finalizeStartup()
 void MainWindowQMLIntegrated::_finalizeStartup()
 {
     qCDebug(lcApp) << "void MainWindowQMLIntegrated::_finalizeStartup()";
-    // The map view controller's start-up (startupFinised, initSceneView, initInspector) joins
-    // here with that controller.
+    if (AIActionMapWidget *map = mapWidgetOf(m_actionDockWidget)) {
+        map->startupFinised();
+        map->initSceneView(m_engine, m_rootObject.data());
+        map->initInspector();
+    }
     readSidebarSettings();
     loadLibrarySettings();
     displaySettingsChanged();
@@ -275,6 +328,8 @@ void MainWindowQMLIntegrated::_finalizeStartup()
 
     qCDebug(lcApp) << "LOAD NEW CALENDAR VIEW";
     const int calendarScope = QSettings().value(QStringLiteral("calsidebarScopeSelection"), 1).toInt();
+    if (AIActionMapWidget *map = mapWidgetOf(m_actionDockWidget))
+        map->setGlobalEventStoreDisplayEnabled(calendarScope == 0);
     if (m_winSupport) {
         m_winSupport->registerEventStoreChangeHandler(calendarScope == 0);
         connect(m_winSupport, &XAWinSupport::eventStoreDidChange, this,
@@ -308,7 +363,8 @@ void MainWindowQMLIntegrated::delayedStartupOptions()
     qCDebug(lcApp) << "void MainWindowQMLIntegrated::delayedStartupOptions() ";
     invokeOnMapLayoutItem("preloadInspector");
     updateAppBadge();
-    // In the first-run state the task list controller shows the start-here picker here.
+    if (m_firstRun && m_actionDockWidget)
+        m_actionDockWidget->showStartHerePicker();
     qCDebug(lcApp) << "void MainWindowQMLIntegrated::delayedStartupOptions().";
 }
 
@@ -380,8 +436,17 @@ void MainWindowQMLIntegrated::loadLibrarySettings()
 void MainWindowQMLIntegrated::loadTaskListSettings()
 {
     qCDebug(lcApp) << "void MainWindowQMLIntegrated::loadTaskListSettings()";
-    // The completed and in-place filters are applied through the menu actions and the task list
-    // controller once they exist.
+    QSettings settings;
+    const int completed = settings.value(QStringLiteral("itemListInPlaceCompleted"), 0).toInt();
+    const int subfolders = settings.value(QStringLiteral("itemListInPlaceSubfolders"), 3).toInt();
+    // The checked states of the view menu's actions are set here with the menu actions.
+    if (!m_actionDockWidget)
+        return;
+    m_actionDockWidget->updateCompletedByMenuSelection(completed == 1);
+    m_actionDockWidget->updateInPlaceSubfoldersByMenuSelection(subfolders == 1 || subfolders == 3,
+                                                               subfolders == 2 || subfolders == 3);
+    m_actionDockWidget->updateDashboardScopeByMenuSelection(
+        settings.value(QStringLiteral("dashboardScopeSelection"), 0).toInt());
 }
 
 void MainWindowQMLIntegrated::disableFirstRun()
@@ -402,7 +467,8 @@ void MainWindowQMLIntegrated::reenableFirstRun()
     m_firstRun = true;
     settings.remove(QStringLiteral("firstRunDialog2Disabled"));
     XADBHelper::syncSettings(settings);
-    // The start-here picker is shown by the task list controller once it exists.
+    if (m_actionDockWidget)
+        m_actionDockWidget->showStartHerePicker();
 }
 
 bool MainWindowQMLIntegrated::parseStartupParameter(QString parameter)
@@ -410,9 +476,11 @@ bool MainWindowQMLIntegrated::parseStartupParameter(QString parameter)
     qCDebug(lcApp) << "bool MainWindowQMLIntegrated::parseStartupParameter(QString parameter)" << parameter;
     if (parameter.size() < 12 || !parameter.startsWith(QLatin1String("plumdeck://")))
         return false;
-    // Adding the item goes through the task list controller (addNewItem with the URL); without
-    // it nothing is added.
-    return m_actionDockWidget != nullptr;
+    // Without the task list controller nothing can be added.
+    if (!m_actionDockWidget)
+        return false;
+    m_actionDockWidget->addNewItem(QUrl(parameter), QString());
+    return true;
 }
 
 void MainWindowQMLIntegrated::customEvent(QEvent *e)
@@ -487,8 +555,21 @@ void MainWindowQMLIntegrated::readWindowSettings()
 void MainWindowQMLIntegrated::readSidebarSettings()
 {
     qCDebug(lcApp) << "void MainWindowQMLIntegrated::readSidebarSettings()";
-    // The stored dock widths and visibility reach the map view and task list controllers here
-    // once they exist; the QML reads qtProjectDockVisible and qtCalendarDockVisible meanwhile.
+    AIActionMapWidget *map = mapWidgetOf(m_actionDockWidget);
+    if (!map)
+        return;
+    QSettings settings;
+    if (settings.contains(QStringLiteral("MainWindow/projectDock"))) {
+        const bool visible = settings.value(QStringLiteral("MainWindow/projectDock"), true).toBool();
+        map->loadProjectDockWidth(map->getProjectDockWidthFromSettings());
+        m_actionDockWidget->setLibraryVisible(visible);
+    }
+    bool calendarVisible = true;
+    if (settings.contains(QStringLiteral("MainWindow/calendarDock"))) {
+        calendarVisible = settings.value(QStringLiteral("MainWindow/calendarDock"), true).toBool();
+        map->loadCalendarDockWidth(map->getCalendarDockWidthFromSettings());
+    }
+    m_actionDockWidget->setCalendarVisible(calendarVisible);
 }
 
 void MainWindowQMLIntegrated::writeSettings()
@@ -506,7 +587,10 @@ void MainWindowQMLIntegrated::closePickers()
 {
     if (m_quickAddInspector)
         m_quickAddInspector->closeAllPicker();
-    // The task list controller's pickers and the map's context menu close here once they exist.
+    if (m_actionDockWidget) {
+        m_actionDockWidget->closeAllPicker();
+        m_actionDockWidget->mapWidget()->hideContextMenu();
+    }
 }
 
 void MainWindowQMLIntegrated::maximizeToggle()
@@ -576,7 +660,8 @@ bool MainWindowQMLIntegrated::hasFullScreenSupport()
 void MainWindowQMLIntegrated::setUIStyle(int style)
 {
     qCDebug(lcApp) << "void MainWindowQMLIntegrated::setUIStyle(int style)" << style;
-    // Applied and stored as the default by the task list controller once it exists.
+    if (m_actionDockWidget)
+        m_actionDockWidget->setUIStyle(style);
 }
 
 void MainWindowQMLIntegrated::setUIStyle()
@@ -611,7 +696,8 @@ void MainWindowQMLIntegrated::closingAppWindow()
     m_shuttingDown = true;
     if (m_cloudSyncController)
         m_cloudSyncController->disableAutoUpdate();
-    // The map view controller stores its cached note edit here once it exists.
+    if (AIActionMapWidget *map = mapWidgetOf(m_actionDockWidget))
+        map->saveCachedUpdate();
     writeSettings();
     qCDebug(lcApp) << "settings saved.";
     if (m_bonjourBrowser)
@@ -660,6 +746,13 @@ void MainWindowQMLIntegrated::createMenuActions()
 void MainWindowQMLIntegrated::createUIConnections()
 {
     qCDebug(lcApp) << "MainWindowQMLIntegrated::createUIConnections()";
+    // The rest of the wiring table joins here. The two ways of closing the window come first:
+    // QtHandler is the map view controller, whose QML close reports through appWindowClosing.
+    if (AIActionMapWidget *map = mapWidgetOf(m_actionDockWidget)) {
+        connect(map, &AIActionMapWidget::exitButtonPressed, this, &MainWindowQMLIntegrated::quit);
+        connect(map, &AIActionMapWidget::appWindowClosing, this, &MainWindowQMLIntegrated::closingAppWindow);
+    }
+    qCDebug(lcApp) << "MainWindowQMLIntegrated::createUIConnections() done.";
 }
 
 void MainWindowQMLIntegrated::updateMenuEdit()
@@ -686,11 +779,6 @@ void MainWindowQMLIntegrated::showKeyboardShortcuts()
 // ---------------------------------------------------------------------------------------------
 // Completed by the issues of the commands, navigation, views, sync and windows. Each body is
 // one log line until then.
-
-void MainWindowQMLIntegrated::registerBonjourService() { qCDebug(lcApp) << Q_FUNC_INFO; }
-void MainWindowQMLIntegrated::deregisterBonjourService() { qCDebug(lcApp) << Q_FUNC_INFO; }
-void MainWindowQMLIntegrated::enableBonjourBrowser() { qCDebug(lcApp) << Q_FUNC_INFO; }
-void MainWindowQMLIntegrated::disableBonjourBrowser() { qCDebug(lcApp) << Q_FUNC_INFO; }
 
 void MainWindowQMLIntegrated::createTutorial() { qCDebug(lcApp) << Q_FUNC_INFO; }
 void MainWindowQMLIntegrated::showTutorial() { qCDebug(lcApp) << Q_FUNC_INFO; }
@@ -880,7 +968,12 @@ void MainWindowQMLIntegrated::mapRequestsClosePicker()
 }
 void MainWindowQMLIntegrated::setNextDaybreakTimer() { qCDebug(lcApp) << Q_FUNC_INFO; }
 void MainWindowQMLIntegrated::dayBreakUpdate() { qCDebug(lcApp) << Q_FUNC_INFO; }
-void MainWindowQMLIntegrated::reloadReminders() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::reloadReminders()
+{
+    qCDebug(lcApp) << Q_FUNC_INFO;
+    if (m_reminders)
+        m_reminders->registerNotifications();
+}
 void MainWindowQMLIntegrated::updateAppBadge() { qCDebug(lcApp) << Q_FUNC_INFO; }
 void MainWindowQMLIntegrated::moveAllOverdueToToday()
 {
@@ -992,7 +1085,91 @@ void MainWindowQMLIntegrated::importFromGoogleTasks() { qCDebug(lcApp) << Q_FUNC
 void MainWindowQMLIntegrated::_importFromGoogleTasks() { qCDebug(lcApp) << Q_FUNC_INFO; }
 void MainWindowQMLIntegrated::importFromOSXReminders() { qCDebug(lcApp) << Q_FUNC_INFO; }
 
-void MainWindowQMLIntegrated::reloadWiFiSettings() { qCDebug(lcApp) << Q_FUNC_INFO; }
+// ---------------------------------------------------------------------------------------------
+// WiFi sync server and its DNS-SD announcement
+
+void MainWindowQMLIntegrated::reloadWiFiSettings()
+{
+    qCDebug(lcApp) << "void MainWindowQMLIntegrated::reloadWiFiSettings()";
+    if (!m_syncServer)
+        return;
+    const bool enabled = QSettings().value(QStringLiteral("enableWiFiServer"), 0).toInt() != 0;
+    if (enabled && !m_syncServer->isListening()) {
+        registerBonjourService();
+        enableBonjourBrowser();
+    } else if (!enabled && m_syncServer->isListening()) {
+        deregisterBonjourService();
+        disableBonjourBrowser();
+    }
+}
+
+void MainWindowQMLIntegrated::registerBonjourService()
+{
+    qCDebug(lcApp) << "MainWindowQMLIntegrated::registerBonjourService()";
+    if (!m_syncServer)
+        return;
+    m_syncServer->setDatabase(masterDatabase());
+    if (!m_syncServer->listen(QHostAddress::Any, 0)) {
+        qCWarning(lcApp) << ">>>>>>>>>>>>>>>>>>>>>> Bonjour Server startup failed. Bailing out.";
+        XAQMLHelper dialog;
+        dialog.quickInfoDialog(tr("Sync Server not started"),
+                               tr("The WiFi Sync Server has not been started. Please check that no firewall or "
+                                  "security solution is blocking Plumdeck from waiting for incoming network "
+                                  "connections or turn off the WiFi Sync Server.")
+                                   + QStringLiteral("\n\nError: ") + m_syncServer->errorString(),
+                               tr("Close"));
+        return;
+    }
+    const quint16 port = m_syncServer->serverPort();
+    qCDebug(lcApp) << "WiFi sync server listening on port" << port;
+    m_bonjourRegistrar = new AIBonjourRegistrar(this);
+    m_bonjourRegistrar->registerService(
+        AIBonjourRecord(QStringLiteral("Plumdeck:Win %1").arg(QHostInfo::localHostName()),
+                        QString::fromLatin1(kBonjourServiceType), QString()),
+        port);
+    qCDebug(lcApp) << "Bonjour service announced.";
+}
+
+void MainWindowQMLIntegrated::deregisterBonjourService()
+{
+    if (!m_bonjourRegistrar) {
+        qCDebug(lcApp) << "bonjour registrar not running";
+        return;
+    }
+    m_bonjourRegistrar->unregisterService();
+    if (m_syncServer && m_syncServer->isListening())
+        m_syncServer->close();
+    delete m_bonjourRegistrar;
+    m_bonjourRegistrar = nullptr;
+}
+
+void MainWindowQMLIntegrated::enableBonjourBrowser()
+{
+    if (m_bonjourBrowser)
+        return;
+    m_bonjourBrowser = new AIBonjourBrowser(this);
+    // The services seen are only noted; nothing connects to them.
+    connect(m_bonjourBrowser, &AIBonjourBrowser::currentBonjourRecordsChanged, this,
+            [](const QList<AIBonjourRecord> &list) {
+                qCDebug(lcApp) << "Found Service Announcement:";
+                for (const AIBonjourRecord &record : list)
+                    qCDebug(lcApp) << record.serviceName + QLatin1Char('/') + record.registeredType
+                            + QLatin1Char('/') + record.replyDomain;
+            });
+    m_bonjourBrowser->browseServiceType(QString::fromLatin1(kBonjourServiceType));
+    qCDebug(lcApp) << "Bonjour browser created.";
+}
+
+void MainWindowQMLIntegrated::disableBonjourBrowser()
+{
+    if (!m_bonjourBrowser)
+        return;
+    disconnect(m_bonjourBrowser, nullptr, this, nullptr);
+    delete m_bonjourBrowser;
+    m_bonjourBrowser = nullptr;
+    qCDebug(lcApp) << "Bonjour browser destroyed.";
+}
+
 void MainWindowQMLIntegrated::newSyncConnection() { qCDebug(lcApp) << "Network Connection to SyncServer opened."; }
 void MainWindowQMLIntegrated::closeSyncConnection()
 {
@@ -1001,7 +1178,14 @@ void MainWindowQMLIntegrated::closeSyncConnection()
 }
 void MainWindowQMLIntegrated::privatecloudSyncStarted() { qCDebug(lcApp) << Q_FUNC_INFO; }
 void MainWindowQMLIntegrated::privatecloudSyncCompleted(int errorCode) { qCDebug(lcApp) << Q_FUNC_INFO << errorCode; }
-void MainWindowQMLIntegrated::privateCloudSyncConnectionChanged() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::privateCloudSyncConnectionChanged()
+{
+    qCDebug(lcApp) << Q_FUNC_INFO;
+    AIActionMapWidget *map = mapWidgetOf(m_actionDockWidget);
+    if (!map || !m_cloudSyncController)
+        return;
+    map->loadBarSyncStatus(m_cloudSyncController->hasValidSyncConnection() ? 0 : -1);
+}
 void MainWindowQMLIntegrated::reloadPrivateSyncConnectionRequested(int mergeType) { qCDebug(lcApp) << Q_FUNC_INFO << mergeType; }
 void MainWindowQMLIntegrated::resetSyncWithPartnerRequested(QString syncPartnerUID) { qCDebug(lcApp) << Q_FUNC_INFO << syncPartnerUID; }
 void MainWindowQMLIntegrated::resetAllTablesRequested() { qCDebug(lcApp) << Q_FUNC_INFO; }
@@ -1023,7 +1207,12 @@ void MainWindowQMLIntegrated::calSidebarRequestAccessFailed()
 }
 void MainWindowQMLIntegrated::_calSidebarRequestAccessGranted() { qCDebug(lcApp) << Q_FUNC_INFO; }
 void MainWindowQMLIntegrated::_calSidebarRequestAccessFailed() { qCDebug(lcApp) << Q_FUNC_INFO; }
-void MainWindowQMLIntegrated::checkForUpdate() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::checkForUpdate()
+{
+    qCDebug(lcApp) << Q_FUNC_INFO;
+    if (m_updateManager)
+        m_updateManager->checkForUpdate(true);
+}
 
 void MainWindowQMLIntegrated::setGlobalHotkey() { qCDebug(lcApp) << Q_FUNC_INFO; }
 void MainWindowQMLIntegrated::showQuickAddWindow() { qCDebug(lcApp) << "void showQuickAddWindow()"; }

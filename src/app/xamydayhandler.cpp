@@ -1,5 +1,6 @@
 #include "xamydayhandler.h"
 
+#include "actionmodel.h"
 #include "logcategories.h"
 #include "mainwindowqmlintegrated.h"
 #include "uiscalefactor.h"
@@ -35,6 +36,24 @@ XAMyDayHandler::XAMyDayHandler(QObject *parent)
 void XAMyDayHandler::setPrivateCloudSyncController(XAPrivateCloudSyncController *controller)
 {
     m_syncController = controller;
+    if (m_model)
+        m_model->setPrivateCloudSyncController(controller);
+}
+
+ActionModel *XAMyDayHandler::model() const
+{
+    return m_model.data();
+}
+
+void XAMyDayHandler::replaceModel(ActionModel *model)
+{
+    ActionModel *previous = m_model.data();
+    m_model = model;
+    if (m_model)
+        m_model->setPrivateCloudSyncController(m_syncController.data());
+    // Only models built here; the QML lets go of the old one once the new one is set.
+    if (previous && previous != model && previous->parent() == this)
+        previous->deleteLater();
 }
 
 void XAMyDayHandler::setRootObject(QQuickItem *item)
@@ -54,8 +73,7 @@ void XAMyDayHandler::setVibrancy(QPlatformWindow *window)
 
 void XAMyDayHandler::setModel(ActionModel *model)
 {
-    // Handing the sync controller to the model comes with the task model's issue.
-    m_model = model;
+    replaceModel(model);
 }
 
 void XAMyDayHandler::reloadModelRequested(QString modifiedTaskUID)
@@ -142,20 +160,52 @@ void XAMyDayHandler::updateModelForMyDay()
     if (!panel)
         return;
     const int tab = panel->property("selectedTab").toInt();
-    // The task model per tab is built by the My Day issue on top of the task model.
-    qCDebug(lcApp) << "My Day tab" << tab << "- task models not built yet";
+
+    QString key = QStringLiteral("INTERNAL REVIEW TODAY");
+    int structureFlag = 0;
+    int sortOrder = 0;
+    bool lastFlag = true;
+    if (tab == 1) {
+        key = QStringLiteral("GLOBAL INBOX");
+        structureFlag = 1;
+        lastFlag = false;
+    } else if (tab == 2) {
+        key = QStringLiteral("INTERNAL REVIEW OVERDUE");
+        structureFlag = 1;
+        sortOrder = 6;
+    }
+    auto *model = new ActionModel(XADBHelper::masterDatabase(), key, ActionModel::LoadByProjectUID, QString(),
+                                  QDateTime(), QDateTime(), 7, 1, structureFlag, QString(), QString(), sortOrder, 0, 0,
+                                  7, -1, -1, 0, lastFlag, this);
+    panel->setProperty("model", QVariant::fromValue<QObject *>(model));
+    replaceModel(model);
+    qCDebug(lcApp) << "MODEL UPDATED";
 }
 
 void XAMyDayHandler::instantiateModel()
 {
-    qCDebug(lcApp) << "void XAMyDayHandler::instantiateModel() - task models not built yet";
+    qCDebug(lcApp) << "void XAMyDayHandler::instantiateModel()";
+    replaceModel(new ActionModel(XADBHelper::masterDatabase(), QString(), ActionModel::LoadByProjectUID, QString(),
+                                 QDateTime(), QDateTime(), 7, 1, 0, QString(), QString(), 0, 0, 0, 7, -1, -1, 0, true,
+                                 this));
 }
 
 bool XAMyDayHandler::hasOpenSubtasks(QString uid)
 {
-    Q_UNUSED(uid)
-    // Without a task model there is nothing to ask.
-    return false;
+    return m_model && m_model->hasOpenSubtasks(uid);
+}
+
+QString XAMyDayHandler::reviewDateTextForTab(int tab, const QDateTime &now)
+{
+    const QDateTime local = now.toLocalTime();
+    QDateTime review;
+    if (tab == 1)
+        return QString();
+    if (tab == 2)
+        review = QDateTime(local.date().addDays(-1), QTime(9, 0));
+    else
+        review = QDateTime(local.date(), QTime(planningHourAfter(local.time().hour()), 0));
+    return review.toUTC().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + QStringLiteral(" +0000");
 }
 
 void XAMyDayHandler::addTaskFromMyDay(QString task)
@@ -164,18 +214,34 @@ void XAMyDayHandler::addTaskFromMyDay(QString task)
         return;
     if (!m_model)
         instantiateModel();
-    if (!m_model) {
-        qCDebug(lcApp) << "no task model for My Day, task not added:" << task.size() << "characters";
+    if (!m_model)
         return;
-    }
+    QObject *panel = XAQMLHelper::findDescendant(m_rootItem.data(), QStringLiteral("taskPanel_"));
+    if (!panel)
+        return;
+    const int tab = panel->property("selectedTab").toInt();
+    const QString review = reviewDateTextForTab(tab, ActionModel::currentDateTime());
+
+    // No target project: the model files it by its own key, which is the inbox on every tab.
+    const QString uid = m_model->appendRowAsSibling(-1, QModelIndex(), 0, task, QString(), review, QString(), true);
+    updateModelForMyDay();
+    emit invalidateProject(QStringLiteral("GLOBAL INBOX"));
+    emit invalidateTask(uid, true);
 }
 
 bool XAMyDayHandler::setCompletedStateForUID(bool completed, QString uid)
 {
-    Q_UNUSED(completed)
-    Q_UNUSED(uid)
-    // Without a task model nothing is completed.
-    return false;
+    if (!m_model)
+        return false;
+    if (m_model->hasOpenSubtasks(uid))
+        return false;
+    if (completed)
+        m_model->completeItem(uid, QString());
+    else
+        m_model->uncompleteItem(uid);
+    emit invalidateProject(QStringLiteral("GLOBAL INBOX"));
+    emit invalidateTask(uid, false);
+    return completed;
 }
 
 QString XAMyDayHandler::dayMarkupFromDateTime(QDateTime dt)
@@ -183,7 +249,7 @@ QString XAMyDayHandler::dayMarkupFromDateTime(QDateTime dt)
     if (!dt.isValid())
         return QString();
     const QDateTime local = dt.toLocalTime();
-    if (local.date() == QDate::currentDate())
+    if (local.date() == ActionModel::currentDateTime().date())
         return QLocale::system().toString(local.time(), QLocale::ShortFormat);
     return QLocale::system().toString(local.date(), QLocale::ShortFormat);
 }

@@ -21,7 +21,7 @@ public:
 
     void setPrivateCloudSyncController(XAPrivateCloudSyncController *controller);
     XAPrivateCloudSyncController *privateCloudSyncController() const { return m_syncController.data(); }
-    ActionModel *model() const { return m_model; }
+    ActionModel *model() const;
 
     void instantiateModel();
     bool isMyDayOverlayVisible();
@@ -30,6 +30,10 @@ public:
 
     // The planning hour of a task typed on the Today tab at the given local hour.
     static int planningHourAfter(int hour);
+    // The review date (stored UTC text) of a task typed on a tab at the local time now: none on
+    // the Inbox tab (1), yesterday 09:00 on the Overdue tab (2), today's next planning hour on
+    // the Today tab (any other).
+    static QString reviewDateTextForTab(int tab, const QDateTime &now);
 
 signals:
     void invalidateProject(QString projectUID);
@@ -68,11 +72,13 @@ public:
 
 private:
     void activateView(const QString &key);
+    // Makes model the task model; a replaced model that the handler built is deleted.
+    void replaceModel(ActionModel *model);
 
     QPointer<QQuickItem> m_rootItem;
     QPointer<QObject> m_mainWindowController;
     QPointer<XAPrivateCloudSyncController> m_syncController;
-    ActionModel *m_model = nullptr;
+    QPointer<ActionModel> m_model;
 };
 
 // The My Day window of the process (made once, right after the database opened).

@@ -1,17 +1,22 @@
 #include "xastartup.h"
 
+#include "calendarbarlist.h"
+#include "calendarbarobject.h"
+#include "dataobject.h"
 #include "dbhandler.h"
 #include "localehelper.h"
 #include "logcategories.h"
 #include "mainwindowqmlintegrated.h"
 #include "uiscalefactor.h"
 #include "xadbhelper.h"
+#include "xagraphicslineitem.h"
 #include "xaglobalshandler.h"
 #include "xamydayhandler.h"
 #include "xapopoveritem.h"
 #include "xaquickitemswipehandler.h"
 #include "xaquickitemviewdrag.h"
 #include "xasingleinstance.h"
+#include "xatexteditorhandler.h"
 #include "xatheme.h"
 
 #include <QAbstractButton>
@@ -285,14 +290,17 @@ void XAStartup::registerQmlTypes()
     if (registered)
         return;
     registered = true;
-    // Each native type in its own module "com.brindlewax." + type name. The text editor handler,
-    // the line item, the filter-bar buckets and the attachment value object join this list with
-    // their own classes.
+    // Each native type in its own module "com.brindlewax." + type name.
+    qmlRegisterType<XATextEditorHandler>("com.brindlewax.XATextEditorHandler", 1, 0, "XATextEditorHandler");
     qmlRegisterType<LocaleHelper>("com.brindlewax.LocaleHelper", 1, 0, "LocaleHelper");
+    qmlRegisterType<XAGraphicsLineItem>("com.brindlewax.XAGraphicsLineItem", 1, 0, "XAGraphicsLineItem");
     qmlRegisterType<XAPopOverItem>("com.brindlewax.XAPopOverItem", 1, 0, "XAPopOverItem");
+    qmlRegisterType<CalendarBarList>("com.brindlewax.CalendarBarList", 1, 0, "CalendarBarList");
+    qmlRegisterType<CalendarBarObject>("com.brindlewax.CalendarBarObject", 1, 0, "CalendarBarObject");
     qmlRegisterType<XAQuickItemViewDrag>("com.brindlewax.XAQuickItemViewDrag", 1, 0, "XAQuickItemViewDrag");
     qmlRegisterType<XAQuickItemSwipeHandler>("com.brindlewax.XAQuickItemSwipeHandler", 1, 0,
                                              "XAQuickItemSwipeHandler");
+    DataObject::registerQmlType();
 }
 
 void XAStartup::updateStartCounters(QSettings &settings)

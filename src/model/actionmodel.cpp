@@ -10,7 +10,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
-#include <algorithm>
+#include <utility>
 
 namespace {
 

@@ -340,6 +340,130 @@ private:
     void collectNotificationEvents(const QModelIndex &parent, QList<NotificationEvent> &events);
     // ==== end fields ====
 
+    // ==== creating, attachments, manual order, progress, drops (actionmodelwriting.cpp) ====
+public:
+    // Where a dropped or moved task goes relative to the row it was dropped on.
+    enum DroppedOnNodeSegment {
+        DroppedOnNodeSegmentOnTop = 0,   // next sibling
+        DroppedOnNodeSegmentAbove = 1,   // previous sibling
+        DroppedOnNodeSegmentBelow = 2,   // first child
+    };
+    Q_ENUM(DroppedOnNodeSegment)
+
+    // Manual order injection places.
+    enum InjectPosition { InjectBefore = 0, InjectAfter = 1, InjectFirst = 2, InjectLast = 3 };
+
+    // New tasks and projects. Each returns the new uid, or empty text when nothing was stored:
+    // the row, its change-log rows, contexts and link commit together or not at all. A new task
+    // never gets a view key or an empty project: it goes to "GLOBAL INBOX" instead.
+    // aidType < 0: no type given. Dates are stored as given (stored date-time text).
+    QString appendRowAsChild(int row, const QModelIndex &parent, int aidType, const QString &tag, const QString &url,
+                             const QString &nextReview, const QString &addToProject, bool addToCurrentView);
+    // insertBeforeRow -1 lets the model choose (above the first section row).
+    QString appendRowAsSibling(int insertBeforeRow, const QModelIndex &index, int aidType, const QString &tag,
+                               const QString &url, const QString &nextReview, const QString &addToProject,
+                               bool addToCurrentView);
+    // A copy of the task placed after index's row (the duplicate command); attachments are not copied.
+    QString appendRowAsSiblingUsingTemplate(int row, const QModelIndex &index, const QString &templateUID);
+    // Leaves the tree alone; callers reload.
+    QString appendRowToCollection(const QString &collectionUID, const QString &tag, const QString &url,
+                                  const QString &nextReview, const QString &startdts, const QString &enddts,
+                                  const QString &comment, const QString &superuid);
+    QString createProjectWithUID(const QString &name);
+    // The task becomes a project of its name holding its subtasks; the task is soft-deleted.
+    // Empty text when refused (read-only shared task) or when a statement failed.
+    QString convertUIDToProject(const QString &uid);
+
+    // Attachments: files are kept in the database (Base64), links as text.
+    // source: a file URL of a local file, or any other text stored as a link.
+    bool addAttachmentToUID(const QString &source, const QString &uid);
+    int getAttachmentCountForUID(const QString &uid);
+    QString getAttachmentLinkForUID(const QString &uid);
+    QStringList getAttachmentListForUID(const QString &uid, bool filesOnly);
+    // Parentless objects: the receiver owns them.
+    QList<class DataObject *> getAttachmentNameListForUID(const QString &uid);
+    void removeAttachment(const QString &uid);
+    // Writes into folder under a name made from the stored link (reduced to a base name) and never
+    // over an existing file. The path written, or empty.
+    QString saveAttachmentToFolderForUID(const QString &uid, const QString &folder, bool createTempFile);
+    // path is the user's own choice (a save dialog): written as given.
+    void saveAttachmentToPathForUID(const QString &uid, const QString &path);
+    QString saveAttachmentToTempForUID(const QString &uid);
+    // Largest file that can be stored (its Base64 text must fit one database value).
+    static qint64 maxAttachmentFileSize();
+
+    // Manual sort order per scope (kind, key, window, parent task).
+    void saveManualSortOrderIn(const QString &aitype, const QString &aitype_uid, const QString &ai_from,
+                               const QString &ai_till, const QString &super_uid, const QString &uid, int sorting);
+    // Renumbers the children of the parent row around the injected tasks, in one transaction.
+    void saveManualSortOrderForTasksIn(const QString &aitype, const QString &aitype_uid, const QString &ai_from,
+                                       const QString &ai_till, const QStringList &inject_uid_list,
+                                       const QString &inject_relative_to_uid, int inject_position);
+    void removeManualSortingForTasksIn(const QString &aitype, const QString &aitype_uid, const QString &ai_from,
+                                       const QString &ai_till, const QString &super_uid, const QString &itemUID);
+    void removeManualSortingForProjectUID(const QString &key);
+    void removeManualSortingForAll();
+
+    // One progress report; the task's own percentage follows when the view shows the task.
+    bool addProgressEntryForUID(const QString &uid, const QString &processedby, const QString &results,
+                                const QString &nextsteps, int progress);
+
+    // Drops. lastSelectionUID is the shown view's key (or the project a drop onto a project entry
+    // names), loadflag its load flag. Nothing is made in, or moved into or out of, a read-only
+    // shared project.
+    QString addNewDropItemWithURL(const QModelIndex &index, int dropInSegment, const QString &lastSelectionUID,
+                                  int loadflag, const QString &title, const QString &urlstring,
+                                  const QDateTime &reviewDropDate);
+    // Index of the new task (of the last one for URLs); invalid when none was made.
+    QModelIndex processTextDropOnIndex(class QDropEvent *event, const QModelIndex &droptargetIndex, int dropInSegment,
+                                       const QString &lastSelectionUID, int loadflag, const QDateTime &reviewDropDate,
+                                       const QString &reviewDuration);
+    QModelIndex processURLDropOnIndex(class QDropEvent *event, const QModelIndex &droptargetIndex, int dropInSegment,
+                                      const QString &lastSelectionUID, int loadflag, const QDateTime &reviewDropDate,
+                                      const QString &reviewDuration);
+    // False, with nothing written, when the move is refused (read-only shared project, a task that
+    // would become its own ancestor) or a statement failed.
+    bool moveUIDListToIndex(const QStringList &uidlist, const QModelIndex &droptargetIndex, int dropInSegment);
+    // The uids moved, each task followed by its subtasks; empty when refused.
+    QStringList moveUIDListToProject(const QStringList &taskuidlist, const QString &projectuid,
+                                     bool resetInformOnProgress);
+    static int getIndexDepth(const QModelIndex &index);
+    // True when ancestorUID is uid itself or one of its parents, whatever their state.
+    bool isUIDAncestorOrSelf(const QString &ancestorUID, const QString &uid);
+
+private:
+    struct SortScope
+    {
+        QString type, key, from, till;
+    };
+    enum class DropResult { Made, Nothing, Refused };
+    SortScope manualSortScopeForView(const QString &targetProject) const;
+    QString projectForNewTask(const QString &addToProject, const QString &derivedProject) const;
+    QString derivedProjectFromSelectionKey() const;
+    ActionItem *insertNewNode(ActionItem *parentNode, int position, const QVector<QVariant> &values);
+    bool writeSortOrderForTasks(const QString &aitype, const QString &aitype_uid, const QString &ai_from,
+                                const QString &ai_till, const QStringList &inject_uid_list,
+                                const QString &inject_relative_to_uid, int inject_position);
+    bool removeSortingForTasks(const QString &aitype, const QString &aitype_uid, const QString &ai_from,
+                               const QString &ai_till, const QString &super_uid, const QString &itemUID);
+    // Removes the scope's rows of the parent and the tasks' rows elsewhere in the scope, then
+    // renumbers: one transaction.
+    bool writeRenumberedSortOrder(const SortScope &scope, const QString &parentUID, const QStringList &uids,
+                                  const QString &relativeUID, int position);
+    using SortingRows = QVector<QPair<qlonglong, QString>>;   // row id, uid
+    SortingRows sortingRowsForSQL(const QString &sql, const QVariantList &binds);
+    bool deleteSortingRows(const SortingRows &rows);
+    QString newDropItem(const QModelIndex &index, int dropInSegment, const QString &lastSelectionUID, int loadflag,
+                        const QString &title, const QString &urlstring, const QDateTime &reviewDropDate,
+                        DropResult *result);
+    QString newDropItemOnEmptySpace(const QString &lastSelectionUID, int loadflag, const QString &title,
+                                    const QString &link, const QString &note, const QDateTime &reviewDropDate,
+                                    const QString &reviewDuration, bool urlDrop, const QString &localFile,
+                                    DropResult *result);
+    bool moveTasksToParent(const QStringList &uids, const QString &parentUID, const QString &targetProject,
+                           QStringList *moved, bool resetInformOnProgress);
+    // ==== end writing ====
+
 private:
     // ---- core (actionmodel.cpp) ----
     struct ViewParams;

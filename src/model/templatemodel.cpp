@@ -1,11 +1,9 @@
 #include "templatemodel.h"
 
 #include "logcategories.h"
+#include "xadbhelper.h"
 
 #include <QDomDocument>
-#include <QFile>
-#include <QLocale>
-#include <QSettings>
 
 namespace {
 const QStringList kFields = { QStringLiteral("title"), QStringLiteral("uid"), QStringLiteral("comment"),
@@ -34,39 +32,17 @@ TemplateModel::TemplateModel(const QString &plistText, const QString &folderURL,
 
 QString TemplateModel::templateLanguage()
 {
-    switch (QSettings().value(QStringLiteral("appLanguage"), 0).toInt()) {
-    case 0:
-        switch (QLocale::system().language()) {
-        case QLocale::German:
-            return QStringLiteral("de");
-        case QLocale::French:
-            return QStringLiteral("fr");
-        default:
-            return QStringLiteral("en");
-        }
-    case 2:
-        return QStringLiteral("de");
-    case 3:
-        return QStringLiteral("fr");
-    default:
-        return QStringLiteral("en");
-    }
+    return XADBHelper::currentTemplateLanguage();
 }
 
 QString TemplateModel::includedTemplateFolder(bool asURL)
 {
-    const QString path = QStringLiteral(":/QMLUI/Templates/") + templateLanguage() + QStringLiteral("/Projects/");
-    return asURL ? QStringLiteral("qrc") + path : path;
+    return XADBHelper::getURLFromProjectTemplateQRC(QString(), asURL);
 }
 
 QString TemplateModel::readIncludedIndex()
 {
-    QFile file(includedTemplateFolder(false) + QStringLiteral("Templates.plist"));
-    if (!file.open(QIODevice::ReadOnly)) {
-        qCWarning(lcModel) << file.errorString() << "for" << file.fileName();
-        return QString();
-    }
-    return QString::fromUtf8(file.readAll());
+    return XADBHelper::getFileFromProjectTemplateFolder(QStringLiteral("Templates.plist"));
 }
 
 void TemplateModel::setupModelDataFromTemplateIndex(const QString &plistText, const QString &folderURL)

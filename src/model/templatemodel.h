@@ -21,9 +21,9 @@ public:
     Qt::ItemFlags flags(const QModelIndex &index) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-    // "en", "de" or "fr" by the setting appLanguage (0 follows the system language).
+    // The template language and the included project template folder (with "qrc" in front as a
+    // URL), as the storage helpers give them.
     static QString templateLanguage();
-    // ":/QMLUI/Templates/<language>/Projects/", with "qrc" in front as a URL.
     static QString includedTemplateFolder(bool asURL);
 
     // Replaces the rows with the entries of an index text.

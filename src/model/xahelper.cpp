@@ -1,5 +1,7 @@
 #include "xahelper.h"
 
+#include "actionmodel.h"
+
 #include "globaldefaultfont.h"
 #include "logcategories.h"
 #include "uiscalefactor.h"
@@ -1101,4 +1103,15 @@ QSize XAHelper::drawTaskBox(QPainter *painter, const QFont &font, const QRect &r
     painter->drawText(textRect, Qt::AlignLeft | Qt::AlignTop, text);
     painter->restore();
     return box.size();
+}
+
+bool XAHelper::isProjectReadOnly(ActionModel *model, bool displayWarningDialog, const QString &uid)
+{
+    qCDebug(lcModel) << "XAHelper::isProjectReadOnly" << uid;
+    return model && model->isProjectReadOnly(displayWarningDialog, uid);
+}
+
+void XAHelper::sendItemByEmail(const QModelIndex &item)
+{
+    ActionModel::sendItemByEmail(item);
 }

@@ -12,6 +12,9 @@
 class QPainter;
 
 // Static helpers shared by every subsystem; never instantiated.
+class ActionModel;
+class QModelIndex;
+
 class XAHelper : public QObject
 {
     Q_OBJECT
@@ -91,6 +94,10 @@ public:
     // badge cell. scaleStep multiplies every margin. Returns the size of the box.
     static QSize drawTaskBox(QPainter *painter, const QFont &font, const QRect &rect, const QString &text,
                              bool highlighted, bool selected, int scaleStep);
+
+    // Shared projects and mail (the task model does the work).
+    static bool isProjectReadOnly(ActionModel *model, bool displayWarningDialog, const QString &uid);
+    static void sendItemByEmail(const QModelIndex &item);
 
 private:
     XAHelper() = delete;

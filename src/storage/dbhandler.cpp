@@ -1,18 +1,25 @@
 #include "dbhandler.h"
 
+#include "dbindexes.h"
 #include "dbtransaction.h"
 #include "logcategories.h"
+#include "projectlistmodel.h"
 #include "schemadefinition.h"
 #include "xadbhelper.h"
 #include "xahelper.h"
 #include "xaqmlhelper.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QSaveFile>
 #include <QSettings>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QUrl>
 
 namespace {
 const QString kVersionKey = QStringLiteral("database.tables.version");
@@ -169,13 +176,13 @@ bool DBHandler::openMasterOnce(bool *connectionOpened)
     bool ok;
     if (probe.next()) {
         probe.finish();
-        ok = fixupDB(db) && preloadTablesOnConnection(db);
+        ok = fixupDB(db) && DBIndexes::ensure(db) && preloadTablesOnConnection(db);
     } else if (isPostgres(db)) {
         qCWarning(lcStorage) << "the PostgreSQL database has no Plumdeck tables; run the shipped schema script first";
         ok = false;
     } else {
         qCInfo(lcStorage) << "creating the tables";
-        ok = createSQLiteTablesOnConnection(db) && preloadTablesOnConnection(db);
+        ok = createSQLiteTablesOnConnection(db) && DBIndexes::ensure(db) && preloadTablesOnConnection(db);
     }
     if (!ok) {
         db.close();
@@ -526,4 +533,474 @@ bool DBHandler::resetSyncWithPartner(QSqlDatabase db, const QString &syncPartner
             QString(), QString(), QString(), tr("Close"));
     }
     return ok;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Project template files
+
+namespace {
+const QString kExportConnection = QStringLiteral("EXPORTPROJECT");
+const QString kImportConnection = QStringLiteral("IMPORT");
+
+// How the import writes a value read from a template file. A template file is outside input:
+// every value goes in bound, and columns that hold numbers or dates get NULL for the empty text
+// that the file format stores for NULL (an empty text would hide a task from the type filters and
+// is refused by PostgreSQL's integer columns).
+enum class Kind { NewUID, Text, Number, Date, ProjectOfTask, ParentProject, TaskLink, AlwaysNull };
+
+struct TemplateColumn
+{
+    const char *name;
+    Kind kind;
+    QVariant fallback;   // for an empty number in a "not null" column
+};
+
+const TemplateColumn kProjectColumns[] = {
+    { "uid", Kind::NewUID, {} },           { "name", Kind::Text, {} },      { "type", Kind::Text, {} },
+    { "viewsettings", Kind::Text, {} },    { "category", Kind::Number, {} }, { "flagged", Kind::Number, {} },
+    { "status", Kind::Number, {} },        { "runstatus", Kind::Number, {} }, { "task_priority", Kind::Number, {} },
+    { "task_type", Kind::Number, {} },     { "super_uid", Kind::ParentProject, {} },
+};
+
+const TemplateColumn kTaskColumns[] = {
+    { "uid", Kind::NewUID, {} },           { "name", Kind::Text, {} },           { "type", Kind::Text, {} },
+    { "aiprojects_uid", Kind::ProjectOfTask, {} }, { "priority", Kind::Number, 1 }, { "start_dt", Kind::Date, {} },
+    { "end_dt", Kind::Date, {} },          { "completed_dt", Kind::Date, {} },   { "flagged", Kind::Number, 0 },
+    { "category", Kind::Number, {} },      { "task_type", Kind::Number, {} },    { "task_owner", Kind::Text, {} },
+    { "delegatedto", Kind::Text, {} },     { "informonprogress", Kind::Text, {} }, { "comment", Kind::Text, {} },
+    { "review_dt", Kind::Date, {} },       { "consulted", Kind::Text, {} },      { "location", Kind::Text, {} },
+    { "url", Kind::Text, {} },             { "deleted_flag", Kind::AlwaysNull, {} }, { "repeat", Kind::Text, {} },
+    { "duration", Kind::Number, {} },      { "super_uid", Kind::TaskLink, {} },  { "protectionlevel", Kind::Number, {} },
+    { "progresspercent", Kind::Number, {} }, { "repeat_super_uid", Kind::TaskLink, {} }, { "repeat_dt", Kind::Date, {} },
+};
+
+constexpr int kProjectColumnCount = int(sizeof(kProjectColumns) / sizeof(kProjectColumns[0]));
+constexpr int kTaskColumnCount = int(sizeof(kTaskColumns) / sizeof(kTaskColumns[0]));
+constexpr int kProjectSuperUIDColumn = kProjectColumnCount - 1;
+
+template<int N>
+QString columnList(const TemplateColumn (&columns)[N])
+{
+    QStringList names;
+    for (const TemplateColumn &column : columns)
+        names << QString::fromLatin1(column.name);
+    return names.join(QStringLiteral(", "));
+}
+
+QString placeholders(int count)
+{
+    QStringList marks;
+    for (int i = 0; i < count; ++i)
+        marks << QStringLiteral("?");
+    return marks.join(QStringLiteral(", "));
+}
+
+// The empty text, never NULL: what the template format stores for a NULL.
+QString emptyText()
+{
+    return QString(QLatin1String(""));
+}
+
+QString storedText(const QVariant &value)
+{
+    if (value.isNull())
+        return emptyText();
+    const QString text = value.toString();
+    return text.isNull() ? emptyText() : text;
+}
+
+QVariant numberValue(const QVariant &value, const QVariant &fallback)
+{
+    switch (int(value.type())) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+        return value;
+    default:
+        break;
+    }
+    const QString text = value.toString().trimmed();
+    if (text.isEmpty())
+        return fallback;
+    bool ok = false;
+    const qlonglong whole = text.toLongLong(&ok);
+    if (ok)
+        return whole;
+    const double real = text.toDouble(&ok);
+    if (ok)
+        return real;
+    // Kept as it is: SQLite stores it, PostgreSQL refuses it and the whole import is undone.
+    return text;
+}
+
+// One prepared statement run many times with new bound values.
+class Statement
+{
+public:
+    Statement(QSqlDatabase db, const QString &sql)
+        : m_query(db)
+    {
+        m_query.setForwardOnly(true);
+        qCDebug(lcSql).noquote() << "SQL: " + sql;
+        m_prepared = m_query.prepare(sql);
+        if (!m_prepared)
+            qCWarning(lcSql).noquote() << "failed:" << sql << "-" << m_query.lastError().text();
+    }
+    bool exec(const QVariantList &binds)
+    {
+        if (!m_prepared)
+            return false;
+        for (int i = 0; i < binds.size(); ++i)
+            m_query.bindValue(i, binds.at(i));
+        if (!m_query.exec()) {
+            qCWarning(lcSql).noquote() << "failed:" << m_query.lastQuery() << "-" << m_query.lastError().text();
+            return false;
+        }
+        return true;
+    }
+    QSqlQuery &query() { return m_query; }
+
+private:
+    QSqlQuery m_query;
+    bool m_prepared = false;
+};
+
+void dropConnection(const QString &name)
+{
+    if (QSqlDatabase::contains(name)) {
+        QSqlDatabase::database(name, false).close();
+        QSqlDatabase::removeDatabase(name);
+    }
+}
+
+// The template rows of the project: its undeleted sub-projects (each followed by its own), then the
+// project itself with an empty parent, each project's tasks after it. Values are written as text
+// and NULL as the empty text.
+bool writeTemplateRows(QSqlDatabase master, QSqlDatabase out, const QString &projectuid)
+{
+    QStringList projects = ProjectListModel::getSubprojectUIDListForProjectUID(projectuid, master);
+    projects.append(projectuid);
+
+    const QString projectColumns = columnList(kProjectColumns);
+    const QString taskColumns = columnList(kTaskColumns);
+    Statement projectSelect(master, QStringLiteral("select ") + projectColumns + QStringLiteral(" from aiprojects where uid=?"));
+    Statement projectInsert(out, QStringLiteral("insert into aiprojects (") + projectColumns + QStringLiteral(") values (")
+                                     + placeholders(kProjectColumnCount) + QLatin1Char(')'));
+    Statement taskSelect(master, QStringLiteral("select ") + taskColumns + QStringLiteral(" from aiitems where uid=?"));
+    Statement taskInsert(out, QStringLiteral("insert into aiitems (") + taskColumns + QStringLiteral(") values (")
+                                  + placeholders(kTaskColumnCount) + QLatin1Char(')'));
+    // Declared after the statements: a failure rolls back before they are freed.
+    DBTransaction transaction(out);
+    if (!transaction.isActive())
+        return false;
+
+    bool topWritten = false;
+    for (const QString &uid : qAsConst(projects)) {
+        if (!projectSelect.exec({ uid }))
+            return false;
+        while (projectSelect.query().next()) {
+            QVariantList values;
+            for (int i = 0; i < kProjectColumnCount; ++i)
+                values << storedText(projectSelect.query().value(i));
+            if (values.first().toString() == projectuid) {
+                values[kProjectSuperUIDColumn] = emptyText();
+                topWritten = true;
+            }
+            if (!projectInsert.exec(values))
+                return false;
+        }
+        const QStringList tasks = ProjectListModel::getTasksUIDListForProjectUID(uid, master);
+        for (const QString &task : tasks) {
+            if (!taskSelect.exec({ task }))
+                return false;
+            while (taskSelect.query().next()) {
+                QVariantList values;
+                for (int i = 0; i < kTaskColumnCount; ++i)
+                    values << storedText(taskSelect.query().value(i));
+                if (!taskInsert.exec(values))
+                    return false;
+            }
+        }
+    }
+    if (!topWritten) {
+        qCWarning(lcStorage) << "template export: no project with the uid" << projectuid;
+        return false;
+    }
+    return transaction.commit();
+}
+
+// Replaces target with the finished scratch file in one step: the old file stays whole until the
+// new one is complete.
+bool replaceFileWith(const QString &source, const QString &target)
+{
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    QSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    while (!in.atEnd()) {
+        const QByteArray chunk = in.read(1 << 16);
+        if (chunk.isEmpty() || out.write(chunk) != chunk.size()) {
+            out.cancelWriting();
+            return false;
+        }
+    }
+    return out.commit();
+}
+
+QString localPathOfTemplateArgument(const QString &filename)
+{
+    if (filename.startsWith(QLatin1String("file:"), Qt::CaseInsensitive))
+        return QUrl(filename).toLocalFile();
+    return filename;
+}
+}
+
+QString DBHandler::getTemplateDestinationPath(const QString &name)
+{
+    const QString base = XADBHelper::templateBaseName(name);
+    if (base.isEmpty())
+        return QString();
+    const QString folder = QDir::tempPath() + QLatin1Char('/');
+    QString candidate = folder + base + QStringLiteral(".pltb");
+    if (!QFileInfo::exists(candidate))
+        return candidate;
+    for (int n = 0; n < 5000; ++n) {
+        qCDebug(lcStorage) << "TEMPLATE DEST ALREADY EXISTS: " << candidate;
+        candidate = folder + base + QString::number(n) + QStringLiteral(".pltb");
+        if (!QFileInfo::exists(candidate))
+            return candidate;
+    }
+    return QString();
+}
+
+bool DBHandler::exportProjectToTemplateFile(ProjectListModel *model, const QString &projectuid, const QString &filename)
+{
+    Q_UNUSED(model)   // the list operations are static and run on "MASTER"
+    qCInfo(lcStorage) << "bool DBHandler::exportProjectToTemplateFile" << projectuid << filename;
+    if (projectuid.isEmpty() || filename.isEmpty())
+        return false;
+    QSqlDatabase master = XADBHelper::masterDatabase();
+    if (!master.isOpen())
+        return false;
+    const QString scratch = getTemplateDestinationPath(QStringLiteral("dbout"));
+    if (scratch.isEmpty())
+        return false;
+
+    dropConnection(kExportConnection);
+    bool written = false;
+    {
+        QSqlDatabase out = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kExportConnection);
+        out.setDatabaseName(scratch);
+        if (!out.open()) {
+            qCWarning(lcStorage) << "template export: scratch file not opened:" << out.lastError().text();
+        } else {
+            // A template is mostly empty tables and indexes of one page each: small pages keep
+            // the file small (about 100 kB instead of 320 kB). The scratch file counts only once it
+            // is complete and copied into place, so it needs no syncing to disk on the way.
+            written = execOn(out, QStringLiteral("pragma page_size = 1024"))
+                && execOn(out, QStringLiteral("pragma synchronous = off")) && createSQLiteTablesOnConnection(out)
+                && writeTemplateRows(master, out, projectuid);
+            out.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(kExportConnection);
+    if (!written) {
+        QFile::remove(scratch);
+        return false;
+    }
+    const bool moved = replaceFileWith(scratch, filename);
+    if (!moved)
+        qCWarning(lcStorage) << "MOVE FAILED " << filename;
+    // Nobody is told of the scratch file; it would only pile up in the temporary folder.
+    QFile::remove(scratch);
+    return moved;
+}
+
+bool DBHandler::importProjectFromTemplateFile(ProjectListModel *model, const QString &projectuid, const QString &filename)
+{
+    Q_UNUSED(model)
+    qCInfo(lcStorage) << "bool DBHandler::importProjectFromTemplateFile" << projectuid << filename;
+    const QString path = QDir::toNativeSeparators(localPathOfTemplateArgument(filename));
+
+    dropConnection(kImportConnection);
+    bool imported = false;
+    {
+        QSqlDatabase in = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kImportConnection);
+        in.setDatabaseName(path);
+        in.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (path.isEmpty() || !QFileInfo(path).isFile() || !in.open()) {
+            qCWarning(lcStorage) << "IMPORT DB FILE OPEN FAILED: " << path;
+        } else {
+            qCInfo(lcStorage) << "IMPORT DB FILE OPENED: " << path;
+            imported = copyTemplateRows(in, projectuid);
+            in.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(kImportConnection);
+    if (imported)
+        qCInfo(lcStorage) << "IMPORT COMPLETED.";
+    return imported;
+}
+
+bool DBHandler::copyTemplateRows(QSqlDatabase in, const QString &projectuid)
+{
+    QSqlDatabase master = XADBHelper::masterDatabase();
+    if (!master.isOpen())
+        return false;
+    // A file that opens but is no database, or lacks the tables, is no template.
+    if (!checkTableExists(in, QStringLiteral("aiprojects")) || !checkTableExists(in, QStringLiteral("aiitems"))) {
+        qCWarning(lcStorage) << "template import: the file holds no template tables";
+        return false;
+    }
+    const QStringList projects = ProjectListModel::getSubprojectUIDListForProjectUID(QString(), in);
+    if (projects.isEmpty()) {
+        qCWarning(lcStorage) << "template import: the file holds no project";
+        return false;
+    }
+
+    // The template lands below the given project when that is a live project of the database.
+    QString parent = emptyText();
+    if (!projectuid.isEmpty() && !projectuid.startsWith(QLatin1String("GLOBAL "))
+        && !projectuid.startsWith(QLatin1String("INTERNAL "))) {
+        QSqlQuery query(master);
+        if (XADBHelper::execQuery(query, QStringLiteral("select count(*) from aiprojects where uid=? and "
+                                                        "(deleted_flag=0 or deleted_flag is null)"),
+                                  { projectuid })
+            && query.next() && query.value(0).toInt() > 0)
+            parent = projectuid;
+    }
+
+    QHash<QString, QString> projectMap;
+    for (int i = 0; i < projects.size(); ++i) {
+        projectMap.insert(projects.at(i), XAHelper::createUID(QString::number(i) + QLatin1Char('/')));
+        qCDebug(lcStorage) << "MAP1" << projects.at(i) << "->" << projectMap.value(projects.at(i));
+    }
+
+    const QString projectColumns = columnList(kProjectColumns);
+    const QString taskColumns = columnList(kTaskColumns) + QStringLiteral(", created_dt");
+    Statement projectSelect(in, QStringLiteral("select ") + projectColumns + QStringLiteral(" from aiprojects where uid=?"));
+    Statement projectInsert(master, QStringLiteral("insert into aiprojects (") + projectColumns + QStringLiteral(") values (")
+                                        + placeholders(kProjectColumnCount) + QLatin1Char(')'));
+    Statement taskSelect(in, QStringLiteral("select ") + taskColumns + QStringLiteral(" from aiitems where uid=?"));
+    Statement taskInsert(master, QStringLiteral("insert into aiitems (") + taskColumns + QStringLiteral(") values (")
+                                     + placeholders(kTaskColumnCount + 1) + QLatin1Char(')'));
+    // All rows and their change-log and queue rows, or none of them. Declared after the statements:
+    // a failure rolls back before they are freed (PostgreSQL frees nothing in an aborted transaction).
+    DBTransaction transaction(master);
+    if (!transaction.isActive())
+        return false;
+    const QString now = XAHelper::currentStoredDateTimeText();
+    const QString inserted = QStringLiteral("INSERT");
+
+    for (const QString &oldProject : projects) {
+        const QString newProject = projectMap.value(oldProject);
+        if (!projectSelect.exec({ oldProject }))
+            return false;
+        while (projectSelect.query().next()) {
+            const QSqlQuery &row = projectSelect.query();
+            QVariantList values;
+            for (int i = 0; i < kProjectColumnCount; ++i) {
+                const QVariant value = row.value(i);
+                switch (kProjectColumns[i].kind) {
+                case Kind::NewUID:
+                    values << newProject;
+                    break;
+                case Kind::ParentProject: {
+                    const QString old = storedText(value);
+                    values << (old.isEmpty() ? parent : projectMap.value(old, parent));
+                    break;
+                }
+                case Kind::Number:
+                    values << numberValue(value, kProjectColumns[i].fallback);
+                    break;
+                default:
+                    values << storedText(value);
+                    break;
+                }
+            }
+            if (!projectInsert.exec(values)
+                || !XADBHelper::addChangeOnTableForUIDOnDatabase(inserted, QStringLiteral("aiprojects"), newProject, master))
+                return false;
+        }
+
+        const QStringList tasks = ProjectListModel::getTasksUIDListForProjectUID(oldProject, in);
+        QHash<QString, QString> taskMap;
+        for (int j = 0; j < tasks.size(); ++j) {
+            taskMap.insert(tasks.at(j), XAHelper::createUID(QString::number(j) + QLatin1Char('/')));
+            qCDebug(lcStorage) << "MAP2" << tasks.at(j) << "->" << taskMap.value(tasks.at(j));
+        }
+        for (const QString &oldTask : tasks) {
+            const QString newTask = taskMap.value(oldTask);
+            if (!taskSelect.exec({ oldTask }))
+                return false;
+            while (taskSelect.query().next()) {
+                const QSqlQuery &row = taskSelect.query();
+                QVariantList values;
+                for (int i = 0; i < kTaskColumnCount; ++i) {
+                    const QVariant value = row.value(i);
+                    switch (kTaskColumns[i].kind) {
+                    case Kind::NewUID:
+                        values << newTask;
+                        break;
+                    case Kind::ProjectOfTask:
+                        values << newProject;
+                        break;
+                    case Kind::Number:
+                        values << numberValue(value, kTaskColumns[i].fallback);
+                        break;
+                    case Kind::Date: {
+                        const QString text = storedText(value);
+                        values << (text.isEmpty() ? QVariant() : QVariant(text));
+                        break;
+                    }
+                    case Kind::AlwaysNull:
+                        values << QVariant();
+                        break;
+                    case Kind::TaskLink: {
+                        const QString old = storedText(value);
+                        if (!old.isEmpty() && !taskMap.contains(old))
+                            qCDebug(lcStorage) << kTaskColumns[i].name << old << " >> NO MAP UID FOUND";
+                        values << (old.isEmpty() ? emptyText() : taskMap.value(old, emptyText()));
+                        break;
+                    }
+                    default:
+                        values << storedText(value);
+                        break;
+                    }
+                }
+                values << now;
+                if (!taskInsert.exec(values)
+                    || !XADBHelper::addChangeOnTableForUIDOnDatabase(inserted, QStringLiteral("aiitems"), newTask, master))
+                    return false;
+            }
+        }
+    }
+    return transaction.commit();
+}
+
+bool DBHandler::importProjectFromIncludedTemplateFile(ProjectListModel *model, const QString &projectuid,
+                                                      const QString &templatename)
+{
+    qCInfo(lcStorage) << "bool DBHandler::importProjectFromIncludedTemplateFile" << projectuid << templatename;
+    if (XADBHelper::templateBaseName(templatename).isEmpty())
+        return false;
+    const QString source = XADBHelper::getURLFromProjectTemplateQRC(templatename, false);
+    // The database driver opens only files of the file system: import a copy.
+    const QString destination = getTemplateDestinationPath(QStringLiteral("template"));
+    if (destination.isEmpty())
+        return false;
+    const bool copied = QFile::copy(source, destination);
+    qCInfo(lcStorage) << "COPIED TEMPLATE FILE TO " << destination << "USING SOURCE " << templatename << "RESULT " << copied;
+    if (!copied)
+        return false;
+    // Copies of resources are read-only, which would keep the copy from being removed on Windows.
+    QFile::setPermissions(destination, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const bool imported = importProjectFromTemplateFile(model, projectuid, destination);
+    qCInfo(lcStorage) << "REMOVE TEMPLATE FILE";
+    QFile::remove(destination);
+    return imported;
 }

@@ -7,6 +7,8 @@
 #include <QVariantList>
 #include <functional>
 
+class ProjectListModel;
+
 // Opens "MASTER", creates and upgrades the table layout, inserts the fixed rows and resets data.
 class DBHandler : public QObject
 {
@@ -34,8 +36,24 @@ public:
 
     static QString escapeSQLString(const QString &text);
 
+    // ---- project template files (.pltb) ----
+    // Writes the project, its undeleted sub-projects and all their tasks into a new template file
+    // at filename (an existing file is replaced); one transaction on the scratch file.
+    bool exportProjectToTemplateFile(ProjectListModel *model, const QString &projectuid, const QString &filename);
+    // Copies the projects and tasks of a template file (a path or a file URL) into "MASTER" with
+    // new uids, below projectuid when that names a project, in one transaction: all rows or none.
+    // False for a file that cannot be opened or holds no template.
+    bool importProjectFromTemplateFile(ProjectListModel *model, const QString &projectuid, const QString &filename);
+    bool importProjectFromIncludedTemplateFile(ProjectListModel *model, const QString &projectuid,
+                                               const QString &templatename);
+    // A free scratch path in the temporary folder (name, or name + 0..4999, + ".pltb"); empty when
+    // all are taken.
+    static QString getTemplateDestinationPath(const QString &name);
+
 private:
     bool openMasterOnce(bool *connectionOpened);
     bool runUpgradeStep(QSqlDatabase db, int version, const std::function<bool()> &work);
     bool execOn(QSqlDatabase db, const QString &sql, const QVariantList &binds = QVariantList());
+    // The rows of an open template file into "MASTER", in one transaction.
+    bool copyTemplateRows(QSqlDatabase in, const QString &projectuid);
 };

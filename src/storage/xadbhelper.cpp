@@ -4,17 +4,34 @@
 #include "logcategories.h"
 #include "preferencesdbhandlerlocal.h"
 #include "xahelper.h"
+#include "xaqmlhelper.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLocale>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTextCodec>
 #include <QTextDocument>
+#include <QTextStream>
+
+// The included templates are compiled into the static library; nothing else references their
+// resource object, so it is registered here before the first look-up. Outside any namespace, as
+// Q_INIT_RESOURCE requires.
+static void initTemplateResources()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    Q_INIT_RESOURCE(projecttemplates);
+}
 
 namespace {
 XADBHelper::FileDialogFunction &fileDialogFunction()
@@ -322,4 +339,125 @@ void XADBHelper::syncSettings(QSettings &settings)
         if (file.exists())
             file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Template folders and resource paths
+
+namespace {
+QString templateResourceFolder(const QString &kind)
+{
+    initTemplateResources();
+    return QStringLiteral(":/QMLUI/Templates/") + XADBHelper::currentTemplateLanguage() + QLatin1Char('/') + kind
+        + QLatin1Char('/');
+}
+
+// Reads a whole text file; a byte-order mark overrides the given codec.
+bool readTextFile(const QString &path, QTextCodec *codec, QString *text, QString *error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = file.errorString();
+        return false;
+    }
+    QTextStream stream(&file);
+    stream.setCodec(codec);
+    stream.setAutoDetectUnicode(true);
+    *text = stream.readAll();
+    file.close();
+    return true;
+}
+}
+
+QString XADBHelper::templateBaseName(const QString &filename)
+{
+    const int slash = qMax(filename.lastIndexOf(QLatin1Char('/')), filename.lastIndexOf(QLatin1Char('\\')));
+    const QString name = filename.mid(slash + 1);
+    if (name == QLatin1String(".") || name == QLatin1String(".."))
+        return QString();
+    return name;
+}
+
+QString XADBHelper::currentTemplateLanguage()
+{
+    switch (QSettings().value(QStringLiteral("appLanguage"), 0).toInt()) {
+    case 0:
+        switch (QLocale::system().language()) {
+        case QLocale::German:
+            return QStringLiteral("de");
+        case QLocale::French:
+            return QStringLiteral("fr");
+        default:
+            return QStringLiteral("en");
+        }
+    case 2:
+        return QStringLiteral("de");
+    case 3:
+        return QStringLiteral("fr");
+    default:
+        return QStringLiteral("en");
+    }
+}
+
+QString XADBHelper::getUDFTemplatePath()
+{
+    const QString path = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/Brindlewax/Templates");
+    qCDebug(lcStorage) << "QString XADBHelper::getUDFTemplatePath()" << path;
+    return path;
+}
+
+QString XADBHelper::getURLFromProjectTemplateQRC(const QString &filename, bool qmlstyle)
+{
+    const QString path = templateResourceFolder(QStringLiteral("Projects")) + templateBaseName(filename);
+    const QString result = qmlstyle ? QStringLiteral("qrc") + path : path;
+    qCDebug(lcStorage) << "QString XADBHelper::getURLFromProjectTemplateQRC(QString filename, bool qmlstyle)" << filename
+                       << "PATH: " << result;
+    return result;
+}
+
+QString XADBHelper::getPathFromExportTemplateFolder(const QString &filename)
+{
+    const QString path = templateResourceFolder(QStringLiteral("Export")) + templateBaseName(filename);
+    qCDebug(lcStorage) << "QString XADBHelper::getPathFromExportTemplateFolder(QString filename)" << filename << "FOUND " << path;
+    return path;
+}
+
+QString XADBHelper::getPathFromImportTemplateFolder(const QString &filename)
+{
+    const QString path = templateResourceFolder(QStringLiteral("Import")) + templateBaseName(filename);
+    qCDebug(lcStorage) << "QString XADBHelper::getPathFromImportTemplateFolder(QString filename)" << filename << "FOUND " << path;
+    return path;
+}
+
+QString XADBHelper::getFileFromProjectTemplateFolder(const QString &filename)
+{
+    QString text;
+    QString error;
+    if (readTextFile(getURLFromProjectTemplateQRC(filename, false), QTextCodec::codecForName("UTF-8"), &text, &error))
+        return text;
+    qCWarning(lcStorage).noquote() << "XADBHelper::getFileFromProjectTemplateFolder ERROR:" << error << " FOR " << filename;
+    XAQMLHelper().quickInfoDialog(tr("Error"), error + tr(" for ") + filename, tr("Close"));
+    return QString();
+}
+
+QString XADBHelper::getFileFromExportTemplateFolder(const QString &filename)
+{
+    QString text;
+    QString error;
+    if (readTextFile(getPathFromExportTemplateFolder(filename), QTextCodec::codecForName("UTF-8"), &text, &error))
+        return text;
+    qCWarning(lcStorage).noquote() << "XADBHelper::getFileFromExportTemplateFolder ERROR:" << error << " FOR " << filename;
+    XAQMLHelper().quickInfoDialog(tr("Error"), error, tr("Close"));
+    return QString();
+}
+
+QString XADBHelper::getFileFromPath(const QString &path)
+{
+    QString text;
+    QString error;
+    if (readTextFile(path, QTextCodec::codecForLocale(), &text, &error))
+        return text;
+    qCWarning(lcStorage).noquote() << "XADBHelper::getFileFromPath ERROR:" << error << " FOR " << path;
+    XAQMLHelper().quickInfoDialog(tr("Error"), tr("OPEN TEMPLATE FILE: ") + error, tr("Close"));
+    return QString();
 }

@@ -60,6 +60,23 @@ public:
                                                      const QString &start, const QString &filter)>;
     static void setFileDialogFunction(FileDialogFunction function);
 
+    // ---- template folders and resource paths ----
+    // "en", "de" or "fr" by the setting appLanguage (0 follows the system language).
+    static QString currentTemplateLanguage();
+    // The user's own project templates (not created here).
+    static QString getUDFTemplatePath();
+    // The included project template folder of the language + filename; "qrc" in front when
+    // qmlstyle is set. Names are reduced to their base name, so none leaves its folder.
+    static QString getURLFromProjectTemplateQRC(const QString &filename, bool qmlstyle);
+    static QString getPathFromExportTemplateFolder(const QString &filename);
+    static QString getPathFromImportTemplateFolder(const QString &filename);
+    // Whole text files; an unreadable file shows an error dialog and gives the empty text.
+    static QString getFileFromProjectTemplateFolder(const QString &filename);
+    static QString getFileFromExportTemplateFolder(const QString &filename);
+    static QString getFileFromPath(const QString &path);
+    // The last path component of a name from outside (either separator); empty for "", "." and "..".
+    static QString templateBaseName(const QString &filename);
+
 private:
     static QString askForDatabaseFile(bool save, QWidget *parent);
 };

@@ -1,30 +1,46 @@
 #include "testenvironment.h"
 
+#include "actionmodel.h"
+#include "aiactiondockwidget.h"
+#include "aiactionmapwidget.h"
+#include "aibonjourbrowser.h"
+#include "aibonjourregistrar.h"
+#include "aicommentinspectorhandler.h"
 #include "aiquickaddinspector.h"
+#include "calendarbarlist.h"
 #include "mainwindowqmlintegrated.h"
 #include "preferenceshandler.h"
+#include "projectlistmodel.h"
 #include "uiscalefactor.h"
+#include "xacalendarmodel.h"
 #include "xadbhelper.h"
 #include "xaglobalshandler.h"
 #include "xaprivatecloudsynccontroller.h"
 #include "xaqmlhelper.h"
 #include "xastartup.h"
+#include "xaupdatemanager.h"
 
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QNetworkAccessManager>
 #include <QPointer>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQmlContext>
 #include <QQuickView>
 #include <QScreen>
 #include <QSettings>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QWindow>
 #include <QtTest>
+#include <unistd.h>
 
 // Notes when each preloaded panel's loader turns active.
 class LoaderWatch : public QObject
@@ -49,6 +65,73 @@ private:
     const QElapsedTimer *m_clock;
 };
 
+// Stands in for the maker's web server: notes the request line of every HTTP request and
+// answers with an empty page.
+class FakeVersionServer : public QObject
+{
+    Q_OBJECT
+public:
+    FakeVersionServer()
+    {
+        connect(&m_server, &QTcpServer::newConnection, this, &FakeVersionServer::accept);
+        m_server.listen(QHostAddress::LocalHost, 0);
+    }
+    QUrl baseUrl() const { return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(m_server.serverPort())); }
+    void close() { m_server.close(); }
+    QStringList requests;
+
+private slots:
+    void accept()
+    {
+        while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+            connect(socket, &QTcpSocket::readyRead, this, [this, socket]() {
+                m_buffers[socket] += socket->readAll();
+                const QByteArray &buffer = m_buffers[socket];
+                if (!buffer.contains("\r\n\r\n"))
+                    return;
+                requests << QString::fromLatin1(buffer.left(buffer.indexOf("\r\n")));
+                socket->write("HTTP/1.0 200 OK\r\nContent-Length: 0\r\n\r\n");
+                socket->disconnectFromHost();
+            });
+            connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        }
+    }
+
+private:
+    QTcpServer m_server;
+    QHash<QTcpSocket *, QByteArray> m_buffers;
+};
+
+// The TCP ports this process listens on: its own sockets in the kernel's TCP tables.
+static QList<int> listeningTcpPorts()
+{
+    QSet<QString> inodes;
+    const QDir fds(QStringLiteral("/proc/self/fd"));
+    for (const QString &fd : fds.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        char target[256];
+        const ssize_t n = ::readlink(QFile::encodeName(fds.filePath(fd)).constData(), target, sizeof target - 1);
+        if (n <= 0)
+            continue;
+        const QString link = QString::fromLatin1(target, int(n));
+        if (link.startsWith(QLatin1String("socket:[")))
+            inodes.insert(link.mid(8, link.size() - 9));
+    }
+    QList<int> ports;
+    for (const char *table : { "/proc/self/net/tcp", "/proc/self/net/tcp6" }) {
+        QFile file(QString::fromLatin1(table));
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        file.readLine();
+        while (!file.atEnd()) {
+            const QStringList columns = QString::fromLatin1(file.readLine()).simplified().split(QLatin1Char(' '));
+            // Column 3 is the state (0A: listening), column 9 the socket's inode.
+            if (columns.size() > 9 && columns.at(3) == QLatin1String("0A") && inodes.contains(columns.at(9)))
+                ports << columns.at(1).section(QLatin1Char(':'), -1).toInt(nullptr, 16);
+        }
+    }
+    return ports;
+}
+
 // The start-up rules on their own, then the start-up itself in this process (offscreen), in the
 // order a real start runs: a database that cannot be opened, a normal start, the shutdown.
 class TestStartup : public QObject
@@ -66,9 +149,14 @@ private slots:
     void languageCode_data();
     void languageCode();
     void startCounters();
+    void updateCheckDue_data();
+    void updateCheckDue();
+    void updateCheckAtStartFollowsTheFrequency();
+    void nativeQmlTypesAreRegistered();
 
     void databaseThatCannotBeOpenedIsExplained();
     void startupBringsUpTheMainWindow();
+    void wifiServerFollowsTheSetting();
     void closingTheWindowSavesAndQuits();
 
 private:
@@ -232,6 +320,102 @@ void TestStartup::startCounters()
     QCOMPARE(settings.value("lastOpenedVersion").toString(), QStringLiteral("Plumdeck 4.3"));
 }
 
+void TestStartup::updateCheckDue_data()
+{
+    QTest::addColumn<int>("frequency");
+    QTest::addColumn<QVariant>("lastCheck");
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<bool>("due");
+
+    const QDate may10(2024, 5, 10);
+    QTest::newRow("off") << 0 << QVariant() << may10 << false;
+    QTest::newRow("off, checked long ago") << 0 << QVariant(QDate(2020, 1, 1)) << may10 << false;
+    QTest::newRow("never checked") << 1 << QVariant() << may10 << true;
+    QTest::newRow("daily, checked today") << 1 << QVariant(may10) << may10 << false;
+    QTest::newRow("daily, checked yesterday") << 1 << QVariant(may10.addDays(-1)) << may10 << true;
+    QTest::newRow("weekly, six days ago") << 2 << QVariant(may10.addDays(-6)) << may10 << false;
+    QTest::newRow("weekly, seven days ago") << 2 << QVariant(may10.addDays(-7)) << may10 << true;
+    QTest::newRow("monthly from 31 January, 27 February") << 3 << QVariant(QDate(2023, 1, 31)) << QDate(2023, 2, 27)
+                                                          << false;
+    QTest::newRow("monthly from 31 January, 28 February") << 3 << QVariant(QDate(2023, 1, 31)) << QDate(2023, 2, 28)
+                                                          << true;
+    QTest::newRow("monthly in a leap year, 28 February") << 3 << QVariant(QDate(2024, 1, 31)) << QDate(2024, 2, 28)
+                                                         << false;
+    QTest::newRow("monthly in a leap year, 29 February") << 3 << QVariant(QDate(2024, 1, 31)) << QDate(2024, 2, 29)
+                                                         << true;
+    QTest::newRow("other frequency: every start") << 5 << QVariant(may10) << may10 << true;
+    QTest::newRow("unreadable date") << 2 << QVariant(QStringLiteral("soon")) << may10 << true;
+}
+
+void TestStartup::updateCheckDue()
+{
+    QFETCH(int, frequency);
+    QFETCH(QVariant, lastCheck);
+    QFETCH(QDate, today);
+    QFETCH(bool, due);
+    QCOMPARE(XAUpdateManager::isCheckDue(frequency, lastCheck, today), due);
+}
+
+void TestStartup::updateCheckAtStartFollowsTheFrequency()
+{
+    FakeVersionServer server;
+    XAUpdateManager::setServerBaseUrl(server.baseUrl());
+    QSettings settings;
+    XAUpdateManager manager;
+
+    // Off: no request at all, not even a network manager.
+    settings.setValue("updateCheckFrequency", 0);
+    settings.sync();
+    manager.autocheckForUpdates();
+    QVERIFY(manager.findChildren<QNetworkAccessManager *>().isEmpty());
+
+    settings.setValue("updateCheckFrequency", 2);
+    settings.setValue("lastUpdateCheckDate", QDate::currentDate().addDays(-6));
+    settings.sync();
+    manager.autocheckForUpdates();
+    QVERIFY(manager.findChildren<QNetworkAccessManager *>().isEmpty());
+
+    settings.setValue("lastUpdateCheckDate", QDate::currentDate().addDays(-7));
+    settings.sync();
+    manager.autocheckForUpdates();
+    QTRY_COMPARE_WITH_TIMEOUT(server.requests.size(), 1, 5000);
+    QVERIFY(server.requests.first().startsWith(
+        QLatin1String("GET /cloud/check/latestversion.php?PLATFORM=WINDOWS HTTP/")));
+
+    // A short wait shows that the off setting really sent nothing.
+    QTest::qWait(100);
+    QCOMPARE(server.requests.size(), 1);
+
+    settings.remove("updateCheckFrequency");
+    settings.remove("lastUpdateCheckDate");
+    settings.sync();
+}
+
+void TestStartup::nativeQmlTypesAreRegistered()
+{
+    XAStartup::registerQmlTypes();
+    QQmlEngine engine;
+    const struct
+    {
+        const char *type;
+        const char *className;
+    } types[] = { { "XATextEditorHandler", "XATextEditorHandler" },
+                  { "LocaleHelper", "LocaleHelper" },
+                  { "XAGraphicsLineItem", "XAGraphicsLineItem" },
+                  { "CalendarBarList", "CalendarBarList" },
+                  { "CalendarBarObject", "CalendarBarObject" },
+                  { "DataObject", "DataObject" } };
+    for (const auto &entry : types) {
+        const QString type = QString::fromLatin1(entry.type);
+        QQmlComponent component(&engine);
+        const QString source = QStringLiteral("import QtQuick 2.15\nimport com.brindlewax.%1 1.0\n%1 {}\n").arg(type);
+        component.setData(source.toUtf8(), QUrl());
+        QScopedPointer<QObject> object(component.create());
+        QVERIFY2(object, qPrintable(type + ": " + component.errorString()));
+        QVERIFY(object->inherits(entry.className));
+    }
+}
+
 void TestStartup::databaseThatCannotBeOpenedIsExplained()
 {
     {
@@ -278,10 +462,28 @@ void TestStartup::startupBringsUpTheMainWindow()
         ++asked;
         return int(XAQMLHelper::CancelButton);
     });
+    // The task list's view options, applied to the task list controller by the deferred start-up.
+    {
+        QSettings settings;
+        settings.setValue("itemListInPlaceCompleted", 1);
+        settings.setValue("itemListInPlaceSubfolders", 2);
+        settings.sync();
+    }
+    // Nothing of the start-up may reach the network: the version check goes to a local stand-in.
+    FakeVersionServer versionServer;
+    XAUpdateManager::setServerBaseUrl(versionServer.baseUrl());
     m_startup = new XAStartup(this);
     QCOMPARE(m_startup->prepare(), 0);
     QCOMPARE(asked, 0);
     QVERIFY(!m_startup->splashView());
+    // Rows that the library models must show once the deferred start-up made them.
+    for (const auto &row : { QVariantList{ "PSTARTUP1", "Published Project", QVariant() },
+                             QVariantList{ "PSHARED1", "Shared Project", "member@example.com" } })
+        QVERIFY(XADBHelper::runSQLNoLog("insert into aiprojects (uid, name, informonprogress, deleted_flag, runstatus) "
+                                        "values (?, ?, ?, 0, 0)",
+                                        row));
+    QVERIFY(XADBHelper::runSQLNoLog("insert into aicontexts (uid, subject, type, deleted_flag) values (?, ?, 0, 0)",
+                                    { "CSTARTUP1", "Published Context" }));
 
     MainWindowQMLIntegrated *controller = globalMainWindowController();
     QVERIFY(controller);
@@ -311,9 +513,27 @@ void TestStartup::startupBringsUpTheMainWindow()
     QCOMPARE(context->contextProperty("qtEnableInlineSidebars"), QVariant(true));
     QCOMPARE(context->contextProperty("qtProjectDockVisible"), QVariant(true));
     QCOMPARE(context->contextProperty("qtCalendarDockVisible"), QVariant(true));
-    // Placeholders until the map view publishes its models: the integer 0, not a null object.
+    // Placeholders until the map view publishes its models: the integer 0, not a null object;
+    // the library models are null objects until then.
     QCOMPARE(context->contextProperty("calendarSelectionModel"), QVariant(0));
-    QCOMPARE(context->contextProperty("QtHandler").value<QObject *>(), nullptr);
+    for (const char *name : { "focusSelectionModel", "projectSelectionModel", "contextSelectionModel" }) {
+        QVERIFY2(context->contextProperty(name).isValid(), name);
+        QVERIFY2(!context->contextProperty(name).value<QObject *>(), name);
+    }
+    // The controllers made with the QML root: the task list controller (a child) with its map
+    // view controller (a sibling), which the main window's QML reaches as QtHandler.
+    auto *dock = controller->findChild<AIActionDockWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    QVERIFY(dock);
+    AIActionMapWidget *mapView = dock->mapWidget();
+    QVERIFY(mapView);
+    QCOMPARE(mapView->parent(), controller);
+    QCOMPARE(context->contextProperty("QtHandler").value<QObject *>(), mapView);
+    QVERIFY(mapView->startupPrepIsRunning());
+    QVERIFY(dock->model());
+    QCOMPARE(mapView->model(), dock->model());
+    QCOMPARE(dock->privateCloudSyncController(), controller->privateCloudSyncController());
+    QCOMPARE(mapView->privateCloudSyncController(), controller->privateCloudSyncController());
+    QVERIFY(qobject_cast<AICommentInspectorHandler *>(context->contextProperty("QtCommentHandler").value<QObject *>()));
     QCOMPARE(root->property("applicationHandler").value<QObject *>(), controller);
     QCOMPARE(root->property("pixelScaleFactor").toDouble(), 1.0);
     QCOMPARE(root->property("title").toString(), QStringLiteral("Plumdeck:Pro 4"));
@@ -378,6 +598,55 @@ void TestStartup::startupBringsUpTheMainWindow()
     QVERIFY(XAQMLHelper::findDescendant(root, "applicationWindowLoader_")->property("visible").toBool());
     QVERIFY(!controller->startupPrepIsRunning());
 
+    QCOMPARE(dock->completedFilter(), 3);
+    QCOMPARE(dock->inPlaceSubfoldersFilter(), 2);
+
+    // The deferred start-up set up the map scene: the library and calendar models are published
+    // in place of the placeholders, and they read the database.
+    QVERIFY(!mapView->startupPrepIsRunning());
+    QCOMPARE(static_cast<QObject *>(mapView->sceneRoot()), map);
+    const struct
+    {
+        const char *name;
+        int modelType;
+        const char *uid;
+    } libraries[] = { { "focusSelectionModel", ProjectListModel::FocusModel, "PSHARED1" },
+                      { "projectSelectionModel", ProjectListModel::ProjectsModel, "PSTARTUP1" },
+                      { "contextSelectionModel", ProjectListModel::ContextsModel, "CSTARTUP1" } };
+    for (const auto &library : libraries) {
+        auto *model = qobject_cast<ProjectListModel *>(context->contextProperty(library.name).value<QObject *>());
+        QVERIFY2(model, library.name);
+        QCOMPARE(model->modelType(), library.modelType);
+        QVERIFY2(model->indexForUID(QString::fromLatin1(library.uid)).isValid(), library.name);
+    }
+    QCOMPARE(context->contextProperty("projectSelectionModel").value<QObject *>(), mapView->projectModel());
+    auto *calendar =
+        qobject_cast<XACalendarModel *>(context->contextProperty("calendarSelectionModel").value<QObject *>());
+    QVERIFY(calendar);
+    QVERIFY(calendar->rowCount() > 0);
+    auto *dateBar = qobject_cast<CalendarBarList *>(
+        context->contextProperty("sideBarFilterCalendarButtonModel").value<QObject *>());
+    auto *durationBar = qobject_cast<CalendarBarList *>(
+        context->contextProperty("sideBarFilterDurationButtonModel").value<QObject *>());
+    QVERIFY(dateBar && durationBar);
+    QCOMPARE(dateBar->buckets().size(), 13);
+    QCOMPARE(durationBar->buckets().size(), 9);
+    QCOMPARE(context->contextProperty("QtHandler").value<QObject *>(), mapView);
+    QCOMPARE(context->contextProperty("QtApplicationHandler").value<QObject *>(), controller);
+    QCOMPARE(context->contextProperty("xaGlobalsHandler").value<QObject *>(),
+             static_cast<QObject *>(mapView->globalsHandler()));
+    QCOMPARE(context->contextProperty("qtPlatformID").toString(), QStringLiteral("WIN"));
+
+    // The first start checks for a new version once (the frequency's default is daily and no
+    // check was made yet); the WiFi sync server, off by default, listens on no port.
+    QTRY_COMPARE_WITH_TIMEOUT(versionServer.requests.size(), 1, 5000);
+    QVERIFY(versionServer.requests.first().startsWith(
+        QLatin1String("GET /cloud/check/latestversion.php?PLATFORM=WINDOWS ")));
+    versionServer.close();
+    QCOMPARE(listeningTcpPorts(), QList<int>());
+    QVERIFY(!controller->findChild<AIBonjourRegistrar *>());
+    QVERIFY(!controller->findChild<AIBonjourBrowser *>());
+
     QTRY_VERIFY_WITH_TIMEOUT(watch.at.size() == phase1.size() + phase2.size(), 10000);
     // The heavy panels come after the window: about 200 ms and 3000 ms after it is shown (Qt's
     // coarse timers may fire up to 5 % early).
@@ -390,6 +659,45 @@ void TestStartup::startupBringsUpTheMainWindow()
         QVERIFY2(delay >= 2800 && delay < 6000, qPrintable(name + ": " + QString::number(delay)));
     }
     XAStartup::setNativeAskFunction(nullptr);
+}
+
+void TestStartup::wifiServerFollowsTheSetting()
+{
+    MainWindowQMLIntegrated *controller = globalMainWindowController();
+    QVERIFY(controller);
+    QCOMPARE(listeningTcpPorts(), QList<int>());
+
+    // Turned on through the settings page's notification: the server listens on a port of the
+    // system's choice, reachable by a device, and is announced and browsed once.
+    QSettings settings;
+    settings.setValue("enableWiFiServer", 1);
+    settings.sync();
+    emit controller->preferencesHandler()->wifiSettingsChanged();
+    const QList<int> ports = listeningTcpPorts();
+    QCOMPARE(ports.size(), 1);
+    QTcpSocket device;
+    device.connectToHost(QHostAddress::LocalHost, quint16(ports.first()));
+    QVERIFY(device.waitForConnected(5000));
+    device.abort();
+    QCOMPARE(controller->findChildren<AIBonjourRegistrar *>().size(), 1);
+    QCOMPARE(controller->findChildren<AIBonjourBrowser *>().size(), 1);
+    QCOMPARE(controller->findChild<AIBonjourBrowser *>()->serviceType(), QStringLiteral("_quillcrest1._tcp"));
+
+    // Applying the same setting again changes nothing.
+    controller->reloadWiFiSettings();
+    QCOMPARE(listeningTcpPorts(), ports);
+    QCOMPARE(controller->findChildren<AIBonjourRegistrar *>().size(), 1);
+    QCOMPARE(controller->findChildren<AIBonjourBrowser *>().size(), 1);
+
+    // Off again: nothing listens, nothing is announced or browsed.
+    settings.setValue("enableWiFiServer", 0);
+    settings.sync();
+    controller->reloadWiFiSettings();
+    QCOMPARE(listeningTcpPorts(), QList<int>());
+    QVERIFY(!controller->findChild<AIBonjourRegistrar *>());
+    QVERIFY(!controller->findChild<AIBonjourBrowser *>());
+    settings.remove("enableWiFiServer");
+    settings.sync();
 }
 
 void TestStartup::closingTheWindowSavesAndQuits()

@@ -3,6 +3,7 @@
 // Fixture databases and view cases shared by the ActionModel tests on SQLite and PostgreSQL.
 
 #include "actionmodel.h"
+#include "dbtransaction.h"
 #include "testdatabase.h"
 #include "xahelper.h"
 
@@ -193,6 +194,8 @@ inline QString dump(const ActionModel &model, const QModelIndex &parent = QModel
 
 inline void buildProjectFixture()
 {
+    // One transaction: the fixture is written in one go.
+    DBTransaction transaction(TestDatabase::master());
     const bool pg = isPostgres();
     project(QStringLiteral("P1"), QStringLiteral("Alpha"), QString(), 1);
     project(QStringLiteral("P1A"), QStringLiteral("Sub A"), QStringLiteral("P1"), 2);
@@ -284,6 +287,42 @@ inline void buildProjectFixture()
     assign(QStringLiteral("t5"), QStringLiteral("C1"));
     assign(QStringLiteral("pc1t"), QStringLiteral("CC1"));
     assign(QStringLiteral("pc2t"), QStringLiteral("CC2"));
+    transaction.commit();
+}
+
+// Review dates around the day boundaries of "today" (local time of the process).
+inline void buildReviewFixture(const QDate &today)
+{
+    const int dow = today.dayOfWeek();
+    const QDate weekStart = today.addDays(-dow);
+    const QDate weekEnd = today.addDays(7 - dow);
+    const auto review = [](const QDateTime &dt) { return QVariantMap { { "review_dt", stored(dt) } }; };
+    const QString p = QStringLiteral("PR");
+    DBTransaction transaction(TestDatabase::master());
+    project(p, QStringLiteral("Reviews"));
+    task("a", p, review(QDateTime(today, QTime(0, 0))));
+    task("b", p, review(QDateTime(today, QTime(23, 59))));
+    task("c", p, review(QDateTime(today, QTime(23, 59, 30))));
+    task("d", p, review(QDateTime(today.addDays(-1), QTime(23, 59))));
+    task("e", p, review(QDateTime(today.addDays(1), QTime(0, 0))));
+    task("f", p, review(QDateTime(today.addDays(1), QTime(23, 59))));
+    task("g", p, review(QDateTime(weekStart, QTime(0, 0))));
+    task("h", p, review(QDateTime(weekStart.addDays(-1), QTime(23, 59))));
+    task("i", p, review(QDateTime(weekEnd, QTime(23, 59))));
+    task("j", p);
+    QVariantMap k = review(QDateTime(today, QTime(10, 0)));
+    k.insert("completed_dt", stored(QDateTime(today, QTime(9, 0))));
+    task("k", p, k);
+    QVariantMap l = review(QDateTime(today, QTime(10, 0)));
+    l.insert("deleted_flag", 1);
+    task("l", p, l);
+    QVariantMap m = review(QDateTime(today, QTime(10, 0)));
+    m.insert("protectionlevel", 5);
+    task("m", p, m);
+    QVariantMap n = review(QDateTime(today, QTime(10, 0)));
+    n.insert("protectionlevel", 1);
+    task("n", p, n);
+    transaction.commit();
 }
 
 struct ViewCase

@@ -17,39 +17,6 @@ QDateTime at(const char *text)
     return QDateTime::fromString(QString::fromLatin1(text), QStringLiteral("yyyy-MM-dd HH:mm"));
 }
 
-// Review dates around the day boundaries of "today" (local time of the process).
-void buildReviewFixture(const QDate &today)
-{
-    const int dow = today.dayOfWeek();
-    const QDate weekStart = today.addDays(-dow);
-    const QDate weekEnd = today.addDays(7 - dow);
-    const auto review = [](const QDateTime &dt) { return QVariantMap { { "review_dt", stored(dt) } }; };
-    const QString p = QStringLiteral("PR");
-    project(p, QStringLiteral("Reviews"));
-    task("a", p, review(QDateTime(today, QTime(0, 0))));
-    task("b", p, review(QDateTime(today, QTime(23, 59))));
-    task("c", p, review(QDateTime(today, QTime(23, 59, 30))));
-    task("d", p, review(QDateTime(today.addDays(-1), QTime(23, 59))));
-    task("e", p, review(QDateTime(today.addDays(1), QTime(0, 0))));
-    task("f", p, review(QDateTime(today.addDays(1), QTime(23, 59))));
-    task("g", p, review(QDateTime(weekStart, QTime(0, 0))));
-    task("h", p, review(QDateTime(weekStart.addDays(-1), QTime(23, 59))));
-    task("i", p, review(QDateTime(weekEnd, QTime(23, 59))));
-    task("j", p);
-    QVariantMap k = review(QDateTime(today, QTime(10, 0)));
-    k.insert("completed_dt", stored(QDateTime(today, QTime(9, 0))));
-    task("k", p, k);
-    QVariantMap l = review(QDateTime(today, QTime(10, 0)));
-    l.insert("deleted_flag", 1);
-    task("l", p, l);
-    QVariantMap m = review(QDateTime(today, QTime(10, 0)));
-    m.insert("protectionlevel", 5);
-    task("m", p, m);
-    QVariantMap n = review(QDateTime(today, QTime(10, 0)));
-    n.insert("protectionlevel", 1);
-    task("n", p, n);
-}
-
 int topTaskRows(const ActionModel &model)
 {
     int rows = 0;
@@ -569,6 +536,23 @@ private slots:
         QCOMPARE(TestDatabase::count("sqlite_master", "type='index' and name in ('aiitems_super_uid', 'aiitems_repeat_super_uid',"
                                                       " 'aiitemsorting_itemuid')"),
                  3);
+    }
+
+    // Outside the review views a stored repeat instance also counts its repeating task; an empty
+    // completion text is an open task to the project query only.
+    void instancesAndEmptyCompletionInCounts()
+    {
+        task("template", "Q", { { "repeat", "d01" }, { "completed_dt", stored(at("2024-03-01 10:00")) } });
+        task("instance", "P", { { "repeat_super_uid", "template" }, { "review_dt", stored(at("2024-03-05 10:00")) } });
+        task("blank", "P", { { "completed_dt", "" }, { "review_dt", stored(at("2024-03-05 11:00")) } });
+        ModelSpec project = spec("P");
+        auto model = makeModel(project);
+        QCOMPARE(dump(*model), QStringLiteral("instance,blank"));
+        QCOMPARE(countFor(*model, project), 3);
+        ModelSpec everything = spec("INTERNAL REVIEW EVERYTHING");
+        auto review = makeModel(everything);
+        QCOMPARE(dump(*review), QStringLiteral("instance"));
+        QCOMPARE(countFor(*review, everything), 1);
     }
 
     void setDataWritesOneFieldWithItsChangeLog()

@@ -106,6 +106,30 @@ private slots:
         QCOMPARE(TestDatabase::count("aisynclog", "uid='ps1'"), 3);
         QCOMPARE(model->index(title.row(), 4).data().toString(), QStringLiteral("3"));
     }
+
+    // Review windows at a day boundary east of UTC (+0530).
+    void reviewViews()
+    {
+        // Last: it leaves a database of its own behind.
+        QVERIFY(!TestDatabase::openFreshPostgres().isEmpty());
+        TimeZoneGuard tz("Asia/Kolkata");
+        ClockGuard clock(at("2024-03-13 00:10"));
+        buildReviewFixture(QDate(2024, 3, 13));
+        const QVector<QPair<QString, QString>> views {
+            { "INTERNAL REVIEW TODAY", "a,n,b" },
+            { "INTERNAL REVIEW TOMORROW", "e,f" },
+            { "INTERNAL REVIEW OVERDUE", "h,g,d,a" },
+            { "INTERNAL REVIEW THIS WEEK", "g,d,a,n,b,c,e,f,i" },
+            { "INTERNAL REVIEW SOMEDAY", "j" },
+        };
+        for (const auto &view : views) {
+            ModelSpec s = spec(view.first);
+            s.sortOrder = 3;
+            auto model = makeModel(s);
+            QCOMPARE(dump(*model), view.second);
+            QCOMPARE(countFor(*model, s), model->rowCount());
+        }
+    }
 };
 
 PLUMDECK_TEST_MAIN(TestPostgresActionModel)

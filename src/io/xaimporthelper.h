@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QDropEvent;
+
+// Reads one dropped URL or text: the title a new task gets from it, the local file it names and,
+// for a mail file, the mail's plain text. Parses at construction and never fails.
+class XAImportHelper : public QObject
+{
+    Q_OBJECT
+public:
+    enum Kind { KindNone = 0, KindMail = 1, KindCard = 2 };
+
+    explicit XAImportHelper(const QString &text, QDropEvent *event = nullptr, QObject *parent = nullptr);
+
+    QString getTitle() const { return m_title; }
+    QString getBodyText() const { return m_body; }
+    bool hasBodyText() const { return !m_body.isEmpty(); }
+    // The local path, without any URL prefix; empty when the text names no file.
+    QString getFilePath() const { return m_filePath; }
+    bool localFileExists() const;
+    int kind() const { return m_kind; }
+
+    void parseURL(const QString &text);
+    // A mail file: title "MAIL: " + subject, body its text when the mail is plain text.
+    void parseEMLFile(const QString &path);
+    void parseVCFFile(const QString &path);
+
+    // Decodes RFC 2047 encoded words ("=?utf-8?B?...?=") of a header value.
+    static QString decodeHeaderValue(const QByteArray &value);
+
+private:
+    void parseLocalFile(const QString &path);
+
+    QString m_title;
+    QString m_body;
+    QString m_filePath;
+    int m_kind = KindNone;
+};

@@ -1,0 +1,453 @@
+#include "contextmodel.h"
+
+#include "contextitem.h"
+#include "dbtransaction.h"
+#include "logcategories.h"
+#include "uiscalefactor.h"
+#include "xadbhelper.h"
+#include "xahelper.h"
+#include "xaprivatecloudsynccontroller.h"
+
+#include <QHash>
+#include <QPixmap>
+#include <QSet>
+#include <QSqlQuery>
+
+#include <functional>
+
+namespace {
+const QString kLive = QStringLiteral("(deleted_flag=0 or deleted_flag is null)");
+
+QString text(const QVariant &value)
+{
+    return value.isNull() ? QString() : value.toString();
+}
+
+// The empty text as a value, not NULL: plain assignments are stored with type ''.
+QString emptyText()
+{
+    return QString(QLatin1String(""));
+}
+
+// LIKE pattern that finds the text anywhere, with the wildcard characters taken literally.
+QString likePattern(const QString &search)
+{
+    QString escaped;
+    for (const QChar c : search) {
+        if (c == QLatin1Char('!') || c == QLatin1Char('%') || c == QLatin1Char('_'))
+            escaped += QLatin1Char('!');
+        escaped += c;
+    }
+    return QLatin1Char('%') + escaped + QLatin1Char('%');
+}
+}
+
+ContextModel::ContextModel(QSqlDatabase db, const QString &selectedItemUID, const QString &contextType, QObject *parent,
+                           int projectFlag, const QString &searchString)
+    : QAbstractItemModel(parent)
+    , m_db(db)
+    , m_searchString(searchString)
+{
+    m_rootItem = new ContextItem({ QStringLiteral("Tag"), QStringLiteral("Type"), QStringLiteral("UID"),
+                                   QStringLiteral("Level"), QStringLiteral("isSelected"), QStringLiteral("viewsettings") });
+    setupModelDataFromDatabase(selectedItemUID, contextType, projectFlag, searchString);
+}
+
+ContextModel::~ContextModel()
+{
+    delete m_rootItem;
+}
+
+void ContextModel::setPrivateCloudSyncController(XAPrivateCloudSyncController *controller)
+{
+    m_syncController = controller;
+}
+
+bool ContextModel::isQuickAdd() const
+{
+    return m_selectedItemUID == QLatin1String(quickAddPlaceholderUID());
+}
+
+QString ContextModel::assignmentTable() const
+{
+    return m_projectFlag ? QStringLiteral("aiprojectcontext") : QStringLiteral("aiitemcontext");
+}
+
+QString ContextModel::assignmentOwnerColumn() const
+{
+    return m_projectFlag ? QStringLiteral("projectuid") : QStringLiteral("itemuid");
+}
+
+QString ContextModel::typeCondition(QVariantList &binds) const
+{
+    if (m_contextType.isEmpty())
+        return QStringLiteral(" and (type='' or type is null)");
+    binds << m_contextType;
+    return QStringLiteral(" and type=?");
+}
+
+bool ContextModel::exec(const QString &sql, const QVariantList &binds)
+{
+    QSqlQuery query(m_db);
+    return XADBHelper::execQuery(query, sql, binds);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Loading
+
+void ContextModel::setupModelDataFromDatabase(const QString &selectedItemUID, const QString &contextType,
+                                              int projectFlag, const QString &searchString)
+{
+    qCDebug(lcModel) << "void ContextModel::setupModelDataFromDatabase" << selectedItemUID << contextType << projectFlag;
+    m_selectedItemUID = selectedItemUID;
+    m_contextType = contextType;
+    m_projectFlag = projectFlag;
+
+    // Every live context in one statement, each with the uid of its live assignment to the
+    // selected item (a duplicate assignment must not break the sub-select on PostgreSQL).
+    QVariantList binds { selectedItemUID };
+    QString sql = QStringLiteral("select uid, super_uid, subject, type, viewsettings, (select uid from ") + assignmentTable()
+        + QStringLiteral(" where ") + assignmentOwnerColumn() + QStringLiteral("=? and contextuid=aicontexts.uid and ") + kLive
+        + typeCondition(binds) + QStringLiteral(" order by id limit 1) from aicontexts where ") + kLive;
+    if (!searchString.isEmpty()) {
+        sql += QStringLiteral(" and upper(subject) like upper(?) escape '!'");
+        binds << likePattern(searchString);
+    }
+    sql += QStringLiteral(" order by subject, id");
+
+    struct Row
+    {
+        QString uid, superUID;
+        QVector<QVariant> values;
+    };
+    QVector<Row> rows;
+    {
+        QSqlQuery query(m_db);
+        query.setForwardOnly(true);
+        if (!XADBHelper::execQuery(query, sql, binds))
+            return;
+        while (query.next()) {
+            const QString uid = text(query.value(0));
+            rows.append({ uid, text(query.value(1)),
+                          { text(query.value(2)), text(query.value(3)), uid, 0, text(query.value(5)), text(query.value(4)) } });
+        }
+    }
+
+    if (!searchString.isEmpty()) {
+        for (const Row &row : qAsConst(rows))
+            m_rootItem->appendChild(new ContextItem(row.values, m_rootItem));
+        return;
+    }
+
+    // Tree order: each context directly followed by its sub-contexts, siblings by subject. The
+    // visited set keeps a loop of parents (sync can bring one in) from repeating rows forever.
+    QHash<QString, QVector<int>> children;
+    for (int i = 0; i < rows.size(); ++i)
+        children[rows.at(i).superUID].append(i);
+    QSet<QString> visited;
+    std::function<void(const QString &, int)> walk = [&](const QString &parent, int level) {
+        const QVector<int> list = children.value(parent);
+        for (int i : list) {
+            const Row &row = rows.at(i);
+            if (row.uid.isEmpty() || visited.contains(row.uid))
+                continue;
+            visited.insert(row.uid);
+            QVector<QVariant> values = row.values;
+            values[LevelColumn] = level;
+            m_rootItem->appendChild(new ContextItem(values, m_rootItem));
+            walk(row.uid, level + 1);
+        }
+    };
+    walk(QString(), 0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Item model
+
+ContextItem *ContextModel::itemForIndex(const QModelIndex &index) const
+{
+    if (index.isValid()) {
+        if (auto *item = static_cast<ContextItem *>(index.internalPointer()))
+            return item;
+    }
+    return m_rootItem;
+}
+
+QModelIndex ContextModel::index(int row, int column, const QModelIndex &parent) const
+{
+    if (!hasIndex(row, column, parent))
+        return QModelIndex();
+    ContextItem *child = itemForIndex(parent)->child(row);
+    return child ? createIndex(row, column, child) : QModelIndex();
+}
+
+QModelIndex ContextModel::parent(const QModelIndex &index) const
+{
+    if (!index.isValid())
+        return QModelIndex();
+    ContextItem *parentItem = itemForIndex(index)->parentItem();
+    if (!parentItem || parentItem == m_rootItem)
+        return QModelIndex();
+    return createIndex(parentItem->row(), 0, parentItem);
+}
+
+int ContextModel::rowCount(const QModelIndex &parent) const
+{
+    if (parent.column() > 0)
+        return 0;
+    return itemForIndex(parent)->childCount();
+}
+
+int ContextModel::columnCount(const QModelIndex &parent) const
+{
+    Q_UNUSED(parent)
+    return ColumnCount;
+}
+
+QVariant ContextModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid())
+        return QVariant();
+    const ContextItem *item = itemForIndex(index);
+    const bool selected = !item->data(IsSelectedColumn).toString().isEmpty();
+    switch (role) {
+    case Qt::DisplayRole:
+    case SubjectRole:
+    case NameRole:
+        return item->data(SubjectColumn);
+    case Qt::EditRole:
+        return item->data(index.column());
+    case Qt::DecorationRole: {
+        static const QPixmap pixmap(QStringLiteral(":images/FocusActivityLevel-2-12.png"));
+        return pixmap;
+    }
+    case IsSelectedRole:
+        return selected;
+    case IsSelectedImagePathRole: {
+        const QString style = m_darkCheckBoxStyle ? QStringLiteral("Dark") : QStringLiteral("White");
+        const QString state = selected ? QStringLiteral("Checked") : QStringLiteral("Unchecked");
+        const QString scale = uiScaleFactor() != 1.0 ? QStringLiteral("@2x") : QString();
+        return QString(QStringLiteral("qrc:/QMLUI/Map/pics/CheckBox2") + style + state + QStringLiteral("16px") + scale
+                       + QStringLiteral(".png"));
+    }
+    case LevelRole:
+        return item->data(LevelColumn);
+    case IsOpenedRole:
+        return false;
+    case HasChildrenRole:
+        return item->childCount() > 0;
+    case UIDRole:
+        return item->data(UIDColumn);
+    case ViewSettingsRole:
+        return item->data(ViewSettingsColumn);
+    default:
+        return QVariant();
+    }
+}
+
+QVariant ContextModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
+        return m_rootItem->data(section);
+    return QVariant();
+}
+
+Qt::ItemFlags ContextModel::flags(const QModelIndex &index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    return Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsEnabled;
+}
+
+QHash<int, QByteArray> ContextModel::roleNames() const
+{
+    return { { SubjectRole, "subject" }, { IsSelectedRole, "isSelected" }, { IsSelectedImagePathRole, "isSelectedImagePath" },
+             { NameRole, "name" },       { LevelRole, "level" },           { IsOpenedRole, "isOpened" },
+             { HasChildrenRole, "hasChildren" }, { UIDRole, "uid" },       { ViewSettingsRole, "viewsettings" } };
+}
+
+// ---------------------------------------------------------------------------------------------
+// Changes
+
+bool ContextModel::addChangeOnTableForUID(const QString &changetype, const QString &table, const QString &uid)
+{
+    qCDebug(lcModel) << "ContextModel::addChangeOnTableForUID" << changetype << table << uid;
+    if (uid.isEmpty())
+        return true;
+    if (!XADBHelper::writeChangeLogRow(m_db, changetype, table, uid))
+        return false;
+    return !m_syncController || m_syncController->dispatchSyncRequest(changetype, table, uid);
+}
+
+bool ContextModel::insertAssignment(const QString &contextuid, const QString &uid)
+{
+    const QString table = assignmentTable();
+    const QString sql = QStringLiteral("insert into ") + table + QStringLiteral(" (") + assignmentOwnerColumn()
+        + QStringLiteral(", contextuid, uid, type) values (?, ?, ?, ?)");
+    const QVariantList binds { m_selectedItemUID, contextuid, uid, m_contextType.isEmpty() ? emptyText() : m_contextType };
+    if (isQuickAdd())
+        return exec(sql, binds);   // the placeholder is never synced
+    DBTransaction transaction(m_db);
+    if (!transaction.isActive())
+        return false;
+    return exec(sql, binds) && addChangeOnTableForUID(QStringLiteral("INSERT"), table, uid) && transaction.commit();
+}
+
+// Takes the context off the selected item: the given assignment and any live duplicate of it, so
+// that no check mark comes back in the next picker.
+bool ContextModel::removeAssignment(const QString &contextuid, const QString &assignmentuid)
+{
+    const QString table = assignmentTable();
+    QVariantList binds { m_selectedItemUID, contextuid };
+    const QString select = QStringLiteral("select uid from ") + table + QStringLiteral(" where ") + assignmentOwnerColumn()
+        + QStringLiteral("=? and contextuid=? and ") + kLive + typeCondition(binds) + QStringLiteral(" order by id");
+    QStringList uids { assignmentuid };
+    {
+        QSqlQuery query(m_db);
+        if (!XADBHelper::execQuery(query, select, binds))
+            return false;
+        while (query.next()) {
+            const QString uid = text(query.value(0));
+            if (!uid.isEmpty() && !uids.contains(uid))
+                uids << uid;
+        }
+    }
+    DBTransaction transaction(m_db);
+    if (!transaction.isActive())
+        return false;
+    for (const QString &uid : qAsConst(uids)) {
+        if (isQuickAdd()) {
+            // Placeholder rows are deleted outright.
+            if (!exec(QStringLiteral("delete from aiitemcontext where uid=?"), { uid }))
+                return false;
+        } else if (!exec(QStringLiteral("update ") + table + QStringLiteral(" set deleted_flag = 1 where uid=?"), { uid })
+                   || !addChangeOnTableForUID(QStringLiteral("UPDATE"), table, uid)) {
+            return false;
+        }
+    }
+    return transaction.commit();
+}
+
+void ContextModel::switchSelectionOnItem(int numIndex)
+{
+    qCDebug(lcModel) << "void ContextModel::switchSelectionOnItem(int numIndex)" << numIndex;
+    if (numIndex < 0 || numIndex >= m_rootItem->childCount())
+        return;
+    ContextItem *item = m_rootItem->child(numIndex);
+    const QString contextUID = item->data(UIDColumn).toString();
+    const QString assignment = item->data(IsSelectedColumn).toString();
+    qCDebug(lcModel) << "toggling" << item->data(SubjectColumn).toString() << contextUID << assignment;
+
+    // The placeholder of the quick-add window has task assignments only.
+    if (!(isQuickAdd() && m_projectFlag)) {
+        if (assignment.isEmpty()) {
+            const QString uid = XAHelper::createUID();
+            if (insertAssignment(contextUID, uid))
+                item->setData(IsSelectedColumn, uid);
+        } else if (removeAssignment(contextUID, assignment)) {
+            item->setData(IsSelectedColumn, QString());
+        }
+    }
+    // Also after a failure: a check box that the view flipped on its own is set back.
+    emit dataChanged(index(numIndex, 0), index(numIndex, ColumnCount - 1));
+}
+
+void ContextModel::switchSelectionOnIndex(const QModelIndex &index)
+{
+    Q_UNUSED(index)
+}
+
+void ContextModel::setNeedsRefresh()
+{
+    // Nothing is re-read; the views only draw every row again.
+    emit layoutAboutToBeChanged();
+    emit layoutChanged();
+    const int rows = rowCount();
+    if (rows > 0)
+        emit dataChanged(index(0, 0), index(rows - 1, 0));
+}
+
+QString ContextModel::appendContext(const QString &tag, const QString &super_uid)
+{
+    qCDebug(lcModel) << "QString ContextModel::appendContext(QString tag, QString super_uid)" << super_uid;
+    const QString uid = XAHelper::createUID();
+    DBTransaction transaction(m_db);
+    if (!transaction.isActive())
+        return QString();
+    const bool ok = exec(QStringLiteral("insert into aicontexts (uid, subject, super_uid) values (?, ?, ?)"),
+                         { uid, tag, super_uid.isEmpty() ? QVariant() : QVariant(super_uid) })
+        && addChangeOnTableForUID(QStringLiteral("INSERT"), QStringLiteral("aicontexts"), uid) && transaction.commit();
+    return ok ? uid : QString();
+}
+
+QString ContextModel::appendContext(const QString &tag)
+{
+    return appendContext(tag, QString());
+}
+
+QString ContextModel::appendContext()
+{
+    return appendContext(tr("untitled"), QString());
+}
+
+bool ContextModel::assignContextToSelectedTask(const QString &contextuid)
+{
+    qCDebug(lcModel) << "void ContextModel::assignContextToSelectedTask(QString contextuid)" << contextuid;
+    if (isQuickAdd() && m_projectFlag)
+        return false;
+    return insertAssignment(contextuid, XAHelper::createUID());
+}
+
+bool ContextModel::removeQuickAddTemps()
+{
+    return exec(QStringLiteral("delete from aiitemcontext where itemuid=?"), { QString::fromLatin1(quickAddPlaceholderUID()) });
+}
+
+bool ContextModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    Q_UNUSED(role)
+    if (!index.isValid())
+        return false;
+    ContextItem *item = itemForIndex(index);
+    const QString uid = item->data(UIDColumn).toString();
+    const QString subject = value.toString();
+    qCDebug(lcModel) << "bool ContextModel::setData" << uid;
+    {
+        DBTransaction transaction(m_db);
+        if (!transaction.isActive()
+            || !exec(QStringLiteral("update aicontexts set subject=? where uid=?"), { subject, uid })
+            || !addChangeOnTableForUID(QStringLiteral("UPDATE"), QStringLiteral("aicontexts"), uid) || !transaction.commit())
+            return false;
+    }
+    // The statement renames the context, so the node's subject changes whatever column was edited.
+    item->setData(SubjectColumn, subject);
+    emit dataChanged(index.sibling(index.row(), 0), index.sibling(index.row(), qMax(0, index.column())));
+    return true;
+}
+
+bool ContextModel::removeRows(int row, int count, const QModelIndex &parent)
+{
+    if (parent.isValid() || row < 0 || count < 1 || row + count > m_rootItem->childCount())
+        return false;
+    QStringList uids;
+    for (int i = row; i < row + count; ++i)
+        uids << m_rootItem->child(i)->data(UIDColumn).toString();
+    qCDebug(lcModel) << "bool ContextModel::removeRows" << uids;
+    {
+        DBTransaction transaction(m_db);
+        if (!transaction.isActive())
+            return false;
+        for (const QString &uid : qAsConst(uids)) {
+            if (!exec(QStringLiteral("update aicontexts set deleted_flag=1 where uid=?"), { uid })
+                || !addChangeOnTableForUID(QStringLiteral("UPDATE"), QStringLiteral("aicontexts"), uid))
+                return false;
+        }
+        if (!transaction.commit())
+            return false;
+    }
+    beginRemoveRows(parent, row, row + count - 1);
+    for (int i = 0; i < count; ++i)
+        delete m_rootItem->takeChild(row);
+    endRemoveRows();
+    return true;
+}

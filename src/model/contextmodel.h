@@ -1,0 +1,105 @@
+#pragma once
+
+#include <QAbstractItemModel>
+#include <QPointer>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+class ContextItem;
+class XAPrivateCloudSyncController;
+
+// The model of a context picker: every live context in tree order (a flat list, the depth in the
+// level column) with a check mark for the contexts assigned to one task or project with one
+// assignment type. Clicking a row toggles that assignment in the database. "QUICK ADD TEMP" stands
+// for the task the quick-add window has not created yet. Pickers build a new model on each reset.
+class ContextModel : public QAbstractItemModel
+{
+    Q_OBJECT
+public:
+    enum Column { SubjectColumn = 0, TypeColumn, UIDColumn, LevelColumn, IsSelectedColumn, ViewSettingsColumn, ColumnCount };
+    enum Roles {
+        SubjectRole = Qt::UserRole + 1,
+        IsSelectedRole,
+        IsSelectedImagePathRole,
+        NameRole,
+        LevelRole,
+        IsOpenedRole,
+        HasChildrenRole,
+        UIDRole,
+        ViewSettingsRole,
+    };
+
+    static const char *quickAddPlaceholderUID() { return "QUICK ADD TEMP"; }
+
+    // projectFlag non-zero: selectedItemUID is a project (aiprojectcontext), else a task
+    // (aiitemcontext). contextType is empty for plain assignments, else the type letter. A search
+    // string lists the matching contexts of every depth at level 0.
+    ContextModel(QSqlDatabase db, const QString &selectedItemUID, const QString &contextType, QObject *parent = nullptr,
+                 int projectFlag = 0, const QString &searchString = QString());
+    ~ContextModel() override;
+
+    void setIsDarkCheckBoxStyle(bool dark) { m_darkCheckBoxStyle = dark; }
+    void setPrivateCloudSyncController(XAPrivateCloudSyncController *controller);
+
+    // Deletes every placeholder assignment of the quick-add window (no change log: never synced).
+    bool removeQuickAddTemps();
+
+    QModelIndex index(int row, int column, const QModelIndex &parent = QModelIndex()) const override;
+    QModelIndex parent(const QModelIndex &index) const override;
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    // Renames the row's context (any role).
+    bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    // Soft-deletes the rows' contexts, all or none, and takes the rows out.
+    bool removeRows(int row, int count, const QModelIndex &parent = QModelIndex()) override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    QString selectedItemUID() const { return m_selectedItemUID; }
+    QString contextType() const { return m_contextType; }
+    int projectFlag() const { return m_projectFlag; }
+
+public slots:
+    // Assigns the row's context to the selected item, or takes it off.
+    void switchSelectionOnItem(int numIndex);
+    void switchSelectionOnIndex(const QModelIndex &index);
+    // Tells the views that every row may have changed; reads nothing.
+    void setNeedsRefresh();
+
+public:
+    // Creates a context (below super_uid when given) and returns its uid; empty when nothing was
+    // inserted. The rows of this model do not change.
+    Q_INVOKABLE QString appendContext(const QString &tag, const QString &super_uid);
+    Q_INVOKABLE QString appendContext(const QString &tag);
+    Q_INVOKABLE QString appendContext();
+    // Assigns a context to the selected item without looking for an existing assignment.
+    Q_INVOKABLE bool assignContextToSelectedTask(const QString &contextuid);
+
+private:
+    void setupModelDataFromDatabase(const QString &selectedItemUID, const QString &contextType, int projectFlag,
+                                    const QString &searchString);
+    ContextItem *itemForIndex(const QModelIndex &index) const;
+    bool isQuickAdd() const;
+    QString assignmentTable() const;
+    QString assignmentOwnerColumn() const;
+    // " and (type='' or type is null)" or " and type=?" (with its value appended to binds).
+    QString typeCondition(QVariantList &binds) const;
+    bool insertAssignment(const QString &contextuid, const QString &uid);
+    bool removeAssignment(const QString &contextuid, const QString &assignmentuid);
+    bool exec(const QString &sql, const QVariantList &binds);
+    // One aisynclog row and the hand-over to the cloud sync controller, in the caller's transaction.
+    bool addChangeOnTableForUID(const QString &changetype, const QString &table, const QString &uid);
+
+    QSqlDatabase m_db;
+    bool m_darkCheckBoxStyle = false;
+    QPointer<XAPrivateCloudSyncController> m_syncController;
+    ContextItem *m_rootItem = nullptr;
+    QString m_selectedItemUID;
+    QString m_contextType;
+    QString m_searchString;
+    int m_projectFlag = 0;
+};
