@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QClipboard>
+#include <QDateTime>
+#include <QList>
 #include <QColor>
 #include <QMap>
 #include <QModelIndex>
@@ -14,6 +16,8 @@
 #include <QUrl>
 
 class ActionModel;
+class QAction;
+class QMimeData;
 class AIActionDockWidget;
 class AIActionMapWidget;
 class AIBonjourBrowser;
@@ -76,6 +80,23 @@ public:
     Q_INVOKABLE int onStartupShowLibraryStyle();
     Q_INVOKABLE int onStartupShowCalendarStyle();
     Q_INVOKABLE void setWindowTitleBarColor(QColor backgroundColor);
+
+    // The menu action at its position (1 to 119, in the order of creation); null outside.
+    QAction *menuAction(int position) const;
+    AICommentInspector *commentInspectorForUID(const QString &uid) const { return m_commentInspectors.value(uid); }
+    int undoCount() const { return m_undoList.size(); }
+    int redoCount() const { return m_redoList.size(); }
+    // The undo list keeps this many records; older ones are dropped.
+    static int undoLimit() { return 200; }
+    // Milliseconds from now to the next local midnight.
+    static qint64 msecsToNextDaybreak(const QDateTime &now);
+    // The private folder that attachments opened for viewing are written to.
+    static QString viewerFolderPath();
+    static void removeViewerFolder();
+    // Title and note of a task pasted from the clipboard's data.
+    static void pastedTaskTexts(const QMimeData *mime, QString *title, QString *note);
+    // Attachment names whose type the system would run rather than show.
+    static bool isExecutableFileName(const QString &fileName);
 
     void createMenuActions();
     void createUIConnections();
@@ -408,6 +429,15 @@ private:
     void closePickers();
     QObject *findInRoot(const QString &objectName) const;
     void invokeOnMapLayoutItem(const char *function);
+    ActionModel *currentModel() const;
+    AIActionMapWidget *mapWidget() const;
+    bool isCurrentListReadOnly();
+    void applyAIDFilterChecks(int filter);
+    void replayUndoRecord(UndoRedoObject *record, bool forward);
+    void updateAppBadgeNow();
+    void openLocalFileWithSystem(const QString &path);
+    QStringList attachmentUIDsOfSelection();
+    int saveAttachmentsOfSelectionTo(const QString &dir, int *failures);
 
     AIActionDockWidget *m_actionDockWidget = nullptr;
     bool m_startupPrepIsRunning = false;
@@ -437,6 +467,14 @@ private:
     QMap<QString, AICommentInspector *> m_commentInspectors;
     QStringList m_temporaryFiles;
     QTimer *m_dayBreakTimer = nullptr;
+    QTimer *m_badgeTimer = nullptr;
+    QList<QAction *> m_menuActions;
+    QList<QPointer<UndoRedoObject>> m_undoList;
+    QList<QPointer<UndoRedoObject>> m_redoList;
+    QMap<QString, AICommentInspector *> m_closingCommentInspectors;
+    QString m_inplaceCommentUID;
+    int m_inplaceCommentType = 0;
+    QPointer<ActionModel> m_lastModel;
     bool m_mainQMLObjectHandled = false;
     bool m_finalizeScheduled = false;
     bool m_shuttingDown = false;

@@ -52,7 +52,7 @@ void XAMyDayHandler::replaceModel(ActionModel *model)
     if (m_model)
         m_model->setPrivateCloudSyncController(m_syncController.data());
     // Only models built here; the QML lets go of the old one once the new one is set.
-    if (previous && previous != model && previous->parent() == this)
+    if (previous && previous != model && previous->QObject::parent() == this)
         previous->deleteLater();
 }
 
@@ -235,13 +235,11 @@ bool XAMyDayHandler::setCompletedStateForUID(bool completed, QString uid)
         return false;
     if (m_model->hasOpenSubtasks(uid))
         return false;
-    if (completed)
-        m_model->completeItem(uid, QString());
-    else
-        m_model->uncompleteItem(uid);
+    const bool written = completed ? m_model->completeItem(uid, QString()) : m_model->uncompleteItem(uid);
     emit invalidateProject(QStringLiteral("GLOBAL INBOX"));
     emit invalidateTask(uid, false);
-    return completed;
+    // The row shows what is stored: a refused write (read-only shared task) leaves the old state.
+    return written ? completed : !completed;
 }
 
 QString XAMyDayHandler::dayMarkupFromDateTime(QDateTime dt)

@@ -357,3 +357,126 @@ void AIActionMapWidget::deleteSelectedItemFromLibrary()
 {
     qCDebug(lcApp) << "void AIActionMapWidget::deleteSelectedItemFromLibrary()";
 }
+
+// ---------------------------------------------------------------------------------------------
+// Services of the main window controller; the scene side of each joins with the map build.
+
+void AIActionMapWidget::prepareModelChange() { qCDebug(lcApp) << "void AIActionMapWidget::prepareModelChange()"; }
+void AIActionMapWidget::deselectAll(QString exceptUID)
+{
+    Q_UNUSED(exceptUID)
+    if (m_selectionModel)
+        m_selectionModel->clear();
+}
+void AIActionMapWidget::selectLibraryTab(int tab) { m_libraryTab = tab; }
+void AIActionMapWidget::projectTreeExpandAll() { qCDebug(lcApp) << "void AIActionMapWidget::projectTreeExpandAll()"; }
+void AIActionMapWidget::projectTreeExpandActive() { qCDebug(lcApp) << "void AIActionMapWidget::projectTreeExpandActive()"; }
+void AIActionMapWidget::projectTreeCollapseAll() { qCDebug(lcApp) << "void AIActionMapWidget::projectTreeCollapseAll()"; }
+void AIActionMapWidget::contextTreeExpandAll() { qCDebug(lcApp) << "void AIActionMapWidget::contextTreeExpandAll()"; }
+void AIActionMapWidget::contextTreeCollapseAll() { qCDebug(lcApp) << "void AIActionMapWidget::contextTreeCollapseAll()"; }
+void AIActionMapWidget::reloadLibrary() { qCDebug(lcApp) << "void AIActionMapWidget::reloadLibrary()"; }
+void AIActionMapWidget::reloadProject(QString uid) { qCDebug(lcApp) << "void AIActionMapWidget::reloadProject(QString uid)" << uid; }
+void AIActionMapWidget::reloadContext(QString uid) { qCDebug(lcApp) << "void AIActionMapWidget::reloadContext(QString uid)" << uid; }
+void AIActionMapWidget::updateProjectCounterForUID(QString uid)
+{
+    qCDebug(lcApp) << "void AIActionMapWidget::updateProjectCounterForUID(QString uid)" << uid;
+}
+void AIActionMapWidget::updateContextCounterForUID(QString uid)
+{
+    qCDebug(lcApp) << "void AIActionMapWidget::updateContextCounterForUID(QString uid)" << uid;
+}
+int AIActionMapWidget::projectCounterForUID(QString uid)
+{
+    Q_UNUSED(uid)
+    return 0;
+}
+void AIActionMapWidget::repaint() {}
+void AIActionMapWidget::reloadScopeBarAfterChanges(bool projectsChanged, bool contextsChanged)
+{
+    qCDebug(lcApp) << "void AIActionMapWidget::reloadScopeBarAfterChanges" << projectsChanged << contextsChanged;
+}
+QString AIActionMapWidget::rootNodeSectionProjectUID() { return QString(); }
+void AIActionMapWidget::reloadRootNode() {}
+void AIActionMapWidget::reloadValuesForCurrentSettingsInspector() {}
+void AIActionMapWidget::reloadValuesForProjectSettingsInspector() {}
+void AIActionMapWidget::reloadValuesForContextSettingsInspector() {}
+void AIActionMapWidget::reloadCalendar() { qCDebug(lcApp) << "void AIActionMapWidget::reloadCalendar()"; }
+void AIActionMapWidget::reloadBackstageSettingsForCalendar() {}
+void AIActionMapWidget::moveAllOverdueToToday() { qCDebug(lcApp) << "void AIActionMapWidget::moveAllOverdueToToday()"; }
+void AIActionMapWidget::showHelpOverlay()
+{
+    if (m_sceneRoot)
+        QMetaObject::invokeMethod(m_sceneRoot.data(), "loadHelpOverlay", Qt::DirectConnection);
+}
+QString AIActionMapWidget::selectedLibraryUID() { return m_currentProjectUID; }
+bool AIActionMapWidget::isEditing() { return false; }
+bool AIActionMapWidget::isUndoTextAvailable() { return false; }
+bool AIActionMapWidget::isRedoTextAvailable() { return false; }
+bool AIActionMapWidget::hasSelectedText() { return false; }
+void AIActionMapWidget::undoText() {}
+void AIActionMapWidget::redoText() {}
+void AIActionMapWidget::copySelectedText() {}
+void AIActionMapWidget::cutSelectedText() {}
+void AIActionMapWidget::pasteText() {}
+void AIActionMapWidget::selectAllText() {}
+void AIActionMapWidget::delSelectedItem() { qCDebug(lcApp) << "void AIActionMapWidget::delSelectedItem()"; }
+void AIActionMapWidget::selectAll() { qCDebug(lcApp) << "void AIActionMapWidget::selectAll()"; }
+void AIActionMapWidget::focusSearchField() {}
+void AIActionMapWidget::endEdit(bool success) { qCDebug(lcApp) << "void AIActionMapWidget::endEdit(bool success)" << success; }
+int AIActionMapWidget::selectionCount() { return m_selectionModel ? m_selectionModel->selectedRows(0).size() : 0; }
+QString AIActionMapWidget::currentUID()
+{
+    const QModelIndex index = currentIndex();
+    return index.isValid() ? index.sibling(index.row(), 2).data().toString() : QString();
+}
+QModelIndex AIActionMapWidget::currentIndex() { return m_selectionModel ? m_selectionModel->currentIndex() : QModelIndex(); }
+void AIActionMapWidget::clearSelection()
+{
+    if (m_selectionModel)
+        m_selectionModel->clear();
+}
+void AIActionMapWidget::reloadAndFocusDocument() {}
+QObject *AIActionMapWidget::nodeForUID(QString uid)
+{
+    Q_UNUSED(uid)
+    return nullptr;
+}
+void AIActionMapWidget::focusItem(QObject *node) { Q_UNUSED(node) }
+void AIActionMapWidget::edit() {}
+void AIActionMapWidget::editInspectorTitle() {}
+void AIActionMapWidget::reloadNode(QModelIndex index) { qCDebug(lcApp) << "void AIActionMapWidget::reloadNode(QModelIndex index)" << index; }
+void AIActionMapWidget::selectIndex(QModelIndex index)
+{
+    if (m_selectionModel && index.isValid())
+        m_selectionModel->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+void AIActionMapWidget::loadInspectorValues() {}
+void AIActionMapWidget::dropURLOnMap(int x, int y, QString uri, QString urlname, QString projectUID, int modelType,
+                                     QString comment)
+{
+    Q_UNUSED(uri)
+    Q_UNUSED(urlname)
+    Q_UNUSED(comment)
+    qCDebug(lcApp) << "void AIActionMapWidget::dropURLOnMap" << x << y << projectUID << modelType;
+}
+bool AIActionMapWidget::projectDockIsVisible()
+{
+    return QSettings().value(QStringLiteral("MainWindow/projectDock"), true).toBool();
+}
+bool AIActionMapWidget::calendarDockIsVisible()
+{
+    return QSettings().value(QStringLiteral("MainWindow/calendarDock"), true).toBool();
+}
+void AIActionMapWidget::setQMLRibbonUIVisible(bool visible) { m_ribbonVisible = visible; }
+bool AIActionMapWidget::qmlRibbonUIVisible() { return m_ribbonVisible; }
+void AIActionMapWidget::qmlPerspectiveButtonPressed(int state) { m_perspectiveState = state; }
+int AIActionMapWidget::qmlPerspectiveButtonState() { return m_perspectiveState; }
+void AIActionMapWidget::toggleTaskInspector() {}
+void AIActionMapWidget::presetProjectLoadOptions(bool showPaused, bool showCancelled, bool showCompleted)
+{
+    m_projectLoadOptions = (showPaused ? 1 : 0) | (showCancelled ? 2 : 0) | (showCompleted ? 4 : 0);
+}
+void AIActionMapWidget::presetProjectSortOrder(int sortorder) { m_projectSortOrder = sortorder; }
+void AIActionMapWidget::presetContextSortOrder(int sortorder) { m_contextSortOrder = sortorder; }
+void AIActionMapWidget::setLibraryUIStyle(int style) { Q_UNUSED(style) }
+void AIActionMapWidget::setLibraryUISize(int size) { Q_UNUSED(size) }

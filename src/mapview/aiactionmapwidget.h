@@ -70,6 +70,7 @@ public:
     QString currentProjectUID() const { return m_currentProjectUID; }
     int currentProjectType() const { return m_currentProjectType; }
     void setCurrentProjectUID(const QString &uid, int loadFlag);
+    int libraryTab() const { return m_libraryTab; }
 
     // The task list controller's context menus, which the map asks for its menus.
     void setContextMenuProxy(AIActionDockContextMenuProxy *proxy) { m_contextMenuProxy = proxy; }
@@ -214,6 +215,74 @@ public slots:
     void addContext();
     void deleteSelectedItemFromLibrary();
 
+    // ---- services the main window controller calls; the scene work joins with the map build ----
+    void prepareModelChange();
+    void deselectAll(QString exceptUID);
+    void selectLibraryTab(int tab);
+    void projectTreeExpandAll();
+    void projectTreeExpandActive();
+    void projectTreeCollapseAll();
+    void contextTreeExpandAll();
+    void contextTreeCollapseAll();
+    void reloadLibrary();
+    void reloadProject(QString uid);
+    void reloadContext(QString uid);
+    void updateProjectCounterForUID(QString uid);
+    void updateContextCounterForUID(QString uid);
+    int projectCounterForUID(QString uid);
+    void repaint();
+    void reloadScopeBarAfterChanges(bool projectsChanged, bool contextsChanged);
+    QString rootNodeSectionProjectUID();
+    void reloadRootNode();
+    void reloadValuesForCurrentSettingsInspector();
+    void reloadValuesForProjectSettingsInspector();
+    void reloadValuesForContextSettingsInspector();
+    void reloadCalendar();
+    void reloadBackstageSettingsForCalendar();
+    void moveAllOverdueToToday();
+    void showHelpOverlay();
+    // The key of the library entry whose list is shown.
+    QString selectedLibraryUID();
+    bool isEditing();
+    bool isUndoTextAvailable();
+    bool isRedoTextAvailable();
+    bool hasSelectedText();
+    void undoText();
+    void redoText();
+    void copySelectedText();
+    void cutSelectedText();
+    void pasteText();
+    void selectAllText();
+    void delSelectedItem();
+    void selectAll();
+    void focusSearchField();
+    void endEdit(bool success);
+    int selectionCount();
+    QString currentUID();
+    QModelIndex currentIndex();
+    void clearSelection();
+    void reloadAndFocusDocument();
+    QObject *nodeForUID(QString uid);
+    void focusItem(QObject *node);
+    void edit();
+    void editInspectorTitle();
+    void reloadNode(QModelIndex index);
+    void selectIndex(QModelIndex index);
+    void loadInspectorValues();
+    void dropURLOnMap(int x, int y, QString uri, QString urlname, QString projectUID, int modelType, QString comment);
+    bool projectDockIsVisible();
+    bool calendarDockIsVisible();
+    void setQMLRibbonUIVisible(bool visible);
+    bool qmlRibbonUIVisible();
+    void qmlPerspectiveButtonPressed(int state);
+    int qmlPerspectiveButtonState();
+    void toggleTaskInspector();
+    void presetProjectLoadOptions(bool showPaused, bool showCancelled, bool showCompleted);
+    void presetProjectSortOrder(int sortorder);
+    void presetContextSortOrder(int sortorder);
+    void setLibraryUIStyle(int style);
+    void setLibraryUISize(int size);
+
 private:
     void initRibbonUIFromSettings();
     void applyStoredBackground();
@@ -247,4 +316,10 @@ private:
     int m_reviewDateSelection = 6;
     int m_reviewDurationSelection = 2;
     int m_cloudSyncStatus = -2;
+    int m_libraryTab = 0;
+    bool m_ribbonVisible = true;
+    int m_perspectiveState = 0;
+    int m_projectLoadOptions = 0;
+    int m_projectSortOrder = 1;
+    int m_contextSortOrder = 6;
 };

@@ -1,5 +1,7 @@
 #include "actionmodel.h"
 
+#include <memory>
+
 #include "dbtransaction.h"
 #include "logcategories.h"
 #include "xadbhelper.h"
@@ -711,12 +713,16 @@ bool ActionModel::addChangeOnTableForUID(const QString &changetype, const QStrin
     qCDebug(lcModel) << "addChangeOnTableForUID" << changetype << table << uid;
     if (uid.isEmpty())
         return true;
-    DBTransaction transaction(m_db);
+    // Inside the caller's transaction a failure here makes the caller roll back the whole change,
+    // so no savepoint of its own is needed (it would cost more than the two inserts).
+    std::unique_ptr<DBTransaction> transaction;
+    if (DBTransaction::depth(m_db) == 0)
+        transaction = std::make_unique<DBTransaction>(m_db);
     if (!XADBHelper::writeChangeLogRow(m_db, changetype, table, uid))
         return false;
     if (m_privateCloudSyncController && !m_privateCloudSyncController->dispatchSyncRequest(changetype, table, uid))
         return false;
-    return transaction.isActive() ? transaction.commit() : true;
+    return transaction && transaction->isActive() ? transaction->commit() : true;
 }
 
 // ---- view statements ----

@@ -394,8 +394,8 @@ bool ActionModel::isUIDSuperOfUID(const QString &dropUID, const QString &dropTar
         seen.insert(current);
         QSqlQuery query(m_db);
         if (!XADBHelper::execQuery(query,
-                                   QStringLiteral("select super_uid from aiitems where completed_dt is null and "
-                                                  "(deleted_flag=0 or deleted_flag is null) and uid=?"),
+                                   // Every parent counts, completed or deleted: they still close a loop.
+                                   QStringLiteral("select super_uid from aiitems where uid=?"),
                                    { current })
             || !query.next())
             return false;

@@ -19,6 +19,7 @@
 #include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTimer>
 #include <QUrl>
 
 namespace {
@@ -635,11 +636,15 @@ bool ActionModel::addAttachmentToUID(const QString &source, const QString &uid)
         const QString limit = QString::number(maxAttachmentFileSize() / (1024 * 1024));
         qCWarning(lcModel) << "addAttachmentToUID: file too large to store:" << info.size() << "bytes, limit"
                            << maxAttachmentFileSize();
-        XAQMLHelper dialog;
-        dialog.quickInfoDialog(tr("The file is too large to attach."),
-                               tr("\"%1\" has %2 MB; an attachment can hold at most %3 MB.")
-                                   .arg(info.fileName(), size, limit),
-                               tr("OK"));
+        const QString text = tr("The file is too large to attach.");
+        const QString detail =
+            tr("\"%1\" has %2 MB; an attachment can hold at most %3 MB.").arg(info.fileName(), size, limit);
+        const auto tell = [text, detail] { XAQMLHelper().quickInfoDialog(text, detail, tr("OK")); };
+        // The dialog waits in an event loop: never while a transaction of this connection is open.
+        if (DBTransaction::depth(m_db) > 0)
+            QTimer::singleShot(0, tell);
+        else
+            tell();
         return false;
     }
     QFile file(path);

@@ -1115,3 +1115,47 @@ void XAHelper::sendItemByEmail(const QModelIndex &item)
 {
     ActionModel::sendItemByEmail(item);
 }
+
+QString XAHelper::addNewDropItemWithURL(const QModelIndex &index, int dropInSegment, ActionModel *actionmodel,
+                                        const QString &lastSelectionUID, int loadflag, const QString &title,
+                                        const QString &urlstring, const QDateTime &reviewDropDate)
+{
+    return actionmodel ? actionmodel->addNewDropItemWithURL(index, dropInSegment, lastSelectionUID, loadflag, title,
+                                                            urlstring, reviewDropDate)
+                       : QString();
+}
+
+QModelIndex XAHelper::processTextDropOnIndex(QDropEvent *event, const QModelIndex &droptargetIndex, int dropInSegment,
+                                             ActionModel *actionmodel, const QString &lastSelectionUID, int loadflag,
+                                             const QDateTime &reviewDropDate, const QString &reviewDuration)
+{
+    return actionmodel ? actionmodel->processTextDropOnIndex(event, droptargetIndex, dropInSegment, lastSelectionUID,
+                                                             loadflag, reviewDropDate, reviewDuration)
+                       : QModelIndex();
+}
+
+QModelIndex XAHelper::processURLDropOnIndex(QDropEvent *event, const QModelIndex &droptargetIndex, int dropInSegment,
+                                            ActionModel *actionmodel, const QString &lastSelectionUID, int loadflag,
+                                            const QDateTime &reviewDropDate, const QString &reviewDuration)
+{
+    return actionmodel ? actionmodel->processURLDropOnIndex(event, droptargetIndex, dropInSegment, lastSelectionUID,
+                                                            loadflag, reviewDropDate, reviewDuration)
+                       : QModelIndex();
+}
+
+bool XAHelper::moveUIDListToIndex(const QStringList &uidlist, const QModelIndex &droptargetIndex, int dropInSegment,
+                                  ActionModel *actionmodel)
+{
+    return actionmodel && actionmodel->moveUIDListToIndex(uidlist, droptargetIndex, dropInSegment);
+}
+
+QStringList XAHelper::moveUIDListToProject(const QStringList &taskuidlist, const QString &projectuid,
+                                           ActionModel *actionmodel, bool resetInformOnProgress)
+{
+    return actionmodel ? actionmodel->moveUIDListToProject(taskuidlist, projectuid, resetInformOnProgress) : QStringList();
+}
+
+int XAHelper::getIndexDepth(const QModelIndex &index)
+{
+    return ActionModel::getIndexDepth(index);
+}

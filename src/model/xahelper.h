@@ -13,6 +13,7 @@ class QPainter;
 
 // Static helpers shared by every subsystem; never instantiated.
 class ActionModel;
+class QDropEvent;
 class QModelIndex;
 
 class XAHelper : public QObject
@@ -98,6 +99,22 @@ public:
     // Shared projects and mail (the task model does the work).
     static bool isProjectReadOnly(ActionModel *model, bool displayWarningDialog, const QString &uid);
     static void sendItemByEmail(const QModelIndex &item);
+
+    // Drops and moves onto a task model (the model does the work).
+    static QString addNewDropItemWithURL(const QModelIndex &index, int dropInSegment, ActionModel *actionmodel,
+                                         const QString &lastSelectionUID, int loadflag, const QString &title,
+                                         const QString &urlstring, const QDateTime &reviewDropDate);
+    static QModelIndex processTextDropOnIndex(QDropEvent *event, const QModelIndex &droptargetIndex, int dropInSegment,
+                                              ActionModel *actionmodel, const QString &lastSelectionUID, int loadflag,
+                                              const QDateTime &reviewDropDate, const QString &reviewDuration);
+    static QModelIndex processURLDropOnIndex(QDropEvent *event, const QModelIndex &droptargetIndex, int dropInSegment,
+                                             ActionModel *actionmodel, const QString &lastSelectionUID, int loadflag,
+                                             const QDateTime &reviewDropDate, const QString &reviewDuration);
+    static bool moveUIDListToIndex(const QStringList &uidlist, const QModelIndex &droptargetIndex, int dropInSegment,
+                                   ActionModel *actionmodel);
+    static QStringList moveUIDListToProject(const QStringList &taskuidlist, const QString &projectuid,
+                                            ActionModel *actionmodel, bool resetInformOnProgress);
+    static int getIndexDepth(const QModelIndex &index);
 
 private:
     XAHelper() = delete;

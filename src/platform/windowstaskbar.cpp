@@ -16,6 +16,7 @@ void WindowsTaskBar::setBadge(int badge)
 {
     qCDebug(lcPlatform) << "task-bar badge" << badge << "(no task-bar overlay on this desktop)";
     m_badge = badge;
+    emit badgeChanged(badge);
 }
 
 bool WindowsTaskBar::setGlobalShortcut(const QKeySequence &sequence)

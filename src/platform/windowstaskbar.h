@@ -25,6 +25,7 @@ public:
 
 signals:
     void activated();
+    void badgeChanged(int badge);
 
 private:
     QPointer<QObject> m_window;

@@ -8,6 +8,7 @@
 #include "xaprivatecloudsynccontroller.h"
 
 #include <QDropEvent>
+#include <QItemSelectionModel>
 #include <QSettings>
 
 AIActionDockWidget::AIActionDockWidget(QSqlDatabase database, QObject *parent)
@@ -430,3 +431,132 @@ void AIActionDockWidget::sendCurrentTaskByEmail()
     qCDebug(lcApp) << "void AIActionDockWidget::sendCurrentTaskByEmail()";
 }
 void AIActionDockWidget::exportWithManager() { qCDebug(lcApp) << "void AIActionDockWidget::exportWithManager()"; }
+
+// ---------------------------------------------------------------------------------------------
+// Services of the main window controller
+
+QModelIndex AIActionDockWidget::currentIndex() { return m_mapWidget->currentIndex(); }
+
+QModelIndexList AIActionDockWidget::selectedRows()
+{
+    QItemSelectionModel *selection = m_mapWidget->selectionModel();
+    return selection ? selection->selectedRows(0) : QModelIndexList();
+}
+
+QString AIActionDockWidget::currentUID() { return m_mapWidget->currentUID(); }
+
+QStringList AIActionDockWidget::getSelectedUIDList()
+{
+    QStringList uids;
+    for (const QModelIndex &row : selectedRows())
+        uids << row.sibling(row.row(), 2).data().toString();
+    return uids;
+}
+
+bool AIActionDockWidget::displaysAsListWithPreview()
+{
+    return m_mapWidget->mapStyle() == AIActionMapWidget::XA_MapStyle_Tree && m_mapWidget->numberOfPreviewLines() > 0;
+}
+bool AIActionDockWidget::displaysAsMap()
+{
+    return m_mapWidget->mapStyle() == AIActionMapWidget::XA_MapStyle_Map && m_mapWidget->numberOfPreviewLines() == 0;
+}
+bool AIActionDockWidget::displaysAsMapWithPreview()
+{
+    return m_mapWidget->mapStyle() == AIActionMapWidget::XA_MapStyle_Map && m_mapWidget->numberOfPreviewLines() > 0;
+}
+bool AIActionDockWidget::displaysAsWBS()
+{
+    return m_mapWidget->mapStyle() == AIActionMapWidget::XA_MapStyle_WBS && m_mapWidget->numberOfPreviewLines() == 0;
+}
+bool AIActionDockWidget::displaysAsWBSWithPreview()
+{
+    return m_mapWidget->mapStyle() == AIActionMapWidget::XA_MapStyle_WBS && m_mapWidget->numberOfPreviewLines() > 0;
+}
+
+void AIActionDockWidget::viewAsListWithPreview() { viewAsMapWithPreview(AIActionMapWidget::XA_MapStyle_Tree); }
+
+void AIActionDockWidget::viewAsMapWithPreview(AIActionMapWidget::XA_MapStyles style)
+{
+    viewAsMap(style);
+    m_mapWidget->setNumberOfPreviewLines(3);
+}
+
+bool AIActionDockWidget::showTaskStructure() { return m_taskStructureFilter != 0; }
+bool AIActionDockWidget::showCompletedMenuEnabled() { return true; }
+bool AIActionDockWidget::showTaskStructureMenuEnabled() { return true; }
+bool AIActionDockWidget::showInPlaceSubfoldersMenuEnabled() { return m_loadFlag == 0 || m_loadFlag == 1; }
+bool AIActionDockWidget::shareProjectMenuEnabled() { return m_loadFlag == 0 && !m_lastSelectionUID.startsWith(QLatin1String("INTERNAL")); }
+bool AIActionDockWidget::shareMenuEnabled() { return m_actionModel && m_actionModel->rowCount() > 0; }
+
+void AIActionDockWidget::updateTaskStructureByMenuSelection(bool showTaskStructure)
+{
+    m_taskStructureFilter = showTaskStructure ? 1 : 0;
+    reloadWithFilterApplied(false, false);
+}
+
+void AIActionDockWidget::updateAIDByMenuSelection(bool showAction, bool showInformation, bool showDecision,
+                                                  bool showIntelligentAction)
+{
+    m_mapWidget->setAIDFilter((showAction ? 1 : 0) | (showInformation ? 2 : 0) | (showDecision ? 4 : 0)
+                              | (showIntelligentAction ? 8 : 0));
+    reloadWithFilterApplied(true, false);
+}
+
+void AIActionDockWidget::reloadItemsBySelection(QString uid, int loadflag, int aidFilter, int sortOrder,
+                                                QString loadFilter)
+{
+    qCDebug(lcApp) << "void AIActionDockWidget::reloadItemsBySelection" << uid << loadflag << aidFilter << sortOrder
+                   << loadFilter;
+    m_lastSelectionUID = uid;
+    m_loadFlag = loadflag;
+    m_mapWidget->setCurrentProjectUID(uid, loadflag);
+    m_mapWidget->setAIDFilter(aidFilter);
+    m_mapWidget->setSortOrder(sortOrder);
+    ActionModel *previous = m_actionModel;
+    m_actionModel = new ActionModel(previous->database(), uid, loadflag, QString(), QDateTime(), QDateTime(),
+                                    aidFilter == 0 ? 7 : aidFilter, m_completedFilter, m_taskStructureFilter, QString(),
+                                    QString(), sortOrder, m_authenticationLevel, m_inPlaceSubfoldersFilter, 7, -1, -1,
+                                    0, true, nullptr);
+    m_actionModel->setPrivateCloudSyncController(m_privateCloudSyncController.data());
+    m_mapWidget->setModel(m_actionModel, false);
+    emit actionModelChanged(m_actionModel);
+    // Views and holders took the new model in the emission above; the old one goes once the
+    // events that may still name it have run.
+    previous->deleteLater();
+}
+
+void AIActionDockWidget::undoDeleteItemWithUID(QString uid)
+{
+    if (m_actionModel)
+        m_actionModel->undeleteItem(uid);
+}
+
+void AIActionDockWidget::deleteItemWithUID(QString uid)
+{
+    if (m_actionModel)
+        m_actionModel->checkAndMarkAsDeleted(uid);
+}
+
+void AIActionDockWidget::addNewItem(int itemType, int addAtLevel, bool edit)
+{
+    qCDebug(lcApp) << "void AIActionDockWidget::addNewItem(int itemType, int addAtLevel, bool edit)" << itemType
+                   << addAtLevel << edit;
+}
+
+void AIActionDockWidget::addItemByOSService(QString title, QString note, QString targetUID, int option,
+                                            bool parseNoteAsFilepath)
+{
+    qCDebug(lcApp) << "void AIActionDockWidget::addItemByOSService" << title.size() << note.size() << targetUID
+                   << option << parseNoteAsFilepath;
+}
+
+void AIActionDockWidget::editCurrentSelection() { edit(); }
+
+void AIActionDockWidget::updateAndSelect(QModelIndex index, bool enableEdit)
+{
+    Q_UNUSED(enableEdit)
+    m_mapWidget->selectIndex(index);
+}
+
+void AIActionDockWidget::reload() { reloadWithFilterApplied(false, false); }

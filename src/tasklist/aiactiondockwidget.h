@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 class AIActionDockContextMenuProxy;
@@ -163,6 +164,36 @@ public slots:
     void sendCurrentListByEmail();
     void sendCurrentTaskByEmail();
     void exportWithManager();
+
+    // ---- services the main window controller calls; the list work joins with the list's issue ----
+    QModelIndex currentIndex();
+    QModelIndexList selectedRows();
+    QString currentUID();
+    QStringList getSelectedUIDList();
+    bool displaysAsListWithPreview();
+    bool displaysAsMap();
+    bool displaysAsMapWithPreview();
+    bool displaysAsWBS();
+    bool displaysAsWBSWithPreview();
+    void viewAsListWithPreview();
+    void viewAsMapWithPreview(AIActionMapWidget::XA_MapStyles style = AIActionMapWidget::XA_MapStyle_Map);
+    bool showTaskStructure();
+    bool showCompletedMenuEnabled();
+    bool showTaskStructureMenuEnabled();
+    bool showInPlaceSubfoldersMenuEnabled();
+    bool shareProjectMenuEnabled();
+    bool shareMenuEnabled();
+    void updateTaskStructureByMenuSelection(bool showTaskStructure);
+    void updateAIDByMenuSelection(bool showAction, bool showInformation, bool showDecision, bool showIntelligentAction);
+    // Loads the list of a library entry: a new task model, announced with actionModelChanged.
+    void reloadItemsBySelection(QString uid, int loadflag, int aidFilter, int sortOrder, QString loadFilter);
+    void undoDeleteItemWithUID(QString uid);
+    void deleteItemWithUID(QString uid);
+    void addNewItem(int itemType, int addAtLevel, bool edit);
+    void addItemByOSService(QString title, QString note, QString targetUID, int option, bool parseNoteAsFilepath);
+    void editCurrentSelection();
+    void updateAndSelect(QModelIndex index, bool enableEdit);
+    void reload();
 
 private:
     QPointer<XAPrivateCloudSyncController> m_privateCloudSyncController;

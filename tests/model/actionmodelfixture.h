@@ -328,12 +328,12 @@ inline void buildReviewFixture(const QDate &today)
 struct ViewCase
 {
     const char *name;
-    ModelSpec spec;
+    ModelSpec viewParams;
     QString expected;
     bool countEqualsTopRows = false;
 };
 
-inline ModelSpec spec(const QString &key, int loadflag = 0)
+inline ModelSpec viewParams(const QString &key, int loadflag = 0)
 {
     ModelSpec s;
     s.key = key;
@@ -345,137 +345,137 @@ inline QVector<ViewCase> projectViewCases()
 {
     QVector<ViewCase> cases;
     const QString tree = QStringLiteral("t1,t2[t2b,t2a[t2a1]],tdup[tdup],tlevel");
-    cases.append({ "project hierarchy", spec("P1"), tree });
+    cases.append({ "project hierarchy", viewParams("P1"), tree });
     {
-        ModelSpec s = spec("P1");
+        ModelSpec s = viewParams("P1");
         s.structure = 1;
         cases.append({ "project flat", s, "t2b,t1,t2,t2a,t2a1,t6,cyc1,cyc2,tdup,tdup,tlevel" });
     }
     {
-        ModelSpec s = spec("P1");
+        ModelSpec s = viewParams("P1");
         s.scopeContext = "C1";
         cases.append({ "project, context filter is flat", s, "t1", true });
     }
     {
-        ModelSpec s = spec("P1");
+        ModelSpec s = viewParams("P1");
         s.scopeContext = "INTERNAL DISPLAY NONE";
         cases.append({ "project, tasks without contexts", s, "t2b,t2,t2a,t2a1,t6,cyc1,cyc2,tdup,tdup,tlevel" });
     }
     {
-        ModelSpec s = spec("P1");
+        ModelSpec s = viewParams("P1");
         s.inPlace = 1;
         cases.append({ "project with subproject sections", s, tree + ",S:P1B[b1],S:P1A[a1,S:P1A1[d1]]" });
     }
     {
-        ModelSpec s = spec("P1");
+        ModelSpec s = viewParams("P1");
         s.inPlace = 1;
         s.scopeProject = "P1A";
         cases.append({ "subprojects under a project filter", s, "a1" });
     }
     {
-        ModelSpec s = spec("P1");
+        ModelSpec s = viewParams("P1");
         s.inPlace = 1;
         s.completedflag = 3;
         s.recentlyCompleted = true;
         cases.append({ "sections with recently completed", s, tree + ",t3,S:P1B[b1],S:P1A[a1,S:P1A1[d1]],RC:P1[t3]" });
     }
     {
-        ModelSpec s = spec("P1");
+        ModelSpec s = viewParams("P1");
         s.sortOrder = 4;
         cases.append({ "by name", s, "t1,t2[t2a[t2a1],t2b],tdup[tdup],tlevel" });
     }
     {
-        ModelSpec s = spec("P1");
+        ModelSpec s = viewParams("P1");
         s.sortOrder = 5;
         cases.append({ "manual order", s, "tlevel,t2[t2a[t2a1],t2b],t1,tdup[tdup]" });
     }
     {
-        ModelSpec s = spec("C1", ActionModel::LoadByContextUID);
+        ModelSpec s = viewParams("C1", ActionModel::LoadByContextUID);
         s.sortOrder = 5;
         s.inPlace = 2;
         cases.append({ "manual order in a context", s, "t1,b1,S:C1A[a1,d1]" });
     }
     {
-        ModelSpec s = spec("P1");
+        ModelSpec s = viewParams("P1");
         s.aidflag = 2;
         cases.append({ "type filter", s, "t2" });
     }
     {
-        ModelSpec s = spec("PC1");
+        ModelSpec s = viewParams("PC1");
         s.inPlace = 1;
         cases.append({ "folder cycle", s, "pc1t,S:PC2[pc2t]" });
     }
     {
-        ModelSpec s = spec("P1", ActionModel::LoadByContextUID);
+        ModelSpec s = viewParams("P1", ActionModel::LoadByContextUID);
         s.search = "ALPHA";
         s.sortOrder = 2;
         cases.append({ "search", s, "s1,s2,s3,s4", true });
     }
     {
-        ModelSpec s = spec("GLOBAL INBOX");
+        ModelSpec s = viewParams("GLOBAL INBOX");
         s.search = "50%";
         cases.append({ "search takes % literally", s, "s7", true });
     }
     {
-        ModelSpec s = spec("GLOBAL INBOX");
+        ModelSpec s = viewParams("GLOBAL INBOX");
         s.search = "a_c";
         cases.append({ "search takes _ literally", s, "s9", true });
     }
     {
-        ModelSpec s = spec("GLOBAL INBOX");
+        ModelSpec s = viewParams("GLOBAL INBOX");
         s.search = "it's";
         cases.append({ "search with a quote", s, "s11", true });
     }
     {
-        ModelSpec s = spec("GLOBAL INBOX");
+        ModelSpec s = viewParams("GLOBAL INBOX");
         s.search = "x!y";
         cases.append({ "search with the escape character", s, "s12", true });
     }
     {
-        ModelSpec s = spec("GLOBAL DELETED");
+        ModelSpec s = viewParams("GLOBAL DELETED");
         s.completedflag = 0;
         cases.append({ "trash keeps the protection level", s, "t4,s5,gd1", true });
     }
-    cases.append({ "context", spec("C1", ActionModel::LoadByContextUID), "b1,t1", true });
+    cases.append({ "context", viewParams("C1", ActionModel::LoadByContextUID), "b1,t1", true });
     {
-        ModelSpec s = spec("C1", ActionModel::LoadByContextUID);
+        ModelSpec s = viewParams("C1", ActionModel::LoadByContextUID);
         s.inPlace = 2;
         cases.append({ "context with subcontext sections", s, "b1,t1,S:C1A[a1,d1]" });
     }
     {
-        ModelSpec s = spec("C1", ActionModel::LoadByContextUID);
+        ModelSpec s = viewParams("C1", ActionModel::LoadByContextUID);
         s.inPlace = 1;
         cases.append({ "context ignores the project bit", s, "b1,t1" });
     }
     {
-        ModelSpec s = spec("CC1", ActionModel::LoadByContextUID);
+        ModelSpec s = viewParams("CC1", ActionModel::LoadByContextUID);
         s.inPlace = 2;
         cases.append({ "context cycle", s, "pc1t,S:CC2[pc2t]" });
     }
     {
-        ModelSpec s = spec("C1", ActionModel::LoadByContextUID);
+        ModelSpec s = viewParams("C1", ActionModel::LoadByContextUID);
         s.scopeContext = "INTERNAL DISPLAY NONE";
         cases.append({ "context view with no-context filter", s, "" });
     }
-    cases.append({ "shared project", spec("PS", ActionModel::LoadBySharedProjectUID), "ps1[ps1a]" });
-    cases.append({ "dashboard", spec("PD", ActionModel::LoadByInternalUID), "pd2,pd5,pd8,pd1,pd4,pd7,pd3", true });
+    cases.append({ "shared project", viewParams("PS", ActionModel::LoadBySharedProjectUID), "ps1[ps1a]" });
+    cases.append({ "dashboard", viewParams("PD", ActionModel::LoadByInternalUID), "pd2,pd5,pd8,pd1,pd4,pd7,pd3", true });
     {
-        ModelSpec s = spec("PD", ActionModel::LoadByInternalUID);
+        ModelSpec s = viewParams("PD", ActionModel::LoadByInternalUID);
         s.inPlace = 1;
         cases.append({ "dashboard with subprojects", s, "pds2,pds1,pd2,pd5,pd8,pd1,pd4", true });
     }
-    cases.append({ "urgent and important matrix", spec("INTERNAL REVIEW URGENT IMPORTANT MATRIX"), "", true });
+    cases.append({ "urgent and important matrix", viewParams("INTERNAL REVIEW URGENT IMPORTANT MATRIX"), "", true });
     {
-        ModelSpec s = spec("INTERNAL REVIEW FLAGGED");
+        ModelSpec s = viewParams("INTERNAL REVIEW FLAGGED");
         cases.append({ "flagged", s, "b1,pds2", true });
     }
     {
-        ModelSpec s = spec("INTERNAL REVIEW PRIORITY");
+        ModelSpec s = viewParams("INTERNAL REVIEW PRIORITY");
         s.sortOrder = 1;
         cases.append({ "priority", s, "pds1,t2b,t1,t2,pd2,pd5,pd8,t2a,t2a1,t6,cyc1,cyc2,tdup,tdup,a1,d1,b1,pc1t,pc2t,ps1,ps1a,pd1,pd4,pd7,pds2,s1,s2,s3,s4,s7,s8,s9,s10,s11,s12,gd1" });
     }
     {
-        ModelSpec s = spec("GLOBAL COMPLETED");
+        ModelSpec s = viewParams("GLOBAL COMPLETED");
         s.completedflag = 0;
         cases.append({ "completed", s, "t3", true });
     }

@@ -121,15 +121,15 @@ private slots:
         QFETCH(int, which);
         buildProjectFixture();
         const ViewCase c = projectViewCases().at(which);
-        auto model = makeModel(c.spec);
+        auto model = makeModel(c.viewParams);
         QAbstractItemModelTester tester(model.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         QCOMPARE(dump(*model), c.expected);
         if (c.countEqualsTopRows)
-            QCOMPARE(countFor(*model, c.spec), model->rowCount());
+            QCOMPARE(countFor(*model, c.viewParams), model->rowCount());
         // A full reload builds the same tree again.
         model->reloadItems();
         QCOMPARE(dump(*model), c.expected);
-        QVERIFY(model->rowCount() <= 7 || c.spec.loadflag != ActionModel::LoadByInternalUID);
+        QVERIFY(model->rowCount() <= 7 || c.viewParams.loadflag != ActionModel::LoadByInternalUID);
     }
 
     void reviewViews_data()
@@ -202,7 +202,7 @@ private slots:
         ClockGuard clock(localNow);
         buildReviewFixture(localNow.date());
 
-        ModelSpec s = spec(key, loadflag);
+        ModelSpec s = viewParams(key, loadflag);
         s.sortOrder = 3;
         if (window) {
             s.from = QDateTime(localNow.date(), QTime(0, 0));
@@ -270,7 +270,7 @@ private slots:
         task("half", "P", { { "duration", 30 } });
         task("long", "P", { { "duration", 90 } });
         task("none", "P");
-        ModelSpec s = spec("INTERNAL REVIEW DURATION");
+        ModelSpec s = viewParams("INTERNAL REVIEW DURATION");
         s.durationMin = low;
         s.durationMax = high;
         auto model = makeModel(s);
@@ -287,7 +287,7 @@ private slots:
                  { { "completed_dt", stored(QDateTime(QDate(2024, 3, 1), QTime(8, i))) } });
         // The newest completion, but above the level shown.
         task("secret", "P", { { "completed_dt", stored(QDateTime(QDate(2024, 3, 2), QTime(8, 0))) }, { "protectionlevel", 5 } });
-        ModelSpec s = spec("P");
+        ModelSpec s = viewParams("P");
         s.recentlyCompleted = true;
         auto model = makeModel(s);
         QAbstractItemModelTester tester(model.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
@@ -301,10 +301,10 @@ private slots:
         QCOMPARE(model->firstSectionHeaderRow(model->index(0, 0), false), 1);
 
         // Without completed tasks there is no section; a dashboard never gets one.
-        ModelSpec empty = spec("Q");
+        ModelSpec empty = viewParams("Q");
         empty.recentlyCompleted = true;
         QCOMPARE(dump(*makeModel(empty)), QString());
-        ModelSpec dashboard = spec("P", ActionModel::LoadByInternalUID);
+        ModelSpec dashboard = viewParams("P", ActionModel::LoadByInternalUID);
         dashboard.recentlyCompleted = true;
         QCOMPARE(dump(*makeModel(dashboard)), QStringLiteral("open"));
     }
@@ -349,7 +349,7 @@ private slots:
         TimeZoneGuard tz("Europe/Berlin");
         const QDateTime localStart(start.date(), start.time());
         task("R", "P", { { "repeat", rule }, { "start_dt", stored(localStart) } });
-        ModelSpec s = spec("INTERNAL REVIEW NEXT STEPS");
+        ModelSpec s = viewParams("INTERNAL REVIEW NEXT STEPS");
         s.from = QDateTime(from.date(), from.time());
         s.till = QDateTime(till.date(), till.time());
         s.reviewScope = 1;
@@ -374,7 +374,7 @@ private slots:
         ClockGuard clock(at("2024-03-13 10:00"));
         task("R1", "P", { { "repeat", "w01:0100100" }, { "start_dt", stored(at("2024-03-04 09:00")) } });
         task("plain", "P", { { "review_dt", stored(at("2024-03-12 09:00")) } });
-        ModelSpec s = spec("INTERNAL REVIEW THIS WEEK", ActionModel::LoadByInternalUID);
+        ModelSpec s = viewParams("INTERNAL REVIEW THIS WEEK", ActionModel::LoadByInternalUID);
         auto model = makeModel(s);
         QAbstractItemModelTester tester(model.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         QCOMPARE(dump(*model), QStringLiteral("R1@03-14,R1@03-11,plain"));
@@ -393,7 +393,7 @@ private slots:
                          { "review_dt", stored(at("2024-03-10 08:00")) } });
         task("Q", "P", { { "repeat", "d01" }, { "start_dt", stored(at("2024-03-20 08:00")) },
                          { "review_dt", stored(at("2024-03-12 08:00")) } });
-        ModelSpec s = spec("INTERNAL REVIEW NEXT STEPS");
+        ModelSpec s = viewParams("INTERNAL REVIEW NEXT STEPS");
         s.from = at("2024-03-11 00:00");
         s.till = at("2024-03-13 23:59");
         s.reviewScope = 1;
@@ -444,7 +444,7 @@ private slots:
         TimeZoneGuard tz("UTC");
         ClockGuard clock(at("2024-03-13 10:00"));
         task("R", "P", { { "repeat", "d01" }, { "start_dt", stored(at("2024-03-01 08:00")) } });
-        ModelSpec s = spec("INTERNAL REVIEW NEXT STEPS");
+        ModelSpec s = viewParams("INTERNAL REVIEW NEXT STEPS");
         s.from = at("2024-03-11 00:00");
         s.till = QDateTime(QDate(9999, 12, 31), QTime(0, 0));
         s.reviewScope = 1;
@@ -453,7 +453,7 @@ private slots:
         QCOMPARE(countFor(*model, s), 100);
         QCOMPARE(model->index(99, 26).data().toString(), QStringLiteral("2024-03-11 08:00:00 +0000"));
 
-        ModelSpec overdue = spec("INTERNAL REVIEW OVERDUE", ActionModel::LoadByInternalUID);
+        ModelSpec overdue = viewParams("INTERNAL REVIEW OVERDUE", ActionModel::LoadByInternalUID);
         auto panel = makeModel(overdue);
         QCOMPARE(panel->rowCount(), 7);
         QCOMPARE(countFor(*panel, overdue), 7);
@@ -471,7 +471,7 @@ private slots:
         task("info", "P", { { "task_type", 1 }, { "repeat", "w01:0000001" }, { "start_dt", stored(at("2024-03-30 07:00")) },
                             { "review_dt", stored(at("2024-03-14 07:00")) } });
         for (int aid : { 7, 1 }) {
-            ModelSpec s = spec("INTERNAL REVIEW NEXT STEPS");
+            ModelSpec s = viewParams("INTERNAL REVIEW NEXT STEPS");
             s.aidflag = aid;
             s.from = ActionModel::getStartDateForReviewView("INTERNAL REVIEW THIS WEEK");
             s.till = ActionModel::getEndDateForReviewView("INTERNAL REVIEW THIS WEEK");
@@ -480,7 +480,7 @@ private slots:
             QCOMPARE(topTaskRows(*model), model->rowCount());
             QCOMPARE(countFor(*model, s), model->rowCount());
         }
-        ModelSpec today = spec("INTERNAL REVIEW NEXT STEPS");
+        ModelSpec today = viewParams("INTERNAL REVIEW NEXT STEPS");
         today.from = at("2024-03-13 00:00");
         today.till = at("2024-03-13 23:59");
         today.reviewScope = 1;
@@ -502,18 +502,18 @@ private slots:
         project("PS21", "S21", "PS2", 1);
         context("C1", "Home");
         context("C1A", "Kitchen", "C1");
-        ModelSpec projectView = spec("P");
+        ModelSpec projectView = viewParams("P");
         projectView.inPlace = 1;
         projectView.recentlyCompleted = true;
         projectView.completedflag = 3;
-        ModelSpec nextSteps = spec("INTERNAL REVIEW NEXT STEPS");
+        ModelSpec nextSteps = viewParams("INTERNAL REVIEW NEXT STEPS");
         nextSteps.from = at("2024-03-10 00:00");
         nextSteps.till = at("2024-03-17 23:59");
         nextSteps.recentlyCompleted = true;
         nextSteps.templates = 1;
-        ModelSpec contextView = spec("C1", ActionModel::LoadByContextUID);
+        ModelSpec contextView = viewParams("C1", ActionModel::LoadByContextUID);
         contextView.inPlace = 2;
-        ModelSpec dashboard = spec("INTERNAL REVIEW THIS WEEK", ActionModel::LoadByInternalUID);
+        ModelSpec dashboard = viewParams("INTERNAL REVIEW THIS WEEK", ActionModel::LoadByInternalUID);
         const QVector<ModelSpec> views { projectView, nextSteps, contextView, dashboard };
 
         addTasks(20, 0);
@@ -545,11 +545,11 @@ private slots:
         task("template", "Q", { { "repeat", "d01" }, { "completed_dt", stored(at("2024-03-01 10:00")) } });
         task("instance", "P", { { "repeat_super_uid", "template" }, { "review_dt", stored(at("2024-03-05 10:00")) } });
         task("blank", "P", { { "completed_dt", "" }, { "review_dt", stored(at("2024-03-05 11:00")) } });
-        ModelSpec project = spec("P");
+        ModelSpec project = viewParams("P");
         auto model = makeModel(project);
         QCOMPARE(dump(*model), QStringLiteral("instance,blank"));
         QCOMPARE(countFor(*model, project), 3);
-        ModelSpec everything = spec("INTERNAL REVIEW EVERYTHING");
+        ModelSpec everything = viewParams("INTERNAL REVIEW EVERYTHING");
         auto review = makeModel(everything);
         QCOMPARE(dump(*review), QStringLiteral("instance"));
         QCOMPARE(countFor(*review, everything), 1);
@@ -559,7 +559,7 @@ private slots:
     {
         project("P", "P");
         task("t", "P", { { "review_dt", stored(at("2024-03-01 10:00")) } });
-        ModelSpec s = spec("P");
+        ModelSpec s = viewParams("P");
         s.recentlyCompleted = true;
         auto model = makeModel(s);
         QAbstractItemModelTester tester(model.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
@@ -602,7 +602,7 @@ private slots:
     void sectionRowsAreNotWritten()
     {
         buildProjectFixture();
-        ModelSpec s = spec("P1");
+        ModelSpec s = viewParams("P1");
         s.inPlace = 1;
         auto model = makeModel(s);
         const QModelIndex section = model->indexForUID("INTERNAL SECTION HEADER", "P1A");
@@ -625,7 +625,7 @@ private slots:
     void changeLogJoinsTheCallersTransaction()
     {
         task("t", "P");
-        auto model = makeModel(spec("P"));
+        auto model = makeModel(viewParams("P"));
         XAPrivateCloudSyncController controller;
         model->setPrivateCloudSyncController(&controller);
         QVERIFY(model->addChangeOnTableForUID("UPDATE", "aiitems", QString()));
@@ -651,7 +651,7 @@ private slots:
     void removingRows()
     {
         buildProjectFixture();
-        auto model = makeModel(spec("P1"));
+        auto model = makeModel(viewParams("P1"));
         QAbstractItemModelTester tester(model.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         QVERIFY(!model->removeRows(3, 5));
         QVERIFY(model->removeRows(0, 2));
@@ -669,7 +669,7 @@ private slots:
         qRegisterMetaType<QList<QPersistentModelIndex>>();
         qRegisterMetaType<QAbstractItemModel::LayoutChangeHint>();
         buildProjectFixture();
-        auto model = makeModel(spec("P1"));
+        auto model = makeModel(viewParams("P1"));
         QAbstractItemModelTester tester(model.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         QSignalSpy reset(model.get(), &QAbstractItemModel::modelReset);
         QSignalSpy layout(model.get(), &QAbstractItemModel::layoutChanged);
@@ -705,20 +705,20 @@ private slots:
         task("full", "P", { { "duration", 60 }, { "progresspercent", 100 } });
         task("old", "P", { { "duration", "0:1:30" }, { "super_uid", "full" } });
         task("none", "P", { { "progresspercent", 100 } });
-        auto model = makeModel(spec("P"));
+        auto model = makeModel(viewParams("P"));
         QCOMPARE(model->sumDurationForIndex(QModelIndex()), 210);
         QCOMPARE(model->sumDurationForIndex(model->indexForUID("full")), 150);
         QCOMPARE(model->sumProgressForIndex(model->indexForUID("half")), 0);
         QCOMPARE(model->sumProgressForIndex(model->indexForUID("none")), 0);
         task("a", "Q", { { "duration", 60 }, { "progresspercent", 0 } });
         task("b", "Q", { { "duration", 60 }, { "progresspercent", 100 } });
-        QCOMPARE(makeModel(spec("Q"))->sumProgressForIndex(QModelIndex()), 50);
+        QCOMPARE(makeModel(viewParams("Q"))->sumProgressForIndex(QModelIndex()), 50);
     }
 
     void indexesOfTheModelContract()
     {
         buildProjectFixture();
-        auto model = makeModel(spec("P1"));
+        auto model = makeModel(viewParams("P1"));
         const QModelIndex t2 = model->indexForUID("t2");
         QCOMPARE(model->rowCount(model->index(t2.row(), 1)), 0);
         QVERIFY(model->rowCount(t2) > 0);

@@ -367,8 +367,12 @@ private slots:
         QVERIFY(m->isUIDSuperOfUID("a", "a"));
         QVERIFY(m->isUIDSuperOfUID("a", "c"));
         QVERIFY(!m->isUIDSuperOfUID("c", "a"));
+        // A completed or deleted parent still counts: moving a under c would close a loop.
         exec("update aiitems set completed_dt='2026-01-01 00:00:00 +0000' where uid='b'");
-        QVERIFY(!m->isUIDSuperOfUID("a", "c"));
+        QVERIFY(m->isUIDSuperOfUID("a", "c"));
+        exec("update aiitems set completed_dt=null, deleted_flag=1 where uid='b'");
+        QVERIFY(m->isUIDSuperOfUID("a", "c"));
+        exec("update aiitems set deleted_flag=null where uid='b'");
 
         // A parent cycle a -> b -> c -> a: every walk ends, and no task is its own subtask.
         exec("update aiitems set completed_dt=null where uid='b'");

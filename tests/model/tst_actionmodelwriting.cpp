@@ -17,7 +17,7 @@ namespace {
 
 ModelSpec view(const QString &key, int loadflag = ActionModel::LoadByProjectUID, int sortOrder = 0)
 {
-    ModelSpec s = spec(key, loadflag);
+    ModelSpec s = viewParams(key, loadflag);
     s.level = 9;
     s.completedflag = 3;
     s.sortOrder = sortOrder;
@@ -497,6 +497,16 @@ private slots:
         QCOMPARE(root.shown.size(), 1);
         QVERIFY(root.shown.first().text.contains("too large"));
         QVERIFY(root.shown.first().informativeText.contains("big.iso"));
+        QCOMPARE(TestDatabase::count("aiattachments"), 0);
+        // Inside a drop the message waits until the drop's transaction is over; the task stays.
+        QMimeData mime;
+        mime.setUrls({ QUrl::fromLocalFile(big.fileName()) });
+        QDropEvent event(QPointF(1, 1), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        root.answers << 1;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("too large"));
+        QVERIFY(model->processURLDropOnIndex(&event, QModelIndex(), 0, "P", 0, QDateTime(), "").isValid());
+        QCOMPARE(root.shown.size(), 1);
+        QTRY_COMPARE(root.shown.size(), 2);
         QCOMPARE(TestDatabase::count("aiattachments"), 0);
 
         // A bare path is a link; a link with quotes is kept intact.

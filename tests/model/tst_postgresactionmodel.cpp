@@ -48,11 +48,11 @@ private slots:
     {
         QFETCH(int, which);
         const ViewCase c = projectViewCases().at(which);
-        auto model = makeModel(c.spec);
+        auto model = makeModel(c.viewParams);
         QAbstractItemModelTester tester(model.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         QCOMPARE(dump(*model), c.expected);
         if (c.countEqualsTopRows)
-            QCOMPARE(countFor(*model, c.spec), model->rowCount());
+            QCOMPARE(countFor(*model, c.viewParams), model->rowCount());
     }
 
     void repeatOccurrencesAndCounts()
@@ -61,7 +61,7 @@ private slots:
         ClockGuard clock(at("2024-03-13 10:00"));
         task("R1", "PR", { { "repeat", "w01:0100100" }, { "start_dt", stored(at("2024-03-04 09:00")) } });
         task("plain", "PR", { { "review_dt", stored(at("2024-03-12 09:00")) } });
-        ModelSpec s = spec("INTERNAL REVIEW THIS WEEK", ActionModel::LoadByInternalUID);
+        ModelSpec s = viewParams("INTERNAL REVIEW THIS WEEK", ActionModel::LoadByInternalUID);
         auto model = makeModel(s);
         QCOMPARE(dump(*model), QStringLiteral("R1@03-14,R1@03-11,plain"));
         QCOMPARE(countFor(*model, s), 3);
@@ -70,7 +70,7 @@ private slots:
         model->reloadItems();
         QCOMPARE(dump(*model), QStringLiteral("R1@03-14,plain"));
 
-        ModelSpec next = spec("INTERNAL REVIEW NEXT STEPS");
+        ModelSpec next = viewParams("INTERNAL REVIEW NEXT STEPS");
         next.from = at("2024-03-10 00:00");
         next.till = at("2024-03-17 23:59");
         next.reviewScope = 1;
@@ -91,7 +91,7 @@ private slots:
 
     void setDataAndChangeLog()
     {
-        auto model = makeModel(spec("PS", ActionModel::LoadBySharedProjectUID));
+        auto model = makeModel(viewParams("PS", ActionModel::LoadBySharedProjectUID));
         const QModelIndex title = model->indexForUID("ps1");
         QVERIFY(model->setData(title, QStringLiteral("it's shared")));
         QCOMPARE(TestDatabase::value("select name from aiitems where uid='ps1'").toString(), QStringLiteral("it's shared"));
@@ -123,7 +123,7 @@ private slots:
             { "INTERNAL REVIEW SOMEDAY", "j" },
         };
         for (const auto &view : views) {
-            ModelSpec s = spec(view.first);
+            ModelSpec s = viewParams(view.first);
             s.sortOrder = 3;
             auto model = makeModel(s);
             QCOMPARE(dump(*model), view.second);

@@ -18,7 +18,7 @@ class TestPostgresActionModelWriting : public QObject
 
     static ModelSpec view(const QString &key, int loadflag = ActionModel::LoadByProjectUID, int sortOrder = 0)
     {
-        ModelSpec s = spec(key, loadflag);
+        ModelSpec s = viewParams(key, loadflag);
         s.level = 9;
         s.completedflag = 3;
         s.sortOrder = sortOrder;

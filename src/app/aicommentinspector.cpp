@@ -1,0 +1,100 @@
+#include "aicommentinspector.h"
+
+#include "actionmodel.h"
+#include "logcategories.h"
+
+AICommentInspector::AICommentInspector(QObject *parent)
+    : QObject(parent)
+{
+}
+
+void AICommentInspector::setModel(ActionModel *model)
+{
+    m_model = model;
+}
+
+void AICommentInspector::load(const QString &uid, int type)
+{
+    m_uid = uid;
+    m_type = type;
+    m_pending = false;
+    m_comment.clear();
+    m_readOnly = false;
+    if (!m_model)
+        return;
+    if (type == 0) {
+        m_comment = m_model->getHTMLCommentForUID(uid);
+        m_readOnly = m_model->isTaskReadOnly(uid);
+    } else if (type == 1) {
+        m_comment = m_model->getProjectCommentForProjectUID(uid);
+        m_readOnly = m_model->isProjectReadOnly(false, uid);
+    } else {
+        m_comment = m_model->getContextCommentForContextUID(uid);
+    }
+}
+
+void AICommentInspector::showForTask(QString uid, bool activate)
+{
+    load(uid, 0);
+    if (activate)
+        show();
+}
+
+void AICommentInspector::showForProject(QString uid, bool activate)
+{
+    load(uid, 1);
+    if (activate)
+        show();
+}
+
+void AICommentInspector::showForContext(QString uid, bool activate)
+{
+    load(uid, 2);
+    if (activate)
+        show();
+}
+
+void AICommentInspector::show() { m_visible = true; }
+void AICommentInspector::raise() { m_visible = true; }
+void AICommentInspector::hide() { m_visible = false; }
+
+void AICommentInspector::cachedCommentChanged(QString comment)
+{
+    if (m_readOnly)
+        return;
+    m_comment = comment;
+    m_pending = true;
+}
+
+bool AICommentInspector::saveCachedUpdate()
+{
+    if (!m_pending)
+        return true;
+    if (!m_model) {
+        qCWarning(lcApp) << "AICommentInspector: no model to write the note of" << m_uid;
+        return false;
+    }
+    bool written = false;
+    if (m_type == 0) {
+        // The rich-text mark goes with the note.
+        written = m_model->setCommentForUID(m_uid, m_comment)
+            && m_model->setValueForUID(m_uid, QStringLiteral("delegatedto"), QStringLiteral("1"));
+    } else if (m_type == 1) {
+        // The model writes project fields without asking; a read-only shared project is refused here.
+        written = !m_model->isProjectReadOnly(false, m_uid) && m_model->setProjectCommentForProjectUID(m_uid, m_comment);
+        if (written)
+            emit projectCommentUpdated(m_uid);
+    } else {
+        written = m_model->setContextCommentForContextUID(m_uid, m_comment);
+        if (written)
+            emit contextCommentUpdated(m_uid);
+    }
+    if (written)
+        m_pending = false;
+    return written;
+}
+
+void AICommentInspector::requestClose()
+{
+    emit closeRequested(m_uid);
+}

@@ -1,0 +1,2403 @@
+// The main window controller's commands: menu action states, the wiring of the controllers,
+// navigation, view options, undo and redo, change propagation, note windows, task and
+// attachment commands.
+
+#include "mainwindowqmlintegrated.h"
+
+#include "actionmodel.h"
+#include "aiactiondockcontextmenuproxy.h"
+#include "aiactiondockwidget.h"
+#include "aiactionmapwidget.h"
+#include "aicommentinspector.h"
+#include "aicommentinspectorhandler.h"
+#include "aiprojectdockcontextmenuproxy.h"
+#include "aiquickaddinspector.h"
+#include "logcategories.h"
+#include "preferenceshandler.h"
+#include "projectlistmodel.h"
+#include "undoredoobject.h"
+#include "windowstaskbar.h"
+#include "xadbhelper.h"
+#include "xahelper.h"
+#include "xaloadremindersfromdatabase.h"
+#include "xamydayhandler.h"
+#include "xaqmlhelper.h"
+#include "xatutorialmanager.h"
+#include "xawinsupport.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QOperatingSystemVersion>
+#include <QQuickItem>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QWindow>
+
+namespace {
+const char kDashboard[] = "INTERNAL PROJECT DASHBOARD";
+const char kInbox[] = "GLOBAL INBOX";
+const char kReviewNextSteps[] = "INTERNAL REVIEW NEXT STEPS";
+
+// Menu action rows, in the order of creation (position = index + 1).
+enum ActionFlag { Plain = 0, Unchecked = 1, Checked = 2, Disabled = 4 };
+struct ActionRow
+{
+    const char *text;
+    const char *shortcut;   // "" none; "@Name" a platform standard key
+    int flags;
+    QAction::MenuRole role;
+    const char *objectName;
+    const char *iconText;
+};
+
+const ActionRow kActionRows[] = {
+    { QT_TRANSLATE_NOOP("MainWindowQMLIntegrated", "About"), "", Plain, QAction::AboutRole, "", "" },
+    { QT_TRANSLATE_NOOP("MainWindowQMLIntegrated", "&Options..."), "Ctrl+,", Plain, QAction::PreferencesRole, "", "" },
+    { QT_TRANSLATE_NOOP("MainWindowQMLIntegrated", "&New Window"), "@New", Plain, QAction::NoRole, "", "New Window" },
+    { QT_TRANSLATE_NOOP("MainWindowQMLIntegrated", "Add &Project"), "Ctrl+Shift+M", Plain, QAction::NoRole, "", "" },
+    { QT_TRANSLATE_NOOP("MainWindowQMLIntegrated", "Add Project from &Template..."), "Ctrl+Shift+T", Plain, QAction::NoRole, "", "" },
+    { QT_TRANSLATE_NOOP("MainWindowQMLIntegrated", "Add &Context"), "Ctrl+Shift+J", Plain, QAction::NoRole, "", "" },
+    { QT_TRANSLATE_NOOP("MainWindowQMLIntegrated", "Import from File..."), "", Plain, QAction::NoRole, "", "" },
+    { QT_TRANSLATE_NOOP("MainWindowQMLIntegrated", "Import from OSX Reminders..."), "", Plain, QAction::NoRole, "", "" },
+    { QT_TRANSLATE_NOOP("MainWindowQMLIntegrated", "Import Tasks from Outlook..."), "", Plain, QAction::NoRole, "", "" },
+    { QT_TRANSLATE_NOOP("MainWindowQMLIntegrated", "Import from Google Tasks..."), "", Plain, QAction::NoRole, "", "" },
+    { QT_TRANSLATE_NOOP("MainWindowQMLIntegrated", "Import MindMap (.mm)..."), "", Plain, QAction::NoRole, "", "" },
+    { QT_TRANSLATE_NOOP("MainWindowQMLIntegrated", "Import MindMap (.mmap)..."), "", Plain, QAction::NoRole, "", "" },
+    { QT_TRANSLATE_NOOP("MainWindowQMLIntegrated", "Close Window"), "Ctrl+W", Plain, QAction::NoRole, "", "" },
+    { QT_TRANSLATE_NOOP("MainWindowQMLIntegrated", "&Page Setup..."), "Ctrl+Shift+P", Plain, QAction::NoRole, "", "Page Setup" },
+    { QT_TRANSLATE_NOOP("MainWindowQMLIntegrated", "&Print..."), "@Print", Plain, QAction::NoRole, "", "Print" },
+    { QT_TRANSLATE_NOOP("MainWindowQMLIntegrated", "&Quit"), "Ctrl+Q", Plain, QAction::QuitRole, "", "" },
+    { QT_TRANSLATE_NOOP("MainWindowQMLIntegrated", "&Undo"), "@Undo", Plain, QAction::NoRole, "", "" },
+    { QT_TRANSLATE_NOOP("MainWindowQMLIntegrated", "&Redo"), "@Redo", Plain, QAction::NoRole, "", "" },
+    { QT_TRANSLATE_NOOP("MainWindowQMLIntegrated", "&Cut"), "@Cut", Plain, QAction::NoRole, "", "" },
+    { QT_TRANSLATE_NOOP("MainWindowQMLIntegrated", "&Copy"), "@Copy", Plain, QAction::NoRole, "", "" },
+    { QT_TRANSLATE_NOOP("MainWindowQMLIntegrated", "&Paste"), "@Paste", Plain, QAction::NoRole, "", "" },
+    { QT_TRANSLATE_NOOP("MainWindowQMLIntegrated", "&Paste as Task"), "Ctrl+Alt++", Plain, QAction::NoRole, "", "" },
+    { QT_TRANSLATE_NOOP("MainWindowQMLIntegrated", "&Duplicate"), "Ctrl+Shift++", Plain, QAction::NoRole, "", "" },
+    { QT_TRANSLATE_NOOP("MainWindowQMLIntegrated", "Select &All"), "Ctrl+A", Plain, QAction::NoRole, "", "" },
+    { QT_TRANSLATE_NOOP("MainWindowQMLIntegrated", "&Deselect"), "Ctrl+D", Plain, QAction::NoRole, "", "" },
+    { QT_TRANSLATE_NOOP("MainWindowQMLIntegrated", "&Delete"), "@Delete", Plain, QAction::NoRole, "", "" },
+    { QT_TRANSLATE_NOOP("MainWindowQMLIntegrated", "&Add Attachment..."), "", Plain, QAction::NoRole, "", "" },
+    { QT_TRANSLATE_NOOP("MainWindowQMLIntegrated", "Convert to Project..."), "", Plain, QAction::NoRole, "", "" },
+    { QT_TRANSLATE_NOOP("MainWindowQMLIntegrated", "&Find"), "@Find", Plain, QAction::NoRole, "", "" },
+    { QT_TRANSLATE_NOOP("MainWindowQMLIntegrated", "Show On Hold"), "", Unchecked, QAction::NoRole, "", "" },
+    { QT_TRANSLATE_NOOP("MainWindowQMLIntegrated", "Show Cancelled"), "", Unchecked, QAction::NoRole, "", "" },
+    { QT_TRANSLATE_NOOP("MainWindowQMLIntegrated", "Show Completed"), "", Unchecked, QAction::NoRole, "", "" },
+    { QT_TRANSLATE_NOOP("MainWindowQMLIntegrated", "&Inbox"), "Ctrl+1", Plain, QAction::NoRole, "", "" },
+    { QT_TRANSLATE_NOOP("MainWindowQMLIntegrated", "&Review Next Steps"), "Ctrl+2", Plain, QAction::NoRole, "", "" },
+    { QT_TRANSLATE_NOOP("MainWindowQMLIntegrated", "&Project Dashboard"), "Ctrl+3", Plain, QAction::NoRole, "", "" },
+    { QT_TRANSLATE_NOOP("MainWindowQMLIntegrated", "&Review Next Steps for Today"), "Ctrl+T", Plain, QAction::NoRole, "", "" },
+    { QT_TRANSLATE_NOOP("MainWindowQMLIntegrated", "&Review by Duration"), "Ctrl+4", Plain, QAction::NoRole, "", "" },
+    { QT_TRANSLATE_NOOP("MainWindowQMLIntegrated", "&Review Flagged"), "", Plain, QAction::NoRole, "", "" },
+    { QT_TRANSLATE_NOOP("MainWindowQMLIntegrated", "&Review Everything"), "", Plain, QAction::NoRole, "", "" },
+    { QT_TRANSLATE_NOOP("MainWindowQMLIntegrated", "&Review by Priority"), "", Plain, QAction::NoRole, "", "" },
+    { QT_TRANSLATE_NOOP("MainWindowQMLIntegrated", "&Review Repeating"), "", Plain, QAction::NoRole, "", "" },
+    { QT_TRANSLATE_NOOP("MainWindowQMLIntegrated", "&Projects"), "Ctrl+5", Plain, QAction::NoRole, "", "" },
+    { QT_TRANSLATE_NOOP("MainWindowQMLIntegrated", "&Contexts"), "Ctrl+6", Plain, QAction::NoRole, "", "" },
+    { QT_TRANSLATE_NOOP("MainWindowQMLIntegrated", "&Completed"), "Ctrl+7", Plain, QAction::NoRole, "", "" },
+    { QT_TRANSLATE_NOOP("MainWindowQMLIntegrated", "&Trash"), "Ctrl+8", Plain, QAction::NoRole, "", "" },
+    { QT_TRANSLATE_NOOP("MainWindowQMLIntegrated", "&AID Filter Off"), "Ctrl+Shift+F", Unchecked, QAction::NoRole, "viewAIDFilterOff", "" },
+    { QT_TRANSLATE_NOOP("MainWindowQMLIntegrated", "&Intelligent Action Filter"), "Ctrl+Shift+L", Unchecked, QAction::NoRole, "viewAIDFilterIntelligent", "" },
+    { QT_TRANSLATE_NOOP("MainWindowQMLIntegrated", "&Actions only"), "Ctrl+Shift+A", Unchecked, QAction::NoRole, "viewAIDFilterToggleAction", "" },
+    { QT_TRANSLATE_NOOP("MainWindowQMLIntegrated", "&Information only"), "Ctrl+Shift+I", Unchecked, QAction::NoRole, "viewAIDFilterToggleInformation", "" },
+    { QT_TRANSLATE_NOOP("MainWindowQMLIntegrated", "&Decisions only"), "Ctrl+Shift+D", Unchecked, QAction::NoRole, "viewAIDFilterToggleDecision", "" },
+    { QT_TRANSLATE_NOOP("MainWindowQMLIntegrated", "&Flagged"), "", Unchecked, QAction::NoRole, "", "" },
+    { QT_TRANSLATE_NOOP("MainWindowQMLIntegrated", "&Prioritized"), "", Unchecked, QAction::NoRole, "", "" },
+    { QT_TRANSLATE_NOOP("MainWindowQMLIntegrated", "&Most Recent Entries"), "", Unchecked, QAction::NoRole, "", "" },
+    { QT_TRANSLATE_NOOP("MainWindowQMLIntegrated", "&Due Next"), "", Unchecked, QAction::NoRole, "", "" },
+    { QT_TRANSLATE_NOOP("MainWindowQMLIntegrated", "&Alphabetically"), "", Unchecked, QAction::NoRole, "", "" },
+    { QT_TRANSLATE_NOOP("MainWindowQMLIntegrated", "&Manually"), "", Unchecked, QAction::NoRole, "", "" },
+    { QT_TRANSLATE_NOOP("MainWindowQMLIntegrated", "Expand &All Projects"), "", Plain, QAction::NoRole, "", "" },
+    { QT_TRANSLATE_NOOP("MainWindowQMLIntegrated", "&Expand Active"), "", Plain, QAction::NoRole, "", "" },
+    { QT_TRANSLATE_NOOP("MainWindowQMLIntegrated", "&Collapse Subprojects"), "", Plain, QAction::NoRole, "", "" },
+    { QT_TRANSLATE_NOOP("MainWindowQMLIntegrated", "Expand &All Contexts"), "", Plain, QAction::NoRole, "", "" },
+    { QT_TRANSLATE_NOOP("MainWindowQMLIntegrated", "&Collapse Subcontexts"), "", Plain, QAction::NoRole, "", "" },
+    { QT_TRANSLATE_NOOP("MainWindowQMLIntegrated", "&Reload and Sort"), "Ctrl+R", Plain, QAction::NoRole, "", "" },
+    { QT_TRANSLATE_NOOP("MainWindowQMLIntegrated", "&Show Completed"), "Ctrl+Shift+C", Unchecked, QAction::NoRole, "", "" },
+    { QT_TRANSLATE_NOOP("MainWindowQMLIntegrated", "&Show Structure"), "Ctrl+Shift+T", Checked, QAction::NoRole, "", "" },
+    { QT_TRANSLATE_NOOP("MainWindowQMLIntegrated", "In-Place Sub&projects"), "", Checked, QAction::NoRole, "", "" },
+    { QT_TRANSLATE_NOOP("MainWindowQMLIntegrated", "In-Place &Subcontexts"), "", Checked, QAction::NoRole, "", "" },
+    { QT_TRANSLATE_NOOP("MainWindowQMLIntegrated", "&Enter Full Screen..."), "Ctrl+Shift+F", Plain, QAction::NoRole, "", "" },
+    { QT_TRANSLATE_NOOP("MainWindowQMLIntegrated", "&Flag Folder"), "", Plain, QAction::NoRole, "", "" },
+    { QT_TRANSLATE_NOOP("MainWindowQMLIntegrated", "&Project"), "", Plain, QAction::NoRole, "", "" },
+    { QT_TRANSLATE_NOOP("MainWindowQMLIntegrated", "&Folder"), "", Plain, QAction::NoRole, "", "" },
+    { QT_TRANSLATE_NOOP("MainWindowQMLIntegrated", "&Meeting"), "", Plain, QAction::NoRole, "", "" },
+    { QT_TRANSLATE_NOOP("MainWindowQMLIntegrated", "&Green"), "", Plain, QAction::NoRole, "", "" },
+    { QT_TRANSLATE_NOOP("MainWindowQMLIntegrated", "&Yellow"), "", Plain, QAction::NoRole, "", "" },
+    { QT_TRANSLATE_NOOP("MainWindowQMLIntegrated", "&Red"), "", Plain, QAction::NoRole, "", "" },
+    { QT_TRANSLATE_NOOP("MainWindowQMLIntegrated", "&Active"), "", Plain, QAction::NoRole, "", "" },
+    { QT_TRANSLATE_NOOP("MainWindowQMLIntegrated", "&On Hold"), "", Plain, QAction::NoRole, "", "" },
+    { QT_TRANSLATE_NOOP("MainWindowQMLIntegrated", "&Canceled"), "", Plain, QAction::NoRole, "", "" },
+    { QT_TRANSLATE_NOOP("MainWindowQMLIntegrated", "&Completed"), "", Plain, QAction::NoRole, "", "" },
+    { QT_TRANSLATE_NOOP("MainWindowQMLIntegrated", "&Save as Template..."), "", Plain, QAction::NoRole, "", "" },
+    { QT_TRANSLATE_NOOP("MainWindowQMLIntegrated", "&Add Collection/Context"), "Ctrl+K", Plain, QAction::NoRole, "", "" },
+    { QT_TRANSLATE_NOOP("MainWindowQMLIntegrated", "&Add New Sub-Collection/Sub-Context"), "Ctrl+Shift+K", Plain, QAction::NoRole, "", "" },
+    { QT_TRANSLATE_NOOP("MainWindowQMLIntegrated", "&Remove Project/Context"), "", Plain, QAction::NoRole, "", "" },
+    { QT_TRANSLATE_NOOP("MainWindowQMLIntegrated", "&Add Task (Auto-Level)"), "Ctrl+L", Plain, QAction::NoRole, "", "Task" },
+    { QT_TRANSLATE_NOOP("MainWindowQMLIntegrated", "&Add Task at Sublevel"), "Ctrl+N", Plain, QAction::NoRole, "", "Task" },
+    { QT_TRANSLATE_NOOP("MainWindowQMLIntegrated", "&Add Task at Current Level"), "Ctrl+Shift+N", Plain, QAction::NoRole, "", "Task" },
+    { QT_TRANSLATE_NOOP("MainWindowQMLIntegrated", "&Add Task at Top Level"), "Ctrl++", Plain, QAction::NoRole, "", "Task" },
+    { QT_TRANSLATE_NOOP("MainWindowQMLIntegrated", "&Add Action"), "", Plain, QAction::NoRole, "", "Action" },
+    { QT_TRANSLATE_NOOP("MainWindowQMLIntegrated", "&Add Information"), "", Plain, QAction::NoRole, "", "Information" },
+    { QT_TRANSLATE_NOOP("MainWindowQMLIntegrated", "&Add Decision"), "", Plain, QAction::NoRole, "", "Decision" },
+    { QT_TRANSLATE_NOOP("MainWindowQMLIntegrated", "&Add New Sub-Item"), "Ctrl+Shift+J", Plain, QAction::NoRole, "", "" },
+    { QT_TRANSLATE_NOOP("MainWindowQMLIntegrated", "&Delete Item"), "", Plain, QAction::NoRole, "", "Delete Item" },
+    { QT_TRANSLATE_NOOP("MainWindowQMLIntegrated", "&Delete Tag from Item"), "", Plain, QAction::NoRole, "", "" },
+    { QT_TRANSLATE_NOOP("MainWindowQMLIntegrated", "&Re-Enable First Run"), "", Plain, QAction::NoRole, "", "" },
+    { QT_TRANSLATE_NOOP("MainWindowQMLIntegrated", "&Check for Updates..."), "", Plain, QAction::NoRole, "", "" },
+    { QT_TRANSLATE_NOOP("MainWindowQMLIntegrated", "&Welcome Assistant"), "", Plain, QAction::NoRole, "", "" },
+    { QT_TRANSLATE_NOOP("MainWindowQMLIntegrated", "&Online Manuals"), "", Plain, QAction::NoRole, "", "" },
+    { QT_TRANSLATE_NOOP("MainWindowQMLIntegrated", "&Create Tutorial Entries"), "", Plain, QAction::NoRole, "", "" },
+    { QT_TRANSLATE_NOOP("MainWindowQMLIntegrated", "&Show Tutorial"), "", Plain, QAction::NoRole, "", "" },
+    { QT_TRANSLATE_NOOP("MainWindowQMLIntegrated", "&Keyboard Shortcuts"), "", Plain, QAction::NoRole, "", "" },
+    { QT_TRANSLATE_NOOP("MainWindowQMLIntegrated", "&Contact Us (Email)"), "", Plain, QAction::NoRole, "", "" },
+    { QT_TRANSLATE_NOOP("MainWindowQMLIntegrated", "&Recommend to Friends (Email)"), "", Plain, QAction::NoRole, "", "" },
+    { QT_TRANSLATE_NOOP("MainWindowQMLIntegrated", "&Rate Plumdeck on Mac AppStore"), "", Plain, QAction::NoRole, "", "" },
+    { QT_TRANSLATE_NOOP("MainWindowQMLIntegrated", "&Online Support"), "", Plain, QAction::NoRole, "", "" },
+    { QT_TRANSLATE_NOOP("MainWindowQMLIntegrated", "Plumdeck for Mac"), "", Plain, QAction::NoRole, "", "" },
+    { QT_TRANSLATE_NOOP("MainWindowQMLIntegrated", "Plumdeck for Windows"), "", Plain, QAction::NoRole, "", "" },
+    { QT_TRANSLATE_NOOP("MainWindowQMLIntegrated", "Plumdeck for iOS"), "", Plain, QAction::NoRole, "", "" },
+    { QT_TRANSLATE_NOOP("MainWindowQMLIntegrated", "Brindlewax NIMBO5"), "", Plain, QAction::NoRole, "", "" },
+    { QT_TRANSLATE_NOOP("MainWindowQMLIntegrated", "&Empty Trash..."), "", Plain, QAction::NoRole, "", "" },
+    { QT_TRANSLATE_NOOP("MainWindowQMLIntegrated", "&Move all Completed to Trash..."), "", Plain, QAction::NoRole, "", "" },
+    { QT_TRANSLATE_NOOP("MainWindowQMLIntegrated", "&Move all Overdue to Today..."), "", Plain, QAction::NoRole, "", "" },
+    { QT_TRANSLATE_NOOP("MainWindowQMLIntegrated", "Share Project..."), "", Plain, QAction::NoRole, "", "Share Project..." },
+    { QT_TRANSLATE_NOOP("MainWindowQMLIntegrated", "Send Item By Email..."), "", Disabled, QAction::NoRole, "", "Send Email (Item)" },
+    { QT_TRANSLATE_NOOP("MainWindowQMLIntegrated", "Send Task List By Email..."), "", Plain, QAction::NoRole, "", "Send by Email" },
+    { QT_TRANSLATE_NOOP("MainWindowQMLIntegrated", "Brindlewax NIMBO5"), "", Plain, QAction::NoRole, "", "Brindlewax NIMBO5" },
+    { QT_TRANSLATE_NOOP("MainWindowQMLIntegrated", "Create Report..."), "", Plain, QAction::NoRole, "", "Create Report" },
+    { QT_TRANSLATE_NOOP("MainWindowQMLIntegrated", "Export as Image..."), "", Plain, QAction::NoRole, "", "Export Image" },
+    { QT_TRANSLATE_NOOP("MainWindowQMLIntegrated", "&Minimize"), "Ctrl+M", Plain, QAction::NoRole, "", "Minimize" },
+    { QT_TRANSLATE_NOOP("MainWindowQMLIntegrated", "&Task Inspector"), "", Plain, QAction::NoRole, "", "Task Details" },
+    { QT_TRANSLATE_NOOP("MainWindowQMLIntegrated", "&Quick Add"), "Ctrl+Shift+A", Plain, QAction::NoRole, "", "Quick Add" },
+};
+static_assert(sizeof(kActionRows) / sizeof(kActionRows[0]) == 119, "one row per menu action");
+
+// Positions of the actions whose states are set or read.
+enum ActionPos {
+    PosShowOnHold = 30, PosShowCancelled = 31, PosShowCompletedProjects = 32,
+    PosUndo = 17, PosRedo = 18, PosCut = 19, PosCopy = 20, PosPaste = 21, PosPasteAsTask = 22, PosDuplicate = 23,
+    PosSelectAll = 24, PosDeselect = 25, PosDelete = 26, PosAddAttachment = 27, PosConvert = 28,
+    PosAIDOff = 46, PosAIDIntelligent = 47, PosAIDActions = 48, PosAIDInformation = 49, PosAIDDecisions = 50,
+    PosSortFirst = 51, PosShowCompleted = 63, PosShowStructure = 64, PosInPlaceProjects = 65,
+    PosInPlaceContexts = 66, PosShareProject = 111, PosSendItem = 112, PosSendList = 113, PosReport = 115,
+    PosExportImage = 116,
+};
+
+QKeySequence shortcutFor(const char *text)
+{
+    const QString s = QString::fromLatin1(text);
+    if (s.isEmpty())
+        return QKeySequence();
+    if (!s.startsWith(QLatin1Char('@')))
+        return QKeySequence(QCoreApplication::translate("MainWindowQMLIntegrated", text), QKeySequence::PortableText);
+    static const QMap<QString, QKeySequence::StandardKey> keys {
+        { "@New", QKeySequence::New },     { "@Delete", QKeySequence::Delete }, { "@Cut", QKeySequence::Cut },
+        { "@Copy", QKeySequence::Copy },   { "@Paste", QKeySequence::Paste },   { "@Undo", QKeySequence::Undo },
+        { "@Redo", QKeySequence::Redo },   { "@Print", QKeySequence::Print },   { "@Find", QKeySequence::Find },
+    };
+    return QKeySequence(keys.value(s));
+}
+
+bool isViewKey(const QString &uid)
+{
+    return uid.startsWith(QLatin1String("INTERNAL")) || uid.startsWith(QLatin1String("GLOBAL"));
+}
+
+// The uid handed to convertItemToProject, read by its deferred step.
+QString s_convertItemToProjectPrepUID;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Helpers
+
+ActionModel *MainWindowQMLIntegrated::currentModel() const
+{
+    return m_actionDockWidget ? m_actionDockWidget->model() : nullptr;
+}
+
+AIActionMapWidget *MainWindowQMLIntegrated::mapWidget() const
+{
+    return m_actionDockWidget ? m_actionDockWidget->mapWidget() : nullptr;
+}
+
+QAction *MainWindowQMLIntegrated::menuAction(int position) const
+{
+    return position >= 1 && position <= m_menuActions.size() ? m_menuActions.at(position - 1) : nullptr;
+}
+
+// Write commands check this themselves: a menu state may be stale.
+bool MainWindowQMLIntegrated::isCurrentListReadOnly()
+{
+    ActionModel *model = currentModel();
+    AIActionMapWidget *map = mapWidget();
+    return model && map && XAHelper::isProjectReadOnly(model, false, map->selectedLibraryUID());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Menu actions and their states
+
+void MainWindowQMLIntegrated::createMenuActions()
+{
+    qCDebug(lcApp) << "MainWindowQMLIntegrated::createMenuActions()";
+    if (!m_menuActions.isEmpty())
+        return;
+    for (const ActionRow &row : kActionRows) {
+        auto *action = new QAction(tr(row.text), this);
+        action->setMenuRole(row.role);
+        const QKeySequence shortcut = shortcutFor(row.shortcut);
+        if (!shortcut.isEmpty())
+            action->setShortcut(shortcut);
+        if (row.flags & (Unchecked | Checked)) {
+            action->setCheckable(true);
+            action->setChecked(row.flags & Checked);
+        }
+        action->setEnabled(!(row.flags & Disabled));
+        if (*row.objectName)
+            action->setObjectName(QLatin1String(row.objectName));
+        if (*row.iconText)
+            action->setIconText(tr(row.iconText));
+        m_menuActions.append(action);
+    }
+    qCDebug(lcApp) << "MainWindowQMLIntegrated::createActions() done.";
+}
+
+void MainWindowQMLIntegrated::updateMenuEdit()
+{
+    qCDebug(lcApp) << "void MainWindowQMLIntegrated::updateMenuEdit()";
+    if (m_menuActions.isEmpty() || !m_actionDockWidget)
+        return;
+    AIActionMapWidget *map = mapWidget();
+    const QMimeData *mime = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
+    const bool hasUrls = mime && mime->hasUrls();
+    const bool hasText = mime && mime->hasText();
+    const bool hasHtml = mime && mime->hasHtml();
+    bool undo = false, redo = false, cutCopy = false, paste = hasUrls, duplicate = false, deleteDeselect = false,
+         attachConvert = false, listEmpty = false, addTask = true;
+
+    const QModelIndex current = m_actionDockWidget->currentIndex();
+    const QModelIndexList rows = m_actionDockWidget->selectedRows();
+    if (current.isValid() || !rows.isEmpty()) {
+        deleteDeselect = true;
+        duplicate = true;
+        if (rows.size() == 1) {
+            attachConvert = true;
+            if (map->isEditing()) {
+                qCDebug(lcApp) << "ACTIONMAP IS EDITING";
+                undo = map->isUndoTextAvailable();
+                redo = map->isRedoTextAvailable();
+                cutCopy = deleteDeselect = map->hasSelectedText();
+                if (hasText || hasUrls || hasHtml)
+                    paste = true;
+            }
+        } else {
+            ActionModel *model = currentModel();
+            listEmpty = !model || model->rowCount() == 0;
+        }
+    }
+    const QString library = map->selectedLibraryUID();
+    if (library == QLatin1String(kDashboard)) {
+        duplicate = false;
+        paste = false;
+        attachConvert = true;
+    }
+    bool pasteAsTask = hasText || hasHtml;
+    if (isCurrentListReadOnly()) {
+        duplicate = paste = deleteDeselect = attachConvert = pasteAsTask = addTask = false;
+    }
+    if (!m_undoList.isEmpty())
+        undo = true;
+    if (!m_redoList.isEmpty())
+        redo = true;
+
+    menuAction(PosUndo)->setEnabled(undo);
+    menuAction(PosRedo)->setEnabled(redo);
+    menuAction(PosCut)->setEnabled(cutCopy);
+    menuAction(PosCopy)->setEnabled(cutCopy);
+    menuAction(PosPaste)->setEnabled(paste);
+    menuAction(PosPasteAsTask)->setEnabled(pasteAsTask);
+    menuAction(PosDuplicate)->setEnabled(duplicate);
+    menuAction(PosSelectAll)->setEnabled(!listEmpty);
+    menuAction(PosDelete)->setEnabled(deleteDeselect);
+    menuAction(PosDeselect)->setEnabled(deleteDeselect);
+    menuAction(PosAddAttachment)->setEnabled(attachConvert);
+    menuAction(PosConvert)->setEnabled(attachConvert);
+    for (int pos : { 83, 84, 86, 85, 87, 88, 89, 90, 91 })
+        menuAction(pos)->setEnabled(addTask);
+    if (map->selectedLibraryUID() != QLatin1String(kDashboard))
+        menuAction(PosSendItem)->setEnabled(m_actionDockWidget->currentIndex().isValid());
+}
+
+void MainWindowQMLIntegrated::updateMenuProject()
+{
+    qCDebug(lcApp) << "void MainWindowQMLIntegrated::updateMenuProject()";
+    if (AIActionMapWidget *map = mapWidget())
+        map->selectedLibraryUID();
+}
+
+void MainWindowQMLIntegrated::updateMenuView()
+{
+    qCDebug(lcApp) << "void MainWindowQMLIntegrated::updateMenuView()";
+    hasFullScreenSupport();
+}
+
+void MainWindowQMLIntegrated::showKeyboardShortcuts()
+{
+    qCDebug(lcApp) << "void MainWindowQMLIntegrated::showKeyboardShortcuts()";
+    if (AIActionMapWidget *map = mapWidget())
+        map->showHelpOverlay();
+}
+
+void MainWindowQMLIntegrated::loadLibrarySettings()
+{
+    qCDebug(lcApp) << "void MainWindowQMLIntegrated::loadLibrarySettings()";
+    QSettings settings;
+    const struct
+    {
+        int pos;
+        const char *key;
+    } rows[] = { { PosShowOnHold, "libraryShowPausedProjects" },
+                 { PosShowCancelled, "libraryShowCanceledProjects" },
+                 { PosShowCompletedProjects, "libraryShowCompletedProjects" } };
+    for (const auto &row : rows) {
+        if (QAction *action = menuAction(row.pos))
+            action->setChecked(settings.value(QLatin1String(row.key), 0).toInt() > 0);
+    }
+    reloadLibraryWithViewOptions(true, true);
+}
+
+void MainWindowQMLIntegrated::loadTaskListSettings()
+{
+    qCDebug(lcApp) << "void MainWindowQMLIntegrated::loadTaskListSettings()";
+    QSettings settings;
+    const int completed = settings.value(QStringLiteral("itemListInPlaceCompleted"), 0).toInt();
+    const int subfolders = settings.value(QStringLiteral("itemListInPlaceSubfolders"), 3).toInt();
+    if (QAction *action = menuAction(PosShowCompleted))
+        action->setChecked(completed == 1);
+    if (QAction *action = menuAction(PosInPlaceProjects))
+        action->setChecked(subfolders == 1 || subfolders == 3);
+    if (QAction *action = menuAction(PosInPlaceContexts))
+        action->setChecked(subfolders == 2 || subfolders == 3);
+    if (!m_actionDockWidget)
+        return;
+    m_actionDockWidget->updateCompletedByMenuSelection(completed == 1);
+    m_actionDockWidget->updateInPlaceSubfoldersByMenuSelection(subfolders == 1 || subfolders == 3,
+                                                               subfolders == 2 || subfolders == 3);
+    m_actionDockWidget->updateDashboardScopeByMenuSelection(
+        settings.value(QStringLiteral("dashboardScopeSelection"), 0).toInt());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Wiring. Signature strings keep the table's exact sender, signal, receiver and slot.
+
+void MainWindowQMLIntegrated::createUIConnections()
+{
+    qCDebug(lcApp) << "MainWindowQMLIntegrated::createUIConnections()";
+    AIActionDockWidget *dock = m_actionDockWidget;
+    AIActionMapWidget *map = mapWidget();
+    if (!dock || !map)
+        return;
+    AIActionDockContextMenuProxy *taskMenu = dock->contextMenuProxy();
+    AIProjectDockContextMenuProxy *libraryMenu = dock->libraryContextMenuProxy();
+
+    if (m_quickAddInspector) {
+        connect(m_quickAddInspector, SIGNAL(quickAddList(QString, QString)), dock,
+                SLOT(addNewQuickList(QString, QString)));
+        connect(m_quickAddInspector, SIGNAL(quickAddTask(QString,QString,QString,QString,QString,QString)), dock,
+                SLOT(addNewQuickTask(QString,QString,QString,QString,QString,QString)));
+    }
+    qCDebug(lcApp) << "MainWindowQMLIntegrated::createUIConnections() creating dock connections.";
+    connect(this, SIGNAL(requestUpdateAppBadgeOnUIThread()), this, SLOT(updateAppBadge()));
+
+    connect(dock, SIGNAL(itemSelectionChanged(QModelIndex, bool, bool)), this,
+            SLOT(itemSelectionChanged(QModelIndex, bool, bool)));
+    connect(dock, SIGNAL(undoableActionTriggered(UndoRedoObject*)), this, SLOT(gotNewUndoObject(UndoRedoObject*)));
+    connect(dock, SIGNAL(uistyleChanged(int)), this, SLOT(setUIStyle(int)));
+    connect(dock, SIGNAL(resetAllTablesRequested()), this, SLOT(resetAllTablesRequested()));
+    connect(dock, SIGNAL(reloadPrivateSyncConnectionRequested(int)), this,
+            SLOT(reloadPrivateSyncConnectionRequested(int)));
+    connect(dock, SIGNAL(showPrivateSyncSettingsRequested()), this, SLOT(showCloudSyncPreferences()));
+
+    connect(taskMenu, SIGNAL(showTaskInspectorRequested()), this, SLOT(showActionDetailsWindow()));
+    connect(taskMenu, SIGNAL(showCommentInspectorRequested(QString)), this, SLOT(showCommentInspector(QString)));
+    connect(taskMenu, SIGNAL(addAttachmentToSelection()), this, SLOT(addAttachmentToSelection()));
+    connect(taskMenu, SIGNAL(saveAttachmentsForSelectionRequested()), this, SLOT(saveAttachmentsForSelection()));
+    connect(taskMenu, SIGNAL(newItemAsAction()), this, SLOT(addNewItemAsAction()));
+    connect(taskMenu, SIGNAL(newItemAsInformation()), this, SLOT(addNewItemAsInformation()));
+    connect(taskMenu, SIGNAL(newItemAsDecision()), this, SLOT(addNewItemAsDecision()));
+    connect(taskMenu, SIGNAL(goToProjectRequested(QString)), this, SLOT(goToProject(QString)));
+    connect(taskMenu, SIGNAL(convertItemToProjectRequested(QString)), this, SLOT(convertItemToProject(QString)));
+
+    connect(libraryMenu, SIGNAL(projectStatusChanged(QString)), this, SLOT(projectDataChanged(QString)));
+    connect(libraryMenu, SIGNAL(reloadAfterImportRequested()), this, SLOT(reloadAfterSync()));
+    connect(libraryMenu, SIGNAL(editCurrentItem()), map, SLOT(editCurrentProject()));
+    connect(libraryMenu, SIGNAL(addProject()), map, SLOT(addProject()));
+    connect(libraryMenu, SIGNAL(addProjectFromTemplate()), map, SLOT(addProjectFromTemplate()));
+    connect(libraryMenu, SIGNAL(exportSelectedProject()), map, SLOT(exportSelectedProject()));
+    connect(libraryMenu, SIGNAL(addContext()), map, SLOT(addContext()));
+    connect(libraryMenu, SIGNAL(emptyTrash()), dock, SLOT(emptyTrash()));
+    connect(libraryMenu, SIGNAL(moveAllCompletedToTrash()), dock, SLOT(moveAllCompletedToTrash()));
+    connect(libraryMenu, SIGNAL(delSelectedItem()), map, SLOT(deleteSelectedItemFromLibrary()));
+    connect(libraryMenu, SIGNAL(showInspector()), this, SLOT(showCollectionDetailsEditor()));
+    connect(libraryMenu, SIGNAL(shareOnCloud()), this, SLOT(shareCurrentListOnCloud()));
+
+    connect(dock, SIGNAL(filterCompletedMenuStatusChanged()), this, SLOT(filterCompletedRefresh()));
+    connect(dock, SIGNAL(filterTaskStructureMenuStatusChanged()), this, SLOT(filterTaskStructureRefresh()));
+    connect(dock, SIGNAL(filterShareMenuStatusChanged()), this, SLOT(filterShareRefresh()));
+    connect(dock, SIGNAL(rescheduleDisplayBarTypeChanged()), this, SLOT(updateMenuView()));
+    connect(dock, SIGNAL(itemCountInListChanged(QString, QString)), this,
+            SLOT(itemCountInCurrentListChanged(QString, QString)));
+    connect(dock, SIGNAL(itemCountForContextUIDChanged(QString)), this, SLOT(itemCountForContextUIDChanged(QString)));
+    connect(dock, SIGNAL(itemDateChanged()), this, SLOT(updateAppBadge()));
+    connect(dock, SIGNAL(shareTriggered()), dock, SLOT(sendCurrentListByEmail()));
+    connect(dock, SIGNAL(previewQuickAdd()), this, SLOT(toggleQuickAddWindow()));
+    connect(dock, SIGNAL(deactivateFirstRun()), this, SLOT(disableFirstRun()));
+    connect(dock, SIGNAL(itemListNeedsReload()), this, SLOT(reloadCurrentProjectSelection()));
+    connect(dock, SIGNAL(toggleCompletedTriggered()), this, SLOT(viewToggleCompletedButtonTriggered()));
+    connect(dock, SIGNAL(toggleTaskStructureTriggered()), this, SLOT(viewToggleTaskStructureButtonTriggered()));
+    connect(dock, SIGNAL(closeInputPickerRequested()), this, SLOT(closeInputPicker()));
+    connect(dock, SIGNAL(actionModelInvalidated()), this, SLOT(changePropagatorForProjects()));
+
+    qCDebug(lcApp) << "MainWindowQMLIntegrated::createUIConnections() creating map connections.";
+    connect(map, SIGNAL(selectionChanged(QModelIndex)), this, SLOT(itemSelectionChanged(QModelIndex)));
+    connect(map, SIGNAL(deactivateFirstRun()), this, SLOT(disableFirstRun()));
+    connect(map, SIGNAL(addAttachmentToItemRequested(QString)), this, SLOT(addAttachmentToItem(QString)));
+    connect(map, SIGNAL(itemCountInListChanged(QString, QString)), this,
+            SLOT(itemCountInCurrentListChanged(QString, QString)));
+    connect(map, SIGNAL(itemListNeedsReload()), this, SLOT(reloadCurrentProjectSelection()));
+    connect(map, SIGNAL(undoableActionTriggered(UndoRedoObject*)), this, SLOT(gotNewUndoObject(UndoRedoObject*)));
+    connect(map, SIGNAL(projectInvalidated(QString)), this, SLOT(projectWithUIDInvalidated(QString)));
+    connect(map, SIGNAL(contextInvalidated(QString)), this, SLOT(contextWithUIDInvalidated(QString)));
+    connect(map, SIGNAL(showTaskInspectorRequested()), this, SLOT(showActionDetailsWindow()));
+    connect(map, SIGNAL(showLibraryInspectorRequested()), this, SLOT(showCollectionDetailsEditor()));
+    connect(map, SIGNAL(showCommentInspectorRequested(QString)), this, SLOT(showCommentInspector(QString)));
+    connect(map, SIGNAL(showCommentInspectorForProjectRequested(QString)), this,
+            SLOT(showCommentInspectorForProject(QString)));
+    connect(map, SIGNAL(showCommentInspectorForContextRequested(QString)), this,
+            SLOT(showCommentInspectorForContext(QString)));
+    connect(map, SIGNAL(itemDateChanged()), this, SLOT(updateAppBadge()));
+    connect(map, SIGNAL(itemCountForContextUIDChanged(QString)), this, SLOT(itemCountForContextUIDChanged(QString)));
+    connect(map, SIGNAL(contextModelInvalidated()), this, SLOT(reloadContexts()));
+    connect(map, SIGNAL(closeActionBarPickerRequested()), this, SLOT(mapRequestsClosePicker()));
+    connect(map, SIGNAL(goToProjectRequested(QString)), this, SLOT(goToProject(QString)));
+    connect(map, SIGNAL(goToContextRequested(QString)), this, SLOT(goToContext(QString)));
+    connect(map, SIGNAL(goToReviewNextStepsForDateRequested(QString)), this, SLOT(goToReviewNextStepsForDate(QString)));
+    connect(map, SIGNAL(projectSelectionChanged(QString, QString)), this, SLOT(projectSelectionChanged(QString, QString)));
+    connect(map, SIGNAL(toggleProjectDashboardRequested(int)), this, SLOT(toggleProjectDashboard(int)));
+    connect(map, SIGNAL(toggleViewCalendar()), this, SLOT(toggleCalendarDock()));
+    connect(map, SIGNAL(toggleViewLibrary()), this, SLOT(toggleProjectDock()));
+    connect(map, SIGNAL(reloadAfterImportRequested()), this, SLOT(reloadAfterSync()));
+    connect(map, SIGNAL(projectSortOrderChanged(int)), this, SLOT(setProjectsSortOrder(int)));
+    connect(map, SIGNAL(contextSortOrderChanged(int)), this, SLOT(setContextsSortOrder(int)));
+    connect(map, SIGNAL(taskSortOrderChanged(int)), this, SLOT(setItemSorting(int)));
+    connect(map, SIGNAL(aidFilterChanged(int)), this, SLOT(setAIDFilter(int)));
+    connect(map, SIGNAL(showActionsCompact()), this, SLOT(toggleShowActionsCompact()));
+    connect(map, SIGNAL(showActionsExpanded()), this, SLOT(toggleShowActionsExpanded()));
+    connect(map, SIGNAL(requestDuplicate()), this, SLOT(duplicate()));
+    connect(map, SIGNAL(requestDuplicatePlain()), this, SLOT(duplicatePlain()));
+    connect(map, SIGNAL(requestShowPreferences(QString)), this, SLOT(preferences(QString)));
+    connect(map, SIGNAL(exitButtonPressed()), this, SLOT(quit()));
+    connect(map, SIGNAL(printButtonPressed()), this, SLOT(print()));
+    connect(map, SIGNAL(shareButtonPressed()), this, SLOT(shareCurrentListOnCloud()));
+    connect(map, SIGNAL(exportAsReportButtonPressed()), dock, SLOT(exportWithManager()));
+    connect(map, SIGNAL(sendListByMailButtonPressed()), dock, SLOT(sendCurrentListByEmail()));
+    connect(map, SIGNAL(sendCurrentTaskByMailButtonPressed()), dock, SLOT(sendCurrentTaskByEmail()));
+    connect(map, SIGNAL(importFromOSXReminderButtonPressed()), this, SLOT(importFromOSXReminders()));
+    connect(map, SIGNAL(importFromOutlookButtonPressed()), this, SLOT(importFromOutlookTasks()));
+    connect(map, SIGNAL(importFromGoogleTasksButtonPressed()), this, SLOT(importFromGoogleTasks()));
+    connect(map, SIGNAL(importMindMapButtonPressed()), this, SLOT(importMindMap()));
+    connect(map, SIGNAL(importMindManagerMapButtonPressed()), this, SLOT(importMindManagerMap()));
+    connect(map, SIGNAL(showOnlineManualButtonPressed()), this, SLOT(showOnlineManual()));
+    connect(map, SIGNAL(showOnlineSupportButtonPressed()), this, SLOT(showOnlineSupportSystem()));
+    connect(map, SIGNAL(checkForUpdatesButtonPressed()), this, SLOT(checkForUpdate()));
+    connect(map, SIGNAL(convertItemToProjectRequested(QString)), this, SLOT(convertItemToProject(QString)));
+    connect(map, SIGNAL(automateMoveAllOverdueToToday()), this, SLOT(moveAllOverdueToToday()));
+    connect(map, SIGNAL(automateMoveAllCompletedToTrash()), dock, SLOT(moveAllCompletedToTrash()));
+    connect(map, SIGNAL(automateEmptyTrash()), dock, SLOT(emptyTrash()));
+    connect(map, SIGNAL(appWindowClosing()), this, SLOT(closingAppWindow()));
+    connect(map, SIGNAL(openViewerForAttachment(QString)), this, SLOT(openViewerForAttachment(QString)));
+    connect(map, SIGNAL(saveAttachmentRequested(QString)), this, SLOT(saveAttachment(QString)));
+    connect(map, SIGNAL(shareAttachmentRequested(QString)), this, SLOT(shareAttachment(QString)));
+    connect(map, SIGNAL(attachmentsChangedForUID(QString)), this, SLOT(attachmentsChangedForUID(QString)));
+    connect(map, SIGNAL(saveAllAttachmentsRequested()), this, SLOT(saveAttachmentsForSelection()));
+    connect(map, SIGNAL(itemNeedsReload(QString)), this, SLOT(changePropagatorForTasks(QString)));
+    connect(map, SIGNAL(reloadAfterImportRequested()), this, SLOT(changePropagatorForProjects()));
+
+    qCDebug(lcApp) << "MainWindowQMLIntegrated::createUIConnections() creating clipboard connections.";
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    connect(clipboard, SIGNAL(changed(QClipboard::Mode)), this, SLOT(clipboardContentChanged(QClipboard::Mode)));
+    connect(clipboard, SIGNAL(dataChanged()), this, SLOT(updateMenuEdit()));
+    connect(clipboard, SIGNAL(selectionChanged()), this, SLOT(updateMenuEdit()));
+    qCDebug(lcApp) << "MainWindowQMLIntegrated::createUIConnections() done.";
+}
+
+// ---------------------------------------------------------------------------------------------
+// Tutorial
+
+void MainWindowQMLIntegrated::createTutorial()
+{
+    qCDebug(lcApp) << "void MainWindowQMLIntegrated::createTutorial()";
+    if (m_tutorialManager)
+        m_tutorialManager->createTutorialEntries(0);
+}
+
+void MainWindowQMLIntegrated::showTutorial()
+{
+    qCDebug(lcApp) << "void MainWindowQMLIntegrated::showTutorial()";
+    if (m_tutorialManager)
+        m_tutorialManager->showTutorial(0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Navigation between views
+
+void MainWindowQMLIntegrated::projectSelectionChanged(QString typeIdentifier, QString loadByUID, QString loadFilter)
+{
+    qCDebug(lcApp) << "void MainWindowQMLIntegrated::projectSelectionChanged" << typeIdentifier << loadByUID
+                   << loadFilter;
+    AIActionDockWidget *dock = m_actionDockWidget;
+    AIActionMapWidget *map = mapWidget();
+    if (!dock || !map)
+        return;
+    map->prepareModelChange();
+    dock->resetSearch(false);
+    int loadflag = ActionModel::LoadByProjectUID;
+    if (typeIdentifier == QLatin1String("C"))
+        loadflag = ActionModel::LoadByContextUID;
+    else if (typeIdentifier == QLatin1String("S"))
+        loadflag = ActionModel::LoadBySharedProjectUID;
+    applyAIDFilterChecks(0);
+    if (loadflag == ActionModel::LoadByProjectUID && !isViewKey(loadByUID)) {
+        ActionModel *model = currentModel();
+        if (!model || !model->projectExists(loadByUID))
+            loadByUID = QLatin1String(kInbox);
+    }
+    dock->reloadItemsBySelection(loadByUID, loadflag, 0, map->sortOrder(), loadFilter);
+    map->deselectAll(QString());
+
+    QString target = QLatin1String(kInbox);
+    // Review lists, the Completed list and the Trash take new tasks into the inbox.
+    if ((typeIdentifier == QLatin1String("P") || typeIdentifier == QLatin1String("S")) && !isViewKey(loadByUID)
+        && !XAHelper::isProjectReadOnly(currentModel(), false, loadByUID))
+        target = loadByUID;
+    if (m_quickAddInspector)
+        m_quickAddInspector->showForProject(target, false, 0, 0, false);
+    updateMenuEdit();
+    updateMenuProject();
+}
+
+void MainWindowQMLIntegrated::projectSelectionChanged(QString typeIdentifier, QString loadByUID)
+{
+    projectSelectionChanged(typeIdentifier, loadByUID, QString());
+}
+
+void MainWindowQMLIntegrated::projectSelectionChanged(QModelIndex qmi, QString uid)
+{
+    if (!qmi.isValid())
+        return;
+    const QString type = qmi.sibling(qmi.row(), 1).data().toString();
+    const QString key = uid.isEmpty() ? qmi.sibling(qmi.row(), 2).data().toString() : uid;
+    projectSelectionChanged(type, key, QString());
+}
+
+void MainWindowQMLIntegrated::projectSelectionChanged(QModelIndex qmi) { projectSelectionChanged(qmi, QString()); }
+
+void MainWindowQMLIntegrated::projectSelectionChanged(QModelIndex qmi, QModelIndex old)
+{
+    Q_UNUSED(old)
+    projectSelectionChanged(qmi, QString());
+}
+
+void MainWindowQMLIntegrated::itemSelectionChanged(QModelIndex qmi, bool singleSelection, bool startEdit)
+{
+    Q_UNUSED(qmi)
+    Q_UNUSED(singleSelection)
+    Q_UNUSED(startEdit)
+    updateMenuEdit();
+}
+void MainWindowQMLIntegrated::itemSelectionChanged(QModelIndex qmi, bool singleSelection) { itemSelectionChanged(qmi, singleSelection, false); }
+void MainWindowQMLIntegrated::itemSelectionChanged(QModelIndex qmi) { itemSelectionChanged(qmi, true, false); }
+void MainWindowQMLIntegrated::itemSelectionChanged(QString itemuid, bool singleSelection)
+{
+    Q_UNUSED(itemuid)
+    Q_UNUSED(singleSelection)
+    updateMenuEdit();
+}
+void MainWindowQMLIntegrated::itemSelectionChanged(QString itemuid) { itemSelectionChanged(itemuid, true); }
+
+void MainWindowQMLIntegrated::selectLibraryTab(int tab)
+{
+    if (AIActionMapWidget *map = mapWidget())
+        map->selectLibraryTab(tab);
+}
+void MainWindowQMLIntegrated::projectTreeExpandAll() { if (AIActionMapWidget *map = mapWidget()) map->projectTreeExpandAll(); }
+void MainWindowQMLIntegrated::projectTreeExpandActive() { if (AIActionMapWidget *map = mapWidget()) map->projectTreeExpandActive(); }
+void MainWindowQMLIntegrated::projectTreeCollapseAll() { if (AIActionMapWidget *map = mapWidget()) map->projectTreeCollapseAll(); }
+void MainWindowQMLIntegrated::contextTreeExpandAll() { if (AIActionMapWidget *map = mapWidget()) map->contextTreeExpandAll(); }
+void MainWindowQMLIntegrated::contextTreeCollapseAll() { if (AIActionMapWidget *map = mapWidget()) map->contextTreeCollapseAll(); }
+
+void MainWindowQMLIntegrated::goToInbox() { selectLibraryTab(0); goToUID(QLatin1String(kInbox), QString(), false); }
+void MainWindowQMLIntegrated::goToProjectDashboard() { selectLibraryTab(0); goToUID(QLatin1String(kDashboard), QString(), false); }
+void MainWindowQMLIntegrated::goToReviewNextSteps() { selectLibraryTab(0); goToUID(QLatin1String(kReviewNextSteps), QString(), false); }
+void MainWindowQMLIntegrated::goToReviewNextStepsToday() { selectLibraryTab(0); goToUID(QStringLiteral("INTERNAL REVIEW TODAY"), QString(), false); }
+void MainWindowQMLIntegrated::goToReviewNextStepsForCurrentWeek() { selectLibraryTab(0); goToUID(QStringLiteral("INTERNAL REVIEW THIS WEEK"), QString(), false); }
+void MainWindowQMLIntegrated::goToReviewFlagged() { selectLibraryTab(0); goToUID(QStringLiteral("INTERNAL REVIEW FLAGGED"), QString(), false); }
+void MainWindowQMLIntegrated::goToReviewDuration() { selectLibraryTab(0); goToUID(QStringLiteral("INTERNAL REVIEW DURATION"), QString(), false); }
+void MainWindowQMLIntegrated::goToReviewOverdue() { selectLibraryTab(0); goToUID(QStringLiteral("INTERNAL REVIEW OVERDUE"), QString(), false); }
+void MainWindowQMLIntegrated::goToReviewEverything() { selectLibraryTab(0); goToUID(QStringLiteral("INTERNAL REVIEW EVERYTHING"), QString(), false); }
+void MainWindowQMLIntegrated::goToReviewPriority() { selectLibraryTab(0); goToUID(QStringLiteral("INTERNAL REVIEW PRIORITY"), QString(), false); }
+void MainWindowQMLIntegrated::goToReviewRepeating() { selectLibraryTab(0); goToUID(QStringLiteral("INTERNAL REVIEW REPEATING"), QString(), false); }
+void MainWindowQMLIntegrated::goToProjects() { selectLibraryTab(1); goToUID(QStringLiteral("INTERNAL PROJECTS"), QString(), true); }
+void MainWindowQMLIntegrated::goToContexts() { selectLibraryTab(2); goToUID(QStringLiteral("INTERNAL CONTEXTS"), QString(), true); }
+void MainWindowQMLIntegrated::goToCompleted() { selectLibraryTab(1); goToUID(QStringLiteral("GLOBAL COMPLETED"), QString(), false); }
+void MainWindowQMLIntegrated::goToTrash() { selectLibraryTab(1); goToUID(QStringLiteral("GLOBAL DELETED"), QString(), false); }
+
+void MainWindowQMLIntegrated::goToReviewForTask(QString uid)
+{
+    Q_UNUSED(uid)
+    selectLibraryTab(0);
+    goToUID(QLatin1String(kReviewNextSteps), QString(), false);
+}
+
+void MainWindowQMLIntegrated::goToReviewNextStepsForDate(QString sqlDate)
+{
+    selectLibraryTab(0);
+    projectSelectionChanged(QStringLiteral("P"), QLatin1String(kReviewNextSteps), sqlDate);
+}
+
+void MainWindowQMLIntegrated::goToContext(QString uid)
+{
+    goToContexts();
+    projectSelectionChanged(QStringLiteral("C"), uid, QString());
+}
+
+void MainWindowQMLIntegrated::goToProject(QString uid)
+{
+    qCDebug(lcApp) << "void MainWindowQMLIntegrated::goToProject(QString uid)" << uid;
+    static const QMap<QString, QString> aliases {
+        { "GLOBAL REVIEW BY DATE", "INTERNAL REVIEW NEXT STEPS" },
+        { "GLOBAL REVIEW BY DURATION", "INTERNAL REVIEW DURATION" },
+        { "GLOBAL PROJECT DASHBOARD", "INTERNAL PROJECT DASHBOARD" },
+        { "GLOBAL REVIEW SOMEDAY", "INTERNAL REVIEW SOMEDAY" },
+        { "GLOBAL REVIEW FLAGGED", "INTERNAL REVIEW FLAGGED" },
+        { "GLOBAL REVIEW ALL", "INTERNAL REVIEW EVERYTHING" },
+        { "GLOBAL REVIEW REPEATING", "INTERNAL REVIEW REPEATING" },
+    };
+    uid = aliases.value(uid, uid);
+    if (uid == QLatin1String(kInbox))
+        goToInbox();
+    else if (uid == QLatin1String("INTERNAL REVIEW OVERDUE"))
+        goToReviewOverdue();
+    else if (uid == QLatin1String("INTERNAL REVIEW EVERYTHING"))
+        goToReviewEverything();
+    else if (uid == QLatin1String("INTERNAL REVIEW FLAGGED"))
+        goToReviewFlagged();
+    else if (uid == QLatin1String("INTERNAL REVIEW PRIORITY"))
+        goToReviewPriority();
+    else if (uid == QLatin1String("INTERNAL REVIEW REPEATING"))
+        goToReviewRepeating();
+    else if (uid == QLatin1String("INTERNAL REVIEW DURATION"))
+        goToReviewDuration();
+    else if (uid == QLatin1String(kDashboard))
+        goToProjectDashboard();
+    else if (uid.left(15) == QLatin1String("INTERNAL REVIEW"))
+        goToUID(QLatin1String(kReviewNextSteps), uid, false);
+    else
+        goToUID(uid, QString(), false);
+}
+
+void MainWindowQMLIntegrated::goToUID(QString projectUID, QString selectionOptions, bool selectFirstChild)
+{
+    qCDebug(lcApp) << "void MainWindowQMLIntegrated::goToUID" << projectUID << selectionOptions << selectFirstChild;
+    AIActionMapWidget *map = mapWidget();
+    if (selectFirstChild && map && map->projectModel()) {
+        ProjectListModel *projects = map->projectModel();
+        const QModelIndex row = projects->indexForUID(projectUID);
+        QModelIndex child;
+        const QModelIndex first = row.sibling(row.row(), 0);
+        if (row.isValid() && projects->rowCount(first) > 0)
+            child = projects->index(0, 2, first);
+        else if (row.isValid() && row.data(ProjectListModel::HasChildrenRole).toBool())
+            child = projects->index(row.row() + 1, 2, row.parent());   // the flat list: the next row
+        const QString childUID = child.data().toString();
+        if (!childUID.isEmpty())
+            projectUID = childUID;
+    }
+    projectSelectionChanged(QStringLiteral("P"), projectUID, QString());
+}
+void MainWindowQMLIntegrated::goToUID(QString projectUID, QString selectionOptions) { goToUID(projectUID, selectionOptions, false); }
+void MainWindowQMLIntegrated::goToUID(QString projectUID) { goToUID(projectUID, QString(), false); }
+
+void MainWindowQMLIntegrated::changeModel(ActionModel *newModel)
+{
+    qCDebug(lcApp) << "void MainWindowQMLIntegrated::changeModel(ActionModel *newModel)";
+    if (!newModel)
+        return;
+    newModel->setPrivateCloudSyncController(m_cloudSyncController);
+    if (m_quickAddInspector)
+        m_quickAddInspector->setModel(newModel);
+    if (m_commentHandler)
+        m_commentHandler->setModel(newModel);
+    for (AICommentInspector *window : qAsConst(m_commentInspectors)) {
+        if (newModel->indexForUID(window->itemUID(), QString()).isValid() || !window->model()) {
+            window->setModel(newModel);
+            continue;
+        }
+        // Keeps its model while it lives; once the model is released the current one takes over
+        // (notes are written by uid, so any model of the database serves).
+        QPointer<AICommentInspector> guard(window);
+        connect(window->model(), &QObject::destroyed, window, [this, guard]() {
+            if (guard && !guard->model())
+                guard->setModel(currentModel());
+        }, Qt::UniqueConnection);
+    }
+    m_lastModel = newModel;
+}
+
+void MainWindowQMLIntegrated::reloadCurrentProjectSelection()
+{
+    QTimer::singleShot(10, this, &MainWindowQMLIntegrated::_reloadCurrentProjectSelection);
+}
+
+void MainWindowQMLIntegrated::_reloadCurrentProjectSelection()
+{
+    qCDebug(lcApp) << "void MainWindowQMLIntegrated::_reloadCurrentProjectSelection()";
+    AIActionDockWidget *dock = m_actionDockWidget;
+    if (!dock)
+        return;
+    enum { List, ListPreview, Map, MapPreview, WBS, WBSPreview, Unknown } style = Unknown;
+    if (dock->displaysAsList())
+        style = List;
+    else if (dock->displaysAsListWithPreview())
+        style = ListPreview;
+    else if (dock->displaysAsMap())
+        style = Map;
+    else if (dock->displaysAsMapWithPreview())
+        style = MapPreview;
+    else if (dock->displaysAsWBS())
+        style = WBS;
+    else if (dock->displaysAsWBSWithPreview())
+        style = WBSPreview;
+    dock->reloadWithFilterApplied(true, false);
+    switch (style) {
+    case List: dock->viewAsList(); break;
+    case ListPreview: dock->viewAsListWithPreview(); break;
+    case Map: dock->viewAsMap(AIActionMapWidget::XA_MapStyle_Map); break;
+    case MapPreview: dock->viewAsMapWithPreview(AIActionMapWidget::XA_MapStyle_Map); break;
+    case WBS: dock->viewAsMap(AIActionMapWidget::XA_MapStyle_WBS); break;
+    case WBSPreview: dock->viewAsMapWithPreview(AIActionMapWidget::XA_MapStyle_WBS); break;
+    case Unknown: break;
+    }
+}
+
+void MainWindowQMLIntegrated::reloadContexts()
+{
+    if (AIActionMapWidget *map = mapWidget())
+        map->reloadContext(QString());
+}
+
+void MainWindowQMLIntegrated::recountItemsForAllContexts() { reloadContexts(); }
+
+// ---------------------------------------------------------------------------------------------
+// View options, sort orders and filters
+
+namespace {
+bool mapStylesAllowed(AIActionMapWidget *map)
+{
+    const QString uid = map->currentProjectUID();
+    return (map->currentProjectType() == 0 && !uid.startsWith(QLatin1String("GLOBAL"))
+            && !uid.startsWith(QLatin1String("INTERNAL")))
+        || uid == QLatin1String(kInbox);
+}
+}
+
+void MainWindowQMLIntegrated::toggleShowActionsAsList() { if (m_actionDockWidget) m_actionDockWidget->viewAsList(); }
+void MainWindowQMLIntegrated::toggleShowActionsAsListWithPreview() { if (m_actionDockWidget) m_actionDockWidget->viewAsListWithPreview(); }
+
+void MainWindowQMLIntegrated::toggleShowActionsAsMap()
+{
+    if (!m_actionDockWidget)
+        return;
+    if (mapStylesAllowed(mapWidget()))
+        m_actionDockWidget->viewAsMap(AIActionMapWidget::XA_MapStyle_Map);
+    else
+        m_actionDockWidget->viewAsList();
+}
+
+void MainWindowQMLIntegrated::toggleShowActionsAsMapWithPreview()
+{
+    if (!m_actionDockWidget)
+        return;
+    if (mapStylesAllowed(mapWidget()))
+        m_actionDockWidget->viewAsMapWithPreview(AIActionMapWidget::XA_MapStyle_Map);
+    else
+        m_actionDockWidget->viewAsListWithPreview();
+}
+
+void MainWindowQMLIntegrated::toggleShowActionsAsWBS()
+{
+    if (!m_actionDockWidget)
+        return;
+    if (mapStylesAllowed(mapWidget()))
+        m_actionDockWidget->viewAsMap(AIActionMapWidget::XA_MapStyle_WBS);
+    else
+        m_actionDockWidget->viewAsList();
+}
+
+void MainWindowQMLIntegrated::toggleShowActionsAsWBSWithPreview()
+{
+    if (!m_actionDockWidget)
+        return;
+    if (mapStylesAllowed(mapWidget()))
+        m_actionDockWidget->viewAsMapWithPreview(AIActionMapWidget::XA_MapStyle_WBS);
+    else
+        m_actionDockWidget->viewAsListWithPreview();
+}
+
+void MainWindowQMLIntegrated::toggleShowActionsCompact()
+{
+    AIActionDockWidget *dock = m_actionDockWidget;
+    if (!dock)
+        return;
+    if (dock->displaysAsListWithPreview())
+        dock->viewAsList();
+    else if (dock->displaysAsMapWithPreview())
+        toggleShowActionsAsMap();
+    else if (dock->displaysAsWBSWithPreview())
+        toggleShowActionsAsWBS();
+}
+
+void MainWindowQMLIntegrated::toggleShowActionsExpanded()
+{
+    AIActionDockWidget *dock = m_actionDockWidget;
+    if (!dock)
+        return;
+    if (dock->displaysAsList())
+        dock->viewAsListWithPreview();
+    else if (dock->displaysAsMap())
+        toggleShowActionsAsMapWithPreview();
+    else if (dock->displaysAsWBS())
+        toggleShowActionsAsWBSWithPreview();
+}
+
+void MainWindowQMLIntegrated::toggleProjectDock()
+{
+    if (m_actionDockWidget)
+        m_actionDockWidget->setLibraryVisible(!mapWidget()->projectDockIsVisible());
+}
+
+void MainWindowQMLIntegrated::toggleCalendarDock()
+{
+    if (m_actionDockWidget)
+        m_actionDockWidget->setCalendarVisible(!mapWidget()->calendarDockIsVisible());
+}
+
+void MainWindowQMLIntegrated::toggleRibbonUI()
+{
+    if (AIActionMapWidget *map = mapWidget())
+        map->setQMLRibbonUIVisible(!map->qmlRibbonUIVisible());
+}
+
+void MainWindowQMLIntegrated::togglePerspective()
+{
+    if (AIActionMapWidget *map = mapWidget())
+        map->qmlPerspectiveButtonPressed(map->qmlPerspectiveButtonState() == 0 ? 1 : 0);
+}
+
+void MainWindowQMLIntegrated::toggleActionDetailsWindow()
+{
+    if (AIActionMapWidget *map = mapWidget())
+        map->toggleTaskInspector();
+}
+
+void MainWindowQMLIntegrated::toggleCollectionDetailsEditor() { qCDebug(lcApp) << "void MainWindowQMLIntegrated::toggleCollectionDetailsEditor()"; }
+void MainWindowQMLIntegrated::projectDockResized() { qCDebug(lcApp) << "void MainWindowQMLIntegrated::projectDockResized()"; }
+void MainWindowQMLIntegrated::setCalendarDockWidth(int width) { qCDebug(lcApp) << "void MainWindowQMLIntegrated::setCalendarDockWidth(int width)" << width; }
+
+void MainWindowQMLIntegrated::setItemSorting(int order)
+{
+    qCDebug(lcApp) << "void MainWindowQMLIntegrated::setItemSorting(int order)" << order;
+    if (order == -1)
+        order = QSettings().value(QStringLiteral("itemSortOrder2"), 5).toInt();
+    for (int i = 0; i < 6; ++i) {
+        if (QAction *action = menuAction(PosSortFirst + i))
+            action->setChecked(i == order);
+    }
+    AIActionMapWidget *map = mapWidget();
+    if (!map)
+        return;
+    const int previous = map->sortOrder();
+    map->setSortOrder(order);
+    if (previous != order && m_actionDockWidget)
+        m_actionDockWidget->reloadWithFilterApplied(true, false);
+}
+
+int MainWindowQMLIntegrated::itemSorting()
+{
+    if (AIActionMapWidget *map = mapWidget())
+        return map->sortOrder();
+    return QSettings().value(QStringLiteral("itemSortOrder2"), 5).toInt();
+}
+
+void MainWindowQMLIntegrated::viewChangeSortToFlagged() { setItemSorting(0); }
+void MainWindowQMLIntegrated::viewChangeSortToPrioritized() { setItemSorting(1); }
+void MainWindowQMLIntegrated::viewChangeSortToMostRecent() { setItemSorting(2); }
+void MainWindowQMLIntegrated::viewChangeSortToDueNext() { setItemSorting(3); }
+void MainWindowQMLIntegrated::viewChangeSortToAlphabetically() { setItemSorting(4); }
+void MainWindowQMLIntegrated::viewChangeSortToManually() { setItemSorting(5); }
+
+void MainWindowQMLIntegrated::applyAIDFilterChecks(int filter)
+{
+    for (int pos = PosAIDOff; pos <= PosAIDDecisions; ++pos) {
+        if (QAction *action = menuAction(pos))
+            action->setChecked(false);
+    }
+    if (menuAction(PosAIDOff) == nullptr)
+        return;
+    if (filter == 0 || filter == 7) {
+        menuAction(PosAIDOff)->setChecked(true);
+        return;
+    }
+    menuAction(PosAIDIntelligent)->setChecked(filter & 8);
+    menuAction(PosAIDActions)->setChecked(filter & 1);
+    menuAction(PosAIDInformation)->setChecked(filter & 2);
+    menuAction(PosAIDDecisions)->setChecked(filter & 4);
+}
+
+void MainWindowQMLIntegrated::setAIDFilter(int filter, bool reload)
+{
+    qCDebug(lcApp) << "void MainWindowQMLIntegrated::setAIDFilter(int filter, bool reload)" << filter << reload;
+    if (AIActionMapWidget *map = mapWidget()) {
+        map->setAIDFilter(filter);
+        map->updateRibbonAIDFilterIcon();
+    }
+    applyAIDFilterChecks(filter);
+    if (reload && m_actionDockWidget)
+        m_actionDockWidget->reloadWithFilterApplied(true, false);
+}
+
+void MainWindowQMLIntegrated::setAIDFilter(int filter) { setAIDFilter(filter, true); }
+
+void MainWindowQMLIntegrated::viewToggleAIDFilter()
+{
+    const QString name = sender() ? sender()->objectName() : QString();
+    AIActionDockWidget *dock = m_actionDockWidget;
+    if (dock) {
+        if (name == QLatin1String("viewAIDFilterOff"))
+            dock->updateAIDByMenuSelection(true, true, true, false);
+        else if (name == QLatin1String("viewAIDFilterIntelligent"))
+            dock->updateAIDByMenuSelection(false, false, false, true);
+        else if (name == QLatin1String("viewAIDFilterToggleAction"))
+            dock->updateAIDByMenuSelection(true, false, false, false);
+        else if (name == QLatin1String("viewAIDFilterToggleInformation"))
+            dock->updateAIDByMenuSelection(false, true, false, false);
+        else if (name == QLatin1String("viewAIDFilterToggleDecision"))
+            dock->updateAIDByMenuSelection(false, false, true, false);
+    }
+    if (AIActionMapWidget *map = mapWidget())
+        applyAIDFilterChecks(map->aidFilter());
+}
+
+void MainWindowQMLIntegrated::viewToggleCompletedTriggered()
+{
+    if (m_actionDockWidget && menuAction(PosShowCompleted))
+        m_actionDockWidget->updateCompletedByMenuSelection(menuAction(PosShowCompleted)->isChecked());
+}
+
+void MainWindowQMLIntegrated::viewToggleCompletedButtonTriggered()
+{
+    if (!m_actionDockWidget)
+        return;
+    m_actionDockWidget->updateCompletedByMenuSelection(!m_actionDockWidget->showCompleted());
+    if (QAction *action = menuAction(PosShowCompleted))
+        action->setChecked(m_actionDockWidget->showCompleted());
+    viewToggleCompletedTriggered();
+}
+
+void MainWindowQMLIntegrated::viewToggleTaskStructureTriggered()
+{
+    if (m_actionDockWidget && menuAction(PosShowStructure))
+        m_actionDockWidget->updateTaskStructureByMenuSelection(menuAction(PosShowStructure)->isChecked());
+}
+
+void MainWindowQMLIntegrated::viewToggleTaskStructureButtonTriggered()
+{
+    if (!m_actionDockWidget)
+        return;
+    const bool show = !m_actionDockWidget->showTaskStructure();
+    m_actionDockWidget->updateTaskStructureByMenuSelection(show);
+    if (QAction *action = menuAction(PosShowStructure))
+        action->setChecked(show);
+    viewToggleTaskStructureTriggered();
+}
+
+void MainWindowQMLIntegrated::viewToggleInPlaceSubprojectsTriggered()
+{
+    if (m_actionDockWidget && menuAction(PosInPlaceProjects))
+        m_actionDockWidget->updateInPlaceSubfoldersByMenuSelection(menuAction(PosInPlaceProjects)->isChecked(),
+                                                                   menuAction(PosInPlaceContexts)->isChecked());
+}
+
+void MainWindowQMLIntegrated::viewToggleInPlaceSubcontextsTriggered() { viewToggleInPlaceSubprojectsTriggered(); }
+
+void MainWindowQMLIntegrated::filterCompletedRefresh()
+{
+    if (m_actionDockWidget && menuAction(PosShowCompleted))
+        menuAction(PosShowCompleted)->setEnabled(m_actionDockWidget->showCompletedMenuEnabled());
+}
+
+void MainWindowQMLIntegrated::filterTaskStructureRefresh()
+{
+    if (m_actionDockWidget && menuAction(PosShowStructure))
+        menuAction(PosShowStructure)->setEnabled(m_actionDockWidget->showTaskStructureMenuEnabled());
+}
+
+void MainWindowQMLIntegrated::filterInPlaceSubfoldersRefresh()
+{
+    if (!m_actionDockWidget || !menuAction(PosInPlaceProjects))
+        return;
+    const bool enabled = m_actionDockWidget->showInPlaceSubfoldersMenuEnabled();
+    menuAction(PosInPlaceProjects)->setEnabled(enabled);
+    menuAction(PosInPlaceContexts)->setEnabled(enabled);
+}
+
+void MainWindowQMLIntegrated::filterShareRefresh()
+{
+    if (!m_actionDockWidget || !menuAction(PosShareProject))
+        return;
+    menuAction(PosShareProject)->setEnabled(m_actionDockWidget->shareProjectMenuEnabled());
+    const bool share = m_actionDockWidget->shareMenuEnabled();
+    for (int pos : { PosSendList, PosReport, PosExportImage })
+        menuAction(pos)->setEnabled(share);
+}
+
+void MainWindowQMLIntegrated::toggleProjectDashboard(int order)
+{
+    qCDebug(lcApp) << "void MainWindowQMLIntegrated::toggleProjectDashboard(int order)" << order;
+    static const QMap<int, QString> tiles {
+        { 0, "GLOBAL INBOX" },
+        { 1, "INTERNAL REVIEW OVERDUE" },
+        { 2, "INTERNAL REVIEW TODAY" },
+        { 3, "INTERNAL REVIEW THIS WEEK" },
+        { 4, "INTERNAL REVIEW FLAGGED" },
+        { 5, "INTERNAL REVIEW SOMEDAY" },
+        { 6, "INTERNAL REVIEW EVERYTHING" },
+        { 7, "INTERNAL REVIEW PRIORITY" },
+        { 100, "INTERNAL REVIEW COMPSTATS WEEKLY" },
+        { 101, "INTERNAL REVIEW COMPSTATS DAILY" },
+    };
+    if (!tiles.contains(order))
+        return;
+    QSettings settings;
+    QStringList list;
+    if (!settings.contains(QStringLiteral("projectDashboardTileCount"))) {
+        list << QStringLiteral("INTERNAL REVIEW COMPSTATS DAILY") << QStringLiteral("INTERNAL REVIEW COMPSTATS WEEKLY")
+             << QStringLiteral("INTERNAL REVIEW OVERDUE") << QStringLiteral("INTERNAL REVIEW TODAY")
+             << QStringLiteral("INTERNAL REVIEW THIS WEEK");
+    } else {
+        const int count = settings.beginReadArray(QStringLiteral("projectDashboardTiles"));
+        for (int i = 0; i < count; ++i) {
+            settings.setArrayIndex(i);
+            list << settings.value(QStringLiteral("dashboardTile")).toString();
+        }
+        settings.endArray();
+    }
+    const QString key = tiles.value(order);
+    if (list.contains(key))
+        list.removeAll(key);
+    else
+        list.append(key);
+    settings.remove(QStringLiteral("projectDashboardTiles"));
+    settings.beginWriteArray(QStringLiteral("projectDashboardTiles"), list.size());
+    for (int i = 0; i < list.size(); ++i) {
+        settings.setArrayIndex(i);
+        qCDebug(lcApp) << "WRITING SETTING for dashboardTile " << list.at(i);
+        settings.setValue(QStringLiteral("dashboardTile"), list.at(i));
+    }
+    settings.endArray();
+    settings.setValue(QStringLiteral("projectDashboardTileCount"), list.size());
+    XADBHelper::syncSettings(settings);
+    AIActionMapWidget *map = mapWidget();
+    if (map && m_actionDockWidget && map->selectedLibraryUID() == QLatin1String(kDashboard))
+        m_actionDockWidget->reloadItemsBySelection(QLatin1String(kDashboard), 0, 0, 0, QString());
+}
+
+void MainWindowQMLIntegrated::viewChangeProjectDashboardInbox() { toggleProjectDashboard(0); }
+void MainWindowQMLIntegrated::viewChangeProjectDashboardOverdue() { toggleProjectDashboard(1); }
+void MainWindowQMLIntegrated::viewChangeProjectDashboardToday() { toggleProjectDashboard(2); }
+void MainWindowQMLIntegrated::viewChangeProjectDashboardThisWeek() { toggleProjectDashboard(3); }
+void MainWindowQMLIntegrated::viewChangeProjectDashboardFlagged() { toggleProjectDashboard(4); }
+void MainWindowQMLIntegrated::viewChangeProjectDashboardSomeday() { toggleProjectDashboard(5); }
+void MainWindowQMLIntegrated::viewChangeProjectDashboardEverything() { toggleProjectDashboard(6); }
+void MainWindowQMLIntegrated::viewChangeProjectDashboardByPriority() { toggleProjectDashboard(7); }
+void MainWindowQMLIntegrated::viewChangeProjectDashboardCompstatsWeekly() { toggleProjectDashboard(100); }
+void MainWindowQMLIntegrated::viewChangeProjectDashboardCompstatsDaily() { toggleProjectDashboard(101); }
+
+void MainWindowQMLIntegrated::setProjectsSortOrder(int sortorder)
+{
+    QSettings settings;
+    settings.setValue(QStringLiteral("libraryProjectsSortOrder"), sortorder);
+    XADBHelper::syncSettings(settings);
+    reloadLibraryWithViewOptions(true, false);
+}
+
+void MainWindowQMLIntegrated::setContextsSortOrder(int sortorder)
+{
+    QSettings settings;
+    settings.setValue(QStringLiteral("libraryContextsSortOrder"), sortorder);
+    XADBHelper::syncSettings(settings);
+    reloadLibraryWithViewOptions(false, true);
+}
+
+void MainWindowQMLIntegrated::reloadLibraryWithViewOptions(bool reloadProjects, bool reloadContexts)
+{
+    qCDebug(lcApp) << "void MainWindowQMLIntegrated::reloadLibraryWithViewOptions" << reloadProjects << reloadContexts;
+    AIActionMapWidget *map = mapWidget();
+    if (!map)
+        return;
+    QSettings settings;
+    if (reloadProjects) {
+        map->presetProjectLoadOptions(settings.value(QStringLiteral("libraryShowPausedProjects"), 0).toInt() > 0,
+                                      settings.value(QStringLiteral("libraryShowCanceledProjects"), 0).toInt() > 0,
+                                      settings.value(QStringLiteral("libraryShowCompletedProjects"), 0).toInt() > 0);
+        map->presetProjectSortOrder(settings.value(QStringLiteral("libraryProjectsSortOrder"), 1).toInt());
+        map->reloadProject(QString());
+    }
+    if (reloadContexts) {
+        map->presetContextSortOrder(settings.value(QStringLiteral("libraryContextsSortOrder"), 6).toInt());
+        map->reloadContext(QString());
+    }
+}
+
+void MainWindowQMLIntegrated::reloadLibraryWithViewOptions(bool reloadProjects) { reloadLibraryWithViewOptions(reloadProjects, false); }
+void MainWindowQMLIntegrated::reloadLibraryWithViewOptions() { reloadLibraryWithViewOptions(true, false); }
+void MainWindowQMLIntegrated::toggleToggleShowPausedProjects() { reloadLibraryWithViewOptions(true, false); }
+void MainWindowQMLIntegrated::toggleToggleShowCanceledProjects() { reloadLibraryWithViewOptions(true, false); }
+void MainWindowQMLIntegrated::toggleToggleShowCompletedProjects() { reloadLibraryWithViewOptions(true, false); }
+
+void MainWindowQMLIntegrated::displaySettingsChanged()
+{
+    qCDebug(lcApp) << "void MainWindowQMLIntegrated::displaySettingsChanged()";
+    QSettings settings;
+    const int libraryStyle = settings.value(QStringLiteral("displayLibraryUIStyle4Selection"), 0).toInt();
+    const int librarySize = settings.value(QStringLiteral("displayLibraryUISize2Selection"), 1).toInt();
+    const int taskStyle = settings.value(QStringLiteral("displayTaskUIStyle2Selection"), 25).toInt();
+    setUIStyle(taskStyle);
+    if (AIActionMapWidget *map = mapWidget()) {
+        map->setLibraryUIStyle(libraryStyle);
+        map->setLibraryUISize(librarySize);
+    }
+    if (m_actionDockWidget) {
+        m_actionDockWidget->reload();
+        m_actionDockWidget->reloadWithFilterApplied(false, false);
+    }
+}
+
+void MainWindowQMLIntegrated::reviewSettingsChanged()
+{
+    qCDebug(lcApp) << "void MainWindowQMLIntegrated::reviewSettingsChanged()";
+    if (m_actionDockWidget) {
+        m_actionDockWidget->setRescheduleDisplayBarType(QSettings().value(QStringLiteral("rescheduleReview"), 0).toInt());
+        m_actionDockWidget->dayBreakUpdate(true);
+    }
+    setItemSorting(-1);
+    loadTaskListSettings();
+    updateAppBadge();
+}
+
+void MainWindowQMLIntegrated::calSidebarSettingsChanged()
+{
+    qCDebug(lcApp) << "void MainWindowQMLIntegrated::calSidebarSettingsChanged()";
+    const bool show = QSettings().value(QStringLiteral("calsidebarScopeSelection"), 1).toInt() == 0;
+    if (m_winSupport)
+        m_winSupport->registerEventStoreChangeHandler(show);
+    if (AIActionMapWidget *map = mapWidget()) {
+        map->setGlobalEventStoreDisplayEnabled(show);
+        map->reloadCalendar();
+        map->reloadBackstageSettingsForCalendar();
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Undo and redo. A move record may carry the projects the tasks left and entered as the
+// properties "oldProjectUID" / "newProjectUID" (text, or one text per task for code 9); without
+// them the parent's project decides.
+
+namespace {
+QStringList asList(const QVariant &value)
+{
+    return value.type() == QVariant::StringList || value.type() == QVariant::List ? value.toStringList()
+                                                                                    : QStringList(value.toString());
+}
+
+// Puts uid under parent and, when the target project is known and differs, into that project
+// with its subtasks.
+void restoreParent(ActionModel *model, const QString &uid, const QString &parent, const QString &recordedProject)
+{
+    QString project = recordedProject;
+    if (!parent.isEmpty()) {
+        const QString parentProject = model->getProjectUIDForUID(parent);
+        if (!parentProject.isEmpty())
+            project = parentProject;
+    }
+    if (!project.isEmpty() && project != model->getProjectUIDForUID(uid))
+        model->moveUIDListToProject({ uid }, project, false);
+    model->setSuperUIDForUID(parent, uid, QString(), false);
+}
+}
+
+void MainWindowQMLIntegrated::gotNewUndoObject(UndoRedoObject *undo)
+{
+    if (!undo)
+        return;
+    qCDebug(lcApp) << "void MainWindowQMLIntegrated::gotNewUndoObject" << undo->action() << undo->uid()
+                   << undo->oldValue() << undo->newValue();
+    m_undoList.append(undo);
+    // A new change makes the undone ones stale: replaying them would overwrite it.
+    for (const QPointer<UndoRedoObject> &record : qAsConst(m_redoList)) {
+        if (record && !m_undoList.contains(record))
+            record->deleteLater();
+    }
+    m_redoList.clear();
+    while (m_undoList.size() > undoLimit()) {
+        QPointer<UndoRedoObject> oldest = m_undoList.takeFirst();
+        if (oldest && !m_undoList.contains(oldest))
+            oldest->deleteLater();
+    }
+    updateMenuEdit();
+}
+
+void MainWindowQMLIntegrated::replayUndoRecord(UndoRedoObject *record, bool forward)
+{
+    ActionModel *model = currentModel();
+    if (!model || !record)
+        return;
+    const QString uid = record->uid();
+    const QVariant value = forward ? record->newValue() : record->oldValue();
+    switch (record->action()) {
+    case 3:
+        if (forward)
+            m_actionDockWidget->deleteItemWithUID(uid);
+        else
+            m_actionDockWidget->undoDeleteItemWithUID(uid);
+        break;
+    case 5:
+        if (value.toString().isEmpty())
+            model->uncompleteItem(uid);
+        else
+            model->checkAndMarkAsCompleted(uid);
+        break;
+    case 7:
+        if (record->field() == QLatin1String("duration"))
+            model->setDurationForUID(value.toString(), uid);
+        else
+            model->setReviewDateForUID(value.toString(), uid);
+        break;
+    case 8:
+        restoreParent(model, uid, value.toString(),
+                      record->property(forward ? "newProjectUID" : "oldProjectUID").toString());
+        break;
+    case 9: {
+        const QStringList parents = asList(forward ? record->extraValue() : record->oldValue());
+        const QStringList moved = asList(record->newValue());
+        const QStringList projects = record->property(forward ? "newProjectUID" : "oldProjectUID").toStringList();
+        for (int i = 0; i < moved.size(); ++i)
+            restoreParent(model, moved.at(i), parents.value(i), projects.value(i));
+        break;
+    }
+    default:
+        break;
+    }
+    m_actionDockWidget->reloadWithFilterApplied(true, true);
+}
+
+void MainWindowQMLIntegrated::undo()
+{
+    qCDebug(lcApp) << "void MainWindowQMLIntegrated::undo()" << m_undoList.size();
+    AIActionMapWidget *map = mapWidget();
+    if (!m_actionDockWidget || !map)
+        return;
+    if (m_actionDockWidget->selectedRows().size() == 1 && map->isEditing()) {
+        map->undoText();
+        return;
+    }
+    while (!m_undoList.isEmpty() && !m_undoList.last())
+        m_undoList.removeLast();
+    if (m_undoList.isEmpty()) {
+        updateMenuEdit();
+        return;
+    }
+    UndoRedoObject *record = m_undoList.last();
+    qCDebug(lcApp) << "UNDO ITEM: " << record->action() << record->field() << record->oldValue()
+                   << record->newValue() << record->uid();
+    // A shared project without write access keeps the record where it is.
+    if (currentModel()->isTaskReadOnly(record->uid()) || isCurrentListReadOnly()) {
+        qCInfo(lcApp) << "undo refused: read-only shared project";
+        updateMenuEdit();
+        return;
+    }
+    replayUndoRecord(record, false);
+    m_redoList.append(record);
+    m_undoList.removeLast();
+    if (map->selectedLibraryUID() == QLatin1String(kDashboard))
+        reloadCurrentProjectSelection();
+    updateMenuEdit();
+}
+
+void MainWindowQMLIntegrated::redo()
+{
+    qCDebug(lcApp) << "void MainWindowQMLIntegrated::redo()" << m_redoList.size();
+    AIActionMapWidget *map = mapWidget();
+    if (!m_actionDockWidget || !map)
+        return;
+    if (m_actionDockWidget->selectedRows().size() == 1 && map->isEditing()) {
+        map->redoText();
+        return;
+    }
+    while (!m_redoList.isEmpty() && !m_redoList.last())
+        m_redoList.removeLast();
+    if (m_redoList.isEmpty()) {
+        updateMenuEdit();
+        return;
+    }
+    UndoRedoObject *record = m_redoList.last();
+    qCDebug(lcApp) << "REDO ITEM: " << record->action() << record->field() << record->oldValue()
+                   << record->newValue() << record->uid();
+    if (currentModel()->isTaskReadOnly(record->uid()) || isCurrentListReadOnly()) {
+        qCInfo(lcApp) << "redo refused: read-only shared project";
+        updateMenuEdit();
+        return;
+    }
+    replayUndoRecord(record, true);
+    m_undoList.append(record);
+    m_redoList.removeLast();
+    if (map->selectedLibraryUID() == QLatin1String(kDashboard))
+        reloadCurrentProjectSelection();
+    updateMenuEdit();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Change propagation, day-break and badge
+
+void MainWindowQMLIntegrated::changePropagatorForProjects(QString modifiedProjectUID)
+{
+    if (modifiedProjectUID.isEmpty())
+        emit propagateChangesToAllProjects();
+    else
+        emit propagateChangesToProject(modifiedProjectUID);
+}
+void MainWindowQMLIntegrated::changePropagatorForProjects() { changePropagatorForProjects(QString()); }
+void MainWindowQMLIntegrated::changePropagatorForTasks(QString modifiedTaskUID) { emit propagateChangesToTask(modifiedTaskUID); }
+
+void MainWindowQMLIntegrated::contextDataChanged(QString uid)
+{
+    qCDebug(lcApp) << "void MainWindowQMLIntegrated::contextDataChanged(QString uid)" << uid;
+    updateMenuProject();
+    if (m_actionDockWidget)
+        m_actionDockWidget->updateTopView();
+    if (AIActionMapWidget *map = mapWidget())
+        map->reloadValuesForCurrentSettingsInspector();
+}
+
+void MainWindowQMLIntegrated::projectDataChanged(QString uid)
+{
+    qCDebug(lcApp) << "void MainWindowQMLIntegrated::projectDataChanged(QString uid)" << uid;
+    updateMenuProject();
+    AIActionMapWidget *map = mapWidget();
+    if (map && map->rootNodeSectionProjectUID() == uid)
+        map->reloadRootNode();
+    if (m_actionDockWidget)
+        m_actionDockWidget->updateTopView();
+    if (map)
+        map->reloadValuesForCurrentSettingsInspector();
+}
+
+void MainWindowQMLIntegrated::projectDataChanged(QModelIndex qmi, QModelIndex old)
+{
+    Q_UNUSED(old)
+    const QString uid = qmi.sibling(qmi.row(), 2).data().toString();
+    qCDebug(lcApp) << "CHECK ACTIONMODEL FOR PROJECT UID: " << uid;
+    updateMenuProject();
+    AIActionMapWidget *map = mapWidget();
+    if (map && map->rootNodeSectionProjectUID() == uid)
+        map->reloadRootNode();
+    if (m_actionDockWidget)
+        m_actionDockWidget->updateTopView();
+}
+
+void MainWindowQMLIntegrated::taskWithUIDInvalidated(QString taskUID, bool fullReloadIfNotFound)
+{
+    if (ActionModel *model = currentModel())
+        model->reloadItemWithUID(taskUID, fullReloadIfNotFound);
+}
+void MainWindowQMLIntegrated::taskWithUIDInvalidated(QString taskUID) { taskWithUIDInvalidated(taskUID, false); }
+
+void MainWindowQMLIntegrated::projectWithUIDInvalidated(QString projectUID)
+{
+    if (AIActionMapWidget *map = mapWidget())
+        map->reloadProject(projectUID);
+}
+
+void MainWindowQMLIntegrated::contextWithUIDInvalidated(QString contextuid)
+{
+    if (AIActionMapWidget *map = mapWidget())
+        map->reloadContext(contextuid);
+}
+
+void MainWindowQMLIntegrated::itemCountForContextUIDChanged(QString contextUID)
+{
+    AIActionMapWidget *map = mapWidget();
+    if (!map)
+        return;
+    map->updateContextCounterForUID(contextUID);
+    map->repaint();
+    map->reloadScopeBarAfterChanges(false, true);
+}
+
+void MainWindowQMLIntegrated::itemCountInCurrentListChanged(QString updatedActionItemUID, QString sourceProjectUID)
+{
+    AIActionMapWidget *map = mapWidget();
+    if (!map)
+        return;
+    const QString selected = map->selectedLibraryUID();
+    map->updateProjectCounterForUID(selected);
+    ActionModel *model = currentModel();
+    if (!updatedActionItemUID.isEmpty() && model) {
+        qCDebug(lcApp) << "processing updated uid:" << updatedActionItemUID;
+        const QString project = model->getProjectUIDForUID(updatedActionItemUID);
+        if (!project.isEmpty() && project != selected)
+            map->updateProjectCounterForUID(project);
+        const QStringList contexts = model->getContextUIDListForItemUID(updatedActionItemUID, QString());
+        qCDebug(lcApp) << "processing contexts:" << contexts;
+        for (const QString &context : contexts)
+            map->updateProjectCounterForUID(context);
+    }
+    if (!sourceProjectUID.isEmpty() && sourceProjectUID != selected) {
+        map->updateProjectCounterForUID(sourceProjectUID);
+        if (sourceProjectUID == QLatin1String("GLOBAL DELETED"))
+            map->updateProjectCounterForUID(QStringLiteral("GLOBAL COMPLETED"));
+    }
+    updateAppBadge();
+    updateMenuEdit();
+}
+
+void MainWindowQMLIntegrated::itemCountInCurrentListChanged(QString updatedActionItemUID)
+{
+    itemCountInCurrentListChanged(updatedActionItemUID, QString());
+}
+
+void MainWindowQMLIntegrated::itemDateChanged(QString itemUID)
+{
+    Q_UNUSED(itemUID)
+    updateAppBadge();
+    AIActionMapWidget *map = mapWidget();
+    if (map && m_actionDockWidget && map->selectedLibraryUID() == QLatin1String(kReviewNextSteps))
+        m_actionDockWidget->dayBreakUpdate(true);
+}
+
+void MainWindowQMLIntegrated::reloadAfterSync()
+{
+    qCDebug(lcApp) << "void MainWindowQMLIntegrated::reloadAfterSync()";
+    if (m_startupPrepIsRunning)
+        return;
+    if (AIActionMapWidget *map = mapWidget())
+        map->reloadLibrary();
+    if (m_actionDockWidget)
+        m_actionDockWidget->reloadWithFilterApplied(true, false);
+    XAMyDayHandler *myDay = globalMyDayHandler();
+    if (myDay && myDay->isMyDayOverlayVisible()) {
+        qCDebug(lcApp) << "MyDay Window is on screen > reloading";
+        myDay->reloadModelRequested(QString());
+    }
+}
+
+void MainWindowQMLIntegrated::viewShowRefreshAllTriggered() { reloadAfterSync(); }
+
+void MainWindowQMLIntegrated::mapRequestsClosePicker()
+{
+    if (m_quickAddInspector)
+        m_quickAddInspector->closeAllPicker();
+}
+
+qint64 MainWindowQMLIntegrated::msecsToNextDaybreak(const QDateTime &now)
+{
+    const QDateTime local = now.toLocalTime();
+    const QDateTime midnight(local.date().addDays(1), QTime(0, 0), Qt::LocalTime);
+    return local.msecsTo(midnight);
+}
+
+void MainWindowQMLIntegrated::setNextDaybreakTimer()
+{
+    const QDateTime now = ActionModel::currentDateTime().toLocalTime();
+    const qint64 interval = msecsToNextDaybreak(now);
+    if (!m_dayBreakTimer) {
+        m_dayBreakTimer = new QTimer(this);
+        m_dayBreakTimer->setObjectName(QStringLiteral("dayBreakTimer"));
+        connect(m_dayBreakTimer, SIGNAL(timeout()), this, SLOT(dayBreakUpdate()));
+    }
+    m_dayBreakTimer->start(int(qMax<qint64>(interval, 1)));
+    qCDebug(lcApp) << "Daybreak Timer in " << interval << " ms" << now << " to " << now.addMSecs(interval);
+}
+
+void MainWindowQMLIntegrated::dayBreakUpdate()
+{
+    qCDebug(lcApp) << "void MainWindowQMLIntegrated::dayBreakUpdate()";
+    if (m_dayBreakTimer && m_dayBreakTimer->isActive())
+        m_dayBreakTimer->stop();
+    if (m_actionDockWidget)
+        m_actionDockWidget->dayBreakUpdate(true);
+    if (AIActionMapWidget *map = mapWidget())
+        map->reloadCalendar();
+    setNextDaybreakTimer();
+    updateAppBadge();
+    reloadReminders();
+    if (globalIsMyDayViewVisible() && globalMyDayHandler())
+        globalMyDayHandler()->updateModelForMyDay();
+}
+
+void MainWindowQMLIntegrated::reloadReminders()
+{
+    qCDebug(lcApp) << "void MainWindowQMLIntegrated::reloadReminders()";
+    if (m_reminders)
+        m_reminders->registerNotifications();
+}
+
+// A burst of notices (a sync pull, an import) rebuilds the badge and the reminder queue once:
+// the work runs from a zero-delay timer that all notices of one pass of the event loop share.
+void MainWindowQMLIntegrated::updateAppBadge()
+{
+    if (!m_badgeTimer) {
+        m_badgeTimer = new QTimer(this);
+        m_badgeTimer->setSingleShot(true);
+        m_badgeTimer->setInterval(0);
+        connect(m_badgeTimer, &QTimer::timeout, this, &MainWindowQMLIntegrated::updateAppBadgeNow);
+    }
+    if (!m_badgeTimer->isActive())
+        m_badgeTimer->start();
+}
+
+void MainWindowQMLIntegrated::updateAppBadgeNow()
+{
+    qCDebug(lcApp) << "void MainWindowQMLIntegrated::updateAppBadge()";
+    reloadReminders();
+    if (QOperatingSystemVersion::currentType() == QOperatingSystemVersion::Windows
+        && QOperatingSystemVersion::current() < QOperatingSystemVersion::Windows7)
+        return;
+    const int badgeType = QSettings().value(QStringLiteral("appIconBadge"), 1).toInt();
+    int count = 0;
+    ActionModel *model = currentModel();
+    const QDate today = ActionModel::currentDateTime().toLocalTime().date();
+    const QDateTime dayStart(today, QTime(0, 0), Qt::LocalTime);
+    const QDateTime dayEnd(today, QTime(23, 59), Qt::LocalTime);
+    if (badgeType == 1 && model) {
+        count = model->getCountForModel(QString(), QLatin1String(kReviewNextSteps), 0, 0, QString(), dayStart, dayEnd,
+                                        7, 1, 0, QString(), QString(), -1, -1);
+        qCDebug(lcApp) << "SET BADGE FOR TODAY TO " << count;
+    } else if (badgeType == 2 && model) {
+        count = model->getCountForModel(QString(), QLatin1String(kReviewNextSteps), 0, 0, QString(), QDateTime(),
+                                        dayStart, 7, 1, 0, QString(), QString(), -1, -1);
+        qCDebug(lcApp) << "SET BADGE FOR OVERDUE TO " << count;
+    } else if (badgeType == 3 && mapWidget()) {
+        count = mapWidget()->projectCounterForUID(QLatin1String(kInbox));
+        qCDebug(lcApp) << "SET BADGE FOR INBOX TO " << count;
+    }
+    if (m_taskBar)
+        m_taskBar->setBadge(count);
+}
+
+void MainWindowQMLIntegrated::moveAllOverdueToToday()
+{
+    QTimer::singleShot(1, this, &MainWindowQMLIntegrated::_moveAllOverdueToToday);
+}
+
+void MainWindowQMLIntegrated::_moveAllOverdueToToday()
+{
+    XAQMLHelper dialog;
+    const int answer = dialog.execDialogForApplication(
+        tr("Move all Overdue items to Today"), tr("Move all Overdue items to Today"),
+        tr("Do you really want to reschedule the next review of all overdue items for today? This action cannot be "
+           "undone."),
+        QString(), QString(), tr("Cancel"), tr("Move to Today"));
+    qCDebug(lcApp) << "DIALOG RETURN VALUE: " << answer;
+    if (answer != XAQMLHelper::ConfirmButton)
+        return;
+    if (AIActionMapWidget *map = mapWidget())
+        map->moveAllOverdueToToday();
+    emit requestUpdateAppBadgeOnUIThread();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Comment inspector windows
+
+void MainWindowQMLIntegrated::showCommentInspector(QString uid, int itemType)
+{
+    qCDebug(lcApp) << "void MainWindowQMLIntegrated::showCommentInspector" << uid << itemType;
+    if (QSettings().value(QStringLiteral("displayCommentEditorInplace"), false).toBool()) {
+        loadAppCommentInspector(uid, itemType);
+        return;
+    }
+    if (AICommentInspector *window = m_commentInspectors.value(uid)) {
+        window->show();
+        window->raise();
+        return;
+    }
+    auto *window = new AICommentInspector;
+    connect(window, SIGNAL(closeRequested(QString)), this, SLOT(closeCommentInspector(QString)));
+    connect(window, SIGNAL(projectCommentUpdated(QString)), this, SLOT(projectDataChanged(QString)));
+    connect(window, SIGNAL(contextCommentUpdated(QString)), this, SLOT(contextDataChanged(QString)));
+    window->setModel(currentModel());
+    if (itemType == 1)
+        window->showForProject(uid, true);
+    else if (itemType == 2)
+        window->showForContext(uid, true);
+    else
+        window->showForTask(uid, true);
+    m_commentInspectors.insert(uid, window);
+}
+
+void MainWindowQMLIntegrated::showCommentInspector(QString uid) { showCommentInspector(uid, 0); }
+void MainWindowQMLIntegrated::showCommentInspectorForProject(QString uid) { showCommentInspector(uid, 1); }
+void MainWindowQMLIntegrated::showCommentInspectorForContext(QString uid) { showCommentInspector(uid, 2); }
+
+void MainWindowQMLIntegrated::closeCommentInspector(QString uid)
+{
+    qCDebug(lcApp) << "void MainWindowQMLIntegrated::closeCommentInspector(QString uid)" << uid;
+    if (QSettings().value(QStringLiteral("displayCommentEditorInplace"), false).toBool()) {
+        unloadAppCommentInspector();
+        return;
+    }
+    AICommentInspector *window = m_commentInspectors.take(uid);
+    if (!window)
+        return;
+    window->saveCachedUpdate();
+    disconnect(window, nullptr, this, nullptr);
+    window->hide();
+    if (AICommentInspector *older = m_closingCommentInspectors.value(uid))
+        if (older != window)
+            older->deleteLater();
+    m_closingCommentInspectors.insert(uid, window);
+    QTimer::singleShot(100, this, &MainWindowQMLIntegrated::_closeCommentInspector);
+}
+
+void MainWindowQMLIntegrated::_closeCommentInspector()
+{
+    for (AICommentInspector *window : qAsConst(m_closingCommentInspectors))
+        delete window;
+    m_closingCommentInspectors.clear();
+}
+
+void MainWindowQMLIntegrated::closeAllCommentInspectors()
+{
+    qCDebug(lcApp) << "void MainWindowQMLIntegrated::closeAllCommentInspectors()";
+    for (auto it = m_commentInspectors.begin(); it != m_commentInspectors.end(); ++it) {
+        AICommentInspector *window = it.value();
+        // A pending edit is not lost at shutdown.
+        window->saveCachedUpdate();
+        window->hide();
+        disconnect(window, nullptr, this, nullptr);
+        if (AICommentInspector *older = m_closingCommentInspectors.value(it.key()))
+            if (older != window)
+                delete older;
+        m_closingCommentInspectors.insert(it.key(), window);
+    }
+    m_commentInspectors.clear();
+    _closeCommentInspector();
+}
+
+void MainWindowQMLIntegrated::loadAppCommentInspector(QString uid, int itemType)
+{
+    qCDebug(lcApp) << "void MainWindowQMLIntegrated::loadAppCommentInspector" << uid << itemType;
+    ActionModel *model = currentModel();
+    if (!model || !m_rootObject)
+        return;
+    m_inplaceCommentUID = uid;
+    m_inplaceCommentType = itemType;
+    QMetaObject::invokeMethod(m_rootObject.data(), "loadCommentInspector", Qt::DirectConnection);
+    QString note;
+    if (itemType == 0)
+        note = model->getHTMLCommentForUID(uid);
+    else if (itemType == 1)
+        note = model->getProjectCommentForProjectUID(uid);
+    else if (itemType == 2)
+        note = model->getContextCommentForContextUID(uid);
+    QObject *loader = findInRoot(QStringLiteral("applicationCommentInspector_"));
+    QObject *editor = loader ? loader->property("item").value<QObject *>() : nullptr;
+    if (!editor)
+        return;
+    if (m_commentHandler) {
+        m_commentHandler->setEditorItem(editor);
+        m_commentHandler->setModel(model);
+        m_commentHandler->loadComment(note, uid, itemType);
+    }
+    bool readOnly = false;
+    if (itemType == 0)
+        readOnly = model->isProjectReadOnly(true, model->getProjectUIDForUID(uid));
+    else if (itemType == 1)
+        readOnly = model->isProjectReadOnly(true, uid);
+    editor->setProperty("itemIsReadOnly", readOnly);
+    QMetaObject::invokeMethod(editor, "activateInputFocus", Qt::DirectConnection);
+    if (note.isEmpty())
+        QMetaObject::invokeMethod(editor, "setupInputForEmptyComment", Qt::DirectConnection);
+}
+
+void MainWindowQMLIntegrated::loadAppCommentInspector(QString uid) { loadAppCommentInspector(uid, 0); }
+
+void MainWindowQMLIntegrated::hideCommentInspector()
+{
+    qCDebug(lcApp) << "void MainWindowQMLIntegrated::hideCommentInspector()";
+    QObject *loader = findInRoot(QStringLiteral("applicationCommentInspector_"));
+    QObject *editor = loader ? loader->property("item").value<QObject *>() : nullptr;
+    ActionModel *model = currentModel();
+    // Only a text the editor really holds is written, by uid, through the model of this moment.
+    const QVariant edited = editor ? editor->property("itemComment") : QVariant();
+    if (editor && model && edited.isValid()) {
+        const QString uid = editor->property("itemUID").toString();
+        const int type = editor->property("itemType").toInt();
+        const QString text = edited.toString();
+        if (!uid.isEmpty() && uid == m_inplaceCommentUID) {
+            if (type == 0 && text != model->getHTMLCommentForUID(uid)) {
+                if (model->setCommentForUID(uid, text))
+                    model->setValueForUID(uid, QStringLiteral("delegatedto"), QStringLiteral("1"));
+            } else if (type == 1 && text != model->getProjectCommentForProjectUID(uid)
+                       && !model->isProjectReadOnly(false, uid)) {
+                if (model->setProjectCommentForProjectUID(uid, text) && mapWidget())
+                    mapWidget()->reloadValuesForProjectSettingsInspector();
+            } else if (type == 2 && text != model->getContextCommentForContextUID(uid)) {
+                if (model->setContextCommentForContextUID(uid, text) && mapWidget())
+                    mapWidget()->reloadValuesForContextSettingsInspector();
+            }
+        }
+    }
+    QTimer::singleShot(1, this, &MainWindowQMLIntegrated::unloadAppCommentInspector);
+}
+
+void MainWindowQMLIntegrated::unloadAppCommentInspector()
+{
+    m_inplaceCommentUID.clear();
+    if (m_rootObject)
+        QMetaObject::invokeMethod(m_rootObject.data(), "unloadCommentInspector", Qt::DirectConnection);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Task commands
+
+namespace {
+bool exactlyOneSelected(AIActionDockWidget *dock)
+{
+    return dock && dock->selectedRows().size() == 1;
+}
+}
+
+void MainWindowQMLIntegrated::addNewItemAsDefault(int addAtLevel)
+{
+    qCDebug(lcApp) << "void MainWindowQMLIntegrated::addNewItemAsDefault(int addAtLevel)" << addAtLevel;
+    if (m_actionDockWidget && !isCurrentListReadOnly())
+        m_actionDockWidget->addNewItem(-1, addAtLevel, true);
+}
+void MainWindowQMLIntegrated::addNewItemAsAction(int addAtLevel)
+{
+    if (m_actionDockWidget && !isCurrentListReadOnly())
+        m_actionDockWidget->addNewItem(0, addAtLevel, true);
+}
+void MainWindowQMLIntegrated::addNewItemAsInformation(int addAtLevel)
+{
+    if (m_actionDockWidget && !isCurrentListReadOnly())
+        m_actionDockWidget->addNewItem(1, addAtLevel, true);
+}
+void MainWindowQMLIntegrated::addNewItemAsDecision(int addAtLevel)
+{
+    if (m_actionDockWidget && !isCurrentListReadOnly())
+        m_actionDockWidget->addNewItem(2, addAtLevel, true);
+}
+void MainWindowQMLIntegrated::addNewItemAtSublevelAsDefault() { addNewItemAsDefault(0); }
+void MainWindowQMLIntegrated::addNewItemAtCurrentLevelAsDefault() { addNewItemAsDefault(1); }
+void MainWindowQMLIntegrated::addNewItemAtTopLevelAsDefault() { addNewItemAsDefault(2); }
+
+void MainWindowQMLIntegrated::addNewDropItem(QDropEvent *event, QString targetUID)
+{
+    qCDebug(lcApp) << "MainWindowQMLIntegrated::addNewDropItem";
+    if (!event || !m_actionDockWidget)
+        return;
+    QSettings settings;
+    QDateTime review;
+    QString label = tr("Inbox");
+    if (targetUID == QLatin1String("INTERNAL REVIEW TODAY")) {
+        review = QDateTime::currentDateTime().addSecs(3600 * settings.value(QStringLiteral("dropFrameTimeOffsetToday"), 0).toInt());
+        label = tr("Inbox for review today");
+    } else if (targetUID == QLatin1String("INTERNAL REVIEW TOMORROW")) {
+        review = QDateTime::currentDateTime()
+                     .addSecs(3600 * settings.value(QStringLiteral("dropFrameTimeOffsetTomorrow"), 0).toInt())
+                     .addDays(1);
+        label = tr("Inbox for review tomorrow");
+    }
+    m_actionDockWidget->addNewDropItem(event, true, QLatin1String(kInbox), review, QString());
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    qCInfo(lcApp) << tr("URL added to ") + label;
+    if (targetUID == QLatin1String("INTERNAL REVIEW TODAY") || targetUID == QLatin1String("INTERNAL REVIEW TOMORROW"))
+        m_actionDockWidget->dayBreakUpdate(true);
+    disableFirstRun();
+}
+
+void MainWindowQMLIntegrated::addItemRequestedByOSService(QString title, QString note, QString targetUID, int option)
+{
+    goToInbox();
+    if (m_actionDockWidget)
+        m_actionDockWidget->addItemByOSService(title, note, targetUID, option, false);
+    qCInfo(lcApp) << tr("Task added to Inbox");
+}
+
+void MainWindowQMLIntegrated::addDroppedFileRequestedByOSService(QString title, QString filepath, QString targetUID,
+                                                                 int option)
+{
+    goToInbox();
+    if (m_actionDockWidget)
+        m_actionDockWidget->addItemByOSService(title, filepath, targetUID, option, true);
+    qCInfo(lcApp) << tr("Task added to Inbox");
+}
+
+void MainWindowQMLIntegrated::addURLToDatabase(QUrl url)
+{
+    qCDebug(lcApp) << "void MainWindowQMLIntegrated::addURLToDatabase(QUrl url)" << url.toString();
+    if (!url.toString().isEmpty() && m_actionDockWidget)
+        m_actionDockWidget->addNewItem(url, url.toString());
+}
+
+void MainWindowQMLIntegrated::dropURLOnMap(int x, int y, QString uri, QString urlname, QString projectUID,
+                                           int modelType, QString comment)
+{
+    if (AIActionMapWidget *map = mapWidget())
+        map->dropURLOnMap(x, y, uri, urlname, projectUID, modelType, comment);
+}
+
+void MainWindowQMLIntegrated::copy()
+{
+    if (exactlyOneSelected(m_actionDockWidget) && mapWidget()->isEditing()) {
+        qCDebug(lcApp) << "ACTIONMAP IS EDITING >> COPY SELECTED TEXT";
+        mapWidget()->copySelectedText();
+    }
+}
+
+void MainWindowQMLIntegrated::cut()
+{
+    if (exactlyOneSelected(m_actionDockWidget) && mapWidget()->isEditing())
+        mapWidget()->cutSelectedText();
+}
+
+void MainWindowQMLIntegrated::paste()
+{
+    if (exactlyOneSelected(m_actionDockWidget) && mapWidget()->isEditing())
+        mapWidget()->pasteText();
+}
+
+void MainWindowQMLIntegrated::pastedTaskTexts(const QMimeData *mime, QString *title, QString *note)
+{
+    title->clear();
+    note->clear();
+    if (mime && mime->hasText()) {
+        const QString text = mime->text();
+        const int n = text.indexOf(QLatin1Char('\n'));
+        if (n > 0) {
+            *title = text.left(n);
+            // Plain text becomes a rich-text note: it is escaped first.
+            *note = text.toHtmlEscaped();
+            note->replace(QLatin1Char('\n'), QLatin1String("<br>"));
+            note->replace(QLatin1Char(' '), QLatin1String("&nbsp;"));
+        } else {
+            *title = text;
+        }
+    } else if (mime && mime->hasHtml()) {
+        const QString html = mime->html();
+        int n = html.indexOf(QLatin1String("<br>"));
+        if (n < 0)
+            n = html.indexOf(QLatin1String("<br />"));
+        if (n < 0)
+            n = html.indexOf(QLatin1String("<br/>"));
+        if (n > 0) {
+            *title = XADBHelper::extractPlainTextFromHTML(html.left(n), true);
+            *note = html;
+        } else {
+            *title = XADBHelper::extractPlainTextFromHTML(html, true);
+        }
+    }
+}
+
+void MainWindowQMLIntegrated::pasteAsTask()
+{
+    qCDebug(lcApp) << "void MainWindowQMLIntegrated::pasteAsTask()";
+    if (!m_actionDockWidget || isCurrentListReadOnly())
+        return;
+    QString title;
+    QString note;
+    pastedTaskTexts(QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard), &title, &note);
+    const QString uid = m_actionDockWidget->addNewQuickTask(mapWidget()->selectedLibraryUID(),
+                                                           QStringLiteral("PASTED: ") + title, note, QString(),
+                                                           QString(), QString());
+    if (uid.isEmpty())
+        return;
+    if (ActionModel *model = currentModel()) {
+        const QModelIndex index = model->indexForUID(uid, QString());
+        if (index.isValid())
+            m_actionDockWidget->updateAndSelect(index, true);
+    }
+    raise();
+}
+
+void MainWindowQMLIntegrated::clipboardContentChanged(QClipboard::Mode clipboardMode)
+{
+    qCDebug(lcApp) << "void MainWindowQMLIntegrated::clipboardContentChanged(QClipboard::Mode clipboardMode)"
+                   << clipboardMode;
+    updateMenuEdit();
+}
+
+void MainWindowQMLIntegrated::deleteItem()
+{
+    if (exactlyOneSelected(m_actionDockWidget)) {
+        if (mapWidget()->isEditing())
+            mapWidget()->selectAllText();
+        else if (!isCurrentListReadOnly())
+            mapWidget()->delSelectedItem();
+    }
+    updateMenuEdit();
+}
+
+void MainWindowQMLIntegrated::delSelectedItem()
+{
+    if (m_actionDockWidget && !isCurrentListReadOnly())
+        m_actionDockWidget->delSelectedItem();
+}
+
+void MainWindowQMLIntegrated::selectAll()
+{
+    AIActionMapWidget *map = mapWidget();
+    if (!map)
+        return;
+    if ((m_actionDockWidget->currentIndex().isValid() || exactlyOneSelected(m_actionDockWidget)) && map->isEditing())
+        map->selectAllText();
+    else
+        map->selectAll();
+    updateMenuEdit();
+}
+
+void MainWindowQMLIntegrated::deselectItem()
+{
+    if (m_actionDockWidget)
+        m_actionDockWidget->deselectAll();
+    updateMenuEdit();
+}
+
+void MainWindowQMLIntegrated::findItem()
+{
+    if (AIActionMapWidget *map = mapWidget())
+        map->focusSearchField();
+}
+
+void MainWindowQMLIntegrated::startInlineEditForSelection()
+{
+    if (m_actionDockWidget)
+        m_actionDockWidget->editCurrentSelection();
+}
+
+void MainWindowQMLIntegrated::endEdit(bool success)
+{
+    qCDebug(lcApp) << "void MainWindowQMLIntegrated::endEdit(bool success)" << success;
+    QTimer::singleShot(10, this, &MainWindowQMLIntegrated::_endEditSuccess);
+}
+
+void MainWindowQMLIntegrated::_endEditSuccess()
+{
+    if (AIActionMapWidget *map = mapWidget())
+        map->endEdit(true);
+}
+
+bool MainWindowQMLIntegrated::duplicate(bool autoEdit)
+{
+    qCDebug(lcApp) << "bool MainWindowQMLIntegrated::duplicate(bool autoEdit)" << autoEdit;
+    AIActionMapWidget *map = mapWidget();
+    ActionModel *model = currentModel();
+    if (!map || !model || map->selectionCount() != 1)
+        return false;
+    const QString uid = map->currentUID();
+    if (uid.isEmpty() || isCurrentListReadOnly() || model->isTaskReadOnly(uid))
+        return false;
+    const QModelIndex index = model->indexForUID(uid, QString());
+    const QString copy = model->appendRowAsSiblingUsingTemplate(-1, index, uid);
+    if (copy.isEmpty())
+        return false;
+    itemCountInCurrentListChanged(uid, QString());
+    map->clearSelection();
+    map->reloadAndFocusDocument();
+    if (QObject *node = map->nodeForUID(copy)) {
+        map->focusItem(node);
+        if (autoEdit)
+            map->edit();
+    }
+    return true;
+}
+
+void MainWindowQMLIntegrated::duplicatePlain(bool autoEditInInspector)
+{
+    if (duplicate(false) && autoEditInInspector)
+        mapWidget()->editInspectorTitle();
+}
+
+void MainWindowQMLIntegrated::convertItemToProject(QString uid)
+{
+    s_convertItemToProjectPrepUID = uid;
+    QTimer::singleShot(1, this, &MainWindowQMLIntegrated::_prepConvertItemToProject);
+}
+
+void MainWindowQMLIntegrated::_prepConvertItemToProject()
+{
+    qCDebug(lcApp) << "void MainWindowQMLIntegrated::_prepConvertItemToProject() _convertItemToProjectPrepUID "
+                   << s_convertItemToProjectPrepUID;
+    ActionModel *model = currentModel();
+    if (!model || !m_actionDockWidget)
+        return;
+    QString uid = s_convertItemToProjectPrepUID;
+    if (uid.isEmpty()) {
+        if (m_actionDockWidget->displaysAsList() || m_actionDockWidget->displaysAsListWithPreview()) {
+            const QStringList selected = m_actionDockWidget->getSelectedUIDList();
+            if (selected.size() == 1)
+                uid = selected.first();
+        } else {
+            uid = mapWidget()->currentUID();
+        }
+    }
+    XAQMLHelper dialog;
+    if (uid.isEmpty()) {
+        dialog.execDialogForApplication(tr("Convert to Project"), tr("Convert Tasks to Project"),
+                                        tr("You need to select the top level task that has to be converted to a "
+                                           "project.<br/><br/>All subtasks will be moved to the new project "
+                                           "automatically."),
+                                        QString(), QString(), tr("Close"), QString());
+        return;
+    }
+    const bool subtasks = model->hasSubtasks(uid);
+    const int answer = dialog.execDialogForApplication(
+        tr("Convert to Project"), subtasks ? tr("Convert Task with Subtasks to Project") : tr("Convert Task to Project"),
+        subtasks ? tr("This action will convert the selected task into a new project and move all subtasks "
+                      "(including completed and deleted) to the new Project. This action cannot be undone.")
+                 : tr("This action will convert the selected task into a new project. This action cannot be undone."),
+        QString(), QString(), tr("Cancel"), tr("Convert to Project"));
+    qCDebug(lcApp) << "DIALOG RETURN VALUE: " << answer;
+    if (answer == XAQMLHelper::ConfirmButton)
+        _convertItemToProject(uid);
+}
+
+void MainWindowQMLIntegrated::_convertItemToProject(QString uid)
+{
+    ActionModel *model = currentModel();
+    if (!model)
+        return;
+    // The model refuses a task of a read-only shared project and answers with an empty uid.
+    const QString project = model->convertUIDToProject(uid);
+    if (project.isEmpty())
+        return;
+    reloadLibraryWithViewOptions(true, false);
+    selectLibraryTab(1);
+    projectSelectionChanged(QStringLiteral("P"), project, QString());
+}
+
+void MainWindowQMLIntegrated::sendCurrentItemByEmail()
+{
+    if (!m_actionDockWidget)
+        return;
+    const QModelIndex index = m_actionDockWidget->currentIndex();
+    if (index.isValid())
+        XAHelper::sendItemByEmail(index);
+}
+
+void MainWindowQMLIntegrated::closeActiveWindow()
+{
+    if (QWindow *window = QGuiApplication::focusWindow()) {
+        qCDebug(lcApp) << "found active window " << window->objectName();
+        window->close();
+        return;
+    }
+    close();
+}
+
+void MainWindowQMLIntegrated::closeInputPicker()
+{
+    if (m_quickAddInspector)
+        m_quickAddInspector->closeAllPicker();
+    if (m_actionDockWidget) {
+        m_actionDockWidget->closeAllPicker();
+        mapWidget()->hideContextMenu();
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Attachment commands
+
+QString MainWindowQMLIntegrated::viewerFolderPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/attachment-viewer");
+}
+
+void MainWindowQMLIntegrated::removeViewerFolder()
+{
+    QDir dir(viewerFolderPath());
+    if (dir.exists())
+        dir.removeRecursively();
+}
+
+bool MainWindowQMLIntegrated::isExecutableFileName(const QString &fileName)
+{
+    static const QStringList types {
+        "exe", "com", "bat", "cmd", "scr", "pif", "msi", "msp", "cpl", "msc", "jar", "js", "jse", "vbs", "vbe",
+        "wsf", "wsh", "ps1", "psm1", "hta", "lnk", "url", "reg", "inf", "scf", "sh", "bash", "csh", "ksh", "zsh",
+        "py", "pyw", "pl", "rb", "php", "desktop", "appimage", "run", "bin", "app", "command", "elf", "dll", "so",
+        "apk", "deb", "rpm", "application", "gadget", "ws",
+    };
+    const QFileInfo info(fileName);
+    if (types.contains(info.suffix().toLower()))
+        return true;
+    return info.exists() && info.isExecutable() && !info.isDir();
+}
+
+void MainWindowQMLIntegrated::openLocalFileWithSystem(const QString &path)
+{
+    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+void MainWindowQMLIntegrated::addAttachmentToItem(QString uid)
+{
+    qCDebug(lcApp) << "void MainWindowQMLIntegrated::addAttachmentToItem(QString uid)" << uid;
+    if (!uid.isEmpty())
+        _addAttachmentOnDesktopToItem(uid);
+}
+
+void MainWindowQMLIntegrated::addAttachmentToSelection()
+{
+    if (!m_actionDockWidget)
+        return;
+    const QString uid = m_actionDockWidget->currentUID();
+    if (uid.isEmpty())
+        return;
+    addAttachmentToItem(uid);
+    AIActionMapWidget *map = mapWidget();
+    map->reloadNode(map->currentIndex());
+    map->selectIndex(map->currentIndex());
+}
+
+void MainWindowQMLIntegrated::_addAttachmentOnDesktopToItem(QString uid)
+{
+    const QStringList documents = QStandardPaths::standardLocations(QStandardPaths::DocumentsLocation);
+    const QString file = QFileDialog::getOpenFileName(nullptr, tr("Add Attachment"),
+                                                      documents.isEmpty() ? QString() : documents.first(),
+                                                      tr("Files (*.*)"));
+    if (!file.isEmpty())
+        _addAttachmentWithPathToItem(QUrl::fromLocalFile(file).toString(), uid);
+}
+
+void MainWindowQMLIntegrated::_addAttachmentOnMobileToItem(QString uid)
+{
+    if (!m_rootObject)
+        return;
+    QMetaObject::invokeMethod(m_rootObject.data(), "loadFilePicker", Qt::DirectConnection);
+    if (QObject *picker = findInRoot(QStringLiteral("applicationFilePicker_"))) {
+        picker->setProperty("operationMode", QStringLiteral("ADDFILEPICKER"));
+        picker->setProperty("itemUID", uid);
+        QMetaObject::invokeMethod(picker, "show", Qt::DirectConnection);
+    }
+}
+
+void MainWindowQMLIntegrated::_addAttachmentWithPathToItem(QString filename, QString uid)
+{
+    qCDebug(lcApp) << "void MainWindowQMLIntegrated::_addAttachmentWithPathToItem(QString filename, QString uid)"
+                   << filename << uid;
+    ActionModel *model = currentModel();
+    if (filename.isEmpty() || !model)
+        return;
+    if (model->isTaskReadOnly(uid)) {
+        qCInfo(lcApp) << "attachment refused: read-only shared project";
+        return;
+    }
+    if (!model->addAttachmentToUID(filename, uid))
+        return;
+    const QModelIndex index = model->indexForUID(uid, QString());
+    if (AIActionMapWidget *map = mapWidget())
+        map->reloadNode(index);
+}
+
+QStringList MainWindowQMLIntegrated::attachmentUIDsOfSelection()
+{
+    QStringList uids;
+    ActionModel *model = currentModel();
+    if (!model || !m_actionDockWidget)
+        return uids;
+    for (const QModelIndex &row : m_actionDockWidget->selectedRows()) {
+        const QString task = row.sibling(row.row(), 2).data().toString();
+        uids += model->getAttachmentListForUID(task, false);
+        uids.removeDuplicates();
+    }
+    return uids;
+}
+
+int MainWindowQMLIntegrated::saveAttachmentsOfSelectionTo(const QString &dir, int *failures)
+{
+    int saved = 0;
+    *failures = 0;
+    ActionModel *model = currentModel();
+    if (!model)
+        return 0;
+    for (const QString &uid : attachmentUIDsOfSelection()) {
+        if (model->saveAttachmentToFolderForUID(uid, dir, false).isEmpty())
+            ++*failures;
+        else
+            ++saved;
+    }
+    return saved;
+}
+
+void MainWindowQMLIntegrated::saveAttachmentsForSelection()
+{
+    if (!attachmentUIDsOfSelection().isEmpty())
+        QTimer::singleShot(1, this, &MainWindowQMLIntegrated::_saveAttachmentsForSelectionOnDesktop);
+}
+
+void MainWindowQMLIntegrated::_saveAttachmentsForSelectionOnDesktop()
+{
+    const QStringList downloads = QStandardPaths::standardLocations(QStandardPaths::DownloadLocation);
+    const QString dir = QFileDialog::getExistingDirectory(nullptr, tr("Save Attachments to"),
+                                                          downloads.isEmpty() ? QString() : downloads.first(),
+                                                          QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    if (dir.isEmpty())
+        return;
+    qCDebug(lcApp) << "SAVING ALL ATTACHMENTS TO " << dir;
+    int failures = 0;
+    const int saved = saveAttachmentsOfSelectionTo(dir, &failures);
+    if (saved > 0)
+        openLocalFileWithSystem(dir);
+    if (failures > 0) {
+        XAQMLHelper dialog;
+        const int result = dialog.execDialogForApplication(
+            tr("Save attachments"), tr("Error saving attachments"),
+            tr("An error occurred while saving attachments. Please check write privileges and available space."),
+            QString(), QString(), tr("Close"), QString());
+        qCDebug(lcApp) << "result = " << result;
+    }
+}
+
+void MainWindowQMLIntegrated::_saveAttachmentsForSelectionOnMobile()
+{
+    if (!m_rootObject)
+        return;
+    QMetaObject::invokeMethod(m_rootObject.data(), "loadFilePicker", Qt::DirectConnection);
+    if (QObject *picker = findInRoot(QStringLiteral("applicationFilePicker_"))) {
+        picker->setProperty("operationMode", QStringLiteral("SAVETOFOLDERPICKER"));
+        QMetaObject::invokeMethod(picker, "show", Qt::DirectConnection);
+    }
+}
+
+void MainWindowQMLIntegrated::_saveAttachmentsForSelectionWithPath(QString dir)
+{
+    qCDebug(lcApp) << "void MainWindowQMLIntegrated::_saveAttachmentsForSelectionWithPath(QString dir)" << dir;
+    if (dir.isEmpty())
+        return;
+    int failures = 0;
+    saveAttachmentsOfSelectionTo(dir, &failures);
+    XAQMLHelper dialog;
+    if (failures > 0)
+        dialog.execDialogForApplication(
+            tr("Save attachments"), tr("Error saving attachments"),
+            tr("An error occurred while saving attachments. Please check write privileges and available space."),
+            QString(), QString(), tr("Close"), QString());
+    else
+        dialog.execDialogForApplication(tr("Save attachments"), tr("Attachments saved"),
+                                        tr("Your attachments have been saved successfully at ") + dir, QString(),
+                                        QString(), tr("Close"), QString());
+}
+
+void MainWindowQMLIntegrated::saveAttachment(QString uid)
+{
+    qCDebug(lcApp) << "void MainWindowQMLIntegrated::saveAttachment(QString uid)" << uid;
+    ActionModel *model = currentModel();
+    if (!model)
+        return;
+    const QString link = model->getAttachmentLinkForUID(uid);
+    qCDebug(lcApp) << "urlhandler" << link;
+    const int dot = link.lastIndexOf(QLatin1Char('.'));
+    const QString extension = dot < 0 ? link : link.mid(dot + 1);
+    const QString selected = QStringLiteral("Default (*.") + extension + QLatin1Char(')');
+    const QString filters = selected + QStringLiteral(";;")
+        + tr("PNG Images (*.png);;JPG Images (*.jpg);;Text files (*.txt);;XML files (*.xml)");
+    QString chosenFilter = selected;
+    const QString file = QFileDialog::getSaveFileName(nullptr, tr("Save File"), QString(), filters, &chosenFilter);
+    if (file.isEmpty())
+        return;
+    model->saveAttachmentToPathForUID(uid, file);
+    const bool written = QFileInfo::exists(file);
+    qCDebug(lcApp) << "BLOB writeSuccess: " << written;
+    if (written) {
+        const QString folder = QFileInfo(file).absolutePath();
+        qCDebug(lcApp) << "savedFolder" << folder;
+        openLocalFileWithSystem(folder);
+    }
+}
+
+void MainWindowQMLIntegrated::openViewerForAttachment(QString uid)
+{
+    ActionModel *model = currentModel();
+    if (!model)
+        return;
+    const QString link = model->getAttachmentLinkForUID(uid);
+    const QString scheme = QUrl(link).scheme().toLower();
+    static const QStringList webOrMail { "http", "https", "mailto", "message" };
+    if (webOrMail.contains(scheme)) {
+        qCDebug(lcApp) << "URL Handler: " << link;
+        QDesktopServices::openUrl(QUrl(link));
+        return;
+    }
+    // Anything else with a scheme of its own (not a drive letter, not a local file) is not opened.
+    if (scheme.size() > 1 && scheme != QLatin1String("file")) {
+        qCWarning(lcApp) << "attachment link not opened: scheme" << scheme;
+        return;
+    }
+    const QString folder = viewerFolderPath();
+    if (!QDir().mkpath(folder))
+        return;
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const QString path = model->saveAttachmentToFolderForUID(uid, folder, true);
+    if (path.isEmpty())
+        return;
+    qCDebug(lcApp) << "BLOB Handler: " << path;
+    addTemporaryFile(path);
+    if (isExecutableFileName(path)) {
+        XAQMLHelper dialog;
+        const int answer = dialog.execDialogForApplication(
+            tr("Open Attachment"), tr("Open Attachment"),
+            tr("The attachment \"%1\" is a program or script. Opening it runs it on this computer. Open it only when "
+               "you trust its source.")
+                .arg(QFileInfo(path).fileName()),
+            QString(), QString(), tr("Cancel"), tr("Open"));
+        if (answer != XAQMLHelper::ConfirmButton)
+            return;
+    }
+    openLocalFileWithSystem(path);
+}
+
+void MainWindowQMLIntegrated::shareAttachment(QString uid)
+{
+    qCDebug(lcApp) << "void MainWindowQMLIntegrated::shareAttachment(QString uid)" << uid;
+    openViewerForAttachment(uid);
+}
+
+void MainWindowQMLIntegrated::attachmentsChangedForUID(QString uid)
+{
+    qCDebug(lcApp) << "void MainWindowQMLIntegrated::attachmentsChangedForUID(QString uid)" << uid;
+    if (AIActionMapWidget *map = mapWidget()) {
+        map->reloadNode(map->currentIndex());
+        map->loadInspectorValues();
+    }
+}

@@ -1,0 +1,242 @@
+#include "xatutorialentries.h"
+
+#include "dbtransaction.h"
+#include "logcategories.h"
+#include "xadbhelper.h"
+#include "xaprivatecloudsynccontroller.h"
+#include "xaqmlhelper.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QDomDocument>
+#include <QDomElement>
+#include <QFile>
+
+// The tutorial data is compiled into the static library; nothing else references its resource
+// object, so it is registered before the first read. Outside any namespace, as Q_INIT_RESOURCE
+// requires.
+static void initTutorialResources()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    Q_INIT_RESOURCE(tutorial);
+}
+
+namespace {
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("XATutorialManager", text);
+}
+
+XATutorialEntries::OpenUrlFunction &openUrlFunction()
+{
+    static XATutorialEntries::OpenUrlFunction function = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
+    return function;
+}
+
+// Only the element's first child counts; an element without text gives "".
+QString firstChildText(const QDomElement &element)
+{
+    const QDomNode child = element.firstChild();
+    return child.isText() || child.isCDATASection() ? child.nodeValue() : QString();
+}
+}
+
+QString XATutorialEntries::resourcePath()
+{
+    return XADBHelper::getPathFromImportTemplateFolder(QStringLiteral("DemoDatabase.plist"));
+}
+
+bool XATutorialEntries::tutorialExists()
+{
+    return XADBHelper::getValueFromSQL(QStringLiteral("select count(*) from aiprojects where uid like ?"),
+                                       { QStringLiteral("%DEMOPROJECT%") })
+               .toInt()
+        > 0;
+}
+
+XATutorialEntries::Status XATutorialEntries::parse(const QString &text, QList<Entry> *entries, QString *errorText)
+{
+    entries->clear();
+    QDomDocument document;
+    QString message;
+    int line = 0;
+    int column = 0;
+    if (!document.setContent(text, false, &message, &line, &column)) {
+        qCWarning(lcApp) << "Error parsing Plist File - no valid document." << message << "Line: " << line
+                         << " Column: " << column;
+        if (errorText)
+            *errorText = tr("The tutorial data is damaged (line %1, column %2).").arg(line).arg(column);
+        return Status::NotParsable;
+    }
+    const QDomElement root = document.documentElement();
+    qCDebug(lcApp) << "root tag: " << root.tagName();
+    if (root.tagName() != QLatin1String("plist")) {
+        qCWarning(lcApp) << "Found wrong document root - no valid document.";
+        if (errorText)
+            *errorText = tr("The tutorial data is not a property list.");
+        return Status::WrongRoot;
+    }
+    if (root.hasAttribute(QStringLiteral("version")) && root.attribute(QStringLiteral("version")) != QLatin1String("1.0")) {
+        qCWarning(lcApp) << "Found wrong document root version - no valid document.";
+        if (errorText)
+            *errorText = tr("The tutorial data has an unknown version.");
+        return Status::WrongVersion;
+    }
+    qCDebug(lcApp) << "Plist File parsed.";
+
+    for (QDomElement array = root.firstChildElement(QStringLiteral("array")); !array.isNull();
+         array = array.nextSiblingElement(QStringLiteral("array"))) {
+        for (QDomElement dict = array.firstChildElement(QStringLiteral("dict")); !dict.isNull();
+             dict = dict.nextSiblingElement(QStringLiteral("dict"))) {
+            Entry entry;
+            // Elements come in pairs: a key and its value; a last key without value stays unset.
+            for (QDomElement key = dict.firstChildElement(); !key.isNull();) {
+                const QDomElement value = key.nextSiblingElement();
+                if (value.isNull())
+                    break;
+                const QString name = firstChildText(key);
+                const QString text = firstChildText(value);
+                qCDebug(lcApp) << "Found Key: " << key.tagName() << name;
+                qCDebug(lcApp) << "Found String: " << value.tagName() << text.size() << "characters";
+                if (name == QLatin1String("table"))
+                    entry.table = text;
+                else if (name == QLatin1String("uid"))
+                    entry.uid = text;
+                else if (name == QLatin1String("sql"))
+                    entry.sql = text;
+                else if (name == QLatin1String("type"))
+                    entry.type = text;
+                else if (name == QLatin1String("target"))
+                    entry.target = text;
+                key = value.nextSiblingElement();
+            }
+            entries->append(entry);
+        }
+    }
+    return Status::Created;
+}
+
+bool XATutorialEntries::isForThisPlatform(const Entry &entry)
+{
+    return entry.target.isEmpty() || entry.target.contains(QLatin1String("Windows"));
+}
+
+XATutorialEntries::Result XATutorialEntries::create(const QString &path, XAPrivateCloudSyncController *syncController)
+{
+    qCDebug(lcApp) << "void XATutorialManager::createTutorial(int tutorial)" << path;
+    initTutorialResources();
+    Result result;
+
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qCWarning(lcApp) << "Tutorial resource not readable:" << path << file.errorString();
+        result.status = Status::Unreadable;
+        result.errorText = file.errorString();
+        return result;
+    }
+    const QString text = QString::fromUtf8(file.readAll());
+    file.close();
+    if (text.isEmpty()) {
+        qCWarning(lcApp) << "Error reading plist from ressource file.";
+        result.status = Status::Empty;
+        result.errorText = tr("The tutorial data is empty.");
+        return result;
+    }
+
+    QList<Entry> entries;
+    result.status = parse(text, &entries, &result.errorText);
+    if (result.status != Status::Created)
+        return result;
+
+    // One time for every change-log row of the run.
+    const QString now = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+        + QStringLiteral(" +0000");
+    // One transaction for the run (one disk sync instead of one per row); each statement in a
+    // savepoint of its own, so that a failing one changes nothing and the run goes on.
+    const QSqlDatabase db = XADBHelper::masterDatabase();
+    DBTransaction run(db);
+    const auto step = [&db](const QString &sql, const QVariantList &binds) {
+        DBTransaction savepoint(db);
+        const bool ok = XADBHelper::runSQLNoLog(sql, binds);
+        if (ok)
+            savepoint.commit();
+        return ok;
+    };
+    for (const Entry &entry : qAsConst(entries)) {
+        qCDebug(lcApp) << "Process: " << entry.uid << "on: " << entry.table << entry.uid << entry.type << entry.target;
+        if (!isForThisPlatform(entry))
+            continue;
+        if (entry.type.isEmpty() || entry.table.isEmpty() || entry.sql.isEmpty())
+            continue;
+        // The statement comes from the program's own resource, run as it stands.
+        step(entry.sql, {});
+        ++result.statementsRun;
+        if (!entry.uid.isEmpty() && entry.type.toLower() == QLatin1String("insert")) {
+            step(QStringLiteral("INSERT INTO aisynclog (changetype, tablename, uid, dts) values (?, ?, ?, ?)"),
+                 { QStringLiteral("INSERT"), entry.table, entry.uid, now });
+            if (syncController)
+                syncController->dispatchSyncRequest(QStringLiteral("INSERT"), entry.table, entry.uid);
+        }
+    }
+    if (run.isActive() && !run.commit()) {
+        qCWarning(lcApp) << "Tutorial entries not stored";
+        result.status = Status::NotStored;
+        result.errorText = tr("The tutorial entries could not be stored in the database.");
+    }
+    return result;
+}
+
+bool XATutorialEntries::runTutorialCommand(XAPrivateCloudSyncController *syncController,
+                                           const std::function<void()> &entriesCreated, const QString &path)
+{
+    qCDebug(lcApp) << "void XATutorialManager::createTutorialEntries(int tutorial)";
+    if (tutorialExists()) {
+        XAQMLHelper().quickInfoDialog(
+            tr("Tutorial entries already exist"),
+            tr("The tutorial entries cannot be created in a database more than once. There are already entries in "
+               "this database from the tutorial. To start it again you have to create a new database "
+               "(Preferences > Storage)."),
+            tr("Close"));
+        return false;
+    }
+
+    const Result result = create(path.isEmpty() ? resourcePath() : path, syncController);
+    if (result.status != Status::Created) {
+        XAQMLHelper().quickInfoDialog(tr("Error"), result.errorText, tr("Close"));
+        return false;
+    }
+    if (entriesCreated)
+        entriesCreated();
+
+    XAQMLHelper dialog;
+    const int answer = dialog.execDialogForApplication(
+        tr("Tutorial entries created"), tr("Tutorial entries created"),
+        tr("The tutorial entries have been created in the Plumdeck database. To start the tutorial click on "
+           "'Tutorial' below or select it from the Help menu at any time."),
+        QString(), tr("Tutorial"), QString(), tr("Close"));
+    qCDebug(lcApp) << "DIALOG RETURN VALUE: " << answer;
+    if (answer == XAQMLHelper::InfoButton)
+        openSupportPage();
+    return true;
+}
+
+QUrl XATutorialEntries::supportPageUrl()
+{
+    return QUrl(tr("https://www.brindlewax.com/support"));
+}
+
+void XATutorialEntries::openSupportPage()
+{
+    openUrlFunction()(supportPageUrl());
+}
+
+void XATutorialEntries::setOpenUrlFunction(OpenUrlFunction function)
+{
+    if (!function)
+        function = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
+    openUrlFunction() = std::move(function);
+}

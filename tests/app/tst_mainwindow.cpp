@@ -1,0 +1,1181 @@
+#include "testenvironment.h"
+
+#include "actionmodel.h"
+#include "aiactiondockcontextmenuproxy.h"
+#include "aiactiondockwidget.h"
+#include "aiactionmapwidget.h"
+#include "aicommentinspector.h"
+#include "aiprojectdockcontextmenuproxy.h"
+#include "aiquickaddinspector.h"
+#include "mainwindowqmlintegrated.h"
+#include "testdatabase.h"
+#include "undoredoobject.h"
+#include "windowstaskbar.h"
+#include "xaqmlhelper.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QItemSelectionModel>
+#include <QLoggingCategory>
+#include <QMimeData>
+#include <QPointer>
+#include <QQmlApplicationEngine>
+#include <QSettings>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <ctime>
+#include <functional>
+
+namespace {
+bool run(const QString &sql, const QVariantList &binds = QVariantList())
+{
+    QSqlQuery query(TestDatabase::master());
+    query.prepare(sql);
+    for (const QVariant &value : binds)
+        query.addBindValue(value);
+    if (!query.exec())
+        qWarning() << sql << query.lastError().text();
+    return query.lastError().type() == QSqlError::NoError;
+}
+
+void task(const QString &uid, const QString &project, const QString &super = QString(), const QString &extra = QString(),
+          const QVariant &value = QVariant())
+{
+    run("insert into aiitems (uid, name, aiprojects_uid, super_uid) values (?, ?, ?, ?)", { uid, uid, project, super });
+    if (!extra.isEmpty())
+        run("update aiitems set " + extra + "=? where uid=?", { value, uid });   // extra: the test's own literal
+}
+
+QString valueOf(const QString &uid, const QString &field)
+{
+    return TestDatabase::value("select " + field + " from aiitems where uid=?", { uid }).toString();
+}
+
+// Collects the debug lines of one scope.
+QStringList *g_lines = nullptr;
+QtMessageHandler g_previous = nullptr;
+QLoggingCategory::CategoryFilter g_previousFilter = nullptr;
+bool g_appDebug = false;
+void appDebugFilter(QLoggingCategory *category)
+{
+    if (g_previousFilter)
+        g_previousFilter(category);
+    if (qstrcmp(category->categoryName(), "plumdeck.app") == 0 && g_appDebug)
+        category->setEnabled(QtDebugMsg, true);
+}
+void collect(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (g_lines)
+        *g_lines << message;
+    if (type != QtDebugMsg && g_previous)
+        g_previous(type, context, message);
+}
+struct LogCapture
+{
+    QStringList lines;
+    LogCapture()
+    {
+        g_appDebug = true;
+        g_previousFilter = QLoggingCategory::installFilter(appDebugFilter);
+        g_lines = &lines;
+        g_previous = qInstallMessageHandler(collect);
+    }
+    ~LogCapture()
+    {
+        qInstallMessageHandler(g_previous);
+        g_lines = nullptr;
+        g_appDebug = false;
+        QLoggingCategory::installFilter(g_previousFilter);
+    }
+    // The uids a map operation was called with, in order.
+    QStringList calls(const QString &operation) const
+    {
+        QStringList uids;
+        for (const QString &line : lines)
+            if (line.startsWith("void AIActionMapWidget::" + operation + "("))
+                uids << line.section('"', 1, 1);
+        return uids;
+    }
+};
+
+// Records the URLs handed to the system's handler.
+class UrlSink : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl &url) { urls << url; }
+};
+
+// Switches the process time zone for one scope.
+class TimeZoneGuard
+{
+public:
+    explicit TimeZoneGuard(const QByteArray &zone)
+        : m_old(qgetenv("TZ")), m_had(qEnvironmentVariableIsSet("TZ"))
+    {
+        qputenv("TZ", zone);
+        tzset();
+    }
+    ~TimeZoneGuard()
+    {
+        if (m_had)
+            qputenv("TZ", m_old);
+        else
+            qunsetenv("TZ");
+        tzset();
+    }
+
+private:
+    QByteArray m_old;
+    bool m_had;
+};
+}
+
+// The main window controller with its task list and map view controllers on a real database,
+// without the main window's QML.
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+
+    void signalsReachTheirSlots();
+    void navigation_data();
+    void navigation();
+    void navigationAcrossViewKinds();
+    void menuStates_data();
+    void menuStates();
+    void undoRedo_data();
+    void undoRedo();
+    void undoRedoOfAMultiTaskMove();
+    void undoOfAMoveRestoresTheProject();
+    void newChangeClearsRedo();
+    void undoHistoryIsBounded();
+    void undoIsRefusedInAReadOnlySharedProject();
+    void daybreakInterval_data();
+    void daybreakInterval();
+    void daybreakTimerFollowsTheClock();
+    void badgeBurstIsCoalesced();
+    void openAttachment_data();
+    void openAttachment();
+    void saveAttachmentsOfSelectionStayInTheFolder();
+    void commentWindowAcrossAReload();
+    void closingACommentWindowSavesItsEdit();
+    void inPlaceEditorSave_data();
+    void inPlaceEditorSave();
+    void viewerFolderIsRemovedAtTheNextStart();
+    void pastedTaskTexts_data();
+    void pastedTaskTexts();
+    void aidFilterChecks_data();
+    void aidFilterChecks();
+    void dashboardTiles_data();
+    void dashboardTiles();
+    void writeCommandsRefuseAReadOnlySharedProject();
+    void counterRefreshes();
+    void wiringTable_data();
+    void wiringTable();
+
+private:
+    AIActionDockWidget *dock() const { return m_controller->findChild<AIActionDockWidget *>(); }
+    AIActionMapWidget *map() const { return dock()->mapWidget(); }
+    void select(const QString &uid);
+    UndoRedoObject *record(int code, const QString &uid, const QString &field, const QVariant &oldValue,
+                           const QVariant &newValue, const QVariant &extra = QVariant());
+
+    QQmlApplicationEngine *m_engine = nullptr;
+    QObject *m_root = nullptr;
+    MainWindowQMLIntegrated *m_controller = nullptr;
+    QList<XAQMLHelper::DialogTexts> m_asked;
+    int m_answer = XAQMLHelper::CancelButton;
+    UrlSink m_sink;
+};
+
+void TestMainWindow::initTestCase()
+{
+    QVERIFY(!TestDatabase::openFreshSQLite("mainwindow").isEmpty());
+    QSettings settings;
+    settings.setValue("updateCheckFrequency", 0);
+    settings.setValue("enableWiFiServer", 0);
+    settings.sync();
+    for (const QVariantList &row : { QVariantList { "P1", "Project One", QVariant(), "0", 0 },
+                                     QVariantList { "P2", "Project Two", QVariant(), "0", 0 },
+                                     QVariantList { "PDEL", "Deleted Project", QVariant(), "0", 1 },
+                                     QVariantList { "PRO", "Shared Read Only", "owner@example.com", "0", 0 } })
+        QVERIFY(run("insert into aiprojects (uid, name, informonprogress, publish_flag, deleted_flag, runstatus) "
+                    "values (?, ?, ?, ?, ?, 0)",
+                    row));
+    QVERIFY(run("insert into aicontexts (uid, subject, deleted_flag) values ('C1', 'Context One', 0)"));
+
+    XAQMLHelper::setNativeDialogFunction([this](const XAQMLHelper::DialogTexts &texts) {
+        m_asked << texts;
+        return m_answer;
+    });
+    for (const char *scheme : { "file", "http", "https", "mailto", "javascript", "ical" })
+        QDesktopServices::setUrlHandler(QLatin1String(scheme), &m_sink, "open");
+
+    m_engine = new QQmlApplicationEngine;
+    m_root = new QObject;
+    m_root->setObjectName("applicationWindow");
+    m_controller = new MainWindowQMLIntegrated;
+    m_controller->setEngine(m_engine);
+    m_controller->mainQMLObjectCreated(m_root, QUrl("qrc:///QMLUI/mainWindows.qml"));
+    // Dialogs ask the stand-in above: there is no main window QML here.
+    XAQMLHelper::setRootObject(nullptr);
+    m_controller->_finalizeStartup();
+    QVERIFY(!m_controller->startupPrepIsRunning());
+    QVERIFY(dock());
+    QVERIFY(m_controller->taskBar());
+}
+
+void TestMainWindow::cleanupTestCase()
+{
+    for (const char *scheme : { "file", "http", "https", "mailto", "javascript", "ical" })
+        QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
+    XAQMLHelper::setNativeDialogFunction(nullptr);
+}
+
+void TestMainWindow::init()
+{
+    m_asked.clear();
+    m_answer = XAQMLHelper::CancelButton;
+    m_sink.urls.clear();
+    QGuiApplication::clipboard()->clear();
+    run("delete from aiitems");
+    run("delete from aiattachments");
+}
+
+void TestMainWindow::select(const QString &uid)
+{
+    ActionModel *model = dock()->model();
+    const QModelIndex index = model->indexForUID(uid, QString());
+    QVERIFY2(index.isValid(), qPrintable(uid));
+    map()->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+UndoRedoObject *TestMainWindow::record(int code, const QString &uid, const QString &field, const QVariant &oldValue,
+                                       const QVariant &newValue, const QVariant &extra)
+{
+    return new UndoRedoObject(code, uid, field, oldValue, newValue, this, extra);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+void TestMainWindow::signalsReachTheirSlots()
+{
+    task("T1", "P1");
+    m_controller->goToInbox();
+    QSignalSpy toTask(m_controller, &MainWindowQMLIntegrated::propagateChangesToTask);
+    QSignalSpy toAll(m_controller, &MainWindowQMLIntegrated::propagateChangesToAllProjects);
+    QSignalSpy badge(m_controller->taskBar(), &WindowsTaskBar::badgeChanged);
+    AIActionMapWidget *mapView = map();
+    AIActionDockWidget *list = dock();
+
+    struct Row
+    {
+        const char *name;
+        std::function<void()> emitIt;
+        std::function<bool()> observed;
+    };
+    const QList<Row> rows {
+        { "map taskSortOrderChanged -> setItemSorting", [&] { emit mapView->taskSortOrderChanged(2); },
+          [&] { return mapView->sortOrder() == 2 && m_controller->menuAction(53)->isChecked(); } },
+        { "map aidFilterChanged -> setAIDFilter", [&] { emit mapView->aidFilterChanged(9); },
+          [&] { return m_controller->menuAction(47)->isChecked() && m_controller->menuAction(48)->isChecked()
+                       && !m_controller->menuAction(46)->isChecked(); } },
+        { "dock undoableActionTriggered -> gotNewUndoObject",
+          [&] { emit list->undoableActionTriggered(record(99, "T1", "x", 1, 2)); },
+          [&] { return m_controller->undoCount() == 1; } },
+        { "map undoableActionTriggered -> gotNewUndoObject",
+          [&] { emit mapView->undoableActionTriggered(record(99, "T1", "x", 1, 2)); },
+          [&] { return m_controller->undoCount() == 2 && m_controller->menuAction(17)->isEnabled(); } },
+        { "map goToProjectRequested -> goToProject", [&] { emit mapView->goToProjectRequested("GLOBAL REVIEW ALL"); },
+          [&] { return mapView->currentProjectUID() == "INTERNAL REVIEW EVERYTHING"; } },
+        { "task menu goToProjectRequested -> goToProject",
+          [&] { emit list->contextMenuProxy()->goToProjectRequested("P1"); },
+          [&] { return mapView->currentProjectUID() == "P1"; } },
+        { "map goToContextRequested -> goToContext", [&] { emit mapView->goToContextRequested("C1"); },
+          [&] { return mapView->currentProjectUID() == "C1" && mapView->currentProjectType() == 1; } },
+        { "map goToReviewNextStepsForDateRequested",
+          [&] { emit mapView->goToReviewNextStepsForDateRequested("2026-12-24"); },
+          [&] { return mapView->currentProjectUID() == "INTERNAL REVIEW NEXT STEPS"; } },
+        { "map projectSelectionChanged -> projectSelectionChanged",
+          [&] { emit mapView->projectSelectionChanged("P", "P2"); },
+          [&] { return list->model()->selectedProjectUID() == "P2"; } },
+        { "map itemNeedsReload -> changePropagatorForTasks", [&] { emit mapView->itemNeedsReload("T1"); },
+          [&] { return toTask.size() == 1 && toTask.first().first() == "T1"; } },
+        { "dock actionModelInvalidated -> changePropagatorForProjects", [&] { emit list->actionModelInvalidated(); },
+          [&] { return toAll.size() == 1; } },
+        { "map reloadAfterImportRequested -> changePropagatorForProjects",
+          [&] { emit mapView->reloadAfterImportRequested(); }, [&] { return toAll.size() == 2; } },
+        { "map itemDateChanged -> updateAppBadge", [&] { emit mapView->itemDateChanged(); },
+          [&] { return badge.wait(1000) || !badge.isEmpty(); } },
+        { "map showCommentInspectorRequested -> showCommentInspector",
+          [&] { emit mapView->showCommentInspectorRequested("T1"); },
+          [&] { return m_controller->commentInspectorForUID("T1") != nullptr; } },
+        { "map toggleProjectDashboardRequested -> toggleProjectDashboard",
+          [&] { emit mapView->toggleProjectDashboardRequested(0); },
+          [&] { return QSettings().value("projectDashboardTileCount").toInt() == 6; } },
+        { "clipboard dataChanged -> updateMenuEdit",
+          [&] { QGuiApplication::clipboard()->setText("some text"); },
+          [&] { return m_controller->menuAction(22)->isEnabled(); } },
+    };
+    for (const Row &row : rows) {
+        row.emitIt();
+        QVERIFY2(row.observed(), row.name);
+    }
+    m_controller->closeAllCommentInspectors();
+    QSettings().remove("projectDashboardTileCount");
+}
+
+void TestMainWindow::navigation_data()
+{
+    QTest::addColumn<QString>("slot");
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<int>("loadflag");
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("quickAdd");
+
+    QTest::newRow("inbox") << "goToInbox" << "" << "GLOBAL INBOX" << 0 << 0 << "GLOBAL INBOX";
+    QTest::newRow("dashboard") << "goToProjectDashboard" << "" << "INTERNAL PROJECT DASHBOARD" << 0 << 0 << "GLOBAL INBOX";
+    QTest::newRow("review today") << "goToReviewNextStepsToday" << "" << "INTERNAL REVIEW TODAY" << 0 << 0 << "GLOBAL INBOX";
+    QTest::newRow("completed") << "goToCompleted" << "" << "GLOBAL COMPLETED" << 0 << 1 << "GLOBAL INBOX";
+    QTest::newRow("trash") << "goToTrash" << "" << "GLOBAL DELETED" << 0 << 1 << "GLOBAL INBOX";
+    QTest::newRow("reminder opens the review") << "goToReviewForTask" << "T1" << "INTERNAL REVIEW NEXT STEPS" << 0 << 0 << "GLOBAL INBOX";
+    QTest::newRow("project keeps the tab") << "goToProject" << "P1" << "P1" << 0 << 5 << "P1";
+    QTest::newRow("missing project opens the inbox") << "goToProject" << "PGONE" << "GLOBAL INBOX" << 0 << 5 << "GLOBAL INBOX";
+    QTest::newRow("soft-deleted project still has its row") << "goToProject" << "PDEL" << "PDEL" << 0 << 5 << "PDEL";
+    QTest::newRow("alias review all") << "goToProject" << "GLOBAL REVIEW ALL" << "INTERNAL REVIEW EVERYTHING" << 0 << 0 << "GLOBAL INBOX";
+    QTest::newRow("other review key") << "goToProject" << "INTERNAL REVIEW TOMORROW" << "INTERNAL REVIEW NEXT STEPS"
+                                      << 0 << 5 << "GLOBAL INBOX";
+    QTest::newRow("context") << "goToContext" << "C1" << "C1" << 1 << 2 << "GLOBAL INBOX";
+    QTest::newRow("date pill") << "goToReviewNextStepsForDate" << "2026-12-24" << "INTERNAL REVIEW NEXT STEPS" << 0
+                               << 0 << "GLOBAL INBOX";
+}
+
+void TestMainWindow::navigation()
+{
+    QFETCH(QString, slot);
+    QFETCH(QString, argument);
+    QFETCH(QString, key);
+    QFETCH(int, loadflag);
+    QFETCH(int, tab);
+    QFETCH(QString, quickAdd);
+    map()->selectLibraryTab(5);
+    const QByteArray name = slot.toLatin1();
+    if (argument.isEmpty())
+        QVERIFY(QMetaObject::invokeMethod(m_controller, name.constData()));
+    else
+        QVERIFY(QMetaObject::invokeMethod(m_controller, name.constData(), Q_ARG(QString, argument)));
+    QCOMPARE(map()->currentProjectUID(), key);
+    QCOMPARE(map()->currentProjectType(), loadflag);
+    QCOMPARE(dock()->model()->selectedProjectUID(), key);
+    QCOMPARE(dock()->model()->currentLoadflag(), loadflag);
+    QCOMPARE(map()->libraryTab(), tab);
+    QCOMPARE(m_controller->quickAddWindow()->targetProjectUID(), quickAdd);
+}
+
+void TestMainWindow::navigationAcrossViewKinds()
+{
+    task("T1", "P1");
+    m_controller->goToInbox();
+    m_controller->setItemSorting(4);
+    const struct
+    {
+        std::function<void()> go;
+        const char *key;
+        int loadflag;
+        const char *quickAdd;
+    } steps[] = {
+        { [&] { m_controller->goToProject("P1"); }, "P1", 0, "P1" },
+        { [&] { m_controller->goToContext("C1"); }, "C1", 1, "GLOBAL INBOX" },
+        { [&] { m_controller->projectSelectionChanged("S", "PRO"); }, "PRO", 4, "GLOBAL INBOX" },
+        { [&] { m_controller->projectSelectionChanged("S", "P2"); }, "P2", 4, "P2" },
+        { [&] { m_controller->goToTrash(); }, "GLOBAL DELETED", 0, "GLOBAL INBOX" },
+        { [&] { m_controller->goToProject("P1"); }, "P1", 0, "P1" },
+        { [&] { m_controller->goToInbox(); }, "GLOBAL INBOX", 0, "GLOBAL INBOX" },
+    };
+    for (const auto &step : steps) {
+        m_controller->setAIDFilter(9, false);
+        QPointer<ActionModel> before = dock()->model();
+        step.go();
+        QCOMPARE(dock()->model()->selectedProjectUID(), QString(step.key));
+        QCOMPARE(dock()->model()->currentLoadflag(), step.loadflag);
+        QCOMPARE(m_controller->quickAddWindow()->targetProjectUID(), QString(step.quickAdd));
+        // The AID filter does not survive a change of list; the sort order does.
+        QCOMPARE(map()->aidFilter(), 0);
+        QVERIFY(m_controller->menuAction(46)->isChecked());
+        QVERIFY(!m_controller->menuAction(47)->isChecked());
+        QCOMPARE(map()->sortOrder(), 4);
+        QCOMPARE(dock()->model()->sortOrder(), 4);
+        // The replaced model goes once the events naming it have run, not at once.
+        QVERIFY(before);
+        QTRY_VERIFY(!before);
+    }
+    QVERIFY(m_controller->menuAction(55)->isChecked());
+}
+
+void TestMainWindow::menuStates_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("selected");
+    QTest::addColumn<QString>("enabled");
+    QTest::addColumn<QString>("disabled");
+
+    // Positions: 19 cut, 20 copy, 21 paste, 22 paste as task, 23 duplicate, 24 select all, 25 deselect,
+    // 26 delete, 27 attach, 28 convert, 83-91 add task, 112 send item.
+    QTest::newRow("normal, one task selected") << "P" << "P1" << "T1" << "23 24 25 26 27 28 83 86 91 112"
+                                               << "19 20 21 22";
+    QTest::newRow("normal, nothing selected") << "P" << "P1" << "" << "24 83 84 85 86 87 88 89 90 91"
+                                              << "19 20 21 22 23 25 26 27 28 112";
+    QTest::newRow("read-only shared, one task selected") << "S" << "PRO" << "TRO" << "24 112"
+                                                         << "21 22 23 25 26 27 28 83 84 85 86 87 88 89 90 91";
+    QTest::newRow("trash, one task selected") << "P" << "GLOBAL DELETED" << "TDEL" << "23 25 26 27 28 112"
+                                              << "19 20 21";
+    QTest::newRow("dashboard, nothing selected") << "P" << "INTERNAL PROJECT DASHBOARD" << "" << "27 28 83"
+                                                 << "21 23 25 26";
+}
+
+void TestMainWindow::menuStates()
+{
+    QFETCH(QString, type);
+    QFETCH(QString, key);
+    QFETCH(QString, selected);
+    QFETCH(QString, enabled);
+    QFETCH(QString, disabled);
+    task("T1", "P1");
+    task("TRO", "PRO");
+    task("TDEL", "P1", QString(), "deleted_flag", 1);
+    m_controller->projectSelectionChanged(type, key);
+    if (!selected.isEmpty())
+        select(selected);
+    m_controller->updateMenuEdit();
+    for (const QString &pos : enabled.split(' '))
+        QVERIFY2(m_controller->menuAction(pos.toInt())->isEnabled(), qPrintable("enabled " + pos));
+    for (const QString &pos : disabled.split(' '))
+        QVERIFY2(!m_controller->menuAction(pos.toInt())->isEnabled(), qPrintable("disabled " + pos));
+}
+
+void TestMainWindow::undoRedo_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("start");        // column value after the change
+    QTest::addColumn<QVariant>("oldValue");
+    QTest::addColumn<QVariant>("newValue");
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("afterUndo");    // "<null>", "<set>" or a prefix
+    QTest::addColumn<QString>("afterRedo");
+
+    QTest::newRow("3 delete") << 3 << "deleted_flag" << "1" << QVariant() << QVariant() << "deleted_flag"
+                              << "<null>" << "1";
+    QTest::newRow("5 complete") << 5 << "completed_dt" << "2026-05-01 10:00:00 +0000" << QVariant("")
+                                << QVariant("2026-05-01 10:00:00 +0000") << "completed_dt" << "<null>" << "<set>";
+    QTest::newRow("5 reopen") << 5 << "completed_dt" << "" << QVariant("2026-05-01 10:00:00 +0000") << QVariant("")
+                              << "completed_dt" << "<set>" << "<null>";
+    QTest::newRow("7 review date") << 7 << "review_dt" << "2026-06-02 08:00:00 +0000"
+                                   << QVariant("2026-06-01 08:00:00 +0000") << QVariant("2026-06-02 08:00:00 +0000")
+                                   << "review_dt" << "2026-06-01 08:00" << "2026-06-02 08:00";
+    QTest::newRow("7 review date from none") << 7 << "review_dt" << "2026-06-02 08:00:00 +0000" << QVariant("")
+                                             << QVariant("2026-06-02 08:00:00 +0000") << "review_dt" << "<null>"
+                                             << "2026-06-02 08:00";
+    QTest::newRow("7 duration leaves the review date") << 7 << "duration" << "60" << QVariant("30") << QVariant("60")
+                                                       << "duration" << "30" << "60";
+    QTest::newRow("8 move under another task") << 8 << "super_uid" << "PARENTNEW" << QVariant("PARENTOLD")
+                                               << QVariant("PARENTNEW") << "super_uid" << "PARENTOLD" << "PARENTNEW";
+    QTest::newRow("8 move to the top level") << 8 << "super_uid" << "" << QVariant("PARENTOLD") << QVariant("")
+                                             << "super_uid" << "PARENTOLD" << "<null>";
+}
+
+void TestMainWindow::undoRedo()
+{
+    QFETCH(int, code);
+    QFETCH(QString, field);
+    QFETCH(QString, start);
+    QFETCH(QVariant, oldValue);
+    QFETCH(QVariant, newValue);
+    QFETCH(QString, column);
+    QFETCH(QString, afterUndo);
+    QFETCH(QString, afterRedo);
+    task("PARENTOLD", "P1");
+    task("PARENTNEW", "P1");
+    task("T", "P1", QString(), column, start.isEmpty() ? QVariant(QVariant::String) : QVariant(start));
+    run("update aiitems set review_dt='2026-07-07 07:00:00 +0000' where uid='T' and ?<>'review_dt'", { column });
+    m_controller->goToProject("P1");
+
+    auto check = [&](const QString &expected) {
+        const QString value = column == "deleted_flag"
+            ? TestDatabase::value("select deleted_flag from aiitems where uid='T' and deleted_flag<>0").toString()
+            : valueOf("T", column);
+        if (expected == "<null>")
+            return value.isEmpty();
+        if (expected == "<set>")
+            return !value.isEmpty();
+        return value.startsWith(expected);
+    };
+    const int undoBefore = m_controller->undoCount();
+    emit dock()->undoableActionTriggered(record(code, "T", field, oldValue, newValue));
+    QVERIFY(m_controller->menuAction(17)->isEnabled());
+    m_controller->undo();
+    QVERIFY2(check(afterUndo), qPrintable(column + "=" + valueOf("T", column)));
+    QCOMPARE(m_controller->undoCount(), undoBefore);
+    QCOMPARE(m_controller->redoCount(), 1);
+    QVERIFY(m_controller->menuAction(18)->isEnabled());
+    m_controller->redo();
+    QVERIFY2(check(afterRedo), qPrintable(column + "=" + valueOf("T", column)));
+    QCOMPARE(m_controller->redoCount(), 0);
+    if (column == "duration")
+        QVERIFY(valueOf("T", "review_dt").startsWith("2026-07-07 07:00"));
+    // Undo and redo again alternate the effect.
+    m_controller->undo();
+    QVERIFY(check(afterUndo));
+}
+
+void TestMainWindow::undoRedoOfAMultiTaskMove()
+{
+    task("A", "P1");
+    task("B", "P1");
+    task("X", "P1");
+    task("T1", "P1", "X");
+    task("T2", "P1", "X");
+    task("T3", "P1", "X");
+    m_controller->goToProject("P1");
+    emit map()->undoableActionTriggered(record(9, "X", "super_uid", QStringList { "A", "", "B" },
+                                               QStringList { "T1", "T2", "T3" }, QStringList { "X", "X", "X" }));
+    m_controller->undo();
+    QCOMPARE(valueOf("T1", "super_uid"), QString("A"));
+    QVERIFY(valueOf("T2", "super_uid").isEmpty());
+    QCOMPARE(valueOf("T3", "super_uid"), QString("B"));
+    m_controller->redo();
+    for (const char *uid : { "T1", "T2", "T3" })
+        QCOMPARE(valueOf(uid, "super_uid"), QString("X"));
+}
+
+void TestMainWindow::undoOfAMoveRestoresTheProject()
+{
+    // A task moved from under OLD in P1 to under NEW in P2, its subtask with it.
+    task("OLD", "P1");
+    task("NEW", "P2");
+    task("T", "P2", "NEW");
+    task("SUB", "P2", "T");
+    task("TOP", "P2");
+    m_controller->goToProject("P2");
+    emit map()->undoableActionTriggered(record(8, "T", "super_uid", "OLD", "NEW"));
+    m_controller->undo();
+    QCOMPARE(valueOf("T", "super_uid"), QString("OLD"));
+    QCOMPARE(valueOf("T", "aiprojects_uid"), QString("P1"));
+    QCOMPARE(valueOf("SUB", "aiprojects_uid"), QString("P1"));
+    QCOMPARE(valueOf("SUB", "super_uid"), QString("T"));
+    m_controller->redo();
+    QCOMPARE(valueOf("T", "super_uid"), QString("NEW"));
+    QCOMPARE(valueOf("T", "aiprojects_uid"), QString("P2"));
+    QCOMPARE(valueOf("SUB", "aiprojects_uid"), QString("P2"));
+
+    // From the top level of another project: the record names the project it left.
+    UndoRedoObject *topMove = record(8, "TOP", "super_uid", "", "NEW");
+    topMove->setProperty("oldProjectUID", "P1");
+    run("update aiitems set super_uid='NEW' where uid='TOP'");
+    emit map()->undoableActionTriggered(topMove);
+    m_controller->undo();
+    QVERIFY(valueOf("TOP", "super_uid").isEmpty());
+    QCOMPARE(valueOf("TOP", "aiprojects_uid"), QString("P1"));
+}
+
+void TestMainWindow::newChangeClearsRedo()
+{
+    task("T", "P1", QString(), "duration", "60");
+    m_controller->goToProject("P1");
+    emit map()->undoableActionTriggered(record(7, "T", "duration", "30", "60"));
+    m_controller->undo();
+    QCOMPARE(valueOf("T", "duration"), QString("30"));
+    QCOMPARE(m_controller->redoCount(), 1);
+    // A newer edit: the undone change must not come back over it.
+    run("update aiitems set duration='90' where uid='T'");
+    emit map()->undoableActionTriggered(record(7, "T", "duration", "30", "90"));
+    QCOMPARE(m_controller->redoCount(), 0);
+    QVERIFY(!m_controller->menuAction(18)->isEnabled());
+    m_controller->redo();
+    QCOMPARE(valueOf("T", "duration"), QString("90"));
+}
+
+void TestMainWindow::undoHistoryIsBounded()
+{
+    m_controller->goToInbox();
+    QPointer<UndoRedoObject> first = record(99, "T", "x", 0, 1);
+    emit map()->undoableActionTriggered(first);
+    for (int i = 0; i < MainWindowQMLIntegrated::undoLimit() + 20; ++i)
+        emit map()->undoableActionTriggered(record(99, "T", "x", i, i + 1));
+    QCOMPARE(m_controller->undoCount(), MainWindowQMLIntegrated::undoLimit());
+    QTRY_VERIFY(!first);
+}
+
+void TestMainWindow::undoIsRefusedInAReadOnlySharedProject()
+{
+    task("TRO", "PRO", QString(), "duration", "60");
+    m_controller->projectSelectionChanged("S", "PRO");
+    emit map()->undoableActionTriggered(record(7, "TRO", "duration", "30", "60"));
+    const int undoBefore = m_controller->undoCount();
+    m_controller->undo();
+    QCOMPARE(valueOf("TRO", "duration"), QString("60"));
+    QCOMPARE(m_controller->undoCount(), undoBefore);
+    QCOMPARE(m_controller->redoCount(), 0);
+}
+
+void TestMainWindow::daybreakInterval_data()
+{
+    QTest::addColumn<QDateTime>("now");
+    QTest::addColumn<qint64>("interval");
+    const qint64 hour = 3600 * 1000;
+    QTest::newRow("noon") << QDateTime(QDate(2026, 3, 20), QTime(12, 0)) << 12 * hour;
+    QTest::newRow("a second before midnight") << QDateTime(QDate(2026, 3, 20), QTime(23, 59, 59)) << qint64(1000);
+    QTest::newRow("midnight itself: the next one") << QDateTime(QDate(2026, 3, 20), QTime(0, 0)) << 24 * hour;
+    QTest::newRow("spring forward: 23 hours") << QDateTime(QDate(2026, 3, 29), QTime(0, 0)) << 23 * hour;
+    QTest::newRow("fall back: 25 hours") << QDateTime(QDate(2026, 10, 25), QTime(0, 0)) << 25 * hour;
+}
+
+void TestMainWindow::daybreakInterval()
+{
+    QFETCH(QDateTime, now);
+    QFETCH(qint64, interval);
+    TimeZoneGuard zone("Europe/Berlin");
+    const QDateTime local(now.date(), now.time(), Qt::LocalTime);
+    QCOMPARE(MainWindowQMLIntegrated::msecsToNextDaybreak(local), interval);
+}
+
+void TestMainWindow::daybreakTimerFollowsTheClock()
+{
+    QSignalSpy badge(m_controller->taskBar(), &WindowsTaskBar::badgeChanged);
+    const QDate day(2026, 4, 14);
+    ActionModel::setCurrentDateTimeForTesting(QDateTime(day, QTime(23, 59, 59, 950), Qt::LocalTime));
+    m_controller->setNextDaybreakTimer();
+    auto *timer = m_controller->findChild<QTimer *>("dayBreakTimer");
+    QVERIFY(timer);
+    QVERIFY(timer->isActive());
+    QCOMPARE(timer->interval(), 50);
+    // The clock passes midnight; the timer fires and arms the next day-break a whole day ahead.
+    ActionModel::setCurrentDateTimeForTesting(QDateTime(day.addDays(1), QTime(0, 0), Qt::LocalTime));
+    QTRY_COMPARE(timer->interval(), 24 * 3600 * 1000);
+    QVERIFY(timer->isActive());
+    QTRY_VERIFY(!badge.isEmpty());
+    ActionModel::setCurrentDateTimeForTesting(QDateTime());
+    m_controller->setNextDaybreakTimer();
+}
+
+void TestMainWindow::badgeBurstIsCoalesced()
+{
+    QSettings().setValue("appIconBadge", 1);
+    const QDate today = QDate::currentDate();
+    task("DUE", "P1", QString(), "review_dt",
+         QDateTime(today, QTime(10, 0), Qt::LocalTime).toUTC().toString("yyyy-MM-dd HH:mm:ss") + " +0000");
+    m_controller->goToInbox();
+    QTest::qWait(20);
+    QSignalSpy badge(m_controller->taskBar(), &WindowsTaskBar::badgeChanged);
+    for (int i = 0; i < 10; ++i) {
+        emit map()->itemDateChanged();
+        emit dock()->itemDateChanged();
+        emit m_controller->requestUpdateAppBadgeOnUIThread();
+    }
+    QVERIFY(badge.isEmpty());
+    QTRY_COMPARE(badge.size(), 1);
+    QTest::qWait(50);
+    QCOMPARE(badge.size(), 1);
+    QCOMPARE(badge.first().first().toInt(), 1);
+
+    QSettings().setValue("appIconBadge", 0);
+    m_controller->updateAppBadge();
+    QTRY_COMPARE(badge.size(), 2);
+    QCOMPARE(badge.last().first().toInt(), 0);
+    QSettings().remove("appIconBadge");
+}
+
+void TestMainWindow::openAttachment_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<QString>("opened");   // "file", a URL, or "" for nothing
+
+    QTest::newRow("plain file") << "FILE" << "report.pdf" << 0 << false << "file";
+    QTest::newRow("climbing name") << "FILE" << "../../../../etc/evil.txt" << 0 << false << "file";
+    QTest::newRow("absolute name") << "FILE" << "/tmp/abs/evil.png" << 0 << false << "file";
+    QTest::newRow("windows path") << "FILE" << "C:\\Users\\x\\..\\..\\boot.ini" << 0 << false << "file";
+    QTest::newRow("file url") << "FILE" << "file:///home/someone/notes.txt" << 0 << false << "file";
+    QTest::newRow("script declined") << "FILE" << "setup.sh" << 0 << true << "";
+    QTest::newRow("program declined") << "FILE" << "../run.exe" << 0 << true << "";
+    QTest::newRow("program confirmed") << "FILE" << "tool.bat" << 1 << true << "file";
+    QTest::newRow("web link") << "URL" << "https://example.com/page" << 0 << false << "https://example.com/page";
+    QTest::newRow("web link in capitals") << "URL" << "HTTPS://EXAMPLE.COM/" << 0 << false << "https://example.com/";
+    QTest::newRow("mail link") << "URL" << "mailto:someone@example.com" << 0 << false << "mailto:someone@example.com";
+    QTest::newRow("script link") << "URL" << "javascript:alert(1)" << 0 << false << "";
+    QTest::newRow("calendar link") << "URL" << "ical://event/1" << 0 << false << "";
+}
+
+void TestMainWindow::openAttachment()
+{
+    QFETCH(QString, type);
+    QFETCH(QString, link);
+    QFETCH(int, answer);
+    QFETCH(bool, asked);
+    QFETCH(QString, opened);
+    task("T1", "P1");
+    QVERIFY(run("insert into aiattachments (uid, itemuid, link, att_type, attachment) values ('A1', 'T1', ?, ?, ?)",
+                { link, type, QString::fromLatin1(QByteArray("payload").toBase64()) }));
+    m_controller->goToProject("P1");
+    m_answer = answer;
+    m_controller->openViewerForAttachment("A1");
+    QCOMPARE(!m_asked.isEmpty(), asked);
+    const QString folder = QDir(MainWindowQMLIntegrated::viewerFolderPath()).canonicalPath();
+    if (opened.isEmpty()) {
+        QVERIFY(m_sink.urls.isEmpty());
+    } else if (opened == "file") {
+        QCOMPARE(m_sink.urls.size(), 1);
+        const QFileInfo file(m_sink.urls.first().toLocalFile());
+        QVERIFY(file.exists());
+        QCOMPARE(file.canonicalPath(), folder);
+        QFile written(file.filePath());
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll(), QByteArray("payload"));
+        QVERIFY(QFileInfo(folder).permissions() & QFileDevice::ReadOwner);
+        QVERIFY(!(QFileInfo(folder).permissions() & QFileDevice::ReadOther));
+    } else {
+        QCOMPARE(m_sink.urls.size(), 1);
+        QCOMPARE(m_sink.urls.first().toString().toLower(), opened.toLower());
+    }
+    // Nothing is ever written outside the private folder.
+    QVERIFY(!QFileInfo::exists("/tmp/abs/evil.png"));
+    QVERIFY(!QFileInfo::exists(QDir(folder).filePath("../run.exe")));
+}
+
+void TestMainWindow::saveAttachmentsOfSelectionStayInTheFolder()
+{
+    task("T1", "P1");
+    int n = 0;
+    for (const char *link : { "../../escape.txt", "/etc/passwd", "sub/dir/name.png" })
+        QVERIFY(run("insert into aiattachments (uid, itemuid, link, att_type, attachment) values (?, 'T1', ?, 'FILE', ?)",
+                    { QString("A%1").arg(++n), link, QString::fromLatin1(QByteArray("x").toBase64()) }));
+    m_controller->goToProject("P1");
+    select("T1");
+    QTemporaryDir base;
+    const QString dir = base.filePath("out");
+    QVERIFY(QDir().mkpath(dir));
+    m_controller->_saveAttachmentsForSelectionWithPath(dir);
+    QCOMPARE(QDir(dir).entryList(QDir::Files).size(), 3);
+    QCOMPARE(QDir(base.path()).entryList(QDir::Files), QStringList());
+    QCOMPARE(m_asked.size(), 1);
+    QCOMPARE(m_asked.first().text, QString("Attachments saved"));
+}
+
+void TestMainWindow::commentWindowAcrossAReload()
+{
+    task("T1", "P1");
+    task("T2", "P2");
+    m_controller->goToProject("P1");
+    m_controller->showCommentInspector("T1");
+    m_controller->showCommentInspector("T2");
+    QPointer<AICommentInspector> one = m_controller->commentInspectorForUID("T1");
+    QPointer<AICommentInspector> two = m_controller->commentInspectorForUID("T2");
+    QVERIFY(one && two);
+    QVERIFY(one->isVisible());
+    QCOMPARE(one->model(), dock()->model());
+    one->cachedCommentChanged("<b>kept</b>");
+
+    // A second request for the same record raises the window it has.
+    m_controller->showCommentInspector("T1");
+    QCOMPARE(m_controller->commentInspectorForUID("T1"), one.data());
+    QCOMPARE(one->comment(), QString("<b>kept</b>"));
+
+    // The reload replaces the model: the window of a task in the new list follows at once, the
+    // other keeps its model until that is released and then takes the current one.
+    QPointer<ActionModel> old = dock()->model();
+    m_controller->goToProject("P2");
+    QCOMPARE(two->model(), dock()->model());
+    QTRY_VERIFY(!old);
+    QVERIFY(one->model());
+    QCOMPARE(one->model(), dock()->model());
+    QVERIFY(one->saveCachedUpdate());
+    QCOMPARE(valueOf("T1", "comment"), QString("<b>kept</b>"));
+    QCOMPARE(valueOf("T1", "delegatedto"), QString("1"));
+    m_controller->closeAllCommentInspectors();
+    QVERIFY(!one && !two);
+}
+
+void TestMainWindow::closingACommentWindowSavesItsEdit()
+{
+    task("T1", "P1");
+    m_controller->goToProject("P1");
+    m_controller->showCommentInspector("T1");
+    QPointer<AICommentInspector> window = m_controller->commentInspectorForUID("T1");
+    window->cachedCommentChanged("pending");
+    emit window->closeRequested("T1");
+    QCOMPARE(valueOf("T1", "comment"), QString("pending"));
+    QVERIFY(!m_controller->commentInspectorForUID("T1"));
+    QVERIFY(window);
+    QTRY_VERIFY(!window);
+}
+
+void TestMainWindow::inPlaceEditorSave_data()
+{
+    QTest::addColumn<bool>("hasEditor");
+    QTest::addColumn<QString>("editorUID");
+    QTest::addColumn<QVariant>("editorText");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("mark");
+
+    QTest::newRow("edited note is written with the rich-text mark") << true << "T1" << QVariant("<p>new</p>")
+                                                                    << "<p>new</p>" << "1";
+    QTest::newRow("editor without a text property writes nothing") << true << "T1" << QVariant() << "stored note"
+                                                                   << "";
+    QTest::newRow("editor of another record writes nothing") << true << "T2" << QVariant("<p>new</p>")
+                                                             << "stored note" << "";
+    QTest::newRow("no editor loaded writes nothing") << false << "" << QVariant() << "stored note" << "";
+}
+
+void TestMainWindow::inPlaceEditorSave()
+{
+    QFETCH(bool, hasEditor);
+    QFETCH(QString, editorUID);
+    QFETCH(QVariant, editorText);
+    QFETCH(QString, stored);
+    QFETCH(QString, mark);
+    task("T1", "P1", QString(), "comment", "stored note");
+    task("T2", "P1");
+    m_controller->goToProject("P1");
+    QObject loader(m_root);
+    loader.setObjectName("applicationCommentInspector_");
+    QObject editor;
+    if (hasEditor)
+        loader.setProperty("item", QVariant::fromValue<QObject *>(&editor));
+    m_controller->loadAppCommentInspector("T1", 0);
+    // What the editor holds when it is closed.
+    if (hasEditor) {
+        editor.setProperty("itemUID", editorUID);
+        editor.setProperty("itemType", 0);
+        if (editorText.isValid())
+            editor.setProperty("itemComment", editorText);
+    }
+    // A reload between opening and saving: the note is written by uid, not through the old model.
+    m_controller->goToProject("P1");
+    m_controller->hideCommentInspector();
+    QTest::qWait(10);
+    QCOMPARE(valueOf("T1", "comment"), stored);
+    QCOMPARE(valueOf("T1", "delegatedto"), mark);
+}
+
+void TestMainWindow::viewerFolderIsRemovedAtTheNextStart()
+{
+    const QString folder = MainWindowQMLIntegrated::viewerFolderPath();
+    QVERIFY(QDir().mkpath(folder));
+    QFile left(folder + "/left-over.txt");
+    QVERIFY(left.open(QIODevice::WriteOnly));
+    left.close();
+    {
+        MainWindowQMLIntegrated next;
+        QVERIFY(!QFileInfo::exists(folder));
+    }
+}
+
+void TestMainWindow::pastedTaskTexts_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("note");
+
+    QTest::newRow("one line") << "Buy milk" << "" << "Buy milk" << "";
+    QTest::newRow("two lines") << "First line\nsecond one" << "" << "First line" << "First&nbsp;line<br>second&nbsp;one";
+    QTest::newRow("plain text is escaped") << "Tags <b>&\n<script>x</script>" << "" << "Tags <b>&"
+                                           << "Tags&nbsp;&lt;b&gt;&amp;<br>&lt;script&gt;x&lt;/script&gt;";
+    QTest::newRow("leading line break") << "\nrest" << "" << "\nrest" << "";
+    QTest::newRow("html with <br />") << "" << "<b>Head</b><br />body" << "Head" << "<b>Head</b><br />body";
+    QTest::newRow("html without break") << "" << "<i>Only</i>" << "Only" << "";
+}
+
+void TestMainWindow::pastedTaskTexts()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, html);
+    QFETCH(QString, title);
+    QFETCH(QString, note);
+    QMimeData mime;
+    if (!text.isEmpty())
+        mime.setText(text);
+    if (!html.isEmpty())
+        mime.setHtml(html);
+    QString gotTitle;
+    QString gotNote;
+    MainWindowQMLIntegrated::pastedTaskTexts(&mime, &gotTitle, &gotNote);
+    QCOMPARE(gotTitle, title);
+    QCOMPARE(gotNote, note);
+}
+
+void TestMainWindow::aidFilterChecks_data()
+{
+    QTest::addColumn<int>("filter");
+    QTest::addColumn<QString>("checked");   // positions 46 to 50
+    QTest::newRow("0: off") << 0 << "46";
+    QTest::newRow("7: off") << 7 << "46";
+    QTest::newRow("9: intelligent and actions") << 9 << "47 48";
+    QTest::newRow("2: information") << 2 << "49";
+    QTest::newRow("6: information and decisions") << 6 << "49 50";
+}
+
+void TestMainWindow::aidFilterChecks()
+{
+    QFETCH(int, filter);
+    QFETCH(QString, checked);
+    m_controller->setAIDFilter(filter, false);
+    QCOMPARE(map()->aidFilter(), filter);
+    for (int pos = 46; pos <= 50; ++pos)
+        QCOMPARE(m_controller->menuAction(pos)->isChecked(), checked.split(' ').contains(QString::number(pos)));
+}
+
+void TestMainWindow::dashboardTiles_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QStringList>("tiles");
+    const QStringList defaults { "INTERNAL REVIEW COMPSTATS DAILY", "INTERNAL REVIEW COMPSTATS WEEKLY",
+                                 "INTERNAL REVIEW OVERDUE", "INTERNAL REVIEW TODAY", "INTERNAL REVIEW THIS WEEK" };
+    QStringList withoutToday = defaults;
+    withoutToday.removeAll("INTERNAL REVIEW TODAY");
+    QTest::newRow("2 removes today") << 2 << withoutToday;
+    QTest::newRow("0 appends the inbox") << 0 << (QStringList(defaults) << "GLOBAL INBOX");
+    QTest::newRow("unknown code changes nothing") << 42 << QStringList();
+}
+
+void TestMainWindow::dashboardTiles()
+{
+    QFETCH(int, code);
+    QFETCH(QStringList, tiles);
+    QSettings settings;
+    settings.remove("projectDashboardTiles");
+    settings.remove("projectDashboardTileCount");
+    m_controller->toggleProjectDashboard(code);
+    settings.sync();
+    QStringList stored;
+    const int count = settings.beginReadArray("projectDashboardTiles");
+    for (int i = 0; i < count; ++i) {
+        settings.setArrayIndex(i);
+        stored << settings.value("dashboardTile").toString();
+    }
+    settings.endArray();
+    QCOMPARE(stored, tiles);
+    if (!tiles.isEmpty())
+        QCOMPARE(settings.value("projectDashboardTileCount").toInt(), tiles.size());
+    settings.remove("projectDashboardTiles");
+    settings.remove("projectDashboardTileCount");
+}
+
+void TestMainWindow::writeCommandsRefuseAReadOnlySharedProject()
+{
+    task("TRO", "PRO", QString(), "comment", "owner's note");
+    run("update aiprojects set comment='project note' where uid='PRO'");
+    m_controller->projectSelectionChanged("S", "PRO");
+    select("TRO");
+    const int rows = TestDatabase::count("aiitems");
+    QVERIFY(!m_controller->duplicate(true));
+    m_controller->deleteItem();
+    QCOMPARE(TestDatabase::count("aiitems"), rows);
+    QVERIFY(valueOf("TRO", "deleted_flag").isEmpty() || valueOf("TRO", "deleted_flag") == "0");
+
+    // Note windows of the shared project's task and of the project itself write nothing.
+    m_controller->showCommentInspector("TRO");
+    m_controller->showCommentInspectorForProject("PRO");
+    AICommentInspector *taskWindow = m_controller->commentInspectorForUID("TRO");
+    AICommentInspector *projectWindow = m_controller->commentInspectorForUID("PRO");
+    QVERIFY(taskWindow->isReadOnly());
+    QVERIFY(projectWindow->isReadOnly());
+    taskWindow->cachedCommentChanged("changed");
+    projectWindow->cachedCommentChanged("changed");
+    m_controller->closeAllCommentInspectors();
+    QCOMPARE(valueOf("TRO", "comment"), QString("owner's note"));
+    QCOMPARE(TestDatabase::value("select comment from aiprojects where uid='PRO'").toString(), QString("project note"));
+}
+
+void TestMainWindow::counterRefreshes()
+{
+    task("T1", "P1");
+    run("insert into aiitemcontext (uid, itemuid, contextuid, type, deleted_flag) values ('IC1', 'T1', 'C1', '', 0)");
+    m_controller->goToProject("P2");
+    {
+        // A change of a context's tasks recounts that context, not a project.
+        LogCapture log;
+        emit dock()->itemCountForContextUIDChanged("C1");
+        QCOMPARE(log.calls("updateContextCounterForUID"), QStringList { "C1" });
+        QVERIFY(log.calls("updateProjectCounterForUID").isEmpty());
+    }
+    {
+        // A task of P1 moved to the Trash while P2 is shown.
+        LogCapture log;
+        emit map()->itemCountInListChanged("T1", "GLOBAL DELETED");
+        QCOMPARE(log.calls("updateProjectCounterForUID"),
+                 (QStringList { "P2", "P1", "C1", "GLOBAL DELETED", "GLOBAL COMPLETED" }));
+    }
+}
+
+// Every connection of the wiring, by sender, signal, receiver and slot. Runs last: checking a
+// connection takes it down and makes it again, which moves it behind the others of its signal.
+void TestMainWindow::wiringTable_data()
+{
+    QTest::addColumn<QString>("sender");
+    QTest::addColumn<QString>("signal");
+    QTest::addColumn<QString>("receiver");
+    QTest::addColumn<QString>("slot");
+    const char *rows[][4] = {
+        { "quickadd", "quickAddList(QString,QString)", "dock", "addNewQuickList(QString,QString)" },
+        { "quickadd", "quickAddTask(QString,QString,QString,QString,QString,QString)", "dock",
+          "addNewQuickTask(QString,QString,QString,QString,QString,QString)" },
+        { "self", "requestUpdateAppBadgeOnUIThread()", "self", "updateAppBadge()" },
+        { "dock", "itemSelectionChanged(QModelIndex,bool,bool)", "self", "itemSelectionChanged(QModelIndex,bool,bool)" },
+        { "dock", "undoableActionTriggered(UndoRedoObject*)", "self", "gotNewUndoObject(UndoRedoObject*)" },
+        { "dock", "uistyleChanged(int)", "self", "setUIStyle(int)" },
+        { "dock", "resetAllTablesRequested()", "self", "resetAllTablesRequested()" },
+        { "dock", "reloadPrivateSyncConnectionRequested(int)", "self", "reloadPrivateSyncConnectionRequested(int)" },
+        { "dock", "showPrivateSyncSettingsRequested()", "self", "showCloudSyncPreferences()" },
+        { "taskmenu", "showTaskInspectorRequested()", "self", "showActionDetailsWindow()" },
+        { "taskmenu", "showCommentInspectorRequested(QString)", "self", "showCommentInspector(QString)" },
+        { "taskmenu", "addAttachmentToSelection()", "self", "addAttachmentToSelection()" },
+        { "taskmenu", "saveAttachmentsForSelectionRequested()", "self", "saveAttachmentsForSelection()" },
+        { "taskmenu", "newItemAsAction()", "self", "addNewItemAsAction()" },
+        { "taskmenu", "newItemAsInformation()", "self", "addNewItemAsInformation()" },
+        { "taskmenu", "newItemAsDecision()", "self", "addNewItemAsDecision()" },
+        { "taskmenu", "goToProjectRequested(QString)", "self", "goToProject(QString)" },
+        { "taskmenu", "convertItemToProjectRequested(QString)", "self", "convertItemToProject(QString)" },
+        { "librarymenu", "projectStatusChanged(QString)", "self", "projectDataChanged(QString)" },
+        { "librarymenu", "reloadAfterImportRequested()", "self", "reloadAfterSync()" },
+        { "librarymenu", "editCurrentItem()", "map", "editCurrentProject()" },
+        { "librarymenu", "addProject()", "map", "addProject()" },
+        { "librarymenu", "addProjectFromTemplate()", "map", "addProjectFromTemplate()" },
+        { "librarymenu", "exportSelectedProject()", "map", "exportSelectedProject()" },
+        { "librarymenu", "addContext()", "map", "addContext()" },
+        { "librarymenu", "emptyTrash()", "dock", "emptyTrash()" },
+        { "librarymenu", "moveAllCompletedToTrash()", "dock", "moveAllCompletedToTrash()" },
+        { "librarymenu", "delSelectedItem()", "map", "deleteSelectedItemFromLibrary()" },
+        { "librarymenu", "showInspector()", "self", "showCollectionDetailsEditor()" },
+        { "librarymenu", "shareOnCloud()", "self", "shareCurrentListOnCloud()" },
+        { "dock", "filterCompletedMenuStatusChanged()", "self", "filterCompletedRefresh()" },
+        { "dock", "filterTaskStructureMenuStatusChanged()", "self", "filterTaskStructureRefresh()" },
+        { "dock", "filterShareMenuStatusChanged()", "self", "filterShareRefresh()" },
+        { "dock", "rescheduleDisplayBarTypeChanged()", "self", "updateMenuView()" },
+        { "dock", "itemCountInListChanged(QString,QString)", "self", "itemCountInCurrentListChanged(QString,QString)" },
+        { "dock", "itemCountForContextUIDChanged(QString)", "self", "itemCountForContextUIDChanged(QString)" },
+        { "dock", "itemDateChanged()", "self", "updateAppBadge()" },
+        { "dock", "shareTriggered()", "dock", "sendCurrentListByEmail()" },
+        { "dock", "previewQuickAdd()", "self", "toggleQuickAddWindow()" },
+        { "dock", "deactivateFirstRun()", "self", "disableFirstRun()" },
+        { "dock", "itemListNeedsReload()", "self", "reloadCurrentProjectSelection()" },
+        { "dock", "toggleCompletedTriggered()", "self", "viewToggleCompletedButtonTriggered()" },
+        { "dock", "toggleTaskStructureTriggered()", "self", "viewToggleTaskStructureButtonTriggered()" },
+        { "dock", "closeInputPickerRequested()", "self", "closeInputPicker()" },
+        { "dock", "actionModelInvalidated()", "self", "changePropagatorForProjects()" },
+        { "map", "selectionChanged(QModelIndex)", "self", "itemSelectionChanged(QModelIndex)" },
+        { "map", "deactivateFirstRun()", "self", "disableFirstRun()" },
+        { "map", "addAttachmentToItemRequested(QString)", "self", "addAttachmentToItem(QString)" },
+        { "map", "itemCountInListChanged(QString,QString)", "self", "itemCountInCurrentListChanged(QString,QString)" },
+        { "map", "itemListNeedsReload()", "self", "reloadCurrentProjectSelection()" },
+        { "map", "undoableActionTriggered(UndoRedoObject*)", "self", "gotNewUndoObject(UndoRedoObject*)" },
+        { "map", "projectInvalidated(QString)", "self", "projectWithUIDInvalidated(QString)" },
+        { "map", "contextInvalidated(QString)", "self", "contextWithUIDInvalidated(QString)" },
+        { "map", "showTaskInspectorRequested()", "self", "showActionDetailsWindow()" },
+        { "map", "showLibraryInspectorRequested()", "self", "showCollectionDetailsEditor()" },
+        { "map", "showCommentInspectorRequested(QString)", "self", "showCommentInspector(QString)" },
+        { "map", "showCommentInspectorForProjectRequested(QString)", "self", "showCommentInspectorForProject(QString)" },
+        { "map", "showCommentInspectorForContextRequested(QString)", "self", "showCommentInspectorForContext(QString)" },
+        { "map", "itemDateChanged()", "self", "updateAppBadge()" },
+        { "map", "itemCountForContextUIDChanged(QString)", "self", "itemCountForContextUIDChanged(QString)" },
+        { "map", "contextModelInvalidated()", "self", "reloadContexts()" },
+        { "map", "closeActionBarPickerRequested()", "self", "mapRequestsClosePicker()" },
+        { "map", "goToProjectRequested(QString)", "self", "goToProject(QString)" },
+        { "map", "goToContextRequested(QString)", "self", "goToContext(QString)" },
+        { "map", "goToReviewNextStepsForDateRequested(QString)", "self", "goToReviewNextStepsForDate(QString)" },
+        { "map", "projectSelectionChanged(QString,QString)", "self", "projectSelectionChanged(QString,QString)" },
+        { "map", "toggleProjectDashboardRequested(int)", "self", "toggleProjectDashboard(int)" },
+        { "map", "toggleViewCalendar()", "self", "toggleCalendarDock()" },
+        { "map", "toggleViewLibrary()", "self", "toggleProjectDock()" },
+        { "map", "reloadAfterImportRequested()", "self", "reloadAfterSync()" },
+        { "map", "projectSortOrderChanged(int)", "self", "setProjectsSortOrder(int)" },
+        { "map", "contextSortOrderChanged(int)", "self", "setContextsSortOrder(int)" },
+        { "map", "taskSortOrderChanged(int)", "self", "setItemSorting(int)" },
+        { "map", "aidFilterChanged(int)", "self", "setAIDFilter(int)" },
+        { "map", "showActionsCompact()", "self", "toggleShowActionsCompact()" },
+        { "map", "showActionsExpanded()", "self", "toggleShowActionsExpanded()" },
+        { "map", "requestDuplicate()", "self", "duplicate()" },
+        { "map", "requestDuplicatePlain()", "self", "duplicatePlain()" },
+        { "map", "requestShowPreferences(QString)", "self", "preferences(QString)" },
+        { "map", "exitButtonPressed()", "self", "quit()" },
+        { "map", "printButtonPressed()", "self", "print()" },
+        { "map", "shareButtonPressed()", "self", "shareCurrentListOnCloud()" },
+        { "map", "exportAsReportButtonPressed()", "dock", "exportWithManager()" },
+        { "map", "sendListByMailButtonPressed()", "dock", "sendCurrentListByEmail()" },
+        { "map", "sendCurrentTaskByMailButtonPressed()", "dock", "sendCurrentTaskByEmail()" },
+        { "map", "importFromOSXReminderButtonPressed()", "self", "importFromOSXReminders()" },
+        { "map", "importFromOutlookButtonPressed()", "self", "importFromOutlookTasks()" },
+        { "map", "importFromGoogleTasksButtonPressed()", "self", "importFromGoogleTasks()" },
+        { "map", "importMindMapButtonPressed()", "self", "importMindMap()" },
+        { "map", "importMindManagerMapButtonPressed()", "self", "importMindManagerMap()" },
+        { "map", "showOnlineManualButtonPressed()", "self", "showOnlineManual()" },
+        { "map", "showOnlineSupportButtonPressed()", "self", "showOnlineSupportSystem()" },
+        { "map", "checkForUpdatesButtonPressed()", "self", "checkForUpdate()" },
+        { "map", "convertItemToProjectRequested(QString)", "self", "convertItemToProject(QString)" },
+        { "map", "automateMoveAllOverdueToToday()", "self", "moveAllOverdueToToday()" },
+        { "map", "automateMoveAllCompletedToTrash()", "dock", "moveAllCompletedToTrash()" },
+        { "map", "automateEmptyTrash()", "dock", "emptyTrash()" },
+        { "map", "appWindowClosing()", "self", "closingAppWindow()" },
+        { "map", "openViewerForAttachment(QString)", "self", "openViewerForAttachment(QString)" },
+        { "map", "saveAttachmentRequested(QString)", "self", "saveAttachment(QString)" },
+        { "map", "shareAttachmentRequested(QString)", "self", "shareAttachment(QString)" },
+        { "map", "attachmentsChangedForUID(QString)", "self", "attachmentsChangedForUID(QString)" },
+        { "map", "saveAllAttachmentsRequested()", "self", "saveAttachmentsForSelection()" },
+        { "map", "itemNeedsReload(QString)", "self", "changePropagatorForTasks(QString)" },
+        { "map", "reloadAfterImportRequested()", "self", "changePropagatorForProjects()" },
+        { "clipboard", "changed(QClipboard::Mode)", "self", "clipboardContentChanged(QClipboard::Mode)" },
+        { "clipboard", "dataChanged()", "self", "updateMenuEdit()" },
+        { "clipboard", "selectionChanged()", "self", "updateMenuEdit()" },
+    };
+    QCOMPARE(int(sizeof(rows) / sizeof(rows[0])), 108);
+    int number = 0;
+    for (const auto &row : rows)
+        QTest::newRow(qPrintable(QString("%1 %2").arg(++number).arg(row[1]))) << row[0] << row[1] << row[2] << row[3];
+}
+
+void TestMainWindow::wiringTable()
+{
+    QFETCH(QString, sender);
+    QFETCH(QString, signal);
+    QFETCH(QString, receiver);
+    QFETCH(QString, slot);
+    const QHash<QString, QObject *> objects {
+        { "self", m_controller },
+        { "dock", dock() },
+        { "map", map() },
+        { "taskmenu", dock()->contextMenuProxy() },
+        { "librarymenu", dock()->libraryContextMenuProxy() },
+        { "quickadd", m_controller->quickAddWindow() },
+        { "clipboard", QGuiApplication::clipboard() },
+    };
+    QObject *from = objects.value(sender);
+    QObject *to = objects.value(receiver);
+    QVERIFY(from && to);
+    const QByteArray signalCode = "2" + signal.toLatin1();
+    const QByteArray slotCode = "1" + slot.toLatin1();
+    // Only an existing connection of exactly this pair can be taken down.
+    QVERIFY(QObject::disconnect(from, signalCode.constData(), to, slotCode.constData()));
+    QVERIFY(!QObject::disconnect(from, signalCode.constData(), to, slotCode.constData()));
+    QVERIFY(QObject::connect(from, signalCode.constData(), to, slotCode.constData()));
+}
+
+PLUMDECK_TEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

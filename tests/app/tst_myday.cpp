@@ -1,0 +1,337 @@
+#include "testenvironment.h"
+
+#include "actionmodel.h"
+#include "testdatabase.h"
+#include "uiscalefactor.h"
+#include "xadbhelper.h"
+#include "xamydayhandler.h"
+#include "xaqmlhelper.h"
+#include "xastartup.h"
+
+#include <QLocale>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QtTest>
+
+// The My Day window with its handler, as the start-up prepares them.
+struct MyDayScene
+{
+    XAMyDayHandler handler;
+    QQuickView view;
+
+    MyDayScene()
+    {
+        view.rootContext()->setContextProperty(QStringLiteral("xaGlobalsHandler"), nullptr);
+        view.rootContext()->setContextProperty(QStringLiteral("QtMyDayHandler"), &handler);
+        view.setSource(QUrl(QStringLiteral("qrc:///QMLUI/XAMyDayOverlay.qml")));
+        handler.setRootObject(view.rootObject());
+    }
+
+    QObject *panel() { return XAQMLHelper::findDescendant(view.rootObject(), QStringLiteral("taskPanel_")); }
+
+    void selectTab(int tab) { panel()->setProperty("selectedTab", tab); }
+
+    ActionModel *panelModel() { return qobject_cast<ActionModel *>(panel()->property("model").value<QObject *>()); }
+
+    // The tasks of the test (uids beginning with "T-") in the panel's model.
+    QStringList shownTasks()
+    {
+        ActionModel *model = panelModel();
+        if (!model)
+            return { QStringLiteral("<no model>") };
+        QStringList uids;
+        for (const QString &uid : model->getNodeUIDListForModel()) {
+            if (uid.startsWith(QLatin1String("T-")))
+                uids << uid;
+        }
+        uids.sort();
+        return uids;
+    }
+};
+
+class TestMyDay : public QObject
+{
+    Q_OBJECT
+
+private:
+    static QString utcText(const QDateTime &local)
+    {
+        return local.toUTC().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + QStringLiteral(" +0000");
+    }
+
+    static void addTask(const QString &uid, const QString &project, const QDateTime &reviewLocal,
+                        const QString &superUID = QString())
+    {
+        QVERIFY(XADBHelper::runSQLNoLog(
+            QStringLiteral("insert into aiitems (uid, aiprojects_uid, name, review_dt, super_uid, priority, flagged) "
+                           "values (?, ?, ?, ?, ?, 1, 0)"),
+            { uid, project, uid, reviewLocal.isValid() ? QVariant(utcText(reviewLocal)) : QVariant(QVariant::String),
+              superUID.isEmpty() ? QVariant(QVariant::String) : QVariant(superUID) }));
+    }
+
+    static QDateTime at(const QDate &day, int hour, int minute = 0) { return QDateTime(day, QTime(hour, minute)); }
+
+    const QDate m_today { 2030, 3, 14 };
+
+private slots:
+    void initTestCase() { XAStartup::registerResources(); }
+
+    void init()
+    {
+        QVERIFY(!TestDatabase::openFreshSQLite(QStringLiteral("myday")).isEmpty());
+        QVERIFY(XADBHelper::runSQLNoLog(QStringLiteral("insert into aiprojects (uid, name) values ('P-1', 'Garden')")));
+        ActionModel::setCurrentDateTimeForTesting(at(m_today, 10, 30));
+    }
+
+    void cleanup() { ActionModel::setCurrentDateTimeForTesting(QDateTime()); }
+
+    // Each tab lists its own tasks for the day the clock says.
+    void tabs_data()
+    {
+        QTest::addColumn<int>("dayOffset");
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QStringList>("expected");
+
+        QTest::newRow("today") << 0 << 0 << QStringList { "T-TODAY" };
+        QTest::newRow("inbox") << 0 << 1 << QStringList { "T-INBOX", "T-TODAY" };
+        QTest::newRow("overdue") << 0 << 2 << QStringList { "T-OVERDUE" };
+        QTest::newRow("next day: today") << 1 << 0 << QStringList { "T-TOMORROW" };
+        QTest::newRow("next day: overdue") << 1 << 2 << QStringList { "T-OVERDUE", "T-TODAY" };
+    }
+
+    void tabs()
+    {
+        QFETCH(int, dayOffset);
+        QFETCH(int, tab);
+        QFETCH(QStringList, expected);
+
+        addTask(QStringLiteral("T-INBOX"), QStringLiteral("GLOBAL INBOX"), QDateTime());
+        addTask(QStringLiteral("T-TODAY"), QStringLiteral("GLOBAL INBOX"), at(m_today, 15));
+        addTask(QStringLiteral("T-OVERDUE"), QStringLiteral("P-1"), at(m_today.addDays(-1), 9));
+        addTask(QStringLiteral("T-TOMORROW"), QStringLiteral("P-1"), at(m_today.addDays(1), 11));
+        ActionModel::setCurrentDateTimeForTesting(at(m_today.addDays(dayOffset), 10, 30));
+
+        MyDayScene scene;
+        QVERIFY(scene.panel());
+        scene.selectTab(tab);
+        scene.handler.updateModelForMyDay();
+        QCOMPARE(scene.shownTasks(), expected);
+        QCOMPARE(scene.handler.model(), scene.panelModel());
+    }
+
+    // showAsOverlay picks the tab by name and loads it.
+    void showAsOverlaySelectsTab()
+    {
+        addTask(QStringLiteral("T-OVERDUE"), QStringLiteral("P-1"), at(m_today.addDays(-3), 9));
+        MyDayScene scene;
+        QMetaObject::invokeMethod(scene.view.rootObject(), "showAsOverlay", Q_ARG(QVariant, QStringLiteral("OVERDUE")));
+        QCOMPARE(scene.panel()->property("selectedTab").toInt(), 2);
+        QCOMPARE(scene.shownTasks(), QStringList { "T-OVERDUE" });
+        QMetaObject::invokeMethod(scene.view.rootObject(), "showAsOverlay", Q_ARG(QVariant, QString()));
+        QCOMPARE(scene.panel()->property("selectedTab").toInt(), 2);
+    }
+
+    void addTaskOnTab_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QTime>("now");
+        QTest::addColumn<QDateTime>("expectedReview");
+
+        const QDate today = m_today;
+        QTest::newRow("today 08:59") << 0 << QTime(8, 59) << at(today, 9);
+        QTest::newRow("today 09:00") << 0 << QTime(9, 0) << at(today, 12);
+        QTest::newRow("today 16:30") << 0 << QTime(16, 30) << at(today, 17);
+        QTest::newRow("today 19:59") << 0 << QTime(19, 59) << at(today, 20);
+        QTest::newRow("today 23:30") << 0 << QTime(23, 30) << at(today, 22);
+        QTest::newRow("overdue") << 2 << QTime(14, 0) << at(today.addDays(-1), 9);
+        QTest::newRow("inbox") << 1 << QTime(14, 0) << QDateTime();
+    }
+
+    void addTaskOnTab()
+    {
+        QFETCH(int, tab);
+        QFETCH(QTime, now);
+        QFETCH(QDateTime, expectedReview);
+        ActionModel::setCurrentDateTimeForTesting(QDateTime(m_today, now));
+
+        MyDayScene scene;
+        scene.selectTab(tab);
+        scene.handler.updateModelForMyDay();
+        QSignalSpy projects(&scene.handler, &XAMyDayHandler::invalidateProject);
+        QSignalSpy tasks(&scene.handler, &XAMyDayHandler::invalidateTask);
+
+        scene.handler.addTaskFromMyDay(QStringLiteral("Water the plants"));
+
+        const QString uid = TestDatabase::value(QStringLiteral("select uid from aiitems where name=?"),
+                                                { QStringLiteral("Water the plants") })
+                                .toString();
+        QVERIFY(!uid.isEmpty());
+        QCOMPARE(TestDatabase::value(QStringLiteral("select aiprojects_uid from aiitems where uid=?"), { uid }).toString(),
+                 QStringLiteral("GLOBAL INBOX"));
+        const QString review = TestDatabase::value(QStringLiteral("select review_dt from aiitems where uid=?"), { uid }).toString();
+        QCOMPARE(review, expectedReview.isValid() ? utcText(expectedReview) : QString());
+        QCOMPARE(projects.count(), 1);
+        QCOMPARE(projects.at(0).at(0).toString(), QStringLiteral("GLOBAL INBOX"));
+        QCOMPARE(tasks.count(), 1);
+        QCOMPARE(tasks.at(0).at(0).toString(), uid);
+        QCOMPARE(tasks.at(0).at(1).toBool(), true);
+        QVERIFY(TestDatabase::count(QStringLiteral("aisynclog"), QStringLiteral("uid=?"), { uid }) >= 1);
+    }
+
+    void addTaskNeedsTheWindow()
+    {
+        XAMyDayHandler handler;
+        handler.addTaskFromMyDay(QStringLiteral("lost"));
+        QCOMPARE(TestDatabase::count(QStringLiteral("aiitems"), QStringLiteral("name='lost'")), 0);
+        handler.updateModelForMyDay();
+        QVERIFY(!handler.model());
+        QVERIFY(!handler.isMyDayOverlayVisible());
+        QVERIFY(!handler.setCompletedStateForUID(true, QStringLiteral("T-ANY")));
+        QVERIFY(!handler.hasOpenSubtasks(QStringLiteral("T-ANY")));
+    }
+
+    // A task with an open subtask stays open; one without completes and reopens.
+    void completion()
+    {
+        addTask(QStringLiteral("T-PARENT"), QStringLiteral("GLOBAL INBOX"), at(m_today, 15));
+        addTask(QStringLiteral("T-CHILD"), QStringLiteral("GLOBAL INBOX"), QDateTime(), QStringLiteral("T-PARENT"));
+        MyDayScene scene;
+        scene.selectTab(1);
+        scene.handler.updateModelForMyDay();
+        QSignalSpy tasks(&scene.handler, &XAMyDayHandler::invalidateTask);
+
+        QVERIFY(scene.handler.hasOpenSubtasks(QStringLiteral("T-PARENT")));
+        QCOMPARE(scene.handler.setCompletedStateForUID(true, QStringLiteral("T-PARENT")), false);
+        QVERIFY(TestDatabase::value(QStringLiteral("select completed_dt from aiitems where uid='T-PARENT'")).toString().isEmpty());
+        QCOMPARE(tasks.count(), 0);
+
+        QCOMPARE(scene.handler.setCompletedStateForUID(true, QStringLiteral("T-CHILD")), true);
+        QVERIFY(!TestDatabase::value(QStringLiteral("select completed_dt from aiitems where uid='T-CHILD'")).toString().isEmpty());
+        QCOMPARE(tasks.count(), 1);
+        QCOMPARE(scene.handler.setCompletedStateForUID(true, QStringLiteral("T-PARENT")), true);
+
+        QCOMPARE(scene.handler.setCompletedStateForUID(false, QStringLiteral("T-CHILD")), false);
+        QVERIFY(TestDatabase::value(QStringLiteral("select completed_dt from aiitems where uid='T-CHILD'")).toString().isEmpty());
+    }
+
+    // A task of a project shared without write access stays open, and the row says so.
+    void completionRefusedForReadOnlyTask()
+    {
+        QVERIFY(XADBHelper::runSQLNoLog(QStringLiteral(
+            "insert into aiprojects (uid, name, informonprogress, publish_flag) values ('P-SHARED', 'Shared', 'owner', '0')")));
+        addTask(QStringLiteral("T-SHARED"), QStringLiteral("P-SHARED"), at(m_today, 15));
+        MyDayScene scene;
+        scene.selectTab(0);
+        scene.handler.updateModelForMyDay();
+        QCOMPARE(scene.handler.setCompletedStateForUID(true, QStringLiteral("T-SHARED")), false);
+        QVERIFY(TestDatabase::value(QStringLiteral("select completed_dt from aiitems where uid='T-SHARED'")).toString().isEmpty());
+    }
+
+    void dropTags_data()
+    {
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<int>("modelType");
+        QTest::newRow("F") << "F" << 0;
+        QTest::newRow("C") << "C" << 2;
+        QTest::newRow("P") << "P" << 1;
+        QTest::newRow("X") << "X" << 1;
+    }
+
+    void dropTags()
+    {
+        QFETCH(QString, tag);
+        QFETCH(int, modelType);
+        XAMyDayHandler handler;
+        QSignalSpy spy(&handler, &XAMyDayHandler::processDropURLOnMap);
+        handler.dropURLOnMap(3, 4, QStringLiteral("https://example.org"), QStringLiteral("Example"),
+                             QStringLiteral("GLOBAL INBOX"), tag, QStringLiteral("note"));
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(spy.at(0).at(5).toInt(), modelType);
+        QCOMPARE(spy.at(0).at(4).toString(), QStringLiteral("GLOBAL INBOX"));
+    }
+
+    void navigation_data()
+    {
+        QTest::addColumn<QString>("slot");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("inbox") << "activateInbox" << "GLOBAL INBOX";
+        QTest::newRow("today") << "activateReviewToday" << "INTERNAL REVIEW TODAY";
+        QTest::newRow("tomorrow") << "activateReviewTomorrow" << "INTERNAL REVIEW TOMORROW";
+        QTest::newRow("overdue") << "activateReviewOverdue" << "INTERNAL REVIEW OVERDUE";
+    }
+
+    void navigation()
+    {
+        QFETCH(QString, slot);
+        QFETCH(QString, key);
+        XAMyDayHandler handler;
+        QSignalSpy spy(&handler, &XAMyDayHandler::goToProject);
+        QVERIFY(QMetaObject::invokeMethod(&handler, slot.toLatin1().constData()));
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(spy.at(0).at(0).toString(), key);
+    }
+
+    void dayMarkup()
+    {
+        XAMyDayHandler handler;
+        QCOMPARE(handler.dayMarkupFromDateTime(QDateTime()), QString());
+        const QDateTime today = at(m_today, 14, 5);
+        QCOMPARE(handler.dayMarkupFromDateTime(today), QLocale::system().toString(today.time(), QLocale::ShortFormat));
+        const QDateTime other = at(m_today.addDays(3), 14, 5);
+        QCOMPARE(handler.dayMarkupFromDateTime(other), QLocale::system().toString(other.date(), QLocale::ShortFormat));
+    }
+
+    void windowPrefs_data()
+    {
+        QTest::addColumn<QVariant>("storedWidth");
+        QTest::addColumn<QVariant>("storedHeight");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        const double s = uiScaleFactor();
+        QTest::newRow("defaults") << QVariant() << QVariant() << scaledPixels(s, 320) << scaledPixels(s, 460);
+        QTest::newRow("too small") << QVariant(100) << QVariant(200) << scaledPixels(s, 320) << scaledPixels(s, 260);
+        QTest::newRow("stored") << QVariant(700) << QVariant(600) << 700 << 600;
+    }
+
+    void windowPrefs()
+    {
+        QFETCH(QVariant, storedWidth);
+        QFETCH(QVariant, storedHeight);
+        QFETCH(int, width);
+        QFETCH(int, height);
+        XAMyDayHandler handler;
+        QSettings().remove(QStringLiteral("XAMyDayHandlerWindowWidth"));
+        QSettings().remove(QStringLiteral("XAMyDayHandlerWindowHeight"));
+        if (storedWidth.isValid())
+            handler.windowPrefsWidthChanged(storedWidth.toInt());
+        if (storedHeight.isValid())
+            handler.windowPrefsHeightChanged(storedHeight.toInt());
+        QCOMPARE(handler.windowPrefsWidth(), width);
+        QCOMPARE(handler.windowPrefsHeight(), height);
+    }
+
+    void quoteIndexIsKept()
+    {
+        XAMyDayHandler handler;
+        QCOMPARE(handler.lastQOTDIndex(), 0);
+        handler.setLastQOTDIndex(17);
+        QCOMPARE(XAMyDayHandler().lastQOTDIndex(), 17);
+    }
+
+    // Without the process-wide window every query answers "not there".
+    void withoutWindow()
+    {
+        QVERIFY(!globalIsMyDayViewVisible());
+        globalShowMyDayView(QString());
+        globalToggleMyDayView(QString());
+        globalHideMyDayView();
+        QVERIFY(!globalIsMyDayViewVisible());
+    }
+};
+
+PLUMDECK_TEST_MAIN(TestMyDay)
+#include "tst_myday.moc"

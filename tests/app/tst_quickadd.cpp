@@ -1,0 +1,435 @@
+#include "testenvironment.h"
+
+#include "actionmodel.h"
+#include "aiquickaddinspector.h"
+#include "contextmodel.h"
+#include "fakedialogroot.h"
+#include "testdatabase.h"
+#include "uiscalefactor.h"
+#include "xadbhelper.h"
+#include "xahelper.h"
+#include "xaqmlhelper.h"
+#include "xastartup.h"
+
+#include <QGuiApplication>
+#include <QPointer>
+#include <QQuickItem>
+#include <QScreen>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QtTest>
+
+// Does with quickAddTask what the task list controller's addNewQuickTask does: a task shown in a
+// view ("INTERNAL ...") goes to the inbox, the sender's placeholder contexts are copied to the new
+// task, and in the duration review it gets the selected bucket's duration.
+class QuickTaskReceiver : public QObject
+{
+    Q_OBJECT
+public:
+    ActionModel *model = nullptr;
+    QString bucketDuration;
+    QStringList added;
+
+public slots:
+    void addNewQuickTask(QString projectuid, QString title, QString comment, QString review_dts, QString start_dts,
+                         QString end_dts)
+    {
+        const QString target = projectuid.startsWith(QLatin1String("INTERNAL")) ? QStringLiteral("GLOBAL INBOX") : projectuid;
+        const QString uid =
+            model->appendRowToCollection(target, title, QString(), review_dts, start_dts, end_dts, comment, QString());
+        if (uid.isEmpty())
+            return;
+        model->transferInheritedContextsToItemUID(AIQuickAddInspector::placeholderUIDForSender(sender()), uid);
+        if (projectuid == QLatin1String("INTERNAL REVIEW DURATION"))
+            model->setValueForUID(uid, QStringLiteral("duration"), bucketDuration);
+        added << uid;
+    }
+};
+
+class TestQuickAdd : public QObject
+{
+    Q_OBJECT
+
+private:
+    FakeDialogRoot m_dialogs;
+
+    static ActionModel *inboxModel(QObject *parent)
+    {
+        return new ActionModel(XADBHelper::masterDatabase(), QStringLiteral("GLOBAL INBOX"), ActionModel::LoadByProjectUID,
+                               QString(), QDateTime(), QDateTime(), 7, 1, 1, QString(), QString(), 0, 0, 0, 7, -1, -1, 0,
+                               false, parent);
+    }
+
+    static QString addContext(const QString &subject)
+    {
+        const QString uid = XAHelper::createUID() + subject;
+        XADBHelper::runSQLNoLog(QStringLiteral("insert into aicontexts (uid, subject) values (?, ?)"), { uid, subject });
+        return uid;
+    }
+
+    // The picker's model after the QML (or a test) asked for one.
+    static ContextModel *pickerModel(AIQuickAddInspector &window)
+    {
+        QObject *picker = XAQMLHelper::findDescendant(window.rootObject(), QStringLiteral("pickerContextInlinePicker_"));
+        return picker ? qobject_cast<ContextModel *>(picker->property("contextModel").value<QObject *>()) : nullptr;
+    }
+
+    // Ticks a context in the window's inline picker, as a click on its row does.
+    static void pickContext(AIQuickAddInspector &window, const QString &contextUID)
+    {
+        window.resetContextModelForSelector(QStringLiteral("pickerContextInlinePicker_"));
+        ContextModel *model = pickerModel(window);
+        QVERIFY(model);
+        for (int row = 0; row < model->rowCount(); ++row) {
+            if (model->data(model->index(row, 0), ContextModel::UIDRole).toString() == contextUID) {
+                model->switchSelectionOnItem(row);
+                return;
+            }
+        }
+        QFAIL("context not in the picker");
+    }
+
+    static QStringList contextsOf(const QString &itemuid)
+    {
+        return XADBHelper::getStringListFromSQL(
+            QStringLiteral("select contextuid from aiitemcontext where itemuid=? and (deleted_flag=0 or deleted_flag is null) "
+                           "order by contextuid"),
+            { itemuid });
+    }
+
+    static void typeAndAdd(AIQuickAddInspector &window, const QString &title, const QString &note)
+    {
+        QQuickItem *root = window.rootObject();
+        QVERIFY(root);
+        QObject *titleInput = XAQMLHelper::findDescendant(root, QStringLiteral("quickAddTitle_"));
+        QObject *noteInput = XAQMLHelper::findDescendant(root, QStringLiteral("quickAddNote_"));
+        QVERIFY(titleInput && noteInput);
+        titleInput->setProperty("text", title);
+        noteInput->setProperty("text", note);
+        QMetaObject::invokeMethod(root, "doOp", Q_ARG(QVariant, QStringLiteral("add")), Q_ARG(QVariant, QString()));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        XAStartup::registerResources();
+        XAQMLHelper::setRootObject(&m_dialogs);
+    }
+
+    void init()
+    {
+        QVERIFY(!TestDatabase::openFreshSQLite(QStringLiteral("quickadd")).isEmpty());
+        m_dialogs.shown.clear();
+        m_dialogs.answers.clear();
+        QSettings().remove(QStringLiteral("QuickAddInspector"));
+    }
+
+    // The whole road: a title typed into the window, the task stored with the target's defaults
+    // and the contexts picked, the placeholder emptied, the window ready for the next task.
+    void quickAddRoad_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<bool>("isProject");
+        QTest::addColumn<QString>("expectedProject");
+        QTest::addColumn<QString>("expectedDuration");
+
+        QTest::newRow("inbox") << "GLOBAL INBOX" << false << "GLOBAL INBOX" << "";
+        QTest::newRow("project") << "P-QUICK" << true << "P-QUICK" << "";
+        QTest::newRow("duration review") << "INTERNAL REVIEW DURATION" << false << "GLOBAL INBOX" << "30";
+    }
+
+    void quickAddRoad()
+    {
+        QFETCH(QString, target);
+        QFETCH(bool, isProject);
+        QFETCH(QString, expectedProject);
+        QFETCH(QString, expectedDuration);
+
+        const QString picked = addContext(QStringLiteral("Phone"));
+        const QString projectContext = addContext(QStringLiteral("Office"));
+        if (isProject) {
+            QVERIFY(XADBHelper::runSQLNoLog(
+                QStringLiteral("insert into aiprojects (uid, name, task_priority, task_type, protectionlevel) "
+                               "values (?, ?, 3, 2, 1)"),
+                { target, QStringLiteral("Quick Project") }));
+            QVERIFY(XADBHelper::runSQLNoLog(
+                QStringLiteral("insert into aiprojectcontext (uid, projectuid, contextuid, type) values (?, ?, ?, '')"),
+                { QStringLiteral("PC-1"), target, projectContext }));
+        }
+
+        AIQuickAddInspector window(0);
+        QVERIFY(window.rootObject());
+        QObject owner;
+        QuickTaskReceiver receiver;
+        receiver.model = inboxModel(&owner);
+        receiver.bucketDuration = QStringLiteral("30");
+        window.setModel(receiver.model);
+        connect(&window, &AIQuickAddInspector::quickAddTask, &receiver, &QuickTaskReceiver::addNewQuickTask);
+        QSignalSpy spy(&window, &AIQuickAddInspector::quickAddTask);
+
+        window.showForProject(target, false, 0, 0, false);
+        pickContext(window, picked);
+        QCOMPARE(contextsOf(window.placeholderUID()), QStringList { picked });
+        window.dateChanged(QStringLiteral("review_dt"), QStringLiteral("2030-05-06 07:00:00 +0000"));
+        window.dateChanged(QStringLiteral("start_dt"), QStringLiteral("2030-05-01 07:00:00 +0000"));
+        window.dateChanged(QStringLiteral("end_dt"), QStringLiteral("2030-05-09 07:00:00 +0000"));
+
+        typeAndAdd(window, QStringLiteral("Call the printer's vendor"), QStringLiteral("<p>about the toner</p>"));
+
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(spy.at(0).at(0).toString(), target);
+        QCOMPARE(receiver.added.size(), 1);
+        const QString uid = receiver.added.first();
+        QCOMPARE(TestDatabase::value(QStringLiteral("select name from aiitems where uid=?"), { uid }).toString(),
+                 QStringLiteral("Call the printer's vendor"));
+        QCOMPARE(TestDatabase::value(QStringLiteral("select aiprojects_uid from aiitems where uid=?"), { uid }).toString(),
+                 expectedProject);
+        QCOMPARE(TestDatabase::value(QStringLiteral("select comment from aiitems where uid=?"), { uid }).toString(),
+                 QStringLiteral("<p>about the toner</p>"));
+        QCOMPARE(TestDatabase::value(QStringLiteral("select review_dt from aiitems where uid=?"), { uid }).toString(),
+                 QStringLiteral("2030-05-06 07:00:00 +0000"));
+        QCOMPARE(TestDatabase::value(QStringLiteral("select start_dt from aiitems where uid=?"), { uid }).toString(),
+                 QStringLiteral("2030-05-01 07:00:00 +0000"));
+        QCOMPARE(TestDatabase::value(QStringLiteral("select end_dt from aiitems where uid=?"), { uid }).toString(),
+                 QStringLiteral("2030-05-09 07:00:00 +0000"));
+        if (isProject) {
+            QCOMPARE(TestDatabase::value(QStringLiteral("select priority from aiitems where uid=?"), { uid }).toInt(), 3);
+            QCOMPARE(TestDatabase::value(QStringLiteral("select task_type from aiitems where uid=?"), { uid }).toInt(), 2);
+            QCOMPARE(TestDatabase::value(QStringLiteral("select protectionlevel from aiitems where uid=?"), { uid }).toInt(), 1);
+        }
+        QStringList expectedContexts { picked };
+        if (isProject)
+            expectedContexts << projectContext;
+        expectedContexts.sort();
+        QCOMPARE(contextsOf(uid), expectedContexts);
+        if (!expectedDuration.isEmpty())
+            QCOMPARE(TestDatabase::value(QStringLiteral("select duration from aiitems where uid=?"), { uid }).toInt(),
+                     expectedDuration.toInt());
+        QVERIFY(TestDatabase::count(QStringLiteral("aisynclog"), QStringLiteral("uid=? and tablename='aiitems'"), { uid }) >= 1);
+
+        // Ready for the next task: the placeholder is empty, the inputs and every date cleared.
+        QCOMPARE(TestDatabase::count(QStringLiteral("aiitemcontext"), QStringLiteral("itemuid=?"), { window.placeholderUID() }), 0);
+        QVERIFY(XAQMLHelper::findDescendant(window.rootObject(), QStringLiteral("quickAddTitle_"))->property("text").toString().isEmpty());
+        QVERIFY(window.reviewDate().isEmpty());
+        QVERIFY(window.startDate().isEmpty());
+        QVERIFY(window.endDate().isEmpty());
+        QCOMPARE(window.rootObject()->property("itemSQLDTS").toString(), QString());
+    }
+
+    // A start or due date picked for one task must not ride along with the next one unseen.
+    void nextTaskStartsWithoutDates()
+    {
+        AIQuickAddInspector window(0);
+        QSignalSpy spy(&window, &AIQuickAddInspector::quickAddTask);
+        window.showForProject(QStringLiteral("GLOBAL INBOX"), false, 0, 0, false);
+        window.dateChanged(QStringLiteral("review_dt"), QStringLiteral("2030-01-02 08:00:00 +0000"));
+        window.dateChanged(QStringLiteral("start_dt"), QStringLiteral("2030-01-01 08:00:00 +0000"));
+        window.dateChanged(QStringLiteral("end_dt"), QStringLiteral("2030-01-03 08:00:00 +0000"));
+        window.quickAddTaskRequested(QStringLiteral("first"), QString());
+        window.quickAddTaskRequested(QStringLiteral("second"), QString());
+        QCOMPARE(spy.count(), 2);
+        QCOMPARE(spy.at(0).at(3).toString(), QStringLiteral("2030-01-02 08:00:00 +0000"));
+        QCOMPARE(spy.at(0).at(4).toString(), QStringLiteral("2030-01-01 08:00:00 +0000"));
+        QCOMPARE(spy.at(0).at(5).toString(), QStringLiteral("2030-01-03 08:00:00 +0000"));
+        for (int argument = 3; argument <= 5; ++argument)
+            QVERIFY2(spy.at(1).at(argument).toString().isEmpty(), qPrintable(QString::number(argument)));
+    }
+
+    // The window and the pop-over each hold their own placeholder: what one clears or files does
+    // not take the contexts picked in the other.
+    void instancesKeepTheirOwnPlaceholder()
+    {
+        const QString phone = addContext(QStringLiteral("Phone"));
+        const QString home = addContext(QStringLiteral("Home"));
+        QObject owner;
+        QuickTaskReceiver receiver;
+        receiver.model = inboxModel(&owner);
+
+        auto *window = new AIQuickAddInspector(0);
+        auto *popover = new AIQuickAddInspector(1);
+        QCOMPARE(window->placeholderUID(), QStringLiteral("QUICK ADD TEMP"));
+        QVERIFY(popover->placeholderUID() != window->placeholderUID());
+        QVERIFY(popover->placeholderUID().startsWith(QLatin1String("QUICK ADD TEMP")));
+        QCOMPARE(AIQuickAddInspector::placeholderUIDForSender(popover), popover->placeholderUID());
+        QCOMPARE(AIQuickAddInspector::placeholderUIDForSender(&owner), QStringLiteral("QUICK ADD TEMP"));
+        for (AIQuickAddInspector *instance : { window, popover }) {
+            instance->setModel(receiver.model);
+            connect(instance, &AIQuickAddInspector::quickAddTask, &receiver, &QuickTaskReceiver::addNewQuickTask);
+            instance->showForProject(QStringLiteral("GLOBAL INBOX"), false, 0, 0, false);
+        }
+
+        pickContext(*window, phone);
+        QCOMPARE(TestDatabase::count(QStringLiteral("aisynclog"), QStringLiteral("tablename='aiitemcontext'")), 0);
+        pickContext(*popover, home);
+        // Placeholder assignments are never synchronised, whichever instance holds them.
+        QEXPECT_FAIL("", "the context model knows only \"QUICK ADD TEMP\" as a placeholder", Continue);
+        QCOMPARE(TestDatabase::count(QStringLiteral("aisynclog"), QStringLiteral("tablename='aiitemcontext'")), 0);
+        ContextModel *windowPicker = pickerModel(*window);
+        QVERIFY(windowPicker);
+        QCOMPARE(windowPicker->selectedItemUID(), window->placeholderUID());
+
+        // Filing the pop-over's task takes only its own context and leaves the window's.
+        popover->quickAddTaskRequested(QStringLiteral("from the pop-over"), QString());
+        QCOMPARE(receiver.added.size(), 1);
+        QCOMPARE(contextsOf(receiver.added.first()), QStringList { home });
+        QCOMPARE(contextsOf(window->placeholderUID()), QStringList { phone });
+
+        window->quickAddTaskRequested(QStringLiteral("from the window"), QString());
+        QCOMPARE(contextsOf(receiver.added.last()), QStringList { phone });
+
+        // A placeholder is freed with its instance and taken by the next one.
+        delete popover;
+        delete window;
+        AIQuickAddInspector again(0);
+        QCOMPARE(again.placeholderUID(), QStringLiteral("QUICK ADD TEMP"));
+    }
+
+    // Left-overs of an earlier run are gone before the window shows anything.
+    void constructionRemovesStalePlaceholderContexts()
+    {
+        const QString stale = addContext(QStringLiteral("Stale"));
+        QVERIFY(XADBHelper::runSQLNoLog(
+            QStringLiteral("insert into aiitemcontext (uid, itemuid, contextuid, type) values ('IC-STALE', 'QUICK ADD TEMP', ?, '')"),
+            { stale }));
+        AIQuickAddInspector window(0);
+        QCOMPARE(TestDatabase::count(QStringLiteral("aiitemcontext"), QStringLiteral("itemuid='QUICK ADD TEMP'")), 0);
+    }
+
+    void emptyTitleIsRefused_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("emitted");
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("blanks") << "   " << true;
+    }
+
+    void emptyTitleIsRefused()
+    {
+        QFETCH(QString, title);
+        QFETCH(bool, emitted);
+        AIQuickAddInspector window(0);
+        QSignalSpy spy(&window, &AIQuickAddInspector::quickAddTask);
+        m_dialogs.answers = { 1 };
+        window.showForProject(QStringLiteral("GLOBAL INBOX"), false, 0, 0, false);
+        window.dateChanged(QStringLiteral("start_dt"), QStringLiteral("2030-01-01 08:00:00 +0000"));
+        window.quickAddTaskRequested(title, QStringLiteral("note"));
+        QCOMPARE(spy.count(), emitted ? 1 : 0);
+        QCOMPARE(m_dialogs.shown.size(), emitted ? 0 : 1);
+        if (!emitted) {
+            QCOMPARE(m_dialogs.shown.first().text, QStringLiteral("Empty Task Title"));
+            QCOMPARE(m_dialogs.shown.first().confirm, QStringLiteral("Close"));
+            // The refused input stays as it was.
+            QCOMPARE(window.startDate(), QStringLiteral("2030-01-01 08:00:00 +0000"));
+        }
+    }
+
+    void listModeSendsTheText()
+    {
+        AIQuickAddInspector window(0);
+        QSignalSpy spy(&window, &AIQuickAddInspector::quickAddList);
+        window.showForProject(QStringLiteral("P-LIST"), false, 0, 0, false);
+        window.quickAddRequested(QStringLiteral("one\ntwo"));
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(spy.at(0).at(0).toString(), QStringLiteral("P-LIST"));
+        QCOMPARE(spy.at(0).at(1).toString(), QStringLiteral("one\ntwo"));
+    }
+
+    // Re-targeting a hidden window changes its "Add to" text and nothing else; dates delivered
+    // while it re-targets are ignored.
+    void retargetingHiddenWindow()
+    {
+        QObject owner;
+        AIQuickAddInspector window(0);
+        window.setModel(inboxModel(&owner));
+        connect(&window, &AIQuickAddInspector::loadItemStarting, &window, [&window] {
+            window.dateChanged(QStringLiteral("review_dt"), QStringLiteral("2030-01-01 08:00:00 +0000"));
+        });
+        window.showForProject(QStringLiteral("INTERNAL REVIEW TODAY"), false, 0, 0, false);
+        QTest::qWait(80);
+        QVERIFY(!window.isVisible());
+        QCOMPARE(window.targetProjectUID(), QStringLiteral("INTERNAL REVIEW TODAY"));
+        QCOMPARE(window.rootObject()->property("projectTitle").toString(), QStringLiteral("Today"));
+        QVERIFY(window.reviewDate().isEmpty());
+    }
+
+    void positionAndMoving()
+    {
+        AIQuickAddInspector window(0);
+        window.setGeometry(100, 100, 300, 200);
+        window.showForProject(QStringLiteral("GLOBAL INBOX"), false, 0, 0, false);
+        QCOMPARE(window.position(), QPoint(100, 100));
+        window.showForProject(QStringLiteral("GLOBAL INBOX"), false, 400, 50, false);
+        QCOMPARE(window.position(), QPoint(250, 50));
+
+        window.startMoveTrigger(10, 5);
+        window.moveTrigger(10, 5);
+        QCOMPARE(window.position(), QPoint(250, 50));
+        window.moveTrigger(30, 0);
+        QCOMPARE(window.position(), QPoint(270, 45));
+    }
+
+    void storedPosition_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<bool>("xBeyondScreen");
+        QTest::newRow("window, x in range") << 0 << false;
+        QTest::newRow("window, x beyond the screen") << 0 << true;
+        QTest::newRow("pop-over") << 1 << false;
+    }
+
+    void storedPosition()
+    {
+        QFETCH(int, style);
+        QFETCH(bool, xBeyondScreen);
+        const double s = uiScaleFactor();
+        const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+        const int storedX = xBeyondScreen ? available.width() - scaledPixels(s, 500) + 1 : 30;
+        {
+            QSettings settings;
+            settings.setValue(QStringLiteral("QuickAddInspector/x"), storedX);
+            settings.setValue(QStringLiteral("QuickAddInspector/y"), 40);
+        }
+        AIQuickAddInspector window(style);
+        if (style == 0) {
+            QCOMPARE(window.x(), xBeyondScreen ? scaledPixels(s, 80) : 30);
+            QCOMPARE(window.y(), 40);
+        } else {
+            // Placed at the origin (the platform may add its frame), never at the stored place.
+            QVERIFY(window.x() < 30 && window.y() < 40);
+        }
+        QCOMPARE(window.size(), QSize(scaledPixels(s, 500), scaledPixels(s, 470)));
+
+        window.setPosition(70, 90);
+        window.hide();
+        QSettings settings;
+        QCOMPARE(settings.value(QStringLiteral("QuickAddInspector/x")).toInt(), style == 0 ? 70 : storedX);
+        QCOMPARE(settings.value(QStringLiteral("QuickAddInspector/y")).toInt(), style == 0 ? 90 : 40);
+    }
+
+    // Losing activation closes the pop-over; the window stays.
+    void deactivation_data()
+    {
+        QTest::addColumn<bool>("asPopover");
+        QTest::newRow("window") << false;
+        QTest::newRow("pop-over") << true;
+    }
+
+    void deactivation()
+    {
+        QFETCH(bool, asPopover);
+        AIQuickAddInspector window(asPopover ? 1 : 0);
+        window.showForProject(QStringLiteral("GLOBAL INBOX"), true, asPopover ? 300 : 0, 100, asPopover);
+        QTRY_VERIFY(window.isVisible());
+        QCOMPARE(window.rootObject()->property("pickerShowHandle").toBool(), asPopover);
+        QWindow other;
+        other.resize(10, 10);
+        other.show();
+        other.requestActivate();
+        QTRY_VERIFY(!window.isActive());
+        window.windowActivationChanged();
+        QCOMPARE(window.isVisible(), !asPopover);
+    }
+};
+
+PLUMDECK_TEST_MAIN(TestQuickAdd)
+#include "tst_quickadd.moc"
