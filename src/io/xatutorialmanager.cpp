@@ -2,8 +2,9 @@
 
 #include "logcategories.h"
 #include "xaprivatecloudsynccontroller.h"
+#include "xaqmlhelper.h"
+#include "xatutorialentries.h"
 
-// The entries and their resource come with the tutorial commands.
 XATutorialManager::XATutorialManager(QObject *parent)
     : QObject(parent)
 {
@@ -19,14 +20,24 @@ void XATutorialManager::setSyncController(XAPrivateCloudSyncController *controll
 void XATutorialManager::createTutorialEntries(int tutorial)
 {
     qCDebug(lcIo) << "void XATutorialManager::createTutorialEntries(int tutorial)" << tutorial;
+    XATutorialEntries::runTutorialCommand(m_syncController.data(), [this] { emit tutorialEntriesCreated(); });
 }
 
 void XATutorialManager::createTutorial(int tutorial)
 {
     qCDebug(lcIo) << "void XATutorialManager::createTutorial(int tutorial)" << tutorial;
+    const XATutorialEntries::Result result =
+        XATutorialEntries::create(XATutorialEntries::resourcePath(), m_syncController.data());
+    if (result.status == XATutorialEntries::Status::Created) {
+        emit tutorialEntriesCreated();
+        return;
+    }
+    // An unreadable resource is reported, never announced as created.
+    XAQMLHelper().quickInfoDialog(tr("Error"), result.errorText, tr("Close"));
 }
 
 void XATutorialManager::showTutorial(int tutorial)
 {
     qCDebug(lcIo) << "void XATutorialManager::showTutorial(int tutorial)" << tutorial;
+    XATutorialEntries::openSupportPage();
 }

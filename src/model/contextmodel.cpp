@@ -65,7 +65,8 @@ void ContextModel::setPrivateCloudSyncController(XAPrivateCloudSyncController *c
 
 bool ContextModel::isQuickAdd() const
 {
-    return m_selectedItemUID == QLatin1String(quickAddPlaceholderUID());
+    // Each quick-add window has its own placeholder: "QUICK ADD TEMP", "QUICK ADD TEMP 2", ...
+    return m_selectedItemUID.startsWith(QLatin1String(quickAddPlaceholderUID()));
 }
 
 QString ContextModel::assignmentTable() const
@@ -400,7 +401,8 @@ bool ContextModel::assignContextToSelectedTask(const QString &contextuid)
 
 bool ContextModel::removeQuickAddTemps()
 {
-    return exec(QStringLiteral("delete from aiitemcontext where itemuid=?"), { QString::fromLatin1(quickAddPlaceholderUID()) });
+    const QString placeholder = isQuickAdd() ? m_selectedItemUID : QString::fromLatin1(quickAddPlaceholderUID());
+    return exec(QStringLiteral("delete from aiitemcontext where itemuid=?"), { placeholder });
 }
 
 bool ContextModel::setData(const QModelIndex &index, const QVariant &value, int role)

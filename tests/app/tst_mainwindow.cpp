@@ -184,6 +184,8 @@ private slots:
     void dashboardTiles();
     void writeCommandsRefuseAReadOnlySharedProject();
     void counterRefreshes();
+    void moveAllOverdueAsksFirst();
+    void convertTaskToProject();
     void wiringTable_data();
     void wiringTable();
 
@@ -351,6 +353,10 @@ void TestMainWindow::navigation_data()
     QTest::newRow("inbox") << "goToInbox" << "" << "GLOBAL INBOX" << 0 << 0 << "GLOBAL INBOX";
     QTest::newRow("dashboard") << "goToProjectDashboard" << "" << "INTERNAL PROJECT DASHBOARD" << 0 << 0 << "GLOBAL INBOX";
     QTest::newRow("review today") << "goToReviewNextStepsToday" << "" << "INTERNAL REVIEW TODAY" << 0 << 0 << "GLOBAL INBOX";
+    QTest::newRow("projects without a first child row") << "goToProjects" << "" << "INTERNAL PROJECTS" << 0 << 1
+                                                       << "GLOBAL INBOX";
+    QTest::newRow("contexts without a first child row") << "goToContexts" << "" << "INTERNAL CONTEXTS" << 0 << 2
+                                                       << "GLOBAL INBOX";
     QTest::newRow("completed") << "goToCompleted" << "" << "GLOBAL COMPLETED" << 0 << 1 << "GLOBAL INBOX";
     QTest::newRow("trash") << "goToTrash" << "" << "GLOBAL DELETED" << 0 << 1 << "GLOBAL INBOX";
     QTest::newRow("reminder opens the review") << "goToReviewForTask" << "T1" << "INTERNAL REVIEW NEXT STEPS" << 0 << 0 << "GLOBAL INBOX";
@@ -1024,6 +1030,51 @@ void TestMainWindow::counterRefreshes()
         QCOMPARE(log.calls("updateProjectCounterForUID"),
                  (QStringList { "P2", "P1", "C1", "GLOBAL DELETED", "GLOBAL COMPLETED" }));
     }
+}
+
+void TestMainWindow::moveAllOverdueAsksFirst()
+{
+    QSignalSpy badgeRequests(m_controller, &MainWindowQMLIntegrated::requestUpdateAppBadgeOnUIThread);
+    for (int answer : { int(XAQMLHelper::CancelButton), int(XAQMLHelper::ConfirmButton) }) {
+        LogCapture log;
+        m_asked.clear();
+        m_answer = answer;
+        emit map()->automateMoveAllOverdueToToday();
+        QTRY_COMPARE(m_asked.size(), 1);
+        QCOMPARE(m_asked.first().confirmButtonLabel, QString("Move to Today"));
+        const bool moved = log.lines.contains("void AIActionMapWidget::moveAllOverdueToToday()");
+        QCOMPARE(moved, answer == XAQMLHelper::ConfirmButton);
+        QCOMPARE(badgeRequests.size(), answer == XAQMLHelper::ConfirmButton ? 1 : 0);
+    }
+}
+
+void TestMainWindow::convertTaskToProject()
+{
+    task("T1", "P1");
+    task("SUB", "P1", "T1");
+    m_controller->goToProject("P1");
+    // Nothing chosen: the user is told to select a task.
+    m_controller->convertItemToProject();
+    QTRY_COMPARE(m_asked.size(), 1);
+    QCOMPARE(m_asked.first().text, QString("Convert Tasks to Project"));
+
+    // Declined: nothing changes.
+    m_asked.clear();
+    m_controller->convertItemToProject("T1");
+    QTRY_COMPARE(m_asked.size(), 1);
+    QCOMPARE(m_asked.first().text, QString("Convert Task with Subtasks to Project"));
+    QCOMPARE(TestDatabase::count("aiprojects", "name='T1'"), 0);
+
+    // Confirmed: the new project is shown in the projects tab.
+    m_asked.clear();
+    m_answer = XAQMLHelper::ConfirmButton;
+    m_controller->convertItemToProject("T1");
+    QTRY_COMPARE(m_asked.size(), 1);
+    const QString project = TestDatabase::value("select uid from aiprojects where name='T1'").toString();
+    QVERIFY(!project.isEmpty());
+    QCOMPARE(valueOf("SUB", "aiprojects_uid"), project);
+    QCOMPARE(map()->currentProjectUID(), project);
+    QCOMPARE(map()->libraryTab(), 1);
 }
 
 // Every connection of the wiring, by sender, signal, receiver and slot. Runs last: checking a

@@ -262,7 +262,6 @@ private slots:
         QCOMPARE(TestDatabase::count(QStringLiteral("aisynclog"), QStringLiteral("tablename='aiitemcontext'")), 0);
         pickContext(*popover, home);
         // Placeholder assignments are never synchronised, whichever instance holds them.
-        QEXPECT_FAIL("", "the context model knows only \"QUICK ADD TEMP\" as a placeholder", Continue);
         QCOMPARE(TestDatabase::count(QStringLiteral("aisynclog"), QStringLiteral("tablename='aiitemcontext'")), 0);
         ContextModel *windowPicker = pickerModel(*window);
         QVERIFY(windowPicker);
