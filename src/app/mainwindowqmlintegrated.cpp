@@ -1,4 +1,7 @@
 #include "mainwindowqmlintegrated.h"
+#include "xaglobalhotkey.h"
+#include "aiaboutdialog.h"
+#include "modernsettingsdialog.h"
 
 #include "aiactiondockwidget.h"
 #include "aiactionmapwidget.h"
@@ -857,23 +860,99 @@ void MainWindowQMLIntegrated::checkForUpdate()
         m_updateManager->checkForUpdate(true);
 }
 
-void MainWindowQMLIntegrated::setGlobalHotkey() { qCDebug(lcApp) << Q_FUNC_INFO; }
-void MainWindowQMLIntegrated::showQuickAddWindow() { qCDebug(lcApp) << "void showQuickAddWindow()"; }
-void MainWindowQMLIntegrated::toggleQuickAddWindow() { qCDebug(lcApp) << Q_FUNC_INFO; }
-void MainWindowQMLIntegrated::toggleQuickAddPopover(int x, int y) { qCDebug(lcApp) << Q_FUNC_INFO << x << y; }
-void MainWindowQMLIntegrated::_toggleQuickAddPopover() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::setGlobalHotkey()
+{
+    qCDebug(lcApp) << Q_FUNC_INFO;
+    if (!m_taskBar)
+        return;
+    bool valid = false;
+    const QString text = XAGlobalHotkey::quickAddKeyTextFromSettings(&valid);
+    if (valid) {
+        m_taskBar->setGlobalShortcut(QKeySequence(text));
+        m_taskBar->setEnabled(true);
+    } else {
+        m_taskBar->setEnabled(false);
+    }
+}
+
+void MainWindowQMLIntegrated::showQuickAddWindow()
+{
+    qCDebug(lcApp) << "void showQuickAddWindow()";
+    // The target project is kept by the window itself (set on every change of view).
+    if (m_quickAddInspector)
+        m_quickAddInspector->showForProject(m_quickAddInspector->targetProjectUID().isEmpty() ? QStringLiteral("GLOBAL INBOX") : m_quickAddInspector->targetProjectUID(), true, 0, 0, false);
+}
+
+void MainWindowQMLIntegrated::toggleQuickAddWindow()
+{
+    qCDebug(lcApp) << Q_FUNC_INFO;
+    if (m_quickAddInspector && m_quickAddInspector->isVisible())
+        m_quickAddInspector->hide();
+    else
+        showQuickAddWindow();
+}
+
+void MainWindowQMLIntegrated::toggleQuickAddPopover(int x, int y)
+{
+    qCDebug(lcApp) << Q_FUNC_INFO << x << y;
+    m_quickAddPopoverPosition = QPoint(x, y);
+    QTimer::singleShot(1, this, &MainWindowQMLIntegrated::_toggleQuickAddPopover);
+}
+
+void MainWindowQMLIntegrated::_toggleQuickAddPopover()
+{
+    qCDebug(lcApp) << Q_FUNC_INFO;
+    if (!m_quickAddPopover) {
+        m_quickAddPopover = new AIQuickAddInspector(1);
+        m_quickAddPopover->setObjectName(QStringLiteral("quickAddPopover"));
+        if (m_actionDockWidget)
+            connect(m_quickAddPopover, SIGNAL(quickAddTask(QString, QString, QString, QString, QString, QString)),
+                    m_actionDockWidget, SLOT(addNewQuickTask(QString, QString, QString, QString, QString, QString)));
+    }
+    if (m_quickAddPopover->isVisible()) {
+        m_quickAddPopover->hide();
+        return;
+    }
+    if (m_actionDockWidget)
+        m_quickAddPopover->setModel(m_actionDockWidget->model());
+    m_quickAddPopover->showForProject(QStringLiteral("GLOBAL INBOX"), true, m_quickAddPopoverPosition.x(),
+                                      m_quickAddPopoverPosition.y(), true);
+}
 void MainWindowQMLIntegrated::print() { qCDebug(lcApp) << Q_FUNC_INFO; }
 void MainWindowQMLIntegrated::printCurrentList(int printLayout, int fontSize, int noteSize, bool noteBlack)
 {
     qCDebug(lcApp) << Q_FUNC_INFO << printLayout << fontSize << noteSize << noteBlack;
 }
 void MainWindowQMLIntegrated::printPageSetup() { qCDebug(lcApp) << Q_FUNC_INFO; }
-void MainWindowQMLIntegrated::preferences(QString section) { qCDebug(lcApp) << Q_FUNC_INFO << section; }
+void MainWindowQMLIntegrated::preferences(QString section)
+{
+    qCDebug(lcApp) << Q_FUNC_INFO << section;
+    auto *dialog = qobject_cast<ModernSettingsDialog *>(m_settingsWindow.data());
+    if (!dialog) {
+        dialog = new ModernSettingsDialog();
+        dialog->setActionMapWidget(m_actionDockWidget ? m_actionDockWidget->mapWidget() : nullptr);
+        dialog->setPreferencesHandler(m_preferencesHandler);
+        dialog->setupView();
+        m_settingsWindow = dialog;
+    }
+    dialog->showAtSection(section);
+}
 void MainWindowQMLIntegrated::showCalendarPreferences() { qCDebug(lcApp) << Q_FUNC_INFO; }
 void MainWindowQMLIntegrated::showCloudSyncPreferences() { qCDebug(lcApp) << Q_FUNC_INFO; }
 void MainWindowQMLIntegrated::showActionDetailsWindow(bool startEdit) { qCDebug(lcApp) << "void showActionDetailsWindow() " << startEdit; }
 void MainWindowQMLIntegrated::showCollectionDetailsEditor() { qCDebug(lcApp) << Q_FUNC_INFO; }
-void MainWindowQMLIntegrated::about() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::about()
+{
+    qCDebug(lcApp) << Q_FUNC_INFO;
+    auto *dialog = qobject_cast<AIAboutDialog *>(m_aboutWindow.data());
+    if (!dialog) {
+        dialog = new AIAboutDialog();
+        dialog->setActionMapWidget(m_actionDockWidget ? m_actionDockWidget->mapWidget() : nullptr);
+        dialog->setupView();
+        m_aboutWindow = dialog;
+    }
+    dialog->show();
+}
 void MainWindowQMLIntegrated::showWelcomeDialog() { qCDebug(lcApp) << Q_FUNC_INFO; }
 void MainWindowQMLIntegrated::showOnlineManual() { qCDebug(lcApp) << Q_FUNC_INFO; }
 void MainWindowQMLIntegrated::showOnlineSupportSystem() { qCDebug(lcApp) << Q_FUNC_INFO; }

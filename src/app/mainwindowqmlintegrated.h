@@ -458,6 +458,7 @@ private:
     AIQuickAddInspector *m_quickAddPopover = nullptr;
     QPointer<QQuickView> m_aboutWindow;
     QPointer<QQuickView> m_settingsWindow;
+    QPoint m_quickAddPopoverPosition;
     PreferencesHandler *m_preferencesHandler = nullptr;
     XAImportManager *m_importManager = nullptr;
     XATutorialManager *m_tutorialManager = nullptr;

@@ -406,42 +406,35 @@ bool ActionModel::isUIDSuperOfUID(const QString &dropUID, const QString &dropTar
     return false;   // a parent cycle that does not pass dropUID
 }
 
-QStringList ActionModel::getNodeUIDListForModel() const
+namespace {
+// The distinct non-empty values of one column over the whole tree, parents before children.
+QStringList distinctColumnValues(const QAbstractItemModel &model, int column)
 {
     QStringList result;
     QSet<QString> seen;
     std::function<void(const QModelIndex &)> walk = [&](const QModelIndex &parent) {
-        for (int row = 0; row < rowCount(parent); ++row) {
-            const QModelIndex first = index(row, 0, parent);
-            const QString uid = index(row, 2, parent).data(Qt::DisplayRole).toString();
-            if (!uid.isEmpty() && !seen.contains(uid)) {
-                seen.insert(uid);
-                result << uid;
+        for (int row = 0; row < model.rowCount(parent); ++row) {
+            const QString value = model.index(row, column, parent).data(Qt::DisplayRole).toString();
+            if (!value.isEmpty() && !seen.contains(value)) {
+                seen.insert(value);
+                result << value;
             }
-            walk(first);
+            walk(model.index(row, 0, parent));
         }
     };
     walk(QModelIndex());
     return result;
 }
+}
+
+QStringList ActionModel::getNodeUIDListForModel() const
+{
+    return distinctColumnValues(*this, 2);
+}
 
 QStringList ActionModel::getProjectsUIDListForModel() const
 {
-    QStringList result;
-    QSet<QString> seen;
-    std::function<void(const QModelIndex &)> walk = [&](const QModelIndex &parent) {
-        for (int row = 0; row < rowCount(parent); ++row) {
-            const QModelIndex first = index(row, 0, parent);
-            const QString uid = index(row, 3, parent).data(Qt::DisplayRole).toString();
-            if (!uid.isEmpty() && !seen.contains(uid)) {
-                seen.insert(uid);
-                result << uid;
-            }
-            walk(first);
-        }
-    };
-    walk(QModelIndex());
-    return result;
+    return distinctColumnValues(*this, 3);
 }
 
 QString ActionModel::getScopebarProjectUID() const

@@ -1,10 +1,13 @@
 #include "windowstaskbar.h"
 
 #include "logcategories.h"
+#include "xaglobalhotkey.h"
 
 WindowsTaskBar::WindowsTaskBar(QObject *parent)
     : QObject(parent)
+    , m_hotkey(new XAGlobalHotkey(this))
 {
+    connect(m_hotkey, &XAGlobalHotkey::activated, this, &WindowsTaskBar::activated);
 }
 
 void WindowsTaskBar::setWindow(QObject *window)
@@ -21,12 +24,15 @@ void WindowsTaskBar::setBadge(int badge)
 
 bool WindowsTaskBar::setGlobalShortcut(const QKeySequence &sequence)
 {
-    qCDebug(lcPlatform) << "global shortcut" << sequence.toString() << "(not registered on this desktop yet)";
     m_shortcut = sequence;
-    return false;
+    const bool ok = m_hotkey->setShortcut(sequence);
+    if (!ok)
+        qCWarning(lcPlatform) << "WindowsTaskBar Global Shortcut failed to register:" << sequence.toString();
+    return ok;
 }
 
 void WindowsTaskBar::setEnabled(bool enabled)
 {
     m_enabled = enabled;
+    m_hotkey->setEnabled(enabled);
 }

@@ -4,8 +4,11 @@
 #include <QObject>
 #include <QPointer>
 
+class XAGlobalHotkey;
+
 // The task-bar button of the main window: badge overlay, progress and the system-wide quick-add
-// hot key. This desktop has no such task bar yet: the calls are kept and do nothing visible.
+// hot key. This desktop has no task-bar badge: those calls do nothing visible; the hot key is an
+// X11 key grab where one is possible.
 class WindowsTaskBar : public QObject
 {
     Q_OBJECT
@@ -29,6 +32,7 @@ signals:
 
 private:
     QPointer<QObject> m_window;
+    XAGlobalHotkey *m_hotkey = nullptr;
     QKeySequence m_shortcut;
     int m_badge = 0;
     bool m_enabled = false;

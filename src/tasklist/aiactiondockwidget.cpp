@@ -1,5 +1,7 @@
 #include "aiactiondockwidget.h"
 
+#include "aiquickaddinspector.h"
+
 #include "actionmodel.h"
 #include "aiactiondockcontextmenuproxy.h"
 #include "aiprojectdockcontextmenuproxy.h"
@@ -395,7 +397,24 @@ QString AIActionDockWidget::addNewQuickTask(QString projectuid, QString title, Q
 {
     qCDebug(lcApp) << "QString AIActionDockWidget::addNewQuickTask(...)" << projectuid << title.size()
                    << comment.size() << review_dts << start_dts << end_dts;
-    return QString();
+    if (!m_actionModel)
+        return QString();
+    const QString viewKey = m_actionModel->selectedProjectUID();
+    // A task added while a review or other internal view is shown goes to the inbox.
+    const QString target = viewKey.startsWith(QLatin1String("INTERNAL")) || projectuid.isEmpty()
+        ? QStringLiteral("GLOBAL INBOX")
+        : projectuid;
+    const QString uid = m_actionModel->appendRowToCollection(target, title, QString(), review_dts, start_dts, end_dts,
+                                                             comment, QString());
+    if (uid.isEmpty())
+        return QString();
+    // The contexts picked while typing wait under the sending window's placeholder.
+    m_actionModel->transferInheritedContextsToItemUID(AIQuickAddInspector::placeholderUIDForSender(sender()), uid);
+    if (viewKey == QLatin1String("INTERNAL REVIEW DURATION") && m_actionModel->durationMax() > 0)
+        m_actionModel->setValueForUID(uid, QStringLiteral("duration"), m_actionModel->durationMax());
+    reload();
+    emit itemCountInListChanged(uid, target);
+    return uid;
 }
 
 void AIActionDockWidget::edit() { qCDebug(lcApp) << "void AIActionDockWidget::edit()"; }

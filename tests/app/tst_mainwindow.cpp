@@ -188,6 +188,8 @@ private slots:
     void convertTaskToProject();
     void wiringTable_data();
     void wiringTable();
+    void quickAddRoad_data();
+    void quickAddRoad();
 
 private:
     AIActionDockWidget *dock() const { return m_controller->findChild<AIActionDockWidget *>(); }
@@ -1226,6 +1228,47 @@ void TestMainWindow::wiringTable()
     QVERIFY(QObject::disconnect(from, signalCode.constData(), to, slotCode.constData()));
     QVERIFY(!QObject::disconnect(from, signalCode.constData(), to, slotCode.constData()));
     QVERIFY(QObject::connect(from, signalCode.constData(), to, slotCode.constData()));
+}
+
+// The road of a quick-added task: typed in the quick-add window, stored with the project's
+// defaults and the contexts picked while typing, placeholder emptied, counts announced.
+void TestMainWindow::quickAddRoad_data()
+{
+    QTest::addColumn<QString>("slot");
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<QString>("project");
+    QTest::newRow("inbox") << "goToInbox" << "" << "GLOBAL INBOX";
+    QTest::newRow("project") << "goToProject" << "P1" << "P1";
+    QTest::newRow("review list") << "goToReviewNextStepsToday" << "" << "GLOBAL INBOX";
+}
+
+void TestMainWindow::quickAddRoad()
+{
+    QFETCH(QString, slot);
+    QFETCH(QString, argument);
+    QFETCH(QString, project);
+    const QByteArray name = slot.toLatin1();
+    if (argument.isEmpty())
+        QVERIFY(QMetaObject::invokeMethod(m_controller, name.constData()));
+    else
+        QVERIFY(QMetaObject::invokeMethod(m_controller, name.constData(), Q_ARG(QString, argument)));
+    AIQuickAddInspector *window = m_controller->quickAddWindow();
+    QVERIFY(window);
+    QVERIFY(run("insert into aiitemcontext (uid, itemuid, contextuid, type) values (?, ?, 'C1', '')",
+                { QStringLiteral("qa-") + slot, window->placeholderUID() }));
+    QSignalSpy counts(dock(), &AIActionDockWidget::itemCountInListChanged);
+
+    emit window->quickAddTask(window->targetProjectUID(), QStringLiteral("Typed in quick add"), QString(), QString(),
+                              QString(), QString());
+
+    const QString uid = TestDatabase::value("select uid from aiitems where name='Typed in quick add'").toString();
+    QVERIFY(!uid.isEmpty());
+    QCOMPARE(TestDatabase::value("select aiprojects_uid from aiitems where uid=?", { uid }).toString(), project);
+    QCOMPARE(TestDatabase::count("aiitemcontext", "itemuid=? and contextuid='C1'", { uid }), 1);
+    QCOMPARE(TestDatabase::count("aisynclog", "uid=? and tablename='aiitems'", { uid }), 1);
+    QCOMPARE(counts.count(), 1);
+    window->removeQuickAddTemps(false);
+    QCOMPARE(TestDatabase::count("aiitemcontext", "itemuid=?", { window->placeholderUID() }), 0);
 }
 
 PLUMDECK_TEST_MAIN(TestMainWindow)

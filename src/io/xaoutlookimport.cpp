@@ -1,0 +1,146 @@
+#include "xaoutlookimport.h"
+
+#include "actionmodel.h"
+#include "dbtransaction.h"
+#include "logcategories.h"
+#include "xadbhelper.h"
+#include "xahelper.h"
+#include "xaoutlookbridge.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QSqlQuery>
+
+namespace {
+const char kImportProjectKey[] = "outlookImportProject";
+}
+
+XAOutlookImport::XAOutlookImport(XAOutlookBridge *bridge, ActionModel *model, ProjectCreator createProject)
+    : m_bridge(bridge)
+    , m_model(model)
+    , m_createProject(std::move(createProject))
+{
+}
+
+QString XAOutlookImport::importProjectName()
+{
+    return QCoreApplication::translate("MainWindowQMLIntegrated", "Outlook Tasks Import");
+}
+
+// Entry ids are long; the key holds their digest so it always fits the column.
+QString XAOutlookImport::keyFor(const char *kind, const QString &entryId)
+{
+    return QLatin1String(kind)
+        + QString::fromLatin1(QCryptographicHash::hash(entryId.toUtf8(), QCryptographicHash::Sha1).toHex());
+}
+
+QString XAOutlookImport::mappedValue(const QString &key)
+{
+    QSqlQuery query(m_model->database());
+    if (XADBHelper::execQuery(query, QStringLiteral("select value from aiconfig where ckey=?"), { key }) && query.next())
+        return query.value(0).toString();
+    return QString();
+}
+
+bool XAOutlookImport::storeMapping(const QString &key, const QString &value)
+{
+    QSqlQuery query(m_model->database());
+    if (!XADBHelper::execQuery(query, QStringLiteral("delete from aiconfig where ckey=?"), { key }))
+        return false;
+    return XADBHelper::execQuery(query, QStringLiteral("insert into aiconfig (ckey, value) values (?, ?)"), { key, value });
+}
+
+// A project made by an earlier import, as long as it is still there and not deleted.
+QString XAOutlookImport::reusableProject(const QString &key)
+{
+    const QString uid = mappedValue(key);
+    if (uid.isEmpty())
+        return QString();
+    QSqlQuery query(m_model->database());
+    if (XADBHelper::execQuery(query,
+                              QStringLiteral("select uid from aiprojects where uid=? and (deleted_flag is null or deleted_flag=0)"),
+                              { uid })
+        && query.next())
+        return uid;
+    return QString();
+}
+
+// An imported task counts as present in any state (completed, in the trash, moved elsewhere): the
+// user already has it.
+bool XAOutlookImport::taskExists(const QString &uid)
+{
+    QSqlQuery query(m_model->database());
+    return XADBHelper::execQuery(query, QStringLiteral("select uid from aiitems where uid=?"), { uid }) && query.next();
+}
+
+XAOutlookImport::Result XAOutlookImport::run(bool manualFolderSelection)
+{
+    Result result;
+    if (!m_bridge || !m_model || !m_createProject)
+        return result;
+
+    const QList<XAOutlookFolder> folders = m_bridge->taskFolders(manualFolderSelection);
+    qCDebug(lcIo) << "STORES: " << folders.size();
+    if (folders.isEmpty())
+        return result;
+
+    QString importProject = reusableProject(QLatin1String(kImportProjectKey));
+    if (importProject.isEmpty()) {
+        importProject = m_createProject(QStringLiteral("INTERNAL PROJECTS"), importProjectName());
+        if (importProject.isEmpty()) {
+            qCWarning(lcIo) << "Outlook import: import project not created";
+            return result;
+        }
+        storeMapping(QLatin1String(kImportProjectKey), importProject);
+    }
+    result.importProjectUID = importProject;
+
+    for (const XAOutlookFolder &folder : folders) {
+        qCDebug(lcIo) << "FOUND STORE: " << folder.name;
+        const QString folderKey = keyFor("outlookFolder:", folder.entryId);
+        QString folderProject = folder.entryId.isEmpty() ? QString() : reusableProject(folderKey);
+        if (folderProject.isEmpty()) {
+            folderProject = m_createProject(importProject, folder.name);
+            if (folderProject.isEmpty())
+                continue;
+            if (!folder.entryId.isEmpty())
+                storeMapping(folderKey, folderProject);
+        }
+        result.folderProjectUIDs << folderProject;
+
+        const QList<XAOutlookTask> tasks = m_bridge->tasksInFolder(folder.entryId);
+        qCDebug(lcIo) << "REMINDERS: " << tasks.size();
+        for (const XAOutlookTask &task : tasks) {
+            const QString taskKey = keyFor("outlookTask:", task.entryId);
+            if (!task.entryId.isEmpty()) {
+                const QString earlier = mappedValue(taskKey);
+                if (!earlier.isEmpty() && taskExists(earlier)) {
+                    ++result.tasksAlreadyImported;
+                    continue;
+                }
+            }
+
+            // The task, its completion and the record of its origin are stored together or not at all.
+            DBTransaction transaction(m_model->database());
+            if (!transaction.isActive())
+                continue;
+            const QString body = task.body.isEmpty() ? QString() : XADBHelper::textToHTML(task.body);
+            const QString uid = m_model->appendRowToCollection(
+                folderProject, task.subject, QString(), QString(),
+                task.startDate.isValid() ? XAHelper::toStoredDateTimeText(task.startDate) : QString(),
+                task.dueDate.isValid() ? XAHelper::toStoredDateTimeText(task.dueDate) : QString(), body, QString());
+            if (uid.isEmpty())
+                continue;
+            if (task.complete
+                && !m_model->completeItem(uid, task.completionDate.isValid()
+                                                   ? XAHelper::toStoredDateTimeText(task.completionDate)
+                                                   : QString()))
+                continue;
+            if (!task.entryId.isEmpty() && !storeMapping(taskKey, uid))
+                continue;
+            if (transaction.commit())
+                ++result.tasksAdded;
+        }
+    }
+    return result;
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class ActionModel;
+class XAOutlookBridge;
+
+// Imports Outlook's task folders into one project tree: the import project at the top level of the
+// library with one subproject per folder (subfolders flattened), each holding its folder's tasks.
+// A task keeps its due date as end date and its start date as start date; a completed task keeps
+// Outlook's completion date (the time of the import when Outlook has none). Which Outlook item became
+// which task is remembered in aiconfig, so importing again adds only what is new.
+class XAOutlookImport
+{
+public:
+    // Creates a project below parentUID ("INTERNAL PROJECTS" for the top level) and returns its uid,
+    // empty when nothing was created. The main window passes the library's own creation, so the
+    // library shows the new rows.
+    using ProjectCreator = std::function<QString(const QString &parentUID, const QString &name)>;
+
+    struct Result
+    {
+        QString importProjectUID;      // empty when nothing was imported (no Outlook, no folder)
+        QStringList folderProjectUIDs; // one per folder that got a subproject, in folder order
+        int tasksAdded = 0;
+        int tasksAlreadyImported = 0;
+    };
+
+    XAOutlookImport(XAOutlookBridge *bridge, ActionModel *model, ProjectCreator createProject);
+
+    // manualFolderSelection: the user picks the top folder in Outlook ("Select Folder"); otherwise
+    // Outlook's default tasks folder ("Import Default").
+    Result run(bool manualFolderSelection);
+
+    static QString importProjectName();
+
+private:
+    QString reusableProject(const QString &key);
+    QString mappedValue(const QString &key);
+    bool storeMapping(const QString &key, const QString &value);
+    bool taskExists(const QString &uid);
+    static QString keyFor(const char *kind, const QString &entryId);
+
+    XAOutlookBridge *m_bridge;
+    QPointer<ActionModel> m_model;
+    ProjectCreator m_createProject;
+};

@@ -1,0 +1,27 @@
+#include "xaoutlookbridge.h"
+
+#include "logcategories.h"
+
+XAOutlookBridge *XAOutlookBridge::createPlatformBridge()
+{
+    return new XAUnavailableOutlookBridge;
+}
+
+bool XAUnavailableOutlookBridge::isAvailable() const
+{
+    return false;
+}
+
+QList<XAOutlookFolder> XAUnavailableOutlookBridge::taskFolders(bool manualFolderSelection)
+{
+    Q_UNUSED(manualFolderSelection)
+    qCInfo(lcPlatform) << "NO Outlook ActiveX Control found.";
+    return {};
+}
+
+QList<XAOutlookTask> XAUnavailableOutlookBridge::tasksInFolder(const QString &folderEntryId)
+{
+    Q_UNUSED(folderEntryId)
+    qCInfo(lcPlatform) << "NO Outlook ActiveX Control found.";
+    return {};
+}
