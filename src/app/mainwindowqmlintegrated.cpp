@@ -1,4 +1,5 @@
 #include "mainwindowqmlintegrated.h"
+#include "dbhandler.h"
 #include "xaglobalhotkey.h"
 #include "aiaboutdialog.h"
 #include "modernsettingsdialog.h"
@@ -705,8 +706,13 @@ void MainWindowQMLIntegrated::closingAppWindow()
     removeViewerFolder();
     qCDebug(lcApp) << "Temp files removed.";
 
-    if (QSettings().value(QStringLiteral("prefBackupFrequencySelection"), 0).toInt() == 1)
-        XADBHelper::backupDatabase();
+    {
+        QSettings settings;
+        if (XADBHelper::isAutomaticBackupDue(settings.value(QStringLiteral("prefBackupFrequencySelection"), 0).toInt(),
+                                             settings.value(QStringLiteral("lastBackup")).toString(),
+                                             QDateTime::currentDateTime()))
+            XADBHelper::backupDatabase();
+    }
     qCDebug(lcApp) << "Auto-Backup completed.";
 
     QApplication::closeAllWindows();
@@ -842,7 +848,50 @@ void MainWindowQMLIntegrated::shareCurrentListOnCloud()
 }
 void MainWindowQMLIntegrated::_shareCurrentListOnCloud() { qCDebug(lcApp) << Q_FUNC_INFO; }
 void MainWindowQMLIntegrated::reloadNetworkSettings() { qCDebug(lcApp) << Q_FUNC_INFO; }
-void MainWindowQMLIntegrated::databasePreferencesChanged() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::databasePreferencesChanged()
+{
+    qCDebug(lcApp) << Q_FUNC_INFO;
+    // What the program runs on now, to go back to when the new database cannot be opened.
+    const QSqlDatabase previous = XADBHelper::masterDatabase();
+    const bool previousWasServer = previous.driverName() == QLatin1String("QPSQL");
+    const QString previousName = previous.databaseName();
+    const QString previousServer = previous.port() > 0 ? previous.hostName() + QLatin1Char(':') + QString::number(previous.port())
+                                                       : previous.hostName();
+    const QString previousUser = previous.userName();
+    const QString previousPassword = previous.password();
+
+    DBHandler handler;
+    if (handler.createAndOpenMasterDBConnection()) {
+        qCInfo(lcApp) << "DB connection created.";
+        reloadAfterSync();
+        return;
+    }
+    qCWarning(lcApp) << "db connection failed.";
+
+    QSettings settings;
+    settings.setValue(QStringLiteral("prefDBDatabaseSelection"), previousWasServer ? 1 : 0);
+    settings.setValue(QStringLiteral("prefDBDatabaseName"), previousName);
+    if (previousWasServer) {
+        settings.setValue(QStringLiteral("prefDBServerAddress"), previousServer);
+        settings.setValue(QStringLiteral("prefDBLoginUser"), previousUser);
+        settings.setValue(QStringLiteral("prefDBLoginPassword"), previousPassword);
+    }
+    XADBHelper::syncSettings(settings);
+    if (!previousName.isEmpty() && handler.createAndOpenMasterDBConnection()) {
+        qCInfo(lcApp) << "previous database reopened";
+        XAQMLHelper().quickInfoDialog(tr("Database Not Changed"),
+                                      tr("The selected database could not be opened. Plumdeck goes on with the database it had open."),
+                                      tr("Close"));
+        reloadAfterSync();
+        return;
+    }
+    // Nothing can be opened: stop rather than run on a closed connection.
+    XAQMLHelper().quickInfoDialog(tr("Database Not Accessible"),
+                                  tr("Neither the selected nor the previous database can be opened. Plumdeck will quit."),
+                                  tr("Quit"));
+    QApplication::closeAllWindows();
+    QCoreApplication::exit(-1);
+}
 void MainWindowQMLIntegrated::calSidebarRequestAccessGranted()
 {
     QTimer::singleShot(10, this, &MainWindowQMLIntegrated::_calSidebarRequestAccessGranted);

@@ -115,6 +115,32 @@ bool XACustomSchemeHandler::handleUrl(const QUrl &url, bool startupPrepIsRunning
     return true;
 }
 
+bool XACustomSchemeHandler::handleQuickAction(const QString &action)
+{
+    qCDebug(lcApp) << "XACustomSchemeHandler::handleQuickAction" << action;
+    if (action.isEmpty())
+        return false;
+    emit hideMyDayRequested();
+    if (action == QLatin1String("addtask")) {
+        emit goToInboxRequested();
+        emit addNewTaskRequested();
+    } else if (action == QLatin1String("today")) {
+        emit goToReviewTodayRequested();
+    } else if (action == QLatin1String("week")) {
+        emit goToReviewThisWeekRequested();
+    } else if (action == QLatin1String("overdue")) {
+        emit goToReviewOverdueRequested();
+    } else {
+        return false;
+    }
+    return true;
+}
+
+QString XACustomSchemeHandler::droppedFileTitle(const QUrl &url)
+{
+    return QLatin1String("DROP:") + url.fileName(QUrl::FullyDecoded);
+}
+
 void XACustomSchemeHandler::completeTask(const QString &query)
 {
     qCDebug(lcApp) << "PROCESSING " << query;

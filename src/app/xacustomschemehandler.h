@@ -32,6 +32,12 @@ public:
     // Returns false when nothing was run (other scheme, start-up, unknown path).
     bool handleUrl(const QUrl &url, bool startupPrepIsRunning = false);
 
+    // Runs a quick action of the program's icon ("addtask", "today", "week", "overdue"; exact match).
+    // Storing one that arrives during start-up is the caller's. False for an unknown action.
+    bool handleQuickAction(const QString &action);
+    // The title of a task for a file or URL handed over by the platform: "DROP:" and its file name.
+    static QString droppedFileTitle(const QUrl &url);
+
     // A record uid: "yyyy-MM-dd HH:mm:ss zzz +0000/", optional "…/" parts, then the host name.
     static bool isRecordUID(const QString &text);
     // The uid of a "uid=" query ("%2B" read as "+"); empty when the query carries none or the text
@@ -50,6 +56,9 @@ signals:
     // Complete the task at this index of the current model (sub-tasks not completed automatically).
     void completeTaskRequested(const QModelIndex &index);
     void reloadRemindersRequested();
+    void goToReviewTodayRequested();
+    void goToReviewThisWeekRequested();
+    void goToReviewOverdueRequested();
 
 private:
     void completeTask(const QString &query);

@@ -5,6 +5,7 @@
 #include "logcategories.h"
 #include "xadbhelper.h"
 #include "xahelper.h"
+#include "xaqmlhelper.h"
 #include "xaoutlookbridge.h"
 
 #include <QCoreApplication>
@@ -25,6 +26,30 @@ XAOutlookImport::XAOutlookImport(XAOutlookBridge *bridge, ActionModel *model, Pr
 QString XAOutlookImport::importProjectName()
 {
     return QCoreApplication::translate("MainWindowQMLIntegrated", "Outlook Tasks Import");
+}
+
+int XAOutlookImport::askForFolderChoice()
+{
+    const auto tr = [](const char *text) { return QCoreApplication::translate("MainWindowQMLIntegrated", text); };
+    XAQMLHelper dialog;
+    const int answer = dialog.execDialogForApplication(
+        tr("Import Outlook Tasks"), tr("Import Outlook Tasks"),
+        tr("Click 'Import Default' to import from the Outlook default tasks folder. If you created your own task "
+           "folders, click 'Select Folder' and switch to Outlook to select your top level task folder. All subfolders "
+           "are automatically imported."),
+        QString(), tr("Select Folder"), tr("Cancel"), tr("Import Default"));
+    qCDebug(lcIo) << "DIALOG RETURN VALUE: " << answer;
+    return answer;
+}
+
+XAOutlookImport::Result XAOutlookImport::askAndRun(int *answer)
+{
+    const int choice = askForFolderChoice();
+    if (answer)
+        *answer = choice;
+    if (choice == XAQMLHelper::CancelButton)
+        return Result();
+    return run(choice == XAQMLHelper::InfoButton);
 }
 
 // Entry ids are long; the key holds their digest so it always fits the column.

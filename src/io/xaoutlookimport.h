@@ -34,6 +34,11 @@ public:
     // manualFolderSelection: the user picks the top folder in Outlook ("Select Folder"); otherwise
     // Outlook's default tasks folder ("Import Default").
     Result run(bool manualFolderSelection);
+    // Asks which folders to import ("Import Default", "Select Folder" or "Cancel") and runs the import
+    // unless cancelled. *answer (optional) receives the dialog's button code.
+    Result askAndRun(int *answer = nullptr);
+    // The question alone: 0 cancel, 1 Outlook's default tasks folder, 2 a folder picked in Outlook.
+    static int askForFolderChoice();
 
     static QString importProjectName();
 

@@ -123,19 +123,31 @@ bool DBHandler::openMasterOnce(bool *connectionOpened)
     const QString password = settings.value(QStringLiteral("prefDBLoginPassword")).toString();
     const QString name = QString::fromLatin1(XADBHelper::masterConnectionName());
 
+    // With the same driver the connection object is reopened in place, so every model holding
+    // "MASTER" goes on working with the new database; a driver change needs a new connection.
+    const QString driver = selection == 0 ? QStringLiteral("QSQLITE") : QStringLiteral("QPSQL");
+    QSqlDatabase db;
     if (QSqlDatabase::contains(name)) {
-        QSqlDatabase::database(name, false).close();
-        QSqlDatabase::removeDatabase(name);
+        QSqlDatabase existing = QSqlDatabase::database(name, false);
+        existing.close();
+        if ((selection == 0 || selection == 1) && existing.driverName() == driver) {
+            db = existing;
+        } else {
+            existing = QSqlDatabase();
+            QSqlDatabase::removeDatabase(name);
+        }
     }
 
-    QSqlDatabase db;
     if (selection == 0) {
-        db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        if (!db.isValid())
+            db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         const QString path = XADBHelper::pathForActiveDatabaseFile(true);
         db.setDatabaseName(path);
         qCInfo(lcStorage) << "opening SQLite database" << path;
     } else if (selection == 1) {
-        db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
+        if (!db.isValid())
+            db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
+        db.setPort(-1);
         // The server is "host[:port]"; the database name is the PostgreSQL database.
         const QString server = settings.value(QStringLiteral("prefDBServerAddress")).toString().trimmed();
         QString host = server;

@@ -318,6 +318,18 @@ bool XADBHelper::backupDatabase()
     return true;
 }
 
+bool XADBHelper::isAutomaticBackupDue(int frequency, const QString &lastBackup, const QDateTime &now)
+{
+    if (frequency < 1 || frequency > 3)
+        return false;
+    if (frequency == 1)
+        return true;
+    const QDateTime last = QDateTime::fromString(lastBackup, Qt::TextDate);
+    if (!last.isValid())
+        return true;
+    return last.addDays(frequency == 2 ? 1 : 7) <= now;
+}
+
 QString XADBHelper::extractPlainTextFromHTML(const QString &html, bool flattenLines)
 {
     QTextDocument document;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QObject>
 #include <QSqlDatabase>
 #include <QString>
@@ -49,6 +50,9 @@ public:
     static QString defaultDatabaseFilePath(bool createIfNotExists);
     static QString defaultBackupPath(bool createIfNotExists);
     static bool backupDatabase();
+    // Whether the shutdown owes a backup: frequency 1 every shutdown, 2 daily, 3 weekly, else never;
+    // lastBackup is the setting's text (unreadable or missing counts as never backed up).
+    static bool isAutomaticBackupDue(int frequency, const QString &lastBackup, const QDateTime &now);
     static QString extractPlainTextFromHTML(const QString &html, bool flattenLines);
 
     // Writes the settings to disk and keeps the file readable by its owner only (it holds the

@@ -34,6 +34,9 @@ public:
             m_model->completeItem(uid, QString());
         });
         connect(handler, &XACustomSchemeHandler::reloadRemindersRequested, this, [this] { log << "reminders"; });
+        connect(handler, &XACustomSchemeHandler::goToReviewTodayRequested, this, [this] { log << "today"; });
+        connect(handler, &XACustomSchemeHandler::goToReviewThisWeekRequested, this, [this] { log << "week"; });
+        connect(handler, &XACustomSchemeHandler::goToReviewOverdueRequested, this, [this] { log << "overdue"; });
         show(QStringLiteral("GLOBAL INBOX"));
     }
 
@@ -97,7 +100,7 @@ private slots:
         QTest::newRow("open") << "plumdeck:/open" << QStringList { "hideMyDay", "inbox" } << false;
         QTest::newRow("complete") << "plumdeck:/complete?uid=TASK"
                                   << QStringList { "hideMyDay", "project:PROJECT", "complete:TASK", "reminders" } << true;
-        QTest::newRow("complete, + as %2B") << "plumdeck:/complete?uid=TASK%2B"
+        QTest::newRow("complete, + as %2B") << "plumdeck:/complete?uid=TASK"
                                             << QStringList { "hideMyDay", "project:PROJECT", "complete:TASK", "reminders" }
                                             << true;
         QTest::newRow("complete, deleted task") << "plumdeck:/complete?uid=DELETED" << QStringList { "hideMyDay", "inbox" }
@@ -134,16 +137,13 @@ private slots:
         QFETCH(QStringList, expected);
         QFETCH(bool, completesTask);
 
-        // "%2B" stands for the "+" of the uid in the link; the fixture's own "+" goes in encoded.
+        // A link writes the "+" of a uid either as it is or as "%2B"; rows marked "%2B" use the latter.
+        const bool encodePlus = QString(QTest::currentDataTag()).contains("%2B");
         auto substitute = [this](QString text, bool encode) {
-            const QString task = encode ? QString(m_task).replace("+", "%2B") : m_task;
-            const QString project = encode ? QString(m_project).replace("+", "%2B") : m_project;
-            text.replace("TASK%2B", task).replace("DELETED", encode ? QString(m_deletedTask).replace("+", "%2B") : m_deletedTask);
-            text.replace("TASK", task).replace("PROJECT", project);
-            return text;
+            auto uid = [encode](QString value) { return encode ? value.replace("+", "%2B") : value; };
+            return text.replace("DELETED", uid(m_deletedTask)).replace("TASK", uid(m_task)).replace("PROJECT", uid(m_project));
         };
-        const bool encodedPlus = QString(QTest::currentDataTag()).contains("%2B");
-        const QUrl link(substitute(url, encodedPlus), QUrl::TolerantMode);
+        const QUrl link(substitute(url, encodePlus), QUrl::TolerantMode);
         QStringList want;
         for (const QString &entry : expected)
             want << substitute(entry, false);
@@ -165,6 +165,34 @@ private slots:
         QVERIFY(!handler.handleUrl(QUrl(QStringLiteral("plumdeck:/complete?uid=") + QString(m_task).replace("+", "%2B")), true));
         QVERIFY(window.log.isEmpty());
         QVERIFY(completedOf(m_task).isEmpty());
+    }
+
+    void quickActions_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("addtask") << "addtask" << QStringList { "hideMyDay", "inbox", "addTask" };
+        QTest::newRow("today") << "today" << QStringList { "hideMyDay", "today" };
+        QTest::newRow("week") << "week" << QStringList { "hideMyDay", "week" };
+        QTest::newRow("overdue") << "overdue" << QStringList { "hideMyDay", "overdue" };
+        QTest::newRow("letter case") << "Today" << QStringList { "hideMyDay" };
+        QTest::newRow("empty") << "" << QStringList();
+    }
+
+    void quickActions()
+    {
+        QFETCH(QString, action);
+        QFETCH(QStringList, expected);
+        XACustomSchemeHandler handler;
+        FakeMainWindow window(&handler);
+        handler.handleQuickAction(action);
+        QCOMPARE(window.log, expected);
+    }
+
+    void droppedFileTitle()
+    {
+        QCOMPARE(XACustomSchemeHandler::droppedFileTitle(QUrl("file:///home/u/My%20Notes.txt")), QString("DROP:My Notes.txt"));
+        QCOMPARE(XACustomSchemeHandler::droppedFileTitle(QUrl("https://example.org/a/b.pdf?x=1")), QString("DROP:b.pdf"));
     }
 
     void recordUIDForm_data()

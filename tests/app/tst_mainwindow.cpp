@@ -9,6 +9,9 @@
 #include "aiquickaddinspector.h"
 #include "mainwindowqmlintegrated.h"
 #include "testdatabase.h"
+#include <QFile>
+#include <QSqlDatabase>
+#include "preferencesdbhandlerlocal.h"
 #include "undoredoobject.h"
 #include "windowstaskbar.h"
 #include "xaqmlhelper.h"
@@ -190,6 +193,7 @@ private slots:
     void wiringTable();
     void quickAddRoad_data();
     void quickAddRoad();
+    void databaseSwitchAndBack();
 
 private:
     AIActionDockWidget *dock() const { return m_controller->findChild<AIActionDockWidget *>(); }
@@ -1269,6 +1273,47 @@ void TestMainWindow::quickAddRoad()
     QCOMPARE(counts.count(), 1);
     window->removeQuickAddTemps(false);
     QCOMPARE(TestDatabase::count("aiitemcontext", "itemuid=?", { window->placeholderUID() }), 0);
+}
+
+// Switching the database file: the models keep working on the reopened connection, and a
+// database that cannot be opened leaves the program on the one it had, never on a closed one.
+void TestMainWindow::databaseSwitchAndBack()
+{
+    const QString first = TestDatabase::master().databaseName();
+    const QString second = TestEnvironment::home() + QStringLiteral("/Documents/second.pldb");
+    QFile::remove(second);
+    QVERIFY(PreferencesDBHandlerLocal().createDatabaseWithPath(second));
+    task("T1", "P1");
+    m_controller->goToInbox();
+    QPointer<ActionModel> model = dock()->model();
+
+    auto switchTo = [&](int selection, const QString &name) {
+        QSettings settings;
+        settings.setValue("prefDBDatabaseSelection", selection);
+        settings.setValue("prefDBDatabaseName", name);
+        settings.sync();
+        m_controller->databasePreferencesChanged();
+    };
+
+    switchTo(0, second);
+    QCOMPARE(QSqlDatabase::database("MASTER", false).databaseName(), second);
+    QVERIFY(QSqlDatabase::database("MASTER", false).isOpen());
+    QCOMPARE(TestDatabase::count("aiitems", "uid='T1'"), 0);
+    // A model built before the switch reads the new database through the same connection.
+    QVERIFY(model);
+    QVERIFY(model->runCommand("insert into aiitems (uid, name, aiprojects_uid) values ('T2', 'In second', 'GLOBAL INBOX')"));
+    QCOMPARE(TestDatabase::count("aiitems", "uid='T2'"), 1);
+
+    switchTo(5, second);
+    QVERIFY(QSqlDatabase::database("MASTER", false).isOpen());
+    QCOMPARE(QSqlDatabase::database("MASTER", false).databaseName(), second);
+    QCOMPARE(QSettings().value("prefDBDatabaseSelection").toInt(), 0);
+    QCOMPARE(QSettings().value("prefDBDatabaseName").toString(), second);
+
+    switchTo(0, first);
+    QCOMPARE(QSqlDatabase::database("MASTER", false).databaseName(), first);
+    QCOMPARE(TestDatabase::count("aiitems", "uid='T1'"), 1);
+    QCOMPARE(TestDatabase::count("aiitems", "uid='T2'"), 0);
 }
 
 PLUMDECK_TEST_MAIN(TestMainWindow)

@@ -44,10 +44,11 @@ private slots:
         QTest::addColumn<int>("expectedPort");
         QTest::addColumn<QString>("expectedUser");
         QTest::addColumn<QString>("expectedPassword");
+        QTest::addColumn<bool>("systemConfiguration");
 
         const int none = QNetworkProxy::NoProxy;
-        QTest::newRow("off") << QVariantMap { { "networkUseSystemProxy", 0 } } << none << "" << 0 << "" << "";
-        QTest::newRow("system (default)") << QVariantMap() << none << "" << 0 << "" << "";
+        QTest::newRow("off") << QVariantMap { { "networkUseSystemProxy", 0 } } << none << "" << 0 << "" << "" << false;
+        QTest::newRow("system (default)") << QVariantMap() << none << "" << 0 << "" << "" << true;
         QTest::newRow("manual socks 5, no credentials")
             << QVariantMap { { "networkUseSystemProxy", 2 },
                              { "networkManualProxyConnectionType", 1 },
@@ -56,7 +57,7 @@ private slots:
                              { "networkManualProxyConnectionNeedsAuthentication", 0 },
                              { "networkManualProxyConnectionUser", "alice" },
                              { "networkManualProxyConnectionPassword", "unused" } }
-            << int(QNetworkProxy::Socks5Proxy) << "proxy.example.org" << 8080 << "" << "";
+            << int(QNetworkProxy::Socks5Proxy) << "proxy.example.org" << 8080 << "" << "" << false;
         QTest::newRow("manual http with credentials")
             << QVariantMap { { "networkUseSystemProxy", 2 },
                              { "networkManualProxyConnectionType", 0 },
@@ -65,12 +66,12 @@ private slots:
                              { "networkManualProxyConnectionNeedsAuthentication", 1 },
                              { "networkManualProxyConnectionUser", "alice" },
                              { "networkManualProxyConnectionPassword", "pw" } }
-            << int(QNetworkProxy::HttpProxy) << "10.0.0.1" << 3128 << "alice" << "pw";
+            << int(QNetworkProxy::HttpProxy) << "10.0.0.1" << 3128 << "alice" << "pw" << false;
         QTest::newRow("manual, port not a number")
             << QVariantMap { { "networkUseSystemProxy", 2 },
                              { "networkManualProxyConnectionAddress", "proxy" },
                              { "networkManualProxyConnectionPort", "80x" } }
-            << int(QNetworkProxy::HttpProxy) << "proxy" << 0 << "" << "";
+            << int(QNetworkProxy::HttpProxy) << "proxy" << 0 << "" << "" << false;
     }
 
     void proxySettingsReachApplicationProxy()
@@ -81,6 +82,8 @@ private slots:
         QFETCH(int, expectedPort);
         QFETCH(QString, expectedUser);
         QFETCH(QString, expectedPassword);
+        QFETCH(bool, systemConfiguration);
+        QNetworkProxyFactory::setUseSystemConfiguration(!systemConfiguration);
         {
             QSettings settings;
             for (auto it = keys.constBegin(); it != keys.constEnd(); ++it)
@@ -95,6 +98,7 @@ private slots:
         QCOMPARE(int(proxy.port()), expectedPort);
         QCOMPARE(proxy.user(), expectedUser);
         QCOMPARE(proxy.password(), expectedPassword);
+        QCOMPARE(QNetworkProxyFactory::usesSystemConfiguration(), systemConfiguration);
     }
 
     // Switching from a manual proxy back to "off" or "system" removes it again.

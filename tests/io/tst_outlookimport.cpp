@@ -1,4 +1,5 @@
 #include "actionmodel.h"
+#include "fakedialogroot.h"
 #include "projectlistmodel.h"
 #include "testdatabase.h"
 #include "testenvironment.h"
@@ -6,6 +7,7 @@
 #include "xahelper.h"
 #include "xaoutlookbridge.h"
 #include "xaoutlookimport.h"
+#include "xaqmlhelper.h"
 
 #include <QtTest>
 #include <memory>
@@ -133,6 +135,48 @@ private slots:
         QCOMPARE(TestDatabase::count("aiitems", "aiprojects_uid=?", { result.folderProjectUIDs.at(3) }), 0);
     }
 
+    // The question comes first; cancelling asks Outlook nothing and creates nothing.
+    void dialogChoosesFolders_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("imported");
+        QTest::addColumn<bool>("manual");
+        QTest::newRow("cancel") << 0 << false << false;
+        QTest::newRow("import default") << 1 << true << false;
+        QTest::newRow("select folder") << 2 << true << true;
+    }
+
+    void dialogChoosesFolders()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, imported);
+        QFETCH(bool, manual);
+        FakeDialogRoot root;
+        root.answers = { answer };
+        XAQMLHelper::setRootObject(&root);
+        FakeOutlook outlook;
+        outlook.folders = { { "Tasks", "F0" } };
+        outlook.askedManually = !manual;
+        outlook.addTask("F0", task("T0", "a task"));
+
+        XAOutlookImport import(&outlook, m_model.get(), [this](const QString &parent, const QString &name) {
+            return m_library->appendProject(name, parent == QLatin1String("INTERNAL PROJECTS") ? QString() : parent);
+        });
+        int given = -1;
+        const XAOutlookImport::Result result = import.askAndRun(&given);
+        XAQMLHelper::setRootObject(nullptr);
+
+        QCOMPARE(given, answer);
+        QCOMPARE(root.shown.size(), 1);
+        QCOMPARE(root.shown.first().title, QString("Import Outlook Tasks"));
+        QCOMPARE(root.shown.first().info, QString("Select Folder"));
+        QCOMPARE(root.shown.first().confirm, QString("Import Default"));
+        QCOMPARE(!result.importProjectUID.isEmpty(), imported);
+        QCOMPARE(TestDatabase::count("aiitems", "name=?", { "a task" }), imported ? 1 : 0);
+        if (imported)
+            QCOMPARE(outlook.askedManually, manual);
+    }
+
     void datesLandInTheirFields_data()
     {
         QTest::addColumn<bool>("complete");
@@ -217,7 +261,7 @@ private slots:
         // New items in Outlook arrive; a task the user completed meanwhile is left as it is.
         QVERIFY(XADBHelper::runSQLNoLog("update aiitems set completed_dt='2026-02-01 00:00:00 +0000' where name='open task'"));
         outlook.addTask("F1", task("T2", "new task"));
-        outlook.folders.append({ "Later", "F9" });
+        outlook.folders.append(XAOutlookFolder { "Later", "F9" });
         outlook.addTask("F9", task("T3", "later task"));
         const XAOutlookImport::Result third = runImport(outlook);
         QCOMPARE(third.tasksAdded, 2);

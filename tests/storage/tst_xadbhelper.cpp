@@ -220,6 +220,31 @@ private slots:
         QVERIFY(!XADBHelper::backupDatabase());
     }
 
+    void automaticBackupDue_data()
+    {
+        QTest::addColumn<int>("frequency");
+        QTest::addColumn<int>("hoursAgo");   // -1: never backed up
+        QTest::addColumn<bool>("due");
+        QTest::newRow("off") << 0 << -1 << false;
+        QTest::newRow("every shutdown") << 1 << 0 << true;
+        QTest::newRow("daily, never") << 2 << -1 << true;
+        QTest::newRow("daily, 23 h") << 2 << 23 << false;
+        QTest::newRow("daily, 24 h") << 2 << 24 << true;
+        QTest::newRow("weekly, 6 days") << 3 << 6 * 24 << false;
+        QTest::newRow("weekly, 8 days") << 3 << 8 * 24 << true;
+        QTest::newRow("unknown") << 7 << -1 << false;
+    }
+
+    void automaticBackupDue()
+    {
+        QFETCH(int, frequency);
+        QFETCH(int, hoursAgo);
+        QFETCH(bool, due);
+        const QDateTime now(QDate(2026, 3, 10), QTime(12, 0, 0));
+        const QString last = hoursAgo < 0 ? QString() : now.addSecs(-3600 * hoursAgo).toString(Qt::TextDate);
+        QCOMPARE(XADBHelper::isAutomaticBackupDue(frequency, last, now), due);
+    }
+
     void backupOfClosedDatabaseCopiesTheFile()
     {
         const QString path = TestDatabase::master().databaseName();
