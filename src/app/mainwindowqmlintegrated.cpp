@@ -28,8 +28,17 @@
 #include "xatutorialmanager.h"
 #include "xaupdatemanager.h"
 #include "xawinsupport.h"
+#include "xanetworksettings.h"
+#include "xasendmessage.h"
+#include "xacustomschemehandler.h"
+#include "actionitem.h"
+#include "actionmodel.h"
 
 #include <QApplication>
+#include <QRegularExpression>
+#include <QDesktopServices>
+#include <QPageSetupDialog>
+#include <QPrinter>
 #include <QEvent>
 #include <QFile>
 #include <QGuiApplication>
@@ -45,6 +54,10 @@
 namespace {
 const int kAndroidCalendarChangedEvent = 1001;
 const char kBonjourServiceType[] = "_quillcrest1._tcp";
+const char kCloudWebAppURL[] = "https://cloud.brindlewax.com/";
+const char kSupportPageURL[] = "https://www.brindlewax.com/support/";
+const char kSupportMailAddress[] = "support@brindlewax.com";
+const char kMakerWebSiteURL[] = "https://www.brindlewax.com/";
 
 AIActionMapWidget *mapWidgetOf(AIActionDockWidget *dock)
 {
@@ -54,6 +67,37 @@ AIActionMapWidget *mapWidgetOf(AIActionDockWidget *dock)
 QSqlDatabase masterDatabase()
 {
     return QSqlDatabase::database(QString::fromLatin1(XADBHelper::masterConnectionName()), true);
+}
+
+// A copy of the current list for the print manager, which keeps it until the next print.
+bool handModelToPrintManager(AIActionDockWidget *dock, XAPrintManager *printManager)
+{
+    if (!printManager || !dock || !dock->model())
+        return false;
+    ActionModel *model = dock->model();
+    printManager->setModel(model->duplicateModel(model->showRecentlyCompleted()));
+    return true;
+}
+
+// A translation may point to a page or an address in its language; anything else than an https
+// page or a plain mail address falls back to the fixed one.
+QUrl translatedHttpsURL(const QString &translated, const char *fallback)
+{
+    const QUrl url(translated, QUrl::StrictMode);
+    if (url.isValid() && url.scheme() == QLatin1String("https") && !url.host().isEmpty() && url.userInfo().isEmpty())
+        return url;
+    return QUrl(QString::fromLatin1(fallback));
+}
+
+QString translatedMailAddress(const QString &translated, const char *fallback)
+{
+    static const QRegularExpression plainAddress(QStringLiteral("^[^\\s@?&,;:/<>\"%=#]+@[^\\s@?&,;:/<>\"%=#]+$"));
+    return plainAddress.match(translated).hasMatch() ? translated : QString::fromLatin1(fallback);
+}
+
+void openFixedURL(const char *url)
+{
+    QDesktopServices::openUrl(QUrl(QString::fromLatin1(url)));
 }
 
 QRect primaryScreenGeometry()
@@ -725,9 +769,64 @@ void MainWindowQMLIntegrated::quit()
     closingAppWindow();
 }
 
-void MainWindowQMLIntegrated::urlHandlerForCustomScheme(QUrl url) { qCDebug(lcApp) << Q_FUNC_INFO << url.path(); }
-void MainWindowQMLIntegrated::urlHandlerForMobile(QUrl url) { qCDebug(lcApp) << Q_FUNC_INFO << url.scheme(); }
-void MainWindowQMLIntegrated::performActionForShortcutItem(QString action) { qCDebug(lcApp) << Q_FUNC_INFO << action; }
+// The handler of the program's URL scheme and quick actions; its requests land on this window's
+// navigation (direct connections: "/complete" needs the project's list shown before it looks up the task).
+static XACustomSchemeHandler *schemeHandlerFor(MainWindowQMLIntegrated *window, AIActionDockWidget *dock)
+{
+    if (auto *existing = window->findChild<XACustomSchemeHandler *>(QString(), Qt::FindDirectChildrenOnly))
+        return existing;
+    auto *handler = new XACustomSchemeHandler(window);
+    QPointer<AIActionDockWidget> list(dock);
+    handler->setModelProvider([list]() -> ActionModel * { return list ? list->model() : nullptr; });
+    QObject::connect(handler, &XACustomSchemeHandler::hideMyDayRequested, window, [] {
+        if (globalIsMyDayViewVisible())
+            globalHideMyDayView();
+    });
+    QObject::connect(handler, &XACustomSchemeHandler::goToInboxRequested, window, &MainWindowQMLIntegrated::goToInbox);
+    QObject::connect(handler, &XACustomSchemeHandler::goToProjectRequested, window, &MainWindowQMLIntegrated::goToProject);
+    QObject::connect(handler, &XACustomSchemeHandler::addNewTaskRequested, window, [list] {
+        if (list)
+            list->addNewItem(-1, 2, true);
+    });
+    QObject::connect(handler, &XACustomSchemeHandler::completeTaskRequested, window, [list](const QModelIndex &index) {
+        ActionModel *model = list ? list->model() : nullptr;
+        ActionItem *item = model ? model->itemForIndex(index) : nullptr;
+        if (item)
+            model->completeItem(item->text(2), QString());
+    });
+    QObject::connect(handler, &XACustomSchemeHandler::reloadRemindersRequested, window, &MainWindowQMLIntegrated::reloadReminders);
+    QObject::connect(handler, &XACustomSchemeHandler::goToReviewTodayRequested, window,
+                     &MainWindowQMLIntegrated::goToReviewNextStepsToday);
+    QObject::connect(handler, &XACustomSchemeHandler::goToReviewThisWeekRequested, window,
+                     &MainWindowQMLIntegrated::goToReviewNextStepsForCurrentWeek);
+    QObject::connect(handler, &XACustomSchemeHandler::goToReviewOverdueRequested, window,
+                     &MainWindowQMLIntegrated::goToReviewOverdue);
+    return handler;
+}
+
+void MainWindowQMLIntegrated::urlHandlerForCustomScheme(QUrl url)
+{
+    qCDebug(lcApp) << Q_FUNC_INFO;
+    schemeHandlerFor(this, m_actionDockWidget)->handleUrl(url, m_startupPrepIsRunning);
+}
+void MainWindowQMLIntegrated::urlHandlerForMobile(QUrl url)
+{
+    qCDebug(lcApp) << Q_FUNC_INFO << url.scheme();
+    addDroppedFileRequestedByOSService(XACustomSchemeHandler::droppedFileTitle(url), url.toString(),
+                                       QStringLiteral("GLOBAL INBOX"), 0);
+}
+void MainWindowQMLIntegrated::performActionForShortcutItem(QString action)
+{
+    qCDebug(lcApp) << Q_FUNC_INFO << action;
+    if (action.isEmpty())
+        return;
+    if (m_startupPrepIsRunning) {
+        // Run once the deferred start-up has finished; only the last one counts.
+        m_storedQuickAction = action;
+        return;
+    }
+    schemeHandlerFor(this, m_actionDockWidget)->handleQuickAction(action);
+}
 
 void MainWindowQMLIntegrated::import() { qCDebug(lcApp) << Q_FUNC_INFO; }
 void MainWindowQMLIntegrated::importMindManagerMap() { qCDebug(lcApp) << Q_FUNC_INFO; }
@@ -838,16 +937,55 @@ void MainWindowQMLIntegrated::privateCloudSyncConnectionChanged()
         return;
     map->loadBarSyncStatus(m_cloudSyncController->hasValidSyncConnection() ? 0 : -1);
 }
-void MainWindowQMLIntegrated::reloadPrivateSyncConnectionRequested(int mergeType) { qCDebug(lcApp) << Q_FUNC_INFO << mergeType; }
-void MainWindowQMLIntegrated::resetSyncWithPartnerRequested(QString syncPartnerUID) { qCDebug(lcApp) << Q_FUNC_INFO << syncPartnerUID; }
-void MainWindowQMLIntegrated::resetAllTablesRequested() { qCDebug(lcApp) << Q_FUNC_INFO; }
-void MainWindowQMLIntegrated::openCloud() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::reloadPrivateSyncConnectionRequested(int mergeType)
+{
+    qCDebug(lcApp) << Q_FUNC_INFO << mergeType;
+    if (!m_cloudSyncController)
+        return;
+    m_cloudSyncController->disableAutoUpdate();
+    AIActionMapWidget *map = mapWidgetOf(m_actionDockWidget);
+    if (m_cloudSyncController->verifySyncConnection()) {
+        if (mergeType == 0)
+            m_cloudSyncController->enableAutoUpdate(10000);
+        if (map)
+            map->loadBarSyncStatus(0);
+        return;
+    }
+    // Without an account only its removal changes the bar; the timer stays stopped.
+    if (mergeType == -1 && map)
+        map->loadBarSyncStatus(-1);
+}
+void MainWindowQMLIntegrated::resetSyncWithPartnerRequested(QString syncPartnerUID)
+{
+    qCDebug(lcApp) << Q_FUNC_INFO << syncPartnerUID;
+    DBHandler().resetSyncWithPartner(masterDatabase(), syncPartnerUID);
+}
+void MainWindowQMLIntegrated::resetAllTablesRequested()
+{
+    // The confirmation belongs to the callers.
+    qCDebug(lcApp) << Q_FUNC_INFO;
+    DBHandler().resetAllTables(masterDatabase());
+    projectSelectionChanged(QStringLiteral("P"), QStringLiteral("GLOBAL INBOX"), QString());
+    if (AIActionMapWidget *map = mapWidgetOf(m_actionDockWidget)) {
+        for (const char *uid : { "GLOBAL INBOX", "GLOBAL COMPLETED", "GLOBAL DELETED" })
+            map->updateProjectCounterForUID(QString::fromLatin1(uid));
+    }
+}
+void MainWindowQMLIntegrated::openCloud()
+{
+    qCDebug(lcApp) << Q_FUNC_INFO;
+    QDesktopServices::openUrl(QUrl(QString::fromLatin1(kCloudWebAppURL)));
+}
 void MainWindowQMLIntegrated::shareCurrentListOnCloud()
 {
     QTimer::singleShot(100, this, &MainWindowQMLIntegrated::_shareCurrentListOnCloud);
 }
 void MainWindowQMLIntegrated::_shareCurrentListOnCloud() { qCDebug(lcApp) << Q_FUNC_INFO; }
-void MainWindowQMLIntegrated::reloadNetworkSettings() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::reloadNetworkSettings()
+{
+    qCDebug(lcApp) << Q_FUNC_INFO;
+    XANetworkSettings::applyFromSettings();
+}
 void MainWindowQMLIntegrated::databasePreferencesChanged()
 {
     qCDebug(lcApp) << Q_FUNC_INFO;
@@ -900,8 +1038,20 @@ void MainWindowQMLIntegrated::calSidebarRequestAccessFailed()
 {
     QTimer::singleShot(10, this, &MainWindowQMLIntegrated::_calSidebarRequestAccessFailed);
 }
-void MainWindowQMLIntegrated::_calSidebarRequestAccessGranted() { qCDebug(lcApp) << Q_FUNC_INFO; }
-void MainWindowQMLIntegrated::_calSidebarRequestAccessFailed() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::_calSidebarRequestAccessGranted()
+{
+    qCDebug(lcApp) << Q_FUNC_INFO;
+    QSettings settings;
+    settings.setValue(QStringLiteral("calsidebarScopeSelection"), 0);
+    settings.sync();
+}
+void MainWindowQMLIntegrated::_calSidebarRequestAccessFailed()
+{
+    qCDebug(lcApp) << Q_FUNC_INFO;
+    QSettings settings;
+    settings.setValue(QStringLiteral("calsidebarScopeSelection"), 1);
+    settings.sync();
+}
 void MainWindowQMLIntegrated::checkForUpdate()
 {
     qCDebug(lcApp) << Q_FUNC_INFO;
@@ -967,12 +1117,28 @@ void MainWindowQMLIntegrated::_toggleQuickAddPopover()
     m_quickAddPopover->showForProject(QStringLiteral("GLOBAL INBOX"), true, m_quickAddPopoverPosition.x(),
                                       m_quickAddPopoverPosition.y(), true);
 }
-void MainWindowQMLIntegrated::print() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::print()
+{
+    qCDebug(lcApp) << Q_FUNC_INFO;
+    if (handModelToPrintManager(m_actionDockWidget, m_printManager))
+        m_printManager->showPrintPreview();
+}
 void MainWindowQMLIntegrated::printCurrentList(int printLayout, int fontSize, int noteSize, bool noteBlack)
 {
     qCDebug(lcApp) << Q_FUNC_INFO << printLayout << fontSize << noteSize << noteBlack;
+    if (handModelToPrintManager(m_actionDockWidget, m_printManager))
+        m_printManager->printCurrentList(printLayout, fontSize, noteSize, noteBlack);
 }
-void MainWindowQMLIntegrated::printPageSetup() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::printPageSetup()
+{
+    qCDebug(lcApp) << Q_FUNC_INFO;
+    // Shown without waiting; its choices stay with the dialog.
+    auto *printer = new QPrinter(QPrinter::HighResolution);
+    auto *dialog = new QPageSetupDialog(printer);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(dialog, &QObject::destroyed, [printer] { delete printer; });
+    dialog->show();
+}
 void MainWindowQMLIntegrated::preferences(QString section)
 {
     qCDebug(lcApp) << Q_FUNC_INFO << section;
@@ -986,9 +1152,22 @@ void MainWindowQMLIntegrated::preferences(QString section)
     }
     dialog->showAtSection(section);
 }
-void MainWindowQMLIntegrated::showCalendarPreferences() { qCDebug(lcApp) << Q_FUNC_INFO; }
-void MainWindowQMLIntegrated::showCloudSyncPreferences() { qCDebug(lcApp) << Q_FUNC_INFO; }
-void MainWindowQMLIntegrated::showActionDetailsWindow(bool startEdit) { qCDebug(lcApp) << "void showActionDetailsWindow() " << startEdit; }
+void MainWindowQMLIntegrated::showCalendarPreferences()
+{
+    qCDebug(lcApp) << Q_FUNC_INFO;
+    preferences(QStringLiteral("INTEGRATION"));
+}
+void MainWindowQMLIntegrated::showCloudSyncPreferences()
+{
+    qCDebug(lcApp) << Q_FUNC_INFO;
+    preferences(QStringLiteral("NETWORK"));
+}
+void MainWindowQMLIntegrated::showActionDetailsWindow(bool startEdit)
+{
+    qCDebug(lcApp) << "void showActionDetailsWindow() " << startEdit;
+    if (AIActionMapWidget *map = mapWidgetOf(m_actionDockWidget))
+        map->showTaskInspector();
+}
 void MainWindowQMLIntegrated::showCollectionDetailsEditor() { qCDebug(lcApp) << Q_FUNC_INFO; }
 void MainWindowQMLIntegrated::about()
 {
@@ -1002,15 +1181,50 @@ void MainWindowQMLIntegrated::about()
     }
     dialog->show();
 }
-void MainWindowQMLIntegrated::showWelcomeDialog() { qCDebug(lcApp) << Q_FUNC_INFO; }
-void MainWindowQMLIntegrated::showOnlineManual() { qCDebug(lcApp) << Q_FUNC_INFO; }
-void MainWindowQMLIntegrated::showOnlineSupportSystem() { qCDebug(lcApp) << Q_FUNC_INFO; }
-void MainWindowQMLIntegrated::openEmailToContactUs() { qCDebug(lcApp) << Q_FUNC_INFO; }
-void MainWindowQMLIntegrated::openEmailToRecommendUs() { qCDebug(lcApp) << Q_FUNC_INFO; }
-void MainWindowQMLIntegrated::openInfoPlumdeckForMac() { qCDebug(lcApp) << Q_FUNC_INFO; }
-void MainWindowQMLIntegrated::openInfoPlumdeckForWindows() { qCDebug(lcApp) << Q_FUNC_INFO; }
-void MainWindowQMLIntegrated::openInfoPlumdeckForIOS() { qCDebug(lcApp) << Q_FUNC_INFO; }
-void MainWindowQMLIntegrated::openInfoPlumdeckForWeb() { qCDebug(lcApp) << Q_FUNC_INFO; }
-void MainWindowQMLIntegrated::openAppStoreToRatePlumdeck() { qCDebug(lcApp) << Q_FUNC_INFO; }
-void MainWindowQMLIntegrated::eventStoreDidChangeInfo() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::showWelcomeDialog()
+{
+    qCDebug(lcApp) << Q_FUNC_INFO;
+    if (AIActionMapWidget *map = mapWidgetOf(m_actionDockWidget))
+        map->showStartHerePicker();
+}
+void MainWindowQMLIntegrated::showOnlineManual()
+{
+    qCDebug(lcApp) << Q_FUNC_INFO;
+    QDesktopServices::openUrl(translatedHttpsURL(tr("https://www.brindlewax.com/support/"), kSupportPageURL));
+}
+void MainWindowQMLIntegrated::showOnlineSupportSystem()
+{
+    qCDebug(lcApp) << Q_FUNC_INFO;
+    QDesktopServices::openUrl(translatedHttpsURL(tr("https://www.brindlewax.com/support/"), kSupportPageURL));
+}
+void MainWindowQMLIntegrated::openEmailToContactUs()
+{
+    qCDebug(lcApp) << Q_FUNC_INFO;
+    XASendMessage message;
+    message.setRecipients({ translatedMailAddress(tr("support@brindlewax.com"), kSupportMailAddress) });
+    message.setSubject(tr("Plumdeck for Windows Support Request"));
+    message.setBody(tr("Hi Plumdeck Support Team,\n\nI have some questions/comments about Plumdeck:\n\n"));
+    message.send();
+}
+void MainWindowQMLIntegrated::openEmailToRecommendUs()
+{
+    qCDebug(lcApp) << Q_FUNC_INFO;
+    XASendMessage message;
+    message.setSubject(tr("Try Brindlewax to manage your tasks!"));
+    message.setBody(tr("\nI'm managing my tasks with Brindlewax now. Try it - Brindlewax is easy to use and really helps "
+                       "you to manage your stuff! \n\nAnd it's available for iPhone, iPad, Windows and Mac!\n\n\nGet it from ")
+                    + QString::fromLatin1(kMakerWebSiteURL));
+    message.send();
+}
+void MainWindowQMLIntegrated::openInfoPlumdeckForMac() { openFixedURL("https://www.brindlewax.com/plumdeck/mac/"); }
+void MainWindowQMLIntegrated::openInfoPlumdeckForWindows() { openFixedURL("https://www.brindlewax.com/plumdeck/windows/"); }
+void MainWindowQMLIntegrated::openInfoPlumdeckForIOS() { openFixedURL("https://www.brindlewax.com/plumdeck/ios/"); }
+void MainWindowQMLIntegrated::openInfoPlumdeckForWeb() { openFixedURL(kCloudWebAppURL); }
+void MainWindowQMLIntegrated::openAppStoreToRatePlumdeck() { openFixedURL("https://www.brindlewax.com/plumdeck/rate/"); }
+void MainWindowQMLIntegrated::eventStoreDidChangeInfo()
+{
+    qCDebug(lcApp) << Q_FUNC_INFO;
+    if (AIActionMapWidget *map = mapWidgetOf(m_actionDockWidget))
+        map->reloadCalendar();
+}
 void MainWindowQMLIntegrated::spaceDidChangeInfo() { qCDebug(lcApp) << Q_FUNC_INFO; }

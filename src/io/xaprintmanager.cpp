@@ -3,6 +3,32 @@
 #include "logcategories.h"
 
 #include <QAbstractItemModel>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTextDocument>
+
+namespace {
+XAPrintManager::PrintDialogFunction g_printDialogFunction;
+
+bool askWithPlatformDialog(QPrinter *printer, const QString &title)
+{
+    QPrintDialog dialog(printer);
+    dialog.setWindowTitle(title);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void appendRows(const QAbstractItemModel *model, const QModelIndex &parent, int depth, bool checklist, QString &html)
+{
+    for (int row = 0; row < model->rowCount(parent); ++row) {
+        const QModelIndex index = model->index(row, 0, parent);
+        html += QStringLiteral("<p style=\"margin-left:%1px\">").arg(depth * 20);
+        if (checklist)
+            html += QChar(0x2610) + QLatin1Char(' ');
+        html += model->data(index, Qt::DisplayRole).toString().toHtmlEscaped() + QStringLiteral("</p>\n");
+        appendRows(model, index, depth + 1, checklist, html);
+    }
+}
+}
 
 // The window, its preview and the page layout come with the print commands.
 XAPrintManager::XAPrintManager(QWidget *parent)
@@ -10,16 +36,38 @@ XAPrintManager::XAPrintManager(QWidget *parent)
 {
 }
 
-XAPrintManager::~XAPrintManager() = default;
+XAPrintManager::~XAPrintManager()
+{
+    delete m_model.data();
+}
 
 void XAPrintManager::setModel(QAbstractItemModel *model)
 {
+    if (m_model && m_model.data() != model)
+        delete m_model.data();
     m_model = model;
+}
+
+void XAPrintManager::setPrintDialogFunction(PrintDialogFunction function)
+{
+    g_printDialogFunction = std::move(function);
 }
 
 void XAPrintManager::showPrintPreview()
 {
     qCDebug(lcIo) << "void XAPrintManager::showPrintPreview()";
+}
+
+QString XAPrintManager::documentHtml() const
+{
+    // Point sizes of "Large", "Normal" and "Small".
+    static const int kPointSizes[] = { 14, 11, 9 };
+    const int pointSize = kPointSizes[qBound(0, m_fontSize, 2)];
+    QString html = QStringLiteral("<html><body style=\"font-size:%1pt\">\n").arg(pointSize);
+    if (m_model)
+        appendRows(m_model.data(), QModelIndex(), 0, m_printLayout == 0, html);
+    html += QStringLiteral("</body></html>\n");
+    return html;
 }
 
 void XAPrintManager::printCurrentList(int printLayout, int fontSize, int noteSize, bool noteBlack)
@@ -31,4 +79,19 @@ void XAPrintManager::printCurrentList(int printLayout, int fontSize, int noteSiz
     m_fontSize = fontSize;
     m_noteSize = noteSize;
     m_noteBlack = noteBlack;
+    m_lastPrintConfirmed = false;
+
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setResolution(300);
+    const QString title = tr("Print Document");
+    const bool confirmed = g_printDialogFunction ? g_printDialogFunction(&printer, title)
+                                                 : askWithPlatformDialog(&printer, title);
+    if (!confirmed) {
+        qCDebug(lcIo) << "print cancelled";
+        return;
+    }
+    QTextDocument document;
+    document.setHtml(documentHtml());
+    document.print(&printer);
+    m_lastPrintConfirmed = true;
 }

@@ -60,6 +60,22 @@ bool isSectionKey(const QString &uid)
     return uid == kSectionHeader || uid == QLatin1String(ActionModel::repeatingTasksKey()) || uid == kRecentlyCompleted;
 }
 
+// The columns of a new task's node, as its row was just stored.
+QVector<QVariant> newTaskNodeValues(const QString &tag, const QString &uid, const QString &project, int priority,
+                                    int flagged, int taskType, int level, const QString &nextReview)
+{
+    QVector<QVariant> values(ActionModel::ColumnCount, QString());
+    values[ColName] = tag;
+    values[ColUID] = uid;
+    values[ColProject] = project;
+    values[ColPriority] = QString::number(priority);
+    values[ColFlagged] = QString::number(flagged);
+    values[ColTaskType] = QString::number(taskType);
+    values[ColLevel] = QString::number(level);
+    values[ColReview] = nextReview;
+    return values;
+}
+
 // Whether a key may be stored as a task's project: view keys name views, never rows.
 bool isStorableProject(const QString &uid)
 {
@@ -316,16 +332,8 @@ QString ActionModel::appendRowAsChild(int row, const QModelIndex &parent, int ai
         qCWarning(lcModel) << "appendRowAsChild: task not stored";
         uid.clear();
     } else if (addToCurrentView && parentNode) {
-        QVector<QVariant> values(ColumnCount, QString());
-        values[ColName] = tag;
-        values[ColUID] = uid;
-        values[ColProject] = project;
-        values[ColPriority] = QString::number(priority);
-        values[ColFlagged] = QString::number(flagged);
-        values[ColTaskType] = QString::number(taskType);
-        values[ColLevel] = QString::number(level);
-        values[ColReview] = nextReview;
-        insertNewNode(parentNode, position, values);
+        insertNewNode(parentNode, position,
+                      newTaskNodeValues(tag, uid, project, priority, flagged, taskType, level, nextReview));
     }
     if (addToCurrentView) {
         emit layoutAboutToBeChanged();
@@ -411,16 +419,8 @@ QString ActionModel::appendRowAsSibling(int insertBeforeRow, const QModelIndex &
         qCWarning(lcModel) << "appendRowAsSibling: task not stored";
         uid.clear();
     } else if (addToCurrentView && parentNode) {
-        QVector<QVariant> values(ColumnCount, QString());
-        values[ColName] = tag;
-        values[ColUID] = uid;
-        values[ColProject] = project;
-        values[ColPriority] = QString::number(priority);
-        values[ColFlagged] = QString::number(flagged);
-        values[ColTaskType] = QString::number(taskType);
-        values[ColLevel] = QString::number(level);
-        values[ColReview] = nextReview;
-        insertNewNode(parentNode, position, values);
+        insertNewNode(parentNode, position,
+                      newTaskNodeValues(tag, uid, project, priority, flagged, taskType, level, nextReview));
     }
     if (addToCurrentView) {
         emit layoutAboutToBeChanged();

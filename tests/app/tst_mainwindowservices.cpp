@@ -1,0 +1,630 @@
+#include "testenvironment.h"
+
+#include "actionmodel.h"
+#include "aiactiondockwidget.h"
+#include "mainwindowqmlintegrated.h"
+#include "modernsettingsdialog.h"
+#include "testdatabase.h"
+#include "xaprintmanager.h"
+#include "xaprivatecloudsynccontroller.h"
+#include "xaqmlhelper.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QNetworkProxy>
+#include <QNetworkProxyFactory>
+#include <QPageSetupDialog>
+#include <QPrinter>
+#include <QQmlApplicationEngine>
+#include <QSettings>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <QUrlQuery>
+#include <QtTest>
+
+namespace {
+bool run(const QString &sql, const QVariantList &binds = QVariantList())
+{
+    QSqlQuery query(TestDatabase::master());
+    query.prepare(sql);
+    for (const QVariant &value : binds)
+        query.addBindValue(value);
+    if (!query.exec())
+        qWarning() << sql << query.lastError().text();
+    return query.lastError().type() == QSqlError::NoError;
+}
+
+// Collects every message of one scope, debug lines of the app category included.
+QStringList *g_lines = nullptr;
+QtMessageHandler g_previous = nullptr;
+QLoggingCategory::CategoryFilter g_previousFilter = nullptr;
+void debugFilter(QLoggingCategory *category)
+{
+    if (g_previousFilter)
+        g_previousFilter(category);
+    if (g_lines && qstrncmp(category->categoryName(), "plumdeck.", 9) == 0)
+        category->setEnabled(QtDebugMsg, true);
+}
+void collect(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (g_lines)
+        *g_lines << message;
+    if (type != QtDebugMsg && g_previous)
+        g_previous(type, context, message);
+}
+struct LogCapture
+{
+    QStringList lines;
+    LogCapture()
+    {
+        g_lines = &lines;
+        g_previousFilter = QLoggingCategory::installFilter(debugFilter);
+        g_previous = qInstallMessageHandler(collect);
+    }
+    ~LogCapture()
+    {
+        qInstallMessageHandler(g_previous);
+        g_lines = nullptr;
+        QLoggingCategory::installFilter(g_previousFilter);
+    }
+    bool contains(const QString &text) const
+    {
+        for (const QString &line : lines)
+            if (line.contains(text))
+                return true;
+        return false;
+    }
+};
+
+// Records the URLs handed to the system's handler.
+class UrlSink : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl &url) { urls << url; }
+};
+
+// A translation of the support page and address.
+class AddressTranslator : public QTranslator
+{
+public:
+    QString page, mail;
+    bool isEmpty() const override { return false; }
+    QString translate(const char *, const char *sourceText, const char *, int) const override
+    {
+        if (qstrcmp(sourceText, "https://www.brindlewax.com/support/") == 0)
+            return page;
+        if (qstrcmp(sourceText, "support@brindlewax.com") == 0)
+            return mail;
+        return QString();
+    }
+};
+
+XAPrintManager *printManager()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (auto *manager = qobject_cast<XAPrintManager *>(widget))
+            return manager;
+    return nullptr;
+}
+}
+
+// Network, sync, print and help commands of the main window controller, without its QML.
+class TestMainWindowServices : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+
+    void proxySettings_data();
+    void proxySettings();
+    void proxyPasswordIsNeverLogged();
+    void webCommands_data();
+    void webCommands();
+    void translatedAddresses_data();
+    void translatedAddresses();
+    void calendarAccessAnswer_data();
+    void calendarAccessAnswer();
+    void printCurrentList_data();
+    void printCurrentList();
+    void printCopiesTheListEachTime();
+    void pageSetupDoesNotWait();
+    void resetSyncWithPartnerForgetsOnlyThatPartner();
+    void resetAllTablesEmptiesWithoutAsking();
+    void cloudAccountReload_data();
+    void cloudAccountReload();
+    void mapCommands_data();
+    void mapCommands();
+    void preferencesAtSection_data();
+    void preferencesAtSection();
+    void customSchemeComplete_data();
+    void customSchemeComplete();
+    void handedOverFileBecomesAnInboxTask();
+    void addTaskRequests_data();
+    void addTaskRequests();
+
+private:
+    AIActionDockWidget *dock() const { return m_controller->findChild<AIActionDockWidget *>(); }
+
+    QQmlApplicationEngine *m_engine = nullptr;
+    QObject *m_root = nullptr;
+    MainWindowQMLIntegrated *m_controller = nullptr;
+    QList<XAQMLHelper::DialogTexts> m_asked;
+    UrlSink m_sink;
+};
+
+void TestMainWindowServices::initTestCase()
+{
+    QVERIFY(!TestDatabase::openFreshSQLite("mainwindowservices").isEmpty());
+    QSettings settings;
+    settings.setValue("updateCheckFrequency", 0);
+    settings.setValue("enableWiFiServer", 0);
+    settings.sync();
+
+    XAQMLHelper::setNativeDialogFunction([this](const XAQMLHelper::DialogTexts &texts) {
+        m_asked << texts;
+        return int(XAQMLHelper::CancelButton);
+    });
+    // Nothing leaves the test process: no page, no mail program, no print dialog.
+    for (const char *scheme : { "file", "http", "https", "mailto" })
+        QDesktopServices::setUrlHandler(QLatin1String(scheme), &m_sink, "open");
+    XAPrintManager::setPrintDialogFunction([](QPrinter *, const QString &) { return false; });
+
+    m_engine = new QQmlApplicationEngine;
+    m_root = new QObject;
+    m_root->setObjectName("applicationWindow");
+    m_controller = new MainWindowQMLIntegrated;
+    m_controller->setEngine(m_engine);
+    m_controller->mainQMLObjectCreated(m_root, QUrl("qrc:///QMLUI/mainWindows.qml"));
+    XAQMLHelper::setRootObject(nullptr);
+    m_controller->_finalizeStartup();
+    QVERIFY(!m_controller->startupPrepIsRunning());
+    QVERIFY(dock());
+    QVERIFY(printManager());
+}
+
+void TestMainWindowServices::cleanupTestCase()
+{
+    for (const char *scheme : { "file", "http", "https", "mailto" })
+        QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
+    XAQMLHelper::setNativeDialogFunction(nullptr);
+    XAPrintManager::setPrintDialogFunction(nullptr);
+    QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::NoProxy));
+}
+
+void TestMainWindowServices::init()
+{
+    m_asked.clear();
+    m_sink.urls.clear();
+}
+
+// ---------------------------------------------------------------------------------------------
+
+void TestMainWindowServices::proxySettings_data()
+{
+    QTest::addColumn<QVariant>("mode");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("port");
+    QTest::addColumn<int>("authentication");
+    QTest::addColumn<int>("expectedType");
+    QTest::addColumn<int>("expectedPort");
+    QTest::addColumn<bool>("expectedCredentials");
+    QTest::addColumn<bool>("expectedSystemConfiguration");
+
+    QTest::newRow("off") << QVariant(0) << 0 << "3128" << 0 << int(QNetworkProxy::NoProxy) << 0 << false << false;
+    QTest::newRow("system") << QVariant(1) << 0 << "3128" << 0 << int(QNetworkProxy::NoProxy) << 0 << false << true;
+    QTest::newRow("manual http with credentials")
+        << QVariant(2) << 0 << "3128" << 1 << int(QNetworkProxy::HttpProxy) << 3128 << true << false;
+    QTest::newRow("manual socks without credentials")
+        << QVariant(2) << 1 << "8080" << 0 << int(QNetworkProxy::Socks5Proxy) << 8080 << false << false;
+    QTest::newRow("port not a number") << QVariant(2) << 0 << "80a" << 0 << int(QNetworkProxy::HttpProxy) << 0 << false << false;
+    QTest::newRow("no setting: system") << QVariant() << 0 << "" << 0 << int(QNetworkProxy::NoProxy) << 0 << false << true;
+}
+
+void TestMainWindowServices::proxySettings()
+{
+    QFETCH(QVariant, mode);
+    QFETCH(int, type);
+    QFETCH(QString, port);
+    QFETCH(int, authentication);
+    QSettings settings;
+    settings.remove("networkUseSystemProxy");
+    if (mode.isValid())
+        settings.setValue("networkUseSystemProxy", mode);
+    settings.setValue("networkManualProxyConnectionType", type);
+    settings.setValue("networkManualProxyConnectionAddress", "proxy.example.net");
+    settings.setValue("networkManualProxyConnectionPort", port);
+    settings.setValue("networkManualProxyConnectionNeedsAuthentication", authentication);
+    settings.setValue("networkManualProxyConnectionUser", "proxyuser");
+    settings.setValue("networkManualProxyConnectionPassword", "proxysecret");
+    settings.sync();
+    // Something else installed before, so that every row shows its own effect.
+    QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::HttpProxy, "stale.example.net", 1));
+    QFETCH(bool, expectedSystemConfiguration);
+    QNetworkProxyFactory::setUseSystemConfiguration(!expectedSystemConfiguration);
+
+    m_controller->reloadNetworkSettings();
+
+    const QNetworkProxy proxy = QNetworkProxy::applicationProxy();
+    QTEST(int(proxy.type()), "expectedType");
+    if (proxy.type() != QNetworkProxy::NoProxy) {
+        QCOMPARE(proxy.hostName(), QString("proxy.example.net"));
+        QTEST(int(proxy.port()), "expectedPort");
+        QFETCH(bool, expectedCredentials);
+        QCOMPARE(proxy.user(), expectedCredentials ? QString("proxyuser") : QString());
+        QCOMPARE(proxy.password(), expectedCredentials ? QString("proxysecret") : QString());
+    }
+    QCOMPARE(QNetworkProxyFactory::usesSystemConfiguration(), expectedSystemConfiguration);
+}
+
+void TestMainWindowServices::proxyPasswordIsNeverLogged()
+{
+    QSettings settings;
+    settings.setValue("networkUseSystemProxy", 2);
+    settings.setValue("networkManualProxyConnectionNeedsAuthentication", 1);
+    settings.setValue("networkManualProxyConnectionUser", "proxyuser");
+    settings.setValue("networkManualProxyConnectionPassword", "Pr0xyS3cret!");
+    settings.sync();
+    LogCapture log;
+    m_controller->reloadNetworkSettings();
+    QCOMPARE(QNetworkProxy::applicationProxy().password(), QString("Pr0xyS3cret!"));
+    QVERIFY(log.contains("MANUAL PROXY CONFIG:"));
+    QVERIFY(!log.contains("Pr0xyS3cret!"));
+
+    // An unknown mode keeps the proxy in place.
+    settings.setValue("networkUseSystemProxy", 7);
+    settings.sync();
+    m_controller->reloadNetworkSettings();
+    QCOMPARE(QNetworkProxy::applicationProxy().password(), QString("Pr0xyS3cret!"));
+    QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::NoProxy));
+}
+
+void TestMainWindowServices::webCommands_data()
+{
+    QTest::addColumn<QByteArray>("slot");
+    QTest::addColumn<QString>("scheme");
+    QTest::addColumn<QString>("target");   // host, or the recipient of a mail
+    QTest::addColumn<QString>("subject");
+
+    QTest::newRow("openCloud") << QByteArray("openCloud") << "https" << "cloud.brindlewax.com" << QString();
+    QTest::newRow("web app info is the cloud")
+        << QByteArray("openInfoPlumdeckForWeb") << "https" << "cloud.brindlewax.com" << QString();
+    for (const char *slot : { "showOnlineManual", "showOnlineSupportSystem", "openInfoPlumdeckForMac",
+                              "openInfoPlumdeckForWindows", "openInfoPlumdeckForIOS", "openAppStoreToRatePlumdeck" })
+        QTest::newRow(slot) << QByteArray(slot) << "https" << "www.brindlewax.com" << QString();
+    QTest::newRow("contact") << QByteArray("openEmailToContactUs") << "mailto" << "support@brindlewax.com"
+                             << "Plumdeck for Windows Support Request";
+    QTest::newRow("recommend") << QByteArray("openEmailToRecommendUs") << "mailto" << QString()
+                               << "Try Brindlewax to manage your tasks!";
+}
+
+void TestMainWindowServices::webCommands()
+{
+    QFETCH(QByteArray, slot);
+    QFETCH(QString, scheme);
+    QFETCH(QString, target);
+    QFETCH(QString, subject);
+    QVERIFY(QMetaObject::invokeMethod(m_controller, slot.constData(), Qt::DirectConnection));
+    QCOMPARE(m_sink.urls.size(), 1);
+    const QUrl url = m_sink.urls.first();
+    QCOMPARE(url.scheme(), scheme);
+    if (scheme == "https") {
+        QCOMPARE(url.host(), target);
+        return;
+    }
+    QCOMPARE(url.path(QUrl::FullyDecoded), target);
+    const QUrlQuery query(url);
+    QCOMPARE(query.queryItemValue("subject", QUrl::FullyDecoded), subject);
+    QVERIFY(!query.queryItemValue("body", QUrl::FullyDecoded).isEmpty());
+}
+
+void TestMainWindowServices::translatedAddresses_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("mail");
+    QTest::addColumn<QString>("openedPage");
+    QTest::addColumn<QString>("recipient");
+    const QString fixedPage = "https://www.brindlewax.com/support/";
+    const QString fixedMail = "support@brindlewax.com";
+    QTest::newRow("page in its language") << "https://www.brindlewax.com/de/support/" << "hilfe@brindlewax.de"
+                                          << "https://www.brindlewax.com/de/support/" << "hilfe@brindlewax.de";
+    QTest::newRow("not https") << "javascript:alert(1)" << "a@b.c?bcc=x@y.z" << fixedPage << fixedMail;
+    QTest::newRow("plain http") << "http://www.brindlewax.com/support/" << "two@a.b,three@c.d" << fixedPage << fixedMail;
+    QTest::newRow("file") << "file:///etc/passwd" << "no-at-sign" << fixedPage << fixedMail;
+}
+
+// A translation may move the support page and address, but never to another kind of target.
+void TestMainWindowServices::translatedAddresses()
+{
+    AddressTranslator translator;
+    QFETCH(QString, page);
+    QFETCH(QString, mail);
+    translator.page = page;
+    translator.mail = mail;
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    m_controller->showOnlineManual();
+    m_controller->openEmailToContactUs();
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(m_sink.urls.size(), 2);
+    QTEST(m_sink.urls.at(0).toString(), "openedPage");
+    QCOMPARE(m_sink.urls.at(1).scheme(), QString("mailto"));
+    QTEST(m_sink.urls.at(1).path(QUrl::FullyDecoded), "recipient");
+    QVERIFY(!m_sink.urls.at(1).query(QUrl::FullyDecoded).contains("bcc"));
+}
+
+void TestMainWindowServices::calendarAccessAnswer_data()
+{
+    QTest::addColumn<bool>("granted");
+    QTest::addColumn<int>("before");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("granted") << true << 1 << 0;
+    QTest::newRow("failed") << false << 0 << 1;
+    QTest::newRow("failed when already off") << false << 1 << 1;
+}
+
+void TestMainWindowServices::calendarAccessAnswer()
+{
+    QFETCH(bool, granted);
+    QFETCH(int, before);
+    QSettings().setValue("calsidebarScopeSelection", before);
+    if (granted)
+        m_controller->calSidebarRequestAccessGranted();
+    else
+        m_controller->calSidebarRequestAccessFailed();
+    // Deferred: nothing is written at once.
+    QCOMPARE(QSettings().value("calsidebarScopeSelection").toInt(), before);
+    QSettings().remove("calsidebarScopeSelection");
+    QTRY_VERIFY_WITH_TIMEOUT(QSettings().contains("calsidebarScopeSelection"), 1000);
+    QTEST(QSettings().value("calsidebarScopeSelection").toInt(), "expected");
+}
+
+void TestMainWindowServices::printCurrentList_data()
+{
+    QTest::addColumn<bool>("confirm");
+    QTest::addColumn<int>("layout");
+    QTest::addColumn<int>("fontSize");
+    QTest::addColumn<int>("noteSize");
+    QTest::newRow("cancelled") << false << 1 << 2 << 3;
+    QTest::newRow("checklist printed") << true << 0 << 0 << 1;
+    QTest::newRow("tasklist printed") << true << 1 << 1 << 2;
+}
+
+void TestMainWindowServices::printCurrentList()
+{
+    QFETCH(bool, confirm);
+    QFETCH(int, layout);
+    QFETCH(int, fontSize);
+    QFETCH(int, noteSize);
+    run("delete from aiitems");
+    QVERIFY(run("insert into aiitems (uid, name, aiprojects_uid) values ('T1', '<b>Buy & sell</b>', 'GLOBAL INBOX')"));
+    m_controller->goToInbox();
+
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("list.pdf");
+    QString title;
+    int resolution = 0;
+    XAPrintManager::setPrintDialogFunction([&](QPrinter *printer, const QString &dialogTitle) {
+        title = dialogTitle;
+        resolution = printer->resolution();
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(pdf);
+        return confirm;
+    });
+    m_controller->printCurrentList(layout, fontSize, noteSize, false);
+    XAPrintManager::setPrintDialogFunction([](QPrinter *, const QString &) { return false; });
+
+    XAPrintManager *manager = printManager();
+    QCOMPARE(title, QString("Print Document"));
+    QCOMPARE(resolution, 300);
+    QCOMPARE(manager->printLayout(), layout);
+    QCOMPARE(manager->fontSize(), fontSize);
+    QCOMPARE(manager->noteSize(), noteSize);
+    QCOMPARE(manager->lastPrintConfirmed(), confirm);
+    QCOMPARE(QFileInfo(pdf).size() > 0, confirm);
+    // The copy stays with the print manager, a cancelled print included; user text is escaped.
+    QVERIFY(manager->model());
+    QVERIFY(manager->model() != dock()->model());
+    const QString html = manager->documentHtml();
+    QVERIFY2(html.contains("&lt;b&gt;Buy &amp; sell&lt;/b&gt;"), qPrintable(html));
+    QCOMPARE(html.contains(QChar(0x2610)), layout == 0);
+}
+
+void TestMainWindowServices::printCopiesTheListEachTime()
+{
+    XAPrintManager *manager = printManager();
+    m_controller->print();
+    QPointer<QAbstractItemModel> first = manager->model();
+    QVERIFY(first);
+    m_controller->print();
+    // The previous copy is released, the new one kept.
+    QVERIFY(!first);
+    QVERIFY(manager->model());
+}
+
+void TestMainWindowServices::pageSetupDoesNotWait()
+{
+    m_controller->printPageSetup();
+    QPageSetupDialog *dialog = nullptr;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (auto *candidate = qobject_cast<QPageSetupDialog *>(widget))
+            dialog = candidate;
+    QVERIFY(dialog);
+    QVERIFY(dialog->isVisible());
+    QPointer<QPageSetupDialog> guard(dialog);
+    dialog->close();
+    QTRY_VERIFY(!guard);
+}
+
+void TestMainWindowServices::resetSyncWithPartnerForgetsOnlyThatPartner()
+{
+    run("delete from aisync");
+    for (const char *partner : { "DEVICE-A", "DEVICE-A", "DEVICE-B" })
+        QVERIFY(run("insert into aisync (syncpartner, success) values (?, 'YES')", { partner }));
+    m_controller->resetSyncWithPartnerRequested("DEVICE-A");
+    QCOMPARE(TestDatabase::count("aisync", "syncpartner=?", { "DEVICE-A" }), 0);
+    QCOMPARE(TestDatabase::count("aisync", "syncpartner=?", { "DEVICE-B" }), 1);
+    QCOMPARE(m_asked.size(), 1);
+    QCOMPARE(m_asked.first().title, QString("Application Sync Reset Completed"));
+
+    // A uid that looks like SQL stays a value.
+    m_controller->resetSyncWithPartnerRequested("x' or '1'='1");
+    QCOMPARE(TestDatabase::count("aisync", "syncpartner=?", { "DEVICE-B" }), 1);
+}
+
+void TestMainWindowServices::resetAllTablesEmptiesWithoutAsking()
+{
+    QVERIFY(run("insert into aiitems (uid, name, aiprojects_uid) values ('R1', 'one', 'GLOBAL INBOX')"));
+    QVERIFY(run("insert into aiprojects (uid, name, deleted_flag) values ('RP', 'Reset Project', 0)"));
+    m_controller->resetAllTablesRequested();
+    QCOMPARE(TestDatabase::count("aiitems"), 0);
+    QCOMPARE(TestDatabase::count("aiprojects", "uid=?", { "RP" }), 0);
+    QVERIFY(m_asked.isEmpty());
+    QVERIFY(dock()->model());
+    QCOMPARE(dock()->model()->rowCount(), 0);
+}
+
+void TestMainWindowServices::cloudAccountReload_data()
+{
+    QTest::addColumn<int>("mergeType");
+    QTest::newRow("keep syncing") << 0;
+    QTest::newRow("merge") << 1;
+    QTest::newRow("account removed") << -1;
+}
+
+void TestMainWindowServices::cloudAccountReload()
+{
+    QFETCH(int, mergeType);
+    XAPrivateCloudSyncController *cloud = m_controller->privateCloudSyncController();
+    QVERIFY(cloud);
+    run("delete from aisyncdispatch");
+    QVERIFY(run("insert into aisyncdispatch (action, tablename, uid) values ('UPDATE', 'aiitems', 'Q1')"));
+    m_controller->reloadPrivateSyncConnectionRequested(mergeType);
+    // Without an account the timer stays stopped and the queued change is kept for later.
+    QVERIFY(!cloud->isAutoUpdateActive());
+    QCOMPARE(TestDatabase::count("aisyncdispatch"), 1);
+    QVERIFY(m_asked.isEmpty());
+}
+
+void TestMainWindowServices::mapCommands_data()
+{
+    QTest::addColumn<QByteArray>("slot");
+    QTest::addColumn<QString>("expectedLine");
+    QTest::newRow("task inspector") << QByteArray("showActionDetailsWindow")
+                                    << "void AIActionMapWidget::showTaskInspector()";
+    QTest::newRow("calendar changed") << QByteArray("eventStoreDidChangeInfo")
+                                      << "void AIActionMapWidget::reloadCalendar()";
+}
+
+void TestMainWindowServices::mapCommands()
+{
+    QFETCH(QByteArray, slot);
+    QFETCH(QString, expectedLine);
+    LogCapture log;
+    QVERIFY(QMetaObject::invokeMethod(m_controller, slot.constData(), Qt::DirectConnection));
+    QVERIFY2(log.contains(expectedLine), qPrintable(log.lines.join('\n')));
+}
+
+void TestMainWindowServices::preferencesAtSection_data()
+{
+    QTest::addColumn<QByteArray>("slot");
+    QTest::addColumn<QString>("section");
+    QTest::newRow("calendar") << QByteArray("showCalendarPreferences") << "INTEGRATION";
+    QTest::newRow("cloud sync") << QByteArray("showCloudSyncPreferences") << "NETWORK";
+}
+
+void TestMainWindowServices::preferencesAtSection()
+{
+    QFETCH(QByteArray, slot);
+    QFETCH(QString, section);
+    LogCapture log;
+    QVERIFY(QMetaObject::invokeMethod(m_controller, slot.constData(), Qt::DirectConnection));
+    QVERIFY2(log.contains("preferences(QString) \"" + section + "\""), qPrintable(log.lines.join('\n')));
+    int windows = 0;
+    for (QWindow *window : QGuiApplication::topLevelWindows())
+        if (auto *dialog = qobject_cast<ModernSettingsDialog *>(window)) {
+            ++windows;
+            QVERIFY(dialog->isVisible());
+        }
+    // One settings window, reused.
+    QCOMPARE(windows, 1);
+}
+
+void TestMainWindowServices::customSchemeComplete_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<int>("deleted");
+    QTest::addColumn<bool>("completed");
+    const QString link = "plumdeck:/complete?uid=2026-01-02 10:00:00 000 %2B0000/testhost";
+    QTest::newRow("plus written as %2B") << link << 0 << true;
+    QTest::newRow("plus as is") << "plumdeck:/complete?uid=2026-01-02 10:00:00 000 +0000/testhost" << 0 << true;
+    QTest::newRow("task in the trash") << link << 1 << false;
+    QTest::newRow("path in other letter case") << QString(link).replace("/complete", "/Complete") << 0 << false;
+    QTest::newRow("empty uid") << "plumdeck:/complete?uid=" << 0 << false;
+    QTest::newRow("other scheme") << QString(link).replace("plumdeck:", "https:") << 0 << false;
+}
+
+void TestMainWindowServices::customSchemeComplete()
+{
+    QFETCH(QString, url);
+    QFETCH(int, deleted);
+    const QString uid = "2026-01-02 10:00:00 000 +0000/testhost";
+    run("delete from aiitems");
+    run("delete from aiprojects where uid='SCHEME'");
+    QVERIFY(run("insert into aiprojects (uid, name, deleted_flag) values ('SCHEME', 'Scheme Project', 0)"));
+    QVERIFY(run("insert into aiitems (uid, name, aiprojects_uid, deleted_flag) values (?, 'linked', 'SCHEME', ?)",
+                { uid, deleted }));
+    m_controller->goToInbox();
+    m_controller->urlHandlerForCustomScheme(QUrl(url));
+    QTEST(!TestDatabase::value("select completed_dt from aiitems where uid=?", { uid }).isNull(), "completed");
+    QVERIFY(m_sink.urls.isEmpty());
+}
+
+// The task list's own adding is reached with the inbox as target (the list writes the task).
+void TestMainWindowServices::handedOverFileBecomesAnInboxTask()
+{
+    const QUrl url("https://example.com/docs/Plan%20B.pdf");
+    LogCapture log;
+    m_controller->urlHandlerForMobile(url);
+    // "DROP:Plan B.pdf": 15 characters; the whole URL as the note.
+    const QString expected = QString("void AIActionDockWidget::addItemByOSService 15 %1 \"GLOBAL INBOX\" 0 true")
+                                 .arg(url.toString().size());
+    QVERIFY2(log.contains(expected), qPrintable(log.lines.join('\n')));
+    QVERIFY(m_sink.urls.isEmpty());
+}
+
+void TestMainWindowServices::addTaskRequests_data()
+{
+    QTest::addColumn<bool>("quickAction");
+    QTest::addColumn<QString>("request");
+    QTest::addColumn<bool>("added");
+    QTest::newRow("url /addtask") << false << "plumdeck:/addtask" << true;
+    QTest::newRow("url /open") << false << "plumdeck:/open" << false;
+    QTest::newRow("url in other letter case") << false << "plumdeck:/AddTask" << false;
+    QTest::newRow("quick action addtask") << true << "addtask" << true;
+    QTest::newRow("quick action in other letter case") << true << "AddTask" << false;
+    QTest::newRow("empty quick action") << true << "" << false;
+}
+
+void TestMainWindowServices::addTaskRequests()
+{
+    QFETCH(bool, quickAction);
+    QFETCH(QString, request);
+    LogCapture log;
+    if (quickAction)
+        m_controller->performActionForShortcutItem(request);
+    else
+        m_controller->urlHandlerForCustomScheme(QUrl(request));
+    QTEST(log.contains("void AIActionDockWidget::addNewItem(int itemType, int addAtLevel, bool edit) -1 2 true"), "added");
+}
+
+PLUMDECK_TEST_MAIN(TestMainWindowServices)
+#include "tst_mainwindowservices.moc"
