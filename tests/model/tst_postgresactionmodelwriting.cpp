@@ -34,13 +34,14 @@ class TestPostgresActionModelWriting : public QObject
         return value.isNull() ? QString() : value.toString().trimmed();
     }
 
-    static void failOnName(const QString &table, const QString &name)
+    // Inserts into aiitems whose name ends with the suffix fail. DDL cannot take bound values on
+    // PostgreSQL, so the trigger matches a fixed suffix instead of a given name.
+    static void failOnNameEndingInB()
     {
-        // DDL cannot be prepared on PostgreSQL: run it as it is.
         QVERIFY(XADBHelper::runSQLNoLog("create or replace function plumdeck_refuse() returns trigger language plpgsql "
                                         "as $$ begin raise exception 'refused'; end $$"));
-        QVERIFY(XADBHelper::runSQLNoLog("create trigger refuse before insert on " + table + " for each row when (new.name = '"
-                                        + name + "') execute function plumdeck_refuse()"));
+        QVERIFY(XADBHelper::runSQLNoLog("create trigger refuse before insert on aiitems for each row "
+                                        "when (new.name like '%/b.txt') execute function plumdeck_refuse()"));
     }
 
 private slots:
@@ -126,7 +127,7 @@ private slots:
             file.write(name);
             urls << QUrl::fromLocalFile(file.fileName());
         }
-        failOnName("aiitems", "FILE: " + dir.filePath("b.txt"));
+        failOnNameEndingInB();
         auto model = makeModel(view("P", ActionModel::LoadByProjectUID, 5));
         QMimeData mime;
         mime.setUrls(urls);
