@@ -1,4 +1,8 @@
 #include "mainwindowqmlintegrated.h"
+#include <memory>
+#include "projectlistmodel.h"
+#include "xaoutlookimport.h"
+#include "xaoutlookbridge.h"
 #include "dbhandler.h"
 #include "xaglobalhotkey.h"
 #include "aiaboutdialog.h"
@@ -831,7 +835,25 @@ void MainWindowQMLIntegrated::performActionForShortcutItem(QString action)
 void MainWindowQMLIntegrated::import() { qCDebug(lcApp) << Q_FUNC_INFO; }
 void MainWindowQMLIntegrated::importMindManagerMap() { qCDebug(lcApp) << Q_FUNC_INFO; }
 void MainWindowQMLIntegrated::importMindMap() { qCDebug(lcApp) << Q_FUNC_INFO; }
-void MainWindowQMLIntegrated::importFromOutlookTasks() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::importFromOutlookTasks()
+{
+    qCDebug(lcApp) << Q_FUNC_INFO;
+    AIActionMapWidget *map = mapWidget();
+    ProjectListModel *projects = map ? map->projectModel() : nullptr;
+    std::unique_ptr<XAOutlookBridge> bridge(XAOutlookBridge::createPlatformBridge());
+    XAOutlookImport import(bridge.get(), currentModel(), [projects](const QString &parentUID, const QString &name) {
+        if (!projects)
+            return QString();
+        return projects->appendProject(name, parentUID == QLatin1String("INTERNAL PROJECTS") ? QString() : parentUID);
+    });
+    const XAOutlookImport::Result result = import.askAndRun();
+    if (result.importProjectUID.isEmpty())
+        return;
+    for (const QString &uid : result.folderProjectUIDs)
+        map->updateProjectCounterForUID(uid);
+    map->updateProjectCounterForUID(result.importProjectUID);
+    projectSelectionChanged(QStringLiteral("P"), result.importProjectUID, QString());
+}
 void MainWindowQMLIntegrated::importFromGoogleTasks() { qCDebug(lcApp) << Q_FUNC_INFO; }
 void MainWindowQMLIntegrated::_importFromGoogleTasks() { qCDebug(lcApp) << Q_FUNC_INFO; }
 void MainWindowQMLIntegrated::importFromOSXReminders() { qCDebug(lcApp) << Q_FUNC_INFO; }

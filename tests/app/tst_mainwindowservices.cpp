@@ -124,6 +124,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void init();
+    void outlookImportWithoutOutlookCreatesNothing();
 
     void proxySettings_data();
     void proxySettings();
@@ -624,6 +625,16 @@ void TestMainWindowServices::addTaskRequests()
     else
         m_controller->urlHandlerForCustomScheme(QUrl(request));
     QTEST(log.contains("void AIActionDockWidget::addNewItem(int itemType, int addAtLevel, bool edit) -1 2 true"), "added");
+}
+
+// This desktop has no Outlook: the import command tells so and creates nothing.
+void TestMainWindowServices::outlookImportWithoutOutlookCreatesNothing()
+{
+    const int projects = TestDatabase::count("aiprojects");
+    const int tasks = TestDatabase::count("aiitems");
+    m_controller->importFromOutlookTasks();
+    QCOMPARE(TestDatabase::count("aiprojects"), projects);
+    QCOMPARE(TestDatabase::count("aiitems"), tasks);
 }
 
 PLUMDECK_TEST_MAIN(TestMainWindowServices)
