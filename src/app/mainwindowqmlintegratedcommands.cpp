@@ -822,44 +822,46 @@ bool mapStylesAllowed(AIActionMapWidget *map)
 void MainWindowQMLIntegrated::toggleShowActionsAsList() { if (m_actionDockWidget) m_actionDockWidget->viewAsList(); }
 void MainWindowQMLIntegrated::toggleShowActionsAsListWithPreview() { if (m_actionDockWidget) m_actionDockWidget->viewAsListWithPreview(); }
 
+namespace {
+// A map style where the view allows one, else the plain list.
+void showActionsInStyle(AIActionDockWidget *dock, AIActionMapWidget *map, AIActionMapWidget::XA_MapStyles style,
+                        bool withPreview)
+{
+    if (!dock)
+        return;
+    const bool asMap = map && mapStylesAllowed(map);
+    if (withPreview) {
+        if (asMap)
+            dock->viewAsMapWithPreview(style);
+        else
+            dock->viewAsListWithPreview();
+    } else {
+        if (asMap)
+            dock->viewAsMap(style);
+        else
+            dock->viewAsList();
+    }
+}
+}
+
 void MainWindowQMLIntegrated::toggleShowActionsAsMap()
 {
-    if (!m_actionDockWidget)
-        return;
-    if (mapStylesAllowed(mapWidget()))
-        m_actionDockWidget->viewAsMap(AIActionMapWidget::XA_MapStyle_Map);
-    else
-        m_actionDockWidget->viewAsList();
+    showActionsInStyle(m_actionDockWidget, mapWidget(), AIActionMapWidget::XA_MapStyle_Map, false);
 }
 
 void MainWindowQMLIntegrated::toggleShowActionsAsMapWithPreview()
 {
-    if (!m_actionDockWidget)
-        return;
-    if (mapStylesAllowed(mapWidget()))
-        m_actionDockWidget->viewAsMapWithPreview(AIActionMapWidget::XA_MapStyle_Map);
-    else
-        m_actionDockWidget->viewAsListWithPreview();
+    showActionsInStyle(m_actionDockWidget, mapWidget(), AIActionMapWidget::XA_MapStyle_Map, true);
 }
 
 void MainWindowQMLIntegrated::toggleShowActionsAsWBS()
 {
-    if (!m_actionDockWidget)
-        return;
-    if (mapStylesAllowed(mapWidget()))
-        m_actionDockWidget->viewAsMap(AIActionMapWidget::XA_MapStyle_WBS);
-    else
-        m_actionDockWidget->viewAsList();
+    showActionsInStyle(m_actionDockWidget, mapWidget(), AIActionMapWidget::XA_MapStyle_WBS, false);
 }
 
 void MainWindowQMLIntegrated::toggleShowActionsAsWBSWithPreview()
 {
-    if (!m_actionDockWidget)
-        return;
-    if (mapStylesAllowed(mapWidget()))
-        m_actionDockWidget->viewAsMapWithPreview(AIActionMapWidget::XA_MapStyle_WBS);
-    else
-        m_actionDockWidget->viewAsListWithPreview();
+    showActionsInStyle(m_actionDockWidget, mapWidget(), AIActionMapWidget::XA_MapStyle_WBS, true);
 }
 
 void MainWindowQMLIntegrated::toggleShowActionsCompact()

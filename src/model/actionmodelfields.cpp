@@ -1149,44 +1149,48 @@ bool ActionModel::addContextToItemUID(const QString &contextuid, const QString &
     return transaction.commit();
 }
 
-bool ActionModel::transferProjectContextsToItemUID(const QString &projectuid, const QString &itemuid)
+namespace {
+// Copies the live assignments that the statement selects (contextuid, type) to a task, all or
+// nothing.
+bool copyAssignments(QSqlDatabase db, const QString &sql, const QString &sourceUID,
+                     const std::function<bool(const QString &contextuid, const QString &type)> &add)
 {
-    QSqlQuery query(m_db);
-    if (!XADBHelper::execQuery(query,
-                               QStringLiteral("select contextuid, type from aiprojectcontext where projectuid=? "
-                                              "and (deleted_flag=0 or deleted_flag is null)"),
-                               { projectuid }))
+    QSqlQuery query(db);
+    if (!XADBHelper::execQuery(query, sql, { sourceUID }))
         return false;
     QList<QPair<QString, QString>> rows;
     while (query.next())
         rows.append({ query.value(0).toString(), query.value(1).toString().trimmed() });
     query.finish();
-    DBTransaction transaction(m_db);
+    DBTransaction transaction(db);
     for (const auto &row : rows) {
-        if (!addContextToItemUID(row.first, itemuid, row.second))
-            return false;   // the copy is all or nothing
+        if (!add(row.first, row.second))
+            return false;
     }
     return transaction.commit();
+}
+}
+
+bool ActionModel::transferProjectContextsToItemUID(const QString &projectuid, const QString &itemuid)
+{
+    return copyAssignments(m_db,
+                           QStringLiteral("select contextuid, type from aiprojectcontext where projectuid=? "
+                                          "and (deleted_flag=0 or deleted_flag is null)"),
+                           projectuid,
+                           [&](const QString &contextuid, const QString &type) {
+                               return addContextToItemUID(contextuid, itemuid, type);
+                           });
 }
 
 bool ActionModel::transferInheritedContextsToItemUID(const QString &templatetaskuid, const QString &itemuid)
 {
-    QSqlQuery query(m_db);
-    if (!XADBHelper::execQuery(query,
-                               QStringLiteral("select contextuid, type from aiitemcontext where itemuid=? "
-                                              "and (deleted_flag=0 or deleted_flag is null)"),
-                               { templatetaskuid }))
-        return false;
-    QList<QPair<QString, QString>> rows;
-    while (query.next())
-        rows.append({ query.value(0).toString(), query.value(1).toString().trimmed() });
-    query.finish();
-    DBTransaction transaction(m_db);
-    for (const auto &row : rows) {
-        if (!addContextToItemUID(row.first, itemuid, row.second))
-            return false;   // the copy is all or nothing
-    }
-    return transaction.commit();
+    return copyAssignments(m_db,
+                           QStringLiteral("select contextuid, type from aiitemcontext where itemuid=? "
+                                          "and (deleted_flag=0 or deleted_flag is null)"),
+                           templatetaskuid,
+                           [&](const QString &contextuid, const QString &type) {
+                               return addContextToItemUID(contextuid, itemuid, type);
+                           });
 }
 
 bool ActionModel::transferTypedContextsToItemUID(const QString &fromUID, const QString &toUID, const QString &type)

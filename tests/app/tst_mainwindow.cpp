@@ -8,7 +8,9 @@
 #include "aiprojectdockcontextmenuproxy.h"
 #include "aiquickaddinspector.h"
 #include "mainwindowqmlintegrated.h"
+#include "logcapture.h"
 #include "testdatabase.h"
+#include "timezoneguard.h"
 #include <QFile>
 #include <QSqlDatabase>
 #include "preferencesdbhandlerlocal.h"
@@ -61,53 +63,6 @@ QString valueOf(const QString &uid, const QString &field)
     return TestDatabase::value("select " + field + " from aiitems where uid=?", { uid }).toString();
 }
 
-// Collects the debug lines of one scope.
-QStringList *g_lines = nullptr;
-QtMessageHandler g_previous = nullptr;
-QLoggingCategory::CategoryFilter g_previousFilter = nullptr;
-bool g_appDebug = false;
-void appDebugFilter(QLoggingCategory *category)
-{
-    if (g_previousFilter)
-        g_previousFilter(category);
-    if (qstrcmp(category->categoryName(), "plumdeck.app") == 0 && g_appDebug)
-        category->setEnabled(QtDebugMsg, true);
-}
-void collect(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (g_lines)
-        *g_lines << message;
-    if (type != QtDebugMsg && g_previous)
-        g_previous(type, context, message);
-}
-struct LogCapture
-{
-    QStringList lines;
-    LogCapture()
-    {
-        g_appDebug = true;
-        g_previousFilter = QLoggingCategory::installFilter(appDebugFilter);
-        g_lines = &lines;
-        g_previous = qInstallMessageHandler(collect);
-    }
-    ~LogCapture()
-    {
-        qInstallMessageHandler(g_previous);
-        g_lines = nullptr;
-        g_appDebug = false;
-        QLoggingCategory::installFilter(g_previousFilter);
-    }
-    // The uids a map operation was called with, in order.
-    QStringList calls(const QString &operation) const
-    {
-        QStringList uids;
-        for (const QString &line : lines)
-            if (line.startsWith("void AIActionMapWidget::" + operation + "("))
-                uids << line.section('"', 1, 1);
-        return uids;
-    }
-};
-
 // Records the URLs handed to the system's handler.
 class UrlSink : public QObject
 {
@@ -118,29 +73,6 @@ public slots:
     void open(const QUrl &url) { urls << url; }
 };
 
-// Switches the process time zone for one scope.
-class TimeZoneGuard
-{
-public:
-    explicit TimeZoneGuard(const QByteArray &zone)
-        : m_old(qgetenv("TZ")), m_had(qEnvironmentVariableIsSet("TZ"))
-    {
-        qputenv("TZ", zone);
-        tzset();
-    }
-    ~TimeZoneGuard()
-    {
-        if (m_had)
-            qputenv("TZ", m_old);
-        else
-            qunsetenv("TZ");
-        tzset();
-    }
-
-private:
-    QByteArray m_old;
-    bool m_had;
-};
 }
 
 // The main window controller with its task list and map view controllers on a real database,
@@ -1026,14 +958,14 @@ void TestMainWindow::counterRefreshes()
         // A change of a context's tasks recounts that context, not a project.
         LogCapture log;
         emit dock()->itemCountForContextUIDChanged("C1");
-        QCOMPARE(log.calls("updateContextCounterForUID"), QStringList { "C1" });
-        QVERIFY(log.calls("updateProjectCounterForUID").isEmpty());
+        QCOMPARE(log.calls("void AIActionMapWidget::updateContextCounterForUID"), QStringList { "C1" });
+        QVERIFY(log.calls("void AIActionMapWidget::updateProjectCounterForUID").isEmpty());
     }
     {
         // A task of P1 moved to the Trash while P2 is shown.
         LogCapture log;
         emit map()->itemCountInListChanged("T1", "GLOBAL DELETED");
-        QCOMPARE(log.calls("updateProjectCounterForUID"),
+        QCOMPARE(log.calls("void AIActionMapWidget::updateProjectCounterForUID"),
                  (QStringList { "P2", "P1", "C1", "GLOBAL DELETED", "GLOBAL COMPLETED" }));
     }
 }

@@ -1,3 +1,4 @@
+#include "logcapture.h"
 #include "testenvironment.h"
 
 #include "actionmodel.h"
@@ -37,48 +38,6 @@ bool run(const QString &sql, const QVariantList &binds = QVariantList())
         qWarning() << sql << query.lastError().text();
     return query.lastError().type() == QSqlError::NoError;
 }
-
-// Collects every message of one scope, debug lines of the app category included.
-QStringList *g_lines = nullptr;
-QtMessageHandler g_previous = nullptr;
-QLoggingCategory::CategoryFilter g_previousFilter = nullptr;
-void debugFilter(QLoggingCategory *category)
-{
-    if (g_previousFilter)
-        g_previousFilter(category);
-    if (g_lines && qstrncmp(category->categoryName(), "plumdeck.", 9) == 0)
-        category->setEnabled(QtDebugMsg, true);
-}
-void collect(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (g_lines)
-        *g_lines << message;
-    if (type != QtDebugMsg && g_previous)
-        g_previous(type, context, message);
-}
-struct LogCapture
-{
-    QStringList lines;
-    LogCapture()
-    {
-        g_lines = &lines;
-        g_previousFilter = QLoggingCategory::installFilter(debugFilter);
-        g_previous = qInstallMessageHandler(collect);
-    }
-    ~LogCapture()
-    {
-        qInstallMessageHandler(g_previous);
-        g_lines = nullptr;
-        QLoggingCategory::installFilter(g_previousFilter);
-    }
-    bool contains(const QString &text) const
-    {
-        for (const QString &line : lines)
-            if (line.contains(text))
-                return true;
-        return false;
-    }
-};
 
 // Records the URLs handed to the system's handler.
 class UrlSink : public QObject

@@ -5,6 +5,7 @@
 #include "actionmodel.h"
 #include "dbtransaction.h"
 #include "testdatabase.h"
+#include "timezoneguard.h"
 #include "xahelper.h"
 
 #include <QSqlDriver>
@@ -17,32 +18,6 @@
 
 namespace Fixture {
 
-// Switches the process time zone for one scope; local-time conversions follow it at once.
-class TimeZoneGuard
-{
-public:
-    explicit TimeZoneGuard(const QByteArray &zone)
-        : m_hadZone(qEnvironmentVariableIsSet("TZ"))
-        , m_oldZone(qgetenv("TZ"))
-    {
-        qputenv("TZ", zone);
-        tzset();
-    }
-    ~TimeZoneGuard()
-    {
-        if (m_hadZone)
-            qputenv("TZ", m_oldZone);
-        else
-            qunsetenv("TZ");
-        tzset();
-    }
-    TimeZoneGuard(const TimeZoneGuard &) = delete;
-    TimeZoneGuard &operator=(const TimeZoneGuard &) = delete;
-
-private:
-    bool m_hadZone;
-    QByteArray m_oldZone;
-};
 
 // Fixes the model's "now" for one scope.
 class ClockGuard

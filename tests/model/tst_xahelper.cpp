@@ -1,4 +1,5 @@
 #include "testenvironment.h"
+#include "timezoneguard.h"
 #include "xahelper.h"
 
 #include <QLocale>
@@ -11,31 +12,6 @@
 
 namespace {
 
-// Switches the process time zone for one scope; local-time conversions follow it at once.
-class TimeZoneGuard
-{
-public:
-    explicit TimeZoneGuard(const char *zone)
-        : m_hadZone(qEnvironmentVariableIsSet("TZ")), m_oldZone(qgetenv("TZ"))
-    {
-        qputenv("TZ", zone);
-        tzset();
-    }
-    ~TimeZoneGuard()
-    {
-        if (m_hadZone)
-            qputenv("TZ", m_oldZone);
-        else
-            qunsetenv("TZ");
-        tzset();
-    }
-    TimeZoneGuard(const TimeZoneGuard &) = delete;
-    TimeZoneGuard &operator=(const TimeZoneGuard &) = delete;
-
-private:
-    bool m_hadZone;
-    QByteArray m_oldZone;
-};
 
 QDateTime local(const char *text)
 {
