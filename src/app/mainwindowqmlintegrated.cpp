@@ -21,6 +21,7 @@
 #include "windowstaskbar.h"
 #include "xadbhelper.h"
 #include "xaglobalshandler.h"
+#include "xagoogletasksimportmanager.h"
 #include "xaimportmanager.h"
 #include "xaloadremindersfromdatabase.h"
 #include "xamydayhandler.h"
@@ -181,6 +182,8 @@ MainWindowQMLIntegrated::~MainWindowQMLIntegrated()
         m_commentHandler->deleteLater();
     delete m_syncServer;
     delete m_googleTasksImporter;
+    delete m_importManager;
+    delete m_printManager;
     delete m_quickAddInspector;
     delete m_quickAddPopover;
     delete m_preferencesHandler;
@@ -832,19 +835,43 @@ void MainWindowQMLIntegrated::performActionForShortcutItem(QString action)
     schemeHandlerFor(this, m_actionDockWidget)->handleQuickAction(action);
 }
 
-void MainWindowQMLIntegrated::import() { qCDebug(lcApp) << Q_FUNC_INFO; }
-void MainWindowQMLIntegrated::importMindManagerMap() { qCDebug(lcApp) << Q_FUNC_INFO; }
-void MainWindowQMLIntegrated::importMindMap() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::import()
+{
+    qCDebug(lcApp) << Q_FUNC_INFO;
+    if (m_importManager)
+        m_importManager->startOmniFocusImport();
+}
+
+void MainWindowQMLIntegrated::showImportedMindMap(const QString &projectUID)
+{
+    // Also after a cancelled dialog: the library is reloaded and shows its projects tab.
+    if (AIActionMapWidget *map = mapWidget()) {
+        map->reloadProject(QString());
+        map->selectLibraryTab(1);
+        map->updateProjectCounterForUID(projectUID);
+    }
+    projectSelectionChanged(QStringLiteral("P"), projectUID, QString());
+}
+
+void MainWindowQMLIntegrated::importMindManagerMap()
+{
+    qCDebug(lcApp) << Q_FUNC_INFO;
+    showImportedMindMap(m_importManager ? m_importManager->startMindManagerMapImport() : QString());
+}
+
+void MainWindowQMLIntegrated::importMindMap()
+{
+    qCDebug(lcApp) << Q_FUNC_INFO;
+    showImportedMindMap(m_importManager ? m_importManager->startMindMapImport() : QString());
+}
+
 void MainWindowQMLIntegrated::importFromOutlookTasks()
 {
     qCDebug(lcApp) << Q_FUNC_INFO;
     AIActionMapWidget *map = mapWidget();
-    ProjectListModel *projects = map ? map->projectModel() : nullptr;
     std::unique_ptr<XAOutlookBridge> bridge(XAOutlookBridge::createPlatformBridge());
-    XAOutlookImport import(bridge.get(), currentModel(), [projects](const QString &parentUID, const QString &name) {
-        if (!projects)
-            return QString();
-        return projects->appendProject(name, parentUID == QLatin1String("INTERNAL PROJECTS") ? QString() : parentUID);
+    XAOutlookImport import(bridge.get(), currentModel(), [map](const QString &parentUID, const QString &name) {
+        return map ? map->addSubprojectForProject(parentUID, name) : QString();
     });
     const XAOutlookImport::Result result = import.askAndRun();
     if (result.importProjectUID.isEmpty())
@@ -854,8 +881,28 @@ void MainWindowQMLIntegrated::importFromOutlookTasks()
     map->updateProjectCounterForUID(result.importProjectUID);
     projectSelectionChanged(QStringLiteral("P"), result.importProjectUID, QString());
 }
-void MainWindowQMLIntegrated::importFromGoogleTasks() { qCDebug(lcApp) << Q_FUNC_INFO; }
-void MainWindowQMLIntegrated::_importFromGoogleTasks() { qCDebug(lcApp) << Q_FUNC_INFO; }
+
+void MainWindowQMLIntegrated::importFromGoogleTasks()
+{
+    qCDebug(lcApp) << Q_FUNC_INFO;
+    if (!m_googleTasksImporter) {
+        m_googleTasksImporter = new XAGoogleTasksImportManager;
+        connect(m_googleTasksImporter, &XAGoogleTasksImportManager::reloadAfterImport, this,
+                &MainWindowQMLIntegrated::reloadAfterSync);
+    }
+    AIActionMapWidget *map = mapWidget();
+    m_googleTasksImporter->setProjectModel(map ? map->projectModel() : nullptr);
+    m_googleTasksImporter->setActionModel(currentModel());
+    m_googleTasksImporter->show();
+    m_googleTasksImporter->raise();
+    m_googleTasksImporter->startLogin(nullptr, false);
+}
+
+void MainWindowQMLIntegrated::_importFromGoogleTasks()
+{
+    // No root of this program defines loadImportManager; the window above does the import.
+    qCDebug(lcApp) << Q_FUNC_INFO;
+}
 void MainWindowQMLIntegrated::importFromOSXReminders() { qCDebug(lcApp) << Q_FUNC_INFO; }
 
 // ---------------------------------------------------------------------------------------------
@@ -966,16 +1013,25 @@ void MainWindowQMLIntegrated::reloadPrivateSyncConnectionRequested(int mergeType
         return;
     m_cloudSyncController->disableAutoUpdate();
     AIActionMapWidget *map = mapWidgetOf(m_actionDockWidget);
-    if (m_cloudSyncController->verifySyncConnection()) {
-        if (mergeType == 0)
+    if (m_cloudSyncController->reloadSyncConnection()) {
+        if (mergeType == 0) {
             m_cloudSyncController->enableAutoUpdate(10000);
+            m_cloudSyncController->checkCloudForUpdates();
+        } else if (mergeType == 1) {
+            m_cloudSyncController->processCloudMergeList();
+        }
         if (map)
             map->loadBarSyncStatus(0);
         return;
     }
-    // Without an account only its removal changes the bar; the timer stays stopped.
-    if (mergeType == -1 && map)
-        map->loadBarSyncStatus(-1);
+    // Signed out: what belonged to the account goes; the timer stays stopped either way.
+    if (mergeType == -1) {
+        m_cloudSyncController->clearSyncBacklog();
+        m_cloudSyncController->resetSyncMember();
+        m_cloudSyncController->removeSharedProjects();
+        if (map)
+            map->loadBarSyncStatus(-1);
+    }
 }
 void MainWindowQMLIntegrated::resetSyncWithPartnerRequested(QString syncPartnerUID)
 {
@@ -1002,7 +1058,12 @@ void MainWindowQMLIntegrated::shareCurrentListOnCloud()
 {
     QTimer::singleShot(100, this, &MainWindowQMLIntegrated::_shareCurrentListOnCloud);
 }
-void MainWindowQMLIntegrated::_shareCurrentListOnCloud() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::_shareCurrentListOnCloud()
+{
+    qCDebug(lcApp) << Q_FUNC_INFO;
+    if (AIActionMapWidget *map = mapWidget())
+        map->showShareOnCloudPicker();
+}
 void MainWindowQMLIntegrated::reloadNetworkSettings()
 {
     qCDebug(lcApp) << Q_FUNC_INFO;
@@ -1190,7 +1251,12 @@ void MainWindowQMLIntegrated::showActionDetailsWindow(bool startEdit)
     if (AIActionMapWidget *map = mapWidgetOf(m_actionDockWidget))
         map->showTaskInspector();
 }
-void MainWindowQMLIntegrated::showCollectionDetailsEditor() { qCDebug(lcApp) << Q_FUNC_INFO; }
+void MainWindowQMLIntegrated::showCollectionDetailsEditor()
+{
+    qCDebug(lcApp) << Q_FUNC_INFO;
+    if (AIActionMapWidget *map = mapWidget())
+        map->showLibraryInspector();
+}
 void MainWindowQMLIntegrated::about()
 {
     qCDebug(lcApp) << Q_FUNC_INFO;

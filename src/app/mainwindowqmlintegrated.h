@@ -31,6 +31,7 @@ class QQmlApplicationEngine;
 class SyncServer;
 class UndoRedoObject;
 class WindowsTaskBar;
+class XAGoogleTasksImportManager;
 class XAImportManager;
 class XALoadRemindersFromDatabase;
 class XAPrintManager;
@@ -59,6 +60,8 @@ public:
     AIQuickAddInspector *quickAddWindow() const { return m_quickAddInspector; }
     WindowsTaskBar *taskBar() const { return m_taskBar; }
     XAWinSupport *winSupport() const { return m_winSupport; }
+    XAImportManager *importManager() const { return m_importManager; }
+    XAGoogleTasksImportManager *googleTasksImporter() const { return m_googleTasksImporter; }
     bool isFirstRun() const { return m_firstRun; }
     bool startupPrepIsRunning() const { return m_startupPrepIsRunning; }
     // Files written for viewing; removed by the orderly shutdown.
@@ -431,6 +434,7 @@ private:
     void invokeOnMapLayoutItem(const char *function);
     ActionModel *currentModel() const;
     AIActionMapWidget *mapWidget() const;
+    void showImportedMindMap(const QString &projectUID);
     bool isCurrentListReadOnly();
     void applyAIDFilterChecks(int filter);
     void replayUndoRecord(UndoRedoObject *record, bool forward);
@@ -463,7 +467,7 @@ private:
     XAImportManager *m_importManager = nullptr;
     XATutorialManager *m_tutorialManager = nullptr;
     XAPrintManager *m_printManager = nullptr;
-    QObject *m_googleTasksImporter = nullptr;
+    XAGoogleTasksImportManager *m_googleTasksImporter = nullptr;
     AICommentInspectorHandler *m_commentHandler = nullptr;
     QMap<QString, AICommentInspector *> m_commentInspectors;
     QStringList m_temporaryFiles;

@@ -1,8 +1,91 @@
 #include "xaimportmanager.h"
 
+#include "dbtransaction.h"
 #include "logcategories.h"
+#include "xadbhelper.h"
+#include "xahelper.h"
+#include "xaqmlhelper.h"
 
-// The importers themselves come with the import formats; until then nothing is imported.
+#include <QDomDocument>
+#include <QDomElement>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHash>
+#include <QStandardPaths>
+#include <QTextStream>
+#include <QVector>
+#include <QXmlStreamReader>
+#include <QtGui/private/qzipreader_p.h>
+
+namespace {
+// The map walkers recurse once per element level (and so does the DOM); real maps stay far below this.
+constexpr int kMaxElementDepth = 256;
+constexpr int kCSVFieldCount = 11;
+
+// Parses without namespace processing, so prefixed names such as "ap:Map" stay whole. A document
+// nested deeper than kMaxElementDepth is refused before any DOM is built.
+bool parseDocument(const QString &text, QDomDocument &document)
+{
+    if (text.isEmpty())
+        return false;
+    QXmlStreamReader reader(text);
+    reader.setNamespaceProcessing(false);
+    int depth = 0;
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::StartElement) {
+            if (++depth > kMaxElementDepth) {
+                qCWarning(lcIo) << "map nested deeper than" << kMaxElementDepth << "levels; not imported";
+                return false;
+            }
+        } else if (token == QXmlStreamReader::EndElement) {
+            --depth;
+        }
+    }
+    if (reader.hasError()) {
+        qCWarning(lcIo) << "map is not well-formed XML, line" << reader.lineNumber() << "column"
+                        << reader.columnNumber();
+        return false;
+    }
+    int line = 0;
+    int column = 0;
+    if (!document.setContent(text, false, nullptr, &line, &column)) {
+        qCWarning(lcIo) << "map could not be read, line" << line << "column" << column;
+        return false;
+    }
+    return true;
+}
+
+QString xmlText(const QDomNode &node)
+{
+    QString text;
+    QTextStream stream(&text);
+    node.save(stream, 4);
+    stream.flush();
+    return text;
+}
+
+QString placeholders(int count)
+{
+    QStringList marks;
+    for (int i = 0; i < count; ++i)
+        marks << QStringLiteral("?");
+    return marks.join(QStringLiteral(", "));
+}
+
+QString firstDocumentsLocation()
+{
+    return QStandardPaths::standardLocations(QStandardPaths::DocumentsLocation).value(0);
+}
+
+QString readWholeText(QFile &file)
+{
+    QTextStream stream(&file);
+    return stream.readAll();
+}
+}
+
 XAImportManager::XAImportManager(QObject *parent)
     : QObject(parent)
 {
@@ -10,19 +93,403 @@ XAImportManager::XAImportManager(QObject *parent)
 
 XAImportManager::~XAImportManager() = default;
 
+void XAImportManager::setFileDialogFunction(FileDialogFunction function)
+{
+    m_fileDialog = std::move(function);
+}
+
+QString XAImportManager::askForFile(const QString &caption, const QString &directory, const QString &filter) const
+{
+    if (m_fileDialog)
+        return m_fileDialog(caption, directory, filter);
+    return QFileDialog::getOpenFileName(nullptr, caption, directory, filter);
+}
+
 QString XAImportManager::startMindManagerMapImport()
 {
     qCDebug(lcIo) << "QString XAImportManager::startMindManagerMapImport()";
-    return QString();
+    const QString fileName =
+        askForFile(tr("Select MindMap (*.mmap)"), firstDocumentsLocation(), tr("MindMap (*.mmap)"));
+    if (!fileName.endsWith(QLatin1String(".mmap"), Qt::CaseInsensitive))
+        return QString();
+    return processMindManagerMapFile(fileName);
 }
 
 QString XAImportManager::startMindMapImport()
 {
     qCDebug(lcIo) << "QString XAImportManager::startMindMapImport()";
-    return QString();
+    const QString fileName = askForFile(tr("Select MindMap (*.mm)"), firstDocumentsLocation(), tr("MindMap (*.mm)"));
+    if (!fileName.endsWith(QLatin1String(".mm"), Qt::CaseInsensitive))
+        return QString();
+    return processMindMapFile(fileName);
 }
 
 void XAImportManager::startOmniFocusImport()
 {
     qCDebug(lcIo) << "void XAImportManager::startOmniFocusImport()";
+    const QString documents = firstDocumentsLocation();
+    const QString preselection = documents.isEmpty() ? QString() : documents + QStringLiteral("/Plumdeck Task List.pdf");
+    const QString fileName = askForFile(tr("Import"), preselection, tr("OmniFocus CSV Export (*.csv)"));
+    if (!fileName.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive))
+        return;
+    processOmniFocusFile(fileName);
+}
+
+// ---- batch and row writers ----
+
+QString XAImportManager::runImport(const std::function<QString()> &import)
+{
+    DBTransaction transaction(XADBHelper::masterDatabase());
+    if (!transaction.isActive()) {
+        qCWarning(lcIo) << "import not started: no transaction on the database";
+        return QString();
+    }
+    m_failed = false;
+    const QString projectUID = import();
+    if (m_failed || projectUID.isEmpty()) {
+        if (m_failed)
+            qCWarning(lcIo) << "import failed; nothing was kept";
+        transaction.rollback();
+        m_failed = false;
+        return QString();
+    }
+    if (!transaction.commit()) {
+        qCWarning(lcIo) << "import could not be committed; nothing was kept";
+        return QString();
+    }
+    return projectUID;
+}
+
+bool XAImportManager::run(const QString &sql, const QString &table, const QString &uid, const QVariantList &binds,
+                          const QString &changeType)
+{
+    if (m_failed)
+        return false;
+    if (!XADBHelper::runSQLWithChangeLog(sql, changeType, table, uid, binds))
+        m_failed = true;
+    return !m_failed;
+}
+
+bool XAImportManager::insertProject(const QString &uid, const QString &name)
+{
+    return run(QStringLiteral("insert into aiprojects (uid, name) values (?, ?)"), QStringLiteral("aiprojects"), uid,
+               { uid, name });
+}
+
+bool XAImportManager::insertMapTask(const QString &uid, const QString &projectUID, const QString &parentUID,
+                                    const QString &name, const QString &htmlNote, const QString &plainNote)
+{
+    QString columns = QStringLiteral("uid, aiprojects_uid, name, task_type, created_dt");
+    QVariantList binds { uid, projectUID, name, 0, XAHelper::currentStoredDateTimeText() };
+    if (!parentUID.isEmpty()) {
+        columns += QStringLiteral(", super_uid");
+        binds << parentUID;
+    }
+    // delegatedto 1 marks the note as HTML.
+    if (!htmlNote.isEmpty()) {
+        columns += QStringLiteral(", delegatedto, comment");
+        binds << 1 << htmlNote;
+    } else if (!plainNote.isEmpty()) {
+        columns += QStringLiteral(", comment");
+        binds << plainNote;
+    }
+    return run(QStringLiteral("insert into aiitems (") + columns + QStringLiteral(") values (")
+                   + placeholders(binds.size()) + QStringLiteral(")"),
+               QStringLiteral("aiitems"), uid, binds);
+}
+
+bool XAImportManager::addLink(const QString &link, const QString &taskUID)
+{
+    if (m_failed)
+        return false;
+    if (!XADBHelper::addWebAttachmentToUID(link, taskUID))
+        m_failed = true;
+    return !m_failed;
+}
+
+// ---- MindManager archives ----
+
+QString XAImportManager::processMindManagerMapFile(const QString &fileName)
+{
+    qCDebug(lcIo) << "QString XAImportManager::processMindManagerMapFile(QString fileName)";
+    QByteArray data;
+    {
+        QZipReader archive(fileName, QIODevice::ReadOnly);
+        data = archive.fileData(QStringLiteral("Document.xml"));
+        archive.close();
+    }
+    const QString text = QString::fromUtf8(data);
+    QDomDocument document;
+    if (!parseDocument(text, document))
+        return QString();
+    const QDomElement root = document.documentElement();
+    if (root.tagName() != QLatin1String("ap:Map"))
+        return QString();
+    return runImport([&] { return processMindManagerMapTree(root, QString(), QString()); });
+}
+
+QString XAImportManager::processMindManagerMapTree(const QDomElement &root, const QString &rootUID, QString projectUID)
+{
+    for (QDomElement child = root.firstChildElement(QStringLiteral("ap:OneTopic")); !child.isNull() && !m_failed;
+         child = child.nextSiblingElement(QStringLiteral("ap:OneTopic"))) {
+        if (child.hasChildNodes())
+            projectUID = processMindManagerMapTopic(child, rootUID, projectUID);
+    }
+    return projectUID;
+}
+
+QString XAImportManager::processMindManagerMapTopic(const QDomElement &element, const QString &parentUID,
+                                                    QString projectUID)
+{
+    for (QDomElement topic = element.firstChildElement(QStringLiteral("ap:Topic")); !topic.isNull() && !m_failed;
+         topic = topic.nextSiblingElement(QStringLiteral("ap:Topic"))) {
+        const QString name = topic.firstChildElement(QStringLiteral("ap:Text")).attribute(QStringLiteral("PlainText"));
+        const QDomElement notes = topic.firstChildElement(QStringLiteral("ap:NotesGroup"))
+                                      .firstChildElement(QStringLiteral("ap:NotesXhtmlData"));
+        const QString plainNote = notes.attribute(QStringLiteral("PreviewPlainText"));
+        const QDomElement html = notes.firstChildElement(QStringLiteral("html"));
+        const QString htmlNote = html.isNull() ? QString() : xmlText(html);
+        const QString link = topic.firstChildElement(QStringLiteral("ap:Hyperlink")).attribute(QStringLiteral("Url"));
+
+        // The first topic becomes the project; its own sub-topics are the project's top-level tasks.
+        QString topicUID;
+        if (projectUID.isEmpty()) {
+            projectUID = XAHelper::createUID();
+            if (!insertProject(projectUID, name))
+                break;
+        } else {
+            topicUID = XAHelper::createUID();
+            if (!insertMapTask(topicUID, projectUID, parentUID, name, htmlNote, plainNote))
+                break;
+            if (!link.isEmpty() && !addLink(link, topicUID))
+                break;
+        }
+        const QDomElement subTopics = topic.firstChildElement(QStringLiteral("ap:SubTopics"));
+        if (!subTopics.isNull())
+            projectUID = processMindManagerMapTopic(subTopics, topicUID, projectUID);
+    }
+    return projectUID;
+}
+
+// ---- mind-map XML ----
+
+QString XAImportManager::processMindMapFile(const QString &fileName)
+{
+    qCDebug(lcIo) << "QString XAImportManager::processMindMapFile(QString fileName)";
+    QString text;
+    QFile file(fileName);
+    if (file.open(QIODevice::ReadOnly))
+        text = readWholeText(file);
+    else
+        XAQMLHelper().quickInfoDialog(tr("Error"), file.errorString(), tr("Close"));
+    QDomDocument document;
+    if (!parseDocument(text, document))
+        return QString();
+    const QDomElement root = document.documentElement();
+    if (root.tagName() != QLatin1String("map"))
+        return QString();
+    return runImport([&] { return processMindMapTree(root, QString(), QString()); });
+}
+
+QString XAImportManager::processMindMapTree(const QDomElement &element, const QString &parentUID, QString projectUID)
+{
+    for (QDomElement child = element.firstChildElement(); !child.isNull() && !m_failed;
+         child = child.nextSiblingElement()) {
+        const QString tag = child.tagName();
+        if (tag == QLatin1String("node")) {
+            const QString name = child.attribute(QStringLiteral("TEXT"));
+            QString nodeUID;
+            if (projectUID.isEmpty()) {
+                projectUID = XAHelper::createUID();
+                if (!insertProject(projectUID, name))
+                    break;
+            } else {
+                nodeUID = XAHelper::createUID();
+                if (!insertMapTask(nodeUID, projectUID, parentUID, name, QString(), QString()))
+                    break;
+                const QString link = child.attribute(QStringLiteral("LINK"));
+                if (!link.isEmpty() && !addLink(link, nodeUID))
+                    break;
+            }
+            if (child.hasChildNodes())
+                projectUID = processMindMapTree(child, nodeUID, projectUID);
+        } else if (tag == QLatin1String("richcontent") && !projectUID.isEmpty() && !parentUID.isEmpty()) {
+            // Rich titles and notes alike end up as the task's HTML note; the last one wins.
+            const QDomNode content = child.firstChild();
+            if (content.isNull())
+                continue;
+            run(QStringLiteral("update aiitems set delegatedto=1, comment=? where uid=?"), QStringLiteral("aiitems"),
+                parentUID, { xmlText(content), parentUID }, QStringLiteral("UPDATE"));
+        }
+    }
+    return projectUID;
+}
+
+// ---- OmniFocus CSV exports ----
+
+QStringList XAImportManager::parseCSVRecord(const QString &text, int &position)
+{
+    QStringList record;
+    QString field;
+    bool quoted = false;
+    int i = qMax(0, position);
+    const int size = text.size();
+    while (i < size) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('"')) {
+            // A doubled quote is a literal quote only inside a quoted field; outside it, "" is an
+            // empty quoted field.
+            if (quoted && i + 1 < size && text.at(i + 1) == QLatin1Char('"')) {
+                field += c;
+                i += 2;
+            } else {
+                quoted = !quoted;
+                ++i;
+            }
+            continue;
+        }
+        if (!quoted) {
+            if (c == QLatin1Char(',')) {
+                record << field;
+                field.clear();
+                ++i;
+                continue;
+            }
+            if (c == QLatin1Char('\n') || c == QLatin1Char('\f')) {
+                ++i;
+                if (i < size && (text.at(i) == QLatin1Char('\n') || text.at(i) == QLatin1Char('\f')))
+                    ++i;
+                record << field;
+                position = i;
+                return record;
+            }
+        }
+        field += c;
+        ++i;
+    }
+    record << field;
+    position = i;
+    return record;
+}
+
+QString XAImportManager::processOmniFocusFile(const QString &fileName)
+{
+    qCDebug(lcIo) << "QString XAImportManager::processOmniFocusFile(QString fileName)";
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qCWarning(lcIo) << "CSV file could not be opened:" << file.errorString();
+        return QString();
+    }
+    const QString text = readWholeText(file);
+    file.close();
+
+    int position = 0;
+    const QStringList header = parseCSVRecord(text, position);
+    static const QStringList expectedHeader { QStringLiteral("Task ID"), QStringLiteral("Type"), QStringLiteral("Task"),
+                                              QStringLiteral("Project"), QStringLiteral("Context") };
+    if (header.size() != kCSVFieldCount || header.mid(0, expectedHeader.size()) != expectedHeader) {
+        qCWarning(lcIo) << "not an OmniFocus CSV export; nothing imported";
+        return QString();
+    }
+
+    QVector<QStringList> records;
+    QStringList projectNames;
+    QStringList contextNames;
+    while (position < text.size()) {
+        const QStringList record = parseCSVRecord(text, position);
+        const QString project = record.value(3);
+        if (!project.isEmpty() && !projectNames.contains(project))
+            projectNames << project;
+        const QString context = record.value(4);
+        if (!context.isEmpty() && !contextNames.contains(context))
+            contextNames << context;
+        records << record;
+    }
+
+    const QString importName = QStringLiteral("CSV Import - ") + QFileInfo(fileName).fileName();
+    const QString rootProjectUID = runImport([&]() -> QString {
+        const QString rootUID = XAHelper::createUID();
+        run(QStringLiteral("insert into aiprojects (uid, name) values (?, ?)"), QStringLiteral("aiprojects"), rootUID,
+            { rootUID, importName });
+        QHash<QString, QString> projectUIDs;
+        for (const QString &name : qAsConst(projectNames)) {
+            const QString uid = XAHelper::createUID();
+            projectUIDs.insert(name, uid);
+            run(QStringLiteral("insert into aiprojects (uid, name, super_uid) values (?, ?, ?)"),
+                QStringLiteral("aiprojects"), uid, { uid, name, rootUID });
+        }
+        const QString rootContextUID = XAHelper::createUID();
+        run(QStringLiteral("insert into aicontexts (uid, subject) values (?, ?)"), QStringLiteral("aicontexts"),
+            rootContextUID, { rootContextUID, importName });
+        QHash<QString, QString> contextUIDs;
+        for (const QString &name : qAsConst(contextNames)) {
+            const QString uid = XAHelper::createUID();
+            contextUIDs.insert(name, uid);
+            run(QStringLiteral("insert into aicontexts (uid, subject, super_uid) values (?, ?, ?)"),
+                QStringLiteral("aicontexts"), uid, { uid, name, rootContextUID });
+        }
+
+        QStringList taskUIDs;
+        for (int i = 0; i < records.size() && !m_failed; ++i) {
+            const QStringList &record = records.at(i);
+            QString taskUID;
+            if (record.size() >= 2 && record.at(1).toUpper() == QLatin1String("ACTION")) {
+                // Dotted ids give the hierarchy: 1.2.3 hangs under the latest earlier task 1.2.
+                QString parentUID;
+                const QString id = record.value(0);
+                if (id.size() > 3) {
+                    const int dot = id.lastIndexOf(QLatin1Char('.'));
+                    const QString parentId = dot < 0 ? id : id.left(dot);
+                    for (int j = i - 1; j >= 0; --j) {
+                        if (records.at(j).size() > 2 && records.at(j).at(0) == parentId) {
+                            parentUID = taskUIDs.at(j);
+                            break;
+                        }
+                    }
+                }
+                const QString projectUID = projectUIDs.value(record.value(3), rootUID);
+
+                QString columns = QStringLiteral("uid, aiprojects_uid, name, task_type, created_dt");
+                taskUID = XAHelper::createUID();
+                QVariantList binds { taskUID, projectUID, record.value(2), 0, XAHelper::currentStoredDateTimeText() };
+                const auto add = [&](const char *column, const QVariant &value) {
+                    columns += QStringLiteral(", ") + QLatin1String(column);
+                    binds << value;
+                };
+                if (!parentUID.isEmpty())
+                    add("super_uid", parentUID);
+                if (!record.value(5).isEmpty())
+                    add("start_dt", record.value(5));
+                if (!record.value(6).isEmpty())
+                    add("end_dt", record.value(6));
+                if (!record.value(7).isEmpty())
+                    add("completed_dt", record.value(7));
+                if (record.value(9).toInt() > 0)
+                    add("flagged", 1);
+                const QString note = record.value(10).trimmed();
+                if (!note.isEmpty())
+                    add("comment", note);
+                // "90m": the program keeps durations as whole minutes.
+                const QString duration = record.value(8);
+                if (duration.size() > 1)
+                    add("duration", duration.left(duration.size() - 1).toInt());
+                run(QStringLiteral("insert into aiitems (") + columns + QStringLiteral(") values (")
+                        + placeholders(binds.size()) + QStringLiteral(")"),
+                    QStringLiteral("aiitems"), taskUID, binds);
+
+                const QString contextUID = contextUIDs.value(record.value(4));
+                if (!contextUID.isEmpty()) {
+                    const QString linkUID = XAHelper::createUID();
+                    run(QStringLiteral("insert into aiitemcontext (itemuid, contextuid, uid) values (?, ?, ?)"),
+                        QStringLiteral("aiitemcontext"), linkUID, { taskUID, contextUID, linkUID });
+                }
+            }
+            taskUIDs << taskUID;
+        }
+        return rootUID;
+    });
+    if (rootProjectUID.isEmpty())
+        return QString();
+    emit importCompleted();
+    return rootProjectUID;
 }

@@ -2,15 +2,35 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <functional>
+
+class QDomElement;
 
 // Imports other programs' files into the database: mind maps (MindManager archives and mind-map
-// XML files) and OmniFocus CSV exports.
+// XML files) and OmniFocus CSV exports. Each import is one transaction: it lands whole or not at all.
 class XAImportManager : public QObject
 {
     Q_OBJECT
 public:
+    // Asks for the file to import; returns the chosen path, empty when cancelled.
+    using FileDialogFunction = std::function<QString(const QString &caption, const QString &directory,
+                                                     const QString &filter)>;
+
     explicit XAImportManager(QObject *parent = nullptr);
     ~XAImportManager() override;
+
+    // Replaces the open-file dialog (tests); an empty function restores the standard dialog.
+    void setFileDialogFunction(FileDialogFunction function);
+
+    // The imports themselves; each returns the new (root) project's uid, empty when nothing was imported.
+    QString processMindManagerMapFile(const QString &fileName);
+    QString processMindMapFile(const QString &fileName);
+    QString processOmniFocusFile(const QString &fileName);
+
+    // Reads the CSV record that starts at position and moves position past it.
+    static QStringList parseCSVRecord(const QString &text, int &position);
 
 signals:
     // An OmniFocus import finished.
@@ -21,4 +41,26 @@ public slots:
     QString startMindManagerMapImport();
     QString startMindMapImport();
     void startOmniFocusImport();
+
+private:
+    QString askForFile(const QString &caption, const QString &directory, const QString &filter) const;
+    // Runs one import inside one transaction; keeps it only when every statement succeeded and a
+    // project uid came back.
+    QString runImport(const std::function<QString()> &import);
+
+    QString processMindManagerMapTree(const QDomElement &root, const QString &rootUID, QString projectUID);
+    QString processMindManagerMapTopic(const QDomElement &element, const QString &parentUID, QString projectUID);
+    QString processMindMapTree(const QDomElement &element, const QString &parentUID, QString projectUID);
+
+    // Row writers; each returns false (and marks the running import failed) when a statement fails.
+    bool insertProject(const QString &uid, const QString &name);
+    bool insertMapTask(const QString &uid, const QString &projectUID, const QString &parentUID, const QString &name,
+                       const QString &htmlNote, const QString &plainNote);
+    bool addLink(const QString &link, const QString &taskUID);
+    bool run(const QString &sql, const QString &table, const QString &uid, const QVariantList &binds,
+             const QString &changeType = QStringLiteral("INSERT"));
+
+    FileDialogFunction m_fileDialog;
+    // Set by the first failed statement of the running import; later rows are skipped.
+    bool m_failed = false;
 };

@@ -4,6 +4,7 @@
 
 #include <QAbstractItemModel>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QTextDocument>
 
@@ -56,6 +57,24 @@ void XAPrintManager::setPrintDialogFunction(PrintDialogFunction function)
 void XAPrintManager::showPrintPreview()
 {
     qCDebug(lcIo) << "void XAPrintManager::showPrintPreview()";
+    if (m_preview) {
+        m_preview->raise();
+        return;
+    }
+    auto *printer = new QPrinter(QPrinter::HighResolution);
+    printer->setResolution(300);
+    m_preview = new QPrintPreviewDialog(printer, this);
+    m_preview->setAttribute(Qt::WA_DeleteOnClose);
+    m_preview->setWindowTitle(tr("Print Preview"));
+    // The printer outlives the dialog that draws on it only as long as the dialog.
+    connect(m_preview.data(), &QObject::destroyed, m_preview.data(), [printer]() { delete printer; });
+    connect(m_preview.data(), &QPrintPreviewDialog::paintRequested, this, [this](QPrinter *target) {
+        QTextDocument document;
+        document.setHtml(documentHtml());
+        document.print(target);
+    });
+    // Not modal: the list stays usable while the preview is open.
+    m_preview->show();
 }
 
 QString XAPrintManager::documentHtml() const

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QPointer>
+#include <QPrintPreviewDialog>
 
 #include <functional>
 
@@ -35,6 +36,8 @@ public:
     bool noteBlack() const { return m_noteBlack; }
     // Whether the last print was confirmed and sent to the printer.
     bool lastPrintConfirmed() const { return m_lastPrintConfirmed; }
+    // The open preview window, null when none is open.
+    QPrintPreviewDialog *previewWindow() const { return m_preview.data(); }
 
     // The text the list prints as, for the stored options.
     QString documentHtml() const;
@@ -50,4 +53,5 @@ private:
     int m_noteSize = 1;
     bool m_noteBlack = false;
     bool m_lastPrintConfirmed = false;
+    QPointer<QPrintPreviewDialog> m_preview;
 };

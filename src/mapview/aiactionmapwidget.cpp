@@ -326,6 +326,32 @@ void AIActionMapWidget::showTaskInspector()
     qCDebug(lcApp) << "void AIActionMapWidget::showTaskInspector()";
 }
 
+void AIActionMapWidget::showLibraryInspector()
+{
+    qCDebug(lcApp) << "void AIActionMapWidget::showLibraryInspector()" << m_currentProjectUID;
+}
+
+void AIActionMapWidget::showShareOnCloudPicker()
+{
+    qCDebug(lcApp) << "void AIActionMapWidget::showShareOnCloudPicker()" << m_currentProjectUID;
+}
+
+QString AIActionMapWidget::addSubprojectForProject(QString uid, QString title)
+{
+    qCDebug(lcApp) << "QString AIActionMapWidget::addSubprojectForProject(QString uid, QString title)" << uid;
+    if (!m_projectModel)
+        return QString();
+    if (uid.isEmpty())
+        uid = m_currentProjectUID;
+    // Views and fixed entries have no children of their own: a project made there goes to the top.
+    const bool topLevel = uid.isEmpty() || uid == QLatin1String("INTERNAL PROJECTS")
+        || uid.startsWith(QLatin1String("INTERNAL")) || uid.startsWith(QLatin1String("GLOBAL"));
+    const QString created = m_projectModel->appendProject(title, topLevel ? QString() : uid);
+    if (!created.isEmpty())
+        reloadProject(QString());
+    return created;
+}
+
 void AIActionMapWidget::scrollBarMoved()
 {
     qCDebug(lcApp) << "void AIActionMapWidget::scrollBarMoved()";

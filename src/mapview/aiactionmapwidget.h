@@ -200,6 +200,13 @@ public slots:
     void showStartHerePicker();
     void hideStartHerePicker();
     void showTaskInspector();
+    // The inspector of the selected project or context.
+    void showLibraryInspector();
+    // The cloud share pop-over of the current list's project.
+    void showShareOnCloudPicker();
+    // Creates a project titled title below the library node uid ("INTERNAL PROJECTS": the top level;
+    // empty: the selected node) and returns its uid, empty on failure.
+    QString addSubprojectForProject(QString uid, QString title);
     void scrollBarMoved();
 
     // Cloud sync progress and account state in the bars.

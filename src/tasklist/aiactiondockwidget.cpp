@@ -1,6 +1,8 @@
 #include "aiactiondockwidget.h"
 
 #include "aiquickaddinspector.h"
+#include "xacustomschemehandler.h"
+#include "xahelper.h"
 
 #include "actionmodel.h"
 #include "aiactiondockcontextmenuproxy.h"
@@ -11,7 +13,10 @@
 
 #include <QDropEvent>
 #include <QItemSelectionModel>
+#include <QFileInfo>
 #include <QSettings>
+#include <QTimer>
+#include <QUrlQuery>
 
 AIActionDockWidget::AIActionDockWidget(QSqlDatabase database, QObject *parent)
     : QObject(parent)
@@ -56,7 +61,7 @@ AIActionDockWidget::AIActionDockWidget(QSqlDatabase database, QObject *parent)
     connect(map, &AIActionMapWidget::reloadByDateBarSelection, this, [this]() { updateDateSegment(); });
     connect(map, &AIActionMapWidget::reloadByDurationBarSelection, this, [this]() { updateDurationSegment(); });
     connect(map, &AIActionMapWidget::addAndEditButtonPressed, this, &AIActionDockWidget::addAndEdit);
-    connect(map, &AIActionMapWidget::addPlainButtonPressed, this, &AIActionDockWidget::addPlain);
+    connect(map, &AIActionMapWidget::addPlainButtonPressed, this, [this]() { addPlain(); });
     connect(map, &AIActionMapWidget::addTopLevelButtonPressed, this, &AIActionDockWidget::addTopLevelAndEdit);
     connect(map, &AIActionMapWidget::quickAddButtonPressed, this, &AIActionDockWidget::eventForwarderQuickAddTriggered);
     connect(map, &AIActionMapWidget::deleteButtonPressed, this, &AIActionDockWidget::delSelectedItem);
@@ -370,11 +375,6 @@ void AIActionDockWidget::setUIStyle(int backgroundStyle, bool saveAsDefault)
 // ---------------------------------------------------------------------------------------------
 // Adding, editing and deleting; completed with the list's commands.
 
-void AIActionDockWidget::addNewItem(QUrl url, QString title)
-{
-    qCDebug(lcApp) << "void AIActionDockWidget::addNewItem(QUrl url, QString title)" << url.path() << title.size();
-}
-
 void AIActionDockWidget::addNewDropItem(QDropEvent *event, bool dropOnTopView, QString overrideProject,
                                         QDateTime overrideReview, QString overrideDuration)
 {
@@ -382,40 +382,6 @@ void AIActionDockWidget::addNewDropItem(QDropEvent *event, bool dropOnTopView, Q
                    << overrideProject << overrideReview << overrideDuration;
 }
 
-void AIActionDockWidget::addAndEdit() { qCDebug(lcApp) << "void AIActionDockWidget::addAndEdit()"; }
-void AIActionDockWidget::addPlain() { qCDebug(lcApp) << "void AIActionDockWidget::addPlain()"; }
-void AIActionDockWidget::addTopLevelAndEdit() { qCDebug(lcApp) << "void AIActionDockWidget::addTopLevelAndEdit()"; }
-
-void AIActionDockWidget::addNewQuickList(QString projectuid, QString text)
-{
-    qCDebug(lcApp) << "void AIActionDockWidget::addNewQuickList(QString projectuid, QString text)" << projectuid
-                   << text.size();
-}
-
-QString AIActionDockWidget::addNewQuickTask(QString projectuid, QString title, QString comment, QString review_dts,
-                                            QString start_dts, QString end_dts)
-{
-    qCDebug(lcApp) << "QString AIActionDockWidget::addNewQuickTask(...)" << projectuid << title.size()
-                   << comment.size() << review_dts << start_dts << end_dts;
-    if (!m_actionModel)
-        return QString();
-    const QString viewKey = m_actionModel->selectedProjectUID();
-    // A task added while a review or other internal view is shown goes to the inbox.
-    const QString target = viewKey.startsWith(QLatin1String("INTERNAL")) || projectuid.isEmpty()
-        ? QStringLiteral("GLOBAL INBOX")
-        : projectuid;
-    const QString uid = m_actionModel->appendRowToCollection(target, title, QString(), review_dts, start_dts, end_dts,
-                                                             comment, QString());
-    if (uid.isEmpty())
-        return QString();
-    // The contexts picked while typing wait under the sending window's placeholder.
-    m_actionModel->transferInheritedContextsToItemUID(AIQuickAddInspector::placeholderUIDForSender(sender()), uid);
-    if (viewKey == QLatin1String("INTERNAL REVIEW DURATION") && m_actionModel->durationMax() > 0)
-        m_actionModel->setValueForUID(uid, QStringLiteral("duration"), m_actionModel->durationMax());
-    reload();
-    emit itemCountInListChanged(uid, target);
-    return uid;
-}
 
 void AIActionDockWidget::edit() { qCDebug(lcApp) << "void AIActionDockWidget::edit()"; }
 void AIActionDockWidget::delSelectedItem() { qCDebug(lcApp) << "void AIActionDockWidget::delSelectedItem()"; }
@@ -557,10 +523,300 @@ void AIActionDockWidget::deleteItemWithUID(QString uid)
         m_actionModel->checkAndMarkAsDeleted(uid);
 }
 
-void AIActionDockWidget::addNewItem(int itemType, int addAtLevel, bool edit)
+void AIActionDockWidget::editCurrentSelection() { edit(); }
+
+void AIActionDockWidget::updateAndSelect(QModelIndex index, bool enableEdit)
 {
-    qCDebug(lcApp) << "void AIActionDockWidget::addNewItem(int itemType, int addAtLevel, bool edit)" << itemType
-                   << addAtLevel << edit;
+    if (!index.isValid())
+        return;
+    m_mapWidget->reloadNode(index);
+    m_mapWidget->selectIndex(index);
+    if (enableEdit)
+        QTimer::singleShot(100, m_mapWidget, &AIActionMapWidget::edit);
+}
+
+void AIActionDockWidget::reload() { reloadWithFilterApplied(false, false); }
+
+// ---------------------------------------------------------------------------------------------
+// Adding tasks from outside the map's own editing
+
+namespace {
+const QLatin1String kInbox("GLOBAL INBOX");
+const QLatin1String kNextSteps("INTERNAL REVIEW NEXT STEPS");
+const QLatin1String kDurationView("INTERNAL REVIEW DURATION");
+
+// A note handed over as a local file becomes a file attachment; anything else is kept as a link.
+QString attachmentSource(const QString &note)
+{
+    const QFileInfo file(note);
+    if (file.isAbsolute() && file.isFile())
+        return QUrl::fromLocalFile(file.absoluteFilePath()).toString();
+    return note;
+}
+}
+
+QDateTime AIActionDockWidget::dropDateForCurrentView()
+{
+    if (m_lastSelectionUID != kNextSteps)
+        return QDateTime();
+    // The end day of the date window the list shows, at 09:00 (today when the window is open).
+    const QDateTime till = m_actionModel ? m_actionModel->tillDate() : QDateTime();
+    const QDate day = till.isValid() ? till.toLocalTime().date() : QDate::currentDate();
+    return QDateTime(day, QTime(9, 0));
+}
+
+QString AIActionDockWidget::dropDurationForCurrentView()
+{
+    if (m_lastSelectionUID != kDurationView || !m_actionModel || m_actionModel->durationMax() <= 0)
+        return QString();
+    return QString::number(m_actionModel->durationMax());
+}
+
+QString AIActionDockWidget::addNewItem(int aidType, int addAtLevel, bool autoEdit)
+{
+    qCDebug(lcApp) << "QString AIActionDockWidget::addNewItem(int aidType, int addAtLevel, bool autoEdit)" << aidType
+                   << addAtLevel << autoEdit;
+    ActionModel *model = m_actionModel;
+    if (!model)
+        return QString();
+
+    if (m_lastSelectionUID == kNextSteps) {
+        // Always edited at once: the new row is the one the user just asked for.
+        const QDateTime date = dropDateForCurrentView();
+        const QString uid = model->appendRowAsSibling(-1, model->index(0, 0), aidType, QString(), QString(), QString(),
+                                                      QString(), true);
+        if (uid.isEmpty())
+            return QString();
+        QModelIndex index = model->indexForUID(uid, QString());
+        if (index.isValid()) {
+            model->setData(index.sibling(index.row(), ActionModel::getColumnForFieldName(QStringLiteral("review_dt"))),
+                           date, Qt::EditRole);
+            index = model->indexForUID(uid, QString());
+        }
+        if (index.isValid())
+            model->setData(
+                index.sibling(index.row(), ActionModel::getColumnForFieldName(QStringLiteral("aiprojects_uid"))),
+                QString(kInbox), Qt::EditRole);
+        updateAndSelect(model->indexForUID(uid, QString()), true);
+        emit itemCountInListChanged(uid, QString());
+        emit deactivateFirstRun();
+        return uid;
+    }
+
+    const QModelIndex current = m_mapWidget->currentIndex();
+    const bool intoStructure = current.isValid() && (m_loadFlag == 0 || m_loadFlag == 4)
+        && m_lastSelectionUID.size() > 8 && !m_lastSelectionUID.startsWith(QLatin1String("INTERNAL"))
+        && m_lastSelectionUID != QLatin1String("GLOBAL COMPLETED") && m_lastSelectionUID != QLatin1String("GLOBAL DELETED");
+    QString uid;
+    if (intoStructure) {
+        const int level = addAtLevel < 0
+            ? QSettings().value(QStringLiteral("displayTaskListAddTaskBehaviour"), 0).toInt()
+            : addAtLevel;
+        switch (level) {
+        case 0:
+            uid = model->appendRowAsChild(1, current, aidType, QString(), QString(), QString(), QString(), true);
+            break;
+        case 1:
+            uid = model->appendRowAsSibling(-1, current, aidType, QString(), QString(), QString(), QString(), true);
+            break;
+        case 2:
+            uid = model->appendRowAsSibling(-1, model->sectionHeaderForIndex(current), aidType, QString(), QString(),
+                                            QString(), QString(), true);
+            break;
+        default:
+            return QString();
+        }
+    } else {
+        const QModelIndex anchor = m_loadFlag == 1 ? model->sectionHeaderForIndex(current) : QModelIndex();
+        uid = model->appendRowAsSibling(-1, anchor, aidType, QString(), QString(), QString(), QString(), true);
+        if (!uid.isEmpty()) {
+            if (m_lastSelectionUID == QLatin1String("INTERNAL REVIEW FLAGGED")) {
+                model->setFlagForUID(uid, true);
+            } else if (m_lastSelectionUID == kDurationView) {
+                const QString duration = dropDurationForCurrentView();
+                if (!duration.isEmpty())
+                    model->setValueForUID(uid, QStringLiteral("duration"), duration);
+            } else if (m_lastSelectionUID == QLatin1String("INTERNAL REVIEW PRIORITY")) {
+                model->setPriorityForUID(uid, 3);
+            }
+        }
+    }
+    if (uid.isEmpty())
+        return QString();
+    emit itemCountInListChanged(uid, model->getProjectUIDForUID(uid));
+    emit deactivateFirstRun();
+    for (const QString &context : model->getContextUIDListForItemUID(uid, QStringLiteral("ALL")))
+        emit itemCountForContextUIDChanged(context);
+    updateAndSelect(model->indexForUID(uid, QString()), autoEdit);
+    return uid;
+}
+
+void AIActionDockWidget::addAndEdit()
+{
+    addNewItem(-1, -1, true);
+}
+
+void AIActionDockWidget::addTopLevelAndEdit()
+{
+    addNewItem(-1, 2, true);
+}
+
+void AIActionDockWidget::addPlain(bool autoEditInInspector)
+{
+    if (!addNewItem(-1, -1, false).isEmpty() && autoEditInInspector)
+        m_mapWidget->editInspectorTitle();
+}
+
+void AIActionDockWidget::addNewSubitem()
+{
+    if (!m_actionModel)
+        return;
+    const QModelIndex current = m_mapWidget->currentIndex();
+    m_actionModel->appendRowAsChild(1, current.isValid() ? current : QModelIndex(), 0, QString(), QString(), QString(),
+                                    QString(), true);
+    emit itemCountInListChanged(QString(), QString());
+}
+
+QString AIActionDockWidget::addNewQuickTask(QString projectuid, QString title, QString comment, QString review_dts,
+                                            QString start_dts, QString end_dts)
+{
+    qCDebug(lcApp) << "QString AIActionDockWidget::addNewQuickTask(...)" << projectuid << title.size()
+                   << comment.size() << review_dts << start_dts << end_dts;
+    if (!m_actionModel)
+        return QString();
+    const QString duration = projectuid == kDurationView ? dropDurationForCurrentView() : QString();
+    // Views are no place for a task: what is added there goes to the inbox.
+    const QString target = projectuid.startsWith(QLatin1String("INTERNAL")) || projectuid.isEmpty()
+        ? QString(kInbox)
+        : projectuid;
+    const QString uid = m_actionModel->appendRowToCollection(target, title, QString(), review_dts, start_dts, end_dts,
+                                                             comment, QString());
+    if (uid.isEmpty())
+        return QString();
+    // The contexts picked while typing wait under the sending window's placeholder.
+    m_actionModel->transferInheritedContextsToItemUID(AIQuickAddInspector::placeholderUIDForSender(sender()), uid);
+    if (!duration.isEmpty())
+        m_actionModel->setValueForUID(uid, QStringLiteral("duration"), duration);
+    ActionModel *model = m_actionModel;
+    const QStringList contexts = model->getContextUIDListForItemUID(uid, QString());
+    reloadWithFilterApplied(true, false);
+    emit itemCountInListChanged(QString(), QString(kInbox));
+    emit deactivateFirstRun();
+    for (const QString &context : contexts)
+        emit itemCountForContextUIDChanged(context);
+    return uid;
+}
+
+void AIActionDockWidget::addNewQuickList(QString projectuid, QString text)
+{
+    qCDebug(lcApp) << "void AIActionDockWidget::addNewQuickList(QString projectuid, QString text)" << projectuid
+                   << text.size();
+    if (text.isEmpty() || !m_actionModel)
+        return;
+    ActionModel *model = m_actionModel;
+    const bool inboxView = projectuid == kNextSteps || projectuid == kDurationView
+        || projectuid == QLatin1String("INTERNAL REVIEW FLAGGED") || projectuid == QLatin1String("INTERNAL REVIEW PRIORITY")
+        || projectuid == QLatin1String("INTERNAL REVIEW EVERYTHING")
+        || projectuid == QLatin1String("INTERNAL REVIEW REPEATING");
+    const QString collection = inboxView ? QString(kInbox) : projectuid;
+    const QDateTime date = projectuid == kNextSteps ? dropDateForCurrentView() : QDateTime();
+    const QString duration = projectuid == kDurationView ? dropDurationForCurrentView() : QString();
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (const QString &line : lines) {
+        if (line.isEmpty())
+            continue;
+        const QString uid = model->appendRowToCollection(collection, line, QString(), QString(), QString(), QString(),
+                                                         QString(), QString());
+        if (uid.isEmpty())
+            continue;
+        if (date.isValid())
+            model->setReviewDateForUID(date, uid);
+        else if (!duration.isEmpty())
+            model->setValueForUID(uid, QStringLiteral("duration"), duration);
+        else if (projectuid == QLatin1String("INTERNAL REVIEW FLAGGED"))
+            model->setFlagForUID(uid, true);
+        else if (projectuid == QLatin1String("INTERNAL REVIEW PRIORITY"))
+            model->setPriorityForUID(uid, 3);
+    }
+    reloadWithFilterApplied(true, false);
+    emit itemCountInListChanged(QString(), QString(kInbox));
+    emit deactivateFirstRun();
+}
+
+void AIActionDockWidget::addNewItem(QUrl url, QString title)
+{
+    qCDebug(lcApp) << "void AIActionDockWidget::addNewItem(QUrl url, QString title)" << url.path() << title.size();
+    ActionModel *model = m_actionModel;
+    if (!model)
+        return;
+    const QString s = url.toString();
+    const QString scheme = XACustomSchemeHandler::scheme();
+    const QString longForm = scheme + QLatin1String(":///");
+    const QString shortForm = scheme + QLatin1String("://");
+    const bool ofScheme = s.startsWith(shortForm, Qt::CaseInsensitive);
+    const bool addForm = (s.size() >= 13 && s.startsWith(longForm, Qt::CaseInsensitive)
+                          && s.mid(longForm.size()).size() >= 5 && s.mid(longForm.size()).startsWith(QLatin1String("add?")))
+        || (s.size() >= 12 && s.startsWith(shortForm, Qt::CaseInsensitive) && s.mid(shortForm.size()).size() >= 6
+            && s.mid(shortForm.size()).startsWith(QLatin1String("add/?")));
+    if (ofScheme && !addForm)
+        return;
+
+    if (!addForm) {
+        const QString name = title.isEmpty() ? s : title;
+        const QModelIndex current = m_mapWidget->currentIndex();
+        const QString uid = model->appendRowAsSibling(-1, current.isValid() ? current : QModelIndex(), -1, name, s,
+                                                      QString(), QString(), true);
+        if (uid.isEmpty())
+            return;
+        emit itemCountInListChanged(QString(), QString());
+        emit itemSelectionChanged(model->indexForUID(uid, QString()), true, true);
+        return;
+    }
+
+    const QUrlQuery query(url);
+    const auto item = [&query](const char *key) {
+        return query.queryItemValue(QLatin1String(key), QUrl::FullyDecoded);
+    };
+    const QString name = item("name");
+    if (name.isEmpty())
+        return;
+    const bool html = item("type") == QLatin1String("HTML");
+    // A link can come from any page or mail: an HTML note keeps its plain formatting only.
+    QString note = item("note");
+    if (html && !note.isEmpty())
+        note = XACustomSchemeHandler::sanitizedNoteHTML(note);
+
+    if (m_lastSelectionUID == kInbox) {
+        const QModelIndex current = m_mapWidget->currentIndex();
+        const QString uid = model->appendRowAsSibling(-1, current.isValid() ? current : QModelIndex(), -1, name,
+                                                      QString(), QString(), QString(), true);
+        QModelIndex index = model->indexForUID(uid, QString());
+        if (index.isValid() && !note.isEmpty()) {
+            model->setData(index.sibling(index.row(), ActionModel::getColumnForFieldName(QStringLiteral("comment"))),
+                           note, Qt::EditRole);
+            if (html) {
+                index = model->indexForUID(uid, QString());
+                model->setData(
+                    index.sibling(index.row(), ActionModel::getColumnForFieldName(QStringLiteral("delegatedto"))), 1,
+                    Qt::EditRole);
+            }
+            index = model->indexForUID(uid, QString());
+        }
+        updateAndSelect(index, true);
+        emit itemCountInListChanged(QString(), QString());
+        emit itemSelectionChanged(index, true, false);
+        return;
+    }
+
+    // Into the inbox without entering the list shown.
+    const QString uid = model->appendRowAsSibling(-1, QModelIndex(), -1, name, QString(), QString(), QString(kInbox),
+                                                  false);
+    if (!uid.isEmpty() && !note.isEmpty()) {
+        model->setCommentForUID(uid, note);
+        if (html)
+            model->setValueForUID(uid, QStringLiteral("delegatedto"), 1);
+    }
+    emit itemCountInListChanged(QString(), QString(kInbox));
 }
 
 void AIActionDockWidget::addItemByOSService(QString title, QString note, QString targetUID, int option,
@@ -568,14 +824,26 @@ void AIActionDockWidget::addItemByOSService(QString title, QString note, QString
 {
     qCDebug(lcApp) << "void AIActionDockWidget::addItemByOSService" << title.size() << note.size() << targetUID
                    << option << parseNoteAsFilepath;
-}
-
-void AIActionDockWidget::editCurrentSelection() { edit(); }
-
-void AIActionDockWidget::updateAndSelect(QModelIndex index, bool enableEdit)
-{
-    Q_UNUSED(enableEdit)
+    ActionModel *model = m_actionModel;
+    if (!model || XAHelper::isProjectReadOnly(model, true, targetUID))
+        return;
+    const bool shown = targetUID == m_lastSelectionUID;
+    const QString uid =
+        model->appendRowAsSibling(-1, QModelIndex(), -1, title, QString(), QString(), targetUID, shown);
+    if (uid.isEmpty())
+        return;
+    if (parseNoteAsFilepath) {
+        if (!note.isEmpty())
+            model->addAttachmentToUID(attachmentSource(note), uid);
+    } else if (!note.isEmpty()) {
+        model->setCommentForUID(uid, note);
+    }
+    if (!shown) {
+        emit itemCountInListChanged(QString(), QString(kInbox));
+        return;
+    }
+    const QModelIndex index = model->indexForUID(uid, QString());
     m_mapWidget->selectIndex(index);
+    emit itemSelectionChanged(index, true, false);
+    emit itemCountInListChanged(QString(), targetUID);
 }
-
-void AIActionDockWidget::reload() { reloadWithFilterApplied(false, false); }

@@ -53,8 +53,10 @@ public:
     int dashboardScope() const { return m_dashboardScope; }
     int authenticationLevel() const { return m_authenticationLevel; }
 
-    // Adds a task from an add-URL of the program's scheme.
-    void addNewItem(QUrl url, QString title);
+    // The review date and the duration new and dropped tasks get in the list shown (null, empty
+    // outside the next-steps and duration views).
+    QDateTime dropDateForCurrentView();
+    QString dropDurationForCurrentView();
 
     bool displaysAsList();
     bool showCompleted();
@@ -146,8 +148,18 @@ public slots:
     // ---- adding, editing and deleting ----
     void addNewDropItem(QDropEvent *event, bool dropOnTopView, QString overrideProject, QDateTime overrideReview,
                         QString overrideDuration);
+    // A new task in the list relative to the current one: addAtLevel 0 child, 1 sibling, 2 top level,
+    // -1 the user's choice. Returns its uid, empty when nothing was added.
+    QString addNewItem(int aidType = -1, int addAtLevel = -1, bool autoEdit = true);
+    // A task from an add-URL of the program's scheme, or from any other URL.
+    void addNewItem(QUrl url, QString title);
+    // A task handed over by the desktop integration; with parseNoteAsFilepath the note is a file
+    // that becomes an attachment.
+    void addItemByOSService(QString title, QString note, QString targetUID = QStringLiteral("GLOBAL INBOX"),
+                            int option = 0, bool parseNoteAsFilepath = false);
     void addAndEdit();
-    void addPlain();
+    void addNewSubitem();
+    void addPlain(bool autoEditInInspector = true);
     void addTopLevelAndEdit();
     void addNewQuickList(QString projectuid, QString text);
     QString addNewQuickTask(QString projectuid, QString title, QString comment, QString review_dts,
@@ -189,8 +201,6 @@ public slots:
     void reloadItemsBySelection(QString uid, int loadflag, int aidFilter, int sortOrder, QString loadFilter);
     void undoDeleteItemWithUID(QString uid);
     void deleteItemWithUID(QString uid);
-    void addNewItem(int itemType, int addAtLevel, bool edit);
-    void addItemByOSService(QString title, QString note, QString targetUID, int option, bool parseNoteAsFilepath);
     void editCurrentSelection();
     void updateAndSelect(QModelIndex index, bool enableEdit);
     void reload();

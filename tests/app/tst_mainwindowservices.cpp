@@ -6,6 +6,9 @@
 #include "mainwindowqmlintegrated.h"
 #include "modernsettingsdialog.h"
 #include "testdatabase.h"
+#include "aiactionmapwidget.h"
+#include "xagoogletasksimportmanager.h"
+#include "xaimportmanager.h"
 #include "xaprintmanager.h"
 #include "xaprivatecloudsynccontroller.h"
 #include "xaqmlhelper.h"
@@ -17,6 +20,7 @@
 #include <QNetworkProxy>
 #include <QNetworkProxyFactory>
 #include <QPageSetupDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QQmlApplicationEngine>
 #include <QSettings>
@@ -111,6 +115,11 @@ private slots:
     void handedOverFileBecomesAnInboxTask();
     void addTaskRequests_data();
     void addTaskRequests();
+    void printPreviewIsOneWindowThatDoesNotWait();
+    void googleTasksWindowIsReused();
+    void mindMapImportShowsTheNewProject_data();
+    void mindMapImportShowsTheNewProject();
+    void subprojectsForImports();
 
 private:
     AIActionDockWidget *dock() const { return m_controller->findChild<AIActionDockWidget *>(); }
@@ -454,24 +463,54 @@ void TestMainWindowServices::resetAllTablesEmptiesWithoutAsking()
 
 void TestMainWindowServices::cloudAccountReload_data()
 {
+    QTest::addColumn<bool>("account");
     QTest::addColumn<int>("mergeType");
-    QTest::newRow("keep syncing") << 0;
-    QTest::newRow("merge") << 1;
-    QTest::newRow("account removed") << -1;
+    QTest::addColumn<bool>("timer");
+    QTest::addColumn<bool>("merged");      // every local row queued for upload
+    QTest::addColumn<bool>("signedOut");   // queue, members and others' shared projects gone
+    QTest::newRow("no account, keep syncing") << false << 0 << false << false << false;
+    QTest::newRow("no account, merge") << false << 1 << false << false << false;
+    QTest::newRow("account removed") << false << -1 << false << false << true;
+    QTest::newRow("account, keep syncing") << true << 0 << true << false << false;
+    QTest::newRow("account, merge") << true << 1 << false << true << false;
+    QTest::newRow("account still valid, removal asked") << true << -1 << false << false << false;
 }
 
 void TestMainWindowServices::cloudAccountReload()
 {
+    QFETCH(bool, account);
     QFETCH(int, mergeType);
     XAPrivateCloudSyncController *cloud = m_controller->privateCloudSyncController();
     QVERIFY(cloud);
+    QSettings settings;
+    if (account) {
+        settings.setValue("prefPrivateCloudToken", "token-value");
+        settings.setValue("prefPrivateCloudServer", "127.0.0.1:9");
+        settings.setValue("prefPrivateCloudAccessUID", "access-uid");
+    } else {
+        for (const char *key : { "prefPrivateCloudToken", "prefPrivateCloudServer", "prefPrivateCloudAccessUID" })
+            settings.remove(key);
+    }
+    settings.sync();
     run("delete from aisyncdispatch");
+    run("delete from aisyncmembers");
+    run("delete from aiprojects where uid in ('OTHERS', 'MINE')");
+    QVERIFY(run("insert into aiprojects (uid, name, informonprogress) values ('OTHERS', 'Shared with me', 'x@y.org')"));
+    QVERIFY(run("insert into aiprojects (uid, name) values ('MINE', 'Mine')"));
     QVERIFY(run("insert into aisyncdispatch (action, tablename, uid) values ('UPDATE', 'aiitems', 'Q1')"));
     m_controller->reloadPrivateSyncConnectionRequested(mergeType);
-    // Without an account the timer stays stopped and the queued change is kept for later.
-    QVERIFY(!cloud->isAutoUpdateActive());
-    QCOMPARE(TestDatabase::count("aisyncdispatch"), 1);
+    QTEST(cloud->isAutoUpdateActive(), "timer");
+    const int queued = TestDatabase::count("aisyncdispatch");
+    QFETCH(bool, merged);
+    QFETCH(bool, signedOut);
+    if (merged)
+        QVERIFY(queued > TestDatabase::count("aiprojects"));
+    else
+        QCOMPARE(queued, signedOut ? 0 : 1);
+    QCOMPARE(TestDatabase::count("aiprojects", "uid='OTHERS'"), signedOut ? 0 : 1);
+    QCOMPARE(TestDatabase::count("aiprojects", "uid='MINE'"), 1);
     QVERIFY(m_asked.isEmpty());
+    cloud->disableAutoUpdate();
 }
 
 void TestMainWindowServices::mapCommands_data()
@@ -482,6 +521,10 @@ void TestMainWindowServices::mapCommands_data()
                                     << "void AIActionMapWidget::showTaskInspector()";
     QTest::newRow("calendar changed") << QByteArray("eventStoreDidChangeInfo")
                                       << "void AIActionMapWidget::reloadCalendar()";
+    QTest::newRow("library inspector") << QByteArray("showCollectionDetailsEditor")
+                                       << "void AIActionMapWidget::showLibraryInspector()";
+    QTest::newRow("share pop-over") << QByteArray("_shareCurrentListOnCloud")
+                                    << "void AIActionMapWidget::showShareOnCloudPicker()";
 }
 
 void TestMainWindowServices::mapCommands()
@@ -548,16 +591,17 @@ void TestMainWindowServices::customSchemeComplete()
     QVERIFY(m_sink.urls.isEmpty());
 }
 
-// The task list's own adding is reached with the inbox as target (the list writes the task).
+// A file handed over by the mobile app becomes an inbox task with the link as its attachment.
 void TestMainWindowServices::handedOverFileBecomesAnInboxTask()
 {
+    run("delete from aiitems");
+    run("delete from aiattachments");
     const QUrl url("https://example.com/docs/Plan%20B.pdf");
-    LogCapture log;
     m_controller->urlHandlerForMobile(url);
-    // "DROP:Plan B.pdf": 15 characters; the whole URL as the note.
-    const QString expected = QString("void AIActionDockWidget::addItemByOSService 15 %1 \"GLOBAL INBOX\" 0 true")
-                                 .arg(url.toString().size());
-    QVERIFY2(log.contains(expected), qPrintable(log.lines.join('\n')));
+    QCOMPARE(TestDatabase::count("aiitems"), 1);
+    QCOMPARE(TestDatabase::value("select aiprojects_uid from aiitems where name='DROP:Plan B.pdf'").toString(),
+             QString("GLOBAL INBOX"));
+    QCOMPARE(TestDatabase::value("select link from aiattachments").toString(), url.toString());
     QVERIFY(m_sink.urls.isEmpty());
 }
 
@@ -578,12 +622,99 @@ void TestMainWindowServices::addTaskRequests()
 {
     QFETCH(bool, quickAction);
     QFETCH(QString, request);
-    LogCapture log;
+    QFETCH(bool, added);
+    run("delete from aiitems");
     if (quickAction)
         m_controller->performActionForShortcutItem(request);
     else
         m_controller->urlHandlerForCustomScheme(QUrl(request));
-    QTEST(log.contains("void AIActionDockWidget::addNewItem(int itemType, int addAtLevel, bool edit) -1 2 true"), "added");
+    QCOMPARE(TestDatabase::count("aiitems"), added ? 1 : 0);
+    if (added) {
+        QCOMPARE(TestDatabase::value("select aiprojects_uid from aiitems").toString(), QString("GLOBAL INBOX"));
+        QCOMPARE(dock()->lastSelectionUID(), QString("GLOBAL INBOX"));
+    }
+}
+
+void TestMainWindowServices::printPreviewIsOneWindowThatDoesNotWait()
+{
+    m_controller->print();
+    QPrintPreviewDialog *preview = printManager()->previewWindow();
+    QVERIFY(preview);
+    QVERIFY(preview->isVisible());
+    QVERIFY(!preview->isModal());
+    m_controller->print();
+    QCOMPARE(printManager()->previewWindow(), preview);
+    preview->close();
+    QTRY_VERIFY(!printManager()->previewWindow());
+}
+
+void TestMainWindowServices::googleTasksWindowIsReused()
+{
+    m_controller->importFromGoogleTasks();
+    XAGoogleTasksImportManager *window = m_controller->googleTasksImporter();
+    QVERIFY(window);
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->actionModel(), dock()->model());
+    window->hide();
+    m_controller->importFromGoogleTasks();
+    QCOMPARE(m_controller->googleTasksImporter(), window);
+    QVERIFY(window->isVisible());
+    // Connected once: one import reloads once.
+    LogCapture log;
+    emit window->reloadAfterImport();
+    QCOMPARE(log.lines.filter("reloadAfterSync").size(), 1);
+    window->hide();
+}
+
+void TestMainWindowServices::mindMapImportShowsTheNewProject_data()
+{
+    QTest::addColumn<bool>("cancel");
+    QTest::newRow("file chosen") << false;
+    QTest::newRow("dialog cancelled") << true;
+}
+
+void TestMainWindowServices::mindMapImportShowsTheNewProject()
+{
+    QFETCH(bool, cancel);
+    run("delete from aiprojects where name='Imported Plan'");
+    QTemporaryDir dir;
+    const QString path = dir.filePath("plan.mm");
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<map version=\"1.0.1\"><node TEXT=\"Imported Plan\"><node TEXT=\"First step\"/></node></map>");
+    }
+    XAImportManager *importer = m_controller->importManager();
+    QVERIFY(importer);
+    importer->setFileDialogFunction(
+        [&](const QString &, const QString &, const QString &) { return cancel ? QString() : path; });
+    AIActionMapWidget *map = dock()->mapWidget();
+    map->selectLibraryTab(0);
+    m_controller->goToInbox();
+    m_controller->importMindMap();
+    importer->setFileDialogFunction(nullptr);
+    // The library shows its projects tab either way.
+    QCOMPARE(map->libraryTab(), 1);
+    const QString uid = TestDatabase::value("select uid from aiprojects where name='Imported Plan'").toString();
+    QCOMPARE(uid.isEmpty(), cancel);
+    if (!cancel) {
+        QCOMPARE(dock()->lastSelectionUID(), uid);
+        QCOMPARE(dock()->model()->rowCount(), 1);
+    }
+}
+
+// The project tree an import builds: a top-level project and projects below it.
+void TestMainWindowServices::subprojectsForImports()
+{
+    AIActionMapWidget *map = dock()->mapWidget();
+    const QString top = map->addSubprojectForProject("INTERNAL PROJECTS", "Outlook Tasks Import");
+    QVERIFY(!top.isEmpty());
+    const QString below = map->addSubprojectForProject(top, "Folder");
+    QVERIFY(!below.isEmpty());
+    QVERIFY(TestDatabase::value("select coalesce(super_uid, '') from aiprojects where uid=?", { top })
+                .toString()
+                .isEmpty());
+    QCOMPARE(TestDatabase::value("select super_uid from aiprojects where uid=?", { below }).toString(), top);
 }
 
 // This desktop has no Outlook: the import command tells so and creates nothing.

@@ -1,0 +1,459 @@
+#include "dbtransaction.h"
+#include "fakedialogroot.h"
+#include "testdatabase.h"
+#include "testenvironment.h"
+#include "xadbhelper.h"
+#include "xaimportmanager.h"
+#include "xaqmlhelper.h"
+
+#include <QBuffer>
+#include <QSignalSpy>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtGui/private/qzipwriter_p.h>
+#include <QtTest>
+
+namespace {
+QByteArray zipped(const QString &entry, const QByteArray &data)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QZipWriter writer(&buffer);
+        writer.addFile(entry, data);
+        writer.close();
+    }
+    return buffer.data();
+}
+
+const QByteArray kMindManagerDocument =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+    "<ap:Map xmlns:ap=\"http://example.org/ns/map\">\n"
+    " <ap:OneTopic>\n"
+    "  <ap:Topic>\n"
+    "   <ap:Text PlainText=\"Plan 'Q'\"/>\n"
+    "   <ap:Hyperlink Url=\"http://example.org/central\"/>\n"
+    "   <ap:NotesGroup><ap:NotesXhtmlData PreviewPlainText=\"central note\"/></ap:NotesGroup>\n"
+    "   <ap:SubTopics>\n"
+    "    <ap:Topic>\n"
+    "     <ap:Text PlainText=\"Alpha\"/>\n"
+    "     <ap:Hyperlink Url=\"http://example.org/a?x=1&amp;y='2'\"/>\n"
+    "     <ap:NotesGroup><ap:NotesXhtmlData PreviewPlainText=\"alpha plain\"><html xmlns=\"http://www.w3.org/1999/xhtml\"><body><p><b>Bold</b> alpha</p></body></html></ap:NotesXhtmlData></ap:NotesGroup>\n"
+    "     <ap:SubTopics>\n"
+    "      <ap:Topic><ap:Text PlainText=\"Alpha child\"/><ap:NotesGroup><ap:NotesXhtmlData PreviewPlainText=\"child plain\"/></ap:NotesGroup></ap:Topic>\n"
+    "     </ap:SubTopics>\n"
+    "    </ap:Topic>\n"
+    "    <ap:Topic><ap:Text PlainText=\"Beta\"/></ap:Topic>\n"
+    "   </ap:SubTopics>\n"
+    "  </ap:Topic>\n"
+    " </ap:OneTopic>\n"
+    "</ap:Map>\n";
+
+const QByteArray kMindMap =
+    "<map version=\"1.0.1\">\n"
+    "<node TEXT=\"Plan 'Q'\" LINK=\"http://example.org/central\">\n"
+    "<richcontent TYPE=\"NOTE\"><html><body><p>central note</p></body></html></richcontent>\n"
+    "<node TEXT=\"Alpha\" LINK=\"http://example.org/a?x=1&amp;y='2'\">\n"
+    "<richcontent TYPE=\"NOTE\"><html><body><p><b>Bold</b> alpha</p></body></html></richcontent>\n"
+    "<node TEXT=\"Alpha child\"><icon BUILTIN=\"yes\"/></node>\n"
+    "</node>\n"
+    "<node TEXT=\"Beta\"/>\n"
+    "</node>\n"
+    "</map>\n";
+
+const QByteArray kOmniFocusHeader =
+    "Task ID,Type,Task,Project,Context,Start Date,Due Date,Completion Date,Duration,Flagged,Notes\r\n";
+
+QByteArray nested(const QByteArray &open, const QByteArray &close, int depth)
+{
+    return open.repeated(depth) + close.repeated(depth);
+}
+
+QString text(const QString &sql, const QVariantList &binds)
+{
+    return TestDatabase::value(sql, binds).toString();
+}
+
+QString taskField(const QString &column, const QString &name)
+{
+    // column is one of this test's literals.
+    return text(QStringLiteral("select %1 from aiitems where name=?").arg(column), { name });
+}
+
+// Row counts of every table an import writes.
+QList<int> tableCounts()
+{
+    QList<int> counts;
+    for (const char *table : { "aiprojects", "aicontexts", "aiitems", "aiitemcontext", "aiattachments", "aisynclog",
+                               "aisyncdispatch" })
+        counts << TestDatabase::count(QLatin1String(table));
+    return counts;
+}
+}
+
+class TestImportManager : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+
+    QString write(const QString &name, const QByteArray &data)
+    {
+        const QString path = m_dir.filePath(name);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size())
+            return QString();
+        return path;
+    }
+
+private slots:
+    void init()
+    {
+        QVERIFY(m_dir.isValid());
+        QVERIFY(!TestDatabase::openFreshSQLite(QStringLiteral("import")).isEmpty());
+    }
+
+    void cleanup()
+    {
+        XAQMLHelper::setRootObject(nullptr);
+        TestDatabase::closeMaster();
+    }
+
+    // Central topic = project, its sub-topics top-level tasks, deeper topics sub-tasks; HTML notes
+    // win over plain previews; links become web attachments; the central topic's link and notes are
+    // dropped. Everything is change-logged, nothing queued for the cloud.
+    void mindMapBecomesProject_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("childNote");
+        QTest::addColumn<int>("logRows");
+        QTest::newRow("mmap") << "plan.mmap" << zipped("Document.xml", kMindManagerDocument) << "child plain" << 5;
+        QTest::newRow("mm") << "plan.mm" << kMindMap << "" << 6;
+    }
+
+    void mindMapBecomesProject()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, childNote);
+        QFETCH(int, logRows);
+        const QString path = write(fileName, content);
+        const QList<int> before = tableCounts();
+
+        XAImportManager manager;
+        const QString projectUID = fileName.endsWith(".mmap") ? manager.processMindManagerMapFile(path)
+                                                               : manager.processMindMapFile(path);
+        QVERIFY(!projectUID.isEmpty());
+        QCOMPARE(TestDatabase::count("aiprojects"), before.at(0) + 1);
+        QCOMPARE(text("select name from aiprojects where uid=?", { projectUID }), QStringLiteral("Plan 'Q'"));
+        QCOMPARE(TestDatabase::count("aiitems"), before.at(2) + 3);
+        QCOMPARE(TestDatabase::count("aiitems", "aiprojects_uid=?", { projectUID }), 3);
+
+        const QString alphaUID = taskField("uid", "Alpha");
+        QVERIFY(TestDatabase::value("select super_uid from aiitems where name=?", { "Alpha" }).isNull());
+        QVERIFY(TestDatabase::value("select super_uid from aiitems where name=?", { "Beta" }).isNull());
+        QCOMPARE(taskField("super_uid", "Alpha child"), alphaUID);
+
+        QCOMPARE(taskField("delegatedto", "Alpha"), QStringLiteral("1"));
+        const QString alphaNote = taskField("comment", "Alpha");
+        QVERIFY2(alphaNote.trimmed().startsWith("<html") && alphaNote.contains("<b>Bold</b> alpha"), qPrintable(alphaNote));
+        QCOMPARE(taskField("comment", "Alpha child"), childNote);
+        QVERIFY(TestDatabase::value("select delegatedto from aiitems where name=?", { "Alpha child" }).isNull());
+
+        QCOMPARE(TestDatabase::count("aiattachments"), before.at(4) + 1);
+        QCOMPARE(text("select link from aiattachments where itemuid=?", { alphaUID }),
+                 QStringLiteral("http://example.org/a?x=1&y='2'"));
+        QCOMPARE(text("select att_type from aiattachments where itemuid=?", { alphaUID }), QStringLiteral("URL"));
+
+        QCOMPARE(TestDatabase::count("aisynclog"), before.at(5) + logRows);
+        QCOMPARE(TestDatabase::count("aisynclog", "tablename='aiprojects' and changetype='INSERT' and uid=?", { projectUID }), 1);
+        QCOMPARE(TestDatabase::count("aisyncdispatch"), before.at(6));
+    }
+
+    // Broken or hostile files import nothing and do not crash; a deep but sane map imports whole.
+    void mindMapFiles_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<int>("tasks"); // -1: nothing imported
+
+        const QByteArray deepNodes = "<map>" + nested("<node TEXT=\"n\">", "</node>", 100000) + "</map>";
+        const QByteArray deepTopics = "<ap:Map><ap:OneTopic>"
+            + nested("<ap:Topic><ap:Text PlainText=\"t\"/><ap:SubTopics>", "</ap:SubTopics></ap:Topic>", 50000)
+            + "</ap:OneTopic></ap:Map>";
+        QTest::newRow("mm not xml") << "a.mm" << QByteArray("just some words") << -1;
+        QTest::newRow("mm empty") << "a.mm" << QByteArray() << -1;
+        QTest::newRow("mm wrong root") << "a.mm" << QByteArray("<mindmap><node TEXT=\"x\"><node TEXT=\"y\"/></node></mindmap>") << -1;
+        QTest::newRow("mm truncated") << "a.mm" << QByteArray("<map><node TEXT=\"a\"><node TEXT=\"b\">") << -1;
+        QTest::newRow("mm nested too deep") << "a.mm" << deepNodes << -1;
+        QTest::newRow("mm binary") << "a.mm" << QByteArray("\x00\xff\xfe<map>\x01", 9) << -1;
+        QTest::newRow("mmap not a zip") << "a.mmap" << kMindManagerDocument << -1;
+        QTest::newRow("mmap without Document.xml") << "a.mmap" << zipped("Other.xml", kMindManagerDocument) << -1;
+        QTest::newRow("mmap empty Document.xml") << "a.mmap" << zipped("Document.xml", QByteArray()) << -1;
+        QTest::newRow("mmap truncated xml") << "a.mmap" << zipped("Document.xml", "<ap:Map><ap:OneTopic><ap:Topic>") << -1;
+        QTest::newRow("mmap root without prefix")
+            << "a.mmap" << zipped("Document.xml", "<Map><OneTopic><Topic><Text PlainText=\"x\"/></Topic></OneTopic></Map>") << -1;
+        QTest::newRow("mmap nested too deep") << "a.mmap" << zipped("Document.xml", deepTopics) << -1;
+        QTest::newRow("mm 100 levels") << "a.mm" << "<map>" + nested("<node TEXT=\"n\">", "</node>", 100) + "</map>" << 99;
+    }
+
+    void mindMapFiles()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(QByteArray, content);
+        QFETCH(int, tasks);
+        const QString path = write(fileName, content);
+        const QList<int> before = tableCounts();
+
+        XAImportManager manager;
+        const QString projectUID = fileName.endsWith(".mmap") ? manager.processMindManagerMapFile(path)
+                                                               : manager.processMindMapFile(path);
+        if (tasks < 0) {
+            QVERIFY(projectUID.isEmpty());
+            QCOMPARE(tableCounts(), before);
+            return;
+        }
+        QCOMPARE(TestDatabase::count("aiitems", "aiprojects_uid=?", { projectUID }), tasks);
+        QCOMPARE(TestDatabase::count("aiitems", "aiprojects_uid=? and super_uid is null", { projectUID }), 1);
+    }
+
+    void unreadableMindMapIsReported()
+    {
+        FakeDialogRoot root;
+        root.answers = { 1 };
+        XAQMLHelper::setRootObject(&root);
+        const QList<int> before = tableCounts();
+
+        XAImportManager manager;
+        QVERIFY(manager.processMindMapFile(m_dir.filePath("missing.mm")).isEmpty());
+        QCOMPARE(root.shown.size(), 1);
+        QCOMPARE(root.shown.first().title, QStringLiteral("Error"));
+        QVERIFY(!root.shown.first().informativeText.isEmpty());
+        QCOMPARE(root.shown.first().confirm, QStringLiteral("Close"));
+        QCOMPARE(tableCounts(), before);
+    }
+
+    // The dialogs' texts, the start folder, and that only a chosen file with the right suffix
+    // (any case) is imported.
+    void fileDialogs_data()
+    {
+        QTest::addColumn<int>("kind"); // 0 MindManager, 1 mind map, 2 CSV
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("imported");
+        QTest::newRow("mmap cancelled") << 0 << "" << false;
+        QTest::newRow("mmap other suffix") << 0 << "plan.zip" << false;
+        QTest::newRow("mmap chosen") << 0 << "PLAN.MMAP" << true;
+        QTest::newRow("mm cancelled") << 1 << "" << false;
+        QTest::newRow("mm other suffix") << 1 << "plan.xml" << false;
+        QTest::newRow("mm chosen") << 1 << "plan.MM" << true;
+        QTest::newRow("csv cancelled") << 2 << "" << false;
+        QTest::newRow("csv other suffix") << 2 << "tasks.txt" << false;
+        QTest::newRow("csv chosen") << 2 << "tasks.CSV" << true;
+    }
+
+    void fileDialogs()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, answer);
+        QFETCH(bool, imported);
+        const QByteArray archive = zipped("Document.xml", kMindManagerDocument);
+        const QByteArray csv = kOmniFocusHeader + "1,Action,Task,,,,,,,,";
+        QVERIFY(!write("plan.zip", archive).isEmpty() && !write("PLAN.MMAP", archive).isEmpty());
+        QVERIFY(!write("plan.xml", kMindMap).isEmpty() && !write("plan.MM", kMindMap).isEmpty());
+        QVERIFY(!write("tasks.txt", csv).isEmpty() && !write("tasks.CSV", csv).isEmpty());
+        const QList<int> before = tableCounts();
+
+        XAImportManager manager;
+        QSignalSpy completed(&manager, &XAImportManager::importCompleted);
+        QStringList asked;
+        manager.setFileDialogFunction([&](const QString &caption, const QString &directory, const QString &filter) {
+            asked << caption << directory << filter;
+            return answer.isEmpty() ? QString() : m_dir.filePath(answer);
+        });
+        QString result;
+        if (kind == 0)
+            result = manager.startMindManagerMapImport();
+        else if (kind == 1)
+            result = manager.startMindMapImport();
+        else
+            manager.startOmniFocusImport();
+
+        const QString documents = QStandardPaths::standardLocations(QStandardPaths::DocumentsLocation).value(0);
+        const QStringList expected[] = {
+            { "Select MindMap (*.mmap)", documents, "MindMap (*.mmap)" },
+            { "Select MindMap (*.mm)", documents, "MindMap (*.mm)" },
+            { "Import", documents + "/Plumdeck Task List.pdf", "OmniFocus CSV Export (*.csv)" },
+        };
+        QCOMPARE(asked, expected[kind]);
+        QCOMPARE(TestDatabase::count("aiprojects") > before.at(0), imported);
+        if (kind == 2)
+            QCOMPARE(completed.count(), imported ? 1 : 0);
+        else
+            QCOMPARE(!result.isEmpty(), imported);
+        if (!imported)
+            QCOMPARE(tableCounts(), before);
+    }
+
+    void parseCSVRecord_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<QStringList>("fields");
+        QTest::addColumn<int>("end");
+        QTest::newRow("plain") << "a,b,c\nnext" << 0 << QStringList { "a", "b", "c" } << 6;
+        QTest::newRow("quoted comma and line break") << "\"x,y\nz\",w\n" << 0 << QStringList { "x,y\nz", "w" } << 10;
+        QTest::newRow("doubled quote inside quotes") << "\"say \"\"hi\"\"\",2" << 0 << QStringList { "say \"hi\"", "2" } << 14;
+        QTest::newRow("empty quoted field") << "a,\"\",b" << 0 << QStringList { "a", "", "b" } << 6;
+        QTest::newRow("carriage return stays") << "a,b\r\nc" << 0 << QStringList { "a", "b\r" } << 5;
+        QTest::newRow("second line feed swallowed") << "a\n\nb" << 0 << QStringList { "a" } << 3;
+        QTest::newRow("form feed ends record") << "a\fb" << 0 << QStringList { "a" } << 2;
+        QTest::newRow("end of text") << "a,b" << 0 << QStringList { "a", "b" } << 3;
+        QTest::newRow("from the middle") << "a\nb,c" << 2 << QStringList { "b", "c" } << 5;
+    }
+
+    void parseCSVRecord()
+    {
+        QFETCH(QString, input);
+        QFETCH(int, start);
+        QFETCH(QStringList, fields);
+        QFETCH(int, end);
+        int position = start;
+        QCOMPARE(XAImportManager::parseCSVRecord(input, position), fields);
+        QCOMPARE(position, end);
+    }
+
+    void omniFocusImport()
+    {
+        const QByteArray csv = kOmniFocusHeader
+            + "1,Project,Garden,Garden,,,,,,0,\r\n"
+              "1.1,Action,Dig 'beds',Garden,Outside,2024-03-01 08:00:00 +0000,2024-03-05,,90m,1,"
+              "\"  Note, with comma\r\nsecond \"\"line\"\"  \"\r\n"
+              "1.1.1,Action,Buy seeds,Garden,Shop,,,2024-03-02,m,0,\r\n"
+              "2,action,Loose end,,Outside,,,,,text,\"\"\r\n"
+              "3,Project,Empty,Empty,Phone,,,,,,\r\n"
+              "4,Action,Last one,Garden,,,,,,2,last note";
+        const QString path = write("tasks.csv", csv);
+        const QList<int> before = tableCounts();
+
+        XAImportManager manager;
+        QSignalSpy completed(&manager, &XAImportManager::importCompleted);
+        const QString rootUID = manager.processOmniFocusFile(path);
+        QVERIFY(!rootUID.isEmpty());
+        QCOMPARE(completed.count(), 1);
+
+        const QString importName = QStringLiteral("CSV Import - tasks.csv");
+        QCOMPARE(text("select name from aiprojects where uid=?", { rootUID }), importName);
+        QVERIFY(TestDatabase::value("select super_uid from aiprojects where uid=?", { rootUID }).isNull());
+        QCOMPARE(TestDatabase::count("aiprojects"), before.at(0) + 3);
+        const QString gardenUID = text("select uid from aiprojects where name='Garden' and super_uid=?", { rootUID });
+        QVERIFY(!gardenUID.isEmpty());
+        QCOMPARE(TestDatabase::count("aiprojects", "name='Empty' and super_uid=?", { rootUID }), 1);
+
+        const QString rootContextUID = text("select uid from aicontexts where subject=?", { importName });
+        QVERIFY(!rootContextUID.isEmpty());
+        QCOMPARE(TestDatabase::count("aicontexts"), before.at(1) + 4);
+        QCOMPARE(TestDatabase::count("aicontexts", "super_uid=?", { rootContextUID }), 3); // Phone only on a project row
+
+        QCOMPARE(TestDatabase::count("aiitems"), before.at(2) + 4);
+        QCOMPARE(taskField("aiprojects_uid", "Dig 'beds'"), gardenUID);
+        QCOMPARE(taskField("start_dt", "Dig 'beds'"), QStringLiteral("2024-03-01 08:00:00 +0000"));
+        QCOMPARE(taskField("end_dt", "Dig 'beds'"), QStringLiteral("2024-03-05"));
+        QVERIFY(TestDatabase::value("select completed_dt from aiitems where name=?", { "Dig 'beds'" }).isNull());
+        QCOMPARE(taskField("flagged", "Dig 'beds'"), QStringLiteral("1"));
+        QCOMPARE(taskField("duration", "Dig 'beds'").toInt(), 90);
+        QCOMPARE(taskField("comment", "Dig 'beds'"), QStringLiteral("Note, with comma\r\nsecond \"line\""));
+        QVERIFY(TestDatabase::value("select super_uid from aiitems where name=?", { "Dig 'beds'" }).isNull());
+
+        QCOMPARE(taskField("super_uid", "Buy seeds"), taskField("uid", "Dig 'beds'"));
+        QCOMPARE(taskField("completed_dt", "Buy seeds"), QStringLiteral("2024-03-02"));
+        QVERIFY(TestDatabase::value("select duration from aiitems where name=?", { "Buy seeds" }).isNull());
+        QCOMPARE(taskField("flagged", "Buy seeds"), QStringLiteral("0"));
+
+        QCOMPARE(taskField("aiprojects_uid", "Loose end"), rootUID);
+        QCOMPARE(taskField("flagged", "Loose end"), QStringLiteral("0"));
+        QVERIFY(TestDatabase::value("select comment from aiitems where name=?", { "Loose end" }).isNull());
+
+        QCOMPARE(taskField("flagged", "Last one"), QStringLiteral("1"));
+        QCOMPARE(taskField("comment", "Last one"), QStringLiteral("last note"));
+        QVERIFY(TestDatabase::value("select super_uid from aiitems where name=?", { "Last one" }).isNull());
+
+        QCOMPARE(TestDatabase::count("aiitemcontext"), before.at(3) + 3);
+        QCOMPARE(text("select c.subject from aiitemcontext l join aicontexts c on c.uid=l.contextuid "
+                      "join aiitems i on i.uid=l.itemuid where i.name=?",
+                      { "Buy seeds" }),
+                 QStringLiteral("Shop"));
+        QCOMPARE(TestDatabase::count("aiitemcontext", "itemuid=?", { taskField("uid", "Last one") }), 0);
+        QCOMPARE(TestDatabase::count("aisynclog"), before.at(5) + 3 + 4 + 4 + 3);
+        QCOMPARE(TestDatabase::count("aisyncdispatch"), before.at(6));
+    }
+
+    void omniFocusFileRefused_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        const QByteArray row = "1,Action,Task,Home,Desk,,,,,,\n";
+        QTest::newRow("third column Name")
+            << "Task ID,Type,Name,Project,Context,Start Date,Due Date,Completion Date,Duration,Flagged,Notes\n" + row;
+        QTest::newRow("ten fields") << "Task ID,Type,Task,Project,Context,Start Date,Due Date,Completion Date,Duration,Flagged\n" + row;
+        QTest::newRow("header case") << "task id,Type,Task,Project,Context,Start Date,Due Date,Completion Date,Duration,Flagged,Notes\n" + row;
+        QTest::newRow("empty file") << QByteArray();
+        QTest::newRow("no file") << QByteArray("-");
+    }
+
+    void omniFocusFileRefused()
+    {
+        QFETCH(QByteArray, content);
+        const QString path = content == "-" ? m_dir.filePath("missing.csv") : write("refused.csv", content);
+        const QList<int> before = tableCounts();
+        XAImportManager manager;
+        QSignalSpy completed(&manager, &XAImportManager::importCompleted);
+        QVERIFY(manager.processOmniFocusFile(path).isEmpty());
+        QCOMPARE(completed.count(), 0);
+        QCOMPARE(tableCounts(), before);
+    }
+
+    // A statement that fails late in an import takes back every row written before it.
+    void failedStatementRollsBack_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QByteArray>("content");
+        QByteArray archive = kMindManagerDocument;
+        archive.replace("PlainText=\"Beta\"", "PlainText=\"boom\"");
+        QByteArray map = kMindMap;
+        map.replace("TEXT=\"Beta\"", "TEXT=\"boom\"");
+        QTest::newRow("mmap") << "f.mmap" << zipped("Document.xml", archive);
+        QTest::newRow("mm") << "f.mm" << map;
+        QTest::newRow("csv") << "f.csv"
+                             << kOmniFocusHeader + "1,Action,First,Home,Desk,,,,,,\r\n2,Action,boom,Home,Desk,,,,,,\r\n";
+    }
+
+    void failedStatementRollsBack()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(QByteArray, content);
+        QSqlQuery trigger(TestDatabase::master());
+        QVERIFY(trigger.exec("create trigger refuse_boom before insert on aiitems when new.name='boom' "
+                             "begin select raise(abort, 'refused'); end"));
+        const QString path = write(fileName, content);
+        const QList<int> before = tableCounts();
+
+        XAImportManager manager;
+        QSignalSpy completed(&manager, &XAImportManager::importCompleted);
+        QString result;
+        if (fileName.endsWith(".mmap"))
+            result = manager.processMindManagerMapFile(path);
+        else if (fileName.endsWith(".mm"))
+            result = manager.processMindMapFile(path);
+        else
+            result = manager.processOmniFocusFile(path);
+        QVERIFY(result.isEmpty());
+        QCOMPARE(completed.count(), 0);
+        QCOMPARE(tableCounts(), before);
+        QCOMPARE(DBTransaction::depth(TestDatabase::master()), 0);
+    }
+};
+
+PLUMDECK_TEST_MAIN(TestImportManager)
+#include "tst_importmanager.moc"

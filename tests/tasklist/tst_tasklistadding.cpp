@@ -1,0 +1,327 @@
+#include "testenvironment.h"
+
+#include "actionmodel.h"
+#include "aiactiondockwidget.h"
+#include "aiactionmapwidget.h"
+#include "mainwindowqmlintegrated.h"
+#include "testdatabase.h"
+#include "xaqmlhelper.h"
+
+#include <QItemSelectionModel>
+#include <QQmlApplicationEngine>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+bool run(const QString &sql, const QVariantList &binds = QVariantList())
+{
+    QSqlQuery query(TestDatabase::master());
+    query.prepare(sql);
+    for (const QVariant &value : binds)
+        query.addBindValue(value);
+    if (!query.exec())
+        qWarning() << sql << query.lastError().text();
+    return query.lastError().type() == QSqlError::NoError;
+}
+
+QString field(const QString &column, const QString &name)
+{
+    return TestDatabase::value("select " + column + " from aiitems where name=?", { name }).toString();
+}
+}
+
+// Tasks that reach the list from outside the map's own editing: add-URLs, the desktop
+// integration, quick lists and the add buttons.
+class TestTaskListAdding : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void addUrl_data();
+    void addUrl();
+    void osServiceAdds_data();
+    void osServiceAdds();
+    void osServiceRefusesReadOnlySharedProject();
+    void quickList_data();
+    void quickList();
+    void quickTaskTargets_data();
+    void quickTaskTargets();
+    void addNewItemPlaces_data();
+    void addNewItemPlaces();
+    void addNewItemInNextStepsGoesToInboxWithDate();
+
+private:
+    AIActionDockWidget *dock() const { return m_controller->findChild<AIActionDockWidget *>(); }
+    void showProject(const QString &uid) { m_controller->projectSelectionChanged("P", uid, QString()); }
+    void selectTask(const QString &uid);
+
+    QQmlApplicationEngine *m_engine = nullptr;
+    QObject *m_root = nullptr;
+    MainWindowQMLIntegrated *m_controller = nullptr;
+    int m_dialogs = 0;
+};
+
+void TestTaskListAdding::initTestCase()
+{
+    QVERIFY(!TestDatabase::openFreshSQLite("tasklistadding").isEmpty());
+    QSettings settings;
+    settings.setValue("updateCheckFrequency", 0);
+    settings.setValue("enableWiFiServer", 0);
+    settings.sync();
+    XAQMLHelper::setNativeDialogFunction([this](const XAQMLHelper::DialogTexts &) {
+        ++m_dialogs;
+        return int(XAQMLHelper::CancelButton);
+    });
+    m_engine = new QQmlApplicationEngine;
+    m_root = new QObject;
+    m_root->setObjectName("applicationWindow");
+    m_controller = new MainWindowQMLIntegrated;
+    m_controller->setEngine(m_engine);
+    m_controller->mainQMLObjectCreated(m_root, QUrl("qrc:///QMLUI/mainWindows.qml"));
+    XAQMLHelper::setRootObject(nullptr);
+    m_controller->_finalizeStartup();
+    QVERIFY(dock());
+}
+
+void TestTaskListAdding::cleanupTestCase()
+{
+    XAQMLHelper::setNativeDialogFunction(nullptr);
+}
+
+void TestTaskListAdding::init()
+{
+    m_dialogs = 0;
+    QVERIFY(run("delete from aiitems"));
+    QVERIFY(run("delete from aiattachments"));
+    QVERIFY(run("delete from aiprojects where uid in ('PROJECT-ONE', 'SHR')"));
+    QVERIFY(run("insert into aiprojects (uid, name, deleted_flag) values ('PROJECT-ONE', 'Project', 0)"));
+    QVERIFY(run("insert into aiprojects (uid, name, deleted_flag, informonprogress, publish_flag) "
+                "values ('SHR', 'Shared', 0, 'owner@example.org', 0)"));
+    QSettings().remove("displayTaskListAddTaskBehaviour");
+}
+
+void TestTaskListAdding::selectTask(const QString &uid)
+{
+    ActionModel *model = dock()->model();
+    const QModelIndex index = model->indexForUID(uid, QString());
+    QVERIFY2(index.isValid(), qPrintable(uid));
+    dock()->mapWidget()->selectIndex(index);
+    QCOMPARE(dock()->mapWidget()->currentUID(), uid);
+}
+
+void TestTaskListAdding::addUrl_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<bool>("inboxShown");
+    QTest::addColumn<QString>("name");    // empty: nothing is added
+    QTest::addColumn<QString>("noteHas"); // text the stored note contains
+    QTest::addColumn<QString>("noteLacks");
+    QTest::addColumn<int>("html");
+
+    QTest::newRow("long form, inbox shown") << "plumdeck:///add?name=Buy%20milk&note=two%20bottles&type=TEXT" << true
+                                            << "Buy milk" << "two bottles" << "" << 0;
+    QTest::newRow("long form, project shown") << "plumdeck:///add?name=Buy%20milk&note=two%20bottles&type=TEXT"
+                                              << false << "Buy milk" << "two bottles" << "" << 0;
+    QTest::newRow("short form, UTF-8 name") << "plumdeck://add/?name=%C3%84pfel%20%E2%82%AC" << false << "Äpfel €"
+                                            << "" << "" << 0;
+    QTest::newRow("quote in the name stays text") << "plumdeck:///add?name=x%27)%3B%20drop%20table%20aiitems%3B--"
+                                                  << false << "x'); drop table aiitems;--" << "" << "" << 0;
+    QTest::newRow("HTML note loses script and image, inbox shown")
+        << "plumdeck:///add?name=Styled&type=HTML&note=%3Cb%3Ehi%3C/b%3E%3Cscript%3Ealert(1)%3C/script%3E"
+           "%3Cimg%20src=%22http://evil.example/x.png%22%3E"
+        << true << "Styled" << "<b>hi</b>" << "script" << 1;
+    QTest::newRow("HTML note loses the remote image, project shown")
+        << "plumdeck:///add?name=Styled&type=HTML&note=%3Ci%3Eok%3C/i%3E%3Cimg%20src=%22http://evil.example/x.png%22%3E"
+        << false << "Styled" << "<i>ok</i>" << "evil.example" << 1;
+    QTest::newRow("no name") << "plumdeck:///add?note=only%20a%20note" << true << "" << "" << "" << 0;
+    QTest::newRow("other path of the scheme") << "plumdeck:///open?name=x" << true << "" << "" << "" << 0;
+}
+
+void TestTaskListAdding::addUrl()
+{
+    QFETCH(QString, url);
+    QFETCH(bool, inboxShown);
+    QFETCH(QString, name);
+    QFETCH(QString, noteHas);
+    QFETCH(QString, noteLacks);
+    QFETCH(int, html);
+    if (inboxShown)
+        m_controller->goToInbox();
+    else
+        showProject("PROJECT-ONE");
+    dock()->addNewItem(QUrl(url), QString());
+    if (name.isEmpty()) {
+        QCOMPARE(TestDatabase::count("aiitems"), 0);
+        return;
+    }
+    QCOMPARE(TestDatabase::count("aiitems"), 1);
+    QCOMPARE(field("aiprojects_uid", name), QString("GLOBAL INBOX"));
+    const QString note = field("comment", name);
+    QVERIFY2(note.contains(noteHas), qPrintable(note));
+    if (!noteLacks.isEmpty())
+        QVERIFY2(!note.contains(noteLacks, Qt::CaseInsensitive), qPrintable(note));
+    QCOMPARE(field("coalesce(delegatedto, 0)", name).toInt(), html);
+    // The shown list holds the task only when it is the inbox.
+    QCOMPARE(dock()->model()->indexForUID(field("uid", name), QString()).isValid(), inboxShown);
+    // Every add is in the change log.
+    QVERIFY(TestDatabase::value("select count(*) from aisynclog where uid=?", { field("uid", name) }).toInt() >= 1);
+}
+
+void TestTaskListAdding::osServiceAdds_data()
+{
+    QTest::addColumn<bool>("targetShown");
+    QTest::addColumn<bool>("asFile");
+    QTest::newRow("note, target shown") << true << false;
+    QTest::newRow("note, other list shown") << false << false;
+    QTest::newRow("file, target shown") << true << true;
+    QTest::newRow("file, other list shown") << false << true;
+}
+
+void TestTaskListAdding::osServiceAdds()
+{
+    QFETCH(bool, targetShown);
+    QFETCH(bool, asFile);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("report.txt");
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("content");
+    }
+    if (targetShown)
+        showProject("PROJECT-ONE");
+    else
+        m_controller->goToInbox();
+    dock()->addItemByOSService("Handed over", asFile ? path : QString("a plain note"), "PROJECT-ONE", 0, asFile);
+    QCOMPARE(field("aiprojects_uid", "Handed over"), QString("PROJECT-ONE"));
+    const QString uid = field("uid", "Handed over");
+    if (asFile) {
+        QCOMPARE(TestDatabase::value("select count(*) from aiattachments where itemuid=?", { uid }).toInt(), 1);
+        QVERIFY(field("coalesce(comment, '')", "Handed over").isEmpty());
+    } else {
+        QCOMPARE(field("comment", "Handed over"), QString("a plain note"));
+    }
+    QCOMPARE(dock()->model()->indexForUID(uid, QString()).isValid(), targetShown);
+    if (targetShown)
+        QCOMPARE(dock()->mapWidget()->currentUID(), uid);
+}
+
+void TestTaskListAdding::osServiceRefusesReadOnlySharedProject()
+{
+    m_controller->goToInbox();
+    dock()->addItemByOSService("Not allowed", "note", "SHR", 0, false);
+    QCOMPARE(TestDatabase::count("aiitems"), 0);
+    QCOMPARE(m_dialogs, 1);
+}
+
+void TestTaskListAdding::quickList_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("project");
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("project") << "PROJECT-ONE" << "PROJECT-ONE" << "" << "";
+    QTest::newRow("flagged view") << "INTERNAL REVIEW FLAGGED" << "GLOBAL INBOX" << "flagged" << "1";
+    QTest::newRow("priority view") << "INTERNAL REVIEW PRIORITY" << "GLOBAL INBOX" << "priority" << "3";
+    QTest::newRow("everything view") << "INTERNAL REVIEW EVERYTHING" << "GLOBAL INBOX" << "" << "";
+}
+
+void TestTaskListAdding::quickList()
+{
+    QFETCH(QString, target);
+    QFETCH(QString, project);
+    QFETCH(QString, column);
+    QFETCH(QString, value);
+    QSignalSpy counts(dock(), &AIActionDockWidget::itemCountInListChanged);
+    dock()->addNewQuickList(target, "first\n\nthird\n");
+    QCOMPARE(TestDatabase::count("aiitems"), 2);
+    for (const QString name : { "first", "third" }) {
+        QCOMPARE(field("aiprojects_uid", name), project);
+        if (!column.isEmpty())
+            QCOMPARE(field(column, name), value);
+    }
+    QCOMPARE(counts.count(), 1);
+    dock()->addNewQuickList(target, QString());
+    QCOMPARE(TestDatabase::count("aiitems"), 2);
+}
+
+void TestTaskListAdding::quickTaskTargets_data()
+{
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("project");
+    QTest::newRow("view key goes to the inbox") << "PROJECT-ONE" << "INTERNAL REVIEW TODAY" << "GLOBAL INBOX";
+    QTest::newRow("a project while a view is shown") << "INTERNAL REVIEW TODAY" << "PROJECT-ONE" << "PROJECT-ONE";
+}
+
+void TestTaskListAdding::quickTaskTargets()
+{
+    QFETCH(QString, shown);
+    QFETCH(QString, target);
+    QFETCH(QString, project);
+    showProject(shown);
+    const QString uid = dock()->addNewQuickTask(target, "Quick", QString(), "2030-01-02 08:00:00 +0000",
+                                                "2030-01-01 08:00:00 +0000", "2030-01-03 08:00:00 +0000");
+    QVERIFY(!uid.isEmpty());
+    QCOMPARE(field("aiprojects_uid", "Quick"), project);
+    QCOMPARE(field("review_dt", "Quick"), QString("2030-01-02 08:00:00 +0000"));
+    QCOMPARE(field("end_dt", "Quick"), QString("2030-01-03 08:00:00 +0000"));
+}
+
+void TestTaskListAdding::addNewItemPlaces_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("setting"); // displayTaskListAddTaskBehaviour, -1 unset
+    QTest::addColumn<QString>("parent"); // super_uid of the new task; "-" when nothing is added
+    QTest::newRow("child") << 0 << -1 << "T1A";
+    QTest::newRow("sibling") << 1 << -1 << "T1";
+    QTest::newRow("top level") << 2 << -1 << "";
+    QTest::newRow("user's choice: sibling") << -1 << 1 << "T1";
+    QTest::newRow("user's default: child") << -1 << -1 << "T1A";
+    QTest::newRow("unknown level adds nothing") << 5 << -1 << "-";
+}
+
+void TestTaskListAdding::addNewItemPlaces()
+{
+    QFETCH(int, level);
+    QFETCH(int, setting);
+    QFETCH(QString, parent);
+    QVERIFY(run("insert into aiitems (uid, name, aiprojects_uid, deleted_flag) values ('T1', 'top', 'PROJECT-ONE', 0)"));
+    QVERIFY(run("insert into aiitems (uid, name, aiprojects_uid, super_uid, deleted_flag) "
+                "values ('T1A', 'sub', 'PROJECT-ONE', 'T1', 0)"));
+    if (setting >= 0)
+        QSettings().setValue("displayTaskListAddTaskBehaviour", setting);
+    showProject("PROJECT-ONE");
+    selectTask("T1A");
+    const QString uid = dock()->addNewItem(-1, level, false);
+    if (parent == "-") {
+        QVERIFY(uid.isEmpty());
+        QCOMPARE(TestDatabase::count("aiitems"), 2);
+        return;
+    }
+    QVERIFY(!uid.isEmpty());
+    QCOMPARE(TestDatabase::value("select coalesce(super_uid, '') from aiitems where uid=?", { uid }).toString(), parent);
+    QCOMPARE(TestDatabase::value("select aiprojects_uid from aiitems where uid=?", { uid }).toString(), QString("PROJECT-ONE"));
+    QCOMPARE(dock()->mapWidget()->currentUID(), uid);
+}
+
+void TestTaskListAdding::addNewItemInNextStepsGoesToInboxWithDate()
+{
+    m_controller->goToReviewNextSteps();
+    QCOMPARE(dock()->lastSelectionUID(), QString("INTERNAL REVIEW NEXT STEPS"));
+    const QString uid = dock()->addNewItem(-1, -1, false);
+    QVERIFY(!uid.isEmpty());
+    QCOMPARE(TestDatabase::value("select aiprojects_uid from aiitems where uid=?", { uid }).toString(),
+             QString("GLOBAL INBOX"));
+    QVERIFY(!TestDatabase::value("select review_dt from aiitems where uid=?", { uid }).toString().isEmpty());
+}
+
+PLUMDECK_TEST_MAIN(TestTaskListAdding)
+#include "tst_tasklistadding.moc"
