@@ -66,14 +66,6 @@ QString xmlText(const QDomNode &node)
     return text;
 }
 
-QString placeholders(int count)
-{
-    QStringList marks;
-    for (int i = 0; i < count; ++i)
-        marks << QStringLiteral("?");
-    return marks.join(QStringLiteral(", "));
-}
-
 QString firstDocumentsLocation()
 {
     return QStandardPaths::standardLocations(QStandardPaths::DocumentsLocation).value(0);
@@ -194,7 +186,7 @@ bool XAImportManager::insertMapTask(const QString &uid, const QString &projectUI
         binds << plainNote;
     }
     return run(QStringLiteral("insert into aiitems (") + columns + QStringLiteral(") values (")
-                   + placeholders(binds.size()) + QStringLiteral(")"),
+                   + XADBHelper::placeholders(binds.size()) + QStringLiteral(")"),
                QStringLiteral("aiitems"), uid, binds);
 }
 
@@ -474,7 +466,7 @@ QString XAImportManager::processOmniFocusFile(const QString &fileName)
                 if (duration.size() > 1)
                     add("duration", duration.left(duration.size() - 1).toInt());
                 run(QStringLiteral("insert into aiitems (") + columns + QStringLiteral(") values (")
-                        + placeholders(binds.size()) + QStringLiteral(")"),
+                        + XADBHelper::placeholders(binds.size()) + QStringLiteral(")"),
                     QStringLiteral("aiitems"), taskUID, binds);
 
                 const QString contextUID = contextUIDs.value(record.value(4));

@@ -125,14 +125,6 @@ bool storedDateText(const QString &text, QString *stored)
     return true;
 }
 
-QString placeholders(int count)
-{
-    QStringList marks;
-    for (int i = 0; i < count; ++i)
-        marks << QStringLiteral("?");
-    return marks.join(QStringLiteral(", "));
-}
-
 QVariantList toVariants(const QStringList &texts)
 {
     QVariantList list;
@@ -481,7 +473,7 @@ bool ActionModel::setDurationForUIDList(const QString &duration, const QStringLi
     qCDebug(lcModel) << "ActionModel::setDurationForUIDList" << duration << uids;
     if (uids.isEmpty() || refuseReadOnlyTasks(uids))
         return false;
-    return runLoggedWrite(QStringLiteral("update aiitems set duration=? where uid in (") + placeholders(uids.size())
+    return runLoggedWrite(QStringLiteral("update aiitems set duration=? where uid in (") + XADBHelper::placeholders(uids.size())
                               + QStringLiteral(")"),
                           QVariantList { textOrNull(duration) } + toVariants(uids), QStringLiteral("UPDATE"),
                           QStringLiteral("aiitems"), uids);
@@ -495,7 +487,7 @@ bool ActionModel::setTaskDateForUIDs(const QString &column, const QString &date,
     if (uids.isEmpty() || !storedDateText(date, &stored) || refuseReadOnlyTasks(uids))
         return false;
     return runLoggedWrite(QStringLiteral("update aiitems set ") + column + QStringLiteral("=? where uid in (")
-                              + placeholders(uids.size()) + QStringLiteral(")"),
+                              + XADBHelper::placeholders(uids.size()) + QStringLiteral(")"),
                           QVariantList { textOrNull(stored) } + toVariants(uids), QStringLiteral("UPDATE"),
                           QStringLiteral("aiitems"), uids);
 }
@@ -1100,7 +1092,7 @@ bool ActionModel::createRepeatPatternInstance(const QModelIndex &index)
         return false;
     if (!runLoggedWrite(QStringLiteral("insert into aiitems (") + columns.join(QStringLiteral(", "))
                             + QStringLiteral(", repeat_super_uid, repeat_dt, created_dt) values (")
-                            + placeholders(columns.size() + 3) + QStringLiteral(")"),
+                            + XADBHelper::placeholders(columns.size() + 3) + QStringLiteral(")"),
                         binds, QStringLiteral("INSERT"), QStringLiteral("aiitems"), { newUID }))
         return false;
     for (const QString &type : { QString(), QStringLiteral("R"), QStringLiteral("A"), QStringLiteral("C"),
@@ -1310,7 +1302,7 @@ QStringList ActionModel::getContextsUIDListForModel(bool allTypes)
                 + (allTypes ? QString() : QStringLiteral(" and (aii.type is null or aii.type='')"))
                 + QStringLiteral(" and (ac.deleted_flag=0 or ac.deleted_flag is null) "
                                  "and (aii.deleted_flag=0 or aii.deleted_flag is null) and aii.itemuid in (")
-                + placeholders(part.size()) + QStringLiteral(")"),
+                + XADBHelper::placeholders(part.size()) + QStringLiteral(")"),
             toVariants(part));
         for (const QString &uid : found) {
             if (!seen.contains(uid)) {

@@ -93,14 +93,6 @@ QString nonNull(const QString &text)
     return text.isNull() ? QString::fromLatin1("") : text;
 }
 
-QString placeholders(int count)
-{
-    QString marks;
-    for (int i = 0; i < count; ++i)
-        marks += i == 0 ? QStringLiteral("?") : QStringLiteral(", ?");
-    return marks;
-}
-
 // Row of the first section row among the node's children; -1 when there is none.
 int firstSectionRow(const ActionItem *node)
 {
@@ -311,7 +303,7 @@ QString ActionModel::appendRowAsChild(int row, const QModelIndex &parent, int ai
         sql += QStringLiteral(", review_dt");
         binds << nextReview;
     }
-    sql += QStringLiteral(") values (") + placeholders(binds.size()) + QStringLiteral(")");
+    sql += QStringLiteral(") values (") + XADBHelper::placeholders(binds.size()) + QStringLiteral(")");
 
     bool ok;
     {
@@ -395,7 +387,7 @@ QString ActionModel::appendRowAsSibling(int insertBeforeRow, const QModelIndex &
         sql += QStringLiteral(", review_dt");
         binds << nextReview;
     }
-    sql += QStringLiteral(") values (") + placeholders(binds.size()) + QStringLiteral(")");
+    sql += QStringLiteral(") values (") + XADBHelper::placeholders(binds.size()) + QStringLiteral(")");
 
     bool ok;
     {
@@ -457,7 +449,7 @@ QString ActionModel::appendRowAsSiblingUsingTemplate(int row, const QModelIndex 
         binds << textOrNull(values.at(column).toString());
     binds << XAHelper::currentStoredDateTimeText();
     const QString sql = QStringLiteral("insert into aiitems (") + composeSQLColumns(false, QString())
-        + QStringLiteral(", created_dt) values (") + placeholders(binds.size()) + QStringLiteral(")");
+        + QStringLiteral(", created_dt) values (") + XADBHelper::placeholders(binds.size()) + QStringLiteral(")");
 
     bool ok;
     {
@@ -514,7 +506,7 @@ QString ActionModel::appendRowToCollection(const QString &collectionUID, const Q
         binds << comment << QStringLiteral("1");
     }
     optional(superuid, QStringLiteral(", super_uid"));
-    sql += QStringLiteral(") values (") + placeholders(binds.size()) + QStringLiteral(")");
+    sql += QStringLiteral(") values (") + XADBHelper::placeholders(binds.size()) + QStringLiteral(")");
 
     bool ok;
     {

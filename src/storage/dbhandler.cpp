@@ -599,14 +599,6 @@ QString columnList(const TemplateColumn (&columns)[N])
     return names.join(QStringLiteral(", "));
 }
 
-QString placeholders(int count)
-{
-    QStringList marks;
-    for (int i = 0; i < count; ++i)
-        marks << QStringLiteral("?");
-    return marks.join(QStringLiteral(", "));
-}
-
 // The empty text, never NULL: what the template format stores for a NULL.
 QString emptyText()
 {
@@ -699,10 +691,10 @@ bool writeTemplateRows(QSqlDatabase master, QSqlDatabase out, const QString &pro
     const QString taskColumns = columnList(kTaskColumns);
     Statement projectSelect(master, QStringLiteral("select ") + projectColumns + QStringLiteral(" from aiprojects where uid=?"));
     Statement projectInsert(out, QStringLiteral("insert into aiprojects (") + projectColumns + QStringLiteral(") values (")
-                                     + placeholders(kProjectColumnCount) + QLatin1Char(')'));
+                                     + XADBHelper::placeholders(kProjectColumnCount) + QLatin1Char(')'));
     Statement taskSelect(master, QStringLiteral("select ") + taskColumns + QStringLiteral(" from aiitems where uid=?"));
     Statement taskInsert(out, QStringLiteral("insert into aiitems (") + taskColumns + QStringLiteral(") values (")
-                                  + placeholders(kTaskColumnCount) + QLatin1Char(')'));
+                                  + XADBHelper::placeholders(kTaskColumnCount) + QLatin1Char(')'));
     // Declared after the statements: a failure rolls back before they are freed.
     DBTransaction transaction(out);
     if (!transaction.isActive())
@@ -896,10 +888,10 @@ bool DBHandler::copyTemplateRows(QSqlDatabase in, const QString &projectuid)
     const QString taskColumns = columnList(kTaskColumns) + QStringLiteral(", created_dt");
     Statement projectSelect(in, QStringLiteral("select ") + projectColumns + QStringLiteral(" from aiprojects where uid=?"));
     Statement projectInsert(master, QStringLiteral("insert into aiprojects (") + projectColumns + QStringLiteral(") values (")
-                                        + placeholders(kProjectColumnCount) + QLatin1Char(')'));
+                                        + XADBHelper::placeholders(kProjectColumnCount) + QLatin1Char(')'));
     Statement taskSelect(in, QStringLiteral("select ") + taskColumns + QStringLiteral(" from aiitems where uid=?"));
     Statement taskInsert(master, QStringLiteral("insert into aiitems (") + taskColumns + QStringLiteral(") values (")
-                                     + placeholders(kTaskColumnCount + 1) + QLatin1Char(')'));
+                                     + XADBHelper::placeholders(kTaskColumnCount + 1) + QLatin1Char(')'));
     // All rows and their change-log and queue rows, or none of them. Declared after the statements:
     // a failure rolls back before they are freed (PostgreSQL frees nothing in an aborted transaction).
     DBTransaction transaction(master);

@@ -473,3 +473,11 @@ QString XADBHelper::getFileFromPath(const QString &path)
     XAQMLHelper().quickInfoDialog(tr("Error"), tr("OPEN TEMPLATE FILE: ") + error, tr("Close"));
     return QString();
 }
+
+QString XADBHelper::placeholders(int count)
+{
+    QString marks;
+    for (int i = 0; i < count; ++i)
+        marks += i == 0 ? QStringLiteral("?") : QStringLiteral(", ?");
+    return marks;
+}

@@ -24,6 +24,8 @@ public:
 
     // Prepares, binds and runs one statement; logs "SQL: " + statement (never the bound values).
     static bool execQuery(QSqlQuery &query, const QString &sql, const QVariantList &binds = QVariantList());
+    // "?, ?, ?" for count bound values.
+    static QString placeholders(int count);
 
     static bool runSQLNoLog(const QString &sql, const QVariantList &binds = QVariantList());
     static bool runSQLWithChangeLog(const QString &sql, const QString &changetype, const QString &table,

@@ -1,3 +1,4 @@
+#include "headlessmainwindow.h"
 #include "testenvironment.h"
 
 #include "actionmodel.h"
@@ -39,16 +40,7 @@
 #include <functional>
 
 namespace {
-bool run(const QString &sql, const QVariantList &binds = QVariantList())
-{
-    QSqlQuery query(TestDatabase::master());
-    query.prepare(sql);
-    for (const QVariant &value : binds)
-        query.addBindValue(value);
-    if (!query.exec())
-        qWarning() << sql << query.lastError().text();
-    return query.lastError().type() == QSqlError::NoError;
-}
+using TestDatabase::run;
 
 void task(const QString &uid, const QString &project, const QString &super = QString(), const QString &extra = QString(),
           const QVariant &value = QVariant())
@@ -134,8 +126,6 @@ private:
     UndoRedoObject *record(int code, const QString &uid, const QString &field, const QVariant &oldValue,
                            const QVariant &newValue, const QVariant &extra = QVariant());
 
-    QQmlApplicationEngine *m_engine = nullptr;
-    QObject *m_root = nullptr;
     MainWindowQMLIntegrated *m_controller = nullptr;
     QList<XAQMLHelper::DialogTexts> m_asked;
     int m_answer = XAQMLHelper::CancelButton;
@@ -165,15 +155,7 @@ void TestMainWindow::initTestCase()
     for (const char *scheme : { "file", "http", "https", "mailto", "javascript", "ical" })
         QDesktopServices::setUrlHandler(QLatin1String(scheme), &m_sink, "open");
 
-    m_engine = new QQmlApplicationEngine;
-    m_root = new QObject;
-    m_root->setObjectName("applicationWindow");
-    m_controller = new MainWindowQMLIntegrated;
-    m_controller->setEngine(m_engine);
-    m_controller->mainQMLObjectCreated(m_root, QUrl("qrc:///QMLUI/mainWindows.qml"));
-    // Dialogs ask the stand-in above: there is no main window QML here.
-    XAQMLHelper::setRootObject(nullptr);
-    m_controller->_finalizeStartup();
+    m_controller = HeadlessMainWindow::start();
     QVERIFY(!m_controller->startupPrepIsRunning());
     QVERIFY(dock());
     QVERIFY(m_controller->taskBar());
@@ -798,7 +780,7 @@ void TestMainWindow::inPlaceEditorSave()
     task("T1", "P1", QString(), "comment", "stored note");
     task("T2", "P1");
     m_controller->goToProject("P1");
-    QObject loader(m_root);
+    QObject loader(m_controller->rootObject());
     loader.setObjectName("applicationCommentInspector_");
     QObject editor;
     if (hasEditor)

@@ -1,4 +1,5 @@
 #include "logcapture.h"
+#include "headlessmainwindow.h"
 #include "testenvironment.h"
 
 #include "actionmodel.h"
@@ -32,16 +33,7 @@
 #include <QtTest>
 
 namespace {
-bool run(const QString &sql, const QVariantList &binds = QVariantList())
-{
-    QSqlQuery query(TestDatabase::master());
-    query.prepare(sql);
-    for (const QVariant &value : binds)
-        query.addBindValue(value);
-    if (!query.exec())
-        qWarning() << sql << query.lastError().text();
-    return query.lastError().type() == QSqlError::NoError;
-}
+using TestDatabase::run;
 
 // Records the URLs handed to the system's handler.
 class UrlSink : public QObject
@@ -124,8 +116,6 @@ private slots:
 private:
     AIActionDockWidget *dock() const { return m_controller->findChild<AIActionDockWidget *>(); }
 
-    QQmlApplicationEngine *m_engine = nullptr;
-    QObject *m_root = nullptr;
     MainWindowQMLIntegrated *m_controller = nullptr;
     QList<XAQMLHelper::DialogTexts> m_asked;
     UrlSink m_sink;
@@ -148,14 +138,7 @@ void TestMainWindowServices::initTestCase()
         QDesktopServices::setUrlHandler(QLatin1String(scheme), &m_sink, "open");
     XAPrintManager::setPrintDialogFunction([](QPrinter *, const QString &) { return false; });
 
-    m_engine = new QQmlApplicationEngine;
-    m_root = new QObject;
-    m_root->setObjectName("applicationWindow");
-    m_controller = new MainWindowQMLIntegrated;
-    m_controller->setEngine(m_engine);
-    m_controller->mainQMLObjectCreated(m_root, QUrl("qrc:///QMLUI/mainWindows.qml"));
-    XAQMLHelper::setRootObject(nullptr);
-    m_controller->_finalizeStartup();
+    m_controller = HeadlessMainWindow::start();
     QVERIFY(!m_controller->startupPrepIsRunning());
     QVERIFY(dock());
     QVERIFY(printManager());

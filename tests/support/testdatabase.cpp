@@ -159,3 +159,19 @@ int TestDatabase::count(const QString &table, const QString &where, const QVaria
     return value(QStringLiteral("select count(*) from ") + table + (where.isEmpty() ? QString() : QStringLiteral(" where ") + where),
                  binds).toInt();
 }
+
+bool TestDatabase::run(const QString &sql, const QVariantList &binds)
+{
+    QSqlQuery query(master());
+    if (!query.prepare(sql)) {
+        qWarning() << sql << query.lastError().text();
+        return false;
+    }
+    for (const QVariant &value : binds)
+        query.addBindValue(value);
+    if (!query.exec()) {
+        qWarning() << sql << query.lastError().text();
+        return false;
+    }
+    return true;
+}

@@ -17,6 +17,8 @@ QString createPostgresDatabase();
 bool runScript(QSqlDatabase db, const QString &path);
 QString postgresScriptPath();
 QSqlDatabase master();
+// Runs one statement with its bound values on "MASTER"; a failure is printed and returns false.
+bool run(const QString &sql, const QVariantList &binds = QVariantList());
 // First column of the first row, on "MASTER".
 QVariant value(const QString &sql, const QVariantList &binds = QVariantList());
 int count(const QString &table, const QString &where = QString(), const QVariantList &binds = QVariantList());

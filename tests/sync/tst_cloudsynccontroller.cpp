@@ -11,24 +11,10 @@
 #include <QtTest>
 
 namespace {
+using TestDatabase::run;
+
 
 const char *const kToken = "tok-4f9c1e-private";
-
-bool run(const QString &sql, const QVariantList &binds = QVariantList())
-{
-    QSqlQuery query(TestDatabase::master());
-    if (!query.prepare(sql)) {
-        qWarning() << sql << query.lastError().text();
-        return false;
-    }
-    for (const QVariant &value : binds)
-        query.addBindValue(value);
-    if (!query.exec()) {
-        qWarning() << sql << query.lastError().text();
-        return false;
-    }
-    return true;
-}
 
 void setAccount(const QString &token, const QString &server, const QString &accessUID)
 {

@@ -1,3 +1,4 @@
+#include "headlessmainwindow.h"
 #include "testenvironment.h"
 
 #include "actionmodel.h"
@@ -17,16 +18,7 @@
 #include <QtTest>
 
 namespace {
-bool run(const QString &sql, const QVariantList &binds = QVariantList())
-{
-    QSqlQuery query(TestDatabase::master());
-    query.prepare(sql);
-    for (const QVariant &value : binds)
-        query.addBindValue(value);
-    if (!query.exec())
-        qWarning() << sql << query.lastError().text();
-    return query.lastError().type() == QSqlError::NoError;
-}
+using TestDatabase::run;
 
 QString field(const QString &column, const QString &name)
 {
@@ -62,8 +54,6 @@ private:
     void showProject(const QString &uid) { m_controller->projectSelectionChanged("P", uid, QString()); }
     void selectTask(const QString &uid);
 
-    QQmlApplicationEngine *m_engine = nullptr;
-    QObject *m_root = nullptr;
     MainWindowQMLIntegrated *m_controller = nullptr;
     int m_dialogs = 0;
 };
@@ -79,14 +69,7 @@ void TestTaskListAdding::initTestCase()
         ++m_dialogs;
         return int(XAQMLHelper::CancelButton);
     });
-    m_engine = new QQmlApplicationEngine;
-    m_root = new QObject;
-    m_root->setObjectName("applicationWindow");
-    m_controller = new MainWindowQMLIntegrated;
-    m_controller->setEngine(m_engine);
-    m_controller->mainQMLObjectCreated(m_root, QUrl("qrc:///QMLUI/mainWindows.qml"));
-    XAQMLHelper::setRootObject(nullptr);
-    m_controller->_finalizeStartup();
+    m_controller = HeadlessMainWindow::start();
     QVERIFY(dock());
 }
 

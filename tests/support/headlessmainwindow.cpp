@@ -1,0 +1,20 @@
+#include "headlessmainwindow.h"
+
+#include "mainwindowqmlintegrated.h"
+#include "xaqmlhelper.h"
+
+#include <QQmlApplicationEngine>
+#include <QUrl>
+
+MainWindowQMLIntegrated *HeadlessMainWindow::start()
+{
+    auto *engine = new QQmlApplicationEngine;
+    auto *root = new QObject;
+    root->setObjectName(QStringLiteral("applicationWindow"));
+    auto *controller = new MainWindowQMLIntegrated;
+    controller->setEngine(engine);
+    controller->mainQMLObjectCreated(root, QUrl(QStringLiteral("qrc:///QMLUI/mainWindows.qml")));
+    XAQMLHelper::setRootObject(nullptr);
+    controller->_finalizeStartup();
+    return controller;
+}

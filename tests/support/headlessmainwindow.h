@@ -1,0 +1,10 @@
+#pragma once
+
+class MainWindowQMLIntegrated;
+
+namespace HeadlessMainWindow {
+// The main window controller as the program sets it up once its root exists, without the main
+// window QML; the deferred start-up has run. Dialogs ask the native-dialog stand-in. The
+// controller, its engine and root live until the test process ends.
+MainWindowQMLIntegrated *start();
+}
