@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QSet>
 #include <QSqlQuery>
 
 namespace {
@@ -90,12 +91,20 @@ QString XAOutlookImport::reusableProject(const QString &key)
     return QString();
 }
 
-// An imported task counts as present in any state (completed, in the trash, moved elsewhere): the
-// user already has it.
-bool XAOutlookImport::taskExists(const QString &uid)
+// Keys of the Outlook tasks imported before whose task is still there in any state (completed, in
+// the trash, moved elsewhere): the user already has them. One query for the whole import.
+QSet<QString> XAOutlookImport::importedTaskKeys()
 {
+    QSet<QString> keys;
     QSqlQuery query(m_model->database());
-    return XADBHelper::execQuery(query, QStringLiteral("select uid from aiitems where uid=?"), { uid }) && query.next();
+    if (!XADBHelper::execQuery(query,
+                               QStringLiteral("select c.ckey from aiconfig c join aiitems i on i.uid = c.value "
+                                              "where c.ckey like ?"),
+                               { QStringLiteral("outlookTask:%") }))
+        return keys;
+    while (query.next())
+        keys.insert(query.value(0).toString());
+    return keys;
 }
 
 XAOutlookImport::Result XAOutlookImport::run(bool manualFolderSelection)
@@ -108,6 +117,13 @@ XAOutlookImport::Result XAOutlookImport::run(bool manualFolderSelection)
     qCDebug(lcIo) << "STORES: " << folders.size();
     if (folders.isEmpty())
         return result;
+
+    // The whole import is one transaction; each task has a savepoint of its own, so a task that
+    // cannot be stored is skipped without taking the others with it.
+    DBTransaction batch(m_model->database());
+    if (!batch.isActive())
+        return result;
+    const QSet<QString> alreadyImported = importedTaskKeys();
 
     QString importProject = reusableProject(QLatin1String(kImportProjectKey));
     if (importProject.isEmpty()) {
@@ -137,12 +153,9 @@ XAOutlookImport::Result XAOutlookImport::run(bool manualFolderSelection)
         qCDebug(lcIo) << "REMINDERS: " << tasks.size();
         for (const XAOutlookTask &task : tasks) {
             const QString taskKey = keyFor("outlookTask:", task.entryId);
-            if (!task.entryId.isEmpty()) {
-                const QString earlier = mappedValue(taskKey);
-                if (!earlier.isEmpty() && taskExists(earlier)) {
-                    ++result.tasksAlreadyImported;
-                    continue;
-                }
+            if (!task.entryId.isEmpty() && alreadyImported.contains(taskKey)) {
+                ++result.tasksAlreadyImported;
+                continue;
             }
 
             // The task, its completion and the record of its origin are stored together or not at all.
@@ -166,6 +179,10 @@ XAOutlookImport::Result XAOutlookImport::run(bool manualFolderSelection)
             if (transaction.commit())
                 ++result.tasksAdded;
         }
+    }
+    if (!batch.commit()) {
+        qCWarning(lcIo) << "Outlook import could not be stored";
+        return Result();
     }
     return result;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -46,7 +47,7 @@ private:
     QString reusableProject(const QString &key);
     QString mappedValue(const QString &key);
     bool storeMapping(const QString &key, const QString &value);
-    bool taskExists(const QString &uid);
+    QSet<QString> importedTaskKeys();
     static QString keyFor(const char *kind, const QString &entryId);
 
     XAOutlookBridge *m_bridge;
