@@ -1,12 +1,16 @@
 #pragma once
 
 #include "aibonjourrecord.h"
+#include "xadnssdlibrary.h"
 
 #include <QList>
 #include <QObject>
 #include <QString>
 
-// Follows the DNS-SD announcements of one service type and reports the services seen.
+class QSocketNotifier;
+
+// Follows the DNS-SD announcements of one service type and reports the services seen, its own
+// process's announcements included. Browsing lasts until the browser is destroyed.
 class AIBonjourBrowser : public QObject
 {
     Q_OBJECT
@@ -18,11 +22,23 @@ public:
     QList<AIBonjourRecord> currentRecords() const { return m_bonjourRecords; }
     QString serviceType() const { return m_browsingType; }
 
+    // The reply function handed to the library; context is the browser.
+    static void bonjourBrowseReply(XADnsSdLibrary::DNSServiceRef sdRef, XADnsSdLibrary::DNSServiceFlags flags,
+                                   quint32 interfaceIndex, XADnsSdLibrary::DNSServiceErrorType errorCode,
+                                   const char *serviceName, const char *regtype, const char *replyDomain,
+                                   void *context);
+
 signals:
+    // The whole current list, once per batch of replies.
     void currentBonjourRecordsChanged(const QList<AIBonjourRecord> &list);
     void error(int error);
 
+private slots:
+    void bonjourSocketReadyRead();
+
 private:
+    XADnsSdLibrary::DNSServiceRef m_dnssref = nullptr;
+    QSocketNotifier *m_bonjourSocket = nullptr;
     QList<AIBonjourRecord> m_bonjourRecords;
     QString m_browsingType;
 };
