@@ -968,14 +968,8 @@ void MainWindowQMLIntegrated::enableBonjourBrowser()
     if (m_bonjourBrowser)
         return;
     m_bonjourBrowser = new AIBonjourBrowser(this);
-    // The services seen are only noted; nothing connects to them.
     connect(m_bonjourBrowser, &AIBonjourBrowser::currentBonjourRecordsChanged, this,
-            [](const QList<AIBonjourRecord> &list) {
-                qCDebug(lcApp) << "Found Service Announcement:";
-                for (const AIBonjourRecord &record : list)
-                    qCDebug(lcApp) << record.serviceName + QLatin1Char('/') + record.registeredType
-                            + QLatin1Char('/') + record.replyDomain;
-            });
+            &MainWindowQMLIntegrated::updateBonjourBrowserRecords);
     m_bonjourBrowser->browseServiceType(QString::fromLatin1(kBonjourServiceType));
     qCDebug(lcApp) << "Bonjour browser created.";
 }
@@ -988,6 +982,14 @@ void MainWindowQMLIntegrated::disableBonjourBrowser()
     delete m_bonjourBrowser;
     m_bonjourBrowser = nullptr;
     qCDebug(lcApp) << "Bonjour browser destroyed.";
+}
+
+void MainWindowQMLIntegrated::updateBonjourBrowserRecords(const QList<AIBonjourRecord> &list)
+{
+    qCDebug(lcApp) << "Found Service Announcement:";
+    for (const AIBonjourRecord &record : list)
+        qCDebug(lcApp) << record.serviceName + QLatin1Char('/') + record.registeredType + QLatin1Char('/')
+                + record.replyDomain;
 }
 
 void MainWindowQMLIntegrated::newSyncConnection() { qCDebug(lcApp) << "Network Connection to SyncServer opened."; }

@@ -7,6 +7,8 @@
 #include <QMap>
 #include <QModelIndex>
 #include <QObject>
+
+#include "aibonjourrecord.h"
 #include <QPointer>
 #include <QQuickView>
 #include <QRect>
@@ -378,6 +380,8 @@ public slots:
     // Sync, WiFi and network control.
     void reloadWiFiSettings();
     void newSyncConnection();
+    // The services other devices announce are only noted; nothing connects to them.
+    void updateBonjourBrowserRecords(const QList<AIBonjourRecord> &list);
     void closeSyncConnection();
     void privatecloudSyncStarted();
     void privatecloudSyncCompleted(int errorCode = 0);
