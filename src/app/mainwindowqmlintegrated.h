@@ -442,6 +442,7 @@ private:
     bool isCurrentListReadOnly();
     void applyAIDFilterChecks(int filter);
     void replayUndoRecord(UndoRedoObject *record, bool forward);
+    void stepHistory(bool forward);
     void updateAppBadgeNow();
     void openLocalFileWithSystem(const QString &path);
     QStringList attachmentUIDsOfSelection();

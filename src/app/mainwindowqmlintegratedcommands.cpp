@@ -1324,63 +1324,49 @@ void MainWindowQMLIntegrated::replayUndoRecord(UndoRedoObject *record, bool forw
 void MainWindowQMLIntegrated::undo()
 {
     qCDebug(lcApp) << "void MainWindowQMLIntegrated::undo()" << m_undoList.size();
-    AIActionMapWidget *map = mapWidget();
-    if (!m_actionDockWidget || !map)
-        return;
-    if (m_actionDockWidget->selectedRows().size() == 1 && map->isEditing()) {
-        map->undoText();
-        return;
-    }
-    while (!m_undoList.isEmpty() && !m_undoList.last())
-        m_undoList.removeLast();
-    if (m_undoList.isEmpty()) {
-        updateMenuEdit();
-        return;
-    }
-    UndoRedoObject *record = m_undoList.last();
-    qCDebug(lcApp) << "UNDO ITEM: " << record->action() << record->field() << record->oldValue()
-                   << record->newValue() << record->uid();
-    // A shared project without write access keeps the record where it is.
-    if (currentModel()->isTaskReadOnly(record->uid()) || isCurrentListReadOnly()) {
-        qCInfo(lcApp) << "undo refused: read-only shared project";
-        updateMenuEdit();
-        return;
-    }
-    replayUndoRecord(record, false);
-    m_redoList.append(record);
-    m_undoList.removeLast();
-    if (map->selectedLibraryUID() == QLatin1String(kDashboard))
-        reloadCurrentProjectSelection();
-    updateMenuEdit();
+    stepHistory(false);
 }
 
 void MainWindowQMLIntegrated::redo()
 {
     qCDebug(lcApp) << "void MainWindowQMLIntegrated::redo()" << m_redoList.size();
+    stepHistory(true);
+}
+
+// Replays the newest record of one list and moves it to the other; the text being edited takes
+// the step instead while one task is edited.
+void MainWindowQMLIntegrated::stepHistory(bool forward)
+{
     AIActionMapWidget *map = mapWidget();
     if (!m_actionDockWidget || !map)
         return;
     if (m_actionDockWidget->selectedRows().size() == 1 && map->isEditing()) {
-        map->redoText();
+        if (forward)
+            map->redoText();
+        else
+            map->undoText();
         return;
     }
-    while (!m_redoList.isEmpty() && !m_redoList.last())
-        m_redoList.removeLast();
-    if (m_redoList.isEmpty()) {
+    QList<QPointer<UndoRedoObject>> &from = forward ? m_redoList : m_undoList;
+    QList<QPointer<UndoRedoObject>> &to = forward ? m_undoList : m_redoList;
+    while (!from.isEmpty() && !from.last())
+        from.removeLast();
+    if (from.isEmpty()) {
         updateMenuEdit();
         return;
     }
-    UndoRedoObject *record = m_redoList.last();
-    qCDebug(lcApp) << "REDO ITEM: " << record->action() << record->field() << record->oldValue()
-                   << record->newValue() << record->uid();
+    UndoRedoObject *record = from.last();
+    qCDebug(lcApp) << (forward ? "REDO ITEM: " : "UNDO ITEM: ") << record->action() << record->field()
+                   << record->oldValue() << record->newValue() << record->uid();
+    // A shared project without write access keeps the record where it is.
     if (currentModel()->isTaskReadOnly(record->uid()) || isCurrentListReadOnly()) {
-        qCInfo(lcApp) << "redo refused: read-only shared project";
+        qCInfo(lcApp) << (forward ? "redo" : "undo") << "refused: read-only shared project";
         updateMenuEdit();
         return;
     }
-    replayUndoRecord(record, true);
-    m_undoList.append(record);
-    m_redoList.removeLast();
+    replayUndoRecord(record, forward);
+    to.append(record);
+    from.removeLast();
     if (map->selectedLibraryUID() == QLatin1String(kDashboard))
         reloadCurrentProjectSelection();
     updateMenuEdit();
