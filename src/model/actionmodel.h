@@ -330,6 +330,7 @@ private:
     bool refuseReadOnlyTarget(const QString &projectUID);
     QString lastTextForSQL(const QString &sql, const QVariantList &binds);
     QStringList textListForSQL(const QString &sql, const QVariantList &binds);
+    QStringList descendantUIDs(const QString &uidAndParentSQL, const QString &root, bool directOnly);
     bool runLoggedWrite(const QString &sql, const QVariantList &binds, const QString &changetype,
                         const QString &table, const QStringList &uids);
     bool setTaskDateForUIDs(const QString &column, const QString &date, const QStringList &uids);

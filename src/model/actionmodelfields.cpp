@@ -832,23 +832,35 @@ bool ActionModel::projectExists(const QString &uid)
 
 QStringList ActionModel::getSubProjectUIDListForProjectUID(const QString &uid, bool directChildrenOnly)
 {
+    return descendantUIDs(QStringLiteral("select uid, super_uid from aiprojects "
+                                         "where (deleted_flag=0 or deleted_flag is null) order by colorder, name"),
+                          uid, directChildrenOnly);
+}
+
+// The folder tree below root in one query, walked depth first in the query's order; a folder
+// cycle ends the walk.
+QStringList ActionModel::descendantUIDs(const QString &uidAndParentSQL, const QString &root, bool directOnly)
+{
+    QHash<QString, QStringList> children;
+    QSqlQuery query(m_db);
+    if (!XADBHelper::execQuery(query, uidAndParentSQL))
+        return QStringList();
+    while (query.next())
+        children[query.value(1).toString()] << query.value(0).toString();
+
     QStringList result;
-    QSet<QString> seen { uid };
+    QSet<QString> seen { root };
     std::function<void(const QString &)> walk = [&](const QString &parent) {
-        const QStringList children = textListForSQL(
-            QStringLiteral("select uid from aiprojects where super_uid=? and (deleted_flag=0 or deleted_flag is null) "
-                           "order by colorder, name"),
-            { parent });
-        for (const QString &child : children) {
+        for (const QString &child : children.value(parent)) {
             if (seen.contains(child))
-                continue;   // a folder cycle
+                continue;
             seen.insert(child);
             result << child;
-            if (!directChildrenOnly)
+            if (!directOnly)
                 walk(child);
         }
     };
-    walk(uid);
+    walk(root);
     return result;
 }
 
@@ -1316,24 +1328,9 @@ QStringList ActionModel::getContextsUIDListForModel(bool allTypes)
 
 QStringList ActionModel::getSubContextUIDListForContextUID(const QString &contextuid, bool directOnly)
 {
-    QStringList result;
-    QSet<QString> seen { contextuid };
-    std::function<void(const QString &)> walk = [&](const QString &parent) {
-        const QStringList children = textListForSQL(
-            QStringLiteral("select uid from aicontexts where super_uid=? and (deleted_flag=0 or deleted_flag is null) "
-                           "order by subject"),
-            { parent });
-        for (const QString &child : children) {
-            if (seen.contains(child))
-                continue;   // a context cycle
-            seen.insert(child);
-            result << child;
-            if (!directOnly)
-                walk(child);
-        }
-    };
-    walk(contextuid);
-    return result;
+    return descendantUIDs(QStringLiteral("select uid, super_uid from aicontexts "
+                                         "where (deleted_flag=0 or deleted_flag is null) order by subject"),
+                          contextuid, directOnly);
 }
 
 // ---------------------------------------------------------------------------------------------
