@@ -93,6 +93,25 @@ QString nonNull(const QString &text)
     return text.isNull() ? QString::fromLatin1("") : text;
 }
 
+// The insert of a task added in the list: the review date only when one is given.
+ActionModel::SQLStatement newListTaskInsert(const QString &uid, const QString &project, const QString &tag,
+                                            const QString &superUID, int taskType, int flagged, int priority,
+                                            int level, const QString &url, const QString &informOnProgress,
+                                            const QString &nextReview)
+{
+    ActionModel::SQLStatement insert;
+    insert.sql = QStringLiteral("insert into aiitems (uid, aiprojects_uid, name, super_uid, task_type, flagged, "
+                                "priority, protectionlevel, url, informonprogress, created_dt");
+    insert.binds = { uid, project, nonNull(tag), textOrNull(superUID), taskType, flagged, priority, level,
+                     nonNull(url), textOrNull(informOnProgress), XAHelper::currentStoredDateTimeText() };
+    if (!nextReview.isEmpty()) {
+        insert.sql += QStringLiteral(", review_dt");
+        insert.binds << nextReview;
+    }
+    insert.sql += QStringLiteral(") values (") + XADBHelper::placeholders(insert.binds.size()) + QLatin1Char(')');
+    return insert;
+}
+
 // Row of the first section row among the node's children; -1 when there is none.
 int firstSectionRow(const ActionItem *node)
 {
@@ -295,21 +314,14 @@ QString ActionModel::appendRowAsChild(int row, const QModelIndex &parent, int ai
     }
 
     QString uid = XAHelper::createUID();
-    QString sql = QStringLiteral("insert into aiitems (uid, aiprojects_uid, name, super_uid, task_type, flagged, priority, "
-                                 "protectionlevel, url, informonprogress, created_dt");
-    QVariantList binds { uid, project, nonNull(tag), textOrNull(superUID), taskType, flagged, priority, level,
-                         nonNull(url), textOrNull(informOnProgress), XAHelper::currentStoredDateTimeText() };
-    if (!nextReview.isEmpty()) {
-        sql += QStringLiteral(", review_dt");
-        binds << nextReview;
-    }
-    sql += QStringLiteral(") values (") + XADBHelper::placeholders(binds.size()) + QStringLiteral(")");
+    const ActionModel::SQLStatement insert = newListTaskInsert(uid, project, tag, superUID, taskType, flagged, priority,
+                                                               level, url, informOnProgress, nextReview);
 
     bool ok;
     {
         QSqlQuery query(m_db);
         DBTransaction transaction(m_db);
-        ok = transaction.isActive() && XADBHelper::execQuery(query, sql, binds)
+        ok = transaction.isActive() && XADBHelper::execQuery(query, insert.sql, insert.binds)
             && addChangeOnTableForUID(kInsert, QStringLiteral("aiitems"), uid);
         if (ok && behaviour == 2)
             ok = transferProjectContextsToItemUID(project, uid);
@@ -379,21 +391,14 @@ QString ActionModel::appendRowAsSibling(int insertBeforeRow, const QModelIndex &
     const int flagged = 0;
 
     QString uid = XAHelper::createUID();
-    QString sql = QStringLiteral("insert into aiitems (uid, aiprojects_uid, name, super_uid, task_type, flagged, priority, "
-                                 "protectionlevel, url, informonprogress, created_dt");
-    QVariantList binds { uid, project, nonNull(tag), textOrNull(superUID), taskType, flagged, priority, level,
-                         nonNull(url), textOrNull(informOnProgress), XAHelper::currentStoredDateTimeText() };
-    if (!nextReview.isEmpty()) {
-        sql += QStringLiteral(", review_dt");
-        binds << nextReview;
-    }
-    sql += QStringLiteral(") values (") + XADBHelper::placeholders(binds.size()) + QStringLiteral(")");
+    const ActionModel::SQLStatement insert = newListTaskInsert(uid, project, tag, superUID, taskType, flagged, priority,
+                                                               level, url, informOnProgress, nextReview);
 
     bool ok;
     {
         QSqlQuery query(m_db);
         DBTransaction transaction(m_db);
-        ok = transaction.isActive() && XADBHelper::execQuery(query, sql, binds)
+        ok = transaction.isActive() && XADBHelper::execQuery(query, insert.sql, insert.binds)
             && addChangeOnTableForUID(kInsert, QStringLiteral("aiitems"), uid);
         if (ok && m_loadflag == LoadByContextUID) {
             const QModelIndex header = sectionHeaderForIndex(index);
