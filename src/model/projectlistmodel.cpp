@@ -774,11 +774,7 @@ void ProjectListModel::reloadProjectFromDatabaseForUID(const QString &uid)
             { PublishFlagColumn, text(query.value(11)) },
             { SharedItColumn, sharedAccessTypeForUID(uid) },
         };
-        for (const auto &value : values) {
-            item->setData(value.first, value.second);
-            if (entry)
-                entry->columns[value.first] = value.second;
-        }
+        setNodeColumns(item, entry, values);
         qCDebug(lcModel) << "RELOAD FOR " << item->data(NameColumn) << item->data(CountColumn);
     }
     reloadIndex(index);
@@ -805,14 +801,20 @@ void ProjectListModel::reloadContextFromDatabaseForUID(const QString &uid)
             { StatusColumn, text(query.value(5)) },
             { ViewSettingsColumn, text(query.value(3)) },
         };
-        for (const auto &value : values) {
-            item->setData(value.first, value.second);
-            if (entry)
-                entry->columns[value.first] = value.second;
-        }
+        setNodeColumns(item, entry, values);
         qCDebug(lcModel) << "RELOAD FOR " << item->data(NameColumn);
     }
     reloadIndex(index);
+}
+
+// The node and its loaded entry keep the same values, so a later rebuild shows what the node shows.
+void ProjectListModel::setNodeColumns(ProjectItem *item, Entry *entry, const QList<QPair<int, QVariant>> &values)
+{
+    for (const auto &value : values) {
+        item->setData(value.first, value.second);
+        if (entry)
+            entry->columns[value.first] = value.second;
+    }
 }
 
 void ProjectListModel::reloadIndex(const QModelIndex &index)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QAbstractItemModel>
 #include <QDateTime>
 #include <QHash>
@@ -254,6 +256,8 @@ private:
     ProjectItem *appendFixedRow(const QString &uid, const QString &title, const QString &type, const QString &count,
                                 const QVariant &level, const QVariant &hasChildren, const QVariant &isOpened);
     Entry *loadedEntryForUID(LoadedTree &tree, const QString &uid);
+    void setNodeColumns(ProjectItem *item, Entry *entry, const QList<QPair<int, QVariant>> &values);
+    void updateCountsInTree(const std::function<void(ProjectItem *)> &update);
     static QString shareCode(const QString &accessType, const QString &informOnProgress);
 
     bool exec(QSqlQuery &query, const QString &sql, const QVariantList &binds = QVariantList()) const;

@@ -192,23 +192,12 @@ int ProjectListModel::countSharedProjects() const
         .toInt();
 }
 
-void ProjectListModel::recountItemsForAllProjects()
+// Gives every node the count update asks for and announces the count column per level.
+void ProjectListModel::updateCountsInTree(const std::function<void(ProjectItem *)> &update)
 {
-    m_projectCounts = loadProjectCounts();
-    loadFixedCounts();
     std::function<void(ProjectItem *, const QModelIndex &)> apply = [&](ProjectItem *parent, const QModelIndex &parentIndex) {
-        for (ProjectItem *item : parent->children()) {
-            const QString uid = text(item->data(UIDColumn));
-            const QString type = text(item->data(TypeColumn));
-            if (type == QLatin1String("P") || type == QLatin1String("S") || uid == kInbox)
-                item->setData(CountColumn, m_projectCounts.textFor(uid));
-            else if (uid == kCompleted)
-                item->setData(CountColumn, m_completedCount);
-            else if (uid == kDeleted)
-                item->setData(CountColumn, m_deletedCount);
-            if (Entry *entry = loadedEntryForUID(m_projects, uid))
-                entry->columns[CountColumn] = item->data(CountColumn);
-        }
+        for (ProjectItem *item : parent->children())
+            update(item);
         if (parent->childCount() > 0)
             emit dataChanged(index(0, CountColumn, parentIndex), index(parent->childCount() - 1, CountColumn, parentIndex), {});
         for (int row = 0; row < parent->childCount(); ++row) {
@@ -219,26 +208,35 @@ void ProjectListModel::recountItemsForAllProjects()
     apply(m_root, QModelIndex());
 }
 
+void ProjectListModel::recountItemsForAllProjects()
+{
+    m_projectCounts = loadProjectCounts();
+    loadFixedCounts();
+    updateCountsInTree([this](ProjectItem *item) {
+        const QString uid = text(item->data(UIDColumn));
+        const QString type = text(item->data(TypeColumn));
+        if (type == QLatin1String("P") || type == QLatin1String("S") || uid == kInbox)
+            item->setData(CountColumn, m_projectCounts.textFor(uid));
+        else if (uid == kCompleted)
+            item->setData(CountColumn, m_completedCount);
+        else if (uid == kDeleted)
+            item->setData(CountColumn, m_deletedCount);
+        if (Entry *entry = loadedEntryForUID(m_projects, uid))
+            entry->columns[CountColumn] = item->data(CountColumn);
+    });
+}
+
 void ProjectListModel::recountItemsForAllContexts()
 {
     m_contextCounts = loadContextCounts();
-    std::function<void(ProjectItem *, const QModelIndex &)> apply = [&](ProjectItem *parent, const QModelIndex &parentIndex) {
-        for (ProjectItem *item : parent->children()) {
-            if (item->data(TypeColumn).toString() != QLatin1String("C"))
-                continue;
-            const QString uid = text(item->data(UIDColumn));
-            item->setData(CountColumn, m_contextCounts.textFor(uid));
-            if (Entry *entry = loadedEntryForUID(m_contexts, uid))
-                entry->columns[CountColumn] = item->data(CountColumn);
-        }
-        if (parent->childCount() > 0)
-            emit dataChanged(index(0, CountColumn, parentIndex), index(parent->childCount() - 1, CountColumn, parentIndex), {});
-        for (int row = 0; row < parent->childCount(); ++row) {
-            if (parent->child(row)->childCount() > 0)
-                apply(parent->child(row), index(row, 0, parentIndex));
-        }
-    };
-    apply(m_root, QModelIndex());
+    updateCountsInTree([this](ProjectItem *item) {
+        if (item->data(TypeColumn).toString() != QLatin1String("C"))
+            return;
+        const QString uid = text(item->data(UIDColumn));
+        item->setData(CountColumn, m_contextCounts.textFor(uid));
+        if (Entry *entry = loadedEntryForUID(m_contexts, uid))
+            entry->columns[CountColumn] = item->data(CountColumn);
+    });
 }
 
 void ProjectListModel::recountItemsForAllArchives()
