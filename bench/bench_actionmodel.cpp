@@ -9,8 +9,7 @@
 // Run: bench_actionmodel --benchmark_min_time=0.2
 
 #include "actionmodel.h"
-#include "dbindexes.h"
-#include "schemadefinition.h"
+#include "benchsupport.h"
 #include "xahelper.h"
 
 #include <QCoreApplication>
@@ -32,6 +31,7 @@
 
 namespace {
 
+using namespace BenchSupport;
 using Clock = std::chrono::steady_clock;
 
 const char *const kColumns = "uid, name, type, aiprojects_uid, priority, start_dt, end_dt, completed_dt, flagged, category, "
@@ -41,24 +41,6 @@ const char *const kColumns = "uid, name, type, aiprojects_uid, priority, start_d
 const char *const kBenchProject = "BENCH-P";
 const char *const kWords[] = { "alpha", "bravo", "charlie", "delta", "echo", "foxtrot", "golf", "hotel", "india", "juliet",
                                "kilo", "lima", "mike", "november", "oscar", "papa", "quebec", "romeo", "sierra", "tango" };
-
-sqlite3 *sqliteHandle(const QSqlDatabase &db)
-{
-    const QVariant handle = db.driver()->handle();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return nullptr;
-    return *static_cast<sqlite3 *const *>(handle.data());
-}
-
-void exec(sqlite3 *db, const char *sql)
-{
-    char *error = nullptr;
-    if (sqlite3_exec(db, sql, nullptr, nullptr, &error) != SQLITE_OK) {
-        fprintf(stderr, "%s: %s\n", sql, error);
-        sqlite3_free(error);
-        abort();
-    }
-}
 
 std::string storedText(const QDateTime &dt)
 {
@@ -74,12 +56,6 @@ struct BenchDatabase
     int tasks = 0;
 };
 
-QTemporaryDir &folder()
-{
-    static QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/plumdeck-bench-XXXXXX"));
-    return dir;
-}
-
 BenchDatabase &database(int tasks)
 {
     static QHash<int, BenchDatabase *> cache;
@@ -88,21 +64,8 @@ BenchDatabase &database(int tasks)
     auto *b = new BenchDatabase;
     b->tasks = tasks;
     b->connection = QStringLiteral("BENCH%1").arg(tasks);
-    b->db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), b->connection);
-    b->db.setDatabaseName(folder().path() + QStringLiteral("/bench%1.pldb").arg(tasks));
-    if (!b->db.open())
-        abort();
-    QSqlQuery q(b->db);
-    for (const TableDefinition &table : SchemaDefinition::tables()) {
-        for (const QString &statement : SchemaDefinition::createStatements(table, false)) {
-            if (!q.exec(statement))
-                abort();
-        }
-    }
-    DBIndexes::ensure(b->db);
+    b->db = openLaidOutDatabase(b->connection, folder().path() + QStringLiteral("/bench%1.pldb").arg(tasks));
     b->handle = sqliteHandle(b->db);
-    if (!b->handle)
-        abort();
 
     std::mt19937 random(tasks);
     const QDateTime now = QDateTime::currentDateTime();

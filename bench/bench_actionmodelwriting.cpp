@@ -12,8 +12,7 @@
 // Run: bench_actionmodelwriting --benchmark_min_time=0.5
 
 #include "actionmodel.h"
-#include "dbindexes.h"
-#include "schemadefinition.h"
+#include "benchsupport.h"
 #include "xahelper.h"
 
 #include <QDir>
@@ -37,27 +36,12 @@
 
 namespace {
 
+using namespace BenchSupport;
 using Clock = std::chrono::steady_clock;
 
 const int kSiblings = 500;
 const int kFiles = 100;
 const int kFileBytes = 8 * 1024;
-
-QTemporaryDir &folder()
-{
-    static QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/plumdeck-bench-writing-XXXXXX"));
-    return dir;
-}
-
-void exec(sqlite3 *db, const char *sql)
-{
-    char *error = nullptr;
-    if (sqlite3_exec(db, sql, nullptr, nullptr, &error) != SQLITE_OK) {
-        fprintf(stderr, "%s: %s\n", sql, error);
-        sqlite3_free(error);
-        abort();
-    }
-}
 
 void bindText(sqlite3_stmt *statement, int column, const std::string &text)
 {
@@ -91,22 +75,8 @@ BenchDatabase &database()
     if (b)
         return *b;
     b = new BenchDatabase;
-    b->db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("BENCHWRITING"));
-    b->db.setDatabaseName(folder().path() + QStringLiteral("/bench.pldb"));
-    if (!b->db.open())
-        abort();
-    QSqlQuery q(b->db);
-    for (const TableDefinition &table : SchemaDefinition::tables()) {
-        for (const QString &statement : SchemaDefinition::createStatements(table, false)) {
-            if (!q.exec(statement))
-                abort();
-        }
-    }
-    DBIndexes::ensure(b->db);
-    const QVariant handle = b->db.driver()->handle();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        abort();
-    b->handle = *static_cast<sqlite3 *const *>(handle.data());
+    b->db = openLaidOutDatabase(QStringLiteral("BENCHWRITING"), folder().path() + QStringLiteral("/bench.pldb"));
+    b->handle = sqliteHandle(b->db);
     exec(b->handle, "begin");
     exec(b->handle, "insert into aiprojects (uid, name) values ('R', 'Reorder'), ('D', 'Drops'), ('GLOBAL INBOX', 'Inbox')");
     sqlite3_stmt *item = nullptr;

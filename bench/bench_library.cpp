@@ -8,6 +8,7 @@
 // Compare a Load with the PlainRead of the same size for the ratio.
 // Run: bench_library --benchmark_min_time=0.5
 
+#include "benchsupport.h"
 #include "dbhandler.h"
 #include "projectlistmodel.h"
 
@@ -50,12 +51,6 @@ std::vector<BenchDatabase> &databases()
     return list;
 }
 
-QTemporaryDir &folder()
-{
-    static QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/plumdeck-bench-library-XXXXXX"));
-    return dir;
-}
-
 // Deterministic numbers, so that every run measures the same library.
 struct Random
 {
@@ -82,7 +77,7 @@ BenchDatabase build(const Size &size, int index)
     BenchDatabase bench;
     const QString name = QStringLiteral("bench_library_%1").arg(index);
     bench.db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-    bench.db.setDatabaseName(folder().path() + QLatin1Char('/') + name + QStringLiteral(".pldb"));
+    bench.db.setDatabaseName(BenchSupport::folder().path() + QLatin1Char('/') + name + QStringLiteral(".pldb"));
     if (!bench.db.open() || !DBHandler().createSQLiteTablesOnConnection(bench.db)
         || !DBHandler().preloadTablesOnConnection(bench.db))
         std::abort();
@@ -248,7 +243,7 @@ BENCHMARK(BM_ProjectsCollapseAndExpand)->Apply(sizes);
 int main(int argc, char **argv)
 {
     // Keep the folding state out of the user's settings.
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder().path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(BenchSupport::folder().path()));
     QCoreApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("brindlewax-bench"));
     QCoreApplication::setApplicationName(QStringLiteral("bench_library"));

@@ -10,6 +10,7 @@
 // Each reports rows and per_row; compare TemplateImport with PlainCopy for the ratio.
 // Run: bench_templates --benchmark_min_time=0.5
 
+#include "benchsupport.h"
 #include "dbhandler.h"
 #include "xadbhelper.h"
 
@@ -33,15 +34,9 @@ constexpr int kSubprojects = 10;
 constexpr int kTasks = 1000;
 constexpr int kRows = kTasks + kSubprojects + 1;
 
-QTemporaryDir &folder()
-{
-    static QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/plumdeck-bench-templates-XXXXXX"));
-    return dir;
-}
-
 QString path(const QString &name)
 {
-    return folder().path() + QLatin1Char('/') + name;
+    return BenchSupport::folder().path() + QLatin1Char('/') + name;
 }
 
 void run(QSqlQuery &query)
@@ -212,7 +207,7 @@ BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder().path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(BenchSupport::folder().path()));
     // Silence the statement log.
     qputenv("QT_LOGGING_RULES", "plumdeck.*=false");
     QCoreApplication app(argc, argv);
