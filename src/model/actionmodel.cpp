@@ -904,6 +904,20 @@ ActionModel::SQLStatement ActionModel::composeModelSQL(bool justCount, const QSt
                                                        const QString &scopebarContextUID, int authenticationLevel,
                                                        int durationMin, int durationMax) const
 {
+    return composeViewSQL(viewParamsFor(super_uid, selectedProjectUID, loadflag, options, searchstring, fromDate,
+                                        tillDate, aidflag, completedflag, showTaskStructureFlag, scopebarProjectUID,
+                                        scopebarContextUID, authenticationLevel, durationMin, durationMax),
+                          justCount);
+}
+
+ActionModel::ViewParams ActionModel::viewParamsFor(const QString &super_uid, const QString &selectedProjectUID,
+                                                   int loadflag, int options, const QString &searchstring,
+                                                   const QDateTime &fromDate, const QDateTime &tillDate, int aidflag,
+                                                   int completedflag, int showTaskStructureFlag,
+                                                   const QString &scopebarProjectUID,
+                                                   const QString &scopebarContextUID, int authenticationLevel,
+                                                   int durationMin, int durationMax)
+{
     ViewParams p;
     p.superUID = super_uid;
     p.key = selectedProjectUID;
@@ -920,7 +934,7 @@ ActionModel::SQLStatement ActionModel::composeModelSQL(bool justCount, const QSt
     p.level = authenticationLevel;
     p.durationMin = durationMin;
     p.durationMax = durationMax;
-    return composeViewSQL(p, justCount);
+    return p;
 }
 
 // descendants: the rows of every undeleted folder below the key instead of the key's own (subprojects
@@ -1755,23 +1769,11 @@ int ActionModel::getCountForModel(const QString &super_uid, const QString &selec
                                   const QString &scopebarProjectUID, const QString &scopebarContextUID, int durationMin,
                                   int durationMax)
 {
-    ViewParams p;
-    p.superUID = super_uid;
-    p.key = selectedProjectUID;
-    p.loadflag = loadflag;
-    p.options = options;
-    p.search = searchstring;
-    p.from = fromDate;
-    p.till = tillDate;
-    p.aidflag = aidflag;
-    p.completedflag = completedflag;
     // As the loader: a context filter gives a flat list.
-    p.structure = scopebarContextUID.isEmpty() ? showTaskStructureFlag : 1;
-    p.scopeProject = scopebarProjectUID;
-    p.scopeContext = scopebarContextUID;
-    p.level = m_authenticationLevel;
-    p.durationMin = durationMin;
-    p.durationMax = durationMax;
+    const ViewParams p = viewParamsFor(super_uid, selectedProjectUID, loadflag, options, searchstring, fromDate,
+                                       tillDate, aidflag, completedflag,
+                                       scopebarContextUID.isEmpty() ? showTaskStructureFlag : 1, scopebarProjectUID,
+                                       scopebarContextUID, m_authenticationLevel, durationMin, durationMax);
 
     const SQLStatement st = composeViewSQL(p, true);
     QSet<QString> counted;

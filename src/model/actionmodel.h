@@ -442,6 +442,8 @@ private:
     QString projectForNewTask(const QString &addToProject, const QString &derivedProject) const;
     QString derivedProjectFromSelectionKey() const;
     ActionItem *insertNewNode(ActionItem *parentNode, int position, const QVector<QVariant> &values);
+    void placeNewTask(bool stored, const char *caller, QString &uid, bool addToCurrentView, ActionItem *parentNode,
+                      int position, const QVector<QVariant> &values);
     bool writeSortOrderForTasks(const QString &aitype, const QString &aitype_uid, const QString &ai_from,
                                 const QString &ai_till, const QStringList &inject_uid_list,
                                 const QString &inject_relative_to_uid, int inject_position);
@@ -472,6 +474,12 @@ private:
     struct LoadState;
     struct LoadedRow;
     ViewParams storedViewParams() const;
+    static ViewParams viewParamsFor(const QString &super_uid, const QString &selectedProjectUID, int loadflag,
+                                    int options, const QString &searchstring, const QDateTime &fromDate,
+                                    const QDateTime &tillDate, int aidflag, int completedflag,
+                                    int showTaskStructureFlag, const QString &scopebarProjectUID,
+                                    const QString &scopebarContextUID, int authenticationLevel, int durationMin,
+                                    int durationMax);
     SQLStatement composeViewSQL(const ViewParams &p, bool justCount, bool descendants = false) const;
     void setupModelDataFromDatabase(ActionItem *parent);
     void loadKey(LoadState &state, ActionItem *parent, const ViewParams &p, bool top);

@@ -254,6 +254,22 @@ ActionItem *ActionModel::insertNewNode(ActionItem *parentNode, int position, con
     return node;
 }
 
+// A stored task goes into the shown tree; one that was not stored loses its uid.
+void ActionModel::placeNewTask(bool stored, const char *caller, QString &uid, bool addToCurrentView,
+                               ActionItem *parentNode, int position, const QVector<QVariant> &values)
+{
+    if (!stored) {
+        qCWarning(lcModel) << caller << ": task not stored";
+        uid.clear();
+    } else if (addToCurrentView && parentNode) {
+        insertNewNode(parentNode, position, values);
+    }
+    if (addToCurrentView) {
+        emit layoutAboutToBeChanged();
+        emit layoutChanged();
+    }
+}
+
 QString ActionModel::appendRowAsChild(int row, const QModelIndex &parent, int aidType, const QString &tag,
                                       const QString &url, const QString &nextReview, const QString &addToProject,
                                       bool addToCurrentView)
@@ -332,17 +348,8 @@ QString ActionModel::appendRowAsChild(int row, const QModelIndex &parent, int ai
             qCInfo(lcModel) << "appendRowAsChild: link not attached";
         ok = ok && transaction.commit();
     }
-    if (!ok) {
-        qCWarning(lcModel) << "appendRowAsChild: task not stored";
-        uid.clear();
-    } else if (addToCurrentView && parentNode) {
-        insertNewNode(parentNode, position,
-                      newTaskNodeValues(tag, uid, project, priority, flagged, taskType, level, nextReview));
-    }
-    if (addToCurrentView) {
-        emit layoutAboutToBeChanged();
-        emit layoutChanged();
-    }
+    placeNewTask(ok, "appendRowAsChild", uid, addToCurrentView, parentNode, position,
+                 newTaskNodeValues(tag, uid, project, priority, flagged, taskType, level, nextReview));
     isFlatModelCheck();
     return uid;
 }
@@ -412,17 +419,8 @@ QString ActionModel::appendRowAsSibling(int insertBeforeRow, const QModelIndex &
             qCInfo(lcModel) << "appendRowAsSibling: link not attached";
         ok = ok && transaction.commit();
     }
-    if (!ok) {
-        qCWarning(lcModel) << "appendRowAsSibling: task not stored";
-        uid.clear();
-    } else if (addToCurrentView && parentNode) {
-        insertNewNode(parentNode, position,
-                      newTaskNodeValues(tag, uid, project, priority, flagged, taskType, level, nextReview));
-    }
-    if (addToCurrentView) {
-        emit layoutAboutToBeChanged();
-        emit layoutChanged();
-    }
+    placeNewTask(ok, "appendRowAsSibling", uid, addToCurrentView, parentNode, position,
+                 newTaskNodeValues(tag, uid, project, priority, flagged, taskType, level, nextReview));
     return uid;
 }
 
