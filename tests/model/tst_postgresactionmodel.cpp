@@ -20,12 +20,7 @@ class TestPostgresActionModel : public QObject
 private slots:
     void initTestCase()
     {
-        if (!TestEnvironment::postgresAvailable()) {
-            // CI always has the server; elsewhere the tests need scripts/test.
-            if (qEnvironmentVariableIsSet("CI"))
-                QFAIL("no PostgreSQL test server (PLUMDECK_PG_HOST unset)");
-            QSKIP("no PostgreSQL test server; run scripts/test");
-        }
+        PLUMDECK_REQUIRE_POSTGRES();
         QVERIFY(!TestDatabase::openFreshPostgres().isEmpty());
         QVERIFY(isPostgres());
         buildProjectFixture();

@@ -17,11 +17,7 @@ class TestPostgresLibrary : public QObject
 private slots:
     void initTestCase()
     {
-        if (!TestEnvironment::postgresAvailable()) {
-            if (qEnvironmentVariableIsSet("CI"))
-                QFAIL("no PostgreSQL test server (PLUMDECK_PG_HOST unset)");
-            QSKIP("no PostgreSQL test server; run scripts/test");
-        }
+        PLUMDECK_REQUIRE_POSTGRES();
     }
 
     void init()

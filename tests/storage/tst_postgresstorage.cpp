@@ -30,12 +30,7 @@ class TestPostgresStorage : public QObject
 private slots:
     void initTestCase()
     {
-        if (!TestEnvironment::postgresAvailable()) {
-            // CI always has the server; elsewhere the tests need scripts/test.
-            if (qEnvironmentVariableIsSet("CI"))
-                QFAIL("no PostgreSQL test server (PLUMDECK_PG_HOST unset)");
-            QSKIP("no PostgreSQL test server; run scripts/test");
-        }
+        PLUMDECK_REQUIRE_POSTGRES();
     }
 
     void shippedScriptIsTheLayout()

@@ -27,3 +27,14 @@ bool postgresAvailable();
         QTEST_SET_MAIN_SOURCE_PATH                                                                      \
         return QTest::qExec(&tc, argc, argv);                                                           \
     }
+
+// Skips the test case without the throwaway PostgreSQL server; in CI, which always starts one,
+// its absence is a failure.
+#define PLUMDECK_REQUIRE_POSTGRES()                                                                    \
+    do {                                                                                               \
+        if (!TestEnvironment::postgresAvailable()) {                                                   \
+            if (qEnvironmentVariableIsSet("CI"))                                                       \
+                QFAIL("no PostgreSQL test server (PLUMDECK_PG_HOST unset)");                           \
+            QSKIP("no PostgreSQL test server; run scripts/test");                                      \
+        }                                                                                              \
+    } while (false)
