@@ -44,6 +44,22 @@ QString countText(const QString &sql, const QVariantList &binds)
     return result;
 }
 
+// The first column of every row that is not empty, in the query's order.
+QStringList nonEmptyTexts(QSqlDatabase db, const QString &sql, const QVariantList &binds)
+{
+    QStringList list;
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!XADBHelper::execQuery(query, sql, binds))
+        return list;
+    while (query.next()) {
+        const QString value = text(query.value(0));
+        if (!value.isEmpty())
+            list.append(value);
+    }
+    return list;
+}
+
 // Rows (id order) of a self-referencing table, gathered with one recursive query and put in
 // pre-order in memory: each uid followed by its own descendants. The visited set keeps a loop of
 // parents, which sync can bring in, from repeating rows.
@@ -92,17 +108,7 @@ bool ProjectListModel::exec(QSqlQuery &query, const QString &sql, const QVariant
 
 QStringList ProjectListModel::stringList(const QString &sql, const QVariantList &binds) const
 {
-    QStringList list;
-    QSqlQuery query(m_db);
-    query.setForwardOnly(true);
-    if (!exec(query, sql, binds))
-        return list;
-    while (query.next()) {
-        const QString value = text(query.value(0));
-        if (!value.isEmpty())
-            list.append(value);
-    }
-    return list;
+    return nonEmptyTexts(m_db, sql, binds);
 }
 
 QString ProjectListModel::protectionFilter(const QString &alias) const
@@ -337,17 +343,8 @@ QStringList ProjectListModel::getTasksUIDListForProjectUID(const QString &uid, Q
 
 QStringList ProjectListModel::getTasksUIDListForContextUID(const QString &uid, QSqlDatabase db)
 {
-    QStringList list;
-    QSqlQuery query(databaseOrMaster(db));
-    query.setForwardOnly(true);
-    if (!XADBHelper::execQuery(query, QStringLiteral("select itemuid from aiitemcontext where contextuid=? order by id"), { uid }))
-        return list;
-    while (query.next()) {
-        const QString value = text(query.value(0));
-        if (!value.isEmpty())
-            list.append(value);
-    }
-    return list;
+    return nonEmptyTexts(databaseOrMaster(db),
+                         QStringLiteral("select itemuid from aiitemcontext where contextuid=? order by id"), { uid });
 }
 
 QStringList ProjectListModel::getUndeletedTasksForProjectUID(const QString &uid) const
