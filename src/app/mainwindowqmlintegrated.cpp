@@ -22,6 +22,7 @@
 #include "xadbhelper.h"
 #include "xaglobalshandler.h"
 #include "xagoogletasksimportmanager.h"
+#include "xahelper.h"
 #include "xaimportmanager.h"
 #include "xaloadremindersfromdatabase.h"
 #include "xamydayhandler.h"
@@ -1162,9 +1163,18 @@ void MainWindowQMLIntegrated::setGlobalHotkey()
 void MainWindowQMLIntegrated::showQuickAddWindow()
 {
     qCDebug(lcApp) << "void showQuickAddWindow()";
-    // The target project is kept by the window itself (set on every change of view).
-    if (m_quickAddInspector)
-        m_quickAddInspector->showForProject(m_quickAddInspector->targetProjectUID().isEmpty() ? QStringLiteral("GLOBAL INBOX") : m_quickAddInspector->targetProjectUID(), true, 0, 0, false);
+    if (!m_quickAddInspector)
+        return;
+    // The selected project, or a view key whose own rules the task list applies (a view's task
+    // lands in the inbox); contexts and read-only shared projects take the task into the inbox.
+    QString target = QStringLiteral("GLOBAL INBOX");
+    AIActionMapWidget *map = mapWidget();
+    if (map && map->selectedLibraryType() == QLatin1String("P")) {
+        const QString selected = map->selectedLibraryUID();
+        if (!selected.isEmpty() && !XAHelper::isProjectReadOnly(currentModel(), false, selected))
+            target = selected;
+    }
+    m_quickAddInspector->showForProject(target, true, 0, 0, false);
 }
 
 void MainWindowQMLIntegrated::toggleQuickAddWindow()

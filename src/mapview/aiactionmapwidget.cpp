@@ -435,6 +435,12 @@ void AIActionMapWidget::showHelpOverlay()
         QMetaObject::invokeMethod(m_sceneRoot.data(), "loadHelpOverlay", Qt::DirectConnection);
 }
 QString AIActionMapWidget::selectedLibraryUID() { return m_currentProjectUID; }
+QString AIActionMapWidget::selectedLibraryType()
+{
+    if (!m_projectModel)
+        return QString();
+    return m_libraryTab == 2 ? QStringLiteral("C") : QStringLiteral("P");
+}
 bool AIActionMapWidget::isEditing() { return false; }
 bool AIActionMapWidget::isUndoTextAvailable() { return false; }
 bool AIActionMapWidget::isRedoTextAvailable() { return false; }

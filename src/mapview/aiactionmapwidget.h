@@ -250,6 +250,8 @@ public slots:
     void showHelpOverlay();
     // The key of the library entry whose list is shown.
     QString selectedLibraryUID();
+    // The kind of the library tab shown: "P" focus and projects, "C" contexts, empty without a library.
+    QString selectedLibraryType();
     bool isEditing();
     bool isUndoTextAvailable();
     bool isRedoTextAvailable();

@@ -8,6 +8,7 @@
 #include "modernsettingsdialog.h"
 #include "testdatabase.h"
 #include "aiactionmapwidget.h"
+#include "aiquickaddinspector.h"
 #include "xagoogletasksimportmanager.h"
 #include "xaimportmanager.h"
 #include "xaprintmanager.h"
@@ -112,6 +113,8 @@ private slots:
     void mindMapImportShowsTheNewProject_data();
     void mindMapImportShowsTheNewProject();
     void subprojectsForImports();
+    void quickAddWindowTarget_data();
+    void quickAddWindowTarget();
 
 private:
     AIActionDockWidget *dock() const { return m_controller->findChild<AIActionDockWidget *>(); }
@@ -698,6 +701,37 @@ void TestMainWindowServices::subprojectsForImports()
                 .toString()
                 .isEmpty());
     QCOMPARE(TestDatabase::value("select super_uid from aiprojects where uid=?", { below }).toString(), top);
+}
+
+void TestMainWindowServices::quickAddWindowTarget_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("target");
+    QTest::newRow("project") << 1 << "QA-PROJECT" << "QA-PROJECT";
+    QTest::newRow("read-only shared project") << 1 << "QA-SHARED" << "GLOBAL INBOX";
+    QTest::newRow("view of the focus tab keeps its key") << 0 << "INTERNAL REVIEW DURATION"
+                                                      << "INTERNAL REVIEW DURATION";
+    QTest::newRow("contexts tab") << 2 << "QA-PROJECT" << "GLOBAL INBOX";
+}
+
+// The hot key's window adds where the library points, except where no task can go.
+void TestMainWindowServices::quickAddWindowTarget()
+{
+    QFETCH(int, tab);
+    QFETCH(QString, shown);
+    run("delete from aiprojects where uid in ('QA-PROJECT', 'QA-SHARED')");
+    QVERIFY(run("insert into aiprojects (uid, name, deleted_flag) values ('QA-PROJECT', 'Quick target', 0)"));
+    QVERIFY(run("insert into aiprojects (uid, name, deleted_flag, informonprogress, publish_flag) "
+                "values ('QA-SHARED', 'Read only', 0, 'owner@example.org', 0)"));
+    m_controller->projectSelectionChanged("P", shown, QString());
+    dock()->mapWidget()->selectLibraryTab(tab);
+    m_controller->showQuickAddWindow();
+    QTEST(m_controller->quickAddWindow()->targetProjectUID(), "target");
+    // The window shows itself a moment later.
+    QTRY_VERIFY(m_controller->quickAddWindow()->isVisible());
+    m_controller->quickAddWindow()->hide();
+    QVERIFY(m_asked.isEmpty());
 }
 
 // This desktop has no Outlook: the import command tells so and creates nothing.
