@@ -1190,7 +1190,7 @@ void MainWindowQMLIntegrated::toggleQuickAddPopover(int x, int y)
 {
     qCDebug(lcApp) << Q_FUNC_INFO << x << y;
     m_quickAddPopoverPosition = QPoint(x, y);
-    QTimer::singleShot(1, this, &MainWindowQMLIntegrated::_toggleQuickAddPopover);
+    QTimer::singleShot(10, this, &MainWindowQMLIntegrated::_toggleQuickAddPopover);
 }
 
 void MainWindowQMLIntegrated::_toggleQuickAddPopover()

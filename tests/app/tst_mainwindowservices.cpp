@@ -115,6 +115,7 @@ private slots:
     void subprojectsForImports();
     void quickAddWindowTarget_data();
     void quickAddWindowTarget();
+    void quickAddPopoverAddsToTheInbox();
 
 private:
     AIActionDockWidget *dock() const { return m_controller->findChild<AIActionDockWidget *>(); }
@@ -732,6 +733,27 @@ void TestMainWindowServices::quickAddWindowTarget()
     QTRY_VERIFY(m_controller->quickAddWindow()->isVisible());
     m_controller->quickAddWindow()->hide();
     QVERIFY(m_asked.isEmpty());
+}
+
+void TestMainWindowServices::quickAddPopoverAddsToTheInbox()
+{
+    const auto popover = []() -> AIQuickAddInspector * {
+        for (QWindow *window : QGuiApplication::topLevelWindows())
+            if (window->objectName() == QLatin1String("quickAddPopover"))
+                return qobject_cast<AIQuickAddInspector *>(window);
+        return nullptr;
+    };
+    m_controller->projectSelectionChanged("P", "INTERNAL REVIEW TODAY", QString());
+    m_controller->toggleQuickAddPopover(300, 200);
+    QTRY_VERIFY(popover() && popover()->isVisible());
+    QCOMPARE(popover()->targetProjectUID(), QString("GLOBAL INBOX"));
+    // Two toggles close together: both deferred calls run, so it closes and opens again.
+    m_controller->toggleQuickAddPopover(10, 10);
+    m_controller->toggleQuickAddPopover(20, 20);
+    QTest::qWait(100);
+    QTRY_VERIFY(popover()->isVisible());
+    m_controller->toggleQuickAddPopover(0, 0);
+    QTRY_VERIFY(!popover()->isVisible());
 }
 
 // This desktop has no Outlook: the import command tells so and creates nothing.
