@@ -147,7 +147,9 @@ int XAStartup::run(int argc, char **argv)
     XAStartup startup;
     if (startup.prepare() != 0)
         return -1;
-    return app.exec();
+    const int code = app.exec();
+    XADBHelper::optimizeBeforeClose(XADBHelper::masterDatabase());
+    return code;
 }
 
 int XAStartup::prepare()

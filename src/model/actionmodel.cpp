@@ -1,5 +1,6 @@
 #include "actionmodel.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "dbtransaction.h"
@@ -121,8 +122,21 @@ QDateTime farFutureEnd()
 
 QString liveCondition(const QString &prefix = QString())
 {
-    const QString p = prefix.isEmpty() ? QString() : prefix + QLatin1Char('.');
-    return QStringLiteral("(") + p + QStringLiteral("deleted_flag=0 or ") + p + QStringLiteral("deleted_flag is null)");
+    return XADBHelper::liveCondition(prefix);
+}
+
+// "column is null" (or "is not null") written so that no index serves it: most rows are open and
+// most have no start or due date, and on a file without statistics SQLite would walk such an index
+// over most of the table instead of the index that narrows the view.
+QString unindexedNullTest(const QString &column, bool isNull)
+{
+    return QStringLiteral("(case when ") + column + QStringLiteral(" is null then 1 else 0 end)=")
+        + (isNull ? QLatin1Char('1') : QLatin1Char('0'));
+}
+
+QString completionTest(bool open, const QString &prefix = QString())
+{
+    return unindexedNullTest(prefix.isEmpty() ? QStringLiteral("completed_dt") : prefix + QStringLiteral(".completed_dt"), open);
 }
 
 // The protection level test. An empty text counts as no level; it is compared as text so that the
@@ -186,11 +200,8 @@ QString orderByText(int sortOrder, const QString &prefix)
 
 QString completionPart(int completedflag, const QString &prefix = QString())
 {
-    const QString p = prefix.isEmpty() ? QString() : prefix + QLatin1Char('.');
-    if (completedflag == 1)
-        return QStringLiteral(" and ") + p + QStringLiteral("completed_dt is null ");
-    if (completedflag == 2)
-        return QStringLiteral(" and ") + p + QStringLiteral("completed_dt is not null ");
+    if (completedflag == 1 || completedflag == 2)
+        return QStringLiteral(" and ") + completionTest(completedflag == 1, prefix) + QLatin1Char(' ');
     return QString();
 }
 
@@ -836,7 +847,7 @@ QString ActionModel::composeSQLDateFilter(const QString &field, const QDateTime 
     const bool farFuture = tillDate.isValid() && tillDate.toLocalTime() == farFutureEnd();
     QString condition;
     if (completedflag == 1 || completedflag == 2) {
-        condition = completedflag == 1 ? QStringLiteral("completed_dt is null ") : QStringLiteral("completed_dt is not null ");
+        condition = completionTest(completedflag == 1) + QLatin1Char(' ');
         if (!fromDate.isValid() && !tillDate.isValid()) {
             condition += QStringLiteral("and ") + field + QStringLiteral(" is null ");
         } else {
@@ -949,10 +960,11 @@ ActionModel::SQLStatement ActionModel::composeViewSQL(const ViewParams &p, bool 
         if (p.scopeContext == kDisplayNone) {
             // Tasks without any undeleted context assignment.
             scope.add(QStringLiteral(" and not exists (select 1 from aiitemcontext aillc where aillc.itemuid = ai.uid"
-                                     " and aillc.contextuid is not null and (aillc.deleted_flag = 0 or aillc.deleted_flag is null))"));
+                                     " and aillc.contextuid is not null and ")
+                      + liveCondition(QStringLiteral("aillc")) + QLatin1Char(')'));
         } else {
-            scope.add(QStringLiteral(" and ai.uid in (select aillc.itemuid from aiitemcontext aillc where aillc.contextuid=?"
-                                     " and (aillc.deleted_flag = 0 or aillc.deleted_flag is null))"),
+            scope.add(QStringLiteral(" and ai.uid in (select aillc.itemuid from aiitemcontext aillc where aillc.contextuid=? and ")
+                          + liveCondition(QStringLiteral("aillc")) + QLatin1Char(')'),
                       p.scopeContext);
         }
     }
@@ -998,7 +1010,8 @@ ActionModel::SQLStatement ActionModel::composeViewSQL(const ViewParams &p, bool 
             st.add(subtreeSelect(QStringLiteral("aicontexts"), p.key, true));
             st.add(QStringLiteral(")"));
         } else {
-            st.add(QStringLiteral(" and exists (select 1 from aiitemcontext ac where ac.itemuid=ai.uid and ac.contextuid=? and ")
+            // A list of uids, not a test per row: the context's assignments lead to the rows.
+            st.add(QStringLiteral(" and ai.uid in (select ac.itemuid from aiitemcontext ac where ac.contextuid=? and ")
                        + liveCondition(QStringLiteral("ac")) + QStringLiteral(")"),
                    p.key);
         }
@@ -1042,9 +1055,13 @@ ActionModel::SQLStatement ActionModel::composeViewSQL(const ViewParams &p, bool 
         const char *fields[] = { "review_dt", "start_dt", "end_dt" };
         const int bits[] = { 1, 2, 4 };
         if (!p.from.isValid() && !p.till.isValid()) {
+            // The review date's index leads; tasks without start or due date are most tasks.
             for (int i = 0; i < 3; ++i) {
-                if (m_reviewScope & bits[i])
-                    st.add(QStringLiteral(" and ") + QLatin1String(fields[i]) + QStringLiteral(" is null "));
+                if (!(m_reviewScope & bits[i]))
+                    continue;
+                const QString field = QLatin1String(fields[i]);
+                st.add(QStringLiteral(" and ") + (i == 0 ? field + QStringLiteral(" is null") : unindexedNullTest(field, true))
+                       + QLatin1Char(' '));
             }
             st.add(completion);
         } else {
@@ -1090,35 +1107,36 @@ ActionModel::SQLStatement ActionModel::composeViewSQL(const ViewParams &p, bool 
     } else if (key == kPriority) {
         st.add(head + QStringLiteral(" and priority>0 ") + completion);
     } else if (key == kRepeating) {
-        st.add(head + QStringLiteral(" and (repeat is not null and repeat <> '') ") + completion);
+        // A non-empty rule; one range of the repeat index.
+        st.add(head + QStringLiteral(" and repeat > '' ") + completion);
     } else if (key == kEverything) {
         st.add(head + completion);
     } else {
-        // The project query.
-        st.add(QStringLiteral("from aiitems ai where"));
-        if (p.structure == 0 && !descendants) {
-            if (p.superUID.isEmpty())
-                st.add(QStringLiteral(" (super_uid='' or super_uid is null) and"));
-            else
-                st.add(QStringLiteral(" (super_uid=?) and"), p.superUID);
-        }
-        st.add(QStringLiteral(" ") + liveCondition() + QStringLiteral(" "));
-        if (p.completedflag == 1)
-            st.add(QStringLiteral("and (completed_dt='' or completed_dt is null) "));
-        else if (p.completedflag == 2)
-            st.add(QStringLiteral("and completed_dt is not null "));
+        // The project query: the project's uid first, the one condition an index serves.
         if (descendants) {
-            st.add(QStringLiteral(" and aiprojects_uid in ("));
+            st.add(QStringLiteral("from aiitems ai where aiprojects_uid in ("));
             st.add(subtreeSelect(QStringLiteral("aiprojects"), p.key, true));
-            st.add(QStringLiteral(") "));
+            st.add(QStringLiteral(")"));
         } else if (p.loadflag == LoadByInternalUID && (m_inPlaceSubfolders & 1)) {
             // A dashboard panel of a project shows its subprojects' tasks too.
-            st.add(QStringLiteral(" and aiprojects_uid in ("));
+            st.add(QStringLiteral("from aiitems ai where aiprojects_uid in ("));
             st.add(subtreeSelect(QStringLiteral("aiprojects"), p.key, false));
-            st.add(QStringLiteral(") "));
+            st.add(QStringLiteral(")"));
         } else {
-            st.add(QStringLiteral(" and aiprojects_uid=?"), p.key);
+            st.add(QStringLiteral("from aiitems ai where aiprojects_uid=?"), p.key);
         }
+        if (p.structure == 0 && !descendants) {
+            if (p.superUID.isEmpty())
+                st.add(QStringLiteral(" and coalesce(super_uid, '')=''"));
+            else
+                st.add(QStringLiteral(" and super_uid=?"), p.superUID);
+        }
+        st.add(QStringLiteral(" and ") + liveCondition() + QStringLiteral(" "));
+        // An empty text counts as open here.
+        if (p.completedflag == 1)
+            st.add(QStringLiteral("and coalesce(completed_dt, '')='' "));
+        else if (p.completedflag == 2)
+            st.add(QStringLiteral("and ") + completionTest(false) + QLatin1Char(' '));
     }
 
     st.add(scope);
@@ -1285,8 +1303,8 @@ void ActionModel::setupModelDataFromDatabase(ActionItem *parent)
         SqlText st;
         st.add(QStringLiteral("select ") + composeSQLColumns(false, QString())
                + QStringLiteral(", aiprojects_uid as rc_project from (select ai.*, row_number() over (partition by ai.aiprojects_uid"
-                                " order by ai.completed_dt desc, ai.id asc) as rc_rank from aiitems ai where ai.completed_dt is not null and ")
-               + liveCondition(QStringLiteral("ai")));
+                                " order by ai.completed_dt desc, ai.id asc) as rc_rank from aiitems ai where ")
+               + completionTest(false, QStringLiteral("ai")) + QStringLiteral(" and ") + liveCondition(QStringLiteral("ai")));
         if (sections) {
             st.add(QStringLiteral(" and ai.aiprojects_uid in ("));
             st.add(subtreeSelect(QStringLiteral("aiprojects"), p.key, false));
@@ -1462,18 +1480,22 @@ QVector<ActionModel::RepeatExpansion> ActionModel::expandRepeatingTasks(const Vi
     const QString f = utcText(from);
     const QString t = utcText(till);
 
+    // The few repeating tasks through the repeat index; they are put in id order here, since an
+    // "order by id" would make a file without statistics read every task in id order instead.
     SqlText st;
-    st.add(QStringLiteral("select ") + composeSQLColumns(false, QString()) + QStringLiteral(" from aiitems where ((start_dt <= ?"), t);
+    st.add(QStringLiteral("select ") + composeSQLColumns(false, QString()) + QStringLiteral(", id from aiitems where repeat > ''"));
+    st.add(QStringLiteral(" and ((start_dt <= ?"), t);
     st.add(QStringLiteral(" and (end_dt is null or end_dt = '' or end_dt >= ?))"), f);
     st.add(QStringLiteral(" or (review_dt >= ?"), f);
-    st.add(QStringLiteral(" and review_dt <= ?)) and repeat is not null and repeat <> ''"), t);
+    st.add(QStringLiteral(" and review_dt <= ?))"), t);
     st.add(completionPart(p.completedflag));
     st.add(QStringLiteral(" and ") + liveCondition());
     st.add(levelCondition(p.level));
-    st.add(QStringLiteral(" order by id asc"));
-    const auto rows = rowsForSQL({ st.sql, st.binds });
+    auto rows = rowsForSQL({ st.sql, st.binds }, 1);
     if (rows.isEmpty())
         return result;
+    std::sort(rows.begin(), rows.end(),
+              [](const LoadedRow &a, const LoadedRow &b) { return a.extra.at(0).toLongLong() < b.extra.at(0).toLongLong(); });
 
     // Stored instances of the window, in one statement (an occurrence with one is not offered).
     QSet<QString> instances;

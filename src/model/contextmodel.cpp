@@ -16,7 +16,7 @@
 #include <functional>
 
 namespace {
-const QString kLive = QStringLiteral("(deleted_flag=0 or deleted_flag is null)");
+const QString kLive = XADBHelper::liveCondition();
 
 QString text(const QVariant &value)
 {

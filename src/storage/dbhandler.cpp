@@ -129,6 +129,7 @@ bool DBHandler::openMasterOnce(bool *connectionOpened)
     QSqlDatabase db;
     if (QSqlDatabase::contains(name)) {
         QSqlDatabase existing = QSqlDatabase::database(name, false);
+        XADBHelper::optimizeBeforeClose(existing);
         existing.close();
         if ((selection == 0 || selection == 1) && existing.driverName() == driver) {
             db = existing;

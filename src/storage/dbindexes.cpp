@@ -19,6 +19,10 @@ const IndexDefinition kIndexes[] = {
     { "aiitems_aiprojects_uid", "aiitems", "aiprojects_uid" },
     { "aiitems_repeat_super_uid", "aiitems", "repeat_super_uid, repeat_dt" },
     { "aiitems_repeat_dt", "aiitems", "repeat_dt" },
+    // The date views: one range per date, and the repeating tasks without reading every task.
+    { "aiitems_start_dt", "aiitems", "start_dt" },
+    { "aiitems_end_dt", "aiitems", "end_dt" },
+    { "aiitems_repeat", "aiitems", "repeat" },
     { "aiitemsorting_itemuid", "aiitemsorting", "itemuid" },
     { "aiitemcontext_itemuid", "aiitemcontext", "itemuid" },
     { "aiitemcontext_contextuid", "aiitemcontext", "contextuid" },

@@ -2,8 +2,8 @@
 
 #include <QSqlDatabase>
 
-// Indexes the task views read by (parent task, repeat instances, manual positions, context
-// assignments). Idempotent: run after every opening, once the layout is upgraded.
+// Indexes the task views read by (parent task, dates, repeat rules and instances, manual positions,
+// context assignments). Idempotent: run after every opening, once the layout is upgraded.
 class DBIndexes
 {
 public:

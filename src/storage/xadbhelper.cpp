@@ -57,6 +57,16 @@ QSqlDatabase XADBHelper::masterDatabase()
     return QSqlDatabase::database(QString::fromLatin1(masterConnectionName()));
 }
 
+void XADBHelper::optimizeBeforeClose(QSqlDatabase db)
+{
+    if (!db.isOpen() || db.driverName() != QLatin1String("QSQLITE"))
+        return;
+    QSqlQuery query(db);
+    // A failure costs nothing but the statistics.
+    if (!query.exec(QStringLiteral("pragma analysis_limit=400")) || !query.exec(QStringLiteral("pragma optimize")))
+        qCInfo(lcSql) << "pragma optimize:" << query.lastError().text();
+}
+
 bool XADBHelper::execQuery(QSqlQuery &query, const QString &sql, const QVariantList &binds)
 {
     qCDebug(lcSql).noquote() << "SQL: " + sql;
@@ -480,4 +490,10 @@ QString XADBHelper::placeholders(int count)
     for (int i = 0; i < count; ++i)
         marks += i == 0 ? QStringLiteral("?") : QStringLiteral(", ?");
     return marks;
+}
+
+QString XADBHelper::liveCondition(const QString &alias)
+{
+    return QStringLiteral("coalesce(") + (alias.isEmpty() ? QString() : alias + QLatin1Char('.'))
+        + QStringLiteral("deleted_flag, 0)=0");
 }

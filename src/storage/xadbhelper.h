@@ -21,11 +21,18 @@ class XADBHelper : public QObject
 public:
     static const char *masterConnectionName() { return "MASTER"; }
     static QSqlDatabase masterDatabase();
+    // Before an SQLite connection closes: lets SQLite gather the statistics its planner lacks for
+    // the tables this connection searched (bounded work; no full ANALYZE).
+    static void optimizeBeforeClose(QSqlDatabase db);
 
     // Prepares, binds and runs one statement; logs "SQL: " + statement (never the bound values).
     static bool execQuery(QSqlQuery &query, const QString &sql, const QVariantList &binds = QVariantList());
     // "?, ?, ?" for count bound values.
     static QString placeholders(int count);
+    // "Not deleted" (deleted_flag 0 or NULL) of the table or alias, in a form no index serves: nearly
+    // every row is live, and on a file without statistics SQLite would otherwise walk the
+    // deleted_flag index over most of the table instead of the index that narrows the statement.
+    static QString liveCondition(const QString &alias = QString());
 
     static bool runSQLNoLog(const QString &sql, const QVariantList &binds = QVariantList());
     static bool runSQLWithChangeLog(const QString &sql, const QString &changetype, const QString &table,

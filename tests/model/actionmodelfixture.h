@@ -457,4 +457,100 @@ inline QVector<ViewCase> projectViewCases()
     return cases;
 }
 
+// One view of each kind, with the index that should lead to its rows (empty: no index narrows it,
+// a scan is right).
+struct PlanCase
+{
+    const char *name;
+    ModelSpec viewParams;
+    QString index;
+};
+
+inline QVector<PlanCase> planViewCases()
+{
+    const QDateTime weekStart(QDate(2024, 3, 10), QTime(0, 0));
+    const QDateTime weekEnd(QDate(2024, 3, 16), QTime(23, 59));
+    const QString byProject = QStringLiteral("aiitems_aiprojects_uid");
+    const QString byReview = QStringLiteral("aiitems_review_dt");
+    const QString byContext = QStringLiteral("aiitemcontext_contextuid");
+    QVector<PlanCase> cases;
+    const auto add = [&cases](const char *name, ModelSpec s, const QString &index) { cases.append({ name, s, index }); };
+    add("project", viewParams("P1"), byProject);
+    {
+        ModelSpec s = viewParams("P1");
+        s.inPlace = 1;
+        s.recentlyCompleted = true;
+        add("project with subprojects", s, byProject);
+        s.completedflag = 2;
+        add("completed rows of a project", s, byProject);
+        s.completedflag = 1;
+        s.sortOrder = 5;
+        add("project in manual order", s, byProject);
+    }
+    {
+        ModelSpec s = viewParams("P1");
+        s.structure = 1;
+        s.scopeContext = "C1";
+        add("project, context filter", s, byProject);
+        s.scopeContext = "INTERNAL DISPLAY NONE";
+        add("project, tasks without contexts", s, byProject);
+    }
+    add("inbox", viewParams("GLOBAL INBOX"), byProject);
+    add("shared project", viewParams("PS", ActionModel::LoadBySharedProjectUID), byProject);
+    {
+        ModelSpec s = viewParams("PD", ActionModel::LoadByInternalUID);
+        s.inPlace = 1;
+        add("dashboard panel", s, byProject);
+    }
+    add("context", viewParams("C1", ActionModel::LoadByContextUID), byContext);
+    {
+        ModelSpec s = viewParams("C1", ActionModel::LoadByContextUID);
+        s.inPlace = 2;
+        s.sortOrder = 5;
+        add("context with subcontexts", s, byContext);
+    }
+    for (const char *key : { "INTERNAL REVIEW TODAY", "INTERNAL REVIEW TOMORROW", "INTERNAL REVIEW THIS WEEK",
+                             "INTERNAL REVIEW OVERDUE", "INTERNAL REVIEW SOMEDAY" }) {
+        add(key, viewParams(key, ActionModel::LoadByInternalUID), byReview);
+    }
+    {
+        ModelSpec s = viewParams("INTERNAL REVIEW TODAY");
+        s.completedflag = 2;
+        add("completed rows reviewed today", s, byReview);
+    }
+    {
+        ModelSpec s = viewParams("INTERNAL REVIEW NEXT STEPS");
+        s.from = weekStart;
+        s.till = weekEnd;
+        s.reviewScope = 1;
+        add("next steps by review date", s, byReview);
+        s.reviewScope = 7;
+        s.completedflag = 3;
+        s.recentlyCompleted = true;
+        add("next steps by three dates", s, QString());
+        s.from = QDateTime();
+        s.till = QDateTime();
+        s.completedflag = 1;
+        add("next steps without dates", s, byReview);
+    }
+    for (const char *key : { "INTERNAL REVIEW FLAGGED", "INTERNAL REVIEW PRIORITY", "INTERNAL REVIEW REPEATING",
+                             "INTERNAL REVIEW DURATION", "INTERNAL REVIEW EVERYTHING" }) {
+        add(key, viewParams(key), QString());
+    }
+    {
+        ModelSpec s = viewParams("GLOBAL COMPLETED");
+        s.completedflag = 0;
+        add("completed", s, QStringLiteral("aiitems_completed_dt"));
+        s = viewParams("GLOBAL DELETED");
+        s.completedflag = 0;
+        add("trash", s, QStringLiteral("aiitems_deleted_flag"));
+    }
+    {
+        ModelSpec s = viewParams("P1");
+        s.search = "alpha";
+        add("search", s, QString());
+    }
+    return cases;
+}
+
 } // namespace Fixture

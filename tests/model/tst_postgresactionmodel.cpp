@@ -1,5 +1,6 @@
 #include "actionmodelfixture.h"
 #include "dbindexes.h"
+#include "logcapture.h"
 #include "testenvironment.h"
 
 #include <QAbstractItemModelTester>
@@ -100,6 +101,31 @@ private slots:
         QVERIFY(!model->setData(model->index(title.row(), 4), QStringLiteral("high")));
         QCOMPARE(TestDatabase::count("aisynclog", "uid='ps1'"), 3);
         QCOMPARE(model->index(title.row(), 4).data().toString(), QStringLiteral("3"));
+    }
+
+    // Every kind of view statement runs on PostgreSQL and gives the rows it gives on SQLite.
+    void viewsAsOnSQLite()
+    {
+        ClockGuard clock(at("2024-03-13 10:00"));
+        const auto dumps = [] {
+            buildProjectFixture();
+            buildReviewFixture(QDate(2024, 3, 13));
+            QStringList result;
+            for (const PlanCase &c : planViewCases()) {
+                LogCapture log;
+                auto model = makeModel(c.viewParams);
+                result << QString::fromLatin1(c.name) + QStringLiteral(": ") + dump(*model) + QStringLiteral(" / ")
+                        + QString::number(countFor(*model, c.viewParams));
+                if (log.contains(QStringLiteral("failed:")))
+                    result << QStringLiteral("a statement failed");
+            }
+            return result;
+        };
+        QVERIFY(!TestDatabase::openFreshSQLite().isEmpty());
+        const QStringList onSQLite = dumps();
+        QVERIFY(!TestDatabase::openFreshPostgres().isEmpty());
+        QCOMPARE(dumps(), onSQLite);
+        QVERIFY(onSQLite.filter(QStringLiteral(": / 0")).size() < onSQLite.size() / 4);
     }
 
     // Review windows at a day boundary east of UTC (+0530).

@@ -58,8 +58,8 @@ private slots:
                 expected << column.section(QLatin1Char(' '), 0, 0).toLower();
             QCOMPARE(columns(table.name), expected);
         }
-        // The layout's 57 indexes plus the four the task views add at the opening.
-        QCOMPARE(TestDatabase::count("pg_indexes", "schemaname = current_schema() and indexname not like '%_pkey'"), 61);
+        // The layout's 57 indexes plus the seven the task views add at the opening.
+        QCOMPARE(TestDatabase::count("pg_indexes", "schemaname = current_schema() and indexname not like '%_pkey'"), 64);
 
         // A second opening upgrades nothing and inserts nothing.
         QVERIFY(DBHandler().createAndOpenMasterDBConnection());

@@ -131,6 +131,16 @@ private slots:
         QVERIFY(XADBHelper::getStringListFromSQL("select nothing from nowhere").isEmpty());
     }
 
+    // A file is planned without statistics until SQLite's optimize gathers them at close.
+    void optimizeGathersStatisticsOfSearchedTables()
+    {
+        QVERIFY(XADBHelper::runSQLNoLog("insert into aiitems (uid, name, aiprojects_uid) values ('a', 'a', 'P')"));
+        QCOMPARE(XADBHelper::getStringListFromSQL("select uid from aiitems where aiprojects_uid=?", { "P" }), QStringList { "a" });
+        QCOMPARE(TestDatabase::count("sqlite_master", "name='sqlite_stat1'"), 0);
+        XADBHelper::optimizeBeforeClose(TestDatabase::master());
+        QVERIFY(TestDatabase::count("sqlite_stat1", "tbl='aiitems'") > 0);
+    }
+
     void textConversions_data()
     {
         QTest::addColumn<QString>("input");
