@@ -35,12 +35,6 @@
 #include <QUuid>
 #include <cstdio>
 
-// Outside any namespace, as Q_INIT_RESOURCE requires.
-static void initPlumdeckResources()
-{
-    Q_INIT_RESOURCE(qmlui);
-}
-
 namespace {
 
 XATheme *s_theme = nullptr;
@@ -179,6 +173,7 @@ int XAStartup::prepare()
     qCDebug(lcApp) << "+ Using default Font: " << QGuiApplication::font().toString();
 
     loadTranslators();
+    XATheme::installFontMapping();
     qCDebug(lcApp) << "default font family:" << globalDefaultFontFamily();
 
     if (!s_theme) {
@@ -273,7 +268,8 @@ QString XAStartup::activeLanguageCodeFor(int appLanguage, QLocale::Language syst
 
 void XAStartup::registerResources()
 {
-    initPlumdeckResources();
+    // The QML and artwork bundles are object files linked into the program: they register
+    // themselves when it loads, so there is nothing left to do here.
 }
 
 void XAStartup::registerThemeSingleton()

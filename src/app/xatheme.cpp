@@ -2,16 +2,74 @@
 
 #include "xaglobalshandler.h"
 
+#include "xaplatform.h"
+
+#include <QFont>
 #include <QSettings>
+
+namespace {
+
+// The Windows faces the interface asks for and the Debian faces (fonts-open-sans,
+// fonts-dejavu-core) that stand for them.
+struct FaceMapping
+{
+    const char *windowsFamily;
+    const char *family;
+    const char *style;
+    // For lookups by family name alone (QML font.family, QFont(family)).
+    const char *substitute;
+};
+
+const FaceMapping kFaces[] = {
+    { "Segoe UI", "Open Sans", "Regular", "Open Sans" },
+    { "Segoe UI Light", "Open Sans", "Light", "Open Sans Light" },
+    { "Segoe UI Semilight", "Open Sans", "Regular", "Open Sans" },
+    { "Segoe UI Semibold", "Open Sans", "Semibold", "Open Sans Semibold" },
+    { "Lucida Console", "DejaVu Sans Mono", "Book", "DejaVu Sans Mono" },
+};
+
+} // namespace
 
 XATheme::XATheme(QObject *parent)
     : QObject(parent)
+    , m_platformOS(XAPlatform::qmlPlatformOS())
 {
+}
+
+void XATheme::setPlatformOS(const QString &os)
+{
+    if (os == m_platformOS)
+        return;
+    m_platformOS = os;
+    emit platformOSChanged();
+}
+
+void XATheme::installFontMapping()
+{
+    const QFontDatabase database;
+    for (const FaceMapping &face : kFaces) {
+        const QString windowsFamily = QLatin1String(face.windowsFamily);
+        if (!database.hasFamily(windowsFamily))
+            QFont::insertSubstitution(windowsFamily, QLatin1String(face.substitute));
+    }
+}
+
+QPair<QString, QString> XATheme::installedFace(const QString &family, const QString &style)
+{
+    const QFontDatabase database;
+    if (!database.hasFamily(family)) {
+        for (const FaceMapping &face : kFaces) {
+            if (family.compare(QLatin1String(face.windowsFamily), Qt::CaseInsensitive) == 0)
+                return { QLatin1String(face.family), QLatin1String(face.style) };
+        }
+    }
+    return { family, style };
 }
 
 QFont XATheme::fontFor(const QString &family, const QString &style, int pixelSize)
 {
-    QFont font = m_fontDatabase.font(family, style, 11);
+    const QPair<QString, QString> face = installedFace(family, style);
+    QFont font = m_fontDatabase.font(face.first, face.second, 11);
     font.setPixelSize(qMax(6, pixelSize));
     return font;
 }
@@ -62,9 +120,7 @@ QFont XATheme::commentPreviewFont(int pixelSize)
     const QString family = QSettings()
                                .value(QStringLiteral("displayTaskNotesFontName2"), QStringLiteral("Lucida Console"))
                                .toString();
-    QFont font = m_fontDatabase.font(family, QString(), pixelSize);
-    font.setPixelSize(qMax(6, pixelSize));
-    return font;
+    return fontFor(family, QString(), pixelSize);
 }
 
 QString XATheme::qmlBaseFont()

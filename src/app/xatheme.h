@@ -4,20 +4,34 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QObject>
+#include <QPair>
 #include <QString>
 
 class QQmlEngine;
 class QJSEngine;
 
-// The fonts of the program for QML (the singleton XATheme) and for native code (globalXATheme).
+// The fonts of the program for QML (the singleton XATheme) and for native code (globalXATheme),
+// and the platform name every QML branch on the operating system asks.
 class XATheme : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(int uiFeatureRenderStyle READ uiFeatureRenderStyle NOTIFY uiFeatureRenderStyleChanged)
+    // What QML compares in place of Qt.platform.os: "windows" on this build.
+    Q_PROPERTY(QString platformOS READ platformOS NOTIFY platformOSChanged)
 public:
     explicit XATheme(QObject *parent = nullptr);
 
     int uiFeatureRenderStyle() const { return 0; }
+
+    QString platformOS() const { return m_platformOS; }
+    // Tests reach the other platforms' branches through this; the program never calls it.
+    void setPlatformOS(const QString &os);
+
+    // The Windows families the interface names, mapped to installed Debian fonts: for QFont and QML
+    // lookups by family name (font substitutions) and for the theme's own fonts. Call once at start.
+    static void installFontMapping();
+    // The installed family and style that stand for a Windows family and style.
+    static QPair<QString, QString> installedFace(const QString &family, const QString &style);
 
     Q_INVOKABLE QFont thinFont(int pixelSize);
     Q_INVOKABLE QFont ultraLightFont(int pixelSize);
@@ -37,12 +51,14 @@ public:
 
 signals:
     void uiFeatureRenderStyleChanged();
+    void platformOSChanged();
     void lightFontChanged();
 
 private:
     QFont fontFor(const QString &family, const QString &style, int pixelSize);
 
     QFontDatabase m_fontDatabase;
+    QString m_platformOS;
 };
 
 // A theme per QML engine that asks for the singleton; the engine owns it.

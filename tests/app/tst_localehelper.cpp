@@ -48,6 +48,7 @@ private slots:
     void storedDateTimeText();
 
     void themeFonts();
+    void windowsFontsMapToInstalledFaces();
     void globalsHandler();
     void typesReachQml();
 };
@@ -207,6 +208,36 @@ void TestLocaleHelper::themeFonts()
     QCOMPARE(tinted.alpha(), 128);
     // English runs without a language code.
     QCOMPARE(theme.activeLanguage(), QString());
+}
+
+// The Windows faces the interface names come out as the Debian fonts that stand for them, with
+// their weight, both through the theme and through a lookup by family name.
+void TestLocaleHelper::windowsFontsMapToInstalledFaces()
+{
+    XATheme::installFontMapping();
+    XATheme theme;
+    const struct
+    {
+        QFont font;
+        const char *family;
+        int weight;
+    } rows[] = {
+        { theme.lightFont(13), "Open Sans", QFont::Light },
+        { theme.baseFont(13), "Open Sans", QFont::Normal },
+        { theme.semiBoldFont(13), "Open Sans", QFont::DemiBold },
+        { theme.commentPreviewFont(13), "DejaVu Sans Mono", QFont::Normal },
+        // By family name alone the weight is the face's own (the light file of "Open Sans Light").
+        { QFont(QStringLiteral("Segoe UI")), "Open Sans", -1 },
+        { QFont(QStringLiteral("Segoe UI Light")), "Open Sans Light", -1 },
+        { QFont(QStringLiteral("Lucida Console")), "DejaVu Sans Mono", -1 },
+    };
+    for (const auto &row : rows) {
+        const QFontInfo info(row.font);
+        QCOMPARE(info.family(), QLatin1String(row.family));
+        if (row.weight >= 0)
+            QCOMPARE(info.weight(), row.weight);
+    }
+    QCOMPARE(globalDefaultFontFamily(), QStringLiteral("Segoe UI"));
 }
 
 void TestLocaleHelper::globalsHandler()

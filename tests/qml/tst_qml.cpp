@@ -1,29 +1,44 @@
+#include "qmlharness.h"
 #include "testenvironment.h"
+#include "xastartup.h"
+#include "xatheme.h"
 
 #include <QApplication>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QtQuickTest/quicktest.h>
 
-// QtQuick.Dialogs 1.x needs a QApplication, so one exists before the Quick Test runner starts.
+// Runs one tests/qml/tst_<Component>.qml (or a folder of them) the way the program's views see QML:
+// the real native types registered, the QML and artwork from the program's resources, and
+// recording doubles for the native objects (qmlharness.h).
 class QmlTestSetup : public QObject
 {
     Q_OBJECT
 public slots:
     void qmlEngineAvailable(QQmlEngine *engine)
     {
+        QmlWarnings::attachToTestLog();
+        engine->addImportPath(QStringLiteral("qrc:/QMLUI/imports"));
         engine->rootContext()->setContextProperty(QStringLiteral("testHome"), TestEnvironment::home());
-        engine->rootContext()->setContextProperty(QStringLiteral("pixelScaleFactor"), 1.0);
+        new QmlHarness(engine);
     }
 };
 
 int main(int argc, char **argv)
 {
+    QmlWarnings::install();
     TestEnvironment::isolate();
+    QCoreApplication::setAttribute(Qt::AA_DisableHighDpiScaling);
+    QCoreApplication::setAttribute(Qt::AA_Use96Dpi);
+    // QtQuick.Dialogs 1.x needs a QApplication, so one exists before the runner starts.
     QApplication app(argc, argv);
     TestEnvironment::applyApplicationNames();
+    XATheme::installFontMapping();
+    XAStartup::registerThemeSingleton();
+    XAStartup::registerQmlTypes();
+    QmlHarness::registerQmlTypes();
     QmlTestSetup setup;
-    return quick_test_main_with_setup(argc, argv, "plumdeck", nullptr, &setup);
+    return QmlWarnings::finish(quick_test_main_with_setup(argc, argv, "plumdeck", nullptr, &setup));
 }
 
 #include "tst_qml.moc"

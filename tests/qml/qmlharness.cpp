@@ -1,0 +1,425 @@
+#include "qmlharness.h"
+
+#include "aiactiondockwidget.h"
+#include "actionmodel.h"
+#include "aiactionmapwidget.h"
+#include "aicommentinspector.h"
+#include "aicommentinspectorhandler.h"
+#include "aiquickaddinspector.h"
+#include "mainwindowqmlintegrated.h"
+#include "preferenceshandler.h"
+#include "recordingdouble.h"
+#include "xaglobalshandler.h"
+#include "xamydayhandler.h"
+#include "xaplatform.h"
+#include "xaqmlhelper.h"
+#include "xatheme.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QEventLoop>
+#include <QFile>
+#include <QImage>
+#include <QMutex>
+#include <QPixmap>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QScreen>
+#include <QTimer>
+#include <QtTest/private/qabstracttestlogger_p.h>
+#include <QtTest/private/qtestlog_p.h>
+#include <QtTest/private/qtestresult_p.h>
+#include <cstdio>
+
+namespace {
+
+// What one kind of view publishes: native objects (names that share one object share one double,
+// as in the program) and plain values. Every scene starts from "main", the main window's views.
+// Add a row or a scene when the program publishes another name.
+struct PublishedObject
+{
+    QStringList names;
+    const QMetaObject *real;
+};
+
+struct Scene
+{
+    QString name;
+    QList<PublishedObject> objects;
+    QVariantHash values;
+};
+
+const QList<Scene> &scenes()
+{
+    static const QVariant none = QVariant::fromValue<QObject *>(nullptr);
+    static const QList<Scene> list = {
+        { QStringLiteral("main"),
+          {
+              { { QStringLiteral("QtHandler") }, &AIActionMapWidget::staticMetaObject },
+              { { QStringLiteral("QtMainWindowHandler"), QStringLiteral("QtApplicationHandler"),
+                  QStringLiteral("QtWindowHandler") },
+                &MainWindowQMLIntegrated::staticMetaObject },
+              { { QStringLiteral("QtPreferencesHandler") }, &PreferencesHandler::staticMetaObject },
+              { { QStringLiteral("QtCommentHandler") }, &AICommentInspectorHandler::staticMetaObject },
+              { { QStringLiteral("QtMyDayHandler") }, &XAMyDayHandler::staticMetaObject },
+              { { QStringLiteral("xaGlobalsHandler"), QStringLiteral("__xaGlobalsHandler") },
+                &XAGlobalsHandler::staticMetaObject },
+              { { QStringLiteral("QtWindow") }, &QQuickWindow::staticMetaObject },
+          },
+          {
+              { QStringLiteral("qtPixelScaleFactor"), 1.0 },
+              { QStringLiteral("qtPlatformID"), QStringLiteral("WIN") },
+              { QStringLiteral("qtBuildForAppStore"), false },
+              { QStringLiteral("qtEnableInlineSidebars"), true },
+              { QStringLiteral("qtShowOverlayOnStartup"), false },
+              { QStringLiteral("qtProjectDockVisible"), true },
+              { QStringLiteral("qtCalendarDockVisible"), true },
+              { QStringLiteral("qtWindowGotFocus"), QStringLiteral("1") },
+              { QStringLiteral("__showOnStartup"), false },
+              { QStringLiteral("__showAsVibrancy"), false },
+              { QStringLiteral("__x"), 0 },
+              { QStringLiteral("__y"), 0 },
+              { QStringLiteral("__width"), 1280 },
+              { QStringLiteral("__height"), 800 },
+              // Models the controllers publish; a test that needs one sets a real model.
+              { QStringLiteral("focusSelectionModel"), none },
+              { QStringLiteral("projectSelectionModel"), none },
+              { QStringLiteral("contextSelectionModel"), none },
+              { QStringLiteral("calendarSelectionModel"), none },
+              { QStringLiteral("sideBarFilterCalendarButtonModel"), none },
+              { QStringLiteral("sideBarFilterDurationButtonModel"), none },
+          } },
+        // The quick-add window: the window object is QtHandler and QtWindowHandler of its view.
+        { QStringLiteral("quickAdd"),
+          { { { QStringLiteral("QtHandler"), QStringLiteral("QtWindowHandler") },
+              &AIQuickAddInspector::staticMetaObject } },
+          {
+              { QStringLiteral("qtInputTitle"), QStringLiteral("Quick Add Window") },
+              { QStringLiteral("qtWindowGotFocus"), QStringLiteral("0") },
+              { QStringLiteral("qtItemType"), QStringLiteral("T") },
+              { QStringLiteral("qtItemUID"), QString() },
+              { QStringLiteral("qtItemTitle"), QString() },
+              { QStringLiteral("contextModel"), QString() },
+          } },
+        // The floating note window, likewise its own QtHandler and QtWindowHandler.
+        { QStringLiteral("comment"),
+          { { { QStringLiteral("QtHandler"), QStringLiteral("QtWindowHandler") },
+              &AICommentInspector::staticMetaObject } },
+          {} },
+    };
+    return list;
+}
+
+// Further classes a test can ask a double of.
+const QList<const QMetaObject *> &otherClasses()
+{
+    static const QList<const QMetaObject *> classes = { &AIActionDockWidget::staticMetaObject,
+                                                        &XAQMLHelper::staticMetaObject };
+    return classes;
+}
+
+const char *const kEngineProperty = "_plumdeckQmlHarness";
+
+// ---- warnings ------------------------------------------------------------------------------
+
+QMutex s_messageMutex;
+QStringList s_messages;
+QStringList s_faultsOutsideTests;
+QtMessageHandler s_previousHandler = nullptr;
+
+bool isFault(QtMsgType type, const QString &message)
+{
+    if (type != QtWarningMsg && type != QtCriticalMsg)
+        return false;
+    // Noise of the headless platform, not of the program.
+    static const char *const harmless[] = { "This plugin does not support propagateSizeHints()",
+                                            "XDG_RUNTIME_DIR not set" };
+    for (const char *text : harmless) {
+        if (message.contains(QLatin1String(text)))
+            return false;
+    }
+    return true;
+}
+
+QString describe(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    static const char *const kinds[] = { "debug", "warning", "critical", "fatal", "info" };
+    QString line = QLatin1String(kinds[qBound(0, int(type), 4)]) + QLatin1String(": ") + message;
+    if (context.file && *context.file)
+        line += QStringLiteral(" (%1:%2)").arg(QLatin1String(context.file)).arg(context.line);
+    return line;
+}
+
+void capture(const QString &line)
+{
+    QMutexLocker locker(&s_messageMutex);
+    s_messages.append(line);
+}
+
+// Before the first test function starts and after the last ends (loading and unloading the file).
+void earlyHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    capture(describe(type, context, message));
+    if (isFault(type, message)) {
+        QMutexLocker locker(&s_messageMutex);
+        s_faultsOutsideTests.append(describe(type, context, message));
+    }
+    if (s_previousHandler)
+        s_previousHandler(type, context, message);
+}
+
+// A logger beside the runner's own: it sees every message the test did not ignore.
+class WarningLogger : public QAbstractTestLogger
+{
+public:
+    WarningLogger()
+        : QAbstractTestLogger(nullptr)
+    {
+    }
+
+    void enterTestFunction(const char *) override {}
+    void leaveTestFunction() override {}
+    void addIncident(IncidentTypes, const char *, const char *, int) override {}
+    void addBenchmarkResult(const QBenchmarkResult &) override {}
+    void addMessage(MessageTypes, const QString &, const char *, int) override {}
+
+    void addMessage(QtMsgType type, const QMessageLogContext &context, const QString &message) override
+    {
+        const QString line = describe(type, context, message);
+        capture(line);
+        if (!isFault(type, message))
+            return;
+        if (QTestResult::currentTestFunction()) {
+            const QByteArray text = "Warnings are faults: " + line.toUtf8();
+            QTestResult::addFailure(text.constData(), context.file, context.line);
+        } else {
+            QMutexLocker locker(&s_messageMutex);
+            s_faultsOutsideTests.append(line);
+        }
+    }
+};
+
+} // namespace
+
+// ---- QmlHarness --------------------------------------------------------------------------------
+
+QmlHarness::QmlHarness(QQmlEngine *engine)
+    : QObject(engine)
+    , m_engine(engine)
+{
+    engine->setProperty(kEngineProperty, QVariant::fromValue<QObject *>(this));
+    useScene(QStringLiteral("main"));
+}
+
+QmlHarness *QmlHarness::forEngine(QQmlEngine *engine)
+{
+    return qobject_cast<QmlHarness *>(engine->property(kEngineProperty).value<QObject *>());
+}
+
+void QmlHarness::registerQmlTypes()
+{
+    qmlRegisterSingletonType<QmlHarness>("Plumdeck.Test", 1, 0, "Harness",
+                                         [](QQmlEngine *engine, QJSEngine *) -> QObject * {
+                                             QmlHarness *harness = forEngine(engine);
+                                             QQmlEngine::setObjectOwnership(harness, QQmlEngine::CppOwnership);
+                                             return harness;
+                                         });
+}
+
+QString QmlHarness::grabFolder() const
+{
+    return qEnvironmentVariable("PLUMDECK_QML_GRABS");
+}
+
+bool QmlHarness::useScene(const QString &name)
+{
+    const auto publish = [this](const Scene &scene) {
+        QQmlContext *context = m_engine->rootContext();
+        for (const PublishedObject &object : scene.objects) {
+            const QString key = scene.name + QLatin1Char('/') + QLatin1String(object.real->className());
+            RecordingDouble *&stand = m_sceneDoubles[key];
+            if (!stand)
+                stand = makeDouble(object.real);
+            for (const QString &objectName : object.names)
+                context->setContextProperty(objectName, stand);
+        }
+        for (auto it = scene.values.constBegin(); it != scene.values.constEnd(); ++it)
+            context->setContextProperty(it.key(), it.value());
+    };
+    for (const Scene &scene : scenes()) {
+        if (scene.name == name) {
+            publish(scenes().constFirst());
+            if (&scene != &scenes().constFirst())
+                publish(scene);
+            return true;
+        }
+    }
+    qWarning("Harness.useScene: no scene %s", qPrintable(name));
+    return false;
+}
+
+RecordingDouble *QmlHarness::makeDouble(const QMetaObject *real)
+{
+    auto *stand = new RecordingDouble(real, m_engine, this);
+    m_allDoubles.append(stand);
+    return stand;
+}
+
+RecordingDouble *QmlHarness::doubleFor(const QString &contextName) const
+{
+    return dynamic_cast<RecordingDouble *>(m_engine->rootContext()->contextProperty(contextName).value<QObject *>());
+}
+
+QVariantList QmlHarness::calls(const QString &target) const
+{
+    const int dot = target.indexOf(QLatin1Char('.'));
+    const QString objectName = dot < 0 ? target : target.left(dot);
+    const RecordingDouble *stand = doubleFor(objectName);
+    if (!stand) {
+        qWarning("Harness.calls: %s is no recording double", qPrintable(objectName));
+        return {};
+    }
+    QVariantList result;
+    const QString method = dot < 0 ? QString() : target.mid(dot + 1);
+    for (const RecordingDouble::Call &call : stand->calls()) {
+        if (method.isEmpty())
+            result.append(QVariantMap{ { QStringLiteral("method"), call.method },
+                                       { QStringLiteral("args"), call.arguments } });
+        else if (call.method == method)
+            result.append(QVariant(call.arguments));
+    }
+    return result;
+}
+
+void QmlHarness::setReturn(const QString &target, const QJSValue &value)
+{
+    const int dot = target.indexOf(QLatin1Char('.'));
+    RecordingDouble *stand = dot > 0 ? doubleFor(target.left(dot)) : nullptr;
+    if (!stand) {
+        qWarning("Harness.setReturn: %s does not name a double's member", qPrintable(target));
+        return;
+    }
+    stand->setReturn(target.mid(dot + 1), value.isCallable() ? QVariant::fromValue(value) : value.toVariant());
+}
+
+void QmlHarness::reset()
+{
+    for (RecordingDouble *stand : qAsConst(m_allDoubles))
+        stand->reset();
+    useScene(QStringLiteral("main"));
+    setPlatformName(XAPlatform::qmlPlatformOS());
+    QMutexLocker locker(&s_messageMutex);
+    s_messages.clear();
+}
+
+void QmlHarness::setPlatformName(const QString &name)
+{
+    const int type = qmlTypeId("com.brindlewax.XATheme", 1, 0, "XATheme");
+    if (auto *theme = m_engine->singletonInstance<XATheme *>(type))
+        theme->setPlatformOS(name);
+}
+
+void QmlHarness::setContextProperty(const QString &name, const QVariant &value)
+{
+    m_engine->rootContext()->setContextProperty(name, value);
+}
+
+QObject *QmlHarness::createDouble(const QString &className)
+{
+    QList<const QMetaObject *> classes = otherClasses();
+    for (const Scene &scene : scenes()) {
+        for (const PublishedObject &object : scene.objects)
+            classes.append(object.real);
+    }
+    for (const QMetaObject *real : qAsConst(classes)) {
+        if (className == QLatin1String(real->className()))
+            return makeDouble(real);
+    }
+    qWarning("Harness.createDouble: no double for %s", qPrintable(className));
+    return nullptr;
+}
+
+bool QmlHarness::grab(QQuickItem *item, const QString &name)
+{
+    const QString folder = grabFolder();
+    if (folder.isEmpty() || !item)
+        return false;
+    if (!item->window()) {
+        qWarning("Harness.grab: the item is in no window yet (TestCase needs when: windowShown)");
+        return false;
+    }
+    QQuickWindow *window = item->window();
+    // Wait for a frame that shows the current state.
+    QEventLoop loop;
+    connect(window, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
+    QTimer::singleShot(1000, &loop, &QEventLoop::quit);
+    window->update();
+    loop.exec();
+    // With the offscreen platform and the software renderer only the screen's copy holds pixels.
+    const QImage frame = window->screen()->grabWindow(window->winId()).toImage();
+    const QRect area = item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).toAlignedRect();
+    QDir().mkpath(folder);
+    const QString file = QDir(folder).filePath(name + QStringLiteral(".png"));
+    if (!frame.copy(area).save(file)) {
+        qWarning("Harness.grab: cannot write %s", qPrintable(file));
+        return false;
+    }
+    return true;
+}
+
+QStringList QmlHarness::messages() const
+{
+    QMutexLocker locker(&s_messageMutex);
+    return s_messages;
+}
+
+QStringList QmlHarness::qmlFiles() const
+{
+    QStringList files;
+    for (const QString &root : { QStringLiteral(":/QMLUI"), QStringLiteral(":/welcome") }) {
+        QDirIterator it(root, { QStringLiteral("*.qml") }, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            files.append(QStringLiteral("qrc") + it.next());
+    }
+    files.sort();
+    return files;
+}
+
+bool QmlHarness::resourceExists(const QString &url) const
+{
+    QString path = url;
+    if (path.startsWith(QLatin1String("qrc:")))
+        path = path.mid(3);
+    while (path.startsWith(QLatin1String(":/")) && path.size() > 2 && path.at(2) == QLatin1Char('/'))
+        path.remove(1, 1);
+    return QFile::exists(path);
+}
+
+// ---- QmlWarnings -------------------------------------------------------------------------------
+
+void QmlWarnings::install()
+{
+    s_previousHandler = qInstallMessageHandler(earlyHandler);
+}
+
+void QmlWarnings::attachToTestLog()
+{
+    static bool attached = false;
+    if (attached)
+        return;
+    attached = true;
+    QTestLog::addLogger(new WarningLogger);
+}
+
+int QmlWarnings::finish(int result)
+{
+    QMutexLocker locker(&s_messageMutex);
+    if (s_faultsOutsideTests.isEmpty())
+        return result;
+    std::fprintf(stderr, "FAIL!  : warnings are faults; these came outside any test function:\n");
+    for (const QString &line : qAsConst(s_faultsOutsideTests))
+        std::fprintf(stderr, "   %s\n", qPrintable(line));
+    return result ? result : 1;
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QHash>
+#include <QJSValue>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+class QQmlEngine;
+class QQuickItem;
+class RecordingDouble;
+
+// The QML tests' view of the native side, one per engine (one per tst_<Component>.qml), reached
+// from QML as the singleton Harness of "Plumdeck.Test" 1.0. It publishes the context properties
+// of the program's views: recording doubles for the native objects (QtHandler and the others)
+// and plain values (qtPixelScaleFactor, qtPlatformID, ...). See tests/qml/README.md.
+class QmlHarness : public QObject
+{
+    Q_OBJECT
+    // The folder grabs go to (environment PLUMDECK_QML_GRABS); empty when grabs are off.
+    Q_PROPERTY(QString grabFolder READ grabFolder CONSTANT)
+public:
+    explicit QmlHarness(QQmlEngine *engine);
+
+    static QmlHarness *forEngine(QQmlEngine *engine);
+    static void registerQmlTypes();
+    QString grabFolder() const;
+
+    // Recorded calls: "QtHandler.keysUpPressed" gives one argument list per call, in order;
+    // "QtHandler" gives every call on that object as {method, args}.
+    Q_INVOKABLE QVariantList calls(const QString &target) const;
+    // What "QtHandler.pickerButtonRadius" answers from now on: a value, or a function that gets the
+    // call's arguments and returns the answer. For a property name it sets the property's value.
+    Q_INVOKABLE void setReturn(const QString &target, const QJSValue &value);
+    // Back to the start: no calls, no answers, the "main" scene's context properties, platform
+    // "windows", no captured messages.
+    Q_INVOKABLE void reset();
+    // The platform name QML branches on (XATheme.platformOS): "windows", "osx", "ios", "android", "winrt".
+    Q_INVOKABLE void setPlatformName(const QString &name);
+    Q_INVOKABLE void setContextProperty(const QString &name, const QVariant &value);
+    // Publishes what another kind of view publishes, over the main window's: "main", "quickAdd"
+    // (the quick-add window is QtHandler and QtWindowHandler), "comment" (the floating note window).
+    Q_INVOKABLE bool useScene(const QString &name);
+    // A fresh double of a native class ("AIQuickAddInspector", "AIActionDockWidget", ...).
+    Q_INVOKABLE QObject *createDouble(const QString &className);
+    // Saves what the item shows as <grab folder>/<name>.png; does nothing when grabs are off.
+    Q_INVOKABLE bool grab(QQuickItem *item, const QString &name);
+    // Debug and warning lines written since the last reset.
+    Q_INVOKABLE QStringList messages() const;
+    // Every QML file the program carries, as qrc URLs.
+    Q_INVOKABLE QStringList qmlFiles() const;
+    Q_INVOKABLE bool resourceExists(const QString &url) const;
+
+private:
+    RecordingDouble *doubleFor(const QString &contextName) const;
+    RecordingDouble *makeDouble(const QMetaObject *real);
+
+    QQmlEngine *m_engine;
+    QList<RecordingDouble *> m_allDoubles;
+    QHash<QString, RecordingDouble *> m_sceneDoubles;
+};
+
+// Warnings fail the QML tests: installed before the runner starts, it captures every message and
+// marks the running test function failed on a warning that the test did not ignore. Returns the
+// runner's result, failed when a warning came outside any test function.
+namespace QmlWarnings {
+void install();
+void attachToTestLog();
+int finish(int result);
+}

@@ -1,0 +1,43 @@
+import QtQuick 2.15
+import QtTest 1.15
+import Plumdeck.Test 1.0
+
+// Every QML file of the program loads and builds under the program's context properties (recording
+// doubles for the native objects) without a single warning.
+Item {
+    id: host
+    width: 800
+    height: 600
+
+    // Names some controls take from the file that places them.
+    property real pixelScaleFactor: 1.0
+    function doOp(opcode, operation) {}
+
+    // Files whose view is not the main window's: the scene that publishes their context.
+    readonly property var scenes: ({
+        "QMLUI/AIQuickAddInspector.qml": "quickAdd"
+    })
+
+    TestCase {
+        name: "Smoke"
+        when: windowShown
+
+        function init() {
+            Harness.reset()
+        }
+
+        function test_load_data() {
+            return Harness.qmlFiles().map(function(url) { return { tag: url.replace("qrc:/", ""), url: url } })
+        }
+
+        function test_load(data) {
+            Harness.useScene(scenes[data.tag] || "main")
+            var component = Qt.createComponent(data.url)
+            compare(component.status, Component.Ready, component.errorString())
+            var object = component.createObject(host)
+            verify(object !== null, data.url)
+            wait(0)
+            object.destroy()
+        }
+    }
+}
