@@ -2023,7 +2023,7 @@ bool MainWindowQMLIntegrated::duplicate(bool autoEdit)
     itemCountInCurrentListChanged(uid, QString());
     map->clearSelection();
     map->reloadAndFocusDocument();
-    if (QObject *node = map->nodeForUID(copy)) {
+    if (QQuickItem *node = map->nodeForUID(copy)) {
         map->focusItem(node);
         if (autoEdit)
             map->edit();

@@ -1,6 +1,10 @@
+// Construction, the set-up of the scene, the task model, map and node styles, layout metrics,
+// the background and the database connection.
+
 #include "aiactionmapwidget.h"
 
 #include "actionmodel.h"
+#include "aicloudlogininspectorhandler.h"
 #include "calendarbarlist.h"
 #include "logcategories.h"
 #include "projectlistmodel.h"
@@ -12,29 +16,60 @@
 #include "xaprivatecloudsynccontroller.h"
 #include "xaqmlhelper.h"
 
-#include <QDropEvent>
 #include <QItemSelectionModel>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
-#include <QQuickItem>
 #include <QSettings>
 #include <QSqlDatabase>
+#include <QTimer>
+
+namespace {
+const char kNodeBasicURL[] = "qrc:/QMLUI/Map/ItemViewBasic.qml";
+const char kNodeTreeURL[] = "qrc:/QMLUI/Map/ItemViewTree.qml";
+const char kConnectionURL[] = "qrc:/QMLUI/Map/ConnectionViewBasic.qml";
+const char kContextPillURL[] = "qrc:/QMLUI/Map/ItemContextPill.qml";
+const char kDashboardFrameURL[] = "qrc:/QMLUI/Map/DashboardFrame.qml";
+const char kDashboardGraphURL[] = "qrc:/QMLUI/Map/DashboardGraphCompletion.qml";
+}
 
 AIActionMapWidget::AIActionMapWidget(QObject *parent)
     : QObject(parent)
 {
     setObjectName(QStringLiteral("ActionMapWidget"));
+    m_readOnly = true;
+    m_startupPrepIsRunning = true;
+    m_runsOnTinyScreen = true;
+    setMapStyle(XA_MapStyle_WBS, false);
     m_globalsHandler = new XAGlobalsHandler;
+
     QSettings settings;
     m_reviewDateSelection = settings.value(QStringLiteral("reviewPreSelection"), 6).toInt();
     m_reviewDurationSelection = settings.value(QStringLiteral("reviewByDurationPreSelection"), 2).toInt();
     initPickerBarList();
+    setScaleFactor(1.0, false);
+
+    // Lives as long as the process: QML holds it through the context.
+    m_cloudLoginHandler = new AICloudLoginInspectorHandler;
+    AICloudLoginInspectorHandler *cloud = m_cloudLoginHandler;
+    connect(cloud, &AICloudLoginInspectorHandler::resetAllTablesRequested, this,
+            &AIActionMapWidget::defaultResetAllTablesRequested);
+    connect(cloud, &AICloudLoginInspectorHandler::reloadPrivateSyncConnectionRequested, this,
+            &AIActionMapWidget::defaultReloadPrivateSyncConnectionRequested);
+    connect(cloud, &AICloudLoginInspectorHandler::showPrivateSyncSettingsRequested, this,
+            &AIActionMapWidget::defaultShowPrivateSyncSettingsRequested);
+    connect(cloud, &AICloudLoginInspectorHandler::pickerShowPage, this, &AIActionMapWidget::cloudLoginPickerShowPage);
+    connect(cloud, &AICloudLoginInspectorHandler::pickerResetLogin, this, &AIActionMapWidget::cloudPickerResetLogin);
+    connect(cloud, &AICloudLoginInspectorHandler::pickerResetLoginWithEmail, this,
+            &AIActionMapWidget::cloudPickerResetLoginWithEmail);
+    connect(cloud, &AICloudLoginInspectorHandler::sharePickerShowPage, this,
+            &AIActionMapWidget::cloudSharePickerShowPage);
 }
 
 AIActionMapWidget::~AIActionMapWidget()
 {
-    qCDebug(lcApp) << "AIActionMapWidget::~AIActionMapWidget()";
+    qCDebug(lcMap) << "AIActionMapWidget::~AIActionMapWidget()";
     delete m_globalsHandler;
+    delete m_pendingDropEvent;
 }
 
 QQuickItem *AIActionMapWidget::sceneRoot() const
@@ -42,31 +77,26 @@ QQuickItem *AIActionMapWidget::sceneRoot() const
     return m_sceneRoot.data();
 }
 
-QObject *AIActionMapWidget::findInScene(const QString &objectName) const
-{
-    if (m_sceneRoot)
-        return XAQMLHelper::findDescendant(m_sceneRoot.data(), objectName);
-    return XAQMLHelper::findDescendant(m_rootObject.data(), objectName);
-}
-
-void AIActionMapWidget::invokeOnSceneRoot(const char *function)
-{
-    if (m_sceneRoot)
-        QMetaObject::invokeMethod(m_sceneRoot.data(), function, Qt::DirectConnection);
-}
-
 // ---------------------------------------------------------------------------------------------
-// Start-up
+// Scene set-up
 
 void AIActionMapWidget::initSceneView(QQmlApplicationEngine *engine, QObject *rootObject)
 {
-    qCDebug(lcApp) << "void AIActionMapWidget::initSceneView(QQmlApplicationEngine *engine, QObject *rootObject)";
+    qCDebug(lcMap) << "void AIActionMapWidget::initSceneView(QQmlApplicationEngine *engine, QObject *rootObject)";
+    m_nodes.clear();
+    m_nodeByUID.clear();
+    m_connections.clear();
     m_engine = engine;
     m_rootObject = rootObject;
+    m_bridge.setEngine(engine);
+    m_bridge.setScene(rootObject, nullptr);
+    m_runsOnTinyScreen = m_bridge.read(rootObject, "runsOnTinyScreen").toBool();
+    m_sceneRoot = qobject_cast<QQuickItem *>(m_bridge.findInRoot(QStringLiteral("mapLayoutItem")));
+    m_bridge.setScene(rootObject, m_sceneRoot.data());
+    // The constructor assumed a tiny screen; the indent of the tree list follows the real one.
+    setScaleFactor(m_viewScale, false);
     if (!engine)
         return;
-    m_runsOnTinyScreen = rootObject ? rootObject->property("runsOnTinyScreen").toBool() : false;
-    m_sceneRoot = qobject_cast<QQuickItem *>(XAQMLHelper::findDescendant(rootObject, QStringLiteral("mapLayoutItem")));
 
     QQmlContext *context = engine->rootContext();
     context->setContextProperty(QStringLiteral("qtPixelScaleFactor"), uiScaleFactor());
@@ -75,7 +105,7 @@ void AIActionMapWidget::initSceneView(QQmlApplicationEngine *engine, QObject *ro
     QSettings settings;
     const bool projectDock = settings.value(QStringLiteral("MainWindow/projectDock"), true).toBool();
     const bool calendarDock = settings.value(QStringLiteral("MainWindow/calendarDock"), true).toBool();
-    qCDebug(lcApp) << "+ displayCalendarDock" << calendarDock;
+    qCDebug(lcMap) << "+ displayCalendarDock" << calendarDock;
     context->setContextProperty(QStringLiteral("qtEnableInlineSidebars"), true);
     context->setContextProperty(QStringLiteral("qtProjectDockVisible"), projectDock);
     context->setContextProperty(QStringLiteral("qtCalendarDockVisible"), calendarDock);
@@ -105,68 +135,20 @@ void AIActionMapWidget::initSceneView(QQmlApplicationEngine *engine, QObject *ro
     context->setContextProperty(QStringLiteral("QtHandler"), this);
     context->setContextProperty(QStringLiteral("xaGlobalsHandler"), m_globalsHandler);
     context->setContextProperty(QStringLiteral("QtApplicationHandler"), parent());
+    context->setContextProperty(QStringLiteral("QtCloudLoginHandler"), m_cloudLoginHandler);
 
     applyStoredBackground();
-    if (QObject *scrollView = findInScene(QStringLiteral("mapScrollView"))) {
+    if (QObject *scrollView = m_bridge.find(QStringLiteral("mapScrollView"))) {
         if (scrollView->metaObject()->indexOfSignal("scrollViewMoved()") >= 0)
-            connect(scrollView, SIGNAL(scrollViewMoved()), this, SLOT(scrollBarMoved()));
+            connect(scrollView, SIGNAL(scrollViewMoved()), this, SLOT(scrollBarMoved()), Qt::UniqueConnection);
     }
     reloadCloudSyncStatus();
 }
 
 void AIActionMapWidget::startupFinised()
 {
-    qCDebug(lcApp) << "void AIActionMapWidget::startupFinised()";
+    qCDebug(lcMap) << "void AIActionMapWidget::startupFinised()";
     m_startupPrepIsRunning = false;
-}
-
-void AIActionMapWidget::initInspector()
-{
-    qCDebug(lcApp) << "void AIActionMapWidget::initInspector()";
-    QSettings settings;
-    const int onStartup = settings.value(QStringLiteral("itemUIShowInspectorOnStartup"), 1).toInt();
-    if (onStartup == 0)
-        settings.setValue(QStringLiteral("SideBarInspectorVisible"), 0);
-    else if (onStartup == 1)
-        settings.setValue(QStringLiteral("SideBarInspectorVisible"), 1);
-    XADBHelper::syncSettings(settings);
-    // The background and inspector styles are loaded here once the styles exist.
-    const bool visible = settings.value(QStringLiteral("SideBarInspectorVisible"), false).toBool();
-    if (m_sceneRoot)
-        QMetaObject::invokeMethod(m_sceneRoot.data(), "initSideBarRight", Qt::DirectConnection,
-                                  Q_ARG(QVariant, QVariant(visible)));
-}
-
-void AIActionMapWidget::initPickerBarList()
-{
-    // Earlier lists may still be referenced by QML; they go with the controller.
-    m_dateBarList = new CalendarBarList(0, this);
-    m_durationBarList = new CalendarBarList(1, this);
-}
-
-void AIActionMapWidget::initRibbonUIFromSettings()
-{
-    qCDebug(lcApp) << "void AIActionMapWidget::initRibbonUIFromSettings()";
-}
-
-void AIActionMapWidget::applyStoredBackground()
-{
-    qCDebug(lcApp) << "void AIActionMapWidget::applyStoredBackground()";
-}
-
-void AIActionMapWidget::reloadCloudSyncStatus()
-{
-    qCDebug(lcApp) << "void AIActionMapWidget::reloadCloudSyncStatus()";
-}
-
-void AIActionMapWidget::privateCloudSyncStarted()
-{
-    qCDebug(lcApp) << "void AIActionMapWidget::privateCloudSyncStarted()";
-}
-
-void AIActionMapWidget::privateCloudSyncCompleted()
-{
-    qCDebug(lcApp) << "void AIActionMapWidget::privateCloudSyncCompleted()";
 }
 
 void AIActionMapWidget::setPrivateCloudSyncController(XAPrivateCloudSyncController *controller)
@@ -181,24 +163,25 @@ XAPrivateCloudSyncController *AIActionMapWidget::privateCloudSyncController() co
 
 void AIActionMapWidget::setFocusModel(ProjectListModel *model)
 {
-    qCDebug(lcApp) << "void AIActionMapWidget::setFocusModel(ProjectListModel *model)";
+    qCDebug(lcMap) << "void AIActionMapWidget::setFocusModel(ProjectListModel *model)";
     m_focusModel = model;
 }
 
 void AIActionMapWidget::setProjectModel(ProjectListModel *model)
 {
-    qCDebug(lcApp) << "void AIActionMapWidget::setProjectModel(ProjectListModel *model)";
+    qCDebug(lcMap) << "void AIActionMapWidget::setProjectModel(ProjectListModel *model)";
     m_projectModel = model;
 }
 
 void AIActionMapWidget::setContextModel(ProjectListModel *model)
 {
-    qCDebug(lcApp) << "void AIActionMapWidget::setContextModel(ProjectListModel *model)";
+    qCDebug(lcMap) << "void AIActionMapWidget::setContextModel(ProjectListModel *model)";
     m_contextModel = model;
 }
 
 void AIActionMapWidget::setXACalendarModel(XACalendarModel *model)
 {
+    qCDebug(lcMap) << "void AIActionMapWidget::setXACalendarModel(XACalendarModel *model)";
     m_calendarModel = model;
 }
 
@@ -208,158 +191,234 @@ void AIActionMapWidget::setCurrentProjectUID(const QString &uid, int loadFlag)
     m_currentProjectType = loadFlag;
 }
 
-void AIActionMapWidget::setMapStyle(XA_MapStyles style, bool autoLoadPreviewSettings)
-{
-    qCDebug(lcApp) << "void AIActionMapWidget::setMapStyle(XA_MapStyles style, bool autoLoadPreviewSettings)" << style
-                   << autoLoadPreviewSettings;
-    // Takes effect with the next build of the map.
-    m_mapStyle = style;
-}
-
 // ---------------------------------------------------------------------------------------------
 // The task model
 
 void AIActionMapWidget::setModel(ActionModel *model, bool restore)
 {
-    qCDebug(lcApp) << "void AIActionMapWidget::setModel(ActionModel *model, bool restore)" << (m_model != nullptr)
+    qCDebug(lcMap) << "void AIActionMapWidget::setModel(ActionModel *model, bool restore)" << (m_model != nullptr)
                    << restore;
+    if (m_model) {
+        disconnect(m_model, &ActionModel::dataChanged, this, &AIActionMapWidget::modelDataChanged);
+        disconnect(m_model, &ActionModel::layoutChanged, this, &AIActionMapWidget::layoutChanged);
+    }
+    if (model) {
+        connect(model, &ActionModel::dataChanged, this, &AIActionMapWidget::modelDataChanged);
+        connect(model, &ActionModel::layoutChanged, this, &AIActionMapWidget::layoutChanged);
+    }
     m_model = model;
+    m_cloudLoginHandler->setModel(model);
+
     // Nothing else holds the previous selection model.
     delete m_selectionModel;
     m_selectionModel = new QItemSelectionModel(model, this);
-    // The map is rebuilt from the model here once the map build exists; while the start-up
-    // runs nothing is built anyway.
+
+    // Recently completed sections start collapsed with every new list.
+    m_collapsedItemKeys.clear();
+    if (model) {
+        const QModelIndexList sections = model->listOfAllRecentlyCompletedIndexes(QModelIndex());
+        for (const QModelIndex &section : sections) {
+            if (section.isValid())
+                m_collapsedItemKeys.append(QLatin1String(ActionModel::recentlyCompletedKey()) + QLatin1Char(';')
+                                           + section.sibling(section.row(), 3).data().toString());
+        }
+    }
+    reloadFromModel(model, restore);
 }
 
-void AIActionMapWidget::updateRibbonAIDFilterIcon()
+int AIActionMapWidget::execDialogKeepingIndex(QModelIndex &index, const QString &title, const QString &informativeText,
+                                              const QString &cancelLabel, const QString &confirmLabel)
 {
-    qCDebug(lcApp) << "void AIActionMapWidget::updateRibbonAIDFilterIcon()" << m_aidFilter;
-}
-
-// ---------------------------------------------------------------------------------------------
-// Docks
-
-void AIActionMapWidget::setProjectDockVisible(bool visible)
-{
-    if (m_sceneRoot)
-        m_sceneRoot->setProperty("projectDockVisible", visible);
-    QSettings settings;
-    settings.setValue(QStringLiteral("MainWindow/projectDock"), visible);
-    XADBHelper::syncSettings(settings);
-}
-
-void AIActionMapWidget::setCalendarDockVisible(bool visible)
-{
-    if (m_sceneRoot)
-        m_sceneRoot->setProperty("calendarDockVisible", visible);
-    QSettings settings;
-    settings.setValue(QStringLiteral("MainWindow/calendarDock"), visible);
-    XADBHelper::syncSettings(settings);
-}
-
-int AIActionMapWidget::getProjectDockWidthFromSettings()
-{
-    const int width = QSettings().value(QStringLiteral("MainWindow/projectDockWidth"), 280).toInt();
-    return width < 240 ? 240 : width;
-}
-
-int AIActionMapWidget::getCalendarDockWidthFromSettings()
-{
-    return QSettings().value(QStringLiteral("MainWindow/calendarDockWidth"), 200).toInt();
-}
-
-void AIActionMapWidget::loadProjectDockWidth(int width)
-{
-    if (QObject *dock = findInScene(QStringLiteral("projectDock_")))
-        dock->setProperty("width", scaledPixels(uiScaleFactor(), width));
-}
-
-void AIActionMapWidget::loadCalendarDockWidth(int width)
-{
-    if (QObject *dock = findInScene(QStringLiteral("calendarDock_")))
-        dock->setProperty("width", scaledPixels(uiScaleFactor(), width));
-}
-
-void AIActionMapWidget::setGlobalEventStoreDisplayEnabled(bool enabled)
-{
-    if (QObject *deck = findInScene(QStringLiteral("calendar_content_")))
-        deck->setProperty("globalEventStoreEnabled", enabled);
-}
-
-void AIActionMapWidget::loadBarSyncStatus(int status)
-{
-    if (QObject *actionBar = findInScene(QStringLiteral("mapExtActionBar")))
-        actionBar->setProperty("cloudSyncStatus", status);
+    const QString uid = index.isValid() ? index.sibling(index.row(), 2).data().toString() : QString();
+    XAQMLHelper dialog;
+    const int answer = dialog.execDialogForApplication(title, title, informativeText, QString(), QString(), cancelLabel,
+                                                       confirmLabel);
+    // The loop may have run a rebuild or a new list: the old index may point anywhere now.
+    index = (m_model && !uid.isEmpty()) ? m_model->indexForUID(uid, QString()) : QModelIndex();
+    return answer;
 }
 
 // ---------------------------------------------------------------------------------------------
-// Pickers, overlays and window
+// Map style, node styles and metrics
 
-void AIActionMapWidget::hideContextMenu()
+void AIActionMapWidget::setMapStyle(XA_MapStyles style, bool autoLoadPreviewSettings)
 {
-    qCDebug(lcApp) << "void AIActionMapWidget::hideContextMenu()";
+    qCDebug(lcMap) << "void AIActionMapWidget::setMapStyle(XA_MapStyles style, bool autoLoadPreviewSettings)" << style
+                   << autoLoadPreviewSettings;
+    m_mapStyle = style;
+    m_nodeComponentURL = QLatin1String(style > XA_MapStyle_WBS ? kNodeTreeURL : kNodeBasicURL);
+    m_connectionComponentURL = QLatin1String(kConnectionURL);
+    m_contextPillComponentURL = QLatin1String(kContextPillURL);
+    m_dashboardFrameURL = QLatin1String(kDashboardFrameURL);
+    m_dashboardGraphURL = QLatin1String(kDashboardGraphURL);
+    if (autoLoadPreviewSettings) {
+        m_numberOfPreviewLines = showPreviewOnLoadForStyle(style) ? defaultNumberOfPreviewLinesForStyle(style) : 0;
+        updateRibbonTaskStyleIcon();
+    }
 }
 
-void AIActionMapWidget::saveCachedUpdate()
+void AIActionMapWidget::viewAsList()
 {
-    qCDebug(lcApp) << "void AIActionMapWidget::saveCachedUpdate()";
+    qCDebug(lcMap) << "void AIActionMapWidget::viewAsList()";
+    setMapStyle(XA_MapStyle_Tree, true);
+    QTimer::singleShot(50, this, [this]() { reload(); });
+    emit actionListDisplayTypeChanged();
 }
 
-void AIActionMapWidget::closeAllPickers(void *except, bool includeContextMenu)
+void AIActionMapWidget::viewAsMindMap()
 {
-    qCDebug(lcApp) << "void AIActionMapWidget::closeAllPickers(void *except, bool includeContextMenu)" << except
-                   << includeContextMenu;
+    qCDebug(lcMap) << "void AIActionMapWidget::viewAsMindMap()";
+    setMapStyle(XA_MapStyle_Map, true);
+    QTimer::singleShot(50, this, [this]() { reload(); });
+    emit actionListDisplayTypeChanged();
 }
 
-void AIActionMapWidget::showStartHerePicker()
+void AIActionMapWidget::viewAsWBS()
 {
-    invokeOnSceneRoot("showFirstRunOverlay");
+    qCDebug(lcMap) << "void AIActionMapWidget::viewAsWBS()";
+    setMapStyle(XA_MapStyle_WBS, true);
+    QTimer::singleShot(50, this, [this]() { reload(); });
+    emit actionListDisplayTypeChanged();
 }
 
-void AIActionMapWidget::hideStartHerePicker()
+void AIActionMapWidget::setNodeStyle(int style)
 {
-    invokeOnSceneRoot("hideFirstRunOverlay");
+    m_nodeStyle = style;
+    // The view scale alone, unlike the other metrics.
+    m_listRowSpacing = style == 1 ? 0 : int(m_viewScale * 4.0);
 }
 
-void AIActionMapWidget::showTaskInspector()
+void AIActionMapWidget::setColorMarkerStyle(int style)
 {
-    qCDebug(lcApp) << "void AIActionMapWidget::showTaskInspector()";
+    m_colorMarkerStyle = style;
 }
 
-void AIActionMapWidget::showLibraryInspector()
+void AIActionMapWidget::setScaleFactor(double viewScale, bool reload)
 {
-    qCDebug(lcApp) << "void AIActionMapWidget::showLibraryInspector()" << m_currentProjectUID;
+    m_viewScale = viewScale;
+    m_scale = uiScaleFactor();
+    const int b = int(m_scale * viewScale);
+    m_nodeWidth = 300 * b;
+    m_nodeHeight = 40 * b;
+    m_itemSpacingX = 40 * b;
+    m_itemSpacingY = 20 * b;
+    m_wbsIndent = 32 * b;
+    m_wbsRowGap = 20 * b;
+    m_treeItemSpacingX = (m_runsOnTinyScreen ? 16 : 18) * b;
+    m_listRowSpacing = m_nodeStyle == 1 ? 0 : 4 * b;
+    if (reload)
+        this->reload(true);
 }
 
-void AIActionMapWidget::showShareOnCloudPicker()
+int AIActionMapWidget::itemSpacingX()
 {
-    qCDebug(lcApp) << "void AIActionMapWidget::showShareOnCloudPicker()" << m_currentProjectUID;
+    return int(m_itemSpacingX / uiScaleFactor());
 }
 
-QString AIActionMapWidget::addSubprojectForProject(QString uid, QString title)
+int AIActionMapWidget::itemSpacingY()
 {
-    qCDebug(lcApp) << "QString AIActionMapWidget::addSubprojectForProject(QString uid, QString title)" << uid;
-    if (!m_projectModel)
-        return QString();
-    if (uid.isEmpty())
-        uid = m_currentProjectUID;
-    // Views and fixed entries have no children of their own: a project made there goes to the top.
-    const bool topLevel = uid.isEmpty() || uid == QLatin1String("INTERNAL PROJECTS")
-        || uid.startsWith(QLatin1String("INTERNAL")) || uid.startsWith(QLatin1String("GLOBAL"));
-    const QString created = m_projectModel->appendProject(title, topLevel ? QString() : uid);
-    if (!created.isEmpty())
-        reloadProject(QString());
-    return created;
+    return int(m_itemSpacingY / uiScaleFactor());
 }
 
-void AIActionMapWidget::scrollBarMoved()
+int AIActionMapWidget::treeItemSpacingX()
 {
-    qCDebug(lcApp) << "void AIActionMapWidget::scrollBarMoved()";
+    return int(m_treeItemSpacingX / uiScaleFactor());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Background of the map
+
+void AIActionMapWidget::setBackgroundColor(QColor color)
+{
+    m_backgroundStyle = 0;
+    m_backgroundColor = color;
+    m_bridge.writeNamed(QStringLiteral("mapBackground"), "backgroundStyle", 0);
+    m_bridge.writeNamed(QStringLiteral("contentAreaBackgroundColor"), "color", color);
+}
+
+void AIActionMapWidget::setBackgroundColors(QColor first, QColor second)
+{
+    m_backgroundStyle = 1;
+    m_backgroundFirstColor = first;
+    m_backgroundSecondColor = second;
+    m_bridge.writeNamed(QStringLiteral("mapBackground"), "backgroundStyle", 1);
+    m_bridge.writeNamed(QStringLiteral("contentAreaBackgroundColor"), "color", first);
+}
+
+void AIActionMapWidget::setBackgroundImage(QString path, bool repeats)
+{
+    qCDebug(lcMap) << "void AIActionMapWidget::setBackgroundImage(QString path, bool repeats)" << path;
+    m_backgroundStyle = 2;
+    m_backgroundImage = path;
+    m_backgroundRepeat = repeats;
+    QObject *background = m_bridge.find(QStringLiteral("mapBackground"));
+    m_bridge.write(background, "backgroundStyle", 2);
+    m_bridge.write(background, "backgroundImage", path);
+    m_bridge.write(background, "backgroundRepeat", repeats);
+}
+
+void AIActionMapWidget::applyStoredBackground()
+{
+    qCDebug(lcMap) << "void AIActionMapWidget::applyStoredBackground()" << m_backgroundStyle;
+    switch (m_backgroundStyle) {
+    case 0:
+        setBackgroundColor(m_backgroundColor);
+        break;
+    case 1:
+        setBackgroundColors(m_backgroundFirstColor, m_backgroundSecondColor);
+        break;
+    case 2:
+        setBackgroundImage(m_backgroundImage, m_backgroundRepeat);
+        break;
+    default:
+        break;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Database connection and small queries
+
+void AIActionMapWidget::dbConnectionDidChange()
+{
+    qCDebug(lcMap) << "AIActionMapWidget::dbConnectionDidChange()";
+    QTimer::singleShot(50, this, &AIActionMapWidget::_dbConnectionDidChange);
+}
+
+void AIActionMapWidget::_dbConnectionDidChange()
+{
+    const QSqlDatabase db = QSqlDatabase::database(QString::fromLatin1(XADBHelper::masterConnectionName()), true);
+    qCDebug(lcMap) << "void AIActionMapWidget::_dbConnectionDidChange() valid:" << db.isValid();
+    for (ProjectListModel *model : { m_focusModel, m_projectModel, m_contextModel }) {
+        if (model)
+            model->reloadItems(db);
+    }
+}
+
+void AIActionMapWidget::changeDB(QSqlDatabase db)
+{
+    qCDebug(lcMap) << "void AIActionMapWidget::changeDB(QSqlDatabase db)";
+    for (ProjectListModel *model : { m_focusModel, m_projectModel, m_contextModel }) {
+        if (model)
+            model->setDatabase(db, false);
+    }
+}
+
+bool AIActionMapWidget::isWideDevice()
+{
+    if (!m_sceneRoot)
+        return false;
+    const double limit = uiScaleFactor() * 700;
+    return m_sceneRoot->width() > limit && m_sceneRoot->height() > limit;
+}
+
+int AIActionMapWidget::rootObjectWidth()
+{
+    return m_sceneRoot ? int(m_sceneRoot->width()) : 0;
 }
 
 void AIActionMapWidget::closingWindow()
 {
-    qCDebug(lcApp) << "void AIActionMapWidget::closingWindow()";
+    qCDebug(lcMap) << "void AIActionMapWidget::closingWindow()";
     emit appWindowClosing();
 }
 
@@ -367,148 +426,3 @@ QString AIActionMapWidget::platform()
 {
     return XAPlatform::qmlPlatformOS();
 }
-
-// ---------------------------------------------------------------------------------------------
-// Library commands; each is completed with the library commands of the map.
-
-void AIActionMapWidget::editCurrentProject() { qCDebug(lcApp) << "AIActionMapWidget::editCurrentProject()"; }
-void AIActionMapWidget::addProject() { qCDebug(lcApp) << "void AIActionMapWidget::addProject()"; }
-void AIActionMapWidget::addProjectFromTemplate()
-{
-    qCDebug(lcApp) << "void AIActionMapWidget::addProjectFromTemplate()";
-}
-void AIActionMapWidget::exportSelectedProject() { qCDebug(lcApp) << "void AIActionMapWidget::exportSelectedProject()"; }
-void AIActionMapWidget::addContext() { qCDebug(lcApp) << "void AIActionMapWidget::addContext()"; }
-void AIActionMapWidget::deleteSelectedItemFromLibrary()
-{
-    qCDebug(lcApp) << "void AIActionMapWidget::deleteSelectedItemFromLibrary()";
-}
-
-// ---------------------------------------------------------------------------------------------
-// Services of the main window controller; the scene side of each joins with the map build.
-
-void AIActionMapWidget::prepareModelChange() { qCDebug(lcApp) << "void AIActionMapWidget::prepareModelChange()"; }
-void AIActionMapWidget::deselectAll(QString exceptUID)
-{
-    Q_UNUSED(exceptUID)
-    if (m_selectionModel)
-        m_selectionModel->clear();
-}
-void AIActionMapWidget::selectLibraryTab(int tab) { m_libraryTab = tab; }
-void AIActionMapWidget::projectTreeExpandAll() { qCDebug(lcApp) << "void AIActionMapWidget::projectTreeExpandAll()"; }
-void AIActionMapWidget::projectTreeExpandActive() { qCDebug(lcApp) << "void AIActionMapWidget::projectTreeExpandActive()"; }
-void AIActionMapWidget::projectTreeCollapseAll() { qCDebug(lcApp) << "void AIActionMapWidget::projectTreeCollapseAll()"; }
-void AIActionMapWidget::contextTreeExpandAll() { qCDebug(lcApp) << "void AIActionMapWidget::contextTreeExpandAll()"; }
-void AIActionMapWidget::contextTreeCollapseAll() { qCDebug(lcApp) << "void AIActionMapWidget::contextTreeCollapseAll()"; }
-void AIActionMapWidget::reloadLibrary() { qCDebug(lcApp) << "void AIActionMapWidget::reloadLibrary()"; }
-void AIActionMapWidget::reloadProject(QString uid) { qCDebug(lcApp) << "void AIActionMapWidget::reloadProject(QString uid)" << uid; }
-void AIActionMapWidget::reloadContext(QString uid) { qCDebug(lcApp) << "void AIActionMapWidget::reloadContext(QString uid)" << uid; }
-void AIActionMapWidget::updateProjectCounterForUID(QString uid)
-{
-    qCDebug(lcApp) << "void AIActionMapWidget::updateProjectCounterForUID(QString uid)" << uid;
-}
-void AIActionMapWidget::updateContextCounterForUID(QString uid)
-{
-    qCDebug(lcApp) << "void AIActionMapWidget::updateContextCounterForUID(QString uid)" << uid;
-}
-int AIActionMapWidget::projectCounterForUID(QString uid)
-{
-    Q_UNUSED(uid)
-    return 0;
-}
-void AIActionMapWidget::repaint() {}
-void AIActionMapWidget::reloadScopeBarAfterChanges(bool projectsChanged, bool contextsChanged)
-{
-    qCDebug(lcApp) << "void AIActionMapWidget::reloadScopeBarAfterChanges" << projectsChanged << contextsChanged;
-}
-QString AIActionMapWidget::rootNodeSectionProjectUID() { return QString(); }
-void AIActionMapWidget::reloadRootNode() {}
-void AIActionMapWidget::reloadValuesForCurrentSettingsInspector() {}
-void AIActionMapWidget::reloadValuesForProjectSettingsInspector() {}
-void AIActionMapWidget::reloadValuesForContextSettingsInspector() {}
-void AIActionMapWidget::reloadCalendar() { qCDebug(lcApp) << "void AIActionMapWidget::reloadCalendar()"; }
-void AIActionMapWidget::reloadBackstageSettingsForCalendar() {}
-void AIActionMapWidget::moveAllOverdueToToday() { qCDebug(lcApp) << "void AIActionMapWidget::moveAllOverdueToToday()"; }
-void AIActionMapWidget::showHelpOverlay()
-{
-    if (m_sceneRoot)
-        QMetaObject::invokeMethod(m_sceneRoot.data(), "loadHelpOverlay", Qt::DirectConnection);
-}
-QString AIActionMapWidget::selectedLibraryUID() { return m_currentProjectUID; }
-QString AIActionMapWidget::selectedLibraryType()
-{
-    if (!m_projectModel)
-        return QString();
-    return m_libraryTab == 2 ? QStringLiteral("C") : QStringLiteral("P");
-}
-bool AIActionMapWidget::isEditing() { return false; }
-bool AIActionMapWidget::isUndoTextAvailable() { return false; }
-bool AIActionMapWidget::isRedoTextAvailable() { return false; }
-bool AIActionMapWidget::hasSelectedText() { return false; }
-void AIActionMapWidget::undoText() {}
-void AIActionMapWidget::redoText() {}
-void AIActionMapWidget::copySelectedText() {}
-void AIActionMapWidget::cutSelectedText() {}
-void AIActionMapWidget::pasteText() {}
-void AIActionMapWidget::selectAllText() {}
-void AIActionMapWidget::delSelectedItem() { qCDebug(lcApp) << "void AIActionMapWidget::delSelectedItem()"; }
-void AIActionMapWidget::selectAll() { qCDebug(lcApp) << "void AIActionMapWidget::selectAll()"; }
-void AIActionMapWidget::focusSearchField() {}
-void AIActionMapWidget::endEdit(bool success) { qCDebug(lcApp) << "void AIActionMapWidget::endEdit(bool success)" << success; }
-int AIActionMapWidget::selectionCount() { return m_selectionModel ? m_selectionModel->selectedRows(0).size() : 0; }
-QString AIActionMapWidget::currentUID()
-{
-    const QModelIndex index = currentIndex();
-    return index.isValid() ? index.sibling(index.row(), 2).data().toString() : QString();
-}
-QModelIndex AIActionMapWidget::currentIndex() { return m_selectionModel ? m_selectionModel->currentIndex() : QModelIndex(); }
-void AIActionMapWidget::clearSelection()
-{
-    if (m_selectionModel)
-        m_selectionModel->clear();
-}
-void AIActionMapWidget::reloadAndFocusDocument() {}
-QObject *AIActionMapWidget::nodeForUID(QString uid)
-{
-    Q_UNUSED(uid)
-    return nullptr;
-}
-void AIActionMapWidget::focusItem(QObject *node) { Q_UNUSED(node) }
-void AIActionMapWidget::edit() {}
-void AIActionMapWidget::editInspectorTitle() {}
-void AIActionMapWidget::reloadNode(QModelIndex index) { qCDebug(lcApp) << "void AIActionMapWidget::reloadNode(QModelIndex index)" << index; }
-void AIActionMapWidget::selectIndex(QModelIndex index)
-{
-    if (m_selectionModel && index.isValid())
-        m_selectionModel->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-}
-void AIActionMapWidget::loadInspectorValues() {}
-void AIActionMapWidget::dropURLOnMap(int x, int y, QString uri, QString urlname, QString projectUID, int modelType,
-                                     QString comment)
-{
-    Q_UNUSED(uri)
-    Q_UNUSED(urlname)
-    Q_UNUSED(comment)
-    qCDebug(lcApp) << "void AIActionMapWidget::dropURLOnMap" << x << y << projectUID << modelType;
-}
-bool AIActionMapWidget::projectDockIsVisible()
-{
-    return QSettings().value(QStringLiteral("MainWindow/projectDock"), true).toBool();
-}
-bool AIActionMapWidget::calendarDockIsVisible()
-{
-    return QSettings().value(QStringLiteral("MainWindow/calendarDock"), true).toBool();
-}
-void AIActionMapWidget::setQMLRibbonUIVisible(bool visible) { m_ribbonVisible = visible; }
-bool AIActionMapWidget::qmlRibbonUIVisible() { return m_ribbonVisible; }
-void AIActionMapWidget::qmlPerspectiveButtonPressed(int state) { m_perspectiveState = state; }
-int AIActionMapWidget::qmlPerspectiveButtonState() { return m_perspectiveState; }
-void AIActionMapWidget::toggleTaskInspector() {}
-void AIActionMapWidget::presetProjectLoadOptions(bool showPaused, bool showCancelled, bool showCompleted)
-{
-    m_projectLoadOptions = (showPaused ? 1 : 0) | (showCancelled ? 2 : 0) | (showCompleted ? 4 : 0);
-}
-void AIActionMapWidget::presetProjectSortOrder(int sortorder) { m_projectSortOrder = sortorder; }
-void AIActionMapWidget::presetContextSortOrder(int sortorder) { m_contextSortOrder = sortorder; }
-void AIActionMapWidget::setLibraryUIStyle(int style) { Q_UNUSED(style) }
-void AIActionMapWidget::setLibraryUISize(int size) { Q_UNUSED(size) }

@@ -1,11 +1,26 @@
 #pragma once
 
+#include "mapbuildlookups.h"
+#include "mapscenebridge.h"
+#include "xagraphicslineitem.h"
+
+#include <QColor>
 #include <QDateTime>
+#include <QHash>
+#include <QLine>
 #include <QModelIndex>
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
+#include <QQuickItem>
+#include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantMap>
+#include <QVector>
 
+class AICloudLoginInspectorHandler;
 class AIActionDockContextMenuProxy;
 class AIProjectDockContextMenuProxy;
 class ActionModel;
@@ -13,44 +28,132 @@ class CalendarBarList;
 class ProjectListModel;
 class QDropEvent;
 class QItemSelectionModel;
+class QMenu;
+class QNetworkAccessManager;
+class QNetworkReply;
 class QQmlApplicationEngine;
-class QQuickItem;
+class QTimer;
 class UndoRedoObject;
 class XACalendarModel;
 class XAGlobalsHandler;
 class XAPrivateCloudSyncController;
 
 // The controller of the map scene: the part of the main window that shows the current list's
-// tasks. A plain QObject; the map scene's QML reaches it as QtHandler. It owns the library and
-// calendar models it publishes, and its own globals handler.
+// tasks as QML items, as a mind map, a work-breakdown structure, a tree list or dashboard tiles.
+// A plain QObject; the scene's QML reaches it as QtHandler. Every QML access goes through its
+// scene bridge. It owns the nodes, lines and panels of the current map, its globals handler and
+// the selection model; the task model belongs to the task list controller.
+//
+// The bodies live in several files by area: aiactionmapwidget.cpp (construction, set-up, styles),
+// ...scene.cpp (build, nodes, lines, values), ...geometry.cpp (geometry, selection, editing),
+// ...commands.cpp (task commands, inspector, pickers, navigation, bars), ...dragdrop.cpp (settings
+// inspectors, drag and drop, library) and ...periphery.cpp (attachments, dashboards, templates,
+// picker lists, styles, menus, cloud, rating).
 class AIActionMapWidget : public QObject
 {
     Q_OBJECT
 public:
     enum XA_MapStyles { XA_MapStyle_Map = 0, XA_MapStyle_WBS = 1, XA_MapStyle_Tree = 2, XA_MapStyle_Dashboard = 3 };
     Q_ENUM(XA_MapStyles)
+    // The action bar buttons whose state the task list controller sets.
+    enum AIActionBarButton {
+        AIActionBarButtonAdd = 0,
+        AIActionBarButtonQuickAdd = 1,
+        AIActionBarButtonDelete = 2,
+        AIActionBarButtonShowCompleted = 3,
+        AIActionBarButtonAuthorize = 4,
+        AIActionBarButtonUIStylePicker = 5
+    };
+    Q_ENUM(AIActionBarButton)
 
     explicit AIActionMapWidget(QObject *parent = nullptr);
     ~AIActionMapWidget() override;
 
-    // ---- start-up ----
+    // ---- construction, scene set-up and the objects the controller keeps ----
     // Publishes the scene's context properties and models on the engine; once, after the map
     // container has loaded.
     void initSceneView(QQmlApplicationEngine *engine, QObject *rootObject);
     void startupFinised();
     bool startupPrepIsRunning() const { return m_startupPrepIsRunning; }
-    void initInspector();
-    void initPickerBarList();
-
     void setPrivateCloudSyncController(XAPrivateCloudSyncController *controller);
     XAPrivateCloudSyncController *privateCloudSyncController() const;
-
     ActionModel *model() const { return m_model; }
     QItemSelectionModel *selectionModel() const { return m_selectionModel; }
     XAGlobalsHandler *globalsHandler() const { return m_globalsHandler; }
+    AICloudLoginInspectorHandler *cloudLoginHandler() const { return m_cloudLoginHandler; }
     QQuickItem *sceneRoot() const;
+    MapSceneBridge *sceneBridge() { return &m_bridge; }
+    void changeDB(QSqlDatabase db);
+    // Runs a question of the dialog bridge; the nested loop may replace the model or rebuild it,
+    // so the row is looked up again by its uid afterwards (index is set to that or invalid).
+    int execDialogKeepingIndex(QModelIndex &index, const QString &title, const QString &informativeText,
+                               const QString &cancelLabel, const QString &confirmLabel);
 
-    // ---- library and calendar models (made by initSceneView) ----
+    // ---- map style, node style and layout metrics ----
+    void setMapStyle(XA_MapStyles style, bool autoLoadPreviewSettings);
+    int mapStyle() const { return m_mapStyle; }
+    void setNodeStyle(int style);
+    void setColorMarkerStyle(int style);
+    void setScaleFactor(double viewScale, bool reload);
+    void setBackgroundColor(QColor color);
+    void setBackgroundColors(QColor first, QColor second);
+    void setBackgroundImage(QString path, bool repeats);
+    Q_INVOKABLE int itemSpacingX();
+    Q_INVOKABLE int itemSpacingY();
+    Q_INVOKABLE int treeItemSpacingX();
+    Q_INVOKABLE void closingWindow();
+    Q_INVOKABLE QString platform();
+
+    // ---- map build, nodes and connections ----
+    bool isBuilding() const { return m_building; }
+    void resetSceneView();
+    QQuickItem *createMapNode(QModelIndex index, QString itemuid, QString projectuid, QString itemType, QString title,
+                              int x, int y);
+    XAGraphicsLineItem *createMapConnection(QLine connection, int lineStyle);
+    // The nodes of the current map in build order (the root first) and its lines.
+    QList<QQuickItem *> nodes() const;
+    QList<XAGraphicsLineItem *> connections() const;
+    QStringList collapsedItemKeys() const { return m_collapsedItemKeys; }
+
+    // ---- node values ----
+    int numberOfPreviewLines() const { return m_numberOfPreviewLines; }
+    void setNumberOfPreviewLines(int lines);
+    int defaultNumberOfPreviewLinesForStyle(XA_MapStyles style);
+    bool showPreviewOnLoadForStyle(XA_MapStyles style);
+
+    // ---- geometry ----
+    QQuickItem *nodeForUID(QString uid);
+    QQuickItem *nodeForIndex(QModelIndex index);
+    QModelIndex indexAt(QPoint pos);
+    QString rootNodeSectionProjectUID();
+    int maxX() const { return m_maxX; }
+    int maxY() const { return m_maxY; }
+
+    // ---- selection and read-only state ----
+    bool isReadOnly() const { return m_readOnly; }
+    QString lastSelectedUID() const { return m_lastSelectedUID; }
+
+    // ---- inspector binding ----
+    void initInspector();
+    void setDuration(QString duration);
+    void setProgress(int progresspercent);
+    void setChecked(AIActionBarButton button, bool checked = true);
+    static QString objectNameForActionBarButton(int button);
+
+    // ---- settings inspectors ----
+    void reloadValuesForCurrentSettingsInspector();
+    bool isLibraryInspectorVisible();
+    void setProjectJoinedAsManager(bool joined);
+
+    // ---- drops: the filter bar's selection as the task list controller reads it ----
+    QDateTime getStartDateForSidebarSelection();
+    QDateTime getEndDateForSidebarSelection();
+    QDateTime getDropDateForSidebarSelection();
+    int getStartDurationForSidebarSelection();
+    int getEndDurationForSidebarSelection();
+    QString getDurationStringForSidebarSelection();
+
+    // ---- library: models, current list, context menus ----
     void setFocusModel(ProjectListModel *model);
     void setProjectModel(ProjectListModel *model);
     void setContextModel(ProjectListModel *model);
@@ -59,48 +162,46 @@ public:
     ProjectListModel *projectModel() const { return m_projectModel; }
     ProjectListModel *contextModel() const { return m_contextModel; }
     XACalendarModel *calendarModel() const { return m_calendarModel; }
-    CalendarBarList *dateBarList() const { return m_dateBarList; }
-    CalendarBarList *durationBarList() const { return m_durationBarList; }
-
-    // ---- the list's filter values, read and written directly by the task list controller ----
-    int sortOrder() const { return m_sortOrder; }
-    void setSortOrder(int order) { m_sortOrder = order; }
-    int aidFilter() const { return m_aidFilter; }
-    void setAIDFilter(int filter) { m_aidFilter = filter; }
+    QString selectedLibraryType();
+    QString selectedLibraryUID();
+    int selectedLibraryTab();
+    int libraryTab() const { return m_libraryTab; }
     QString currentProjectUID() const { return m_currentProjectUID; }
     int currentProjectType() const { return m_currentProjectType; }
     void setCurrentProjectUID(const QString &uid, int loadFlag);
-    int libraryTab() const { return m_libraryTab; }
-
-    // The task list controller's context menus, which the map asks for its menus.
     void setContextMenuProxy(AIActionDockContextMenuProxy *proxy) { m_contextMenuProxy = proxy; }
     void setLibraryContextMenuProxy(AIProjectDockContextMenuProxy *proxy) { m_libraryContextMenuProxy = proxy; }
     AIActionDockContextMenuProxy *contextMenuProxy() const { return m_contextMenuProxy; }
     AIProjectDockContextMenuProxy *libraryContextMenuProxy() const { return m_libraryContextMenuProxy; }
+    QMenu *createContextMenuForIndex(QModelIndex contextMenuTarget);
+    QMenu *createLibraryContextMenuForUID(QString uid);
 
-    // ---- map style ----
-    void setMapStyle(XA_MapStyles style, bool autoLoadPreviewSettings);
-    int mapStyle() const { return m_mapStyle; }
-    void setNumberOfPreviewLines(int lines) { m_numberOfPreviewLines = lines; }
-    int numberOfPreviewLines() const { return m_numberOfPreviewLines; }
+    // ---- bars: the list's filter values, read and written directly by the task list controller ----
+    int sortOrder() const { return m_sortOrder; }
+    void setSortOrder(int order) { m_sortOrder = order; }
+    int aidFilter() const { return m_aidFilter; }
+    void setAIDFilter(int filter) { m_aidFilter = filter; }
+    CalendarBarList *dateBarList() const { return m_dateBarList; }
+    CalendarBarList *durationBarList() const { return m_durationBarList; }
+    void initPickerBarList();
+    void setEnabled(AIActionBarButton button, bool enabled = true);
 
-    // ---- docks ----
-    void setProjectDockVisible(bool visible);
-    void setCalendarDockVisible(bool visible);
-    int getProjectDockWidthFromSettings();
-    int getCalendarDockWidthFromSettings();
-    void loadProjectDockWidth(int width);
-    void loadCalendarDockWidth(int width);
+    // ---- UI styles and docks ----
+    void setUIStyle(int style);
+    void setActionBarUIStyle(int style);
+    void setActionBarUIBackgroundStyle(int style);
+    void setTopBarUIStyle(int style);
+    void setTopBarUIBackgroundStyle(int style);
+    void setFilterBarUIStyle(int style);
+    void setFilterBarUIBackgroundStyle(int style);
+    void setInspectorUIStyle(int style);
+    void setInspectorUIBackgroundStyle(int style);
 
-    void setGlobalEventStoreDisplayEnabled(bool enabled);
-    // Shows the cloud account state in the action bar: 0 valid, -1 none.
-    void loadBarSyncStatus(int status);
-    void hideContextMenu();
-    // Writes a note edit still held in the cache into the current model.
-    void saveCachedUpdate();
-
-    Q_INVOKABLE void closingWindow();
-    Q_INVOKABLE QString platform();
+    // ---- rating and version texts ----
+    QString getShortVersionString();
+    QString getFullVersionString();
+    QString getFullAppName();
+    QString getAppSignatureColorCode();
 
 signals:
     void itemDateChanged();
@@ -194,118 +295,630 @@ signals:
     void scrollDragViewUpdated();
 
 public slots:
+    // ---- the task model, views, database and small queries ----
     void setModel(ActionModel *model, bool restore = false);
-    void updateRibbonAIDFilterIcon();
-    void closeAllPickers(void *except = nullptr, bool includeContextMenu = false);
-    void showStartHerePicker();
-    void hideStartHerePicker();
+    void viewAsList();
+    void viewAsMindMap();
+    void viewAsWBS();
+    void dbConnectionDidChange();
+    void _dbConnectionDidChange();
+    bool isWideDevice();
+    int rootObjectWidth();
+
+    // ---- rebuilding the map ----
+    void reload(bool restore = true);
+    void reloadFromModel(ActionModel *model, bool restore = false);
+    void reloadTaskmap(bool restore);
+    void reloadAndFocusDocument();
+    void layoutChanged();
+    void update(QModelIndex index);
+    void update();
+    void prepareModelChange();
+    void repaint();
+    void _reloadFromModel();
+    void startSearch();
+    void resetSearch();
+    void _requestReload();
+
+    // ---- node values and refresh ----
+    void loadValuesInNode(QQuickItem *node, QString nodetype, QModelIndex index, bool loadInspector = false);
+    void reloadNode(QModelIndex index);
+    void reloadNode(QString uid);
+    void reloadTask(QString uid);
+    void modelDataChanged(QModelIndex topLeft, QModelIndex bottomRight);
+    void reloadRootNode();
+    int reloadContextsForNode(QQuickItem *node, QString uid, QString rowObjectName, QString roleFilter, bool forTask,
+                              bool editable);
+    void applyFontSettingsToNode(QQuickItem *node, bool isSectionHeader, int level);
+
+    // ---- geometry, scrolling and zoom ----
+    void setMapSizeByMax(int maxX, int maxY, bool forceXAdjust = false, bool forceYAdjust = false);
+    void _adjustMapSizeToMax();
+    void mapSizeChanged(int maxXOverride = -1, int maxYOverride = -1);
+    void adjustNodeToWidth(QQuickItem *node, int width = -1);
+    void adjustNodemapToWidth(int width = -1);
+    void adjustNodemapByImplicitHeight();
+    void centerOn(int x, int y);
+    void ensureVisible(QQuickItem *node);
+    void setupFlickableForList();
+    void setupFlickableForMap();
+    void setupFlickableForDashboard();
+    void lockScrollInList();
+    void unlockScrollInList();
+    void scrollBarMoved(int value = 0);
+    void zoomSliderValueChanged(int value);
+    void addPinchAction(int pinchCenterX, int pinchCenterY);
+    void collapseItem(QString uid, QString projectuid);
+    void expandItem(QString uid, QString projectuid);
+
+    // ---- selection, keys and focus ----
+    void changeSelectionByIndex(QString type, QModelIndex index, int modifiers);
+    void selectIndex(QModelIndex index);
+    void selectItem(QQuickItem *node);
+    void selectAll();
+    void deselectAll(QString ignoreUID = QString());
+    void clearSelection();
+    int selectionCount();
+    void selectionWillChange();
+    void syncDisplayWithSelectionModel();
+    QModelIndex currentIndex();
+    QQuickItem *currentItem();
+    QString currentUID();
+    QString currentTitle();
+    void currentListNeedsRecount();
+    void keysUpPressed(bool shiftModifier = false, bool altModifier = false);
+    void keysDownPressed(bool shiftModifier = false, bool altModifier = false);
+    void keysEditPressed();
+    void keysDeletePressed();
+    void keysEscapePressed();
+    void keysSelectAll();
+    void keysExpandPressed();
+    void keysCollapsePressed();
+    void keysToggleCompletedPressed();
+    void keysToggleQuickLook();
+    void regularKeyPressed(QString text);
+    int indexOfNextTaskInNodemap(int index, int breakIndex);
+    int indexOfPrevTaskInNodemap(int index, int breakIndex);
+    void focusItem(QQuickItem *node);
+    void setFocus(Qt::FocusReason reason = Qt::MouseFocusReason);
+    void clearFocus();
+    void focusSearchField();
+    QString searchText();
+    void setSearchText(QString text);
+    void showInputMethod();
+    void hideInputMethod();
+    void hideAccessoryButtons();
+    int itemDoubleClickDefaultBehaviour();
+    void setReadOnly(bool readOnly);
+
+    // ---- in-place editing and text commands ----
+    void edit();
+    void _startEditCurrentItem();
+    void endEdit(bool success);
+    bool makeEditable(QModelIndex index);
+    bool isEditing();
+    void editCurrentProject();
+    void _startEditCurrentProject();
+    void editInspectorTitle();
+    void _editInspectorTitle();
+    void copySelectedText();
+    void cutSelectedText();
+    void pasteText();
+    void selectAllText();
+    void undoText();
+    void redoText();
+    bool hasSelectedText();
+    QString selectedText();
+    bool isUndoTextAvailable();
+    bool isRedoTextAvailable();
+
+    // ---- task commands ----
+    void toggleCompletedForIndex(QModelIndex itemindex);
+    void _toggleCompletedForIndex();
+    void _deleteItem();
+    QStringList _deleteItemAtIndex(QModelIndex itemindex);
+    void delSelectedItem();
+    void _delSelectedItem();
+    void _undeleteItem();
+    void moveAIItemToAIProject(QString rowuid, QString projectuid, QString oldprojectuid = QString());
+    void _moveAIItemToAIProject();
+    void duplicateCurrentItem(bool autoEdit = true);
+    void qmlAddButtonPressed(bool autoEdit = true);
+    void qmlAddTopLevelButtonPressed();
+    void qmlDeleteButtonPressed();
+    void _qmlAddAndEditButtonPressed();
+    void _qmlAddPlainButtonPressed();
+    void _qmlAddTopLevelButtonPressed();
+    void _qmlDeleteButtonPressed();
+    void _qmlShowCompletedToggleButtonPressed();
+    void moveAllCompletedToTrash();
+    void moveAllOverdueToToday();
+    void emptyTrash();
+
+    // ---- task inspector binding ----
     void showTaskInspector();
+    void hideTaskInspector();
+    void toggleTaskInspector();
+    bool isInspectorExpanded();
+    void inspectorStatusChanged(bool display);
+    int onStartupShowTaskInspectorStyle();
+    bool autoshowTaskInspector();
+    bool autohideTaskInspector();
+    void loadInspectorValues();
+    void dataChangedByIndex(QModelIndex index, QString itemType, QString field, QString newValue);
+    void dateChanged(QString field, QString sqldts, bool updateProject);
+    void repeatStringChanged(QString repeatString);
+    void selectionSetFieldToValue(QString field, QVariant value);
+    void selectedItemAIDChanged(int aid);
+    void selectedItemDurationChanged(int minutes);
+    void selectedItemPriorityChanged(int priority);
+    void selectedItemProgressChanged(int progress);
+    void selectedItemProtectionLevelChanged(int level);
+    void setFlaggedForItem(QModelIndex updateIndex, bool flagged);
+    void addProgress(QString uid, int percent, QString results);
+    void cachedCommentChangedByIndex(QModelIndex index, QString newValue);
+    // Writes a note edit still held in the cache into the current model.
+    void saveCachedUpdate();
+    void clearCommentForItem(QString uid);
+    void showCommentInspectorForItem(QString uid);
+    void _showCommentInspectorForItem();
+    void showCommentInspectorForProject(QString uid);
+    void showCommentInspectorForContext(QString uid);
+    void removeContextForTypeFromItem(QString pillUID, QString pillType, QString itemUID);
+    void contextAssignmentChanged(QString uid);
+    void contextAssignmentForCurrentProjectChanged(QString contextType);
+    void projectAssignmentChanged(QString uid);
+    void resetContextModelForSelector(QString selector, QString contextType = QString(), QString filter = QString(),
+                                      bool displayForTask = true);
+    void resetProjectModelForSelector(QString selector, QString filter = QString());
+    void _showContextMenu();
+    void _showLibraryContextMenu();
+
+    // ---- project, context and dashboard settings inspectors ----
+    void reloadValuesForProjectSettingsInspector();
+    void reloadValuesForContextSettingsInspector();
+    void loadRACIForProjectSettings(bool autoInit = false);
+    void removeContextForTypeFromProject(QString pillUID, QString pillType, QString itemUID);
     // The inspector of the selected project or context.
     void showLibraryInspector();
-    // The cloud share pop-over of the current list's project.
-    void showShareOnCloudPicker();
+    void hideLibraryInspector();
+    void toggleLibraryInspector();
+    void projectSettingsInpectorDidHide();
+    void contextSettingsInpectorDidHide();
+    void dashboardSettingsInpectorDidHide();
+    void setNameForProject(QString projectuid, QString name);
+    void setNameForContext(QString contextuid, QString name);
+    void setFlaggedForProject(QString projectuid, bool flagged);
+    void setFlaggedForContext(QString contextuid, bool flagged);
+    void setRunStatusForProject(QString projectuid, int status);
+    void setStatusForProject(QString projectuid, int status);
+    void setStatusForContext(QString contextuid, int contexttype);
+    void setCategoryForProject(QString projectuid, int category);
+    void setViewSettingsForProject(QString projectuid, int colorcode);
+    void setViewSettingsForContext(QString contextuid, int contexttype);
+    void setTypeForContext(QString contextuid, int contexttype);
+    void setTextFieldForContext(QString contextuid, QString field, QString name);
+    void setDefaultsBehaviourForProject(QString projectuid, int category);
+    void setDefaultsTaskPriorityForProject(QString projectuid, int category);
+    void setDefaultsTaskAIDTypeForProject(QString projectuid, int category);
+    void cachedProjectCommentChanged(QString projectuid, QString newValue);
+    void cachedContextCommentChanged(QString contextuid, QString newValue);
+    void clearCommentForProjectOrContext(QString projectUID);
+
+    // ---- date, time and duration pickers ----
+    void calendarPickerSetDate(QString fieldIndex, int dateYear, int dateMonth, int dateDay);
+    void calendarPickerClearDate(QString fieldIndex);
+    void calendarPickerProjectSetDate(QString fieldIndex, int dateYear, int dateMonth, int dateDay);
+    void calendarPickerProjectClearDate(QString fieldIndex);
+    void reviewDatePickerSetDate(int year, int month, int day, int hour, int minutes);
+    void reviewDatePickerTumblerSetDate(int dateIndex, int hourIndex, int minuteIndex);
+    void reviewDatePickerClearDate();
+    void reviewDatePickerGoToToday();
+
+    // ---- dragging tasks on the map ----
+    QQuickItem *nodeAtPos(QPoint pos, bool adjustScrollViewDisplacement, QQuickItem *ignoreNode);
+    QQuickItem *nodeAbovePos(QPoint pos, bool adjustScrollViewDisplacement, QQuickItem *ignoreNode);
+    QQuickItem *nodeBelowPos(QPoint pos, bool adjustScrollViewDisplacement, QQuickItem *ignoreNode);
+    // ActionModel::DroppedOnNodeSegment of a point on a node, -1 for none.
+    int getDropSegmentForNode(QQuickItem *dropTargetNode, int x, int y);
+    void initMapDragSource(QQuickItem *dragNode);
+    void updateMapDropTargetMarker(int x, int y, QQuickItem *dragNode);
+    void removeMapDropTargetMarker();
+    void dropNodeAt(QQuickItem *node, int x, int y);
+    void dragScrollTrigger(QQuickItem *node, int x, int y, QQuickItem *adjustDragNode = nullptr);
+    void initDropTargetMarker(int x, int y, QQuickItem *dragNode = nullptr);
+    void updateDropTargetMarker(int x, int y, QQuickItem *dragNode = nullptr);
+    void removeDropTargetMarker();
+    void dragScrollTreeTrigger();
+    void updateDragNode(int x, int y, QQuickItem *dragNode);
+    void _syncDisplayWithSelectionModel();
+    void reloadAfterDrag();
+    void startQMLDrag();
+    QPoint adjustPointByScrollPosition(QPoint pos);
+
+    // ---- drops onto the map and the filter bar ----
+    void dropItemOnMap(int x, int y, QQuickItem *dragNode, QString itemUID, QString projectUID = QString(),
+                       int modelType = 1);
+    void dropMultiSelectionUIDsOnMap(int x, int y, QString count, QStringList uids, QString projectUID = QString(),
+                                     int modelType = 1);
+    void dropContextOnMap(int x, int y, QString uri);
+    void dropProjectOnMap(int x, int y, QString uri);
+    void dropURLOnMap(int x, int y, QString uri, QString urlname = QString(), QString projectUID = QString(),
+                      int modelType = 1, QString comment = QString());
+    void dropOutlookMailOnMap(int x, int y, QString projectUID = QString(), int modelType = 1);
+    void dropPromisedFileOnMap(int x, int y, QString urlcount, QString contenttype, QString encodedurls,
+                               QString projectUID = QString(), int modelType = 1);
+    void dropXACALOnMap(int x, int y, QString uri, QString urlname, QString projectUID = QString(), int modelType = 1);
+    void dropItemOnSidebar(QDateTime start, QDateTime end, int duration, int durationEnd, QString itemUID,
+                           QString projectUID, bool forceReload = false);
+    void dropItemListOnSidebar(QDateTime start, QDateTime end, int duration, int durationEnd, QStringList itemUIDs,
+                               bool forceReload = false);
+    void dropURLOnSidebar(QDateTime start, QDateTime end, int duration, int durationEnd, QString url, QString urlname,
+                          QString comment = QString());
+    void dropPromisedFileOnSidebar(QDateTime start, QDateTime end, int duration, int durationEnd, QString urlcount,
+                                   QString contenttype, QString encodedurls);
+    void dropXACALOnSidebar(QDateTime start, QDateTime end, int duration, int durationEnd, QString url,
+                            QString urlname, QString comment = QString());
+    void processLastDropEvent();
+
+    // ---- attachments ----
+    void addAttachmentToItem(QString uid);
+    void addAttachmentToCurrentItem();
+    void removeAttachment(QString uid);
+    void _removeAttachment();
+    void openExternalViewerForAttachment(QString uid);
+    void saveAttachment(QString uid);
+    void shareAttachment(QString uid);
+    void saveAllAttachments();
+    void goToAttachmentForItem(QString uid);
+    void openUrl(QString url);
+
+    // ---- library commands ----
+    void addProject(int category = 0, bool createAsSubproject = false);
+    void addContext(bool createAsSubcontext = false);
+    void addFocus();
+    void addProjectSibling();
     // Creates a project titled title below the library node uid ("INTERNAL PROJECTS": the top level;
     // empty: the selected node) and returns its uid, empty on failure.
     QString addSubprojectForProject(QString uid, QString title);
-    void scrollBarMoved();
-
-    // Cloud sync progress and account state in the bars.
-    void privateCloudSyncStarted();
-    void privateCloudSyncCompleted();
-    void reloadCloudSyncStatus();
-
-    // Library commands reached through the library context menu.
-    void editCurrentProject();
-    void addProject();
-    void addProjectFromTemplate();
-    void exportSelectedProject();
-    void addContext();
+    void deleteProject(QString uid);
+    void deleteContext(QString uid);
+    void _deleteProject(QString uid);
+    void _deleteContext(QString uid);
     void deleteSelectedItemFromLibrary();
-
-    // ---- services the main window controller calls; the scene work joins with the map build ----
-    void prepareModelChange();
-    void deselectAll(QString exceptUID);
+    void updateProjectTitle(QString uid, QString title);
+    void updateContextTitle(QString uid, QString title);
+    void focusSelectionChanged(QString uid, bool ignoreAutoHide = false);
+    void projectSelectionChanged(QString uid, bool ignoreAutoHide = false);
+    void contextSelectionChanged(QString uid, bool ignoreAutoHide = false);
     void selectLibraryTab(int tab);
+    void selectedLibraryStartEdit();
+    void endMenuGridEdit(bool success);
+    void reloadLibrary();
+    void reloadProject(QString uid = QString());
+    void reloadContext(QString uid = QString());
+    void reloadFocus(QString uid = QString());
+    void presetProjectSortOrder(int sortorder);
+    void presetContextSortOrder(int sortorder);
+    void presetProjectLoadOptions(bool showPaused, bool showCanceled, bool showCompleted);
+    void setProjectModelInvalidated();
+    void setContextModelInvalidated();
+    void libraryExpandAll();
+    void libraryExpandActive();
+    void libraryCollapseAll();
     void projectTreeExpandAll();
     void projectTreeExpandActive();
     void projectTreeCollapseAll();
     void contextTreeExpandAll();
     void contextTreeCollapseAll();
-    void reloadLibrary();
-    void reloadProject(QString uid);
-    void reloadContext(QString uid);
+    void expandLibrarySection(QString uid);
+    void collapseLibrarySection(QString uid);
+
+    // ---- library counters, appearance and authorisation ----
+    int projectCounterForUID(QString uid);
     void updateProjectCounterForUID(QString uid);
     void updateContextCounterForUID(QString uid);
-    int projectCounterForUID(QString uid);
-    void repaint();
-    void reloadScopeBarAfterChanges(bool projectsChanged, bool contextsChanged);
-    QString rootNodeSectionProjectUID();
-    void reloadRootNode();
-    void reloadValuesForCurrentSettingsInspector();
-    void reloadValuesForProjectSettingsInspector();
-    void reloadValuesForContextSettingsInspector();
+    void updateInboxCounter();
+    void reloadContextCountForContextUIDList(QStringList recountContextsList);
+    void setItemCountForContextUIDChanged(QString contextUID);
+    void setItemCountInListChanged(QString updatedActionItemUID, QString sourceProjectUID);
+    void setLibraryUISize(int size);
+    void setLibraryUIStyle(int style);
+    QString authorizeButtonPressed(QString password);
+    void deauthorizeButtonPressed();
+    int libraryAuthenticationLevel();
+    void setLibraryAuthenticationLevel(int level);
+    void _setLibraryAuthenticationLevel();
+
+    // ---- project dashboard ----
+    void reloadDashboard();
+    QQuickItem *addDashboardPanel(QString key, int top);
+    void addProjectToDashboard(QString uid, int index = 0);
+    void removeProjectFromDashboard(QString uid);
+    void moveDashboardProjectUp(QString uid);
+    void moveDashboardProjectDown(QString uid);
+    bool dashboardContainsProject(QString uid);
+    void setProjectDashboard(QString uid, bool show);
+    void toggleProjectDashboard(int order);
+    void loadProjectDashboardMenuFromSettings();
+
+    // ---- navigation and view filters ----
+    void goToProject(QString uid);
+    void goToContext(QString uid);
+    void goToReviewNextStepsForDate(QString uid);
+    void goToPrevInHistory();
+    void goToNextInHistory();
+    void setPrevHistoryCount(int count);
+    void setNextHistoryCount(int count);
+    QStringList currentViewProjectNameList();
+    QStringList currentViewContextNameList();
+    void filterProjectByNameList(int index);
+    void filterContextByNameList(int index);
+    QString projectFilterUID(int index);
+    QString contextFilterUID(int index);
+    void filterDisplayContentBy(QString selector, QString contextType, QString text, bool displayForTask = true);
+
+    // ---- project templates and export ----
+    void addProjectFromTemplate();
+    void _addProjectFromTemplateOnMobile();
+    void importProjectFromIncludedTemplateRequested(QString templateName);
+    void importProjectFromTemplateFileRequested(QString fileName);
+    void exportSelectedProject();
+    void _exportSelectedProject();
+    void revealTemplateFolder();
+
+    // ---- picker lists and picker closing ----
+    void automatePickerSelectionChanged(int index);
+    void importPickerSelectionChanged(int index, QString label);
+    void sortTasksPickerSelectionChanged(int index);
+    void taskFilterPickerSelectionChanged(int index);
+    void taskStylePickerSelectionChanged(int index);
+    void taskAutomatePickerSelectionChanged(int index);
+    void manageCloudPickerSelectionChanged(int index);
+    void sortProjectsPickerSelectionChanged(int index);
+    void sortContextsPickerSelectionChanged(int index);
+    int focusActionPickerSelectionChanged(int index);
+    int projectsActionPickerSelectionChanged(int index);
+    int contextsActionPickerSelectionChanged(int index);
+    void scopePickerSelectionChanged(int index);
+    void scopeSelectionChanged(int index);
+    void closeAllPickers(void *except = nullptr, bool includeContextMenu = false);
+    bool isAnyPickerVisible(void *except = nullptr);
+    void _clearCommentForItem();
+    void _clearCommentForProjectOrContext();
+
+    // ---- filter bar, scope bar, top bar, ribbon and action bar ----
+    void reloadCalendarBar();
+    void pickerbarSelectionChanged(QString action, int index);
+    void pickerbarCalendarSelectionChanged(QString dts);
+    void setPickerbarSelection(int selection);
+    void setPickerBarSelectionByDate(QDateTime startfilter, QDateTime endfilter);
+    void setPickerBarSelectionByDuration(int durationstartfilter, int durationendfilter);
     void reloadCalendar();
-    void reloadBackstageSettingsForCalendar();
-    void moveAllOverdueToToday();
-    void showHelpOverlay();
-    // The key of the library entry whose list is shown.
-    QString selectedLibraryUID();
-    // The kind of the library tab shown: "P" focus and projects, "C" contexts, empty without a library.
-    QString selectedLibraryType();
-    bool isEditing();
-    bool isUndoTextAvailable();
-    bool isRedoTextAvailable();
-    bool hasSelectedText();
-    void undoText();
-    void redoText();
-    void copySelectedText();
-    void cutSelectedText();
-    void pasteText();
-    void selectAllText();
-    void delSelectedItem();
-    void selectAll();
-    void focusSearchField();
-    void endEdit(bool success);
-    int selectionCount();
-    QString currentUID();
-    QModelIndex currentIndex();
-    void clearSelection();
-    void reloadAndFocusDocument();
-    QObject *nodeForUID(QString uid);
-    void focusItem(QObject *node);
-    void edit();
-    void editInspectorTitle();
-    void reloadNode(QModelIndex index);
-    void selectIndex(QModelIndex index);
-    void loadInspectorValues();
-    void dropURLOnMap(int x, int y, QString uri, QString urlname, QString projectUID, int modelType, QString comment);
+    void initScopeBar();
+    void reloadScopeBarAfterChanges(bool projectsChanged = true, bool contextsChanged = true);
+    void setCurrentScopeFilter(int selector, int index);
+    void setCurrentFilterSelector(int index);
+    int currentFilterSelector();
+    int currentFilterIndex();
+    void initTopBar();
+    void initRibbonUIFromSettings();
+    void setQMLRibbonUIVisible(bool visible = true);
+    void setQMLRibbonUIShowExpanded(bool visible = true);
+    bool qmlRibbonUIVisible();
+    bool qmlRibbonUIExpanded();
+    void qmlPerspectiveButtonPressed(int perspective);
+    int qmlPerspectiveButtonState();
+    void updateQMLPerspectiveButtonState(int perspective = -1);
+    void updateRibbonAIDFilterIcon();
+    void updateRibbonTaskStyleIcon();
+    void qmlExitButtonPressed();
+    void qmlPrintButtonPressed();
+    void qmlQuickAddButtonPressed();
+    void qmlShowCompletedToggleButtonPressed();
+    void _requestFullReload();
+    void qmlShareButtonPressed();
+    void qmlExportAsReportButtonPressed();
+    void qmlSendListByMailButtonPressed();
+    void qmlShareCurrentTaskButtonPressed();
+    void qmlShowOnlineManualButtonPressed();
+    void qmlShowOnlineSupportButtonPressed();
+    void qmlCheckForUpdatesButtonPressed();
+    void qmlShowWelcomeAssistantButtonPressed();
+
+    // ---- UI styles, docks, backgrounds and the calendar integration ----
+    void uiStyleSelectionChanged(int style);
+    void loadBarUIStyle();
+    void loadActionBarUIStyle();
+    void loadTopBarUIStyle();
+    void loadFilterBarUIStyle();
+    void loadActionBarUIBackgroundStyle();
+    void loadTopBarUIBackgroundStyle();
+    void loadFilterBarUIBackgroundStyle();
+    void setProjectDockVisible(bool visible);
+    void setCalendarDockVisible(bool visible);
+    void toggleProjectDockVisible(bool forceVisible = false);
+    void toggleCalendarDockVisible(bool forceVisible = false);
     bool projectDockIsVisible();
     bool calendarDockIsVisible();
-    void setQMLRibbonUIVisible(bool visible);
-    bool qmlRibbonUIVisible();
-    void qmlPerspectiveButtonPressed(int state);
-    int qmlPerspectiveButtonState();
-    void toggleTaskInspector();
-    void presetProjectLoadOptions(bool showPaused, bool showCancelled, bool showCompleted);
-    void presetProjectSortOrder(int sortorder);
-    void presetContextSortOrder(int sortorder);
-    void setLibraryUIStyle(int style);
-    void setLibraryUISize(int size);
+    int getProjectDockWidthFromSettings();
+    int getCalendarDockWidthFromSettings();
+    void loadProjectDockWidth(int width);
+    void loadCalendarDockWidth(int width);
+    void saveProjectDockWidth(int width);
+    void saveCalendarDockWidth(int width);
+    void updateLayoutForProjectDockWidth(int width);
+    void triggerProjectDockAutoHide();
+    void toggleSideBarLeftTriggered();
+    void toggleSideBarRightTriggered();
+    int leftMapInset();
+    void setGlobalEventStoreDisplayEnabled(bool enabled);
+    void showEventInCalendar();
+    void showEventInCalendar(QString itemIdentifier);
+    void reloadBackstageSettingsForCalendar();
+    void showCalendarPreferences();
+
+    // ---- tool tips, context menus, backstage and overlays ----
+    void showHeaderToolTip(int x, int y, QString text);
+    void showBarToolTip(int x, int y, QString text);
+    void showProjectInspectorToolTip(int x, int y, QString text);
+    void showToolTip(QString text, int x, int y);
+    void hideToolTip();
+    void showContextMenu(int x, int y, int nodeX, int nodeY, QModelIndex contextMenuTarget = QModelIndex());
+    void showContextMenu(QPoint pnt, bool actionWheelClicked = false);
+    void showLibraryContextMenu(int x, int y, int nodeX, int nodeY, QString uid);
+    void hideContextMenu();
+    void showBackstage(QString preselect = QString());
+    void showBackstageSettingsPanel(QString preselect);
+    void showPreferences(QString section = QString());
+    void _showPreferences();
+    QString shortCutHelpText();
+    void showHelpOverlay();
+    void hideHelpOverlay();
+    void showStartHerePicker();
+    void hideStartHerePicker();
+    void disableFirstRun();
+    void toggleMyDayPanel();
+    void _toggleMyDayPanel();
+    void viewMyDayPanel();
+    void _viewMyDayPanel();
+    void _goToProject();
+    void _goToContext();
+    void _goToReviewNextStepsForDate();
+
+    // ---- cloud status and sharing pickers ----
+    void privateCloudSyncStarted();
+    void _privateCloudSyncStatusUpdate();
+    void privateCloudSyncStatusUpdated(int pull, int push);
+    void privateCloudSyncCompleted();
+    void reloadCloudSyncStatus();
+    void setCloudStatus(int status);
+    // Shows the cloud account state in the action bar: 0 valid, -1 none.
+    void loadBarSyncStatus(int status);
+    void cloudLoginPickerShowPage(QString page);
+    void cloudPickerResetLogin();
+    void cloudPickerResetLoginWithEmail(QString email, bool activate);
+    void cloudSharePickerShowPage(QString page);
+    // The cloud share pop-over of the current list's project.
+    void showShareOnCloudPicker();
+    void defaultResetAllTablesRequested();
+    void defaultReloadPrivateSyncConnectionRequested(int mergeType);
+    void defaultShowPrivateSyncSettingsRequested();
+    void manageCloudOpenInWebPage(QString email = QString());
+    void manageCloudResetSync();
+
+    // ---- rating request ----
+    bool featureCheckForRateMe();
+    void rateCurrentVersion(int rating);
+    void _rateCurrentVersion();
+    void _replyRatingRequestFinished(QNetworkReply *pReply);
+    void disableRateMeForCurrentVersion();
+    void clearRatingData();
+    void updateRatingData();
+    void _updateRatingData();
+
+public:
+    // ---- invokables of the QML: editing, swipes, attachments, drag payload, pickers, styles ----
+    Q_INVOKABLE void copyTextToClipboard(QString text);
+    Q_INVOKABLE void endSwipeForAllNodes(QQuickItem *except);
+    Q_INVOKABLE void completeItemAtIndex(QModelIndex itemindex, bool autoCompleteSubs = false);
+    Q_INVOKABLE void uncompleteItemAtIndex(QModelIndex itemindex);
+    Q_INVOKABLE void deleteItem(QString uid);
+    Q_INVOKABLE void deleteItemAtIndex(QModelIndex itemindex);
+    Q_INVOKABLE void undeleteItem(QString uid);
+    Q_INVOKABLE void clearSortingForAll();
+    Q_INVOKABLE void clearSortingForCurrentProject();
+    Q_INVOKABLE bool featureCheckInPlacePickerEnabled();
+    Q_INVOKABLE void loadInspectorUIStyle();
+    Q_INVOKABLE void loadInspectorUIBackgroundStyle();
+    Q_INVOKABLE int inspectorUiStyle();
+    Q_INVOKABLE int inspectorUiBackgroundStyle();
+    Q_INVOKABLE int dayPickerMaxDelta();
+    Q_INVOKABLE QStringList dayPickerModel();
+    Q_INVOKABLE QStringList dayPickerModel_Days(int year, int month);
+    Q_INVOKABLE QStringList dayPickerModel_Months();
+    Q_INVOKABLE QStringList dayPickerModel_Years(int yearmin, int yearmax);
+    Q_INVOKABLE bool dayPickerModel_HasAMPM();
+    Q_INVOKABLE QStringList dayPickerModel_Hours();
+    Q_INVOKABLE QStringList dayPickerModel_Minutes();
+    Q_INVOKABLE QStringList dayPickerModel_AMPM();
+    Q_INVOKABLE QStringList durationPickerModel_Days();
+    Q_INVOKABLE QStringList durationPickerModel_Hours();
+    Q_INVOKABLE QStringList durationPickerModel_Minutes();
+    Q_INVOKABLE QString monthHRForCode(int code);
+    Q_INVOKABLE QString weekdayHRForCode(int code);
+    Q_INVOKABLE void prepareMultiSelectionDrag();
+    Q_INVOKABLE void clearMultiSelectionDrag();
+    Q_INVOKABLE QVariantMap multiSelectionDragData();
+    Q_INVOKABLE QStringList multiSelectionDragKeys();
+    Q_INVOKABLE int multiSelectionDragPreferredAction();
+    Q_INVOKABLE int multiSelectionDragSupportedActions();
+    Q_INVOKABLE bool uiFeatureMobileDrag();
+    Q_INVOKABLE QList<QObject *> attachmentModel(QString uid);
+    Q_INVOKABLE QStringList addAttachmentActionPickerList();
+    Q_INVOKABLE int addAttachmentActionPickerSelection(int index, QString addToTaskUID);
+    Q_INVOKABLE QString projectIconPath(QString uid, QString type, QString category, QString flagged, int iconStyle,
+                                        bool multiColorIcons);
+    Q_INVOKABLE QStringList automatePickerList();
+    Q_INVOKABLE int automatePickerSelection();
+    Q_INVOKABLE QStringList importPickerList();
+    Q_INVOKABLE int importPickerSelection();
+    Q_INVOKABLE QStringList sortTasksPickerList();
+    Q_INVOKABLE int sortTasksPickerSelection();
+    Q_INVOKABLE QStringList taskFilterPickerList();
+    Q_INVOKABLE int taskFilterPickerSelection();
+    Q_INVOKABLE QStringList taskStylePickerList();
+    Q_INVOKABLE int taskStylePickerSelection();
+    Q_INVOKABLE QStringList tabBarMenuPickerList();
+    Q_INVOKABLE QStringList taskAutomatePickerList();
+    Q_INVOKABLE int taskAutomatePickerSelection();
+    Q_INVOKABLE QStringList manageCloudPickerList();
+    Q_INVOKABLE int manageCloudPickerSelection();
+    Q_INVOKABLE QStringList sortProjectsPickerList();
+    Q_INVOKABLE int sortProjectsPickerSelection();
+    Q_INVOKABLE QStringList sortContextsPickerList();
+    Q_INVOKABLE int sortContextsPickerSelection();
+    Q_INVOKABLE QStringList focusActionPickerList();
+    Q_INVOKABLE QStringList projectsActionPickerList();
+    Q_INVOKABLE QStringList contextsActionPickerList();
+    Q_INVOKABLE QStringList scopePickerList();
+    Q_INVOKABLE int focusActionPickerListSize();
+    Q_INVOKABLE int projectsActionPickerListSize();
+    Q_INVOKABLE int contextsActionPickerListSize();
+    Q_INVOKABLE int uiStyle();
+    Q_INVOKABLE int actionBarUiStyle();
+    Q_INVOKABLE int actionBarUiBackgroundStyle();
+    Q_INVOKABLE int topBarUiStyle();
+    Q_INVOKABLE int topBarUiBackgroundStyle();
+    Q_INVOKABLE int filterBarUiStyle();
+    Q_INVOKABLE int filterBarUiBackgroundStyle();
+    Q_INVOKABLE QColor addAlphaToColor(QColor color, int alpha);
+    Q_INVOKABLE int uiFeatureRenderStyle();
+    Q_INVOKABLE bool featureCheckForCalendarPreview();
+    Q_INVOKABLE bool featureCheckForPerspectives();
+    Q_INVOKABLE bool featureCheckDebugMode();
+    Q_INVOKABLE int pickerButtonRadius();
+    Q_INVOKABLE bool processRatingForkOnAppStore(int rating);
+    Q_INVOKABLE bool processRatingLinkAppStore();
 
 private:
-    void initRibbonUIFromSettings();
+    // ---- build internals ----
+    void parseTree(const QModelIndex &parent, QQuickItem *parentNode, int level, QPoint parentPoint);
     void applyStoredBackground();
-    QObject *findInScene(const QString &objectName) const;
-    void invokeOnSceneRoot(const char *function);
+    void rememberNode(QQuickItem *node, const QString &uid);
+    QQuickItem *mapContainer();
+    QQuickItem *nodeAt(int position) const;
 
+    // ---- members of the core: scene, models, styles and metrics ----
+    MapSceneBridge m_bridge;
+    MapBuildLookups m_lookups;
     QPointer<QObject> m_rootObject;
     QPointer<QQuickItem> m_sceneRoot;
     QQmlApplicationEngine *m_engine = nullptr;
     XAGlobalsHandler *m_globalsHandler = nullptr;
+    AICloudLoginInspectorHandler *m_cloudLoginHandler = nullptr;
     QPointer<XAPrivateCloudSyncController> m_syncController;
     ActionModel *m_model = nullptr;
-    AIActionDockContextMenuProxy *m_contextMenuProxy = nullptr;
-    AIProjectDockContextMenuProxy *m_libraryContextMenuProxy = nullptr;
     QItemSelectionModel *m_selectionModel = nullptr;
     ProjectListModel *m_focusModel = nullptr;
     ProjectListModel *m_projectModel = nullptr;
@@ -313,22 +926,153 @@ private:
     XACalendarModel *m_calendarModel = nullptr;
     CalendarBarList *m_dateBarList = nullptr;
     CalendarBarList *m_durationBarList = nullptr;
+    AIActionDockContextMenuProxy *m_contextMenuProxy = nullptr;
+    AIProjectDockContextMenuProxy *m_libraryContextMenuProxy = nullptr;
+
+    QString m_nodeComponentURL;
+    QString m_connectionComponentURL;
+    QString m_contextPillComponentURL;
+    QString m_dashboardFrameURL;
+    QString m_dashboardGraphURL;
     int m_mapStyle = XA_MapStyle_WBS;
+    int m_nodeStyle = 0;
+    int m_colorMarkerStyle = 0;
     int m_numberOfPreviewLines = 0;
+    bool m_readOnly = true;
+    double m_viewScale = 1.0;
+    // The UI scale factor as the last build or metrics change read it.
+    double m_scale = 1.0;
+    int m_nodeWidth = 300;
+    int m_nodeHeight = 40;
+    int m_itemSpacingX = 40;
+    int m_itemSpacingY = 20;
+    int m_treeItemSpacingX = 16;
+    int m_listRowSpacing = 4;
+    int m_wbsIndent = 32;
+    int m_wbsRowGap = 20;
+    int m_dashboardPanelWidth = 460;
+    int m_yCursor = 0;
+    int m_xCursor = 0;
+    int m_wbsTopRow = 0;
+    int m_maxX = 0;
+    int m_maxY = 0;
+    bool m_building = false;
     bool m_startupPrepIsRunning = true;
     bool m_runsOnTinyScreen = true;
-    bool m_readOnly = true;
+    int m_backgroundStyle = -1;
+    QColor m_backgroundColor;
+    QColor m_backgroundFirstColor;
+    QColor m_backgroundSecondColor;
+    QString m_backgroundImage;
+    bool m_backgroundRepeat = false;
     QString m_currentProjectUID;
     int m_currentProjectType = 0;
-    int m_sortOrder = 0;
-    int m_aidFilter = 0;
     int m_reviewDateSelection = 6;
     int m_reviewDurationSelection = 2;
-    int m_cloudSyncStatus = -2;
+    QString m_filterBarDateText;
+
+    // ---- the current map: nodes in build order (the root first), lines, panels, collapsed keys ----
+    QVector<QPointer<QQuickItem>> m_nodes;
+    QHash<QString, QPointer<QQuickItem>> m_nodeByUID;
+    QVector<QPointer<XAGraphicsLineItem>> m_connections;
+    QVector<QPointer<QQuickItem>> m_dashboardPanels;
+    QStringList m_collapsedItemKeys;
+
+    // ---- selection ----
+    QString m_lastSelectedUID;
+
+    // ---- task commands: values of the deferred commands ----
+    QString m_pendingDeleteUID;
+    QString m_pendingUndeleteUID;
+    QPersistentModelIndex m_pendingCompletionIndex;
+    QString m_pendingMoveTaskUID;
+    QString m_pendingMoveProjectUID;
+    QString m_pendingMoveOldProjectUID;
+
+    // ---- inspector binding: cached notes, note window, top bar totals ----
+    bool m_cachedCommentPending = false;
+    QPersistentModelIndex m_cachedCommentIndex;
+    QString m_cachedComment;
+    bool m_cachedCollectionCommentPending = false;
+    QString m_cachedCollectionCommentUID;
+    QString m_cachedCollectionComment;
+    QString m_pendingCommentInspectorUID;
+    QString m_pendingClearCommentUID;
+    QString m_projectDuration;
+    int m_projectProgress = 0;
+    bool m_joinedProjectAsManager = true;
+
+    // ---- drag and drop; node pointers die with their map ----
+    QPointer<QQuickItem> m_dragSourceNode;
+    QPointer<QQuickItem> m_dropTargetNode;
+    QPointer<QQuickItem> m_dropAreaDragNode;
+    QPoint m_dragStartPoint;
+    QPoint m_lastDragPoint;
+    int m_multiDragSupportedActions = 0;
+    int m_multiDragPreferredAction = 0;
+    QVariantMap m_multiDragData;
+    QStringList m_multiDragKeys;
+    QDropEvent *m_pendingDropEvent = nullptr;
+    QString m_dropOverrideProject;
+    QDateTime m_dropOverrideReview;
+    int m_dropOverrideDuration = 0;
+    bool m_dropOnTopView = false;
+
+    // ---- attachments, library, authorisation ----
+    QString m_pendingRemoveAttachmentUID;
     int m_libraryTab = 0;
-    bool m_ribbonVisible = true;
-    int m_perspectiveState = 0;
-    int m_projectLoadOptions = 0;
     int m_projectSortOrder = 1;
     int m_contextSortOrder = 6;
+    bool m_showPausedProjects = false;
+    bool m_showCanceledProjects = false;
+    bool m_showCompletedProjects = false;
+    int m_libraryAuthenticationLevel = 0;
+    int m_pendingLibraryAuthenticationLevel = 0;
+    int m_libraryUIStyle = 0;
+    int m_libraryUISize = 1;
+
+    // ---- dashboard ----
+    QStringList m_dashboardTiles;
+    int m_dashboardMapWidth = 460;
+    int m_dashboardTop = 0;
+
+    // ---- navigation and filters ----
+    QString m_pendingGoToProjectUID;
+    QString m_pendingGoToContextUID;
+    QString m_pendingGoToDate;
+    QStringList m_scopeProjectNames;
+    QStringList m_scopeProjectUIDs;
+    QStringList m_scopeContextNames;
+    QStringList m_scopeContextUIDs;
+    int m_currentFilterSelector = -1;
+    int m_currentFilterIndex = 0;
+
+    // ---- bars, ribbon, styles ----
+    int m_sortOrder = 0;
+    int m_aidFilter = 0;
+    bool m_ribbonVisible = true;
+    int m_perspectiveState = 0;
+    int m_uiStyle = 0;
+    int m_actionBarUIStyle = 0;
+    int m_actionBarUIBackgroundStyle = 0;
+    int m_topBarUIStyle = 0;
+    int m_topBarUIBackgroundStyle = 0;
+    int m_filterBarUIStyle = 0;
+    int m_filterBarUIBackgroundStyle = 0;
+    int m_inspectorUIStyle = 0;
+    int m_inspectorUIBackgroundStyle = 0;
+
+    // ---- context menus, preferences ----
+    QPointer<QMenu> m_contextMenu;
+    QPoint m_contextMenuPosition;
+    QString m_pendingPreferencesSection;
+
+    // ---- cloud and rating ----
+    int m_cloudSyncStatus = -2;
+    int m_cloudAnimationFrame = 0;
+    QPointer<QTimer> m_cloudAnimationTimer;
+    int m_pendingRating = 0;
+    QString m_ratingHost;
+    bool m_ratingUsesHTTPS = true;
+    QPointer<QNetworkAccessManager> m_ratingNetwork;
 };

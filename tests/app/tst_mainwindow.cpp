@@ -233,7 +233,7 @@ void TestMainWindow::signalsReachTheirSlots()
           [&] { emit mapView->goToReviewNextStepsForDateRequested("2026-12-24"); },
           [&] { return mapView->currentProjectUID() == "INTERNAL REVIEW NEXT STEPS"; } },
         { "map projectSelectionChanged -> projectSelectionChanged",
-          [&] { emit mapView->projectSelectionChanged("P", "P2"); },
+          [&] { emit mapView->projectSelectionChanged(QStringLiteral("P"), QStringLiteral("P2")); },
           [&] { return list->model()->selectedProjectUID() == "P2"; } },
         { "map itemNeedsReload -> changePropagatorForTasks", [&] { emit mapView->itemNeedsReload("T1"); },
           [&] { return toTask.size() == 1 && toTask.first().first() == "T1"; } },

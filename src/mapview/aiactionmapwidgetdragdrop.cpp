@@ -1,0 +1,737 @@
+// The native side of the settings inspectors, dragging and dropping on the map and the filter bar,
+// the library commands, counters and the authorisation level. Bodies that only log are still to
+// be built.
+
+#include "aiactionmapwidget.h"
+
+#include "logcategories.h"
+#include "projectlistmodel.h"
+
+#include <QDropEvent>
+
+// ---------------------------------------------------------------------------------------------
+// Drag state that the selection and the keys rely on
+
+void AIActionMapWidget::initMapDragSource(QQuickItem *dragNode)
+{
+    qCDebug(lcMap) << "void AIActionMapWidget::initMapDragSource(QQuickItem *dragNode)" << dragNode;
+    m_dragSourceNode = dragNode;
+    m_dropTargetNode = nullptr;
+}
+
+void AIActionMapWidget::removeMapDropTargetMarker()
+{
+    m_bridge.write(m_dropTargetNode, "showDragOverMarker", false);
+    m_dropTargetNode = nullptr;
+    m_lastDragPoint = QPoint();
+    m_dropAreaDragNode = nullptr;
+}
+
+void AIActionMapWidget::removeDropTargetMarker()
+{
+    removeMapDropTargetMarker();
+}
+
+void AIActionMapWidget::clearMultiSelectionDrag()
+{
+    m_multiDragKeys.clear();
+    m_multiDragData.clear();
+}
+
+bool AIActionMapWidget::uiFeatureMobileDrag()
+{
+    return false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Library state kept for the main window controller
+
+QString AIActionMapWidget::addSubprojectForProject(QString uid, QString title)
+{
+    qCDebug(lcMap) << "QString AIActionMapWidget::addSubprojectForProject(QString uid, QString title)" << uid;
+    if (!m_projectModel)
+        return QString();
+    if (uid.isEmpty())
+        uid = m_currentProjectUID;
+    // Views and fixed entries have no children of their own: a project made there goes to the top.
+    const bool topLevel = uid.isEmpty() || uid == QLatin1String("INTERNAL PROJECTS")
+        || uid.startsWith(QLatin1String("INTERNAL")) || uid.startsWith(QLatin1String("GLOBAL"));
+    const QString created = m_projectModel->appendProject(title, topLevel ? QString() : uid);
+    if (!created.isEmpty())
+        reloadProject(QString());
+    return created;
+}
+
+void AIActionMapWidget::selectLibraryTab(int tab)
+{
+    m_libraryTab = tab;
+}
+
+QString AIActionMapWidget::selectedLibraryUID()
+{
+    return m_currentProjectUID;
+}
+
+QString AIActionMapWidget::selectedLibraryType()
+{
+    if (!m_projectModel)
+        return QString();
+    return m_libraryTab == 2 ? QStringLiteral("C") : QStringLiteral("P");
+}
+
+void AIActionMapWidget::presetProjectLoadOptions(bool showPaused, bool showCanceled, bool showCompleted)
+{
+    m_showPausedProjects = showPaused;
+    m_showCanceledProjects = showCanceled;
+    m_showCompletedProjects = showCompleted;
+}
+
+void AIActionMapWidget::presetProjectSortOrder(int sortorder)
+{
+    m_projectSortOrder = sortorder;
+}
+
+void AIActionMapWidget::presetContextSortOrder(int sortorder)
+{
+    m_contextSortOrder = sortorder;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Project, context and dashboard settings inspectors
+
+void AIActionMapWidget::reloadValuesForProjectSettingsInspector()
+{
+    qCDebug(lcMap) << "void AIActionMapWidget::reloadValuesForProjectSettingsInspector()";
+}
+
+void AIActionMapWidget::reloadValuesForContextSettingsInspector()
+{
+    qCDebug(lcMap) << "void AIActionMapWidget::reloadValuesForContextSettingsInspector()";
+}
+
+void AIActionMapWidget::reloadValuesForCurrentSettingsInspector()
+{
+    qCDebug(lcMap) << "void AIActionMapWidget::reloadValuesForCurrentSettingsInspector()";
+}
+
+void AIActionMapWidget::loadRACIForProjectSettings(bool autoInit)
+{
+    qCDebug(lcMap) << "void AIActionMapWidget::loadRACIForProjectSettings(bool autoInit)" << autoInit;
+}
+
+void AIActionMapWidget::removeContextForTypeFromProject(QString pillUID, QString pillType, QString itemUID)
+{
+    qCDebug(lcMap) << "void AIActionMapWidget::removeContextForTypeFromProject(QString pillUID, QString pillType, QString itemUID)"
+                   << pillUID << pillType << itemUID;
+}
+
+void AIActionMapWidget::showLibraryInspector()
+{
+    qCDebug(lcMap) << "void AIActionMapWidget::showLibraryInspector()";
+}
+
+void AIActionMapWidget::hideLibraryInspector()
+{
+    qCDebug(lcMap) << "void AIActionMapWidget::hideLibraryInspector()";
+}
+
+void AIActionMapWidget::toggleLibraryInspector()
+{
+    qCDebug(lcMap) << "void AIActionMapWidget::toggleLibraryInspector()";
+}
+
+bool AIActionMapWidget::isLibraryInspectorVisible()
+{
+    qCDebug(lcMap) << "bool AIActionMapWidget::isLibraryInspectorVisible()";
+    return false;
+}
+
+void AIActionMapWidget::projectSettingsInpectorDidHide()
+{
+    qCDebug(lcMap) << "void AIActionMapWidget::projectSettingsInpectorDidHide()";
+}
+
+void AIActionMapWidget::contextSettingsInpectorDidHide()
+{
+    qCDebug(lcMap) << "void AIActionMapWidget::contextSettingsInpectorDidHide()";
+}
+
+void AIActionMapWidget::dashboardSettingsInpectorDidHide()
+{
+    qCDebug(lcMap) << "void AIActionMapWidget::dashboardSettingsInpectorDidHide()";
+}
+
+void AIActionMapWidget::setNameForProject(QString projectuid, QString name)
+{
+    qCDebug(lcMap) << "void AIActionMapWidget::setNameForProject(QString projectuid, QString name)"
+                   << projectuid << name;
+}
+
+void AIActionMapWidget::setNameForContext(QString contextuid, QString name)
+{
+    qCDebug(lcMap) << "void AIActionMapWidget::setNameForContext(QString contextuid, QString name)"
+                   << contextuid << name;
+}
+
+void AIActionMapWidget::setFlaggedForProject(QString projectuid, bool flagged)
+{
+    qCDebug(lcMap) << "void AIActionMapWidget::setFlaggedForProject(QString projectuid, bool flagged)"
+                   << projectuid << flagged;
+}
+
+void AIActionMapWidget::setFlaggedForContext(QString contextuid, bool flagged)
+{
+    qCDebug(lcMap) << "void AIActionMapWidget::setFlaggedForContext(QString contextuid, bool flagged)"
+                   << contextuid << flagged;
+}
+
+void AIActionMapWidget::setRunStatusForProject(QString projectuid, int status)
+{
+    qCDebug(lcMap) << "void AIActionMapWidget::setRunStatusForProject(QString projectuid, int status)"
+                   << projectuid << status;
+}
+
+void AIActionMapWidget::setStatusForProject(QString projectuid, int status)
+{
+    qCDebug(lcMap) << "void AIActionMapWidget::setStatusForProject(QString projectuid, int status)"
+                   << projectuid << status;
+}
+
+void AIActionMapWidget::setStatusForContext(QString contextuid, int contexttype)
+{
+    qCDebug(lcMap) << "void AIActionMapWidget::setStatusForContext(QString contextuid, int contexttype)"
+                   << contextuid << contexttype;
+}
+
+void AIActionMapWidget::setCategoryForProject(QString projectuid, int category)
+{
+    qCDebug(lcMap) << "void AIActionMapWidget::setCategoryForProject(QString projectuid, int category)"
+                   << projectuid << category;
+}
+
+void AIActionMapWidget::setViewSettingsForProject(QString projectuid, int colorcode)
+{
+    qCDebug(lcMap) << "void AIActionMapWidget::setViewSettingsForProject(QString projectuid, int colorcode)"
+                   << projectuid << colorcode;
+}
+
+void AIActionMapWidget::setViewSettingsForContext(QString contextuid, int contexttype)
+{
+    qCDebug(lcMap) << "void AIActionMapWidget::setViewSettingsForContext(QString contextuid, int contexttype)"
+                   << contextuid << contexttype;
+}
+
+void AIActionMapWidget::setTypeForContext(QString contextuid, int contexttype)
+{
+    qCDebug(lcMap) << "void AIActionMapWidget::setTypeForContext(QString contextuid, int contexttype)"
+                   << contextuid << contexttype;
+}
+
+void AIActionMapWidget::setTextFieldForContext(QString contextuid, QString field, QString name)
+{
+    qCDebug(lcMap) << "void AIActionMapWidget::setTextFieldForContext(QString contextuid, QString field, QString name)"
+                   << contextuid << field << name;
+}
+
+void AIActionMapWidget::setDefaultsBehaviourForProject(QString projectuid, int category)
+{
+    qCDebug(lcMap) << "void AIActionMapWidget::setDefaultsBehaviourForProject(QString projectuid, int category)"
+                   << projectuid << category;
+}
+
+void AIActionMapWidget::setDefaultsTaskPriorityForProject(QString projectuid, int category)
+{
+    qCDebug(lcMap) << "void AIActionMapWidget::setDefaultsTaskPriorityForProject(QString projectuid, int category)"
+                   << projectuid << category;
+}
+
+void AIActionMapWidget::setDefaultsTaskAIDTypeForProject(QString projectuid, int category)
+{
+    qCDebug(lcMap) << "void AIActionMapWidget::setDefaultsTaskAIDTypeForProject(QString projectuid, int category)"
+                   << projectuid << category;
+}
+
+void AIActionMapWidget::cachedProjectCommentChanged(QString projectuid, QString newValue)
+{
+    qCDebug(lcMap) << "void AIActionMapWidget::cachedProjectCommentChanged(QString projectuid, QString newValue)"
+                   << projectuid << newValue;
+}
+
+void AIActionMapWidget::cachedContextCommentChanged(QString contextuid, QString newValue)
+{
+    qCDebug(lcMap) << "void AIActionMapWidget::cachedContextCommentChanged(QString contextuid, QString newValue)"
+                   << contextuid << newValue;
+}
+
+void AIActionMapWidget::clearCommentForProjectOrContext(QString projectUID)
+{
+    qCDebug(lcMap) << "void AIActionMapWidget::clearCommentForProjectOrContext(QString projectUID)" << projectUID;
+}
+
+void AIActionMapWidget::setProjectJoinedAsManager(bool joined)
+{
+    qCDebug(lcMap) << "void AIActionMapWidget::setProjectJoinedAsManager(bool joined)" << joined;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Dragging tasks on the map
+
+QQuickItem *AIActionMapWidget::nodeAbovePos(QPoint pos, bool adjustScrollViewDisplacement, QQuickItem *ignoreNode)
+{
+    qCDebug(lcMap) << "QQuickItem *AIActionMapWidget::nodeAbovePos(QPoint pos, bool adjustScrollViewDisplacement, QQuickItem *ignoreNode)"
+                   << pos << adjustScrollViewDisplacement << ignoreNode;
+    return nullptr;
+}
+
+QQuickItem *AIActionMapWidget::nodeBelowPos(QPoint pos, bool adjustScrollViewDisplacement, QQuickItem *ignoreNode)
+{
+    qCDebug(lcMap) << "QQuickItem *AIActionMapWidget::nodeBelowPos(QPoint pos, bool adjustScrollViewDisplacement, QQuickItem *ignoreNode)"
+                   << pos << adjustScrollViewDisplacement << ignoreNode;
+    return nullptr;
+}
+
+int AIActionMapWidget::getDropSegmentForNode(QQuickItem *dropTargetNode, int x, int y)
+{
+    qCDebug(lcMap) << "int AIActionMapWidget::getDropSegmentForNode(QQuickItem *dropTargetNode, int x, int y)"
+                   << dropTargetNode << x << y;
+    return 0;
+}
+
+void AIActionMapWidget::updateMapDropTargetMarker(int x, int y, QQuickItem *dragNode)
+{
+    qCDebug(lcMap) << "void AIActionMapWidget::updateMapDropTargetMarker(int x, int y, QQuickItem *dragNode)"
+                   << x << y << dragNode;
+}
+
+void AIActionMapWidget::dropNodeAt(QQuickItem *node, int x, int y)
+{
+    qCDebug(lcMap) << "void AIActionMapWidget::dropNodeAt(QQuickItem *node, int x, int y)" << node << x << y;
+}
+
+void AIActionMapWidget::dragScrollTrigger(QQuickItem *node, int x, int y, QQuickItem *adjustDragNode)
+{
+    qCDebug(lcMap) << "void AIActionMapWidget::dragScrollTrigger(QQuickItem *node, int x, int y, QQuickItem *adjustDragNode)"
+                   << node << x << y << adjustDragNode;
+}
+
+void AIActionMapWidget::initDropTargetMarker(int x, int y, QQuickItem *dragNode)
+{
+    qCDebug(lcMap) << "void AIActionMapWidget::initDropTargetMarker(int x, int y, QQuickItem *dragNode)"
+                   << x << y << dragNode;
+}
+
+void AIActionMapWidget::updateDropTargetMarker(int x, int y, QQuickItem *dragNode)
+{
+    qCDebug(lcMap) << "void AIActionMapWidget::updateDropTargetMarker(int x, int y, QQuickItem *dragNode)"
+                   << x << y << dragNode;
+}
+
+void AIActionMapWidget::dragScrollTreeTrigger()
+{
+    qCDebug(lcMap) << "void AIActionMapWidget::dragScrollTreeTrigger()";
+}
+
+void AIActionMapWidget::updateDragNode(int x, int y, QQuickItem *dragNode)
+{
+    qCDebug(lcMap) << "void AIActionMapWidget::updateDragNode(int x, int y, QQuickItem *dragNode)"
+                   << x << y << dragNode;
+}
+
+void AIActionMapWidget::prepareMultiSelectionDrag()
+{
+    qCDebug(lcMap) << "void AIActionMapWidget::prepareMultiSelectionDrag()";
+}
+
+QVariantMap AIActionMapWidget::multiSelectionDragData()
+{
+    qCDebug(lcMap) << "QVariantMap AIActionMapWidget::multiSelectionDragData()";
+    return QVariantMap();
+}
+
+QStringList AIActionMapWidget::multiSelectionDragKeys()
+{
+    qCDebug(lcMap) << "QStringList AIActionMapWidget::multiSelectionDragKeys()";
+    return QStringList();
+}
+
+int AIActionMapWidget::multiSelectionDragPreferredAction()
+{
+    qCDebug(lcMap) << "int AIActionMapWidget::multiSelectionDragPreferredAction()";
+    return 0;
+}
+
+int AIActionMapWidget::multiSelectionDragSupportedActions()
+{
+    qCDebug(lcMap) << "int AIActionMapWidget::multiSelectionDragSupportedActions()";
+    return 0;
+}
+
+void AIActionMapWidget::reloadAfterDrag()
+{
+    qCDebug(lcMap) << "void AIActionMapWidget::reloadAfterDrag()";
+}
+
+void AIActionMapWidget::startQMLDrag()
+{
+    qCDebug(lcMap) << "void AIActionMapWidget::startQMLDrag()";
+}
+
+QPoint AIActionMapWidget::adjustPointByScrollPosition(QPoint pos)
+{
+    qCDebug(lcMap) << "QPoint AIActionMapWidget::adjustPointByScrollPosition(QPoint pos)" << pos;
+    return QPoint();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Drops onto the map and the filter bar
+
+void AIActionMapWidget::dropItemOnMap(int x, int y, QQuickItem *dragNode, QString itemUID, QString projectUID,
+                                      int modelType)
+{
+    qCDebug(lcMap) << "void AIActionMapWidget::dropItemOnMap(int x, int y, QQuickItem *dragNode, QString itemUID, QString projectUID, int modelType)"
+                   << x << y << dragNode << itemUID << projectUID << modelType;
+}
+
+void AIActionMapWidget::dropMultiSelectionUIDsOnMap(int x, int y, QString count, QStringList uids, QString projectUID,
+                                                    int modelType)
+{
+    qCDebug(lcMap) << "void AIActionMapWidget::dropMultiSelectionUIDsOnMap(int x, int y, QString count, QStringList uids, QString projectUID, int modelType)"
+                   << x << y << count << uids << projectUID << modelType;
+}
+
+void AIActionMapWidget::dropContextOnMap(int x, int y, QString uri)
+{
+    qCDebug(lcMap) << "void AIActionMapWidget::dropContextOnMap(int x, int y, QString uri)" << x << y << uri;
+}
+
+void AIActionMapWidget::dropProjectOnMap(int x, int y, QString uri)
+{
+    qCDebug(lcMap) << "void AIActionMapWidget::dropProjectOnMap(int x, int y, QString uri)" << x << y << uri;
+}
+
+void AIActionMapWidget::dropURLOnMap(int x, int y, QString uri, QString urlname, QString projectUID, int modelType,
+                                     QString comment)
+{
+    qCDebug(lcMap) << "void AIActionMapWidget::dropURLOnMap(int x, int y, QString uri, QString urlname, QString projectUID, int modelType, QString comment)"
+                   << x << y << uri << urlname << projectUID << modelType << comment;
+}
+
+void AIActionMapWidget::dropOutlookMailOnMap(int x, int y, QString projectUID, int modelType)
+{
+    qCDebug(lcMap) << "void AIActionMapWidget::dropOutlookMailOnMap(int x, int y, QString projectUID, int modelType)"
+                   << x << y << projectUID << modelType;
+}
+
+void AIActionMapWidget::dropPromisedFileOnMap(int x, int y, QString urlcount, QString contenttype,
+                                              QString encodedurls, QString projectUID, int modelType)
+{
+    qCDebug(lcMap) << "void AIActionMapWidget::dropPromisedFileOnMap(int x, int y, QString urlcount, QString contenttype, QString encodedurls, QString projectUID, int modelType)"
+                   << x << y << urlcount << contenttype << encodedurls << projectUID << modelType;
+}
+
+void AIActionMapWidget::dropXACALOnMap(int x, int y, QString uri, QString urlname, QString projectUID, int modelType)
+{
+    qCDebug(lcMap) << "void AIActionMapWidget::dropXACALOnMap(int x, int y, QString uri, QString urlname, QString projectUID, int modelType)"
+                   << x << y << uri << urlname << projectUID << modelType;
+}
+
+void AIActionMapWidget::dropItemOnSidebar(QDateTime start, QDateTime end, int duration, int durationEnd,
+                                          QString itemUID, QString projectUID, bool forceReload)
+{
+    qCDebug(lcMap) << "void AIActionMapWidget::dropItemOnSidebar(QDateTime start, QDateTime end, int duration, int durationEnd, QString itemUID, QString projectUID, bool forceReload)"
+                   << start << end << duration << durationEnd << itemUID << projectUID << forceReload;
+}
+
+void AIActionMapWidget::dropItemListOnSidebar(QDateTime start, QDateTime end, int duration, int durationEnd,
+                                              QStringList itemUIDs, bool forceReload)
+{
+    qCDebug(lcMap) << "void AIActionMapWidget::dropItemListOnSidebar(QDateTime start, QDateTime end, int duration, int durationEnd, QStringList itemUIDs, bool forceReload)"
+                   << start << end << duration << durationEnd << itemUIDs << forceReload;
+}
+
+void AIActionMapWidget::dropURLOnSidebar(QDateTime start, QDateTime end, int duration, int durationEnd, QString url,
+                                         QString urlname, QString comment)
+{
+    qCDebug(lcMap) << "void AIActionMapWidget::dropURLOnSidebar(QDateTime start, QDateTime end, int duration, int durationEnd, QString url, QString urlname, QString comment)"
+                   << start << end << duration << durationEnd << url << urlname << comment;
+}
+
+void AIActionMapWidget::dropPromisedFileOnSidebar(QDateTime start, QDateTime end, int duration, int durationEnd,
+                                                  QString urlcount, QString contenttype, QString encodedurls)
+{
+    qCDebug(lcMap) << "void AIActionMapWidget::dropPromisedFileOnSidebar(QDateTime start, QDateTime end, int duration, int durationEnd, QString urlcount, QString contenttype, QString encodedurls)"
+                   << start << end << duration << durationEnd << urlcount << contenttype << encodedurls;
+}
+
+void AIActionMapWidget::dropXACALOnSidebar(QDateTime start, QDateTime end, int duration, int durationEnd, QString url,
+                                           QString urlname, QString comment)
+{
+    qCDebug(lcMap) << "void AIActionMapWidget::dropXACALOnSidebar(QDateTime start, QDateTime end, int duration, int durationEnd, QString url, QString urlname, QString comment)"
+                   << start << end << duration << durationEnd << url << urlname << comment;
+}
+
+void AIActionMapWidget::processLastDropEvent()
+{
+    qCDebug(lcMap) << "void AIActionMapWidget::processLastDropEvent()";
+}
+
+// ---------------------------------------------------------------------------------------------
+// Library commands
+
+void AIActionMapWidget::addProject(int category, bool createAsSubproject)
+{
+    qCDebug(lcMap) << "void AIActionMapWidget::addProject(int category, bool createAsSubproject)"
+                   << category << createAsSubproject;
+}
+
+void AIActionMapWidget::addContext(bool createAsSubcontext)
+{
+    qCDebug(lcMap) << "void AIActionMapWidget::addContext(bool createAsSubcontext)" << createAsSubcontext;
+}
+
+void AIActionMapWidget::addFocus()
+{
+    qCDebug(lcMap) << "void AIActionMapWidget::addFocus()";
+}
+
+void AIActionMapWidget::addProjectSibling()
+{
+    qCDebug(lcMap) << "void AIActionMapWidget::addProjectSibling()";
+}
+
+void AIActionMapWidget::deleteProject(QString uid)
+{
+    qCDebug(lcMap) << "void AIActionMapWidget::deleteProject(QString uid)" << uid;
+}
+
+void AIActionMapWidget::deleteContext(QString uid)
+{
+    qCDebug(lcMap) << "void AIActionMapWidget::deleteContext(QString uid)" << uid;
+}
+
+void AIActionMapWidget::_deleteProject(QString uid)
+{
+    qCDebug(lcMap) << "void AIActionMapWidget::_deleteProject(QString uid)" << uid;
+}
+
+void AIActionMapWidget::_deleteContext(QString uid)
+{
+    qCDebug(lcMap) << "void AIActionMapWidget::_deleteContext(QString uid)" << uid;
+}
+
+void AIActionMapWidget::deleteSelectedItemFromLibrary()
+{
+    qCDebug(lcMap) << "void AIActionMapWidget::deleteSelectedItemFromLibrary()";
+}
+
+void AIActionMapWidget::updateProjectTitle(QString uid, QString title)
+{
+    qCDebug(lcMap) << "void AIActionMapWidget::updateProjectTitle(QString uid, QString title)" << uid << title;
+}
+
+void AIActionMapWidget::updateContextTitle(QString uid, QString title)
+{
+    qCDebug(lcMap) << "void AIActionMapWidget::updateContextTitle(QString uid, QString title)" << uid << title;
+}
+
+void AIActionMapWidget::focusSelectionChanged(QString uid, bool ignoreAutoHide)
+{
+    qCDebug(lcMap) << "void AIActionMapWidget::focusSelectionChanged(QString uid, bool ignoreAutoHide)"
+                   << uid << ignoreAutoHide;
+}
+
+void AIActionMapWidget::projectSelectionChanged(QString uid, bool ignoreAutoHide)
+{
+    qCDebug(lcMap) << "void AIActionMapWidget::projectSelectionChanged(QString uid, bool ignoreAutoHide)"
+                   << uid << ignoreAutoHide;
+}
+
+void AIActionMapWidget::contextSelectionChanged(QString uid, bool ignoreAutoHide)
+{
+    qCDebug(lcMap) << "void AIActionMapWidget::contextSelectionChanged(QString uid, bool ignoreAutoHide)"
+                   << uid << ignoreAutoHide;
+}
+
+int AIActionMapWidget::selectedLibraryTab()
+{
+    qCDebug(lcMap) << "int AIActionMapWidget::selectedLibraryTab()";
+    return 0;
+}
+
+void AIActionMapWidget::selectedLibraryStartEdit()
+{
+    qCDebug(lcMap) << "void AIActionMapWidget::selectedLibraryStartEdit()";
+}
+
+void AIActionMapWidget::endMenuGridEdit(bool success)
+{
+    qCDebug(lcMap) << "void AIActionMapWidget::endMenuGridEdit(bool success)" << success;
+}
+
+void AIActionMapWidget::reloadLibrary()
+{
+    qCDebug(lcMap) << "void AIActionMapWidget::reloadLibrary()";
+}
+
+void AIActionMapWidget::reloadProject(QString uid)
+{
+    qCDebug(lcMap) << "void AIActionMapWidget::reloadProject(QString uid)" << uid;
+}
+
+void AIActionMapWidget::reloadContext(QString uid)
+{
+    qCDebug(lcMap) << "void AIActionMapWidget::reloadContext(QString uid)" << uid;
+}
+
+void AIActionMapWidget::reloadFocus(QString uid)
+{
+    qCDebug(lcMap) << "void AIActionMapWidget::reloadFocus(QString uid)" << uid;
+}
+
+void AIActionMapWidget::setProjectModelInvalidated()
+{
+    qCDebug(lcMap) << "void AIActionMapWidget::setProjectModelInvalidated()";
+}
+
+void AIActionMapWidget::setContextModelInvalidated()
+{
+    qCDebug(lcMap) << "void AIActionMapWidget::setContextModelInvalidated()";
+}
+
+void AIActionMapWidget::libraryExpandAll()
+{
+    qCDebug(lcMap) << "void AIActionMapWidget::libraryExpandAll()";
+}
+
+void AIActionMapWidget::libraryExpandActive()
+{
+    qCDebug(lcMap) << "void AIActionMapWidget::libraryExpandActive()";
+}
+
+void AIActionMapWidget::libraryCollapseAll()
+{
+    qCDebug(lcMap) << "void AIActionMapWidget::libraryCollapseAll()";
+}
+
+void AIActionMapWidget::projectTreeExpandAll()
+{
+    qCDebug(lcMap) << "void AIActionMapWidget::projectTreeExpandAll()";
+}
+
+void AIActionMapWidget::projectTreeExpandActive()
+{
+    qCDebug(lcMap) << "void AIActionMapWidget::projectTreeExpandActive()";
+}
+
+void AIActionMapWidget::projectTreeCollapseAll()
+{
+    qCDebug(lcMap) << "void AIActionMapWidget::projectTreeCollapseAll()";
+}
+
+void AIActionMapWidget::contextTreeExpandAll()
+{
+    qCDebug(lcMap) << "void AIActionMapWidget::contextTreeExpandAll()";
+}
+
+void AIActionMapWidget::contextTreeCollapseAll()
+{
+    qCDebug(lcMap) << "void AIActionMapWidget::contextTreeCollapseAll()";
+}
+
+void AIActionMapWidget::expandLibrarySection(QString uid)
+{
+    qCDebug(lcMap) << "void AIActionMapWidget::expandLibrarySection(QString uid)" << uid;
+}
+
+void AIActionMapWidget::collapseLibrarySection(QString uid)
+{
+    qCDebug(lcMap) << "void AIActionMapWidget::collapseLibrarySection(QString uid)" << uid;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Library counters, appearance and authorisation
+
+int AIActionMapWidget::projectCounterForUID(QString uid)
+{
+    qCDebug(lcMap) << "int AIActionMapWidget::projectCounterForUID(QString uid)" << uid;
+    return 0;
+}
+
+void AIActionMapWidget::updateProjectCounterForUID(QString uid)
+{
+    qCDebug(lcMap) << "void AIActionMapWidget::updateProjectCounterForUID(QString uid)" << uid;
+}
+
+void AIActionMapWidget::updateContextCounterForUID(QString uid)
+{
+    qCDebug(lcMap) << "void AIActionMapWidget::updateContextCounterForUID(QString uid)" << uid;
+}
+
+void AIActionMapWidget::updateInboxCounter()
+{
+    qCDebug(lcMap) << "void AIActionMapWidget::updateInboxCounter()";
+}
+
+void AIActionMapWidget::reloadContextCountForContextUIDList(QStringList recountContextsList)
+{
+    qCDebug(lcMap) << "void AIActionMapWidget::reloadContextCountForContextUIDList(QStringList recountContextsList)"
+                   << recountContextsList;
+}
+
+void AIActionMapWidget::setItemCountForContextUIDChanged(QString contextUID)
+{
+    qCDebug(lcMap) << "void AIActionMapWidget::setItemCountForContextUIDChanged(QString contextUID)" << contextUID;
+}
+
+void AIActionMapWidget::setItemCountInListChanged(QString updatedActionItemUID, QString sourceProjectUID)
+{
+    qCDebug(lcMap) << "void AIActionMapWidget::setItemCountInListChanged(QString updatedActionItemUID, QString sourceProjectUID)"
+                   << updatedActionItemUID << sourceProjectUID;
+}
+
+void AIActionMapWidget::setLibraryUISize(int size)
+{
+    qCDebug(lcMap) << "void AIActionMapWidget::setLibraryUISize(int size)" << size;
+}
+
+void AIActionMapWidget::setLibraryUIStyle(int style)
+{
+    qCDebug(lcMap) << "void AIActionMapWidget::setLibraryUIStyle(int style)" << style;
+}
+
+QString AIActionMapWidget::projectIconPath(QString uid, QString type, QString category, QString flagged,
+                                           int iconStyle, bool multiColorIcons)
+{
+    qCDebug(lcMap) << "QString AIActionMapWidget::projectIconPath(QString uid, QString type, QString category, QString flagged, int iconStyle, bool multiColorIcons)"
+                   << uid << type << category << flagged << iconStyle << multiColorIcons;
+    return QString();
+}
+
+QString AIActionMapWidget::authorizeButtonPressed(QString password)
+{
+    // The password is never logged.
+    Q_UNUSED(password)
+    qCDebug(lcMap) << "QString AIActionMapWidget::authorizeButtonPressed(QString password)";
+    return QString();
+}
+
+void AIActionMapWidget::deauthorizeButtonPressed()
+{
+    qCDebug(lcMap) << "void AIActionMapWidget::deauthorizeButtonPressed()";
+}
+
+int AIActionMapWidget::libraryAuthenticationLevel()
+{
+    qCDebug(lcMap) << "int AIActionMapWidget::libraryAuthenticationLevel()";
+    return 0;
+}
+
+void AIActionMapWidget::setLibraryAuthenticationLevel(int level)
+{
+    qCDebug(lcMap) << "void AIActionMapWidget::setLibraryAuthenticationLevel(int level)" << level;
+}
+
+void AIActionMapWidget::_setLibraryAuthenticationLevel()
+{
+    qCDebug(lcMap) << "void AIActionMapWidget::_setLibraryAuthenticationLevel()";
+}

@@ -1,0 +1,1067 @@
+// The map build: rebuild entry points, the scene reset, the placement of the rows in the four
+// styles, the node and line items, and the values of a node and their refresh.
+
+#include "aiactionmapwidget.h"
+
+#include "actionitem.h"
+#include "actionmodel.h"
+#include "logcategories.h"
+#include "progressmodel.h"
+#include "uiscalefactor.h"
+#include "xaglobalshandler.h"
+#include "xadbhelper.h"
+#include "xahelper.h"
+#include "xaplatform.h"
+
+#include <QItemSelectionModel>
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QSettings>
+#include <QSqlDatabase>
+#include <QTimer>
+
+namespace {
+
+const QString kRecentlyCompleted = QStringLiteral("INTERNAL RECENTLY COMPLETED");
+const QString kSectionHeader = QStringLiteral("INTERNAL SECTION HEADER");
+const QString kDashboard = QStringLiteral("INTERNAL PROJECT DASHBOARD");
+
+// Columns of a task row by field name, looked up once.
+struct Columns
+{
+    int name, type, uid, project, priority, start, end, completed, flagged, taskType, comment, review, consulted,
+        deleted, repeat, duration, superUID, protection, progress, repeatSuper, repeatDate;
+    Columns()
+    {
+        auto c = [](const char *field) { return ActionModel::getColumnForFieldName(QLatin1String(field)); };
+        name = c("name");
+        type = c("type");
+        uid = c("uid");
+        project = c("aiprojects_uid");
+        priority = c("priority");
+        start = c("start_dt");
+        end = c("end_dt");
+        completed = c("completed_dt");
+        flagged = c("flagged");
+        taskType = c("task_type");
+        comment = c("comment");
+        review = c("review_dt");
+        consulted = c("consulted");
+        deleted = c("deleted_flag");
+        repeat = c("repeat");
+        duration = c("duration");
+        superUID = c("super_uid");
+        protection = c("protectionlevel");
+        progress = c("progresspercent");
+        repeatSuper = c("repeat_super_uid");
+        repeatDate = c("repeat_dt");
+    }
+};
+
+const Columns &columns()
+{
+    static const Columns c;
+    return c;
+}
+
+// The row behind an index; the node values read it directly instead of one index per field.
+const ActionItem *rowOf(const QModelIndex &index)
+{
+    return index.isValid() ? static_cast<const ActionItem *>(index.internalPointer()) : nullptr;
+}
+
+int intOf(const QVariant &value)
+{
+    bool ok = false;
+    const int number = value.toString().toInt(&ok);
+    return ok ? number : int(value.toDouble());
+}
+
+void logComponentErrors(const QQmlComponent *component, const char *what)
+{
+    if (!component->isError())
+        return;
+    qCDebug(lcMap) << what;
+    for (const QQmlError &error : component->errors())
+        qCDebug(lcMap) << "ERROR: " << error.toString();
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Rebuild entry points
+
+void AIActionMapWidget::reload(bool restore)
+{
+    qCDebug(lcMap) << "void AIActionMapWidget::reload()";
+    hideContextMenu();
+    reloadFromModel(m_model, restore);
+}
+
+void AIActionMapWidget::reloadFromModel(ActionModel *model, bool restore)
+{
+    qCDebug(lcMap) << "void AIActionMapWidget::reloadFromModel(ActionModel *model, bool restore)" << restore
+                   << (model ? model->selectedProjectUID() : QString());
+    if (m_startupPrepIsRunning) {
+        qCDebug(lcMap) << "BAIL _startupPrepIsRunning";
+        return;
+    }
+    if (m_model && m_model->selectedProjectUID() == kDashboard) {
+        reloadDashboard();
+        return;
+    }
+    if (model != m_model) {
+        setModel(model, restore);
+        return;
+    }
+    reloadTaskmap(restore);
+}
+
+void AIActionMapWidget::reloadAndFocusDocument()
+{
+    qCDebug(lcMap) << "void AIActionMapWidget::reload()";
+    hideContextMenu();
+    reloadFromModel(m_model, true);
+    setFocus(Qt::MouseFocusReason);
+    if (QQuickItem *container = mapContainer())
+        m_bridge.call(container, "setFocus");
+}
+
+void AIActionMapWidget::layoutChanged()
+{
+    qCDebug(lcMap) << "void AIActionMapWidget::layoutChanged()";
+    QTimer::singleShot(50, this, [this]() { reload(); });
+}
+
+void AIActionMapWidget::update(QModelIndex index)
+{
+    if (isEditing())
+        return;
+    saveCachedUpdate();
+    if (index.isValid())
+        reloadNode(index);
+    else
+        QTimer::singleShot(100, this, [this]() { reload(); });
+}
+
+void AIActionMapWidget::update()
+{
+    qCDebug(lcMap) << "void AIActionMapWidget::update()";
+}
+
+void AIActionMapWidget::prepareModelChange()
+{
+    qCDebug(lcMap) << "void AIActionMapWidget::prepareModelChange()";
+    hideLibraryInspector();
+    if (m_readOnly)
+        return;
+    saveCachedUpdate();
+    endEdit(true);
+    qCDebug(lcMap) << "void AIActionMapWidget::prepareModelChange() completed.";
+}
+
+void AIActionMapWidget::repaint()
+{
+    qCDebug(lcMap) << "void AIActionMapWidget::repaint()";
+    if (m_sceneRoot && m_sceneRoot->window())
+        m_sceneRoot->window()->update();
+}
+
+void AIActionMapWidget::_reloadFromModel()
+{
+    qCDebug(lcMap) << "void AIActionMapWidget::_reloadFromModel()";
+    if (QQuickItem *background = m_sceneRoot ? m_bridge.findItem(QStringLiteral("mapBackground")) : nullptr)
+        background->update();
+}
+
+void AIActionMapWidget::startSearch()
+{
+    QTimer::singleShot(50, this, &AIActionMapWidget::_requestReload);
+}
+
+void AIActionMapWidget::resetSearch()
+{
+    QTimer::singleShot(50, this, &AIActionMapWidget::_requestReload);
+}
+
+void AIActionMapWidget::_requestReload()
+{
+    emit requestReload();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The build
+
+QQuickItem *AIActionMapWidget::mapContainer()
+{
+    QQuickItem *container = m_bridge.findItem(QStringLiteral("mapContainer"));
+    m_bridge.setNodeContainer(container);
+    return container;
+}
+
+QList<QQuickItem *> AIActionMapWidget::nodes() const
+{
+    QList<QQuickItem *> result;
+    for (const QPointer<QQuickItem> &node : m_nodes)
+        result.append(node.data());
+    return result;
+}
+
+QList<XAGraphicsLineItem *> AIActionMapWidget::connections() const
+{
+    QList<XAGraphicsLineItem *> result;
+    for (const QPointer<XAGraphicsLineItem> &line : m_connections)
+        result.append(line.data());
+    return result;
+}
+
+QQuickItem *AIActionMapWidget::nodeAt(int position) const
+{
+    return position >= 0 && position < m_nodes.size() ? m_nodes.at(position).data() : nullptr;
+}
+
+void AIActionMapWidget::rememberNode(QQuickItem *node, const QString &uid)
+{
+    m_nodes.append(node);
+    // The first node of a uid answers for it, as a walk of the list would.
+    if (!m_nodeByUID.contains(uid))
+        m_nodeByUID.insert(uid, node);
+}
+
+void AIActionMapWidget::resetSceneView()
+{
+    qCDebug(lcMap) << "void AIActionMapWidget::resetSceneView()";
+    for (const QPointer<QQuickItem> &node : qAsConst(m_nodes))
+        delete node.data();
+    m_nodes.clear();
+    m_nodeByUID.clear();
+    for (const QPointer<XAGraphicsLineItem> &line : qAsConst(m_connections))
+        delete line.data();
+    m_connections.clear();
+    for (const QPointer<QQuickItem> &panel : qAsConst(m_dashboardPanels))
+        delete panel.data();
+    m_dashboardPanels.clear();
+    // Drag and drop may still name nodes of the map just deleted.
+    m_dragSourceNode = nullptr;
+    m_dropTargetNode = nullptr;
+    m_dropAreaDragNode = nullptr;
+
+    unlockScrollInList();
+
+    if (QQuickItem *root = m_sceneRoot.data()) {
+        bool project = false;
+        bool context = false;
+        bool dashboard = false;
+        if (m_currentProjectUID == kDashboard) {
+            dashboard = true;
+        } else if (!m_currentProjectUID.startsWith(QLatin1String("GLOBAL"))
+                   && !m_currentProjectUID.startsWith(QLatin1String("INTERNAL"))) {
+            project = m_currentProjectType == 0;
+            context = m_currentProjectType == 1;
+        }
+        m_bridge.call(root, "setProjectSettingsOverlayEnabled", { project });
+        m_bridge.call(root, "setContextSettingsOverlayEnabled", { context });
+        m_bridge.call(root, "setDashboardSettingsOverlayEnabled", { dashboard });
+    }
+    loadProjectDashboardMenuFromSettings();
+    m_bridge.writeNamed(QStringLiteral("mapExtRibbonBar"), "currentMapStyle", m_mapStyle);
+    m_bridge.writeNamed(QStringLiteral("mapExtTopBar"), "currentMapStyle", m_mapStyle);
+    loadBarUIStyle();
+    loadInspectorUIStyle();
+    reloadCloudSyncStatus();
+}
+
+void AIActionMapWidget::reloadTaskmap(bool restore)
+{
+    qCDebug(lcMap) << "void AIActionMapWidget::reloadTaskmap(bool restore)" << restore;
+    QString rememberedUID;
+    bool wasEditing = false;
+    QVariant scrollX;
+    QVariant scrollY;
+    if (restore) {
+        QQuickItem *current = selectionCount() == 1 ? currentItem() : nullptr;
+        if (current) {
+            rememberedUID = m_bridge.read(current, "itemUID").toString();
+            qCDebug(lcMap) << "UID: " << rememberedUID;
+            wasEditing = m_bridge.read(current, "isEditing").toBool();
+        }
+        QObject *scrollView = m_bridge.find(QStringLiteral("mapScrollView"));
+        scrollX = m_bridge.call(scrollView, "mapX");
+        scrollY = m_bridge.call(scrollView, "mapY");
+    } else if (m_selectionModel) {
+        m_selectionModel->clear();
+    }
+
+    resetSceneView();
+    m_dropTargetNode = nullptr;
+
+    if (QQuickItem *container = mapContainer()) {
+        m_bridge.write(container, "swipeActionOngoing_", false);
+        m_bridge.call(container, m_readOnly ? "disableDropMode" : "enableDropMode");
+    }
+    initScopeBar();
+    initTopBar();
+    updateInboxCounter();
+
+    if (QQuickItem *root = m_sceneRoot.data()) {
+        m_bridge.write(root, "isValidDropTarget", true);
+        const QString &shown = m_currentProjectUID;
+        const bool fixedView = (shown.startsWith(QLatin1String("GLOBAL")) && shown != QLatin1String("GLOBAL INBOX"))
+            || (shown.startsWith(QLatin1String("INTERNAL")) && !shown.startsWith(QLatin1String("INTERNAL REVIEW")));
+        if (m_readOnly || fixedView)
+            m_bridge.write(root, "isValidDropTarget", false);
+    }
+
+    const QString key = m_model ? m_model->selectedProjectUID() : QString();
+    if (QObject *left = m_bridge.find(QStringLiteral("mapSideBarLeft"))) {
+        if (key == QLatin1String("INTERNAL REVIEW DURATION")) {
+            m_bridge.write(left, "sideBarButtonType", 1);
+            m_bridge.call(left, "showSideBarLeft", { m_reviewDurationSelection, false });
+            qCDebug(lcMap) << "+ LEFT SIDEBAR ENABLED (DURATION)";
+        } else if (key == QLatin1String("INTERNAL REVIEW NEXT STEPS") || key == QLatin1String("INTERNAL REVIEW SOMEDAY")) {
+            m_bridge.write(left, "sideBarButtonType", 0);
+            if (m_filterBarDateText.length() >= 10) {
+                m_bridge.call(left, "expandSideBarLeft", { false, m_filterBarDateText });
+            } else {
+                if (key == QLatin1String("INTERNAL REVIEW SOMEDAY"))
+                    m_reviewDateSelection = 0;
+                m_bridge.call(left, "showSideBarLeft", { m_reviewDateSelection, true });
+            }
+            qCDebug(lcMap) << "+ LEFT SIDEBAR ENABLED (REVIEW)";
+        } else {
+            m_bridge.call(left, "hideSideBarLeft");
+            qCDebug(lcMap) << "+ LEFT SIDEBAR DISABLED";
+        }
+    } else {
+        qCDebug(lcMap) << "+ LEFT SIDEBAR NOT FOUND";
+    }
+
+    m_building = true;
+    m_maxX = 0;
+    m_maxY = 0;
+    m_scale = uiScaleFactor();
+    const double scale = m_scale;
+    const int rows = m_model ? m_model->rowCount(QModelIndex()) : 0;
+    if (rows > 0) {
+        qCDebug(lcMap) << "CREATING NEW MAP WITH NODES " << rows;
+        m_lookups.begin(m_model);
+        const bool list = m_mapStyle == XA_MapStyle_Tree;
+        int rootX;
+        if (list) {
+            setupFlickableForList();
+            if (m_runsOnTinyScreen) {
+                rootX = int(scale * 4.0 - m_treeItemSpacingX);
+                qCDebug(lcMap) << "_runsOnTinyScreen - rootNodeX" << 0;
+            } else {
+                rootX = int(scale * 12.0 - m_treeItemSpacingX);
+            }
+        } else {
+            setupFlickableForMap();
+            rootX = int(scale * 12.0);
+        }
+        const int rootY = int(scale * 12.0);
+        qCDebug(lcMap) << "effective - rootNodeX" << rootX << "rootNodeY" << rootY;
+
+        QString rootUID = kSectionHeader;
+        QString rootProject = key;
+        QString rootType = QStringLiteral("I");
+        QString rootTitle;
+        switch (m_model->currentLoadflag()) {
+        case ActionModel::LoadByContextUID:
+            rootType = QStringLiteral("C");
+            rootTitle = m_model->getContextNameForContextUID(key);
+            break;
+        case ActionModel::LoadByInternalUID:
+            rootUID = QStringLiteral("puid");
+            rootProject = QStringLiteral("puid");
+            rootTitle = QStringLiteral("ROOT");
+            break;
+        default:
+            rootTitle = m_model->getProjectNameForProjectUID(key, true);
+            break;
+        }
+        QQuickItem *root = createMapNode(QModelIndex(), rootUID, rootProject, rootType, rootTitle, rootX, rootY);
+        if (root) {
+            qCDebug(lcMap) << "ROOT node created.";
+            root->setVisible(!list);
+            m_xCursor = rootX;
+            m_yCursor = rootY;
+            m_wbsTopRow = rootY + m_itemSpacingY + m_nodeHeight;
+            rememberNode(root, rootUID);
+            QPoint parentPoint(0, 0);
+            if (m_mapStyle == XA_MapStyle_Map)
+                parentPoint = QPoint(rootX + m_nodeWidth, rootY + m_nodeHeight / 2);
+            else if (m_mapStyle == XA_MapStyle_WBS)
+                parentPoint = QPoint(rootX + m_nodeWidth / 2, rootY + m_nodeHeight);
+            parseTree(QModelIndex(), root, 0, parentPoint);
+
+            if (m_mapStyle == XA_MapStyle_WBS) {
+                // The root goes over the middle of the columns; its lines keep their far ends.
+                const int half = m_maxX / 2;
+                const int newX = half - m_nodeWidth / 2;
+                const int delta = newX - int(root->x());
+                root->setX(newX);
+                for (const QPointer<XAGraphicsLineItem> &line : qAsConst(m_connections)) {
+                    if (line && int(line->y()) == parentPoint.y()) {
+                        line->setX(half);
+                        line->setWidth(line->width() - delta);
+                    }
+                }
+            }
+        } else {
+            qCDebug(lcMap) << "FAILED TO CREATE ROOT NODE.";
+        }
+        m_lookups.end();
+    }
+    m_building = false;
+    if (m_mapStyle == XA_MapStyle_Map) {
+        m_maxY += m_nodeHeight;
+        m_maxX += m_nodeWidth;
+    }
+    qCDebug(lcMap) << "reloadTaskmap LOAD FINISHED - ADJUSTING SIZE";
+    setMapSizeByMax(m_maxX, m_maxY, true, true);
+
+    if (restore) {
+        qCDebug(lcMap) << "restoring selection.";
+        QQuickItem *node = rememberedUID.isEmpty() ? nullptr : nodeForUID(rememberedUID);
+        if (node) {
+            m_bridge.call(node, "select", { false });
+            const bool header = m_bridge.read(node, "itemType").toString() == QLatin1String("I");
+            emit selectionChanged(header || !m_model ? QModelIndex() : m_model->indexForUID(rememberedUID, QString()));
+        }
+        QObject *scrollView = m_bridge.find(QStringLiteral("mapScrollView"));
+        if (scrollView) {
+            if (m_maxX > m_bridge.read(scrollView, "width").toInt())
+                m_bridge.call(scrollView, "mapSetX", { scrollX });
+            if (m_maxY > m_bridge.read(scrollView, "height").toInt())
+                m_bridge.call(scrollView, "mapSetY", { scrollY });
+        }
+        if (node)
+            ensureVisible(node);
+        setFocus(Qt::MouseFocusReason);
+        if (wasEditing)
+            edit();
+    }
+    syncDisplayWithSelectionModel();
+}
+
+void AIActionMapWidget::parseTree(const QModelIndex &parent, QQuickItem *parentNode, int level, QPoint parentPoint)
+{
+    ActionModel *model = m_model;
+    if (!model)
+        return;
+    qCDebug(lcMap) << "void AIActionMapWidget::parseTree" << parent.row();
+    if (model->rowCount(parent) == 0)
+        return;
+    qCDebug(lcMap) << "+ found rowCount " << model->rowCount(parent) << " on level " << level;
+    const int childLevel = level + 1;
+    const double scale = m_scale;
+    const Columns &col = columns();
+
+    for (int r = 0; r < model->rowCount(parent); ++r) {
+        qCDebug(lcMap) << "+ parsing item " << r;
+        const QModelIndex index = model->index(r, 0, parent);
+        const ActionItem *row = rowOf(index);
+        if (!row)
+            break;
+        const QString title = row->text(col.name);
+        const QString type = row->text(col.type);
+        const QString uid = row->text(col.uid);
+        const QString project = row->text(col.project);
+        const bool hasRows = model->rowCount(index) > 0;
+        const bool collapsed = m_collapsedItemKeys.contains(uid + QLatin1Char(';') + project);
+
+        if (m_mapStyle == XA_MapStyle_Map) {
+            if (uid == kRecentlyCompleted)
+                continue;
+            const int x = childLevel * (m_itemSpacingX + m_nodeWidth);
+            const int y = m_yCursor;
+            QQuickItem *node = createMapNode(index, uid, project, type, title, x, y);
+            if (!node)
+                continue;
+            rememberNode(node, uid);
+            applyFontSettingsToNode(node, !type.isEmpty(), childLevel);
+            if (XAGraphicsLineItem *line
+                = createMapConnection(QLine(parentPoint, QPoint(x, y + m_nodeHeight / 2)), 0))
+                m_connections.append(line);
+            m_maxY = qMax(m_maxY, m_yCursor);
+            m_maxX = qMax(m_maxX, x);
+            if (hasRows) {
+                m_bridge.write(node, "itemHasChildren", true);
+                m_bridge.write(node, "itemIsCollapsed", collapsed);
+                if (!collapsed) {
+                    parseTree(index, node, childLevel, QPoint(x + m_nodeWidth, y + m_nodeHeight / 2));
+                    continue;
+                }
+            }
+            m_yCursor = int(scale * m_itemSpacingY + m_nodeHeight + m_yCursor);
+        } else if (m_mapStyle == XA_MapStyle_WBS) {
+            if (uid == kRecentlyCompleted)
+                continue;
+            int x;
+            if (childLevel == 1) {
+                x = m_xCursor;
+                m_yCursor = int((m_wbsTopRow - m_nodeHeight) * (scale - 1.0) + m_wbsTopRow);
+            } else {
+                x = int(parentNode->x()) + m_wbsIndent;
+            }
+            const int y = m_yCursor;
+            QQuickItem *node = createMapNode(index, uid, project, type, title, x, y);
+            if (!node)
+                continue;
+            rememberNode(node, uid);
+            applyFontSettingsToNode(node, !type.isEmpty(), childLevel);
+            const QLine line = childLevel == 1 ? QLine(parentPoint, QPoint(x + m_nodeWidth / 2, y))
+                                               : QLine(parentPoint, QPoint(x, y + m_nodeHeight / 2));
+            if (XAGraphicsLineItem *item = createMapConnection(line, childLevel == 1 ? 1 : 2))
+                m_connections.append(item);
+            if (x + m_nodeWidth > m_xCursor)
+                m_xCursor = x + m_nodeWidth + m_wbsIndent;
+            m_yCursor = int(m_nodeHeight + scale * m_wbsRowGap + m_yCursor);
+            m_maxY = qMax(m_maxY, m_yCursor);
+            m_maxX = qMax(m_maxX, m_xCursor);
+            if (hasRows) {
+                m_bridge.write(node, "itemHasChildren", true);
+                m_bridge.write(node, "itemIsCollapsed", collapsed);
+                if (!collapsed)
+                    parseTree(index, node, childLevel, QPoint(int(scale * 16.0 + x), y + m_nodeHeight));
+            }
+        } else if (m_mapStyle == XA_MapStyle_Tree) {
+            const int x = int(parentNode->x()) + m_treeItemSpacingX;
+            const int y = m_yCursor;
+            QQuickItem *node = createMapNode(index, uid, project, type, title, x, y);
+            if (!node)
+                continue;
+            rememberNode(node, uid);
+            m_bridge.write(node, "_itemLevel", childLevel);
+            applyFontSettingsToNode(node, !type.isEmpty(), childLevel);
+            const int h = int(node->height());
+            reloadContextsForNode(node, uid, QStringLiteral("contextPillRect"), QStringLiteral("ALL"), true, false);
+            if (x + m_nodeWidth > m_xCursor)
+                m_xCursor = x + m_nodeWidth + m_treeItemSpacingX;
+            m_yCursor += m_listRowSpacing + h;
+            m_maxY = qMax(m_maxY, m_yCursor);
+            m_maxX = qMax(m_maxX, m_xCursor);
+            if (hasRows) {
+                m_bridge.write(node, "itemHasChildren", true);
+                m_bridge.write(node, "itemIsCollapsed", collapsed);
+                if (!collapsed)
+                    parseTree(index, node, childLevel, QPoint(x + m_treeItemSpacingX / 2, y + m_nodeHeight));
+            }
+        } else {
+            QQuickItem *node = createMapNode(index, uid, project, type, title, 1, m_yCursor);
+            if (!node)
+                continue;
+            rememberNode(node, uid);
+            node->setParent(parentNode);
+            node->setParentItem(parentNode);
+            node->setWidth(m_dashboardPanelWidth - scale * 28.0);
+            node->setX(scale);
+            applyFontSettingsToNode(node, !type.isEmpty(), childLevel);
+            const int h = int(node->height());
+            reloadContextsForNode(node, uid, QStringLiteral("contextPillRect"), QStringLiteral("ALL"), true, false);
+            m_yCursor += h + 1;
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Nodes and connections
+
+QQuickItem *AIActionMapWidget::createMapNode(QModelIndex index, QString itemuid, QString projectuid, QString itemType,
+                                             QString title, int x, int y)
+{
+    qCDebug(lcMap) << "QQuickItem *AIActionMapWidget::createMapNode" << x << y << m_numberOfPreviewLines << itemuid
+                   << projectuid << itemType << title;
+    QQmlComponent *component = m_bridge.component(m_nodeComponentURL);
+    if (!component || !m_engine)
+        return nullptr;
+    logComponentErrors(component, "ERRORS LOADING NODE");
+    if (!component->isReady()) {
+        qCDebug(lcMap) << "ERROR CREATING MAP NODE: " << component->errorString();
+        return nullptr;
+    }
+    QQuickItem *container = mapContainer();
+
+    auto *context = new QQmlContext(m_engine->rootContext());
+    context->setContextProperties({
+        { QStringLiteral("xaGlobalsHandler"), QVariant::fromValue<QObject *>(m_globalsHandler) },
+        { QStringLiteral("QtHandler"), QVariant::fromValue<QObject *>(this) },
+        { QStringLiteral("QtWindow"), QVariant::fromValue<QObject *>(m_sceneRoot ? m_sceneRoot->window() : nullptr) },
+        { QStringLiteral("qtLayoutExpanded"), m_numberOfPreviewLines > 0 },
+        { QStringLiteral("qtLayoutDisplayNotePreviewLines"), m_numberOfPreviewLines },
+        { QStringLiteral("qtPlatformID"), XAPlatform::platformID() },
+        { QStringLiteral("qtCurrentProjectType"), m_model ? m_model->currentLoadflag() : 0 },
+        { QStringLiteral("qtItemType"), itemType },
+        { QStringLiteral("qtItemUID"), itemuid },
+        { QStringLiteral("qtItemProjectUID"), projectuid },
+        { QStringLiteral("qtInputDisplayDateSetting"), m_lookups.displayDateSetting() },
+        { QStringLiteral("mapContainer"), QVariant::fromValue<QObject *>(container) },
+    });
+
+    // The values the node is made with are in place before its bindings first run.
+    QObject *object = component->beginCreate(context);
+    auto *node = qobject_cast<QQuickItem *>(object);
+    if (!node) {
+        qCDebug(lcMap) << "ERROR CREATING MAP NODE: " << component->errorString();
+        if (object) {
+            component->completeCreate();
+            delete object;
+        }
+        delete context;
+        return nullptr;
+    }
+    context->setParent(node);
+    qCDebug(lcMap) << "QQuickItem AIActionMapWidget::createMapNode >> Node created. Customizing " << projectuid
+                   << itemType;
+    node->setObjectName(itemuid);
+    m_bridge.write(node, "itemUID", itemuid);
+    m_bridge.write(node, "itemModelIndex", QVariant::fromValue(index));
+    m_bridge.write(node, "isFlatModel", m_model && m_model->isFlatModel());
+    node->setParent(container);
+    node->setParentItem(container);
+    m_bridge.write(node, "pixelScaleFactor", m_scale);
+    component->completeCreate();
+
+    m_bridge.call(node, "setMapStyle", { m_mapStyle });
+    m_bridge.call(node, "setNodeStyle", { m_nodeStyle });
+    m_bridge.call(node, "setColorMarkerStyle", { m_colorMarkerStyle });
+    if (m_mapStyle == XA_MapStyle_Map || m_mapStyle == XA_MapStyle_WBS)
+        m_bridge.call(node, "setCollapsedIndicatorStyle", { 1 });
+    m_bridge.call(node, "setTitle", { title });
+
+    if (m_readOnly) {
+        m_bridge.call(node, "disableEditMode");
+        m_bridge.call(node, "disableDragMode");
+        m_bridge.call(node, "disableDropMode");
+    } else {
+        // Section headers and fixed views cannot be retitled in place.
+        if (!itemType.isEmpty()
+            && (projectuid.startsWith(QLatin1String("GLOBAL")) || projectuid.startsWith(QLatin1String("INTERNAL"))))
+            m_bridge.call(node, "disableEditMode");
+        // Nothing is dropped onto the tasks of the completed list or the trash.
+        if (itemType.isEmpty() && m_currentProjectUID.startsWith(QLatin1String("GLOBAL"))
+            && m_currentProjectUID != QLatin1String("GLOBAL INBOX"))
+            m_bridge.call(node, "disableDropMode");
+    }
+    m_bridge.write(node, "itemIsReadOnly", m_lookups.projectReadOnly(m_model, projectuid));
+    node->setX(x);
+    node->setY(y);
+    m_nodeHeight = int(node->height());
+    m_nodeWidth = int(node->width());
+    loadValuesInNode(node, itemType, index, false);
+    return node;
+}
+
+XAGraphicsLineItem *AIActionMapWidget::createMapConnection(QLine connection, int lineStyle)
+{
+    qCDebug(lcMap) << "XAGraphicsLineItem *AIActionMapWidget::createMapConnection(QLine connection, int lineStyle)"
+                   << connection << lineStyle;
+    QQmlComponent *component = m_bridge.component(m_connectionComponentURL);
+    if (!component || !m_engine)
+        return nullptr;
+    logComponentErrors(component, "ERRORS LOADING CONNECTION");
+    if (!component->isReady()) {
+        qCDebug(lcMap) << "ERROR CREATING MAP CONNECTION: " << component->errorString();
+        return nullptr;
+    }
+    auto *context = new QQmlContext(m_engine->rootContext());
+    QObject *object = component->beginCreate(context);
+    auto *line = qobject_cast<XAGraphicsLineItem *>(object);
+    if (!line) {
+        qCDebug(lcMap) << "ERROR CREATING MAP CONNECTION: " << component->errorString();
+        if (object) {
+            component->completeCreate();
+            delete object;
+        }
+        delete context;
+        return nullptr;
+    }
+    context->setParent(line);
+    if (QQuickItem *container = mapContainer()) {
+        line->setParent(container);
+        line->setParentItem(container);
+    }
+    // Width and height may be negative: the line runs from the first point to the second.
+    line->setX(connection.x1());
+    line->setY(connection.y1());
+    line->setWidth(connection.x2() - connection.x1());
+    line->setHeight(connection.y2() - connection.y1());
+    line->setLineStyle(lineStyle);
+    component->completeCreate();
+    return line;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Node values
+
+void AIActionMapWidget::loadValuesInNode(QQuickItem *node, QString nodetype, QModelIndex index, bool loadInspector)
+{
+    if (!node)
+        return;
+    MapSceneBridge &b = m_bridge;
+    ActionModel *model = m_model;
+    if (loadInspector)
+        b.write(node, "itemIsLoading", true);
+    b.write(node, "itemModelIndex", QVariant::fromValue(index));
+    const Columns &col = columns();
+    const ActionItem *row = rowOf(index);
+
+    if (nodetype == QLatin1String("I")) {
+        const QString uid = row ? row->text(col.uid) : QString();
+        const QString project = row ? row->text(col.project) : (model ? model->selectedProjectUID() : QString());
+        b.write(node, "itemProjectUID", project);
+        QString iconType;
+        QString title;
+        int status = 0;
+        int runstatus = 0;
+        QString category;
+        QString flagged;
+        if (uid == kRecentlyCompleted) {
+            iconType = QStringLiteral("I");
+            title = row ? row->text(col.name) : QString();
+        } else if (model) {
+            const int loadflag = model->currentLoadflag();
+            if (loadflag == ActionModel::LoadByProjectUID || loadflag == ActionModel::LoadBySharedProjectUID)
+                iconType = QStringLiteral("P");
+            else if (loadflag == ActionModel::LoadByContextUID)
+                iconType = QStringLiteral("C");
+            if (iconType == QLatin1String("C")) {
+                title = model->getContextNameForContextUID(project);
+                category = QString::number(model->getContextTypeForContextUID(project));
+            } else {
+                title = m_lookups.projectName(model, project);
+                status = m_lookups.projectStatus(model, project);
+                runstatus = m_lookups.projectRunstatus(model, project);
+                category = m_lookups.projectCategory(model, project);
+                flagged = m_lookups.projectFlagged(model, project);
+            }
+        }
+        const QString icon = XAHelper::qmlIconPathForItem(project, iconType, category, flagged, false, true);
+        b.call(node, "setTitle", { title });
+        b.call(node, "setStatus", { status });
+        b.call(node, "setRunstatus", { runstatus });
+        b.write(node, "itemIconPathSelected", icon);
+    } else if (nodetype.isEmpty() && row) {
+        const QString uid = row->text(col.uid);
+        const QString project = row->text(col.project);
+        const QString comment = row->text(col.comment);
+        const QString review = row->text(col.review);
+        const QString start = row->text(col.start);
+        const QString end = row->text(col.end);
+        const QString completed = row->text(col.completed);
+        const QString repeat = row->text(col.repeat);
+        const QString duration = row->text(col.duration);
+
+        b.write(node, "itemIsReadOnly", m_lookups.projectReadOnly(model, project));
+        b.write(node, "itemUID", uid);
+        b.write(node, "itemCurrentListUID", m_currentProjectUID);
+        b.write(node, "itemTitle", row->text(col.name));
+        b.write(node, "itemCompleted", !completed.isEmpty());
+        b.write(node, "itemDeleted", intOf(row->data(col.deleted)) == 1);
+        b.write(node, "itemSuperUID", row->text(col.superUID));
+        b.write(node, "itemProjectUID", project);
+        b.write(node, "itemProjectName", m_lookups.projectName(model, project));
+        b.write(node, "itemType", row->text(col.type));
+        b.write(node, "itemIsFlagged", intOf(row->data(col.flagged)));
+        b.write(node, "itemPriority", intOf(row->data(col.priority)));
+        b.write(node, "itemAIDType", intOf(row->data(col.taskType)));
+        b.write(node, "itemAttachmentCount", m_lookups.attachmentCount(model, uid));
+        b.write(node, "itemHasNote", !comment.isEmpty());
+        b.write(node, "itemNotePreview", MapBuildLookups::notePreview(comment));
+        b.write(node, "itemNote", comment);
+        b.write(node, "itemBackgroundColor", intOf(row->data(col.consulted)));
+        b.write(node, "itemProgress", intOf(row->data(col.progress)));
+        b.write(node, "itemDuration", XAHelper::readableDurationText(duration, true));
+        b.write(node, "itemDurationInMinutes", intOf(row->data(col.duration)));
+        b.write(node, "itemProjectType", m_lookups.projectCategory(model, project));
+
+        const QDateTime reviewDate = review.isEmpty() ? QDateTime() : XAHelper::sqlStringToDateTime(review);
+        if (reviewDate.isValid()) {
+            const QDate today = ActionModel::currentDateTime().date();
+            b.write(node, "itemReviewDTS", XAHelper::sqlDateToLocaleString(review));
+            b.write(node, "itemReviewSQLDTS", XAHelper::sqlDateToLocalSQLDate(review));
+            b.write(node, "itemReviewDayIndex", 700 + int(today.daysTo(reviewDate.date())));
+            b.write(node, "itemReviewHourIndex", reviewDate.time().hour());
+            b.write(node, "itemReviewMinuteIndex", reviewDate.time().minute());
+            b.write(node, "itemReviewDTSIsOverdue", XAHelper::dateStateForDates(review));
+            b.write(node, "itemReviewYear", reviewDate.date().year());
+            b.write(node, "itemReviewMonth", reviewDate.date().month());
+            b.write(node, "itemReviewDay", reviewDate.date().day());
+            b.write(node, "itemReviewHour", reviewDate.time().hour());
+            b.write(node, "itemReviewMinutes", reviewDate.time().minute());
+        } else {
+            b.write(node, "itemReviewDTS", QString());
+            b.write(node, "itemReviewSQLDTS", QString());
+            b.write(node, "itemReviewDayIndex", 700);
+            b.write(node, "itemReviewHourIndex", 14);
+            b.write(node, "itemReviewMinuteIndex", 7);
+            b.write(node, "itemReviewDTSIsOverdue", 0);
+            b.write(node, "itemReviewYear", 2016);
+            b.write(node, "itemReviewMonth", 1);
+            b.write(node, "itemReviewDay", 1);
+            b.write(node, "itemReviewHour", 9);
+            b.write(node, "itemReviewMinutes", 0);
+        }
+
+        // Start and due dates: months count from 0 here, unlike the review date.
+        const struct
+        {
+            const QString &stored;
+            const char *text, *sql, *year, *month, *day, *overdue;
+        } dates[] = {
+            { start, "itemStartDTS", "itemStartSQLDTS", "itemStartYear", "itemStartMonth", "itemStartDay",
+              "itemStartDTSIsOverdue" },
+            { end, "itemEndDTS", "itemEndSQLDTS", "itemEndYear", "itemEndMonth", "itemEndDay", "itemEndDTSIsOverdue" },
+        };
+        for (const auto &date : dates) {
+            const QDateTime local = date.stored.isEmpty() ? QDateTime() : XAHelper::sqlStringToDateTime(date.stored);
+            b.write(node, date.text, XAHelper::sqlDateToLocaleString(date.stored, false, true));
+            b.write(node, date.sql, date.stored);
+            b.write(node, date.year, local.isValid() ? local.date().year() : 0);
+            b.write(node, date.month, local.isValid() ? local.date().month() - 1 : 0);
+            b.write(node, date.day, local.isValid() ? local.date().day() : 0);
+            b.write(node, date.overdue, XAHelper::dateStateForDates(date.stored));
+        }
+
+        b.write(node, "itemRepeatPattern", repeat);
+        QString repeatText;
+        int repeatIcon = 0;
+        if (!repeat.isEmpty()) {
+            repeatText = XAHelper::repeatPatternText(repeat);
+            repeatIcon = row->text(col.repeatDate).isEmpty() ? 2 : 3;
+        } else if (!row->text(col.repeatSuper).isEmpty()) {
+            repeatText = XAHelper::sqlDateToLocaleString(review);
+            repeatIcon = 1;
+        }
+        b.write(node, "itemRepeatReviewDTS", repeatText);
+        b.write(node, "itemRepeatReviewIcon", repeatIcon);
+        b.write(node, "itemCompletedDTS", XAHelper::sqlDateToLocaleString(completed));
+        b.write(node, "itemCreatedDTS", XAHelper::sqlDateToLocaleString(m_lookups.createdDTS(model, uid)));
+
+        if (loadInspector) {
+            const int level = intOf(row->data(col.protection));
+            b.write(node, "protectionLevel", level);
+            b.write(node, "protectionLevelHR",
+                    QStringLiteral("L%1: %2").arg(level).arg(XAHelper::displayNameForProtectionLevel(level)));
+            const struct
+            {
+                const char *row, *role, *count;
+            } pillRows[] = {
+                { "extInspectorContextPillRect", "", "contextPillCount" },
+                { "extInspectorRACI_R_PillRect", "R", "raci_R_PillCount" },
+                { "extInspectorRACI_A_PillRect", "A", "raci_A_PillCount" },
+                { "extInspectorRACI_C_PillRect", "C", "raci_C_PillCount" },
+                { "extInspectorRACI_I_PillRect", "I", "raci_I_PillCount" },
+            };
+            for (const auto &pills : pillRows) {
+                const int count = reloadContextsForNode(node, uid, QLatin1String(pills.row), QLatin1String(pills.role),
+                                                        true, true);
+                b.write(node, pills.count, count);
+            }
+            auto *progress = new ProgressModel(
+                QSqlDatabase::database(QString::fromLatin1(XADBHelper::masterConnectionName())), uid, nullptr);
+            b.write(node, "progressHistoryModel", QVariant::fromValue<QObject *>(progress));
+        } else {
+            const int count = reloadContextsForNode(node, uid, QStringLiteral("contextPillRect"), QStringLiteral("ALL"),
+                                                    true, false);
+            b.write(node, "contextPillCount", count);
+        }
+    }
+    if (loadInspector) {
+        b.call(node, "initUIFromValues");
+        b.write(node, "itemIsLoading", false);
+    }
+}
+
+void AIActionMapWidget::reloadNode(QModelIndex index)
+{
+    saveCachedUpdate();
+    if (m_nodes.isEmpty() || !index.isValid())
+        return;
+    index = index.sibling(index.row(), 0);
+    const QString uid = index.sibling(index.row(), 2).data().toString();
+    emit itemNeedsReload(uid);
+    if (m_model && m_model->selectedProjectUID() == kDashboard) {
+        for (const QPointer<QQuickItem> &node : qAsConst(m_nodes)) {
+            if (!node || m_bridge.read(node, "itemUID").toString() != uid)
+                continue;
+            loadValuesInNode(node, m_bridge.read(node, "itemType").toString(), index, false);
+            if (m_bridge.read(node, "isSelected").toBool())
+                loadInspectorValues();
+        }
+        return;
+    }
+    QQuickItem *node = nodeForUID(uid);
+    if (!node) {
+        QTimer::singleShot(50, this, [this]() { reload(); });
+        return;
+    }
+    const qreal before = node->height();
+    loadValuesInNode(node, m_bridge.read(node, "itemType").toString(), index, false);
+    m_bridge.call(node, "setMapStyle", { m_mapStyle });
+    const qreal after = node->height();
+    if (m_bridge.read(node, "isSelected").toBool())
+        loadInspectorValues();
+    adjustNodeToWidth(node, -1);
+    if (!qFuzzyCompare(before, after))
+        QTimer::singleShot(1, this, &AIActionMapWidget::adjustNodemapByImplicitHeight);
+}
+
+void AIActionMapWidget::reloadNode(QString uid)
+{
+    if (!m_model)
+        return;
+    const QModelIndex index = m_model->indexForUID(uid, QString());
+    if (index.isValid())
+        reloadNode(index);
+}
+
+void AIActionMapWidget::reloadTask(QString uid)
+{
+    if (!m_model)
+        return;
+    const QModelIndex index = m_model->indexForUID(uid, QString());
+    if (index.isValid())
+        m_model->reloadItemAtIndex(index);
+}
+
+void AIActionMapWidget::modelDataChanged(QModelIndex topLeft, QModelIndex bottomRight)
+{
+    hideContextMenu();
+    if (topLeft.parent() == bottomRight.parent() && topLeft.row() == bottomRight.row())
+        reloadNode(topLeft);
+    else
+        QTimer::singleShot(50, this, [this]() { reload(); });
+}
+
+void AIActionMapWidget::reloadRootNode()
+{
+    if (m_nodes.isEmpty() || !m_model || m_model->currentLoadflag() != ActionModel::LoadByProjectUID)
+        return;
+    QQuickItem *root = nodeAt(0);
+    const QString project = m_model->selectedProjectUID();
+    m_bridge.call(root, "setTitle", { m_model->getProjectNameForProjectUID(project, true) });
+    m_bridge.call(root, "setStatus", { m_model->getProjectStatusForProjectUID(project) });
+    m_bridge.call(root, "setRunstatus", { m_model->getProjectRunstatusForProjectUID(project) });
+}
+
+int AIActionMapWidget::reloadContextsForNode(QQuickItem *node, QString uid, QString rowObjectName, QString roleFilter,
+                                             bool forTask, bool editable)
+{
+    auto *row = qobject_cast<QQuickItem *>(m_bridge.findBelow(node, rowObjectName));
+    if (!row || !m_engine)
+        return 0;
+    for (QQuickItem *pill : row->childItems()) {
+        m_bridge.call(pill, "remove");
+        pill->deleteLater();
+    }
+    // The previous pills' context goes after them.
+    for (QQmlContext *old : row->findChildren<QQmlContext *>(QString(), Qt::FindDirectChildrenOnly))
+        old->deleteLater();
+
+    const QList<QStringList> entries = forTask ? m_lookups.taskContexts(m_model, uid, roleFilter)
+                                               : (m_model ? m_model->getContextRACIUIDListForProjectUID(uid, roleFilter)
+                                                          : QList<QStringList>());
+    if (entries.isEmpty())
+        return 0;
+    QQmlComponent *component = m_bridge.component(m_contextPillComponentURL);
+    if (!component)
+        return 0;
+    if (!component->isReady()) {
+        logComponentErrors(component, "ERRORS LOADING NODE");
+        return 0;
+    }
+    auto *context = new QQmlContext(m_engine->rootContext(), row);
+    context->setContextProperty(QStringLiteral("xaGlobalsHandler"), m_globalsHandler);
+    int count = 0;
+    for (const QStringList &entry : entries) {
+        QObject *object = component->beginCreate(context);
+        auto *pill = qobject_cast<QQuickItem *>(object);
+        if (!pill) {
+            if (object) {
+                component->completeCreate();
+                delete object;
+            }
+            continue;
+        }
+        pill->setObjectName(entry.value(0));
+        pill->setParent(row);
+        pill->setParentItem(row);
+        m_bridge.write(pill, "pixelScaleFactor", m_scale);
+        m_bridge.write(pill, "pillUID", entry.value(0));
+        m_bridge.write(pill, "pillType", entry.value(1));
+        m_bridge.write(pill, "pillSubject", entry.value(2));
+        m_bridge.write(pill, "displayForItemUID", forTask);
+        m_bridge.write(pill, "itemUID", uid);
+        m_bridge.write(pill, "pillActionEdit", editable);
+        component->completeCreate();
+        ++count;
+    }
+    return count;
+}
+
+void AIActionMapWidget::applyFontSettingsToNode(QQuickItem *node, bool isSectionHeader, int level)
+{
+    const int kind = isSectionHeader ? 0 : level == 1 ? 1 : level == 2 ? 2 : 3;
+    m_bridge.call(node, "setNodeLabelFont", { m_lookups.titleFont(kind) });
+    m_bridge.call(node, "setNodePreviewFont", { m_lookups.notesFont() });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Note preview lines per map style
+
+void AIActionMapWidget::setNumberOfPreviewLines(int lines)
+{
+    m_numberOfPreviewLines = lines;
+    updateRibbonTaskStyleIcon();
+}
+
+namespace {
+struct PreviewKeys
+{
+    const char *lines;
+    const char *onLoad;
+    const char *last;
+    int onLoadDefault;
+    int lastDefault;
+};
+
+const PreviewKeys *previewKeysFor(int style)
+{
+    static const PreviewKeys keys[] = {
+        { "displayLRDiagramNumberOfPreviewLinesSelection", "displayLRDiagramShowPreviewOnLoad",
+          "displayLRDiagramShowPreviewLastSelection", 0, 0 },
+        { "displayWBSNumberOfPreviewLinesSelection", "displayWBSShowPreviewOnLoad", "displayWBSShowPreviewLastSelection",
+          1, 1 },
+        { "displayTaskNumberOfPreviewLinesSelection", "displayTaskShowPreviewOnLoad",
+          "displayTaskShowPreviewLastSelection", 1, 1 },
+    };
+    return style >= 0 && style <= 2 ? &keys[style] : nullptr;
+}
+}
+
+int AIActionMapWidget::defaultNumberOfPreviewLinesForStyle(XA_MapStyles style)
+{
+    const PreviewKeys *keys = previewKeysFor(style);
+    if (!keys)
+        return 1;
+    return QSettings().value(QLatin1String(keys->lines), 1).toInt() + 1;
+}
+
+bool AIActionMapWidget::showPreviewOnLoadForStyle(XA_MapStyles style)
+{
+    const PreviewKeys *keys = previewKeysFor(style);
+    if (!keys)
+        return false;
+    QSettings settings;
+    const int onLoad = settings.value(QLatin1String(keys->onLoad), keys->onLoadDefault).toInt();
+    if (onLoad == 1)
+        return true;
+    if (onLoad == 2)
+        return settings.value(QLatin1String(keys->last), keys->lastDefault).toInt() == 1;
+    return false;
+}

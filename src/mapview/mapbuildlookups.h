@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QFont>
+#include <QHash>
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+class ActionModel;
+
+// What the values of a node need beyond the model's own row (project names and states, attachment
+// counts, context assignments, creation dates) and the display settings. During a map build they
+// are read for the whole model with a few statements instead of several per node; outside a build
+// every question goes to the model afresh, so a single node refresh sees the current data.
+class MapBuildLookups
+{
+public:
+    // Reads everything the model's rows will ask for; lasts until end().
+    void begin(ActionModel *model);
+    void end();
+    bool active() const { return m_active; }
+
+    QString projectName(ActionModel *model, const QString &projectUID);
+    QString projectCategory(ActionModel *model, const QString &projectUID);
+    bool projectReadOnly(ActionModel *model, const QString &projectUID);
+    int projectStatus(ActionModel *model, const QString &projectUID);
+    int projectRunstatus(ActionModel *model, const QString &projectUID);
+    QString projectFlagged(ActionModel *model, const QString &projectUID);
+    int attachmentCount(ActionModel *model, const QString &taskUID);
+    QString createdDTS(ActionModel *model, const QString &taskUID);
+    // [context uid, role, subject] of a task's assignments, as ActionModel answers them.
+    QList<QStringList> taskContexts(ActionModel *model, const QString &taskUID, const QString &roleFilter);
+
+    // Settings that every node of one build shares.
+    QFont titleFont(int kind);   // 0 section header, 1 top level, 2 task group, 3 single task
+    QFont notesFont();
+    QVariant displayDateSetting();
+    double scale();
+
+    // The plain text of a note as its preview shows it; remembered for the life of the process.
+    static QString notePreview(const QString &comment);
+
+private:
+    void loadProjects(ActionModel *model);
+    void loadTasks(ActionModel *model);
+
+    bool m_active = false;
+    QPointer<ActionModel> m_model;
+    struct Project
+    {
+        QString name;
+        QString category;
+        QString flagged;
+        int status = 0;
+        int runstatus = 0;
+        bool readOnly = false;
+    };
+    QHash<QString, Project> m_projects;
+    QHash<QString, QString> m_viewNames;
+    QHash<QString, QString> m_viewCategories;
+    QHash<QString, int> m_attachments;
+    QHash<QString, QString> m_created;
+    QHash<QString, QList<QStringList>> m_contexts;
+    bool m_settingsRead = false;
+    QFont m_titleFonts[4];
+    QFont m_notesFont;
+    QVariant m_displayDate;
+    double m_scale = 1.0;
+};

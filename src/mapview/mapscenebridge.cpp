@@ -1,0 +1,204 @@
+#include "mapscenebridge.h"
+
+#include <QMetaMethod>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QVarLengthArray>
+
+MapSceneBridge::~MapSceneBridge() = default;
+
+void MapSceneBridge::setScene(QObject *rootObject, QQuickItem *sceneRoot)
+{
+    m_rootObject = rootObject;
+    m_sceneRoot = sceneRoot;
+    m_nodeContainer = nullptr;
+    m_found.clear();
+}
+
+QObject *MapSceneBridge::find(const QString &objectName)
+{
+    const auto it = m_found.constFind(objectName);
+    if (it != m_found.constEnd() && *it)
+        return it->data();
+    QObject *root = m_sceneRoot ? static_cast<QObject *>(m_sceneRoot.data()) : m_rootObject.data();
+    QObject *found = search(root, objectName, true);
+    // Only hits are remembered: an item may be loaded later (inspectors, pop-overs).
+    if (found)
+        m_found.insert(objectName, found);
+    return found;
+}
+
+QObject *MapSceneBridge::findInRoot(const QString &objectName)
+{
+    return search(m_rootObject.data(), objectName, true);
+}
+
+QObject *MapSceneBridge::findBelow(QObject *root, const QString &objectName)
+{
+    return search(root, objectName, false);
+}
+
+QObject *MapSceneBridge::search(QObject *root, const QString &objectName, bool skipNodes)
+{
+    if (!root)
+        return nullptr;
+    ++m_counters.searches;
+    // Breadth first over both trees: items hang below their visual parent, which need not be
+    // their QObject parent, and a window's items below its content item.
+    QVarLengthArray<QObject *, 64> pending;
+    pending.append(root);
+    for (int i = 0; i < pending.size(); ++i) {
+        QObject *object = pending.at(i);
+        if (object != root && object->objectName() == objectName)
+            return object;
+        if (skipNodes && object == m_nodeContainer.data())
+            continue;
+        for (QObject *child : object->children())
+            pending.append(child);
+        if (auto *item = qobject_cast<QQuickItem *>(object)) {
+            for (QQuickItem *child : item->childItems()) {
+                if (child->parent() != object)
+                    pending.append(child);
+            }
+        } else if (auto *window = qobject_cast<QQuickWindow *>(object)) {
+            if (window->contentItem() && window->contentItem()->parent() != object)
+                pending.append(window->contentItem());
+        }
+    }
+    return nullptr;
+}
+
+QVariant MapSceneBridge::read(const QObject *target, const char *property)
+{
+    if (!target)
+        return QVariant();
+    const QMetaObject *meta = target->metaObject();
+    const int index = meta->indexOfProperty(property);
+    if (index < 0)
+        return QVariant();
+    ++m_counters.reads;
+    return meta->property(index).read(target);
+}
+
+bool MapSceneBridge::write(QObject *target, const char *property, const QVariant &value)
+{
+    if (!target)
+        return false;
+    const QMetaObject *meta = target->metaObject();
+    const int index = meta->indexOfProperty(property);
+    // An undeclared name would become a dynamic property nobody reads.
+    if (index < 0)
+        return false;
+    ++m_counters.writes;
+    return meta->property(index).write(target, value);
+}
+
+int MapSceneBridge::methodIndex(const QObject *target, const char *function, int argumentCount) const
+{
+    const QMetaObject *meta = target->metaObject();
+    // QML functions take QVariant arguments: the exact signature finds them at once.
+    QByteArray signature(function);
+    signature += '(';
+    for (int i = 0; i < argumentCount; ++i)
+        signature += i == 0 ? "QVariant" : ",QVariant";
+    signature += ')';
+    const int index = meta->indexOfMethod(signature.constData());
+    if (index >= 0)
+        return index;
+    // Native doubles declare typed parameters; the most derived method of that name and arity.
+    for (int i = meta->methodCount() - 1; i >= 0; --i) {
+        const QMetaMethod method = meta->method(i);
+        if (method.parameterCount() == argumentCount && method.name() == function)
+            return i;
+    }
+    return -1;
+}
+
+bool MapSceneBridge::has(const QObject *target, const char *function, int argumentCount) const
+{
+    return target && methodIndex(target, function, argumentCount) >= 0;
+}
+
+QVariant MapSceneBridge::call(QObject *target, const char *function, const QVariantList &arguments)
+{
+    if (!target || arguments.size() > 10)
+        return QVariant();
+    const int index = methodIndex(target, function, arguments.size());
+    if (index < 0) {
+        ++m_counters.missingCalls;
+        return QVariant();
+    }
+    ++m_counters.calls;
+    const QMetaMethod method = target->metaObject()->method(index);
+
+    QVariant converted[10];
+    QGenericArgument argument[10];
+    for (int i = 0; i < arguments.size(); ++i) {
+        const int type = method.parameterType(i);
+        if (type == QMetaType::QVariant) {
+            argument[i] = QGenericArgument("QVariant", &arguments.at(i));
+            continue;
+        }
+        converted[i] = arguments.at(i);
+        if (!converted[i].convert(type))
+            return QVariant();
+        argument[i] = QGenericArgument(QMetaType::typeName(type), converted[i].constData());
+    }
+
+    QVariant result;
+    const int returnType = method.returnType();
+    QGenericReturnArgument returned;
+    if (returnType == QMetaType::QVariant) {
+        returned = QGenericReturnArgument("QVariant", &result);
+    } else if (returnType != QMetaType::Void && returnType != QMetaType::UnknownType) {
+        result = QVariant(returnType, nullptr);
+        returned = QGenericReturnArgument(QMetaType::typeName(returnType), result.data());
+    }
+    if (!method.invoke(target, Qt::DirectConnection, returned, argument[0], argument[1], argument[2], argument[3],
+                       argument[4], argument[5], argument[6], argument[7], argument[8], argument[9]))
+        return QVariant();
+    return result;
+}
+
+QVariant MapSceneBridge::readNamed(const QString &objectName, const char *property)
+{
+    return read(find(objectName), property);
+}
+
+bool MapSceneBridge::writeNamed(const QString &objectName, const char *property, const QVariant &value)
+{
+    return write(find(objectName), property, value);
+}
+
+QVariant MapSceneBridge::callNamed(const QString &objectName, const char *function, const QVariantList &arguments)
+{
+    return call(find(objectName), function, arguments);
+}
+
+void MapSceneBridge::setEngine(QQmlEngine *engine)
+{
+    if (engine == m_engine.data())
+        return;
+    // Components belong to their engine.
+    m_components.clear();
+    m_engine = engine;
+}
+
+QQmlEngine *MapSceneBridge::engine() const
+{
+    return m_engine.data();
+}
+
+QQmlComponent *MapSceneBridge::component(const QString &url)
+{
+    const auto it = m_components.constFind(url);
+    if (it != m_components.constEnd() && *it)
+        return it->data();
+    if (!m_engine)
+        return nullptr;
+    ++m_counters.componentLoads;
+    auto *component = new QQmlComponent(m_engine.data(), QUrl(url), QQmlComponent::PreferSynchronous, m_engine.data());
+    m_components.insert(url, component);
+    return component;
+}

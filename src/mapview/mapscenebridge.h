@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QHash>
+#include <QPointer>
+#include <QQuickItem>
+#include <QString>
+#include <QUrl>
+#include <QVariant>
+#include <QVariantList>
+
+class QQmlComponent;
+class QQmlEngine;
+
+// The map controller's one way into its QML: finding items by object name, reading and writing
+// their properties and calling their functions. A missing item, property or function makes the
+// access do nothing (reads and calls answer an invalid value), without a warning: the QML side
+// decides which of them exist. Items that stay for the life of the scene are remembered, and the
+// searches never walk the node container, so a lookup does not grow with the map.
+class MapSceneBridge
+{
+public:
+    // What went through the bridge; tests read these to see that a build does not grow by row.
+    struct Counters
+    {
+        int searches = 0;        // walks of the item tree
+        int reads = 0;
+        int writes = 0;
+        int calls = 0;           // functions found and called
+        int missingCalls = 0;    // functions the target lacks
+        int componentLoads = 0;  // components compiled (one per URL for the engine's life)
+    };
+
+    MapSceneBridge() = default;
+    MapSceneBridge(const MapSceneBridge &) = delete;
+    MapSceneBridge &operator=(const MapSceneBridge &) = delete;
+    ~MapSceneBridge();
+
+    // The main window's root object and the map scene's root item below it; a new scene forgets
+    // every remembered item.
+    void setScene(QObject *rootObject, QQuickItem *sceneRoot);
+    QObject *rootObject() const { return m_rootObject.data(); }
+    QQuickItem *sceneRoot() const { return m_sceneRoot.data(); }
+    // The item that holds the nodes; searches below the scene root skip what it holds.
+    void setNodeContainer(QQuickItem *container) { m_nodeContainer = container; }
+
+    // The first object of that name below the scene root (or below the root object when there is
+    // no scene root); null when there is none.
+    QObject *find(const QString &objectName);
+    QQuickItem *findItem(const QString &objectName) { return qobject_cast<QQuickItem *>(find(objectName)); }
+    // The same below the main window's root object.
+    QObject *findInRoot(const QString &objectName);
+    // An uncached search below any object (a node's own rows, a panel's content).
+    QObject *findBelow(QObject *root, const QString &objectName);
+
+    QVariant read(const QObject *target, const char *property);
+    // Writes only properties the target declares.
+    bool write(QObject *target, const char *property, const QVariant &value);
+    bool has(const QObject *target, const char *function, int argumentCount) const;
+    QVariant call(QObject *target, const char *function, const QVariantList &arguments = QVariantList());
+
+    // The same on the item of that name below the scene root.
+    QVariant readNamed(const QString &objectName, const char *property);
+    bool writeNamed(const QString &objectName, const char *property, const QVariant &value);
+    QVariant callNamed(const QString &objectName, const char *function, const QVariantList &arguments = QVariantList());
+
+    // One component per URL for the engine's life.
+    void setEngine(QQmlEngine *engine);
+    QQmlEngine *engine() const;
+    QQmlComponent *component(const QString &url);
+
+    const Counters &counters() const { return m_counters; }
+    void resetCounters() { m_counters = Counters(); }
+
+private:
+    QObject *search(QObject *root, const QString &objectName, bool skipNodes);
+    int methodIndex(const QObject *target, const char *function, int argumentCount) const;
+
+    QPointer<QObject> m_rootObject;
+    QPointer<QQuickItem> m_sceneRoot;
+    QPointer<QQuickItem> m_nodeContainer;
+    QHash<QString, QPointer<QObject>> m_found;
+    QPointer<QQmlEngine> m_engine;
+    QHash<QString, QPointer<QQmlComponent>> m_components;
+    Counters m_counters;
+};
