@@ -1,9 +1,15 @@
 #!/usr/bin/env bash
-# Configures (once) and builds the project into build/.
+# Configures (once) and builds the project into build/: the given targets, or everything.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 build="${PLUMDECK_BUILD_DIR:-$root/build}"
-if [[ ! -f "$build/build.ninja" ]]; then
+stamp="$build/.configured"
+if [[ ! -f "$build/CMakeCache.txt" ]]; then
     cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${PLUMDECK_BUILD_TYPE:-RelWithDebInfo}"
+    touch "$stamp"
+elif [[ ! -f "$stamp" || /var/lib/dpkg/status -nt "$stamp" ]]; then
+    # Packages changed since: what was missing then (the benchmark library after scripts/run) is found now.
+    cmake -S "$root" -B "$build" >/dev/null
+    touch "$stamp"
 fi
-cmake --build "$build" -j "${PLUMDECK_JOBS:-$(nproc)}"
+cmake --build "$build" -j "${PLUMDECK_JOBS:-$(nproc)}" ${1:+--target "$@"}

@@ -1,12 +1,19 @@
 #!/usr/bin/env bash
-# Installs the Debian packages of scripts/lib/packages.txt that are missing; does nothing when all are there.
+# Installs the Debian packages of the given lists in this folder (default: packages.txt) that are
+# missing; does nothing when all are there.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-mapfile -t wanted < <(grep -vE '^\s*(#|$)' "$here/packages.txt")
+lists=("${@:-packages.txt}")
+wanted=()
+for list in "${lists[@]}"; do
+    mapfile -t -O "${#wanted[@]}" wanted < <(grep -vE '^\s*(#|$)' "$here/$list")
+done
+# One query for all: a second start stays quick.
+mapfile -t installed < <(dpkg-query -W -f='${Status} ${Package}\n' "${wanted[@]}" 2>/dev/null \
+    | sed -n 's/^install ok installed //p')
 missing=()
 for pkg in "${wanted[@]}"; do
-    status=$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null || true)
-    [[ "$status" == "install ok installed" ]] || missing+=("$pkg")
+    [[ " ${installed[*]} " == *" $pkg "* ]] || missing+=("$pkg")
 done
 if [[ ${#missing[@]} -eq 0 ]]; then
     exit 0

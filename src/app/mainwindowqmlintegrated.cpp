@@ -409,6 +409,9 @@ void MainWindowQMLIntegrated::_finalizeStartup()
 
     globalEndLoadAnimation();
     m_startupPrepIsRunning = false;
+    // Whoever started the program can tell from this line that its window is up.
+    if (auto *window = qobject_cast<QWindow *>(m_rootObject.data()); window && window->isVisible())
+        qCInfo(lcApp) << "main window shown";
 
     if (!m_storedQuickAction.isEmpty()) {
         const QString action = m_storedQuickAction;

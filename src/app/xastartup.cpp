@@ -8,6 +8,7 @@
 #include "logcategories.h"
 #include "mainwindowqmlintegrated.h"
 #include "uiscalefactor.h"
+#include "xaclosesignals.h"
 #include "xadbhelper.h"
 #include "xagraphicslineitem.h"
 #include "xaglobalshandler.h"
@@ -31,8 +32,10 @@
 #include <QQuickView>
 #include <QScreen>
 #include <QSettings>
+#include <QThread>
 #include <QTranslator>
 #include <QUuid>
+#include <QWindow>
 #include <cstdio>
 
 namespace {
@@ -138,9 +141,31 @@ int XAStartup::run(int argc, char **argv)
         qCInfo(lcApp) << "argument from another start:" << message.left(200);
     });
 
+    // Asked to end by the desktop or the terminal: close as the window's close button does.
+    XACloseSignals closeSignals;
+    bool closeRequestedEarly = false;
+    QObject::connect(&closeSignals, &XACloseSignals::closeRequested, [&](int) {
+        // Before the event loop runs, quitting it would be lost.
+        if (QThread::currentThread()->loopLevel() == 0) {
+            closeRequestedEarly = true;
+            return;
+        }
+        MainWindowQMLIntegrated *controller = globalMainWindowController();
+        auto *window = qobject_cast<QWindow *>(globalMainRootObject());
+        if (window && window->isVisible())
+            window->close();
+        else if (window && controller)
+            controller->closingAppWindow();
+        else
+            QCoreApplication::quit();
+    });
+
     XAStartup startup;
     if (startup.prepare() != 0)
         return -1;
+    // Before the window was shown there is nothing to save.
+    if (closeRequestedEarly)
+        return 0;
     const int code = app.exec();
     XADBHelper::optimizeBeforeClose(XADBHelper::masterDatabase());
     return code;
