@@ -13,7 +13,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QRegularExpression>
 #include <QSaveFile>
+#include <QSet>
 #include <QSettings>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -74,9 +76,12 @@ bool DBHandler::execOn(QSqlDatabase db, const QString &sql, const QVariantList &
 bool DBHandler::createAndOpenMasterDBConnection()
 {
     for (;;) {
-        bool connectionOpened = false;
-        if (openMasterOnce(&connectionOpened))
+        bool upgradeComplete = true;
+        if (openMasterOnce(&upgradeComplete)) {
+            if (!upgradeComplete)
+                tellUpgradeIncomplete(QSqlDatabase::database(QString::fromLatin1(XADBHelper::masterConnectionName()), false));
             return true;
+        }
 
         XAQMLHelper dialog;
         const int answer = dialog.execDialogForApplication(
@@ -93,9 +98,9 @@ bool DBHandler::createAndOpenMasterDBConnection()
     }
 }
 
-bool DBHandler::openMasterOnce(bool *connectionOpened)
+bool DBHandler::openMasterOnce(bool *upgradeComplete)
 {
-    *connectionOpened = false;
+    *upgradeComplete = true;
     qCDebug(lcStorage) << "drivers:" << QSqlDatabase::drivers()
                        << "default file:" << XADBHelper::defaultDatabaseFilePath(true);
 
@@ -175,7 +180,6 @@ bool DBHandler::openMasterOnce(bool *connectionOpened)
         qCWarning(lcStorage) << "database not opened:" << db.lastError().text();
         return false;
     }
-    *connectionOpened = true;
 
     QSqlQuery probe(db);
     const QString probeSql = isPostgres(db)
@@ -186,10 +190,18 @@ bool DBHandler::openMasterOnce(bool *connectionOpened)
         db.close();
         return false;
     }
-    bool ok;
+    bool ok = true;
     if (probe.next()) {
         probe.finish();
-        ok = fixupDB(db) && DBIndexes::ensure(db) && preloadTablesOnConnection(db);
+        // What cannot be brought up to date stays as it is: the data opens all the same, and the
+        // next opening tries again.
+        bool complete = fixupDB(db);
+        complete = DBIndexes::ensure(db) && complete;
+        complete = preloadTablesOnConnection(db) && complete;
+        if (!complete) {
+            qCWarning(lcStorage) << "the database is not fully upgraded; opened as it is";
+            *upgradeComplete = false;
+        }
     } else if (isPostgres(db)) {
         qCWarning(lcStorage) << "the PostgreSQL database has no Plumdeck tables; run the shipped schema script first";
         ok = false;
@@ -203,6 +215,22 @@ bool DBHandler::openMasterOnce(bool *connectionOpened)
     }
     qCInfo(lcStorage) << "database open at schema version" << getConfigValue(db, kVersionKey);
     return true;
+}
+
+void DBHandler::tellUpgradeIncomplete(const QSqlDatabase &db)
+{
+    // Once per run and database: reopening the same one stays quiet.
+    static QSet<QString> told;
+    const QString key = db.driverName() + QLatin1Char('|') + db.hostName() + QLatin1Char('|')
+        + QString::number(db.port()) + QLatin1Char('|') + db.databaseName();
+    if (told.contains(key))
+        return;
+    told.insert(key);
+    XAQMLHelper dialog;
+    dialog.execDialogForApplication(
+        tr("Database Not Fully Upgraded"), tr("Database Not Fully Upgraded"),
+        tr("Your database could not be fully upgraded to this version of Plumdeck. It has been opened as it is; the upgrade will be tried again at the next start."),
+        QString(), QString(), tr("Close"), QString());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -270,9 +298,42 @@ bool DBHandler::checkTableExists(QSqlDatabase db, const QString &table)
         ? XADBHelper::execQuery(query, QStringLiteral("select count(*) from information_schema.tables "
                                                       "where table_schema = current_schema() and table_name = ?"),
                                 { table.toLower() })
-        : XADBHelper::execQuery(query, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type='table' AND name=?"),
+        : XADBHelper::execQuery(query, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type='table' AND name=? COLLATE NOCASE"),
                                 { table });
     return ok && query.next() && query.value(0).toInt() > 0;
+}
+
+bool DBHandler::indexExists(QSqlDatabase db, const QString &index)
+{
+    QSqlQuery query(db);
+    const bool ok = isPostgres(db)
+        ? XADBHelper::execQuery(query, QStringLiteral("select count(*) from pg_indexes where schemaname = current_schema() and indexname = ?"),
+                                { index.toLower() })
+        : XADBHelper::execQuery(query, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type='index' AND name=? COLLATE NOCASE"),
+                                { index });
+    return ok && query.next() && query.value(0).toInt() > 0;
+}
+
+// Whether the column, table or index a layout statement adds is there already, by name as the
+// database compares names (SQLite ignores letter case in them).
+bool DBHandler::changePresent(QSqlDatabase db, const QString &statement)
+{
+    static const QRegularExpression addColumn(QStringLiteral("^alter table (\\w+) add column (\\w+)"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression createTable(QStringLiteral("^create table (?:if not exists )?(\\w+)"),
+                                                QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression createIndex(QStringLiteral("^create index (\\w+)"),
+                                                QRegularExpression::CaseInsensitiveOption);
+    QRegularExpressionMatch match = addColumn.match(statement);
+    if (match.hasMatch())
+        return columnExists(db, match.captured(1), match.captured(2));
+    match = createTable.match(statement);
+    if (match.hasMatch())
+        return checkTableExists(db, match.captured(1));
+    match = createIndex.match(statement);
+    if (match.hasMatch())
+        return indexExists(db, match.captured(1));
+    return false;
 }
 
 bool DBHandler::columnExists(QSqlDatabase db, const QString &table, const QString &column)
@@ -290,7 +351,7 @@ bool DBHandler::columnExists(QSqlDatabase db, const QString &table, const QStrin
     if (!XADBHelper::execQuery(query, QStringLiteral("pragma table_info(") + table + QLatin1Char(')')))
         return false;
     while (query.next()) {
-        if (query.value(1).toString() == column)
+        if (query.value(1).toString().compare(column, Qt::CaseInsensitive) == 0)
             return true;
     }
     return false;
@@ -355,8 +416,9 @@ bool DBHandler::convertDurationsToMinutes(QSqlDatabase db, const QString &table,
     if (!SchemaDefinition::table(table) || !columnExists(db, table, column))
         return false;
     QSqlQuery query(db);
+    // Cast: PostgreSQL has no text match on its numeric column (which never holds a colon).
     if (!XADBHelper::execQuery(query, QStringLiteral("select id, ") + column + QStringLiteral(" from ") + table
-                                   + QStringLiteral(" where ") + column + QStringLiteral(" like '%:%'")))
+                                   + QStringLiteral(" where cast(") + column + QStringLiteral(" as varchar(40)) like '%:%'")))
         return false;
     QVector<QPair<QVariant, int>> updates;
     while (query.next())
@@ -389,24 +451,20 @@ bool DBHandler::fixupDB(QSqlDatabase db)
 {
     const bool postgres = isPostgres(db);
     auto ddl = [&](const QString &sql) { return execOn(db, postgres ? SchemaDefinition::toPostgres(sql) : sql); };
-    auto guarded = [&](bool missing, const QStringList &statements) {
-        if (!missing)
-            return true;
+    // Each statement first asks whether its change is there already, so a database that an older
+    // program or an interrupted upgrade left half changed is completed instead of refused.
+    auto apply = [&](const QStringList &statements) {
         for (const QString &statement : statements) {
-            if (!ddl(statement))
+            if (!changePresent(db, statement) && !ddl(statement))
                 return false;
         }
         return true;
     };
-    auto noColumn = [&](const char *table, const char *column) {
-        return !columnExists(db, QString::fromLatin1(table), QString::fromLatin1(column));
-    };
-    auto noTable = [&](const char *table) { return !checkTableExists(db, QString::fromLatin1(table)); };
     auto tableStatements = [&](const char *table) {
         return SchemaDefinition::createStatements(*SchemaDefinition::table(QString::fromLatin1(table)), false);
     };
 
-    if (noTable("aiconfig")) {
+    if (!checkTableExists(db, QStringLiteral("aiconfig"))) {
         DBTransaction transaction(db);
         if (!ddl(QStringLiteral("create table aiconfig (id integer not null primary key autoincrement, ckey varchar(255), value varchar(255))"))
             || !ddl(QStringLiteral("create index aiconfig_ckey on aiconfig(ckey)"))
@@ -424,88 +482,85 @@ bool DBHandler::fixupDB(QSqlDatabase db)
     }
 
     if (version < 2 && !runUpgradeStep(db, 2, [&] {
-            return guarded(noColumn("aiprojects", "task_protectionlevel"), { "alter table aiprojects add column task_protectionlevel int default null" })
-                && guarded(noColumn("aiprojects", "review_dt"), { "alter table aiprojects add column review_dt datetime default null",
-                                                                  "create index aiprojects_review_dt on aiprojects(review_dt)" })
-                && guarded(noColumn("aiprojects", "created_dt"), { "alter table aiprojects add column created_dt datetime default null" })
-                && guarded(noColumn("aiprojects", "modified_dt"), { "alter table aiprojects add column modified_dt datetime default null" })
-                && guarded(noColumn("aiprojects", "custom_icon_id"), { "alter table aiprojects add column custom_icon_id integer default null" })
-                && guarded(noColumn("aiprojects", "defaults_behaviour"), { "alter table aiprojects add column defaults_behaviour integer default 0" })
-                && guarded(noColumn("aicontexts", "status"), { "alter table aicontexts add column status integer" })
-                && guarded(noColumn("aicontexts", "created_dt"), { "alter table aicontexts add column created_dt datetime default null" })
-                && guarded(noColumn("aicontexts", "modified_dt"), { "alter table aicontexts add column modified_dt datetime default null" })
-                && guarded(noColumn("aiitemcontext", "deleted_flag"), { "alter table aiitemcontext add column deleted_flag int default null",
-                                                                       "create index aiitemcontext_deleted_flag on aiitemcontext(deleted_flag)" })
-                && guarded(noColumn("aiprojectcontext", "deleted_flag"), { "alter table aiprojectcontext add column deleted_flag int default null",
-                                                                          "create index aiprojectcontext_deleted_flag on aiprojectcontext(deleted_flag)" })
-                && guarded(noColumn("aiitems", "repeat_super_uid"), { "alter table aiitems add column repeat_super_uid varchar(200)" })
-                && guarded(noColumn("aiitems", "repeat_dt"), { "alter table aiitems add column repeat_dt datetime default null" })
+            return apply({ "alter table aiprojects add column task_protectionlevel int default null",
+                           "alter table aiprojects add column review_dt datetime default null",
+                           "create index aiprojects_review_dt on aiprojects(review_dt)",
+                           "alter table aiprojects add column created_dt datetime default null",
+                           "alter table aiprojects add column modified_dt datetime default null",
+                           "alter table aiprojects add column custom_icon_id integer default null",
+                           "alter table aiprojects add column defaults_behaviour integer default 0",
+                           "alter table aicontexts add column status integer",
+                           "alter table aicontexts add column created_dt datetime default null",
+                           "alter table aicontexts add column modified_dt datetime default null",
+                           "alter table aiitemcontext add column deleted_flag int default null",
+                           "create index aiitemcontext_deleted_flag on aiitemcontext(deleted_flag)",
+                           "alter table aiprojectcontext add column deleted_flag int default null",
+                           "create index aiprojectcontext_deleted_flag on aiprojectcontext(deleted_flag)",
+                           "alter table aiitems add column repeat_super_uid varchar(200)",
+                           "alter table aiitems add column repeat_dt datetime default null" })
                 && convertDatesToUTCNotation(db, QStringLiteral("aiitems"), QStringLiteral("review_dt"))
                 && convertDatesToUTCNotation(db, QStringLiteral("aiitems"), QStringLiteral("repeat_dt"))
                 && convertDatesToUTCNotation(db, QStringLiteral("aiitems"), QStringLiteral("start_dt"))
                 && convertDatesToUTCNotation(db, QStringLiteral("aiitems"), QStringLiteral("end_dt"))
                 && convertDurationsToMinutes(db, QStringLiteral("aiitems"), QStringLiteral("duration"))
-                && guarded(noColumn("aisyncdispatch", "id"), { "create table if not exists aisyncdispatch (id integer not null primary key autoincrement, action varchar(255), tablename varchar(255), uid varchar(255))",
-                                                              "create index aisyncdispatch_uid on aisyncdispatch(uid)" })
-                && guarded(noColumn("aiattachments", "informonprogress"), { "alter table aiattachments add column informonprogress varchar(200) default null" })
-                && guarded(noColumn("aisyncmembers", "id"), { "create table if not exists aisyncmembers (id integer not null primary key autoincrement, uid varchar(200), accesstype varchar(20), accessuid varchar(200), name varchar(280), email varchar(400), status varchar(20), memberdbname varchar(200), deleted_flag int)",
-                                                             "create index aisyncmembers_uid on aisyncmembers(uid)" })
-                && guarded(noTable("aiitemsorting"), { "create table if not exists aiitemsorting(id integer not null primary key autoincrement, uid varchar(200), aiprojects_uid varchar(200), super_uid varchar(200), itemuid varchar(200), sorting number(9))",
-                                                      "create index aiitemsorting_manualOrder on aiitemsorting(aiprojects_uid, super_uid, uid)" });
+                && apply({ "create table if not exists aisyncdispatch (id integer not null primary key autoincrement, action varchar(255), tablename varchar(255), uid varchar(255))",
+                           "create index aisyncdispatch_uid on aisyncdispatch(uid)",
+                           "alter table aiattachments add column informonprogress varchar(200) default null",
+                           "create table if not exists aisyncmembers (id integer not null primary key autoincrement, uid varchar(200), accesstype varchar(20), accessuid varchar(200), name varchar(280), email varchar(400), status varchar(20), memberdbname varchar(200), deleted_flag int)",
+                           "create index aisyncmembers_uid on aisyncmembers(uid)",
+                           "create table if not exists aiitemsorting(id integer not null primary key autoincrement, uid varchar(200), aiprojects_uid varchar(200), super_uid varchar(200), itemuid varchar(200), sorting number(9))",
+                           "create index aiitemsorting_manualOrder on aiitemsorting(aiprojects_uid, super_uid, uid)" });
         }))
         return false;
 
     if (version < 3 && !runUpgradeStep(db, 3, [&] {
-            return guarded(noColumn("aiitemprogress", "itemuid"), { "alter table aiitemprogress add column itemuid varchar(200) default null",
-                                                                   "alter table aiitemprogress add column progresspercent int",
-                                                                   "create index aiitemprogress_itemuid on aiitemprogress(itemuid)" });
+            return apply({ "alter table aiitemprogress add column itemuid varchar(200) default null",
+                           "alter table aiitemprogress add column progresspercent int",
+                           "create index aiitemprogress_itemuid on aiitemprogress(itemuid)" });
         }))
         return false;
 
     if (version < 4 && !runUpgradeStep(db, 4, [&] {
-            QStringList dependencies = tableStatements("aiitemdependencies");
-            return guarded(noColumn("aicontexts", "custom_icon_id"), { "alter table aicontexts add column custom_icon_id integer default null" })
-                && guarded(noColumn("aiitems", "kanban_uid"), { "alter table aiitems add column kanban_uid varchar(200) default null",
-                                                               "create index aiitems_kanban_uid on aiitems(kanban_uid)" })
-                && guarded(noColumn("aiitemprogress", "created_dt"), { "alter table aiitemprogress add column created_dt datetime default null",
-                                                                      "alter table aiitemprogress add column modified_dt datetime default null",
-                                                                      "alter table aiitemprogress add column deleted_dt datetime default null",
-                                                                      "alter table aiitemprogress add column deleted_flag int default null",
-                                                                      "create index aiitemprogress_deleted_flag on aiitemprogress(deleted_flag)" })
-                && guarded(noColumn("aiattachments", "created_dt"), { "alter table aiattachments add column created_dt datetime default null",
-                                                                     "alter table aiattachments add column modified_dt datetime default null",
-                                                                     "alter table aiattachments add column deleted_dt datetime default null",
-                                                                     "alter table aiattachments add column deleted_flag int default null",
-                                                                     "create index aiattachments_deleted_flag on aiattachments(deleted_flag)" })
-                && guarded(noTable("aiitemdependencies"), dependencies)
-                && guarded(noTable("aikanbanstreams"), { "create table if not exists aikanbanstreams(id integer not null primary key autoincrement, uid varchar(200), super_uid varchar(200), name varchar(255), custom_icon_id integer default null, color varchar(20) default null, status varchar(20) default null, deleted_flag integer, deleted_dt datetime default null, comment text, flagged integer, created_dt datetime default null, modified_dt datetime default null)",
-                                                        "create index aikanbanstreams_uid on aikanbanstreams(uid)" });
+            return apply({ "alter table aicontexts add column custom_icon_id integer default null",
+                           "alter table aiitems add column kanban_uid varchar(200) default null",
+                           "create index aiitems_kanban_uid on aiitems(kanban_uid)",
+                           "alter table aiitemprogress add column created_dt datetime default null",
+                           "alter table aiitemprogress add column modified_dt datetime default null",
+                           "alter table aiitemprogress add column deleted_dt datetime default null",
+                           "alter table aiitemprogress add column deleted_flag int default null",
+                           "create index aiitemprogress_deleted_flag on aiitemprogress(deleted_flag)",
+                           "alter table aiattachments add column created_dt datetime default null",
+                           "alter table aiattachments add column modified_dt datetime default null",
+                           "alter table aiattachments add column deleted_dt datetime default null",
+                           "alter table aiattachments add column deleted_flag int default null",
+                           "create index aiattachments_deleted_flag on aiattachments(deleted_flag)" })
+                && apply(tableStatements("aiitemdependencies"))
+                && apply({ "create table if not exists aikanbanstreams(id integer not null primary key autoincrement, uid varchar(200), super_uid varchar(200), name varchar(255), custom_icon_id integer default null, color varchar(20) default null, status varchar(20) default null, deleted_flag integer, deleted_dt datetime default null, comment text, flagged integer, created_dt datetime default null, modified_dt datetime default null)",
+                           "create index aikanbanstreams_uid on aikanbanstreams(uid)" });
         }))
         return false;
 
     if (version < 5 && !runUpgradeStep(db, 5, [&] {
-            return guarded(noColumn("aiitemsorting", "AITYPE"), { "alter table aiitemsorting add column AITYPE char(1) default 'P'",
-                                                                 "alter table aiitemsorting add column AI_FROM varchar(8)",
-                                                                 "alter table aiitemsorting add column AI_TILL varchar(8)",
-                                                                 "create index aiitemsorting_aitype on aiitemsorting(AITYPE)",
-                                                                 "create index aiitemsorting_AI_FROM on aiitemsorting(AI_FROM)",
-                                                                 "create index aiitemsorting_AI_TILL on aiitemsorting(AI_TILL)" });
+            return apply({ "alter table aiitemsorting add column AITYPE char(1) default 'P'",
+                           "alter table aiitemsorting add column AI_FROM varchar(8)",
+                           "alter table aiitemsorting add column AI_TILL varchar(8)",
+                           "create index aiitemsorting_aitype on aiitemsorting(AITYPE)",
+                           "create index aiitemsorting_AI_FROM on aiitemsorting(AI_FROM)",
+                           "create index aiitemsorting_AI_TILL on aiitemsorting(AI_TILL)" });
         }))
         return false;
 
-    // The last two steps run on every opening; their guards keep them harmless.
+    // The last two steps run on every opening; their checks keep them harmless.
     if (!runUpgradeStep(db, 6, [&] {
-            return guarded(noColumn("aikanbanstreams", "ASSOC_TYPE"), { "alter table aikanbanstreams add column ASSOC_TYPE char(1) default 'P'",
-                                                                       "alter table aikanbanstreams add column ASSOC_TARGET varchar(200)",
-                                                                       "alter table aikanbanstreams add column colorder integer",
-                                                                       "create index aikanbanstreams_ASSOC_TYPE on aikanbanstreams(ASSOC_TYPE)",
-                                                                       "create index aikanbanstreams_ASSOC_TARGET on aikanbanstreams(ASSOC_TARGET)" });
+            return apply({ "alter table aikanbanstreams add column ASSOC_TYPE char(1) default 'P'",
+                           "alter table aikanbanstreams add column ASSOC_TARGET varchar(200)",
+                           "alter table aikanbanstreams add column colorder integer",
+                           "create index aikanbanstreams_ASSOC_TYPE on aikanbanstreams(ASSOC_TYPE)",
+                           "create index aikanbanstreams_ASSOC_TARGET on aikanbanstreams(ASSOC_TARGET)" });
         }))
         return false;
 
-    return runUpgradeStep(db, 7, [&] {
-        return guarded(noTable("aikanbanstreamsorting"), tableStatements("aikanbanstreamsorting"));
-    });
+    return runUpgradeStep(db, 7, [&] { return apply(tableStatements("aikanbanstreamsorting")); });
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -24,6 +24,7 @@ public:
     bool preloadTablesOnConnection(QSqlDatabase db);
 
     bool fixupDB(QSqlDatabase db);
+    // Names compare as SQLite compares them: in any letter case.
     bool checkTableExists(QSqlDatabase db, const QString &table);
     bool columnExists(QSqlDatabase db, const QString &table, const QString &column);
     QString getConfigValue(QSqlDatabase db, const QString &key);
@@ -51,8 +52,13 @@ public:
     static QString getTemplateDestinationPath(const QString &name);
 
 private:
-    bool openMasterOnce(bool *connectionOpened);
+    // True when "MASTER" is open; upgradeComplete false when an existing database opened without
+    // reaching the current layout.
+    bool openMasterOnce(bool *upgradeComplete);
+    void tellUpgradeIncomplete(const QSqlDatabase &db);
     bool runUpgradeStep(QSqlDatabase db, int version, const std::function<bool()> &work);
+    bool indexExists(QSqlDatabase db, const QString &index);
+    bool changePresent(QSqlDatabase db, const QString &statement);
     bool execOn(QSqlDatabase db, const QString &sql, const QVariantList &binds = QVariantList());
     // The rows of an open template file into "MASTER", in one transaction.
     bool copyTemplateRows(QSqlDatabase in, const QString &projectuid);

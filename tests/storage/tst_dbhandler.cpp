@@ -5,6 +5,7 @@
 #include "schemadefinition.h"
 #include "testdatabase.h"
 #include "testenvironment.h"
+#include "upgradefixture.h"
 #include "xadbhelper.h"
 #include "xaqmlhelper.h"
 
@@ -320,30 +321,37 @@ private slots:
         QCOMPARE(TestDatabase::value("select review_dt from aiitems where uid='t1'").toString(), QStringLiteral("2013-05-01 08:00:00 +0000"));
     }
 
-    void failedUpgradeStepKeepsVersionAndRollsBack()
+    void failedUpgradeStepKeepsVersionAndOpens()
     {
-        // An index that takes the name V2 wants makes the step fail.
+        // The date repair runs into a unique index: version 2 cannot finish.
         const QString path = makeVersionOneFile(QStringLiteral("v1broken"),
-                                                { "create index aiprojects_review_dt on aiitems(review_dt)" });
-        QVERIFY(!openFile(path));
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("CHECK"));
-        db.setDatabaseName(path);
-        QVERIFY(db.open());
-        {
-            QSqlQuery q(db);
-            QVERIFY(q.exec("select value from aiconfig where ckey='database.tables.version'") && q.next());
-            QCOMPARE(q.value(0).toString(), QStringLiteral("1"));
-            QVERIFY(q.exec("pragma table_info(aiprojects)"));
-            QStringList columns;
-            while (q.next())
-                columns << q.value(1).toString();
-            QVERIFY(!columns.contains("task_protectionlevel"));
-            QVERIFY(q.exec("select review_dt from aiitems where uid='t1'") && q.next());
-            QCOMPARE(q.value(0).toString(), QStringLiteral("2013-05-01 10:00:00 +0200"));
-        }
-        db.close();
-        db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(QStringLiteral("CHECK"));
+                                                { "insert into aiitems (uid, name, review_dt) values ('t3', 'UTC', '2013-05-01 08:00:00 +0000')",
+                                                  "create unique index refuse_review on aiitems(review_dt)" });
+        int told = 0;
+        XAQMLHelper::setNativeDialogFunction([&told](const XAQMLHelper::DialogTexts &) { return ++told, 0; });
+        QVERIFY(openFile(path));
+        XAQMLHelper::setNativeDialogFunction(nullptr);
+        QCOMPARE(told, 1);
+        QCOMPARE(version(), QStringLiteral("1"));
+        // The whole step went back, its added columns too.
+        QVERIFY(!columnsOf("aiprojects").contains("task_protectionlevel"));
+        QCOMPARE(TestDatabase::value("select review_dt from aiitems where uid='t1'").toString(), QStringLiteral("2013-05-01 10:00:00 +0200"));
+        QCOMPARE(TestDatabase::count("aiitems"), 3);
+
+        // Without the obstacle the next opening finishes the upgrade.
+        QVERIFY(TestDatabase::run("update aiitems set review_dt=null where uid='t3'"));
+        QVERIFY(openFile(path));
+        QCOMPARE(version(), QStringLiteral("7"));
+        QVERIFY(columnsOf("aiprojects").contains("task_protectionlevel"));
+        QCOMPARE(TestDatabase::value("select review_dt from aiitems where uid='t1'").toString(), QStringLiteral("2013-05-01 08:00:00 +0000"));
+    }
+
+    void upgradeTable_data() { UpgradeFixture::addRows(); }
+
+    void upgradeTable()
+    {
+        QVERIFY(!TestDatabase::openFreshSQLite(QStringLiteral("upgrade")).isEmpty());
+        UpgradeFixture::run();
     }
 
     void upgradeFromVersionFiveAddsStreamColumns()
@@ -378,7 +386,8 @@ private slots:
         QCOMPARE(handler.setConfigValue(db, "second", "a.key"), QStringLiteral("it's"));
         QCOMPARE(handler.getConfigValue(db, "a.key"), QStringLiteral("second"));
         QVERIFY(handler.columnExists(db, "aiitems", "repeat_dt"));
-        QVERIFY(!handler.columnExists(db, "aiitems", "REPEAT_DT"));
+        QVERIFY(handler.columnExists(db, "aiitems", "REPEAT_DT"));
+        QVERIFY(handler.checkTableExists(db, "AIITEMS"));
         QVERIFY(!handler.columnExists(db, "aiitems); drop table aiitems; --", "id"));
         QVERIFY(handler.checkTableExists(db, "aiitems"));
         QVERIFY(!handler.checkTableExists(db, "x' or '1'='1"));

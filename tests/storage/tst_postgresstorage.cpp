@@ -2,6 +2,7 @@
 #include "schemadefinition.h"
 #include "testdatabase.h"
 #include "testenvironment.h"
+#include "upgradefixture.h"
 #include "xadbhelper.h"
 #include "xaprivatecloudsynccontroller.h"
 
@@ -108,6 +109,14 @@ private slots:
         QVERIFY(columns("aikanbanstreams").contains("assoc_type"));
         QVERIFY(DBHandler().checkTableExists(TestDatabase::master(), "aikanbanstreamsorting"));
         QCOMPARE(DBHandler().getConfigValue(TestDatabase::master(), "database.tables.version"), QStringLiteral("7"));
+    }
+
+    void upgradeTable_data() { UpgradeFixture::addRows(); }
+
+    void upgradeTable()
+    {
+        QVERIFY(!TestDatabase::openFreshPostgres().isEmpty());
+        UpgradeFixture::run();
     }
 
     void openingFailures_data()
