@@ -782,24 +782,28 @@ void MainWindowQMLIntegrated::quit()
 
 // The handler of the program's URL scheme and quick actions; its requests land on this window's
 // navigation (direct connections: "/complete" needs the project's list shown before it looks up the task).
-static XACustomSchemeHandler *schemeHandlerFor(MainWindowQMLIntegrated *window, AIActionDockWidget *dock)
+// The task list controller is asked for at each request: a request can come before it exists.
+static XACustomSchemeHandler *schemeHandlerFor(MainWindowQMLIntegrated *window)
 {
     if (auto *existing = window->findChild<XACustomSchemeHandler *>(QString(), Qt::FindDirectChildrenOnly))
         return existing;
     auto *handler = new XACustomSchemeHandler(window);
-    QPointer<AIActionDockWidget> list(dock);
-    handler->setModelProvider([list]() -> ActionModel * { return list ? list->model() : nullptr; });
+    handler->setModelProvider([window]() -> ActionModel * {
+        AIActionDockWidget *list = window->taskListController();
+        return list ? list->model() : nullptr;
+    });
     QObject::connect(handler, &XACustomSchemeHandler::hideMyDayRequested, window, [] {
         if (globalIsMyDayViewVisible())
             globalHideMyDayView();
     });
     QObject::connect(handler, &XACustomSchemeHandler::goToInboxRequested, window, &MainWindowQMLIntegrated::goToInbox);
     QObject::connect(handler, &XACustomSchemeHandler::goToProjectRequested, window, &MainWindowQMLIntegrated::goToProject);
-    QObject::connect(handler, &XACustomSchemeHandler::addNewTaskRequested, window, [list] {
-        if (list)
+    QObject::connect(handler, &XACustomSchemeHandler::addNewTaskRequested, window, [window] {
+        if (AIActionDockWidget *list = window->taskListController())
             list->addNewItem(-1, 2, true);
     });
-    QObject::connect(handler, &XACustomSchemeHandler::completeTaskRequested, window, [list](const QModelIndex &index) {
+    QObject::connect(handler, &XACustomSchemeHandler::completeTaskRequested, window, [window](const QModelIndex &index) {
+        AIActionDockWidget *list = window->taskListController();
         ActionModel *model = list ? list->model() : nullptr;
         ActionItem *item = model ? model->itemForIndex(index) : nullptr;
         if (item)
@@ -818,7 +822,7 @@ static XACustomSchemeHandler *schemeHandlerFor(MainWindowQMLIntegrated *window, 
 void MainWindowQMLIntegrated::urlHandlerForCustomScheme(QUrl url)
 {
     qCDebug(lcApp) << Q_FUNC_INFO;
-    schemeHandlerFor(this, m_actionDockWidget)->handleUrl(url, m_startupPrepIsRunning);
+    schemeHandlerFor(this)->handleUrl(url, m_startupPrepIsRunning);
 }
 void MainWindowQMLIntegrated::urlHandlerForMobile(QUrl url)
 {
@@ -836,7 +840,7 @@ void MainWindowQMLIntegrated::performActionForShortcutItem(QString action)
         m_storedQuickAction = action;
         return;
     }
-    schemeHandlerFor(this, m_actionDockWidget)->handleQuickAction(action);
+    schemeHandlerFor(this)->handleQuickAction(action);
 }
 
 void MainWindowQMLIntegrated::import()

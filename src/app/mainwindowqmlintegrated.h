@@ -61,6 +61,8 @@ public:
     PreferencesHandler *preferencesHandler() const { return m_preferencesHandler; }
     AIQuickAddInspector *quickAddWindow() const { return m_quickAddInspector; }
     WindowsTaskBar *taskBar() const { return m_taskBar; }
+    // Null until the main window's QML root exists.
+    AIActionDockWidget *taskListController() const { return m_actionDockWidget; }
     XAWinSupport *winSupport() const { return m_winSupport; }
     XAImportManager *importManager() const { return m_importManager; }
     XAGoogleTasksImportManager *googleTasksImporter() const { return m_googleTasksImporter; }
@@ -68,6 +70,9 @@ public:
     bool startupPrepIsRunning() const { return m_startupPrepIsRunning; }
     // Files written for viewing; removed by the orderly shutdown.
     void addTemporaryFile(const QString &path);
+    // The second half of saveAttachment, once the user has chosen the file: writes it, then shows
+    // its folder, or says that it failed.
+    bool saveAttachmentToFile(const QString &uid, const QString &file);
 
     // The initial main window rectangle: the stored size (or half the screen), at least
     // 1100 × 650 times the scale factor, centred 60 × s above the middle, not above 30 × s;

@@ -18,6 +18,7 @@
 #include "undoredoobject.h"
 #include "windowstaskbar.h"
 #include "xadbhelper.h"
+#include "xacustomschemehandler.h"
 #include "xahelper.h"
 #include "xaloadremindersfromdatabase.h"
 #include "xamydayhandler.h"
@@ -1911,7 +1912,8 @@ void MainWindowQMLIntegrated::pastedTaskTexts(const QMimeData *mime, QString *ti
             n = html.indexOf(QLatin1String("<br/>"));
         if (n > 0) {
             *title = XADBHelper::extractPlainTextFromHTML(html.left(n), true);
-            *note = html;
+            // A copied web page keeps its formatting, never what would load remote content when shown.
+            *note = XACustomSchemeHandler::sanitizedNoteHTML(html);
         } else {
             *title = XADBHelper::extractPlainTextFromHTML(html, true);
         }
@@ -2322,16 +2324,28 @@ void MainWindowQMLIntegrated::saveAttachment(QString uid)
         + tr("PNG Images (*.png);;JPG Images (*.jpg);;Text files (*.txt);;XML files (*.xml)");
     QString chosenFilter = selected;
     const QString file = QFileDialog::getSaveFileName(nullptr, tr("Save File"), QString(), filters, &chosenFilter);
-    if (file.isEmpty())
-        return;
-    model->saveAttachmentToPathForUID(uid, file);
-    const bool written = QFileInfo::exists(file);
+    if (!file.isEmpty())
+        saveAttachmentToFile(uid, file);
+}
+
+bool MainWindowQMLIntegrated::saveAttachmentToFile(const QString &uid, const QString &file)
+{
+    ActionModel *model = currentModel();
+    // The write's own result: a file that was there before proves nothing.
+    const bool written = model && model->saveAttachmentToPathForUID(uid, file);
     qCDebug(lcApp) << "BLOB writeSuccess: " << written;
-    if (written) {
-        const QString folder = QFileInfo(file).absolutePath();
-        qCDebug(lcApp) << "savedFolder" << folder;
-        openLocalFileWithSystem(folder);
+    if (!written) {
+        XAQMLHelper dialog;
+        dialog.execDialogForApplication(
+            tr("Save attachment"), tr("Error saving attachment"),
+            tr("An error occurred while saving the attachment. Please check write privileges and available space."),
+            QString(), QString(), tr("Close"), QString());
+        return false;
     }
+    const QString folder = QFileInfo(file).absolutePath();
+    qCDebug(lcApp) << "savedFolder" << folder;
+    openLocalFileWithSystem(folder);
+    return true;
 }
 
 void MainWindowQMLIntegrated::openViewerForAttachment(QString uid)

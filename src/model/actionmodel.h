@@ -387,8 +387,9 @@ public:
     // Writes into folder under a name made from the stored link (reduced to a base name) and never
     // over an existing file. The path written, or empty.
     QString saveAttachmentToFolderForUID(const QString &uid, const QString &folder, bool createTempFile);
-    // path is the user's own choice (a save dialog): written as given.
-    void saveAttachmentToPathForUID(const QString &uid, const QString &path);
+    // path is the user's own choice (a save dialog): written as given. A failed write leaves a
+    // file that was there unchanged; false then.
+    bool saveAttachmentToPathForUID(const QString &uid, const QString &path);
     QString saveAttachmentToTempForUID(const QString &uid);
     // Largest file that can be stored (its Base64 text must fit one database value).
     static qint64 maxAttachmentFileSize();

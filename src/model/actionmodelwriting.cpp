@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QMimeData>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -785,30 +786,43 @@ QString ActionModel::saveAttachmentToFolderForUID(const QString &uid, const QStr
             failed = true;
             continue;
         }
-        out.write(attachmentBytes(type, link, stored));
-        out.flush();
+        const QByteArray bytes = attachmentBytes(type, link, stored);
+        const bool complete = out.write(bytes) == bytes.size() && out.flush();
         out.close();
+        if (!complete || out.error() != QFileDevice::NoError) {
+            qCWarning(lcModel) << "ERROR: COULD NOT WRITE OUTPUT FILE" << out.errorString();
+            // No half-written file stays behind to pass for the attachment.
+            out.remove();
+            failed = true;
+            continue;
+        }
         written = QDir::toNativeSeparators(out.fileName());
     }
     return failed ? QString() : written;
 }
 
-void ActionModel::saveAttachmentToPathForUID(const QString &uid, const QString &path)
+bool ActionModel::saveAttachmentToPathForUID(const QString &uid, const QString &path)
 {
     qCDebug(lcModel) << "ActionModel::saveAttachmentToPathForUID" << uid;
     QSqlQuery query(m_db);
     if (!XADBHelper::execQuery(query, QStringLiteral("select attachment, link, att_type from aiattachments where uid=?"),
                                { uid })
         || !query.next())
-        return;
-    QFile out(path);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        return false;
+    // Written aside and put in place only when complete.
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly)) {
         qCWarning(lcModel) << "ERROR: COULD NOT OPEN OUTPUT FILE" << out.errorString();
-        return;
+        return false;
     }
-    out.write(attachmentBytes(query.value(2).toString().trimmed(), query.value(1).toString(), query.value(0).toByteArray()));
-    out.flush();
-    out.close();
+    const QByteArray bytes = attachmentBytes(query.value(2).toString().trimmed(), query.value(1).toString(),
+                                             query.value(0).toByteArray());
+    // commit() alone misses a write that fails while it flushes.
+    if (out.write(bytes) != bytes.size() || !out.flush() || !out.commit()) {
+        qCWarning(lcModel) << "ERROR: COULD NOT WRITE OUTPUT FILE" << out.errorString();
+        return false;
+    }
+    return true;
 }
 
 QString ActionModel::saveAttachmentToTempForUID(const QString &uid)

@@ -1,5 +1,7 @@
 #include "actionitem.h"
 #include "actionmodel.h"
+#include "headlessmainwindow.h"
+#include "mainwindowqmlintegrated.h"
 #include "testdatabase.h"
 #include "testenvironment.h"
 #include "xacustomschemehandler.h"
@@ -257,6 +259,23 @@ private slots:
         QString tags = clean;
         tags.remove(QRegularExpression(QStringLiteral("</?(p|b|i|u|s|br /)>")));
         QVERIFY2(!tags.contains('<'), qPrintable(clean));
+    }
+
+    // The main window's handler asks for the task list at each request, so one that came before
+    // the task list existed does not leave the later ones without it.
+    void requestBeforeTheTaskListExists()
+    {
+        const auto added = [] {
+            return TestDatabase::count(QStringLiteral("aiitems"), QStringLiteral("aiprojects_uid='GLOBAL INBOX'"));
+        };
+        MainWindowQMLIntegrated *window = HeadlessMainWindow::start([](MainWindowQMLIntegrated *early) {
+            QVERIFY(!early->taskListController());
+            early->urlHandlerForCustomScheme(QUrl(QStringLiteral("plumdeck:/addtask")));
+        });
+        QCOMPARE(added(), 0);
+        window->urlHandlerForCustomScheme(QUrl(QStringLiteral("plumdeck:/addtask")));
+        QCOMPARE(added(), 1);
+        QVERIFY(TestDatabase::run(QStringLiteral("delete from aiitems where aiprojects_uid='GLOBAL INBOX'")));
     }
 };
 

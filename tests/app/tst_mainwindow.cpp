@@ -36,7 +36,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
 #include <ctime>
+#include <sys/resource.h>
 #include <functional>
 
 namespace {
@@ -54,6 +56,30 @@ QString valueOf(const QString &uid, const QString &field)
 {
     return TestDatabase::value("select " + field + " from aiitems where uid=?", { uid }).toString();
 }
+
+// Writes past a few bytes fail as on a full disk, also for root: a file size limit, its signal
+// ignored so that the write itself reports the error.
+class FullDisk
+{
+public:
+    FullDisk()
+    {
+        getrlimit(RLIMIT_FSIZE, &m_previous);
+        rlimit limit = m_previous;
+        limit.rlim_cur = 4;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        m_previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    }
+    ~FullDisk()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_previous);
+        std::signal(SIGXFSZ, m_previousHandler);
+    }
+
+private:
+    rlimit m_previous {};
+    void (*m_previousHandler)(int) = nullptr;
+};
 
 // Records the URLs handed to the system's handler.
 class UrlSink : public QObject
@@ -98,6 +124,9 @@ private slots:
     void openAttachment_data();
     void openAttachment();
     void saveAttachmentsOfSelectionStayInTheFolder();
+    void saveAttachmentsOfSelectionOnAFullDisk();
+    void saveOneAttachment_data();
+    void saveOneAttachment();
     void commentWindowAcrossAReload();
     void closingACommentWindowSavesItsEdit();
     void inPlaceEditorSave_data();
@@ -705,6 +734,81 @@ void TestMainWindow::saveAttachmentsOfSelectionStayInTheFolder()
     QCOMPARE(m_asked.first().text, QString("Attachments saved"));
 }
 
+void TestMainWindow::saveAttachmentsOfSelectionOnAFullDisk()
+{
+    task("T1", "P1");
+    QVERIFY(run("insert into aiattachments (uid, itemuid, link, att_type, attachment) values ('A1', 'T1', 'notes.txt', 'FILE', ?)",
+                { QString::fromLatin1(QByteArray("payload").toBase64()) }));
+    m_controller->goToProject("P1");
+    select("T1");
+    QTemporaryDir dir;
+    {
+        FullDisk full;
+        m_controller->_saveAttachmentsForSelectionWithPath(dir.path());
+    }
+    QCOMPARE(m_asked.size(), 1);
+    QCOMPARE(m_asked.first().text, QString("Error saving attachments"));
+    // The cut-off file does not stay to pass for the attachment.
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());
+}
+
+void TestMainWindow::saveOneAttachment_data()
+{
+    QTest::addColumn<QString>("target");   // what is at the chosen path: nothing, a file or a folder
+    QTest::addColumn<bool>("fullDisk");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("new file") << "nothing" << false << true;
+    QTest::newRow("over a file") << "file" << false << true;
+    QTest::newRow("over a folder") << "folder" << false << false;
+    QTest::newRow("over a file on a full disk") << "file" << true << false;
+}
+
+void TestMainWindow::saveOneAttachment()
+{
+    QFETCH(QString, target);
+    QFETCH(bool, fullDisk);
+    QFETCH(bool, saved);
+    task("T1", "P1");
+    QVERIFY(run("insert into aiattachments (uid, itemuid, link, att_type, attachment) values ('A1', 'T1', 'notes.txt', 'FILE', ?)",
+                { QString::fromLatin1(QByteArray("payload").toBase64()) }));
+    m_controller->goToProject("P1");
+    QTemporaryDir dir;
+    const QString path = dir.filePath("copy.txt");
+    if (target == "file") {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly) && old.write("old") == 3);
+    } else if (target == "folder") {
+        QVERIFY(QDir().mkpath(path));
+    }
+
+    bool result;
+    {
+        std::unique_ptr<FullDisk> full(fullDisk ? new FullDisk : nullptr);
+        result = m_controller->saveAttachmentToFile("A1", path);
+    }
+    QCOMPARE(result, saved);
+    if (saved) {
+        QFile written(path);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll(), QByteArray("payload"));
+        QCOMPARE(m_sink.urls, QList<QUrl>({ QUrl::fromLocalFile(dir.path()) }));
+        QVERIFY(m_asked.isEmpty());
+    } else {
+        // A failed save says so and shows no folder; what was there stays as it was.
+        QCOMPARE(m_asked.size(), 1);
+        QCOMPARE(m_asked.first().text, QString("Error saving attachment"));
+        QVERIFY(m_sink.urls.isEmpty());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList { "copy.txt" });
+        if (target == "folder") {
+            QVERIFY(QFileInfo(path).isDir());
+        } else {
+            QFile kept(path);
+            QVERIFY(kept.open(QIODevice::ReadOnly));
+            QCOMPARE(kept.readAll(), QByteArray("old"));
+        }
+    }
+}
+
 void TestMainWindow::commentWindowAcrossAReload()
 {
     task("T1", "P1");
@@ -826,7 +930,11 @@ void TestMainWindow::pastedTaskTexts_data()
     QTest::newRow("plain text is escaped") << "Tags <b>&\n<script>x</script>" << "" << "Tags <b>&"
                                            << "Tags&nbsp;&lt;b&gt;&amp;<br>&lt;script&gt;x&lt;/script&gt;";
     QTest::newRow("leading line break") << "\nrest" << "" << "\nrest" << "";
-    QTest::newRow("html with <br />") << "" << "<b>Head</b><br />body" << "Head" << "<b>Head</b><br />body";
+    QTest::newRow("html with <br />") << "" << "<b>Head</b><br />body" << "Head" << "<p><b>Head</b><br />body</p>";
+    QTest::newRow("web page keeps its formatting only")
+        << "" << "<style>p { background: url(http://example.com/t.png) }</style><p>Title<br><img src=\"http://example.com/i.png\">"
+                 "Read <a href=\"http://example.com/\">this</a> in <b>bold</b><script>alert(1)</script></p>"
+        << "Title" << "<p>Title<br />Read <u>this</u> in <b>bold</b></p>";
     QTest::newRow("html without break") << "" << "<i>Only</i>" << "Only" << "";
 }
 

@@ -6,13 +6,15 @@
 #include <QQmlApplicationEngine>
 #include <QUrl>
 
-MainWindowQMLIntegrated *HeadlessMainWindow::start()
+MainWindowQMLIntegrated *HeadlessMainWindow::start(const std::function<void(MainWindowQMLIntegrated *)> &beforeRoot)
 {
     auto *engine = new QQmlApplicationEngine;
     auto *root = new QObject;
     root->setObjectName(QStringLiteral("applicationWindow"));
     auto *controller = new MainWindowQMLIntegrated;
     controller->setEngine(engine);
+    if (beforeRoot)
+        beforeRoot(controller);
     controller->mainQMLObjectCreated(root, QUrl(QStringLiteral("qrc:///QMLUI/mainWindows.qml")));
     XAQMLHelper::setRootObject(nullptr);
     controller->_finalizeStartup();
