@@ -1,7 +1,6 @@
 #include "actionmodel.h"
 
 #include <algorithm>
-#include <memory>
 
 #include "dbtransaction.h"
 #include "logcategories.h"
@@ -715,8 +714,7 @@ bool ActionModel::prepareAndExec(QSqlQuery &query, const SQLStatement &statement
 
 bool ActionModel::runCommand(const QString &sql, const QVariantList &binds)
 {
-    QSqlQuery query(m_db);
-    return XADBHelper::execQuery(query, sql, binds);
+    return XADBHelper::runOnDatabase(m_db, sql, binds);
 }
 
 bool ActionModel::addChangeOnTableForUID(const QString &changetype, const QString &table, const QString &uid)
@@ -726,14 +724,12 @@ bool ActionModel::addChangeOnTableForUID(const QString &changetype, const QStrin
         return true;
     // Inside the caller's transaction a failure here makes the caller roll back the whole change,
     // so no savepoint of its own is needed (it would cost more than the two inserts).
-    std::unique_ptr<DBTransaction> transaction;
-    if (DBTransaction::depth(m_db) == 0)
-        transaction = std::make_unique<DBTransaction>(m_db);
+    DBTransaction transaction(m_db, DBTransaction::JoinOpen);
     if (!XADBHelper::writeChangeLogRow(m_db, changetype, table, uid))
         return false;
     if (m_privateCloudSyncController && !m_privateCloudSyncController->dispatchSyncRequest(changetype, table, uid))
         return false;
-    return transaction && transaction->isActive() ? transaction->commit() : true;
+    return transaction.isActive() ? transaction.commit() : true;
 }
 
 // ---- view statements ----

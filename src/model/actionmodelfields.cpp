@@ -146,23 +146,21 @@ QString translated(const char *text)
 
 QString ActionModel::lastTextForSQL(const QString &sql, const QVariantList &binds)
 {
-    QSqlQuery query(m_db);
     QString result;
-    if (!XADBHelper::execQuery(query, sql, binds))
-        return result;
-    while (query.next())
-        result = query.value(0).toString();
+    XADBHelper::runOnDatabase(m_db, sql, binds, [&result](QSqlQuery &query) {
+        while (query.next())
+            result = query.value(0).toString();
+    });
     return result;
 }
 
 QStringList ActionModel::textListForSQL(const QString &sql, const QVariantList &binds)
 {
-    QSqlQuery query(m_db);
     QStringList result;
-    if (!XADBHelper::execQuery(query, sql, binds))
-        return result;
-    while (query.next())
-        result << query.value(0).toString();
+    XADBHelper::runOnDatabase(m_db, sql, binds, [&result](QSqlQuery &query) {
+        while (query.next())
+            result << query.value(0).toString();
+    });
     return result;
 }
 
@@ -173,8 +171,7 @@ bool ActionModel::runLoggedWrite(const QString &sql, const QVariantList &binds, 
     DBTransaction transaction(m_db);
     if (!transaction.isActive())
         return false;
-    QSqlQuery query(m_db);
-    if (!XADBHelper::execQuery(query, sql, binds))
+    if (!XADBHelper::runOnDatabase(m_db, sql, binds))
         return false;
     for (const QString &uid : uids) {
         if (!addChangeOnTableForUID(changetype, table, uid))
@@ -320,10 +317,11 @@ QString ActionModel::getHTMLCommentForUID(const QString &uid)
 
 QVariant ActionModel::getValueForSQL(const QString &sql, const QVariantList &binds)
 {
-    QSqlQuery query(m_db);
     QVariant result;
-    if (XADBHelper::execQuery(query, sql, binds) && query.next())
-        result = query.value(0);
+    XADBHelper::runOnDatabase(m_db, sql, binds, [&result](QSqlQuery &query) {
+        if (query.next())
+            result = query.value(0);
+    });
     qCDebug(lcModel) << "RESULT: " << result;
     return result;
 }

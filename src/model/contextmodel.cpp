@@ -89,8 +89,7 @@ QString ContextModel::typeCondition(QVariantList &binds) const
 
 bool ContextModel::exec(const QString &sql, const QVariantList &binds)
 {
-    QSqlQuery query(m_db);
-    return XADBHelper::execQuery(query, sql, binds);
+    return XADBHelper::runOnDatabase(m_db, sql, binds);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include "logcategories.h"
 #include "projectlistmodel.h"
 #include "schemadefinition.h"
+#include "statementcache.h"
 #include "xadbhelper.h"
 #include "xahelper.h"
 #include "xaqmlhelper.h"
@@ -135,6 +136,8 @@ bool DBHandler::openMasterOnce(bool *upgradeComplete)
     if (QSqlDatabase::contains(name)) {
         QSqlDatabase existing = QSqlDatabase::database(name, false);
         XADBHelper::optimizeBeforeClose(existing);
+        // A server connection opened anew knows none of the statements prepared on the old one.
+        CachedStatement::releaseConnection(name);
         existing.close();
         if ((selection == 0 || selection == 1) && existing.driverName() == driver) {
             db = existing;
@@ -695,40 +698,27 @@ QVariant numberValue(const QVariant &value, const QVariant &fallback)
     return text;
 }
 
-// One prepared statement run many times with new bound values.
-class Statement
-{
-public:
-    Statement(QSqlDatabase db, const QString &sql)
-        : m_query(db)
-    {
-        m_query.setForwardOnly(true);
-        qCDebug(lcSql).noquote() << "SQL: " + sql;
-        m_prepared = m_query.prepare(sql);
-        if (!m_prepared)
-            qCWarning(lcSql).noquote() << "failed:" << sql << "-" << m_query.lastError().text();
-    }
-    bool exec(const QVariantList &binds)
-    {
-        if (!m_prepared)
-            return false;
-        for (int i = 0; i < binds.size(); ++i)
-            m_query.bindValue(i, binds.at(i));
-        if (!m_query.exec()) {
-            qCWarning(lcSql).noquote() << "failed:" << m_query.lastQuery() << "-" << m_query.lastError().text();
-            return false;
-        }
-        return true;
-    }
-    QSqlQuery &query() { return m_query; }
+// The rows of a table by their uid (the first column), each uid's rows in file order.
+using RowsByUID = QHash<QString, QVector<QVector<QVariant>>>;
 
-private:
-    QSqlQuery m_query;
-    bool m_prepared = false;
-};
+bool readRowsByUID(QSqlDatabase db, const QString &sql, int columns, RowsByUID *rows)
+{
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!XADBHelper::execQuery(query, sql))
+        return false;
+    while (query.next()) {
+        QVector<QVariant> values(columns);
+        for (int i = 0; i < columns; ++i)
+            values[i] = query.value(i);
+        (*rows)[storedText(values.at(0))].append(values);
+    }
+    return true;
+}
 
 void dropConnection(const QString &name)
 {
+    CachedStatement::releaseConnection(name);
     if (QSqlDatabase::contains(name)) {
         QSqlDatabase::database(name, false).close();
         QSqlDatabase::removeDatabase(name);
@@ -740,18 +730,20 @@ void dropConnection(const QString &name)
 // and NULL as the empty text.
 bool writeTemplateRows(QSqlDatabase master, QSqlDatabase out, const QString &projectuid)
 {
+    // One consistent read of the database for all its statements.
+    DBTransaction reading(master);
     QStringList projects = ProjectListModel::getSubprojectUIDListForProjectUID(projectuid, master);
     projects.append(projectuid);
 
     const QString projectColumns = columnList(kProjectColumns);
     const QString taskColumns = columnList(kTaskColumns);
-    Statement projectSelect(master, QStringLiteral("select ") + projectColumns + QStringLiteral(" from aiprojects where uid=?"));
-    Statement projectInsert(out, QStringLiteral("insert into aiprojects (") + projectColumns + QStringLiteral(") values (")
+    CachedStatement projectSelect(master, QStringLiteral("select ") + projectColumns + QStringLiteral(" from aiprojects where uid=?"));
+    CachedStatement projectInsert(out, QStringLiteral("insert into aiprojects (") + projectColumns + QStringLiteral(") values (")
                                      + XADBHelper::placeholders(kProjectColumnCount) + QLatin1Char(')'));
-    Statement taskSelect(master, QStringLiteral("select ") + taskColumns + QStringLiteral(" from aiitems where uid=?"));
-    Statement taskInsert(out, QStringLiteral("insert into aiitems (") + taskColumns + QStringLiteral(") values (")
+    CachedStatement taskSelect(master, QStringLiteral("select ") + taskColumns + QStringLiteral(" from aiitems where uid=?"));
+    CachedStatement taskInsert(out, QStringLiteral("insert into aiitems (") + taskColumns + QStringLiteral(") values (")
                                   + XADBHelper::placeholders(kTaskColumnCount) + QLatin1Char(')'));
-    // Declared after the statements: a failure rolls back before they are freed.
+    // Declared after the statements: a failure rolls back before they are given back.
     DBTransaction transaction(out);
     if (!transaction.isActive())
         return false;
@@ -864,6 +856,7 @@ bool DBHandler::exportProjectToTemplateFile(ProjectListModel *model, const QStri
             written = execOn(out, QStringLiteral("pragma page_size = 1024"))
                 && execOn(out, QStringLiteral("pragma synchronous = off")) && createSQLiteTablesOnConnection(out)
                 && writeTemplateRows(master, out, projectuid);
+            CachedStatement::releaseConnection(kExportConnection);
             out.close();
         }
     }
@@ -897,6 +890,7 @@ bool DBHandler::importProjectFromTemplateFile(ProjectListModel *model, const QSt
         } else {
             qCInfo(lcStorage) << "IMPORT DB FILE OPENED: " << path;
             imported = copyTemplateRows(in, projectuid);
+            CachedStatement::releaseConnection(kImportConnection);
             in.close();
         }
     }
@@ -911,6 +905,8 @@ bool DBHandler::copyTemplateRows(QSqlDatabase in, const QString &projectuid)
     QSqlDatabase master = XADBHelper::masterDatabase();
     if (!master.isOpen())
         return false;
+    // One read of the file for all its statements, not a lock and a check of the file per row.
+    DBTransaction reading(in);
     // A file that opens but is no database, or lacks the tables, is no template.
     if (!checkTableExists(in, QStringLiteral("aiprojects")) || !checkTableExists(in, QStringLiteral("aiitems"))) {
         qCWarning(lcStorage) << "template import: the file holds no template tables";
@@ -942,14 +938,21 @@ bool DBHandler::copyTemplateRows(QSqlDatabase in, const QString &projectuid)
 
     const QString projectColumns = columnList(kProjectColumns);
     const QString taskColumns = columnList(kTaskColumns) + QStringLiteral(", created_dt");
-    Statement projectSelect(in, QStringLiteral("select ") + projectColumns + QStringLiteral(" from aiprojects where uid=?"));
-    Statement projectInsert(master, QStringLiteral("insert into aiprojects (") + projectColumns + QStringLiteral(") values (")
+    // Each table of the file in one read; a template is small beside the memory it takes.
+    RowsByUID projectRows;
+    RowsByUID taskRows;
+    if (!readRowsByUID(in, QStringLiteral("select ") + projectColumns + QStringLiteral(" from aiprojects order by id"),
+                       kProjectColumnCount, &projectRows)
+        || !readRowsByUID(in, QStringLiteral("select ") + taskColumns + QStringLiteral(" from aiitems order by id"),
+                          kTaskColumnCount, &taskRows))
+        return false;
+    CachedStatement projectInsert(master, QStringLiteral("insert into aiprojects (") + projectColumns + QStringLiteral(") values (")
                                         + XADBHelper::placeholders(kProjectColumnCount) + QLatin1Char(')'));
-    Statement taskSelect(in, QStringLiteral("select ") + taskColumns + QStringLiteral(" from aiitems where uid=?"));
-    Statement taskInsert(master, QStringLiteral("insert into aiitems (") + taskColumns + QStringLiteral(") values (")
+    CachedStatement taskInsert(master, QStringLiteral("insert into aiitems (") + taskColumns + QStringLiteral(") values (")
                                      + XADBHelper::placeholders(kTaskColumnCount + 1) + QLatin1Char(')'));
     // All rows and their change-log and queue rows, or none of them. Declared after the statements:
-    // a failure rolls back before they are freed (PostgreSQL frees nothing in an aborted transaction).
+    // a failure rolls back before they are given back (PostgreSQL resets nothing in an aborted
+    // transaction).
     DBTransaction transaction(master);
     if (!transaction.isActive())
         return false;
@@ -958,13 +961,10 @@ bool DBHandler::copyTemplateRows(QSqlDatabase in, const QString &projectuid)
 
     for (const QString &oldProject : projects) {
         const QString newProject = projectMap.value(oldProject);
-        if (!projectSelect.exec({ oldProject }))
-            return false;
-        while (projectSelect.query().next()) {
-            const QSqlQuery &row = projectSelect.query();
+        for (const QVector<QVariant> &row : projectRows.value(oldProject)) {
             QVariantList values;
             for (int i = 0; i < kProjectColumnCount; ++i) {
-                const QVariant value = row.value(i);
+                const QVariant &value = row.at(i);
                 switch (kProjectColumns[i].kind) {
                 case Kind::NewUID:
                     values << newProject;
@@ -995,13 +995,10 @@ bool DBHandler::copyTemplateRows(QSqlDatabase in, const QString &projectuid)
         }
         for (const QString &oldTask : tasks) {
             const QString newTask = taskMap.value(oldTask);
-            if (!taskSelect.exec({ oldTask }))
-                return false;
-            while (taskSelect.query().next()) {
-                const QSqlQuery &row = taskSelect.query();
+            for (const QVector<QVariant> &row : taskRows.value(oldTask)) {
                 QVariantList values;
                 for (int i = 0; i < kTaskColumnCount; ++i) {
-                    const QVariant value = row.value(i);
+                    const QVariant &value = row.at(i);
                     switch (kTaskColumns[i].kind) {
                     case Kind::NewUID:
                         values << newTask;

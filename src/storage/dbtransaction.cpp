@@ -1,6 +1,7 @@
 #include "dbtransaction.h"
 
 #include "logcategories.h"
+#include "statementcache.h"
 
 #include <QHash>
 #include <QSqlError>
@@ -14,12 +15,17 @@ QHash<QString, int> &depths()
 }
 }
 
-DBTransaction::DBTransaction(QSqlDatabase db)
+DBTransaction::DBTransaction(QSqlDatabase db, Nesting nesting)
     : m_db(db)
 {
     if (!m_db.isOpen())
         return;
     int &level = depths()[m_db.connectionName()];
+    if (level > 0 && nesting == JoinOpen) {
+        m_active = true;
+        m_joined = true;
+        return;
+    }
     if (level == 0) {
         m_active = m_db.transaction();
         if (!m_active)
@@ -45,6 +51,9 @@ int DBTransaction::depth(const QSqlDatabase &db)
 
 bool DBTransaction::exec(const QString &sql)
 {
+    // SQLite prepares savepoints like any statement: once per connection. PostgreSQL prepares none.
+    if (m_db.driverName() == QLatin1String("QSQLITE"))
+        return CachedStatement(m_db, sql).exec();
     QSqlQuery query(m_db);
     if (!query.exec(sql)) {
         qCWarning(lcStorage) << sql << "failed:" << query.lastError().text();
@@ -58,6 +67,8 @@ bool DBTransaction::commit()
     if (!m_active)
         return false;
     m_active = false;
+    if (m_joined)
+        return true;
     --depths()[m_db.connectionName()];
     bool ok;
     if (m_savepoint.isEmpty()) {
@@ -77,6 +88,9 @@ void DBTransaction::rollback()
     if (!m_active)
         return;
     m_active = false;
+    // The open transaction that was joined is its owner's to roll back.
+    if (m_joined)
+        return;
     --depths()[m_db.connectionName()];
     if (m_savepoint.isEmpty()) {
         if (!m_db.rollback())

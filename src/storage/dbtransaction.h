@@ -9,7 +9,10 @@
 class DBTransaction
 {
 public:
-    explicit DBTransaction(QSqlDatabase db);
+    // Inside an open transaction: a savepoint of its own, or (JoinOpen) none, for work whose failure
+    // the caller answers by rolling back its whole transaction anyway.
+    enum Nesting { Savepoint, JoinOpen };
+    explicit DBTransaction(QSqlDatabase db, Nesting nesting = Savepoint);
     ~DBTransaction();
     DBTransaction(const DBTransaction &) = delete;
     DBTransaction &operator=(const DBTransaction &) = delete;
@@ -27,4 +30,5 @@ private:
     QSqlDatabase m_db;
     QString m_savepoint;
     bool m_active = false;
+    bool m_joined = false;
 };

@@ -3,6 +3,7 @@
 #include "dbtransaction.h"
 #include "logcategories.h"
 #include "preferencesdbhandlerlocal.h"
+#include "statementcache.h"
 #include "xahelper.h"
 #include "xaqmlhelper.h"
 
@@ -91,20 +92,39 @@ bool XADBHelper::runSQLNoLog(const QString &sql, const QVariantList &binds)
     return runSQLOnDatabase(sql, masterDatabase(), binds);
 }
 
-bool XADBHelper::runSQLOnDatabase(const QString &sql, QSqlDatabase db, const QVariantList &binds)
+bool XADBHelper::runOnDatabase(QSqlDatabase db, const QString &sql, const QVariantList &binds,
+                               const std::function<void(QSqlQuery &)> &readRows)
 {
     if (!db.isOpen())
         return false;
+    // A statement with bound values runs again with other values: it stays prepared. One without
+    // may be of a kind that PostgreSQL cannot prepare (schema changes).
+    if (!binds.isEmpty()) {
+        CachedStatement statement(db, sql);
+        if (!statement.exec(binds))
+            return false;
+        if (readRows)
+            readRows(statement.query());
+        return true;
+    }
     QSqlQuery query(db);
-    return execQuery(query, sql, binds);
+    query.setForwardOnly(true);
+    if (!execQuery(query, sql))
+        return false;
+    if (readRows)
+        readRows(query);
+    return true;
+}
+
+bool XADBHelper::runSQLOnDatabase(const QString &sql, QSqlDatabase db, const QVariantList &binds)
+{
+    return runOnDatabase(db, sql, binds);
 }
 
 bool XADBHelper::writeChangeLogRow(QSqlDatabase db, const QString &changetype, const QString &table, const QString &uid)
 {
-    QSqlQuery query(db);
-    return execQuery(query,
-                     QStringLiteral("insert into aisynclog (changetype, tablename, uid, dts) values (?, ?, ?, ?)"),
-                     { changetype, table, uid, XAHelper::currentStoredDateTimeText() });
+    return runOnDatabase(db, QStringLiteral("insert into aisynclog (changetype, tablename, uid, dts) values (?, ?, ?, ?)"),
+                         { changetype, table, uid, XAHelper::currentStoredDateTimeText() });
 }
 
 bool XADBHelper::runSQLWithChangeLog(const QString &sql, const QString &changetype, const QString &table,
@@ -115,8 +135,7 @@ bool XADBHelper::runSQLWithChangeLog(const QString &sql, const QString &changety
         return false;
     // The change and its log row stand or fall together.
     DBTransaction transaction(db);
-    QSqlQuery query(db);
-    if (!execQuery(query, sql, binds))
+    if (!runOnDatabase(db, sql, binds))
         return false;
     if (!changetype.isEmpty() && !table.isEmpty() && !uid.isEmpty()) {
         if (!writeChangeLogRow(db, changetype, table, uid))
@@ -127,27 +146,21 @@ bool XADBHelper::runSQLWithChangeLog(const QString &sql, const QString &changety
 
 QVariant XADBHelper::getValueFromSQL(const QString &sql, const QVariantList &binds)
 {
-    QSqlDatabase db = masterDatabase();
-    if (!db.isOpen())
-        return QVariant();
-    QSqlQuery query(db);
-    if (execQuery(query, sql, binds) && query.next())
-        return query.value(0);
-    return QVariant();
+    QVariant value;
+    runOnDatabase(masterDatabase(), sql, binds, [&value](QSqlQuery &query) {
+        if (query.next())
+            value = query.value(0);
+    });
+    return value;
 }
 
 QStringList XADBHelper::getStringListFromSQL(const QString &sql, const QVariantList &binds)
 {
     QStringList list;
-    QSqlDatabase db = masterDatabase();
-    if (!db.isOpen())
-        return list;
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (!execQuery(query, sql, binds))
-        return list;
-    while (query.next())
-        list.append(query.value(0).toString());
+    runOnDatabase(masterDatabase(), sql, binds, [&list](QSqlQuery &query) {
+        while (query.next())
+            list.append(query.value(0).toString());
+    });
     return list;
 }
 
@@ -163,14 +176,12 @@ bool XADBHelper::addChangeOnTableForUIDOnDatabase(const QString &changetype, con
 {
     if (uid.isEmpty())
         return true;
-    DBTransaction transaction(db);
-    if (!writeChangeLogRow(db, changetype, table, uid))
-        return false;
-    QSqlQuery query(db);
-    if (!execQuery(query, QStringLiteral("insert into aisyncdispatch (action, tablename, uid) values (?, ?, ?)"),
-                   { changetype, table, uid }))
-        return false;
-    return transaction.commit();
+    // Inside the caller's transaction a failure makes the caller undo its whole change.
+    DBTransaction transaction(db, DBTransaction::JoinOpen);
+    return writeChangeLogRow(db, changetype, table, uid)
+        && runOnDatabase(db, QStringLiteral("insert into aisyncdispatch (action, tablename, uid) values (?, ?, ?)"),
+                         { changetype, table, uid })
+        && transaction.commit();
 }
 
 bool XADBHelper::addWebAttachmentToUID(const QString &weburl, const QString &uid)

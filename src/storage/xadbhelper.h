@@ -34,6 +34,10 @@ public:
     // deleted_flag index over most of the table instead of the index that narrows the statement.
     static QString liveCondition(const QString &alias = QString());
 
+    // Runs a statement on db and hands its rows to readRows; a statement with bound values is kept
+    // prepared for the next run (CachedStatement).
+    static bool runOnDatabase(QSqlDatabase db, const QString &sql, const QVariantList &binds = QVariantList(),
+                              const std::function<void(QSqlQuery &)> &readRows = nullptr);
     static bool runSQLNoLog(const QString &sql, const QVariantList &binds = QVariantList());
     static bool runSQLWithChangeLog(const QString &sql, const QString &changetype, const QString &table,
                                     const QString &uid, const QVariantList &binds = QVariantList());

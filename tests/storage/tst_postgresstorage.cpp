@@ -83,6 +83,11 @@ private slots:
         XAPrivateCloudSyncController controller;
         QVERIFY(controller.dispatchSyncRequest("DELETE", "aiitems", "u1"));
         QCOMPARE(XADBHelper::getStringListFromSQL("select action from aisyncdispatch order by id"), QStringList({ "UPDATE", "DELETE" }));
+
+        // Kept statements do not outlive the server connection they were prepared on.
+        QVERIFY(DBHandler().createAndOpenMasterDBConnection());
+        QVERIFY(XADBHelper::addChangeOnTableForUIDOnDatabase("UPDATE", "aiitems", "u3", TestDatabase::master()));
+        QCOMPARE(XADBHelper::getValueFromSQL("select count(*) from aisynclog where uid=?", { "u3" }).toInt(), 1);
     }
 
     void resetAllTables()

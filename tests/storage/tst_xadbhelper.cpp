@@ -1,4 +1,5 @@
 #include "dbtransaction.h"
+#include "statementcache.h"
 #include "testdatabase.h"
 #include "testenvironment.h"
 #include "xadbhelper.h"
@@ -129,6 +130,36 @@ private slots:
         QCOMPARE(XADBHelper::getStringListFromSQLWithLog("select uid from aiprojects order by id"),
                  QStringList({ "GLOBAL INBOX", "GLOBAL COMPLETED", "GLOBAL DELETED" }));
         QVERIFY(XADBHelper::getStringListFromSQL("select nothing from nowhere").isEmpty());
+    }
+
+    // A statement with bound values is prepared once per connection and given back reset.
+    void statementsArePreparedOncePerConnection()
+    {
+        const QString master = QString::fromLatin1(XADBHelper::masterConnectionName());
+        const QString select = QStringLiteral("select uid from aiprojects where uid <> ? order by id");
+        QCOMPARE(XADBHelper::getValueFromSQL(select, { "x" }).toString(), QStringLiteral("GLOBAL INBOX"));
+        const int idle = CachedStatement::idleCount(master);
+        QCOMPARE(XADBHelper::getStringListFromSQL(select, { "GLOBAL INBOX" }), QStringList({ "GLOBAL COMPLETED", "GLOBAL DELETED" }));
+        QCOMPARE(CachedStatement::idleCount(master), idle);
+        {
+            // The same text while it is in use: each run has rows of its own.
+            CachedStatement outer(TestDatabase::master(), select);
+            QVERIFY(outer.exec({ "x" }) && outer.query().next());
+            QCOMPARE(XADBHelper::getValueFromSQL(select, { "GLOBAL INBOX" }).toString(), QStringLiteral("GLOBAL COMPLETED"));
+            QVERIFY(outer.query().next());
+            QCOMPARE(outer.query().value(0).toString(), QStringLiteral("GLOBAL COMPLETED"));
+        }
+        // Statements read only in part hold nothing open: the schema can change.
+        QVERIFY(XADBHelper::runSQLNoLog("drop table aikanbanstreamsorting"));
+
+        // A reopened connection and a new one by the same name prepare anew.
+        QSqlDatabase db = TestDatabase::master();
+        db.close();
+        QVERIFY(db.open());
+        QCOMPARE(XADBHelper::getValueFromSQL(select, { "x" }).toString(), QStringLiteral("GLOBAL INBOX"));
+        QVERIFY(!TestDatabase::openFreshSQLite().isEmpty());
+        QVERIFY(XADBHelper::runSQLNoLog("delete from aiprojects where uid=?", { "GLOBAL INBOX" }));
+        QCOMPARE(XADBHelper::getValueFromSQL(select, { "x" }).toString(), QStringLiteral("GLOBAL COMPLETED"));
     }
 
     // A file is planned without statistics until SQLite's optimize gathers them at close.

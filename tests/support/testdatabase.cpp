@@ -1,6 +1,7 @@
 #include "testdatabase.h"
 
 #include "dbhandler.h"
+#include "statementcache.h"
 #include "testenvironment.h"
 #include "xadbhelper.h"
 
@@ -29,6 +30,7 @@ QSqlDatabase TestDatabase::master()
 void TestDatabase::closeMaster()
 {
     const QString name = QString::fromLatin1(XADBHelper::masterConnectionName());
+    CachedStatement::releaseConnection(name);
     if (QSqlDatabase::contains(name)) {
         QSqlDatabase::database(name, false).close();
         QSqlDatabase::removeDatabase(name);
