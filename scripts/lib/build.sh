@@ -3,6 +3,10 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 build="${PLUMDECK_BUILD_DIR:-$root/build}"
+# The artwork's icon set, pinned in package-lock.json; installed again when the lock changes.
+if [[ ! -f "$root/node_modules/.package-lock.json" || "$root/package-lock.json" -nt "$root/node_modules/.package-lock.json" ]]; then
+    (cd "$root" && npm ci --ignore-scripts --no-audit --no-fund --loglevel=error)
+fi
 stamp="$build/.configured"
 if [[ ! -f "$build/CMakeCache.txt" ]]; then
     cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${PLUMDECK_BUILD_TYPE:-RelWithDebInfo}"

@@ -15,6 +15,10 @@ missing=()
 for pkg in "${wanted[@]}"; do
     [[ " ${installed[*]} " == *" $pkg "* ]] || missing+=("$pkg")
 done
+# npm installs the artwork's icon set (scripts/lib/build.sh); any npm will do, else Debian's.
+if ! command -v npm >/dev/null 2>&1; then
+    missing+=(nodejs npm)
+fi
 if [[ ${#missing[@]} -eq 0 ]]; then
     exit 0
 fi

@@ -8,6 +8,13 @@
 #include <QQmlEngine>
 #include <QtQuickTest/quicktest.h>
 
+// The artwork bundles are named here so that the linker keeps them.
+static void registerArtwork()
+{
+    Q_INIT_RESOURCE(plumdeckart);
+    Q_INIT_RESOURCE(plumdeckartbig);
+}
+
 // Runs one tests/qml/tst_<Component>.qml (or a folder of them) the way the program's views see QML:
 // the real native types registered, the QML and artwork from the program's resources, and
 // recording doubles for the native objects (qmlharness.h).
@@ -27,6 +34,7 @@ public slots:
 int main(int argc, char **argv)
 {
     QmlWarnings::install();
+    registerArtwork();
     TestEnvironment::isolate();
     QCoreApplication::setAttribute(Qt::AA_DisableHighDpiScaling);
     QCoreApplication::setAttribute(Qt::AA_Use96Dpi);
