@@ -581,7 +581,7 @@ void MainWindowQMLIntegrated::projectSelectionChanged(QString typeIdentifier, QS
         if (!model || !model->projectExists(loadByUID))
             loadByUID = QLatin1String(kInbox);
     }
-    dock->reloadItemsBySelection(loadByUID, loadflag, 0, map->sortOrder(), loadFilter);
+    dock->reloadItemsBySelection(loadByUID, true, loadflag, 0, map->sortOrder(), loadFilter);
     map->deselectAll(QString());
 
     QString target = QLatin1String(kInbox);
@@ -1130,7 +1130,7 @@ void MainWindowQMLIntegrated::toggleProjectDashboard(int order)
     XADBHelper::syncSettings(settings);
     AIActionMapWidget *map = mapWidget();
     if (map && m_actionDockWidget && map->selectedLibraryUID() == QLatin1String(kDashboard))
-        m_actionDockWidget->reloadItemsBySelection(QLatin1String(kDashboard), 0, 0, 0, QString());
+        m_actionDockWidget->reloadItemsBySelection(QLatin1String(kDashboard), true, 0, 0, 0, QString());
 }
 
 void MainWindowQMLIntegrated::viewChangeProjectDashboardInbox() { toggleProjectDashboard(0); }

@@ -133,6 +133,13 @@ public:
     bool isReadOnly() const { return m_readOnly; }
     QString lastSelectedUID() const { return m_lastSelectedUID; }
 
+    // ---- the one write guard of the task commands ----
+    // True when the task may be written. Its own project decides (a read-only shared project
+    // refuses), never the list shown nor a flag of the QML, which only display. Every slot that
+    // writes a task asks it, through makeEditable where a shown repeat occurrence may be written.
+    bool isTaskWritable(const QString &uid);
+    bool isTaskWritable(const QModelIndex &index);
+
     // ---- inspector binding ----
     void initInspector();
     void setDuration(QString duration);
@@ -902,6 +909,13 @@ public:
     Q_INVOKABLE bool processRatingLinkAppStore();
 
 private:
+    // ---- task commands and pickers ----
+    // Completes the task and, when asked, every child row below it; returns their context uids.
+    QStringList _completeItemAtIndex(QModelIndex itemindex, bool autoCompleteSubs);
+    // The current task's uid once it may be written (an occurrence made a task of its own first).
+    QString editableCurrentUID();
+    void setReviewDateOfCurrentTask(const QDateTime &date);
+
     // ---- build internals ----
     void parseTree(const QModelIndex &parent, QQuickItem *parentNode, int level, QPoint parentPoint);
     void applyStoredBackground();

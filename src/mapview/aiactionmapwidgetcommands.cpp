@@ -1,14 +1,109 @@
 // The task commands of the map, the task inspector binding, the date and duration picker models,
-// navigation and view filters, and the state of the bars and the ribbon. Bodies that only log are
-// still to be built.
+// navigation and view filters, and the state of the bars and the ribbon.
 
 #include "aiactionmapwidget.h"
 
+#include "actionmodel.h"
 #include "calendarbarlist.h"
+#include "calendarbarobject.h"
+#include "contextmodel.h"
+#include "dbtransaction.h"
 #include "logcategories.h"
+#include "projectlistmodel.h"
+#include "undoredoobject.h"
+#include "xacalendarmodel.h"
 #include "xadbhelper.h"
+#include "xahelper.h"
+#include "xaqmlhelper.h"
 
+#include <QItemSelectionModel>
+#include <QLocale>
+#include <QMenu>
+#include <QPointer>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickWindow>
 #include <QSettings>
+#include <QSqlDatabase>
+#include <QTimer>
+
+namespace {
+const QString kInbox = QStringLiteral("GLOBAL INBOX");
+const QString kCompleted = QStringLiteral("GLOBAL COMPLETED");
+const QString kDeleted = QStringLiteral("GLOBAL DELETED");
+const QString kNextSteps = QStringLiteral("INTERNAL REVIEW NEXT STEPS");
+const QString kToday = QStringLiteral("INTERNAL REVIEW TODAY");
+const QString kSomeday = QStringLiteral("INTERNAL REVIEW SOMEDAY");
+const QString kDurationView = QStringLiteral("INTERNAL REVIEW DURATION");
+const QString kDashboard = QStringLiteral("INTERNAL PROJECT DASHBOARD");
+const QString kInspector = QStringLiteral("mapExtInspector");
+const QString kTopBar = QStringLiteral("mapExtTopBar");
+const QString kAll = QStringLiteral("ALL");
+
+QModelIndex cellOf(const QModelIndex &index, const char *field)
+{
+    return index.sibling(index.row(), ActionModel::getColumnForFieldName(QLatin1String(field)));
+}
+
+QVariant valueOf(const QModelIndex &index, const char *field)
+{
+    return cellOf(index, field).data(Qt::EditRole);
+}
+
+QString uidOf(const QModelIndex &index)
+{
+    return index.isValid() ? index.sibling(index.row(), 2).data(Qt::DisplayRole).toString() : QString();
+}
+
+// A null text: the model stores NULL.
+QVariant nullText()
+{
+    return QVariant(QVariant::String);
+}
+
+// Asks through the dialog bridge; only the confirm button (1) goes on.
+bool confirmed(const QString &title, const QString &informativeText, const QString &confirmLabel)
+{
+    XAQMLHelper dialog;
+    return dialog.execDialogForApplication(title, title, informativeText, QString(), QString(),
+                                           AIActionMapWidget::tr("Cancel"), confirmLabel)
+        == 1;
+}
+
+QString twoDigits(int value)
+{
+    return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
+}
+
+QStringList numberList(int from, int to, int step)
+{
+    QStringList list;
+    for (int value = from; value <= to; value += step)
+        list << twoDigits(value);
+    return list;
+}
+}
+
+// ---------------------------------------------------------------------------------------------
+// The write guard
+
+bool AIActionMapWidget::isTaskWritable(const QString &uid)
+{
+    if (!m_model)
+        return false;
+    if (uid.isEmpty())
+        return true;
+    if (m_model->isTaskReadOnly(uid)) {
+        qCInfo(lcMap) << "refused: task of a read-only shared project" << uid;
+        return false;
+    }
+    return true;
+}
+
+bool AIActionMapWidget::isTaskWritable(const QModelIndex &index)
+{
+    return isTaskWritable(uidOf(index));
+}
 
 // ---------------------------------------------------------------------------------------------
 // Inspector side bar
@@ -23,14 +118,31 @@ void AIActionMapWidget::initInspector()
     else if (onStartup == 1)
         settings.setValue(QStringLiteral("SideBarInspectorVisible"), 1);
     XADBHelper::syncSettings(settings);
+    loadInspectorUIBackgroundStyle();
+    loadInspectorUIStyle();
     const bool visible = settings.value(QStringLiteral("SideBarInspectorVisible"), false).toBool();
     m_bridge.call(m_sceneRoot, "initSideBarRight", { visible });
 }
 
+void AIActionMapWidget::showTaskInspector()
+{
+    qCDebug(lcMap) << "void AIActionMapWidget::showTaskInspector()";
+    endEdit(true);
+    m_bridge.call(m_sceneRoot, "showSideBarRight");
+}
+
 void AIActionMapWidget::hideTaskInspector()
 {
+    qCDebug(lcMap) << "void AIActionMapWidget::hideTaskInspector()";
     endEdit(true);
     m_bridge.call(m_sceneRoot, "hideSideBarRight");
+}
+
+void AIActionMapWidget::toggleTaskInspector()
+{
+    qCDebug(lcMap) << "void AIActionMapWidget::toggleTaskInspector()";
+    endEdit(true);
+    m_bridge.call(m_sceneRoot, "toggleSideBarRight");
 }
 
 bool AIActionMapWidget::isInspectorExpanded()
@@ -38,9 +150,437 @@ bool AIActionMapWidget::isInspectorExpanded()
     return m_sceneRoot && m_bridge.call(m_sceneRoot, "isSideBarRightVisible").toBool();
 }
 
+void AIActionMapWidget::inspectorStatusChanged(bool display)
+{
+    QSettings settings;
+    settings.setValue(QStringLiteral("SideBarInspectorVisible"), display);
+    XADBHelper::syncSettings(settings);
+}
+
+int AIActionMapWidget::onStartupShowTaskInspectorStyle()
+{
+    return QSettings().value(QStringLiteral("itemUIShowInspectorOnStartup"), 1).toInt();
+}
+
+bool AIActionMapWidget::autoshowTaskInspector()
+{
+    return QSettings().value(QStringLiteral("itemUIAutoshowInspector"), false).toBool();
+}
+
 bool AIActionMapWidget::autohideTaskInspector()
 {
     return QSettings().value(QStringLiteral("itemUIAutohideInspector"), false).toBool();
+}
+
+bool AIActionMapWidget::featureCheckInPlacePickerEnabled()
+{
+    return QSettings().value(QStringLiteral("itemValueSelectionUIStyle"), 0).toInt() == 1;
+}
+
+void AIActionMapWidget::loadInspectorValues()
+{
+    if (!m_sceneRoot)
+        return;
+    m_bridge.call(m_sceneRoot, "loadInspector");
+    QQuickItem *inspector = m_bridge.findItem(kInspector);
+    if (!inspector)
+        return;
+    m_bridge.write(inspector, "useInPlacePickers", featureCheckInPlacePickerEnabled());
+    QModelIndex index;
+    if (m_currentProjectUID == kDashboard) {
+        index = m_selectionModel ? m_selectionModel->currentIndex() : QModelIndex();
+    } else if (m_selectionModel) {
+        const QModelIndexList rows = m_selectionModel->selectedRows(0);
+        if (rows.size() == 1)
+            index = rows.first();
+    }
+    if (index.isValid())
+        loadValuesInNode(inspector, QString(), index, true);
+}
+
+void AIActionMapWidget::loadInspectorUIStyle()
+{
+    if (m_startupPrepIsRunning)
+        return;
+    const int style = QSettings().value(QStringLiteral("itemInspectorUIStyle"), 0).toInt();
+    bool dark;
+    switch (style) {
+    case 1:
+    case 3:
+    case 4:
+        dark = false;
+        break;
+    case 2:
+    case 5:
+        dark = true;
+        break;
+    default:
+        dark = m_filterBarUIStyle == 1;
+        break;
+    }
+    m_bridge.write(m_sceneRoot, "inspectorDarkUIStyle", dark);
+    if (!m_bridge.writeNamed(kInspector, "inspectorDarkUIStyle", dark))
+        qCDebug(lcMap) << "no task inspector to style";
+}
+
+void AIActionMapWidget::loadInspectorUIBackgroundStyle()
+{
+    const int style = QSettings().value(QStringLiteral("itemInspectorUIStyle"), 0).toInt();
+    int background;
+    if (m_runsOnTinyScreen)
+        background = 1;
+    else if (style == 3)
+        background = 2;
+    else if (style == 4 || style == 5)
+        background = 1;
+    else if (style == 1 || style == 2)
+        background = 0;
+    else
+        background = m_inspectorUIBackgroundStyle;
+    m_bridge.write(m_sceneRoot, "inspectorSolidBackgroundColor_", background);
+}
+
+int AIActionMapWidget::inspectorUiStyle()
+{
+    return m_inspectorUIStyle;
+}
+
+int AIActionMapWidget::inspectorUiBackgroundStyle()
+{
+    return m_inspectorUIBackgroundStyle;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Fields of the current task
+
+void AIActionMapWidget::dataChangedByIndex(QModelIndex index, QString itemType, QString field, QString newValue)
+{
+    qCDebug(lcMap) << "void AIActionMapWidget::dataChangedByIndex" << index << itemType << field;
+    if (!index.isValid() || !m_model)
+        return;
+    saveCachedUpdate();
+    if (!makeEditable(index))
+        return;
+    if (itemType.isEmpty()) {
+        if (m_readOnly)
+            return;
+        const int column = ActionModel::getColumnForFieldName(field);
+        if (column < 0)
+            return;
+        const QModelIndex cell = index.sibling(index.row(), column);
+        if (cell.data(Qt::EditRole).toString() != newValue)
+            m_model->setData(cell, newValue, Qt::EditRole);
+    } else if (itemType == QLatin1String("I")) {
+        // A section header stands for its project; its uid is the header's key.
+        const QString project = index.sibling(index.row(), 3).data(Qt::DisplayRole).toString();
+        if (project.isEmpty() || project.startsWith(QLatin1String("INTERNAL"))
+            || project.startsWith(QLatin1String("GLOBAL")))
+            return;
+        if (m_model->isProjectReadOnly(false, project))
+            return;
+        m_model->setProjectTitleForProjectUID(newValue, project, true);
+        emit projectInvalidated(project);
+    }
+}
+
+void AIActionMapWidget::dateChanged(QString field, QString sqldts, bool updateProject)
+{
+    qCDebug(lcMap) << "void AIActionMapWidget::dateChanged" << field << sqldts << updateProject;
+    if (m_building || !m_model)
+        return;
+    saveCachedUpdate();
+    if (updateProject) {
+        const QString project = m_currentProjectUID;
+        if (m_model->isProjectReadOnly(false, project))
+            return;
+        // The pickers hand over local time with its offset; projects are stored in UTC like tasks.
+        const QDateTime local = sqldts.isEmpty() ? QDateTime() : XAHelper::sqlStringToDateTime(sqldts);
+        const QString stored = XAHelper::toStoredDateTimeText(local);
+        if (field == QLatin1String("review_dt"))
+            m_model->setProjectReviewDTSForProjectUID(project, stored);
+        else if (field == QLatin1String("start_dt"))
+            m_model->setProjectStartDTSForProjectUID(project, stored);
+        else if (field == QLatin1String("end_dt"))
+            m_model->setProjectEndDTSForProjectUID(project, stored);
+        else
+            return;
+        reloadValuesForProjectSettingsInspector();
+        return;
+    }
+    QModelIndex index = currentIndex();
+    const int column = ActionModel::getColumnForFieldName(field);
+    if (!index.isValid() || column < 0 || !makeEditable(index))
+        return;
+    const QModelIndex cell = index.sibling(index.row(), column);
+    if (cell.data(Qt::EditRole).toString() == sqldts)
+        return;
+    const QDateTime date = sqldts.isEmpty() ? QDateTime() : XAHelper::sqlStringToDateTime(sqldts);
+    m_model->setData(cell, date.isValid() ? QVariant(date) : nullText(), Qt::EditRole);
+    reloadNode(index);
+    emit itemDateChanged();
+}
+
+void AIActionMapWidget::repeatStringChanged(QString repeatString)
+{
+    if (m_building || !m_model)
+        return;
+    const QModelIndex index = currentIndex();
+    if (!index.isValid() || !makeEditable(index))
+        return;
+    const QModelIndex cell = cellOf(index, "repeat");
+    if (cell.data(Qt::EditRole).toString() == repeatString)
+        return;
+    m_model->setData(cell, repeatString.isEmpty() ? nullText() : QVariant(repeatString), Qt::EditRole);
+    reloadNode(index);
+}
+
+void AIActionMapWidget::selectionSetFieldToValue(QString field, QVariant value)
+{
+    const QString uid = currentUID();
+    const int column = ActionModel::getColumnForFieldName(field);
+    if (uid.isEmpty() || !m_model || column < 0)
+        return;
+    QModelIndex index = m_model->indexForUID(uid, QString());
+    if (!index.isValid() || !makeEditable(index))
+        return;
+    m_model->setData(index.sibling(index.row(), column), value, Qt::EditRole);
+    update(index);
+}
+
+void AIActionMapWidget::selectedItemAIDChanged(int aid)
+{
+    selectionSetFieldToValue(QStringLiteral("task_type"), aid);
+}
+
+void AIActionMapWidget::selectedItemDurationChanged(int minutes)
+{
+    selectionSetFieldToValue(QStringLiteral("duration"), minutes);
+}
+
+void AIActionMapWidget::selectedItemPriorityChanged(int priority)
+{
+    selectionSetFieldToValue(QStringLiteral("priority"), priority);
+}
+
+void AIActionMapWidget::selectedItemProgressChanged(int progress)
+{
+    selectionSetFieldToValue(QStringLiteral("progresspercent"), progress);
+}
+
+void AIActionMapWidget::selectedItemProtectionLevelChanged(int level)
+{
+    selectionSetFieldToValue(QStringLiteral("protectionlevel"), level);
+}
+
+void AIActionMapWidget::setFlaggedForItem(QModelIndex updateIndex, bool flagged)
+{
+    if (m_readOnly || !updateIndex.isValid() || !m_model || !makeEditable(updateIndex))
+        return;
+    const QModelIndex cell = cellOf(updateIndex, "flagged");
+    const int value = cell.data(Qt::DisplayRole).toInt();
+    m_model->setData(cell, flagged ? (value | 1) : (value & ~1), Qt::EditRole);
+}
+
+void AIActionMapWidget::addProgress(QString uid, int percent, QString results)
+{
+    if (m_readOnly || !isTaskWritable(uid))
+        return;
+    const QString author = QSettings().value(QStringLiteral("prefPrivateCloudEmail")).toString();
+    if (m_model->addProgressEntryForUID(uid, author, results, QString(), percent))
+        m_model->reloadItemWithUID(uid);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Cached notes and note windows
+
+void AIActionMapWidget::cachedCommentChangedByIndex(QModelIndex index, QString newValue)
+{
+    if (m_building || !index.isValid() || m_readOnly || !makeEditable(index))
+        return;
+    const QModelIndex cell = cellOf(index, "comment");
+    if (cell.data(Qt::EditRole).toString() == newValue)
+        return;
+    m_cachedCommentIndex = cell;
+    m_cachedComment = newValue;
+    m_cachedCommentPending = true;
+}
+
+void AIActionMapWidget::saveCachedUpdate()
+{
+    if ((!m_cachedCommentPending && !m_cachedCollectionCommentPending) || m_building || !m_model)
+        return;
+    if (m_cachedCommentPending && m_cachedCommentIndex.isValid()) {
+        const QModelIndex cell = m_cachedCommentIndex;
+        auto *model = const_cast<QAbstractItemModel *>(cell.model());
+        if (cell.data(Qt::EditRole).toString() != m_cachedComment) {
+            // Cleared first: the write refreshes the node, which saves pending notes again.
+            m_cachedCommentPending = false;
+            if (isTaskWritable(uidOf(cell))) {
+                model->setData(cell, m_cachedComment, Qt::EditRole);
+                model->setData(cellOf(cell, "delegatedto"), QStringLiteral("1"), Qt::EditRole);
+            }
+        }
+    }
+    if (m_cachedCollectionCommentPending) {
+        m_cachedCollectionCommentPending = false;
+        const QString uid = m_cachedCollectionCommentUID;
+        if (m_currentProjectType == ActionModel::LoadByContextUID)
+            m_model->setContextCommentForContextUID(uid, m_cachedCollectionComment);
+        else if (!m_model->isProjectReadOnly(false, uid))
+            m_model->setProjectCommentForProjectUID(uid, m_cachedCollectionComment);
+    }
+}
+
+void AIActionMapWidget::clearCommentForItem(QString uid)
+{
+    m_pendingClearCommentUID = uid;
+    QTimer::singleShot(1, this, &AIActionMapWidget::_clearCommentForItem);
+}
+
+void AIActionMapWidget::showCommentInspectorForItem(QString uid)
+{
+    closeAllPickers(nullptr, false);
+    if (uid.isEmpty())
+        return;
+    if (selectionCount() != 1 && m_model)
+        changeSelectionByIndex(QString(), m_model->indexForUID(uid, QString()), 0);
+    m_pendingCommentInspectorUID = uid;
+    QTimer::singleShot(1, this, &AIActionMapWidget::_showCommentInspectorForItem);
+}
+
+void AIActionMapWidget::_showCommentInspectorForItem()
+{
+    emit showCommentInspectorRequested(m_pendingCommentInspectorUID);
+}
+
+void AIActionMapWidget::showCommentInspectorForProject(QString uid)
+{
+    closeAllPickers(nullptr, false);
+    if (!uid.isEmpty())
+        emit showCommentInspectorForProjectRequested(uid);
+}
+
+void AIActionMapWidget::showCommentInspectorForContext(QString uid)
+{
+    closeAllPickers(nullptr, false);
+    if (!uid.isEmpty())
+        emit showCommentInspectorForContextRequested(uid);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Context pills and the pickers' models
+
+void AIActionMapWidget::removeContextForTypeFromItem(QString pillUID, QString pillType, QString itemUID)
+{
+    if (!isTaskWritable(itemUID))
+        return;
+    m_model->removeContextFromTaskUID(pillUID, itemUID, pillType);
+    if (QQuickItem *node = nodeForUID(itemUID)) {
+        const int count = reloadContextsForNode(node, itemUID, QStringLiteral("contextPillRect"), kAll, true, false);
+        m_bridge.write(node, "contextPillCount", count);
+    }
+    QQuickItem *inspector = m_bridge.findItem(kInspector);
+    if (inspector && m_bridge.read(inspector, "itemUID").toString() == itemUID) {
+        const struct
+        {
+            const char *row, *role, *count;
+        } rows[] = {
+            { "extInspectorContextPillRect", "", "contextPillCount" },
+            { "extInspectorRACI_R_PillRect", "R", "raci_R_PillCount" },
+            { "extInspectorRACI_A_PillRect", "A", "raci_A_PillCount" },
+            { "extInspectorRACI_C_PillRect", "C", "raci_C_PillCount" },
+            { "extInspectorRACI_I_PillRect", "I", "raci_I_PillCount" },
+        };
+        for (const auto &pills : rows) {
+            const int count = reloadContextsForNode(inspector, itemUID, QLatin1String(pills.row),
+                                                    QLatin1String(pills.role), true, true);
+            m_bridge.write(inspector, pills.count, count);
+        }
+        m_bridge.call(inspector, "initUIFromValues");
+    }
+    emit itemCountForContextUIDChanged(pillUID);
+}
+
+void AIActionMapWidget::contextAssignmentChanged(QString uid)
+{
+    const QModelIndex index = currentIndex();
+    if (index.isValid() && m_model)
+        m_model->reloadIndex(index);
+    emit itemCountForContextUIDChanged(uid);
+}
+
+void AIActionMapWidget::contextAssignmentForCurrentProjectChanged(QString contextType)
+{
+    Q_UNUSED(contextType)
+    reloadValuesForProjectSettingsInspector();
+}
+
+void AIActionMapWidget::projectAssignmentChanged(QString uid)
+{
+    emit itemCountInListChanged(QString(), uid);
+}
+
+namespace {
+// A picker gets a model of its own; the one it had before goes once QML has let go of it.
+void handPickerModel(MapSceneBridge &bridge, QObject *picker, const char *property, QObject *model)
+{
+    const QVariant previous = bridge.read(picker, property);
+    bridge.write(picker, property, QVariant::fromValue(model));
+    QObject *old = previous.value<QObject *>();
+    if (old && old != model && old->parent() == picker)
+        old->deleteLater();
+}
+}
+
+void AIActionMapWidget::resetContextModelForSelector(QString selector, QString contextType, QString filter,
+                                                     bool displayForTask)
+{
+    QObject *picker = m_bridge.find(selector);
+    if (!picker)
+        return;
+    const QString uid = displayForTask ? currentUID() : m_currentProjectUID;
+    auto *model = new ContextModel(QSqlDatabase::database(QString::fromLatin1(XADBHelper::masterConnectionName())), uid,
+                                   contextType, picker, displayForTask ? 0 : 1, filter);
+    model->setIsDarkCheckBoxStyle(true);
+    if (m_model)
+        model->setPrivateCloudSyncController(m_model->privateCloudSyncController());
+    handPickerModel(m_bridge, picker, "contextModel", model);
+    model->setNeedsRefresh();
+}
+
+void AIActionMapWidget::resetProjectModelForSelector(QString selector, QString filter)
+{
+    QObject *picker = m_bridge.find(selector);
+    if (!picker)
+        return;
+    auto *model = new ProjectListModel(QSqlDatabase::database(QString::fromLatin1(XADBHelper::masterConnectionName())),
+                                       m_currentProjectUID, filter, 0, 0, ProjectListModel::ProjectPickerModel, picker);
+    model->setSyncController(m_syncController.data());
+    handPickerModel(m_bridge, picker, "projectModel", model);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Top bar totals, action bar checks, the prepared context menu
+
+void AIActionMapWidget::setDuration(QString duration)
+{
+    m_projectDuration = duration;
+    m_bridge.writeNamed(kTopBar, "projectDuration", duration.isEmpty() ? QString() : tr("Duration: ") + duration);
+}
+
+void AIActionMapWidget::setProgress(int progresspercent)
+{
+    m_projectProgress = progresspercent;
+    m_bridge.writeNamed(kTopBar, "projectProgress",
+                        progresspercent > 0 ? tr("Progress: ") + QString::number(progresspercent) + QStringLiteral(" %")
+                                            : QString());
+}
+
+void AIActionMapWidget::setChecked(AIActionBarButton button, bool checked)
+{
+    const QString name = objectNameForActionBarButton(button);
+    if (!name.isEmpty())
+        m_bridge.writeNamed(name, "checked", checked);
 }
 
 QString AIActionMapWidget::objectNameForActionBarButton(int button)
@@ -52,406 +592,450 @@ QString AIActionMapWidget::objectNameForActionBarButton(int button)
     return button >= 0 && button < 6 ? QLatin1String(names[button]) : QString();
 }
 
-// ---------------------------------------------------------------------------------------------
-// Filter bar and ribbon state
-
-void AIActionMapWidget::initPickerBarList()
+void AIActionMapWidget::_showContextMenu()
 {
-    // Earlier lists may still be referenced by QML; they go with the controller.
-    m_dateBarList = new CalendarBarList(0, this);
-    m_durationBarList = new CalendarBarList(1, this);
+    QPointer<QMenu> menu = m_contextMenu;
+    if (!menu)
+        return;
+    QPoint global = m_contextMenuPosition;
+    if (m_sceneRoot && m_sceneRoot->window())
+        global = m_sceneRoot->window()->mapToGlobal(m_contextMenuPosition);
+    // The menu's actions may replace or delete it while it runs: not touched afterwards.
+    menu->exec(global);
 }
 
-void AIActionMapWidget::updateRibbonTaskStyleIcon()
+void AIActionMapWidget::_showLibraryContextMenu()
 {
-    m_bridge.writeNamed(QStringLiteral("ribbonButtonTaskStyle"), "currentSelectionIconId",
-                        m_numberOfPreviewLines > 0 ? 1 : 0);
-}
-
-void AIActionMapWidget::setQMLRibbonUIVisible(bool visible)
-{
-    m_ribbonVisible = visible;
-}
-
-bool AIActionMapWidget::qmlRibbonUIVisible()
-{
-    return m_ribbonVisible;
-}
-
-void AIActionMapWidget::qmlPerspectiveButtonPressed(int perspective)
-{
-    m_perspectiveState = perspective;
-}
-
-int AIActionMapWidget::qmlPerspectiveButtonState()
-{
-    return m_perspectiveState;
+    _showContextMenu();
 }
 
 // ---------------------------------------------------------------------------------------------
 // Task commands
 
+QStringList AIActionMapWidget::_completeItemAtIndex(QModelIndex itemindex, bool autoCompleteSubs)
+{
+    const QString uid = uidOf(itemindex);
+    QStringList contexts = m_model->getContextUIDListForItemUID(uid, kAll);
+    const QDateTime now = QDateTime::currentDateTime();
+    m_model->setData(cellOf(itemindex, "completed_dt"), now, Qt::EditRole);
+    emit undoableActionTriggered(new UndoRedoObject(5, uid, QStringLiteral("completed_dt"), QString(), now, this));
+    if (autoCompleteSubs) {
+        const QModelIndex parent = itemindex.sibling(itemindex.row(), 0);
+        const int rows = m_model->rowCount(parent);
+        for (int row = 0; row < rows; ++row) {
+            const QModelIndex child = m_model->index(row, 0, parent);
+            if (child.isValid())
+                contexts += _completeItemAtIndex(child, true);
+        }
+    }
+    return contexts;
+}
+
 void AIActionMapWidget::completeItemAtIndex(QModelIndex itemindex, bool autoCompleteSubs)
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::completeItemAtIndex(QModelIndex itemindex, bool autoCompleteSubs)"
-                   << itemindex << autoCompleteSubs;
+    qCDebug(lcMap) << "void AIActionMapWidget::completeItemAtIndex" << itemindex << autoCompleteSubs;
+    if (!itemindex.isValid() || m_readOnly || !m_model || !makeEditable(itemindex))
+        return;
+    QStringList contexts;
+    if (!valueOf(itemindex, "repeat").toString().isEmpty()) {
+        const int answer = execDialogKeepingIndex(
+            itemindex, tr("You are completing a template"),
+            tr("This is a repeat template. By completing this entry all occurences will be marked as completed."),
+            tr("Cancel"), tr("Complete"));
+        if (answer == 1 && itemindex.isValid())
+            contexts = _completeItemAtIndex(itemindex, autoCompleteSubs);
+    } else {
+        contexts = _completeItemAtIndex(itemindex, autoCompleteSubs);
+    }
+    reloadContextCountForContextUIDList(contexts);
 }
 
 void AIActionMapWidget::uncompleteItemAtIndex(QModelIndex itemindex)
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::uncompleteItemAtIndex(QModelIndex itemindex)" << itemindex;
+    if (!itemindex.isValid() || m_readOnly || !m_model || !makeEditable(itemindex))
+        return;
+    const QVariant completed = valueOf(itemindex, "completed_dt");
+    if (completed.isNull() || completed.toString().size() <= 10)
+        return;
+    const QString uid = uidOf(itemindex);
+    m_model->setData(cellOf(itemindex, "completed_dt"), nullText(), Qt::EditRole);
+    emit undoableActionTriggered(
+        new UndoRedoObject(5, uid, QStringLiteral("completed_dt"), completed.toString(), QString(), this));
+    m_pendingCompletionIndex = itemindex;
+    QTimer::singleShot(1, this, [this]() { reloadNode(QModelIndex(m_pendingCompletionIndex)); });
 }
 
 void AIActionMapWidget::toggleCompletedForIndex(QModelIndex itemindex)
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::toggleCompletedForIndex(QModelIndex itemindex)" << itemindex;
+    m_pendingCompletionIndex = itemindex;
+    QTimer::singleShot(1, this, &AIActionMapWidget::_toggleCompletedForIndex);
 }
 
 void AIActionMapWidget::_toggleCompletedForIndex()
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::_toggleCompletedForIndex()";
+    QModelIndex index = m_pendingCompletionIndex;
+    if (m_readOnly || !m_model || !index.isValid() || !makeEditable(index))
+        return;
+    const QVariant completed = valueOf(index, "completed_dt");
+    const QString uid = uidOf(index);
+    const bool open = completed.isNull() || completed.toString().size() <= 10;
+    const auto reloadNodeSoon = [this](const QModelIndex &row) {
+        m_pendingCompletionIndex = row;
+        QTimer::singleShot(1, this, [this]() { reloadNode(QModelIndex(m_pendingCompletionIndex)); });
+    };
+    if (open && m_model->hasOpenSubtasks(uid)) {
+        const int answer = execDialogKeepingIndex(
+            index, tr("Open subtasks found"),
+            tr("There are still open subtasks for the task you want to complete.<br><br>Click 'Auto-Complete' to "
+               "automatically mark all open subtasks as completed. This action cannot be undone."),
+            tr("Cancel"), tr("Auto-Complete"));
+        if (answer == 1 && m_model) {
+            QStringList contexts;
+            const QStringList done = m_model->getSubtasksUIDListForTaskUID(uid, QString()) << uid;
+            for (const QString &task : done) {
+                m_model->checkAndMarkAsCompleted(task);
+                contexts += m_model->getContextUIDListForItemUID(task, kAll);
+                // The rows on the map show what was written.
+                m_model->reloadItemWithUID(task);
+            }
+            reloadContextCountForContextUIDList(contexts);
+        } else {
+            reloadNodeSoon(index);
+        }
+    } else if (open) {
+        completeItemAtIndex(index, false);
+    } else {
+        m_model->setData(cellOf(index, "completed_dt"), nullText(), Qt::EditRole);
+        emit undoableActionTriggered(
+            new UndoRedoObject(5, uid, QStringLiteral("completed_dt"), completed.toString(), QString(), this));
+        reloadNodeSoon(index);
+        reloadContextCountForContextUIDList(m_model->getContextUIDListForItemUID(uid, kAll));
+    }
+    emit itemCountInListChanged(uid, QString());
+    emit itemCountInListChanged(QString(), kCompleted);
 }
 
 void AIActionMapWidget::deleteItem(QString uid)
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::deleteItem(QString uid)" << uid;
+    m_pendingDeleteUID = uid;
+    QTimer::singleShot(1, this, &AIActionMapWidget::_deleteItem);
 }
 
 void AIActionMapWidget::_deleteItem()
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::_deleteItem()";
+    const QString uid = m_pendingDeleteUID;
+    if (uid.isEmpty() || !isTaskWritable(uid))
+        return;
+    if (m_model->hasUndeletedSubtasks(uid)) {
+        if (!confirmed(tr("Undeleted subtasks found"),
+                       tr("There are still undeleted subtasks for the task you want to delete.<br><br>Click "
+                          "'Auto-Delete' to automatically delete all open subtasks. This action cannot be undone."),
+                       tr("Auto-Delete"))
+            || !m_model)
+            return;
+        QStringList contexts;
+        const QStringList gone = m_model->getSubtasksUIDListForTaskUID(uid, QString()) << uid;
+        for (const QString &task : gone) {
+            m_model->checkAndMarkAsDeleted(task);
+            contexts += m_model->getContextUIDListForItemUID(task, kAll);
+        }
+        reloadContextCountForContextUIDList(contexts);
+        emit itemListNeedsReload();
+        emit itemCountInListChanged(uid, QString());
+        emit itemCountInListChanged(QString(), kDeleted);
+        return;
+    }
+    deleteItemAtIndex(m_model->indexForUID(uid, QString()));
 }
 
 void AIActionMapWidget::deleteItemAtIndex(QModelIndex itemindex)
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::deleteItemAtIndex(QModelIndex itemindex)" << itemindex;
+    if (!itemindex.isValid() || m_readOnly || !m_model || !makeEditable(itemindex))
+        return;
+    QStringList contexts;
+    const QString uid = uidOf(itemindex);
+    if (!valueOf(itemindex, "repeat").toString().isEmpty()) {
+        const int answer = execDialogKeepingIndex(
+            itemindex, tr("You are deleting a repeat template"),
+            tr("This is a repeat template. By deleting this entry all occurences will be marked as deleted."),
+            tr("Cancel"), tr("Delete Template"));
+        if (answer == 1 && itemindex.isValid()) {
+            contexts = _deleteItemAtIndex(itemindex);
+            emit itemListNeedsReload();
+            emit itemCountInListChanged(uid, QString());
+        }
+    } else {
+        contexts = _deleteItemAtIndex(itemindex);
+    }
+    emit itemCountInListChanged(QString(), kDeleted);
+    reloadContextCountForContextUIDList(contexts);
 }
 
 QStringList AIActionMapWidget::_deleteItemAtIndex(QModelIndex itemindex)
 {
-    qCDebug(lcMap) << "QStringList AIActionMapWidget::_deleteItemAtIndex(QModelIndex itemindex)" << itemindex;
-    return QStringList();
+    const QString uid = uidOf(itemindex);
+    if (!itemindex.isValid() || !isTaskWritable(uid))
+        return QStringList();
+    const QStringList contexts = m_model->getContextUIDListForItemUID(uid, kAll);
+    m_model->removeRows(itemindex.row(), 1, itemindex.parent());
+    emit undoableActionTriggered(
+        new UndoRedoObject(3, uid, QStringLiteral("deleted_flag"), QStringLiteral("0"), QStringLiteral("1"), this));
+    emit itemListNeedsReload();
+    emit itemCountInListChanged(uid, QString());
+    return contexts;
 }
 
 void AIActionMapWidget::delSelectedItem()
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::delSelectedItem()";
+    QTimer::singleShot(1, this, &AIActionMapWidget::_delSelectedItem);
 }
 
 void AIActionMapWidget::_delSelectedItem()
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::_delSelectedItem()";
+    const QString current = currentUID();
+    if (current.isEmpty() || m_readOnly || !m_model || !m_selectionModel)
+        return;
+    const QModelIndexList rows = m_selectionModel->selectedRows(0);
+    if (rows.size() == 1) {
+        deleteItem(current);
+        return;
+    }
+    // By uid: the question's nested loop may rebuild the list.
+    QStringList uids;
+    for (const QModelIndex &row : rows)
+        uids << uidOf(row);
+    if (!confirmed(tr("Delete multiple items"),
+                   tr("There are multiple items selected for deletion.<br><br>Click 'Auto-Delete' to automatically "
+                      "delete all selected tasks and open subtasks. This action cannot be undone."),
+                   tr("Auto-Delete"))
+        || !m_model)
+        return;
+    QStringList contexts;
+    for (const QString &uid : qAsConst(uids)) {
+        if (!isTaskWritable(uid))
+            continue;
+        for (const QString &sub : m_model->getSubtasksUIDListForTaskUID(uid, QString())) {
+            m_model->checkAndMarkAsDeleted(sub);
+            contexts += m_model->getContextUIDListForItemUID(sub, kAll);
+        }
+        m_model->checkAndMarkAsDeleted(uid);
+        contexts += m_model->getContextUIDListForItemUID(uid, kAll);
+        emit itemCountInListChanged(uid, QString());
+    }
+    reloadContextCountForContextUIDList(contexts);
+    emit itemListNeedsReload();
+    emit itemCountInListChanged(QString(), kDeleted);
 }
 
 void AIActionMapWidget::undeleteItem(QString uid)
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::undeleteItem(QString uid)" << uid;
+    m_pendingUndeleteUID = uid;
+    QTimer::singleShot(1, this, &AIActionMapWidget::_undeleteItem);
 }
 
 void AIActionMapWidget::_undeleteItem()
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::_undeleteItem()";
+    const QString uid = m_pendingUndeleteUID;
+    if (uid.isEmpty() || !isTaskWritable(uid))
+        return;
+    const QModelIndex index = m_model->indexForUID(uid, QString());
+    if (index.isValid()) {
+        m_model->setData(cellOf(index, "deleted_flag"), QStringLiteral("0"), Qt::EditRole);
+        if (!valueOf(index, "super_uid").toString().isEmpty())
+            m_model->setData(cellOf(index, "super_uid"), nullText(), Qt::EditRole);
+    } else {
+        // Not shown here: restored by uid all the same, so that the record tells the truth.
+        m_model->undeleteItem(uid);
+        if (!m_model->getSuperUIDForUID(uid).isEmpty())
+            m_model->runCommand(QStringLiteral("update aiitems set super_uid=null where uid=?"), { uid });
+    }
+    const QStringList contexts = m_model->getContextUIDListForItemUID(uid, kAll);
+    emit undoableActionTriggered(
+        new UndoRedoObject(3, uid, QStringLiteral("deleted_flag"), QStringLiteral("1"), QString(), this));
+    emit itemListNeedsReload();
+    emit itemCountInListChanged(uid, QString());
+    reloadContextCountForContextUIDList(contexts);
 }
 
 void AIActionMapWidget::moveAIItemToAIProject(QString rowuid, QString projectuid, QString oldprojectuid)
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::moveAIItemToAIProject(QString rowuid, QString projectuid, QString oldprojectuid)"
-                   << rowuid << projectuid << oldprojectuid;
+    m_pendingMoveTaskUID = rowuid;
+    m_pendingMoveProjectUID = projectuid;
+    m_pendingMoveOldProjectUID = oldprojectuid;
+    QTimer::singleShot(50, this, &AIActionMapWidget::_moveAIItemToAIProject);
 }
 
 void AIActionMapWidget::_moveAIItemToAIProject()
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::_moveAIItemToAIProject()";
+    const QString uid = m_pendingMoveTaskUID;
+    const QString destination = m_pendingMoveProjectUID;
+    const QString givenSource = m_pendingMoveOldProjectUID;
+    if (uid.isEmpty() || !isTaskWritable(uid) || m_model->isProjectReadOnly(false, destination))
+        return;
+    const QString source = givenSource.isEmpty() ? m_model->getProjectUIDForUID(uid) : givenSource;
+
+    const QString oldParent = m_model->getSuperUIDForUID(uid);
+    if (!m_model->setSuperUIDForUID(QString(), uid, destination, true))
+        return;
+    emit undoableActionTriggered(new UndoRedoObject(8, uid, QStringLiteral("super_uid"), oldParent,
+                                                    m_model->getSuperUIDForUID(uid), this));
+
+    const QStringList shown = m_model->getProjectsUIDListForModel();
+    const bool fullRebuild = shown.contains(source) || shown.contains(destination);
+    if (!fullRebuild)
+        reloadTask(uid);
+    if (uid == currentUID())
+        selectionSetFieldToValue(QStringLiteral("aiprojects_uid"), destination);
+
+    if (givenSource != destination) {
+        QStringList outside;
+        for (const QString &sub : m_model->getSubtasksUIDListForTaskUID(uid, QString())) {
+            const QModelIndex row = m_model->indexForUID(sub, QString());
+            if (row.isValid()) {
+                m_model->setData(cellOf(row, "aiprojects_uid"), destination, Qt::EditRole);
+                if (!isEditing()) {
+                    saveCachedUpdate();
+                    reloadNode(row);
+                }
+            } else {
+                outside << sub;
+            }
+            if (!fullRebuild)
+                reloadTask(sub);
+        }
+        if (!outside.isEmpty()) {
+            // One transaction for the subtasks the list does not show.
+            QSqlDatabase db = m_model->database();
+            DBTransaction transaction(db);
+            bool ok = transaction.isActive();
+            for (const QString &sub : qAsConst(outside)) {
+                ok = ok
+                    && m_model->runCommand(QStringLiteral("update aiitems set aiprojects_uid=? where uid=?"),
+                                           { destination, sub })
+                    && m_model->addChangeOnTableForUID(QStringLiteral("UPDATE"), QStringLiteral("aiitems"), sub);
+            }
+            if (!ok || !transaction.commit())
+                qCWarning(lcMap) << "subtasks not moved with their task" << outside.size();
+        }
+    }
+    emit itemCountInListChanged(QString(), source);
+    emit itemCountInListChanged(QString(), destination);
+    if (fullRebuild) {
+        m_model->reloadItems();
+        hideContextMenu();
+        reloadFromModel(m_model, true);
+    }
 }
 
 void AIActionMapWidget::duplicateCurrentItem(bool autoEdit)
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::duplicateCurrentItem(bool autoEdit)" << autoEdit;
+    closeAllPickers(nullptr, false);
+    if (autoEdit)
+        emit requestDuplicate();
+    else
+        emit requestDuplicatePlain();
 }
 
 void AIActionMapWidget::qmlAddButtonPressed(bool autoEdit)
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::qmlAddButtonPressed(bool autoEdit)" << autoEdit;
+    endEdit(true);
+    closeAllPickers(nullptr, false);
+    QTimer::singleShot(100, this,
+                       autoEdit ? &AIActionMapWidget::_qmlAddAndEditButtonPressed
+                                : &AIActionMapWidget::_qmlAddPlainButtonPressed);
 }
 
 void AIActionMapWidget::qmlAddTopLevelButtonPressed()
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::qmlAddTopLevelButtonPressed()";
+    endEdit(true);
+    closeAllPickers(nullptr, false);
+    QTimer::singleShot(100, this, &AIActionMapWidget::_qmlAddTopLevelButtonPressed);
 }
 
 void AIActionMapWidget::qmlDeleteButtonPressed()
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::qmlDeleteButtonPressed()";
+    closeAllPickers(nullptr, false);
+    QTimer::singleShot(100, this, &AIActionMapWidget::_qmlDeleteButtonPressed);
 }
 
 void AIActionMapWidget::_qmlAddAndEditButtonPressed()
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::_qmlAddAndEditButtonPressed()";
+    emit addAndEditButtonPressed();
 }
 
 void AIActionMapWidget::_qmlAddPlainButtonPressed()
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::_qmlAddPlainButtonPressed()";
+    emit addPlainButtonPressed();
 }
 
 void AIActionMapWidget::_qmlAddTopLevelButtonPressed()
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::_qmlAddTopLevelButtonPressed()";
+    emit addTopLevelButtonPressed();
 }
 
 void AIActionMapWidget::_qmlDeleteButtonPressed()
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::_qmlDeleteButtonPressed()";
+    emit deleteButtonPressed();
 }
 
 void AIActionMapWidget::_qmlShowCompletedToggleButtonPressed()
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::_qmlShowCompletedToggleButtonPressed()";
+    emit showCompletedToggleButtonPressed();
 }
 
 void AIActionMapWidget::moveAllCompletedToTrash()
 {
     qCDebug(lcMap) << "void AIActionMapWidget::moveAllCompletedToTrash()";
-}
-
-void AIActionMapWidget::moveAllOverdueToToday()
-{
-    qCDebug(lcMap) << "void AIActionMapWidget::moveAllOverdueToToday()";
+    if (!m_projectModel)
+        return;
+    m_projectModel->moveAllCompletedToTrash();
+    emit itemCountInListChanged(QString(), kDeleted);
+    emit itemCountInListChanged(QString(), kCompleted);
+    if ((m_currentProjectUID == kCompleted || m_currentProjectUID == kDeleted) && m_model) {
+        m_model->reloadItems();
+        reload(false);
+    }
 }
 
 void AIActionMapWidget::emptyTrash()
 {
     qCDebug(lcMap) << "void AIActionMapWidget::emptyTrash()";
+    if (!m_projectModel)
+        return;
+    m_projectModel->emptyTrash();
+    emit itemCountInListChanged(QString(), kDeleted);
+    if ((m_currentProjectUID == kCompleted || m_currentProjectUID == kDeleted) && m_model) {
+        m_model->reloadItems();
+        reload(false);
+    }
+}
+
+void AIActionMapWidget::moveAllOverdueToToday()
+{
+    qCDebug(lcMap) << "void AIActionMapWidget::moveAllOverdueToToday()";
+    if (!m_projectModel)
+        return;
+    m_projectModel->moveAllOverdueToToday();
+    if (m_currentProjectUID == kNextSteps || m_currentProjectUID == kToday)
+        emit itemListNeedsReload();
+    else
+        projectSelectionChanged(QStringLiteral("P"), true);
 }
 
 void AIActionMapWidget::clearSortingForAll()
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::clearSortingForAll()";
+    if (!m_model)
+        return;
+    m_model->removeManualSortingForAll();
+    reloadAfterDrag();
 }
 
 void AIActionMapWidget::clearSortingForCurrentProject()
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::clearSortingForCurrentProject()";
-}
-
-// ---------------------------------------------------------------------------------------------
-// Task inspector binding
-
-void AIActionMapWidget::showTaskInspector()
-{
-    qCDebug(lcMap) << "void AIActionMapWidget::showTaskInspector()";
-}
-
-void AIActionMapWidget::toggleTaskInspector()
-{
-    qCDebug(lcMap) << "void AIActionMapWidget::toggleTaskInspector()";
-}
-
-void AIActionMapWidget::inspectorStatusChanged(bool display)
-{
-    qCDebug(lcMap) << "void AIActionMapWidget::inspectorStatusChanged(bool display)" << display;
-}
-
-int AIActionMapWidget::onStartupShowTaskInspectorStyle()
-{
-    qCDebug(lcMap) << "int AIActionMapWidget::onStartupShowTaskInspectorStyle()";
-    return 0;
-}
-
-bool AIActionMapWidget::autoshowTaskInspector()
-{
-    qCDebug(lcMap) << "bool AIActionMapWidget::autoshowTaskInspector()";
-    return false;
-}
-
-bool AIActionMapWidget::featureCheckInPlacePickerEnabled()
-{
-    qCDebug(lcMap) << "bool AIActionMapWidget::featureCheckInPlacePickerEnabled()";
-    return false;
-}
-
-void AIActionMapWidget::loadInspectorValues()
-{
-    qCDebug(lcMap) << "void AIActionMapWidget::loadInspectorValues()";
-}
-
-void AIActionMapWidget::loadInspectorUIStyle()
-{
-    qCDebug(lcMap) << "void AIActionMapWidget::loadInspectorUIStyle()";
-}
-
-void AIActionMapWidget::loadInspectorUIBackgroundStyle()
-{
-    qCDebug(lcMap) << "void AIActionMapWidget::loadInspectorUIBackgroundStyle()";
-}
-
-int AIActionMapWidget::inspectorUiStyle()
-{
-    qCDebug(lcMap) << "int AIActionMapWidget::inspectorUiStyle()";
-    return 0;
-}
-
-int AIActionMapWidget::inspectorUiBackgroundStyle()
-{
-    qCDebug(lcMap) << "int AIActionMapWidget::inspectorUiBackgroundStyle()";
-    return 0;
-}
-
-void AIActionMapWidget::dataChangedByIndex(QModelIndex index, QString itemType, QString field, QString newValue)
-{
-    qCDebug(lcMap) << "void AIActionMapWidget::dataChangedByIndex(QModelIndex index, QString itemType, QString field, QString newValue)"
-                   << index << itemType << field << newValue;
-}
-
-void AIActionMapWidget::dateChanged(QString field, QString sqldts, bool updateProject)
-{
-    qCDebug(lcMap) << "void AIActionMapWidget::dateChanged(QString field, QString sqldts, bool updateProject)"
-                   << field << sqldts << updateProject;
-}
-
-void AIActionMapWidget::repeatStringChanged(QString repeatString)
-{
-    qCDebug(lcMap) << "void AIActionMapWidget::repeatStringChanged(QString repeatString)" << repeatString;
-}
-
-void AIActionMapWidget::selectionSetFieldToValue(QString field, QVariant value)
-{
-    qCDebug(lcMap) << "void AIActionMapWidget::selectionSetFieldToValue(QString field, QVariant value)"
-                   << field << value;
-}
-
-void AIActionMapWidget::selectedItemAIDChanged(int aid)
-{
-    qCDebug(lcMap) << "void AIActionMapWidget::selectedItemAIDChanged(int aid)" << aid;
-}
-
-void AIActionMapWidget::selectedItemDurationChanged(int minutes)
-{
-    qCDebug(lcMap) << "void AIActionMapWidget::selectedItemDurationChanged(int minutes)" << minutes;
-}
-
-void AIActionMapWidget::selectedItemPriorityChanged(int priority)
-{
-    qCDebug(lcMap) << "void AIActionMapWidget::selectedItemPriorityChanged(int priority)" << priority;
-}
-
-void AIActionMapWidget::selectedItemProgressChanged(int progress)
-{
-    qCDebug(lcMap) << "void AIActionMapWidget::selectedItemProgressChanged(int progress)" << progress;
-}
-
-void AIActionMapWidget::selectedItemProtectionLevelChanged(int level)
-{
-    qCDebug(lcMap) << "void AIActionMapWidget::selectedItemProtectionLevelChanged(int level)" << level;
-}
-
-void AIActionMapWidget::setFlaggedForItem(QModelIndex updateIndex, bool flagged)
-{
-    qCDebug(lcMap) << "void AIActionMapWidget::setFlaggedForItem(QModelIndex updateIndex, bool flagged)"
-                   << updateIndex << flagged;
-}
-
-void AIActionMapWidget::addProgress(QString uid, int percent, QString results)
-{
-    qCDebug(lcMap) << "void AIActionMapWidget::addProgress(QString uid, int percent, QString results)"
-                   << uid << percent << results;
-}
-
-void AIActionMapWidget::cachedCommentChangedByIndex(QModelIndex index, QString newValue)
-{
-    qCDebug(lcMap) << "void AIActionMapWidget::cachedCommentChangedByIndex(QModelIndex index, QString newValue)"
-                   << index << newValue;
-}
-
-void AIActionMapWidget::saveCachedUpdate()
-{
-    qCDebug(lcMap) << "void AIActionMapWidget::saveCachedUpdate()";
-}
-
-void AIActionMapWidget::clearCommentForItem(QString uid)
-{
-    qCDebug(lcMap) << "void AIActionMapWidget::clearCommentForItem(QString uid)" << uid;
-}
-
-void AIActionMapWidget::showCommentInspectorForItem(QString uid)
-{
-    qCDebug(lcMap) << "void AIActionMapWidget::showCommentInspectorForItem(QString uid)" << uid;
-}
-
-void AIActionMapWidget::_showCommentInspectorForItem()
-{
-    qCDebug(lcMap) << "void AIActionMapWidget::_showCommentInspectorForItem()";
-}
-
-void AIActionMapWidget::showCommentInspectorForProject(QString uid)
-{
-    qCDebug(lcMap) << "void AIActionMapWidget::showCommentInspectorForProject(QString uid)" << uid;
-}
-
-void AIActionMapWidget::showCommentInspectorForContext(QString uid)
-{
-    qCDebug(lcMap) << "void AIActionMapWidget::showCommentInspectorForContext(QString uid)" << uid;
-}
-
-void AIActionMapWidget::removeContextForTypeFromItem(QString pillUID, QString pillType, QString itemUID)
-{
-    qCDebug(lcMap) << "void AIActionMapWidget::removeContextForTypeFromItem(QString pillUID, QString pillType, QString itemUID)"
-                   << pillUID << pillType << itemUID;
-}
-
-void AIActionMapWidget::contextAssignmentChanged(QString uid)
-{
-    qCDebug(lcMap) << "void AIActionMapWidget::contextAssignmentChanged(QString uid)" << uid;
-}
-
-void AIActionMapWidget::contextAssignmentForCurrentProjectChanged(QString contextType)
-{
-    qCDebug(lcMap) << "void AIActionMapWidget::contextAssignmentForCurrentProjectChanged(QString contextType)"
-                   << contextType;
-}
-
-void AIActionMapWidget::projectAssignmentChanged(QString uid)
-{
-    qCDebug(lcMap) << "void AIActionMapWidget::projectAssignmentChanged(QString uid)" << uid;
-}
-
-void AIActionMapWidget::resetContextModelForSelector(QString selector, QString contextType, QString filter,
-                                                     bool displayForTask)
-{
-    qCDebug(lcMap) << "void AIActionMapWidget::resetContextModelForSelector(QString selector, QString contextType, QString filter, bool displayForTask)"
-                   << selector << contextType << filter << displayForTask;
-}
-
-void AIActionMapWidget::resetProjectModelForSelector(QString selector, QString filter)
-{
-    qCDebug(lcMap) << "void AIActionMapWidget::resetProjectModelForSelector(QString selector, QString filter)"
-                   << selector << filter;
-}
-
-void AIActionMapWidget::setDuration(QString duration)
-{
-    qCDebug(lcMap) << "void AIActionMapWidget::setDuration(QString duration)" << duration;
-}
-
-void AIActionMapWidget::setProgress(int progresspercent)
-{
-    qCDebug(lcMap) << "void AIActionMapWidget::setProgress(int progresspercent)" << progresspercent;
-}
-
-void AIActionMapWidget::setChecked(AIActionBarButton button, bool checked)
-{
-    qCDebug(lcMap) << "void AIActionMapWidget::setChecked(AIActionBarButton button, bool checked)"
-                   << button << checked;
-}
-
-void AIActionMapWidget::_showContextMenu()
-{
-    qCDebug(lcMap) << "void AIActionMapWidget::_showContextMenu()";
-}
-
-void AIActionMapWidget::_showLibraryContextMenu()
-{
-    qCDebug(lcMap) << "void AIActionMapWidget::_showLibraryContextMenu()";
+    if (!m_model)
+        return;
+    m_model->removeManualSortingForProjectUID(m_currentProjectUID);
+    reloadAfterDrag();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -459,131 +1043,201 @@ void AIActionMapWidget::_showLibraryContextMenu()
 
 int AIActionMapWidget::dayPickerMaxDelta()
 {
-    qCDebug(lcMap) << "int AIActionMapWidget::dayPickerMaxDelta()";
-    return 0;
+    return 700;
 }
 
 QStringList AIActionMapWidget::dayPickerModel()
 {
-    qCDebug(lcMap) << "QStringList AIActionMapWidget::dayPickerModel()";
-    return QStringList();
+    const QDate today = QDate::currentDate();
+    const QLocale locale;
+    QStringList days;
+    days.reserve(1400);
+    for (int delta = -700; delta < 700; ++delta)
+        days << (delta == 0 ? tr("Today") : locale.toString(today.addDays(delta), QStringLiteral("ddd d. MMM")));
+    return days;
 }
 
 QStringList AIActionMapWidget::dayPickerModel_Days(int year, int month)
 {
-    qCDebug(lcMap) << "QStringList AIActionMapWidget::dayPickerModel_Days(int year, int month)" << year << month;
-    return QStringList();
+    const QDate first(year, month, 1);
+    return numberList(1, first.isValid() ? first.daysInMonth() : 31, 1);
 }
 
 QStringList AIActionMapWidget::dayPickerModel_Months()
 {
-    qCDebug(lcMap) << "QStringList AIActionMapWidget::dayPickerModel_Months()";
-    return QStringList();
+    QStringList months;
+    for (int code = 0; code < 12; ++code)
+        months << monthHRForCode(code);
+    return months;
 }
 
 QStringList AIActionMapWidget::dayPickerModel_Years(int yearmin, int yearmax)
 {
-    qCDebug(lcMap) << "QStringList AIActionMapWidget::dayPickerModel_Years(int yearmin, int yearmax)"
-                   << yearmin << yearmax;
-    return QStringList();
+    QStringList years;
+    for (int year = yearmin; year <= yearmax; ++year)
+        years << QStringLiteral("%1").arg(year, 4, 10, QLatin1Char('0'));
+    return years;
 }
 
 bool AIActionMapWidget::dayPickerModel_HasAMPM()
 {
-    qCDebug(lcMap) << "bool AIActionMapWidget::dayPickerModel_HasAMPM()";
-    return false;
+    return QLocale().timeFormat(QLocale::LongFormat).contains(QLatin1String("AP"));
 }
 
 QStringList AIActionMapWidget::dayPickerModel_Hours()
 {
-    qCDebug(lcMap) << "QStringList AIActionMapWidget::dayPickerModel_Hours()";
-    return QStringList();
+    return dayPickerModel_HasAMPM() ? numberList(1, 12, 1) : numberList(0, 23, 1);
 }
 
 QStringList AIActionMapWidget::dayPickerModel_Minutes()
 {
-    qCDebug(lcMap) << "QStringList AIActionMapWidget::dayPickerModel_Minutes()";
-    return QStringList();
+    return numberList(0, 55, 5);
 }
 
 QStringList AIActionMapWidget::dayPickerModel_AMPM()
 {
-    qCDebug(lcMap) << "QStringList AIActionMapWidget::dayPickerModel_AMPM()";
-    return QStringList();
+    return { tr("AM"), tr("PM") };
 }
 
 QStringList AIActionMapWidget::durationPickerModel_Days()
 {
-    qCDebug(lcMap) << "QStringList AIActionMapWidget::durationPickerModel_Days()";
-    return QStringList();
+    return numberList(0, 420, 1);
 }
 
 QStringList AIActionMapWidget::durationPickerModel_Hours()
 {
-    qCDebug(lcMap) << "QStringList AIActionMapWidget::durationPickerModel_Hours()";
-    return QStringList();
+    return numberList(0, 23, 1);
 }
 
 QStringList AIActionMapWidget::durationPickerModel_Minutes()
 {
-    qCDebug(lcMap) << "QStringList AIActionMapWidget::durationPickerModel_Minutes()";
-    return QStringList();
+    return numberList(0, 55, 5);
 }
 
 QString AIActionMapWidget::monthHRForCode(int code)
 {
-    qCDebug(lcMap) << "QString AIActionMapWidget::monthHRForCode(int code)" << code;
-    return QString();
+    switch (code) {
+    case 0: return tr("January");
+    case 1: return tr("February");
+    case 2: return tr("March");
+    case 3: return tr("April");
+    case 4: return tr("May");
+    case 5: return tr("June");
+    case 6: return tr("July");
+    case 7: return tr("August");
+    case 8: return tr("September");
+    case 9: return tr("October");
+    case 10: return tr("November");
+    case 11: return tr("December");
+    default: return QString();
+    }
 }
 
 QString AIActionMapWidget::weekdayHRForCode(int code)
 {
-    qCDebug(lcMap) << "QString AIActionMapWidget::weekdayHRForCode(int code)" << code;
-    return QString();
+    switch (code) {
+    case 0: return tr("Sunday");
+    case 1: return tr("Monday");
+    case 2: return tr("Tuesday");
+    case 3: return tr("Wednesday");
+    case 4: return tr("Thursday");
+    case 5: return tr("Friday");
+    case 6: return tr("Saturday");
+    default: return QString();
+    }
+}
+
+QString AIActionMapWidget::editableCurrentUID()
+{
+    // A shown occurrence of a repeating task becomes a task of its own before its dates change.
+    const QModelIndex index = currentIndex();
+    if (index.isValid() && !makeEditable(index))
+        return QString();
+    const QString uid = index.isValid() ? uidOf(currentIndex()) : currentUID();
+    return isTaskWritable(uid) ? uid : QString();
 }
 
 void AIActionMapWidget::calendarPickerSetDate(QString fieldIndex, int dateYear, int dateMonth, int dateDay)
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::calendarPickerSetDate(QString fieldIndex, int dateYear, int dateMonth, int dateDay)"
-                   << fieldIndex << dateYear << dateMonth << dateDay;
+    const QString uid = editableCurrentUID();
+    if (uid.isEmpty())
+        return;
+    const QDateTime date(QDate(dateYear, dateMonth + 1, dateDay), QTime(9, 0));
+    if (fieldIndex == QLatin1String("start_dt"))
+        m_model->setStartDateForUID(date, uid);
+    else if (fieldIndex == QLatin1String("end_dt"))
+        m_model->setEndDateForUID(date, uid);
+    dateChanged(fieldIndex, XAHelper::toStoredDateTimeText(date), false);
+    emit itemDateChanged();
 }
 
 void AIActionMapWidget::calendarPickerClearDate(QString fieldIndex)
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::calendarPickerClearDate(QString fieldIndex)" << fieldIndex;
+    const QString uid = editableCurrentUID();
+    if (uid.isEmpty())
+        return;
+    if (fieldIndex == QLatin1String("start_dt"))
+        m_model->setStartDateForUID(QString(), uid);
+    else if (fieldIndex == QLatin1String("end_dt"))
+        m_model->setEndDateForUID(QString(), uid);
+    dateChanged(fieldIndex, QString(), false);
+    emit itemDateChanged();
 }
 
 void AIActionMapWidget::calendarPickerProjectSetDate(QString fieldIndex, int dateYear, int dateMonth, int dateDay)
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::calendarPickerProjectSetDate(QString fieldIndex, int dateYear, int dateMonth, int dateDay)"
-                   << fieldIndex << dateYear << dateMonth << dateDay;
+    if (!m_model || m_model->isProjectReadOnly(false, m_currentProjectUID))
+        return;
+    const QDateTime date(QDate(dateYear, dateMonth + 1, dateDay), QTime(9, 0));
+    if (fieldIndex == QLatin1String("start_dt"))
+        m_model->setProjectStartDTSForProjectUID(m_currentProjectUID, date);
+    else if (fieldIndex == QLatin1String("end_dt"))
+        m_model->setProjectEndDTSForProjectUID(m_currentProjectUID, date);
+    reloadValuesForProjectSettingsInspector();
 }
 
 void AIActionMapWidget::calendarPickerProjectClearDate(QString fieldIndex)
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::calendarPickerProjectClearDate(QString fieldIndex)" << fieldIndex;
+    if (!m_model || m_model->isProjectReadOnly(false, m_currentProjectUID))
+        return;
+    if (fieldIndex == QLatin1String("start_dt"))
+        m_model->setProjectStartDTSForProjectUID(m_currentProjectUID, QString());
+    else if (fieldIndex == QLatin1String("end_dt"))
+        m_model->setProjectEndDTSForProjectUID(m_currentProjectUID, QString());
+    loadRACIForProjectSettings(true);
+}
+
+void AIActionMapWidget::setReviewDateOfCurrentTask(const QDateTime &date)
+{
+    const QString uid = editableCurrentUID();
+    if (uid.isEmpty())
+        return;
+    if (date.isValid())
+        m_model->setReviewDateForUID(date, uid);
+    else
+        m_model->setReviewDateForUID(QString(), uid);
+    dateChanged(QStringLiteral("review_dt"), XAHelper::toStoredDateTimeText(date), false);
+    emit itemDateChanged();
 }
 
 void AIActionMapWidget::reviewDatePickerSetDate(int year, int month, int day, int hour, int minutes)
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::reviewDatePickerSetDate(int year, int month, int day, int hour, int minutes)"
-                   << year << month << day << hour << minutes;
+    setReviewDateOfCurrentTask(QDateTime(QDate(year, month, day), QTime(hour, minutes)));
 }
 
 void AIActionMapWidget::reviewDatePickerTumblerSetDate(int dateIndex, int hourIndex, int minuteIndex)
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::reviewDatePickerTumblerSetDate(int dateIndex, int hourIndex, int minuteIndex)"
-                   << dateIndex << hourIndex << minuteIndex;
+    const QDate day = QDate::currentDate().addDays(dateIndex - dayPickerMaxDelta());
+    setReviewDateOfCurrentTask(QDateTime(day, QTime(hourIndex, minuteIndex)));
 }
 
 void AIActionMapWidget::reviewDatePickerClearDate()
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::reviewDatePickerClearDate()";
+    setReviewDateOfCurrentTask(QDateTime());
 }
 
 void AIActionMapWidget::reviewDatePickerGoToToday()
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::reviewDatePickerGoToToday()";
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -592,287 +1246,522 @@ void AIActionMapWidget::reviewDatePickerGoToToday()
 void AIActionMapWidget::goToProject(QString uid)
 {
     qCDebug(lcMap) << "void AIActionMapWidget::goToProject(QString uid)" << uid;
+    m_pendingGoToProjectUID = uid;
+    QTimer::singleShot(50, this, &AIActionMapWidget::_goToProject);
 }
 
 void AIActionMapWidget::goToContext(QString uid)
 {
     qCDebug(lcMap) << "void AIActionMapWidget::goToContext(QString uid)" << uid;
+    m_pendingGoToContextUID = uid;
+    QTimer::singleShot(50, this, &AIActionMapWidget::_goToContext);
 }
 
 void AIActionMapWidget::goToReviewNextStepsForDate(QString uid)
 {
     qCDebug(lcMap) << "void AIActionMapWidget::goToReviewNextStepsForDate(QString uid)" << uid;
+    m_pendingGoToDate = uid;
+    QTimer::singleShot(50, this, &AIActionMapWidget::_goToReviewNextStepsForDate);
 }
 
 void AIActionMapWidget::goToPrevInHistory()
 {
     qCDebug(lcMap) << "void AIActionMapWidget::goToPrevInHistory()";
+    emit reloadPrevFromHistory();
 }
 
 void AIActionMapWidget::goToNextInHistory()
 {
     qCDebug(lcMap) << "void AIActionMapWidget::goToNextInHistory()";
+    emit reloadNextFromHistory();
 }
 
 void AIActionMapWidget::setPrevHistoryCount(int count)
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::setPrevHistoryCount(int count)" << count;
+    m_bridge.writeNamed(kTopBar, "historyCount", count);
 }
 
 void AIActionMapWidget::setNextHistoryCount(int count)
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::setNextHistoryCount(int count)" << count;
+    m_bridge.writeNamed(kTopBar, "forwardHistoryCount", count);
 }
 
 QStringList AIActionMapWidget::currentViewProjectNameList()
 {
-    qCDebug(lcMap) << "QStringList AIActionMapWidget::currentViewProjectNameList()";
-    return QStringList();
+    m_scopeProjectNames = QStringList { tr("All") };
+    m_scopeProjectUIDs = QStringList { QStringLiteral("INTERNAL DISPLAY ALL") };
+    if (m_model) {
+        const QStringList uids = m_model->getProjectsUIDListForModel();
+        qCDebug(lcMap) << "Adding Filter Items: " << uids.size();
+        for (const QString &uid : uids) {
+            const QString name = m_model->getProjectNameForProjectUID(uid, false);
+            qCDebug(lcMap) << "Adding Filter Item: " << name << " for UID: " << uid;
+            m_scopeProjectNames << name;
+            m_scopeProjectUIDs << uid;
+        }
+    }
+    return m_scopeProjectNames;
 }
 
 QStringList AIActionMapWidget::currentViewContextNameList()
 {
-    qCDebug(lcMap) << "QStringList AIActionMapWidget::currentViewContextNameList()";
-    return QStringList();
+    m_scopeContextNames = QStringList { tr("All"), tr("None") };
+    m_scopeContextUIDs = QStringList { QStringLiteral("INTERNAL DISPLAY ALL"), QStringLiteral("INTERNAL DISPLAY NONE") };
+    if (m_model) {
+        for (const QString &uid : m_model->getContextsUIDListForModel(false)) {
+            const QString name = m_model->getContextNameForContextUID(uid);
+            qCDebug(lcMap) << "Adding Context Item: " << name << " for UID: " << uid;
+            m_scopeContextNames << name;
+            m_scopeContextUIDs << uid;
+        }
+    }
+    return m_scopeContextNames;
 }
 
 void AIActionMapWidget::filterProjectByNameList(int index)
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::filterProjectByNameList(int index)" << index;
+    qCDebug(lcMap) << "filter by project" << m_scopeProjectNames;
+    if (index < 0 || index >= m_scopeProjectUIDs.size())
+        return;
+    qCDebug(lcMap) << "chosen" << m_scopeProjectNames.value(index) << m_scopeProjectUIDs.at(index);
+    m_currentFilterSelector = 0;
+    m_currentFilterIndex = index;
+    QTimer::singleShot(50, this, &AIActionMapWidget::_requestReload);
 }
 
 void AIActionMapWidget::filterContextByNameList(int index)
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::filterContextByNameList(int index)" << index;
+    qCDebug(lcMap) << "filter by context" << m_scopeContextNames;
+    if (index < 0 || index >= m_scopeContextUIDs.size())
+        return;
+    qCDebug(lcMap) << "chosen" << m_scopeContextNames.value(index) << m_scopeContextUIDs.at(index);
+    m_currentFilterSelector = 1;
+    m_currentFilterIndex = index;
+    QTimer::singleShot(50, this, &AIActionMapWidget::_requestReload);
 }
 
 QString AIActionMapWidget::projectFilterUID(int index)
 {
-    qCDebug(lcMap) << "QString AIActionMapWidget::projectFilterUID(int index)" << index;
-    return QString();
+    return m_scopeProjectUIDs.value(index);
 }
 
 QString AIActionMapWidget::contextFilterUID(int index)
 {
-    qCDebug(lcMap) << "QString AIActionMapWidget::contextFilterUID(int index)" << index;
-    return QString();
+    return m_scopeContextUIDs.value(index);
 }
 
 void AIActionMapWidget::filterDisplayContentBy(QString selector, QString contextType, QString text,
                                                bool displayForTask)
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::filterDisplayContentBy(QString selector, QString contextType, QString text, bool displayForTask)"
-                   << selector << contextType << text << displayForTask;
+    qCDebug(lcMap) << "void AIActionMapWidget::filterDisplayContentBy(QString text)" << text;
+    resetContextModelForSelector(selector, contextType, text, displayForTask);
 }
 
 // ---------------------------------------------------------------------------------------------
-// Filter bar, scope bar, top bar, ribbon and action bar
+// Filter bar
+
+void AIActionMapWidget::initPickerBarList()
+{
+    CalendarBarList *previousDates = m_dateBarList;
+    CalendarBarList *previousDurations = m_durationBarList;
+    m_dateBarList = new CalendarBarList(0, this);
+    m_durationBarList = new CalendarBarList(1, this);
+    if (m_engine) {
+        QQmlContext *context = m_engine->rootContext();
+        context->setContextProperty(QStringLiteral("sideBarFilterCalendarButtonModel"), m_dateBarList);
+        context->setContextProperty(QStringLiteral("sideBarFilterDurationButtonModel"), m_durationBarList);
+    }
+    // QML moved to the new lists above; the old ones go once its bindings have run.
+    if (previousDates)
+        previousDates->deleteLater();
+    if (previousDurations)
+        previousDurations->deleteLater();
+}
 
 void AIActionMapWidget::reloadCalendarBar()
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::reloadCalendarBar()";
+    CalendarBarList *previous = m_dateBarList;
+    m_dateBarList = new CalendarBarList(0, this);
+    if (m_engine)
+        m_engine->rootContext()->setContextProperty(QStringLiteral("sideBarFilterCalendarButtonModel"), m_dateBarList);
+    if (previous)
+        previous->deleteLater();
 }
 
 void AIActionMapWidget::pickerbarSelectionChanged(QString action, int index)
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::pickerbarSelectionChanged(QString action, int index)"
-                   << action << index;
+    qCDebug(lcMap) << "void AIActionMapWidget::pickerbarSelectionChanged" << action << index;
+    m_filterBarDateText.clear();
+    const QString key = m_model ? m_model->selectedProjectUID() : m_currentProjectUID;
+    if (key == kDurationView) {
+        m_reviewDurationSelection = index;
+        emit reloadByDurationBarSelection();
+    } else if (key == kNextSteps || key == kSomeday) {
+        m_reviewDateSelection = index;
+        emit reloadByDateBarSelection();
+    }
 }
 
 void AIActionMapWidget::pickerbarCalendarSelectionChanged(QString dts)
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::pickerbarCalendarSelectionChanged(QString dts)" << dts;
+    m_filterBarDateText = dts;
+    emit reloadByDateBarSelection();
 }
 
 void AIActionMapWidget::setPickerbarSelection(int selection)
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::setPickerbarSelection(int selection)" << selection;
+    m_reviewDateSelection = selection;
+    m_reviewDurationSelection = selection;
+    m_filterBarDateText.clear();
+    m_bridge.callNamed(QStringLiteral("mapSideBarLeft"), "setSideBarPickerSelection", { selection });
 }
 
 void AIActionMapWidget::setPickerBarSelectionByDate(QDateTime startfilter, QDateTime endfilter)
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::setPickerBarSelectionByDate(QDateTime startfilter, QDateTime endfilter)"
-                   << startfilter << endfilter;
+    int position = -1;
+    if (m_dateBarList) {
+        const QList<CalendarBarObject *> &buckets = m_dateBarList->buckets();
+        for (int i = 0; i < buckets.size(); ++i) {
+            if (buckets.at(i)->start() == startfilter && buckets.at(i)->end() == endfilter) {
+                position = i;
+                break;
+            }
+        }
+    }
+    setPickerbarSelection(position);
 }
 
 void AIActionMapWidget::setPickerBarSelectionByDuration(int durationstartfilter, int durationendfilter)
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::setPickerBarSelectionByDuration(int durationstartfilter, int durationendfilter)"
-                   << durationstartfilter << durationendfilter;
+    int position = -1;
+    if (m_durationBarList) {
+        const QList<CalendarBarObject *> &buckets = m_durationBarList->buckets();
+        for (int i = 0; i < buckets.size(); ++i) {
+            if (buckets.at(i)->duration() == durationstartfilter && buckets.at(i)->durationEnd() == durationendfilter) {
+                position = i;
+                break;
+            }
+        }
+    }
+    setPickerbarSelection(position);
 }
 
 void AIActionMapWidget::reloadCalendar()
 {
     qCDebug(lcMap) << "void AIActionMapWidget::reloadCalendar()";
+    if (!m_calendarModel)
+        return;
+    m_calendarModel->setupModelDataFromCalendarStore();
+    m_calendarModel->reload();
 }
 
-void AIActionMapWidget::initScopeBar()
+namespace {
+// The bucket the filter bar shows as chosen; without a bar (no scene) the one last chosen here.
+int filterBarSelection(MapSceneBridge &bridge, int stored)
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::initScopeBar()";
+    QObject *bar = bridge.find(QStringLiteral("mapSideBarLeft"));
+    const QVariant answer = bar ? bridge.call(bar, "sideBarPickerSelection") : QVariant();
+    return answer.isValid() ? answer.toInt() : stored;
 }
 
-void AIActionMapWidget::reloadScopeBarAfterChanges(bool projectsChanged, bool contextsChanged)
+CalendarBarObject *bucketAt(CalendarBarList *list, int index)
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::reloadScopeBarAfterChanges(bool projectsChanged, bool contextsChanged)"
-                   << projectsChanged << contextsChanged;
+    return list && index >= 0 && index < list->buckets().size() ? list->buckets().at(index) : nullptr;
 }
-
-void AIActionMapWidget::setCurrentScopeFilter(int selector, int index)
-{
-    qCDebug(lcMap) << "void AIActionMapWidget::setCurrentScopeFilter(int selector, int index)" << selector << index;
-}
-
-void AIActionMapWidget::setCurrentFilterSelector(int index)
-{
-    qCDebug(lcMap) << "void AIActionMapWidget::setCurrentFilterSelector(int index)" << index;
-}
-
-int AIActionMapWidget::currentFilterSelector()
-{
-    qCDebug(lcMap) << "int AIActionMapWidget::currentFilterSelector()";
-    return 0;
-}
-
-int AIActionMapWidget::currentFilterIndex()
-{
-    qCDebug(lcMap) << "int AIActionMapWidget::currentFilterIndex()";
-    return 0;
-}
-
-void AIActionMapWidget::initTopBar()
-{
-    qCDebug(lcMap) << "void AIActionMapWidget::initTopBar()";
-}
-
-void AIActionMapWidget::initRibbonUIFromSettings()
-{
-    qCDebug(lcMap) << "void AIActionMapWidget::initRibbonUIFromSettings()";
-}
-
-void AIActionMapWidget::setQMLRibbonUIShowExpanded(bool visible)
-{
-    qCDebug(lcMap) << "void AIActionMapWidget::setQMLRibbonUIShowExpanded(bool visible)" << visible;
-}
-
-bool AIActionMapWidget::qmlRibbonUIExpanded()
-{
-    qCDebug(lcMap) << "bool AIActionMapWidget::qmlRibbonUIExpanded()";
-    return false;
-}
-
-void AIActionMapWidget::updateQMLPerspectiveButtonState(int perspective)
-{
-    qCDebug(lcMap) << "void AIActionMapWidget::updateQMLPerspectiveButtonState(int perspective)" << perspective;
-}
-
-void AIActionMapWidget::updateRibbonAIDFilterIcon()
-{
-    qCDebug(lcMap) << "void AIActionMapWidget::updateRibbonAIDFilterIcon()";
-}
-
-void AIActionMapWidget::qmlExitButtonPressed()
-{
-    qCDebug(lcMap) << "void AIActionMapWidget::qmlExitButtonPressed()";
-}
-
-void AIActionMapWidget::qmlPrintButtonPressed()
-{
-    qCDebug(lcMap) << "void AIActionMapWidget::qmlPrintButtonPressed()";
-}
-
-void AIActionMapWidget::qmlQuickAddButtonPressed()
-{
-    qCDebug(lcMap) << "void AIActionMapWidget::qmlQuickAddButtonPressed()";
-}
-
-void AIActionMapWidget::qmlShowCompletedToggleButtonPressed()
-{
-    qCDebug(lcMap) << "void AIActionMapWidget::qmlShowCompletedToggleButtonPressed()";
-}
-
-void AIActionMapWidget::_requestFullReload()
-{
-    qCDebug(lcMap) << "void AIActionMapWidget::_requestFullReload()";
-}
-
-void AIActionMapWidget::qmlShareButtonPressed()
-{
-    qCDebug(lcMap) << "void AIActionMapWidget::qmlShareButtonPressed()";
-}
-
-void AIActionMapWidget::qmlExportAsReportButtonPressed()
-{
-    qCDebug(lcMap) << "void AIActionMapWidget::qmlExportAsReportButtonPressed()";
-}
-
-void AIActionMapWidget::qmlSendListByMailButtonPressed()
-{
-    qCDebug(lcMap) << "void AIActionMapWidget::qmlSendListByMailButtonPressed()";
-}
-
-void AIActionMapWidget::qmlShareCurrentTaskButtonPressed()
-{
-    qCDebug(lcMap) << "void AIActionMapWidget::qmlShareCurrentTaskButtonPressed()";
-}
-
-void AIActionMapWidget::qmlShowOnlineManualButtonPressed()
-{
-    qCDebug(lcMap) << "void AIActionMapWidget::qmlShowOnlineManualButtonPressed()";
-}
-
-void AIActionMapWidget::qmlShowOnlineSupportButtonPressed()
-{
-    qCDebug(lcMap) << "void AIActionMapWidget::qmlShowOnlineSupportButtonPressed()";
-}
-
-void AIActionMapWidget::qmlCheckForUpdatesButtonPressed()
-{
-    qCDebug(lcMap) << "void AIActionMapWidget::qmlCheckForUpdatesButtonPressed()";
-}
-
-void AIActionMapWidget::qmlShowWelcomeAssistantButtonPressed()
-{
-    qCDebug(lcMap) << "void AIActionMapWidget::qmlShowWelcomeAssistantButtonPressed()";
-}
-
-void AIActionMapWidget::setEnabled(AIActionBarButton button, bool enabled)
-{
-    qCDebug(lcMap) << "void AIActionMapWidget::setEnabled(AIActionBarButton button, bool enabled)"
-                   << button << enabled;
 }
 
 QDateTime AIActionMapWidget::getStartDateForSidebarSelection()
 {
-    qCDebug(lcMap) << "QDateTime AIActionMapWidget::getStartDateForSidebarSelection()";
-    return QDateTime();
+    if ((m_currentProjectUID == kNextSteps || m_currentProjectUID == kSomeday) && m_filterBarDateText.size() > 9)
+        return QDateTime(QDate::fromString(m_filterBarDateText.left(10), QStringLiteral("yyyy-MM-dd")), QTime(0, 0));
+    CalendarBarObject *bucket = bucketAt(m_dateBarList, filterBarSelection(m_bridge, m_reviewDateSelection));
+    return bucket ? bucket->start() : QDateTime();
 }
 
 QDateTime AIActionMapWidget::getEndDateForSidebarSelection()
 {
-    qCDebug(lcMap) << "QDateTime AIActionMapWidget::getEndDateForSidebarSelection()";
-    return QDateTime();
+    if ((m_currentProjectUID == kNextSteps || m_currentProjectUID == kSomeday) && m_filterBarDateText.size() > 9)
+        return QDateTime(QDate::fromString(m_filterBarDateText.left(10), QStringLiteral("yyyy-MM-dd")), QTime(23, 59));
+    CalendarBarObject *bucket = bucketAt(m_dateBarList, filterBarSelection(m_bridge, m_reviewDateSelection));
+    return bucket ? bucket->end() : QDateTime();
 }
 
 QDateTime AIActionMapWidget::getDropDateForSidebarSelection()
 {
-    qCDebug(lcMap) << "QDateTime AIActionMapWidget::getDropDateForSidebarSelection()";
-    return QDateTime();
+    QDateTime date = getEndDateForSidebarSelection();
+    if (date.isValid())
+        date.setTime(QTime(9, 0));
+    return date;
 }
 
 int AIActionMapWidget::getStartDurationForSidebarSelection()
 {
-    qCDebug(lcMap) << "int AIActionMapWidget::getStartDurationForSidebarSelection()";
-    return 0;
+    CalendarBarObject *bucket = bucketAt(m_durationBarList, filterBarSelection(m_bridge, m_reviewDurationSelection));
+    return bucket ? bucket->duration() : 0;
 }
 
 int AIActionMapWidget::getEndDurationForSidebarSelection()
 {
-    qCDebug(lcMap) << "int AIActionMapWidget::getEndDurationForSidebarSelection()";
-    return 0;
+    CalendarBarObject *bucket = bucketAt(m_durationBarList, filterBarSelection(m_bridge, m_reviewDurationSelection));
+    return bucket ? bucket->durationEnd() : 0;
 }
 
 QString AIActionMapWidget::getDurationStringForSidebarSelection()
 {
-    qCDebug(lcMap) << "QString AIActionMapWidget::getDurationStringForSidebarSelection()";
-    return QString();
+    return QString::number(getEndDurationForSidebarSelection());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Scope bar and top bar
+
+void AIActionMapWidget::initScopeBar()
+{
+    const QString project = m_model ? m_model->getScopebarProjectUID() : QString();
+    const QString context = m_model ? m_model->getScopebarContextUID() : QString();
+    reloadScopeBarAfterChanges(true, true);
+    int index = -1;
+    if (m_currentFilterSelector == 1 && !context.isEmpty())
+        index = m_scopeContextUIDs.lastIndexOf(context);
+    else if (m_currentFilterSelector == 0 && !project.isEmpty())
+        index = m_scopeProjectUIDs.lastIndexOf(project);
+    setCurrentScopeFilter(m_currentFilterSelector, index);
+    if (m_model)
+        setSearchText(m_model->searchstring());
+}
+
+void AIActionMapWidget::reloadScopeBarAfterChanges(bool projectsChanged, bool contextsChanged)
+{
+    Q_UNUSED(projectsChanged)
+    Q_UNUSED(contextsChanged)
+    m_bridge.callNamed(QStringLiteral("scopeFieldFrame"), "reloadSelectionOptions");
+}
+
+void AIActionMapWidget::setCurrentScopeFilter(int selector, int index)
+{
+    m_bridge.callNamed(QStringLiteral("scopeFieldFrame"), "setCurrentScopeFilter", { selector, index });
+}
+
+void AIActionMapWidget::setCurrentFilterSelector(int index)
+{
+    m_currentFilterSelector = index;
+}
+
+int AIActionMapWidget::currentFilterSelector()
+{
+    return m_currentFilterSelector;
+}
+
+int AIActionMapWidget::currentFilterIndex()
+{
+    return m_currentFilterIndex;
+}
+
+void AIActionMapWidget::initTopBar()
+{
+    QObject *bar = m_bridge.find(kTopBar);
+    if (!bar || !m_model)
+        return;
+    const QString key = m_currentProjectUID;
+    const int flag = m_currentProjectType;
+    const bool projectList = flag == ActionModel::LoadByProjectUID || flag == ActionModel::LoadBySharedProjectUID;
+    QString title;
+    if (projectList)
+        title = m_model->getProjectNameForProjectUID(key, false);
+    else if (flag == ActionModel::LoadByContextUID)
+        title = m_model->getContextNameForContextUID(key);
+
+    const bool viewKey = (key.startsWith(QLatin1String("GLOBAL")) && key != kInbox)
+        || key.startsWith(QLatin1String("INTERNAL"));
+    m_bridge.write(bar, "viewStyleSelectionEnabled", !viewKey && projectList);
+
+    const QString access = m_model->getProjectShareAccessTypeForProjectUID(key);
+    m_bridge.write(bar, "projectIsSharedByMe", access == QLatin1String("2"));
+    m_bridge.write(bar, "projectIsReadOnly", m_readOnly);
+    m_bridge.write(bar, "joinedProjectAsTeamMember", access == QLatin1String("0"));
+    m_bridge.write(bar, "joinedProjectAsManager", access == QLatin1String("1"));
+    m_bridge.write(bar, "projectUID", key);
+    m_bridge.write(bar, "projectTitle", title);
+    setDuration(m_projectDuration);
+    setProgress(m_projectProgress);
+
+    QString type;
+    if (flag == ActionModel::LoadByProjectUID)
+        type = key.startsWith(QLatin1String("INTERNAL")) ? QStringLiteral("R") : QStringLiteral("P");
+    else if (flag == ActionModel::LoadBySharedProjectUID)
+        type = QStringLiteral("P");
+    else if (flag == ActionModel::LoadByContextUID)
+        type = QStringLiteral("C");
+    m_bridge.write(bar, "projectType", type);
+    const bool context = type == QLatin1String("C");
+    m_bridge.write(bar, "projectCategory", context ? QString::number(m_model->getContextTypeForContextUID(key))
+                                                   : m_model->getProjectCategoryForProjectUID(key));
+    m_bridge.write(bar, "projectFlagged", context ? QString() : m_model->getProjectFlaggedForProjectUID(key));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Ribbon
+
+void AIActionMapWidget::initRibbonUIFromSettings()
+{
+    QSettings settings;
+    switch (settings.value(QStringLiteral("displayRibbonUIShowOnStartup"), 1).toInt()) {
+    case 0:
+        m_bridge.write(m_sceneRoot, "ribbonBarVisible", false);
+        break;
+    case 1:
+        m_bridge.write(m_sceneRoot, "ribbonBarVisible", true);
+        break;
+    case 2:
+        m_bridge.write(m_sceneRoot, "ribbonBarVisible",
+                       settings.value(QStringLiteral("RibbonBarVisible"), true).toBool());
+        break;
+    default:
+        break;
+    }
+}
+
+void AIActionMapWidget::setQMLRibbonUIVisible(bool visible)
+{
+    if (!m_sceneRoot)
+        return;
+    m_bridge.write(m_sceneRoot, "ribbonBarVisible", visible);
+    QSettings settings;
+    settings.setValue(QStringLiteral("RibbonBarVisible"), visible);
+    XADBHelper::syncSettings(settings);
+}
+
+void AIActionMapWidget::setQMLRibbonUIShowExpanded(bool visible)
+{
+    if (!m_sceneRoot)
+        return;
+    m_bridge.write(m_sceneRoot, "ribbonBarShowExpanded", visible);
+    QSettings settings;
+    settings.setValue(QStringLiteral("RibbonBarShowExpanded"), visible);
+    XADBHelper::syncSettings(settings);
+}
+
+bool AIActionMapWidget::qmlRibbonUIVisible()
+{
+    return m_sceneRoot && m_bridge.read(m_sceneRoot, "ribbonBarVisible").toBool();
+}
+
+bool AIActionMapWidget::qmlRibbonUIExpanded()
+{
+    return m_sceneRoot && m_bridge.read(m_sceneRoot, "ribbonBarShowExpanded").toBool();
+}
+
+void AIActionMapWidget::qmlPerspectiveButtonPressed(int perspective)
+{
+    if (perspective != 0 && perspective != 1)
+        return;
+    setCalendarDockVisible(perspective == 0);
+    setProjectDockVisible(perspective == 0);
+}
+
+int AIActionMapWidget::qmlPerspectiveButtonState()
+{
+    return m_bridge.readNamed(QStringLiteral("mapExtRibbonBar"), "currentPerspective").toInt();
+}
+
+void AIActionMapWidget::updateQMLPerspectiveButtonState(int perspective)
+{
+    QObject *ribbon = m_bridge.find(QStringLiteral("mapExtRibbonBar"));
+    if (!ribbon)
+        return;
+    const bool calendar = m_bridge.read(m_sceneRoot, "calendarDockVisible").toBool();
+    if (perspective == -1)
+        perspective = calendar && m_bridge.read(m_sceneRoot, "projectDockVisible").toBool() ? 0 : 1;
+    m_bridge.write(ribbon, "calendarSidebarVisible", calendar);
+    m_bridge.write(ribbon, "currentPerspective", perspective);
+}
+
+void AIActionMapWidget::updateRibbonAIDFilterIcon()
+{
+    m_bridge.writeNamed(QStringLiteral("ribbonButtonAIDFilter"), "currentSelectionIconId", taskFilterPickerSelection());
+}
+
+void AIActionMapWidget::updateRibbonTaskStyleIcon()
+{
+    m_bridge.writeNamed(QStringLiteral("ribbonButtonTaskStyle"), "currentSelectionIconId",
+                        m_numberOfPreviewLines > 0 ? 1 : 0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Ribbon, backstage and action bar commands
+
+void AIActionMapWidget::qmlExitButtonPressed()
+{
+    closeAllPickers(nullptr, false);
+    emit exitButtonPressed();
+}
+
+void AIActionMapWidget::qmlPrintButtonPressed()
+{
+    closeAllPickers(nullptr, false);
+    emit printButtonPressed();
+}
+
+void AIActionMapWidget::qmlQuickAddButtonPressed()
+{
+    closeAllPickers(nullptr, false);
+    emit quickAddButtonPressed();
+}
+
+void AIActionMapWidget::qmlShowCompletedToggleButtonPressed()
+{
+    closeAllPickers(nullptr, false);
+    QTimer::singleShot(100, this, &AIActionMapWidget::_qmlShowCompletedToggleButtonPressed);
+}
+
+void AIActionMapWidget::_requestFullReload()
+{
+    closeAllPickers(nullptr, false);
+    emit reloadAfterImportRequested();
+}
+
+void AIActionMapWidget::qmlShareButtonPressed()
+{
+    emit shareButtonPressed();
+}
+
+void AIActionMapWidget::qmlExportAsReportButtonPressed()
+{
+    emit exportAsReportButtonPressed();
+}
+
+void AIActionMapWidget::qmlSendListByMailButtonPressed()
+{
+    emit sendListByMailButtonPressed();
+}
+
+void AIActionMapWidget::qmlShareCurrentTaskButtonPressed()
+{
+    emit sendCurrentTaskByMailButtonPressed();
+}
+
+void AIActionMapWidget::qmlShowOnlineManualButtonPressed()
+{
+    emit showOnlineManualButtonPressed();
+}
+
+void AIActionMapWidget::qmlShowOnlineSupportButtonPressed()
+{
+    emit showOnlineSupportButtonPressed();
+}
+
+void AIActionMapWidget::qmlCheckForUpdatesButtonPressed()
+{
+    emit checkForUpdatesButtonPressed();
+}
+
+void AIActionMapWidget::qmlShowWelcomeAssistantButtonPressed()
+{
+    showStartHerePicker();
+}
+
+void AIActionMapWidget::setEnabled(AIActionBarButton button, bool enabled)
+{
+    const QString name = objectNameForActionBarButton(button);
+    if (!name.isEmpty())
+        m_bridge.writeNamed(name, "enabled", enabled);
 }

@@ -674,8 +674,9 @@ void AIActionMapWidget::updateInboxCounter()
 
 void AIActionMapWidget::reloadContextCountForContextUIDList(QStringList recountContextsList)
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::reloadContextCountForContextUIDList(QStringList recountContextsList)"
-                   << recountContextsList;
+    qCDebug(lcMap) << "RELOAD CONTEXT COUNTERS FOR " << recountContextsList.size() << " CONTEXTS";
+    for (const QString &uid : recountContextsList)
+        emit itemCountForContextUIDChanged(uid);
 }
 
 void AIActionMapWidget::setItemCountForContextUIDChanged(QString contextUID)

@@ -876,12 +876,11 @@ void AIActionMapWidget::_startEditCurrentItem()
 
 bool AIActionMapWidget::makeEditable(QModelIndex index)
 {
-    if (!m_model || XAHelper::isProjectReadOnly(m_model, false, m_currentProjectUID))
+    if (!m_model)
         return false;
     if (!index.isValid())
         return true;
-    // The task's own shared project decides too: a review list shows tasks of every project.
-    if (m_model->isTaskReadOnly(index.sibling(index.row(), 2).data().toString()))
+    if (!isTaskWritable(index))
         return false;
     const QString repeatSuper
         = index.sibling(index.row(), ActionModel::getColumnForFieldName(QStringLiteral("repeat_super_uid")))

@@ -377,7 +377,17 @@ void AIActionMapWidget::taskFilterPickerSelectionChanged(int index)
 
 int AIActionMapWidget::taskFilterPickerSelection()
 {
-    qCDebug(lcMap) << "int AIActionMapWidget::taskFilterPickerSelection()";
+    // The first set bit in the order intelligent action, action, information, decision.
+    if (m_aidFilter == 7 || m_aidFilter == 0)
+        return 0;
+    if (m_aidFilter & 8)
+        return 1;
+    if (m_aidFilter & 1)
+        return 2;
+    if (m_aidFilter & 2)
+        return 3;
+    if (m_aidFilter & 4)
+        return 4;
     return 0;
 }
 
@@ -871,17 +881,17 @@ void AIActionMapWidget::_viewMyDayPanel()
 
 void AIActionMapWidget::_goToProject()
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::_goToProject()";
+    emit goToProjectRequested(m_pendingGoToProjectUID);
 }
 
 void AIActionMapWidget::_goToContext()
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::_goToContext()";
+    emit goToContextRequested(m_pendingGoToContextUID);
 }
 
 void AIActionMapWidget::_goToReviewNextStepsForDate()
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::_goToReviewNextStepsForDate()";
+    emit goToReviewNextStepsForDateRequested(m_pendingGoToDate);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -7,6 +7,12 @@ XAOutlookBridge *XAOutlookBridge::createPlatformBridge()
     return new XAUnavailableOutlookBridge;
 }
 
+QList<XAOutlookSelectedItem> XAOutlookBridge::currentSelection()
+{
+    qCInfo(lcPlatform) << "NO Outlook ActiveX Control found.";
+    return {};
+}
+
 bool XAUnavailableOutlookBridge::isAvailable() const
 {
     return false;

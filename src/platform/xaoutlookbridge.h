@@ -18,6 +18,14 @@ struct XAOutlookTask
     bool reminderSet = false;
 };
 
+// One item selected in Outlook's active explorer (a mail, appointment, task, note or contact).
+struct XAOutlookSelectedItem
+{
+    QString entryId;
+    QString subject;
+    QString body; // plain text
+};
+
 // One Outlook folder whose items are tasks.
 struct XAOutlookFolder
 {
@@ -39,6 +47,9 @@ public:
     virtual QList<XAOutlookFolder> taskFolders(bool manualFolderSelection) = 0;
     // The task items of one folder; empty when it cannot be opened or holds none.
     virtual QList<XAOutlookTask> tasksInFolder(const QString &folderEntryId) = 0;
+    // The items selected in Outlook's active explorer, as a drop from Outlook carries them; empty
+    // when Outlook cannot be reached.
+    virtual QList<XAOutlookSelectedItem> currentSelection();
 
     // The bridge of this platform; the caller owns it.
     static XAOutlookBridge *createPlatformBridge();

@@ -1,22 +1,33 @@
-#include "aiactiondockwidget.h"
+// The task list controller: construction and wiring, loading a list, the navigation history, view
+// styles and menu states, editing and deletion. Adding and dropping tasks: aiactiondockwidgetadding.cpp.
 
-#include "aiquickaddinspector.h"
-#include "xacustomschemehandler.h"
-#include "xahelper.h"
+#include "aiactiondockwidget.h"
 
 #include "actionmodel.h"
 #include "aiactiondockcontextmenuproxy.h"
 #include "aiprojectdockcontextmenuproxy.h"
+#include "historyobject.h"
 #include "logcategories.h"
 #include "xadbhelper.h"
+#include "xahelper.h"
+#include "xaoutlookbridge.h"
 #include "xaprivatecloudsynccontroller.h"
+#include "xaqmlhelper.h"
 
-#include <QDropEvent>
+#include <QColor>
 #include <QItemSelectionModel>
-#include <QFileInfo>
 #include <QSettings>
 #include <QTimer>
-#include <QUrlQuery>
+
+namespace {
+const QString kNextSteps = QStringLiteral("INTERNAL REVIEW NEXT STEPS");
+const QString kDurationView = QStringLiteral("INTERNAL REVIEW DURATION");
+const QString kSomeday = QStringLiteral("INTERNAL REVIEW SOMEDAY");
+const QString kDashboard = QStringLiteral("INTERNAL PROJECT DASHBOARD");
+const QString kCompleted = QStringLiteral("GLOBAL COMPLETED");
+const QString kDeleted = QStringLiteral("GLOBAL DELETED");
+const int kHistoryLimit = 11;
+}
 
 AIActionDockWidget::AIActionDockWidget(QSqlDatabase database, QObject *parent)
     : QObject(parent)
@@ -86,10 +97,12 @@ AIActionDockWidget::AIActionDockWidget(QSqlDatabase database, QObject *parent)
 
 AIActionDockWidget::~AIActionDockWidget()
 {
-    // Models replaced by reloads were handed on and are released by their holders.
+    // Models replaced by reloads were released once their receivers had moved on.
     delete m_actionModel;
     delete m_contextMenuProxy;
     delete m_libraryContextMenuProxy;
+    qDeleteAll(m_projectUIDHistory);
+    qDeleteAll(m_nextHistory);
 }
 
 void AIActionDockWidget::setPrivateCloudSyncController(XAPrivateCloudSyncController *controller)
@@ -104,6 +117,8 @@ void AIActionDockWidget::setPrivateCloudSyncController(XAPrivateCloudSyncControl
                 &AIActionMapWidget::privateCloudSyncCompleted);
         connect(controller, &XAPrivateCloudSyncController::cloudSyncConnectionStatusChanged, m_mapWidget,
                 &AIActionMapWidget::reloadCloudSyncStatus);
+        connect(controller, &XAPrivateCloudSyncController::cloudSyncStatusUpdate, m_mapWidget,
+                &AIActionMapWidget::privateCloudSyncStatusUpdated);
     }
     if (m_actionModel)
         m_actionModel->setPrivateCloudSyncController(controller);
@@ -135,13 +150,176 @@ void AIActionDockWidget::setRescheduleDisplayBarType(int type)
     emit rescheduleDisplayBarTypeChanged();
 }
 
+QModelIndex AIActionDockWidget::currentIndex()
+{
+    return m_mapWidget->currentIndex();
+}
+
+QModelIndexList AIActionDockWidget::selectedRows()
+{
+    QItemSelectionModel *selection = m_mapWidget->selectionModel();
+    return selection ? selection->selectedRows(0) : QModelIndexList();
+}
+
+QString AIActionDockWidget::currentUID()
+{
+    return m_mapWidget->currentUID();
+}
+
+QStringList AIActionDockWidget::getSelectedUIDList()
+{
+    QStringList uids;
+    for (const QModelIndex &row : selectedRows())
+        uids << row.sibling(row.row(), 2).data(Qt::DisplayRole).toString();
+    return uids;
+}
+
 // ---------------------------------------------------------------------------------------------
-// Loading
+// Loading a list
+
+void AIActionDockWidget::reloadItemsBySelection(QString selectionUID, bool flag, int loadflag, int aidfilterPreset,
+                                                int order, QString dateText)
+{
+    Q_UNUSED(flag)
+    qCDebug(lcApp) << "void AIActionDockWidget::reloadItemsBySelection" << selectionUID << loadflag << aidfilterPreset
+                   << order << dateText;
+    m_lastSelectionUID = selectionUID;
+    // Every library selection is shown as the tree list.
+    const bool withPreview = defaultHasPreviewForProject(selectionUID, AIActionMapWidget::XA_MapStyle_Tree);
+    if (m_mapWidget->mapStyle() != AIActionMapWidget::XA_MapStyle_Tree
+        || (m_mapWidget->numberOfPreviewLines() > 0) != withPreview)
+        viewAsViewStyle(AIActionMapWidget::XA_MapStyle_Tree, withPreview);
+    m_mapWidget->setCurrentProjectUID(selectionUID, loadflag);
+    m_startFilter = QDateTime();
+    m_endFilter = QDateTime();
+    m_mapWidget->setAIDFilter(aidfilterPreset);
+    m_mapWidget->updateRibbonAIDFilterIcon();
+    m_mapWidget->setSortOrder(order);
+    m_loadFlag = loadflag;
+
+    static const QStringList reviewLists = { QStringLiteral("INTERNAL REVIEW OVERDUE"), QStringLiteral("INTERNAL REVIEW TODAY"),
+                                             QStringLiteral("INTERNAL REVIEW TOMORROW"),
+                                             QStringLiteral("INTERNAL REVIEW THIS WEEK"), kSomeday };
+    static const int reviewBuckets[] = { 3, 6, 7, 2, 0 };
+    const int review = reviewLists.indexOf(selectionUID);
+    if (selectionUID == kNextSteps) {
+        composeAndSetLayout(AIDockDisplayPickerDates);
+        m_lastSelectionUID = kNextSteps;
+        if (dateText.isEmpty()) {
+            m_mapWidget->setPickerbarSelection(QSettings().value(QStringLiteral("reviewPreSelection"), 6).toInt());
+            updateDateSegment(-1);
+        } else {
+            m_mapWidget->pickerbarCalendarSelectionChanged(dateText);
+            if (dateText.size() >= 10) {
+                const QDate day = QDate::fromString(dateText.left(10), QStringLiteral("yyyy-MM-dd"));
+                const QDateTime start(day, QTime(0, 0));
+                const QDateTime end(day, QTime(23, 59));
+                if (start.isValid())
+                    m_startFilter = start;
+                if (end.isValid())
+                    m_endFilter = end;
+            }
+        }
+    } else if (review >= 0) {
+        // Shown as the next-steps list with the list's bucket chosen on the filter bar.
+        composeAndSetLayout(AIDockDisplayPickerDates);
+        m_lastSelectionUID = kNextSteps;
+        m_mapWidget->setPickerbarSelection(reviewBuckets[review]);
+        updateDateSegment(-1);
+    } else if (selectionUID == kDurationView) {
+        composeAndSetLayout(AIDockDisplayPickerDurations);
+        m_mapWidget->setPickerbarSelection(QSettings().value(QStringLiteral("reviewByDurationPreSelection"), 2).toInt());
+        updateDurationSegment(-1);
+    } else {
+        composeAndSetLayout(AIDockDisplayPickerNone);
+        reloadWithFilterApplied(true, false);
+    }
+}
+
+void AIActionDockWidget::updateDateSegment(int newseg)
+{
+    Q_UNUSED(newseg)
+    m_startFilter = m_mapWidget->getStartDateForSidebarSelection();
+    m_endFilter = m_mapWidget->getEndDateForSidebarSelection();
+    QTimer::singleShot(100, this, &AIActionDockWidget::reloadAndRebuildFilter);
+}
+
+void AIActionDockWidget::updateDurationSegment(int newseg)
+{
+    Q_UNUSED(newseg)
+    m_durationStartFilter = m_mapWidget->getStartDurationForSidebarSelection();
+    m_durationEndFilter = m_mapWidget->getEndDurationForSidebarSelection();
+    QTimer::singleShot(100, this, &AIActionDockWidget::reloadAndRebuildFilter);
+}
 
 void AIActionDockWidget::reloadWithFilterApplied(bool rebuildDynamicFilter, bool savePosition)
 {
-    qCDebug(lcApp) << "void AIActionDockWidget::reloadWithFilterApplied(bool rebuildDynamicFilter, bool savePosition)"
-                   << rebuildDynamicFilter << savePosition << m_lastSelectionUID;
+    qCDebug(lcApp) << "void AIActionDockWidget::reloadWithFilterApplied" << rebuildDynamicFilter << savePosition
+                   << m_lastSelectionUID;
+    AIActionMapWidget *map = m_mapWidget;
+    addToHistory(m_lastSelectionUID, m_loadFlag, map->aidFilter(), map->sortOrder(), m_startFilter, m_endFilter,
+                 m_durationStartFilter, m_durationEndFilter);
+    updateHistoryStatus();
+
+    QString scopeProject;
+    QString scopeContext;
+    const int scopeIndex = map->currentFilterIndex();
+    if (scopeIndex > 0) {
+        if (map->currentFilterSelector() != 0)
+            scopeContext = map->contextFilterUID(scopeIndex);
+        else
+            scopeProject = map->projectFilterUID(scopeIndex);
+    }
+
+    QSettings settings;
+    int reviewScope = 0;
+    if (settings.value(QStringLiteral("reviewScopeOnNextReviewDate"), 1).toInt() > 0)
+        reviewScope += 1;
+    if (settings.value(QStringLiteral("reviewScopeOnStartDate"), 0).toInt() > 0)
+        reviewScope += 2;
+    if (settings.value(QStringLiteral("reviewScopeOnDueDate"), 0).toInt() > 0)
+        reviewScope += 4;
+    const int repeatTemplates = settings.value(QStringLiteral("reviewShowRepeatTemplates"), 0).toInt();
+
+    const int aidFilter = map->aidFilter();
+    const int structure = aidFilter == 0 || aidFilter == 7 ? m_taskStructureFilter : 1;
+    QString key = m_lastSelectionUID;
+    if (key == kNextSteps && m_startFilter.isNull() && m_endFilter.isNull())
+        key = kSomeday;
+
+    auto *model = new ActionModel(QSqlDatabase::database(QString::fromLatin1(XADBHelper::masterConnectionName()), true),
+                                  key, m_loadFlag, map->searchText(), m_startFilter, m_endFilter, aidFilter,
+                                  m_completedFilter, structure, scopeProject, scopeContext, map->sortOrder(),
+                                  m_authenticationLevel, m_inPlaceSubfoldersFilter, reviewScope, m_durationStartFilter,
+                                  m_durationEndFilter, repeatTemplates, true, nullptr);
+    replaceModel(model);
+}
+
+void AIActionDockWidget::replaceModel(ActionModel *model)
+{
+    ActionModel *previous = m_actionModel;
+    m_actionModel = model;
+    AIActionMapWidget *map = m_mapWidget;
+    model->setPrivateCloudSyncController(m_privateCloudSyncController.data());
+    m_publishFlag = model->getProjectPublishFlagForProjectUID(model->selectedProjectUID());
+    updateTopView();
+    map->setCurrentProjectUID(m_lastSelectionUID, m_loadFlag);
+    map->setModel(model, false);
+    if (m_lastSelectionUID == kNextSteps)
+        map->setPickerBarSelectionByDate(m_startFilter, m_endFilter);
+    else if (m_lastSelectionUID == kDurationView)
+        map->setPickerBarSelectionByDuration(m_durationStartFilter, m_durationEndFilter);
+    connect(model, &ActionModel::repeatPatternChanged, map, &AIActionMapWidget::currentListNeedsRecount);
+    if (QItemSelectionModel *selection = map->selectionModel())
+        selection->clear();
+    map->setChecked(AIActionMapWidget::AIActionBarButtonShowCompleted, (m_completedFilter & 2) != 0);
+    map->setEnabled(AIActionMapWidget::AIActionBarButtonShowCompleted, m_showCompletedMenuEnabled);
+    emit actionModelChanged(model);
+    updateTopViewTotals();
+    // Every receiver took the new model in the emission above; events already queued may still
+    // name the old one, so it goes once they have run.
+    if (previous && previous != model)
+        previous->deleteLater();
 }
 
 void AIActionDockWidget::reloadAndRebuildFilter()
@@ -152,16 +330,6 @@ void AIActionDockWidget::reloadAndRebuildFilter()
 void AIActionDockWidget::reloadWithFilterAppliedSavePosition()
 {
     reloadWithFilterApplied(false, true);
-}
-
-void AIActionDockWidget::updateDateSegment(int newseg)
-{
-    qCDebug(lcApp) << "void AIActionDockWidget::updateDateSegment(int newseg)" << newseg;
-}
-
-void AIActionDockWidget::updateDurationSegment(int newseg)
-{
-    qCDebug(lcApp) << "void AIActionDockWidget::updateDurationSegment(int newseg)" << newseg;
 }
 
 void AIActionDockWidget::startSearch()
@@ -187,45 +355,106 @@ void AIActionDockWidget::scopebarSelectionChanged()
 
 void AIActionDockWidget::setAuthenticationLevel(int level, bool reload)
 {
-    qCDebug(lcApp) << "void AIActionDockWidget::setAuthenticationLevel(int level, bool reload)" << level << reload;
     m_authenticationLevel = level;
-    if (reload && m_lastSelectionUID != QLatin1String("INTERNAL PROJECT DASHBOARD"))
+    if (reload && m_lastSelectionUID != kDashboard) {
+        m_mapWidget->setLibraryAuthenticationLevel(level);
         reloadWithFilterApplied(true, false);
+    }
 }
 
 void AIActionDockWidget::dayBreakUpdate(bool reloadListIfDisplayed)
 {
-    qCDebug(lcApp) << "void AIActionDockWidget::dayBreakUpdate(bool reloadListIfDisplayed)" << reloadListIfDisplayed;
+    Q_UNUSED(reloadListIfDisplayed)
+    m_mapWidget->initPickerBarList();
+    m_mapWidget->reloadCalendarBar();
+    m_mapWidget->setPickerBarSelectionByDate(m_startFilter, m_endFilter);
 }
 
 void AIActionDockWidget::updateTopView()
 {
-    qCDebug(lcApp) << "void AIActionDockWidget::updateTopView()";
+    const bool shared = m_loadFlag == ActionModel::LoadBySharedProjectUID;
+    // -1 (own project) counts as above 1 when compared unsigned.
+    const bool known = shared && static_cast<unsigned>(m_publishFlag) <= 1;
+    m_mapWidget->setReadOnly(known && m_publishFlag == 0);
+    m_mapWidget->setProjectJoinedAsManager(known && m_publishFlag == 1);
+    m_mapWidget->initTopBar();
+    updateTopViewTotals();
 }
 
 void AIActionDockWidget::updateTopViewTotals()
 {
-    qCDebug(lcApp) << "void AIActionDockWidget::updateTopViewTotals()";
+    const int show = QSettings().value(QStringLiteral("itemListShowTotals"), 2).toInt();
+    if (show == 0 || !m_actionModel) {
+        m_mapWidget->setDuration(QString());
+        m_mapWidget->setProgress(0);
+        return;
+    }
+    const int total = m_actionModel->sumDurationForIndex(QModelIndex());
+    m_mapWidget->setDuration(XAHelper::readableDurationText(QString::number(total), true));
+    m_mapWidget->setProgress(show == 2 && total > 0 ? m_actionModel->sumProgressForIndex(QModelIndex()) : 0);
 }
 
 void AIActionDockWidget::update(QModelIndex index)
 {
-    qCDebug(lcApp) << "void AIActionDockWidget::update(QModelIndex index)" << index;
+    if (index.isValid())
+        m_mapWidget->update(index);
 }
 
 void AIActionDockWidget::deselectAll()
 {
-    qCDebug(lcApp) << "void AIActionDockWidget::deselectAll()";
+    m_mapWidget->deselectAll(QString());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Navigation history
+
+void AIActionDockWidget::addToHistory(QString selectionUID, int loadflag, int aidfilterPreset, int order,
+                                      QDateTime start, QDateTime end, int durationstart, int durationend)
+{
+    if (selectionUID.isEmpty() || selectionUID == QLatin1String("INTERNAL CONTEXTS"))
+        return;
+    // Filters alone make no new entry.
+    if (!m_projectUIDHistory.isEmpty() && m_projectUIDHistory.last()->selectionUID() == selectionUID)
+        return;
+    m_projectUIDHistory.append(
+        new HistoryObject(selectionUID, loadflag, aidfilterPreset, order, start, end, durationstart, durationend));
+}
+
+void AIActionDockWidget::updateHistoryStatus()
+{
+    while (m_projectUIDHistory.size() > kHistoryLimit)
+        delete m_projectUIDHistory.takeFirst();
+    while (m_nextHistory.size() > kHistoryLimit)
+        delete m_nextHistory.takeFirst();
+    m_mapWidget->setPrevHistoryCount(m_projectUIDHistory.size());
+    m_mapWidget->setNextHistoryCount(m_nextHistory.size());
 }
 
 void AIActionDockWidget::reloadPrevFromHistory()
 {
-    qCDebug(lcApp) << "void AIActionDockWidget::reloadPrevFromHistory()";
+    if (m_projectUIDHistory.size() < 2)
+        return;
+    m_nextHistory.append(m_projectUIDHistory.takeLast());
+    loadFromHistoryObject(m_projectUIDHistory.last());
 }
 
 void AIActionDockWidget::reloadNextFromHistory()
 {
-    qCDebug(lcApp) << "void AIActionDockWidget::reloadNextFromHistory()";
+    if (m_nextHistory.isEmpty())
+        return;
+    // The load records a new entry for the list; this one is used up.
+    std::unique_ptr<HistoryObject> entry(m_nextHistory.takeLast());
+    loadFromHistoryObject(entry.get());
+}
+
+void AIActionDockWidget::loadFromHistoryObject(HistoryObject *lastProject)
+{
+    if (!lastProject)
+        return;
+    // By value: the load may trim the entry away.
+    const QString uid = lastProject->selectionUID();
+    reloadItemsBySelection(uid, false, lastProject->loadflag(), lastProject->aidfilterPreset(), lastProject->order(),
+                           QString());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -304,21 +533,53 @@ void AIActionDockWidget::defaultShowPrivateSyncSettingsRequested()
 }
 
 // ---------------------------------------------------------------------------------------------
-// View styles and menu filters
+// View styles
+
+namespace {
+bool showsStyle(AIActionMapWidget *map, AIActionMapWidget::XA_MapStyles style, bool withPreview)
+{
+    return map->mapStyle() == style && (map->numberOfPreviewLines() > 0) == withPreview;
+}
+}
 
 bool AIActionDockWidget::displaysAsList()
 {
-    return m_mapWidget->mapStyle() == AIActionMapWidget::XA_MapStyle_Tree && m_mapWidget->numberOfPreviewLines() == 0;
+    return showsStyle(m_mapWidget, AIActionMapWidget::XA_MapStyle_Tree, false);
 }
 
-bool AIActionDockWidget::showCompleted()
+bool AIActionDockWidget::displaysAsListWithPreview()
 {
-    return (m_completedFilter & 2) != 0;
+    return showsStyle(m_mapWidget, AIActionMapWidget::XA_MapStyle_Tree, true);
+}
+
+bool AIActionDockWidget::displaysAsMap()
+{
+    return showsStyle(m_mapWidget, AIActionMapWidget::XA_MapStyle_Map, false);
+}
+
+bool AIActionDockWidget::displaysAsMapWithPreview()
+{
+    return showsStyle(m_mapWidget, AIActionMapWidget::XA_MapStyle_Map, true);
+}
+
+bool AIActionDockWidget::displaysAsWBS()
+{
+    return showsStyle(m_mapWidget, AIActionMapWidget::XA_MapStyle_WBS, false);
+}
+
+bool AIActionDockWidget::displaysAsWBSWithPreview()
+{
+    return showsStyle(m_mapWidget, AIActionMapWidget::XA_MapStyle_WBS, true);
 }
 
 void AIActionDockWidget::viewAsList()
 {
     viewAsMap(AIActionMapWidget::XA_MapStyle_Tree);
+}
+
+void AIActionDockWidget::viewAsListWithPreview()
+{
+    viewAsMapWithPreview(AIActionMapWidget::XA_MapStyle_Tree);
 }
 
 void AIActionDockWidget::viewAsMap(AIActionMapWidget::XA_MapStyles style)
@@ -329,15 +590,186 @@ void AIActionDockWidget::viewAsMap(AIActionMapWidget::XA_MapStyles style)
     emit actionListDisplayTypeChanged();
 }
 
+void AIActionDockWidget::viewAsMapWithPreview(AIActionMapWidget::XA_MapStyles style)
+{
+    m_mapWidget->setMapStyle(style, false);
+    m_mapWidget->setNumberOfPreviewLines(m_mapWidget->defaultNumberOfPreviewLinesForStyle(style));
+    m_mapWidget->setModel(m_actionModel, false);
+    emit actionListDisplayTypeChanged();
+}
+
+void AIActionDockWidget::viewAsListWithCurrentPreviewStyle()
+{
+    if (displaysAsListWithPreview() || displaysAsMapWithPreview() || displaysAsWBSWithPreview())
+        viewAsMapWithPreview(AIActionMapWidget::XA_MapStyle_Tree);
+    else
+        viewAsMap(AIActionMapWidget::XA_MapStyle_Tree);
+}
+
+void AIActionDockWidget::viewAsMapWithCurrentPreviewStyle()
+{
+    if (displaysAsListWithPreview() || displaysAsMapWithPreview() || displaysAsWBSWithPreview())
+        viewAsMapWithPreview(AIActionMapWidget::XA_MapStyle_Map);
+    else
+        viewAsMap(AIActionMapWidget::XA_MapStyle_Map);
+}
+
+void AIActionDockWidget::viewAsWBSWithCurrentPreviewStyle()
+{
+    if (displaysAsListWithPreview() || displaysAsMapWithPreview() || displaysAsWBSWithPreview())
+        viewAsMapWithPreview(AIActionMapWidget::XA_MapStyle_WBS);
+    else
+        viewAsMap(AIActionMapWidget::XA_MapStyle_WBS);
+}
+
+void AIActionDockWidget::viewAsViewStyle(AIActionMapWidget::XA_MapStyles viewStyle, bool withPreview)
+{
+    if (m_mapWidget->mapStyle() != viewStyle)
+        m_mapWidget->setMapStyle(viewStyle, false);
+    if ((m_mapWidget->numberOfPreviewLines() > 0) == withPreview)
+        return;
+    m_mapWidget->setNumberOfPreviewLines(withPreview ? m_mapWidget->defaultNumberOfPreviewLinesForStyle(viewStyle) : 0);
+}
+
+void AIActionDockWidget::reload()
+{
+    if (displaysAsList())
+        viewAsList();
+    else if (displaysAsListWithPreview())
+        viewAsListWithPreview();
+    else if (displaysAsMap())
+        viewAsMap(AIActionMapWidget::XA_MapStyle_Map);
+    else if (displaysAsMapWithPreview())
+        viewAsMapWithPreview(AIActionMapWidget::XA_MapStyle_Map);
+    else if (displaysAsWBS())
+        viewAsMap(AIActionMapWidget::XA_MapStyle_WBS);
+    else if (displaysAsWBSWithPreview())
+        viewAsMapWithPreview(AIActionMapWidget::XA_MapStyle_WBS);
+    else
+        m_mapWidget->reload(true);
+}
+
+AIActionMapWidget::XA_MapStyles AIActionDockWidget::defaultViewStyleForProject(QString projectUID)
+{
+    Q_UNUSED(projectUID)
+    return AIActionMapWidget::XA_MapStyle_Tree;
+}
+
+bool AIActionDockWidget::defaultHasPreviewForProject(QString projectUID, AIActionMapWidget::XA_MapStyles style)
+{
+    if (projectUID == kDashboard)
+        return false;
+    return m_mapWidget->showPreviewOnLoadForStyle(style);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Menu states and filters
+
+void AIActionDockWidget::composeAndSetLayout(AIDockDisplayPicker filterBy)
+{
+    Q_UNUSED(filterBy)
+    const QString key = m_lastSelectionUID;
+    if (key == kNextSteps || key == kDurationView)
+        m_mapWidget->initPickerBarList();
+    if (key == kNextSteps)
+        m_mapWidget->reloadCalendarBar();
+
+    static const QStringList reviewLists = { kNextSteps, kDurationView, QStringLiteral("INTERNAL REVIEW FLAGGED"),
+                                             QStringLiteral("INTERNAL REVIEW REPEATING"),
+                                             QStringLiteral("INTERNAL REVIEW PRIORITY"),
+                                             QStringLiteral("INTERNAL REVIEW EVERYTHING") };
+    const bool projectFlag = m_loadFlag == ActionModel::LoadByProjectUID || m_loadFlag == ActionModel::LoadBySharedProjectUID;
+    bool completed = true;
+    bool structure = false;
+    bool subfolders = false;
+    bool share = true;
+    bool shareProject = false;
+    if (key == kCompleted || key == kDeleted) {
+        completed = false;
+    } else if (key == kDashboard) {
+        completed = false;
+        share = false;
+    } else if (reviewLists.contains(key)) {
+        subfolders = projectFlag || m_loadFlag == ActionModel::LoadByContextUID;
+    } else if (projectFlag) {
+        structure = true;
+        subfolders = true;
+        shareProject = true;
+    } else {
+        subfolders = m_loadFlag == ActionModel::LoadByContextUID;
+    }
+    m_showCompletedMenuEnabled = completed;
+    m_showTaskStructureMenuEnabled = structure;
+    m_showInPlaceSubfoldersMenuEnabled = subfolders;
+    m_shareMenuEnabled = share;
+    m_shareProjectMenuEnabled = shareProject;
+
+    emit filterCompletedMenuStatusChanged();
+    emit filterTaskStructureMenuStatusChanged();
+    emit filterInPlaceSubfoldersMenuStatusChanged();
+    emit filterShareMenuStatusChanged();
+    m_mapWidget->setEnabled(AIActionMapWidget::AIActionBarButtonShowCompleted, true);
+}
+
+bool AIActionDockWidget::showCompleted()
+{
+    return (m_completedFilter & 2) != 0;
+}
+
+bool AIActionDockWidget::showTaskStructure()
+{
+    return m_taskStructureFilter == 0;
+}
+
+bool AIActionDockWidget::showCompletedMenuEnabled()
+{
+    return m_showCompletedMenuEnabled;
+}
+
+bool AIActionDockWidget::showTaskStructureMenuEnabled()
+{
+    return m_showTaskStructureMenuEnabled;
+}
+
+bool AIActionDockWidget::showInPlaceSubfoldersMenuEnabled()
+{
+    return m_showInPlaceSubfoldersMenuEnabled;
+}
+
+bool AIActionDockWidget::shareMenuEnabled()
+{
+    return m_shareMenuEnabled;
+}
+
+bool AIActionDockWidget::shareProjectMenuEnabled()
+{
+    return m_shareProjectMenuEnabled;
+}
+
+void AIActionDockWidget::updateAIDByMenuSelection(bool showAction, bool showInformation, bool showDecision,
+                                                  bool showIntelligentAction)
+{
+    m_mapWidget->setAIDFilter((showAction ? 1 : 0) + (showInformation ? 2 : 0) + (showDecision ? 4 : 0)
+                              + (showIntelligentAction ? 8 : 0));
+    m_mapWidget->updateRibbonAIDFilterIcon();
+    reloadWithFilterApplied(false, false);
+}
+
 void AIActionDockWidget::updateCompletedByMenuSelection(bool showCompleted)
 {
     m_completedFilter = showCompleted ? 3 : 1;
     reloadWithFilterApplied(false, false);
 }
 
+void AIActionDockWidget::updateTaskStructureByMenuSelection(bool showStructure)
+{
+    m_taskStructureFilter = showStructure ? 0 : 1;
+    reloadWithFilterApplied(false, false);
+}
+
 void AIActionDockWidget::updateInPlaceSubfoldersByMenuSelection(bool showSubprojects, bool showSubcontexts)
 {
-    m_inPlaceSubfoldersFilter = (showSubprojects ? 1 : 0) | (showSubcontexts ? 2 : 0);
+    m_inPlaceSubfoldersFilter = (showSubprojects ? 1 : 0) + (showSubcontexts ? 2 : 0);
     reloadWithFilterApplied(false, false);
 }
 
@@ -356,35 +788,219 @@ void AIActionDockWidget::toggleViewTaskStructure()
     emit toggleTaskStructureTriggered();
 }
 
+// ---------------------------------------------------------------------------------------------
+// The look of the map scene
+
+namespace {
+struct SceneLook
+{
+    QColor color;     // valid: a plain background
+    QString image;    // else this image
+    bool tiled = false;
+    int barStyle, barBackground;         // top and action bar
+    int inspectorStyle, inspectorBackground;
+    int filterStyle, filterBackground;
+    int nodeStyle, colorMarkerStyle;
+};
+
+QString wallpaper(int style)
+{
+    // Styles 6 to 36 in the picker's order: folder and file of each image.
+    static const char *const images[][2] = {
+        { "Classic", "darkchocolate01.png" }, { "StockImages", "boat01@2x.jpg" },
+        { "StockImages", "forest01@2x.jpg" }, { "StockImages", "london01@2x.jpg" },
+        { "StockImages", "paisley01@2x.jpg" }, { "StockImages", "rock01@2x.jpg" },
+        { "StockImages", "rock02@2x.jpg" }, { "StockImages", "sphere01@2x.jpg" },
+        { "c3", "blur01@2x.jpg" }, { "c3", "blur02@2x.jpg" }, { "c3", "blur03@2x.jpg" },
+        { "c3", "blur04@2x.jpg" }, { "c3", "blur05@2x.jpg" }, { "StockImages2015", "cherryblossom01@2x.jpg" },
+        { "StockImages2015", "desert01@2x.jpg" }, { "StockImages2015", "desk01@2x.jpg" },
+        { "StockImages2015", "desk02@2x.jpg" }, { "StockImages2015", "gold01@2x.jpg" },
+        { "StockImages2015", "gold02@2x.jpg" }, { "StockImages2015", "hongkong01@2x.jpg" },
+        { "StockImages2015", "lavender01@2x.jpg" }, { "StockImages2015", "manhattan01@2x.jpg" },
+        { "StockImages2015", "mountain01@2x.jpg" }, { "StockImages2015", "office01@2x.jpg" },
+        { "StockImages2015", "paris01@2x.jpg" }, { "StockImages2015", "raindrops01@2x.jpg" },
+        { "StockImages2015", "raindrops02@2x.jpg" }, { "StockImages2015", "sea01@2x.jpg" },
+        { "StockImages2015", "sea02@2x.jpg" }, { "StockImages2015", "seoul01@2x.jpg" },
+        { "StockImages2015", "snow01@2x.jpg" },
+    };
+    if (style < 6 || style > 36)
+        return QString();
+    const auto &entry = images[style - 6];
+    return QStringLiteral("qrc:/wallicons/QMLUI/Wallpapers/%1/%2").arg(QLatin1String(entry[0]), QLatin1String(entry[1]));
+}
+
+SceneLook lookForStyle(int style)
+{
+    switch (style) {
+    case 0:
+        return { QColor(128, 132, 143), QString(), false, 1, 1, 1, 1, 1, 1, 0, 0 };
+    case 1:
+        return { QColor(), QStringLiteral("qrc:/wallpapers/icons/white_paper_texture_background_seamless_pattern.jpg"),
+                 true, 0, 2, 0, 2, 0, 2, 1, 1 };
+    case 2:
+        return { QColor(), QStringLiteral("qrc:/wallpapers/icons/wallpapers/notebook_texture_pattern.jpg"), true, 0, 2,
+                 0, 2, 0, 2, 1, 1 };
+    case 3:
+        return { QColor(), QStringLiteral("qrc:/wallpapers/icons/wallpapers/vintage_steelblue_xs_pattern.jpeg"), true,
+                 0, 0, 0, 0, 0, 0, 0, 0 };
+    case 4:
+        return { QColor(Qt::white), QString(), false, 1, 1, 0, 1, 0, 1, 1, 1 };
+    case 5:
+        return { QColor(), QStringLiteral("qrc:/wallpapers/ArtworkDesktop/build/wood2.jpg"), false, 1, 0, 1, 0, 1, 0, 0,
+                 1 };
+    default:
+        return { QColor(), wallpaper(style), false, 1, 0, 1, 0, 1, 0, 2, 1 };
+    }
+}
+}
+
 void AIActionDockWidget::setUIStyle(int backgroundStyle, bool saveAsDefault)
 {
     qCDebug(lcApp) << "void AIActionDockWidget::setUIStyle(int backgroundStyle, bool saveAsDefault)" << backgroundStyle
                    << saveAsDefault;
-    // The look of the scene (background, bar styles, node styles) is applied here with the map's
-    // style setters.
+    const SceneLook look = lookForStyle(backgroundStyle);
+    AIActionMapWidget *map = m_mapWidget;
+    if (look.color.isValid())
+        map->setBackgroundColor(look.color);
+    else
+        map->setBackgroundImage(look.image, look.tiled);
+    map->setTopBarUIStyle(look.barStyle);
+    map->setTopBarUIBackgroundStyle(look.barBackground);
+    map->setActionBarUIStyle(look.barStyle);
+    map->setActionBarUIBackgroundStyle(look.barBackground);
+    map->setInspectorUIStyle(look.inspectorStyle);
+    map->setInspectorUIBackgroundStyle(look.inspectorBackground);
+    map->setFilterBarUIStyle(look.filterStyle);
+    map->setFilterBarUIBackgroundStyle(look.filterBackground);
+    map->setNodeStyle(look.nodeStyle);
+    map->setColorMarkerStyle(look.colorMarkerStyle);
+    map->setUIStyle(backgroundStyle);
     if (!saveAsDefault)
         return;
     QSettings settings;
     settings.setValue(QStringLiteral("displayTaskUIStyle2Selection"), backgroundStyle);
     XADBHelper::syncSettings(settings);
-    // The tree list is rebuilt through a reload; the other styles through the map's own rebuild.
-    if (m_mapWidget->mapStyle() == AIActionMapWidget::XA_MapStyle_Tree)
+    if (displaysAsList() || displaysAsListWithPreview())
         reloadWithFilterApplied(false, false);
+    else
+        map->reload(true);
 }
 
 // ---------------------------------------------------------------------------------------------
-// Adding, editing and deleting; completed with the list's commands.
+// Editing, deletion and trash
 
-void AIActionDockWidget::addNewDropItem(QDropEvent *event, bool dropOnTopView, QString overrideProject,
-                                        QDateTime overrideReview, QString overrideDuration)
+void AIActionDockWidget::edit()
 {
-    qCDebug(lcApp) << "void AIActionDockWidget::addNewDropItem(...)" << static_cast<void *>(event) << dropOnTopView
-                   << overrideProject << overrideReview << overrideDuration;
+    if (XAHelper::isProjectReadOnly(m_actionModel, true, m_lastSelectionUID))
+        return;
+    m_mapWidget->edit();
 }
 
+void AIActionDockWidget::editCurrentSelection()
+{
+    edit();
+}
 
-void AIActionDockWidget::edit() { qCDebug(lcApp) << "void AIActionDockWidget::edit()"; }
-void AIActionDockWidget::delSelectedItem() { qCDebug(lcApp) << "void AIActionDockWidget::delSelectedItem()"; }
+void AIActionDockWidget::delSelectedItem()
+{
+    m_mapWidget->delSelectedItem();
+}
+
+void AIActionDockWidget::deleteItemWithUID(QString uid)
+{
+    deleteItemOrRestore(uid, false);
+}
+
+void AIActionDockWidget::undoDeleteItemWithUID(QString uid)
+{
+    deleteItemOrRestore(uid, true);
+}
+
+void AIActionDockWidget::deleteItemOrRestore(const QString &uid, bool restore)
+{
+    if (!m_actionModel)
+        return;
+    if (m_mapWidget->isTaskWritable(uid)) {
+        if (restore)
+            m_actionModel->undeleteItem(uid);
+        else
+            m_actionModel->checkAndMarkAsDeleted(uid);
+    }
+    const QStringList contexts = m_actionModel->getContextUIDListForItemUID(uid, QStringLiteral("ALL"));
+    if (m_actionModel->getProjectUIDForUID(uid) == m_lastSelectionUID)
+        reloadWithFilterApplied(true, false);
+    emit itemCountInListChanged(uid, QString());
+    emit itemCountInListChanged(QString(), kDeleted);
+    m_mapWidget->reloadContextCountForContextUIDList(contexts);
+}
+
+void AIActionDockWidget::updateAndSelect(QModelIndex index, bool enableEdit)
+{
+    if (!index.isValid()) {
+        m_mapWidget->deselectAll(QString());
+        return;
+    }
+    if (QItemSelectionModel *selection = m_mapWidget->selectionModel())
+        selection->clear();
+    const QString uid = index.sibling(index.row(), 2).data(Qt::DisplayRole).toString();
+    m_mapWidget->hideContextMenu();
+    m_mapWidget->reload(true);
+    if (m_actionModel)
+        m_mapWidget->selectIndex(m_actionModel->indexForUID(uid, QString()));
+    if (enableEdit)
+        QTimer::singleShot(100, m_mapWidget, &AIActionMapWidget::edit);
+}
+
+void AIActionDockWidget::emptyTrash()
+{
+    QTimer::singleShot(1, this, &AIActionDockWidget::_emptyTrash);
+}
+
+void AIActionDockWidget::_emptyTrash()
+{
+    XAQMLHelper dialog;
+    const int answer = dialog.execDialogForApplication(
+        tr("Empty Trash"), tr("Empty Trash"),
+        tr("Do you really want to permanently delete all items from the Trash? This action cannot be undone."),
+        QString(), QString(), tr("Cancel"), tr("Empty Trash"));
+    if (answer == 1)
+        m_mapWidget->emptyTrash();
+}
+
+void AIActionDockWidget::moveAllCompletedToTrash()
+{
+    QTimer::singleShot(1, this, &AIActionDockWidget::_moveAllCompletedToTrash);
+}
+
+void AIActionDockWidget::_moveAllCompletedToTrash()
+{
+    XAQMLHelper dialog;
+    const int answer = dialog.execDialogForApplication(
+        tr("Move all Completed items to Trash"), tr("Move all Completed items to Trash"),
+        tr("Do you really want to move all Completed items to the Trash? This action cannot be undone."), QString(),
+        QString(), tr("Cancel"), tr("Move to Trash"));
+    if (answer == 1)
+        m_mapWidget->moveAllCompletedToTrash();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Rescheduling by segments and selection updates; built with the drag and drop of the map.
+
+void AIActionDockWidget::moveDropItemToDateSegment(QDropEvent *event, int segment)
+{
+    qCDebug(lcApp) << "void AIActionDockWidget::moveDropItemToDateSegment" << static_cast<void *>(event) << segment;
+}
+
+void AIActionDockWidget::moveDropItemToDurationSegment(QDropEvent *event, int segment)
+{
+    qCDebug(lcApp) << "void AIActionDockWidget::moveDropItemToDurationSegment" << static_cast<void *>(event)
+                   << segment;
+}
+
+void AIActionDockWidget::updateReviewDate(QModelIndex index, QDateTime newReviewDT, bool createUndoObject)
+{
+    qCDebug(lcApp) << "void AIActionDockWidget::updateReviewDate" << index << newReviewDT << createUndoObject;
+}
 
 void AIActionDockWidget::setReviewDateForSelection(QDateTime nextReviewDate)
 {
@@ -396,454 +1012,25 @@ void AIActionDockWidget::updateDurationForSelection(QString durationString)
     qCDebug(lcApp) << "void AIActionDockWidget::updateDurationForSelection(QString durationString)" << durationString;
 }
 
-void AIActionDockWidget::updateProgressForSelection(int progresspercent)
+void AIActionDockWidget::updateProgressForSelection(int progress)
 {
-    qCDebug(lcApp) << "void AIActionDockWidget::updateProgressForSelection(int progresspercent)" << progresspercent;
+    qCDebug(lcApp) << "void AIActionDockWidget::updateProgressForSelection(int progress)" << progress;
 }
 
-void AIActionDockWidget::emptyTrash() { qCDebug(lcApp) << "void AIActionDockWidget::emptyTrash()"; }
-void AIActionDockWidget::moveAllCompletedToTrash()
-{
-    qCDebug(lcApp) << "void AIActionDockWidget::moveAllCompletedToTrash()";
-}
+// ---------------------------------------------------------------------------------------------
+// List output; built with the reports.
 
 void AIActionDockWidget::sendCurrentListByEmail()
 {
     qCDebug(lcApp) << "void AIActionDockWidget::sendCurrentListByEmail()";
 }
+
 void AIActionDockWidget::sendCurrentTaskByEmail()
 {
     qCDebug(lcApp) << "void AIActionDockWidget::sendCurrentTaskByEmail()";
 }
-void AIActionDockWidget::exportWithManager() { qCDebug(lcApp) << "void AIActionDockWidget::exportWithManager()"; }
 
-// ---------------------------------------------------------------------------------------------
-// Services of the main window controller
-
-QModelIndex AIActionDockWidget::currentIndex() { return m_mapWidget->currentIndex(); }
-
-QModelIndexList AIActionDockWidget::selectedRows()
+void AIActionDockWidget::exportWithManager()
 {
-    QItemSelectionModel *selection = m_mapWidget->selectionModel();
-    return selection ? selection->selectedRows(0) : QModelIndexList();
-}
-
-QString AIActionDockWidget::currentUID() { return m_mapWidget->currentUID(); }
-
-QStringList AIActionDockWidget::getSelectedUIDList()
-{
-    QStringList uids;
-    for (const QModelIndex &row : selectedRows())
-        uids << row.sibling(row.row(), 2).data().toString();
-    return uids;
-}
-
-bool AIActionDockWidget::displaysAsListWithPreview()
-{
-    return m_mapWidget->mapStyle() == AIActionMapWidget::XA_MapStyle_Tree && m_mapWidget->numberOfPreviewLines() > 0;
-}
-bool AIActionDockWidget::displaysAsMap()
-{
-    return m_mapWidget->mapStyle() == AIActionMapWidget::XA_MapStyle_Map && m_mapWidget->numberOfPreviewLines() == 0;
-}
-bool AIActionDockWidget::displaysAsMapWithPreview()
-{
-    return m_mapWidget->mapStyle() == AIActionMapWidget::XA_MapStyle_Map && m_mapWidget->numberOfPreviewLines() > 0;
-}
-bool AIActionDockWidget::displaysAsWBS()
-{
-    return m_mapWidget->mapStyle() == AIActionMapWidget::XA_MapStyle_WBS && m_mapWidget->numberOfPreviewLines() == 0;
-}
-bool AIActionDockWidget::displaysAsWBSWithPreview()
-{
-    return m_mapWidget->mapStyle() == AIActionMapWidget::XA_MapStyle_WBS && m_mapWidget->numberOfPreviewLines() > 0;
-}
-
-void AIActionDockWidget::viewAsListWithPreview() { viewAsMapWithPreview(AIActionMapWidget::XA_MapStyle_Tree); }
-
-void AIActionDockWidget::viewAsMapWithPreview(AIActionMapWidget::XA_MapStyles style)
-{
-    viewAsMap(style);
-    m_mapWidget->setNumberOfPreviewLines(3);
-}
-
-bool AIActionDockWidget::showTaskStructure() { return m_taskStructureFilter != 0; }
-bool AIActionDockWidget::showCompletedMenuEnabled() { return true; }
-bool AIActionDockWidget::showTaskStructureMenuEnabled() { return true; }
-bool AIActionDockWidget::showInPlaceSubfoldersMenuEnabled() { return m_loadFlag == 0 || m_loadFlag == 1; }
-bool AIActionDockWidget::shareProjectMenuEnabled() { return m_loadFlag == 0 && !m_lastSelectionUID.startsWith(QLatin1String("INTERNAL")); }
-bool AIActionDockWidget::shareMenuEnabled() { return m_actionModel && m_actionModel->rowCount() > 0; }
-
-void AIActionDockWidget::updateTaskStructureByMenuSelection(bool showTaskStructure)
-{
-    m_taskStructureFilter = showTaskStructure ? 1 : 0;
-    reloadWithFilterApplied(false, false);
-}
-
-void AIActionDockWidget::updateAIDByMenuSelection(bool showAction, bool showInformation, bool showDecision,
-                                                  bool showIntelligentAction)
-{
-    m_mapWidget->setAIDFilter((showAction ? 1 : 0) | (showInformation ? 2 : 0) | (showDecision ? 4 : 0)
-                              | (showIntelligentAction ? 8 : 0));
-    reloadWithFilterApplied(true, false);
-}
-
-void AIActionDockWidget::reloadItemsBySelection(QString uid, int loadflag, int aidFilter, int sortOrder,
-                                                QString loadFilter)
-{
-    qCDebug(lcApp) << "void AIActionDockWidget::reloadItemsBySelection" << uid << loadflag << aidFilter << sortOrder
-                   << loadFilter;
-    m_lastSelectionUID = uid;
-    m_loadFlag = loadflag;
-    m_mapWidget->setCurrentProjectUID(uid, loadflag);
-    m_mapWidget->setAIDFilter(aidFilter);
-    m_mapWidget->setSortOrder(sortOrder);
-    ActionModel *previous = m_actionModel;
-    m_actionModel = new ActionModel(previous->database(), uid, loadflag, QString(), QDateTime(), QDateTime(),
-                                    aidFilter == 0 ? 7 : aidFilter, m_completedFilter, m_taskStructureFilter, QString(),
-                                    QString(), sortOrder, m_authenticationLevel, m_inPlaceSubfoldersFilter, 7, -1, -1,
-                                    0, true, nullptr);
-    m_actionModel->setPrivateCloudSyncController(m_privateCloudSyncController.data());
-    m_mapWidget->setModel(m_actionModel, false);
-    emit actionModelChanged(m_actionModel);
-    // Views and holders took the new model in the emission above; the old one goes once the
-    // events that may still name it have run.
-    previous->deleteLater();
-}
-
-void AIActionDockWidget::undoDeleteItemWithUID(QString uid)
-{
-    if (m_actionModel)
-        m_actionModel->undeleteItem(uid);
-}
-
-void AIActionDockWidget::deleteItemWithUID(QString uid)
-{
-    if (m_actionModel)
-        m_actionModel->checkAndMarkAsDeleted(uid);
-}
-
-void AIActionDockWidget::editCurrentSelection() { edit(); }
-
-void AIActionDockWidget::updateAndSelect(QModelIndex index, bool enableEdit)
-{
-    if (!index.isValid())
-        return;
-    m_mapWidget->reloadNode(index);
-    m_mapWidget->selectIndex(index);
-    if (enableEdit)
-        QTimer::singleShot(100, m_mapWidget, &AIActionMapWidget::edit);
-}
-
-void AIActionDockWidget::reload() { reloadWithFilterApplied(false, false); }
-
-// ---------------------------------------------------------------------------------------------
-// Adding tasks from outside the map's own editing
-
-namespace {
-const QLatin1String kInbox("GLOBAL INBOX");
-const QLatin1String kNextSteps("INTERNAL REVIEW NEXT STEPS");
-const QLatin1String kDurationView("INTERNAL REVIEW DURATION");
-
-// A note handed over as a local file becomes a file attachment; anything else is kept as a link.
-QString attachmentSource(const QString &note)
-{
-    const QFileInfo file(note);
-    if (file.isAbsolute() && file.isFile())
-        return QUrl::fromLocalFile(file.absoluteFilePath()).toString();
-    return note;
-}
-}
-
-QDateTime AIActionDockWidget::dropDateForCurrentView()
-{
-    if (m_lastSelectionUID != kNextSteps)
-        return QDateTime();
-    // The end day of the date window the list shows, at 09:00 (today when the window is open).
-    const QDateTime till = m_actionModel ? m_actionModel->tillDate() : QDateTime();
-    const QDate day = till.isValid() ? till.toLocalTime().date() : QDate::currentDate();
-    return QDateTime(day, QTime(9, 0));
-}
-
-QString AIActionDockWidget::dropDurationForCurrentView()
-{
-    if (m_lastSelectionUID != kDurationView || !m_actionModel || m_actionModel->durationMax() <= 0)
-        return QString();
-    return QString::number(m_actionModel->durationMax());
-}
-
-QString AIActionDockWidget::addNewItem(int aidType, int addAtLevel, bool autoEdit)
-{
-    qCDebug(lcApp) << "QString AIActionDockWidget::addNewItem(int aidType, int addAtLevel, bool autoEdit)" << aidType
-                   << addAtLevel << autoEdit;
-    ActionModel *model = m_actionModel;
-    if (!model)
-        return QString();
-
-    if (m_lastSelectionUID == kNextSteps) {
-        // Always edited at once: the new row is the one the user just asked for.
-        const QDateTime date = dropDateForCurrentView();
-        const QString uid = model->appendRowAsSibling(-1, model->index(0, 0), aidType, QString(), QString(), QString(),
-                                                      QString(), true);
-        if (uid.isEmpty())
-            return QString();
-        QModelIndex index = model->indexForUID(uid, QString());
-        if (index.isValid()) {
-            model->setData(index.sibling(index.row(), ActionModel::getColumnForFieldName(QStringLiteral("review_dt"))),
-                           date, Qt::EditRole);
-            index = model->indexForUID(uid, QString());
-        }
-        if (index.isValid())
-            model->setData(
-                index.sibling(index.row(), ActionModel::getColumnForFieldName(QStringLiteral("aiprojects_uid"))),
-                QString(kInbox), Qt::EditRole);
-        updateAndSelect(model->indexForUID(uid, QString()), true);
-        emit itemCountInListChanged(uid, QString());
-        emit deactivateFirstRun();
-        return uid;
-    }
-
-    const QModelIndex current = m_mapWidget->currentIndex();
-    const bool intoStructure = current.isValid() && (m_loadFlag == 0 || m_loadFlag == 4)
-        && m_lastSelectionUID.size() > 8 && !m_lastSelectionUID.startsWith(QLatin1String("INTERNAL"))
-        && m_lastSelectionUID != QLatin1String("GLOBAL COMPLETED") && m_lastSelectionUID != QLatin1String("GLOBAL DELETED");
-    QString uid;
-    if (intoStructure) {
-        const int level = addAtLevel < 0
-            ? QSettings().value(QStringLiteral("displayTaskListAddTaskBehaviour"), 0).toInt()
-            : addAtLevel;
-        switch (level) {
-        case 0:
-            uid = model->appendRowAsChild(1, current, aidType, QString(), QString(), QString(), QString(), true);
-            break;
-        case 1:
-            uid = model->appendRowAsSibling(-1, current, aidType, QString(), QString(), QString(), QString(), true);
-            break;
-        case 2:
-            uid = model->appendRowAsSibling(-1, model->sectionHeaderForIndex(current), aidType, QString(), QString(),
-                                            QString(), QString(), true);
-            break;
-        default:
-            return QString();
-        }
-    } else {
-        const QModelIndex anchor = m_loadFlag == 1 ? model->sectionHeaderForIndex(current) : QModelIndex();
-        uid = model->appendRowAsSibling(-1, anchor, aidType, QString(), QString(), QString(), QString(), true);
-        if (!uid.isEmpty()) {
-            if (m_lastSelectionUID == QLatin1String("INTERNAL REVIEW FLAGGED")) {
-                model->setFlagForUID(uid, true);
-            } else if (m_lastSelectionUID == kDurationView) {
-                const QString duration = dropDurationForCurrentView();
-                if (!duration.isEmpty())
-                    model->setValueForUID(uid, QStringLiteral("duration"), duration);
-            } else if (m_lastSelectionUID == QLatin1String("INTERNAL REVIEW PRIORITY")) {
-                model->setPriorityForUID(uid, 3);
-            }
-        }
-    }
-    if (uid.isEmpty())
-        return QString();
-    emit itemCountInListChanged(uid, model->getProjectUIDForUID(uid));
-    emit deactivateFirstRun();
-    for (const QString &context : model->getContextUIDListForItemUID(uid, QStringLiteral("ALL")))
-        emit itemCountForContextUIDChanged(context);
-    updateAndSelect(model->indexForUID(uid, QString()), autoEdit);
-    return uid;
-}
-
-void AIActionDockWidget::addAndEdit()
-{
-    addNewItem(-1, -1, true);
-}
-
-void AIActionDockWidget::addTopLevelAndEdit()
-{
-    addNewItem(-1, 2, true);
-}
-
-void AIActionDockWidget::addPlain(bool autoEditInInspector)
-{
-    if (!addNewItem(-1, -1, false).isEmpty() && autoEditInInspector)
-        m_mapWidget->editInspectorTitle();
-}
-
-void AIActionDockWidget::addNewSubitem()
-{
-    if (!m_actionModel)
-        return;
-    const QModelIndex current = m_mapWidget->currentIndex();
-    m_actionModel->appendRowAsChild(1, current.isValid() ? current : QModelIndex(), 0, QString(), QString(), QString(),
-                                    QString(), true);
-    emit itemCountInListChanged(QString(), QString());
-}
-
-QString AIActionDockWidget::addNewQuickTask(QString projectuid, QString title, QString comment, QString review_dts,
-                                            QString start_dts, QString end_dts)
-{
-    qCDebug(lcApp) << "QString AIActionDockWidget::addNewQuickTask(...)" << projectuid << title.size()
-                   << comment.size() << review_dts << start_dts << end_dts;
-    if (!m_actionModel)
-        return QString();
-    const QString duration = projectuid == kDurationView ? dropDurationForCurrentView() : QString();
-    // Views are no place for a task: what is added there goes to the inbox.
-    const QString target = projectuid.startsWith(QLatin1String("INTERNAL")) || projectuid.isEmpty()
-        ? QString(kInbox)
-        : projectuid;
-    const QString uid = m_actionModel->appendRowToCollection(target, title, QString(), review_dts, start_dts, end_dts,
-                                                             comment, QString());
-    if (uid.isEmpty())
-        return QString();
-    // The contexts picked while typing wait under the sending window's placeholder.
-    m_actionModel->transferInheritedContextsToItemUID(AIQuickAddInspector::placeholderUIDForSender(sender()), uid);
-    if (!duration.isEmpty())
-        m_actionModel->setValueForUID(uid, QStringLiteral("duration"), duration);
-    ActionModel *model = m_actionModel;
-    const QStringList contexts = model->getContextUIDListForItemUID(uid, QString());
-    reloadWithFilterApplied(true, false);
-    emit itemCountInListChanged(QString(), QString(kInbox));
-    emit deactivateFirstRun();
-    for (const QString &context : contexts)
-        emit itemCountForContextUIDChanged(context);
-    return uid;
-}
-
-void AIActionDockWidget::addNewQuickList(QString projectuid, QString text)
-{
-    qCDebug(lcApp) << "void AIActionDockWidget::addNewQuickList(QString projectuid, QString text)" << projectuid
-                   << text.size();
-    if (text.isEmpty() || !m_actionModel)
-        return;
-    ActionModel *model = m_actionModel;
-    const bool inboxView = projectuid == kNextSteps || projectuid == kDurationView
-        || projectuid == QLatin1String("INTERNAL REVIEW FLAGGED") || projectuid == QLatin1String("INTERNAL REVIEW PRIORITY")
-        || projectuid == QLatin1String("INTERNAL REVIEW EVERYTHING")
-        || projectuid == QLatin1String("INTERNAL REVIEW REPEATING");
-    const QString collection = inboxView ? QString(kInbox) : projectuid;
-    const QDateTime date = projectuid == kNextSteps ? dropDateForCurrentView() : QDateTime();
-    const QString duration = projectuid == kDurationView ? dropDurationForCurrentView() : QString();
-    const QStringList lines = text.split(QLatin1Char('\n'));
-    for (const QString &line : lines) {
-        if (line.isEmpty())
-            continue;
-        const QString uid = model->appendRowToCollection(collection, line, QString(), QString(), QString(), QString(),
-                                                         QString(), QString());
-        if (uid.isEmpty())
-            continue;
-        if (date.isValid())
-            model->setReviewDateForUID(date, uid);
-        else if (!duration.isEmpty())
-            model->setValueForUID(uid, QStringLiteral("duration"), duration);
-        else if (projectuid == QLatin1String("INTERNAL REVIEW FLAGGED"))
-            model->setFlagForUID(uid, true);
-        else if (projectuid == QLatin1String("INTERNAL REVIEW PRIORITY"))
-            model->setPriorityForUID(uid, 3);
-    }
-    reloadWithFilterApplied(true, false);
-    emit itemCountInListChanged(QString(), QString(kInbox));
-    emit deactivateFirstRun();
-}
-
-void AIActionDockWidget::addNewItem(QUrl url, QString title)
-{
-    qCDebug(lcApp) << "void AIActionDockWidget::addNewItem(QUrl url, QString title)" << url.path() << title.size();
-    ActionModel *model = m_actionModel;
-    if (!model)
-        return;
-    const QString s = url.toString();
-    const QString scheme = XACustomSchemeHandler::scheme();
-    const QString longForm = scheme + QLatin1String(":///");
-    const QString shortForm = scheme + QLatin1String("://");
-    const bool ofScheme = s.startsWith(shortForm, Qt::CaseInsensitive);
-    const bool addForm = (s.size() >= 13 && s.startsWith(longForm, Qt::CaseInsensitive)
-                          && s.mid(longForm.size()).size() >= 5 && s.mid(longForm.size()).startsWith(QLatin1String("add?")))
-        || (s.size() >= 12 && s.startsWith(shortForm, Qt::CaseInsensitive) && s.mid(shortForm.size()).size() >= 6
-            && s.mid(shortForm.size()).startsWith(QLatin1String("add/?")));
-    if (ofScheme && !addForm)
-        return;
-
-    if (!addForm) {
-        const QString name = title.isEmpty() ? s : title;
-        const QModelIndex current = m_mapWidget->currentIndex();
-        const QString uid = model->appendRowAsSibling(-1, current.isValid() ? current : QModelIndex(), -1, name, s,
-                                                      QString(), QString(), true);
-        if (uid.isEmpty())
-            return;
-        emit itemCountInListChanged(QString(), QString());
-        emit itemSelectionChanged(model->indexForUID(uid, QString()), true, true);
-        return;
-    }
-
-    const QUrlQuery query(url);
-    const auto item = [&query](const char *key) {
-        return query.queryItemValue(QLatin1String(key), QUrl::FullyDecoded);
-    };
-    const QString name = item("name");
-    if (name.isEmpty())
-        return;
-    const bool html = item("type") == QLatin1String("HTML");
-    // A link can come from any page or mail: an HTML note keeps its plain formatting only.
-    QString note = item("note");
-    if (html && !note.isEmpty())
-        note = XACustomSchemeHandler::sanitizedNoteHTML(note);
-
-    if (m_lastSelectionUID == kInbox) {
-        const QModelIndex current = m_mapWidget->currentIndex();
-        const QString uid = model->appendRowAsSibling(-1, current.isValid() ? current : QModelIndex(), -1, name,
-                                                      QString(), QString(), QString(), true);
-        QModelIndex index = model->indexForUID(uid, QString());
-        if (index.isValid() && !note.isEmpty()) {
-            model->setData(index.sibling(index.row(), ActionModel::getColumnForFieldName(QStringLiteral("comment"))),
-                           note, Qt::EditRole);
-            if (html) {
-                index = model->indexForUID(uid, QString());
-                model->setData(
-                    index.sibling(index.row(), ActionModel::getColumnForFieldName(QStringLiteral("delegatedto"))), 1,
-                    Qt::EditRole);
-            }
-            index = model->indexForUID(uid, QString());
-        }
-        updateAndSelect(index, true);
-        emit itemCountInListChanged(QString(), QString());
-        emit itemSelectionChanged(index, true, false);
-        return;
-    }
-
-    // Into the inbox without entering the list shown.
-    const QString uid = model->appendRowAsSibling(-1, QModelIndex(), -1, name, QString(), QString(), QString(kInbox),
-                                                  false);
-    if (!uid.isEmpty() && !note.isEmpty()) {
-        model->setCommentForUID(uid, note);
-        if (html)
-            model->setValueForUID(uid, QStringLiteral("delegatedto"), 1);
-    }
-    emit itemCountInListChanged(QString(), QString(kInbox));
-}
-
-void AIActionDockWidget::addItemByOSService(QString title, QString note, QString targetUID, int option,
-                                            bool parseNoteAsFilepath)
-{
-    qCDebug(lcApp) << "void AIActionDockWidget::addItemByOSService" << title.size() << note.size() << targetUID
-                   << option << parseNoteAsFilepath;
-    ActionModel *model = m_actionModel;
-    if (!model || XAHelper::isProjectReadOnly(model, true, targetUID))
-        return;
-    const bool shown = targetUID == m_lastSelectionUID;
-    const QString uid =
-        model->appendRowAsSibling(-1, QModelIndex(), -1, title, QString(), QString(), targetUID, shown);
-    if (uid.isEmpty())
-        return;
-    if (parseNoteAsFilepath) {
-        if (!note.isEmpty())
-            model->addAttachmentToUID(attachmentSource(note), uid);
-    } else if (!note.isEmpty()) {
-        model->setCommentForUID(uid, note);
-    }
-    if (!shown) {
-        emit itemCountInListChanged(QString(), QString(kInbox));
-        return;
-    }
-    const QModelIndex index = model->indexForUID(uid, QString());
-    m_mapWidget->selectIndex(index);
-    emit itemSelectionChanged(index, true, false);
-    emit itemCountInListChanged(QString(), targetUID);
+    qCDebug(lcApp) << "void AIActionDockWidget::exportWithManager()";
 }

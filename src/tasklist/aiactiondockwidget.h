@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QItemSelection>
+#include <QList>
 #include <QModelIndex>
 #include <QObject>
 #include <QPointer>
@@ -12,21 +13,33 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <memory>
+
 class AIActionDockContextMenuProxy;
 class AIProjectDockContextMenuProxy;
 class ActionModel;
+class HistoryObject;
 class QDropEvent;
 class UndoRedoObject;
+class XAOutlookBridge;
 class XAPrivateCloudSyncController;
 class XAWinSupport;
+struct XAOutlookSelectedItem;
 
 // The task list controller: owns the task model of the list the user is looking at and decides
 // how a list is loaded. It creates the map view controller (a sibling under its own parent) that
 // shows the list, and the two context menus.
+//
+// The bodies live by area: aiactiondockwidget.cpp (loading, history, view styles and menu states,
+// editing and deletion) and aiactiondockwidgetadding.cpp (adding and dropping tasks).
 class AIActionDockWidget : public QObject
 {
     Q_OBJECT
 public:
+    // Which filter bar a list shows; the loads pass it to composeAndSetLayout.
+    enum AIDockDisplayPicker { AIDockDisplayPickerNone = 0, AIDockDisplayPickerDates = 1, AIDockDisplayPickerDurations = 2 };
+    Q_ENUM(AIDockDisplayPicker)
+
     AIActionDockWidget(QSqlDatabase database, QObject *parent);
     ~AIActionDockWidget() override;
 
@@ -36,15 +49,24 @@ public:
     AIActionDockContextMenuProxy *contextMenuProxy() const { return m_contextMenuProxy; }
     AIProjectDockContextMenuProxy *libraryContextMenuProxy() const { return m_libraryContextMenuProxy; }
     QString lastSelectionUID() const { return m_lastSelectionUID; }
+    int loadFlag() const { return m_loadFlag; }
 
     void setPrivateCloudSyncController(XAPrivateCloudSyncController *controller);
     XAPrivateCloudSyncController *privateCloudSyncController() const;
     void setWinSupport(XAWinSupport *winSupport);
     XAWinSupport *winSupport() const { return m_winSupport; }
+    // Where Outlook drops read Outlook's selection; the platform's bridge unless one is given.
+    void setOutlookBridge(XAOutlookBridge *bridge) { m_outlookBridge = bridge; }
     void setLibraryVisible(bool visible);
     void setCalendarVisible(bool visible);
     void setRescheduleDisplayBarType(int type);
     int rescheduleDisplayBarType() const { return m_rescheduleDisplayBarType; }
+
+    // Loads a list for a library selection; the flag is accepted and not used.
+    void reloadItemsBySelection(QString selectionUID, bool flag, int loadflag, int aidfilterPreset, int order,
+                                QString dateText);
+    // Menu states for the list shown.
+    void composeAndSetLayout(AIDockDisplayPicker filterBy);
 
     // Filters as the view menu sets them.
     int completedFilter() const { return m_completedFilter; }
@@ -52,14 +74,14 @@ public:
     int inPlaceSubfoldersFilter() const { return m_inPlaceSubfoldersFilter; }
     int dashboardScope() const { return m_dashboardScope; }
     int authenticationLevel() const { return m_authenticationLevel; }
+    QDateTime startFilter() const { return m_startFilter; }
+    QDateTime endFilter() const { return m_endFilter; }
+    int durationStartFilter() const { return m_durationStartFilter; }
+    int durationEndFilter() const { return m_durationEndFilter; }
 
-    // The review date and the duration new and dropped tasks get in the list shown (null, empty
-    // outside the next-steps and duration views).
-    QDateTime dropDateForCurrentView();
-    QString dropDurationForCurrentView();
-
-    bool displaysAsList();
-    bool showCompleted();
+    // The navigation history, oldest first; the last entry of the back list is the list shown.
+    const QList<HistoryObject *> &backHistory() const { return m_projectUIDHistory; }
+    const QList<HistoryObject *> &forwardHistory() const { return m_nextHistory; }
 
 signals:
     void actionListDisplayTypeChanged();
@@ -116,8 +138,19 @@ public slots:
     void updateTopViewTotals();
     void update(QModelIndex index);
     void deselectAll();
+    QModelIndex currentIndex();
+    QModelIndexList selectedRows();
+    QString currentUID();
+    QStringList getSelectedUIDList();
+
+    // ---- navigation history ----
+    void addToHistory(QString selectionUID, int loadflag, int aidfilterPreset, int order,
+                      QDateTime start = QDateTime(), QDateTime end = QDateTime(), int durationstart = -1,
+                      int durationend = -1);
+    void updateHistoryStatus();
     void reloadPrevFromHistory();
     void reloadNextFromHistory();
+    void loadFromHistoryObject(HistoryObject *lastProject);
 
     // ---- pickers and forwarders ----
     void closeAllPicker();
@@ -135,77 +168,104 @@ public slots:
     void defaultReloadPrivateSyncConnectionRequested(int mergeType);
     void defaultShowPrivateSyncSettingsRequested();
 
-    // ---- view styles and menu filters ----
+    // ---- view styles, menu states and filters ----
+    bool displaysAsList();
+    bool displaysAsListWithPreview();
+    bool displaysAsMap();
+    bool displaysAsMapWithPreview();
+    bool displaysAsWBS();
+    bool displaysAsWBSWithPreview();
     void viewAsList();
+    void viewAsListWithPreview();
     void viewAsMap(AIActionMapWidget::XA_MapStyles style = AIActionMapWidget::XA_MapStyle_Map);
+    void viewAsMapWithPreview(AIActionMapWidget::XA_MapStyles style = AIActionMapWidget::XA_MapStyle_Map);
+    void viewAsListWithCurrentPreviewStyle();
+    void viewAsMapWithCurrentPreviewStyle();
+    void viewAsWBSWithCurrentPreviewStyle();
+    void viewAsViewStyle(AIActionMapWidget::XA_MapStyles viewStyle, bool withPreview);
+    void reload();
+    AIActionMapWidget::XA_MapStyles defaultViewStyleForProject(QString projectUID);
+    bool defaultHasPreviewForProject(QString projectUID,
+                                     AIActionMapWidget::XA_MapStyles style = AIActionMapWidget::XA_MapStyle_Tree);
+    bool showCompleted();
+    bool showTaskStructure();
+    bool showCompletedMenuEnabled();
+    bool showTaskStructureMenuEnabled();
+    bool showInPlaceSubfoldersMenuEnabled();
+    bool shareMenuEnabled();
+    bool shareProjectMenuEnabled();
+    void updateAIDByMenuSelection(bool showAction, bool showInformation, bool showDecision, bool showIntelligentAction);
     void updateCompletedByMenuSelection(bool showCompleted);
+    void updateTaskStructureByMenuSelection(bool showStructure);
     void updateInPlaceSubfoldersByMenuSelection(bool showSubprojects, bool showSubcontexts);
     void updateDashboardScopeByMenuSelection(int scope);
     void toggleViewCompleted();
     void toggleViewTaskStructure();
     void setUIStyle(int backgroundStyle = 0, bool saveAsDefault = true);
 
-    // ---- adding, editing and deleting ----
-    void addNewDropItem(QDropEvent *event, bool dropOnTopView, QString overrideProject, QDateTime overrideReview,
-                        QString overrideDuration);
+    // ---- adding tasks ----
     // A new task in the list relative to the current one: addAtLevel 0 child, 1 sibling, 2 top level,
     // -1 the user's choice. Returns its uid, empty when nothing was added.
     QString addNewItem(int aidType = -1, int addAtLevel = -1, bool autoEdit = true);
+    void addAndEdit();
+    void addTopLevelAndEdit();
+    void addPlain(bool autoEditInInspector = true);
+    void addNewSubitem();
+    QString addNewQuickTask(QString projectuid, QString title, QString comment, QString review_dts = QString(),
+                            QString start_dts = QString(), QString end_dts = QString());
+    void addNewQuickList(QString projectuid, QString text);
     // A task from an add-URL of the program's scheme, or from any other URL.
     void addNewItem(QUrl url, QString title);
     // A task handed over by the desktop integration; with parseNoteAsFilepath the note is a file
     // that becomes an attachment.
     void addItemByOSService(QString title, QString note, QString targetUID = QStringLiteral("GLOBAL INBOX"),
                             int option = 0, bool parseNoteAsFilepath = false);
-    void addAndEdit();
-    void addNewSubitem();
-    void addPlain(bool autoEditInInspector = true);
-    void addTopLevelAndEdit();
-    void addNewQuickList(QString projectuid, QString text);
-    QString addNewQuickTask(QString projectuid, QString title, QString comment, QString review_dts,
-                            QString start_dts, QString end_dts);
-    void edit();
-    void delSelectedItem();
+    void addNewDropItem(QDropEvent *event, bool dropOnTopView = false, QString overrideProject = QString(),
+                        QDateTime overrideReview = QDateTime(), QString overrideDuration = QString());
+    void addOutlookItemsDroppedOnProject(QDropEvent *event, QString uid, QString nextReview = QString(),
+                                         QString addContextUID = QString());
+    void addMacOutlookItemsDroppedOnProject(QDropEvent *event, QString uid, QString nextReview = QString(),
+                                            QString addContextUID = QString());
+    // The review date and the duration new and dropped tasks get in the list shown (null, empty
+    // outside the next-steps and duration views).
+    QDateTime dropDateForCurrentView();
+    QString dropDurationForCurrentView();
+
+    // ---- rescheduling by segments and selection updates ----
+    void moveDropItemToDateSegment(QDropEvent *event, int segment);
+    void moveDropItemToDurationSegment(QDropEvent *event, int segment);
+    void updateReviewDate(QModelIndex index, QDateTime newReviewDT, bool createUndoObject);
     void setReviewDateForSelection(QDateTime nextReviewDate);
     void updateDurationForSelection(QString durationString);
-    void updateProgressForSelection(int progresspercent);
+    void updateProgressForSelection(int progress);
+
+    // ---- editing, deletion and trash ----
+    void edit();
+    void editCurrentSelection();
+    void delSelectedItem();
+    void deleteItemWithUID(QString uid);
+    void undoDeleteItemWithUID(QString uid);
+    void updateAndSelect(QModelIndex index, bool enableEdit = false);
     void emptyTrash();
+    void _emptyTrash();
     void moveAllCompletedToTrash();
+    void _moveAllCompletedToTrash();
 
     // ---- output ----
     void sendCurrentListByEmail();
     void sendCurrentTaskByEmail();
     void exportWithManager();
 
-    // ---- services the main window controller calls; the list work joins with the list's issue ----
-    QModelIndex currentIndex();
-    QModelIndexList selectedRows();
-    QString currentUID();
-    QStringList getSelectedUIDList();
-    bool displaysAsListWithPreview();
-    bool displaysAsMap();
-    bool displaysAsMapWithPreview();
-    bool displaysAsWBS();
-    bool displaysAsWBSWithPreview();
-    void viewAsListWithPreview();
-    void viewAsMapWithPreview(AIActionMapWidget::XA_MapStyles style = AIActionMapWidget::XA_MapStyle_Map);
-    bool showTaskStructure();
-    bool showCompletedMenuEnabled();
-    bool showTaskStructureMenuEnabled();
-    bool showInPlaceSubfoldersMenuEnabled();
-    bool shareProjectMenuEnabled();
-    bool shareMenuEnabled();
-    void updateTaskStructureByMenuSelection(bool showTaskStructure);
-    void updateAIDByMenuSelection(bool showAction, bool showInformation, bool showDecision, bool showIntelligentAction);
-    // Loads the list of a library entry: a new task model, announced with actionModelChanged.
-    void reloadItemsBySelection(QString uid, int loadflag, int aidFilter, int sortOrder, QString loadFilter);
-    void undoDeleteItemWithUID(QString uid);
-    void deleteItemWithUID(QString uid);
-    void editCurrentSelection();
-    void updateAndSelect(QModelIndex index, bool enableEdit);
-    void reload();
-
 private:
+    // A new model for the list state; the map and every receiver of actionModelChanged move to
+    // it before the previous one is released.
+    void replaceModel(ActionModel *model);
+    void deleteItemOrRestore(const QString &uid, bool restore);
+    // Tasks from Outlook's current selection; empty without the Windows support object.
+    QList<XAOutlookSelectedItem> outlookSelection();
+
+    QList<HistoryObject *> m_projectUIDHistory;
+    QList<HistoryObject *> m_nextHistory;
     QPointer<XAPrivateCloudSyncController> m_privateCloudSyncController;
     int m_completedFilter = 1;
     int m_taskStructureFilter = 0;
@@ -224,5 +284,12 @@ private:
     AIActionDockContextMenuProxy *m_contextMenuProxy = nullptr;
     AIProjectDockContextMenuProxy *m_libraryContextMenuProxy = nullptr;
     XAWinSupport *m_winSupport = nullptr;
+    XAOutlookBridge *m_outlookBridge = nullptr;
+    std::unique_ptr<XAOutlookBridge> m_platformOutlookBridge;
+    bool m_showCompletedMenuEnabled = true;
+    bool m_showTaskStructureMenuEnabled = true;
+    bool m_showInPlaceSubfoldersMenuEnabled = false;
+    bool m_shareMenuEnabled = true;
+    bool m_shareProjectMenuEnabled = false;
     int m_rescheduleDisplayBarType = 0;
 };

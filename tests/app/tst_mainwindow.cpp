@@ -301,7 +301,7 @@ void TestMainWindow::navigation_data()
 
     QTest::newRow("inbox") << "goToInbox" << "" << "GLOBAL INBOX" << 0 << 0 << "GLOBAL INBOX";
     QTest::newRow("dashboard") << "goToProjectDashboard" << "" << "INTERNAL PROJECT DASHBOARD" << 0 << 0 << "GLOBAL INBOX";
-    QTest::newRow("review today") << "goToReviewNextStepsToday" << "" << "INTERNAL REVIEW TODAY" << 0 << 0 << "GLOBAL INBOX";
+    QTest::newRow("review today") << "goToReviewNextStepsToday" << "" << "INTERNAL REVIEW NEXT STEPS" << 0 << 0 << "GLOBAL INBOX";
     QTest::newRow("projects without a first child row") << "goToProjects" << "" << "INTERNAL PROJECTS" << 0 << 1
                                                        << "GLOBAL INBOX";
     QTest::newRow("contexts without a first child row") << "goToContexts" << "" << "INTERNAL CONTEXTS" << 0 << 2
@@ -334,9 +334,10 @@ void TestMainWindow::navigation()
         QVERIFY(QMetaObject::invokeMethod(m_controller, name.constData()));
     else
         QVERIFY(QMetaObject::invokeMethod(m_controller, name.constData(), Q_ARG(QString, argument)));
+    // Review lists load once the filter bar's window is taken, 100 ms later.
+    QTRY_COMPARE(dock()->model()->selectedProjectUID(), key);
     QCOMPARE(map()->currentProjectUID(), key);
     QCOMPARE(map()->currentProjectType(), loadflag);
-    QCOMPARE(dock()->model()->selectedProjectUID(), key);
     QCOMPARE(dock()->model()->currentLoadflag(), loadflag);
     QCOMPARE(map()->libraryTab(), tab);
     QCOMPARE(m_controller->quickAddWindow()->targetProjectUID(), quickAdd);

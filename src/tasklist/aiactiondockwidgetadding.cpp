@@ -1,0 +1,606 @@
+// The task list controller: adding tasks from the action bar, the quick-add window, add-URLs, the
+// desktop integration, and drops of text, URLs, contexts, calendar entries, task lists and Outlook
+// items onto the list.
+
+#include "aiactiondockwidget.h"
+
+#include "actionmodel.h"
+#include "aiquickaddinspector.h"
+#include "dbtransaction.h"
+#include "logcategories.h"
+#include "undoredoobject.h"
+#include "xacustomschemehandler.h"
+#include "xahelper.h"
+#include "xaoutlookbridge.h"
+
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QSettings>
+#include <QUrlQuery>
+
+namespace {
+const QString kInbox = QStringLiteral("GLOBAL INBOX");
+const QString kNextSteps = QStringLiteral("INTERNAL REVIEW NEXT STEPS");
+const QString kDurationView = QStringLiteral("INTERNAL REVIEW DURATION");
+const QString kFlagged = QStringLiteral("INTERNAL REVIEW FLAGGED");
+const QString kPriority = QStringLiteral("INTERNAL REVIEW PRIORITY");
+const QString kRecentlyCompleted = QStringLiteral("INTERNAL RECENTLY COMPLETED");
+
+// A note handed over as a local file becomes a file attachment; anything else is kept as a link.
+QString attachmentSource(const QString &note)
+{
+    const QFileInfo file(note);
+    if (file.isAbsolute() && file.isFile())
+        return QUrl::fromLocalFile(file.absoluteFilePath()).toString();
+    return note;
+}
+
+QModelIndex cellOf(const QModelIndex &index, const char *field)
+{
+    return index.sibling(index.row(), ActionModel::getColumnForFieldName(QLatin1String(field)));
+}
+
+QString uidOf(const QModelIndex &index)
+{
+    return index.isValid() ? index.sibling(index.row(), 2).data(Qt::DisplayRole).toString() : QString();
+}
+
+// The note of a task outside the list shown, without reloading the list: one logged write.
+bool writeNote(ActionModel *model, const QString &uid, const QString &note, bool html)
+{
+    if (uid.isEmpty() || note.isEmpty())
+        return false;
+    DBTransaction transaction(model->database());
+    bool ok = transaction.isActive()
+        && model->runCommand(QStringLiteral("update aiitems set comment=? where uid=?"), { note, uid });
+    if (ok && html)
+        ok = model->runCommand(QStringLiteral("update aiitems set delegatedto=1 where uid=?"), { uid });
+    ok = ok && model->addChangeOnTableForUID(QStringLiteral("UPDATE"), QStringLiteral("aiitems"), uid);
+    return ok && transaction.commit();
+}
+
+// The note of a new task: through its row when the list shows it, else by uid.
+void writeNoteOfNewTask(ActionModel *model, const QString &uid, const QString &note)
+{
+    if (uid.isEmpty() || note.isEmpty())
+        return;
+    const QModelIndex index = model->indexForUID(uid, QString());
+    if (index.isValid())
+        model->setData(cellOf(index, "comment"), note, Qt::EditRole);
+    else
+        writeNote(model, uid, note, false);
+}
+
+bool hasOutlookFormats(const QMimeData *mime)
+{
+    static const char *const formats[] = { "RenPrivateSourceFolder", "RenPrivateMessages", "RenPrivateItem",
+                                           "FileGroupDescriptor", "FileGroupDescriptorW", "FileContents",
+                                           "Object Descriptor" };
+    for (const char *format : formats) {
+        if (!mime->hasFormat(QLatin1String(format)))
+            return false;
+    }
+    return true;
+}
+}
+
+// ---------------------------------------------------------------------------------------------
+// Where a new task may go
+
+QDateTime AIActionDockWidget::dropDateForCurrentView()
+{
+    return m_lastSelectionUID == kNextSteps ? m_mapWidget->getDropDateForSidebarSelection() : QDateTime();
+}
+
+QString AIActionDockWidget::dropDurationForCurrentView()
+{
+    return m_lastSelectionUID == kDurationView ? m_mapWidget->getDurationStringForSidebarSelection() : QString();
+}
+
+namespace {
+// A task added beside or below a row lands in that row's project; without one in the project
+// shown. Either must grant write access.
+bool mayAddNear(AIActionMapWidget *map, ActionModel *model, const QModelIndex &anchor, int loadFlag,
+                const QString &shownList)
+{
+    if (anchor.isValid() && anchor.sibling(anchor.row(), 1).data().toString() != QLatin1String("I"))
+        return map->isTaskWritable(anchor);
+    const QString project = anchor.isValid() ? anchor.sibling(anchor.row(), 3).data().toString() : shownList;
+    if (loadFlag != ActionModel::LoadByProjectUID && loadFlag != ActionModel::LoadBySharedProjectUID && !anchor.isValid())
+        return true;
+    return !model->isProjectReadOnly(false, project);
+}
+}
+
+// ---------------------------------------------------------------------------------------------
+// The add buttons
+
+QString AIActionDockWidget::addNewItem(int aidType, int addAtLevel, bool autoEdit)
+{
+    qCDebug(lcApp) << "QString AIActionDockWidget::addNewItem(int aidType, int addAtLevel, bool autoEdit)" << aidType
+                   << addAtLevel << autoEdit;
+    ActionModel *model = m_actionModel;
+    if (!model)
+        return QString();
+
+    if (m_lastSelectionUID == kNextSteps) {
+        // Always edited at once: the new row is the one the user just asked for. It goes to the
+        // inbox, so no project of the list is written.
+        const QDateTime date = m_mapWidget->getDropDateForSidebarSelection();
+        const QString uid = model->appendRowAsSibling(-1, model->index(0, 0), aidType, QString(), QString(), QString(),
+                                                      kInbox, true);
+        if (uid.isEmpty())
+            return QString();
+        QModelIndex index = model->indexForUID(uid, QString());
+        if (index.isValid()) {
+            model->setData(cellOf(index, "review_dt"), date, Qt::EditRole);
+            model->setData(cellOf(index, "aiprojects_uid"), kInbox, Qt::EditRole);
+        }
+        updateAndSelect(index, true);
+        emit itemCountInListChanged(uid, QString());
+        emit deactivateFirstRun();
+        return uid;
+    }
+
+    const QModelIndex current = m_mapWidget->currentIndex();
+    const bool intoStructure = current.isValid()
+        && (m_loadFlag == ActionModel::LoadByProjectUID || m_loadFlag == ActionModel::LoadBySharedProjectUID)
+        && m_lastSelectionUID.size() > 8 && !m_lastSelectionUID.startsWith(QLatin1String("INTERNAL"))
+        && m_lastSelectionUID != QLatin1String("GLOBAL COMPLETED") && m_lastSelectionUID != QLatin1String("GLOBAL DELETED");
+    QString uid;
+    if (intoStructure) {
+        if (!mayAddNear(m_mapWidget, model, current, m_loadFlag, m_lastSelectionUID))
+            return QString();
+        const int level = addAtLevel < 0
+            ? QSettings().value(QStringLiteral("displayTaskListAddTaskBehaviour"), 0).toInt()
+            : addAtLevel;
+        switch (level) {
+        case 0:
+            uid = model->appendRowAsChild(1, current, aidType, QString(), QString(), QString(), QString(), true);
+            break;
+        case 1:
+            uid = model->appendRowAsSibling(-1, current, aidType, QString(), QString(), QString(), QString(), true);
+            break;
+        case 2:
+            uid = model->appendRowAsSibling(-1, model->sectionHeaderForIndex(current), aidType, QString(), QString(),
+                                            QString(), QString(), true);
+            break;
+        default:
+            return QString();
+        }
+    } else {
+        const QModelIndex anchor =
+            m_loadFlag == ActionModel::LoadByContextUID ? model->sectionHeaderForIndex(current) : QModelIndex();
+        if (!mayAddNear(m_mapWidget, model, anchor, m_loadFlag, m_lastSelectionUID))
+            return QString();
+        uid = model->appendRowAsSibling(-1, anchor, aidType, QString(), QString(), QString(), QString(), true);
+        const QModelIndex index = model->indexForUID(uid, QString());
+        if (index.isValid()) {
+            if (m_lastSelectionUID == kFlagged) {
+                model->setData(cellOf(index, "flagged"), 1, Qt::EditRole);
+            } else if (m_lastSelectionUID == kDurationView) {
+                const QString duration = dropDurationForCurrentView();
+                if (!duration.isEmpty())
+                    model->setData(cellOf(index, "duration"), duration, Qt::EditRole);
+            } else if (m_lastSelectionUID == kPriority) {
+                model->setData(cellOf(index, "priority"), 3, Qt::EditRole);
+            }
+        }
+    }
+    if (uid.isEmpty())
+        return QString();
+    emit itemCountInListChanged(uid, model->getProjectUIDForUID(uid));
+    emit deactivateFirstRun();
+    for (const QString &context : model->getContextUIDListForItemUID(uid, QStringLiteral("ALL")))
+        emit itemCountForContextUIDChanged(context);
+    updateAndSelect(model->indexForUID(uid, QString()), autoEdit);
+    return uid;
+}
+
+void AIActionDockWidget::addAndEdit()
+{
+    addNewItem(-1, -1, true);
+}
+
+void AIActionDockWidget::addTopLevelAndEdit()
+{
+    addNewItem(-1, 2, true);
+}
+
+void AIActionDockWidget::addPlain(bool autoEditInInspector)
+{
+    if (!addNewItem(-1, -1, false).isEmpty() && autoEditInInspector)
+        m_mapWidget->editInspectorTitle();
+}
+
+void AIActionDockWidget::addNewSubitem()
+{
+    ActionModel *model = m_actionModel;
+    if (!model)
+        return;
+    const QModelIndex current = m_mapWidget->currentIndex();
+    const QModelIndex parent = current.isValid() ? current : QModelIndex();
+    if (!mayAddNear(m_mapWidget, model, parent, m_loadFlag, m_lastSelectionUID))
+        return;
+    model->appendRowAsChild(1, parent, 0, QString(), QString(), QString(), QString(), true);
+    emit itemCountInListChanged(QString(), QString());
+}
+
+// ---------------------------------------------------------------------------------------------
+// The quick-add window
+
+QString AIActionDockWidget::addNewQuickTask(QString projectuid, QString title, QString comment, QString review_dts,
+                                            QString start_dts, QString end_dts)
+{
+    qCDebug(lcApp) << "QString AIActionDockWidget::addNewQuickTask(...)" << projectuid << title.size()
+                   << comment.size() << review_dts << start_dts << end_dts;
+    if (!m_actionModel)
+        return QString();
+    const QString duration = projectuid == kDurationView ? dropDurationForCurrentView() : QString();
+    // Views are no place for a task: what is added there goes to the inbox.
+    const QString target = projectuid.startsWith(QLatin1String("INTERNAL")) || projectuid.isEmpty()
+        ? kInbox
+        : projectuid;
+    if (m_actionModel->isProjectReadOnly(false, target))
+        return QString();
+    const QString uid = m_actionModel->appendRowToCollection(target, title, QString(), review_dts, start_dts, end_dts,
+                                                             comment, QString());
+    if (uid.isEmpty())
+        return QString();
+    // The contexts picked while typing wait under the sending window's placeholder.
+    m_actionModel->transferInheritedContextsToItemUID(AIQuickAddInspector::placeholderUIDForSender(sender()), uid);
+    if (!duration.isEmpty())
+        m_actionModel->setValueForUID(uid, QStringLiteral("duration"), duration);
+    const QStringList contexts = m_actionModel->getContextUIDListForItemUID(uid, QString());
+    reloadWithFilterApplied(true, false);
+    emit itemCountInListChanged(QString(), kInbox);
+    emit deactivateFirstRun();
+    for (const QString &context : contexts)
+        emit itemCountForContextUIDChanged(context);
+    return uid;
+}
+
+void AIActionDockWidget::addNewQuickList(QString projectuid, QString text)
+{
+    qCDebug(lcApp) << "void AIActionDockWidget::addNewQuickList(QString projectuid, QString text)" << projectuid
+                   << text.size();
+    ActionModel *model = m_actionModel;
+    if (text.isEmpty() || !model)
+        return;
+    static const QStringList inboxViews = { kNextSteps, kDurationView, kFlagged, kPriority,
+                                            QStringLiteral("INTERNAL REVIEW EVERYTHING"),
+                                            QStringLiteral("INTERNAL REVIEW REPEATING") };
+    const QString collection = inboxViews.contains(projectuid) ? kInbox : projectuid;
+    if (model->isProjectReadOnly(false, collection))
+        return;
+    const QDateTime date = projectuid == kNextSteps ? dropDateForCurrentView() : QDateTime();
+    const QString duration = projectuid == kDurationView ? dropDurationForCurrentView() : QString();
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (const QString &line : lines) {
+        if (line.isEmpty())
+            continue;
+        const QString uid = model->appendRowToCollection(collection, line, QString(), QString(), QString(), QString(),
+                                                         QString(), QString());
+        if (uid.isEmpty())
+            continue;
+        if (date.isValid())
+            model->setReviewDateForUID(date, uid);
+        else if (!duration.isEmpty())
+            model->setDurationForUID(duration, uid);
+        else if (projectuid == kFlagged)
+            model->setFlagForUID(uid, true);
+        else if (projectuid == kPriority)
+            model->setPriorityForUID(uid, 3);
+    }
+    reloadWithFilterApplied(true, false);
+    emit itemCountInListChanged(QString(), kInbox);
+    emit deactivateFirstRun();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Add-URLs and the desktop integration
+
+void AIActionDockWidget::addNewItem(QUrl url, QString title)
+{
+    qCDebug(lcApp) << "void AIActionDockWidget::addNewItem(QUrl url, QString title)" << url.path() << title.size();
+    ActionModel *model = m_actionModel;
+    if (!model)
+        return;
+    const QString s = url.toString();
+    const QString scheme = XACustomSchemeHandler::scheme();
+    const QString longForm = scheme + QLatin1String(":///");
+    const QString shortForm = scheme + QLatin1String("://");
+    const bool ofScheme = s.startsWith(shortForm, Qt::CaseInsensitive);
+    const bool addForm = (s.size() >= 13 && s.startsWith(longForm, Qt::CaseInsensitive)
+                          && s.mid(longForm.size()).size() >= 5 && s.mid(longForm.size()).startsWith(QLatin1String("add?")))
+        || (s.size() >= 12 && s.startsWith(shortForm, Qt::CaseInsensitive) && s.mid(shortForm.size()).size() >= 6
+            && s.mid(shortForm.size()).startsWith(QLatin1String("add/?")));
+    if (ofScheme && !addForm)
+        return;
+
+    if (!addForm) {
+        const QString name = title.isEmpty() ? s : title;
+        const QModelIndex current = m_mapWidget->currentIndex();
+        const QModelIndex anchor = current.isValid() ? current : QModelIndex();
+        if (!mayAddNear(m_mapWidget, model, anchor, m_loadFlag, m_lastSelectionUID))
+            return;
+        const QString uid = model->appendRowAsSibling(-1, anchor, -1, name, s, QString(), QString(), true);
+        if (uid.isEmpty())
+            return;
+        emit itemCountInListChanged(QString(), QString());
+        emit itemSelectionChanged(model->indexForUID(uid, QString()), true, true);
+        return;
+    }
+
+    const QUrlQuery query(url);
+    const auto item = [&query](const char *key) {
+        return query.queryItemValue(QLatin1String(key), QUrl::FullyDecoded);
+    };
+    const QString name = item("name");
+    if (name.isEmpty())
+        return;
+    const bool html = item("type") == QLatin1String("HTML");
+    // A link can come from any page or mail: an HTML note keeps its plain formatting only.
+    QString note = item("note");
+    if (html && !note.isEmpty())
+        note = XACustomSchemeHandler::sanitizedNoteHTML(note);
+
+    if (m_lastSelectionUID == kInbox) {
+        const QModelIndex current = m_mapWidget->currentIndex();
+        const QString uid = model->appendRowAsSibling(-1, current.isValid() ? current : QModelIndex(), -1, name,
+                                                      QString(), QString(), kInbox, true);
+        const QModelIndex index = model->indexForUID(uid, QString());
+        if (index.isValid() && !note.isEmpty()) {
+            model->setData(cellOf(index, "comment"), note, Qt::EditRole);
+            if (html)
+                model->setData(cellOf(index, "delegatedto"), 1, Qt::EditRole);
+        }
+        updateAndSelect(index, true);
+        emit itemCountInListChanged(QString(), QString());
+        emit itemSelectionChanged(model->indexForUID(uid, QString()), true, false);
+        return;
+    }
+
+    // Into the inbox without entering the list shown.
+    const QString uid = model->appendRowAsSibling(-1, QModelIndex(), -1, name, QString(), QString(), kInbox, false);
+    writeNote(model, uid, note, html);
+    emit itemCountInListChanged(QString(), kInbox);
+}
+
+void AIActionDockWidget::addItemByOSService(QString title, QString note, QString targetUID, int option,
+                                            bool parseNoteAsFilepath)
+{
+    qCDebug(lcApp) << "void AIActionDockWidget::addItemByOSService" << title.size() << note.size() << targetUID
+                   << option << parseNoteAsFilepath;
+    ActionModel *model = m_actionModel;
+    if (!model || XAHelper::isProjectReadOnly(model, true, targetUID))
+        return;
+    const bool shown = targetUID == m_lastSelectionUID;
+    const QString uid = model->appendRowAsSibling(-1, QModelIndex(), -1, title, QString(), QString(), targetUID, shown);
+    if (uid.isEmpty())
+        return;
+    const QModelIndex index = shown ? model->indexForUID(uid, QString()) : QModelIndex();
+    if (parseNoteAsFilepath) {
+        if (!note.isEmpty())
+            model->addAttachmentToUID(attachmentSource(note), uid);
+    } else if (index.isValid()) {
+        if (!note.isEmpty())
+            model->setData(cellOf(index, "comment"), note, Qt::EditRole);
+    } else if (!shown) {
+        writeNote(model, uid, note, false);
+    }
+    if (!shown) {
+        emit itemCountInListChanged(QString(), kInbox);
+        return;
+    }
+    m_mapWidget->reload(true);
+    const QModelIndex selected = model->indexForUID(uid, QString());
+    m_mapWidget->selectIndex(selected);
+    emit itemSelectionChanged(selected, true, false);
+    emit itemCountInListChanged(QString(), targetUID);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Drops
+
+QList<XAOutlookSelectedItem> AIActionDockWidget::outlookSelection()
+{
+    if (!m_winSupport)
+        return {};
+    XAOutlookBridge *bridge = m_outlookBridge;
+    if (!bridge) {
+        if (!m_platformOutlookBridge)
+            m_platformOutlookBridge.reset(XAOutlookBridge::createPlatformBridge());
+        bridge = m_platformOutlookBridge.get();
+    }
+    return bridge->currentSelection();
+}
+
+void AIActionDockWidget::addNewDropItem(QDropEvent *event, bool dropOnTopView, QString overrideProject,
+                                        QDateTime overrideReview, QString overrideDuration)
+{
+    ActionModel *model = m_actionModel;
+    if (!event || !event->mimeData() || !model)
+        return;
+    const QMimeData *mime = event->mimeData();
+    const QString key = overrideProject.isEmpty() ? m_lastSelectionUID : overrideProject;
+    qCDebug(lcApp) << "void AIActionDockWidget::addNewDropItem" << mime->formats() << dropOnTopView << key;
+
+    const QPoint point = event->pos();
+    QModelIndex target = dropOnTopView ? QModelIndex() : m_mapWidget->indexAt(point);
+    if (uidOf(target) == kRecentlyCompleted)
+        target = QModelIndex();
+    QQuickItem *targetNode = target.isValid() ? m_mapWidget->nodeForIndex(target) : nullptr;
+    int segment = targetNode ? m_mapWidget->getDropSegmentForNode(targetNode, point.x(), point.y()) : 0;
+
+    QDateTime date;
+    if (overrideReview.isValid())
+        date = overrideReview;
+    else if (key == kNextSteps)
+        date = dropDateForCurrentView();
+    QString duration;
+    if (!overrideDuration.isEmpty())
+        duration = overrideDuration;
+    else if (key == kDurationView)
+        duration = dropDurationForCurrentView();
+
+    const auto selectResult = [this, &key](const QModelIndex &result) {
+        updateAndSelect(result, false);
+        if (m_loadFlag == ActionModel::LoadByContextUID)
+            emit itemCountForContextUIDChanged(key);
+    };
+
+    if (hasOutlookFormats(mime)) {
+        if (!m_winSupport || !mayAddNear(m_mapWidget, model, target, m_loadFlag, m_lastSelectionUID))
+            return;
+        const QList<XAOutlookSelectedItem> items = outlookSelection();
+        const QString review = key == kNextSteps ? XAHelper::toStoredDateTimeText(date) : QString();
+        for (const XAOutlookSelectedItem &item : items) {
+            const QString uid = model->appendRowAsSibling(-1, target, 1, item.subject, QString(), review, QString(), true);
+            if (key == kNextSteps || key == kDurationView)
+                emit itemCountInListChanged(kInbox, QString());
+            writeNoteOfNewTask(model, uid, item.body);
+        }
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+        emit itemCountInListChanged(QString(), QString());
+        emit deactivateFirstRun();
+        emit actionModelInvalidated();
+        if (!items.isEmpty())
+            m_mapWidget->reload(true);
+        return;
+    }
+
+    if (mime->hasFormat(QStringLiteral("quillcrest/aicontexts_uid"))) {
+        const QString context = QString::fromUtf8(mime->data(QStringLiteral("quillcrest/aicontexts_uid")));
+        const QString task = uidOf(target);
+        const bool taskRow = target.isValid() && target.sibling(target.row(), 1).data().toString() != QLatin1String("I");
+        if (taskRow && m_mapWidget->isTaskWritable(task)) {
+            const QString type =
+                event->keyboardModifiers() == Qt::ShiftModifier ? QStringLiteral("R") : QString();
+            if (model->addContextToItemUID(context, task, type)) {
+                m_mapWidget->update(target);
+                event->setDropAction(Qt::CopyAction);
+                event->accept();
+                emit itemCountForContextUIDChanged(context);
+            }
+        }
+    } else if (mime->hasFormat(QStringLiteral("quillcrest/aiitems_id"))) {
+        // Tasks dragged on the map are moved by the map itself.
+    } else if (mime->hasFormat(QStringLiteral("quillcrest/aicalendar_entry_notes"))) {
+        if (!mayAddNear(m_mapWidget, model, target, m_loadFlag, m_lastSelectionUID))
+            return;
+        const QModelIndex result = model->processTextDropOnIndex(event, target, segment, key, m_loadFlag, date, duration);
+        if (m_lastSelectionUID == kNextSteps && date.isValid())
+            model->reloadItems();
+        else if (result.isValid())
+            selectResult(result);
+        else
+            m_mapWidget->reload(true);
+        emit itemCountInListChanged(QString(), QString());
+        emit actionModelInvalidated();
+    } else if (mime->hasFormat(QStringLiteral("xa-action")) && mime->hasFormat(QStringLiteral("xa-uidcount"))) {
+        const int count = QString::fromUtf8(mime->data(QStringLiteral("xa-uidcount"))).toInt();
+        QStringList listed;
+        for (int i = 0; i < count; ++i) {
+            const QString format = QStringLiteral("xa-uid-%1").arg(i);
+            if (mime->hasFormat(format))
+                listed << QString::fromUtf8(mime->data(format));
+        }
+        // A task listed with its parent moves with the parent.
+        QStringList below;
+        for (const QString &uid : qAsConst(listed)) {
+            if (model->hasSubtasks(uid))
+                below += model->getSubtasksUIDListForTaskUID(uid, QString());
+        }
+        QStringList tasks;
+        for (const QString &uid : qAsConst(listed)) {
+            if (!below.contains(uid))
+                tasks << uid;
+        }
+        if (!tasks.isEmpty()) {
+            const QString targetUID = uidOf(target);
+            if (!targetUID.isEmpty() && below.contains(targetUID)) {
+                qCInfo(lcApp) << "drop onto a task of its own subtree ignored";
+                return;
+            }
+            QStringList oldParents;
+            for (const QString &uid : qAsConst(tasks))
+                oldParents << model->getSuperUIDForUID(uid);
+            if (model->moveUIDListToIndex(tasks, target, segment)) {
+                event->acceptProposedAction();
+                QStringList newParents;
+                for (const QString &uid : qAsConst(tasks))
+                    newParents << model->getSuperUIDForUID(uid);
+                emit undoableActionTriggered(new UndoRedoObject(9, targetUID, QStringLiteral("super_uid"), oldParents,
+                                                                tasks, this, newParents));
+            }
+            if (key.startsWith(QLatin1String("INTERNAL")))
+                m_mapWidget->reloadAfterDrag();
+        }
+        emit itemCountInListChanged(QString(), QString());
+        emit actionModelInvalidated();
+    } else if (mime->hasUrls()) {
+        if (point.x() <= ActionModel::getIndexDepth(target) * 14 + 5)
+            target = QModelIndex();
+        if (!mayAddNear(m_mapWidget, model, target, m_loadFlag, m_lastSelectionUID))
+            return;
+        const QModelIndex result = model->processURLDropOnIndex(event, target, segment, key, m_loadFlag, date, duration);
+        if (result.isValid()) {
+            selectResult(result);
+        } else {
+            m_mapWidget->reloadAfterDrag();
+            emit itemCountInListChanged(QString(), key);
+        }
+        emit itemCountInListChanged(QString(), QString());
+        emit actionModelInvalidated();
+    } else if (mime->hasText()) {
+        if (!mayAddNear(m_mapWidget, model, target, m_loadFlag, m_lastSelectionUID))
+            return;
+        const QModelIndex result = model->processTextDropOnIndex(event, target, segment, key, m_loadFlag, date, duration);
+        if (result.isValid())
+            selectResult(result);
+        else
+            m_mapWidget->reloadAfterDrag();
+        emit itemCountInListChanged(QString(), QString());
+        emit actionModelInvalidated();
+    }
+    emit deactivateFirstRun();
+}
+
+void AIActionDockWidget::addOutlookItemsDroppedOnProject(QDropEvent *event, QString uid, QString nextReview,
+                                                         QString addContextUID)
+{
+    ActionModel *model = m_actionModel;
+    if (!event || !event->mimeData() || !model || !hasOutlookFormats(event->mimeData()) || !m_winSupport)
+        return;
+    if (model->isProjectReadOnly(false, uid))
+        return;
+    for (const XAOutlookSelectedItem &item : outlookSelection()) {
+        if (uid == m_lastSelectionUID) {
+            const QString task =
+                model->appendRowAsSibling(-1, QModelIndex(), -1, item.subject, QString(), nextReview, uid, true);
+            writeNoteOfNewTask(model, task, item.body);
+            updateAndSelect(model->indexForUID(task, QString()), false);
+        } else {
+            const QString task = model->appendRowToCollection(uid, item.subject, QString(), nextReview, QString(),
+                                                              QString(), QString(), QString());
+            writeNote(model, task, item.body, false);
+            emit itemCountForContextUIDChanged(uid);
+            if (!addContextUID.isEmpty() && !task.isEmpty()) {
+                model->addContextToItemUID(addContextUID, task, QString());
+                emit itemCountForContextUIDChanged(addContextUID);
+            }
+        }
+    }
+}
+
+void AIActionDockWidget::addMacOutlookItemsDroppedOnProject(QDropEvent *event, QString uid, QString nextReview,
+                                                            QString addContextUID)
+{
+    Q_UNUSED(event)
+    Q_UNUSED(uid)
+    Q_UNUSED(nextReview)
+    Q_UNUSED(addContextUID)
+}

@@ -1,0 +1,478 @@
+#include "../model/actionmodelfixture.h"
+#include "headlessmainwindow.h"
+#include "testenvironment.h"
+
+#include "actionmodel.h"
+#include "aiactiondockwidget.h"
+#include "aiactionmapwidget.h"
+#include "calendarbarlist.h"
+#include "historyobject.h"
+#include "mainwindowqmlintegrated.h"
+#include "xaqmlhelper.h"
+
+#include <QPointer>
+#include <QSettings>
+#include <QSignalSpy>
+
+using namespace Fixture;
+
+namespace {
+using TestDatabase::run;
+
+struct Window
+{
+    QDateTime from, till;
+    int durationMin = -1, durationMax = -1;
+};
+
+Window windowNamed(const QString &name)
+{
+    Window w;
+    const CalendarBarList dates(0);
+    const CalendarBarList durations(1);
+    if (name.startsWith(QLatin1String("bucket "))) {
+        const CalendarBarObject *bucket = dates.buckets().at(name.mid(7).toInt());
+        w.from = bucket->start();
+        w.till = bucket->end();
+    } else if (name == QLatin1String("day")) {
+        w.from = QDateTime(QDate(2030, 5, 6), QTime(0, 0));
+        w.till = QDateTime(QDate(2030, 5, 6), QTime(23, 59));
+    } else if (name == QLatin1String("duration bucket 2")) {
+        w.durationMin = durations.buckets().at(2)->duration();
+        w.durationMax = durations.buckets().at(2)->durationEnd();
+    }
+    return w;
+}
+}
+
+// The task list controller: which model each kind of list is loaded with, the history of lists,
+// the menu states, the release of replaced models, deletions by uid and the trash questions.
+class TestTaskListController : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void selectingAListBuildsItsModel_data();
+    void selectingAListBuildsItsModel();
+    void reviewScopeFromTheSettings_data();
+    void reviewScopeFromTheSettings();
+    void typeFilterMakesTheListFlat_data();
+    void typeFilterMakesTheListFlat();
+    void backAndForward();
+    void filtersMakeNoNewHistoryEntry();
+    void historyKeepsElevenEntries();
+    void backToNextStepsOpensThePreselectedBucket();
+    void replacedModelGoesAfterEveryReceiverMoved();
+    void menuStates_data();
+    void menuStates();
+    void lookWithoutSavingNeitherStoresNorRebuilds();
+    void authorisationLevel();
+    void deleteAndRestoreByUID_data();
+    void deleteAndRestoreByUID();
+    void trashQuestions_data();
+    void trashQuestions();
+
+private:
+    AIActionDockWidget *dock() const { return m_controller->findChild<AIActionDockWidget *>(); }
+    AIActionMapWidget *map() const { return dock()->mapWidget(); }
+    // Loads a list and waits for its model (review lists load 100 ms after their bucket is taken).
+    ActionModel *show(const QString &key, int loadflag, int aid = 0, const QString &dateText = QString());
+
+    MainWindowQMLIntegrated *m_controller = nullptr;
+    QList<XAQMLHelper::DialogTexts> m_asked;
+    int m_answer = XAQMLHelper::CancelButton;
+};
+
+void TestTaskListController::initTestCase()
+{
+    qRegisterMetaType<ActionModel *>();
+    QVERIFY(!TestDatabase::openFreshSQLite("tasklistcontroller").isEmpty());
+    QSettings settings;
+    settings.setValue("updateCheckFrequency", 0);
+    settings.setValue("enableWiFiServer", 0);
+    settings.sync();
+    XAQMLHelper::setNativeDialogFunction([this](const XAQMLHelper::DialogTexts &texts) {
+        m_asked << texts;
+        return m_answer;
+    });
+    m_controller = HeadlessMainWindow::start();
+    QVERIFY(dock());
+}
+
+void TestTaskListController::cleanupTestCase()
+{
+    XAQMLHelper::setNativeDialogFunction(nullptr);
+}
+
+void TestTaskListController::init()
+{
+    m_asked.clear();
+    m_answer = XAQMLHelper::CancelButton;
+    for (const char *table : { "aiitems", "aiprojects", "aicontexts", "aiitemcontext" })
+        QVERIFY(run(QStringLiteral("delete from ") + QLatin1String(table)));
+    project("P1", "Project one");
+    project("P2", "Project two");
+    project("SHR", "Shared", QString(), 0, { { "informonprogress", "owner@example.org" }, { "publish_flag", 1 } });
+    context("C1", "Phone");
+    for (const char *key : { "reviewScopeOnNextReviewDate", "reviewScopeOnStartDate", "reviewScopeOnDueDate",
+                             "reviewPreSelection", "reviewByDurationPreSelection", "displayTaskUIStyle2Selection" })
+        QSettings().remove(QLatin1String(key));
+    dock()->updateTaskStructureByMenuSelection(true);
+}
+
+ActionModel *TestTaskListController::show(const QString &key, int loadflag, int aid, const QString &dateText)
+{
+    QSignalSpy loaded(dock(), &AIActionDockWidget::actionModelChanged);
+    dock()->reloadItemsBySelection(key, true, loadflag, aid, 0, dateText);
+    if (loaded.isEmpty() && !loaded.wait(2000))
+        return nullptr;
+    // A review list may load twice (its bucket, then the bar's answer); the last one counts.
+    QTest::qWait(150);
+    return dock()->model();
+}
+
+void TestTaskListController::selectingAListBuildsItsModel_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<int>("loadflag");
+    QTest::addColumn<QString>("dateText");
+    QTest::addColumn<QString>("modelKey");
+    QTest::addColumn<QString>("shownKey"); // list key of the controller, the map and the history
+    QTest::addColumn<QString>("window");
+
+    QTest::newRow("project") << "P1" << 0 << "" << "P1" << "P1" << "none";
+    QTest::newRow("context") << "C1" << 1 << "" << "C1" << "C1" << "none";
+    QTest::newRow("shared project") << "SHR" << 4 << "" << "SHR" << "SHR" << "none";
+    QTest::newRow("inbox") << "GLOBAL INBOX" << 0 << "" << "GLOBAL INBOX" << "GLOBAL INBOX" << "none";
+    QTest::newRow("flagged") << "INTERNAL REVIEW FLAGGED" << 0 << "" << "INTERNAL REVIEW FLAGGED"
+                             << "INTERNAL REVIEW FLAGGED" << "none";
+    QTest::newRow("today") << "INTERNAL REVIEW TODAY" << 0 << "" << "INTERNAL REVIEW NEXT STEPS"
+                           << "INTERNAL REVIEW NEXT STEPS" << "bucket 6";
+    QTest::newRow("overdue") << "INTERNAL REVIEW OVERDUE" << 0 << "" << "INTERNAL REVIEW NEXT STEPS"
+                             << "INTERNAL REVIEW NEXT STEPS" << "bucket 3";
+    QTest::newRow("this week") << "INTERNAL REVIEW THIS WEEK" << 0 << "" << "INTERNAL REVIEW NEXT STEPS"
+                               << "INTERNAL REVIEW NEXT STEPS" << "bucket 2";
+    QTest::newRow("someday: next steps without a window") << "INTERNAL REVIEW SOMEDAY" << 0 << ""
+                                                          << "INTERNAL REVIEW SOMEDAY"
+                                                          << "INTERNAL REVIEW NEXT STEPS" << "none";
+    QTest::newRow("next steps with the preselected bucket") << "INTERNAL REVIEW NEXT STEPS" << 0 << ""
+                                                            << "INTERNAL REVIEW NEXT STEPS"
+                                                            << "INTERNAL REVIEW NEXT STEPS" << "bucket 6";
+    QTest::newRow("next steps for a day") << "INTERNAL REVIEW NEXT STEPS" << 0 << "2030-05-06 12:00:00 +0000"
+                                          << "INTERNAL REVIEW NEXT STEPS" << "INTERNAL REVIEW NEXT STEPS" << "day";
+    QTest::newRow("duration") << "INTERNAL REVIEW DURATION" << 0 << "" << "INTERNAL REVIEW DURATION"
+                              << "INTERNAL REVIEW DURATION" << "duration bucket 2";
+}
+
+void TestTaskListController::selectingAListBuildsItsModel()
+{
+    QFETCH(QString, key);
+    QFETCH(int, loadflag);
+    QFETCH(QString, dateText);
+    QFETCH(QString, modelKey);
+    QFETCH(QString, shownKey);
+    QFETCH(QString, window);
+    const Window expected = windowNamed(window);
+
+    ActionModel *model = show(key, loadflag, 0, dateText);
+    QVERIFY(model);
+    QCOMPARE(model->selectedProjectUID(), modelKey);
+    QCOMPARE(model->currentLoadflag(), loadflag);
+    QCOMPARE(model->fromDate(), expected.from);
+    QCOMPARE(model->tillDate(), expected.till);
+    if (key == QLatin1String("INTERNAL REVIEW DURATION")) {
+        QCOMPARE(model->durationMin(), expected.durationMin);
+        QCOMPARE(model->durationMax(), expected.durationMax);
+    }
+    QCOMPARE(model->completedflag(), 1);
+    QCOMPARE(model->showTaskStructureFlag(), 0);
+    QCOMPARE(model->inPlaceSubfolders(), 3);
+    QCOMPARE(model->authenticationLevel(), 0);
+    QCOMPARE(dock()->lastSelectionUID(), shownKey);
+    QCOMPARE(map()->currentProjectUID(), shownKey);
+    QCOMPARE(map()->model(), model);
+    QCOMPARE(dock()->backHistory().last()->selectionUID(), shownKey);
+    QCOMPARE(map()->mapStyle(), int(AIActionMapWidget::XA_MapStyle_Tree));
+}
+
+void TestTaskListController::reviewScopeFromTheSettings_data()
+{
+    QTest::addColumn<int>("next");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("due");
+    QTest::addColumn<int>("scope");
+    QTest::newRow("defaults") << -1 << -1 << -1 << 1;
+    QTest::newRow("none: the model reads 0 as all") << 0 << 0 << 0 << 7;
+    QTest::newRow("start and due") << 0 << 1 << 2 << 6;
+    QTest::newRow("all three") << 1 << 1 << 1 << 7;
+}
+
+void TestTaskListController::reviewScopeFromTheSettings()
+{
+    QFETCH(int, next);
+    QFETCH(int, start);
+    QFETCH(int, due);
+    QFETCH(int, scope);
+    QSettings settings;
+    const std::pair<const char *, int> values[] = { { "reviewScopeOnNextReviewDate", next },
+                                                    { "reviewScopeOnStartDate", start },
+                                                    { "reviewScopeOnDueDate", due } };
+    for (const auto &value : values) {
+        if (value.second >= 0)
+            settings.setValue(QLatin1String(value.first), value.second);
+    }
+    settings.sync();
+    ActionModel *model = show("INTERNAL REVIEW NEXT STEPS", 0);
+    QVERIFY(model);
+    QCOMPARE(model->reviewScope(), scope);
+}
+
+void TestTaskListController::typeFilterMakesTheListFlat_data()
+{
+    QTest::addColumn<bool>("action");
+    QTest::addColumn<bool>("information");
+    QTest::addColumn<bool>("decision");
+    QTest::addColumn<bool>("userStructure");
+    QTest::addColumn<int>("aid");
+    QTest::addColumn<int>("structure");
+    QTest::newRow("all types keep the structure") << true << true << true << true << 7 << 0;
+    QTest::newRow("all types, flat by choice") << true << true << true << false << 7 << 1;
+    QTest::newRow("actions only are flat") << true << false << false << true << 1 << 1;
+    QTest::newRow("actions and information are flat") << true << true << false << true << 3 << 1;
+}
+
+void TestTaskListController::typeFilterMakesTheListFlat()
+{
+    QFETCH(bool, action);
+    QFETCH(bool, information);
+    QFETCH(bool, decision);
+    QFETCH(bool, userStructure);
+    QFETCH(int, aid);
+    QFETCH(int, structure);
+    QVERIFY(show("P1", 0));
+    dock()->updateTaskStructureByMenuSelection(userStructure);
+    dock()->updateAIDByMenuSelection(action, information, decision, false);
+    QCOMPARE(dock()->model()->aidflag(), aid);
+    QCOMPARE(dock()->model()->showTaskStructureFlag(), structure);
+    QCOMPARE(dock()->showTaskStructure(), userStructure);
+}
+
+void TestTaskListController::backAndForward()
+{
+    for (const char *key : { "P1", "P2", "GLOBAL INBOX" })
+        QVERIFY(show(QLatin1String(key), 0));
+    const int back = dock()->backHistory().size();
+    dock()->reloadPrevFromHistory();
+    dock()->reloadPrevFromHistory();
+    QCOMPARE(dock()->model()->selectedProjectUID(), QString("P1"));
+    QCOMPARE(dock()->backHistory().size(), back - 2);
+    QCOMPARE(dock()->forwardHistory().size(), 2);
+    emit map()->reloadNextFromHistory();
+    QCOMPARE(dock()->model()->selectedProjectUID(), QString("P2"));
+    QCOMPARE(dock()->backHistory().size(), back - 1);
+    QCOMPARE(dock()->forwardHistory().size(), 1);
+
+    // Nothing behind the first entry, nothing ahead once the forward list is used up.
+    while (dock()->backHistory().size() > 1)
+        dock()->reloadPrevFromHistory();
+    ActionModel *first = dock()->model();
+    dock()->reloadPrevFromHistory();
+    QCOMPARE(dock()->model(), first);
+    while (!dock()->forwardHistory().isEmpty())
+        dock()->reloadNextFromHistory();
+    first = dock()->model();
+    dock()->reloadNextFromHistory();
+    QCOMPARE(dock()->model(), first);
+}
+
+void TestTaskListController::filtersMakeNoNewHistoryEntry()
+{
+    QVERIFY(show("P2", 0));
+    QVERIFY(show("P1", 0));
+    const int entries = dock()->backHistory().size();
+    m_controller->setItemSorting(4);
+    dock()->updateCompletedByMenuSelection(true);
+    dock()->updateCompletedByMenuSelection(false);
+    QCOMPARE(dock()->backHistory().size(), entries);
+    QCOMPARE(dock()->backHistory().last()->selectionUID(), QString("P1"));
+}
+
+void TestTaskListController::historyKeepsElevenEntries()
+{
+    for (int i = 0; i < 15; ++i) {
+        const QString uid = QStringLiteral("H%1").arg(i);
+        project(uid, uid);
+        QVERIFY(show(uid, 0));
+    }
+    QCOMPARE(dock()->backHistory().size(), 11);
+    QCOMPARE(dock()->backHistory().first()->selectionUID(), QString("H4"));
+}
+
+void TestTaskListController::backToNextStepsOpensThePreselectedBucket()
+{
+    QSettings().setValue("reviewPreSelection", 7);
+    QVERIFY(show("INTERNAL REVIEW TODAY", 0));
+    QCOMPARE(dock()->model()->fromDate(), windowNamed("bucket 6").from);
+    QVERIFY(show("P1", 0));
+    QSignalSpy loaded(dock(), &AIActionDockWidget::actionModelChanged);
+    dock()->reloadPrevFromHistory();
+    QVERIFY(loaded.wait(2000));
+    QCOMPARE(dock()->model()->selectedProjectUID(), QString("INTERNAL REVIEW NEXT STEPS"));
+    QCOMPARE(dock()->model()->fromDate(), windowNamed("bucket 7").from);
+}
+
+void TestTaskListController::replacedModelGoesAfterEveryReceiverMoved()
+{
+    QVERIFY(show("P1", 0));
+    QPointer<ActionModel> old = dock()->model();
+    bool receiversMoved = false;
+    connect(old.data(), &QObject::destroyed, this, [this, &receiversMoved, &old]() {
+        receiversMoved = map()->model() != old && dock()->model() != old && map()->model() == dock()->model();
+    });
+    ActionModel *received = nullptr;
+    connect(dock(), &AIActionDockWidget::actionModelChanged, this, [&received, &old](ActionModel *model) {
+        // Still alive while the receivers take the new one.
+        QVERIFY(old);
+        received = model;
+    });
+    dock()->reloadWithFilterApplied(false, false);
+    QVERIFY(old);
+    QCOMPARE(received, dock()->model());
+    QTRY_VERIFY(!old);
+    QVERIFY(receiversMoved);
+    disconnect(dock(), &AIActionDockWidget::actionModelChanged, this, nullptr);
+}
+
+void TestTaskListController::menuStates_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<int>("loadflag");
+    QTest::addColumn<QString>("flags"); // completed, structure, subfolders, share, share project
+
+    QTest::newRow("project") << "P1" << 0 << "11111";
+    QTest::newRow("shared project") << "SHR" << 4 << "11111";
+    QTest::newRow("context") << "C1" << 1 << "10110";
+    QTest::newRow("completed") << "GLOBAL COMPLETED" << 0 << "00010";
+    QTest::newRow("trash") << "GLOBAL DELETED" << 0 << "00010";
+    QTest::newRow("dashboard") << "INTERNAL PROJECT DASHBOARD" << 0 << "00000";
+    QTest::newRow("everything as a view") << "INTERNAL REVIEW EVERYTHING" << 2 << "10010";
+    QTest::newRow("flagged from the library") << "INTERNAL REVIEW FLAGGED" << 0 << "10110";
+    QTest::newRow("next steps") << "INTERNAL REVIEW NEXT STEPS" << 0 << "10110";
+}
+
+void TestTaskListController::menuStates()
+{
+    QFETCH(QString, key);
+    QFETCH(int, loadflag);
+    QFETCH(QString, flags);
+    QSignalSpy completed(dock(), &AIActionDockWidget::filterCompletedMenuStatusChanged);
+    QSignalSpy share(dock(), &AIActionDockWidget::filterShareMenuStatusChanged);
+    QVERIFY(show(key, loadflag));
+    const QString actual = QString::number(dock()->showCompletedMenuEnabled())
+        + QString::number(dock()->showTaskStructureMenuEnabled())
+        + QString::number(dock()->showInPlaceSubfoldersMenuEnabled()) + QString::number(dock()->shareMenuEnabled())
+        + QString::number(dock()->shareProjectMenuEnabled());
+    QCOMPARE(actual, flags);
+    QVERIFY(!completed.isEmpty());
+    QVERIFY(!share.isEmpty());
+}
+
+void TestTaskListController::lookWithoutSavingNeitherStoresNorRebuilds()
+{
+    QVERIFY(show("P1", 0));
+    QSignalSpy loaded(dock(), &AIActionDockWidget::actionModelChanged);
+    dock()->setUIStyle(4, false);
+    QVERIFY(!QSettings().contains("displayTaskUIStyle2Selection"));
+    QCOMPARE(loaded.size(), 0);
+    dock()->setUIStyle(4, true);
+    QCOMPARE(QSettings().value("displayTaskUIStyle2Selection").toInt(), 4);
+    QCOMPARE(loaded.size(), 1);
+}
+
+void TestTaskListController::authorisationLevel()
+{
+    QVERIFY(show("INTERNAL PROJECT DASHBOARD", 0));
+    QSignalSpy loaded(dock(), &AIActionDockWidget::actionModelChanged);
+    dock()->setAuthenticationLevel(2, true);
+    QCOMPARE(dock()->authenticationLevel(), 2);
+    QCOMPARE(loaded.size(), 0);
+    QVERIFY(show("P1", 0));
+    QCOMPARE(dock()->model()->authenticationLevel(), 2);
+    emit map()->authenticationLevelChanged(3);
+    QCOMPARE(dock()->model()->authenticationLevel(), 3);
+    dock()->setAuthenticationLevel(0, true);
+}
+
+void TestTaskListController::deleteAndRestoreByUID_data()
+{
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("reloads");
+    QTest::newRow("task of the list shown") << "P1" << true;
+    QTest::newRow("task of another project") << "P2" << false;
+}
+
+void TestTaskListController::deleteAndRestoreByUID()
+{
+    QFETCH(QString, shown);
+    QFETCH(bool, reloads);
+    task("T1", "P1");
+    assign("T1", "C1");
+    QVERIFY(show(shown, 0));
+    QSignalSpy loaded(dock(), &AIActionDockWidget::actionModelChanged);
+    QSignalSpy counts(dock(), &AIActionDockWidget::itemCountInListChanged);
+    QSignalSpy contexts(map(), &AIActionMapWidget::itemCountForContextUIDChanged);
+
+    dock()->deleteItemWithUID("T1");
+    QCOMPARE(TestDatabase::value("select deleted_flag from aiitems where uid='T1'").toInt(), 1);
+    QCOMPARE(loaded.size(), reloads ? 1 : 0);
+    QCOMPARE(counts.size(), 2);
+    QCOMPARE(counts.at(0), (QVariantList { "T1", "" }));
+    QCOMPARE(counts.at(1), (QVariantList { "", "GLOBAL DELETED" }));
+    QCOMPARE(contexts.size(), 1);
+
+    dock()->undoDeleteItemWithUID("T1");
+    QCOMPARE(TestDatabase::value("select coalesce(deleted_flag, 0) from aiitems where uid='T1'").toInt(), 0);
+    QCOMPARE(counts.size(), 4);
+
+    // A uid that does not exist changes nothing and is announced all the same.
+    dock()->deleteItemWithUID("NOPE");
+    QCOMPARE(counts.size(), 6);
+}
+
+void TestTaskListController::trashQuestions_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("confirmLabel");
+    QTest::addColumn<QString>("after"); // deleted_flag of T1 (in the trash) and T2 (completed)
+    QTest::newRow("empty trash, cancelled") << "emptyTrash" << 0 << "Empty Trash" << "1,0";
+    QTest::newRow("empty trash") << "emptyTrash" << 1 << "Empty Trash" << "2,0";
+    QTest::newRow("completed to trash, cancelled") << "moveAllCompletedToTrash" << 0 << "Move to Trash" << "1,0";
+    QTest::newRow("completed to trash") << "moveAllCompletedToTrash" << 1 << "Move to Trash" << "1,1";
+}
+
+void TestTaskListController::trashQuestions()
+{
+    QFETCH(QString, command);
+    QFETCH(int, answer);
+    QFETCH(QString, confirmLabel);
+    QFETCH(QString, after);
+    task("T1", "P1", { { "deleted_flag", 1 } });
+    task("T2", "P1", { { "completed_dt", "2020-01-01 10:00:00 +0000" }, { "deleted_flag", 0 } });
+    m_answer = answer;
+    QVERIFY(QMetaObject::invokeMethod(dock(), command.toLatin1().constData()));
+    QTRY_COMPARE(m_asked.size(), 1);
+    QCOMPARE(m_asked.first().confirmButtonLabel, confirmLabel);
+    QCOMPARE(m_asked.first().cancelButtonLabel, QString("Cancel"));
+    QCOMPARE(m_asked.first().title, m_asked.first().text);
+    const auto flag = [](const char *uid) {
+        return TestDatabase::value("select coalesce(deleted_flag, 0) from aiitems where uid=?", { uid }).toString();
+    };
+    QCOMPARE(flag("T1") + "," + flag("T2"), after);
+}
+
+PLUMDECK_TEST_MAIN(TestTaskListController)
+#include "tst_tasklistcontroller.moc"
