@@ -2,9 +2,11 @@
 
 #include "xaglobalshandler.h"
 
+#include "globaldefaultfont.h"
 #include "xaplatform.h"
 
 #include <QFont>
+#include <QGuiApplication>
 #include <QSettings>
 
 namespace {
@@ -52,6 +54,10 @@ void XATheme::installFontMapping()
         if (!database.hasFamily(windowsFamily))
             QFont::insertSubstitution(windowsFamily, QLatin1String(face.substitute));
     }
+    // Text that names no family gets the interface font, as on the Windows desktop.
+    QFont font = QGuiApplication::font();
+    font.setFamily(globalDefaultFontFamily());
+    QGuiApplication::setFont(font);
 }
 
 QPair<QString, QString> XATheme::installedFace(const QString &family, const QString &style)

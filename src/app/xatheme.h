@@ -28,7 +28,8 @@ public:
     void setPlatformOS(const QString &os);
 
     // The Windows families the interface names, mapped to installed Debian fonts: for QFont and QML
-    // lookups by family name (font substitutions) and for the theme's own fonts. Call once at start.
+    // lookups by family name (font substitutions) and for the theme's own fonts; the application
+    // font takes the interface family. Call once at start, after the application object.
     static void installFontMapping();
     // The installed family and style that stand for a Windows family and style.
     static QPair<QString, QString> installedFace(const QString &family, const QString &style);

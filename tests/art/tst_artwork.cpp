@@ -245,11 +245,12 @@ void TestArtwork::everyMappedImageIsInTheResources()
                  qPrintable(picture.where));
 }
 
-// Image names written out in the QML: "pics/X" + hidpi + ".png" needs X.png and X@2x.png beside the
-// file; a literal "X.png" needs X.png. Names built from variables are checked by the QML tests.
+// Image names written out in the QML: "pics/X" + hidpi + ".png" (or + root.hidpi +) needs X.png and
+// X@2x.png beside the file; a literal "X.png" needs X.png. Names built from variables are checked by
+// the QML tests.
 void TestArtwork::everyImageTheQmlNamesIsInTheResources()
 {
-    static const QRegularExpression scaled(QStringLiteral("\"([^\"+]+)\"\\s*\\+\\s*hidpi\\s*\\+\\s*\"(\\.png|\\.jpg)\""));
+    static const QRegularExpression scaled(QStringLiteral("\"([^\"+]+)\"\\s*\\+\\s*(?:\\w+\\.)?hidpi\\s*\\+\\s*\"(\\.png|\\.jpg)\""));
     static const QRegularExpression literal(QStringLiteral("\"([^\"+]+\\.(?:png|jpg|ico))\""));
     int checked = 0;
     for (const QString &root : { QStringLiteral(":/QMLUI"), QStringLiteral(":/welcome") }) {
@@ -284,7 +285,7 @@ void TestArtwork::everyImageTheQmlNamesIsInTheResources()
             }
         }
     }
-    qInfo("%d image names checked", checked);
+    QVERIFY(checked >= 4);
 }
 
 PLUMDECK_TEST_MAIN(TestArtwork)

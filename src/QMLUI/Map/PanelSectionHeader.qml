@@ -1,0 +1,65 @@
+import QtQuick 2.8
+import com.brindlewax.XATheme 1.0
+
+// A section heading of an information panel: a transparent row of fixed height that swallows
+// mouse and wheel input (except on macOS, where input passes through to what lies beneath).
+Rectangle {
+    id: settingsMenuOption
+    objectName: "settingsMenuOption"
+
+    property real pixelScaleFactor: 1.0
+    property string hidpi: pixelScaleFactor < 2 ? "" : "@2x"
+    property string label: ""
+    property font labelFont: XATheme.lightFont(labelFontSize)
+    property int labelFontSize: 17 * pixelScaleFactor
+    property int lineHeight: 48 * pixelScaleFactor
+    property int compactLineHeight: 32 * pixelScaleFactor
+    property int leftSpacing: 12 * pixelScaleFactor
+    property int centerSpacing: 12 * pixelScaleFactor
+    property int rightSpacing: 12 * pixelScaleFactor
+    property bool propagateMouseEvents: XATheme.platformOS === "osx"
+    // The information row indents and wraps its text (PanelSectionInfo).
+    property int _labelIndent: 0
+    property int _labelWrapMode: Text.NoWrap
+
+    color: "transparent"
+    width: parent ? parent.width : 0
+    height: compactLineHeight
+
+    MouseArea {
+        anchors.fill: parent
+        visible: !settingsMenuOption.propagateMouseEvents
+        hoverEnabled: true
+        propagateComposedEvents: false
+        preventStealing: false
+        onWheel: wheel.accepted = true
+        onPressed: mouse.accepted = true
+        onReleased: mouse.accepted = true
+        onClicked: mouse.accepted = true
+    }
+
+    Rectangle {
+        id: settingsLabel
+        objectName: "settingsLabel"
+        anchors.left: parent.left
+        anchors.leftMargin: settingsMenuOption.leftSpacing
+        anchors.top: parent.top
+        anchors.right: parent.right
+        anchors.rightMargin: settingsMenuOption.rightSpacing
+        height: settingsMenuOption.compactLineHeight
+        color: "transparent"
+
+        Text {
+            id: settingsLabelTitle
+            objectName: "settingsLabelTitle"
+            anchors.fill: parent
+            anchors.leftMargin: settingsMenuOption._labelIndent
+            text: settingsMenuOption.label
+            textFormat: Text.PlainText
+            font: settingsMenuOption.labelFont
+            wrapMode: settingsMenuOption._labelWrapMode
+            verticalAlignment: Text.AlignVCenter
+            horizontalAlignment: Text.AlignLeft
+        }
+    }
+}
