@@ -100,33 +100,26 @@ int RecordingDouble::qt_metacall(QMetaObject::Call call, int id, void **argument
     const int properties = m_meta->propertyCount() - m_meta->propertyOffset();
     switch (call) {
     case QMetaObject::InvokeMetaMethod:
-        if (id < methods)
-            invoke(id, arguments);
-        id -= methods;
-        break;
     case QMetaObject::RegisterMethodArgumentMetaType:
-        if (id < methods)
+        if (id < methods && call == QMetaObject::InvokeMetaMethod)
+            invoke(id, arguments);
+        else if (id < methods)
             *static_cast<int *>(arguments[0]) = -1;
-        id -= methods;
-        break;
+        return id - methods;
     case QMetaObject::ReadProperty:
-        if (id < properties)
-            readProperty(id, arguments);
-        id -= properties;
-        break;
     case QMetaObject::WriteProperty:
-        if (id < properties)
+        if (id < properties && call == QMetaObject::ReadProperty)
+            readProperty(id, arguments);
+        else if (id < properties)
             writeProperty(id, arguments);
-        id -= properties;
-        break;
+        return id - properties;
     case QMetaObject::ResetProperty:
     case QMetaObject::QueryPropertyDesignable:
     case QMetaObject::QueryPropertyScriptable:
     case QMetaObject::QueryPropertyStored:
     case QMetaObject::QueryPropertyEditable:
     case QMetaObject::QueryPropertyUser:
-        id -= properties;
-        break;
+        return id - properties;
     default:
         break;
     }
