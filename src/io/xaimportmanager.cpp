@@ -1,10 +1,12 @@
 #include "xaimportmanager.h"
 
 #include "dbtransaction.h"
+#include "domdocumentreader.h"
 #include "logcategories.h"
 #include "xadbhelper.h"
 #include "xahelper.h"
 #include "xaqmlhelper.h"
+#include "zipentryreader.h"
 
 #include <QDomDocument>
 #include <QDomElement>
@@ -12,49 +14,22 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTextStream>
 #include <QVector>
-#include <QXmlStreamReader>
-#include <QtGui/private/qzipreader_p.h>
 
 namespace {
-// The map walkers recurse once per element level (and so does the DOM); real maps stay far below this.
-constexpr int kMaxElementDepth = 256;
 constexpr int kCSVFieldCount = 11;
+constexpr qint64 kMaxMapDocumentBytes = 64 * 1024 * 1024;
 
-// Parses without namespace processing, so prefixed names such as "ap:Map" stay whole. A document
-// nested deeper than kMaxElementDepth is refused before any DOM is built.
 bool parseDocument(const QString &text, QDomDocument &document)
 {
-    if (text.isEmpty())
-        return false;
-    QXmlStreamReader reader(text);
-    reader.setNamespaceProcessing(false);
-    int depth = 0;
-    while (!reader.atEnd()) {
-        const QXmlStreamReader::TokenType token = reader.readNext();
-        if (token == QXmlStreamReader::StartElement) {
-            if (++depth > kMaxElementDepth) {
-                qCWarning(lcIo) << "map nested deeper than" << kMaxElementDepth << "levels; not imported";
-                return false;
-            }
-        } else if (token == QXmlStreamReader::EndElement) {
-            --depth;
-        }
-    }
-    if (reader.hasError()) {
-        qCWarning(lcIo) << "map is not well-formed XML, line" << reader.lineNumber() << "column"
-                        << reader.columnNumber();
-        return false;
-    }
-    int line = 0;
-    int column = 0;
-    if (!document.setContent(text, false, nullptr, &line, &column)) {
-        qCWarning(lcIo) << "map could not be read, line" << line << "column" << column;
-        return false;
-    }
-    return true;
+    QString message;
+    if (DomDocumentReader::read(text, document, &message))
+        return true;
+    qCWarning(lcIo).noquote() << "map not imported:" << message;
+    return false;
 }
 
 QString xmlText(const QDomNode &node)
@@ -64,6 +39,26 @@ QString xmlText(const QDomNode &node)
     node.save(stream, 4);
     stream.flush();
     return text;
+}
+
+// Other programs write a formatted node title as rich content of type NODE instead of TEXT.
+bool isRichTitle(const QDomElement &richContent)
+{
+    return richContent.attribute(QStringLiteral("TYPE")).compare(QLatin1String("NODE"), Qt::CaseInsensitive) == 0;
+}
+
+// The node's TEXT, else the plain text of its rich title, on one line.
+QString mindMapNodeTitle(const QDomElement &node)
+{
+    const QString text = node.attribute(QStringLiteral("TEXT"));
+    if (!text.isEmpty())
+        return text;
+    for (QDomElement rich = node.firstChildElement(QStringLiteral("richcontent")); !rich.isNull();
+         rich = rich.nextSiblingElement(QStringLiteral("richcontent"))) {
+        if (isRichTitle(rich))
+            return XADBHelper::extractPlainTextFromHTML(xmlText(rich.firstChild()), true).simplified();
+    }
+    return QString();
 }
 
 QString firstDocumentsLocation()
@@ -205,11 +200,10 @@ QString XAImportManager::processMindManagerMapFile(const QString &fileName)
 {
     qCDebug(lcIo) << "QString XAImportManager::processMindManagerMapFile(QString fileName)";
     QByteArray data;
-    {
-        QZipReader archive(fileName, QIODevice::ReadOnly);
-        data = archive.fileData(QStringLiteral("Document.xml"));
-        archive.close();
-    }
+    // A small archive can unpack to gigabytes; a real map's document is a few megabytes.
+    const auto read = ZipEntryReader::read(fileName, QStringLiteral("Document.xml"), kMaxMapDocumentBytes, &data);
+    if (read != ZipEntryReader::Read)
+        return QString();
     const QString text = QString::fromUtf8(data);
     QDomDocument document;
     if (!parseDocument(text, document))
@@ -289,7 +283,7 @@ QString XAImportManager::processMindMapTree(const QDomElement &element, const QS
          child = child.nextSiblingElement()) {
         const QString tag = child.tagName();
         if (tag == QLatin1String("node")) {
-            const QString name = child.attribute(QStringLiteral("TEXT"));
+            const QString name = mindMapNodeTitle(child);
             QString nodeUID;
             if (projectUID.isEmpty()) {
                 projectUID = XAHelper::createUID();
@@ -305,8 +299,9 @@ QString XAImportManager::processMindMapTree(const QDomElement &element, const QS
             }
             if (child.hasChildNodes())
                 projectUID = processMindMapTree(child, nodeUID, projectUID);
-        } else if (tag == QLatin1String("richcontent") && !projectUID.isEmpty() && !parentUID.isEmpty()) {
-            // Rich titles and notes alike end up as the task's HTML note; the last one wins.
+        } else if (tag == QLatin1String("richcontent") && !projectUID.isEmpty() && !parentUID.isEmpty()
+                   && !isRichTitle(child)) {
+            // Notes and other rich texts end up as the task's HTML note; the last one wins.
             const QDomNode content = child.firstChild();
             if (content.isNull())
                 continue;
@@ -387,14 +382,19 @@ QString XAImportManager::processOmniFocusFile(const QString &fileName)
     QVector<QStringList> records;
     QStringList projectNames;
     QStringList contextNames;
+    // Large exports have many names: look them up in sets, not in the lists.
+    QSet<QString> seenProjects;
+    QSet<QString> seenContexts;
+    const auto collect = [](const QString &name, QStringList &names, QSet<QString> &seen) {
+        if (!name.isEmpty() && !seen.contains(name)) {
+            seen.insert(name);
+            names << name;
+        }
+    };
     while (position < text.size()) {
         const QStringList record = parseCSVRecord(text, position);
-        const QString project = record.value(3);
-        if (!project.isEmpty() && !projectNames.contains(project))
-            projectNames << project;
-        const QString context = record.value(4);
-        if (!context.isEmpty() && !contextNames.contains(context))
-            contextNames << context;
+        collect(record.value(3), projectNames, seenProjects);
+        collect(record.value(4), contextNames, seenContexts);
         records << record;
     }
 
@@ -422,6 +422,8 @@ QString XAImportManager::processOmniFocusFile(const QString &fileName)
         }
 
         QStringList taskUIDs;
+        // Task ID -> the latest earlier record with more than two fields that has it.
+        QHash<QString, int> latestWithId;
         for (int i = 0; i < records.size() && !m_failed; ++i) {
             const QStringList &record = records.at(i);
             QString taskUID;
@@ -431,13 +433,9 @@ QString XAImportManager::processOmniFocusFile(const QString &fileName)
                 const QString id = record.value(0);
                 if (id.size() > 3) {
                     const int dot = id.lastIndexOf(QLatin1Char('.'));
-                    const QString parentId = dot < 0 ? id : id.left(dot);
-                    for (int j = i - 1; j >= 0; --j) {
-                        if (records.at(j).size() > 2 && records.at(j).at(0) == parentId) {
-                            parentUID = taskUIDs.at(j);
-                            break;
-                        }
-                    }
+                    const int parent = latestWithId.value(dot < 0 ? id : id.left(dot), -1);
+                    if (parent >= 0)
+                        parentUID = taskUIDs.at(parent);
                 }
                 const QString projectUID = projectUIDs.value(record.value(3), rootUID);
 
@@ -461,10 +459,13 @@ QString XAImportManager::processOmniFocusFile(const QString &fileName)
                 const QString note = record.value(10).trimmed();
                 if (!note.isEmpty())
                     add("comment", note);
-                // "90m": the program keeps durations as whole minutes.
+                // "90m": the program keeps durations as whole minutes; more than the column holds
+                // is no duration.
                 const QString duration = record.value(8);
-                if (duration.size() > 1)
-                    add("duration", duration.left(duration.size() - 1).toInt());
+                const int minutes = duration.left(duration.size() - 1).toInt();
+                if (duration.size() > 1 && minutes >= -XAHelper::maxDurationMinutes
+                    && minutes <= XAHelper::maxDurationMinutes)
+                    add("duration", minutes);
                 run(QStringLiteral("insert into aiitems (") + columns + QStringLiteral(") values (")
                         + XADBHelper::placeholders(binds.size()) + QStringLiteral(")"),
                     QStringLiteral("aiitems"), taskUID, binds);
@@ -477,6 +478,8 @@ QString XAImportManager::processOmniFocusFile(const QString &fileName)
                 }
             }
             taskUIDs << taskUID;
+            if (record.size() > 2)
+                latestWithId.insert(record.at(0), i);
         }
         return rootUID;
     });

@@ -1,6 +1,7 @@
 #include "xaprintmanager.h"
 
 #include "logcategories.h"
+#include "treewalk.h"
 
 #include <QAbstractItemModel>
 #include <QPrintDialog>
@@ -20,14 +21,21 @@ bool askWithPlatformDialog(QPrinter *printer, const QString &title)
 
 void appendRows(const QAbstractItemModel *model, const QModelIndex &parent, int depth, bool checklist, QString &html)
 {
-    for (int row = 0; row < model->rowCount(parent); ++row) {
-        const QModelIndex index = model->index(row, 0, parent);
-        html += QStringLiteral("<p style=\"margin-left:%1px\">").arg(depth * 20);
+    // (index, depth)
+    using Row = QPair<QModelIndex, int>;
+    const auto children = [model](const Row &row) {
+        QVector<Row> rows;
+        for (const QModelIndex &index : TreeWalk::rowsOf(*model, row.first))
+            rows.append({ index, row.second + 1 });
+        return rows;
+    };
+    TreeWalk::below(Row { parent, depth - 1 }, children, [&](const Row &row) {
+        html += QStringLiteral("<p style=\"margin-left:%1px\">").arg(row.second * 20);
         if (checklist)
             html += QChar(0x2610) + QLatin1Char(' ');
-        html += model->data(index, Qt::DisplayRole).toString().toHtmlEscaped() + QStringLiteral("</p>\n");
-        appendRows(model, index, depth + 1, checklist, html);
-    }
+        html += model->data(row.first, Qt::DisplayRole).toString().toHtmlEscaped() + QStringLiteral("</p>\n");
+        return true;
+    });
 }
 }
 

@@ -1,5 +1,7 @@
 #include "actionitem.h"
 
+#include "treewalk.h"
+
 namespace {
 const int kUIDColumn = 2;
 }
@@ -14,8 +16,8 @@ ActionItem::ActionItem(const QVector<QVariant> &data, ActionItem *parent, Kind k
 ActionItem::~ActionItem()
 {
     // Children first; each takes itself out of the index.
-    qDeleteAll(m_childItems);
-    m_childItems.clear();
+    TreeWalk::deleteSubtrees(takeAllChildren(),
+                             [](ActionItem *node) -> QList<ActionItem *> & { return node->m_childItems; });
     if (m_index)
         m_index->remove(text(kUIDColumn), this);
 }

@@ -12,6 +12,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <limits>
 #include <utility>
 
 namespace {
@@ -75,6 +76,11 @@ QDateTime &testClock()
 {
     static QDateTime now;
     return now;
+}
+
+bool isPostgres(const QSqlDatabase &db)
+{
+    return db.driverName() == QLatin1String("QPSQL");
 }
 
 bool isSectionKey(const QString &uid)
@@ -649,7 +655,8 @@ QModelIndex ActionModel::sectionHeaderForIndex(const QModelIndex &index) const
 
 int ActionModel::sumDurationForIndex(const QModelIndex &index) const
 {
-    int sum = 0;
+    // Stored durations can each be as large as an int: add up in 64 bits and cap.
+    qint64 sum = 0;
     QVector<const ActionItem *> stack { itemForIndex(index) };
     while (!stack.isEmpty()) {
         const ActionItem *node = stack.takeLast();
@@ -657,7 +664,7 @@ int ActionModel::sumDurationForIndex(const QModelIndex &index) const
         for (const ActionItem *child : node->children())
             stack.append(child);
     }
-    return sum;
+    return int(qBound<qint64>(std::numeric_limits<int>::min(), sum, std::numeric_limits<int>::max()));
 }
 
 int ActionModel::sumProgressForIndex(const QModelIndex &index) const
@@ -671,14 +678,16 @@ int ActionModel::sumProgressForIndex(const QModelIndex &index) const
         if (minutes > 0) {
             const int percent = node->text(ColProgress).toInt();
             total += minutes;
-            done += minutes * percent / 100.0;
+            done += double(minutes) * percent / 100.0;
         }
         for (const ActionItem *child : node->children())
             stack.append(child);
     }
     if (total == 0 || done == 0)
         return 0;
-    return static_cast<int>(100 / total * done);
+    // Stored percentages are not bounded; the share must still fit an int.
+    const double share = 100.0 / total * done;
+    return static_cast<int>(qBound<double>(std::numeric_limits<int>::min(), share, std::numeric_limits<int>::max()));
 }
 
 void ActionModel::updateVisibleInstances(ActionItem *node, const QString &uid, int column, const QString &value)
@@ -892,8 +901,15 @@ QString ActionModel::composeSQLDateFilter(const QString &field, const QDateTime 
     return QStringLiteral(" (") + condition + QStringLiteral(")");
 }
 
-QString ActionModel::composeSQLSearchFilter(const QString &searchstring, QVariantList &binds)
+QString ActionModel::composeSQLSearchFilter(const QString &searchstring, QVariantList &binds, bool postgres)
 {
+    if (XAHelper::searchNeedsLiteralMatch(searchstring)) {
+        return QStringLiteral(" ")
+            + XAHelper::literalSearchCondition({ QStringLiteral("name"), QStringLiteral("location"), QStringLiteral("task"),
+                                                 QStringLiteral("comment") },
+                                               searchstring, postgres, binds)
+            + QStringLiteral(" ");
+    }
     const QString pattern = likePattern(searchstring);
     QStringList parts;
     for (const char *field : { "name", "location", "task", "comment" }) {
@@ -975,7 +991,7 @@ ActionModel::SQLStatement ActionModel::composeViewSQL(const ViewParams &p, bool 
     SqlText st;
     if (!p.search.isEmpty() && !descendants) {
         QVariantList searchBinds;
-        const QString search = composeSQLSearchFilter(p.search, searchBinds);
+        const QString search = composeSQLSearchFilter(p.search, searchBinds, isPostgres(m_db));
         st.add(QStringLiteral("select ") + composeSQLColumns(justCount, QString()) + QStringLiteral("from aiitems ai where "));
         st.sql += search;
         st.binds += searchBinds;
@@ -1310,7 +1326,7 @@ void ActionModel::setupModelDataFromDatabase(ActionItem *parent)
         }
         if (!p.search.isEmpty()) {
             QVariantList binds;
-            st.sql += QStringLiteral(" and ") + composeSQLSearchFilter(p.search, binds);
+            st.sql += QStringLiteral(" and ") + composeSQLSearchFilter(p.search, binds, isPostgres(m_db));
             st.binds += binds;
         }
         st.add(levelCondition(p.level, QStringLiteral("ai")));
@@ -1378,47 +1394,64 @@ void ActionModel::appendRows(ActionItem *parent, const QVector<LoadedRow> &rows,
 
 void ActionModel::loadKey(LoadState &state, ActionItem *parent, const ViewParams &p, bool top)
 {
-    const bool nest = p.search.isEmpty() && p.key != kGlobalDeleted && p.key != kGlobalCompleted && p.options == 0
-        && (p.loadflag == LoadByProjectUID || p.loadflag == LoadBySharedProjectUID) && !p.key.startsWith(kInternalPrefix)
-        && p.structure == 0;
-    if (top) {
-        ViewParams q = p;
-        // With nesting, the key's rows of every level come in one statement; the tree is built here.
-        if (nest)
-            q.structure = 1;
-        appendRows(parent, rowsForSQL(composeViewSQL(q, false)), nest);
-    } else {
-        appendRows(parent, state.rowsByKey.value(p.key), nest);
-    }
+    // Folders below folders on an explicit stack: a folder chain can be deeper than the call stack.
+    struct Frame
+    {
+        ActionItem *parent;
+        ViewParams params;
+        bool top;
+        QStringList children;
+        int next;
+    };
+    QVector<Frame> stack;
+    const auto enter = [&](ActionItem *node, const ViewParams &params, bool isTop) {
+        const bool nest = params.search.isEmpty() && params.key != kGlobalDeleted && params.key != kGlobalCompleted
+            && params.options == 0
+            && (params.loadflag == LoadByProjectUID || params.loadflag == LoadBySharedProjectUID)
+            && !params.key.startsWith(kInternalPrefix) && params.structure == 0;
+        if (isTop) {
+            ViewParams q = params;
+            // With nesting, the key's rows of every level come in one statement; the tree is built here.
+            if (nest)
+                q.structure = 1;
+            appendRows(node, rowsForSQL(composeViewSQL(q, false)), nest);
+        } else {
+            appendRows(node, state.rowsByKey.value(params.key), nest);
+        }
+        const bool sections = params.superUID.isEmpty() && params.search.isEmpty()
+            && (((m_inPlaceSubfolders & 1)
+                 && (params.loadflag == LoadByProjectUID || params.loadflag == LoadBySharedProjectUID))
+                || ((m_inPlaceSubfolders & 2) && params.loadflag == LoadByContextUID));
+        stack.append({ node, params, isTop, sections ? state.childKeys.value(params.key) : QStringList(), 0 });
+    };
 
-    const bool sections = p.superUID.isEmpty() && p.search.isEmpty()
-        && (((m_inPlaceSubfolders & 1) && (p.loadflag == LoadByProjectUID || p.loadflag == LoadBySharedProjectUID))
-            || ((m_inPlaceSubfolders & 2) && p.loadflag == LoadByContextUID));
-    if (sections) {
-        const QStringList children = state.childKeys.value(p.key);
-        for (const QString &child : children) {
+    enter(parent, p, top);
+    while (!stack.isEmpty()) {
+        Frame &frame = stack.last();
+        if (frame.next < frame.children.size()) {
+            const QString child = frame.children.at(frame.next++);
             // A folder met before (a cycle in the folder tree) is not loaded again.
             if (state.visitedKeys.contains(child))
                 continue;
             state.visitedKeys.insert(child);
-            ViewParams c = p;
+            ViewParams c = frame.params;
             c.key = child;
             c.superUID.clear();
-            if (p.scopeProject.isEmpty() && p.scopeContext.isEmpty()) {
-                ActionItem *section = makeSectionItem(state.names.value(child), QLatin1String(sectionHeaderKey()), child, parent);
-                parent->appendChild(section);
-                loadKey(state, section, c, false);
-            } else {
-                loadKey(state, parent, c, false);
+            ActionItem *target = frame.parent;
+            if (c.scopeProject.isEmpty() && c.scopeContext.isEmpty()) {
+                target = makeSectionItem(state.names.value(child), QLatin1String(sectionHeaderKey()), child, frame.parent);
+                frame.parent->appendChild(target);
             }
+            enter(target, c, false);
+            continue;
         }
+        // The folder and everything below it are loaded.
+        const Frame done = stack.takeLast();
+        if (done.top)
+            placeRepeatingTasks(state, done.parent, done.params);
+        if (m_showRecentlyCompleted && done.params.loadflag != LoadByInternalUID && done.params.superUID.isEmpty())
+            addRecentlyCompletedSection(state, done.parent, done.params);
     }
-
-    if (top)
-        placeRepeatingTasks(state, parent, p);
-
-    if (m_showRecentlyCompleted && p.loadflag != LoadByInternalUID && p.superUID.isEmpty())
-        addRecentlyCompletedSection(state, parent, p);
 }
 
 void ActionModel::addRecentlyCompletedSection(LoadState &state, ActionItem *parent, const ViewParams &p)
@@ -1437,7 +1470,7 @@ void ActionModel::addRecentlyCompletedSection(LoadState &state, ActionItem *pare
         }
         if (!p.search.isEmpty()) {
             QVariantList binds;
-            st.sql += QStringLiteral(" and ") + composeSQLSearchFilter(p.search, binds);
+            st.sql += QStringLiteral(" and ") + composeSQLSearchFilter(p.search, binds, isPostgres(m_db));
             st.binds += binds;
         }
         st.add(levelCondition(p.level));

@@ -127,7 +127,7 @@ public:
     // field is one of review_dt, start_dt, end_dt.
     static QString composeSQLDateFilter(const QString &field, const QDateTime &fromDate, const QDateTime &tillDate,
                                         int completedflag, QVariantList &binds);
-    static QString composeSQLSearchFilter(const QString &searchstring, QVariantList &binds);
+    static QString composeSQLSearchFilter(const QString &searchstring, QVariantList &binds, bool postgres = false);
     static QDateTime getStartDateForReviewView(const QString &key);
     static QDateTime getEndDateForReviewView(const QString &key);
 

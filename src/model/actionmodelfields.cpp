@@ -5,6 +5,7 @@
 #include "actionitem.h"
 #include "dbtransaction.h"
 #include "logcategories.h"
+#include "treewalk.h"
 #include "xadbhelper.h"
 #include "xahelper.h"
 #include "xaqmlhelper.h"
@@ -352,25 +353,21 @@ QStringList ActionModel::getSubtasksUIDListForTaskUID(const QString &uid, const 
     QStringList result;
     // The start itself counts as seen, so a parent cycle never lists it or loops.
     QSet<QString> seen { uid };
-    std::function<void(const QString &)> walk = [&](const QString &parent) {
-        QStringList children;
-        if (parent == kSectionHeader) {
-            children = textListForSQL(QStringLiteral("select uid from aiitems where aiprojects_uid=?"), { projectuid });
-        } else if (projectuid.isEmpty()) {
-            children = textListForSQL(QStringLiteral("select uid from aiitems where super_uid=?"), { parent });
-        } else {
-            children = textListForSQL(QStringLiteral("select uid from aiitems where super_uid=? and aiprojects_uid=?"),
-                                      { parent, projectuid });
-        }
-        for (const QString &child : children) {
-            if (child.isEmpty() || seen.contains(child))
-                continue;
-            seen.insert(child);
-            result << child;
-            walk(child);
-        }
+    const auto children = [&](const QString &parent) {
+        if (parent == kSectionHeader)
+            return textListForSQL(QStringLiteral("select uid from aiitems where aiprojects_uid=?"), { projectuid });
+        if (projectuid.isEmpty())
+            return textListForSQL(QStringLiteral("select uid from aiitems where super_uid=?"), { parent });
+        return textListForSQL(QStringLiteral("select uid from aiitems where super_uid=? and aiprojects_uid=?"),
+                              { parent, projectuid });
     };
-    walk(uid);
+    TreeWalk::below(uid, children, [&](const QString &child) {
+        if (child.isEmpty() || seen.contains(child))
+            return false;
+        seen.insert(child);
+        result << child;
+        return true;
+    });
     return result;
 }
 
@@ -402,17 +399,15 @@ QStringList distinctColumnValues(const QAbstractItemModel &model, int column)
 {
     QStringList result;
     QSet<QString> seen;
-    std::function<void(const QModelIndex &)> walk = [&](const QModelIndex &parent) {
-        for (int row = 0; row < model.rowCount(parent); ++row) {
-            const QString value = model.index(row, column, parent).data(Qt::DisplayRole).toString();
-            if (!value.isEmpty() && !seen.contains(value)) {
-                seen.insert(value);
-                result << value;
-            }
-            walk(model.index(row, 0, parent));
+    const auto children = [&model](const QModelIndex &parent) { return TreeWalk::rowsOf(model, parent); };
+    TreeWalk::below(QModelIndex(), children, [&](const QModelIndex &index) {
+        const QString value = index.siblingAtColumn(column).data(Qt::DisplayRole).toString();
+        if (!value.isEmpty() && !seen.contains(value)) {
+            seen.insert(value);
+            result << value;
         }
-    };
-    walk(QModelIndex());
+        return true;
+    });
     return result;
 }
 }
@@ -848,17 +843,15 @@ QStringList ActionModel::descendantUIDs(const QString &uidAndParentSQL, const QS
 
     QStringList result;
     QSet<QString> seen { root };
-    std::function<void(const QString &)> walk = [&](const QString &parent) {
-        for (const QString &child : children.value(parent)) {
+    TreeWalk::below(
+        root, [&](const QString &parent) { return children.value(parent); },
+        [&](const QString &child) {
             if (seen.contains(child))
-                continue;
+                return false;
             seen.insert(child);
             result << child;
-            if (!directOnly)
-                walk(child);
-        }
-    };
-    walk(root);
+            return !directOnly;
+        });
     return result;
 }
 
@@ -1443,15 +1436,21 @@ QList<ActionModel::NotificationEvent> ActionModel::getNotificationListForModel()
 
 void ActionModel::collectNotificationEvents(const QModelIndex &parent, QList<NotificationEvent> &events)
 {
-    for (int row = 0; row < rowCount(parent); ++row) {
-        const auto text = [&](int column) { return index(row, column, parent).data(Qt::DisplayRole).toString(); };
+    const auto children = [this](const QModelIndex &node) { return TreeWalk::rowsOf(*this, node); };
+    // Many rows share a project: read each project's name once.
+    QHash<QString, QString> projectNames;
+    TreeWalk::below(parent, children, [&](const QModelIndex &node) {
+        const auto text = [&](int column) { return node.siblingAtColumn(column).data(Qt::DisplayRole).toString(); };
         const QString uid = text(2);
         if (!uid.isEmpty()) {
             NotificationEvent event;
             event.uid = uid;
             event.name = text(0);
             event.projectUID = text(3);
-            event.projectName = getProjectNameForProjectUID(event.projectUID, true);
+            const auto known = projectNames.constFind(event.projectUID);
+            event.projectName = known != projectNames.constEnd()
+                ? *known
+                : *projectNames.insert(event.projectUID, getProjectNameForProjectUID(event.projectUID, true));
             event.comment = text(12).trimmed().toInt() != 0 ? XADBHelper::extractPlainTextFromHTML(text(14), true)
                                                             : text(14);
             event.reviewDate = XAHelper::sqlStringToDateTime(text(15));
@@ -1460,8 +1459,8 @@ void ActionModel::collectNotificationEvents(const QModelIndex &parent, QList<Not
             event.repeatDate = XAHelper::sqlStringToDateTime(text(26));
             events.append(event);
         }
-        collectNotificationEvents(index(row, 0, parent), events);
-    }
+        return true;
+    });
 }
 
 // ---------------------------------------------------------------------------------------------

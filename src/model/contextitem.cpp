@@ -1,5 +1,7 @@
 #include "contextitem.h"
 
+#include "treewalk.h"
+
 ContextItem::ContextItem(const QVector<QVariant> &data, ContextItem *parent)
     : m_data(data)
     , m_parent(parent)
@@ -8,7 +10,8 @@ ContextItem::ContextItem(const QVector<QVariant> &data, ContextItem *parent)
 
 ContextItem::~ContextItem()
 {
-    qDeleteAll(m_children);
+    TreeWalk::deleteSubtrees(std::exchange(m_children, {}),
+                             [](ContextItem *node) -> QList<ContextItem *> & { return node->m_children; });
 }
 
 void ContextItem::appendChild(ContextItem *child)

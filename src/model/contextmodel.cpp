@@ -3,6 +3,7 @@
 #include "contextitem.h"
 #include "dbtransaction.h"
 #include "logcategories.h"
+#include "treewalk.h"
 #include "uiscalefactor.h"
 #include "xadbhelper.h"
 #include "xahelper.h"
@@ -12,8 +13,6 @@
 #include <QPixmap>
 #include <QSet>
 #include <QSqlQuery>
-
-#include <functional>
 
 namespace {
 const QString kLive = XADBHelper::liveCondition();
@@ -109,7 +108,11 @@ void ContextModel::setupModelDataFromDatabase(const QString &selectedItemUID, co
     QString sql = QStringLiteral("select uid, super_uid, subject, type, viewsettings, (select uid from ") + assignmentTable()
         + QStringLiteral(" where ") + assignmentOwnerColumn() + QStringLiteral("=? and contextuid=aicontexts.uid and ") + kLive
         + typeCondition(binds) + QStringLiteral(" order by id limit 1) from aicontexts where ") + kLive;
-    if (!searchString.isEmpty()) {
+    if (XAHelper::searchNeedsLiteralMatch(searchString)) {
+        sql += QStringLiteral(" and ")
+            + XAHelper::literalSearchCondition({ QStringLiteral("subject") }, searchString,
+                                               m_db.driverName() == QLatin1String("QPSQL"), binds);
+    } else if (!searchString.isEmpty()) {
         sql += QStringLiteral(" and upper(subject) like upper(?) escape '!'");
         binds << likePattern(searchString);
     }
@@ -145,20 +148,26 @@ void ContextModel::setupModelDataFromDatabase(const QString &selectedItemUID, co
     for (int i = 0; i < rows.size(); ++i)
         children[rows.at(i).superUID].append(i);
     QSet<QString> visited;
-    std::function<void(const QString &, int)> walk = [&](const QString &parent, int level) {
-        const QVector<int> list = children.value(parent);
-        for (int i : list) {
-            const Row &row = rows.at(i);
+    // (row, level); row -1 stands for the top.
+    using Placed = QPair<int, int>;
+    TreeWalk::below(
+        Placed { -1, -1 },
+        [&](const Placed &parent) {
+            QVector<Placed> list;
+            for (int i : children.value(parent.first < 0 ? QString() : rows.at(parent.first).uid))
+                list.append({ i, parent.second + 1 });
+            return list;
+        },
+        [&](const Placed &placed) {
+            const Row &row = rows.at(placed.first);
             if (row.uid.isEmpty() || visited.contains(row.uid))
-                continue;
+                return false;
             visited.insert(row.uid);
             QVector<QVariant> values = row.values;
-            values[LevelColumn] = level;
+            values[LevelColumn] = placed.second;
             m_rootItem->appendChild(new ContextItem(values, m_rootItem));
-            walk(row.uid, level + 1);
-        }
-    };
-    walk(QString(), 0);
+            return true;
+        });
 }
 
 // ---------------------------------------------------------------------------------------------

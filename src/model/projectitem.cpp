@@ -1,5 +1,7 @@
 #include "projectitem.h"
 
+#include "treewalk.h"
+
 ProjectItem::ProjectItem(const QVector<QVariant> &data, ProjectItem *parent)
     : m_data(data)
     , m_parent(parent)
@@ -8,7 +10,7 @@ ProjectItem::ProjectItem(const QVector<QVariant> &data, ProjectItem *parent)
 
 ProjectItem::~ProjectItem()
 {
-    qDeleteAll(m_children);
+    deleteChildren();
 }
 
 void ProjectItem::appendChild(ProjectItem *child)
@@ -30,9 +32,8 @@ void ProjectItem::removeChild(ProjectItem *child)
 
 void ProjectItem::deleteChildren()
 {
-    const QVector<ProjectItem *> children = m_children;
-    m_children.clear();
-    qDeleteAll(children);
+    TreeWalk::deleteSubtrees(std::exchange(m_children, {}),
+                             [](ProjectItem *node) -> QVector<ProjectItem *> & { return node->m_children; });
 }
 
 ProjectItem *ProjectItem::child(int row) const

@@ -2,6 +2,7 @@
 
 #include "logcategories.h"
 #include "projectitem.h"
+#include "treewalk.h"
 #include "xadbhelper.h"
 #include "xahelper.h"
 
@@ -13,8 +14,6 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
-#include <functional>
-
 namespace {
 const QString kInbox = QStringLiteral("GLOBAL INBOX");
 const QString kCompleted = QStringLiteral("GLOBAL COMPLETED");
@@ -25,6 +24,23 @@ const QString kJoined = QStringLiteral("INTERNAL JOINED PROJECTS");
 QString text(const QVariant &value)
 {
     return value.isNull() ? QString() : value.toString();
+}
+
+// A row of a loaded project or context tree on its way into the list; position -1 is the start.
+struct TreeRow
+{
+    int position;
+    int depth;
+};
+
+template <typename Tree>
+QVector<TreeRow> childRows(const Tree &tree, const TreeRow &row, const QString &startUID)
+{
+    QVector<TreeRow> rows;
+    const QString uid = row.position < 0 ? startUID : tree.entries.at(row.position).uid;
+    for (int position : tree.children.value(uid))
+        rows.append({ position, row.depth + 1 });
+    return rows;
 }
 
 // NULLs sort as SQLite sorts them (first ascending, last descending) on both databases.
@@ -423,7 +439,12 @@ void ProjectListModel::loadProjects()
                                  "p.runstatus, p.task_priority, p.task_type, p.informonprogress, p.publish_flag, "
                                  "p.super_uid");
     QVariantList binds;
-    if (!m_searchString.isEmpty()) {
+    if (XAHelper::searchNeedsLiteralMatch(m_searchString)) {
+        sql += QStringLiteral(", case when ")
+            + XAHelper::literalSearchCondition({ QStringLiteral("p.name") }, m_searchString,
+                                               m_db.driverName() == QLatin1String("QPSQL"), binds)
+            + QStringLiteral(" then 1 else 0 end");
+    } else if (!m_searchString.isEmpty()) {
         sql += QStringLiteral(", case when lower(p.name) like lower(?) then 1 else 0 end");
         binds << QString(QLatin1Char('%') + m_searchString + QLatin1Char('%'));
     }
@@ -447,8 +468,7 @@ void ProjectListModel::loadProjects()
                               text(query.value(4)), text(query.value(5)), text(query.value(6)), entry.runstatus,
                               text(query.value(8)), text(query.value(9)), text(query.value(3)),
                               text(query.value(10)), text(query.value(11)), QVariant(), QVariant(), entry.superUID };
-            m_projects.children[entry.superUID].append(m_projects.entries.size());
-            m_projects.entries.append(entry);
+            m_projects.append(entry);
         }
     }
     qCDebug(lcModel) << query.lastError().text() << "ProjectListModel::setupModelDataForProjectsFromDatabase done.";
@@ -485,8 +505,7 @@ void ProjectListModel::loadContexts()
                               text(query.value(2)), text(query.value(4)), text(query.value(5)),
                               QStringLiteral("-1"), QStringLiteral("-1"), QStringLiteral("-1"),
                               text(query.value(3)), QString(), QString(), QString(), QVariant(), entry.superUID };
-            m_contexts.children[entry.superUID].append(m_contexts.entries.size());
-            m_contexts.entries.append(entry);
+            m_contexts.append(entry);
         }
     }
     qCDebug(lcModel) << query.lastError().text() << "ProjectListModel::setupModelDataForContextsFromDatabase done.";
@@ -687,46 +706,43 @@ void ProjectListModel::appendProjectRows(const QString &superUID, int depth, QSe
         }
         return;
     }
-    const QVector<int> children = m_projects.children.value(superUID);
-    for (int position : children) {
-        // Each row is placed once, so a loop of parents from outside cannot recurse for ever.
-        if (visited.contains(position))
-            continue;
-        const Entry &entry = m_projects.entries.at(position);
-        if (!shown(entry))
-            continue;
-        visited.insert(position);
-        makeRow(entry, depth);
-        if (!m_collapsedProjects.contains(entry.uid))
-            appendProjectRows(entry.uid, depth + 1, visited);
-    }
+    // Each row is placed once, so a loop of parents from outside cannot go on for ever.
+    TreeWalk::below(
+        TreeRow { -1, depth - 1 }, [&](const TreeRow &row) { return childRows(m_projects, row, superUID); },
+        [&](const TreeRow &row) {
+            if (visited.contains(row.position))
+                return false;
+            const Entry &entry = m_projects.entries.at(row.position);
+            if (!shown(entry))
+                return false;
+            visited.insert(row.position);
+            makeRow(entry, row.depth);
+            return !m_collapsedProjects.contains(entry.uid);
+        });
 }
 
 void ProjectListModel::appendContextRows(const QString &superUID, int depth, QSet<int> &visited)
 {
-    const QVector<int> children = m_contexts.children.value(superUID);
-    for (int position : children) {
-        if (visited.contains(position))
-            continue;
-        visited.insert(position);
-        const Entry &entry = m_contexts.entries.at(position);
-        QVector<QVariant> columns = entry.columns;
-        columns[LevelColumn] = depth;
-        columns.append(!m_contexts.children.value(entry.uid).isEmpty());
-        columns.append(!m_collapsedContexts.contains(entry.uid));
-        m_root->appendChild(new ProjectItem(columns));
-        if (m_searchString.isEmpty() && !m_collapsedContexts.contains(entry.uid))
-            appendContextRows(entry.uid, depth + 1, visited);
-    }
+    TreeWalk::below(
+        TreeRow { -1, depth - 1 }, [&](const TreeRow &row) { return childRows(m_contexts, row, superUID); },
+        [&](const TreeRow &row) {
+            if (visited.contains(row.position))
+                return false;
+            visited.insert(row.position);
+            const Entry &entry = m_contexts.entries.at(row.position);
+            QVector<QVariant> columns = entry.columns;
+            columns[LevelColumn] = row.depth;
+            columns.append(!m_contexts.children.value(entry.uid).isEmpty());
+            columns.append(!m_collapsedContexts.contains(entry.uid));
+            m_root->appendChild(new ProjectItem(columns));
+            return m_searchString.isEmpty() && !m_collapsedContexts.contains(entry.uid);
+        });
 }
 
 ProjectListModel::Entry *ProjectListModel::loadedEntryForUID(LoadedTree &tree, const QString &uid)
 {
-    for (Entry &entry : tree.entries) {
-        if (entry.uid == uid)
-            return &entry;
-    }
-    return nullptr;
+    const int position = tree.positions.value(uid, -1);
+    return position < 0 ? nullptr : &tree.entries[position];
 }
 
 // ---------------------------------------------------------------- rows
@@ -830,14 +846,13 @@ void ProjectListModel::reloadIndex(const QModelIndex &index)
 void ProjectListModel::printModel() const
 {
     qCDebug(lcModel) << "ProjectListModel::printModel()";
-    std::function<void(const ProjectItem *)> print = [&print](const ProjectItem *item) {
-        for (const ProjectItem *child : item->children()) {
+    TreeWalk::below(
+        static_cast<const ProjectItem *>(m_root), [](const ProjectItem *item) { return item->children(); },
+        [](const ProjectItem *child) {
             qCDebug(lcModel).noquote() << QString(child->data(LevelColumn).toInt(), QLatin1Char('+'))
                     + child->data(NameColumn).toString();
-            print(child);
-        }
-    };
-    print(m_root);
+            return true;
+        });
 }
 
 bool ProjectListModel::contextHasSubcontexts(const QString &uid) const

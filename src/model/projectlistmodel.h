@@ -225,11 +225,20 @@ private:
     {
         QVector<Entry> entries;
         QHash<QString, QVector<int>> children; // super_uid -> entry positions, in order
+        QHash<QString, int> positions;         // uid -> position of its first entry
         bool loaded = false;
+        void append(const Entry &entry)
+        {
+            children[entry.superUID].append(entries.size());
+            if (!positions.contains(entry.uid))
+                positions.insert(entry.uid, entries.size());
+            entries.append(entry);
+        }
         void clear()
         {
             entries.clear();
             children.clear();
+            positions.clear();
             loaded = false;
         }
     };

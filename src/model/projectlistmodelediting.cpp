@@ -6,14 +6,13 @@
 #include "dbtransaction.h"
 #include "logcategories.h"
 #include "projectitem.h"
+#include "treewalk.h"
 #include "xadbhelper.h"
 #include "xahelper.h"
 #include "xaprivatecloudsynccontroller.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
-
-#include <functional>
 
 namespace {
 const QString kProjects = QStringLiteral("aiprojects");
@@ -580,14 +579,22 @@ void ProjectListModel::setSyncController(XAPrivateCloudSyncController *controlle
 
 void ProjectListModel::announceAllRowsChanged()
 {
-    std::function<void(ProjectItem *, const QModelIndex &)> announce = [&](ProjectItem *parent, const QModelIndex &parentIndex) {
-        if (parent->childCount() == 0)
-            return;
-        emit dataChanged(index(0, 0, parentIndex), index(parent->childCount() - 1, ColumnCount - 1, parentIndex));
-        for (int row = 0; row < parent->childCount(); ++row)
-            announce(parent->child(row), index(row, 0, parentIndex));
-    };
-    announce(m_root, QModelIndex());
+    using Level = QPair<ProjectItem *, QModelIndex>;
+    TreeWalk::from(
+        Level { m_root, QModelIndex() },
+        [this](const Level &level) {
+            QVector<Level> children;
+            for (int row = 0; row < level.first->childCount(); ++row)
+                children.append({ level.first->child(row), index(row, 0, level.second) });
+            return children;
+        },
+        [this](const Level &level) {
+            const int rows = level.first->childCount();
+            if (rows == 0)
+                return false;
+            emit dataChanged(index(0, 0, level.second), index(rows - 1, ColumnCount - 1, level.second));
+            return true;
+        });
 }
 
 void ProjectListModel::setCompactLayout(bool whiteIconSet)

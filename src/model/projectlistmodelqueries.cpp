@@ -3,6 +3,7 @@
 
 #include "logcategories.h"
 #include "projectitem.h"
+#include "treewalk.h"
 #include "xadbhelper.h"
 #include "xahelper.h"
 
@@ -74,17 +75,15 @@ QStringList preorderUIDs(QSqlDatabase db, const QString &sql, const QVariantList
     while (query.next())
         children[text(query.value(1))].append(text(query.value(0)));
     QSet<QString> visited { start };
-    std::function<void(const QString &)> walk = [&](const QString &parent) {
-        const QStringList list = children.value(parent);
-        for (const QString &uid : list) {
+    TreeWalk::below(
+        start, [&](const QString &parent) { return children.value(parent); },
+        [&](const QString &uid) {
             if (uid.isEmpty() || visited.contains(uid))
-                continue;
+                return false;
             visited.insert(uid);
             result.append(uid);
-            walk(uid);
-        }
-    };
-    walk(start);
+            return true;
+        });
     return result;
 }
 
@@ -201,17 +200,25 @@ int ProjectListModel::countSharedProjects() const
 // Gives every node the count update asks for and announces the count column per level.
 void ProjectListModel::updateCountsInTree(const std::function<void(ProjectItem *)> &update)
 {
-    std::function<void(ProjectItem *, const QModelIndex &)> apply = [&](ProjectItem *parent, const QModelIndex &parentIndex) {
-        for (ProjectItem *item : parent->children())
-            update(item);
-        if (parent->childCount() > 0)
-            emit dataChanged(index(0, CountColumn, parentIndex), index(parent->childCount() - 1, CountColumn, parentIndex), {});
-        for (int row = 0; row < parent->childCount(); ++row) {
-            if (parent->child(row)->childCount() > 0)
-                apply(parent->child(row), index(row, 0, parentIndex));
-        }
-    };
-    apply(m_root, QModelIndex());
+    using Level = QPair<ProjectItem *, QModelIndex>;
+    TreeWalk::from(
+        Level { m_root, QModelIndex() },
+        [this](const Level &level) {
+            QVector<Level> parents;
+            for (int row = 0; row < level.first->childCount(); ++row) {
+                if (level.first->child(row)->childCount() > 0)
+                    parents.append({ level.first->child(row), index(row, 0, level.second) });
+            }
+            return parents;
+        },
+        [&](const Level &level) {
+            ProjectItem *parent = level.first;
+            for (ProjectItem *item : parent->children())
+                update(item);
+            if (parent->childCount() > 0)
+                emit dataChanged(index(0, CountColumn, level.second), index(parent->childCount() - 1, CountColumn, level.second), {});
+            return true;
+        });
 }
 
 void ProjectListModel::recountItemsForAllProjects()

@@ -1,5 +1,6 @@
 #include "templatemodel.h"
 
+#include "domdocumentreader.h"
 #include "logcategories.h"
 #include "xadbhelper.h"
 
@@ -61,10 +62,8 @@ void TemplateModel::setupModelDataFromTemplateIndex(const QString &plistText, co
     }
     QDomDocument document;
     QString error;
-    int line = 0;
-    int column = 0;
-    if (!document.setContent(plistText, false, &error, &line, &column)) {
-        qCWarning(lcModel) << "Error parsing Plist File - no valid document." << error << line << column;
+    if (!DomDocumentReader::read(plistText, document, &error)) {
+        qCWarning(lcModel) << "Error parsing Plist File - no valid document." << error;
         return done(false);
     }
     const QDomElement root = document.documentElement();

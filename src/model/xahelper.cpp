@@ -282,10 +282,15 @@ QString XAHelper::convertLocaleTimeToSQLNotation(const QString &localeTime)
     return twoDigits(hour) + QLatin1Char(':') + twoDigits(minute) + QLatin1Char(':') + twoDigits(second);
 }
 
-int XAHelper::durationInMinutes(const QString &duration)
+int XAHelper::durationInMinutes(const QString &duration, bool *ok)
 {
     const DurationFields f = durationFields(duration);
-    return f.days * 1440 + f.hours * 60 + f.minutes;
+    // Each field may be as large as an int: the sum is taken in 64 bits before its range is checked.
+    const qint64 minutes = qint64(f.days) * 1440 + qint64(f.hours) * 60 + f.minutes;
+    const bool inRange = minutes >= -maxDurationMinutes && minutes <= maxDurationMinutes;
+    if (ok)
+        *ok = inRange;
+    return inRange ? int(minutes) : 0;
 }
 
 QString XAHelper::readableDurationText(const QString &duration, bool compact)
@@ -995,6 +1000,25 @@ QString XAHelper::dbEscapedString(const QString &text)
 {
     QString result = text;
     return result.replace(QLatin1Char('\''), QStringLiteral("''"));
+}
+
+bool XAHelper::searchNeedsLiteralMatch(const QString &text)
+{
+    return text.contains(QChar(0));
+}
+
+QString XAHelper::literalSearchCondition(const QStringList &expressions, const QString &text, bool postgres,
+                                         QVariantList &binds)
+{
+    if (postgres || expressions.isEmpty())
+        return QStringLiteral("(1=0)");
+    // instr() and upper() of SQLite work on the whole value, NUL characters included.
+    QStringList parts;
+    for (const QString &expression : expressions) {
+        parts << QStringLiteral("instr(upper(") + expression + QStringLiteral("), upper(?)) > 0");
+        binds << text;
+    }
+    return QStringLiteral("(") + parts.join(QStringLiteral(" or ")) + QStringLiteral(")");
 }
 
 QString XAHelper::decodeURLEscapes(const QString &text)

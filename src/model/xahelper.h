@@ -8,6 +8,8 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QStringList>
+#include <QVariant>
 
 class QPainter;
 
@@ -34,8 +36,10 @@ public:
     static QString convertLocaleDateToSQLNotation(const QString &localeDate);
     static QString convertLocaleTimeToSQLNotation(const QString &localeTime);
 
-    // Durations: whole minutes, or the older days:hours:minutes text.
-    static int durationInMinutes(const QString &duration);
+    // Durations: whole minutes, or the older days:hours:minutes text. The duration column holds
+    // up to maxDurationMinutes either way; a text beyond that is no duration (0, and *ok false).
+    static constexpr int maxDurationMinutes = 9999999;
+    static int durationInMinutes(const QString &duration, bool *ok = nullptr);
     static QString readableDurationText(const QString &duration, bool compact);
 
     // Repeat rules.
@@ -84,6 +88,12 @@ public:
 
     static QString htmlEscaped(const QString &text);
     static QString dbEscapedString(const QString &text);
+    // LIKE patterns end at a NUL character, so a search text holding one is matched whole and
+    // literally instead: true where one of the expressions contains the text (ASCII letters in
+    // either case); nothing on PostgreSQL, whose texts never hold a NUL. Appends its values to binds.
+    static bool searchNeedsLiteralMatch(const QString &text);
+    static QString literalSearchCondition(const QStringList &expressions, const QString &text, bool postgres,
+                                          QVariantList &binds);
     static QString decodeURLEscapes(const QString &text);
     static QString firstLinesOfText(const QString &text, int lineCount);
 

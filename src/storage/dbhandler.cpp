@@ -423,9 +423,13 @@ bool DBHandler::convertDurationsToMinutes(QSqlDatabase db, const QString &table,
     if (!XADBHelper::execQuery(query, QStringLiteral("select id, ") + column + QStringLiteral(" from ") + table
                                    + QStringLiteral(" where cast(") + column + QStringLiteral(" as varchar(40)) like '%:%'")))
         return false;
-    QVector<QPair<QVariant, int>> updates;
-    while (query.next())
-        updates.append({ query.value(0), XAHelper::durationInMinutes(query.value(1).toString()) });
+    QVector<QPair<QVariant, QVariant>> updates;
+    while (query.next()) {
+        bool ok = false;
+        const int minutes = XAHelper::durationInMinutes(query.value(1).toString(), &ok);
+        // A text beyond what the column holds is no duration.
+        updates.append({ query.value(0), ok ? QVariant(minutes) : QVariant() });
+    }
     query.finish();
     const QString sql = QStringLiteral("update ") + table + QStringLiteral(" set ") + column + QStringLiteral("=? where id=?");
     for (const auto &update : updates) {
@@ -716,6 +720,15 @@ bool readRowsByUID(QSqlDatabase db, const QString &sql, int columns, RowsByUID *
     return true;
 }
 
+// The first of the rows that share uid, as a list of at most one; the others are skipped and logged.
+QVector<QVector<QVariant>> firstRowOf(const RowsByUID &rows, const QString &uid, const char *what)
+{
+    const QVector<QVector<QVariant>> all = rows.value(uid);
+    if (all.size() > 1)
+        qCWarning(lcStorage) << "template import: skipped" << all.size() - 1 << "more" << what << "rows of the uid" << uid;
+    return all.mid(0, 1);
+}
+
 void dropConnection(const QString &name)
 {
     CachedStatement::releaseConnection(name);
@@ -959,9 +972,12 @@ bool DBHandler::copyTemplateRows(QSqlDatabase in, const QString &projectuid)
     const QString now = XAHelper::currentStoredDateTimeText();
     const QString inserted = QStringLiteral("INSERT");
 
+    // A uid that several rows of the file share still makes one row: the first is copied, the
+    // others are skipped and logged; so is a task that a second project lists again.
+    QSet<QString> copiedTasks;
     for (const QString &oldProject : projects) {
         const QString newProject = projectMap.value(oldProject);
-        for (const QVector<QVariant> &row : projectRows.value(oldProject)) {
+        for (const QVector<QVariant> &row : firstRowOf(projectRows, oldProject, "project")) {
             QVariantList values;
             for (int i = 0; i < kProjectColumnCount; ++i) {
                 const QVariant &value = row.at(i);
@@ -987,15 +1003,23 @@ bool DBHandler::copyTemplateRows(QSqlDatabase in, const QString &projectuid)
                 return false;
         }
 
-        const QStringList tasks = ProjectListModel::getTasksUIDListForProjectUID(oldProject, in);
+        QStringList tasks;
+        for (const QString &task : ProjectListModel::getTasksUIDListForProjectUID(oldProject, in)) {
+            if (copiedTasks.contains(task)) {
+                qCWarning(lcStorage) << "template import: skipped a repeated task uid" << task;
+                continue;
+            }
+            copiedTasks.insert(task);
+            tasks << task;
+        }
         QHash<QString, QString> taskMap;
         for (int j = 0; j < tasks.size(); ++j) {
             taskMap.insert(tasks.at(j), XAHelper::createUID(QString::number(j) + QLatin1Char('/')));
             qCDebug(lcStorage) << "MAP2" << tasks.at(j) << "->" << taskMap.value(tasks.at(j));
         }
-        for (const QString &oldTask : tasks) {
+        for (const QString &oldTask : qAsConst(tasks)) {
             const QString newTask = taskMap.value(oldTask);
-            for (const QVector<QVariant> &row : taskRows.value(oldTask)) {
+            for (const QVector<QVariant> &row : firstRowOf(taskRows, oldTask, "task")) {
                 QVariantList values;
                 for (int i = 0; i < kTaskColumnCount; ++i) {
                     const QVariant &value = row.at(i);

@@ -15,12 +15,14 @@
 #include <QtTest>
 
 namespace {
-QByteArray zipped(const QString &entry, const QByteArray &data)
+QByteArray zipped(const QString &entry, const QByteArray &data,
+                  QZipWriter::CompressionPolicy policy = QZipWriter::AlwaysCompress)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     {
         QZipWriter writer(&buffer);
+        writer.setCompressionPolicy(policy);
         writer.addFile(entry, data);
         writer.close();
     }
@@ -131,6 +133,8 @@ private slots:
         QTest::addColumn<QString>("childNote");
         QTest::addColumn<int>("logRows");
         QTest::newRow("mmap") << "plan.mmap" << zipped("Document.xml", kMindManagerDocument) << "child plain" << 5;
+        QTest::newRow("mmap stored uncompressed")
+            << "plan.mmap" << zipped("Document.xml", kMindManagerDocument, QZipWriter::NeverCompress) << "child plain" << 5;
         QTest::newRow("mm") << "plan.mm" << kMindMap << "" << 6;
     }
 
@@ -171,6 +175,39 @@ private slots:
         QCOMPARE(TestDatabase::count("aisynclog"), before.at(5) + logRows);
         QCOMPARE(TestDatabase::count("aisynclog", "tablename='aiprojects' and changetype='INSERT' and uid=?", { projectUID }), 1);
         QCOMPARE(TestDatabase::count("aisyncdispatch"), before.at(6));
+    }
+
+    // Other programs write formatted titles as rich content of type NODE: its plain text names the
+    // task (or the project), and a note beside it stays the note.
+    void mindMapRichTitles()
+    {
+        const QByteArray map =
+            "<map version=\"freeplane 1.9.13\">\n"
+            "<node ID=\"ID_1\"><richcontent TYPE=\"NODE\"><html><head></head><body><p>Central <b>plan</b></p></body></html></richcontent>\n"
+            " <node ID=\"ID_2\" TEXT=\"Plain\"/>\n"
+            " <node ID=\"ID_3\"><richcontent TYPE=\"NODE\">\n  <html>\n   <body>\n    <p>Rich <i>only</i></p>\n"
+            "    <p>second line</p>\n   </body>\n  </html>\n </richcontent></node>\n"
+            " <node ID=\"ID_4\"><richcontent TYPE=\"NODE\"><html><body><p>Rich with note</p></body></html></richcontent>\n"
+            "  <richcontent TYPE=\"NOTE\"><html><body><p>The note</p></body></html></richcontent></node>\n"
+            " <node ID=\"ID_5\" TEXT=\"Text with details\"><richcontent TYPE=\"DETAILS\"><html><body><p>Details</p></body></html></richcontent></node>\n"
+            "</node>\n</map>\n";
+        const QString projectUID = XAImportManager().processMindMapFile(write("rich.mm", map));
+        QVERIFY(!projectUID.isEmpty());
+        QCOMPARE(text("select name from aiprojects where uid=?", { projectUID }), QStringLiteral("Central plan"));
+        QStringList names;
+        QSqlQuery query(TestDatabase::master());
+        QVERIFY(query.prepare("select name from aiitems where aiprojects_uid=? order by id"));
+        query.addBindValue(projectUID);
+        QVERIFY(query.exec());
+        while (query.next())
+            names << query.value(0).toString();
+        QCOMPARE(names, QStringList({ "Plain", "Rich only second line", "Rich with note", "Text with details" }));
+
+        QVERIFY(TestDatabase::value("select comment from aiitems where name=?", { "Rich only second line" }).isNull());
+        const QString note = taskField("comment", "Rich with note");
+        QVERIFY2(note.contains("The note") && !note.contains("Rich with note"), qPrintable(note));
+        QCOMPARE(taskField("delegatedto", "Rich with note"), QStringLiteral("1"));
+        QVERIFY(taskField("comment", "Text with details").contains("Details"));
     }
 
     // Broken or hostile files import nothing and do not crash; a deep but sane map imports whole.
@@ -334,7 +371,7 @@ private slots:
               "1.1.1,Action,Buy seeds,Garden,Shop,,,2024-03-02,m,0,\r\n"
               "2,action,Loose end,,Outside,,,,,text,\"\"\r\n"
               "3,Project,Empty,Empty,Phone,,,,,,\r\n"
-              "4,Action,Last one,Garden,,,,,,2,last note";
+              "4,Action,Last one,Garden,,,,,99999999m,2,last note";
         const QString path = write("tasks.csv", csv);
         const QList<int> before = tableCounts();
 
@@ -378,6 +415,8 @@ private slots:
 
         QCOMPARE(taskField("flagged", "Last one"), QStringLiteral("1"));
         QCOMPARE(taskField("comment", "Last one"), QStringLiteral("last note"));
+        // More minutes than the column holds: no duration.
+        QVERIFY(TestDatabase::value("select duration from aiitems where name=?", { "Last one" }).isNull());
         QVERIFY(TestDatabase::value("select super_uid from aiitems where name=?", { "Last one" }).isNull());
 
         QCOMPARE(TestDatabase::count("aiitemcontext"), before.at(3) + 3);

@@ -407,6 +407,12 @@ inline QVector<ViewCase> projectViewCases()
         cases.append({ "search with the escape character", s, "s12", true });
     }
     {
+        ModelSpec s = viewParams("GLOBAL INBOX");
+        // Cut at the NUL, the pattern would find "it's here".
+        s.search = QStringLiteral("it") + QChar(0) + QStringLiteral("s here");
+        cases.append({ "search text holding a NUL", s, "", true });
+    }
+    {
         ModelSpec s = viewParams("GLOBAL DELETED");
         s.completedflag = 0;
         cases.append({ "trash keeps the protection level", s, "t4,s5,gd1", true });

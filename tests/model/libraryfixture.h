@@ -149,6 +149,8 @@ inline void treesData()
         << 1 << 2 << 0 << QString() << alphaTree + QStringList { "pC:0:0" } + bravoTree + fixedRows();
     QTest::newRow("search is flat, quote kept, no fixed rows")
         << 1 << 1 << 0 << QStringLiteral("'s") << QStringList { "pC:0:0" };
+    QTest::newRow("a NUL is part of the search text")
+        << 1 << 1 << 0 << QStringLiteral("alpha") + QChar(0) + QStringLiteral(" One") << QStringList();
     QTest::newRow("search across levels") << 1 << 1 << 0 << QStringLiteral("alpha o")
                                           << QStringList { "pA1:0:0", "pA1a:0:0" };
     QTest::newRow("contexts by name") << 2 << 1 << 0 << QString()

@@ -251,6 +251,19 @@ private slots:
         QVERIFY(binds.isEmpty());
     }
 
+    // SQLite texts can hold a NUL: a search for one finds the texts that hold the whole text.
+    void searchTextWithNulMatchesWhole()
+    {
+        const QString withNul = QStringLiteral("ab") + QChar(0) + QStringLiteral("cd");
+        task("n1", "GLOBAL INBOX", { { "name", withNul } });
+        task("n2", "GLOBAL INBOX", { { "name", "ab" } });
+        task("n3", "GLOBAL INBOX", { { "comment", QStringLiteral("x AB") + QChar(0) + QStringLiteral("CDy") } });
+        task("n4", "GLOBAL INBOX", { { "name", QStringLiteral("ab") + QChar(0) + QStringLiteral("ce") } });
+        ModelSpec s = viewParams("GLOBAL INBOX");
+        s.search = withNul;
+        QCOMPARE(dump(*makeModel(s)), QStringLiteral("n1,n3"));
+    }
+
     void durationView_data()
     {
         QTest::addColumn<int>("low");

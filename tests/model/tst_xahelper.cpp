@@ -308,6 +308,14 @@ void TestXAHelper::durations_data()
     QTest::addRow("decimal point") << QStringLiteral("1.333") << 79;
     QTest::addRow("quarter hour") << QStringLiteral("0.25") << 15;
     QTest::addRow("four fields") << QStringLiteral("1:2:3:4") << 0;
+    // The duration column holds up to 9 999 999 minutes; beyond that a text is no duration.
+    QTest::addRow("largest duration") << QStringLiteral("6944:10:39") << 9999999;
+    QTest::addRow("one minute too many") << QStringLiteral("6944:10:40") << 0;
+    QTest::addRow("too many minutes back") << QStringLiteral("-6944:-10:-40") << 0;
+    QTest::addRow("days beyond an int's minutes") << QStringLiteral("2000000:0:0") << 0;
+    QTest::addRow("hours beyond an int's minutes") << QStringLiteral("99999999:0") << 0;
+    QTest::addRow("every field as large as an int") << QStringLiteral("2147483647:2147483647:2147483647") << 0;
+    QTest::addRow("decimal hours as large as an int") << QStringLiteral("2147483647,5") << 0;
 }
 
 void TestXAHelper::durations()

@@ -291,7 +291,8 @@ private slots:
 
     void upgradeFromVersionOne()
     {
-        const QString path = makeVersionOneFile(QStringLiteral("v1"));
+        const QString path = makeVersionOneFile(
+            QStringLiteral("v1"), { "insert into aiitems (uid, name, duration) values ('t3', 'Overflow', '2000000:0:0')" });
         QVERIFY(openFile(path));
         QCOMPARE(version(), QStringLiteral("7"));
         for (const char *table : { "aiprojects", "aicontexts", "aiitems", "aiitemprogress", "aiattachments", "aiitemcontext", "aiprojectcontext" }) {
@@ -314,6 +315,8 @@ private slots:
         // An offset with minutes keeps them.
         QCOMPARE(TestDatabase::value("select review_dt from aiitems where uid='t2'").toString(), QStringLiteral("2013-05-01 08:05:00 +0000"));
         QCOMPARE(TestDatabase::value("select duration from aiitems where uid='t2'").toInt(), 45);
+        // More minutes than the column holds: no duration.
+        QVERIFY(TestDatabase::value("select duration from aiitems where uid='t3'").isNull());
 
         // A second opening changes nothing.
         QVERIFY(openFile(path));
