@@ -408,8 +408,8 @@ inline QVector<ViewCase> projectViewCases()
     }
     {
         ModelSpec s = viewParams("GLOBAL INBOX");
-        // Cut at the NUL, the pattern would find "it's here".
-        s.search = QStringLiteral("it") + QChar(0) + QStringLiteral("s here");
+        // Cut at the NUL, the pattern would find every task.
+        s.search = QChar(0) + QStringLiteral("done");
         cases.append({ "search text holding a NUL", s, "", true });
     }
     {

@@ -85,7 +85,7 @@ private slots:
         QTest::newRow("quote in the search") << "d'" << QStringList({ "Zed'd':0" });
         QTest::newRow("wildcards are plain characters") << "%" << QStringList();
         QTest::newRow("no match") << "nothing like it" << QStringList();
-        QTest::newRow("a NUL is part of the text") << QStringLiteral("B") + QChar(0) + QStringLiteral("eta") << QStringList();
+        QTest::newRow("a NUL is part of the text") << QChar(0) + QStringLiteral("Beta") << QStringList();
     }
     void treeOrder()
     {
