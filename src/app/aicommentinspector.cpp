@@ -98,3 +98,26 @@ void AICommentInspector::requestClose()
 {
     emit closeRequested(m_uid);
 }
+
+void AICommentInspector::startMoveTrigger(int x, int y)
+{
+    m_mover.start(x, y);
+}
+
+void AICommentInspector::startResizeTrigger(int x, int y)
+{
+    m_mover.start(x, y);
+}
+
+void AICommentInspector::moveTrigger(int x, int y)
+{
+    m_mover.move(x, y);
+}
+
+void AICommentInspector::hideCommentInspector()
+{
+    // A note that cannot be written stays pending; the window still closes.
+    saveCachedUpdate();
+    hide();
+    emit closeRequested(m_uid);
+}

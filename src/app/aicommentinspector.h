@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QString>
 
+#include "xawindowmover.h"
+
 class ActionModel;
 
 // A floating note window for one task, project or context. It writes by uid, so a model that a
@@ -22,6 +24,8 @@ public:
     bool isReadOnly() const { return m_readOnly; }
     QString comment() const { return m_comment; }
     bool hasPendingEdit() const { return m_pending; }
+    // The window its title bar drags.
+    void setWindow(QWindow *window) { m_mover.setWindow(window); }
 
 signals:
     void closeRequested(QString uid);
@@ -40,6 +44,11 @@ public slots:
     // Writes a pending edit; false when it could not be written (it stays pending).
     bool saveCachedUpdate();
     void requestClose();
+    // The title bar: the drag (in the bar's coordinates) and its close button.
+    void startMoveTrigger(int x, int y);
+    void startResizeTrigger(int x, int y);
+    void moveTrigger(int x, int y);
+    void hideCommentInspector();
 
 private:
     void load(const QString &uid, int type);
@@ -51,4 +60,5 @@ private:
     bool m_pending = false;
     bool m_visible = false;
     bool m_readOnly = false;
+    XAWindowMover m_mover;
 };

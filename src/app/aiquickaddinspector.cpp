@@ -252,19 +252,12 @@ void AIQuickAddInspector::reviewDataChanged()
 
 void AIQuickAddInspector::startMoveTrigger(int x, int y)
 {
-    m_moveStartX = x;
-    m_moveStartY = y;
-    m_moveWindowX = this->x();
-    m_moveWindowY = this->y();
+    m_mover.start(x, y);
 }
 
 void AIQuickAddInspector::moveTrigger(int x, int y)
 {
-    const int dx = x - m_moveStartX;
-    const int dy = y - m_moveStartY;
-    if (dx == 0 && dy == 0)
-        return;
-    setPosition(this->x() + dx, this->y() + dy);
+    m_mover.move(x, y);
 }
 
 void AIQuickAddInspector::show()

@@ -5,6 +5,8 @@
 #include <QQuickView>
 #include <QString>
 
+#include "xawindowmover.h"
+
 class ActionModel;
 class AICommentInspectorHandler;
 class ContextModel;
@@ -92,10 +94,7 @@ private:
     // Lent by the task list controller, which replaces it on every reload.
     QPointer<ActionModel> m_model;
     QString m_targetProjectUID;
-    int m_moveStartX = 0;
-    int m_moveStartY = 0;
-    int m_moveWindowX = 0;
-    int m_moveWindowY = 0;
+    XAWindowMover m_mover{ this };
     bool m_loading = false;
     QString m_reviewDate;
     QString m_startDate;

@@ -12,6 +12,7 @@ Item {
     // Names some controls take from the file that places them.
     property real pixelScaleFactor: 1.0
     property color dateSelectorTextColor: "white"
+    property int buttonRadius: 0
     function doOp(opcode, operation) {}
 
     // Files whose view is not the main window's: the scene that publishes their context.
