@@ -192,19 +192,18 @@ ActionModel::ProjectAccess ActionModel::projectAccessForProjectUID(const QString
 {
     if (projectUID.isEmpty() || isViewKey(projectUID))
         return ProjectAccess::Writable;
-    QSqlQuery query(m_db);
-    if (!XADBHelper::execQuery(query,
-                               QStringLiteral("select informonprogress, publish_flag from aiprojects where uid=?"),
-                               { projectUID }))
-        return ProjectAccess::Unreadable;
     bool found = false;
     QString inform;
     QString publish;
-    while (query.next()) {
-        found = true;
-        inform = query.value(0).toString();
-        publish = query.value(1).toString();
-    }
+    if (!XADBHelper::runOnDatabase(m_db, QStringLiteral("select informonprogress, publish_flag from aiprojects where uid=?"),
+                                   { projectUID }, [&](QSqlQuery &query) {
+                                       while (query.next()) {
+                                           found = true;
+                                           inform = query.value(0).toString();
+                                           publish = query.value(1).toString();
+                                       }
+                                   }))
+        return ProjectAccess::Unreadable;
     if (!found)
         return ProjectAccess::Missing;
     if (inform.isEmpty())
@@ -1150,13 +1149,14 @@ namespace {
 bool copyAssignments(QSqlDatabase db, const QString &sql, const QString &sourceUID,
                      const std::function<bool(const QString &contextuid, const QString &type)> &add)
 {
-    QSqlQuery query(db);
-    if (!XADBHelper::execQuery(query, sql, { sourceUID }))
-        return false;
     QList<QPair<QString, QString>> rows;
-    while (query.next())
-        rows.append({ query.value(0).toString(), query.value(1).toString().trimmed() });
-    query.finish();
+    if (!XADBHelper::runOnDatabase(db, sql, { sourceUID }, [&rows](QSqlQuery &query) {
+            while (query.next())
+                rows.append({ query.value(0).toString(), query.value(1).toString().trimmed() });
+        }))
+        return false;
+    if (rows.isEmpty())
+        return true;
     DBTransaction transaction(db);
     for (const auto &row : rows) {
         if (!add(row.first, row.second))

@@ -336,9 +336,8 @@ QString ActionModel::appendRowAsChild(int row, const QModelIndex &parent, int ai
 
     bool ok;
     {
-        QSqlQuery query(m_db);
         DBTransaction transaction(m_db);
-        ok = transaction.isActive() && XADBHelper::execQuery(query, insert.sql, insert.binds)
+        ok = transaction.isActive() && XADBHelper::runOnDatabase(m_db, insert.sql, insert.binds)
             && addChangeOnTableForUID(kInsert, QStringLiteral("aiitems"), uid);
         if (ok && behaviour == 2)
             ok = transferProjectContextsToItemUID(project, uid);
@@ -404,9 +403,8 @@ QString ActionModel::appendRowAsSibling(int insertBeforeRow, const QModelIndex &
 
     bool ok;
     {
-        QSqlQuery query(m_db);
         DBTransaction transaction(m_db);
-        ok = transaction.isActive() && XADBHelper::execQuery(query, insert.sql, insert.binds)
+        ok = transaction.isActive() && XADBHelper::runOnDatabase(m_db, insert.sql, insert.binds)
             && addChangeOnTableForUID(kInsert, QStringLiteral("aiitems"), uid);
         if (ok && m_loadflag == LoadByContextUID) {
             const QModelIndex header = sectionHeaderForIndex(index);
@@ -457,9 +455,8 @@ QString ActionModel::appendRowAsSiblingUsingTemplate(int row, const QModelIndex 
 
     bool ok;
     {
-        QSqlQuery query(m_db);
         DBTransaction transaction(m_db);
-        ok = transaction.isActive() && XADBHelper::execQuery(query, sql, binds)
+        ok = transaction.isActive() && XADBHelper::runOnDatabase(m_db, sql, binds)
             && addChangeOnTableForUID(kInsert, QStringLiteral("aiitems"), uid);
         for (const char *type : { "", "R", "A", "C", "I" }) {
             if (ok)
@@ -514,9 +511,8 @@ QString ActionModel::appendRowToCollection(const QString &collectionUID, const Q
 
     bool ok;
     {
-        QSqlQuery query(m_db);
         DBTransaction transaction(m_db);
-        ok = transaction.isActive() && XADBHelper::execQuery(query, sql, binds)
+        ok = transaction.isActive() && XADBHelper::runOnDatabase(m_db, sql, binds)
             && addChangeOnTableForUID(kInsert, QStringLiteral("aiitems"), uid);
         if (ok && !url.isEmpty() && !addAttachmentToUID(url, uid))
             qCInfo(lcModel) << "appendRowToCollection: link not attached";

@@ -59,6 +59,17 @@ DBHandler::DBHandler(QObject *parent)
 {
 }
 
+void DBHandler::applyConnectionSettings(QSqlDatabase db)
+{
+    if (isPostgres(db))
+        return;
+    // Savepoint journals and large sorts stay in memory instead of temporary files: a drop of many
+    // files or an import writes no page twice to disk.
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("pragma temp_store = memory")))
+        qCInfo(lcStorage) << "pragma temp_store:" << query.lastError().text();
+}
+
 QString DBHandler::escapeSQLString(const QString &text)
 {
     QString escaped = text;
@@ -184,6 +195,7 @@ bool DBHandler::openMasterOnce(bool *upgradeComplete)
         return false;
     }
 
+    applyConnectionSettings(db);
     QSqlQuery probe(db);
     const QString probeSql = isPostgres(db)
         ? QStringLiteral("select tablename from pg_tables where tablename='aiitems'")

@@ -36,6 +36,8 @@ public:
     bool resetSyncWithPartner(QSqlDatabase db, const QString &syncPartnerUID);
 
     static QString escapeSQLString(const QString &text);
+    // What every working connection is opened with.
+    static void applyConnectionSettings(QSqlDatabase db);
 
     // ---- project template files (.pltb) ----
     // Writes the project, its undeleted sub-projects and all their tasks into a new template file

@@ -119,6 +119,8 @@ private slots:
         QCOMPARE(settings.value("prefDBLoginUser").toString(), QStringLiteral("ai1"));
         QVERIFY(settings.contains("prefDBLoginPassword"));
         QCOMPARE(version(), QStringLiteral("7"));
+        // Savepoint journals and sorts stay out of temporary files.
+        QCOMPARE(TestDatabase::value("pragma temp_store").toInt(), 2);
         // The settings hold the database password: owner only.
         QCOMPARE(QFile::permissions(settings.fileName()) & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
     }
