@@ -5,11 +5,11 @@
 //   BM_Drop100Files   drops 100 files (8 KiB each) on a project: 100 tasks and 100 file attachments,
 //                     each with its change-log row
 // Each reports
-//   model_ms   milliseconds per operation through the model
+//   model_ms   CPU milliseconds per operation through the model
 //   plain_ms   the same rows written with prepared statements in one transaction
-//   ratio      model time / plain time
+//   ratio      model time / plain time, both measured in every iteration
 //   commits    commits per operation (1: a single transaction)
-// Run: bench_actionmodelwriting --benchmark_min_time=0.5
+// Run: scripts/bench, or bench_actionmodelwriting --benchmark_counters_tabular=true
 
 #include "actionmodel.h"
 #include "benchsupport.h"
@@ -28,7 +28,6 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <chrono>
 #include <memory>
 #include <random>
 #include <string>
@@ -37,7 +36,6 @@
 namespace {
 
 using namespace BenchSupport;
-using Clock = std::chrono::steady_clock;
 
 const int kSiblings = 500;
 const int kFiles = 100;
@@ -132,7 +130,6 @@ void BM_Reorder500(benchmark::State &state)
     double plainSeconds = 0;
     int commits = 0;
     for (auto _ : state) {
-        state.PauseTiming();
         auto model = makeModel(b, QStringLiteral("R"), 5);
         const QString moved = QStringLiteral("R%1").arg(random() % kSiblings);
         QString target = moved;
@@ -140,14 +137,14 @@ void BM_Reorder500(benchmark::State &state)
             target = QStringLiteral("R%1").arg(random() % kSiblings);
         const QModelIndex targetIndex = model->indexForUID(target);
         b.commits = 0;
-        state.ResumeTiming();
 
-        const auto t0 = Clock::now();
+        const double t0 = cpuSeconds();
         if (!model->moveUIDListToIndex({ moved }, targetIndex, ActionModel::DroppedOnNodeSegmentAbove))
             abort();
-        modelSeconds += std::chrono::duration<double>(Clock::now() - t0).count();
+        const double modelTime = cpuSeconds() - t0;
+        modelSeconds += modelTime;
+        state.SetIterationTime(modelTime);
 
-        state.PauseTiming();
         commits += b.commits;
         // The same rows by hand: the task's update, the list's rows removed and written anew, a
         // change-log row for each.
@@ -162,7 +159,7 @@ void BM_Reorder500(benchmark::State &state)
         std::vector<std::string> order;
         for (int row = 0; row < model->rowCount(); ++row)
             order.push_back(model->index(row, 2).data().toString().toStdString());
-        const auto p0 = Clock::now();
+        const double p0 = cpuSeconds();
         exec(b.handle, "begin");
         bindText(update, 1, moved.toStdString());
         step(update);
@@ -186,8 +183,7 @@ void BM_Reorder500(benchmark::State &state)
             logRow("INSERT", "aiitemsorting", rowUID);
         }
         exec(b.handle, "commit");
-        plainSeconds += std::chrono::duration<double>(Clock::now() - p0).count();
-        state.ResumeTiming();
+        plainSeconds += cpuSeconds() - p0;
     }
     for (sqlite3_stmt *statement : { select, remove, insert, update, log })
         sqlite3_finalize(statement);
@@ -232,24 +228,23 @@ void BM_Drop100Files(benchmark::State &state)
     double plainSeconds = 0;
     int commits = 0;
     for (auto _ : state) {
-        state.PauseTiming();
         exec(b.handle, "delete from aiattachments; delete from aiitems where aiprojects_uid='D'; delete from aisynclog");
         auto model = makeModel(b, QStringLiteral("D"), 0);
         QDropEvent event(QPointF(1, 1), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
         b.commits = 0;
-        state.ResumeTiming();
 
-        const auto t0 = Clock::now();
+        const double t0 = cpuSeconds();
         model->processURLDropOnIndex(&event, QModelIndex(), 0, QStringLiteral("D"), 0, QDateTime(), QString());
-        modelSeconds += std::chrono::duration<double>(Clock::now() - t0).count();
+        const double modelTime = cpuSeconds() - t0;
+        modelSeconds += modelTime;
+        state.SetIterationTime(modelTime);
 
-        state.PauseTiming();
         commits += b.commits;
         if (model->rowCount() != kFiles)
             abort();
         exec(b.handle, "delete from aiattachments; delete from aiitems where aiprojects_uid='D'; delete from aisynclog");
         const std::string now = XAHelper::currentStoredDateTimeText().toStdString();
-        const auto p0 = Clock::now();
+        const double p0 = cpuSeconds();
         exec(b.handle, "begin");
         for (const QUrl &url : urls) {
             QFile file(url.toLocalFile());
@@ -277,8 +272,7 @@ void BM_Drop100Files(benchmark::State &state)
             step(attachment);
         }
         exec(b.handle, "commit");
-        plainSeconds += std::chrono::duration<double>(Clock::now() - p0).count();
-        state.ResumeTiming();
+        plainSeconds += cpuSeconds() - p0;
     }
     for (sqlite3_stmt *statement : { item, attachment, log })
         sqlite3_finalize(statement);
@@ -291,8 +285,8 @@ void BM_Drop100Files(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_Reorder500)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Drop100Files)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Reorder500)->UseManualTime()->MinWarmUpTime(0.3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Drop100Files)->UseManualTime()->MinWarmUpTime(0.3)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {

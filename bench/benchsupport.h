@@ -1,8 +1,9 @@
 #pragma once
 
 // What the benchmarks share: a temp folder per program, a SQLite file laid out like the program's
-// own, and the plain C API handle the comparison reads go through.
+// own, the plain C API handle the comparison reads go through, the plain read itself and the clock.
 
+#include "dbhandler.h"
 #include "dbindexes.h"
 #include "schemadefinition.h"
 
@@ -13,11 +14,15 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <QVariant>
+#include <QVariantList>
 
 #include <sqlite3.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
+#include <string>
+#include <vector>
 
 namespace BenchSupport {
 
@@ -28,7 +33,8 @@ inline QTemporaryDir &folder()
     return dir;
 }
 
-// A new SQLite file with every table and view index; the benchmark cannot run without it.
+// A new SQLite file with every table and view index, opened as the program opens its own; the
+// benchmark cannot run without it.
 inline QSqlDatabase openLaidOutDatabase(const QString &connection, const QString &file)
 {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
@@ -43,6 +49,7 @@ inline QSqlDatabase openLaidOutDatabase(const QString &connection, const QString
         }
     }
     DBIndexes::ensure(db);
+    DBHandler::applyConnectionSettings(db);
     return db;
 }
 
@@ -53,6 +60,54 @@ inline sqlite3 *sqliteHandle(const QSqlDatabase &db)
     if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
         std::abort();
     return *static_cast<sqlite3 *const *>(handle.data());
+}
+
+// CPU time of the calling thread: what the work costs, whatever else the machine runs meanwhile.
+inline double cpuSeconds()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
+struct PlainStatement
+{
+    std::string sql;
+    QVariantList binds;
+};
+
+// Every row of the statements, each value into a string of its own: the least a program that keeps
+// the rows in memory does. Returns the number of rows.
+inline size_t plainRead(sqlite3 *db, const std::vector<PlainStatement> &statements)
+{
+    size_t rows = 0;
+    for (const PlainStatement &plain : statements) {
+        sqlite3_stmt *statement = nullptr;
+        if (sqlite3_prepare_v2(db, plain.sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
+            std::fprintf(stderr, "%s\n%s\n", plain.sql.c_str(), sqlite3_errmsg(db));
+            std::abort();
+        }
+        for (int i = 0; i < plain.binds.size(); ++i) {
+            const QVariant &value = plain.binds.at(i);
+            if (value.type() == QVariant::Int)
+                sqlite3_bind_int(statement, i + 1, value.toInt());
+            else
+                sqlite3_bind_text(statement, i + 1, value.toString().toUtf8().constData(), -1, SQLITE_TRANSIENT);
+        }
+        const size_t columns = size_t(sqlite3_column_count(statement));
+        std::vector<std::vector<std::string>> out;
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            std::vector<std::string> row(columns);
+            for (size_t c = 0; c < columns; ++c) {
+                if (const unsigned char *text = sqlite3_column_text(statement, int(c)))
+                    row[c].assign(reinterpret_cast<const char *>(text), size_t(sqlite3_column_bytes(statement, int(c))));
+            }
+            out.push_back(std::move(row));
+        }
+        sqlite3_finalize(statement);
+        rows += out.size();
+    }
+    return rows;
 }
 
 inline void exec(sqlite3 *db, const char *sql)
