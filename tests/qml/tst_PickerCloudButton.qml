@@ -7,8 +7,8 @@ import "qrc:/QMLUI/Map/Widgets"
 // indicator (steps, pause and resume, hidden ancestors, invalid steps).
 Item {
     id: scene
-    width: 400
-    height: 200
+    width: 620
+    height: 360
 
     // Hosts hand their corner radius down.
     property int buttonRadius: 4
@@ -56,7 +56,6 @@ Item {
             verify(Qt.colorEqual(label.color, "white"))
             verify(!findChild(button, "progressIndicatorForInput").visible)
             verify(!findChild(button, "rotationTimer").running)
-            Harness.grab(button, "PickerCloudButton-s" + data.scale)
         }
 
         function test_colourThroughAClick() {
@@ -128,6 +127,33 @@ Item {
             indicator.activateSegment(3)
             indicator.activateSegment(data.seg)
             compare(opacities(button), [0.4, 0.1, 1, 0.7])
+        }
+
+        function test_grab_data() {
+            return [ { tag: "s1", scale: 1 }, { tag: "s1.5", scale: 1.5 }, { tag: "s2", scale: 2 } ]
+        }
+
+        function test_grab(data) {
+            if (Harness.grabFolder === "")
+                skip("grabs are off")
+            var sheet = createTemporaryObject(sheetComponent, scene, { s: data.scale })
+            Harness.grab(sheet, "PickerCloudButton-s" + data.scale)
+        }
+    }
+
+    // At rest, with the quick-add window's transparent look hovered, and running a request.
+    Component {
+        id: sheetComponent
+        GrabSheet {
+            id: sheet
+            property real s: 1
+            columns: 1
+            PickerCloudButton { pixelScaleFactor: sheet.s; text: "Sign In"; labelFont.pixelSize: 15 * sheet.s }
+            PickerCloudButton {
+                pixelScaleFactor: sheet.s; text: "Clear"; labelColor: "#2b2f36"; labelFont.pixelSize: 15 * sheet.s
+                normalColor: "transparent"; color: "#20000000"
+            }
+            PickerCloudButton { pixelScaleFactor: sheet.s; text: "Sign In"; showProgressIndicator: true }
         }
     }
 }

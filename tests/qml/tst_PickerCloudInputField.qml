@@ -7,8 +7,8 @@ import "qrc:/QMLUI/Map/Widgets"
 // hands to its host instead of acting on them.
 Item {
     id: scene
-    width: 400
-    height: 200
+    width: 600
+    height: 300
 
     Component {
         id: fieldComponent
@@ -57,7 +57,6 @@ Item {
             compare(input.width, 300 - 16 * data.scale)
             compare(placeholder.x, 8 * data.scale)
             verify(!input.activeFocus)
-            Harness.grab(field, "PickerCloudInputField-s" + data.scale)
         }
 
         function test_placeholderFollowsFocusAndText() {
@@ -114,6 +113,39 @@ Item {
             // Consumed: the focus stays and the text is unchanged.
             verify(findChild(field, "inputField").activeFocus)
             compare(field.text, "x")
+        }
+
+        function test_grab_data() {
+            return [ { tag: "s1", scale: 1 }, { tag: "s1.5", scale: 1.5 }, { tag: "s2", scale: 2 } ]
+        }
+
+        function test_grab(data) {
+            if (Harness.grabFolder === "")
+                skip("grabs are off")
+            var sheet = createTemporaryObject(sheetComponent, scene, { s: data.scale })
+            Harness.grab(sheet, "PickerCloudInputField-s" + data.scale)
+        }
+    }
+
+    // Empty with its hint, filled, and a password.
+    Component {
+        id: sheetComponent
+        GrabSheet {
+            id: sheet
+            property real s: 1
+            columns: 1
+            PickerCloudInputField {
+                pixelScaleFactor: sheet.s; width: 260 * sheet.s; height: 32 * sheet.s; placeholder: "E-Mail"
+                font.pixelSize: 14 * sheet.s
+            }
+            PickerCloudInputField {
+                pixelScaleFactor: sheet.s; width: 260 * sheet.s; height: 32 * sheet.s; placeholder: "E-Mail"
+                font.pixelSize: 14 * sheet.s; text: "ann@example.org"
+            }
+            PickerCloudInputField {
+                pixelScaleFactor: sheet.s; width: 260 * sheet.s; height: 32 * sheet.s; placeholder: "Password"
+                font.pixelSize: 14 * sheet.s; text: "secret"; passwordInput: true
+            }
         }
     }
 }

@@ -7,7 +7,7 @@ import "qrc:/QMLUI/Map/Widgets"
 // that is not enabled), fonts and radius per platform and scale, and the pressed shade.
 Item {
     id: scene
-    width: 300
+    width: 500
     height: 200
 
     // What the month picker provides to its cells.
@@ -72,7 +72,6 @@ Item {
             compare(part(cell, "todayMarker").visible, data.marker)
             var marker = part(cell, "todayMarker")
             compare([marker.x, marker.y, marker.width, marker.height], [3, 26, 34, 1])
-            Harness.grab(cell, "PickerDateButton-" + data.tag.replace(/[ ,]+/g, "-"))
         }
 
         function test_click_data() {
@@ -144,6 +143,44 @@ Item {
             compare(part(cell, "shade").opacity, data.opacity)
             mouseRelease(cell)
             compare(part(cell, "shade").opacity, 1)
+        }
+
+        function test_grab_data() {
+            return [ { tag: "s1", scale: 1 }, { tag: "s1.5", scale: 1.5 }, { tag: "s2", scale: 2 } ]
+        }
+
+        function test_grab(data) {
+            if (Harness.grabFolder === "")
+                skip("grabs are off")
+            scene.pixelScaleFactor = data.scale
+            var sheet = createTemporaryObject(sheetComponent, scene, { s: data.scale })
+            Harness.grab(sheet, "PickerDateButton-s" + data.scale)
+        }
+    }
+
+    // A week of the month grid: headings, days of the previous month, today, the selected day.
+    Component {
+        id: sheetComponent
+        GrabSheet {
+            id: sheet
+            property real s: 1
+            columns: 7
+            spacing: 0
+            Repeater {
+                model: ["Su", "Mo", "Tu", "We", "Th", "Fr", "Sa"]
+                PickerDateButton {
+                    width: 32 * sheet.s; height: 24 * sheet.s; operation: modelData
+                    header: true; buttonMode: false; runOp: false
+                }
+            }
+            Repeater {
+                model: 7
+                PickerDateButton {
+                    width: 32 * sheet.s; height: 28 * sheet.s; operation: String(28 + index > 30 ? index - 2 : 28 + index)
+                    enabled: index > 2; labelColor: index > 2 ? "black" : "#b0b0b0"
+                    framed: index === 4; selected: index === 5
+                }
+            }
         }
     }
 }

@@ -6,7 +6,7 @@ import "qrc:/QMLUI/imports/XAComponents.2"
 // The completion check box: sizes and artwork per scale, hover look and the click report.
 Item {
     id: scene
-    width: 200
+    width: 260
     height: 120
 
     Component {
@@ -51,7 +51,6 @@ Item {
             compare([image.width, image.height], data.image)
             compare(image.x, 0)
             verify(Qt.colorEqual(frame.border.color, "#89919B"))
-            Harness.grab(cell, "XACheckboxButton-" + data.tag)
         }
 
         function test_hoverAndClick() {
@@ -70,6 +69,30 @@ Item {
             verify(Qt.colorEqual(frame.border.color, "#4d9adf"))
             mouseMove(scene, 150, 100)
             verify(Qt.colorEqual(frame.border.color, "#89919B"))
+        }
+
+        function test_grab_data() {
+            return [ { tag: "s1", scale: 1 }, { tag: "s1.5", scale: 1.5 }, { tag: "s2", scale: 2 } ]
+        }
+
+        function test_grab(data) {
+            if (Harness.grabFolder === "")
+                skip("grabs are off")
+            var sheet = createTemporaryObject(sheetComponent, scene, { s: data.scale })
+            Harness.grab(sheet, "XACheckboxButton-s" + data.scale)
+        }
+    }
+
+    Component {
+        id: sheetComponent
+        GrabSheet {
+            id: sheet
+            property real s: 1
+            columns: 4
+            XACheckboxButton { pixelScaleFactor: sheet.s }
+            XACheckboxButton { pixelScaleFactor: sheet.s; isChecked: true }
+            XACheckboxButton { pixelScaleFactor: sheet.s; isSmallControl: true }
+            XACheckboxButton { pixelScaleFactor: sheet.s; isSmallControl: true; isChecked: true }
         }
     }
 }

@@ -7,8 +7,8 @@ import "qrc:/QMLUI/imports/XAComponents.2"
 // cycle, the font without a native controller, the rounded pressed shade and the swallowed wheel.
 Item {
     id: scene
-    width: 400
-    height: 200
+    width: 560
+    height: 320
 
     property int wheelsBehind: 0
 
@@ -81,7 +81,6 @@ Item {
             compare(at.border, data.border)
             compare(at.radius, data.radius * scale)
             sameLooks(at, data.rest[0], data.rest[1], "rest")
-            Harness.grab(button, "XADialogButton-" + data.tag.replace(/ /g, "-"))
             mouseMove(button, 10, 5)
             sameLooks(looks(button), data.hover[0], data.hover[1], "hovered")
             mousePress(button, 10, 5)
@@ -194,6 +193,33 @@ Item {
             compare(scene.wheelsBehind, 1)
             mouseWheel(button, 10, 5, 0, -120)
             compare(scene.wheelsBehind, 1)
+        }
+
+        function test_grab_data() {
+            return [ { tag: "s1", scale: 1 }, { tag: "s1.5", scale: 1.5 }, { tag: "s2", scale: 2 } ]
+        }
+
+        function test_grab(data) {
+            if (Harness.grabFolder === "")
+                skip("grabs are off")
+            var sheet = createTemporaryObject(sheetComponent, scene, { s: data.scale })
+            Harness.grab(sheet, "XADialogButton-s" + data.scale)
+        }
+    }
+
+    // The desktop look: plain, default, pressed, and a label that outgrows the minimum width.
+    Component {
+        id: sheetComponent
+        GrabSheet {
+            id: sheet
+            property real s: 1
+            columns: 1
+            XADialogButton { pixelScaleFactor: sheet.s; text: "Cancel"; width: implicitWidth }
+            XADialogButton { pixelScaleFactor: sheet.s; text: "Save"; isDefault: true; width: implicitWidth }
+            XADialogButton { pixelScaleFactor: sheet.s; text: "Delete"; pressed_: true; width: implicitWidth }
+            XADialogButton {
+                pixelScaleFactor: sheet.s; text: "Keep both versions of this task"; wideDisplaySize: false; width: implicitWidth
+            }
         }
     }
 }

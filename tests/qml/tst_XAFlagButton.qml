@@ -42,7 +42,6 @@ Item {
             tryVerify(function() { return alphaAt(canvas, n, h - n - 3) > 200 }, 2000, "painted above the apex")
             verify(alphaAt(canvas, 2, h - 4) > 200)
             compare(alphaAt(canvas, n, h - 2), 0)
-            Harness.grab(cell, "XAFlagButton-s" + data.scale)
         }
 
         function test_colours_data() {
@@ -83,6 +82,27 @@ Item {
                 var pixel = canvas.getContext("2d").getImageData(4, 4, 1, 1).data
                 return pixel[0] === 0xC7 && pixel[1] === 0xC7 && pixel[2] === 0xCC
             }, 2000, "repainted grey")
+        }
+
+        function test_grab_data() {
+            return [ { tag: "s1", scale: 1 }, { tag: "s1.5", scale: 1.5 }, { tag: "s2", scale: 2 } ]
+        }
+
+        function test_grab(data) {
+            if (Harness.grabFolder === "")
+                skip("grabs are off")
+            var sheet = createTemporaryObject(sheetComponent, scene, { s: data.scale })
+            Harness.grab(sheet, "XAFlagButton-s" + data.scale)
+        }
+    }
+
+    Component {
+        id: sheetComponent
+        GrabSheet {
+            id: sheet
+            property real s: 1
+            XAFlagButton { pixelScaleFactor: sheet.s; isFlagged: true }
+            XAFlagButton { pixelScaleFactor: sheet.s }
         }
     }
 }

@@ -42,7 +42,6 @@ Item {
                 compare(bar.width, cell.width - (i === 3 ? 3 * s : 0), "bar " + i)
                 verify(Qt.colorEqual(bar.color, "#6D7783"))
             }
-            Harness.grab(cell, "XANoteButton-" + data.tag)
         }
 
         function test_hoverAndClick() {
@@ -54,6 +53,27 @@ Item {
             mouseClick(cell, 5, 5)
             compare(clicked.count, 1)
             verify(Qt.colorEqual(bar.color, "#6D7783"))
+        }
+
+        function test_grab_data() {
+            return [ { tag: "s1", scale: 1 }, { tag: "s1.5", scale: 1.5 }, { tag: "s2", scale: 2 } ]
+        }
+
+        function test_grab(data) {
+            if (Harness.grabFolder === "")
+                skip("grabs are off")
+            var sheet = createTemporaryObject(sheetComponent, scene, { s: data.scale })
+            Harness.grab(sheet, "XANoteButton-s" + data.scale)
+        }
+    }
+
+    Component {
+        id: sheetComponent
+        GrabSheet {
+            id: sheet
+            property real s: 1
+            XANoteButton { pixelScaleFactor: sheet.s }
+            XANoteButton { pixelScaleFactor: sheet.s; height: 12 * sheet.s }
         }
     }
 }

@@ -6,8 +6,8 @@ import "qrc:/QMLUI/imports/XAComponents.2"
 // The priority meter: fills and borders per priority, variant and style; geometry; hover resets.
 Item {
     id: scene
-    width: 200
-    height: 120
+    width: 300
+    height: 260
 
     Component {
         id: cellComponent
@@ -79,7 +79,6 @@ Item {
             compare([list[0].y, list[1].y, list[2].y], data.tops)
             compare(list[2].height, data.height)
             verify(!button.tinyControl)
-            Harness.grab(button, "XAPriorityButton-s" + data.scale)
         }
 
         function test_roundedOnMac() {
@@ -111,6 +110,41 @@ Item {
             mouseMove(button, 6, 6)
             button.darkBackgroundStyle = true
             verify(Qt.colorEqual(top.border.color, "#a2ffffff"))
+        }
+
+        function test_grab_data() {
+            return [ { tag: "s1", scale: 1 }, { tag: "s1.5", scale: 1.5 }, { tag: "s2", scale: 2 } ]
+        }
+
+        function test_grab(data) {
+            if (Harness.grabFolder === "")
+                skip("grabs are off")
+            var sheet = createTemporaryObject(sheetComponent, scene, { s: data.scale })
+            Harness.grab(sheet, "XAPriorityButton-s" + data.scale)
+        }
+    }
+
+    // Priorities 0 to 3: the inspector's cells, the map's tiny cells, the inspector's deselected cells.
+    Component {
+        id: sheetComponent
+        GrabSheet {
+            id: sheet
+            property real s: 1
+            columns: 4
+            Repeater {
+                model: 4
+                XAPriorityButton { pixelScaleFactor: sheet.s; width: 24 * sheet.s; height: 24 * sheet.s; priority: index }
+            }
+            Repeater {
+                model: 4
+                XAPriorityButton { pixelScaleFactor: sheet.s; width: 6 * sheet.s; height: 20 * sheet.s; priority: index }
+            }
+            Repeater {
+                model: 4
+                XAPriorityButton {
+                    pixelScaleFactor: sheet.s; width: 24 * sheet.s; height: 24 * sheet.s; priority: index; selected: false
+                }
+            }
         }
     }
 }

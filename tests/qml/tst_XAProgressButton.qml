@@ -6,7 +6,7 @@ import "qrc:/QMLUI/imports/XAComponents.2"
 // The progress cell: the bar's width at the edges of its range, the frame per scale, the click.
 Item {
     id: scene
-    width: 200
+    width: 420
     height: 120
 
     Component {
@@ -43,7 +43,6 @@ Item {
             compare(filling.width, data.bar)
             compare(filling.height, cell.height)
             compare(frame.border.width, data.border)
-            Harness.grab(cell, "XAProgressButton-" + data.tag)
         }
 
         function test_clickWithoutHoverLook() {
@@ -55,6 +54,30 @@ Item {
             mouseClick(cell, 5, 5)
             compare(clicked.count, 1)
             compare(cell.progress, 40)
+        }
+
+        function test_grab_data() {
+            return [ { tag: "s1", scale: 1 }, { tag: "s1.5", scale: 1.5 }, { tag: "s2", scale: 2 } ]
+        }
+
+        function test_grab(data) {
+            if (Harness.grabFolder === "")
+                skip("grabs are off")
+            var sheet = createTemporaryObject(sheetComponent, scene, { s: data.scale })
+            Harness.grab(sheet, "XAProgressButton-s" + data.scale)
+        }
+    }
+
+    Component {
+        id: sheetComponent
+        GrabSheet {
+            id: sheet
+            property real s: 1
+            columns: 4
+            Repeater {
+                model: [0, 30, 70, 100]
+                XAProgressButton { pixelScaleFactor: sheet.s; width: 40 * sheet.s; height: 8 * sheet.s; progress: modelData }
+            }
         }
     }
 }

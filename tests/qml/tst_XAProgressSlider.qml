@@ -7,8 +7,8 @@ import "qrc:/QMLUI/imports/XAComponents.2"
 // a disabled slider, and the geometry per scale.
 Item {
     id: scene
-    width: 300
-    height: 100
+    width: 400
+    height: 280
 
     Component {
         id: sliderComponent
@@ -56,7 +56,6 @@ Item {
                     verify(Qt.colorEqual(seg.border.color, outline === "s" ? strong : "#20000000"), tag)
             }
             compare(slider.value, data.value)
-            Harness.grab(slider, "XAProgressSlider-" + data.value)
         }
 
         function test_clickSetsTheSegmentsValue_data() {
@@ -104,6 +103,30 @@ Item {
             compare(findChild(slider, "segmentSlot" + 10).x, 10 * data.slot)
             var seg = segment(slider, 4)
             compare([seg.x, seg.y, seg.width, seg.height], [3 * data.scale, data.top, data.segment, data.height])
+        }
+
+        function test_grab_data() {
+            return [ { tag: "s1", scale: 1 }, { tag: "s1.5", scale: 1.5 }, { tag: "s2", scale: 2 } ]
+        }
+
+        function test_grab(data) {
+            if (Harness.grabFolder === "")
+                skip("grabs are off")
+            var sheet = createTemporaryObject(sheetComponent, scene, { s: data.scale })
+            Harness.grab(sheet, "XAProgressSlider-s" + data.scale)
+        }
+    }
+
+    Component {
+        id: sheetComponent
+        GrabSheet {
+            id: sheet
+            property real s: 1
+            columns: 1
+            Repeater {
+                model: [0, 30, 100]
+                XAProgressSlider { pixelScaleFactor: sheet.s; value: modelData; markerActiveColor: "#4d9adf" }
+            }
         }
     }
 }

@@ -7,7 +7,7 @@ import "qrc:/QMLUI/imports/XAComponents.2"
 // outline only when asked for, and recolouring.
 Item {
     id: scene
-    width: 200
+    width: 340
     height: 120
 
     Component {
@@ -60,7 +60,6 @@ Item {
             verify(pixel(star, 2 * k, 8 * k)[3] > 0, "left point")
             compare(pixel(star, 2 * k, 2 * k)[3], 0, "outside")
             compare(pixel(star, 10 * k, 19 * k)[3], 0, "between the feet")
-            Harness.grab(star, "XAStar-" + data.size)
         }
 
         function test_outlineAndRecolour() {
@@ -80,6 +79,35 @@ Item {
             verify(Qt.colorEqual(plain.fillColor_, "#0000ff"))
             verify(Qt.colorEqual(plain.strokeColor_, "#0000ff"))
             tryVerify(function() { return pixel(plain, 10, 11)[2] === 255 })
+        }
+
+        function test_grab_data() {
+            return [ { tag: "s1", scale: 1 }, { tag: "s1.5", scale: 1.5 }, { tag: "s2", scale: 2 } ]
+        }
+
+        function test_grab(data) {
+            if (Harness.grabFolder === "")
+                skip("grabs are off")
+            var sheet = createTemporaryObject(sheetComponent, scene, { s: data.scale })
+            Harness.grab(sheet, "XAStar-s" + data.scale)
+        }
+    }
+
+    // A rating of three as the rating dialogs draw it.
+    Component {
+        id: sheetComponent
+        GrabSheet {
+            id: sheet
+            property real s: 1
+            columns: 5
+            spacing: 6 * s
+            Repeater {
+                model: 5
+                XAStar {
+                    pixelScaleFactor: sheet.s; width: 24 * sheet.s; height: 24 * sheet.s
+                    color: index < 3 ? "#f0a020" : "#c9ced6"
+                }
+            }
         }
     }
 }

@@ -135,7 +135,6 @@ Item {
             compare(title.textFormat, Text.PlainText)
             compare([title.x, title.width, title.height], [25 * data.scale, scene.width - 25 * data.scale, 19 * data.scale])
             compare(title.font.family, data.os === "osx" ? "Lucida Grande" : "MS Shell Dlg 2")
-            Harness.grab(bar, "XAWindowTitleBar-" + data.os + "-" + (data.focus === "1" ? "active" : "inactive") + "-s" + data.scale)
         }
 
         function test_closeHover_data() {
@@ -160,6 +159,41 @@ Item {
             verify(!close.isHovering)
             verify(Qt.colorEqual(close.color, data.restFill))
             compare(label.visible, data.restShown)
+        }
+
+        function test_grab_data() {
+            return [ { tag: "s1", scale: 1 }, { tag: "s1.5", scale: 1.5 }, { tag: "s2", scale: 2 } ]
+        }
+
+        function test_grab(data) {
+            if (Harness.grabFolder === "")
+                skip("grabs are off")
+            Harness.useScene("quickAdd")
+            var sheet = createTemporaryObject(sheetComponent, scene, { s: data.scale })
+            Harness.grab(sheet, "XAWindowTitleBar-s" + data.scale)
+        }
+    }
+
+    // The quick-add window's frame, active and inactive.
+    Component {
+        id: sheetComponent
+        GrabSheet {
+            id: sheet
+            property real s: 1
+            columns: 1
+            Repeater {
+                model: ["1", "0"]
+                Item {
+                    width: 180 * sheet.s
+                    height: 56 * sheet.s
+                    XAWindowTitleBar {
+                        pixelScaleFactor: sheet.s
+                        windowTitle: "Quick Add"
+                        windowGotFocus: modelData
+                        windowDrawBorder: true
+                    }
+                }
+            }
         }
     }
 }

@@ -7,8 +7,8 @@ import "qrc:/QMLUI/imports/XAComponents.2"
 // closes; in place (QtWindowHandler is the main window controller) only "Done" reacts.
 Item {
     id: scene
-    width: 400
-    height: 200
+    width: 680
+    height: 220
 
     Component {
         id: barComponent
@@ -71,7 +71,7 @@ Item {
             return [
                 { tag: "windows window", os: "windows", inplace: false, height: 19, top: 10, titleY: 1, titleHeight: 19,
                   titleSize: 11, family: "Segoe UI Light", titleColour: "black",
-                  close: [360, 1, 36, 18], closeRadius: 0, closeFill: "transparent", text: "X", textShown: true,
+                  close: [640, 1, 36, 18], closeRadius: 0, closeFill: "transparent", text: "X", textShown: true,
                   textColour: "#777777", textSize: 10, hoverFill: "#d7e2f3", hoverColour: "black" },
                 { tag: "mac window", os: "osx", inplace: false, height: 19, top: 10, titleY: 1, titleHeight: 19,
                   titleSize: 11, family: "Helvetica Neue", titleColour: "black",
@@ -124,7 +124,6 @@ Item {
             if (data.textShown)
                 verify(Qt.colorEqual(label.color, data.textColour))
             compare(findChild(bar, "titlebarDragArea").visible, !data.inplace)
-            Harness.grab(bar, "XAWindowTitleBarNotepad-" + data.tag.replace(/ /g, "-"))
 
             mouseMove(close, close.width / 2, close.height / 2)
             verify(Qt.colorEqual(close.color, data.hoverFill), "hovered " + close.color)
@@ -150,6 +149,31 @@ Item {
             verify(Qt.colorEqual(shade.color, "#a0ffffff"))
             compare(findChild(bar, "titlebarBackgroundTop").radius, 6)
             verify(Qt.colorEqual(findChild(bar, "titlebarBackgroundBottom").color, "#fdfdcf"))
+        }
+
+        function test_grab_data() {
+            return [ { tag: "s1", scale: 1 }, { tag: "s1.5", scale: 1.5 }, { tag: "s2", scale: 2 } ]
+        }
+
+        function test_grab(data) {
+            if (Harness.grabFolder === "")
+                skip("grabs are off")
+            Harness.useScene("comment")
+            var sheet = createTemporaryObject(sheetComponent, scene, { s: data.scale })
+            Harness.grab(sheet, "XAWindowTitleBarNotepad-s" + data.scale)
+        }
+    }
+
+    // The floating window's bar, active and inactive, and the in-place header.
+    Component {
+        id: sheetComponent
+        GrabSheet {
+            id: sheet
+            property real s: 1
+            columns: 1
+            XAWindowTitleBarNotepad { pixelScaleFactor: sheet.s; windowTitle: "Notes"; windowGotFocus: true }
+            XAWindowTitleBarNotepad { pixelScaleFactor: sheet.s; windowTitle: "Notes" }
+            XAWindowTitleBarNotepad { pixelScaleFactor: sheet.s; windowTitle: "Notes"; displayInplace: true; windowGotFocus: true }
         }
     }
 }
