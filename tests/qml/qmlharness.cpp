@@ -32,6 +32,7 @@
 #include <QtTest/private/qtestlog_p.h>
 #include <QtTest/private/qtestresult_p.h>
 #include <cstdio>
+#include <ctime>
 
 namespace {
 
@@ -210,6 +211,8 @@ QmlHarness::QmlHarness(QQmlEngine *engine)
     , m_engine(engine)
 {
     engine->setProperty(kEngineProperty, QVariant::fromValue<QObject *>(this));
+    m_hadZone = qEnvironmentVariableIsSet("TZ");
+    m_startZone = qgetenv("TZ");
     useScene(QStringLiteral("main"));
 }
 
@@ -310,6 +313,15 @@ void QmlHarness::reset()
         stand->reset();
     useScene(QStringLiteral("main"));
     setPlatformName(XAPlatform::qmlPlatformOS());
+    if (m_zoneChanged) {
+        if (m_hadZone)
+            qputenv("TZ", m_startZone);
+        else
+            qunsetenv("TZ");
+        tzset();
+        m_engine->evaluate(QStringLiteral("Date.timeZoneUpdated()"));
+        m_zoneChanged = false;
+    }
     QMutexLocker locker(&s_messageMutex);
     s_messages.clear();
 }
@@ -324,6 +336,15 @@ void QmlHarness::setPlatformName(const QString &name)
 void QmlHarness::setContextProperty(const QString &name, const QVariant &value)
 {
     m_engine->rootContext()->setContextProperty(name, value);
+}
+
+void QmlHarness::setTimeZone(const QString &zone)
+{
+    qputenv("TZ", zone.toUtf8());
+    tzset();
+    // QML's Date keeps the zone it last saw until told.
+    m_engine->evaluate(QStringLiteral("Date.timeZoneUpdated()"));
+    m_zoneChanged = true;
 }
 
 QObject *QmlHarness::createDouble(const QString &className)

@@ -40,6 +40,9 @@ public:
     // The platform name QML branches on (XATheme.platformOS): "windows", "osx", "ios", "android", "winrt".
     Q_INVOKABLE void setPlatformName(const QString &name);
     Q_INVOKABLE void setContextProperty(const QString &name, const QVariant &value);
+    // The process time zone ("Asia/Kolkata", ...) for native code and for QML's Date alike; reset()
+    // brings back the zone the runner started in.
+    Q_INVOKABLE void setTimeZone(const QString &zone);
     // Publishes what another kind of view publishes, over the main window's: "main", "quickAdd"
     // (the quick-add window is QtHandler and QtWindowHandler), "comment" (the floating note window).
     Q_INVOKABLE bool useScene(const QString &name);
@@ -58,6 +61,9 @@ private:
     RecordingDouble *makeDouble(const QMetaObject *real);
 
     QQmlEngine *m_engine;
+    bool m_hadZone = false;
+    QByteArray m_startZone;
+    bool m_zoneChanged = false;
     QList<RecordingDouble *> m_allDoubles;
     QHash<QString, RecordingDouble *> m_sceneDoubles;
 };

@@ -14,6 +14,11 @@ Item {
     property color dateSelectorTextColor: "white"
     property int buttonRadius: 0
     function doOp(opcode, operation) {}
+    property font labelFont: Qt.font({ pixelSize: 12 })
+    property color markerActiveColor: "#4d9ade"
+    property color activatedTextColor: "black"
+    Text { id: footerLabel }
+    Item { id: mapLayoutItem; property real pixelScaleFactor: 1.0 }
 
     // Files whose view is not the main window's: the scene that publishes their context.
     readonly property var scenes: ({

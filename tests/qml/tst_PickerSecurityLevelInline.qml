@@ -1,0 +1,138 @@
+import QtQuick 2.15
+import QtTest 1.15
+import Plumdeck.Test 1.0
+import "qrc:/QMLUI/Map"
+
+Item {
+    id: scene
+    width: 400
+    height: 300
+
+    Component {
+        id: levelComponent
+        PickerSecurityLevelInline { x: 10; y: 10 }
+    }
+
+    TestCase {
+        name: "PickerSecurityLevelInline"
+        when: windowShown
+
+        function init() {
+            Harness.reset()
+        }
+
+        function makePicker(properties) {
+            var picker = createTemporaryObject(levelComponent, scene, properties)
+            // The wheel makes its rows when the window polishes.
+            waitForRendering(picker)
+            return picker
+        }
+
+        function wheel(picker) {
+            return findChild(picker, "securityTumblerColumn")
+        }
+
+        function clickChild(picker, name) {
+            var item = findChild(picker, name)
+            verify(item !== null, name)
+            mouseClick(item, item.width / 2, item.height / 2)
+        }
+
+        function sent() {
+            return Harness.calls("QtHandler.selectedItemProtectionLevelChanged")
+        }
+
+        function test_levels() {
+            var picker = makePicker({})
+            var model = wheel(picker).model
+            compare(model.count, 6)
+            compare(model.get(0).label, "L0: Unclassified")
+            compare(model.get(5).label, "L5: Top Secret")
+        }
+
+        // The wheel writes nothing; Set sends the centred level, Remove sends 0 and leaves the
+        // wheel alone. A level off the wheel shows at its nearest end.
+        function test_setAndRemove_data() {
+            return [
+                { tag: "load 3, Set", load: 3, steps: ["setButton"], wheel: 3, sent: [[3]] },
+                { tag: "load 3, Remove", load: 3, steps: ["removeButton"], wheel: 3, sent: [[0]] },
+                { tag: "row 5, Set", load: 0, steps: ["securityRow5", "setButton"], wheel: 5, sent: [[5]] },
+                { tag: "row 2 only", load: 4, steps: ["securityRow2"], wheel: 2, sent: [] },
+                { tag: "level 9", load: 9, steps: ["setButton"], wheel: 5, sent: [[5]] },
+                { tag: "level -2", load: -2, steps: ["setButton"], wheel: 0, sent: [[0]] }
+            ]
+        }
+
+        function test_setAndRemove(data) {
+            var picker = makePicker({})
+            picker.loadProtectionLevel(data.load)
+            compare(picker.protectionLevel, data.load)
+            data.steps.forEach(function(name) {
+                clickChild(picker, name)
+                tryCompare(wheel(picker), "moving", false)
+            })
+            compare(wheel(picker).currentIndex, data.wheel)
+            compare(sent(), data.sent)
+            compare(picker.protectionLevel, data.load)
+        }
+
+        // Hosts load the level as soon as they make the picker, before its wheel is drawn.
+        function test_loadBeforeTheWheelIsDrawn() {
+            var picker = createTemporaryObject(levelComponent, scene)
+            picker.loadProtectionLevel(4)
+            waitForRendering(picker)
+            compare(wheel(picker).currentIndex, 4)
+            picker.setSecurityFromPicker()
+            compare(sent(), [[4]])
+        }
+
+        // The centre row at full strength, its neighbours fainter, the rest at 0.2.
+        function test_rowOpacity() {
+            var picker = makePicker({})
+            picker.loadProtectionLevel(2)
+            var expected = [[2, 1], [3, 0.36], [1, 0.36], [0, 0.2], [5, 0.2]]
+            expected.forEach(function(row) {
+                var item = findChild(picker, "securityRow" + row[0])
+                tryVerify(function() { return Math.abs(item.opacity - row[1]) < 0.01 }, 1000, "row " + row[0])
+            })
+        }
+
+        function test_layout_data() {
+            var rows = []
+            ;[1, 1.5, 2].forEach(function(s) {
+                rows.push({ tag: "inline s" + s, scale: s, inset: true, buttons: true, dark: false })
+                rows.push({ tag: "pop-over s" + s, scale: s, inset: false, buttons: false, dark: true })
+            })
+            return rows
+        }
+
+        function test_layout(data) {
+            var s = data.scale
+            var picker = makePicker({ pixelScaleFactor: s, insetContent: data.inset, showInlineButtons: data.buttons,
+                                      darkBackgroundUIStyle: data.dark })
+            var tumbler = findChild(picker, "securityPickerTumbler")
+            var bar = findChild(picker, "buttonBar")
+            compare(tumbler.x, data.inset ? 38 * s : 0)
+            compare(tumbler.width, picker.width - (data.inset ? 38 * s : 0))
+            compare(tumbler.height, 172 * s)
+            compare(bar.visible, data.buttons)
+            compare(bar.x, tumbler.x)
+            compare(bar.height, 48 * s)
+            verify(Qt.colorEqual(findChild(picker, "separator").color, data.dark ? "#888888" : "#444444"))
+            verify(Qt.colorEqual(findChild(picker, "removeLabel").color, data.dark ? "white" : "black"))
+            verify(Qt.colorEqual(findChild(picker, "securityRow0").color, data.dark ? "white" : "black"))
+            verify(Qt.colorEqual(findChild(picker, "setLabel").color, "#4d9ade"))
+        }
+
+        function test_grab() {
+            if (Harness.grabFolder === "")
+                skip("grabs are off")
+            var picker = makePicker({})
+            picker.loadProtectionLevel(3)
+            // The wheel turns to the level with an animation.
+            var row = findChild(picker, "securityRow3")
+            tryVerify(function() { return row.opacity > 0.99 }, 3000)
+            Harness.grab(picker, "PickerSecurityLevelInline-s1")
+        }
+    }
+}
