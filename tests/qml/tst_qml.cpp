@@ -1,4 +1,5 @@
 #include "qmlharness.h"
+#include "qmltestdatabase.h"
 #include "testenvironment.h"
 #include "xastartup.h"
 #include "xatheme.h"
@@ -45,6 +46,7 @@ int main(int argc, char **argv)
     XAStartup::registerThemeSingleton();
     XAStartup::registerQmlTypes();
     QmlHarness::registerQmlTypes();
+    QmlTestDatabase::registerQmlType();
     QmlTestSetup setup;
     return QmlWarnings::finish(quick_test_main_with_setup(argc, argv, "plumdeck", nullptr, &setup));
 }
