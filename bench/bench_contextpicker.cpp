@@ -109,38 +109,49 @@ void BM_ContextPickerKeystroke(benchmark::State &state)
     state.counters["rows"] = rows;
 }
 
-// The same rows through the C API: the live contexts matching the text, each with whether the
-// picked task holds it, read into strings.
+// The same rows through the C API, with both statements prepared once: the picked task's live
+// assignments, then the live contexts matching the text, read into strings.
 void BM_ContextPickerPlainFilter(benchmark::State &state)
 {
     const std::string typed = kTyped[state.range(0)];
     const std::string pattern = "%" + typed + "%";
     sqlite3 *db = BenchSupport::sqliteHandle(database());
-    sqlite3_stmt *statement = nullptr;
-    const char *sql = "select c.uid, c.super_uid, c.subject, c.type, c.viewsettings, "
-                      "(select a.uid from aiitemcontext a where a.itemuid=?1 and a.contextuid=c.uid "
-                      " and coalesce(a.deleted_flag, 0)=0 and (a.type='' or a.type is null) limit 1) "
-                      "from aicontexts c where coalesce(c.deleted_flag, 0)=0 and upper(c.subject) like upper(?2) "
-                      "order by c.subject";
-    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK)
+    sqlite3_stmt *assigned = nullptr;
+    sqlite3_stmt *contexts = nullptr;
+    if (sqlite3_prepare_v2(db,
+                           "select contextuid, uid from aiitemcontext where itemuid=?1 and coalesce(deleted_flag, 0)=0 "
+                           "and (type='' or type is null) order by id",
+                           -1, &assigned, nullptr)
+            != SQLITE_OK
+        || sqlite3_prepare_v2(db,
+                              "select uid, super_uid, subject, type, viewsettings from aicontexts "
+                              "where coalesce(deleted_flag, 0)=0 and upper(subject) like upper(?1) order by subject",
+                              -1, &contexts, nullptr)
+            != SQLITE_OK)
         std::abort();
+    const auto column = [](sqlite3_stmt *statement, int index) {
+        const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(statement, index));
+        return QString::fromUtf8(text ? text : "");
+    };
     int rows = 0;
     for (auto _ : state) {
-        sqlite3_reset(statement);
-        sqlite3_bind_text(statement, 1, "PICKED", -1, SQLITE_STATIC);
-        sqlite3_bind_text(statement, 2, pattern.c_str(), -1, SQLITE_STATIC);
+        QStringList values;
+        sqlite3_reset(assigned);
+        sqlite3_bind_text(assigned, 1, "PICKED", -1, SQLITE_STATIC);
+        while (sqlite3_step(assigned) == SQLITE_ROW)
+            values << column(assigned, 0) << column(assigned, 1);
+        sqlite3_reset(contexts);
+        sqlite3_bind_text(contexts, 1, pattern.c_str(), -1, SQLITE_STATIC);
         rows = 0;
-        QStringList names;
-        while (sqlite3_step(statement) == SQLITE_ROW) {
-            for (int column = 0; column < 6; ++column) {
-                const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(statement, column));
-                names << QString::fromUtf8(text ? text : "");
-            }
+        while (sqlite3_step(contexts) == SQLITE_ROW) {
+            for (int i = 0; i < 5; ++i)
+                values << column(contexts, i);
             ++rows;
         }
-        benchmark::DoNotOptimize(names);
+        benchmark::DoNotOptimize(values);
     }
-    sqlite3_finalize(statement);
+    sqlite3_finalize(assigned);
+    sqlite3_finalize(contexts);
     state.SetLabel(typed.empty() ? "tree" : typed);
     state.counters["rows"] = rows;
 }

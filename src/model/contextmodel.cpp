@@ -102,12 +102,27 @@ void ContextModel::setupModelDataFromDatabase(const QString &selectedItemUID, co
     m_contextType = contextType;
     m_projectFlag = projectFlag;
 
-    // Every live context in one statement, each with the uid of its live assignment to the
-    // selected item (a duplicate assignment must not break the sub-select on PostgreSQL).
-    QVariantList binds { selectedItemUID };
-    QString sql = QStringLiteral("select uid, super_uid, subject, type, viewsettings, (select uid from ") + assignmentTable()
-        + QStringLiteral(" where ") + assignmentOwnerColumn() + QStringLiteral("=? and contextuid=aicontexts.uid and ") + kLive
-        + typeCondition(binds) + QStringLiteral(" order by id limit 1) from aicontexts where ") + kLive;
+    // The selected item's live assignments (the oldest one per context counts), then every live
+    // context: two reads whatever the number of contexts, each planned through its own index.
+    QHash<QString, QString> assignments;
+    {
+        QVariantList binds { selectedItemUID };
+        const QString sql = QStringLiteral("select contextuid, uid from ") + assignmentTable() + QStringLiteral(" where ")
+            + assignmentOwnerColumn() + QStringLiteral("=? and ") + kLive + typeCondition(binds)
+            + QStringLiteral(" order by id");
+        QSqlQuery query(m_db);
+        query.setForwardOnly(true);
+        if (!XADBHelper::execQuery(query, sql, binds))
+            return;
+        while (query.next()) {
+            const QString contextUID = text(query.value(0));
+            if (!assignments.contains(contextUID))
+                assignments.insert(contextUID, text(query.value(1)));
+        }
+    }
+
+    QVariantList binds;
+    QString sql = QStringLiteral("select uid, super_uid, subject, type, viewsettings from aicontexts where ") + kLive;
     if (XAHelper::searchNeedsLiteralMatch(searchString)) {
         sql += QStringLiteral(" and ")
             + XAHelper::literalSearchCondition({ QStringLiteral("subject") }, searchString,
@@ -132,7 +147,7 @@ void ContextModel::setupModelDataFromDatabase(const QString &selectedItemUID, co
         while (query.next()) {
             const QString uid = text(query.value(0));
             rows.append({ uid, text(query.value(1)),
-                          { text(query.value(2)), text(query.value(3)), uid, 0, text(query.value(5)), text(query.value(4)) } });
+                          { text(query.value(2)), text(query.value(3)), uid, 0, assignments.value(uid), text(query.value(4)) } });
         }
     }
 
