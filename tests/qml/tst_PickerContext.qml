@@ -72,6 +72,7 @@ Item {
             compare(title.visible, data.visible)
             if (data.visible) {
                 compare(findChild(popover, "popoverTitleText_").text, data.text)
+                compare(findChild(popover, "popoverTitleText_").font.pixelSize, 13)
                 compare(inline.mapToItem(frame, 0, 0).y, 28 + 4)
             } else {
                 compare(inline.mapToItem(frame, 0, 0).y, 4)

@@ -9,7 +9,7 @@ PopOver4Picker {
     property string title: ""
     property bool displayTitle: title.length > 0 && _os === "android"
     property int titleHeight: 28
-    property int signatureFontSize: _os === "windows" ? 13 : 15
+    property int signatureFontSize: (_os === "windows" ? 13 : 15) * pixelScaleFactor
     property font signatureFont: XATheme.lightFont(signatureFontSize)
     property color labelColor: "#909090"
     property color dividerColor: "#909090"
