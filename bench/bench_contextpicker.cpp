@@ -1,178 +1,131 @@
 // The context picker's list per keystroke: a ContextModel built for the filter text, as the
-// controllers build one on each reload, beside a plain filtered read of the same rows.
+// controllers build one on each reload of a picker, beside a plain read of the same rows through
+// SQLite's C API (the picked task's assignments, then the contexts matching the text).
 //
-// A generated SQLite file with 1 000 live contexts (a tree of a few levels, some deleted ones)
-// and 20 000 task assignments, the picked task holding a handful; no ANALYZE. Each keystroke of
-// typing a name ("", "s", "st", "sto", "stor") is one benchmark; the plain read binds the same
-// pattern through the C API with statements prepared once. Each reports
-//   rows  rows the list shows
-// Compare a Keystroke with the PlainFilter of the same text for the ratio.
-// Run: bench_contextpicker --benchmark_min_time=0.5
+// A file with 1 000 live contexts in a tree of a few levels (and some deleted ones) and 20 000 task
+// assignments, the picked task holding a handful; never analysed. One benchmark per keystroke of
+// typing a name ("" lists the whole tree, then "s", "st", "sto", "stor"). Each reports
+//   rows      rows the list shows
+//   model_us  CPU microseconds per keystroke through the model
+//   plain_us  CPU microseconds of the plain read of the same rows
+//   ratio     model time / plain time, both measured in every iteration
+// Run: scripts/bench, or bench_contextpicker --benchmark_counters_tabular=true
 
-#include "benchsupport.h"
+#include "benchlibrary.h"
 #include "contextmodel.h"
 
 #include <QCoreApplication>
-#include <QSqlDatabase>
-#include <QSqlQuery>
-#include <QString>
-#include <QStringList>
-#include <QVariant>
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
 namespace {
 
+using namespace BenchSupport;
+
 const int kContexts = 1000;
-const int kTasks = 5000;
+const int kAssignments = 20000;
 const char *const kTyped[] = { "", "s", "st", "sto", "stor" };
 const char *const kWords[] = { "Store", "Studio", "Phone", "Office", "Garden", "Stock", "Team", "Home", "Desk",
                                "Storage", "Car", "Laptop", "Errands", "Story", "Anna", "Ben", "Carla", "Stefan" };
 
-QSqlDatabase &database()
+struct PickerDatabase
 {
-    static QSqlDatabase db;
-    return db;
-}
-
-struct Random
-{
-    quint64 state = 2463534242ull;
-    int next(int bound)
-    {
-        state ^= state << 13;
-        state ^= state >> 7;
-        state ^= state << 17;
-        return int(state % quint64(bound));
-    }
+    QSqlDatabase db;
+    sqlite3 *handle = nullptr;
 };
 
-void run(QSqlQuery &query)
+const PickerDatabase &database()
 {
-    if (!query.exec()) {
-        std::fprintf(stderr, "bench setup failed: %s\n", qPrintable(query.lastQuery()));
-        std::abort();
-    }
-}
-
-void build()
-{
-    QSqlDatabase db = BenchSupport::openLaidOutDatabase(QStringLiteral("bench_contextpicker"),
-                                                        BenchSupport::folder().path() + QStringLiteral("/contexts.pldb"));
-    Random random;
-    db.transaction();
-    QSqlQuery context(db);
-    context.prepare(QStringLiteral("insert into aicontexts (uid, subject, super_uid, viewsettings, deleted_flag) "
-                                   "values (?, ?, ?, ?, ?)"));
-    for (int i = 0; i < kContexts + kContexts / 20; ++i) {
-        QVariant parent(QVariant::String);
-        if (i >= 100 && random.next(3) > 0) {
-            // Sub-contexts hang below live ones, as deleting a context takes its sub-contexts along.
-            const int above = random.next(i);
-            parent = QStringLiteral("C%1").arg(above % 21 == 20 ? above - 1 : above);
+    static PickerDatabase b;
+    if (b.handle)
+        return b;
+    b.db = openLaidOutDatabase(QStringLiteral("CONTEXTPICKER"), folder().path() + QStringLiteral("/contexts.pldb"));
+    b.handle = sqliteHandle(b.db);
+    Random random(7);
+    exec(b.handle, "begin");
+    {
+        // Every twenty-first context is deleted; sub-contexts hang below live ones, as deleting a
+        // context takes its sub-contexts along.
+        Statement insert(b.handle, "insert into aicontexts (uid, subject, super_uid, viewsettings, deleted_flag) "
+                                   "values (?, ?, ?, ?, ?)");
+        for (int i = 0; i < kContexts + kContexts / 20; ++i) {
+            int above = i >= 100 && !random.percent(33) ? random.below(i) : -1;
+            if (above >= 0 && above % 21 == 20)
+                --above;
+            insert.text(1, "C" + std::to_string(i))
+                .text(2, std::string(kWords[random.below(int(std::size(kWords)))]) + " " + std::to_string(i))
+                .textOrNull(3, above >= 0, "C" + std::to_string(above))
+                .text(4, std::to_string(random.below(8)));
+            (i % 21 == 20 ? insert.number(5, 1) : insert.null(5)).run();
         }
-        context.addBindValue(QStringLiteral("C%1").arg(i));
-        context.addBindValue(QStringLiteral("%1 %2").arg(QLatin1String(kWords[random.next(int(std::size(kWords)))])).arg(i));
-        context.addBindValue(parent);
-        context.addBindValue(QString::number(random.next(8)));
-        // Every twenty-first one is deleted; 1 000 stay live.
-        context.addBindValue(i % 21 == 20 ? QVariant(1) : QVariant(QVariant::Int));
-        run(context);
     }
-    QSqlQuery assignment(db);
-    assignment.prepare(QStringLiteral("insert into aiitemcontext (uid, itemuid, contextuid, type) values (?, ?, ?, ?)"));
-    for (int i = 0; i < kTasks * 4; ++i) {
-        assignment.addBindValue(QStringLiteral("A%1").arg(i));
-        assignment.addBindValue(i < 6 ? QStringLiteral("PICKED") : QStringLiteral("T%1").arg(random.next(kTasks)));
-        assignment.addBindValue(QStringLiteral("C%1").arg(random.next(kContexts)));
-        assignment.addBindValue(random.next(4) == 0 ? QVariant(QStringLiteral("R")) : QVariant(QVariant::String));
-        run(assignment);
+    {
+        Statement insert(b.handle, "insert into aiitemcontext (uid, itemuid, contextuid, type) values (?, ?, ?, ?)");
+        for (int i = 0; i < kAssignments; ++i) {
+            insert.text(1, "A" + std::to_string(i))
+                .text(2, i < 6 ? std::string("PICKED") : "T" + std::to_string(random.below(kAssignments / 4)))
+                .text(3, "C" + std::to_string(random.below(kContexts)))
+                .textOrNull(4, random.percent(25), "R")
+                .run();
+        }
     }
-    db.commit();
-    database() = db;
+    exec(b.handle, "commit");
+    return b;
 }
 
 void BM_ContextPickerKeystroke(benchmark::State &state)
 {
-    const QString typed = QString::fromLatin1(kTyped[state.range(0)]);
-    int rows = 0;
-    for (auto _ : state) {
-        ContextModel model(database(), QStringLiteral("PICKED"), QString(), nullptr, 0, typed);
-        rows = model.rowCount();
-        benchmark::DoNotOptimize(rows);
-    }
-    state.SetLabel(typed.isEmpty() ? "tree" : typed.toStdString());
-    state.counters["rows"] = rows;
-}
-
-// The same rows through the C API, with both statements prepared once: the picked task's live
-// assignments, then the live contexts matching the text, read into strings.
-void BM_ContextPickerPlainFilter(benchmark::State &state)
-{
+    const PickerDatabase &b = database();
     const std::string typed = kTyped[state.range(0)];
-    const std::string pattern = "%" + typed + "%";
-    sqlite3 *db = BenchSupport::sqliteHandle(database());
-    sqlite3_stmt *assigned = nullptr;
-    sqlite3_stmt *contexts = nullptr;
-    if (sqlite3_prepare_v2(db,
-                           "select contextuid, uid from aiitemcontext where itemuid=?1 and coalesce(deleted_flag, 0)=0 "
-                           "and (type='' or type is null) order by id",
-                           -1, &assigned, nullptr)
-            != SQLITE_OK
-        || sqlite3_prepare_v2(db,
-                              "select uid, super_uid, subject, type, viewsettings from aicontexts "
-                              "where coalesce(deleted_flag, 0)=0 and upper(subject) like upper(?1) order by subject",
-                              -1, &contexts, nullptr)
-            != SQLITE_OK)
-        std::abort();
-    const auto column = [](sqlite3_stmt *statement, int index) {
-        const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(statement, index));
-        return QString::fromUtf8(text ? text : "");
+    const QString filter = QString::fromStdString(typed);
+    const std::vector<PlainStatement> plain = {
+        { "select contextuid, uid from aiitemcontext where itemuid=? and coalesce(deleted_flag, 0)=0 "
+          "and (type='' or type is null) order by id",
+          { QStringLiteral("PICKED") } },
+        { "select uid, super_uid, subject, type, viewsettings from aicontexts where coalesce(deleted_flag, 0)=0 "
+          "and upper(subject) like upper(?) order by subject",
+          { QString::fromStdString("%" + typed + "%") } },
     };
+    double modelSeconds = 0;
+    double plainSeconds = 0;
     int rows = 0;
     for (auto _ : state) {
-        QStringList values;
-        sqlite3_reset(assigned);
-        sqlite3_bind_text(assigned, 1, "PICKED", -1, SQLITE_STATIC);
-        while (sqlite3_step(assigned) == SQLITE_ROW)
-            values << column(assigned, 0) << column(assigned, 1);
-        sqlite3_reset(contexts);
-        sqlite3_bind_text(contexts, 1, pattern.c_str(), -1, SQLITE_STATIC);
-        rows = 0;
-        while (sqlite3_step(contexts) == SQLITE_ROW) {
-            for (int i = 0; i < 5; ++i)
-                values << column(contexts, i);
-            ++rows;
+        const double m0 = cpuSeconds();
+        {
+            ContextModel model(b.db, QStringLiteral("PICKED"), QString(), nullptr, 0, filter);
+            rows = model.rowCount();
         }
-        benchmark::DoNotOptimize(values);
+        const double m1 = cpuSeconds();
+        benchmark::DoNotOptimize(plainRead(b.handle, plain));
+        const double p1 = cpuSeconds();
+        modelSeconds += m1 - m0;
+        plainSeconds += p1 - m1;
+        state.SetIterationTime(m1 - m0);
     }
-    sqlite3_finalize(assigned);
-    sqlite3_finalize(contexts);
+    const double iterations = double(state.iterations());
     state.SetLabel(typed.empty() ? "tree" : typed);
     state.counters["rows"] = rows;
+    state.counters["model_us"] = modelSeconds / iterations * 1e6;
+    state.counters["plain_us"] = plainSeconds / iterations * 1e6;
+    state.counters["ratio"] = plainSeconds > 0 ? modelSeconds / plainSeconds : 0;
 }
 
-void keystrokes(benchmark::internal::Benchmark *benchmark)
-{
-    for (int i = 0; i < int(std::size(kTyped)); ++i)
-        benchmark->Arg(i);
-    benchmark->Unit(benchmark::kMicrosecond);
-}
-
-BENCHMARK(BM_ContextPickerKeystroke)->Apply(keystrokes);
-BENCHMARK(BM_ContextPickerPlainFilter)->Apply(keystrokes);
+BENCHMARK(BM_ContextPickerKeystroke)
+    ->DenseRange(0, int(std::size(kTyped)) - 1)
+    ->UseManualTime()
+    ->MinWarmUpTime(0.3)
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    build();
     benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
