@@ -1,4 +1,5 @@
 #include "actionmodelfixture.h"
+#include "aiactionmapwidget.h"
 #include "testenvironment.h"
 #include "xastartup.h"
 
@@ -6,6 +7,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QTimeZone>
 
 // Stands in for the map view controller: keeps what the calendar reports.
@@ -23,9 +25,34 @@ public slots:
     }
 };
 
-// A reminder picked on the month calendar travels as local text with its offset, is stored as UTC
-// through the task model and comes back to the calendar at the minute that was picked, in every
-// zone, half-hour zones and dates on the other side of a DST change included.
+// The map view controller with its real lists (they follow the locale), keeping what Set hands over.
+class TileController : public AIActionMapWidget
+{
+    Q_OBJECT
+public:
+    using AIActionMapWidget::AIActionMapWidget;
+    QList<QVariantList> sent;
+public slots:
+    void reviewDatePickerSetDate(int year, int month, int day, int hour, int minutes)
+    {
+        sent << QVariantList{ year, month, day, hour, minutes };
+    }
+};
+
+// Sets the default locale for one scope.
+class LocaleGuard
+{
+public:
+    explicit LocaleGuard(const QLocale &locale) { QLocale::setDefault(locale); }
+    ~LocaleGuard() { QLocale::setDefault(m_old); }
+
+private:
+    QLocale m_old;
+};
+
+// A reminder picked on the month calendar or on the inspector's tiles reaches the task model, is
+// stored as UTC and comes back at the minute that was picked, in every zone, half-hour zones and
+// dates on the other side of a DST change included.
 class TestReviewDateCalendar : public QObject
 {
     Q_OBJECT
@@ -63,6 +90,55 @@ class TestReviewDateCalendar : public QObject
     void click(const QString &opcode, int label)
     {
         QVERIFY(QMetaObject::invokeMethod(calendar(), "doOp", Q_ARG(QVariant, opcode), Q_ARG(QVariant, label)));
+    }
+
+    // The tiles as the inspector places them, with the names they take from it.
+    QQuickItem *makeTiles(AIActionMapWidget *controller, QQuickWindow *window)
+    {
+        auto *context = new QQmlContext(m_engine->rootContext(), window);
+        context->setContextProperty(QStringLiteral("QtHandler"), controller);
+        QQmlComponent component(m_engine.get());
+        component.setData("import QtQuick 2.8\n"
+                          "import \"qrc:/QMLUI/Map\"\n"
+                          "Item {\n"
+                          "    id: mapLayoutItem\n"
+                          "    anchors.fill: parent\n"
+                          "    property real pixelScaleFactor: 1.0\n"
+                          "    property font labelFont: Qt.font({ pixelSize: 13 })\n"
+                          "    property color markerActiveColor: \"#4d9ade\"\n"
+                          "    property color activatedTextColor: \"black\"\n"
+                          "    property alias tiles: tiles\n"
+                          "    PickerReviewDateInlineForRT { id: tiles }\n"
+                          "}\n",
+                          QUrl(QStringLiteral("qrc:/tiles.qml")));
+        auto *host = qobject_cast<QQuickItem *>(component.create(context));
+        if (!host) {
+            qWarning() << component.errorString();
+            return nullptr;
+        }
+        host->setParent(window);
+        host->setParentItem(window->contentItem());
+        return host->property("tiles").value<QQuickItem *>();
+    }
+
+    static void click(QQuickWindow *window, QQuickItem *item)
+    {
+        QVERIFY(item);
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    }
+
+    // Opens a tile's list and chooses the entry with that text.
+    void chooseFromList(QQuickItem *tiles, const char *tile, const QString &entry)
+    {
+        click(tiles->window(), findItem(tiles, QString::fromLatin1(tile)));
+        QObject *list = findItem(tiles, QStringLiteral("genericPicker_"));
+        QVERIFY(list && list->property("visible").toBool());
+        const QStringList entries = list->property("model").toStringList();
+        const int index = entries.indexOf(entry);
+        QVERIFY2(index >= 0, qPrintable(QString::fromLatin1(tile) + ": " + entry + " not in " + entries.join(',')));
+        QVERIFY(QMetaObject::invokeMethod(list, "listSelectionChanged", Q_ARG(int, index), Q_ARG(QString, entry)));
+        QVERIFY(!list->property("visible").toBool());
     }
 
 private slots:
@@ -150,6 +226,97 @@ private slots:
         QVERIFY(cellSelected(hourCell));
         QVERIFY(cellSelected(minuteCell));
         QCOMPARE(calendar()->property("theTime").toString(), time.toString(QStringLiteral("HH:mm:ss")));
+    }
+
+    // The inspector's reminder tiles under a 12- or a 24-hour locale: the time is chosen from the
+    // controller's own lists, Set hands over the local date and time, the task model stores it as
+    // UTC and the tiles loaded from the stored value show the same minute again.
+    void tilesRoundTrip_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QDateTime>("picked");
+        QTest::addColumn<QString>("hourLabel");
+        QTest::addColumn<QString>("half");
+
+        QTest::newRow("Kolkata, 12-hour") << QByteArray("Asia/Kolkata") << "en_US"
+                                          << QDateTime(QDate(2017, 5, 4), QTime(14, 35)) << "02" << "PM";
+        QTest::newRow("Kolkata, 24-hour") << QByteArray("Asia/Kolkata") << "de_DE"
+                                          << QDateTime(QDate(2017, 5, 4), QTime(14, 35)) << "14" << "";
+        QTest::newRow("St Johns summer, 12-hour midnight") << QByteArray("America/St_Johns") << "en_US"
+                                                           << QDateTime(QDate(2017, 7, 31), QTime(0, 30)) << "12" << "AM";
+        QTest::newRow("St Johns winter, 24-hour") << QByteArray("America/St_Johns") << "de_DE"
+                                                  << QDateTime(QDate(2017, 1, 10), QTime(9, 5)) << "09" << "";
+        QTest::newRow("Berlin day of the change, 24-hour") << QByteArray("Europe/Berlin") << "de_DE"
+                                                           << QDateTime(QDate(2017, 3, 26), QTime(23, 55)) << "23" << "";
+        QTest::newRow("New York noon, 12-hour") << QByteArray("America/New_York") << "en_US"
+                                                << QDateTime(QDate(2016, 2, 29), QTime(12, 10)) << "12" << "PM";
+        QTest::newRow("UTC, 12-hour") << QByteArray("UTC") << "en_US"
+                                      << QDateTime(QDate(2017, 12, 31), QTime(23, 0)) << "11" << "PM";
+    }
+
+    void tilesRoundTrip()
+    {
+        QFETCH(QByteArray, zone);
+        QFETCH(QString, locale);
+        QFETCH(QDateTime, picked);
+        QFETCH(QString, hourLabel);
+        QFETCH(QString, half);
+
+        TimeZoneGuard tz(zone);
+        LocaleGuard localeGuard{ QLocale(locale) };
+        m_engine->evaluate(QStringLiteral("Date.timeZoneUpdated()"));
+        const bool twelveHours = !half.isEmpty();
+
+        TileController controller;
+        QQuickWindow window;
+        window.resize(400, 260);
+        QQuickItem *tiles = makeTiles(&controller, &window);
+        QVERIFY(tiles);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(tiles->property("hasAMPM").toBool(), twelveHours);
+
+        // Start elsewhere, in the morning, and choose each value from its list as a user does.
+        QVERIFY(QMetaObject::invokeMethod(tiles, "goToDateTime", Q_ARG(QVariant, 2013), Q_ARG(QVariant, 11),
+                                          Q_ARG(QVariant, 30), Q_ARG(QVariant, 7), Q_ARG(QVariant, 0)));
+        const QDate day = picked.date();
+        const QTime time = picked.time();
+        const int hour12 = time.hour() % 12 == 0 ? 12 : time.hour() % 12;
+        chooseFromList(tiles, "dateSelectorYear", QString::number(day.year()));
+        chooseFromList(tiles, "dateSelectorMonth", QLocale(QLocale::English).monthName(day.month()));
+        chooseFromList(tiles, "dateSelectorDay", QStringLiteral("%1").arg(day.day(), 2, 10, QLatin1Char('0')));
+        chooseFromList(tiles, "timeSelectorHour",
+                       QStringLiteral("%1").arg(twelveHours ? hour12 : time.hour(), 2, 10, QLatin1Char('0')));
+        if (twelveHours)
+            chooseFromList(tiles, "timeSelectorAMPM", half);
+        chooseFromList(tiles, "timeSelectorMinutes", QStringLiteral("%1").arg(time.minute(), 2, 10, QLatin1Char('0')));
+        QCOMPARE(findItem(tiles, "timeSelectorHour")->property("mainLabel").toString(), hourLabel);
+        QCOMPARE(findItem(tiles, "timeSelectorAMPM")->isVisible(), twelveHours);
+        if (twelveHours)
+            QCOMPARE(findItem(tiles, "timeSelectorAMPM")->property("mainLabel").toString(), half);
+
+        click(&window, findItem(tiles, "setButton"));
+        const QVariantList expected{ day.year(), day.month(), day.day(), time.hour(), time.minute() };
+        QCOMPARE(controller.sent, QList<QVariantList>{ expected });
+
+        // What the controller does with the five numbers, and the way back into the tiles.
+        const QDateTime local(QDate(expected[0].toInt(), expected[1].toInt(), expected[2].toInt()),
+                              QTime(expected[3].toInt(), expected[4].toInt()));
+        auto model = Fixture::makeModel(Fixture::viewParams(QStringLiteral("P")));
+        QVERIFY(model->setReviewDateForUID(local, QStringLiteral("T")));
+        const QString stored = TestDatabase::value(QStringLiteral("select review_dt from aiitems where uid='T'")).toString();
+        QCOMPARE(stored, XAHelper::toStoredDateTimeText(QDateTime(day, time, QTimeZone(zone))));
+        const QDateTime back = XAHelper::sqlStringToDateTime(stored).toLocalTime();
+        QCOMPARE(back.date(), day);
+        QCOMPARE(back.time(), time);
+
+        QVERIFY(QMetaObject::invokeMethod(tiles, "goToDateTime", Q_ARG(QVariant, back.date().year()),
+                                          Q_ARG(QVariant, back.date().month()), Q_ARG(QVariant, back.date().day()),
+                                          Q_ARG(QVariant, back.time().hour()), Q_ARG(QVariant, back.time().minute())));
+        QCOMPARE(findItem(tiles, "timeSelectorHour")->property("mainLabel").toString(), hourLabel);
+        click(&window, findItem(tiles, "setButton"));
+        QCOMPARE(controller.sent.last(), expected);
     }
 };
 

@@ -5,8 +5,8 @@ import "qrc:/QMLUI/Map"
 
 Item {
     id: scene
-    width: 400
-    height: 300
+    width: 700
+    height: 480
 
     // What the task inspector and the repeat pop-over provide.
     property font labelFont: Qt.font({ family: "Segoe UI", pixelSize: 13 })

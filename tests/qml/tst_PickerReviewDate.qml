@@ -126,6 +126,7 @@ Item {
             waitForRendering(popOver)
             Harness.grab(popOver, "PickerReviewDate-reminder")
             popOver.pickerType_ = 1
+            popOver.title = "Set Start Date"
             popOver.width = 214
             popOver.initFromSQLDTS()
             waitForRendering(popOver)

@@ -5,8 +5,8 @@ import "qrc:/QMLUI/Map"
 
 Item {
     id: scene
-    width: 400
-    height: 300
+    width: 700
+    height: 480
 
     Component {
         id: levelComponent
@@ -124,15 +124,19 @@ Item {
             verify(Qt.colorEqual(findChild(picker, "setLabel").color, "#4d9ade"))
         }
 
-        function test_grab() {
+        function test_grab_data() {
+            return [ { tag: "s1", scale: 1 }, { tag: "s2", scale: 2 } ]
+        }
+
+        function test_grab(data) {
             if (Harness.grabFolder === "")
                 skip("grabs are off")
-            var picker = makePicker({})
+            var picker = makePicker({ pixelScaleFactor: data.scale })
             picker.loadProtectionLevel(3)
             // The wheel turns to the level with an animation.
             var row = findChild(picker, "securityRow3")
             tryVerify(function() { return row.opacity > 0.99 }, 3000)
-            Harness.grab(picker, "PickerSecurityLevelInline-s1")
+            Harness.grab(picker, "PickerSecurityLevelInline-s" + data.scale)
         }
     }
 }
