@@ -216,26 +216,41 @@ bool ActionModel::isTaskReadOnly(const QString &uid)
 {
     if (uid.isEmpty())
         return false;
+    // One statement: every write of a task asks it first.
     QSqlQuery query(m_db);
-    if (!XADBHelper::execQuery(query, QStringLiteral("select aiprojects_uid, informonprogress from aiitems where uid=?"),
+    if (!XADBHelper::execQuery(query,
+                               QStringLiteral("select i.aiprojects_uid, i.informonprogress, p.uid, p.informonprogress, "
+                                              "p.publish_flag from aiitems i left join aiprojects p "
+                                              "on p.uid = i.aiprojects_uid where i.uid=?"),
                                { uid }))
         return true;
-    if (!query.next())
+    bool found = false;
+    QString projectUID;
+    bool shareMarked = false;
+    bool projectFound = false;
+    QString inform;
+    QString publish;
+    while (query.next()) {
+        found = true;
+        projectUID = query.value(0).toString();
+        shareMarked = !query.value(1).toString().isEmpty();
+        projectFound = !query.value(2).isNull();
+        inform = query.value(3).toString();
+        publish = query.value(4).toString();
+    }
+    if (!found)
         return false;   // no task row: nothing of a shared project to protect
-    const QString projectUID = query.value(0).toString();
-    const bool shareMarked = !query.value(1).toString().isEmpty();
-    switch (projectAccessForProjectUID(projectUID)) {
-    case ProjectAccess::Writable:
+    if (projectUID.isEmpty() || isViewKey(projectUID))
         return false;
-    case ProjectAccess::Missing:
+    if (!projectFound) {
         // A task of a shared project whose project row is not here (yet) cannot be shown to be
         // writable.
         return shareMarked;
-    case ProjectAccess::ReadOnly:
-    case ProjectAccess::Unreadable:
-        return true;
     }
-    return true;
+    if (inform.isEmpty())
+        return false;
+    // publish_flag is char(4): PostgreSQL pads it with blanks.
+    return publish.trimmed().toInt() == 0;
 }
 
 bool ActionModel::refuseReadOnlyTasks(const QStringList &uids)

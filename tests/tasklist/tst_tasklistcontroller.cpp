@@ -328,9 +328,11 @@ void TestTaskListController::replacedModelGoesAfterEveryReceiverMoved()
 {
     QVERIFY(show("P1", 0));
     QPointer<ActionModel> old = dock()->model();
+    ActionModel *replaced = old.data();
     bool receiversMoved = false;
-    connect(old.data(), &QObject::destroyed, this, [this, &receiversMoved, &old]() {
-        receiversMoved = map()->model() != old && dock()->model() != old && map()->model() == dock()->model();
+    connect(replaced, &QObject::destroyed, this, [this, &receiversMoved, replaced]() {
+        receiversMoved = map()->model() != replaced && dock()->model() != replaced && map()->model() == dock()->model()
+            && map()->selectionModel()->model() == map()->model();
     });
     ActionModel *received = nullptr;
     connect(dock(), &AIActionDockWidget::actionModelChanged, this, [&received, &old](ActionModel *model) {

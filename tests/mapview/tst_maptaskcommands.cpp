@@ -1,0 +1,866 @@
+#include "../model/actionmodelfixture.h"
+#include "headlessmainwindow.h"
+#include "testenvironment.h"
+
+#include "actionmodel.h"
+#include "aiactiondockwidget.h"
+#include "aiactionmapwidget.h"
+#include "calendarbarlist.h"
+#include "mainwindowqmlintegrated.h"
+#include "undoredoobject.h"
+#include "xaqmlhelper.h"
+
+#include <QItemSelectionModel>
+#include <QSqlRecord>
+#include <QSettings>
+#include <QSignalSpy>
+
+using namespace Fixture;
+
+namespace {
+using TestDatabase::run;
+
+QString text(const QString &sql, const QVariantList &binds = {})
+{
+    return TestDatabase::value(sql, binds).toString();
+}
+
+QString field(const QString &uid, const QString &column)
+{
+    return text(QStringLiteral("select ") + column + QStringLiteral(" from aiitems where uid=?"), { uid });
+}
+
+// Everything a command could change about a task: its row and the rows that hang on it.
+QString footprint(const QString &uid)
+{
+    QSqlQuery query(TestDatabase::master());
+    query.prepare(QStringLiteral("select * from aiitems where uid=?"));
+    query.addBindValue(uid);
+    QStringList values;
+    if (query.exec() && query.next()) {
+        for (int i = 0; i < query.record().count(); ++i)
+            values << query.value(i).toString();
+    }
+    values << QString::number(TestDatabase::count("aiitems"))
+           << QString::number(TestDatabase::count("aiitemprogress", "itemuid=?", { uid }))
+           << QString::number(TestDatabase::count("aiitemcontext", "itemuid=? and coalesce(deleted_flag, 0)=0", { uid }))
+           << QString::number(TestDatabase::count("aisynclog"));
+    return values.join(QLatin1Char('|'));
+}
+
+struct Record
+{
+    int action;
+    QString uid, field, oldValue, newValue;
+};
+
+QList<Record> records(const QSignalSpy &spy)
+{
+    QList<Record> list;
+    for (const QList<QVariant> &arguments : spy) {
+        auto *record = arguments.at(0).value<UndoRedoObject *>();
+        list.append({ record->action(), record->uid(), record->field(), record->oldValue().toString(),
+                      record->newValue().toString() });
+    }
+    return list;
+}
+}
+
+// The map's task commands with their undo records and announcements, the one write guard, the
+// fields the inspector writes, the pickers' lists, the scope filters and the filter bar.
+class TestMapTaskCommands : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void completing_data();
+    void completing();
+    void completingARepeatTemplateAsks_data();
+    void completingARepeatTemplateAsks();
+    void toggling_data();
+    void toggling();
+    void deleting_data();
+    void deleting();
+    void restoringPutsASubtaskAtTheTopLevel_data();
+    void restoringPutsASubtaskAtTheTopLevel();
+    void movingToAnotherProject_data();
+    void movingToAnotherProject();
+    void readOnlySharedTasksAreRefusedInReviewLists_data();
+    void readOnlySharedTasksAreRefusedInReviewLists();
+    void writesToAnOccurrenceMakeATaskOfItsOwn_data();
+    void writesToAnOccurrenceMakeATaskOfItsOwn();
+    void inspectorFieldsAreWrittenAndReadBack_data();
+    void inspectorFieldsAreWrittenAndReadBack();
+    void flagKeepsItsHigherBits();
+    void cachedNoteIsWrittenOnceAsHTML();
+    void datesFromThePickers_data();
+    void datesFromThePickers();
+    void projectDatesAreStoredInUTC();
+    void sectionHeaderRenameGoesToItsProject();
+    void pickerLists();
+    void scopeFilters();
+    void deferredNavigation();
+    void filterBarChoices();
+
+private:
+    AIActionDockWidget *dock() const { return m_controller->findChild<AIActionDockWidget *>(); }
+    AIActionMapWidget *map() const { return dock()->mapWidget(); }
+    ActionModel *model() const { return dock()->model(); }
+    ActionModel *show(const QString &key, int loadflag = 0);
+    QModelIndex row(const QString &uid) const { return model()->indexForUID(uid, QString()); }
+    void select(const QStringList &uids);
+
+    MainWindowQMLIntegrated *m_controller = nullptr;
+    QList<XAQMLHelper::DialogTexts> m_asked;
+    QList<int> m_answers;
+};
+
+void TestMapTaskCommands::initTestCase()
+{
+    qRegisterMetaType<ActionModel *>();
+    qRegisterMetaType<UndoRedoObject *>();
+    QVERIFY(!TestDatabase::openFreshSQLite("maptaskcommands").isEmpty());
+    QSettings settings;
+    settings.setValue("updateCheckFrequency", 0);
+    settings.setValue("enableWiFiServer", 0);
+    settings.sync();
+    XAQMLHelper::setNativeDialogFunction([this](const XAQMLHelper::DialogTexts &texts) {
+        m_asked << texts;
+        return m_answers.isEmpty() ? int(XAQMLHelper::CancelButton) : m_answers.takeFirst();
+    });
+    m_controller = HeadlessMainWindow::start();
+    QVERIFY(dock());
+}
+
+void TestMapTaskCommands::cleanupTestCase()
+{
+    XAQMLHelper::setNativeDialogFunction(nullptr);
+}
+
+void TestMapTaskCommands::init()
+{
+    m_asked.clear();
+    m_answers.clear();
+    for (const char *table : { "aiitems", "aiprojects", "aicontexts", "aiitemcontext", "aiitemprogress", "aisynclog" })
+        QVERIFY(run(QStringLiteral("delete from ") + QLatin1String(table)));
+    project("P1", "Project one");
+    project("P2", "Project two");
+    project("SHR", "Shared", QString(), 0, { { "informonprogress", "owner@example.org" }, { "publish_flag", 0 } });
+    context("C1", "Phone");
+}
+
+ActionModel *TestMapTaskCommands::show(const QString &key, int loadflag)
+{
+    QSignalSpy loaded(dock(), &AIActionDockWidget::actionModelChanged);
+    dock()->reloadItemsBySelection(key, true, loadflag, 0, 4, QString());
+    if (loaded.isEmpty() && !loaded.wait(2000))
+        return nullptr;
+    QTest::qWait(150);
+    return model();
+}
+
+void TestMapTaskCommands::select(const QStringList &uids)
+{
+    QItemSelectionModel *selection = map()->selectionModel();
+    selection->clear();
+    for (const QString &uid : uids)
+        selection->select(row(uid), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    selection->setCurrentIndex(row(uids.first()), QItemSelectionModel::NoUpdate);
+    QCOMPARE(map()->currentUID(), uids.first());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Completing
+
+void TestMapTaskCommands::completing_data()
+{
+    QTest::addColumn<bool>("withSubtasks");
+    QTest::addColumn<QStringList>("completed");
+    QTest::newRow("the task alone") << false << QStringList { "T" };
+    QTest::newRow("every row below at any depth") << true << QStringList { "T", "S1", "S2" };
+}
+
+void TestMapTaskCommands::completing()
+{
+    QFETCH(bool, withSubtasks);
+    QFETCH(QStringList, completed);
+    task("T", "P1");
+    task("S1", "P1", { { "super_uid", "T" } });
+    task("S2", "P1", { { "super_uid", "S1" } });
+    task("OTHER", "P1");
+    assign("S2", "C1");
+    QVERIFY(show("P1"));
+    QSignalSpy undo(map(), &AIActionMapWidget::undoableActionTriggered);
+    QSignalSpy contexts(map(), &AIActionMapWidget::itemCountForContextUIDChanged);
+    map()->completeItemAtIndex(row("T"), withSubtasks);
+    for (const char *uid : { "T", "S1", "S2", "OTHER" })
+        QCOMPARE(!field(uid, "completed_dt").isEmpty(), completed.contains(QLatin1String(uid)));
+    const QList<Record> made = records(undo);
+    QCOMPARE(made.size(), completed.size());
+    for (const Record &record : made) {
+        QCOMPARE(record.action, 5);
+        QCOMPARE(record.field, QString("completed_dt"));
+        QVERIFY(record.oldValue.isEmpty());
+        QVERIFY(!record.newValue.isEmpty());
+        QVERIFY(completed.contains(record.uid));
+    }
+    QCOMPARE(contexts.size(), withSubtasks ? 1 : 0);
+}
+
+void TestMapTaskCommands::completingARepeatTemplateAsks_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::newRow("cancelled") << 0;
+    QTest::newRow("confirmed") << 1;
+}
+
+void TestMapTaskCommands::completingARepeatTemplateAsks()
+{
+    QFETCH(int, answer);
+    task("R", "P1", { { "repeat", "d01" } });
+    QVERIFY(show("P1"));
+    m_answers << answer;
+    QSignalSpy undo(map(), &AIActionMapWidget::undoableActionTriggered);
+    map()->completeItemAtIndex(row("R"));
+    QCOMPARE(m_asked.size(), 1);
+    QCOMPARE(m_asked.first().title, QString("You are completing a template"));
+    QCOMPARE(m_asked.first().confirmButtonLabel, QString("Complete"));
+    QCOMPARE(!field("R", "completed_dt").isEmpty(), answer == 1);
+    QCOMPARE(undo.size(), answer);
+}
+
+void TestMapTaskCommands::toggling_data()
+{
+    QTest::addColumn<QString>("completedText");
+    QTest::addColumn<bool>("openSubtask");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("completedAfter");
+    QTest::addColumn<int>("undoRecords");
+    QTest::newRow("open task") << "" << false << -1 << true << 1;
+    QTest::newRow("completed task reopens") << "2024-03-10 10:00:00 +0000" << false << -1 << false << 1;
+    QTest::newRow("ten characters count as open") << "2024-03-10" << false << -1 << true << 1;
+    QTest::newRow("open subtask, confirmed") << "" << true << 1 << true << 0;
+    QTest::newRow("open subtask, cancelled") << "" << true << 0 << false << 0;
+}
+
+void TestMapTaskCommands::toggling()
+{
+    QFETCH(QString, completedText);
+    QFETCH(bool, openSubtask);
+    QFETCH(int, answer);
+    QFETCH(bool, completedAfter);
+    QFETCH(int, undoRecords);
+    QVariantMap fields;
+    if (!completedText.isEmpty())
+        fields.insert("completed_dt", completedText);
+    task("T", "P1", fields);
+    if (openSubtask)
+        task("S", "P1", { { "super_uid", "T" } });
+    QVERIFY(show("P1"));
+    if (answer >= 0)
+        m_answers << answer;
+    QSignalSpy undo(map(), &AIActionMapWidget::undoableActionTriggered);
+    QSignalSpy counts(map(), &AIActionMapWidget::itemCountInListChanged);
+    map()->toggleCompletedForIndex(row("T"));
+    QTRY_COMPARE(counts.size(), 2);
+    QCOMPARE(counts.at(0), (QVariantList { "T", "" }));
+    QCOMPARE(counts.at(1), (QVariantList { "", "GLOBAL COMPLETED" }));
+    const QString stored = field("T", "completed_dt");
+    QCOMPARE(!stored.isEmpty() && stored.size() > 10, completedAfter);
+    if (openSubtask)
+        QCOMPARE(!field("S", "completed_dt").isEmpty(), completedAfter);
+    QCOMPARE(undo.size(), undoRecords);
+    if (undoRecords == 1 && !completedAfter)
+        QCOMPARE(records(undo).first().oldValue, completedText);
+    // The row on the map shows what was stored.
+    QCOMPARE(row("T").sibling(row("T").row(), 7).data().toString(), stored);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Deleting and restoring
+
+void TestMapTaskCommands::deleting_data()
+{
+    QTest::addColumn<QString>("command"); // one: deleteItem of T; selection: delSelectedItem of T and U
+    QTest::addColumn<QVariantMap>("fields");
+    QTest::addColumn<bool>("withSubtask");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QStringList>("deleted");
+    QTest::addColumn<int>("undoRecords");
+
+    QTest::newRow("one task") << "one" << QVariantMap() << false << -1 << "" << QStringList { "T" } << 1;
+    QTest::newRow("with a subtask, confirmed") << "one" << QVariantMap() << true << 1 << "Undeleted subtasks found"
+                                               << QStringList { "T", "S" } << 0;
+    QTest::newRow("with a subtask, cancelled") << "one" << QVariantMap() << true << 0 << "Undeleted subtasks found"
+                                               << QStringList() << 0;
+    QTest::newRow("repeat template, confirmed") << "one" << QVariantMap { { "repeat", "d01" } } << false << 1
+                                                << "You are deleting a repeat template" << QStringList { "T" } << 1;
+    QTest::newRow("repeat template, cancelled") << "one" << QVariantMap { { "repeat", "d01" } } << false << 0
+                                                << "You are deleting a repeat template" << QStringList() << 0;
+    QTest::newRow("two selected, confirmed") << "selection" << QVariantMap() << true << 1 << "Delete multiple items"
+                                             << QStringList { "T", "S", "U" } << 0;
+    QTest::newRow("two selected, cancelled") << "selection" << QVariantMap() << true << 0 << "Delete multiple items"
+                                             << QStringList() << 0;
+}
+
+void TestMapTaskCommands::deleting()
+{
+    QFETCH(QString, command);
+    QFETCH(QVariantMap, fields);
+    QFETCH(bool, withSubtask);
+    QFETCH(int, answer);
+    QFETCH(QString, question);
+    QFETCH(QStringList, deleted);
+    QFETCH(int, undoRecords);
+    task("T", "P1", fields);
+    if (withSubtask)
+        task("S", "P1", { { "super_uid", "T" } });
+    task("U", "P1");
+    QVERIFY(show("P1"));
+    if (answer >= 0)
+        m_answers << answer;
+    QSignalSpy undo(map(), &AIActionMapWidget::undoableActionTriggered);
+    QSignalSpy counts(map(), &AIActionMapWidget::itemCountInListChanged);
+    if (command == QLatin1String("one")) {
+        map()->deleteItem("T");
+    } else {
+        select({ "T", "U" });
+        map()->delSelectedItem();
+    }
+    QTest::qWait(50);
+    for (const char *uid : { "T", "S", "U" })
+        QCOMPARE(field(uid, "coalesce(deleted_flag, 0)") == QLatin1String("1"), deleted.contains(QLatin1String(uid)));
+    QCOMPARE(m_asked.size(), question.isEmpty() ? 0 : 1);
+    if (!question.isEmpty())
+        QCOMPARE(m_asked.first().title, question);
+    QCOMPARE(undo.size(), undoRecords);
+    if (undoRecords) {
+        const Record record = records(undo).first();
+        QCOMPARE(record.action, 3);
+        QCOMPARE(record.field, QString("deleted_flag"));
+        QCOMPARE(record.oldValue + "->" + record.newValue, QString("0->1"));
+    }
+    // The trash is recounted whenever something was asked or deleted, also after a cancelled
+    // template question.
+    const bool trashCounted = counts.contains(QVariantList { "", "GLOBAL DELETED" });
+    QCOMPARE(trashCounted, !deleted.isEmpty() || question.startsWith(QLatin1String("You are deleting")));
+}
+
+void TestMapTaskCommands::restoringPutsASubtaskAtTheTopLevel_data()
+{
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("from the trash") << "GLOBAL DELETED";
+    QTest::newRow("by uid from another list") << "P2";
+}
+
+void TestMapTaskCommands::restoringPutsASubtaskAtTheTopLevel()
+{
+    QFETCH(QString, shown);
+    task("T", "P1");
+    task("S", "P1", { { "super_uid", "T" }, { "deleted_flag", 1 } });
+    QVERIFY(show(shown));
+    QSignalSpy undo(map(), &AIActionMapWidget::undoableActionTriggered);
+    QSignalSpy reload(map(), &AIActionMapWidget::itemListNeedsReload);
+    map()->undeleteItem("S");
+    QTRY_COMPARE(undo.size(), 1);
+    QCOMPARE(field("S", "coalesce(deleted_flag, 0)"), QString("0"));
+    QCOMPARE(field("S", "coalesce(super_uid, '')"), QString());
+    const Record record = records(undo).first();
+    QCOMPARE(record.action, 3);
+    QCOMPARE(record.oldValue + "->" + record.newValue, QString("1->"));
+    QCOMPARE(reload.size(), 1);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Moving to another project
+
+void TestMapTaskCommands::movingToAnotherProject_data()
+{
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("source"); // as handed over; empty: the two-argument form
+    QTest::addColumn<bool>("rebuilds");
+    QTest::newRow("from the project shown") << "P1" << "P1" << true;
+    QTest::newRow("two-argument form moves the subtasks too") << "P1" << "" << true;
+    QTest::newRow("neither project on the map") << "GLOBAL INBOX" << "P1" << false;
+}
+
+void TestMapTaskCommands::movingToAnotherProject()
+{
+    QFETCH(QString, shown);
+    QFETCH(QString, source);
+    QFETCH(bool, rebuilds);
+    task("PARENT", "P1");
+    task("T", "P1", { { "super_uid", "PARENT" } });
+    task("S", "P1", { { "super_uid", "T" } });
+    QVERIFY(show(shown));
+    QSignalSpy undo(map(), &AIActionMapWidget::undoableActionTriggered);
+    QSignalSpy counts(map(), &AIActionMapWidget::itemCountInListChanged);
+    if (source.isEmpty())
+        QVERIFY(QMetaObject::invokeMethod(map(), "moveAIItemToAIProject", Q_ARG(QString, "T"), Q_ARG(QString, "P2")));
+    else
+        map()->moveAIItemToAIProject("T", "P2", source);
+    QTRY_COMPARE(undo.size(), 1);
+    QCOMPARE(field("T", "aiprojects_uid"), QString("P2"));
+    QCOMPARE(field("T", "coalesce(super_uid, '')"), QString());
+    QCOMPARE(field("S", "aiprojects_uid"), QString("P2"));
+    QCOMPARE(field("S", "super_uid"), QString("T"));
+    const Record record = records(undo).first();
+    QCOMPARE(record.action, 8);
+    QCOMPARE(record.field, QString("super_uid"));
+    QCOMPARE(record.oldValue + "->" + record.newValue, QString("PARENT->"));
+    QVERIFY(counts.contains(QVariantList { "", "P1" }));
+    QVERIFY(counts.contains(QVariantList { "", "P2" }));
+    // A rebuild reads the list again: the moved task has left the project shown.
+    if (rebuilds)
+        QVERIFY(!row("T").isValid());
+}
+
+// ---------------------------------------------------------------------------------------------
+// The write guard
+
+namespace {
+enum Command {
+    Complete, Toggle, Uncomplete, Delete, DeleteSelection, Rename, Flag, Priority, ReviewDate, Note, Progress,
+    RemoveContext, Move, Restore, Repeat
+};
+}
+
+void TestMapTaskCommands::readOnlySharedTasksAreRefusedInReviewLists_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::newRow("complete") << int(Complete);
+    QTest::newRow("toggle completion") << int(Toggle);
+    QTest::newRow("reopen") << int(Uncomplete);
+    QTest::newRow("delete") << int(Delete);
+    QTest::newRow("delete the selection") << int(DeleteSelection);
+    QTest::newRow("rename") << int(Rename);
+    QTest::newRow("flag") << int(Flag);
+    QTest::newRow("priority of the selection") << int(Priority);
+    QTest::newRow("review date") << int(ReviewDate);
+    QTest::newRow("cached note") << int(Note);
+    QTest::newRow("progress entry") << int(Progress);
+    QTest::newRow("remove a context") << int(RemoveContext);
+    QTest::newRow("move to another project") << int(Move);
+    QTest::newRow("restore") << int(Restore);
+    QTest::newRow("repeat rule") << int(Repeat);
+}
+
+void TestMapTaskCommands::readOnlySharedTasksAreRefusedInReviewLists()
+{
+    QFETCH(int, command);
+    // The same flagged task in a read-only shared project and in an own project, shown together.
+    for (const char *project : { "SHR", "P1" }) {
+        const QString uid = QLatin1String(project) + QLatin1String("-T");
+        QVariantMap fields { { "flagged", 1 }, { "informonprogress", QLatin1String(project) == "SHR" ? "x" : "" } };
+        if (command == Uncomplete)
+            fields.insert("completed_dt", "2024-03-10 10:00:00 +0000");
+        task(uid, QLatin1String(project), fields);
+        assign(uid, "C1", "");
+    }
+    dock()->updateCompletedByMenuSelection(command == Uncomplete);
+    QVERIFY(show("INTERNAL REVIEW FLAGGED"));
+    for (const char *uid : { "SHR-T", "P1-T" }) {
+        const QString task = QLatin1String(uid);
+        const bool writable = task == QLatin1String("P1-T");
+        QVERIFY2(row(task).isValid(), uid);
+        select({ task });
+        const QString before = footprint(task);
+        m_answers = { 1, 1 };
+        QSignalSpy undo(map(), &AIActionMapWidget::undoableActionTriggered);
+        switch (Command(command)) {
+        case Complete: map()->completeItemAtIndex(row(task)); break;
+        case Toggle: map()->toggleCompletedForIndex(row(task)); break;
+        case Uncomplete: map()->uncompleteItemAtIndex(row(task)); break;
+        case Delete: map()->deleteItem(task); break;
+        case DeleteSelection: map()->delSelectedItem(); break;
+        case Rename: map()->dataChangedByIndex(row(task), QString(), "name", "Renamed"); break;
+        case Flag: map()->setFlaggedForItem(row(task), false); break;
+        case Priority: map()->selectedItemPriorityChanged(3); break;
+        case ReviewDate: map()->dateChanged("review_dt", "2030-01-02 09:00:00 +0000", false); break;
+        case Note:
+            map()->cachedCommentChangedByIndex(row(task), "<p>note</p>");
+            map()->saveCachedUpdate();
+            break;
+        case Progress: map()->addProgress(task, 50, "half"); break;
+        case RemoveContext: map()->removeContextForTypeFromItem("C1", QString(), task); break;
+        case Move: map()->moveAIItemToAIProject(task, "P2", QString()); break;
+        case Restore:
+            run("update aiitems set deleted_flag=1 where uid=?", { task });
+            map()->undeleteItem(task);
+            break;
+        case Repeat: map()->repeatStringChanged("d01"); break;
+        }
+        QTest::qWait(80);
+        if (command == Restore)
+            QCOMPARE(field(task, "coalesce(deleted_flag, 0)") == QLatin1String("0"), writable);
+        else
+            QCOMPARE(footprint(task) != before, writable);
+        if (!writable)
+            QCOMPARE(undo.size(), 0);
+        dock()->reloadWithFilterApplied();
+    }
+    dock()->updateCompletedByMenuSelection(false);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Shown occurrences of a repeating task
+
+void TestMapTaskCommands::writesToAnOccurrenceMakeATaskOfItsOwn_data()
+{
+    QTest::addColumn<QString>("write");
+    QTest::newRow("rename") << "rename";
+    QTest::newRow("complete") << "complete";
+    QTest::newRow("delete") << "delete";
+    QTest::newRow("start date") << "start";
+}
+
+void TestMapTaskCommands::writesToAnOccurrenceMakeATaskOfItsOwn()
+{
+    QFETCH(QString, write);
+    const QDateTime start = QDateTime(QDate::currentDate().addDays(-7), QTime(9, 0));
+    task("R", "P1", { { "name", "Water plants" }, { "repeat", "d01" }, { "start_dt", stored(start) } });
+    QVERIFY(show("INTERNAL REVIEW TODAY"));
+    QModelIndex occurrence;
+    for (const QModelIndex &index : model()->flatListOfAllIndexes(QModelIndex())) {
+        if (index.sibling(index.row(), 2).data().toString() == "R" && !index.sibling(index.row(), 26).data().toString().isEmpty())
+            occurrence = index;
+    }
+    QVERIFY(occurrence.isValid());
+    const QString before = footprint("R");
+    if (write == "rename") {
+        map()->dataChangedByIndex(occurrence, QString(), "name", "Water once");
+    } else if (write == "complete") {
+        map()->completeItemAtIndex(occurrence);
+    } else if (write == "delete") {
+        map()->deleteItemAtIndex(occurrence);
+    } else {
+        map()->selectIndex(occurrence);
+        map()->calendarPickerSetDate("start_dt", 2031, 0, 5);
+    }
+    // The repeating task itself is untouched (only counts of other rows changed).
+    QCOMPARE(footprint("R").section('|', 0, -5), before.section('|', 0, -5));
+    QCOMPARE(TestDatabase::count("aiitems", "repeat_super_uid='R'"), 1);
+    QVERIFY(m_asked.isEmpty());
+    const QString instance = text("select uid from aiitems where repeat_super_uid='R'");
+    if (write == "rename")
+        QCOMPARE(field(instance, "name"), QString("Water once"));
+    else if (write == "complete")
+        QVERIFY(!field(instance, "completed_dt").isEmpty());
+    else if (write == "delete")
+        QCOMPARE(field(instance, "deleted_flag"), QString("1"));
+    else
+        QCOMPARE(field(instance, "start_dt"), stored(QDateTime(QDate(2031, 1, 5), QTime(9, 0))));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Fields written by the inspector and the task items
+
+void TestMapTaskCommands::inspectorFieldsAreWrittenAndReadBack_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("via"); // index: dataChangedByIndex; selection: the selectedItem slots
+    QTest::newRow("title") << "name" << "Call Bob" << "index";
+    QTest::newRow("priority") << "priority" << "2" << "index";
+    QTest::newRow("task type") << "task_type" << "1" << "index";
+    QTest::newRow("colour marker") << "consulted" << "4" << "index";
+    QTest::newRow("project") << "aiprojects_uid" << "P2" << "index";
+    QTest::newRow("type of the selection") << "task_type" << "2" << "selection";
+    QTest::newRow("duration of the selection") << "duration" << "90" << "selection";
+    QTest::newRow("priority of the selection") << "priority" << "3" << "selection";
+    QTest::newRow("progress of the selection") << "progresspercent" << "40" << "selection";
+    QTest::newRow("protection level of the selection") << "protectionlevel" << "2" << "selection";
+}
+
+void TestMapTaskCommands::inspectorFieldsAreWrittenAndReadBack()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, value);
+    QFETCH(QString, via);
+    task("T", "P1", { { "name", "Call" } });
+    QVERIFY(show("P1"));
+    select({ "T" });
+    const int logged = TestDatabase::count("aisynclog");
+    if (via == QLatin1String("index")) {
+        map()->dataChangedByIndex(row("T"), QString(), field, value);
+    } else {
+        const int number = value.toInt();
+        if (field == "task_type")
+            map()->selectedItemAIDChanged(number);
+        else if (field == "duration")
+            map()->selectedItemDurationChanged(number);
+        else if (field == "priority")
+            map()->selectedItemPriorityChanged(number);
+        else if (field == "progresspercent")
+            map()->selectedItemProgressChanged(number);
+        else
+            map()->selectedItemProtectionLevelChanged(number);
+    }
+    QCOMPARE(::field("T", field), value);
+    const QModelIndex cell = row("T").sibling(row("T").row(), ActionModel::getColumnForFieldName(field));
+    QCOMPARE(cell.data(Qt::EditRole).toString(), value);
+    QCOMPARE(TestDatabase::count("aisynclog"), logged + 1);
+    // The same value again writes nothing.
+    if (via == QLatin1String("index")) {
+        map()->dataChangedByIndex(row("T"), QString(), field, value);
+        QCOMPARE(TestDatabase::count("aisynclog"), logged + 1);
+        map()->dataChangedByIndex(row("T"), QString(), "no_such_field", value);
+        QCOMPARE(TestDatabase::count("aisynclog"), logged + 1);
+    }
+}
+
+void TestMapTaskCommands::flagKeepsItsHigherBits()
+{
+    task("T", "P1", { { "flagged", 6 } });
+    QVERIFY(show("P1"));
+    map()->setFlaggedForItem(row("T"), true);
+    QCOMPARE(field("T", "flagged"), QString("7"));
+    map()->setFlaggedForItem(row("T"), false);
+    QCOMPARE(field("T", "flagged"), QString("6"));
+}
+
+void TestMapTaskCommands::cachedNoteIsWrittenOnceAsHTML()
+{
+    task("T", "P1", { { "comment", "plain" } });
+    QVERIFY(show("P1"));
+    map()->cachedCommentChangedByIndex(row("T"), "<p>draft</p>");
+    map()->cachedCommentChangedByIndex(row("T"), "<p>final</p>");
+    QCOMPARE(field("T", "comment"), QString("plain"));
+    const int logged = TestDatabase::count("aisynclog");
+    map()->saveCachedUpdate();
+    QCOMPARE(field("T", "comment"), QString("<p>final</p>"));
+    QCOMPARE(field("T", "delegatedto"), QString("1"));
+    const int afterSave = TestDatabase::count("aisynclog");
+    QVERIFY(afterSave > logged);
+    map()->saveCachedUpdate();
+    QCOMPARE(TestDatabase::count("aisynclog"), afterSave);
+}
+
+void TestMapTaskCommands::datesFromThePickers_data()
+{
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<QString>("picker");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("review date with its offset") << QByteArray("Europe/Berlin") << "dateChanged 2030-03-31 09:00:00 +0200"
+                                                 << "review_dt" << "2030-03-31 07:00:00 +0000";
+    QTest::newRow("cleared review date") << QByteArray("Europe/Berlin") << "dateChanged" << "review_dt" << "";
+    QTest::newRow("start date, 9 hours ahead") << QByteArray("Asia/Tokyo") << "calendar start_dt 2030 2 31"
+                                               << "start_dt" << "2030-03-31 00:00:00 +0000";
+    QTest::newRow("start date, 10 hours ahead") << QByteArray("Australia/Brisbane") << "calendar start_dt 2030 2 31"
+                                                << "start_dt" << "2030-03-30 23:00:00 +0000";
+    QTest::newRow("due date cleared") << QByteArray("UTC") << "clear end_dt" << "end_dt" << "";
+    QTest::newRow("review date from the in-place picker") << QByteArray("UTC") << "review 2030 4 1 14 30" << "review_dt"
+                                                          << "2030-04-01 14:30:00 +0000";
+    QTest::newRow("review date cleared") << QByteArray("UTC") << "clear review_dt" << "review_dt" << "";
+}
+
+void TestMapTaskCommands::datesFromThePickers()
+{
+    QFETCH(QByteArray, zone);
+    QFETCH(QString, picker);
+    QFETCH(QString, field);
+    QFETCH(QString, stored);
+    TimeZoneGuard tz(zone);
+    task("T", "P1", { { "review_dt", "2029-01-01 10:00:00 +0000" }, { "end_dt", "2029-01-01 10:00:00 +0000" } });
+    QVERIFY(show("P1"));
+    select({ "T" });
+    QSignalSpy dates(map(), &AIActionMapWidget::itemDateChanged);
+    const QStringList words = picker.split(' ');
+    if (words.first() == "dateChanged")
+        map()->dateChanged(field, picker.mid(12), false);
+    else if (words.first() == "calendar")
+        map()->calendarPickerSetDate(words.at(1), words.at(2).toInt(), words.at(3).toInt(), words.at(4).toInt());
+    else if (words.first() == "review")
+        map()->reviewDatePickerSetDate(words.at(1).toInt(), words.at(2).toInt(), words.at(3).toInt(),
+                                       words.at(4).toInt(), words.at(5).toInt());
+    else if (words.at(1) == "review_dt")
+        map()->reviewDatePickerClearDate();
+    else
+        map()->calendarPickerClearDate(words.at(1));
+    QCOMPARE(::field("T", QStringLiteral("coalesce(%1, '')").arg(field)), stored);
+    QVERIFY(!dates.isEmpty());
+    // The same moment again writes nothing.
+    const int logged = TestDatabase::count("aisynclog");
+    map()->dateChanged(field, stored, false);
+    QCOMPARE(TestDatabase::count("aisynclog"), logged);
+}
+
+void TestMapTaskCommands::projectDatesAreStoredInUTC()
+{
+    TimeZoneGuard tz("Europe/Berlin");
+    QVERIFY(show("P1"));
+    map()->dateChanged("review_dt", "2030-06-01 09:00:00 +0200", true);
+    QCOMPARE(text("select review_dt from aiprojects where uid='P1'"), QString("2030-06-01 07:00:00 +0000"));
+    map()->calendarPickerProjectSetDate("end_dt", 2030, 5, 2);
+    QCOMPARE(text("select end_dt from aiprojects where uid='P1'"), QString("2030-06-02 07:00:00 +0000"));
+    map()->calendarPickerProjectClearDate("end_dt");
+    QCOMPARE(text("select coalesce(end_dt, '') from aiprojects where uid='P1'"), QString());
+}
+
+void TestMapTaskCommands::sectionHeaderRenameGoesToItsProject()
+{
+    project("SUB", "Subproject", "P1");
+    task("T", "SUB");
+    QVERIFY(show("P1"));
+    QModelIndex header;
+    for (const QModelIndex &index : model()->flatListOfAllIndexes(QModelIndex())) {
+        if (index.sibling(index.row(), 2).data().toString() == QLatin1String(ActionModel::sectionHeaderKey()))
+            header = index;
+    }
+    QVERIFY(header.isValid());
+    QSignalSpy invalidated(map(), &AIActionMapWidget::projectInvalidated);
+    map()->dataChangedByIndex(header, "I", "name", "Renamed");
+    QCOMPARE(text("select name from aiprojects where uid='SUB'"), QString("Renamed"));
+    QCOMPARE(text("select name from aiprojects where uid='P1'"), QString("Project one"));
+    QCOMPARE(TestDatabase::count("aiprojects", "name='Renamed'"), 1);
+    QCOMPARE(invalidated.size(), 1);
+    QCOMPARE(invalidated.first().first().toString(), QString("SUB"));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Pickers, scope filters, navigation and the filter bar
+
+void TestMapTaskCommands::pickerLists()
+{
+    AIActionMapWidget *m = map();
+    const QStringList days = m->dayPickerModel();
+    QCOMPARE(days.size(), 1400);
+    QCOMPARE(m->dayPickerMaxDelta(), 700);
+    QCOMPARE(days.at(700), QString("Today"));
+    QCOMPARE(days.at(701), QLocale().toString(QDate::currentDate().addDays(1), "ddd d. MMM"));
+    QCOMPARE(m->dayPickerModel_Days(2016, 2).size(), 29);
+    QCOMPARE(m->dayPickerModel_Days(2016, 2).first(), QString("01"));
+    QCOMPARE(m->dayPickerModel_Days(0, 13).size(), 31);
+    QCOMPARE(m->dayPickerModel_Years(998, 1001), (QStringList { "0998", "0999", "1000", "1001" }));
+    QVERIFY(m->dayPickerModel_Years(2001, 2000).isEmpty());
+    QCOMPARE(m->dayPickerModel_Minutes().size(), 12);
+    QCOMPARE(m->dayPickerModel_Minutes().last(), QString("55"));
+    QCOMPARE(m->durationPickerModel_Days().size(), 421);
+    QCOMPARE(m->durationPickerModel_Days().at(5), QString("05"));
+    QCOMPARE(m->durationPickerModel_Days().at(100), QString("100"));
+    QCOMPARE(m->durationPickerModel_Days().last(), QString("420"));
+    QCOMPARE(m->durationPickerModel_Hours().size(), 24);
+    QCOMPARE(m->dayPickerModel_Months().size(), 12);
+    QCOMPARE(m->monthHRForCode(11), QString("December"));
+    QCOMPARE(m->monthHRForCode(12), QString());
+    QCOMPARE(m->weekdayHRForCode(0), QString("Sunday"));
+    QCOMPARE(m->weekdayHRForCode(7), QString());
+    QCOMPARE(m->dayPickerModel_AMPM(), (QStringList { "AM", "PM" }));
+
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const bool american = m->dayPickerModel_HasAMPM();
+    const QStringList americanHours = m->dayPickerModel_Hours();
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const bool german = m->dayPickerModel_HasAMPM();
+    const QStringList germanHours = m->dayPickerModel_Hours();
+    QLocale::setDefault(previous);
+    QVERIFY(american);
+    QCOMPARE(americanHours.first() + "-" + americanHours.last(), QString("01-12"));
+    QVERIFY(!german);
+    QCOMPARE(germanHours.first() + "-" + germanHours.last(), QString("00-23"));
+}
+
+void TestMapTaskCommands::scopeFilters()
+{
+    task("A", "P1");
+    task("B", "P2");
+    assign("A", "C1");
+    QVERIFY(show("INTERNAL REVIEW EVERYTHING"));
+    QCOMPARE(map()->currentViewProjectNameList(), (QStringList { "All", "Project one", "Project two" }));
+    QCOMPARE(map()->currentViewContextNameList(), (QStringList { "All", "None", "Phone" }));
+    QCOMPARE(map()->contextFilterUID(1), QString("INTERNAL DISPLAY NONE"));
+    QCOMPARE(map()->contextFilterUID(3), QString());
+    QCOMPARE(map()->projectFilterUID(-1), QString());
+
+    QSignalSpy reload(map(), &AIActionMapWidget::requestReload);
+    map()->filterProjectByNameList(3);
+    QTest::qWait(80);
+    QCOMPARE(reload.size(), 0);
+    QSignalSpy loaded(dock(), &AIActionDockWidget::actionModelChanged);
+    map()->filterContextByNameList(1);
+    QCOMPARE(map()->currentFilterSelector(), 1);
+    QCOMPARE(map()->currentFilterIndex(), 1);
+    QVERIFY(loaded.wait(1000));
+    QCOMPARE(model()->getScopebarContextUID(), QString("INTERNAL DISPLAY NONE"));
+    QVERIFY(!row("B").isValid() || !row("A").isValid());
+
+    map()->filterProjectByNameList(2);
+    QVERIFY(loaded.wait(1000));
+    QCOMPARE(model()->getScopebarProjectUID(), QString("P2"));
+    QVERIFY(row("B").isValid());
+    QVERIFY(!row("A").isValid());
+    map()->filterProjectByNameList(0);
+    QVERIFY(loaded.wait(1000));
+    QCOMPARE(model()->getScopebarProjectUID(), QString());
+
+    // A view without tasks offers the fixed entries alone.
+    QVERIFY(show("GLOBAL COMPLETED"));
+    QCOMPARE(map()->currentViewProjectNameList(), QStringList { "All" });
+    QCOMPARE(map()->currentViewContextNameList(), (QStringList { "All", "None" }));
+}
+
+void TestMapTaskCommands::deferredNavigation()
+{
+    QSignalSpy project(map(), &AIActionMapWidget::goToProjectRequested);
+    QSignalSpy context(map(), &AIActionMapWidget::goToContextRequested);
+    QSignalSpy date(map(), &AIActionMapWidget::goToReviewNextStepsForDateRequested);
+    QSignalSpy back(map(), &AIActionMapWidget::reloadPrevFromHistory);
+    map()->goToProject("P1");
+    map()->goToProject("INTERNAL REVIEW OVERDUE");
+    map()->goToContext("C1");
+    map()->goToReviewNextStepsForDate("2030-05-06 07:00:00 +0000");
+    QCOMPARE(project.size(), 0);
+    map()->goToPrevInHistory();
+    QCOMPARE(back.size(), 1);
+    QTRY_COMPARE(project.size(), 2);
+    // Two requests within the deferral both deliver the later target.
+    QCOMPARE(project.at(0).first().toString(), QString("INTERNAL REVIEW OVERDUE"));
+    QCOMPARE(project.at(1).first().toString(), QString("INTERNAL REVIEW OVERDUE"));
+    QTRY_COMPARE(context.size(), 1);
+    QCOMPARE(context.first().first().toString(), QString("C1"));
+    QTRY_COMPARE(date.size(), 1);
+}
+
+void TestMapTaskCommands::filterBarChoices()
+{
+    QVERIFY(show("GLOBAL INBOX"));
+    QSignalSpy dates(map(), &AIActionMapWidget::reloadByDateBarSelection);
+    QSignalSpy durations(map(), &AIActionMapWidget::reloadByDurationBarSelection);
+    const QDateTime before = map()->getStartDateForSidebarSelection();
+    map()->pickerbarSelectionChanged("DAY", 9);
+    QCOMPARE(dates.size() + durations.size(), 0);
+    QCOMPARE(map()->getStartDateForSidebarSelection(), before);
+
+    QVERIFY(show("INTERNAL REVIEW NEXT STEPS"));
+    const CalendarBarList buckets(0);
+    map()->pickerbarSelectionChanged("DAY", 7);
+    QCOMPARE(dates.size(), 1);
+    QCOMPARE(map()->getEndDateForSidebarSelection(), buckets.buckets().at(7)->end());
+    QCOMPARE(map()->getDropDateForSidebarSelection(), QDateTime(buckets.buckets().at(7)->end().date(), QTime(9, 0)));
+    map()->pickerbarCalendarSelectionChanged("2030-05-06 12:00:00 +0000");
+    QCOMPARE(map()->getStartDateForSidebarSelection(), QDateTime(QDate(2030, 5, 6), QTime(0, 0)));
+    QCOMPARE(map()->getDropDateForSidebarSelection(), QDateTime(QDate(2030, 5, 6), QTime(9, 0)));
+    // A bucket chosen afterwards clears the day.
+    map()->pickerbarSelectionChanged("DAY", 6);
+    QCOMPARE(map()->getStartDateForSidebarSelection(), buckets.buckets().at(6)->start());
+    // The bar's highlight follows a window given by its bounds; no bucket for others.
+    map()->setPickerBarSelectionByDate(buckets.buckets().at(3)->start(), buckets.buckets().at(3)->end());
+    QCOMPARE(map()->getEndDateForSidebarSelection(), buckets.buckets().at(3)->end());
+    map()->setPickerBarSelectionByDate(QDateTime(QDate(2001, 1, 1), QTime(0, 0)), QDateTime());
+    QVERIFY(!map()->getEndDateForSidebarSelection().isValid());
+
+    QVERIFY(show("INTERNAL REVIEW DURATION"));
+    const CalendarBarList durationBuckets(1);
+    map()->pickerbarSelectionChanged("MIN", 4);
+    QCOMPARE(durations.size(), 1);
+    QCOMPARE(map()->getDurationStringForSidebarSelection(), QString::number(durationBuckets.buckets().at(4)->durationEnd()));
+}
+
+PLUMDECK_TEST_MAIN(TestMapTaskCommands)
+#include "tst_maptaskcommands.moc"
