@@ -803,11 +803,9 @@ static XACustomSchemeHandler *schemeHandlerFor(MainWindowQMLIntegrated *window)
             list->addNewItem(-1, 2, true);
     });
     QObject::connect(handler, &XACustomSchemeHandler::completeTaskRequested, window, [window](const QModelIndex &index) {
-        AIActionDockWidget *list = window->taskListController();
-        ActionModel *model = list ? list->model() : nullptr;
-        ActionItem *item = model ? model->itemForIndex(index) : nullptr;
-        if (item)
-            model->completeItem(item->text(2), QString());
+        // The map's own command: its write guard, its question for repeat templates, its undo record.
+        if (AIActionDockWidget *list = window->taskListController())
+            list->mapWidget()->completeItemAtIndex(index, false);
     });
     QObject::connect(handler, &XACustomSchemeHandler::reloadRemindersRequested, window, &MainWindowQMLIntegrated::reloadReminders);
     QObject::connect(handler, &XACustomSchemeHandler::goToReviewTodayRequested, window,

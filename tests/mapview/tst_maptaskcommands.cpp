@@ -78,6 +78,7 @@ private slots:
     void init();
     void completing_data();
     void completing();
+    void completeLinkGoesThroughTheMapCommand();
     void completingARepeatTemplateAsks_data();
     void completingARepeatTemplateAsks();
     void toggling_data();
@@ -208,6 +209,27 @@ void TestMapTaskCommands::completing()
         QVERIFY(completed.contains(record.uid));
     }
     QCOMPARE(contexts.size(), withSubtasks ? 1 : 0);
+}
+
+void TestMapTaskCommands::completeLinkGoesThroughTheMapCommand()
+{
+    const QString own = XAHelper::createUID();
+    const QString shared = XAHelper::createUID();
+    task(own, "P1");
+    task(shared, "SHR");
+    const auto link = [](const QString &uid) {
+        return QUrl(QStringLiteral("plumdeck:/complete?uid=") + QString::fromLatin1(QUrl::toPercentEncoding(uid)));
+    };
+    QSignalSpy undo(map(), &AIActionMapWidget::undoableActionTriggered);
+    m_controller->urlHandlerForCustomScheme(link(own));
+    QCOMPARE(dock()->lastSelectionUID(), QString("P1"));
+    QVERIFY(!field(own, "completed_dt").isEmpty());
+    QCOMPARE(undo.size(), 1);
+    QCOMPARE(records(undo).first().action, 5);
+    m_controller->urlHandlerForCustomScheme(link(shared));
+    QCOMPARE(dock()->lastSelectionUID(), QString("SHR"));
+    QVERIFY(field(shared, "completed_dt").isEmpty());
+    QCOMPARE(undo.size(), 1);
 }
 
 void TestMapTaskCommands::completingARepeatTemplateAsks_data()
