@@ -15,7 +15,6 @@
 #include "benchlibrary.h"
 
 #include <QCoreApplication>
-#include <QHash>
 
 #include <benchmark/benchmark.h>
 
@@ -27,27 +26,6 @@
 namespace {
 
 using namespace BenchSupport;
-
-struct BenchDatabase
-{
-    QSqlDatabase db;
-    sqlite3 *handle = nullptr;
-    Library library;
-};
-
-BenchDatabase &database(int tasks)
-{
-    static QHash<int, BenchDatabase *> cache;
-    if (BenchDatabase *b = cache.value(tasks))
-        return *b;
-    auto *b = new BenchDatabase;
-    const QString connection = QStringLiteral("BENCH%1").arg(tasks);
-    b->db = openLaidOutDatabase(connection, folder().path() + QStringLiteral("/bench%1.pldb").arg(tasks));
-    b->handle = sqliteHandle(b->db);
-    b->library = fillLibrary(b->handle, tasks, QDateTime::currentDateTime());
-    cache.insert(tasks, b);
-    return *b;
-}
 
 const std::string kColumns = "ai.uid, ai.name, ai.type, ai.aiprojects_uid, ai.priority, ai.start_dt, ai.end_dt, ai.completed_dt, "
                              "ai.flagged, ai.category, ai.task_type, ai.task_owner, ai.delegatedto, ai.informonprogress, "
@@ -178,7 +156,7 @@ View viewFor(const Library &lib, const std::string &name)
     return v;
 }
 
-std::unique_ptr<ActionModel> makeModel(const BenchDatabase &b, const View &v)
+std::unique_ptr<ActionModel> makeModel(const LibraryDatabase &b, const View &v)
 {
     return std::make_unique<ActionModel>(b.db, v.key, v.loadflag, v.search, v.from, v.till, 0, v.completedflag, 0, QString(),
                                          QString(), 0, 2, v.inPlace, 7, -1, -1, 0, false);
@@ -186,7 +164,7 @@ std::unique_ptr<ActionModel> makeModel(const BenchDatabase &b, const View &v)
 
 void BM_LoadView(benchmark::State &state, const std::string &name)
 {
-    BenchDatabase &b = database(int(state.range(0)));
+    LibraryDatabase &b = libraryDatabase(int(state.range(0)));
     const View v = viewFor(b.library, name);
     double modelSeconds = 0;
     double plainSeconds = 0;
@@ -219,7 +197,7 @@ void BM_LoadView(benchmark::State &state, const std::string &name)
 // One field edit with its change-log row, beside the same two statements through the C API.
 void BM_EditField(benchmark::State &state)
 {
-    BenchDatabase &b = database(int(state.range(0)));
+    LibraryDatabase &b = libraryDatabase(int(state.range(0)));
     ActionModel model(b.db, QString::fromStdString(b.library.project), 0, QString(), QDateTime(), QDateTime(), 0, 1, 0,
                       QString(), QString(), 0, 2, 0, 7, -1, -1, 0, false);
     const QModelIndex index = model.index(0, 0);

@@ -15,7 +15,6 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QHash>
 
 #include <benchmark/benchmark.h>
 
@@ -27,32 +26,9 @@ namespace {
 
 using namespace BenchSupport;
 
-struct BenchDatabase
-{
-    QSqlDatabase db;
-    sqlite3 *handle = nullptr;
-    Library library;
-};
-
-BenchDatabase &database(int tasks)
-{
-    static QHash<int, BenchDatabase *> cache;
-    if (BenchDatabase *b = cache.value(tasks))
-        return *b;
-    auto *b = new BenchDatabase;
-    b->db = openLaidOutDatabase(QStringLiteral("LIBRARY%1").arg(tasks),
-                                folder().path() + QStringLiteral("/library%1.pldb").arg(tasks));
-    b->handle = sqliteHandle(b->db);
-    exec(b->handle, "insert into aiprojects (id, uid, name, colorder) values (-1, 'GLOBAL INBOX', 'Inbox', -1), "
-                    "(65535, 'GLOBAL DELETED', 'Trash', 65535), (65534, 'GLOBAL COMPLETED', 'Completed', 65534)");
-    b->library = fillLibrary(b->handle, tasks, QDateTime::currentDateTime());
-    cache.insert(tasks, b);
-    return *b;
-}
-
 // The model's reload beside the plain read of the rows it covers.
 template<typename Load>
-void compare(benchmark::State &state, const BenchDatabase &b, const std::vector<PlainStatement> &plain, Load load)
+void compare(benchmark::State &state, const LibraryDatabase &b, const std::vector<PlainStatement> &plain, Load load)
 {
     double modelSeconds = 0;
     double plainSeconds = 0;
@@ -76,7 +52,7 @@ void compare(benchmark::State &state, const BenchDatabase &b, const std::vector<
 
 void BM_ProjectsLoad(benchmark::State &state)
 {
-    const BenchDatabase &b = database(int(state.range(0)));
+    const LibraryDatabase &b = libraryDatabase(int(state.range(0)));
     ProjectListModel model(b.db, QString(), QString(), 1, 3, ProjectListModel::ProjectsModel);
     if (model.rowCount() == 0)
         state.SkipWithError("the tree lost rows");
@@ -89,7 +65,7 @@ void BM_ProjectsLoad(benchmark::State &state)
 
 void BM_ContextsLoad(benchmark::State &state)
 {
-    const BenchDatabase &b = database(int(state.range(0)));
+    const LibraryDatabase &b = libraryDatabase(int(state.range(0)));
     ProjectListModel model(b.db, QString(), QString(), 1, 3, ProjectListModel::ContextsModel);
     compare(state, b,
             { { "select uid, subject, type, viewsettings, flagged, status, super_uid from aicontexts" },
@@ -102,7 +78,7 @@ void BM_ContextsLoad(benchmark::State &state)
 // folding state: no database read to compare with.
 void BM_ProjectsCollapseAndExpand(benchmark::State &state)
 {
-    const BenchDatabase &b = database(int(state.range(0)));
+    const LibraryDatabase &b = libraryDatabase(int(state.range(0)));
     ProjectListModel model(b.db, QString(), QString(), 1, 3, ProjectListModel::ProjectsModel);
     const QString folder = QString::fromStdString(b.library.folder);
     double seconds = 0;

@@ -74,8 +74,6 @@ void prepareSource()
     {
         QSqlDatabase db = openLaidOutDatabase(QStringLiteral("SOURCE"), path(QStringLiteral("source.pldb")));
         sqlite3 *handle = sqliteHandle(db);
-        exec(handle, "insert into aiprojects (id, uid, name, colorder) values (-1, 'GLOBAL INBOX', 'Inbox', -1), "
-                     "(65535, 'GLOBAL DELETED', 'Trash', 65535), (65534, 'GLOBAL COMPLETED', 'Completed', 65534)");
         fillLibrary(handle, 10000, QDateTime::currentDateTime());
         exec(handle, "begin");
         Statement project(handle, "insert into aiprojects (uid, name, super_uid, category, flagged, status, runstatus) "

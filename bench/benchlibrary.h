@@ -9,6 +9,7 @@
 #include "xahelper.h"
 
 #include <QDateTime>
+#include <QHash>
 
 #include <algorithm>
 #include <cmath>
@@ -92,13 +93,15 @@ inline std::string storedText(const QDateTime &dt)
     return XAHelper::toStoredDateTimeText(dt).toStdString();
 }
 
-// Fills an empty laid-out database with a library of the given number of tasks.
+// Fills an empty laid-out database with the fixed projects and a library of the given number of tasks.
 inline Library fillLibrary(sqlite3 *db, int tasks, const QDateTime &now)
 {
     Library lib;
     lib.tasks = tasks;
     Random random(std::uint64_t(tasks) + 1);
     exec(db, "begin");
+    exec(db, "insert into aiprojects (id, uid, name, colorder) values (-1, 'GLOBAL INBOX', 'Inbox', -1), "
+             "(65535, 'GLOBAL DELETED', 'Trash', 65535), (65534, 'GLOBAL COMPLETED', 'Completed', 65534)");
 
     // Projects: a tenth of them top-level folders, the others somewhere in one of those trees, up to
     // four levels deep. Sizes vary: most projects are small, a few hold hundreds of tasks.
@@ -296,6 +299,27 @@ inline Library fillLibrary(sqlite3 *db, int tasks, const QDateTime &now)
     lib.project = projectUID[size_t(std::max(leaf, 0))];
     lib.context = "C0";
     return lib;
+}
+
+struct LibraryDatabase
+{
+    QSqlDatabase db;
+    sqlite3 *handle = nullptr;
+    Library library;
+};
+
+// The library of a size in the program's temp folder, built on first use.
+inline LibraryDatabase &libraryDatabase(int tasks)
+{
+    static QHash<int, LibraryDatabase *> cache;
+    if (LibraryDatabase *b = cache.value(tasks))
+        return *b;
+    auto *b = new LibraryDatabase;
+    b->db = openLaidOutDatabase(QStringLiteral("LIBRARY%1").arg(tasks), folder().path() + QStringLiteral("/library%1.pldb").arg(tasks));
+    b->handle = sqliteHandle(b->db);
+    b->library = fillLibrary(b->handle, tasks, QDateTime::currentDateTime());
+    cache.insert(tasks, b);
+    return *b;
 }
 
 }
