@@ -491,9 +491,17 @@ bool XAHelper::repeatsInTimespan(const QDateTime &start, const QDateTime &end, c
     // The same wall-clock time as the start on another day; moving by days keeps it across DST changes.
     auto atStartTime = [&anchor](const QDate &date) { return anchor.addDays(anchor.date().daysTo(date)); };
 
-    QDateTime cursor = anchor;
-    if (upper < cursor)
+    if (upper < anchor)
         return false;
+    // The cursor stands at the start's time of day, so it is kept as a date: a step of a local
+    // date-time asks the time zone again, and a search makes hundreds of steps. Its time counts
+    // only on the upper bound's own day.
+    QDate cursor = anchor.date();
+    const QDate lowerDate = lower.date();
+    const QDate upperDate = upper.date();
+    auto beyondUpper = [&](const QDate &date) {
+        return date > upperDate || (date == upperDate && atStartTime(date) > upper);
+    };
 
     const QChar type = rule.at(0);
     if (type != QLatin1Char('d') && type != QLatin1Char('w') && type != QLatin1Char('m')
@@ -530,7 +538,7 @@ bool XAHelper::repeatsInTimespan(const QDateTime &start, const QDateTime &end, c
     QDate found;
     for (int pass = 0; pass < maxPasses && !found.isValid(); ++pass) {
         if (haveCandidate) {
-            const bool inWindow = exclusive ? candidate > lower.date() : candidate >= lower.date();
+            const bool inWindow = exclusive ? candidate > lowerDate : candidate >= lowerDate;
             if (inWindow) {
                 found = candidate;
                 break;
@@ -540,19 +548,18 @@ bool XAHelper::repeatsInTimespan(const QDateTime &start, const QDateTime &end, c
 
         if (type == QLatin1Char('d')) {
             cursor = cursor.addDays(interval);
-            candidate = cursor.date();
+            candidate = cursor;
             haveCandidate = true;
         } else if (type == QLatin1Char('w')) {
             if (pass > 0)
                 cursor = cursor.addDays(7 * interval);
-            cursor = cursor.addDays(-ruleWeekday(cursor.date()));
-            if (till.isValid() && cursor.date() > tillLocal.date())
+            cursor = cursor.addDays(-ruleWeekday(cursor));
+            if (till.isValid() && cursor > tillLocal.date())
                 return false;
             for (int day = 0; day < 7; ++day) {
-                const QDate date = cursor.date().addDays(day);
-                if (rule.at(4 + day) == QLatin1Char('1') && date >= lower.date() && date <= upper.date()) {
+                const QDate date = cursor.addDays(day);
+                if (rule.at(4 + day) == QLatin1Char('1') && date >= lowerDate && date <= upperDate) {
                     found = date;
-                    cursor = atStartTime(date);
                     break;
                 }
             }
@@ -561,7 +568,7 @@ bool XAHelper::repeatsInTimespan(const QDateTime &start, const QDateTime &end, c
         } else if (type == QLatin1Char('m')) {
             const QDate shifted = anchor.date().addMonths(pass * interval);
             const QDate firstOfMonth(shifted.year(), shifted.month(), 1);
-            cursor = atStartTime(firstOfMonth);
+            cursor = firstOfMonth;
             if (mode == 0) {
                 if (firstOfMonth.daysInMonth() >= value + 1) {
                     candidate = firstOfMonth.addDays(value);
@@ -572,11 +579,11 @@ bool XAHelper::repeatsInTimespan(const QDateTime &start, const QDateTime &end, c
                 haveCandidate = candidate.isValid();
             }
             if (haveCandidate)
-                cursor = atStartTime(candidate);
+                cursor = candidate;
         } else { // 'y'
             const int year = anchor.date().year() + pass * interval;
             const QDate firstOfMonth(year, month + 1, 1);
-            cursor = atStartTime(firstOfMonth);
+            cursor = firstOfMonth;
             if (mode == 0) {
                 // A day the month lacks (29 February in a common year) gives no occurrence that year.
                 candidate = QDate(year, month + 1, value + 1);
@@ -585,10 +592,10 @@ bool XAHelper::repeatsInTimespan(const QDateTime &start, const QDateTime &end, c
             }
             haveCandidate = candidate.isValid();
             if (haveCandidate)
-                cursor = atStartTime(candidate);
+                cursor = candidate;
         }
 
-        if (cursor > upper) {
+        if (beyondUpper(cursor)) {
             qCDebug(lcModel) << "repeat search passed its upper bound at" << cursor;
             return false;
         }

@@ -431,6 +431,13 @@ void TestXAHelper::repeatsInTimespan_data()
                                       << local("2026-03-02 00:00") << local("2026-03-08 23:59") << false << false << none;
     QTest::addRow("end bounds like till") << QStringLiteral("d10") << local("2026-03-01 09:00") << local("2026-03-08 23:59")
                                           << local("2026-03-02 00:00") << none << false << false << none;
+    // On the upper bound's own day the start's time of day decides.
+    QTest::addRow("next on till's day, after its time") << QStringLiteral("d01") << local("2026-03-01 09:00") << none
+                                                        << local("2026-03-03 00:00") << local("2026-03-03 08:00") << false
+                                                        << false << none;
+    QTest::addRow("next on till's day, before its time") << QStringLiteral("d01") << local("2026-03-01 09:00") << none
+                                                         << local("2026-03-03 00:00") << local("2026-03-03 10:00") << false
+                                                         << true << local("2026-03-03 09:00");
     QTest::addRow("ended before window") << QStringLiteral("d01") << local("2026-03-01 09:00") << local("2026-03-03 09:00")
                                          << local("2026-03-05 00:00") << march31 << false << false << none;
     QTest::addRow("499 days back: last pass") << QStringLiteral("d01") << march1.addDays(-499).addSecs(9 * 3600) << none
