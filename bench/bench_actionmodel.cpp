@@ -13,6 +13,7 @@
 
 #include "actionmodel.h"
 #include "benchlibrary.h"
+#include "localtimezone.h"
 
 #include <QCoreApplication>
 
@@ -229,14 +230,11 @@ void BM_EditField(benchmark::State &state)
     state.counters["plain_us"] = plainSeconds / double(state.iterations()) * 1e6;
 }
 
-void sizes(benchmark::internal::Benchmark *b)
-{
-    b->Arg(1000)->Arg(10000)->Arg(100000)->UseManualTime()->MinWarmUpTime(0.3)->Unit(benchmark::kMillisecond);
-}
-
 } // namespace
 
-#define VIEW(name) BENCHMARK_CAPTURE(BM_LoadView, name, std::string(#name))->Apply(sizes)
+#define VIEW(name)                                                                 \
+    BENCHMARK_CAPTURE(BM_LoadView, name, std::string(#name))->Apply(smallSizes); \
+    BENCHMARK_CAPTURE(BM_LoadView, name, std::string(#name))->Apply(largeSize)
 VIEW(project_folder);
 VIEW(project);
 VIEW(inbox);
@@ -257,6 +255,7 @@ BENCHMARK(BM_EditField)->Arg(1000)->Arg(10000)->Arg(100000)->UseManualTime()->Mi
 
 int main(int argc, char **argv)
 {
+    LocalTimeZone::nameSystemFile(); // as the program does at start
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

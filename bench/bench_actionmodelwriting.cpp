@@ -1,4 +1,5 @@
-// Multi-row writes of the task model beside plain writes of the same rows through SQLite's C API.
+// Multi-row writes of the task model beside plain writes of the same rows through SQLite's C API,
+// in a library of 10 000 tasks (benchlibrary.h) that holds two projects of the benchmark's own.
 //
 //   BM_Reorder500     moves one task above another in a manually sorted list of 500 siblings: the
 //                     list's positions are removed and written anew, each with its change-log row
@@ -12,7 +13,8 @@
 // Run: scripts/bench, or bench_actionmodelwriting --benchmark_counters_tabular=true
 
 #include "actionmodel.h"
-#include "benchsupport.h"
+#include "benchlibrary.h"
+#include "localtimezone.h"
 #include "xahelper.h"
 
 #include <QDir>
@@ -66,17 +68,19 @@ struct BenchDatabase
     int commits = 0;
 };
 
-// A project "R" of 500 top-level tasks with stored manual positions, and an empty project "D".
+// The library with a project "R" of 500 top-level tasks with stored manual positions, and an empty
+// project "D".
 BenchDatabase &database()
 {
     static BenchDatabase *b = nullptr;
     if (b)
         return *b;
     b = new BenchDatabase;
-    b->db = openLaidOutDatabase(QStringLiteral("BENCHWRITING"), folder().path() + QStringLiteral("/bench.pldb"));
-    b->handle = sqliteHandle(b->db);
+    const LibraryDatabase &library = libraryDatabase(10000);
+    b->db = library.db;
+    b->handle = library.handle;
     exec(b->handle, "begin");
-    exec(b->handle, "insert into aiprojects (uid, name) values ('R', 'Reorder'), ('D', 'Drops'), ('GLOBAL INBOX', 'Inbox')");
+    exec(b->handle, "insert into aiprojects (uid, name) values ('R', 'Reorder'), ('D', 'Drops')");
     sqlite3_stmt *item = nullptr;
     sqlite3_stmt *sorting = nullptr;
     sqlite3_prepare_v2(b->handle, "insert into aiitems (uid, name, aiprojects_uid) values (?, ?, 'R')", -1, &item, nullptr);
@@ -194,6 +198,13 @@ void BM_Reorder500(benchmark::State &state)
     state.counters["commits"] = commits / iterations;
 }
 
+// The rows a drop wrote, so that every drop starts from the same file.
+void clearDrops(BenchDatabase &b)
+{
+    exec(b.handle, "delete from aiattachments where itemuid in (select uid from aiitems where aiprojects_uid='D'); "
+                   "delete from aiitems where aiprojects_uid='D'; delete from aisynclog");
+}
+
 void BM_Drop100Files(benchmark::State &state)
 {
     BenchDatabase &b = database();
@@ -228,7 +239,7 @@ void BM_Drop100Files(benchmark::State &state)
     double plainSeconds = 0;
     int commits = 0;
     for (auto _ : state) {
-        exec(b.handle, "delete from aiattachments; delete from aiitems where aiprojects_uid='D'; delete from aisynclog");
+        clearDrops(b);
         auto model = makeModel(b, QStringLiteral("D"), 0);
         QDropEvent event(QPointF(1, 1), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
         b.commits = 0;
@@ -242,7 +253,7 @@ void BM_Drop100Files(benchmark::State &state)
         commits += b.commits;
         if (model->rowCount() != kFiles)
             abort();
-        exec(b.handle, "delete from aiattachments; delete from aiitems where aiprojects_uid='D'; delete from aisynclog");
+        clearDrops(b);
         const std::string now = XAHelper::currentStoredDateTimeText().toStdString();
         const double p0 = cpuSeconds();
         exec(b.handle, "begin");
@@ -290,6 +301,7 @@ BENCHMARK(BM_Drop100Files)->UseManualTime()->MinWarmUpTime(0.3)->Unit(benchmark:
 
 int main(int argc, char **argv)
 {
+    LocalTimeZone::nameSystemFile(); // as the program does at start
     // Drop events need a GUI application; no window is shown.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

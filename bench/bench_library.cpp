@@ -11,6 +11,7 @@
 // Run: scripts/bench, or bench_library --benchmark_counters_tabular=true
 
 #include "benchlibrary.h"
+#include "localtimezone.h"
 #include "projectlistmodel.h"
 
 #include <QCoreApplication>
@@ -94,19 +95,18 @@ void BM_ProjectsCollapseAndExpand(benchmark::State &state)
     state.counters["model_ms"] = seconds / double(state.iterations()) * 1e3;
 }
 
-void sizes(benchmark::internal::Benchmark *benchmark)
-{
-    benchmark->Arg(1000)->Arg(10000)->Arg(100000)->UseManualTime()->MinWarmUpTime(0.3)->Unit(benchmark::kMillisecond);
-}
-
-BENCHMARK(BM_ProjectsLoad)->Apply(sizes);
-BENCHMARK(BM_ContextsLoad)->Apply(sizes);
-BENCHMARK(BM_ProjectsCollapseAndExpand)->Apply(sizes);
+BENCHMARK(BM_ProjectsLoad)->Apply(smallSizes);
+BENCHMARK(BM_ProjectsLoad)->Apply(largeSize);
+BENCHMARK(BM_ContextsLoad)->Apply(smallSizes);
+BENCHMARK(BM_ContextsLoad)->Apply(largeSize);
+BENCHMARK(BM_ProjectsCollapseAndExpand)->Apply(smallSizes);
+BENCHMARK(BM_ProjectsCollapseAndExpand)->Apply(largeSize);
 
 } // namespace
 
 int main(int argc, char **argv)
 {
+    LocalTimeZone::nameSystemFile(); // as the program does at start
     // Keep the folding state out of the user's settings.
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(BenchSupport::folder().path()));
     QCoreApplication app(argc, argv);

@@ -12,6 +12,7 @@
 
 #include "benchlibrary.h"
 #include "dbhandler.h"
+#include "localtimezone.h"
 #include "schemadefinition.h"
 #include "statementcache.h"
 #include "xadbhelper.h"
@@ -258,6 +259,7 @@ BENCHMARK(BM_TemplateImport)->UseManualTime()->MinWarmUpTime(0.3)->Unit(benchmar
 
 int main(int argc, char **argv)
 {
+    LocalTimeZone::nameSystemFile(); // as the program does at start
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(BenchSupport::folder().path()));
     // Silence the statement log.
     qputenv("QT_LOGGING_RULES", "plumdeck.*=false");

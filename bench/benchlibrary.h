@@ -11,6 +11,8 @@
 #include <QDateTime>
 #include <QHash>
 
+#include <benchmark/benchmark.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -320,6 +322,18 @@ inline LibraryDatabase &libraryDatabase(int tasks)
     b->library = fillLibrary(b->handle, tasks, QDateTime::currentDateTime());
     cache.insert(tasks, b);
     return *b;
+}
+
+// The sizes of library each case runs on. A load of the largest can take a second: those cases run
+// longer, so that they too average several iterations and two runs agree.
+inline void smallSizes(benchmark::internal::Benchmark *b)
+{
+    b->Arg(1000)->Arg(10000)->UseManualTime()->MinWarmUpTime(0.3)->Unit(benchmark::kMillisecond);
+}
+
+inline void largeSize(benchmark::internal::Benchmark *b)
+{
+    b->Arg(100000)->UseManualTime()->MinWarmUpTime(1)->MinTime(6)->Unit(benchmark::kMillisecond);
 }
 
 }

@@ -1,6 +1,6 @@
+#include "localtimezone.h"
 #include "xastartup.h"
 
-#include <QFile>
 #include <QtGlobal>
 
 // The artwork bundles sit in a static library of their own; naming them here links them in.
@@ -13,9 +13,6 @@ static void registerArtwork()
 int main(int argc, char *argv[])
 {
     registerArtwork();
-    // Without TZ the C library reads /etc/localtime again on every local-time conversion, which
-    // makes views with many repeat dates several times slower; naming the file once avoids that.
-    if (qEnvironmentVariableIsEmpty("TZ") && QFile::exists(QStringLiteral("/etc/localtime")))
-        qputenv("TZ", ":/etc/localtime");
+    LocalTimeZone::nameSystemFile();
     return XAStartup::run(argc, argv);
 }
