@@ -68,6 +68,13 @@ AIActionMapWidget::AIActionMapWidget(QObject *parent)
 AIActionMapWidget::~AIActionMapWidget()
 {
     qCDebug(lcMap) << "AIActionMapWidget::~AIActionMapWidget()";
+    // The items of the map name this controller and its globals handler in their contexts.
+    for (const QPointer<QQuickItem> &node : qAsConst(m_nodes))
+        delete node.data();
+    for (const QPointer<XAGraphicsLineItem> &line : qAsConst(m_connections))
+        delete line.data();
+    for (const QPointer<QQuickItem> &panel : qAsConst(m_dashboardPanels))
+        delete panel.data();
     delete m_globalsHandler;
     delete m_pendingDropEvent;
 }

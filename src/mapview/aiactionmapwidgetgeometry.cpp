@@ -21,8 +21,9 @@ const QString kRecentlyCompleted = QStringLiteral("INTERNAL RECENTLY COMPLETED")
 const QString kDashboard = QStringLiteral("INTERNAL PROJECT DASHBOARD");
 const QString kInspector = QStringLiteral("mapExtInspector");
 
-const QItemSelectionModel::SelectionFlags kSelectCurrentRow
-    = QItemSelectionModel::Select | QItemSelectionModel::Current | QItemSelectionModel::Rows;
+// Selecting a row as the current one adds it to what is selected (a "current" selection in Qt's
+// sense would be replaced by the next one).
+const QItemSelectionModel::SelectionFlags kSelectCurrentRow = QItemSelectionModel::Select | QItemSelectionModel::Rows;
 }
 
 // ---------------------------------------------------------------------------------------------

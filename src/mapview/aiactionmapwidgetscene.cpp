@@ -14,6 +14,7 @@
 #include "xaplatform.h"
 
 #include <QItemSelectionModel>
+#include <QLocale>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -80,13 +81,46 @@ int intOf(const QVariant &value)
     return ok ? number : int(value.toDouble());
 }
 
-void logComponentErrors(const QQmlComponent *component, const char *what)
+// A stored date read once and shown in the forms the values need; the same texts as the helpers
+// of XAHelper give, without parsing the stored text once per form.
+struct ShownDate
 {
-    if (!component->isError())
-        return;
-    qCDebug(lcMap) << what;
-    for (const QQmlError &error : component->errors())
-        qCDebug(lcMap) << "ERROR: " << error.toString();
+    ShownDate(const QString &text, const QLocale &locale, const QDateTime &now)
+        : stored(text)
+        , local(text.isEmpty() ? QDateTime() : XAHelper::sqlStringToDateTime(text))
+    {
+        if (local.isValid()) {
+            dateText = locale.toString(local.date(), QLocale::ShortFormat);
+            timeText = locale.toString(local.time(), QLocale::ShortFormat);
+        }
+        overdue = local.isValid() && local < now ? 1 : 0;
+    }
+    QString dateAndTime() const { return stored.isEmpty() ? QString() : dateText + QLatin1Char(' ') + timeText; }
+    QString dateOnly() const { return stored.isEmpty() ? QString() : dateText; }
+    QString localSQL() const
+    {
+        return local.isValid() ? local.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) : QString();
+    }
+
+    QString stored;
+    QDateTime local;
+    QString dateText;
+    QString timeText;
+    int overdue = 0;
+};
+
+// The component of url when it can make items; its errors are logged.
+QQmlComponent *readyComponent(MapSceneBridge &bridge, const QString &url, const char *what)
+{
+    QQmlComponent *component = bridge.component(url);
+    if (!component)
+        return nullptr;
+    if (component->isError()) {
+        qCDebug(lcMap) << what;
+        for (const QQmlError &error : component->errors())
+            qCDebug(lcMap) << "ERROR: " << error.toString();
+    }
+    return component->isReady() ? component : nullptr;
 }
 
 } // namespace
@@ -343,6 +377,7 @@ void AIActionMapWidget::reloadTaskmap(bool restore)
     m_maxX = 0;
     m_maxY = 0;
     m_scale = uiScaleFactor();
+    XAGraphicsLineItem::setDefaultLineWidth(m_scale);
     const double scale = m_scale;
     const int rows = m_model ? m_model->rowCount(QModelIndex()) : 0;
     if (rows > 0) {
@@ -473,31 +508,40 @@ void AIActionMapWidget::parseTree(const QModelIndex &parent, QQuickItem *parentN
         const QString project = row->text(col.project);
         const bool hasRows = model->rowCount(index) > 0;
         const bool collapsed = m_collapsedItemKeys.contains(uid + QLatin1Char(';') + project);
+        auto make = [&](int x, int y) {
+            QQuickItem *node = createMapNode(index, uid, project, type, title, x, y);
+            if (node)
+                rememberNode(node, uid);
+            return node;
+        };
+        // Marks a node with rows; true when its rows are to be placed (it is not collapsed).
+        auto opens = [&](QQuickItem *node) {
+            if (!hasRows)
+                return false;
+            m_bridge.write(node, "itemHasChildren", true);
+            m_bridge.write(node, "itemIsCollapsed", collapsed);
+            return !collapsed;
+        };
 
         if (m_mapStyle == XA_MapStyle_Map) {
             if (uid == kRecentlyCompleted)
                 continue;
             const int x = childLevel * (m_itemSpacingX + m_nodeWidth);
             const int y = m_yCursor;
-            QQuickItem *node = createMapNode(index, uid, project, type, title, x, y);
+            QQuickItem *node = make(x, y);
             if (!node)
                 continue;
-            rememberNode(node, uid);
             applyFontSettingsToNode(node, !type.isEmpty(), childLevel);
             if (XAGraphicsLineItem *line
                 = createMapConnection(QLine(parentPoint, QPoint(x, y + m_nodeHeight / 2)), 0))
                 m_connections.append(line);
             m_maxY = qMax(m_maxY, m_yCursor);
             m_maxX = qMax(m_maxX, x);
-            if (hasRows) {
-                m_bridge.write(node, "itemHasChildren", true);
-                m_bridge.write(node, "itemIsCollapsed", collapsed);
-                if (!collapsed) {
-                    parseTree(index, node, childLevel, QPoint(x + m_nodeWidth, y + m_nodeHeight / 2));
-                    continue;
-                }
-            }
-            m_yCursor = int(scale * m_itemSpacingY + m_nodeHeight + m_yCursor);
+            // A parent sits at the height of its first child; a leaf or a collapsed node takes a row.
+            if (opens(node))
+                parseTree(index, node, childLevel, QPoint(x + m_nodeWidth, y + m_nodeHeight / 2));
+            else
+                m_yCursor = int(scale * m_itemSpacingY + m_nodeHeight + m_yCursor);
         } else if (m_mapStyle == XA_MapStyle_WBS) {
             if (uid == kRecentlyCompleted)
                 continue;
@@ -509,10 +553,9 @@ void AIActionMapWidget::parseTree(const QModelIndex &parent, QQuickItem *parentN
                 x = int(parentNode->x()) + m_wbsIndent;
             }
             const int y = m_yCursor;
-            QQuickItem *node = createMapNode(index, uid, project, type, title, x, y);
+            QQuickItem *node = make(x, y);
             if (!node)
                 continue;
-            rememberNode(node, uid);
             applyFontSettingsToNode(node, !type.isEmpty(), childLevel);
             const QLine line = childLevel == 1 ? QLine(parentPoint, QPoint(x + m_nodeWidth / 2, y))
                                                : QLine(parentPoint, QPoint(x, y + m_nodeHeight / 2));
@@ -523,46 +566,41 @@ void AIActionMapWidget::parseTree(const QModelIndex &parent, QQuickItem *parentN
             m_yCursor = int(m_nodeHeight + scale * m_wbsRowGap + m_yCursor);
             m_maxY = qMax(m_maxY, m_yCursor);
             m_maxX = qMax(m_maxX, m_xCursor);
-            if (hasRows) {
-                m_bridge.write(node, "itemHasChildren", true);
-                m_bridge.write(node, "itemIsCollapsed", collapsed);
-                if (!collapsed)
-                    parseTree(index, node, childLevel, QPoint(int(scale * 16.0 + x), y + m_nodeHeight));
-            }
+            if (opens(node))
+                parseTree(index, node, childLevel, QPoint(int(scale * 16.0 + x), y + m_nodeHeight));
         } else if (m_mapStyle == XA_MapStyle_Tree) {
             const int x = int(parentNode->x()) + m_treeItemSpacingX;
             const int y = m_yCursor;
-            QQuickItem *node = createMapNode(index, uid, project, type, title, x, y);
+            QQuickItem *node = make(x, y);
             if (!node)
                 continue;
-            rememberNode(node, uid);
             m_bridge.write(node, "_itemLevel", childLevel);
             applyFontSettingsToNode(node, !type.isEmpty(), childLevel);
             const int h = int(node->height());
-            reloadContextsForNode(node, uid, QStringLiteral("contextPillRect"), QStringLiteral("ALL"), true, false);
+            // A task's values filled its pill row as it was made; the same fill twice would only
+            // make the same pills again.
+            if (!type.isEmpty())
+                reloadContextsForNode(node, uid, QStringLiteral("contextPillRect"), QStringLiteral("ALL"), true, false);
             if (x + m_nodeWidth > m_xCursor)
                 m_xCursor = x + m_nodeWidth + m_treeItemSpacingX;
             m_yCursor += m_listRowSpacing + h;
             m_maxY = qMax(m_maxY, m_yCursor);
             m_maxX = qMax(m_maxX, m_xCursor);
-            if (hasRows) {
-                m_bridge.write(node, "itemHasChildren", true);
-                m_bridge.write(node, "itemIsCollapsed", collapsed);
-                if (!collapsed)
-                    parseTree(index, node, childLevel, QPoint(x + m_treeItemSpacingX / 2, y + m_nodeHeight));
-            }
+            if (opens(node))
+                parseTree(index, node, childLevel, QPoint(x + m_treeItemSpacingX / 2, y + m_nodeHeight));
         } else {
-            QQuickItem *node = createMapNode(index, uid, project, type, title, 1, m_yCursor);
+            // Dashboard panels list one level only.
+            QQuickItem *node = make(1, m_yCursor);
             if (!node)
                 continue;
-            rememberNode(node, uid);
             node->setParent(parentNode);
             node->setParentItem(parentNode);
             node->setWidth(m_dashboardPanelWidth - scale * 28.0);
             node->setX(scale);
             applyFontSettingsToNode(node, !type.isEmpty(), childLevel);
             const int h = int(node->height());
-            reloadContextsForNode(node, uid, QStringLiteral("contextPillRect"), QStringLiteral("ALL"), true, false);
+            if (!type.isEmpty())
+                reloadContextsForNode(node, uid, QStringLiteral("contextPillRect"), QStringLiteral("ALL"), true, false);
             m_yCursor += h + 1;
         }
     }
@@ -576,12 +614,9 @@ QQuickItem *AIActionMapWidget::createMapNode(QModelIndex index, QString itemuid,
 {
     qCDebug(lcMap) << "QQuickItem *AIActionMapWidget::createMapNode" << x << y << m_numberOfPreviewLines << itemuid
                    << projectuid << itemType << title;
-    QQmlComponent *component = m_bridge.component(m_nodeComponentURL);
-    if (!component || !m_engine)
-        return nullptr;
-    logComponentErrors(component, "ERRORS LOADING NODE");
-    if (!component->isReady()) {
-        qCDebug(lcMap) << "ERROR CREATING MAP NODE: " << component->errorString();
+    QQmlComponent *component = readyComponent(m_bridge, m_nodeComponentURL, "ERRORS LOADING NODE");
+    if (!component || !m_engine) {
+        qCDebug(lcMap) << "ERROR CREATING MAP NODE: no node component";
         return nullptr;
     }
     QQuickItem *container = mapContainer();
@@ -603,18 +638,11 @@ QQuickItem *AIActionMapWidget::createMapNode(QModelIndex index, QString itemuid,
     });
 
     // The values the node is made with are in place before its bindings first run.
-    QObject *object = component->beginCreate(context);
-    auto *node = qobject_cast<QQuickItem *>(object);
+    QQuickItem *node = m_bridge.beginItem(component, context, true);
     if (!node) {
         qCDebug(lcMap) << "ERROR CREATING MAP NODE: " << component->errorString();
-        if (object) {
-            component->completeCreate();
-            delete object;
-        }
-        delete context;
         return nullptr;
     }
-    context->setParent(node);
     qCDebug(lcMap) << "QQuickItem AIActionMapWidget::createMapNode >> Node created. Customizing " << projectuid
                    << itemType;
     node->setObjectName(itemuid);
@@ -660,27 +688,19 @@ XAGraphicsLineItem *AIActionMapWidget::createMapConnection(QLine connection, int
 {
     qCDebug(lcMap) << "XAGraphicsLineItem *AIActionMapWidget::createMapConnection(QLine connection, int lineStyle)"
                    << connection << lineStyle;
-    QQmlComponent *component = m_bridge.component(m_connectionComponentURL);
+    QQmlComponent *component = readyComponent(m_bridge, m_connectionComponentURL, "ERRORS LOADING CONNECTION");
     if (!component || !m_engine)
         return nullptr;
-    logComponentErrors(component, "ERRORS LOADING CONNECTION");
-    if (!component->isReady()) {
-        qCDebug(lcMap) << "ERROR CREATING MAP CONNECTION: " << component->errorString();
-        return nullptr;
-    }
-    auto *context = new QQmlContext(m_engine->rootContext());
-    QObject *object = component->beginCreate(context);
-    auto *line = qobject_cast<XAGraphicsLineItem *>(object);
+    QQuickItem *item = m_bridge.beginItem(component, new QQmlContext(m_engine->rootContext()), true);
+    auto *line = qobject_cast<XAGraphicsLineItem *>(item);
     if (!line) {
         qCDebug(lcMap) << "ERROR CREATING MAP CONNECTION: " << component->errorString();
-        if (object) {
+        if (item) {
             component->completeCreate();
-            delete object;
+            delete item;
         }
-        delete context;
         return nullptr;
     }
-    context->setParent(line);
     if (QQuickItem *container = mapContainer()) {
         line->setParent(container);
         line->setParentItem(container);
@@ -779,20 +799,24 @@ void AIActionMapWidget::loadValuesInNode(QQuickItem *node, QString nodetype, QMo
         b.write(node, "itemDurationInMinutes", intOf(row->data(col.duration)));
         b.write(node, "itemProjectType", m_lookups.projectCategory(model, project));
 
-        const QDateTime reviewDate = review.isEmpty() ? QDateTime() : XAHelper::sqlStringToDateTime(review);
-        if (reviewDate.isValid()) {
-            const QDate today = ActionModel::currentDateTime().date();
-            b.write(node, "itemReviewDTS", XAHelper::sqlDateToLocaleString(review));
-            b.write(node, "itemReviewSQLDTS", XAHelper::sqlDateToLocalSQLDate(review));
-            b.write(node, "itemReviewDayIndex", 700 + int(today.daysTo(reviewDate.date())));
-            b.write(node, "itemReviewHourIndex", reviewDate.time().hour());
-            b.write(node, "itemReviewMinuteIndex", reviewDate.time().minute());
-            b.write(node, "itemReviewDTSIsOverdue", XAHelper::dateStateForDates(review));
-            b.write(node, "itemReviewYear", reviewDate.date().year());
-            b.write(node, "itemReviewMonth", reviewDate.date().month());
-            b.write(node, "itemReviewDay", reviewDate.date().day());
-            b.write(node, "itemReviewHour", reviewDate.time().hour());
-            b.write(node, "itemReviewMinutes", reviewDate.time().minute());
+        const QLocale locale = m_lookups.locale();
+        const QDateTime now = m_lookups.now();
+        const ShownDate reviewDate(review, locale, now);
+        if (reviewDate.local.isValid()) {
+            const QDate today = m_lookups.today();
+            const QDate day = reviewDate.local.date();
+            const QTime time = reviewDate.local.time();
+            b.write(node, "itemReviewDTS", reviewDate.dateAndTime());
+            b.write(node, "itemReviewSQLDTS", reviewDate.localSQL());
+            b.write(node, "itemReviewDayIndex", 700 + int(today.daysTo(day)));
+            b.write(node, "itemReviewHourIndex", time.hour());
+            b.write(node, "itemReviewMinuteIndex", time.minute());
+            b.write(node, "itemReviewDTSIsOverdue", reviewDate.overdue);
+            b.write(node, "itemReviewYear", day.year());
+            b.write(node, "itemReviewMonth", day.month());
+            b.write(node, "itemReviewDay", day.day());
+            b.write(node, "itemReviewHour", time.hour());
+            b.write(node, "itemReviewMinutes", time.minute());
         } else {
             b.write(node, "itemReviewDTS", QString());
             b.write(node, "itemReviewSQLDTS", QString());
@@ -818,13 +842,14 @@ void AIActionMapWidget::loadValuesInNode(QQuickItem *node, QString nodetype, QMo
             { end, "itemEndDTS", "itemEndSQLDTS", "itemEndYear", "itemEndMonth", "itemEndDay", "itemEndDTSIsOverdue" },
         };
         for (const auto &date : dates) {
-            const QDateTime local = date.stored.isEmpty() ? QDateTime() : XAHelper::sqlStringToDateTime(date.stored);
-            b.write(node, date.text, XAHelper::sqlDateToLocaleString(date.stored, false, true));
+            const ShownDate shown(date.stored, locale, now);
+            const QDate day = shown.local.date();
+            b.write(node, date.text, shown.dateOnly());
             b.write(node, date.sql, date.stored);
-            b.write(node, date.year, local.isValid() ? local.date().year() : 0);
-            b.write(node, date.month, local.isValid() ? local.date().month() - 1 : 0);
-            b.write(node, date.day, local.isValid() ? local.date().day() : 0);
-            b.write(node, date.overdue, XAHelper::dateStateForDates(date.stored));
+            b.write(node, date.year, shown.local.isValid() ? day.year() : 0);
+            b.write(node, date.month, shown.local.isValid() ? day.month() - 1 : 0);
+            b.write(node, date.day, shown.local.isValid() ? day.day() : 0);
+            b.write(node, date.overdue, shown.overdue);
         }
 
         b.write(node, "itemRepeatPattern", repeat);
@@ -834,13 +859,13 @@ void AIActionMapWidget::loadValuesInNode(QQuickItem *node, QString nodetype, QMo
             repeatText = XAHelper::repeatPatternText(repeat);
             repeatIcon = row->text(col.repeatDate).isEmpty() ? 2 : 3;
         } else if (!row->text(col.repeatSuper).isEmpty()) {
-            repeatText = XAHelper::sqlDateToLocaleString(review);
+            repeatText = reviewDate.dateAndTime();
             repeatIcon = 1;
         }
         b.write(node, "itemRepeatReviewDTS", repeatText);
         b.write(node, "itemRepeatReviewIcon", repeatIcon);
-        b.write(node, "itemCompletedDTS", XAHelper::sqlDateToLocaleString(completed));
-        b.write(node, "itemCreatedDTS", XAHelper::sqlDateToLocaleString(m_lookups.createdDTS(model, uid)));
+        b.write(node, "itemCompletedDTS", ShownDate(completed, locale, now).dateAndTime());
+        b.write(node, "itemCreatedDTS", ShownDate(m_lookups.createdDTS(model, uid), locale, now).dateAndTime());
 
         if (loadInspector) {
             const int level = intOf(row->data(col.protection));
@@ -968,26 +993,16 @@ int AIActionMapWidget::reloadContextsForNode(QQuickItem *node, QString uid, QStr
                                                           : QList<QStringList>());
     if (entries.isEmpty())
         return 0;
-    QQmlComponent *component = m_bridge.component(m_contextPillComponentURL);
+    QQmlComponent *component = readyComponent(m_bridge, m_contextPillComponentURL, "ERRORS LOADING NODE");
     if (!component)
         return 0;
-    if (!component->isReady()) {
-        logComponentErrors(component, "ERRORS LOADING NODE");
-        return 0;
-    }
     auto *context = new QQmlContext(m_engine->rootContext(), row);
     context->setContextProperty(QStringLiteral("xaGlobalsHandler"), m_globalsHandler);
     int count = 0;
     for (const QStringList &entry : entries) {
-        QObject *object = component->beginCreate(context);
-        auto *pill = qobject_cast<QQuickItem *>(object);
-        if (!pill) {
-            if (object) {
-                component->completeCreate();
-                delete object;
-            }
+        QQuickItem *pill = m_bridge.beginItem(component, context, false);
+        if (!pill)
             continue;
-        }
         pill->setObjectName(entry.value(0));
         pill->setParent(row);
         pill->setParentItem(row);

@@ -6,6 +6,8 @@
 #include "xadbhelper.h"
 #include "xahelper.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QSettings>
 #include <QSqlQuery>
 
@@ -19,27 +21,36 @@ bool isViewKey(const QString &uid)
     return uid.startsWith(QLatin1String("INTERNAL")) || uid.startsWith(QLatin1String("GLOBAL"));
 }
 
-QVariantList toVariants(const QStringList &texts)
-{
-    QVariantList values;
-    values.reserve(texts.size());
-    for (const QString &text : texts)
-        values.append(text);
-    return values;
-}
-
-// Runs statement (its "%1" is the placeholder list) over uids in batches; row() gets each result.
+// Runs statement over uids; its "%1" becomes the condition that the column named in it is one of
+// them. SQLite takes the whole list as one bound JSON array (binding hundreds of values one by
+// one costs more than the lookups); other drivers take batches of placeholders.
 template<typename Row>
-bool forEachBatch(ActionModel *model, const QStringList &uids, const QString &statement, Row row)
+bool forEachUID(ActionModel *model, const QStringList &uids, const QString &statement, const QString &column, Row row)
 {
-    for (int from = 0; from < uids.size(); from += kBatch) {
-        const QStringList part = uids.mid(from, kBatch);
-        QSqlQuery query(model->database());
+    if (uids.isEmpty())
+        return true;
+    const QSqlDatabase db = model->database();
+    auto run = [&](const QString &condition, const QVariantList &binds) {
+        QSqlQuery query(db);
         query.setForwardOnly(true);
-        if (!XADBHelper::execQuery(query, statement.arg(XADBHelper::placeholders(part.size())), toVariants(part)))
+        if (!XADBHelper::execQuery(query, statement.arg(condition), binds))
             return false;
         while (query.next())
             row(query);
+        return true;
+    };
+    if (db.driverName() == QLatin1String("QSQLITE")) {
+        const QString list = QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(uids)).toJson(QJsonDocument::Compact));
+        return run(column + QStringLiteral(" in (select value from json_each(?))"), { list });
+    }
+    for (int from = 0; from < uids.size(); from += kBatch) {
+        const QStringList part = uids.mid(from, kBatch);
+        QVariantList binds;
+        binds.reserve(part.size());
+        for (const QString &uid : part)
+            binds.append(uid);
+        if (!run(column + QStringLiteral(" in (") + XADBHelper::placeholders(part.size()) + QLatin1Char(')'), binds))
+            return false;
     }
     return true;
 }
@@ -78,6 +89,7 @@ void MapBuildLookups::end()
     m_created.clear();
     m_contexts.clear();
     m_settingsRead = false;
+    m_clockRead = false;
 }
 
 void MapBuildLookups::loadProjects(ActionModel *model)
@@ -90,9 +102,10 @@ void MapBuildLookups::loadProjects(ActionModel *model)
             uids.append(uid);
         }
     }
-    const bool read = forEachBatch(model, uids,
-                                   QStringLiteral("select uid, name, category, informonprogress, publish_flag, "
-                                                  "status, runstatus, flagged from aiprojects where uid in (%1)"),
+    const bool read = forEachUID(model, uids,
+                                 QStringLiteral("select uid, name, category, informonprogress, publish_flag, "
+                                                "status, runstatus, flagged from aiprojects where %1"),
+                                 QStringLiteral("uid"),
                                    [this](const QSqlQuery &query) {
                                        Project &project = m_projects[query.value(0).toString()];
                                        project.name = query.value(1).toString();
@@ -118,24 +131,26 @@ void MapBuildLookups::loadTasks(ActionModel *model)
         m_created.insert(uid, QString());
         m_contexts.insert(uid, QList<QStringList>());
     }
-    const bool attachments = forEachBatch(
-        model, uids, QStringLiteral("select itemuid, count(*) from aiattachments where itemuid in (%1) group by itemuid"),
-        [this](const QSqlQuery &query) { m_attachments.insert(query.value(0).toString(), query.value(1).toInt()); });
-    if (!attachments)
-        m_attachments.clear();
-    const bool created = forEachBatch(model, uids, QStringLiteral("select uid, created_dt from aiitems where uid in (%1)"),
-                                      [this](const QSqlQuery &query) {
-                                          m_created.insert(query.value(0).toString(), query.value(1).toString());
-                                      });
-    if (!created)
+    // Creation dates and attachment counts come together.
+    const bool rows = forEachUID(model, uids,
+                                 QStringLiteral("select i.uid, i.created_dt, (select count(*) from aiattachments a "
+                                                "where a.itemuid = i.uid) from aiitems i where %1"),
+                                 QStringLiteral("i.uid"), [this](const QSqlQuery &query) {
+                                     const QString uid = query.value(0).toString();
+                                     m_created.insert(uid, query.value(1).toString());
+                                     m_attachments.insert(uid, query.value(2).toInt());
+                                 });
+    if (!rows) {
         m_created.clear();
-    const bool contexts = forEachBatch(
+        m_attachments.clear();
+    }
+    const bool contexts = forEachUID(
         model, uids,
         QStringLiteral("select ic.itemuid, cs.uid, ic.type, cs.subject from aicontexts cs, aiitemcontext ic "
                        "where cs.uid = ic.contextuid and (cs.deleted_flag=0 or cs.deleted_flag is null) "
-                       "and (ic.deleted_flag=0 or ic.deleted_flag is null) and ic.itemuid in (%1) "
+                       "and (ic.deleted_flag=0 or ic.deleted_flag is null) and %1 "
                        "order by ic.itemuid, ic.type desc, cs.subject"),
-        [this](const QSqlQuery &query) {
+        QStringLiteral("ic.itemuid"), [this](const QSqlQuery &query) {
             m_contexts[query.value(0).toString()].append(
                 { query.value(1).toString(), query.value(2).toString().trimmed(), query.value(3).toString() });
         });
@@ -327,6 +342,35 @@ double MapBuildLookups::scale()
         return uiScaleFactor();
     titleFont(0);
     return m_scale;
+}
+
+QDateTime MapBuildLookups::now()
+{
+    if (!m_active)
+        return QDateTime::currentDateTime();
+    if (!m_clockRead) {
+        m_now = QDateTime::currentDateTime();
+        m_today = ActionModel::currentDateTime().date();
+        m_locale = QLocale::system();
+        m_clockRead = true;
+    }
+    return m_now;
+}
+
+QDate MapBuildLookups::today()
+{
+    if (!m_active)
+        return ActionModel::currentDateTime().date();
+    now();
+    return m_today;
+}
+
+QLocale MapBuildLookups::locale()
+{
+    if (!m_active)
+        return QLocale::system();
+    now();
+    return m_locale;
 }
 
 QString MapBuildLookups::notePreview(const QString &comment)

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QFont>
+#include <QDateTime>
 #include <QHash>
+#include <QLocale>
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -38,6 +40,11 @@ public:
     QFont notesFont();
     QVariant displayDateSetting();
     double scale();
+    // The clock and the locale of the values: read once per build (each reading of the local
+    // time asks the system's time zone data again).
+    QDateTime now();
+    QDate today();
+    QLocale locale();
 
     // The plain text of a note as its preview shows it; remembered for the life of the process.
     static QString notePreview(const QString &comment);
@@ -68,4 +75,8 @@ private:
     QFont m_notesFont;
     QVariant m_displayDate;
     double m_scale = 1.0;
+    bool m_clockRead = false;
+    QDateTime m_now;
+    QDate m_today;
+    QLocale m_locale;
 };

@@ -2,6 +2,7 @@
 
 #include <QMetaMethod>
 #include <QQmlComponent>
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QVarLengthArray>
@@ -43,7 +44,7 @@ QObject *MapSceneBridge::search(QObject *root, const QString &objectName, bool s
 {
     if (!root)
         return nullptr;
-    ++m_counters.searches;
+    ++(skipNodes ? m_counters.searches : m_counters.searchesBelowItems);
     // Breadth first over both trees: items hang below their visual parent, which need not be
     // their QObject parent, and a window's items below its content item.
     QVarLengthArray<QObject *, 64> pending;
@@ -69,12 +70,25 @@ QObject *MapSceneBridge::search(QObject *root, const QString &objectName, bool s
     return nullptr;
 }
 
+int MapSceneBridge::propertyIndex(const QMetaObject *meta, const char *property) const
+{
+    const MemberKey key { meta->d.data, property, -1 };
+    const auto it = m_members.constFind(key);
+    // A remembered index is checked: the data of a type that went may be reused by another.
+    if (it != m_members.constEnd() && qstrcmp(meta->property(*it).name(), property) == 0)
+        return *it;
+    const int index = meta->indexOfProperty(property);
+    if (index >= 0)
+        m_members.insert(key, index);
+    return index;
+}
+
 QVariant MapSceneBridge::read(const QObject *target, const char *property)
 {
     if (!target)
         return QVariant();
     const QMetaObject *meta = target->metaObject();
-    const int index = meta->indexOfProperty(property);
+    const int index = propertyIndex(meta, property);
     if (index < 0)
         return QVariant();
     ++m_counters.reads;
@@ -86,7 +100,7 @@ bool MapSceneBridge::write(QObject *target, const char *property, const QVariant
     if (!target)
         return false;
     const QMetaObject *meta = target->metaObject();
-    const int index = meta->indexOfProperty(property);
+    const int index = propertyIndex(meta, property);
     // An undeclared name would become a dynamic property nobody reads.
     if (index < 0)
         return false;
@@ -97,6 +111,21 @@ bool MapSceneBridge::write(QObject *target, const char *property, const QVariant
 int MapSceneBridge::methodIndex(const QObject *target, const char *function, int argumentCount) const
 {
     const QMetaObject *meta = target->metaObject();
+    const MemberKey key { meta->d.data, function, argumentCount };
+    const auto it = m_members.constFind(key);
+    if (it != m_members.constEnd()) {
+        const QMetaMethod method = meta->method(*it);
+        if (method.parameterCount() == argumentCount && method.name() == function)
+            return *it;
+    }
+    const int index = findMethod(meta, function, argumentCount);
+    if (index >= 0)
+        m_members.insert(key, index);
+    return index;
+}
+
+int MapSceneBridge::findMethod(const QMetaObject *meta, const char *function, int argumentCount)
+{
     // QML functions take QVariant arguments: the exact signature finds them at once.
     QByteArray signature(function);
     signature += '(';
@@ -201,4 +230,22 @@ QQmlComponent *MapSceneBridge::component(const QString &url)
     auto *component = new QQmlComponent(m_engine.data(), QUrl(url), QQmlComponent::PreferSynchronous, m_engine.data());
     m_components.insert(url, component);
     return component;
+}
+
+QQuickItem *MapSceneBridge::beginItem(QQmlComponent *component, QQmlContext *context, bool itemOwnsContext)
+{
+    QObject *object = component->beginCreate(context);
+    auto *item = qobject_cast<QQuickItem *>(object);
+    if (!item) {
+        if (object) {
+            component->completeCreate();
+            delete object;
+        }
+        if (itemOwnsContext)
+            delete context;
+        return nullptr;
+    }
+    if (itemOwnsContext)
+        context->setParent(item);
+    return item;
 }

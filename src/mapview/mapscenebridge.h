@@ -9,6 +9,7 @@
 #include <QVariantList>
 
 class QQmlComponent;
+class QQmlContext;
 class QQmlEngine;
 
 // The map controller's one way into its QML: finding items by object name, reading and writing
@@ -22,7 +23,8 @@ public:
     // What went through the bridge; tests read these to see that a build does not grow by row.
     struct Counters
     {
-        int searches = 0;        // walks of the item tree
+        int searches = 0;        // walks of the scene
+        int searchesBelowItems = 0; // walks inside one item (a node's own rows)
         int reads = 0;
         int writes = 0;
         int calls = 0;           // functions found and called
@@ -67,13 +69,36 @@ public:
     void setEngine(QQmlEngine *engine);
     QQmlEngine *engine() const;
     QQmlComponent *component(const QString &url);
+    // Starts an item of a ready component in context, for properties to be set before
+    // QQmlComponent::completeCreate. When no item comes of it, nothing is left behind (with
+    // itemOwnsContext the context goes too); otherwise such a context lives as long as the item.
+    QQuickItem *beginItem(QQmlComponent *component, QQmlContext *context, bool itemOwnsContext);
 
     const Counters &counters() const { return m_counters; }
     void resetCounters() { m_counters = Counters(); }
 
 private:
+    // A property (arguments -1) or function of one QML type; the type's meta-object data is
+    // shared by all its items, so a lookup is made once per type, not once per item.
+    struct MemberKey
+    {
+        const void *type;
+        const char *name;
+        int arguments;
+        bool operator==(const MemberKey &other) const
+        {
+            return type == other.type && name == other.name && arguments == other.arguments;
+        }
+    };
+    friend uint qHash(const MemberKey &key, uint seed)
+    {
+        return ::qHash(quintptr(key.type), seed) ^ ::qHash(quintptr(key.name), seed) ^ uint(key.arguments);
+    }
+
     QObject *search(QObject *root, const QString &objectName, bool skipNodes);
+    int propertyIndex(const QMetaObject *meta, const char *property) const;
     int methodIndex(const QObject *target, const char *function, int argumentCount) const;
+    static int findMethod(const QMetaObject *meta, const char *function, int argumentCount);
 
     QPointer<QObject> m_rootObject;
     QPointer<QQuickItem> m_sceneRoot;
@@ -81,5 +106,6 @@ private:
     QHash<QString, QPointer<QObject>> m_found;
     QPointer<QQmlEngine> m_engine;
     QHash<QString, QPointer<QQmlComponent>> m_components;
+    mutable QHash<MemberKey, int> m_members;
     Counters m_counters;
 };

@@ -25,6 +25,29 @@ namespace {
 
 const QString kWallTimePattern = QStringLiteral("yyyy-MM-dd HH:mm:ss");
 
+// "yyyy-MM-dd HH:mm:ss" with digits in every field; false for any other text.
+bool wallFields(const QString &wall, QDate *date, QTime *time)
+{
+    static const char pattern[] = "dddd-dd-dd dd:dd:dd";
+    int fields[6] = {};
+    int field = 0;
+    for (int i = 0; i < 19; ++i) {
+        const QChar c = wall.at(i);
+        if (pattern[i] != 'd') {
+            if (c != QLatin1Char(pattern[i]))
+                return false;
+            ++field;
+            continue;
+        }
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+        fields[field] = fields[field] * 10 + (c.unicode() - '0');
+    }
+    *date = QDate(fields[0], fields[1], fields[2]);
+    *time = QTime(fields[3], fields[4], fields[5]);
+    return true;
+}
+
 // A stored value read as a UTC instant; invalid when it does not parse.
 // Both digits pairs of the offset count, with its sign applied to hours and minutes alike.
 QDateTime storedTextToUtc(const QString &text)
@@ -52,9 +75,14 @@ QDateTime storedTextToUtc(const QString &text)
     if (wall.length() != 19 || wall.at(10) != QLatin1Char(' '))
         return QDateTime();
 
-    // Date and time are parsed apart so a wall time inside a local DST gap still parses.
-    const QDate date = QDate::fromString(wall.left(10), QStringLiteral("yyyy-MM-dd"));
-    const QTime time = QTime::fromString(wall.mid(11), QStringLiteral("HH:mm:ss"));
+    // Date and time are parsed apart so a wall time inside a local DST gap still parses. The
+    // usual all-digit form is read directly: the format parser is slow for thousands of rows.
+    QDate date;
+    QTime time;
+    if (!wallFields(wall, &date, &time)) {
+        date = QDate::fromString(wall.left(10), QStringLiteral("yyyy-MM-dd"));
+        time = QTime::fromString(wall.mid(11), QStringLiteral("HH:mm:ss"));
+    }
     if (!date.isValid() || !time.isValid())
         return QDateTime();
     return QDateTime(date, time, Qt::UTC).addSecs(-offsetSeconds);

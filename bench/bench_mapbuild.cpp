@@ -1,0 +1,219 @@
+// Building the map of a list beside creating the same number of bare node items.
+//
+// One SQLite file holds a project per size (100, 1 000 and 5 000 tasks: a third of them subtasks,
+// every third with a context, every fifth with an HTML note, every tenth with an attachment). The
+// map controller builds each in the mind-map, work-breakdown and tree-list styles on the recording
+// fixture QML of the map tests, whose node items stand for the real ones. Each benchmark reports
+//   nodes         items made per build
+//   build_us_node microseconds per node of the whole build (old map deleted, new one made)
+//   bare_us_node  microseconds per item of the same fixture component made and deleted bare
+//   ratio         build time / bare time
+// Run: bench_mapbuild --benchmark_min_time=1
+
+#include "../tests/mapview/mapfixtureurls.h"
+#include "actionmodel.h"
+#include "aiactionmapwidget.h"
+#include "benchsupport.h"
+#include "xadbhelper.h"
+#include "xahelper.h"
+#include "xastartup.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQuickItem>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+
+namespace {
+
+using namespace BenchSupport;
+using Clock = std::chrono::steady_clock;
+
+const int kSizes[] = { 100, 1000, 5000 };
+
+void fillDatabase(sqlite3 *db)
+{
+    exec(db, "begin");
+    exec(db, "insert into aicontexts (uid, subject, deleted_flag) values ('CTX', 'Colleague', 0)");
+    sqlite3_stmt *project = nullptr;
+    sqlite3_stmt *task = nullptr;
+    sqlite3_stmt *assignment = nullptr;
+    sqlite3_stmt *attachment = nullptr;
+    sqlite3_prepare_v2(db, "insert into aiprojects (uid, name, category) values (?, ?, 0)", -1, &project, nullptr);
+    sqlite3_prepare_v2(db,
+                       "insert into aiitems (uid, name, aiprojects_uid, super_uid, comment, delegatedto, review_dt, "
+                       "priority, created_dt) values (?, ?, ?, ?, ?, ?, ?, 1, ?)",
+                       -1, &task, nullptr);
+    sqlite3_prepare_v2(db, "insert into aiitemcontext (uid, itemuid, contextuid, type) values (?, ?, 'CTX', '')", -1,
+                       &assignment, nullptr);
+    sqlite3_prepare_v2(db, "insert into aiattachments (uid, itemuid, link, att_type) values (?, ?, 'a.txt', 'URL')", -1,
+                       &attachment, nullptr);
+    const std::string created = XAHelper::currentStoredDateTimeText().toStdString();
+    for (int size : kSizes) {
+        const std::string projectUID = "P" + std::to_string(size);
+        sqlite3_bind_text(project, 1, projectUID.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(project, 2, ("Project " + projectUID).c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_step(project);
+        sqlite3_reset(project);
+        for (int i = 0; i < size; ++i) {
+            const std::string uid = projectUID + "-T" + std::to_string(i);
+            // Every third task hangs below the task before it.
+            const std::string parent = i % 3 == 2 ? projectUID + "-T" + std::to_string(i - 1) : std::string();
+            const bool note = i % 5 == 0;
+            sqlite3_bind_text(task, 1, uid.c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(task, 2, ("Task number " + std::to_string(i)).c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(task, 3, projectUID.c_str(), -1, SQLITE_TRANSIENT);
+            if (parent.empty())
+                sqlite3_bind_null(task, 4);
+            else
+                sqlite3_bind_text(task, 4, parent.c_str(), -1, SQLITE_TRANSIENT);
+            if (note) {
+                const std::string html = "<p>Note <b>" + std::to_string(i) + "</b> with a few words</p>";
+                sqlite3_bind_text(task, 5, html.c_str(), -1, SQLITE_TRANSIENT);
+                sqlite3_bind_text(task, 6, "1", -1, SQLITE_STATIC);
+            } else {
+                sqlite3_bind_null(task, 5);
+                sqlite3_bind_null(task, 6);
+            }
+            sqlite3_bind_text(task, 7, created.c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(task, 8, created.c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_step(task);
+            sqlite3_reset(task);
+            if (i % 3 == 0) {
+                sqlite3_bind_text(assignment, 1, ("IC-" + uid).c_str(), -1, SQLITE_TRANSIENT);
+                sqlite3_bind_text(assignment, 2, uid.c_str(), -1, SQLITE_TRANSIENT);
+                sqlite3_step(assignment);
+                sqlite3_reset(assignment);
+            }
+            if (i % 10 == 0) {
+                sqlite3_bind_text(attachment, 1, ("AT-" + uid).c_str(), -1, SQLITE_TRANSIENT);
+                sqlite3_bind_text(attachment, 2, uid.c_str(), -1, SQLITE_TRANSIENT);
+                sqlite3_step(attachment);
+                sqlite3_reset(attachment);
+            }
+        }
+    }
+    for (sqlite3_stmt *statement : { project, task, assignment, attachment })
+        sqlite3_finalize(statement);
+    exec(db, "commit");
+}
+
+// The scene of the map tests with a controller on it; one for the whole run.
+struct Scene
+{
+    QQmlApplicationEngine engine;
+    MapFixtureURLs urls;
+    QObject *root = nullptr;
+    QQuickItem *container = nullptr;
+    std::unique_ptr<AIActionMapWidget> map;
+
+    Scene()
+    {
+        XAStartup::registerQmlTypes();
+        engine.setUrlInterceptor(&urls);
+        engine.load(QUrl(QStringLiteral("qrc:/mapfixtures/MapScene.qml")));
+        root = engine.rootObjects().value(0);
+        if (!root)
+            std::abort();
+        map = std::make_unique<AIActionMapWidget>();
+        map->startupFinised();
+        map->initSceneView(&engine, root);
+        map->setReadOnly(false);
+        container = root->findChild<QQuickItem *>(QStringLiteral("mapContainer"));
+    }
+};
+
+Scene &scene()
+{
+    static Scene *instance = new Scene;
+    return *instance;
+}
+
+std::unique_ptr<ActionModel> modelFor(int size)
+{
+    return std::make_unique<ActionModel>(QSqlDatabase::database(QStringLiteral("MASTER")),
+                                         QStringLiteral("P%1").arg(size), ActionModel::LoadByProjectUID, QString(),
+                                         QDateTime(), QDateTime(), 7, 1, 0, QString(), QString(), 4, 2, 0, 7, -1, -1, 0,
+                                         false);
+}
+
+void BM_MapBuild(benchmark::State &state)
+{
+    const auto style = AIActionMapWidget::XA_MapStyles(state.range(0));
+    const int size = int(state.range(1));
+    Scene &s = scene();
+    std::unique_ptr<ActionModel> model = modelFor(size);
+    s.map->setMapStyle(style, false);
+    s.map->setCurrentProjectUID(model->selectedProjectUID(), ActionModel::LoadByProjectUID);
+    s.map->setModel(model.get());
+    QCoreApplication::processEvents();
+    const int nodes = s.map->nodes().size();
+
+    QQmlComponent bare(&s.engine,
+                       QUrl(style > AIActionMapWidget::XA_MapStyle_WBS ? QStringLiteral("qrc:/QMLUI/Map/ItemViewTree.qml")
+                                                                     : QStringLiteral("qrc:/QMLUI/Map/ItemViewBasic.qml")));
+    QVector<QQuickItem *> items;
+    double buildSeconds = 0;
+    double bareSeconds = 0;
+    for (auto _ : state) {
+        auto start = Clock::now();
+        s.map->reload(false);
+        const double build = std::chrono::duration<double>(Clock::now() - start).count();
+        state.SetIterationTime(build);
+        buildSeconds += build;
+
+        start = Clock::now();
+        qDeleteAll(items);
+        items.clear();
+        for (int i = 0; i < nodes; ++i) {
+            auto *item = qobject_cast<QQuickItem *>(bare.create(s.engine.rootContext()));
+            item->setParentItem(s.container);
+            items.append(item);
+        }
+        bareSeconds += std::chrono::duration<double>(Clock::now() - start).count();
+        QCoreApplication::processEvents();
+    }
+    qDeleteAll(items);
+    s.map->setModel(nullptr);
+    QCoreApplication::processEvents();
+    const double iterations = double(state.iterations());
+    state.counters["nodes"] = nodes;
+    state.counters["build_us_node"] = buildSeconds * 1e6 / iterations / nodes;
+    state.counters["bare_us_node"] = bareSeconds * 1e6 / iterations / nodes;
+    state.counters["ratio"] = buildSeconds / bareSeconds;
+}
+
+void sizes(benchmark::internal::Benchmark *benchmark)
+{
+    for (int style : { 0, 1, 2 }) {
+        for (int size : kSizes)
+            benchmark->Args({ style, size });
+    }
+}
+BENCHMARK(BM_MapBuild)->Apply(sizes)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder().path()));
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QUICK_BACKEND", "software");
+    qputenv("QT_LOGGING_RULES", "plumdeck.*=false");
+    QApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("brindlewax-bench"));
+    QCoreApplication::setApplicationName(QStringLiteral("bench_mapbuild"));
+    QSqlDatabase db = openLaidOutDatabase(QString::fromLatin1(XADBHelper::masterConnectionName()),
+                                          folder().path() + QStringLiteral("/map.pldb"));
+    fillDatabase(sqliteHandle(db));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

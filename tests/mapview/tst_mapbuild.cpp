@@ -1,0 +1,749 @@
+#include "mapscene.h"
+#include "testenvironment.h"
+
+#include "xagraphicslineitem.h"
+
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QSettings>
+#include <QSignalSpy>
+
+using namespace Fixture;
+
+namespace {
+using Style = AIActionMapWidget::XA_MapStyles;
+
+QString geometry(const QQuickItem *item)
+{
+    return item ? QStringLiteral("%1,%2").arg(item->x()).arg(item->y()) : QStringLiteral("none");
+}
+
+QString line(const XAGraphicsLineItem *item)
+{
+    return QStringLiteral("%1,%2 %3x%4 s%5")
+        .arg(item->x())
+        .arg(item->y())
+        .arg(item->width())
+        .arg(item->height())
+        .arg(item->lineStyle());
+}
+}
+
+// A task model becomes nodes and lines: where each goes in each style, what each node is told,
+// which values it gets and how they are refreshed.
+class TestMapBuild : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void positions_data();
+    void positions();
+    void linesOfTheMindMapAndTheColumns_data();
+    void linesOfTheMindMapAndTheColumns();
+    void collapseAndExpand_data();
+    void collapseAndExpand();
+    void collapsingARowInTheListMovesTheRowsBelow();
+    void recentlyCompletedSection_data();
+    void recentlyCompletedSection();
+    void whatEachNodeIsTold_data();
+    void whatEachNodeIsTold();
+    void dropTargetAndFilterBar_data();
+    void dropTargetAndFilterBar();
+    void valuesOfATask();
+    void valuesWithoutDates();
+    void repeatStates_data();
+    void repeatStates();
+    void contextPillsInTheList();
+    void refreshOfOneRow();
+    void refreshThatChangesTheHeightRestacksTheList();
+    void changesOfSeveralRowsRebuild();
+    void rebuildRestoresSelectionScrollAndEdit();
+    void rebuildWithoutRestoreClearsTheSelection();
+    void nothingIsBuiltDuringStartUp();
+    void lookupsDoNotGrowWithTheList();
+    void treeIndentFollowsTheRealScreen_data();
+    void treeIndentFollowsTheRealScreen();
+    void keyAfterARebuildNeverTouchesADeletedNode();
+    void indexKeptAcrossADialogIsLookedUpAgain();
+
+private:
+    void makeTree();
+    WarningCollector *m_warnings = nullptr;
+};
+
+void TestMapBuild::initTestCase()
+{
+    QVERIFY(!TestDatabase::openFreshSQLite(QStringLiteral("mapbuild")).isEmpty());
+}
+
+void TestMapBuild::init()
+{
+    for (const char *table : { "aiitems", "aiprojects", "aicontexts", "aiitemcontext", "aiattachments" })
+        QVERIFY(runSQL(QStringLiteral("delete from ") + QLatin1String(table)));
+    m_warnings = new WarningCollector;
+}
+
+void TestMapBuild::cleanup()
+{
+    const QStringList warnings = m_warnings->take();
+    delete m_warnings;
+    m_warnings = nullptr;
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+}
+
+// P1 with A (children A1, A2) and B; alphabetical order.
+void TestMapBuild::makeTree()
+{
+    project(QStringLiteral("P1"), QStringLiteral("Project One"));
+    task(QStringLiteral("A"), QStringLiteral("P1"));
+    task(QStringLiteral("A1"), QStringLiteral("P1"), { { "super_uid", "A" } });
+    task(QStringLiteral("A2"), QStringLiteral("P1"), { { "super_uid", "A" } });
+    task(QStringLiteral("B"), QStringLiteral("P1"));
+}
+
+void TestMapBuild::positions_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<QStringList>("expected"); // uid@x,y in node order, the root first
+
+    QTest::newRow("mind map") << int(Style::XA_MapStyle_Map)
+                              << QStringList { "INTERNAL SECTION HEADER@12,12", "A@340,12", "A1@680,12", "A2@680,76",
+                                               "B@340,140" };
+    // The columns' root ends up over the middle of their extent (676 / 2 - 150).
+    QTest::newRow("work-breakdown structure")
+        << int(Style::XA_MapStyle_WBS)
+        << QStringList { "INTERNAL SECTION HEADER@188,12", "A@12,76", "A1@44,140", "A2@44,204", "B@344,76" };
+    QTest::newRow("tree list") << int(Style::XA_MapStyle_Tree)
+                               << QStringList { "INTERNAL SECTION HEADER@-6,12", "A@12,12", "A1@30,46", "A2@30,80",
+                                                "B@12,114" };
+}
+
+void TestMapBuild::positions()
+{
+    QFETCH(int, style);
+    QFETCH(QStringList, expected);
+    makeTree();
+    MapScene scene;
+    scene.show(projectList(QStringLiteral("P1")), Style(style));
+    QStringList placed;
+    for (QQuickItem *node : scene.map->nodes())
+        placed << node->property("itemUID").toString() + QLatin1Char('@') + geometry(node);
+    QCOMPARE(placed, expected);
+    // The tree list hides its root row; the maps show theirs.
+    QCOMPARE(scene.map->nodes().first()->isVisible(), style != Style::XA_MapStyle_Tree);
+    QCOMPARE(scene.node(QStringLiteral("A"))->property("itemHasChildren").toBool(), true);
+    QCOMPARE(scene.node(QStringLiteral("A"))->property("itemIsCollapsed").toBool(), false);
+    QCOMPARE(scene.node(QStringLiteral("B"))->property("itemHasChildren").toBool(), false);
+    if (style == Style::XA_MapStyle_Tree)
+        QCOMPARE(scene.node(QStringLiteral("A1"))->property("_itemLevel").toInt(), 2);
+}
+
+void TestMapBuild::linesOfTheMindMapAndTheColumns_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("mind map") << int(Style::XA_MapStyle_Map)
+                              << QStringList { "312,34 28x0 s0", "640,34 40x0 s0", "640,34 40x64 s0",
+                                               "312,34 28x128 s0" };
+    // Lines leaving the root start at its new centre; their far ends stay on the column heads.
+    QTest::newRow("work-breakdown structure")
+        << int(Style::XA_MapStyle_WBS)
+        << QStringList { "338,56 -176x20 s1", "28,120 16x42 s2", "28,120 16x106 s2", "338,56 156x20 s1" };
+    QTest::newRow("tree list") << int(Style::XA_MapStyle_Tree) << QStringList();
+}
+
+void TestMapBuild::linesOfTheMindMapAndTheColumns()
+{
+    QFETCH(int, style);
+    QFETCH(QStringList, expected);
+    makeTree();
+    MapScene scene;
+    scene.show(projectList(QStringLiteral("P1")), Style(style));
+    QStringList lines;
+    for (XAGraphicsLineItem *item : scene.map->connections()) {
+        lines << line(item);
+        QCOMPARE(item->parentItem(), qobject_cast<QQuickItem *>(scene.item(QStringLiteral("mapContainer"))));
+    }
+    QCOMPARE(lines, expected);
+}
+
+void TestMapBuild::collapseAndExpand_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<QString>("collapsedB"); // where B goes while A is collapsed
+    QTest::newRow("mind map: a collapsed node takes a row of its own") << int(Style::XA_MapStyle_Map) << "340,76";
+    QTest::newRow("work-breakdown structure") << int(Style::XA_MapStyle_WBS) << "344,76";
+}
+
+void TestMapBuild::collapseAndExpand()
+{
+    QFETCH(int, style);
+    QFETCH(QString, collapsedB);
+    makeTree();
+    MapScene scene;
+    scene.show(projectList(QStringLiteral("P1")), Style(style));
+    const QString before = geometry(scene.node(QStringLiteral("B")));
+
+    scene.map->collapseItem(QStringLiteral("A"), QStringLiteral("P1"));
+    scene.map->collapseItem(QStringLiteral("A"), QStringLiteral("P1")); // a second time changes nothing
+    QCOMPARE(scene.map->collapsedItemKeys(), QStringList { "A;P1" });
+    QTRY_COMPARE(scene.nodeUIDs(), (QStringList { "INTERNAL SECTION HEADER", "A", "B" }));
+    QCOMPARE(scene.node(QStringLiteral("A"))->property("itemHasChildren").toBool(), true);
+    QCOMPARE(scene.node(QStringLiteral("A"))->property("itemIsCollapsed").toBool(), true);
+    QCOMPARE(geometry(scene.node(QStringLiteral("B"))), collapsedB);
+
+    scene.map->expandItem(QStringLiteral("B"), QStringLiteral("P1")); // not collapsed: nothing
+    QCOMPARE(scene.map->collapsedItemKeys(), QStringList { "A;P1" });
+    scene.map->expandItem(QStringLiteral("A"), QStringLiteral("P1"));
+    QTRY_COMPARE(scene.nodeUIDs().size(), 5);
+    QCOMPARE(geometry(scene.node(QStringLiteral("B"))), before);
+    QVERIFY(scene.map->collapsedItemKeys().isEmpty());
+}
+
+void TestMapBuild::collapsingARowInTheListMovesTheRowsBelow()
+{
+    makeTree();
+    task(QStringLiteral("C"), QStringLiteral("P1"));
+    MapScene scene;
+    scene.show(projectList(QStringLiteral("P1")), Style::XA_MapStyle_Tree);
+    QQuickItem *a1 = scene.node(QStringLiteral("A1"));
+    QPointer<QQuickItem> watch(a1);
+    QQuickItem *b = scene.node(QStringLiteral("B"));
+    QQuickItem *c = scene.node(QStringLiteral("C"));
+    const qreal bY = b->y();
+    const qreal cY = c->y();
+
+    scene.map->collapseItem(QStringLiteral("A"), QStringLiteral("P1"));
+    // No rebuild: the same rows stay, the subtree's rows go at once, the rows below move up by
+    // the removed heights and spacings.
+    QVERIFY(watch.isNull());
+    QCOMPARE(scene.nodeUIDs(), (QStringList { "INTERNAL SECTION HEADER", "A", "B", "C" }));
+    QCOMPARE(scene.node(QStringLiteral("B")), b);
+    QCOMPARE(b->y(), bY - 2 * (30 + 4));
+    QCOMPARE(c->y(), cY - 2 * (30 + 4));
+    QCOMPARE(scene.node(QStringLiteral("A"))->property("itemIsCollapsed").toBool(), true);
+    QTest::qWait(150);
+    QCOMPARE(scene.node(QStringLiteral("B")), b);
+}
+
+void TestMapBuild::recentlyCompletedSection_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("mind map") << int(Style::XA_MapStyle_Map) << false;
+    QTest::newRow("work-breakdown structure") << int(Style::XA_MapStyle_WBS) << false;
+    QTest::newRow("tree list") << int(Style::XA_MapStyle_Tree) << true;
+}
+
+void TestMapBuild::recentlyCompletedSection()
+{
+    QFETCH(int, style);
+    QFETCH(bool, shown);
+    makeTree();
+    task(QStringLiteral("DONE"), QStringLiteral("P1"), { { "completed_dt", stored(QDateTime::currentDateTime()) } });
+    ModelSpec view = projectList(QStringLiteral("P1"));
+    view.recentlyCompleted = true;
+    MapScene scene;
+    ActionModel *model = scene.show(view, Style(style));
+    QVERIFY2(!model->listOfAllRecentlyCompletedIndexes(QModelIndex()).isEmpty(), "the list has no such section");
+    // Every new list starts with its recently completed sections collapsed.
+    QCOMPARE(scene.map->collapsedItemKeys(), QStringList { "INTERNAL RECENTLY COMPLETED;P1" });
+    QQuickItem *section = scene.node(QStringLiteral("INTERNAL RECENTLY COMPLETED"));
+    QCOMPARE(section != nullptr, shown);
+    QVERIFY(!scene.node(QStringLiteral("DONE")));
+    if (section) {
+        QCOMPARE(section->property("itemHasChildren").toBool(), true);
+        QCOMPARE(section->property("itemIsCollapsed").toBool(), true);
+    }
+}
+
+void TestMapBuild::whatEachNodeIsTold_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<int>("loadflag");
+    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<int>("style");
+    QTest::addColumn<QStringList>("rootCalls");
+    QTest::addColumn<QStringList>("taskCalls");
+
+    const QStringList mapCalls { "setMapStyle(0)", "setNodeStyle(0)", "setColorMarkerStyle(0)",
+                                 "setCollapsedIndicatorStyle(1)" };
+    const QStringList listCalls { "setMapStyle(2)", "setNodeStyle(0)", "setColorMarkerStyle(0)" };
+    const QStringList disabled { "disableEditMode()", "disableDragMode()", "disableDropMode()" };
+    // The root's values follow its own calls: title, status and run status of the list.
+    QTest::newRow("project, mind map")
+        << "P1" << 0 << false << int(Style::XA_MapStyle_Map)
+        << mapCalls + QStringList { "setTitle(Project One)", "setTitle(Project One)", "setStatus(0)", "setRunstatus(0)" }
+        << mapCalls + QStringList { "setTitle(A)" };
+    QTest::newRow("read-only: every node, the root too")
+        << "P1" << 0 << true << int(Style::XA_MapStyle_Tree)
+        << listCalls + QStringList { "setTitle(Project One)" } + disabled
+            + QStringList { "setTitle(Project One)", "setStatus(0)", "setRunstatus(0)" }
+        << listCalls + QStringList { "setTitle(A)" } + disabled;
+    QTest::newRow("the inbox's header cannot be retitled; its tasks take drops")
+        << "GLOBAL INBOX" << 0 << false << int(Style::XA_MapStyle_Tree)
+        << listCalls + QStringList { "setTitle(Inbox)", "disableEditMode()", "setTitle(Inbox)", "setStatus(0)",
+                                     "setRunstatus(0)" }
+        << listCalls + QStringList { "setTitle(A)" };
+    QTest::newRow("the trash takes no drops, its tasks stay editable")
+        << "GLOBAL DELETED" << 2 << false << int(Style::XA_MapStyle_Tree)
+        << listCalls + QStringList { "setTitle(ROOT)", "setTitle(TRASH)", "setStatus(0)", "setRunstatus(0)" }
+        << listCalls + QStringList { "setTitle(A)", "disableDropMode()" };
+}
+
+void TestMapBuild::whatEachNodeIsTold()
+{
+    QFETCH(QString, list);
+    QFETCH(int, loadflag);
+    QFETCH(bool, readOnly);
+    QFETCH(int, style);
+    QFETCH(QStringList, rootCalls);
+    QFETCH(QStringList, taskCalls);
+    project(QStringLiteral("P1"), QStringLiteral("Project One"));
+    task(QStringLiteral("A"), list == QLatin1String("GLOBAL INBOX") ? list : QStringLiteral("P1"),
+         { { "deleted_flag", list == QLatin1String("GLOBAL DELETED") ? 1 : 0 } });
+    MapScene scene;
+    scene.map->setReadOnly(readOnly);
+    ModelSpec view = projectList(list);
+    view.loadflag = loadflag;
+    scene.show(view, Style(style));
+
+    auto told = [](QQuickItem *node) {
+        QStringList calls = MapScene::calls(node);
+        // Fonts and values are checked elsewhere; here the order of the set-up calls matters.
+        calls.removeAll(QStringLiteral("setNodeLabelFont()"));
+        calls.removeAll(QStringLiteral("setNodePreviewFont()"));
+        return calls;
+    };
+    QCOMPARE(told(scene.map->nodes().first()), rootCalls);
+    QCOMPARE(told(scene.node(QStringLiteral("A"))), taskCalls);
+    // A row gets its fonts after it is made; the root gets none.
+    QCOMPARE(MapScene::calls(scene.node(QStringLiteral("A"))).mid(taskCalls.size()),
+             (QStringList { "setNodeLabelFont()", "setNodePreviewFont()" }));
+
+    QQuickItem *node = scene.node(QStringLiteral("A"));
+    QQmlContext *context = qmlContext(node);
+    QCOMPARE(context->contextProperty(QStringLiteral("QtHandler")).value<QObject *>(), scene.map.get());
+    QCOMPARE(context->contextProperty(QStringLiteral("qtItemUID")).toString(), QStringLiteral("A"));
+    QCOMPARE(context->contextProperty(QStringLiteral("qtCurrentProjectType")).toInt(), loadflag);
+    QCOMPARE(context->contextProperty(QStringLiteral("qtLayoutExpanded")).toBool(), false);
+    QCOMPARE(context->contextProperty(QStringLiteral("qtPlatformID")).toString(), QStringLiteral("WIN"));
+    QCOMPARE(context->contextProperty(QStringLiteral("mapContainer")).value<QObject *>(),
+             scene.item(QStringLiteral("mapContainer")));
+    QCOMPARE(node->objectName(), QStringLiteral("A"));
+    QCOMPARE(node->parentItem(), qobject_cast<QQuickItem *>(scene.item(QStringLiteral("mapContainer"))));
+}
+
+void TestMapBuild::dropTargetAndFilterBar_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<int>("loadflag");
+    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<bool>("dropTarget");
+    QTest::addColumn<QStringList>("sideBar");
+
+    QTest::newRow("inbox") << "GLOBAL INBOX" << 0 << false << true << QStringList { "hideSideBarLeft()" };
+    QTest::newRow("review list") << "INTERNAL REVIEW TODAY" << 2 << false << true
+                                 << QStringList { "hideSideBarLeft()" };
+    QTest::newRow("completed") << "GLOBAL COMPLETED" << 2 << false << false << QStringList { "hideSideBarLeft()" };
+    QTest::newRow("dashboard-like fixed view") << "INTERNAL REVIEW EVERYTHING" << 2 << false << true
+                                               << QStringList { "hideSideBarLeft()" };
+    QTest::newRow("read-only project") << "P1" << 0 << true << false << QStringList { "hideSideBarLeft()" };
+    QTest::newRow("duration buckets") << "INTERNAL REVIEW DURATION" << 2 << false << true
+                                      << QStringList { "showSideBarLeft(2,false)" };
+    // Someday selects the first bucket whatever was chosen before.
+    QTest::newRow("someday") << "INTERNAL REVIEW SOMEDAY" << 2 << false << true
+                             << QStringList { "showSideBarLeft(0,true)" };
+}
+
+void TestMapBuild::dropTargetAndFilterBar()
+{
+    QFETCH(QString, list);
+    QFETCH(int, loadflag);
+    QFETCH(bool, readOnly);
+    QFETCH(bool, dropTarget);
+    QFETCH(QStringList, sideBar);
+    project(QStringLiteral("P1"), QStringLiteral("Project One"));
+    task(QStringLiteral("A"), QStringLiteral("P1"));
+    MapScene scene;
+    scene.map->setReadOnly(readOnly);
+    MapScene::clearCalls(scene.item(QStringLiteral("mapContainer")));
+    ModelSpec view = projectList(list);
+    view.loadflag = loadflag;
+    scene.show(view, Style::XA_MapStyle_Tree);
+    QCOMPARE(scene.item(QStringLiteral("mapLayoutItem"))->property("isValidDropTarget").toBool(), dropTarget);
+    QCOMPARE(scene.calls(QStringLiteral("mapSideBarLeft")), sideBar);
+    QCOMPARE(scene.item(QStringLiteral("mapContainer"))->property("swipeActionOngoing_").toBool(), false);
+    QCOMPARE(scene.calls(QStringLiteral("mapContainer")).first(),
+             readOnly ? QStringLiteral("disableDropMode()") : QStringLiteral("enableDropMode()"));
+    QCOMPARE(scene.item(QStringLiteral("mapExtTopBar"))->property("currentMapStyle").toInt(), 2);
+    QCOMPARE(scene.item(QStringLiteral("mapExtRibbonBar"))->property("currentMapStyle").toInt(), 2);
+}
+
+void TestMapBuild::valuesOfATask()
+{
+    TimeZoneGuard zone("Europe/Berlin");
+    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime yesterday = now.addDays(-1);
+    const QDateTime start(QDate(now.date().year(), 3, 15), QTime(10, 30));
+    project(QStringLiteral("P1"), QStringLiteral("Project One"), QString(), 0, { { "category", 2 } });
+    task(QStringLiteral("T"), QStringLiteral("P1"),
+         { { "name", "Call Bob" },
+           { "review_dt", stored(yesterday) },
+           { "start_dt", stored(start) },
+           { "end_dt", stored(start.addDays(1)) },
+           { "comment", "<b>Bring</b> the<br>papers" },
+           { "priority", 3 },
+           { "flagged", 1 },
+           { "task_type", 2 },
+           { "consulted", 5 },
+           { "progresspercent", 40 },
+           { "duration", 90 },
+           { "protectionlevel", 2 },
+           { "created_dt", stored(start) } });
+    insert(QStringLiteral("aiattachments"), { { "uid", "AT1" }, { "itemuid", "T" }, { "link", "a.txt" } });
+    insert(QStringLiteral("aiattachments"), { { "uid", "AT2" }, { "itemuid", "T" }, { "link", "b.txt" } });
+    MapScene scene;
+    scene.show(projectList(QStringLiteral("P1")), Style::XA_MapStyle_Tree);
+    QQuickItem *node = scene.node(QStringLiteral("T"));
+    QVERIFY(node);
+    auto value = [node](const char *name) { return node->property(name); };
+    QCOMPARE(value("itemTitle").toString(), QStringLiteral("Call Bob"));
+    QCOMPARE(value("itemCurrentListUID").toString(), QStringLiteral("P1"));
+    QCOMPARE(value("itemProjectName").toString(), QStringLiteral("Project One"));
+    QCOMPARE(value("itemProjectType").toString(), QStringLiteral("2"));
+    QCOMPARE(value("itemAttachmentCount").toInt(), 2);
+    QCOMPARE(value("itemHasNote").toBool(), true);
+    QCOMPARE(value("itemNotePreview").toString(), QStringLiteral("Bring the papers"));
+    QCOMPARE(value("itemPriority").toInt(), 3);
+    QCOMPARE(value("itemIsFlagged").toInt(), 1);
+    QCOMPARE(value("itemAIDType").toInt(), 2);
+    QCOMPARE(value("itemBackgroundColor").toInt(), 5);
+    QCOMPARE(value("itemProgress").toInt(), 40);
+    QCOMPARE(value("itemDuration").toString(), QStringLiteral("01:30h"));
+    QCOMPARE(value("itemDurationInMinutes").toInt(), 90);
+    QCOMPARE(value("itemReviewDayIndex").toInt(), 699);
+    QCOMPARE(value("itemReviewDTSIsOverdue").toInt(), 1);
+    QCOMPARE(value("itemReviewMonth").toInt(), yesterday.date().month());
+    // Start and due months count from 0; the stored start text is handed on unconverted, the
+    // review date in local time.
+    QCOMPARE(value("itemStartMonth").toInt(), 2);
+    QCOMPARE(value("itemStartDay").toInt(), 15);
+    QCOMPARE(value("itemEndDay").toInt(), 16);
+    QCOMPARE(value("itemStartSQLDTS").toString(), stored(start));
+    QCOMPARE(value("itemReviewDTS").toString(), XAHelper::sqlDateToLocaleString(stored(yesterday)));
+    QCOMPARE(value("itemStartDTS").toString(), XAHelper::sqlDateToLocaleString(stored(start), false, true));
+    QCOMPARE(value("itemCreatedDTS").toString(), XAHelper::sqlDateToLocaleString(stored(start)));
+    QCOMPARE(value("itemReviewSQLDTS").toString(), yesterday.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+    QCOMPARE(value("itemReviewSQLDTS").toString(), XAHelper::sqlDateToLocalSQLDate(stored(yesterday)));
+    QCOMPARE(value("itemIsReadOnly").toBool(), false);
+
+    // The inspector gets the same values and its own, and is told to take them.
+    QObject *inspector = scene.item(QStringLiteral("mapExtInspector"));
+    scene.map->loadValuesInNode(qobject_cast<QQuickItem *>(inspector), QString(), scene.indexOf(QStringLiteral("T")),
+                                true);
+    QCOMPARE(inspector->property("itemTitle").toString(), QStringLiteral("Call Bob"));
+    QCOMPARE(inspector->property("protectionLevel").toInt(), 2);
+    QVERIFY(inspector->property("protectionLevelHR").toString().startsWith(QStringLiteral("L2: ")));
+    QVERIFY(inspector->property("progressHistoryModel").value<QObject *>());
+    QCOMPARE(inspector->property("itemIsLoading").toBool(), false);
+    QCOMPARE(MapScene::calls(inspector), QStringList { "initUIFromValues(true)" });
+}
+
+void TestMapBuild::valuesWithoutDates()
+{
+    project(QStringLiteral("P1"), QStringLiteral("Project One"));
+    task(QStringLiteral("T"), QStringLiteral("P1"));
+    MapScene scene;
+    scene.show(projectList(QStringLiteral("P1")), Style::XA_MapStyle_Tree);
+    QQuickItem *node = scene.node(QStringLiteral("T"));
+    const QVariantList expected { 700, 14, 7, 2016, 1, 1, 9, 0, 0, 0, 0 };
+    QVariantList actual;
+    for (const char *name : { "itemReviewDayIndex", "itemReviewHourIndex", "itemReviewMinuteIndex", "itemReviewYear",
+                              "itemReviewMonth", "itemReviewDay", "itemReviewHour", "itemReviewMinutes",
+                              "itemStartYear", "itemStartMonth", "itemReviewDTSIsOverdue" })
+        actual << node->property(name).toInt();
+    QCOMPARE(actual, expected);
+    QVERIFY(node->property("itemReviewDTS").toString().isEmpty());
+    QVERIFY(node->property("itemReviewSQLDTS").toString().isEmpty());
+    QCOMPARE(node->property("itemHasNote").toBool(), false);
+}
+
+void TestMapBuild::repeatStates_data()
+{
+    QTest::addColumn<QVariantMap>("fields");
+    QTest::addColumn<int>("icon");
+    QTest::addColumn<bool>("hasText");
+    QTest::newRow("plain task") << QVariantMap() << 0 << false;
+    QTest::newRow("repeat template") << QVariantMap { { "repeat", "d01" } } << 2 << true;
+    QTest::newRow("repeat template with its date") << QVariantMap { { "repeat", "d01" }, { "repeat_dt", "2026-01-01 09:00:00 +0000" } }
+                                                   << 3 << true;
+    QTest::newRow("instance of a repeating task")
+        << QVariantMap { { "repeat_super_uid", "TEMPLATE" }, { "review_dt", "2026-01-01 09:00:00 +0000" } } << 1 << true;
+}
+
+void TestMapBuild::repeatStates()
+{
+    QFETCH(QVariantMap, fields);
+    QFETCH(int, icon);
+    QFETCH(bool, hasText);
+    project(QStringLiteral("P1"), QStringLiteral("Project One"));
+    task(QStringLiteral("T"), QStringLiteral("P1"), fields);
+    MapScene scene;
+    scene.show(projectList(QStringLiteral("P1")), Style::XA_MapStyle_Tree);
+    QQuickItem *node = scene.node(QStringLiteral("T"));
+    QVERIFY(node);
+    QCOMPARE(node->property("itemRepeatReviewIcon").toInt(), icon);
+    QCOMPARE(!node->property("itemRepeatReviewDTS").toString().isEmpty(), hasText);
+}
+
+void TestMapBuild::contextPillsInTheList()
+{
+    project(QStringLiteral("P1"), QStringLiteral("Project One"));
+    task(QStringLiteral("T"), QStringLiteral("P1"));
+    context(QStringLiteral("C1"), QStringLiteral("Alice"));
+    context(QStringLiteral("C2"), QStringLiteral("Bob"));
+    context(QStringLiteral("C3"), QStringLiteral("Office"));
+    assign(QStringLiteral("T"), QStringLiteral("C1"), QStringLiteral("R"));
+    assign(QStringLiteral("T"), QStringLiteral("C2"), QStringLiteral("O")); // no role the list shows
+    assign(QStringLiteral("T"), QStringLiteral("C3"));
+    MapScene scene;
+    scene.show(projectList(QStringLiteral("P1")), Style::XA_MapStyle_Tree);
+    QQuickItem *node = scene.node(QStringLiteral("T"));
+    QCOMPARE(node->property("contextPillCount").toInt(), 2);
+    auto *row = qobject_cast<QQuickItem *>(XAQMLHelper::findDescendant(node, QStringLiteral("contextPillRect")));
+    QStringList pills;
+    for (QQuickItem *pill : row->childItems())
+        pills << pill->property("pillUID").toString() + QLatin1Char('/') + pill->property("pillType").toString() + '/'
+                + pill->property("pillSubject").toString() + '/' + pill->property("itemUID").toString() + '/'
+                + QString::number(pill->property("displayForItemUID").toBool())
+                + QString::number(pill->property("pillActionEdit").toBool());
+    QCOMPARE(pills, (QStringList { "C1/R/Alice/T/10", "C3//Office/T/10" }));
+
+    // A refresh replaces the pills: the old ones are told and go.
+    QPointer<QQuickItem> old = row->childItems().first();
+    QVERIFY(runSQL(QStringLiteral("update aiitemcontext set deleted_flag=1 where contextuid='C1'")));
+    scene.map->reloadNode(QStringLiteral("T"));
+    QCOMPARE(node->property("contextPillCount").toInt(), 1);
+    QVERIFY(old->property("removed").toBool());
+    QTRY_VERIFY(old.isNull());
+    QCOMPARE(row->childItems().size(), 1);
+}
+
+void TestMapBuild::refreshOfOneRow()
+{
+    makeTree();
+    MapScene scene;
+    ActionModel *model = scene.show(projectList(QStringLiteral("P1")), Style::XA_MapStyle_Tree);
+    QQuickItem *node = scene.node(QStringLiteral("B"));
+    QSignalSpy refreshed(scene.map.get(), &AIActionMapWidget::itemNeedsReload);
+    const QModelIndex index = scene.indexOf(QStringLiteral("B"));
+    QVERIFY(model->setData(index.sibling(index.row(), 4), 5, Qt::EditRole));
+    QVERIFY(!refreshed.isEmpty());
+    for (const QList<QVariant> &arguments : qAsConst(refreshed))
+        QCOMPARE(arguments.first().toString(), QStringLiteral("B"));
+    // The same node takes the new value; nothing is rebuilt.
+    QCOMPARE(scene.node(QStringLiteral("B")), node);
+    QCOMPARE(node->property("itemPriority").toInt(), 5);
+    QVERIFY(MapScene::calls(node).endsWith(QStringLiteral("setMapStyle(2)")));
+
+    // A task that is not on the map (in a collapsed subtree) asks for a rebuild.
+    scene.map->collapseItem(QStringLiteral("A"), QStringLiteral("P1"));
+    const QModelIndex hidden = scene.indexOf(QStringLiteral("A1"));
+    QVERIFY(model->setData(hidden.sibling(hidden.row(), 4), 5, Qt::EditRole));
+    QTRY_VERIFY(scene.node(QStringLiteral("B")) != node);
+}
+
+void TestMapBuild::refreshThatChangesTheHeightRestacksTheList()
+{
+    makeTree();
+    MapScene scene;
+    ActionModel *model = scene.show(projectList(QStringLiteral("P1")), Style::XA_MapStyle_Tree);
+    QQuickItem *b = scene.node(QStringLiteral("B"));
+    const qreal bY = b->y();
+    const QModelIndex a2 = scene.indexOf(QStringLiteral("A2"));
+    // A note makes the fixture row 20 pixels taller; the rows below follow a moment later.
+    QVERIFY(model->setData(a2.sibling(a2.row(), 14), QStringLiteral("a note"), Qt::EditRole));
+    QCOMPARE(b->y(), bY);
+    QTRY_COMPARE(b->y(), bY + 20);
+    QCOMPARE(scene.node(QStringLiteral("B")), b);
+}
+
+void TestMapBuild::changesOfSeveralRowsRebuild()
+{
+    makeTree();
+    MapScene scene;
+    ActionModel *model = scene.show(projectList(QStringLiteral("P1")), Style::XA_MapStyle_Tree);
+    QPointer<QQuickItem> node = scene.node(QStringLiteral("A1"));
+    const QModelIndex a1 = scene.indexOf(QStringLiteral("A1"));
+    const QModelIndex a2 = scene.indexOf(QStringLiteral("A2"));
+    emit model->dataChanged(a1, a2);
+    QVERIFY(!node.isNull());
+    QTRY_VERIFY(node.isNull());
+    QCOMPARE(scene.nodeUIDs().size(), 5);
+}
+
+void TestMapBuild::rebuildRestoresSelectionScrollAndEdit()
+{
+    makeTree();
+    MapScene scene;
+    scene.show(projectList(QStringLiteral("P1")), Style::XA_MapStyle_Map);
+    QObject *scrollView = scene.item(QStringLiteral("mapScrollView"));
+    // A small view, so that the map is larger and its offsets come back.
+    scrollView->setProperty("width", 300);
+    scrollView->setProperty("height", 100);
+    scrollView->setProperty("contentX", 55);
+    scrollView->setProperty("contentY", 33);
+    scene.map->selectIndex(scene.indexOf(QStringLiteral("A2")));
+    scene.node(QStringLiteral("A2"))->setProperty("isEditing", true);
+    QSignalSpy selection(scene.map.get(), &AIActionMapWidget::selectionChanged);
+
+    scene.map->reload(true);
+    QQuickItem *node = scene.node(QStringLiteral("A2"));
+    QVERIFY(MapScene::calls(node).contains(QStringLiteral("select(false)")));
+    QCOMPARE(selection.count(), 1);
+    QCOMPARE(selection.first().first().value<QModelIndex>(), scene.indexOf(QStringLiteral("A2")));
+    QVERIFY(MapScene::calls(scrollView).contains(QStringLiteral("mapSetX(55)")));
+    QVERIFY(MapScene::calls(scrollView).contains(QStringLiteral("mapSetY(33)")));
+    QTRY_VERIFY(MapScene::calls(node).contains(QStringLiteral("startEdit()")));
+    QCOMPARE(scene.map->currentUID(), QStringLiteral("A2"));
+}
+
+void TestMapBuild::rebuildWithoutRestoreClearsTheSelection()
+{
+    makeTree();
+    MapScene scene;
+    scene.show(projectList(QStringLiteral("P1")), Style::XA_MapStyle_Tree);
+    scene.map->selectIndex(scene.indexOf(QStringLiteral("B")));
+    QCOMPARE(scene.map->selectionCount(), 1);
+    scene.map->reloadFromModel(scene.model.get(), false);
+    QCOMPARE(scene.map->selectionCount(), 0);
+    QTRY_VERIFY(scene.calls(QStringLiteral("mapSideBarRight")).contains(QStringLiteral("setSelectionCount(0,false)")));
+}
+
+void TestMapBuild::nothingIsBuiltDuringStartUp()
+{
+    makeTree();
+    QQmlApplicationEngine engine;
+    MapFixtureURLs urls;
+    engine.setUrlInterceptor(&urls);
+    engine.load(QUrl(QStringLiteral("qrc:/mapfixtures/MapScene.qml")));
+    AIActionMapWidget map;
+    std::unique_ptr<ActionModel> model = makeModel(projectList(QStringLiteral("P1")));
+    map.setModel(model.get());
+    // A model set before the scene exists is attached with a selection model, not built.
+    QCOMPARE(map.model(), model.get());
+    QVERIFY(map.selectionModel());
+    map.initSceneView(&engine, engine.rootObjects().first());
+    map.reload();
+    QVERIFY(map.nodes().isEmpty());
+    map.startupFinised();
+    map.reload();
+    QCOMPARE(map.nodes().size(), 5);
+}
+
+void TestMapBuild::lookupsDoNotGrowWithTheList()
+{
+    project(QStringLiteral("P1"), QStringLiteral("Project One"));
+    context(QStringLiteral("C1"), QStringLiteral("Alice"));
+    auto addTasks = [](int from, int to) {
+        for (int i = from; i < to; ++i) {
+            const QString uid = QStringLiteral("T%1").arg(i, 3, 10, QLatin1Char('0'));
+            task(uid, QStringLiteral("P1"));
+            assign(uid, QStringLiteral("C1"));
+        }
+    };
+    auto build = [](int expectedNodes) {
+        MapScene scene;
+        scene.map->sceneBridge()->resetCounters();
+        scene.show(projectList(QStringLiteral("P1")), Style::XA_MapStyle_Tree);
+        const MapSceneBridge::Counters counters = scene.map->sceneBridge()->counters();
+        if (scene.map->nodes().size() != expectedNodes)
+            qFatal("unexpected node count");
+        return counters;
+    };
+    addTasks(0, 10);
+    const MapSceneBridge::Counters small = build(11);
+    addTasks(10, 40);
+    const MapSceneBridge::Counters large = build(41);
+    // Searches of the scene stay the same whatever the length of the list (each row looks inside
+    // itself only, for its pill row), and each component is compiled once.
+    QCOMPARE(large.searches, small.searches);
+    QCOMPARE(large.searchesBelowItems - small.searchesBelowItems, 30);
+    QCOMPARE(large.componentLoads, small.componentLoads);
+    QCOMPARE(large.componentLoads, 2);
+}
+
+void TestMapBuild::treeIndentFollowsTheRealScreen_data()
+{
+    QTest::addColumn<bool>("tiny");
+    QTest::addColumn<int>("spacing");
+    QTest::addColumn<int>("firstRowX");
+    QTest::newRow("desktop screen") << false << 18 << 12;
+    QTest::newRow("tiny screen") << true << 16 << 4;
+}
+
+void TestMapBuild::treeIndentFollowsTheRealScreen()
+{
+    QFETCH(bool, tiny);
+    QFETCH(int, spacing);
+    QFETCH(int, firstRowX);
+    makeTree();
+    MapScene scene(tiny);
+    QCOMPARE(scene.map->treeItemSpacingX(), spacing);
+    scene.show(projectList(QStringLiteral("P1")), Style::XA_MapStyle_Tree);
+    QCOMPARE(int(scene.node(QStringLiteral("A"))->x()), firstRowX);
+    QCOMPARE(int(scene.node(QStringLiteral("A1"))->x()), firstRowX + spacing);
+}
+
+void TestMapBuild::keyAfterARebuildNeverTouchesADeletedNode()
+{
+    makeTree();
+    MapScene scene;
+    scene.show(projectList(QStringLiteral("P1")), Style::XA_MapStyle_Map);
+    QQuickItem *dragged = scene.node(QStringLiteral("B"));
+    dragged->setProperty("inDragOperation", true);
+    scene.map->initMapDragSource(dragged);
+    scene.map->reload(); // a drop rebuilds the map: the dragged card is gone
+    QSignalSpy escape(scene.map.get(), &AIActionMapWidget::escapePressed);
+    scene.map->keysEscapePressed();
+    QCOMPARE(escape.count(), 1);
+    for (QQuickItem *node : scene.map->nodes())
+        QVERIFY(!MapScene::calls(node).contains(QStringLiteral("cancelDrag()")));
+
+    // While the drag is on, Escape ends it instead.
+    QQuickItem *current = scene.node(QStringLiteral("B"));
+    current->setProperty("inDragOperation", true);
+    scene.map->initMapDragSource(current);
+    scene.map->keysEscapePressed();
+    QCOMPARE(escape.count(), 1);
+    QVERIFY(MapScene::calls(current).contains(QStringLiteral("cancelDrag()")));
+}
+
+void TestMapBuild::indexKeptAcrossADialogIsLookedUpAgain()
+{
+    makeTree();
+    MapScene scene;
+    ActionModel *model = scene.show(projectList(QStringLiteral("P1")), Style::XA_MapStyle_Tree);
+    scene.root->setProperty("answerDelay", 50);
+    QModelIndex index = scene.indexOf(QStringLiteral("B"));
+    const int rowBefore = index.row();
+    // While the question is open a new task comes first in the list and the model is read again.
+    QTimer::singleShot(0, model, [model]() {
+        task(QStringLiteral("0-FIRST"), QStringLiteral("P1"));
+        model->reloadItems();
+    });
+    const int answer = scene.map->execDialogKeepingIndex(index, QStringLiteral("Delete?"), QStringLiteral("Sure?"),
+                                                         QStringLiteral("Cancel"), QStringLiteral("Delete"));
+    QCOMPARE(answer, 1);
+    QVERIFY(index.isValid());
+    QCOMPARE(index.sibling(index.row(), 2).data().toString(), QStringLiteral("B"));
+    QCOMPARE(index.row(), rowBefore + 1);
+    QCOMPARE(scene.root->property("dialogs").toStringList(), QStringList { "Delete?|Sure?" });
+}
+
+PLUMDECK_TEST_MAIN(TestMapBuild)
+#include "tst_mapbuild.moc"
