@@ -8,6 +8,9 @@
 //   build_us_node microseconds per node of the whole build (old map deleted, new one made)
 //   bare_us_node  microseconds per item of the same fixture component made and deleted bare
 //   ratio         build time / bare time
+//   plain_us_node microseconds per task of a plain SQLite C API read of what the build shows (the
+//                 task rows with every column the nodes use, their contexts and attachment counts)
+//   plain_ratio   build time / plain read time
 // Run: bench_mapbuild --benchmark_min_time=1
 
 #include "../tests/mapview/mapfixtureurls.h"
@@ -104,6 +107,27 @@ void fillDatabase(sqlite3 *db)
     exec(db, "commit");
 }
 
+// The rows a node shows, read with SQLite's C API alone: the floor under any build of the map.
+std::vector<PlainStatement> plainStatementsFor(int size)
+{
+    const QString project = QStringLiteral("P%1").arg(size);
+    return {
+        { "select name, type, uid, aiprojects_uid, priority, start_dt, end_dt, completed_dt, flagged, task_type, "
+          "comment, review_dt, consulted, deleted_flag, repeat, duration, super_uid, protectionlevel, "
+          "progresspercent, repeat_super_uid, repeat_dt, created_dt from aiitems where aiprojects_uid = ? "
+          "and (deleted_flag is null or deleted_flag = 0) and (completed_dt is null or completed_dt = '') "
+          "order by super_uid, uid",
+          { project } },
+        { "select c.itemuid, c.contextuid, c.type, x.subject from aiitemcontext c join aicontexts x "
+          "on x.uid = c.contextuid join aiitems i on i.uid = c.itemuid where i.aiprojects_uid = ?",
+          { project } },
+        { "select a.itemuid, count(*) from aiattachments a join aiitems i on i.uid = a.itemuid "
+          "where i.aiprojects_uid = ? group by a.itemuid",
+          { project } },
+        { "select name, category, status, runstatus, flagged from aiprojects where uid = ?", { project } },
+    };
+}
+
 // The scene of the map tests with a controller on it; one for the whole run.
 struct Scene
 {
@@ -159,8 +183,11 @@ void BM_MapBuild(benchmark::State &state)
                        QUrl(style > AIActionMapWidget::XA_MapStyle_WBS ? QStringLiteral("qrc:/QMLUI/Map/ItemViewTree.qml")
                                                                      : QStringLiteral("qrc:/QMLUI/Map/ItemViewBasic.qml")));
     QVector<QQuickItem *> items;
+    sqlite3 *handle = sqliteHandle(QSqlDatabase::database(QStringLiteral("MASTER")));
+    const std::vector<PlainStatement> plain = plainStatementsFor(size);
     double buildSeconds = 0;
     double bareSeconds = 0;
+    double plainSeconds = 0;
     for (auto _ : state) {
         auto start = Clock::now();
         s.map->reload(false);
@@ -177,6 +204,10 @@ void BM_MapBuild(benchmark::State &state)
             items.append(item);
         }
         bareSeconds += std::chrono::duration<double>(Clock::now() - start).count();
+
+        start = Clock::now();
+        benchmark::DoNotOptimize(plainRead(handle, plain));
+        plainSeconds += std::chrono::duration<double>(Clock::now() - start).count();
         QCoreApplication::processEvents();
     }
     qDeleteAll(items);
@@ -187,6 +218,8 @@ void BM_MapBuild(benchmark::State &state)
     state.counters["build_us_node"] = buildSeconds * 1e6 / iterations / nodes;
     state.counters["bare_us_node"] = bareSeconds * 1e6 / iterations / nodes;
     state.counters["ratio"] = buildSeconds / bareSeconds;
+    state.counters["plain_us_node"] = plainSeconds * 1e6 / iterations / nodes;
+    state.counters["plain_ratio"] = buildSeconds / plainSeconds;
 }
 
 void sizes(benchmark::internal::Benchmark *benchmark)
