@@ -3,9 +3,21 @@
 #include "actionmodel.h"
 #include "logcategories.h"
 
+#include <QQuickItem>
+#include <QQuickView>
+
 AICommentInspector::AICommentInspector(QObject *parent)
     : QObject(parent)
 {
+}
+
+int AICommentInspector::rootObjectWidth() const
+{
+    QWindow *window = m_mover.window();
+    if (auto *view = qobject_cast<QQuickView *>(window))
+        return view->rootObject() ? int(view->rootObject()->width()) : 0;
+    // A QML Window is its own root.
+    return window ? window->width() : 0;
 }
 
 void AICommentInspector::setModel(ActionModel *model)

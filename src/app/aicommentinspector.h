@@ -27,6 +27,9 @@ public:
     // The window its title bar drags.
     void setWindow(QWindow *window) { m_mover.setWindow(window); }
 
+    // The width of the window's root item, which the window's pop-overs keep inside; 0 without one.
+    Q_INVOKABLE int rootObjectWidth() const;
+
 signals:
     void closeRequested(QString uid);
     void projectCommentUpdated(QString uid);

@@ -217,6 +217,22 @@ private slots:
     }
 
     // A start or due date picked for one task must not ride along with the next one unseen.
+    // Each pause in typing into the context filter builds a model; the replaced ones are freed.
+    void contextFilterKeepsOneModel()
+    {
+        addContext(QStringLiteral("Phone"));
+        addContext(QStringLiteral("Office"));
+        AIQuickAddInspector window(0);
+        for (const char *typed : { "", "P", "Ph", "Pho" })
+            window.filterDisplayContentBy(QStringLiteral("pickerContextInlinePicker_"), QString(),
+                                          QString::fromLatin1(typed), true);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(window.findChildren<ContextModel *>().size(), 1);
+        ContextModel *model = pickerModel(window);
+        QVERIFY(model);
+        QCOMPARE(model->rowCount(), 1);
+    }
+
     void nextTaskStartsWithoutDates()
     {
         AIQuickAddInspector window(0);

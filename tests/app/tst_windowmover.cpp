@@ -3,8 +3,12 @@
 #include "testenvironment.h"
 #include "xawindowmover.h"
 
+#include <QFile>
+#include <QQuickItem>
+#include <QQuickView>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QWindow>
 
 // Dragging frameless windows by their title bar: position writes, or the compositor's own move where
@@ -98,6 +102,30 @@ private slots:
         QVERIFY(inspector.hasPendingEdit());
         QCOMPARE(closed.count(), 1);
         QCOMPARE(closed.at(0).at(0).toString(), QStringLiteral("T1"));
+    }
+
+    // Pop-overs in the note window keep inside the width of its root item.
+    void noteWindowRootWidth()
+    {
+        AICommentInspector inspector;
+        QCOMPARE(inspector.rootObjectWidth(), 0);
+
+        QQuickView view;
+        inspector.setWindow(&view);
+        QCOMPARE(inspector.rootObjectWidth(), 0);
+        QTemporaryDir dir;
+        QFile page(dir.filePath(QStringLiteral("Page.qml")));
+        QVERIFY(page.open(QIODevice::WriteOnly));
+        page.write("import QtQuick 2.15\nItem { width: 321; height: 40 }\n");
+        page.close();
+        view.setSource(QUrl::fromLocalFile(page.fileName()));
+        QVERIFY(view.rootObject());
+        QCOMPARE(inspector.rootObjectWidth(), 321);
+
+        QWindow window;
+        window.resize(260, 100);
+        inspector.setWindow(&window);
+        QCOMPARE(inspector.rootObjectWidth(), 260);
     }
 };
 

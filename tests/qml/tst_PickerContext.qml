@@ -7,8 +7,8 @@ import "qrc:/QMLUI/Map"
 // passes through, opened the way the map container opens it.
 Item {
     id: scene
-    width: 900
-    height: 600
+    width: 1000
+    height: 800
 
     ListModel {
         id: contexts

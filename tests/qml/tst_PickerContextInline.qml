@@ -7,7 +7,7 @@ import "qrc:/QMLUI/Map"
 // toggling, creating, the keys and the rows' layout.
 Item {
     id: scene
-    width: 400
+    width: 500
     height: 300
 
     property int hostKeys: 0
@@ -128,11 +128,17 @@ Item {
         function test_clickTogglesAndReports_data() {
             return [
                 { tag: "task", projectUID: "", taskCalls: [["C2"], ["C2"]], projectCalls: [] },
-                { tag: "project", projectUID: "P1", taskCalls: [], projectCalls: [["R"], ["R"]] }
+                { tag: "project", projectUID: "P1", taskCalls: [], projectCalls: [["R"], ["R"]] },
+                // The quick-add window's QtHandler has no project side; its picker edits the task.
+                { tag: "quick add window", scene: "quickAdd", projectUID: "", taskCalls: [["C2"], ["C2"]], projectCalls: [] }
             ]
         }
 
         function test_clickTogglesAndReports(data) {
+            if (data.scene) {
+                Harness.useScene(data.scene)
+                Harness.setReturn("QtHandler.filterDisplayContentBy", function() { picker.contextModel = contexts })
+            }
             make({ projectUID: data.projectUID })
             var image = findChild(row(1), "triangleOpenImage")
             verify(image.source.toString().indexOf("CheckBox2DarkChecked16px.png") > 0)
@@ -265,14 +271,16 @@ Item {
         }
 
         function test_look_data() {
-            return [ { tag: "s1", scale: 1 }, { tag: "s1.5", scale: 1.5 }, { tag: "s2", scale: 2 } ]
+            return [ { tag: "s1", scale: 1 }, { tag: "s1.5", scale: 1.5 }, { tag: "s2", scale: 2 },
+                     { tag: "dark-s1", scale: 1, dark: true } ]
         }
 
         function test_look(data) {
-            make({ pixelScaleFactor: data.scale, width: 240 * data.scale, height: 140 * data.scale, color: "#f4f4f4" })
+            make({ pixelScaleFactor: data.scale, width: 240 * data.scale, height: 140 * data.scale,
+                   color: data.dark ? "#2f3338" : "#f4f4f4", darkBackgroundUIStyle: !!data.dark })
             mousePress(row(3))
             wait(50)
-            Harness.grab(picker, "PickerContextInline-s" + data.scale)
+            Harness.grab(picker, "PickerContextInline-" + data.tag)
             mouseRelease(row(3))
         }
     }

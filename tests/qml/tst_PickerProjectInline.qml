@@ -7,7 +7,7 @@ import "qrc:/QMLUI/Map"
 // choosing, creating, the keys and the rows' layout.
 Item {
     id: scene
-    width: 400
+    width: 500
     height: 300
 
     property int hostKeys: 0
@@ -209,14 +209,16 @@ Item {
         }
 
         function test_look_data() {
-            return [ { tag: "s1", scale: 1 }, { tag: "s1.5", scale: 1.5 }, { tag: "s2", scale: 2 } ]
+            return [ { tag: "s1", scale: 1 }, { tag: "s1.5", scale: 1.5 }, { tag: "s2", scale: 2 },
+                     { tag: "dark-s1", scale: 1, dark: true } ]
         }
 
         function test_look(data) {
-            make({ pixelScaleFactor: data.scale, width: 240 * data.scale, height: 140 * data.scale, color: "#f4f4f4" })
+            make({ pixelScaleFactor: data.scale, width: 240 * data.scale, height: 140 * data.scale,
+                   color: data.dark ? "#2f3338" : "#f4f4f4", darkBackgroundUIStyle: !!data.dark })
             picker.keyPressed("Ga")
             wait(50)
-            Harness.grab(picker, "PickerProjectInline-s" + data.scale)
+            Harness.grab(picker, "PickerProjectInline-" + data.tag)
         }
     }
 }

@@ -91,6 +91,20 @@ Item {
             compare(frame.y, 40)
         }
 
+        // The main window, the quick-add window and the note window each answer for their width.
+        function test_keepsInsideEachWindow_data() {
+            return [ { tag: "main window", scene: "main" }, { tag: "quick add", scene: "quickAdd" },
+                     { tag: "note window", scene: "comment" } ]
+        }
+
+        function test_keepsInsideEachWindow(data) {
+            Harness.useScene(data.scene)
+            Harness.setReturn("QtHandler.rootObjectWidth", 500)
+            var frame = openFrame({ pointToX: 450 })
+            compare(frame.x, 296)
+            compare(Harness.calls("QtHandler.rootObjectWidth").length, 1)
+        }
+
         function test_followsItsAnchorAndWidthWhileShown() {
             Harness.setReturn("QtHandler.rootObjectWidth", 1000)
             var frame = openFrame({ pointToX: 300 })

@@ -37,8 +37,12 @@ Canvas {
         return typeof QtHandler !== "undefined" && QtHandler ? QtHandler.rootObjectWidth() : 0
     }
 
+    // Set once the frame is built: a frame declared hidden is visible for a moment while it is
+    // created, and is not placed then.
+    property bool _built: false
+
     function updateLayout() {
-        if (!visible)
+        if (!visible || !_built)
             return
         console.debug("POPOVER UPDATELAYOUT " + pointToX)
         if (!showHandle && positioningTarget !== undefined && positioningTarget !== null) {
@@ -180,6 +184,13 @@ Canvas {
         ctx.stroke()
     }
 
+    Component.onCompleted: {
+        _built = true
+        if (visible) {
+            updateLayout()
+            requestPaint()
+        }
+    }
     onVisibleChanged: {
         updateLayout()
         if (visible)
