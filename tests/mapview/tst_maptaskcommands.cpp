@@ -15,6 +15,8 @@
 #include <QSettings>
 #include <QSignalSpy>
 
+#include <functional>
+
 using namespace Fixture;
 
 namespace {
@@ -81,6 +83,8 @@ private slots:
     void completeLinkGoesThroughTheMapCommand();
     void completingARepeatTemplateAsks_data();
     void completingARepeatTemplateAsks();
+    void questionThatReloadsTheListKeepsItsTask_data();
+    void questionThatReloadsTheListKeepsItsTask();
     void toggling_data();
     void toggling();
     void deleting_data();
@@ -117,6 +121,7 @@ private:
     MainWindowQMLIntegrated *m_controller = nullptr;
     QList<XAQMLHelper::DialogTexts> m_asked;
     QList<int> m_answers;
+    std::function<void()> m_whileAsking; // runs inside the question, as the dialog's nested loop may
 };
 
 void TestMapTaskCommands::initTestCase()
@@ -130,6 +135,8 @@ void TestMapTaskCommands::initTestCase()
     settings.sync();
     XAQMLHelper::setNativeDialogFunction([this](const XAQMLHelper::DialogTexts &texts) {
         m_asked << texts;
+        if (m_whileAsking)
+            m_whileAsking();
         return m_answers.isEmpty() ? int(XAQMLHelper::CancelButton) : m_answers.takeFirst();
     });
     m_controller = HeadlessMainWindow::start();
@@ -145,6 +152,7 @@ void TestMapTaskCommands::init()
 {
     m_asked.clear();
     m_answers.clear();
+    m_whileAsking = nullptr;
     for (const char *table : { "aiitems", "aiprojects", "aicontexts", "aiitemcontext", "aiitemprogress", "aisynclog" })
         QVERIFY(run(QStringLiteral("delete from ") + QLatin1String(table)));
     project("P1", "Project one");
@@ -252,6 +260,50 @@ void TestMapTaskCommands::completingARepeatTemplateAsks()
     QCOMPARE(m_asked.first().confirmButtonLabel, QString("Complete"));
     QCOMPARE(!field("R", "completed_dt").isEmpty(), answer == 1);
     QCOMPARE(undo.size(), answer);
+}
+
+void TestMapTaskCommands::questionThatReloadsTheListKeepsItsTask_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("completing a template") << "complete";
+    QTest::newRow("completing a template with its subtasks") << "complete all";
+    QTest::newRow("deleting a template") << "delete";
+    QTest::newRow("toggling a task with an open subtask") << "toggle";
+}
+
+// While the question is open the list is read again with a new first row: the command still acts
+// on the task it asked about, found again by its uid.
+void TestMapTaskCommands::questionThatReloadsTheListKeepsItsTask()
+{
+    QFETCH(QString, command);
+    task("R", "P1", { { "name", "Rake leaves" }, { "repeat", command == "toggle" ? "" : "d01" } });
+    task("S", "P1", { { "name", "Sweep" }, { "super_uid", "R" } });
+    QVERIFY(show("P1"));
+    QCOMPARE(row("R").row(), 0);
+    m_answers << 1;
+    m_whileAsking = [this]() {
+        task("A", "P1", { { "name", "Air the room" } });
+        model()->reloadItems();
+    };
+    const QModelIndex asked = row("R");
+    if (command == "complete")
+        map()->completeItemAtIndex(asked);
+    else if (command == "complete all")
+        map()->completeItemAtIndex(asked, true);
+    else if (command == "delete")
+        map()->deleteItemAtIndex(asked);
+    else
+        map()->toggleCompletedForIndex(asked);
+    QTRY_COMPARE(m_asked.size(), 1);
+    QTest::qWait(20);
+    QCOMPARE(row("A").row(), 0);
+    QCOMPARE(field("A", "coalesce(completed_dt, '')"), QString());
+    QCOMPARE(field("A", "coalesce(deleted_flag, 0)"), QString("0"));
+    if (command == "delete")
+        QCOMPARE(field("R", "deleted_flag"), QString("1"));
+    else
+        QVERIFY(!field("R", "coalesce(completed_dt, '')").isEmpty());
+    QCOMPARE(field("S", "coalesce(completed_dt, '')").isEmpty(), command != "complete all" && command != "toggle");
 }
 
 void TestMapTaskCommands::toggling_data()

@@ -6,9 +6,12 @@
 #include "aiactionmapwidget.h"
 #include "mainwindowqmlintegrated.h"
 #include "testdatabase.h"
+#include "undoredoobject.h"
 #include "xaqmlhelper.h"
 
+#include <QDropEvent>
 #include <QItemSelectionModel>
+#include <QMimeData>
 #include <QQmlApplicationEngine>
 #include <QSettings>
 #include <QSignalSpy>
@@ -48,6 +51,8 @@ private slots:
     void addNewItemPlaces_data();
     void addNewItemPlaces();
     void addNewItemInNextStepsGoesToInboxWithDate();
+    void dropsOntoTheList_data();
+    void dropsOntoTheList();
 
 private:
     AIActionDockWidget *dock() const { return m_controller->findChild<AIActionDockWidget *>(); }
@@ -60,6 +65,7 @@ private:
 
 void TestTaskListAdding::initTestCase()
 {
+    qRegisterMetaType<UndoRedoObject *>();
     QVERIFY(!TestDatabase::openFreshSQLite("tasklistadding").isEmpty());
     QSettings settings;
     settings.setValue("updateCheckFrequency", 0);
@@ -304,6 +310,97 @@ void TestTaskListAdding::addNewItemInNextStepsGoesToInboxWithDate()
     QCOMPARE(TestDatabase::value("select aiprojects_uid from aiitems where uid=?", { uid }).toString(),
              QString("GLOBAL INBOX"));
     QVERIFY(!TestDatabase::value("select review_dt from aiitems where uid=?", { uid }).toString().isEmpty());
+}
+
+void TestTaskListAdding::dropsOntoTheList_data()
+{
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("drop");    // tasks: the uids of GP's tree listed in the drag; else text, url, outlook
+    QTest::addColumn<QString>("added");   // project of the task the drop creates; "-" when none
+    QTest::addColumn<QString>("parents"); // super_uid of PARENT and SUB afterwards
+    QTest::addColumn<bool>("recorded");   // one record of the moved tasks
+
+    QTest::newRow("a parent listed with its own subtask moves alone")
+        << "PROJECT-ONE" << "tasks PARENT SUB" << "-" << "/PARENT" << true;
+    QTest::newRow("a subtask listed alone moves to the top level")
+        << "PROJECT-ONE" << "tasks SUB" << "-" << "GP/" << true;
+    QTest::newRow("tasks of a read-only shared project stay") << "SHR" << "tasks PARENT SUB" << "-" << "GP/PARENT"
+                                                              << false;
+    QTest::newRow("text becomes a task of the project shown") << "PROJECT-ONE" << "text" << "PROJECT-ONE"
+                                                              << "GP/PARENT" << false;
+    QTest::newRow("a link becomes a task of the project shown") << "PROJECT-ONE" << "url" << "PROJECT-ONE"
+                                                                << "GP/PARENT" << false;
+    QTest::newRow("text into a read-only shared project is refused") << "SHR" << "text" << "-" << "GP/PARENT"
+                                                                     << false;
+    QTest::newRow("Outlook items without Outlook are ignored") << "PROJECT-ONE" << "outlook" << "-" << "GP/PARENT"
+                                                               << false;
+}
+
+// Drops that reach the list from outside the map's own nodes (no row under the point).
+void TestTaskListAdding::dropsOntoTheList()
+{
+    QFETCH(QString, shown);
+    QFETCH(QString, drop);
+    QFETCH(QString, added);
+    QFETCH(QString, parents);
+    QFETCH(bool, recorded);
+    const QString project = shown;
+    QVERIFY(run("insert into aiitems (uid, name, aiprojects_uid, deleted_flag) values ('GP', 'grand', ?, 0)", { project }));
+    QVERIFY(run("insert into aiitems (uid, name, aiprojects_uid, super_uid, deleted_flag) values "
+                "('PARENT', 'parent', ?, 'GP', 0)", { project }));
+    QVERIFY(run("insert into aiitems (uid, name, aiprojects_uid, super_uid, deleted_flag) values "
+                "('SUB', 'sub', ?, 'PARENT', 0)", { project }));
+    showProject(shown);
+    QCOMPARE(dock()->lastSelectionUID(), shown);
+
+    QMimeData mime;
+    const QStringList words = drop.split(' ');
+    if (words.first() == "tasks") {
+        mime.setData("xa-action", "1");
+        mime.setData("xa-uidcount", QByteArray::number(words.size() - 1));
+        for (int i = 1; i < words.size(); ++i)
+            mime.setData(QString("xa-uid-%1").arg(i - 1).toLatin1(), words.at(i).toUtf8());
+    } else if (drop == "text") {
+        mime.setText("Dropped words");
+    } else if (drop == "url") {
+        mime.setUrls({ QUrl("https://example.org/dropped") });
+    } else {
+        for (const char *format : { "RenPrivateSourceFolder", "RenPrivateMessages", "RenPrivateItem",
+                                    "FileGroupDescriptor", "FileGroupDescriptorW", "FileContents",
+                                    "Object Descriptor" })
+            mime.setData(format, "x");
+    }
+    QSignalSpy undo(dock(), &AIActionDockWidget::undoableActionTriggered);
+    QDropEvent event(QPointF(200, 200), Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    event.setAccepted(false);
+    dock()->addNewDropItem(&event, true);
+
+    const auto parentOf = [](const char *uid) {
+        return TestDatabase::value("select coalesce(super_uid, '') from aiitems where uid=?", { QString(uid) }).toString();
+    };
+    QCOMPARE(parentOf("PARENT") + "/" + parentOf("SUB"), parents);
+    const int created = TestDatabase::count("aiitems") - 3;
+    QCOMPARE(created, added == "-" ? 0 : 1);
+    if (created) {
+        QCOMPARE(TestDatabase::value("select aiprojects_uid from aiitems where uid not in ('GP', 'PARENT', 'SUB')")
+                     .toString(),
+                 added);
+    }
+    QCOMPARE(undo.size(), recorded ? 1 : 0);
+    if (recorded) {
+        auto *record = undo.first().first().value<UndoRedoObject *>();
+        const QStringList moved = words.mid(1, 1);
+        QCOMPARE(record->action(), 9);
+        QCOMPARE(record->field(), QString("super_uid"));
+        QCOMPARE(record->newValue().toStringList(), moved);
+        // The parent each moved task had; the move put it at the top level.
+        QCOMPARE(record->oldValue().toStringList(), QStringList { moved.first() == "SUB" ? "PARENT" : "GP" });
+        QCOMPARE(record->extraValue().toStringList(), QStringList { QString() });
+    }
+    // Accepted when something moved or was created; Outlook's drop is taken as a copy of the
+    // selection the platform layer reports, which here is empty.
+    if (drop != "outlook")
+        QCOMPARE(event.isAccepted(), recorded || created == 1);
 }
 
 PLUMDECK_TEST_MAIN(TestTaskListAdding)
