@@ -63,6 +63,9 @@ AIActionMapWidget::AIActionMapWidget(QObject *parent)
             &AIActionMapWidget::cloudPickerResetLoginWithEmail);
     connect(cloud, &AICloudLoginInspectorHandler::sharePickerShowPage, this,
             &AIActionMapWidget::cloudSharePickerShowPage);
+    // A renamed or removed project or context leaves the scope bar's names stale.
+    connect(this, &AIActionMapWidget::projectInvalidated, this, [this]() { m_scopeNameLists.invalidate(true, false); });
+    connect(this, &AIActionMapWidget::contextInvalidated, this, [this]() { m_scopeNameLists.invalidate(false, true); });
 }
 
 AIActionMapWidget::~AIActionMapWidget()
@@ -194,6 +197,10 @@ void AIActionMapWidget::setXACalendarModel(XACalendarModel *model)
 
 void AIActionMapWidget::setCurrentProjectUID(const QString &uid, int loadFlag)
 {
+    // A scope filter narrows the list it was chosen in: its index means nothing in another list,
+    // whose rebuild would read it from the old list's names.
+    if (uid != m_currentProjectUID || loadFlag != m_currentProjectType)
+        m_currentFilterIndex = 0;
     m_currentProjectUID = uid;
     m_currentProjectType = loadFlag;
 }

@@ -2,6 +2,7 @@
 
 #include "mapbuildlookups.h"
 #include "mapscenebridge.h"
+#include "scopenamelists.h"
 #include "xagraphicslineitem.h"
 
 #include <QColor>
@@ -83,6 +84,7 @@ public:
     AICloudLoginInspectorHandler *cloudLoginHandler() const { return m_cloudLoginHandler; }
     QQuickItem *sceneRoot() const;
     MapSceneBridge *sceneBridge() { return &m_bridge; }
+    const ScopeNameLists &scopeNameLists() const { return m_scopeNameLists; }
     void changeDB(QSqlDatabase db);
     // Runs a question of the dialog bridge; the nested loop may replace the model or rebuild it,
     // so the row is looked up again by its uid afterwards (index is set to that or invalid).
@@ -690,6 +692,8 @@ public slots:
     void scopePickerSelectionChanged(int index);
     void scopeSelectionChanged(int index);
     void closeAllPickers(void *except = nullptr, bool includeContextMenu = false);
+    // The form QML can call: it has no pointer to hand over, so 0 (any number) excepts nothing.
+    void closeAllPickers(int except, bool includeContextMenu);
     bool isAnyPickerVisible(void *except = nullptr);
     void _clearCommentForItem();
     void _clearCommentForProjectOrContext();
@@ -1058,7 +1062,9 @@ private:
     QStringList m_scopeProjectUIDs;
     QStringList m_scopeContextNames;
     QStringList m_scopeContextUIDs;
-    int m_currentFilterSelector = -1;
+    ScopeNameLists m_scopeNameLists;
+    // Projects, as the scope bar starts: its names answer clicks from the first reload on.
+    int m_currentFilterSelector = 0;
     int m_currentFilterIndex = 0;
 
     // ---- bars, ribbon, styles ----

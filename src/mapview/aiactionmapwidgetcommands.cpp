@@ -1291,14 +1291,10 @@ QStringList AIActionMapWidget::currentViewProjectNameList()
     m_scopeProjectNames = QStringList { tr("All") };
     m_scopeProjectUIDs = QStringList { QStringLiteral("INTERNAL DISPLAY ALL") };
     if (m_model) {
-        const QStringList uids = m_model->getProjectsUIDListForModel();
-        qCDebug(lcMap) << "Adding Filter Items: " << uids.size();
-        for (const QString &uid : uids) {
-            const QString name = m_model->getProjectNameForProjectUID(uid, false);
-            qCDebug(lcMap) << "Adding Filter Item: " << name << " for UID: " << uid;
-            m_scopeProjectNames << name;
-            m_scopeProjectUIDs << uid;
-        }
+        const ScopeNameLists::Entries &projects = m_scopeNameLists.projects(m_model);
+        qCDebug(lcMap) << "Adding Filter Items: " << projects.uids.size();
+        m_scopeProjectNames += projects.names;
+        m_scopeProjectUIDs += projects.uids;
     }
     return m_scopeProjectNames;
 }
@@ -1308,12 +1304,10 @@ QStringList AIActionMapWidget::currentViewContextNameList()
     m_scopeContextNames = QStringList { tr("All"), tr("None") };
     m_scopeContextUIDs = QStringList { QStringLiteral("INTERNAL DISPLAY ALL"), QStringLiteral("INTERNAL DISPLAY NONE") };
     if (m_model) {
-        for (const QString &uid : m_model->getContextsUIDListForModel(false)) {
-            const QString name = m_model->getContextNameForContextUID(uid);
-            qCDebug(lcMap) << "Adding Context Item: " << name << " for UID: " << uid;
-            m_scopeContextNames << name;
-            m_scopeContextUIDs << uid;
-        }
+        const ScopeNameLists::Entries &contexts = m_scopeNameLists.contexts(m_model);
+        qCDebug(lcMap) << "Adding Context Items: " << contexts.uids.size();
+        m_scopeContextNames += contexts.names;
+        m_scopeContextUIDs += contexts.uids;
     }
     return m_scopeContextNames;
 }
@@ -1518,12 +1512,18 @@ void AIActionMapWidget::initScopeBar()
 {
     const QString project = m_model ? m_model->getScopebarProjectUID() : QString();
     const QString context = m_model ? m_model->getScopebarContextUID() : QString();
-    reloadScopeBarAfterChanges(true, true);
+    // The names are those of the current model, read again only when it changed.
+    m_bridge.callNamed(QStringLiteral("scopeFieldFrame"), "reloadSelectionOptions");
+    // The kept list of the active scope belongs to this model even when the bar shows the other
+    // scope; read from the cache, it costs no statement.
     int index = -1;
-    if (m_currentFilterSelector == 1 && !context.isEmpty())
+    if (m_currentFilterSelector == 1 && !context.isEmpty()) {
+        currentViewContextNameList();
         index = m_scopeContextUIDs.lastIndexOf(context);
-    else if (m_currentFilterSelector == 0 && !project.isEmpty())
+    } else if (m_currentFilterSelector == 0 && !project.isEmpty()) {
+        currentViewProjectNameList();
         index = m_scopeProjectUIDs.lastIndexOf(project);
+    }
     setCurrentScopeFilter(m_currentFilterSelector, index);
     if (m_model)
         setSearchText(m_model->searchstring());
@@ -1531,8 +1531,8 @@ void AIActionMapWidget::initScopeBar()
 
 void AIActionMapWidget::reloadScopeBarAfterChanges(bool projectsChanged, bool contextsChanged)
 {
-    Q_UNUSED(projectsChanged)
-    Q_UNUSED(contextsChanged)
+    qCDebug(lcMap) << "void AIActionMapWidget::reloadScopeBarAfterChanges" << projectsChanged << contextsChanged;
+    m_scopeNameLists.invalidate(projectsChanged, contextsChanged);
     m_bridge.callNamed(QStringLiteral("scopeFieldFrame"), "reloadSelectionOptions");
 }
 

@@ -790,11 +790,10 @@ void AIActionMapWidget::clearFocus()
 
 void AIActionMapWidget::focusSearchField()
 {
-    QObject *frame = m_bridge.find(QStringLiteral("searchFieldFrame"));
-    if (!frame)
+    if (!m_bridge.find(QStringLiteral("searchFieldFrame")))
         return;
     setFocus(Qt::MouseFocusReason);
-    m_bridge.call(frame, "activate");
+    m_bridge.callNamed(QStringLiteral("mapExtScopeBar"), "activateSearch");
 }
 
 QString AIActionMapWidget::searchText()
@@ -805,9 +804,15 @@ QString AIActionMapWidget::searchText()
 void AIActionMapWidget::setSearchText(QString text)
 {
     QObject *input = m_bridge.find(QStringLiteral("searchFieldInput"));
+    if (!input)
+        return;
+    const bool shown = m_bridge.read(input, "text").toString() == text;
     m_bridge.write(input, "text", text);
-    if (!text.isEmpty())
-        m_bridge.call(input, "activate");
+    // Only a text the field did not hold opens it: every reload of a running search writes the
+    // same text again, and opening the field then would take the keys from the map after each
+    // click and start the search once more when the field loses them.
+    if (!text.isEmpty() && !shown)
+        m_bridge.callNamed(QStringLiteral("mapExtScopeBar"), "activateSearch");
 }
 
 void AIActionMapWidget::showInputMethod()

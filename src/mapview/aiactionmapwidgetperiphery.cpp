@@ -66,6 +66,18 @@ void AIActionMapWidget::closeAllPickers(void *except, bool includeContextMenu)
 {
     qCDebug(lcMap) << "void AIActionMapWidget::closeAllPickers(void *except, bool includeContextMenu)" << except
                    << includeContextMenu;
+    if (except)
+        endEdit(true);
+    saveCachedUpdate();
+    m_bridge.call(m_sceneRoot.data(), "hideAllPicker");
+    if (includeContextMenu)
+        hideContextMenu();
+}
+
+void AIActionMapWidget::closeAllPickers(int except, bool includeContextMenu)
+{
+    Q_UNUSED(except)
+    closeAllPickers(nullptr, includeContextMenu);
 }
 
 // ---------------------------------------------------------------------------------------------

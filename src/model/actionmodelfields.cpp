@@ -658,7 +658,14 @@ QString ActionModel::getProjectNameForProjectUID(const QString &uid, bool shortt
         return tr("Filtered by Project");
     if (!m_searchstring.isEmpty())
         return tr("Search Results");
+    const QString fixed = fixedProjectDisplayName(uid, shorttext);
+    if (!fixed.isNull())
+        return fixed;
+    return lastTextForSQL(QStringLiteral("select name from aiprojects where uid=?"), { uid });
+}
 
+QString ActionModel::fixedProjectDisplayName(const QString &uid, bool shorttext)
+{
     struct Names
     {
         const char *shortText;
@@ -683,9 +690,9 @@ QString ActionModel::getProjectNameForProjectUID(const QString &uid, bool shortt
         { QStringLiteral("INTERNAL REVIEW EVERYTHING"), { QT_TR_NOOP("Everything"), QT_TR_NOOP("Review Everything") } },
     };
     const auto it = names.constFind(uid);
-    if (it != names.constEnd())
-        return tr(shorttext ? it->shortText : it->longText);
-    return lastTextForSQL(QStringLiteral("select name from aiprojects where uid=?"), { uid });
+    if (it == names.constEnd())
+        return QString();
+    return tr(shorttext ? it->shortText : it->longText);
 }
 
 QString ActionModel::getProjectCommentForProjectUID(const QString &uid)

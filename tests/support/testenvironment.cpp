@@ -34,7 +34,8 @@ void TestEnvironment::isolate()
     makeDir(QStringLiteral("Documents"));
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
+    // Offscreen has no OpenGL; a test on an X display (Xvfb with Mesa) keeps Quick's GL renderer.
+    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND") && qgetenv("QT_QPA_PLATFORM") == "offscreen")
         qputenv("QT_QUICK_BACKEND", "software");
 }
 

@@ -1,0 +1,157 @@
+#include "scopenamelists.h"
+
+#include "actionmodel.h"
+#include "logcategories.h"
+#include "xadbhelper.h"
+
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSet>
+#include <QSqlQuery>
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+// A whole list of uids as one bound value, a JSON array that the database unpacks: Qt hands "?"
+// placeholders to SQLite as named ones, whose lookup grows with the square of their number, so a
+// list of thousands of bound values would cost more than the statement itself.
+QString uidListSelect(const QSqlDatabase &db)
+{
+    return db.driverName() == QLatin1String("QPSQL") ? QStringLiteral("select json_array_elements_text(cast(? as json))")
+                                                      : QStringLiteral("select value from json_each(?)");
+}
+
+// Runs statement (its "%1" is the list's select) once for all uids; row() gets each result.
+bool forAllUIDs(ActionModel *model, const QStringList &uids, const QString &statement, int *statements,
+                const std::function<void(const QSqlQuery &)> &row)
+{
+    if (uids.isEmpty())
+        return true;
+    const QString list = QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(uids)).toJson(QJsonDocument::Compact));
+    QSqlQuery query(model->database());
+    query.setForwardOnly(true);
+    ++*statements;
+    if (!XADBHelper::execQuery(query, statement.arg(uidListSelect(model->database())), { list }))
+        return false;
+    while (query.next())
+        row(query);
+    return true;
+}
+
+} // namespace
+
+ScopeNameLists::~ScopeNameLists()
+{
+    for (const QMetaObject::Connection &connection : m_connections)
+        QObject::disconnect(connection);
+}
+
+void ScopeNameLists::invalidate(bool projects, bool contexts)
+{
+    if (projects)
+        m_projectsValid = false;
+    if (contexts)
+        m_contextsValid = false;
+}
+
+void ScopeNameLists::follow(ActionModel *model)
+{
+    if (model == m_model.data())
+        return;
+    for (QMetaObject::Connection &connection : m_connections)
+        QObject::disconnect(connection);
+    m_model = model;
+    m_projectsValid = false;
+    m_contextsValid = false;
+    if (!model)
+        return;
+    // Any change of the rows may add or drop a project or a task's contexts.
+    const auto stale = [this]() { invalidate(true, true); };
+    m_connections[0] = QObject::connect(model, &QAbstractItemModel::modelReset, stale);
+    m_connections[1] = QObject::connect(model, &QAbstractItemModel::rowsInserted, stale);
+    m_connections[2] = QObject::connect(model, &QAbstractItemModel::rowsRemoved, stale);
+    m_connections[3] = QObject::connect(model, &QAbstractItemModel::rowsMoved, stale);
+    m_connections[4] = QObject::connect(model, &QAbstractItemModel::layoutChanged, stale);
+    m_connections[5] = QObject::connect(model, &QAbstractItemModel::dataChanged, stale);
+}
+
+const ScopeNameLists::Entries &ScopeNameLists::projects(ActionModel *model)
+{
+    follow(model);
+    if (!m_projectsValid) {
+        m_projects = Entries();
+        m_projectsValid = model && readProjects(model);
+    }
+    return m_projects;
+}
+
+const ScopeNameLists::Entries &ScopeNameLists::contexts(ActionModel *model)
+{
+    follow(model);
+    if (!m_contextsValid) {
+        m_contexts = Entries();
+        m_contextsValid = model && readContexts(model);
+    }
+    return m_contexts;
+}
+
+bool ScopeNameLists::readProjects(ActionModel *model)
+{
+    const QStringList uids = model->getProjectsUIDListForModel();
+    QHash<QString, QString> names;
+    QStringList stored;
+    for (const QString &uid : uids) {
+        const QString fixed = ActionModel::fixedProjectDisplayName(uid, false);
+        if (fixed.isNull())
+            stored << uid;
+        else
+            names.insert(uid, fixed);
+    }
+    const bool read = forAllUIDs(model, stored, QStringLiteral("select uid, name from aiprojects where uid in (%1)"),
+                                   &m_statements, [&names](const QSqlQuery &query) {
+                                       // The last row of a uid wins, as a single lookup answers.
+                                       names.insert(query.value(0).toString(), query.value(1).toString());
+                                   });
+    for (const QString &uid : uids) {
+        m_projects.names << names.value(uid);
+        m_projects.uids << uid;
+    }
+    return read;
+}
+
+bool ScopeNameLists::readContexts(ActionModel *model)
+{
+    struct Context
+    {
+        QString uid;
+        QString name;
+    };
+    QList<Context> found;
+    QSet<QString> seen;
+    const bool read = forAllUIDs(
+        model, model->getNodeUIDListForModel(),
+        QStringLiteral("select distinct ac.uid, ac.subject from aiitemcontext aii, aicontexts ac "
+                       "where ac.uid=aii.contextuid and (aii.type is null or aii.type='') and ")
+            + XADBHelper::liveCondition(QStringLiteral("ac")) + QStringLiteral(" and ")
+            + XADBHelper::liveCondition(QStringLiteral("aii")) + QStringLiteral(" and aii.itemuid in (%1)"),
+        &m_statements, [&found, &seen](const QSqlQuery &query) {
+            const QString uid = query.value(0).toString();
+            if (!seen.contains(uid)) {
+                seen.insert(uid);
+                found.append({ uid, query.value(1).toString() });
+            }
+        });
+    // By name, so the row reads the same whatever order the database found them in.
+    std::stable_sort(found.begin(), found.end(), [](const Context &a, const Context &b) {
+        const int byName = a.name.compare(b.name, Qt::CaseInsensitive);
+        return byName != 0 ? byName < 0 : a.uid < b.uid;
+    });
+    for (const Context &context : qAsConst(found)) {
+        m_contexts.names << context.name;
+        m_contexts.uids << context.uid;
+    }
+    return read;
+}

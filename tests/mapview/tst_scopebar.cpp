@@ -1,0 +1,468 @@
+#include "../model/actionmodelfixture.h"
+#include "headlessmainwindow.h"
+#include "testenvironment.h"
+
+#include "actionmodel.h"
+#include "aiactiondockwidget.h"
+#include "aiactionmapwidget.h"
+#include "logcategories.h"
+#include "mainwindowqmlintegrated.h"
+#include "scopenamelists.h"
+#include "xaqmlhelper.h"
+#include "xastartup.h"
+
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QSignalSpy>
+
+using namespace Fixture;
+
+namespace {
+
+int g_statements = 0;
+
+void countStatements(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtDebugMsg && qstrcmp(context.category, "plumdeck.sql") == 0 && message.startsWith(QLatin1String("SQL: ")))
+        ++g_statements;
+}
+
+// Counts the statements run while it lives.
+class StatementCounter
+{
+public:
+    StatementCounter()
+    {
+        g_statements = 0;
+        const_cast<QLoggingCategory &>(lcSql()).setEnabled(QtDebugMsg, true);
+        m_previous = qInstallMessageHandler(countStatements);
+    }
+    ~StatementCounter()
+    {
+        qInstallMessageHandler(m_previous);
+        const_cast<QLoggingCategory &>(lcSql()).setEnabled(QtDebugMsg, false);
+    }
+    int count() const { return g_statements; }
+
+private:
+    QtMessageHandler m_previous = nullptr;
+};
+
+// The map container's two bars, under the names the controller looks for.
+const char kScene[] = R"(
+import QtQuick 2.15
+Item {
+    objectName: "applicationWindow"
+    Item {
+        objectName: "mapLayoutItem"
+        width: 1200
+        height: 700
+        Item {
+            width: 1200
+            height: 24
+            MapExtScopeBar { objectName: "mapExtScopeBar"; desktopStyle: true; optimizeForTouch: false }
+        }
+        ActionBar { objectName: "mapExtActionBar"; y: 600; width: 1200; height: 36 }
+    }
+}
+)";
+
+ModelSpec everything()
+{
+    ModelSpec view;
+    view.key = QStringLiteral("INTERNAL REVIEW EVERYTHING");
+    view.loadflag = ActionModel::LoadByProjectUID;
+    return view;
+}
+
+} // namespace
+
+// The names the scope bar lists for a task model (one statement per list, kept per model), and
+// the round trip through the real bars: a name or a search narrows the list the task list
+// controller rebuilds, and the rebuild marks the bar again.
+class TestScopeBar : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void projectNamesInTreeOrder();
+    void contextNamesOfPlainAssignments();
+    void oneStatementPerListKeptPerModel();
+    void changesReadTheListsAgain();
+    void searchResultsListTheirProjects();
+    void nameNarrowsTheListAndIsMarked();
+    void narrowingStaysWithItsList();
+    void searchTextIsMatchedLiterally_data();
+    void searchTextIsMatchedLiterally();
+    void nativeTextOpensTheFieldOnlyWhenNew();
+    void buttonsAreSwitchedThroughTheirOwnEnabled();
+
+private:
+    AIActionDockWidget *dock() const { return m_controller->findChild<AIActionDockWidget *>(); }
+    AIActionMapWidget *map() const { return dock()->mapWidget(); }
+    QObject *item(const QString &name) const { return XAQMLHelper::findDescendant(m_root, name); }
+    ActionModel *show(const QString &key, int loadflag);
+    // What a click on a scope bar button does: the button marks itself, then reports.
+    void click(const QString &button);
+    // Lets the controller's deferred reload (50 ms) and the rebuild run.
+    ActionModel *waitForReload();
+    QStringList rowNames();
+    int markedName();
+
+    MainWindowQMLIntegrated *m_controller = nullptr;
+    QQmlApplicationEngine *m_engine = nullptr;
+    QObject *m_root = nullptr;
+};
+
+void TestScopeBar::initTestCase()
+{
+    qRegisterMetaType<ActionModel *>();
+    QVERIFY(!TestDatabase::openFreshSQLite("scopebar").isEmpty());
+    QSettings settings;
+    settings.setValue("updateCheckFrequency", 0);
+    settings.setValue("enableWiFiServer", 0);
+    settings.sync();
+    m_controller = HeadlessMainWindow::start();
+    QVERIFY(dock());
+
+    XAStartup::registerThemeSingleton();
+    XAStartup::registerQmlTypes();
+    m_engine = new QQmlApplicationEngine(this);
+    m_engine->loadData(kScene, QUrl(QStringLiteral("qrc:/QMLUI/Map/ScopeBarTestScene.qml")));
+    m_root = m_engine->rootObjects().value(0);
+    QVERIFY(m_root);
+    map()->initSceneView(m_engine, m_root);
+    QVERIFY(map()->sceneRoot());
+}
+
+void TestScopeBar::init()
+{
+    for (const char *table : { "aiitems", "aiprojects", "aicontexts", "aiitemcontext" })
+        QVERIFY(TestDatabase::run(QStringLiteral("delete from ") + QLatin1String(table)));
+    project("GLOBAL INBOX", "Inbox");
+    project("P1", "Garden");
+    project("P2", "Taxes");
+    project("P3", "Travel");
+    task("t1", "P2", { { "name", "File the 100% claim" } });
+    task("t2", "GLOBAL INBOX", { { "name", "Call 1000 people" } });
+    task("t3", "P1", { { "name", "Rake_leaves" } });
+    task("t4", "P2", { { "name", "Rake leaves" } });
+    task("t5", "P1", { { "name", "Mow the neighbour's lawn" } });
+    context("C1", "Phone");
+    context("C2", "errands");
+    context("C3", "Office");
+    context("C4", "Gone", QString(), 1);
+    assign("t1", "C1");
+    assign("t3", "C2");
+    assign("t4", "C1");
+    assign("t5", "C3", "R");
+    assign("t2", "C4");
+    assign("t2", "C3", QString(), 1);
+    // A list of its own, searching nothing, the bar on Projects.
+    item(QStringLiteral("searchFieldInput"))->setProperty("text", QString());
+    item(QStringLiteral("searchFieldInput"))->setProperty("enabled", false);
+    map()->setCurrentFilterSelector(0);
+    QVERIFY(show(QStringLiteral("P3"), ActionModel::LoadByProjectUID));
+    QVERIFY(item(QStringLiteral("scopeSelectorButtonProjects"))->property("selected").toBool());
+}
+
+void TestScopeBar::click(const QString &button)
+{
+    QObject *target = item(button);
+    QVERIFY(target);
+    target->setProperty("selected", true);
+    QVERIFY(QMetaObject::invokeMethod(target, "clicked"));
+}
+
+ActionModel *TestScopeBar::show(const QString &key, int loadflag)
+{
+    QSignalSpy loaded(dock(), &AIActionDockWidget::actionModelChanged);
+    dock()->reloadItemsBySelection(key, true, loadflag, 0, 0, QString());
+    if (loaded.isEmpty() && !loaded.wait(2000))
+        return nullptr;
+    QTest::qWait(150);
+    return dock()->model();
+}
+
+ActionModel *TestScopeBar::waitForReload()
+{
+    QSignalSpy loaded(dock(), &AIActionDockWidget::actionModelChanged);
+    if (!loaded.wait(2000))
+        return nullptr;
+    QTest::qWait(20);
+    return dock()->model();
+}
+
+QStringList TestScopeBar::rowNames()
+{
+    return item(QStringLiteral("scopeFieldSelectionRow"))->property("names").toStringList();
+}
+
+int TestScopeBar::markedName()
+{
+    return item(QStringLiteral("scopeFieldSelectionRow"))->property("selectionIndex").toInt();
+}
+
+void TestScopeBar::projectNamesInTreeOrder()
+{
+    ModelSpec view = everything();
+    view.sortOrder = 4;
+    const auto model = makeModel(view);
+    ScopeNameLists lists;
+    const ScopeNameLists::Entries &projects = lists.projects(model.get());
+    QCOMPARE(projects.uids, model->getProjectsUIDListForModel());
+    QCOMPARE(projects.uids.size(), 3);
+    for (int i = 0; i < projects.uids.size(); ++i)
+        QCOMPARE(projects.names.at(i), model->getProjectNameForProjectUID(projects.uids.at(i), false));
+    QVERIFY(projects.names.contains(QStringLiteral("Inbox")));
+    QVERIFY(!projects.names.contains(QStringLiteral("Travel")));
+
+    // A project row that is gone leaves its name empty, as a single lookup would.
+    QVERIFY(TestDatabase::run(QStringLiteral("delete from aiprojects where uid='P1'")));
+    ScopeNameLists fresh;
+    QCOMPARE(fresh.projects(model.get()).names.value(fresh.projects(model.get()).uids.indexOf("P1")), QString());
+}
+
+void TestScopeBar::contextNamesOfPlainAssignments()
+{
+    const auto model = makeModel(everything());
+    ScopeNameLists lists;
+    const ScopeNameLists::Entries &contexts = lists.contexts(model.get());
+    // Neither the role assignment (C3 "R"), a deleted assignment nor a deleted context counts;
+    // the names read by name, whatever their case.
+    QCOMPARE(contexts.names, QStringList({ "errands", "Phone" }));
+    QCOMPARE(contexts.uids, QStringList({ "C2", "C1" }));
+    QCOMPARE(QSet<QString>(contexts.uids.begin(), contexts.uids.end()),
+             QSet<QString>::fromList(model->getContextsUIDListForModel(false)));
+
+    map()->setModel(model.get());
+    QCOMPARE(map()->currentViewContextNameList(), QStringList({ "All", "None", "errands", "Phone" }));
+    QCOMPARE(map()->contextFilterUID(3), QStringLiteral("C1"));
+    QCOMPARE(map()->contextFilterUID(1), QStringLiteral("INTERNAL DISPLAY NONE"));
+    QCOMPARE(map()->currentViewProjectNameList().first(), QStringLiteral("All"));
+    map()->setModel(dock()->model());
+}
+
+void TestScopeBar::oneStatementPerListKeptPerModel()
+{
+    const auto model = makeModel(everything());
+    ScopeNameLists lists;
+    {
+        StatementCounter statements;
+        QCOMPARE(lists.projects(model.get()).uids.size(), 3);
+        QCOMPARE(statements.count(), 1);
+    }
+    {
+        StatementCounter statements;
+        QCOMPARE(lists.contexts(model.get()).uids.size(), 2);
+        QCOMPARE(statements.count(), 1);
+    }
+    // Asked again for the same model: nothing runs.
+    {
+        StatementCounter statements;
+        lists.projects(model.get());
+        lists.contexts(model.get());
+        QCOMPARE(statements.count(), 0);
+    }
+    // Another model of the same list is read afresh.
+    const auto other = makeModel(everything());
+    StatementCounter statements;
+    QCOMPARE(lists.projects(other.get()).uids.size(), 3);
+    QCOMPARE(statements.count(), 1);
+}
+
+void TestScopeBar::changesReadTheListsAgain()
+{
+    const auto model = makeModel(everything());
+    ScopeNameLists lists;
+    QCOMPARE(lists.contexts(model.get()).names.size(), 2);
+    lists.projects(model.get());
+    assign("t2", "C3");
+    // The assignment lies outside the model's rows: only an announced change reads it.
+    QCOMPARE(lists.contexts(model.get()).names.size(), 2);
+    lists.invalidate(false, true);
+    {
+        StatementCounter statements;
+        QCOMPARE(lists.contexts(model.get()).names, QStringList({ "errands", "Office", "Phone" }));
+        QCOMPARE(statements.count(), 1);
+    }
+    // A rebuild of the model's rows reads both lists again.
+    task("t6", "P3");
+    model->reloadItems();
+    QVERIFY(lists.projects(model.get()).names.contains(QStringLiteral("Travel")));
+
+    // The controller's announcements: a renamed project, a changed context count.
+    map()->setModel(model.get());
+    map()->currentViewProjectNameList();
+    QVERIFY(TestDatabase::run(QStringLiteral("update aiprojects set name='Trips' where uid='P3'")));
+    emit map()->projectInvalidated(QStringLiteral("P3"));
+    QVERIFY(map()->currentViewProjectNameList().contains(QStringLiteral("Trips")));
+    map()->setModel(dock()->model());
+}
+
+// A model built with a search text calls every project "Search Results"; the scope bar lists
+// each project's own name, or its names could not be told apart.
+void TestScopeBar::searchResultsListTheirProjects()
+{
+    ModelSpec view = everything();
+    view.search = QStringLiteral("rake");
+    const auto model = makeModel(view);
+    QCOMPARE(model->getProjectNameForProjectUID(QStringLiteral("P1"), false), QStringLiteral("Search Results"));
+    ScopeNameLists lists;
+    QStringList names = lists.projects(model.get()).names;
+    names.sort();
+    QCOMPARE(names, QStringList({ "Garden", "Taxes" }));
+}
+
+void TestScopeBar::nameNarrowsTheListAndIsMarked()
+{
+    ActionModel *model = show(QStringLiteral("INTERNAL REVIEW EVERYTHING"), ActionModel::LoadByProjectUID);
+    QVERIFY(model);
+    const QStringList names = rowNames();
+    QCOMPARE(names.first(), QStringLiteral("All"));
+    QCOMPARE(names.size(), 4);
+    const int taxes = names.indexOf(QStringLiteral("Taxes"));
+    QVERIFY(taxes > 0);
+
+    QObject *frame = item(QStringLiteral("scopeFieldFrame"));
+    QVERIFY(QMetaObject::invokeMethod(frame, "nameClicked", Q_ARG(QVariant, taxes)));
+    model = waitForReload();
+    QVERIFY(model);
+    QCOMPARE(model->getScopebarProjectUID(), QStringLiteral("P2"));
+    QCOMPARE(model->getProjectsUIDListForModel(), QStringList({ "P2" }));
+    QCOMPARE(rowNames(), QStringList({ "All", "Taxes" }));
+    QCOMPARE(markedName(), 1);
+    QVERIFY(item(QStringLiteral("scopeSelectorButtonProjects"))->property("selected").toBool());
+
+    // Contexts: the row switches at once; "None" narrows to the tasks without a context.
+    click(QStringLiteral("scopeSelectorButtonContexts"));
+    QCOMPARE(rowNames().mid(0, 2), QStringList({ "All", "None" }));
+    QVERIFY(QMetaObject::invokeMethod(frame, "nameClicked", Q_ARG(QVariant, 1)));
+    model = waitForReload();
+    QVERIFY(model);
+    QCOMPARE(model->getScopebarContextUID(), QStringLiteral("INTERNAL DISPLAY NONE"));
+    QCOMPARE(markedName(), 1);
+    QVERIFY(item(QStringLiteral("scopeSelectorButtonContexts"))->property("selected").toBool());
+
+    // "All" lifts the narrowing again.
+    QVERIFY(QMetaObject::invokeMethod(frame, "nameClicked", Q_ARG(QVariant, 0)));
+    model = waitForReload();
+    QVERIFY(model && model->getScopebarContextUID().isEmpty());
+    QCOMPARE(model->getProjectsUIDListForModel().size(), 3);
+}
+
+// Another list starts without the narrowing: the kept index would otherwise pick a project of
+// the previous list's names and hide the new list's tasks behind a filter the bar cannot show.
+void TestScopeBar::narrowingStaysWithItsList()
+{
+    QVERIFY(show(QStringLiteral("INTERNAL REVIEW EVERYTHING"), ActionModel::LoadByProjectUID));
+    QVERIFY(QMetaObject::invokeMethod(item(QStringLiteral("scopeFieldFrame")), "nameClicked",
+                                      Q_ARG(QVariant, rowNames().indexOf(QStringLiteral("Taxes")))));
+    ActionModel *model = waitForReload();
+    QVERIFY(model && model->getScopebarProjectUID() == QLatin1String("P2"));
+    model = show(QStringLiteral("P1"), ActionModel::LoadByProjectUID);
+    QVERIFY(model);
+    QVERIFY(model->getScopebarProjectUID().isEmpty());
+    QVERIFY(model->getNodeUIDListForModel().contains(QStringLiteral("t3")));
+    QCOMPARE(markedName(), -1);
+    // Loading the same list again keeps the narrowing chosen in it.
+    QVERIFY(QMetaObject::invokeMethod(item(QStringLiteral("scopeFieldFrame")), "nameClicked", Q_ARG(QVariant, 1)));
+    QVERIFY(waitForReload());
+    model = show(QStringLiteral("P1"), ActionModel::LoadByProjectUID);
+    QCOMPARE(model->getScopebarProjectUID(), QStringLiteral("P1"));
+}
+
+void TestScopeBar::searchTextIsMatchedLiterally_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("found");
+    QTest::newRow("percent") << "100%" << QStringList { "t1" };
+    QTest::newRow("underscore") << "_" << QStringList { "t3" };
+    QTest::newRow("apostrophe") << "'s" << QStringList { "t5" };
+    QTest::newRow("blank") << " " << QStringList { "t1", "t2", "t4", "t5" };
+}
+
+void TestScopeBar::searchTextIsMatchedLiterally()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, found);
+    QVERIFY(show(QStringLiteral("INTERNAL REVIEW EVERYTHING"), ActionModel::LoadByProjectUID));
+    QObject *bar = item(QStringLiteral("mapExtScopeBar"));
+    QObject *input = item(QStringLiteral("searchFieldInput"));
+    QVERIFY(QMetaObject::invokeMethod(bar, "activateSearch"));
+    input->setProperty("text", text);
+    QVERIFY(QMetaObject::invokeMethod(bar, "runSearch"));
+    ActionModel *model = waitForReload();
+    QVERIFY(model);
+    QCOMPARE(model->searchstring(), text);
+    QStringList uids = model->getNodeUIDListForModel();
+    uids.removeAll(QStringLiteral("INTERNAL SECTION HEADER"));
+    uids.sort();
+    QCOMPARE(uids, found);
+    // The rebuild writes the same text back: the field stays applied, not opened again.
+    QCOMPARE(input->property("text").toString(), text);
+    QVERIFY(!input->property("enabled").toBool());
+    QVERIFY(!rowNames().contains(QStringLiteral("Search Results")));
+
+    QVERIFY(QMetaObject::invokeMethod(bar, "clearSearch"));
+    QVERIFY(waitForReload());
+    QVERIFY(dock()->model()->searchstring().isEmpty());
+}
+
+void TestScopeBar::nativeTextOpensTheFieldOnlyWhenNew()
+{
+    QObject *bar = item(QStringLiteral("mapExtScopeBar"));
+    QObject *input = item(QStringLiteral("searchFieldInput"));
+    QVERIFY(QMetaObject::invokeMethod(bar, "clearSearch"));
+    QVERIFY(waitForReload());
+    map()->setSearchText(QStringLiteral("from history"));
+    QCOMPARE(input->property("text").toString(), QStringLiteral("from history"));
+    QVERIFY(input->property("enabled").toBool());
+    QVERIFY(input->property("visible").toBool());
+    input->setProperty("enabled", false);
+    map()->setSearchText(QStringLiteral("from history"));
+    QVERIFY(!input->property("enabled").toBool());
+    map()->setSearchText(QString());
+    QCOMPARE(input->property("text").toString(), QString());
+    QVERIFY(!input->property("enabled").toBool());
+    // The find command opens the field whatever it holds.
+    map()->focusSearchField();
+    QVERIFY(input->property("enabled").toBool());
+    QVERIFY(input->property("visible").toBool());
+    QVERIFY(QMetaObject::invokeMethod(bar, "clearSearch"));
+    QVERIFY(waitForReload());
+}
+
+// The declared enabled of the two bar buttons is what the controller writes: the item itself
+// stays enabled, the button only fades and ignores the mouse.
+void TestScopeBar::buttonsAreSwitchedThroughTheirOwnEnabled()
+{
+    const QList<QPair<AIActionMapWidget::AIActionBarButton, QString>> buttons {
+        { AIActionMapWidget::AIActionBarButtonAuthorize, QStringLiteral("authorizeButton") },
+        { AIActionMapWidget::AIActionBarButtonUIStylePicker, QStringLiteral("uiStylePickerButton") },
+    };
+    for (const auto &button : buttons) {
+        auto *target = qobject_cast<QQuickItem *>(item(button.second));
+        QVERIFY(target);
+        QQuickItem *mouse = target->findChild<QQuickItem *>(QStringLiteral("barButtonMouseArea"));
+        QVERIFY(mouse);
+        map()->setEnabled(button.first, false);
+        QCOMPARE(target->property("enabled").toBool(), false);
+        QVERIFY(target->isEnabled());
+        QVERIFY(!mouse->isVisible() || !target->isVisible());
+        map()->setChecked(button.first, true);
+        QCOMPARE(target->property("checked").toBool(), true);
+        map()->setEnabled(button.first, true);
+        map()->setChecked(button.first, false);
+        QCOMPARE(target->property("enabled").toBool(), true);
+    }
+    // The other values name nothing of the bar.
+    map()->setEnabled(AIActionMapWidget::AIActionBarButtonShowCompleted, false);
+    QVERIFY(item(QStringLiteral("mapExtActionBar"))->property("enabled").toBool());
+}
+
+PLUMDECK_TEST_MAIN(TestScopeBar)
+
+#include "tst_scopebar.moc"
