@@ -7,7 +7,7 @@ import "qrc:/QMLUI/Map"
 // the requests its buttons make and the geometry its host reads to point pop-overs at them.
 Item {
     id: scene
-    width: 900
+    width: 1000
     height: 300
 
     Component {
