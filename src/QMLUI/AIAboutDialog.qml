@@ -1,34 +1,31 @@
-import QtQuick 2.15
+import QtQuick 2.8
+import com.brindlewax.XATheme 1.0
+import "Map/Information"
 
-// The about window: product name, version and copyright.
+// The about window's page: the backstage's about panel, without the backstage button.
 Rectangle {
-    id: about
+    id: maincomponent
 
     property real pixelScaleFactor: qtPixelScaleFactor
     property string hidpi: pixelScaleFactor < 2 ? "" : "@2x"
+    property bool wideLayoutMode: true
+    property color backButtonBackgroundColor: basicBackgroundColor
+    property bool backButtonForOptionsDarkTheme: false
+    property color basicBackgroundColor: XATheme.platformOS === "osx" ? "white" : "#4394fd"
 
-    color: "#ffffff"
+    color: "#ECECEC"
 
-    Column {
+    InfoPanelAbout {
+        id: infoPanelAbout_
         objectName: "infoPanelAbout_"
-        anchors.centerIn: parent
-        spacing: 8 * about.pixelScaleFactor
-        Text {
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: "Plumdeck:Pro 4"
-            font.pixelSize: 22 * about.pixelScaleFactor
-        }
-        Text {
-            objectName: "aboutVersion_"
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: qsTr("Version %1").arg(Qt.application.version)
-            font.pixelSize: 13 * about.pixelScaleFactor
-        }
-        Text {
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: qsTr("\u00a9 Brindlewax. All rights reserved.")
-            color: "#6c7784"
-            font.pixelSize: 11 * about.pixelScaleFactor
-        }
+        anchors.fill: parent
+        pixelScaleFactor: maincomponent.pixelScaleFactor
+        backButtonBackgroundColor: maincomponent.backButtonBackgroundColor
+        backButtonDarkTheme: maincomponent.backButtonForOptionsDarkTheme
+        backButtonLabel: qsTr("About this App")
+        showBackstageButton: false
+        wideLayoutMode: maincomponent.wideLayoutMode
+        // The about window has no backstage to leave; its frame closes it.
+        onHideBackstage: console.debug("HIDE BACKSTAGE")
     }
 }

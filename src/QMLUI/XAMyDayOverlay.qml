@@ -9,8 +9,21 @@ Rectangle {
     property string hidpi: pixelScaleFactor < 2 ? "" : "@2x"
     property color baseColor: "#e2000000"
     property string showLoadAnimation: "false"
+    property color textColor: "white"
+    property bool showHideButton: true
 
     color: baseColor
+
+    function hideMyDayOverlay() {
+        visible = false
+    }
+
+    function toggleMyDayOverlay(preloadTaskList) {
+        if (visible)
+            hideMyDayOverlay()
+        else
+            showAsOverlay(preloadTaskList)
+    }
 
     function showAsOverlay(preloadTaskList) {
         console.debug("XAMyDayOverlay.qml showAsOverlay", preloadTaskList)

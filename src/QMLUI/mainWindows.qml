@@ -1,141 +1,348 @@
-import QtQuick 2.15
-import QtQuick.Window 2.15
+import QtQuick 2.8
+import QtQuick.Window 2.2
+import com.brindlewax.XATheme 1.0
+import QtWinExtras 1.0 as Win
+import "FileBrowser"
+import "rootdialogs.js" as RootDialogs
 
-// The main window. Hidden until the controller's deferred start-up shows it; the map container
-// is loaded into applicationWindowLoader_ and reports back through finalizeStartup.
+// The main window. It stays hidden until the controller's deferred start-up shows it: the map
+// container loads in the background and reports back through finalizeStartup. Native code calls
+// the functions below by name and finds the hosts by their object names.
 Window {
     id: applicationWindow
     objectName: "applicationWindow"
 
-    property real pixelScaleFactor: qtPixelScaleFactor
-    property string hidpi: pixelScaleFactor >= 2 ? "@2x" : ""
-    property var applicationHandler: null
+    property real pixelScaleFactor: 1.0
+    property string hidpi: pixelScaleFactor < 2 ? "" : "@2x"
+    property var applicationHandler
+    property var messageDialogHandler
+    property var messageInputHandler
+    property var messageRatingInputHandler
+    property var xaGlobalsHandler: __xaGlobalsHandler
+    property bool runsOnTinyScreen: {
+        console.debug("CHECK FOR runsOnTinyScreen " + width + "x" + height + " with scaleFactor " + pixelScaleFactor)
+        if (XATheme.platformOS === "windows")
+            return false
+        if (XATheme.platformOS === "osx")
+            return false
+        return width <= 460 * pixelScaleFactor || height <= 460 * pixelScaleFactor
+    }
+    property bool inputMethodVisible: Qt.inputMethod.visible
+    property int fontRenderType: XATheme.uiFeatureRenderStyle
 
-    // The dialog bridge's answer channels: the bridge object while a dialog of that kind is
-    // open, the integer 0 afterwards.
-    property var messageDialogHandler: 0
-    property var messageInputHandler: 0
-    property var messageRatingInputHandler: 0
-
-    visible: false
+    visible: __showOnStartup
     x: __x
     y: __y
     width: __width
     height: __height
-    color: "#f0f0f0"
-    title: applicationHandler ? applicationHandler.windowTitle() : ""
+    flags: Qt.Window
+    color: dwm.compositionEnabled ? "transparent" : "#252525"
+    title: applicationHandler ? applicationHandler.windowTitle() : qsTr("Loading...")
 
-    onClosing: {
-        if (typeof QtHandler !== "undefined" && QtHandler && QtHandler.closingWindow)
-            QtHandler.closingWindow()
-        else if (applicationHandler)
-            applicationHandler.closingAppWindow()
+    function hasQtHandler() {
+        return typeof QtHandler !== "undefined" && QtHandler
     }
 
     function loadMapExtContainer() {
-        console.debug("QML MAIN loadMapExtContainer")
         applicationWindowLoader_.source = "Map/MapExtContainer.qml"
     }
 
-    function prepMessageDialog(title, text, informativeText, detailedText) {
-        messageDialog_.title = title
-        messageDialog_.text = text
-        messageDialog_.informativeText = informativeText
-        messageDialog_.detailedText = detailedText
+    function loadCommentInspector() {
+        inactiveUIOverlay_.visible = true
+        applicationCommentInspector_.source = "AICommentInspector.qml"
+        applicationCommentInspector_.visible = true
     }
 
-    function showMessageDialogWithButtons(infoButtonLabel, cancelButtonLabel, confirmButtonLabel) {
+    function unloadCommentInspector() {
+        inactiveUIOverlay_.visible = false
+        applicationCommentInspector_.visible = false
+        applicationCommentInspector_.source = ""
+    }
+
+    function loadFilePicker() {
+        if (applicationFilePickerLoader_.status === Loader.Ready)
+            return
+        applicationFilePickerLoader_.sourceComponent = applicationFilePickerComponent_
+        applicationFilePickerLoader_.visible = true
+    }
+
+    function unloadFilePicker() {
+        applicationFilePickerLoader_.visible = false
+        applicationFilePickerLoader_.sourceComponent = undefined
+    }
+
+    function loadTemplatePicker() {
+        if (applicationTemplatePickerLoader_.status === Loader.Ready)
+            return
+        applicationTemplatePickerLoader_.sourceComponent = applicationTemplatePickerComponent_
+        applicationTemplatePickerLoader_.visible = true
+    }
+
+    function unloadTemplatePicker() {
+        applicationTemplatePickerLoader_.visible = false
+        applicationTemplatePickerLoader_.sourceComponent = undefined
+    }
+
+    function moved() {
+        console.debug("QML ApplicationWindow moved()")
+        if (hasQtHandler())
+            QtHandler.closeAllPickers()
+    }
+
+    function resized() {
+        console.debug("QML ApplicationWindow resized() to " + width + "x" + height)
+        if (hasQtHandler())
+            QtHandler.closeAllPickers()
+    }
+
+    // A browser's height: its full height when the window is at least 640 high, else the window
+    // less a margin.
+    function browserHeight(fullHeight) {
+        return height >= 640 * pixelScaleFactor ? fullHeight * pixelScaleFactor : height - 32 * pixelScaleFactor
+    }
+
+    function wideDialogDisplay(windowWidth, scale) {
+        console.debug("main.qml XADialog messageDialog_ pixelScaleFactor " + scale + " width " + windowWidth)
+        return windowWidth > 460 * scale
+    }
+
+    function prepMessageDialog(windowTitle, text, informativeText, detailedText) {
+        RootDialogs.prepMessage(messageDialog_, windowTitle, text, informativeText, detailedText)
+    }
+
+    function showMessageDialogWithButtons(helpButton, cancelButton, okButton) {
         console.debug("QML MAIN showMessageDialogWithButtons")
-        messageDialog_.infoButtonLabel = infoButtonLabel
-        messageDialog_.cancelButtonLabel = cancelButtonLabel
-        messageDialog_.confirmButtonLabel = confirmButtonLabel
-        messageDialog_.open()
+        RootDialogs.openWithButtons(messageDialog_, helpButton, cancelButton, okButton)
     }
 
-    function prepInputDialog(title, text, informativeText, detailedText, inputValue) {
-        textInputDialog_.title = title
-        textInputDialog_.text = text
-        textInputDialog_.informativeText = informativeText
-        textInputDialog_.detailedText = detailedText
-        textInputDialog_.inputValue = inputValue
+    function prepInputDialog(windowTitle, text, informativeText, detailedText, value) {
+        RootDialogs.prepInput(textInputDialog_, windowTitle, text, informativeText, detailedText, value)
     }
 
-    function showInputDialogWithButtons(infoButtonLabel, cancelButtonLabel, confirmButtonLabel) {
+    function showInputDialogWithButtons(helpButton, cancelButton, okButton) {
         console.debug("QML MAIN showInputDialogWithButtons")
-        textInputDialog_.infoButtonLabel = infoButtonLabel
-        textInputDialog_.cancelButtonLabel = cancelButtonLabel
-        textInputDialog_.confirmButtonLabel = confirmButtonLabel
-        textInputDialog_.open()
+        RootDialogs.openWithButtons(textInputDialog_, helpButton, cancelButton, okButton)
     }
 
-    function prepRatingInputDialog(title, text, informativeTextForLocalReview, informativeTextForAppStoreReview,
+    function inputGetLastValue() {
+        return textInputDialog_.inputValue
+    }
+
+    function prepRatingInputDialog(windowTitle, text, informativeTextForLocalReview, informativeTextForAppStoreReview,
                                    replyText, detailedText, reviewText, initialRating) {
-        ratingInputDialog_.title = title
-        ratingInputDialog_.text = text
-        ratingInputDialog_.informativeTextForLocalReview = informativeTextForLocalReview
-        ratingInputDialog_.informativeTextForAppStoreReview = informativeTextForAppStoreReview
-        ratingInputDialog_.replyText = replyText
-        ratingInputDialog_.replyValue = ""
-        ratingInputDialog_.detailedText = detailedText
-        ratingInputDialog_.reviewText = reviewText
-        ratingInputDialog_.initialRating = initialRating
+        RootDialogs.prepRating(ratingInputDialog_, windowTitle, text, informativeTextForLocalReview,
+                               informativeTextForAppStoreReview, replyText, detailedText, reviewText, initialRating)
+    }
+
+    function showRatingInputDialogWithButtons(helpButton, cancelButton, okButton) {
+        console.debug("QML MAIN showRatingInputDialogWithButtons")
+        RootDialogs.openWithButtons(ratingInputDialog_, helpButton, cancelButton, okButton)
     }
 
     function showRatingInputDialogWithDefaultButtons() {
         console.debug("QML MAIN showRatingInputDialogWithDefaultButtons")
-        ratingInputDialog_.infoButtonLabel = ""
-        ratingInputDialog_.cancelButtonLabel = qsTr("Not Now")
-        ratingInputDialog_.confirmButtonLabel = qsTr("Submit")
         ratingInputDialog_.open()
     }
 
-    function inputGetLastValue() { return textInputDialog_.inputValue }
-    function ratingInputGetLastRatingValue() { return String(ratingInputDialog_.currentRating) }
-    function ratingInputGetLastReviewValue() { return ratingInputDialog_.reviewValue }
-    function ratingInputGetLastReplyValue() { return ratingInputDialog_.replyValue }
-    function ratingInputGetLastRateOnAppStoreValue() { return ratingInputDialog_.forkRateOnAppStore }
+    function ratingInputGetLastRatingValue() {
+        return ratingInputDialog_.currentRating
+    }
+
+    function ratingInputGetLastReviewValue() {
+        return ratingInputDialog_.reviewValue
+    }
+
+    function ratingInputGetLastReplyValue() {
+        return ratingInputDialog_.replyValue
+    }
+
+    function ratingInputGetLastRateOnAppStoreValue() {
+        return ratingInputDialog_.forkRateOnAppStore
+    }
+
+    onXChanged: moved()
+    onYChanged: moved()
+    onWidthChanged: resized()
+    onHeightChanged: resized()
+    onClosing: {
+        if (hasQtHandler())
+            QtHandler.closingWindow()
+    }
+    onInputMethodVisibleChanged: {
+        console.debug("MAINWINDOWS.QML KEYBOARD ACTION " + inputMethodVisible)
+        if (XATheme.platformOS === "ios")
+            console.debug("HEIGHT: " + Qt.inputMethod.keyboardRectangle.height)
+    }
+    Screen.onOrientationChanged: console.debug("MAIN.QML ORIENTATION CHANGED")
+
+    Component.onCompleted: {
+        console.debug("mainWindows Component.onCompleted")
+        console.debug("WINDOW FLAGS " + flags)
+        console.debug("LANGUAGE")
+        if (xaGlobalsHandler)
+            console.debug(xaGlobalsHandler.activeLanguage())
+    }
+
+    // Linux has no desktop composition: the stand-in reports it off, so the window stays opaque
+    // and no glass margins are set.
+    Win.DwmFeatures {
+        id: dwm
+    }
 
     Loader {
         id: applicationWindowLoader_
         objectName: "applicationWindowLoader_"
+
+        property var xaGlobalsHandler: applicationWindow.xaGlobalsHandler
+
         anchors.fill: parent
-        visible: false
         asynchronous: true
+        visible: false
+        focus: true
+
+        onLoaded: {
+            if (!applicationWindow.applicationHandler)
+                return
+            applicationWindow.applicationHandler.finalizeStartup()
+            if (XATheme.platformOS === "osx")
+                applicationWindow.color = __showAsVibrancy ? "transparent" : "white"
+        }
+        // Without the map container the window would stay hidden for good, and the running
+        // process would take every later start: show the window with the reason instead.
         onStatusChanged: {
-            if (status === Loader.Ready && applicationWindow.applicationHandler)
-                applicationWindow.applicationHandler.finalizeStartup()
-            else if (status === Loader.Error)
-                console.warn("QML MAIN map container failed to load")
+            if (status !== Loader.Error)
+                return
+            startupErrorPanel_.reportFailedLoad(source)
+            applicationWindow.visible = true
         }
     }
 
-    XADialogOverlay {
+    XAStartupErrorPanel {
+        id: startupErrorPanel_
+        objectName: "startupErrorPanel_"
+        anchors.fill: parent
+        pixelScaleFactor: applicationWindow.pixelScaleFactor
+        onCloseRequested: applicationWindow.close()
+    }
+
+    XAModalOverlay {
+        id: inactiveUIOverlay_
+        objectName: "inactiveUIOverlay_"
+        anchors.fill: parent
+        color: "#d0000000"
+        blockerLogLine: "mainOSX.qml inactiveUIOverlay_ responder chain blocker"
+    }
+
+    Loader {
+        id: applicationCommentInspector_
+        objectName: "applicationCommentInspector_"
+        visible: false
+        width: 0.9 * applicationWindow.width
+        height: applicationWindow.height - 64 * applicationWindow.pixelScaleFactor
+        anchors.top: parent.top
+        anchors.topMargin: 32 * applicationWindow.pixelScaleFactor
+        anchors.horizontalCenter: parent.horizontalCenter
+
+        onLoaded: {
+            item.pixelScaleFactor = applicationWindow.pixelScaleFactor
+            item.displayInplace = true
+            item.windowTitle = qsTr("Notes")
+        }
+    }
+
+    Loader {
+        id: applicationFilePickerLoader_
+        anchors.fill: parent
+        visible: false
+    }
+
+    // The pickers sit in a holder that the loader may resize; they keep their own size.
+    Component {
+        id: applicationFilePickerComponent_
+        Item {
+            XAAttachmentFilePicker {
+                id: applicationFilePicker_
+                objectName: "applicationFilePicker_"
+                anchors.centerIn: parent
+                width: 320 * applicationWindow.pixelScaleFactor
+                height: applicationWindow.browserHeight(640)
+                pixelScaleFactor: applicationWindow.pixelScaleFactor
+                _globalFontRenderType: applicationWindow.fontRenderType
+                modalOverlay: inactiveUIOverlay_
+            }
+        }
+    }
+
+    Loader {
+        id: applicationTemplatePickerLoader_
+        visible: false
+        width: applicationWindow.runsOnTinyScreen || applicationWindow.width < 460 * applicationWindow.pixelScaleFactor
+               ? applicationWindow.width : 460 * applicationWindow.pixelScaleFactor
+        height: applicationWindow.browserHeight(576)
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.verticalCenter: applicationWindow.runsOnTinyScreen ? undefined : parent.verticalCenter
+        anchors.bottom: applicationWindow.runsOnTinyScreen ? parent.bottom : undefined
+    }
+
+    Component {
+        id: applicationTemplatePickerComponent_
+        Item {
+            XAProjectTemplatePicker {
+                id: applicationTemplatePicker_
+                objectName: "applicationTemplatePicker_"
+                anchors.centerIn: parent
+                width: 320 * applicationWindow.pixelScaleFactor
+                height: applicationWindow.browserHeight(640)
+                pixelScaleFactor: applicationWindow.pixelScaleFactor
+                modalOverlay: inactiveUIOverlay_
+            }
+        }
+    }
+
+    // The dialog's own handler answers first and the bridge clears the handler property, so the
+    // test here keeps a press from reaching the bridge twice.
+    XADialog {
         id: messageDialog_
         objectName: "messageDialog_"
-        kind: "message"
         pixelScaleFactor: applicationWindow.pixelScaleFactor
+        wideDisplaySize: applicationWindow.wideDialogDisplay(applicationWindow.width, applicationWindow.pixelScaleFactor)
+        _globalFontRenderType: applicationWindow.fontRenderType
         onAccepted: if (applicationWindow.messageDialogHandler) applicationWindow.messageDialogHandler.dialogConfirmButtonClicked()
         onRejected: if (applicationWindow.messageDialogHandler) applicationWindow.messageDialogHandler.dialogCancelButtonClicked()
-        onHelp: if (applicationWindow.messageDialogHandler) applicationWindow.messageDialogHandler.dialogInfoButtonClicked()
+        onHelp: {
+            if (applicationWindow.messageDialogHandler)
+                applicationWindow.messageDialogHandler.dialogInfoButtonClicked()
+            close()
+        }
     }
 
-    XADialogOverlay {
+    XATextInputDialog {
         id: textInputDialog_
         objectName: "textInputDialog_"
-        kind: "input"
         pixelScaleFactor: applicationWindow.pixelScaleFactor
+        wideDisplaySize: applicationWindow.wideDialogDisplay(applicationWindow.width, applicationWindow.pixelScaleFactor)
+        _globalFontRenderType: applicationWindow.fontRenderType
         onAccepted: if (applicationWindow.messageInputHandler) applicationWindow.messageInputHandler.inputConfirmButtonClicked()
         onRejected: if (applicationWindow.messageInputHandler) applicationWindow.messageInputHandler.inputCancelButtonClicked()
-        onHelp: if (applicationWindow.messageInputHandler) applicationWindow.messageInputHandler.inputInfoButtonClicked()
+        onHelp: {
+            if (applicationWindow.messageInputHandler)
+                applicationWindow.messageInputHandler.inputInfoButtonClicked()
+            close()
+        }
     }
 
-    XADialogOverlay {
+    XARatingInputDialog {
         id: ratingInputDialog_
         objectName: "ratingInputDialog_"
-        kind: "rating"
         pixelScaleFactor: applicationWindow.pixelScaleFactor
+        wideDisplaySize: applicationWindow.wideDialogDisplay(applicationWindow.width, applicationWindow.pixelScaleFactor)
+        _globalFontRenderType: applicationWindow.fontRenderType
         onAccepted: if (applicationWindow.messageRatingInputHandler) applicationWindow.messageRatingInputHandler.ratingInputConfirmButtonClicked()
         onRejected: if (applicationWindow.messageRatingInputHandler) applicationWindow.messageRatingInputHandler.ratingInputCancelButtonClicked()
-        onHelp: if (applicationWindow.messageRatingInputHandler) applicationWindow.messageRatingInputHandler.ratingInputInfoButtonClicked()
+        onInfoButtonClicked: {
+            if (applicationWindow.messageRatingInputHandler)
+                applicationWindow.messageRatingInputHandler.ratingInputInfoButtonClicked()
+            close()
+        }
     }
 }

@@ -217,6 +217,7 @@ private slots:
 
     void aboutWindow()
     {
+        XAStartup::registerThemeSingleton();
         AIActionMapWidget map;
         AIAboutDialog about;
         about.setActionMapWidget(&map);

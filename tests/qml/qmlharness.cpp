@@ -1,6 +1,7 @@
 #include "qmlharness.h"
 
 #include "aiactiondockwidget.h"
+#include "aialertviewer.h"
 #include "actionmodel.h"
 #include "aiactionmapwidget.h"
 #include "aicommentinspector.h"
@@ -109,6 +110,13 @@ const QList<Scene> &scenes()
           { { { QStringLiteral("QtHandler"), QStringLiteral("QtWindowHandler") },
               &AICommentInspector::staticMetaObject } },
           {} },
+        // The alert window: the window is QtHandler and QtWindow of its page.
+        { QStringLiteral("alert"),
+          { { { QStringLiteral("QtHandler"), QStringLiteral("QtWindow") }, &AIAlertViewer::staticMetaObject } },
+          {
+              { QStringLiteral("qtAlertTitle"), QStringLiteral("Alert") },
+              { QStringLiteral("qtAlertMessage"), QString() },
+          } },
     };
     return list;
 }

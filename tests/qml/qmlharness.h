@@ -44,7 +44,8 @@ public:
     // brings back the zone the runner started in.
     Q_INVOKABLE void setTimeZone(const QString &zone);
     // Publishes what another kind of view publishes, over the main window's: "main", "quickAdd"
-    // (the quick-add window is QtHandler and QtWindowHandler), "comment" (the floating note window).
+    // (the quick-add window is QtHandler and QtWindowHandler), "comment" (the floating note window),
+    // "alert" (the alert window is QtHandler and QtWindow).
     Q_INVOKABLE bool useScene(const QString &name);
     // A fresh double of a native class ("AIQuickAddInspector", "AIActionDockWidget", ...).
     Q_INVOKABLE QObject *createDouble(const QString &className);

@@ -22,7 +22,8 @@ Item {
 
     // Files whose view is not the main window's: the scene that publishes their context.
     readonly property var scenes: ({
-        "QMLUI/AIQuickAddInspector.qml": "quickAdd"
+        "QMLUI/AIQuickAddInspector.qml": "quickAdd",
+        "QMLUI/AlertViewer.qml": "alert"
     })
 
     TestCase {

@@ -7,6 +7,18 @@ Item {
     objectName: "mapLayoutItem"
 
     property real pixelScaleFactor: typeof qtPixelScaleFactor !== "undefined" ? qtPixelScaleFactor : 1
+    property color windowTitleBarColor: "#f7f7f7"
+
+    signal updateWindowTitleBarRequested()
+
+    onWindowTitleBarColorChanged: {
+        console.debug("MapExtContainer windowTitleBarColor " + windowTitleBarColor)
+        updateWindowTitleBarRequested()
+    }
+
+    function handleBackButtonPressed() {
+        return false
+    }
 
     function hideAllPicker() {
         console.debug("MapExtContainer hideAllPicker")
