@@ -20,6 +20,7 @@ Rectangle {
         anchors.centerIn: parent
         text: button.label
         color: button.isDefault ? "white" : "#202020"
+        font.family: "Segoe UI"
         font.pixelSize: 13 * button.pixelScaleFactor
     }
 

@@ -361,12 +361,19 @@ void XAStartup::createSplash()
     const double s = uiScaleFactor();
     const QString productLabel = XAProduct::productNameString() + QLatin1Char(' ') + XAProduct::majorVersionString();
     QFontDatabase fonts;
-    QFont productLabelFont = fonts.font(QStringLiteral("Segoe UI"), QStringLiteral("Thin"), 11);
-    productLabelFont.setPixelSize(scaledPixels(s, 48));
-    QFont startupCompanyFont = fonts.font(QStringLiteral("Segoe UI"), QStringLiteral("Normal"), 11);
-    startupCompanyFont.setPixelSize(scaledPixels(s, 18));
-    QFont startupInfoFont = fonts.font(QStringLiteral("Segoe UI"), QStringLiteral("Normal"), 11);
-    startupInfoFont.setPixelSize(scaledPixels(s, 14));
+    // Without Segoe UI its installed stand-in is used; its light face stands for the thin one.
+    const bool segoe = fonts.hasFamily(QStringLiteral("Segoe UI"));
+    const auto splashFont = [&fonts](const QString &family, const QString &style, int pixelSize) {
+        const QPair<QString, QString> face = XATheme::installedFace(family, style);
+        QFont font = fonts.font(face.first, face.second, 11);
+        font.setPixelSize(pixelSize);
+        return font;
+    };
+    const QFont productLabelFont = segoe ? splashFont(QStringLiteral("Segoe UI"), QStringLiteral("Thin"), scaledPixels(s, 48))
+                                         : splashFont(QStringLiteral("Segoe UI Light"), QStringLiteral("Light"),
+                                                      scaledPixels(s, 48));
+    const QFont startupCompanyFont = splashFont(QStringLiteral("Segoe UI"), QStringLiteral("Normal"), scaledPixels(s, 18));
+    const QFont startupInfoFont = splashFont(QStringLiteral("Segoe UI"), QStringLiteral("Normal"), scaledPixels(s, 14));
 
     auto *splash = new QQuickView;
     m_splash = splash;

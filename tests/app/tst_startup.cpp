@@ -449,6 +449,19 @@ void TestStartup::databaseThatCannotBeOpenedIsExplained()
     QCOMPARE(later.execDialogForApplication("T", "T", "", "", "", "", "OK"), 0);
     QCOMPARE(asked.size(), 1);
 
+    // The splash stays with the process until it ends, sized, filled and at its first status.
+    QQuickView *splash = startup.splashView();
+    QVERIFY(splash && splash->rootObject());
+    QCOMPARE(splash->size(), QSize(517, 210));
+    QCOMPARE(int(splash->flags() & (Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus)),
+             0x240800);
+    QObject *page = splash->rootObject();
+    QCOMPARE(page->property("baseColor").value<QColor>(), QColor("#2146a7"));
+    QCOMPARE(page->property("productLabel").toString(), QStringLiteral("Plumdeck:Pro 4"));
+    QCOMPARE(page->property("productLabelFont").value<QFont>().pixelSize(), 48);
+    QCOMPARE(page->property("startupInfoFont").value<QFont>().pixelSize(), 14);
+    QCOMPARE(page->property("displayMessage").toString(), QStringLiteral("Establishing Database Connections..."));
+
     delete startup.splashView();
     QSettings settings;
     settings.setValue("prefDBDatabaseSelection", 0);

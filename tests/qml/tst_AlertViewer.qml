@@ -68,10 +68,25 @@ Item {
             compare(Harness.calls("QtHandler.hide").length, 1)
         }
 
-        function test_closeImageOnlyOnMacOS() {
+        function test_closeImage_data() {
+            return [
+                { tag: "windows", platform: "windows", shown: false, titleIndent: 0 },
+                { tag: "osx", platform: "osx", shown: true, titleIndent: 25 }
+            ]
+        }
+
+        function test_closeImage(data) {
+            Harness.setPlatformName(data.platform)
             var page = createPage()
-            verify(!findChild(page, "titlebarCloseImage").visible)
-            compare(findChild(page, "labelWindowTitle").x, 0)
+            var image = findChild(page, "titlebarCloseImage")
+            compare(image.visible, data.shown)
+            compare(findChild(page, "labelWindowTitle").x, data.titleIndent)
+            if (!data.shown)
+                return
+            tryCompare(image, "status", Image.Ready)
+            mouseClick(findChild(page, "titlebarCloseImageMouseArea"))
+            compare(Harness.calls("QtHandler.hide").length, 1)
+            compare(Harness.calls("QtHandler.startMoveTrigger").length, 0)
         }
     }
 }
