@@ -172,9 +172,9 @@ ApplicationWindow {
             windowTitleBarColor_ = applicationWindowLoader_.item.windowTitleBarColor
         else
             return
+        var page = applicationWindowLoader_.item
         console.debug("WINDOW TITLE BAR " + windowTitleBarColor_.r + " " + windowTitleBarColor_.g + " "
-                      + windowTitleBarColor_.b + " " + windowTitleBarColor_.a + " uiStyle "
-                      + applicationWindowLoader_.item.uiStyle)
+                      + windowTitleBarColor_.b + " " + windowTitleBarColor_.a + " uiStyle " + (page ? page.uiStyle : undefined))
         applicationHandler.setWindowTitleBarColor(windowTitleBarColor_)
     }
 

@@ -31,11 +31,18 @@ Item {
             var root = createRoot()
             verify(root.visible)
             compare(String(root.color), "#f2f2f2")
-            // Nothing is handed on before the controller is attached.
+            // Nothing is handed on before the controller is attached, nor without a page.
             root.updateWindowTitleBar()
             compare(Harness.calls("QtMainWindowHandler.setWindowTitleBarColor").length, 0)
-
             root.applicationHandler = QtMainWindowHandler
+            root.updateWindowTitleBar()
+            compare(Harness.calls("QtMainWindowHandler.setWindowTitleBarColor").length, 0)
+            // My Day gives its colour even before the page exists.
+            var myDay = findChild(root.contentItem, "mydayOverlay_")
+            myDay.visible = true
+            compare(String(Harness.calls("QtMainWindowHandler.setWindowTitleBarColor")[0][0]), "#f2f2f2")
+            myDay.visible = false
+
             root.loadMapExtContainer()
             var page = findChild(root.contentItem, "mapLayoutItem")
             verify(page)
@@ -46,7 +53,6 @@ Item {
             var handed = Harness.calls("QtMainWindowHandler.setWindowTitleBarColor")
             compare(String(handed[handed.length - 1][0]), "#2146a7")
 
-            var myDay = findChild(root.contentItem, "mydayOverlay_")
             myDay.visible = true
             compare(String(root.color), "#f2f2f2")
             myDay.visible = false
