@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "imports/XAComponents.2" as XA
 
 // The body the dialogs share until each has its own: heading, informative text, the kind's fields
 // (input line; stars, review and reply) and up to three buttons. It reads and writes the values
@@ -204,23 +205,32 @@ FocusScope {
             Row {
                 anchors.right: parent.right
                 spacing: 8 * panel.s
-                XADialogButton {
+                XA.XADialogButton {
                     objectName: "dialogInfoButton"
-                    label: panel.dialog ? panel.dialog.infoButtonLabel : ""
+                    text: panel.dialog ? panel.dialog.infoButtonLabel : ""
+                    visible: text.length > 0
                     pixelScaleFactor: panel.s
+                    wideDisplaySize: panel.dialog ? panel.dialog.wideDisplaySize : false
+                    width: implicitWidth
                     onClicked: panel.infoPressed()
                 }
-                XADialogButton {
+                XA.XADialogButton {
                     objectName: "dialogCancelButton"
-                    label: panel.dialog ? panel.dialog.cancelButtonLabel : ""
+                    text: panel.dialog ? panel.dialog.cancelButtonLabel : ""
+                    visible: text.length > 0
                     pixelScaleFactor: panel.s
+                    wideDisplaySize: panel.dialog ? panel.dialog.wideDisplaySize : false
+                    width: implicitWidth
                     onClicked: panel.cancelPressed()
                 }
-                XADialogButton {
+                XA.XADialogButton {
                     objectName: "dialogConfirmButton"
-                    label: panel.dialog ? panel.dialog.confirmButtonLabel : ""
+                    text: panel.dialog ? panel.dialog.confirmButtonLabel : ""
+                    visible: text.length > 0
                     isDefault: true
                     pixelScaleFactor: panel.s
+                    wideDisplaySize: panel.dialog ? panel.dialog.wideDisplaySize : false
+                    width: implicitWidth
                     onClicked: panel.confirmPressed()
                 }
             }

@@ -1,4 +1,5 @@
 import QtQuick 2.8
+import "imports/XAComponents.2" as XA
 
 // Stands in for the map container when it cannot be loaded, so the user sees why the window is
 // empty and can close it.
@@ -59,9 +60,10 @@ Rectangle {
             width: 1
             height: 8 * panel.pixelScaleFactor
         }
-        XADialogButton {
+        XA.XADialogButton {
             objectName: "startupErrorClose"
-            label: qsTr("Close")
+            width: implicitWidth
+            text: qsTr("Close")
             isDefault: true
             pixelScaleFactor: panel.pixelScaleFactor
             onClicked: panel.closeRequested()

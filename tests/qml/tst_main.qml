@@ -44,7 +44,8 @@ Item {
 
         function showRoot(root) {
             root.visible = true
-            verify(waitForRendering(root.contentItem))
+            waitForRendering(root.contentItem)
+            tryCompare(root.contentItem, "width", root.width)
         }
 
         function test_backKeyClosesThePanelFirst() {

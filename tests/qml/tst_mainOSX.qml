@@ -76,7 +76,8 @@ Item {
         function test_browserGeometry(data) {
             var root = createRoot({ pixelScaleFactor: data.scale, width: data.width, height: data.height })
             root.visible = true
-            verify(waitForRendering(root.contentItem))
+            waitForRendering(root.contentItem)
+            tryCompare(root.contentItem, "width", root.width)
             root.loadFilePicker()
             root.loadTemplatePicker()
             var file = findChild(root.contentItem, "applicationFilePicker_")

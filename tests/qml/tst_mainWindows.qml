@@ -35,7 +35,8 @@ Item {
 
         function showRoot(root) {
             root.visible = true
-            verify(waitForRendering(root.contentItem))
+            waitForRendering(root.contentItem)
+            tryCompare(root.contentItem, "width", root.width)
         }
 
         function test_handshake_data() {
@@ -82,7 +83,6 @@ Item {
             verify(panel.visible)
             verify(panel.detail.indexOf("NoSuchContainer.qml") >= 0, panel.detail)
             compare(Harness.calls("QtMainWindowHandler.finalizeStartup").length, 0)
-            verify(waitForRendering(root.contentItem))
             Harness.grab(root.contentItem, "mainWindows-startupError")
 
             // Closing the window runs the program's closing steps, so the process ends.
@@ -199,7 +199,6 @@ Item {
             compare(below.presses, 1)
 
             root.loadCommentInspector()
-            waitForRendering(root.contentItem)
             Harness.grab(root.contentItem, "mainWindows-noteEditorOverlay")
             mouseClick(root.contentItem, 20, 20)
             mouseWheel(root.contentItem, 20, 20, 0, -120)

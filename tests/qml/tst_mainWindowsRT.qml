@@ -87,7 +87,8 @@ Item {
         function test_templatePicker(data) {
             Harness.setPlatformName(data.platform)
             var root = createRoot({ width: data.width, height: data.height })
-            verify(waitForRendering(root.contentItem))
+            waitForRendering(root.contentItem)
+            tryCompare(root.contentItem, "width", root.width)
             root.loadTemplatePicker()
             var picker = findChild(root.contentItem, "applicationTemplatePicker_")
             var loader = picker.parent

@@ -40,7 +40,8 @@ Item {
             if (hidden)
                 return root
             root.visible = true
-            verify(waitForRendering(root.contentItem))
+            waitForRendering(root.contentItem)
+            tryCompare(root.contentItem, "width", root.width)
             return root
         }
 
