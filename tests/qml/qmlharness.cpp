@@ -27,6 +27,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QtQuickTest/quicktest.h>
 #include <QScreen>
 #include <QTimer>
 #include <QtTest/private/qabstracttestlogger_p.h>
@@ -394,6 +395,22 @@ bool QmlHarness::grab(QQuickItem *item, const QString &name)
     if (!frame.copy(area).save(file)) {
         qWarning("Harness.grab: cannot write %s", qPrintable(file));
         return false;
+    }
+    return true;
+}
+
+bool QmlHarness::exposed(QQuickItem *item) const
+{
+    return item && item->window() && item->window()->isVisible() && item->window()->isExposed();
+}
+
+bool QmlHarness::settled(QQuickItem *item) const
+{
+    if (!exposed(item))
+        return false;
+    for (const QQuickItem *it = item; it; it = it->parentItem()) {
+        if (QQuickTest::qIsPolishScheduled(it))
+            return false;
     }
     return true;
 }

@@ -51,6 +51,11 @@ public:
     Q_INVOKABLE QObject *createDouble(const QString &className);
     // Saves what the item shows as <grab folder>/<name>.png; does nothing when grabs are off.
     Q_INVOKABLE bool grab(QQuickItem *item, const QString &name);
+    // Whether the item's window is shown and exposed, for tryVerify: input and grabs need it.
+    Q_INVOKABLE bool exposed(QQuickItem *item) const;
+    // Exposed, and neither the item nor any item above it waits for its layout (positioners and
+    // layouts place their children when polished): where a click at it lands is settled.
+    Q_INVOKABLE bool settled(QQuickItem *item) const;
     // Debug and warning lines written since the last reset.
     Q_INVOKABLE QStringList messages() const;
     // Every QML file the program carries, as qrc URLs.

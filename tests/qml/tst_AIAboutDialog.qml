@@ -44,7 +44,6 @@ Item {
             verify(panel.wideLayoutMode)
             panel.hideBackstage()
             verify(Harness.messages().some(function(line) { return line.indexOf("HIDE BACKSTAGE") >= 0 }))
-            waitForRendering(page)
             Harness.grab(page, "AIAboutDialog-" + data.platform + "-s" + data.scale)
         }
     }

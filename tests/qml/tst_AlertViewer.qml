@@ -39,7 +39,6 @@ Item {
             compare([text.x, text.y, text.width, text.height], [10, 20, 280, 110])
             verify(text.lineCount > 1)
             verify(text.contentWidth <= 280)
-            waitForRendering(page)
             Harness.grab(page, "AlertViewer-syncCode")
         }
 

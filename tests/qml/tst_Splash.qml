@@ -66,7 +66,6 @@ Item {
             compare(info.x, 12)
             compare(info.y + info.height, data.height - 2 - 12)
             page.displayMessage = "Setting up the main window..."
-            waitForRendering(page)
             Harness.grab(page, "Splash-s" + s)
 
             // A text longer than the window is cut off by its edge, neither wrapped nor elided.

@@ -44,8 +44,10 @@ Item {
 
         function showRoot(root) {
             root.visible = true
-            waitForRendering(root.contentItem)
-            tryCompare(root.contentItem, "width", root.width)
+            tryVerify(function() {
+                return Harness.exposed(root.contentItem) && root.contentItem.width === root.width
+                        && root.contentItem.height === root.height
+            })
         }
 
         function test_backKeyClosesThePanelFirst() {

@@ -29,7 +29,7 @@ Item {
 
         function loadContainer(root) {
             root.loadMapExtContainer()
-            tryCompare(findChild(root.contentItem, "applicationWindowLoader_"), "status", Loader.Ready)
+            tryCompare(findChild(root.contentItem, "applicationWindowLoader_"), "status", Loader.Ready, 30000)
         }
 
         function test_backgroundFollowsTheTheme_data() {
@@ -76,8 +76,10 @@ Item {
         function test_browserGeometry(data) {
             var root = createRoot({ pixelScaleFactor: data.scale, width: data.width, height: data.height })
             root.visible = true
-            waitForRendering(root.contentItem)
-            tryCompare(root.contentItem, "width", root.width)
+            tryVerify(function() {
+                return Harness.exposed(root.contentItem) && root.contentItem.width === root.width
+                        && root.contentItem.height === root.height
+            })
             root.loadFilePicker()
             root.loadTemplatePicker()
             var file = findChild(root.contentItem, "applicationFilePicker_")

@@ -33,10 +33,18 @@ Item {
             return found
         }
 
+        // Clicks land where the item shows once its window is exposed and its layout placed.
+        function clickOn(item) {
+            tryVerify(function() { return item.visible && Harness.settled(item) })
+            mouseClick(item)
+        }
+
         function showRoot(root) {
             root.visible = true
-            waitForRendering(root.contentItem)
-            tryCompare(root.contentItem, "width", root.width)
+            tryVerify(function() {
+                return Harness.exposed(root.contentItem) && root.contentItem.width === root.width
+                        && root.contentItem.height === root.height
+            })
         }
 
         function test_handshake_data() {
@@ -59,7 +67,7 @@ Item {
 
             root.loadMapExtContainer()
             var loader = child(root, "applicationWindowLoader_")
-            tryCompare(loader, "status", Loader.Ready)
+            tryCompare(loader, "status", Loader.Ready, 30000)
             compare(loader.item.objectName, "mapLayoutItem")
             compare(loader.item.parent, loader)
             compare(Harness.calls("QtMainWindowHandler.finalizeStartup").length, data.finalized)
@@ -76,7 +84,7 @@ Item {
             ignoreWarning(/NoSuchContainer\.qml.*No such file/)
             ignoreWarning(/the map container could not be loaded: qrc:\/QMLUI\/Map\/NoSuchContainer\.qml/)
             loader.source = "qrc:/QMLUI/Map/NoSuchContainer.qml"
-            tryCompare(loader, "status", Loader.Error)
+            tryCompare(loader, "status", Loader.Error, 30000)
 
             verify(root.visible)
             var panel = child(root, "startupErrorPanel_")
@@ -86,7 +94,7 @@ Item {
             Harness.grab(root.contentItem, "mainWindows-startupError")
 
             // Closing the window runs the program's closing steps, so the process ends.
-            mouseClick(child(root, "startupErrorClose"))
+            clickOn(child(root, "startupErrorClose"))
             compare(Harness.calls("QtHandler.closingWindow").length, 1)
         }
 
@@ -205,7 +213,7 @@ Item {
             compare(below.presses, 1)
             compare(below.wheels, 0)
             // The editor above the overlay still takes input.
-            mouseClick(child(root, "commentInspectorClose"))
+            clickOn(child(root, "commentInspectorClose"))
             compare(Harness.calls("QtWindowHandler.hideCommentInspector").length, 1)
 
             root.unloadCommentInspector()
@@ -216,13 +224,14 @@ Item {
 
         function test_pickersDriveTheOverlay() {
             var root = createRoot()
+            showRoot(root)
             var overlay = child(root, "inactiveUIOverlay_")
 
             root.loadFilePicker()
             var file = child(root, "applicationFilePicker_")
             file.show()
             verify(overlay.visible)
-            mouseClick(child(root, "fileBrowserCancel"))
+            clickOn(child(root, "fileBrowserCancel"))
             verify(!overlay.visible)
             // A second load keeps the picker that is there.
             root.loadFilePicker()

@@ -87,8 +87,10 @@ Item {
         function test_templatePicker(data) {
             Harness.setPlatformName(data.platform)
             var root = createRoot({ width: data.width, height: data.height })
-            waitForRendering(root.contentItem)
-            tryCompare(root.contentItem, "width", root.width)
+            tryVerify(function() {
+                return Harness.exposed(root.contentItem) && root.contentItem.width === root.width
+                        && root.contentItem.height === root.height
+            })
             root.loadTemplatePicker()
             var picker = findChild(root.contentItem, "applicationTemplatePicker_")
             var loader = picker.parent

@@ -40,8 +40,10 @@ Item {
             if (hidden)
                 return root
             root.visible = true
-            waitForRendering(root.contentItem)
-            tryCompare(root.contentItem, "width", root.width)
+            tryVerify(function() {
+                return Harness.exposed(root.contentItem) && root.contentItem.width === root.width
+                        && root.contentItem.height === root.height
+            })
             return root
         }
 
@@ -81,8 +83,7 @@ Item {
         function press(dialog, buttonName) {
             var button = findChild(dialog.contentItem ? dialog.contentItem : dialog, buttonName)
             verify(button, buttonName)
-            tryVerify(function() { return button.visible && button.width > 0 })
-            waitForRendering(button)
+            tryVerify(function() { return button.visible && button.width > 0 && Harness.settled(button) })
             mouseClick(button)
         }
 
