@@ -1,0 +1,231 @@
+#include "testenvironment.h"
+
+#include "mainwindowqmlintegrated.h"
+#include "xaqmlhelper.h"
+#include "xastartup.h"
+#include "xaupdatemanager.h"
+
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QQuickWindow>
+#include <QScreen>
+#include <QSet>
+#include <QTimer>
+#include <QWindow>
+#include <QtQuickTest/quicktest.h>
+#include <QtTest>
+
+// The program's start on a real X display (CTest runs it under its own Xvfb server): the splash
+// stands centred on the screen while the start-up runs, then the main window is mapped and draws
+// its map container, and the about window and the bridge's dialogs come up as windows of their
+// own that answer clicks. Every wait is on a condition, never on a number of frames.
+class TestStartupOnDisplay : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void splashThenMainWindow();
+    void aboutWindowShowsItsPage();
+    void dialogAnswersThroughItsOwnWindow_data();
+    void dialogAnswersThroughItsOwnWindow();
+
+private:
+    XAStartup *m_startup = nullptr;
+};
+
+// Warnings of the program's QML (a missing image, a failed binding) are faults.
+static QStringList s_qmlWarnings;
+static QtMessageHandler s_previousHandler = nullptr;
+
+static void recordQmlWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg && message.contains(QLatin1String("qrc:/")))
+        s_qmlWarnings << message;
+    s_previousHandler(type, context, message);
+}
+
+// What the window shows, as the window system has it.
+static QImage shownImage(QQuickWindow *window)
+{
+    return window->grabWindow();
+}
+
+void TestStartupOnDisplay::initTestCase()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        if (qEnvironmentVariableIsSet("CI"))
+            QFAIL("needs an X display (CTest starts one)");
+        QSKIP("needs an X display: run it through ctest");
+    }
+    // The program's images, as its main() registers them.
+    Q_INIT_RESOURCE(plumdeckart);
+    Q_INIT_RESOURCE(plumdeckartbig);
+    s_previousHandler = qInstallMessageHandler(recordQmlWarnings);
+    // Nothing of the start-up may reach the network: the version check goes to a closed port.
+    XAUpdateManager::setServerBaseUrl(QUrl(QStringLiteral("http://127.0.0.1:9")));
+}
+
+void TestStartupOnDisplay::cleanup()
+{
+    const QStringList warnings = s_qmlWarnings;
+    s_qmlWarnings.clear();
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+}
+
+void TestStartupOnDisplay::splashThenMainWindow()
+{
+    m_startup = new XAStartup(this);
+    // The start-up lets pending events run after each step; this samples the splash at each.
+    bool splashShown = false;
+    QRect splashGeometry;
+    QStringList statusTexts;
+    QTimer sampler;
+    sampler.setInterval(0);
+    connect(&sampler, &QTimer::timeout, this, [&]() {
+        QQuickView *splash = m_startup->splashView();
+        if (!splash || !splash->isVisible() || !splash->rootObject())
+            return;
+        splashShown = true;
+        splashGeometry = splash->geometry();
+        const QString text = splash->rootObject()->property("displayMessage").toString();
+        if (statusTexts.isEmpty() || statusTexts.last() != text)
+            statusTexts << text;
+    });
+    sampler.start();
+    QCOMPARE(m_startup->prepare(), 0);
+    sampler.stop();
+
+    QVERIFY(splashShown);
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const double scale = globalMainRootObject()->property("pixelScaleFactor").toDouble();
+    const QSize splashSize(int(517 * scale), int(210 * scale));
+    QCOMPARE(splashGeometry, QRect((screen.width() - splashSize.width()) / 2, (screen.height() - splashSize.height()) / 2,
+                                   splashSize.width(), splashSize.height()));
+    QVERIFY2(statusTexts.contains(QStringLiteral("Setting up the main window...")), qPrintable(statusTexts.join('|')));
+    // Gone once the main window file has loaded.
+    QTRY_VERIFY_WITH_TIMEOUT(!m_startup->splashView(), 10000);
+
+    auto *window = qobject_cast<QQuickWindow *>(globalMainRootObject());
+    QVERIFY(window);
+    QCOMPARE(window->title(), QStringLiteral("Plumdeck:Pro 4"));
+    QTRY_VERIFY_WITH_TIMEOUT(window->isVisible() && window->isExposed(), 30000);
+    QObject *map = XAQMLHelper::findDescendant(window, QStringLiteral("mapLayoutItem"));
+    QVERIFY(map);
+    QVERIFY(XAQMLHelper::findDescendant(window, QStringLiteral("applicationWindowLoader_"))->property("visible").toBool());
+
+    // The map container fills the window and paints over the window's own colour; the dimming
+    // overlay is off.
+    auto *mapItem = qobject_cast<QQuickItem *>(map);
+    QVERIFY(mapItem && mapItem->isVisible());
+    QTRY_COMPARE(QSizeF(mapItem->width(), mapItem->height()), QSizeF(window->size()));
+    QVERIFY(!XAQMLHelper::findDescendant(window, QStringLiteral("inactiveUIOverlay_"))->property("visible").toBool());
+    const QImage shown = shownImage(window);
+    QCOMPARE(shown.size(), window->size() * window->devicePixelRatio());
+    int painted = 0;
+    for (int y = 0; y < shown.height(); y += 16) {
+        for (int x = 0; x < shown.width(); x += 16)
+            painted += shown.pixelColor(x, y) != window->color();
+    }
+    QVERIFY2(painted > 0, qPrintable(window->color().name()));
+}
+
+void TestStartupOnDisplay::aboutWindowShowsItsPage()
+{
+    MainWindowQMLIntegrated *controller = globalMainWindowController();
+    QVERIFY(controller);
+    controller->about();
+    QQuickView *about = nullptr;
+    for (QWindow *window : QGuiApplication::topLevelWindows()) {
+        if (window->inherits("AIAboutDialog"))
+            about = qobject_cast<QQuickView *>(window);
+    }
+    QVERIFY(about);
+    QTRY_VERIFY_WITH_TIMEOUT(about->isExposed(), 30000);
+    QCOMPARE(about->title(), QStringLiteral("About"));
+    const double scale = globalMainRootObject()->property("pixelScaleFactor").toDouble();
+    QCOMPARE(about->size(), QSize(int(500 * scale), int(285 * scale)));
+    QVERIFY(about->rootObject());
+    QVERIFY(XAQMLHelper::findDescendant(about->rootObject(), QStringLiteral("infoPanelAbout_")));
+    // The page paints: not one flat colour.
+    const QImage shown = shownImage(about);
+    QVERIFY(!shown.isNull());
+    QSet<QRgb> colours;
+    for (int y = 0; y < shown.height(); y += 7) {
+        for (int x = 0; x < shown.width(); x += 7)
+            colours.insert(shown.pixel(x, y));
+    }
+    QVERIFY2(colours.size() > 8, qPrintable(QString::number(colours.size())));
+    about->close();
+}
+
+void TestStartupOnDisplay::dialogAnswersThroughItsOwnWindow_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("confirm") << "dialogConfirmButton" << int(XAQMLHelper::ConfirmButton);
+    QTest::newRow("cancel") << "dialogCancelButton" << int(XAQMLHelper::CancelButton);
+    QTest::newRow("info") << "dialogInfoButton" << int(XAQMLHelper::InfoButton);
+}
+
+void TestStartupOnDisplay::dialogAnswersThroughItsOwnWindow()
+{
+    QFETCH(QString, button);
+    QFETCH(int, expected);
+    QObject *root = globalMainRootObject();
+    QVERIFY(root);
+    QObject *dialog = XAQMLHelper::findDescendant(root, QStringLiteral("messageDialog_"));
+    QVERIFY(dialog);
+    auto *content = dialog->property("contentItem").value<QQuickItem *>();
+    QVERIFY(content);
+
+    bool clicked = false;
+    QString failure;
+    // Once the dialog's window is up and its buttons placed, click the button where it shows.
+    QTimer clicker;
+    clicker.setInterval(20);
+    connect(&clicker, &QTimer::timeout, this, [&]() {
+        QQuickWindow *dialogWindow = content->window();
+        auto *target = qobject_cast<QQuickItem *>(XAQMLHelper::findDescendant(content, button));
+        if (clicked || !dialogWindow || dialogWindow == root || !dialogWindow->isExposed() || !target
+            || !target->isVisible() || target->width() <= 0)
+            return;
+        for (const QQuickItem *item = target; item; item = item->parentItem()) {
+            if (QQuickTest::qIsPolishScheduled(item))
+                return;
+        }
+        clicked = true;
+        if (dialogWindow->title() != QStringLiteral("Delete the project"))
+            failure = QStringLiteral("dialog window titled ") + dialogWindow->title();
+        const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+        QTest::mouseClick(dialogWindow, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    });
+    clicker.start();
+    // Should the dialog never come up, this ends the bridge's wait so the test fails, not hangs.
+    QTimer giveUp;
+    giveUp.setSingleShot(true);
+    connect(&giveUp, &QTimer::timeout, this, [&]() {
+        if (!clicked)
+            QMetaObject::invokeMethod(root->property("messageDialogHandler").value<QObject *>(),
+                                      "dialogCancelButtonClicked");
+    });
+    giveUp.start(60000);
+
+    XAQMLHelper helper;
+    const int result = helper.execDialogForApplication(QStringLiteral("Delete the project"),
+                                                       QStringLiteral("Delete \"Move house\"?"),
+                                                       QStringLiteral("Its tasks go with it."), QString(),
+                                                       QStringLiteral("Help"), QStringLiteral("Cancel"),
+                                                       QStringLiteral("Delete"));
+    clicker.stop();
+    QVERIFY2(clicked, "the dialog's window never showed its button");
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    QCOMPARE(result, expected);
+    QCOMPARE(root->property("messageDialogHandler").toInt(), 0);
+    QTRY_VERIFY(!dialog->property("visible").toBool());
+}
+
+PLUMDECK_TEST_MAIN(TestStartupOnDisplay)
+#include "tst_startupondisplay.moc"
