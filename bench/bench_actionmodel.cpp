@@ -255,6 +255,7 @@ BENCHMARK(BM_EditField)->Arg(1000)->Arg(10000)->Arg(100000)->UseManualTime()->Mi
 
 int main(int argc, char **argv)
 {
+    BenchSupport::keepFreedMemory();
     LocalTimeZone::nameSystemFile(); // as the program does at start
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

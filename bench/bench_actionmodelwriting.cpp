@@ -301,6 +301,7 @@ BENCHMARK(BM_Drop100Files)->UseManualTime()->MinWarmUpTime(0.3)->Unit(benchmark:
 
 int main(int argc, char **argv)
 {
+    BenchSupport::keepFreedMemory();
     LocalTimeZone::nameSystemFile(); // as the program does at start
     // Drop events need a GUI application; no window is shown.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

@@ -106,6 +106,7 @@ BENCHMARK(BM_ProjectsCollapseAndExpand)->Apply(largeSize);
 
 int main(int argc, char **argv)
 {
+    BenchSupport::keepFreedMemory();
     LocalTimeZone::nameSystemFile(); // as the program does at start
     // Keep the folding state out of the user's settings.
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(BenchSupport::folder().path()));

@@ -259,6 +259,7 @@ BENCHMARK(BM_TemplateImport)->UseManualTime()->MinWarmUpTime(0.3)->Unit(benchmar
 
 int main(int argc, char **argv)
 {
+    BenchSupport::keepFreedMemory();
     LocalTimeZone::nameSystemFile(); // as the program does at start
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(BenchSupport::folder().path()));
     // Silence the statement log.

@@ -18,6 +18,8 @@
 
 #include <sqlite3.h>
 
+#include <malloc.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -60,6 +62,15 @@ inline sqlite3 *sqliteHandle(const QSqlDatabase &db)
     if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
         std::abort();
     return *static_cast<sqlite3 *const *>(handle.data());
+}
+
+// Freed memory stays with the process. Otherwise whether a case pays page faults depends on what
+// the previous iteration happened to give back to the system, and two runs of one case disagree
+// (a plain read of 10 000 rows by a factor of two). Call first thing in main.
+inline void keepFreedMemory()
+{
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 1024 * 1024 * 1024);
 }
 
 // CPU time of the calling thread: what the work costs, whatever else the machine runs meanwhile.
