@@ -296,8 +296,8 @@ void BM_Drop100Files(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_Reorder500)->UseManualTime()->MinWarmUpTime(0.3)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Drop100Files)->UseManualTime()->MinWarmUpTime(0.3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Reorder500)->UseManualTime()->MinWarmUpTime(0.3)->MinTime(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Drop100Files)->UseManualTime()->MinWarmUpTime(0.3)->MinTime(3)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {

@@ -252,8 +252,8 @@ void BM_TemplateImport(benchmark::State &state)
     report(state, modelSeconds, plainSeconds);
 }
 
-BENCHMARK(BM_TemplateExport)->UseManualTime()->MinWarmUpTime(0.3)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TemplateImport)->UseManualTime()->MinWarmUpTime(0.3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TemplateExport)->UseManualTime()->MinWarmUpTime(0.3)->MinTime(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TemplateImport)->UseManualTime()->MinWarmUpTime(0.3)->MinTime(3)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
