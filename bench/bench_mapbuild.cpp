@@ -5,6 +5,7 @@
 // map controller builds each in the mind-map, work-breakdown and tree-list styles on the recording
 // fixture QML of the map tests, whose node items stand for the real ones. Each benchmark reports
 //   nodes         items made per build
+// All times are CPU time of the GUI thread, so other load on the machine does not count.
 //   build_us_node microseconds per node of the whole build (old map deleted, new one made)
 //   bare_us_node  microseconds per item of the same fixture component made and deleted bare
 //   ratio         build time / bare time
@@ -30,13 +31,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <memory>
 
 namespace {
 
 using namespace BenchSupport;
-using Clock = std::chrono::steady_clock;
 
 const int kSizes[] = { 100, 1000, 5000 };
 
@@ -189,13 +188,16 @@ void BM_MapBuild(benchmark::State &state)
     double bareSeconds = 0;
     double plainSeconds = 0;
     for (auto _ : state) {
-        auto start = Clock::now();
+        // Each phase starts on a clean script heap, whatever the phase or case before it left.
+        s.engine.collectGarbage();
+        double start = cpuSeconds();
         s.map->reload(false);
-        const double build = std::chrono::duration<double>(Clock::now() - start).count();
+        const double build = cpuSeconds() - start;
         state.SetIterationTime(build);
         buildSeconds += build;
 
-        start = Clock::now();
+        s.engine.collectGarbage();
+        start = cpuSeconds();
         qDeleteAll(items);
         items.clear();
         for (int i = 0; i < nodes; ++i) {
@@ -203,11 +205,11 @@ void BM_MapBuild(benchmark::State &state)
             item->setParentItem(s.container);
             items.append(item);
         }
-        bareSeconds += std::chrono::duration<double>(Clock::now() - start).count();
+        bareSeconds += cpuSeconds() - start;
 
-        start = Clock::now();
+        start = cpuSeconds();
         benchmark::DoNotOptimize(plainRead(handle, plain));
-        plainSeconds += std::chrono::duration<double>(Clock::now() - start).count();
+        plainSeconds += cpuSeconds() - start;
         QCoreApplication::processEvents();
     }
     qDeleteAll(items);

@@ -85,25 +85,32 @@ int intOf(const QVariant &value)
 // of XAHelper give, without parsing the stored text once per form.
 struct ShownDate
 {
-    ShownDate(const QString &text, const QLocale &locale, const QDateTime &now)
+    ShownDate(const QString &text, MapBuildLookups &lookups)
         : stored(text)
-        , local(text.isEmpty() ? QDateTime() : XAHelper::sqlStringToDateTime(text))
     {
-        if (local.isValid()) {
-            dateText = locale.toString(local.date(), QLocale::ShortFormat);
-            timeText = locale.toString(local.time(), QLocale::ShortFormat);
-        }
-        overdue = local.isValid() && local < now ? 1 : 0;
+        const QDateTime utc = text.isEmpty() ? QDateTime() : XAHelper::sqlStringToUtcDateTime(text);
+        valid = utc.isValid();
+        if (!valid)
+            return;
+        lookups.toLocal(utc, &day, &time);
+        const QLocale locale = lookups.locale();
+        dateText = locale.toString(day, QLocale::ShortFormat);
+        timeText = locale.toString(time, QLocale::ShortFormat);
+        overdue = utc < lookups.now() ? 1 : 0;
     }
     QString dateAndTime() const { return stored.isEmpty() ? QString() : dateText + QLatin1Char(' ') + timeText; }
     QString dateOnly() const { return stored.isEmpty() ? QString() : dateText; }
     QString localSQL() const
     {
-        return local.isValid() ? local.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) : QString();
+        if (!valid)
+            return QString();
+        return day.toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char(' ') + time.toString(QStringLiteral("HH:mm:ss"));
     }
 
     QString stored;
-    QDateTime local;
+    bool valid = false;
+    QDate day;
+    QTime time;
     QString dateText;
     QString timeText;
     int overdue = 0;
@@ -799,13 +806,11 @@ void AIActionMapWidget::loadValuesInNode(QQuickItem *node, QString nodetype, QMo
         b.write(node, "itemDurationInMinutes", intOf(row->data(col.duration)));
         b.write(node, "itemProjectType", m_lookups.projectCategory(model, project));
 
-        const QLocale locale = m_lookups.locale();
-        const QDateTime now = m_lookups.now();
-        const ShownDate reviewDate(review, locale, now);
-        if (reviewDate.local.isValid()) {
+        const ShownDate reviewDate(review, m_lookups);
+        if (reviewDate.valid) {
             const QDate today = m_lookups.today();
-            const QDate day = reviewDate.local.date();
-            const QTime time = reviewDate.local.time();
+            const QDate day = reviewDate.day;
+            const QTime time = reviewDate.time;
             b.write(node, "itemReviewDTS", reviewDate.dateAndTime());
             b.write(node, "itemReviewSQLDTS", reviewDate.localSQL());
             b.write(node, "itemReviewDayIndex", 700 + int(today.daysTo(day)));
@@ -842,13 +847,13 @@ void AIActionMapWidget::loadValuesInNode(QQuickItem *node, QString nodetype, QMo
             { end, "itemEndDTS", "itemEndSQLDTS", "itemEndYear", "itemEndMonth", "itemEndDay", "itemEndDTSIsOverdue" },
         };
         for (const auto &date : dates) {
-            const ShownDate shown(date.stored, locale, now);
-            const QDate day = shown.local.date();
+            const ShownDate shown(date.stored, m_lookups);
+            const QDate day = shown.day;
             b.write(node, date.text, shown.dateOnly());
             b.write(node, date.sql, date.stored);
-            b.write(node, date.year, shown.local.isValid() ? day.year() : 0);
-            b.write(node, date.month, shown.local.isValid() ? day.month() - 1 : 0);
-            b.write(node, date.day, shown.local.isValid() ? day.day() : 0);
+            b.write(node, date.year, shown.valid ? day.year() : 0);
+            b.write(node, date.month, shown.valid ? day.month() - 1 : 0);
+            b.write(node, date.day, shown.valid ? day.day() : 0);
             b.write(node, date.overdue, shown.overdue);
         }
 
@@ -864,8 +869,8 @@ void AIActionMapWidget::loadValuesInNode(QQuickItem *node, QString nodetype, QMo
         }
         b.write(node, "itemRepeatReviewDTS", repeatText);
         b.write(node, "itemRepeatReviewIcon", repeatIcon);
-        b.write(node, "itemCompletedDTS", ShownDate(completed, locale, now).dateAndTime());
-        b.write(node, "itemCreatedDTS", ShownDate(m_lookups.createdDTS(model, uid), locale, now).dateAndTime());
+        b.write(node, "itemCompletedDTS", ShownDate(completed, m_lookups).dateAndTime());
+        b.write(node, "itemCreatedDTS", ShownDate(m_lookups.createdDTS(model, uid), m_lookups).dateAndTime());
 
         if (loadInspector) {
             const int level = intOf(row->data(col.protection));

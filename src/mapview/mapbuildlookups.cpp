@@ -90,6 +90,7 @@ void MapBuildLookups::end()
     m_contexts.clear();
     m_settingsRead = false;
     m_clockRead = false;
+    m_zoneOffsets.clear();
 }
 
 void MapBuildLookups::loadProjects(ActionModel *model)
@@ -371,6 +372,25 @@ QLocale MapBuildLookups::locale()
         return QLocale::system();
     now();
     return m_locale;
+}
+
+void MapBuildLookups::toLocal(const QDateTime &utc, QDate *date, QTime *time)
+{
+    int offset = 0;
+    if (!m_active) {
+        offset = utc.toLocalTime().offsetFromUtc();
+    } else {
+        const qint64 seconds = utc.toSecsSinceEpoch();
+        const qint64 quarter = seconds >= 0 ? seconds / 900 : (seconds - 899) / 900;
+        auto it = m_zoneOffsets.constFind(quarter);
+        if (it == m_zoneOffsets.constEnd())
+            it = m_zoneOffsets.insert(quarter, utc.toLocalTime().offsetFromUtc());
+        offset = *it;
+    }
+    // Read as UTC fields, the shifted instant gives the local wall clock without another conversion.
+    const QDateTime wall = utc.addSecs(offset);
+    *date = wall.date();
+    *time = wall.time();
 }
 
 QString MapBuildLookups::notePreview(const QString &comment)

@@ -45,6 +45,10 @@ public:
     QDateTime now();
     QDate today();
     QLocale locale();
+    // The local date and time of a UTC instant. During a build the zone's offset is asked once per
+    // quarter hour of time (each conversion through the C library reads the zone file again);
+    // zones change their offset on quarter hours only.
+    void toLocal(const QDateTime &utc, QDate *date, QTime *time);
 
     // The plain text of a note as its preview shows it; remembered for the life of the process.
     static QString notePreview(const QString &comment);
@@ -79,4 +83,5 @@ private:
     QDateTime m_now;
     QDate m_today;
     QLocale m_locale;
+    QHash<qint64, int> m_zoneOffsets;
 };

@@ -206,6 +206,11 @@ QDateTime XAHelper::sqlStringToDateTime(const QString &sqlString)
     return storedTextToLocal(sqlString);
 }
 
+QDateTime XAHelper::sqlStringToUtcDateTime(const QString &sqlString)
+{
+    return storedTextToUtc(sqlString);
+}
+
 QString XAHelper::sqlDateToLocalSQLDate(const QString &sqlString)
 {
     const QDateTime local = storedTextToLocal(sqlString);

@@ -29,6 +29,8 @@ public:
     static QString toStoredDateTimeText(const QDateTime &dateTime);
     static QString currentStoredDateTimeText();
     static QDateTime sqlStringToDateTime(const QString &sqlString);
+    // The same instant in UTC, without the (slow) conversion to the local zone.
+    static QDateTime sqlStringToUtcDateTime(const QString &sqlString);
     static QString sqlDateToLocalSQLDate(const QString &sqlString);
     static QString sqlDateToLocaleString(const QString &sqlString, bool timeOnly = false, bool dateOnly = false);
     static QString sqlDateToShortDateString(const QString &sqlString);

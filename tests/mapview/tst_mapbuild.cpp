@@ -54,6 +54,7 @@ private slots:
     void dropTargetAndFilterBar();
     void valuesOfATask();
     void valuesWithoutDates();
+    void datesAcrossAClockChangeInOneBuild();
     void repeatStates_data();
     void repeatStates();
     void contextPillsInTheList();
@@ -470,6 +471,28 @@ void TestMapBuild::valuesWithoutDates()
     QVERIFY(node->property("itemReviewDTS").toString().isEmpty());
     QVERIFY(node->property("itemReviewSQLDTS").toString().isEmpty());
     QCOMPARE(node->property("itemHasNote").toBool(), false);
+}
+
+void TestMapBuild::datesAcrossAClockChangeInOneBuild()
+{
+    // One build converts many dates: each must show its own local time, also around a clock change.
+    TimeZoneGuard zone("Europe/Berlin");
+    const QStringList reviews { "2026-03-29 00:59:59 +0000", "2026-03-29 01:00:00 +0000", "2026-10-25 00:59:59 +0000",
+                                "2026-10-25 01:00:00 +0000", "1965-06-01 12:00:00 +0000", "2026-07-01 23:30:00" };
+    project(QStringLiteral("P1"), QStringLiteral("Project One"));
+    for (int i = 0; i < reviews.size(); ++i)
+        task(QStringLiteral("T%1").arg(i), QStringLiteral("P1"), { { "review_dt", reviews.at(i) } });
+    MapScene scene;
+    scene.show(projectList(QStringLiteral("P1")), Style::XA_MapStyle_Tree);
+    for (int i = 0; i < reviews.size(); ++i) {
+        QQuickItem *node = scene.node(QStringLiteral("T%1").arg(i));
+        QVERIFY(node);
+        const QDateTime local = XAHelper::sqlStringToDateTime(reviews.at(i));
+        QCOMPARE(node->property("itemReviewSQLDTS").toString(), XAHelper::sqlDateToLocalSQLDate(reviews.at(i)));
+        QCOMPARE(node->property("itemReviewDTS").toString(), XAHelper::sqlDateToLocaleString(reviews.at(i)));
+        QCOMPARE(node->property("itemReviewHour").toInt(), local.time().hour());
+        QCOMPARE(node->property("itemReviewDay").toInt(), local.date().day());
+    }
 }
 
 void TestMapBuild::repeatStates_data()
