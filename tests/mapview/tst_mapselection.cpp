@@ -2,6 +2,8 @@
 #include "testenvironment.h"
 
 #include <QClipboard>
+#include <QQmlContext>
+#include <QQmlEngine>
 #include <QGuiApplication>
 #include <QItemSelectionModel>
 #include <QSettings>
@@ -47,6 +49,14 @@ private slots:
     void viewScaleAndMetrics_data();
     void viewScaleAndMetrics();
     void backgroundIsAppliedAgainAtSetUp();
+    void previewLinesPerStyle_data();
+    void previewLinesPerStyle();
+    void wideDevice_data();
+    void wideDevice();
+    void sizeRequestsWaitForTheStartUp();
+    void rootNodeFollowsTheProject();
+    void sameModelTwiceReportsEachChangeOnce();
+    void swipesEndOnEveryOtherRow();
 
 private:
     void makeList();
@@ -619,6 +629,189 @@ void TestMapSelection::backgroundIsAppliedAgainAtSetUp()
     QCOMPARE(background->property("backgroundStyle").toInt(), 1);
     QCOMPARE(scene.item(QStringLiteral("contentAreaBackgroundColor"))->property("color").value<QColor>(),
              QColor(Qt::red));
+}
+
+void TestMapSelection::previewLinesPerStyle_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<QVariantMap>("stored");
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<QString>("component");
+    const QString card = QStringLiteral("ItemViewBasic.qml");
+    const QString row = QStringLiteral("ItemViewTree.qml");
+    QTest::newRow("mind map, nothing stored") << 0 << QVariantMap() << 0 << card;
+    QTest::newRow("columns, nothing stored") << 1 << QVariantMap() << 2 << card;
+    QTest::newRow("list, nothing stored") << 2 << QVariantMap() << 2 << row;
+    QTest::newRow("dashboard: rows, no preview") << 3 << QVariantMap() << 0 << row;
+    QTest::newRow("mind map shown on load, 3 lines")
+        << 0
+        << QVariantMap { { "displayLRDiagramShowPreviewOnLoad", 1 },
+                         { "displayLRDiagramNumberOfPreviewLinesSelection", 2 } }
+        << 3 << card;
+    QTest::newRow("list as last time: shown")
+        << 2
+        << QVariantMap { { "displayTaskShowPreviewOnLoad", 2 }, { "displayTaskShowPreviewLastSelection", 1 } } << 2
+        << row;
+    QTest::newRow("list as last time: hidden")
+        << 2
+        << QVariantMap { { "displayTaskShowPreviewOnLoad", 2 }, { "displayTaskShowPreviewLastSelection", 0 } } << 0
+        << row;
+    QTest::newRow("columns never on load") << 1 << QVariantMap { { "displayWBSShowPreviewOnLoad", 0 } } << 0 << card;
+}
+
+void TestMapSelection::previewLinesPerStyle()
+{
+    QFETCH(int, style);
+    QFETCH(QVariantMap, stored);
+    QFETCH(int, lines);
+    QFETCH(QString, component);
+    QSettings settings;
+    for (const char *prefix : { "displayLRDiagram", "displayWBS", "displayTask" }) {
+        for (const char *key : { "NumberOfPreviewLinesSelection", "ShowPreviewOnLoad", "ShowPreviewLastSelection" })
+            settings.remove(QLatin1String(prefix) + QLatin1String(key));
+    }
+    for (auto it = stored.cbegin(); it != stored.cend(); ++it)
+        settings.setValue(it.key(), it.value());
+    makeList();
+    MapScene scene;
+    scene.map->setNumberOfPreviewLines(7);
+    scene.map->setMapStyle(AIActionMapWidget::XA_MapStyles(style), true);
+    QCOMPARE(scene.map->numberOfPreviewLines(), lines);
+    if (style == Style::XA_MapStyle_Dashboard)
+        return;
+    // The nodes made afterwards take the count and the style's component.
+    scene.map->setCurrentProjectUID(QStringLiteral("P1"), ActionModel::LoadByProjectUID);
+    std::unique_ptr<ActionModel> model = Fixture::makeModel(projectList(QStringLiteral("P1")));
+    scene.map->setModel(model.get());
+    QQuickItem *node = scene.node(QStringLiteral("A"));
+    QVERIFY(node);
+    QQmlContext *context = QQmlEngine::contextForObject(node);
+    QCOMPARE(context->contextProperty(QStringLiteral("qtLayoutDisplayNotePreviewLines")).toInt(), lines);
+    QCOMPARE(context->contextProperty(QStringLiteral("qtLayoutExpanded")).toBool(), lines > 0);
+    QVERIFY(context->baseUrl().toString().endsWith(component));
+    scene.map->setModel(nullptr);
+}
+
+void TestMapSelection::wideDevice_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<bool>("wide");
+    // At scale 1.5 the limit is 1050 on both sides.
+    QTest::newRow("both above") << 1100 << 1100 << true;
+    QTest::newRow("height at the limit") << 1100 << 1050 << false;
+    QTest::newRow("width below") << 900 << 1100 << false;
+}
+
+void TestMapSelection::wideDevice()
+{
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(bool, wide);
+    QSettings().setValue(QStringLiteral("appUIScaleFactorSource"), 1);
+    QSettings().setValue(QStringLiteral("appUIScaleFactor"), 1);
+    MapScene scene;
+    QObject *root = scene.item(QStringLiteral("mapLayoutItem"));
+    root->setProperty("width", width);
+    root->setProperty("height", height);
+    QCOMPARE(scene.map->isWideDevice(), wide);
+    QCOMPARE(scene.map->rootObjectWidth(), width);
+    AIActionMapWidget unset;
+    QCOMPARE(unset.isWideDevice(), false);
+    QCOMPARE(unset.rootObjectWidth(), 0);
+}
+
+void TestMapSelection::sizeRequestsWaitForTheStartUp()
+{
+    makeList();
+    MapScene scene;
+    scene.show(projectList(QStringLiteral("P1")), Style::XA_MapStyle_Map);
+    auto *container = qobject_cast<QQuickItem *>(scene.item(QStringLiteral("mapContainer")));
+    const QSizeF built = container->size();
+
+    // A controller still starting up builds nothing and ignores size requests.
+    AIActionMapWidget starting;
+    starting.initSceneView(&scene.engine, scene.root);
+    std::unique_ptr<ActionModel> model = Fixture::makeModel(projectList(QStringLiteral("P1")));
+    starting.setModel(model.get());
+    QVERIFY(starting.nodes().isEmpty());
+    starting.mapSizeChanged(2000, 3000);
+    starting.setMapSizeByMax(2000, 3000, true, true);
+    MapScene::settle();
+    QCOMPARE(starting.maxX(), 0);
+    QCOMPARE(container->size(), built);
+    starting.setModel(nullptr);
+
+    // Afterwards the overrides become the extent, and the map is sized a moment later.
+    scene.map->mapSizeChanged(2000, 3000);
+    QCOMPARE(scene.map->maxX(), 2000);
+    QCOMPARE(scene.map->maxY(), 3000);
+    QCOMPARE(container->size(), built);
+    MapScene::settle();
+    QCOMPARE(container->size(), QSizeF(2000, 3000));
+}
+
+void TestMapSelection::rootNodeFollowsTheProject()
+{
+    makeList();
+    runSQL(QStringLiteral("update aiprojects set status = 2 where uid = 'P1'"));
+    MapScene scene;
+    scene.show(projectList(QStringLiteral("P1")), Style::XA_MapStyle_Map);
+    QQuickItem *root = scene.map->nodes().value(0);
+    QVERIFY(root);
+    QCOMPARE(scene.map->rootNodeSectionProjectUID(), QStringLiteral("P1"));
+    MapScene::clearCalls(root);
+    QVERIFY(runSQL(QStringLiteral("update aiprojects set name = 'Renamed', runstatus = 1 where uid = 'P1'")));
+    scene.map->reloadRootNode();
+    QCOMPARE(MapScene::calls(root), (QStringList { "setTitle(Renamed)", "setStatus(2)", "setRunstatus(1)" }));
+
+    // A fixed view has no project to follow.
+    scene.show(reviewList(), Style::XA_MapStyle_Map);
+    root = scene.map->nodes().value(0);
+    QVERIFY(root);
+    QCOMPARE(scene.map->rootNodeSectionProjectUID(), QString());
+    MapScene::clearCalls(root);
+    scene.map->reloadRootNode();
+    QCOMPARE(MapScene::calls(root), QStringList());
+}
+
+void TestMapSelection::sameModelTwiceReportsEachChangeOnce()
+{
+    makeList();
+    MapScene scene;
+    ActionModel *model = scene.show(projectList(QStringLiteral("P1")), Style::XA_MapStyle_Tree);
+    scene.map->setModel(model);
+    scene.map->setModel(model);
+    QSignalSpy refreshed(scene.map.get(), &AIActionMapWidget::itemNeedsReload);
+    const QModelIndex index = scene.indexOf(QStringLiteral("B"));
+    emit model->dataChanged(index, index);
+    QCOMPARE(refreshed.count(), 1);
+    QCOMPARE(refreshed.first().first().toString(), QStringLiteral("B"));
+}
+
+void TestMapSelection::swipesEndOnEveryOtherRow()
+{
+    makeList();
+    MapScene scene;
+    scene.show(projectList(QStringLiteral("P1")), Style::XA_MapStyle_Tree);
+    const QList<QQuickItem *> nodes = scene.map->nodes();
+    for (QQuickItem *node : nodes)
+        MapScene::clearCalls(node);
+    scene.node(QStringLiteral("C"))->setProperty("accessoryButtonVisible", true);
+    scene.map->endSwipeForAllNodes(scene.node(QStringLiteral("B")));
+    const QStringList swiped { "endSwipeAction()", "hideAccessoryButtons()" };
+    QCOMPARE(MapScene::calls(nodes.first()), QStringList()); // the hidden root row
+    QCOMPARE(MapScene::calls(scene.node(QStringLiteral("A"))), swiped);
+    QCOMPARE(MapScene::calls(scene.node(QStringLiteral("B"))), QStringList());
+    QCOMPARE(MapScene::calls(scene.node(QStringLiteral("C"))), swiped);
+
+    // Only rows that show their buttons are asked to hide them.
+    for (QQuickItem *node : nodes)
+        MapScene::clearCalls(node);
+    scene.node(QStringLiteral("B"))->setProperty("accessoryButtonVisible", true);
+    scene.map->hideAccessoryButtons();
+    QCOMPARE(MapScene::calls(scene.node(QStringLiteral("A"))), QStringList());
+    QCOMPARE(MapScene::calls(scene.node(QStringLiteral("B"))), QStringList { "hideAccessoryButtons()" });
 }
 
 PLUMDECK_TEST_MAIN(TestMapSelection)
