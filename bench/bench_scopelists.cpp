@@ -18,6 +18,7 @@
 #include "xadbhelper.h"
 
 #include <QDateTime>
+#include <QFile>
 
 #include <QApplication>
 #include <QHash>
@@ -218,7 +219,11 @@ int main(int argc, char **argv)
 {
     // The controller reads fonts and settings of a GUI application.
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    // Keep the controller's settings out of the user's.
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder().path()));
     QApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("brindlewax-bench"));
+    QCoreApplication::setApplicationName(QStringLiteral("bench_scopelists"));
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\nqt.*=false"));
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
