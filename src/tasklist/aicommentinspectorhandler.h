@@ -3,12 +3,16 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 class ActionModel;
+class QQuickTextDocument;
+class QTextDocument;
 
 // The rich-text note handler that a note editor's QML reaches as QtCommentHandler. It loads a
 // note into the editor item it serves; the formatting commands work on the document the QML
-// passes with each call.
+// passes with each call, at the range selectionStart..selectionEnd (widened to the caret's
+// paragraph where autoExpandSelection asks for it).
 class AICommentInspectorHandler : public QObject
 {
     Q_OBJECT
@@ -22,11 +26,63 @@ public:
     void setModel(ActionModel *model) { m_model = model; }
     ActionModel *model() const { return m_model; }
 
+    // Images of a note are drawn only from the program's own resources, local files and inline
+    // data: a note never makes the program fetch anything. Idempotent.
+    static void guardImages(QTextDocument *document);
+    static bool isLocalImageUrl(const QString &name);
+    // Schemes a clicked note link may open with the system's handler.
+    static bool isOpenableLink(const QString &url);
+
+signals:
+    void formatChanged();
+
 public slots:
     // Puts a note into the editor: its setComment, then its itemUID and itemType.
     void loadComment(QString comment, QString itemUID, int itemType);
+    void loadFontList();
+
+    bool guardDocument(QQuickTextDocument *qqtext);
+
+    void formatSetBold(QQuickTextDocument *qqtext, int selectionStart, int selectionEnd, bool enable,
+                       bool autoExpandSelection);
+    void formatSetBold(QQuickTextDocument *qqtext, int selectionStart, int selectionEnd, bool enable);
+    void formatSetItalic(QQuickTextDocument *qqtext, int selectionStart, int selectionEnd, bool enable);
+    void formatSetUnderlined(QQuickTextDocument *qqtext, int selectionStart, int selectionEnd, bool enable);
+    void formatSetFontFamily(QQuickTextDocument *qqtext, QString family, int selectionStart, int selectionEnd,
+                             bool autoExpandSelection);
+    void formatSetFontFamily(QQuickTextDocument *qqtext, QString family, int selectionStart, int selectionEnd);
+    void formatSetFontSize(QQuickTextDocument *qqtext, int pointSize, int selectionStart, int selectionEnd,
+                           bool autoExpandSelection);
+    void formatSetFontSize(QQuickTextDocument *qqtext, int pointSize, int selectionStart, int selectionEnd);
+    void formatClearFormat(QQuickTextDocument *qqtext, int selectionStart, int selectionEnd, bool autoExpandSelection);
+    void formatSetBulletList(QQuickTextDocument *qqtext, int selectionStart, int selectionEnd, bool enable);
+    void formatSetNumberedList(QQuickTextDocument *qqtext, int selectionStart, int selectionEnd, bool enable);
+    void formatSetAlignment(QQuickTextDocument *qqtext, int selectionStart, int selectionEnd, int alignment);
+    void formatIndent(QQuickTextDocument *qqtext, int selectionStart, int selectionEnd);
+    void formatOutdent(QQuickTextDocument *qqtext, int selectionStart, int selectionEnd);
+    void formatInsertDate(QQuickTextDocument *qqtext, int selectionStart, int selectionEnd);
+    void formatInsertLink(QQuickTextDocument *qqtext, int selectionStart, int selectionEnd, QString link);
+    void formatSetDefaultFont(QQuickTextDocument *qqtext, QString family, int size, bool bold);
+
+    QString formatFontFamily(QQuickTextDocument *qqtext, int selectionStart, int selectionEnd);
+    int formatFontSize(QQuickTextDocument *qqtext, int selectionStart, int selectionEnd);
+    bool formatIsBold(QQuickTextDocument *qqtext, int selectionStart, int selectionEnd);
+    bool formatIsItalic(QQuickTextDocument *qqtext, int selectionStart, int selectionEnd);
+    bool formatIsUnderlined(QQuickTextDocument *qqtext, int selectionStart, int selectionEnd);
+    bool formatIsBulletList(QQuickTextDocument *qqtext, int selectionStart, int selectionEnd);
+    bool formatIsNumberedList(QQuickTextDocument *qqtext, int selectionStart, int selectionEnd);
+    int formatAlignment(QQuickTextDocument *qqtext, int selectionStart, int selectionEnd);
+
+    QStringList getFontFamilyList();
+    QStringList getFontSizeList();
+    void linkClicked(QString url);
 
 private:
+    void updateEditorRibbon();
+    void setList(QQuickTextDocument *qqtext, int selectionStart, int selectionEnd, bool enable, int style);
+
     QPointer<QObject> m_editorItem;
     ActionModel *m_model = nullptr;
+    QStringList m_fontFamilies;
+    QStringList m_fontSizes;
 };

@@ -19,6 +19,10 @@ Item {
     property color activatedTextColor: "black"
     Text { id: footerLabel }
     Item { id: mapLayoutItem; property real pixelScaleFactor: 1.0 }
+    // The delegate context of an attachment list.
+    property int index: 0
+    property var modelData: ({ uid: "A1", url: "https://example.org/a", name: "Web Link" })
+    Item { id: attachmentGrid; property int currentIndex: 0 }
 
     // Files whose view is not the main window's: the scene that publishes their context.
     readonly property var scenes: ({
