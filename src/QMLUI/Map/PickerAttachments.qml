@@ -56,6 +56,8 @@ Rectangle {
             pixelAligned: true
             focus: true
             boundsBehavior: Flickable.StopAtBounds
+            // A list that fits leaves presses on its empty space to the background area.
+            interactive: contentHeight > height
             delegate: inplaceAttachmentPickerDelegate
             highlightFollowsCurrentItem: true
             highlight: Item {
