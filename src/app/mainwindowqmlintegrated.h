@@ -105,8 +105,8 @@ public:
     static void removeViewerFolder();
     // Title and note of a task pasted from the clipboard's data.
     static void pastedTaskTexts(const QMimeData *mime, QString *title, QString *note);
-    // Attachment names whose type the system would run rather than show.
-    static bool isExecutableFileName(const QString &fileName);
+    // Documents, pictures, sounds and videos open without asking; typeName gets the type's name.
+    static bool attachmentOpensDirectly(const QString &fileName, QString *typeName = nullptr);
 
     void createMenuActions();
     void createUIConnections();

@@ -39,6 +39,7 @@
 #include <QOperatingSystemVersion>
 #include <QQuickItem>
 #include <QSettings>
+#include <QMimeDatabase>
 #include <QStandardPaths>
 #include <QWindow>
 
@@ -2141,18 +2142,28 @@ void MainWindowQMLIntegrated::removeViewerFolder()
         dir.removeRecursively();
 }
 
-bool MainWindowQMLIntegrated::isExecutableFileName(const QString &fileName)
+bool MainWindowQMLIntegrated::attachmentOpensDirectly(const QString &fileName, QString *typeName)
 {
-    static const QStringList types {
-        "exe", "com", "bat", "cmd", "scr", "pif", "msi", "msp", "cpl", "msc", "jar", "js", "jse", "vbs", "vbe",
-        "wsf", "wsh", "ps1", "psm1", "hta", "lnk", "url", "reg", "inf", "scf", "sh", "bash", "csh", "ksh", "zsh",
-        "py", "pyw", "pl", "rb", "php", "desktop", "appimage", "run", "bin", "app", "command", "elf", "dll", "so",
-        "apk", "deb", "rpm", "application", "gadget", "ws",
-    };
-    const QFileInfo info(fileName);
-    if (types.contains(info.suffix().toLower()))
+    const QMimeType mime = QMimeDatabase().mimeTypeForFile(fileName, QMimeDatabase::MatchExtension);
+    if (typeName)
+        *typeName = mime.isDefault() ? QFileInfo(fileName).suffix() : mime.comment();
+    const QString name = mime.name();
+    // Pictures that carry script and pages a browser runs are not plain pictures or documents.
+    if (name == QLatin1String("image/svg+xml") || name.contains(QLatin1String("html")))
+        return false;
+    if (name.startsWith(QLatin1String("image/")) || name.startsWith(QLatin1String("audio/"))
+        || name.startsWith(QLatin1String("video/")))
         return true;
-    return info.exists() && info.isExecutable() && !info.isDir();
+    static const QStringList documents {
+        "text/plain", "text/csv", "text/markdown", "text/calendar", "text/vcard", "text/x-vcard", "message/rfc822",
+        "application/pdf", "application/rtf", "text/rtf", "application/msword", "application/vnd.ms-excel",
+        "application/vnd.ms-powerpoint", "application/vnd.apple.pages", "application/vnd.apple.numbers",
+        "application/vnd.apple.keynote", "application/x-iwork-pages-sffpages", "application/x-iwork-numbers-sffnumbers",
+        "application/x-iwork-keynote-sffkey", "application/epub+zip",
+    };
+    return documents.contains(name)
+        || name.startsWith(QLatin1String("application/vnd.openxmlformats-officedocument."))
+        || name.startsWith(QLatin1String("application/vnd.oasis.opendocument."));
 }
 
 void MainWindowQMLIntegrated::openLocalFileWithSystem(const QString &path)
@@ -2375,13 +2386,14 @@ void MainWindowQMLIntegrated::openViewerForAttachment(QString uid)
         return;
     qCDebug(lcApp) << "BLOB Handler: " << path;
     addTemporaryFile(path);
-    if (isExecutableFileName(path)) {
+    QString typeName;
+    if (!attachmentOpensDirectly(path, &typeName)) {
         XAQMLHelper dialog;
         const int answer = dialog.execDialogForApplication(
             tr("Open Attachment"), tr("Open Attachment"),
-            tr("The attachment \"%1\" is a program or script. Opening it runs it on this computer. Open it only when "
-               "you trust its source.")
-                .arg(QFileInfo(path).fileName()),
+            tr("The attachment \"%1\" is of the type \"%2\", which is not a document, picture, sound or video. "
+               "Opening it may run it on this computer. Open it only when you trust its source.")
+                .arg(QFileInfo(path).fileName(), typeName),
             QString(), QString(), tr("Cancel"), tr("Open"));
         if (answer != XAQMLHelper::ConfirmButton)
             return;

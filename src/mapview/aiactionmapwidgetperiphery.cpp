@@ -3,6 +3,8 @@
 // log are still to be built.
 
 #include "aiactionmapwidget.h"
+#include "actionmodel.h"
+#include "dataobject.h"
 
 #include "logcategories.h"
 #include "uiscalefactor.h"
@@ -161,7 +163,14 @@ void AIActionMapWidget::hideStartHerePicker()
 QList<QObject *> AIActionMapWidget::attachmentModel(QString uid)
 {
     qCDebug(lcMap) << "QList<QObject *> AIActionMapWidget::attachmentModel(QString uid)" << uid;
-    return QList<QObject *>();
+    QList<QObject *> list;
+    if (uid.isEmpty() || !m_model)
+        return list;
+    // Parentless: the QML that receives the list owns its entries.
+    for (DataObject *attachment : m_model->getAttachmentNameListForUID(uid))
+        list.append(attachment);
+    qCDebug(lcMap) << "FOUND: " << list.size();
+    return list;
 }
 
 void AIActionMapWidget::addAttachmentToItem(QString uid)
@@ -200,21 +209,25 @@ void AIActionMapWidget::_removeAttachment()
 void AIActionMapWidget::openExternalViewerForAttachment(QString uid)
 {
     qCDebug(lcMap) << "void AIActionMapWidget::openExternalViewerForAttachment(QString uid)" << uid;
+    emit openViewerForAttachment(uid);
 }
 
 void AIActionMapWidget::saveAttachment(QString uid)
 {
     qCDebug(lcMap) << "void AIActionMapWidget::saveAttachment(QString uid)" << uid;
+    emit saveAttachmentRequested(uid);
 }
 
 void AIActionMapWidget::shareAttachment(QString uid)
 {
     qCDebug(lcMap) << "void AIActionMapWidget::shareAttachment(QString uid)" << uid;
+    emit shareAttachmentRequested(uid);
 }
 
 void AIActionMapWidget::saveAllAttachments()
 {
     qCDebug(lcMap) << "void AIActionMapWidget::saveAllAttachments()";
+    emit saveAllAttachmentsRequested();
 }
 
 void AIActionMapWidget::goToAttachmentForItem(QString uid)

@@ -200,6 +200,9 @@ void attachmentFileName(const QString &link, const QString &attType, const QStri
         *base = QStringLiteral("AI_") + stamp;
         *extension = QStringLiteral(".txt");
     }
+    // A colon names a drive or a second stream of the file on some systems.
+    base->replace(QLatin1Char(':'), QLatin1Char('_'));
+    extension->replace(QLatin1Char(':'), QLatin1Char('_'));
 }
 
 QByteArray webLocation(const QString &link)

@@ -668,11 +668,21 @@ void TestMainWindow::openAttachment_data()
     QTest::newRow("plain file") << "FILE" << "report.pdf" << 0 << false << "file";
     QTest::newRow("climbing name") << "FILE" << "../../../../etc/evil.txt" << 0 << false << "file";
     QTest::newRow("absolute name") << "FILE" << "/tmp/abs/evil.png" << 0 << false << "file";
-    QTest::newRow("windows path") << "FILE" << "C:\\Users\\x\\..\\..\\boot.ini" << 0 << false << "file";
+    QTest::newRow("windows path") << "FILE" << "C:\\Users\\x\\..\\..\\boot.ini" << 1 << true << "file";
     QTest::newRow("file url") << "FILE" << "file:///home/someone/notes.txt" << 0 << false << "file";
     QTest::newRow("script declined") << "FILE" << "setup.sh" << 0 << true << "";
     QTest::newRow("program declined") << "FILE" << "../run.exe" << 0 << true << "";
     QTest::newRow("program confirmed") << "FILE" << "tool.bat" << 1 << true << "file";
+    QTest::newRow("picture") << "FILE" << "C:\\Pictures\\venue.JPG" << 0 << false << "file";
+    QTest::newRow("sound") << "FILE" << "/home/me/memo.mp3" << 0 << false << "file";
+    QTest::newRow("video") << "FILE" << "/home/me/walkthrough.mp4" << 0 << false << "file";
+    QTest::newRow("office document") << "FILE" << "/home/me/budget.xlsx" << 0 << false << "file";
+    QTest::newRow("colon in the name") << "FILE" << "C:\\docs\\a:b.pdf" << 0 << false << "file";
+    QTest::newRow("archive declined") << "FILE" << "/home/me/backup.zip" << 0 << true << "";
+    QTest::newRow("web page confirmed") << "FILE" << "/home/me/page.html" << 1 << true << "file";
+    QTest::newRow("launcher declined") << "FILE" << "/home/me/start.desktop" << 0 << true << "";
+    QTest::newRow("picture with script declined") << "FILE" << "/home/me/logo.svg" << 0 << true << "";
+    QTest::newRow("no extension declined") << "FILE" << "/home/me/README" << 0 << true << "";
     QTest::newRow("web link") << "URL" << "https://example.com/page" << 0 << false << "https://example.com/page";
     QTest::newRow("web link in capitals") << "URL" << "HTTPS://EXAMPLE.COM/" << 0 << false << "https://example.com/";
     QTest::newRow("mail link") << "URL" << "mailto:someone@example.com" << 0 << false << "mailto:someone@example.com";
@@ -695,6 +705,14 @@ void TestMainWindow::openAttachment()
     m_controller->openViewerForAttachment("A1");
     QCOMPARE(!m_asked.isEmpty(), asked);
     const QString folder = QDir(MainWindowQMLIntegrated::viewerFolderPath()).canonicalPath();
+    if (asked) {
+        // The question names the file (a bare stored name gets a made one) and its type.
+        const QString text = m_asked.first().text + m_asked.first().informativeText;
+        const QString base = link.section(QRegularExpression("[/\\\\]"), -1);
+        QVERIFY2(text.contains(link.contains(QRegularExpression("[/\\\\]")) ? base : "." + QFileInfo(base).suffix()),
+                 qPrintable(text));
+        QVERIFY2(text.contains("type"), qPrintable(text));
+    }
     if (opened.isEmpty()) {
         QVERIFY(m_sink.urls.isEmpty());
     } else if (opened == "file") {
@@ -702,6 +720,8 @@ void TestMainWindow::openAttachment()
         const QFileInfo file(m_sink.urls.first().toLocalFile());
         QVERIFY(file.exists());
         QCOMPARE(file.canonicalPath(), folder);
+        QVERIFY2(!file.fileName().contains(':') && !file.fileName().contains("..")
+                     && !file.fileName().contains('\\'), qPrintable(file.fileName()));
         QFile written(file.filePath());
         QVERIFY(written.open(QIODevice::ReadOnly));
         QCOMPARE(written.readAll(), QByteArray("payload"));
