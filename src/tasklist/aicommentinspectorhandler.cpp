@@ -205,19 +205,26 @@ bool AICommentInspectorHandler::guardDocument(QQuickTextDocument *qqtext)
     return doc != nullptr;
 }
 
-void AICommentInspectorHandler::formatSetBold(QQuickTextDocument *qqtext, int selectionStart, int selectionEnd,
-                                              bool enable, bool autoExpandSelection)
+void AICommentInspectorHandler::mergeInRange(QQuickTextDocument *qqtext, int selectionStart, int selectionEnd,
+                                             bool autoExpandSelection, const QTextCharFormat &format,
+                                             const char *operation)
 {
-    QTextDocument *doc = documentOf(qqtext, "formatSetBold");
+    QTextDocument *doc = documentOf(qqtext, operation);
     if (!doc)
         return;
     QTextCursor cursor = rangeCursor(doc, selectionStart, selectionEnd, autoExpandSelection);
     if (!cursor.hasSelection())
         return;
-    QTextCharFormat format;
-    format.setFontWeight(enable ? QFont::Bold : QFont::Normal);
     cursor.mergeCharFormat(format);
     emit formatChanged();
+}
+
+void AICommentInspectorHandler::formatSetBold(QQuickTextDocument *qqtext, int selectionStart, int selectionEnd,
+                                              bool enable, bool autoExpandSelection)
+{
+    QTextCharFormat format;
+    format.setFontWeight(enable ? QFont::Bold : QFont::Normal);
+    mergeInRange(qqtext, selectionStart, selectionEnd, autoExpandSelection, format, "formatSetBold");
 }
 
 void AICommentInspectorHandler::formatSetBold(QQuickTextDocument *qqtext, int selectionStart, int selectionEnd,
@@ -229,46 +236,25 @@ void AICommentInspectorHandler::formatSetBold(QQuickTextDocument *qqtext, int se
 void AICommentInspectorHandler::formatSetItalic(QQuickTextDocument *qqtext, int selectionStart, int selectionEnd,
                                                 bool enable)
 {
-    QTextDocument *doc = documentOf(qqtext, "formatSetItalic");
-    if (!doc)
-        return;
-    QTextCursor cursor = rangeCursor(doc, selectionStart, selectionEnd, false);
-    if (!cursor.hasSelection())
-        return;
     QTextCharFormat format;
     format.setFontItalic(enable);
-    cursor.mergeCharFormat(format);
-    emit formatChanged();
+    mergeInRange(qqtext, selectionStart, selectionEnd, false, format, "formatSetItalic");
 }
 
 void AICommentInspectorHandler::formatSetUnderlined(QQuickTextDocument *qqtext, int selectionStart,
                                                     int selectionEnd, bool enable)
 {
-    QTextDocument *doc = documentOf(qqtext, "formatSetUnderlined");
-    if (!doc)
-        return;
-    QTextCursor cursor = rangeCursor(doc, selectionStart, selectionEnd, false);
-    if (!cursor.hasSelection())
-        return;
     QTextCharFormat format;
     format.setFontUnderline(enable);
-    cursor.mergeCharFormat(format);
-    emit formatChanged();
+    mergeInRange(qqtext, selectionStart, selectionEnd, false, format, "formatSetUnderlined");
 }
 
 void AICommentInspectorHandler::formatSetFontFamily(QQuickTextDocument *qqtext, QString family, int selectionStart,
                                                     int selectionEnd, bool autoExpandSelection)
 {
-    QTextDocument *doc = documentOf(qqtext, "formatSetFontFamily");
-    if (!doc)
-        return;
-    QTextCursor cursor = rangeCursor(doc, selectionStart, selectionEnd, autoExpandSelection);
-    if (!cursor.hasSelection())
-        return;
     QTextCharFormat format;
     format.setFontFamily(family);
-    cursor.mergeCharFormat(format);
-    emit formatChanged();
+    mergeInRange(qqtext, selectionStart, selectionEnd, autoExpandSelection, format, "formatSetFontFamily");
 }
 
 void AICommentInspectorHandler::formatSetFontFamily(QQuickTextDocument *qqtext, QString family, int selectionStart,

@@ -7,6 +7,7 @@
 
 class ActionModel;
 class QQuickTextDocument;
+class QTextCharFormat;
 class QTextDocument;
 
 // The rich-text note handler that a note editor's QML reaches as QtCommentHandler. It loads a
@@ -79,6 +80,9 @@ public slots:
 
 private:
     void updateEditorRibbon();
+    // Merges format into the characters of the range; an empty range changes nothing.
+    void mergeInRange(QQuickTextDocument *qqtext, int selectionStart, int selectionEnd, bool autoExpandSelection,
+                      const QTextCharFormat &format, const char *operation);
     void setList(QQuickTextDocument *qqtext, int selectionStart, int selectionEnd, bool enable, int style);
 
     QPointer<QObject> m_editorItem;
