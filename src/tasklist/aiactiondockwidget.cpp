@@ -891,7 +891,11 @@ void AIActionDockWidget::setUIStyle(int backgroundStyle, bool saveAsDefault)
 
 void AIActionDockWidget::edit()
 {
-    if (XAHelper::isProjectReadOnly(m_actionModel, true, m_lastSelectionUID))
+    // The task's own project decides: a review list can show tasks of a read-only shared project.
+    const QString uid = currentUID();
+    const QString project = uid.isEmpty() || !m_actionModel ? m_lastSelectionUID
+                                                            : m_actionModel->getProjectUIDForUID(uid);
+    if (XAHelper::isProjectReadOnly(m_actionModel, true, project))
         return;
     m_mapWidget->edit();
 }

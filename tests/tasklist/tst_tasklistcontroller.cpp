@@ -70,6 +70,8 @@ private slots:
     void menuStates();
     void lookWithoutSavingNeitherStoresNorRebuilds();
     void authorisationLevel();
+    void editingAsksTheTasksOwnProject_data();
+    void editingAsksTheTasksOwnProject();
     void deleteAndRestoreByUID_data();
     void deleteAndRestoreByUID();
     void trashQuestions_data();
@@ -406,6 +408,29 @@ void TestTaskListController::authorisationLevel()
     emit map()->authenticationLevelChanged(3);
     QCOMPARE(dock()->model()->authenticationLevel(), 3);
     dock()->setAuthenticationLevel(0, true);
+}
+
+void TestTaskListController::editingAsksTheTasksOwnProject_data()
+{
+    QTest::addColumn<QString>("project");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("own project") << "P1" << false;
+    QTest::newRow("read-only shared project") << "RO" << true;
+}
+
+// A review list is no read-only project, but the task it shows may belong to one.
+void TestTaskListController::editingAsksTheTasksOwnProject()
+{
+    QFETCH(QString, project);
+    QFETCH(bool, refused);
+    ::project("RO", "Read only", QString(), 0, { { "informonprogress", "owner@example.org" }, { "publish_flag", 0 } });
+    task("T", project, { { "flagged", 1 } });
+    QVERIFY(show("INTERNAL REVIEW FLAGGED", 0));
+    map()->selectIndex(dock()->model()->indexForUID("T", QString()));
+    QCOMPARE(dock()->currentUID(), QString("T"));
+    dock()->edit();
+    dock()->editCurrentSelection();
+    QCOMPARE(m_asked.size(), refused ? 2 : 0);
 }
 
 void TestTaskListController::deleteAndRestoreByUID_data()
