@@ -297,6 +297,8 @@ void AIActionDockWidget::reloadWithFilterApplied(bool rebuildDynamicFilter, bool
 
 void AIActionDockWidget::replaceModel(ActionModel *model)
 {
+    // A note still being typed names a row of the old model; it is written while that row exists.
+    m_mapWidget->saveCachedUpdate();
     ActionModel *previous = m_actionModel;
     m_actionModel = model;
     AIActionMapWidget *map = m_mapWidget;

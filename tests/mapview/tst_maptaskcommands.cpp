@@ -101,6 +101,7 @@ private slots:
     void inspectorFieldsAreWrittenAndReadBack();
     void flagKeepsItsHigherBits();
     void cachedNoteIsWrittenOnceAsHTML();
+    void cachedNoteOutlivesANewModelOfTheList();
     void datesFromThePickers_data();
     void datesFromThePickers();
     void projectDatesAreStoredInUTC();
@@ -712,6 +713,21 @@ void TestMapTaskCommands::cachedNoteIsWrittenOnceAsHTML()
     QVERIFY(afterSave > logged);
     map()->saveCachedUpdate();
     QCOMPARE(TestDatabase::count("aisynclog"), afterSave);
+}
+
+// A filter, search or history step reads the list anew while a note is being typed in the
+// inspector: the note is written before the old rows go.
+void TestMapTaskCommands::cachedNoteOutlivesANewModelOfTheList()
+{
+    task("T", "P1", { { "comment", "plain" } });
+    QVERIFY(show("P1"));
+    map()->cachedCommentChangedByIndex(row("T"), "<p>typed</p>");
+    dock()->updateCompletedByMenuSelection(true);
+    QTest::qWait(20);
+    map()->saveCachedUpdate();
+    QCOMPARE(field("T", "comment"), QString("<p>typed</p>"));
+    QCOMPARE(field("T", "delegatedto"), QString("1"));
+    dock()->updateCompletedByMenuSelection(false);
 }
 
 void TestMapTaskCommands::datesFromThePickers_data()
