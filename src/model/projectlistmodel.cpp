@@ -445,8 +445,8 @@ void ProjectListModel::loadProjects()
                                                m_db.driverName() == QLatin1String("QPSQL"), binds)
             + QStringLiteral(" then 1 else 0 end");
     } else if (!m_searchString.isEmpty()) {
-        sql += QStringLiteral(", case when lower(p.name) like lower(?) then 1 else 0 end");
-        binds << QString(QLatin1Char('%') + m_searchString + QLatin1Char('%'));
+        sql += QStringLiteral(", case when lower(p.name) like lower(?) escape '!' then 1 else 0 end");
+        binds << XAHelper::likeAnywherePattern(m_searchString);
     }
     sql += QStringLiteral(" from aiprojects p");
     if (m_projectSortOrder == 0)

@@ -1042,6 +1042,18 @@ QString XAHelper::dbEscapedString(const QString &text)
     return result.replace(QLatin1Char('\''), QStringLiteral("''"));
 }
 
+QString XAHelper::likeAnywherePattern(const QString &text)
+{
+    QString escaped;
+    escaped.reserve(text.size() + 8);
+    for (const QChar c : text) {
+        if (c == QLatin1Char('!') || c == QLatin1Char('%') || c == QLatin1Char('_'))
+            escaped += QLatin1Char('!');
+        escaped += c;
+    }
+    return QLatin1Char('%') + escaped + QLatin1Char('%');
+}
+
 bool XAHelper::searchNeedsLiteralMatch(const QString &text)
 {
     return text.contains(QChar(0));

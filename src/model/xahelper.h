@@ -90,6 +90,8 @@ public:
 
     static QString htmlEscaped(const QString &text);
     static QString dbEscapedString(const QString &text);
+    // LIKE pattern that finds the text anywhere, its wildcards taken literally: use with escape '!'.
+    static QString likeAnywherePattern(const QString &text);
     // LIKE patterns end at a NUL character, so a search text holding one is matched whole and
     // literally instead: true where one of the expressions contains the text (ASCII letters in
     // either case); nothing on PostgreSQL, whose texts never hold a NUL. Appends its values to binds.

@@ -505,7 +505,7 @@ Rectangle {
                 anchors.topMargin: 1 * inplaceRepeatPicker.pixelScaleFactor
                 interactive: false
                 model: inplaceRepeatPicker.repeatCycleSegmentModel
-                cellWidth: Math.round(width / 6)
+                cellWidth: Math.floor(width / 6)
                 cellHeight: parent.height - 4 * inplaceRepeatPicker.pixelScaleFactor
                 currentIndex: 1
                 delegate: segmentCellDelegate
@@ -563,7 +563,7 @@ Rectangle {
                 anchors.topMargin: 1 * inplaceRepeatPicker.pixelScaleFactor
                 interactive: false
                 model: inplaceRepeatPicker.repeatCycleSegmentModel
-                cellWidth: Math.round(width / 6)
+                cellWidth: Math.floor(width / 6)
                 cellHeight: parent.height - 4 * inplaceRepeatPicker.pixelScaleFactor
                 currentIndex: 1
                 delegate: segmentCellDelegate
