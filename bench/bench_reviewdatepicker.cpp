@@ -1,97 +1,30 @@
 // Opening the year list of the inspector's in-place reminder editor: the first opening fills the
 // list's 51 rows; reopening it (the usual case: open, look, close, open again) keeps them.
 
-#include "aiactionmapwidget.h"
-#include "benchsupport.h"
-#include "xastartup.h"
-
-#include <QElapsedTimer>
-#include <QFile>
-#include <QGuiApplication>
-#include <QQmlComponent>
-#include <QQmlContext>
-#include <QQmlEngine>
-#include <QScopedPointer>
-
-#include <benchmark/benchmark.h>
-
-#include <cstdio>
-#include <cstdlib>
+#include "benchqmlpicker.h"
 
 namespace {
 
-QQmlEngine *engine()
-{
-    static QQmlEngine *instance = [] {
-        auto *e = new QQmlEngine;
-        e->rootContext()->setContextProperty(QStringLiteral("QtHandler"), new AIActionMapWidget(e));
-        return e;
-    }();
-    return instance;
-}
-
 // The editor as the inspector places it, with the names it takes from its host.
-QObject *makeHost()
-{
-    QQmlComponent component(engine());
-    component.setData("import QtQuick 2.8\n"
-                      "import \"qrc:/QMLUI/Map\"\n"
-                      "Item {\n"
-                      "    id: mapLayoutItem\n"
-                      "    width: 800; height: 600\n"
-                      "    property real pixelScaleFactor: 1.0\n"
-                      "    property font labelFont: Qt.font({ pixelSize: 13 })\n"
-                      "    property color markerActiveColor: \"#4d9ade\"\n"
-                      "    property color activatedTextColor: \"black\"\n"
-                      "    property alias picker: picker\n"
-                      "    PickerReviewDateInlineForRT { id: picker }\n"
-                      "}\n",
-                      QUrl(QStringLiteral("qrc:/bench_reviewdatepicker.qml")));
-    QObject *host = component.create();
-    if (!host) {
-        std::fprintf(stderr, "bench setup: %s\n", qPrintable(component.errorString()));
-        std::abort();
-    }
-    return host;
-}
-
-QObject *pickerOf(QObject *host)
-{
-    return host->property("picker").value<QObject *>();
-}
-
-void openYearList(QObject *picker)
-{
-    QMetaObject::invokeMethod(picker, "hidePicker");
-    QMetaObject::invokeMethod(picker, "showYearPicker", Q_ARG(QVariant, 100), Q_ARG(QVariant, 80));
-}
+const QByteArray kHost = "import QtQuick 2.8\n"
+                         "import \"qrc:/QMLUI/Map\"\n"
+                         "Item {\n"
+                         "    id: mapLayoutItem\n"
+                         "    width: 800; height: 600\n"
+                         "    property real pixelScaleFactor: 1.0\n"
+                         "    property font labelFont: Qt.font({ pixelSize: 13 })\n"
+                         "    property color markerActiveColor: \"#4d9ade\"\n"
+                         "    property color activatedTextColor: \"black\"\n"
+                         "    property alias picker: picker\n"
+                         "    PickerReviewDateInlineForRT { id: picker }\n"
+                         "}\n";
 
 // A fresh editor whose year list is opened 100 times: the first opening against the mean of the
 // 99 after it.
 void BM_YearListHundredOpenings(benchmark::State &state)
 {
-    double first = 0;
-    double later = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        QScopedPointer<QObject> host(makeHost());
-        QObject *picker = pickerOf(host.data());
-        state.ResumeTiming();
-        QElapsedTimer timer;
-        timer.start();
-        openYearList(picker);
-        first += timer.nsecsElapsed() / 1000.0;
-        timer.restart();
-        for (int i = 1; i < 100; ++i)
-            openYearList(picker);
-        later += timer.nsecsElapsed() / 1000.0 / 99;
-        state.PauseTiming();
-        host.reset();
-        state.ResumeTiming();
-    }
-    state.counters["first_us"] = first / state.iterations();
-    state.counters["later_us"] = later / state.iterations();
-    state.counters["later_per_first"] = later / first;
+    BenchQmlPicker::hundredOpenings(state, kHost, QStringLiteral("qrc:/bench_reviewdatepicker.qml"), "showYearPicker",
+                                    100, 80);
 }
 
 BENCHMARK(BM_YearListHundredOpenings)->Unit(benchmark::kMillisecond)->Iterations(20);
@@ -100,16 +33,5 @@ BENCHMARK(BM_YearListHundredOpenings)->Unit(benchmark::kMillisecond)->Iterations
 
 int main(int argc, char **argv)
 {
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(BenchSupport::folder().path()));
-    qputenv("QT_LOGGING_RULES", "plumdeck.*=false;qml=false;js=false");
-    QGuiApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("brindlewax-bench"));
-    QCoreApplication::setApplicationName(QStringLiteral("bench_reviewdatepicker"));
-    XAStartup::registerThemeSingleton();
-    XAStartup::registerQmlTypes();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    delete engine();
-    return 0;
+    return BenchQmlPicker::run(argc, argv, QStringLiteral("bench_reviewdatepicker"));
 }
