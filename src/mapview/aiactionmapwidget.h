@@ -344,6 +344,7 @@ public slots:
     void setMapSizeByMax(int maxX, int maxY, bool forceXAdjust = false, bool forceYAdjust = false);
     void _adjustMapSizeToMax();
     void mapSizeChanged(int maxXOverride = -1, int maxYOverride = -1);
+    void setSideBarTransitionRunning(bool running);
     void adjustNodeToWidth(QQuickItem *node, int width = -1);
     void adjustNodemapToWidth(int width = -1);
     void adjustNodemapByImplicitHeight();
@@ -976,6 +977,10 @@ private:
     int m_maxY = 0;
     bool m_building = false;
     bool m_startupPrepIsRunning = true;
+    // Width changes arrive in storms (side-bar animation, dock grip, window resize): one
+    // restartable timer fits the map once for the last size.
+    QPointer<QTimer> m_mapSizeTimer;
+    bool m_sideBarTransitionRunning = false;
     bool m_runsOnTinyScreen = true;
     int m_backgroundStyle = -1;
     QColor m_backgroundColor;

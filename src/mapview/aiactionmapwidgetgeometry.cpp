@@ -94,6 +94,10 @@ void AIActionMapWidget::setMapSizeByMax(int maxX, int maxY, bool forceXAdjust, b
     }
 }
 
+namespace {
+const int kMapSizeSettleMs = 40;
+}
+
 void AIActionMapWidget::_adjustMapSizeToMax()
 {
     setMapSizeByMax(m_maxX, m_maxY, false, false);
@@ -103,12 +107,30 @@ void AIActionMapWidget::mapSizeChanged(int maxXOverride, int maxYOverride)
 {
     if (m_startupPrepIsRunning)
         return;
-    closeAllPickers(nullptr, false);
     if (maxXOverride >= 0)
         m_maxX = maxXOverride;
     if (maxYOverride >= 0)
         m_maxY = maxYOverride;
-    QTimer::singleShot(1, this, &AIActionMapWidget::_adjustMapSizeToMax);
+    // A side-bar transition ends by asking again, so its steps need no layout of their own.
+    if (m_sideBarTransitionRunning)
+        return;
+    if (!m_mapSizeTimer) {
+        m_mapSizeTimer = new QTimer(this);
+        m_mapSizeTimer->setSingleShot(true);
+        m_mapSizeTimer->setInterval(kMapSizeSettleMs);
+        connect(m_mapSizeTimer, &QTimer::timeout, this, &AIActionMapWidget::_adjustMapSizeToMax);
+    }
+    // Pickers close at the first change of a burst; the layout waits for the last.
+    if (!m_mapSizeTimer->isActive())
+        closeAllPickers(nullptr, false);
+    m_mapSizeTimer->start();
+}
+
+void AIActionMapWidget::setSideBarTransitionRunning(bool running)
+{
+    m_sideBarTransitionRunning = running;
+    if (running && m_mapSizeTimer)
+        m_mapSizeTimer->stop();
 }
 
 namespace {

@@ -742,13 +742,13 @@ void TestMapSelection::sizeRequestsWaitForTheStartUp()
     QCOMPARE(container->size(), built);
     starting.setModel(nullptr);
 
-    // Afterwards the overrides become the extent, and the map is sized a moment later.
+    // Afterwards the overrides become the extent, and the map is sized once the burst of size
+    // requests has settled.
     scene.map->mapSizeChanged(2000, 3000);
     QCOMPARE(scene.map->maxX(), 2000);
     QCOMPARE(scene.map->maxY(), 3000);
     QCOMPARE(container->size(), built);
-    MapScene::settle();
-    QCOMPARE(container->size(), QSizeF(2000, 3000));
+    QTRY_COMPARE(container->size(), QSizeF(2000, 3000));
 }
 
 void TestMapSelection::rootNodeFollowsTheProject()
