@@ -882,6 +882,11 @@ void AIActionMapWidget::hideHelpOverlay()
 void AIActionMapWidget::disableFirstRun()
 {
     qCDebug(lcMap) << "void AIActionMapWidget::disableFirstRun()";
+    QSettings settings;
+    settings.setValue(QStringLiteral("firstRunDialog2Disabled"), QStringLiteral("1"));
+    XADBHelper::syncSettings(settings);
+    // The main window controller leaves its first-run mode too.
+    emit deactivateFirstRun();
 }
 
 void AIActionMapWidget::toggleMyDayPanel()

@@ -157,7 +157,9 @@ private slots:
     void databaseThatCannotBeOpenedIsExplained();
     void startupBringsUpTheMainWindow();
     void wifiServerFollowsTheSetting();
+    void closingTheFirstRunOverlayEndsTheFirstRun();
     void closingTheWindowSavesAndQuits();
+    void nextStartRestoresTheSavedWindow();
 
 private:
     XAStartup *m_startup = nullptr;
@@ -713,6 +715,19 @@ void TestStartup::wifiServerFollowsTheSetting()
     settings.sync();
 }
 
+// The first start: the overlay's Close reaches the map view controller's slot, which records the
+// key and ends the controller's first-run mode.
+void TestStartup::closingTheFirstRunOverlayEndsTheFirstRun()
+{
+    MainWindowQMLIntegrated *controller = globalMainWindowController();
+    QVERIFY(controller && controller->isFirstRun());
+    auto *dock = controller->findChild<AIActionDockWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    QVERIFY(dock && dock->mapWidget());
+    QVERIFY(QMetaObject::invokeMethod(dock->mapWidget(), "disableFirstRun"));
+    QVERIFY(!controller->isFirstRun());
+    QCOMPARE(QSettings().value("firstRunDialog2Disabled").toString(), QStringLiteral("1"));
+}
+
 void TestStartup::closingTheWindowSavesAndQuits()
 {
     MainWindowQMLIntegrated *controller = globalMainWindowController();
@@ -751,6 +766,20 @@ void TestStartup::closingTheWindowSavesAndQuits()
 
     // The next start is no longer laid out by the first-run rule but by the stored size.
     QCOMPARE(controller->initialWindowRect().size(), QSize(1234, 777));
+}
+
+// The second start, after the overlay was closed in the first: no first run, so the window takes
+// the size saved at the end of the first start instead of the first-run inset.
+void TestStartup::nextStartRestoresTheSavedWindow()
+{
+    MainWindowQMLIntegrated next;
+    QVERIFY(!next.isFirstRun());
+    const QRect rect = next.initialWindowRect();
+    QCOMPARE(rect.size(), QSize(1234, 777));
+    QCOMPARE(rect, MainWindowQMLIntegrated::initialWindowRectFor(true, 1234, 777,
+                                                                 QGuiApplication::primaryScreen()->geometry().size(),
+                                                                 1.0, Qt::NoModifier));
+    QVERIFY(rect != MainWindowQMLIntegrated::firstRunWindowRectFor(QGuiApplication::primaryScreen()->geometry(), 1.0));
 }
 
 PLUMDECK_TEST_MAIN(TestStartup)

@@ -266,6 +266,8 @@ void TestArtwork::everyImageTheQmlNamesIsInTheResources()
                     name = name.mid(3);
                 while (name.startsWith(QLatin1String("://")) || name.startsWith(QLatin1String(":///")))
                     name.remove(1, 1);
+                if (name.startsWith(QLatin1Char('/')))  // absolute within the resources
+                    return QLatin1Char(':') + name;
                 return name.startsWith(QLatin1String(":/")) ? name : QDir::cleanPath(folder + '/' + name);
             };
             auto scaledMatches = scaled.globalMatch(text);
