@@ -210,19 +210,6 @@ QString completionPart(int completedflag, const QString &prefix = QString())
     return QString();
 }
 
-// LIKE pattern that finds the text anywhere, with the wildcard characters taken literally.
-QString likePattern(const QString &text)
-{
-    QString escaped;
-    escaped.reserve(text.size() + 8);
-    for (const QChar c : text) {
-        if (c == QLatin1Char('!') || c == QLatin1Char('%') || c == QLatin1Char('_'))
-            escaped += QLatin1Char('!');
-        escaped += c;
-    }
-    return QLatin1Char('%') + escaped + QLatin1Char('%');
-}
-
 QString valueText(const QVariant &value)
 {
     if (value.isNull())
@@ -910,7 +897,7 @@ QString ActionModel::composeSQLSearchFilter(const QString &searchstring, QVarian
                                                searchstring, postgres, binds)
             + QStringLiteral(" ");
     }
-    const QString pattern = likePattern(searchstring);
+    const QString pattern = XAHelper::likeAnywherePattern(searchstring);
     QStringList parts;
     for (const char *field : { "name", "location", "task", "comment" }) {
         parts << QStringLiteral("upper(") + QLatin1String(field) + QStringLiteral(") like upper(?) escape '!'");

@@ -27,18 +27,6 @@ QString emptyText()
 {
     return QString(QLatin1String(""));
 }
-
-// LIKE pattern that finds the text anywhere, with the wildcard characters taken literally.
-QString likePattern(const QString &search)
-{
-    QString escaped;
-    for (const QChar c : search) {
-        if (c == QLatin1Char('!') || c == QLatin1Char('%') || c == QLatin1Char('_'))
-            escaped += QLatin1Char('!');
-        escaped += c;
-    }
-    return QLatin1Char('%') + escaped + QLatin1Char('%');
-}
 }
 
 ContextModel::ContextModel(QSqlDatabase db, const QString &selectedItemUID, const QString &contextType, QObject *parent,
@@ -129,7 +117,7 @@ void ContextModel::setupModelDataFromDatabase(const QString &selectedItemUID, co
                                                m_db.driverName() == QLatin1String("QPSQL"), binds);
     } else if (!searchString.isEmpty()) {
         sql += QStringLiteral(" and upper(subject) like upper(?) escape '!'");
-        binds << likePattern(searchString);
+        binds << XAHelper::likeAnywherePattern(searchString);
     }
     sql += QStringLiteral(" order by subject, id");
 
