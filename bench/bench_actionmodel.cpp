@@ -70,10 +70,10 @@ void addWindowReads(View &v)
             + " <> '')";
     }
     v.plain.push_back({ kSelect + "where (" + dates + ")" + kLiveOpen + kOrder, { f, t, f, t, f, t } });
-    v.plain.push_back({ kSelect + "indexed by aiitems_repeat where ai.repeat > '' and ((ai.start_dt <= ? and (ai.end_dt is null or "
+    v.plain.push_back({ kSelect + "indexed by aiitems_repeat where ai.repeat > ? and ((ai.start_dt <= ? and (ai.end_dt is null or "
                                   "ai.end_dt = '' or ai.end_dt >= ?)) or (ai.review_dt >= ? and ai.review_dt <= ?))"
                             + kLiveOpen,
-                        { t, f, f, t } });
+                        { QString(QLatin1String("")), t, f, f, t } });
     v.plain.push_back({ "select repeat_super_uid, repeat_dt from aiitems indexed by aiitems_repeat_dt where repeat_dt >= ? and "
                         "repeat_dt <= ? and repeat_super_uid <> ''",
                         { f, t } });
@@ -123,7 +123,8 @@ View viewFor(const Library &lib, const std::string &name)
         addWindowReads(v);
     } else if (name == "repeating") {
         v.key = QStringLiteral("INTERNAL REVIEW REPEATING");
-        v.plain.push_back({ kSelect + "indexed by aiitems_repeat where ai.repeat > ''" + kLiveOpen + kOrder, {} });
+        v.plain.push_back({ kSelect + "indexed by aiitems_repeat where ai.repeat > ?" + kLiveOpen + kOrder,
+                            { QString(QLatin1String("")) } });
     } else if (name == "completed") {
         v.key = QStringLiteral("GLOBAL COMPLETED");
         v.completedflag = 0;
