@@ -12,6 +12,16 @@ Item {
     width: 780
     height: 1620
 
+    // The map behind the panel: nothing the panel takes may reach it.
+    MouseArea {
+        id: mapBehind
+        property int presses: 0
+        property int wheels: 0
+        anchors.fill: parent
+        onPressed: presses++
+        onWheel: wheels++
+    }
+
     // The overlay slot of the map container: the panel fills it but for a right margin of 1.
     Rectangle {
         id: overlay
@@ -66,6 +76,8 @@ Item {
             Harness.reset()
             contexts.clear()
             panel = null
+            mapBehind.presses = 0
+            mapBehind.wheels = 0
         }
 
         function make(scale) {
@@ -570,11 +582,29 @@ Item {
                 return m === "endEdit" || m === "closeAllPickers" || m === data.slot
             }).slice(0, 3), ["endEdit", "closeAllPickers", data.slot])
             compare(child(data.picker).segmentSelected, data.segment)
+            // The chosen segment once more writes once more.
+            clickSegment(data.picker, data.segment)
+            compare(Harness.calls("QtHandler." + data.slot), [data.args, data.args])
             // While loading the choice is dropped.
             panel.itemIsLoading = true
             clickSegment(data.picker, data.segment === 0 ? 1 : 0)
-            compare(Harness.calls("QtHandler." + data.slot).length, 1)
+            compare(Harness.calls("QtHandler." + data.slot).length, 2)
             compare(child(data.picker).segmentSelected, data.segment)
+        }
+
+        function test_presetSectionsTakeNoRoom_data() {
+            return [ { tag: "none", behaviour: 0 }, { tag: "inherit", behaviour: 1 }, { tag: "values", behaviour: 2 } ]
+        }
+
+        function test_presetSectionsTakeNoRoom(data) {
+            make()
+            fill({ projectDefaultsBehaviour: data.behaviour })
+            var column = child("extInspectorTaskDetailsColumn")
+            // Run status, type, note, timeline, participants, dashboard, defaults and the created line,
+            // and the four preset sections with "Values".
+            var rows = data.behaviour === 2 ? 12 : 8
+            tryCompare(column, "height", rows * 32)
+            compare(child("extInspectorCreated").y, (rows - 1) * 32)
         }
 
         function test_valuesToNoneHidesThePresets() {
@@ -588,6 +618,22 @@ Item {
             compare(child("extInspectorDefaultsPriority").visible, false)
             compare(child("extInspectorDefaultsRACI").visible, false)
             compare(child("extInspectorDefaults").separatorLeftMargin, 0)
+        }
+
+        function test_colourSwatches_data() {
+            return [
+                { tag: "swatch 5", shown: 0, swatch: 5, writes: [["P1", 5]] },
+                { tag: "the marked swatch", shown: 5, swatch: 5, writes: [] },
+                { tag: "none removes the marker", shown: 3, swatch: 0, writes: [["P1", 0]] }
+            ]
+        }
+
+        function test_colourSwatches(data) {
+            make()
+            fill({ projectUID: "P1", projectBackgroundColor: data.shown })
+            clickAt(findChild(child("extInspectorMarkerColorPicker"), "tab" + data.swatch))
+            compare(Harness.calls("QtHandler.setViewSettingsForProject"), data.writes)
+            compare(child("extInspectorMarkerColorPicker").itemColor, data.swatch)
         }
 
         function test_footerWrites() {
@@ -610,11 +656,27 @@ Item {
             make()
             fill({ projectUID: "P1", projectCreatedDTS: "1/2/25 10:00 AM" })
             compare(child("extInspectorCreatedLabel").text, "Created: 1/2/25 10:00 AM")
-            var before = Harness.calls("QtHandler").length
-            clickAt(child("extInspectorCreated"), 10, 5)
-            compare(methods(callsSince(before)), ["saveCachedUpdate", "endEdit", "closeAllPickers"])
+            // Beside the rows' own areas, never on the map.
+            var places = [[child("extInspectorCreated"), 10, 5]]
+            for (var i = 0; i < places.length; ++i) {
+                var before = Harness.calls("QtHandler").length
+                clickAt(places[i][0], places[i][1], places[i][2])
+                compare(methods(callsSince(before)), ["saveCachedUpdate", "endEdit", "closeAllPickers"], "place " + i)
+            }
+            // Rows and footer rows take their presses without acting.
+            before = Harness.calls("QtHandler").length
+            clickAt(child("extInspectorMarkerColor"), 5, 5)
+            clickAt(child("extInspectorDashboard"), 20, 10)
+            compare(callsSince(before), [])
+            // A short column does not scroll, and the wheel stays in the panel.
+            mouseWheel(child("extInspectorScrollView"), 100, 100, 0, -120)
+            compare(child("extInspectorScrollView").contentY, 0)
+            compare(mapBehind.presses, 0)
+            compare(mapBehind.wheels, 0)
             var view = child("extInspectorScrollView")
             compare(view.mapY2Scroll(100), 100 + child("extInspectorHeader").height)
+            view.autoScrollToTop(child("extInspectorRACI"))
+            compare(view.contentY, 0)
             // Open sections make the column taller than the view; any scroll closes the map's pickers.
             click("extInspectorTimelineDefaultMouseArea")
             clickAt(child("extInspectorRACIRowMouseArea"), 20, 10)
@@ -627,6 +689,17 @@ Item {
             view.contentY = 40
             compare(Harness.calls("QtHandler.closeAllPickers").length, before + 1)
             compare(view.mapY2Scroll(100), 100 + child("extInspectorHeader").height - 40)
+        }
+
+        // The rule between the footer's rows is background too (two pixels at twice the size: an
+        // item's edges belong to it, so a one-pixel rule is shared with the rows beside it).
+        function test_footerRuleIsBackground() {
+            make(2)
+            fill({ projectUID: "P1" })
+            var before = Harness.calls("QtHandler").length
+            clickAt(child("extInspectorFooterRule"), 30, 1)
+            compare(methods(callsSince(before)), ["saveCachedUpdate", "endEdit", "closeAllPickers"])
+            compare(mapBehind.presses, 0)
         }
 
         // ---- tool tips ---------------------------------------------------------------------------

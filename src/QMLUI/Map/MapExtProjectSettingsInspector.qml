@@ -353,6 +353,7 @@ Rectangle {
         anchors.right: parent.right
         flickableDirection: Flickable.VerticalFlick
         boundsBehavior: Flickable.StopAtBounds
+        focus: true
         clip: true
         pixelAligned: true
         contentWidth: width
@@ -1161,6 +1162,8 @@ Rectangle {
                         anchors.leftMargin: 44 * pixelScaleFactor
                         anchors.right: parent.right
                         anchors.rightMargin: 8 * pixelScaleFactor
+                        anchors.bottom: parent.bottom
+                        anchors.bottomMargin: 8 * pixelScaleFactor
                         height: 16 * pixelScaleFactor
                         spacing: 4 * pixelScaleFactor
                         clip: true
@@ -1325,14 +1328,15 @@ Rectangle {
                                  function() { QtHandler.setViewSettingsForProject(projectUID, newColor) })
                 }
             }
+        }
 
-            Rectangle {
-                anchors.left: parent.left
-                anchors.right: parent.right
-                anchors.bottom: parent.bottom
-                height: 1 * pixelScaleFactor
-                color: divisionLineColor
-            }
+        Rectangle {
+            objectName: "extInspectorFooterRule"
+            anchors.top: extInspectorMarkerColor.bottom
+            anchors.left: parent.left
+            anchors.right: parent.right
+            height: 1 * pixelScaleFactor
+            color: divisionLineColor
         }
 
         Rectangle {
