@@ -1,37 +1,224 @@
 import QtQuick 2.8
 import QtQuick.Dialogs 1.2
+import QtQuick.Layouts 1.1
+import com.brindlewax.XATheme 1.0
+import "imports/XAComponents.2"
 
+// The message box of the desktop roots: a window-modal question with a headline, a body text and up
+// to three buttons. Every answer hides the window first and then reaches the dialog bridge through
+// messageDialogHandler, which the bridge empties at the first call.
 Dialog {
-    id: dialog
+    id: messageDialog_
+    objectName: "messageDialog_"
 
-    property real pixelScaleFactor: 1
-    property bool wideDisplaySize: false
-    property int _globalFontRenderType: 0
+    property real pixelScaleFactor: 1.0
+    property string hidpi: pixelScaleFactor < 2 ? "" : "@2x"
+    property bool wideDisplaySize: true
+    property string iconPath: "qrc:/IC/icons/DialogIcon72px" + hidpi + ".png"
     property string text: ""
     property string informativeText: ""
     property string detailedText: ""
     property string infoButtonLabel: qsTr("Info")
     property string cancelButtonLabel: qsTr("Cancel")
     property string confirmButtonLabel: qsTr("OK")
+    property font titleFont
+    property int titleFontSize: (buttonBarStyle === 4 ? 15 : 13) * pixelScaleFactor
+    property font infoFont
+    property int infoFontSize: buttonFontSize
+    property int buttonFontSize: (buttonBarStyle === 4 ? 13 : 11) * pixelScaleFactor
+    property int buttonBarHeight: 36 * pixelScaleFactor
+    property int buttonHeight: 26 * pixelScaleFactor
+    property int buttonBarStyle: {
+        switch (XATheme.platformOS) {
+        case "ios": return 1
+        case "android": return 2
+        case "osx": return 4
+        default: return 3
+        }
+    }
+    property int _globalFontRenderType: Text.NativeRendering
+    // Set by every answer of the current showing; a window closed by its frame has none.
+    property bool _answered: false
 
     visible: false
-    width: panel_.implicitWidth
-    height: panel_.implicitHeight
+    // The dialog's window takes the content's size, whatever the texts.
+    width: dialogContentFrame_.implicitWidth
+    height: dialogContentFrame_.implicitHeight
 
-    onAccepted: if (typeof messageDialogHandler !== "undefined" && messageDialogHandler) messageDialogHandler.dialogConfirmButtonClicked()
-    onRejected: if (typeof messageDialogHandler !== "undefined" && messageDialogHandler) messageDialogHandler.dialogCancelButtonClicked()
-    onHelp: {
-        if (typeof messageDialogHandler !== "undefined" && messageDialogHandler)
-            messageDialogHandler.dialogInfoButtonClicked()
-        close()
+    function loadFonts() {
+        titleFont = XATheme.lightFont(titleFontSize)
+        infoFont = XATheme.thinFont(infoFontSize)
     }
-    onVisibleChanged: if (visible) panel_.focusInput()
 
-    contentItem: XADialogPanel {
-        id: panel_
-        dialog: dialog
-        onConfirmPressed: dialog.accept()
-        onCancelPressed: dialog.reject()
-        onInfoPressed: dialog.help()
+    function _hasHandler() {
+        return typeof messageDialogHandler !== "undefined" && messageDialogHandler ? true : false
+    }
+
+    // A close through the window frame ends the question as Escape does.
+    function _answerUnansweredClose() {
+        if (!visible && !_answered)
+            reject()
+    }
+
+    onVisibleChanged: {
+        console.debug("SHOW DIALOG with pixelScaleFactor " + pixelScaleFactor)
+        if (visible) {
+            _answered = false
+            loadFonts()
+            dialogContentFrame_.forceActiveFocus()
+        } else {
+            Qt.callLater(_answerUnansweredClose)
+        }
+    }
+    onAccepted: {
+        _answered = true
+        if (_hasHandler())
+            messageDialogHandler.dialogConfirmButtonClicked()
+    }
+    onRejected: {
+        _answered = true
+        if (_hasHandler())
+            messageDialogHandler.dialogCancelButtonClicked()
+    }
+    onHelp: {
+        _answered = true
+        if (_hasHandler())
+            messageDialogHandler.dialogInfoButtonClicked()
+        messageDialog_.close()
+    }
+
+    contentItem: FocusScope {
+        id: dialogContentFrame_
+        objectName: "dialogContentFrame_"
+        implicitWidth: (messageDialog_.wideDisplaySize ? 460 : 320) * messageDialog_.pixelScaleFactor
+        implicitHeight: (messageDialog_.wideDisplaySize ? 188 : 268) * messageDialog_.pixelScaleFactor
+        focus: true
+
+        Keys.enabled: true
+        Keys.onReturnPressed: messageDialog_.accept()
+        Keys.onEnterPressed: messageDialog_.accept()
+        Keys.onEscapePressed: messageDialog_.reject()
+        Keys.onBackPressed: messageDialog_.reject()
+
+        Rectangle {
+            id: dialogContentContainer_
+            objectName: "dialogContentContainer_"
+            anchors.fill: parent
+            anchors.topMargin: messageDialog_.buttonBarStyle === 4 ? -1 : 0
+            color: "transparent"
+
+            Rectangle {
+                id: dialogContentInnerFrame_
+                objectName: "dialogContentInnerFrame_"
+                anchors.fill: parent
+                anchors.margins: 8 * messageDialog_.pixelScaleFactor
+                color: "transparent"
+                clip: true
+
+                Image {
+                    id: dialogIcon
+                    objectName: "dialogIcon"
+                    x: 12 * messageDialog_.pixelScaleFactor
+                    y: 12 * messageDialog_.pixelScaleFactor
+                    width: 72 * messageDialog_.pixelScaleFactor
+                    height: 72 * messageDialog_.pixelScaleFactor
+                    source: messageDialog_.iconPath
+                }
+
+                Text {
+                    id: dialogTitleLabel
+                    objectName: "dialogTitleLabel"
+                    anchors.left: dialogIcon.right
+                    anchors.leftMargin: 12 * messageDialog_.pixelScaleFactor
+                    anchors.right: parent.right
+                    anchors.rightMargin: 12 * messageDialog_.pixelScaleFactor
+                    anchors.top: parent.top
+                    anchors.topMargin: 12 * messageDialog_.pixelScaleFactor
+                    text: messageDialog_.text
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    horizontalAlignment: Text.AlignLeft
+                    maximumLineCount: 1
+                    font: messageDialog_.titleFont
+                    renderType: messageDialog_._globalFontRenderType
+                }
+
+                Text {
+                    id: dialogInformationLabel
+                    objectName: "dialogInformationLabel"
+                    anchors.left: dialogTitleLabel.left
+                    anchors.right: dialogTitleLabel.right
+                    anchors.top: dialogTitleLabel.bottom
+                    anchors.topMargin: 12 * messageDialog_.pixelScaleFactor
+                    text: messageDialog_.informativeText
+                    textFormat: Text.PlainText
+                    wrapMode: Text.WordWrap
+                    font: messageDialog_.infoFont
+                    renderType: messageDialog_._globalFontRenderType
+                }
+
+                Rectangle {
+                    id: buttonBar
+                    objectName: "buttonBar"
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.bottom: parent.bottom
+                    height: messageDialog_.buttonBarHeight
+                    color: "transparent"
+
+                    RowLayout {
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
+                        height: messageDialog_.buttonHeight
+
+                        XADialogButton {
+                            id: infoButton
+                            objectName: "dialogInfoButton"
+                            text: messageDialog_.infoButtonLabel
+                            visible: text !== ""
+                            pixelScaleFactor: messageDialog_.pixelScaleFactor
+                            wideDisplaySize: messageDialog_.wideDisplaySize
+                            _globalFontRenderType: messageDialog_._globalFontRenderType
+                            buttonStyle: messageDialog_.buttonBarStyle
+                            Layout.preferredWidth: calcImplicitWidth()
+                            onClicked: messageDialog_.click(StandardButton.Help)
+                        }
+                        Rectangle {
+                            id: infoButtonSpacer
+                            objectName: "infoButtonSpacer"
+                            visible: messageDialog_.infoButtonLabel !== ""
+                            color: "transparent"
+                            Layout.preferredWidth: 32 * messageDialog_.pixelScaleFactor
+                            Layout.preferredHeight: 12 * messageDialog_.pixelScaleFactor
+                        }
+                        XADialogButton {
+                            id: cancelButton
+                            objectName: "dialogCancelButton"
+                            text: messageDialog_.cancelButtonLabel
+                            visible: text !== ""
+                            pixelScaleFactor: messageDialog_.pixelScaleFactor
+                            wideDisplaySize: messageDialog_.wideDisplaySize
+                            _globalFontRenderType: messageDialog_._globalFontRenderType
+                            buttonStyle: messageDialog_.buttonBarStyle
+                            Layout.preferredWidth: calcImplicitWidth()
+                            onClicked: messageDialog_.click(StandardButton.Abort)
+                        }
+                        XADialogButton {
+                            id: confirmButton
+                            objectName: "dialogConfirmButton"
+                            text: messageDialog_.confirmButtonLabel
+                            visible: text !== ""
+                            isDefault: true
+                            pixelScaleFactor: messageDialog_.pixelScaleFactor
+                            wideDisplaySize: messageDialog_.wideDisplaySize
+                            _globalFontRenderType: messageDialog_._globalFontRenderType
+                            buttonStyle: messageDialog_.buttonBarStyle
+                            Layout.preferredWidth: calcImplicitWidth()
+                            onClicked: messageDialog_.click(StandardButton.Ok)
+                        }
+                    }
+                }
+            }
+        }
     }
 }

@@ -1,39 +1,237 @@
 import QtQuick 2.8
+import QtQuick.Controls 2.1
 import QtQuick.Dialogs 1.2
+import QtQuick.Layouts 1.1
+import com.brindlewax.XATheme 1.0
+import "imports/XAComponents.2"
 
+// Asks for one line of text in a window-modal dialog. It only emits its answers; the root turns
+// them into the bridge's calls and reads inputValue once the bridge's wait has ended.
 Dialog {
-    id: dialog
+    id: messageDialog_
 
-    property real pixelScaleFactor: 1
-    property bool wideDisplaySize: false
-    property int _globalFontRenderType: 0
+    property real pixelScaleFactor: 1.0
+    property string hidpi: pixelScaleFactor < 2 ? "" : "@2x"
+    property bool wideDisplaySize: true
+    property string iconPath: "qrc:/IC/icons/DialogIcon72px" + hidpi + ".png"
+    property bool editMode: false
     property string text: ""
     property string informativeText: ""
     property string detailedText: ""
-    property string inputValue: ""
+    property alias inputField: dialogInput
+    property alias inputValue: dialogInput.text
     property string infoButtonLabel: ""
     property string cancelButtonLabel: qsTr("Cancel")
-    property string confirmButtonLabel: qsTr("OK")
+    property string confirmButtonLabel: editMode ? qsTr("Update") : qsTr("Create")
+    property font titleFont
+    property int titleFontSize: (buttonBarStyle === 4 ? 15 : 13) * pixelScaleFactor
+    property font infoFont
+    property int infoFontSize: buttonFontSize
+    property int buttonFontSize: (buttonBarStyle === 4 ? 13 : 11) * pixelScaleFactor
+    property int buttonBarStyle: {
+        switch (XATheme.platformOS) {
+        case "ios": return 1
+        case "android": return 2
+        case "osx": return 4
+        case "winrt": return 5
+        default: return 3
+        }
+    }
+    property int _globalFontRenderType: XATheme.uiFeatureRenderStyle
+    // Set by every answer of the current showing; a window closed by its frame has none.
+    property bool _answered: false
 
     signal confirmButtonClicked()
     signal cancelButtonClicked()
     signal infoButtonClicked()
 
     visible: false
-    width: panel_.implicitWidth
-    height: panel_.implicitHeight
+    // The dialog's window takes the content's size, whatever the texts.
+    width: dialogContentFrame_.implicitWidth
+    height: dialogContentFrame_.implicitHeight
 
-    onAccepted: confirmButtonClicked()
-    onRejected: cancelButtonClicked()
-    onHelp: infoButtonClicked()
-    onVisibleChanged: if (visible) panel_.focusInput()
+    function loadFonts() {
+        titleFont = XATheme.lightFont(titleFontSize)
+        infoFont = XATheme.thinFont(buttonFontSize)
+    }
 
-    contentItem: XADialogPanel {
-        id: panel_
-        dialog: dialog
-        kind: "input"
-        onConfirmPressed: dialog.accept()
-        onCancelPressed: dialog.reject()
-        onInfoPressed: dialog.help()
+    // A close through the window frame ends the question as Escape does.
+    function _answerUnansweredClose() {
+        if (!visible && !_answered)
+            reject()
+    }
+
+    onVisibleChanged: {
+        console.debug("SHOW DIALOG with pixelScaleFactor " + pixelScaleFactor)
+        if (visible) {
+            _answered = false
+            loadFonts()
+            dialogInput.forceActiveFocus()
+        } else {
+            Qt.callLater(_answerUnansweredClose)
+        }
+    }
+    onAccepted: {
+        _answered = true
+        confirmButtonClicked()
+    }
+    onRejected: {
+        _answered = true
+        cancelButtonClicked()
+    }
+    onHelp: {
+        _answered = true
+        infoButtonClicked()
+    }
+
+    contentItem: FocusScope {
+        id: dialogContentFrame_
+        objectName: "dialogContentFrame_"
+        implicitWidth: (messageDialog_.wideDisplaySize ? 460 : 320) * messageDialog_.pixelScaleFactor
+        implicitHeight: (messageDialog_.wideDisplaySize ? 188 : 268) * messageDialog_.pixelScaleFactor
+        focus: true
+
+        Keys.enabled: true
+        Keys.onReturnPressed: messageDialog_.accept()
+        Keys.onEnterPressed: messageDialog_.accept()
+        Keys.onEscapePressed: messageDialog_.reject()
+        Keys.onBackPressed: messageDialog_.reject()
+
+        Rectangle {
+            id: dialogContentContainer_
+            objectName: "dialogContentContainer_"
+            anchors.fill: parent
+            anchors.topMargin: messageDialog_.buttonBarStyle === 4 ? -1 : 0
+            color: "transparent"
+
+            Rectangle {
+                id: dialogContentInnerFrame_
+                objectName: "dialogContentInnerFrame_"
+                anchors.fill: parent
+                anchors.margins: 8 * messageDialog_.pixelScaleFactor
+                color: "transparent"
+                clip: true
+
+                Image {
+                    id: dialogIcon
+                    objectName: "dialogIcon"
+                    x: 12 * messageDialog_.pixelScaleFactor
+                    y: 12 * messageDialog_.pixelScaleFactor
+                    width: 64 * messageDialog_.pixelScaleFactor
+                    height: 64 * messageDialog_.pixelScaleFactor
+                    sourceSize.width: 72 * messageDialog_.pixelScaleFactor
+                    sourceSize.height: 72 * messageDialog_.pixelScaleFactor
+                    smooth: true
+                    mipmap: true
+                    source: messageDialog_.iconPath
+                }
+
+                Text {
+                    id: dialogTitleLabel
+                    objectName: "dialogTitleLabel"
+                    anchors.left: dialogIcon.right
+                    anchors.leftMargin: 12 * messageDialog_.pixelScaleFactor
+                    anchors.right: parent.right
+                    anchors.rightMargin: 12 * messageDialog_.pixelScaleFactor
+                    anchors.top: parent.top
+                    anchors.topMargin: 12 * messageDialog_.pixelScaleFactor
+                    height: messageDialog_.titleFont.pixelSize + 4
+                    text: messageDialog_.text
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                    font: messageDialog_.titleFont
+                    renderType: messageDialog_._globalFontRenderType
+                }
+
+                TextField {
+                    id: dialogInput
+                    objectName: "dialogInput"
+                    anchors.left: dialogTitleLabel.left
+                    anchors.right: dialogTitleLabel.right
+                    anchors.top: dialogTitleLabel.bottom
+                    anchors.topMargin: 12 * messageDialog_.pixelScaleFactor
+                    height: messageDialog_.infoFont.pixelSize + 16
+                    leftPadding: 6 * messageDialog_.pixelScaleFactor
+                    rightPadding: 6 * messageDialog_.pixelScaleFactor
+                    topPadding: 0
+                    bottomPadding: 0
+                    verticalAlignment: TextInput.AlignVCenter
+                    font: messageDialog_.infoFont
+                    selectByMouse: true
+                    selectionColor: "#52a2ff"
+                    selectedTextColor: "black"
+                    background: Rectangle {
+                        color: "transparent"
+                        border.width: 1
+                        border.color: "#909090"
+                    }
+                }
+
+                Text {
+                    id: dialogInformationLabel
+                    objectName: "dialogInformationLabel"
+                    anchors.left: dialogTitleLabel.left
+                    anchors.right: dialogTitleLabel.right
+                    anchors.top: dialogInput.bottom
+                    anchors.topMargin: 12 * messageDialog_.pixelScaleFactor
+                    text: messageDialog_.informativeText
+                    textFormat: Text.PlainText
+                    wrapMode: Text.WordWrap
+                    font: messageDialog_.infoFont
+                    renderType: messageDialog_._globalFontRenderType
+                }
+
+                RowLayout {
+                    id: dialogButtonRow
+                    objectName: "dialogButtonRow"
+                    anchors.right: parent.right
+                    anchors.bottom: parent.bottom
+                    height: 26 * messageDialog_.pixelScaleFactor
+
+                    XADialogButton {
+                        id: infoButton
+                        objectName: "dialogInfoButton"
+                        text: messageDialog_.infoButtonLabel
+                        visible: text !== ""
+                        pixelScaleFactor: messageDialog_.pixelScaleFactor
+                        wideDisplaySize: messageDialog_.wideDisplaySize
+                        Layout.preferredWidth: calcImplicitWidth()
+                        onClicked: messageDialog_.click(StandardButton.Help)
+                    }
+                    Rectangle {
+                        id: infoButtonSpacer
+                        objectName: "infoButtonSpacer"
+                        visible: messageDialog_.infoButtonLabel !== ""
+                        color: "transparent"
+                        Layout.preferredWidth: 32 * messageDialog_.pixelScaleFactor
+                        Layout.preferredHeight: 12 * messageDialog_.pixelScaleFactor
+                    }
+                    XADialogButton {
+                        id: cancelButton
+                        objectName: "dialogCancelButton"
+                        text: messageDialog_.cancelButtonLabel
+                        visible: text !== ""
+                        pixelScaleFactor: messageDialog_.pixelScaleFactor
+                        wideDisplaySize: messageDialog_.wideDisplaySize
+                        _globalFontRenderType: messageDialog_._globalFontRenderType
+                        Layout.preferredWidth: calcImplicitWidth()
+                        onClicked: messageDialog_.click(StandardButton.Abort)
+                    }
+                    XADialogButton {
+                        id: confirmButton
+                        objectName: "dialogConfirmButton"
+                        text: messageDialog_.confirmButtonLabel
+                        visible: text !== ""
+                        isDefault: true
+                        pixelScaleFactor: messageDialog_.pixelScaleFactor
+                        wideDisplaySize: messageDialog_.wideDisplaySize
+                        _globalFontRenderType: messageDialog_._globalFontRenderType
+                        Layout.preferredWidth: calcImplicitWidth()
+                        onClicked: messageDialog_.accept()
+                    }
+                }
+            }
+        }
     }
 }

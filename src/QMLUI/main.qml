@@ -298,6 +298,7 @@ Window {
         id: messageDialog_
         objectName: "messageDialog_"
         anchors.fill: parent
+        wideDisplaySize: false
         pixelScaleFactor: applicationWindow.pixelScaleFactor
         onRejected: applicationWindow.answerMessageDialog("dialogCancelButtonClicked")
         onAccepted: applicationWindow.answerMessageDialog("dialogConfirmButtonClicked")
@@ -308,6 +309,7 @@ Window {
         id: textInputDialog_
         objectName: "textInputDialog_"
         anchors.fill: parent
+        wideDisplaySize: false
         pixelScaleFactor: applicationWindow.pixelScaleFactor
         onRejected: {
             close()
@@ -334,6 +336,7 @@ Window {
         id: ratingInputDialog_
         objectName: "ratingInputDialog_"
         anchors.fill: parent
+        wideDisplaySize: false
         pixelScaleFactor: applicationWindow.pixelScaleFactor
         onRejected: {
             console.debug("CANCEL")

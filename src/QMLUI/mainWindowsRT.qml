@@ -292,6 +292,7 @@ ApplicationWindow {
         id: messageDialog_
         objectName: "messageDialog_"
         anchors.fill: parent
+        wideDisplaySize: false
         pixelScaleFactor: applicationWindow.pixelScaleFactor
         onRejected: {
             close()
@@ -314,6 +315,7 @@ ApplicationWindow {
         id: textInputDialog_
         objectName: "textInputDialog_"
         anchors.fill: parent
+        wideDisplaySize: false
         pixelScaleFactor: applicationWindow.pixelScaleFactor
         onRejected: {
             close()
@@ -340,6 +342,7 @@ ApplicationWindow {
         id: ratingInputDialog_
         objectName: "ratingInputDialog_"
         anchors.fill: parent
+        wideDisplaySize: false
         pixelScaleFactor: applicationWindow.pixelScaleFactor
         onRejected: {
             close()

@@ -78,6 +78,30 @@ void AICommentInspector::cachedCommentChanged(QString comment)
     m_pending = true;
 }
 
+void AICommentInspector::cacheEditFor(const QString &uid, int type, const QString &comment)
+{
+    if (uid != m_uid || type != m_type) {
+        qCDebug(lcApp) << "AICommentInspector: edit for" << uid << "dropped, showing" << m_uid;
+        return;
+    }
+    cachedCommentChanged(comment);
+}
+
+void AICommentInspector::cachedCommentChanged(QString uid, QString comment)
+{
+    cacheEditFor(uid, 0, comment);
+}
+
+void AICommentInspector::cachedProjectCommentChanged(QString uid, QString comment)
+{
+    cacheEditFor(uid, 1, comment);
+}
+
+void AICommentInspector::cachedContextCommentChanged(QString uid, QString comment)
+{
+    cacheEditFor(uid, 2, comment);
+}
+
 bool AICommentInspector::saveCachedUpdate()
 {
     if (!m_pending)
@@ -124,6 +148,27 @@ void AICommentInspector::startResizeTrigger(int x, int y)
 void AICommentInspector::moveTrigger(int x, int y)
 {
     m_mover.move(x, y);
+}
+
+void AICommentInspector::resizeTrigger(int x, int y)
+{
+    // Resizing is the window's own; without one there is nothing to size.
+    Q_UNUSED(x)
+    Q_UNUSED(y)
+}
+
+void AICommentInspector::pinWindow()
+{
+    m_pinned = true;
+    if (QWindow *window = m_mover.window())
+        window->setFlag(Qt::WindowStaysOnTopHint, true);
+}
+
+void AICommentInspector::unpinWindow()
+{
+    m_pinned = false;
+    if (QWindow *window = m_mover.window())
+        window->setFlag(Qt::WindowStaysOnTopHint, false);
 }
 
 void AICommentInspector::hideCommentInspector()

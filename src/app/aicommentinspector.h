@@ -44,6 +44,10 @@ public slots:
     void hide();
     // The editor reports every change of the text here; it is written by saveCachedUpdate.
     void cachedCommentChanged(QString comment);
+    // The note scene names the item; an edit for another item than the one shown is dropped.
+    void cachedCommentChanged(QString uid, QString comment);
+    void cachedProjectCommentChanged(QString uid, QString comment);
+    void cachedContextCommentChanged(QString uid, QString comment);
     // Writes a pending edit; false when it could not be written (it stays pending).
     bool saveCachedUpdate();
     void requestClose();
@@ -52,8 +56,16 @@ public slots:
     void startResizeTrigger(int x, int y);
     void moveTrigger(int x, int y);
     void hideCommentInspector();
+    void resizeTrigger(int x, int y);
+    void pinWindow();
+    void unpinWindow();
+
+public:
+    Q_INVOKABLE bool isWindowPinned() const { return m_pinned; }
 
 private:
+    void cacheEditFor(const QString &uid, int type, const QString &comment);
+
     void load(const QString &uid, int type);
 
     QPointer<ActionModel> m_model;
@@ -63,5 +75,6 @@ private:
     bool m_pending = false;
     bool m_visible = false;
     bool m_readOnly = false;
+    bool m_pinned = false;
     XAWindowMover m_mover;
 };

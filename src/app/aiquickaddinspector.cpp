@@ -282,6 +282,11 @@ void AIQuickAddInspector::closeAllPicker()
     qCDebug(lcApp) << "void AIQuickAddInspector::closeAllPicker()";
 }
 
+void AIQuickAddInspector::closeAllPickers()
+{
+    qCDebug(lcApp) << "void AIQuickAddInspector::closeAllPickers()";
+}
+
 void AIQuickAddInspector::windowActivationChanged()
 {
     if (isActive()) {

@@ -65,6 +65,8 @@ public slots:
     void show();
     void hide();
     void closeAllPicker();
+    // The note ribbon asks every scene's handler to close its pickers; this window has none open.
+    void closeAllPickers();
     void windowActivationChanged();
     void resetContextModelForSelector(QString selector, QString contextType = QString(), QString filter = QString(),
                                       bool displayForTask = true);

@@ -1752,8 +1752,10 @@ void MainWindowQMLIntegrated::hideCommentInspector()
         const QString uid = editor->property("itemUID").toString();
         const int type = editor->property("itemType").toInt();
         const QString text = edited.toString();
+        // The controller's write guard decides for a task, as for every other task edit.
+        const bool taskWritable = type != 0 || !mapWidget() || mapWidget()->isTaskWritable(uid);
         if (!uid.isEmpty() && uid == m_inplaceCommentUID) {
-            if (type == 0 && text != model->getHTMLCommentForUID(uid)) {
+            if (type == 0 && taskWritable && text != model->getHTMLCommentForUID(uid)) {
                 if (model->setCommentForUID(uid, text))
                     model->setValueForUID(uid, QStringLiteral("delegatedto"), QStringLiteral("1"));
             } else if (type == 1 && text != model->getProjectCommentForProjectUID(uid)

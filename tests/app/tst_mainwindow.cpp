@@ -842,7 +842,10 @@ void TestMainWindow::commentWindowAcrossAReload()
     QVERIFY(one && two);
     QVERIFY(one->isVisible());
     QCOMPARE(one->model(), dock()->model());
-    one->cachedCommentChanged("<b>kept</b>");
+    // An edit the scene names for another item is not taken for this one.
+    one->cachedCommentChanged("T2", "<b>lost</b>");
+    QVERIFY(!one->hasPendingEdit());
+    one->cachedCommentChanged("T1", "<b>kept</b>");
 
     // A second request for the same record raises the window it has.
     m_controller->showCommentInspector("T1");
@@ -1055,9 +1058,26 @@ void TestMainWindow::writeCommandsRefuseAReadOnlySharedProject()
     QVERIFY(projectWindow->isReadOnly());
     taskWindow->cachedCommentChanged("changed");
     projectWindow->cachedCommentChanged("changed");
+    // The note scene's own form names the item.
+    taskWindow->cachedCommentChanged("TRO", "changed");
+    projectWindow->cachedProjectCommentChanged("PRO", "changed");
     m_controller->closeAllCommentInspectors();
     QCOMPARE(valueOf("TRO", "comment"), QString("owner's note"));
     QCOMPARE(TestDatabase::value("select comment from aiprojects where uid='PRO'").toString(), QString("project note"));
+
+    // The note editor inside the main window: read-only, and its text is not written on closing.
+    QObject loader(m_controller->rootObject());
+    loader.setObjectName("applicationCommentInspector_");
+    QObject editor;
+    loader.setProperty("item", QVariant::fromValue<QObject *>(&editor));
+    m_controller->loadAppCommentInspector("TRO", 0);
+    QVERIFY(editor.property("itemIsReadOnly").toBool());
+    editor.setProperty("itemUID", "TRO");
+    editor.setProperty("itemType", 0);
+    editor.setProperty("itemComment", "changed in place");
+    m_controller->hideCommentInspector();
+    QTest::qWait(10);
+    QCOMPARE(valueOf("TRO", "comment"), QString("owner's note"));
 }
 
 void TestMainWindow::counterRefreshes()

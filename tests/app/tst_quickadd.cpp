@@ -101,8 +101,8 @@ private:
     {
         QQuickItem *root = window.rootObject();
         QVERIFY(root);
-        QObject *titleInput = XAQMLHelper::findDescendant(root, QStringLiteral("quickAddTitle_"));
-        QObject *noteInput = XAQMLHelper::findDescendant(root, QStringLiteral("quickAddNote_"));
+        QObject *titleInput = XAQMLHelper::findDescendant(root, QStringLiteral("titleInput"));
+        QObject *noteInput = XAQMLHelper::findDescendant(root, QStringLiteral("commentInput"));
         QVERIFY(titleInput && noteInput);
         titleInput->setProperty("text", title);
         noteInput->setProperty("text", note);
@@ -113,6 +113,10 @@ private slots:
     void initTestCase()
     {
         XAStartup::registerResources();
+        Q_INIT_RESOURCE(plumdeckart);
+        // The scene uses the theme and the program's own item types, as in the program.
+        XAStartup::registerThemeSingleton();
+        XAStartup::registerQmlTypes();
         XAQMLHelper::setRootObject(&m_dialogs);
     }
 
@@ -184,8 +188,10 @@ private slots:
                  QStringLiteral("Call the printer's vendor"));
         QCOMPARE(TestDatabase::value(QStringLiteral("select aiprojects_uid from aiitems where uid=?"), { uid }).toString(),
                  expectedProject);
-        QCOMPARE(TestDatabase::value(QStringLiteral("select comment from aiitems where uid=?"), { uid }).toString(),
-                 QStringLiteral("<p>about the toner</p>"));
+        // The note editor hands over its rich text as a whole HTML document.
+        const QString storedNote = TestDatabase::value(QStringLiteral("select comment from aiitems where uid=?"), { uid }).toString();
+        QVERIFY2(storedNote.contains(QStringLiteral("about the toner")) && storedNote.contains(QStringLiteral("<html>")),
+                 qPrintable(storedNote));
         QCOMPARE(TestDatabase::value(QStringLiteral("select review_dt from aiitems where uid=?"), { uid }).toString(),
                  QStringLiteral("2030-05-06 07:00:00 +0000"));
         QCOMPARE(TestDatabase::value(QStringLiteral("select start_dt from aiitems where uid=?"), { uid }).toString(),
@@ -209,7 +215,7 @@ private slots:
 
         // Ready for the next task: the placeholder is empty, the inputs and every date cleared.
         QCOMPARE(TestDatabase::count(QStringLiteral("aiitemcontext"), QStringLiteral("itemuid=?"), { window.placeholderUID() }), 0);
-        QVERIFY(XAQMLHelper::findDescendant(window.rootObject(), QStringLiteral("quickAddTitle_"))->property("text").toString().isEmpty());
+        QVERIFY(XAQMLHelper::findDescendant(window.rootObject(), QStringLiteral("titleInput"))->property("text").toString().isEmpty());
         QVERIFY(window.reviewDate().isEmpty());
         QVERIFY(window.startDate().isEmpty());
         QVERIFY(window.endDate().isEmpty());
@@ -226,6 +232,25 @@ private slots:
         for (const char *typed : { "", "P", "Ph", "Pho" })
             window.filterDisplayContentBy(QStringLiteral("pickerContextInlinePicker_"), QString(),
                                           QString::fromLatin1(typed), true);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(window.findChildren<ContextModel *>().size(), 1);
+        ContextModel *model = pickerModel(window);
+        QVERIFY(model);
+        QCOMPARE(model->rowCount(), 1);
+    }
+
+    // Every showing and hiding of the Context tab asks for a fresh model; the one it replaces goes.
+    void contextTabShowingsKeepOneModel()
+    {
+        addContext(QStringLiteral("Phone"));
+        AIQuickAddInspector window(0);
+        QObject *panel = XAQMLHelper::findDescendant(window.rootObject(), QStringLiteral("detailsPanel"));
+        QVERIFY(panel);
+        for (int showing = 0; showing < 3; ++showing) {
+            QMetaObject::invokeMethod(panel, "selectTab", Q_ARG(QVariant, 2));
+            QMetaObject::invokeMethod(panel, "selectTab", Q_ARG(QVariant, 0));
+        }
+        QMetaObject::invokeMethod(panel, "selectTab", Q_ARG(QVariant, 2));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(window.findChildren<ContextModel *>().size(), 1);
         ContextModel *model = pickerModel(window);
@@ -363,7 +388,8 @@ private slots:
         QTest::qWait(80);
         QVERIFY(!window.isVisible());
         QCOMPARE(window.targetProjectUID(), QStringLiteral("INTERNAL REVIEW TODAY"));
-        QCOMPARE(window.rootObject()->property("projectTitle").toString(), QStringLiteral("Today"));
+        QCOMPARE(XAQMLHelper::findDescendant(window.rootObject(), QStringLiteral("projectTagText"))->property("text").toString(),
+                 QStringLiteral("Add to: Today"));
         QVERIFY(window.reviewDate().isEmpty());
     }
 

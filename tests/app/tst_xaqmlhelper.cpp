@@ -564,6 +564,12 @@ void TestXAQMLHelper::mainWindowRoot_data()
     QTest::newRow("input cancel button") << "input" << "click dialogCancelButton" << 0;
     QTest::newRow("rating confirm") << "rating" << "click dialogConfirmButton" << 1;
     QTest::newRow("rating Escape") << "rating" << "key Escape" << 0;
+    QTest::newRow("input Return") << "input" << "key Return" << 1;
+    QTest::newRow("input Escape") << "input" << "key Escape" << 0;
+    // Closed through the window frame: answered as cancel, and the wait ends.
+    QTest::newRow("message frame close") << "message" << "close frame" << 0;
+    QTest::newRow("input frame close") << "input" << "close frame" << 0;
+    QTest::newRow("rating frame close") << "rating" << "close frame" << 0;
 }
 
 void TestXAQMLHelper::mainWindowRoot()
@@ -607,7 +613,10 @@ void TestXAQMLHelper::mainWindowRoot()
         QQuickWindow *dialogWindow = content->window();
         QVERIFY(dialogWindow);
         const QStringList step = how.split(' ');
-        if (step[0] == "key") {
+        if (step[0] == "close") {
+            QVERIFY(QTest::qWaitForWindowExposed(dialogWindow));
+            dialogWindow->close();
+        } else if (step[0] == "key") {
             QVERIFY(QTest::qWaitForWindowActive(dialogWindow));
             QTest::keyClick(dialogWindow, step[1] == "Return" ? Qt::Key_Return : Qt::Key_Escape);
         } else {

@@ -213,7 +213,7 @@ Item {
             compare(below.presses, 1)
             compare(below.wheels, 0)
             // The editor above the overlay still takes input.
-            clickOn(child(root, "commentInspectorClose"))
+            clickOn(child(root, "titlebarCloseImageMouseArea"))
             compare(Harness.calls("QtWindowHandler.hideCommentInspector").length, 1)
 
             root.unloadCommentInspector()

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Window 2.15
 import QtTest 1.15
 import Plumdeck.Test 1.0
 
@@ -167,6 +168,33 @@ Item {
             tryVerify(function() { return !dialog.visible })
             if (data.kind === "input")
                 compare(root.inputGetLastValue(), "Start" + data.typed)
+        }
+
+        function test_frameCloseAnswersCancelOnce_data() {
+            var rows = []
+            var files = ["mainWindows", "mainOSX"]
+            for (var f = 0; f < files.length; ++f) {
+                for (var kind in kinds)
+                    rows.push({ tag: files[f] + " " + kind, file: files[f], platform: f === 0 ? "windows" : "osx", kind: kind })
+            }
+            return rows
+        }
+
+        function test_frameCloseAnswersCancelOnce(data) {
+            var root = createRoot(data.file, data.platform)
+            var answers = []
+            var dialog = attachBridge(root, data.kind, answers)
+            openRequest(root, data.kind)
+            tryVerify(function() { return dialog.visible && dialog.contentItem.Window.window
+                                          && Harness.exposed(dialog.contentItem) })
+            dialog.contentItem.Window.window.close()
+            tryVerify(function() { return answers.length > 0 })
+            wait(50)
+            compare(answers.length, 1, JSON.stringify(answers))
+            compare(answers[0].button, "cancel")
+            compare(Harness.calls("dialogBridge").length, 1)
+            compare(root[kinds[data.kind].handler], 0)
+            verify(!dialog.visible)
         }
 
         function test_ratingRequestKeepsTheReviewAndEmptiesTheReply() {

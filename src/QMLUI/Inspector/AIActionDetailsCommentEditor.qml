@@ -14,6 +14,12 @@ Item {
     property alias _isLoading: commentField._isLoading
     property bool showToolbar: true
     property bool isModified: false
+    property bool readOnly: false
+    // Above 0: a change is reported once the typing has paused this many milliseconds (or at
+    // flushUpdate), so a long note is not read out as a whole on every keystroke.
+    property int reportDelay: 0
+    property bool _reportPending: false
+    property string _lastReported: ""
 
     signal updated(string newComment)
 
@@ -38,6 +44,34 @@ Item {
 
     function setupInputForEmptyComment() {
         commentField.setupInputForEmptyComment()
+    }
+
+    // Reports a change that still waits for its pause; an unchanged text is not reported again.
+    function flushUpdate() {
+        reportTimer.stop()
+        if (!_reportPending)
+            return
+        _reportPending = false
+        var current = text
+        if (current === _lastReported)
+            return
+        _lastReported = current
+        updated(current)
+    }
+
+    // The text as it stands now counts as known: a deferred report of it is left out.
+    function takeTextAsReported() {
+        reportTimer.stop()
+        _reportPending = false
+        if (reportDelay > 0)
+            _lastReported = text
+    }
+
+    Timer {
+        id: reportTimer
+        interval: maincomponent.reportDelay
+        repeat: false
+        onTriggered: maincomponent.flushUpdate()
     }
 
     onItemCommentChanged: {
@@ -69,9 +103,16 @@ Item {
                 anchors.fill: parent
                 pixelScaleFactor: maincomponent.pixelScaleFactor
                 ribbonBarVisible: showToolbar
+                readOnly: maincomponent.readOnly
+                compareTextOnChange: maincomponent.reportDelay <= 0
                 onEditorTextChanged: {
-                    maincomponent.updated(commentField.text)
                     isModified = true
+                    if (maincomponent.reportDelay > 0) {
+                        maincomponent._reportPending = true
+                        reportTimer.restart()
+                        return
+                    }
+                    maincomponent.updated(commentField.text)
                 }
             }
         }

@@ -15,6 +15,10 @@ Rectangle {
     property alias placeholder: textArea.placeholderText
     property bool ribbonBarVisible: true
     property bool isEditable: true
+    property bool readOnly: false
+    // False: every change is reported without reading the whole text out to compare it; the
+    // receiver compares when it reads the text.
+    property bool compareTextOnChange: true
     property bool showBorderFrame: false
     property color linecolor: "#e6e6e6"
     property bool optimizeForTouch: XATheme.platformOS === "android" || XATheme.platformOS === "ios"
@@ -262,14 +266,17 @@ Rectangle {
                 persistentSelection: true
                 selectionColor: "#5291d2"
                 enabled: isEditable
+                readOnly: xaHTMLEditorRectangle.readOnly
                 focus: visible
 
                 onLinkActivated: QtCommentHandler.linkClicked(link)
                 onTextChanged: {
                     console.debug("HTMLEditorItem onTextChanged " + _isLoading)
-                    if (text === _knownText)
-                        return
-                    _knownText = text
+                    if (compareTextOnChange) {
+                        if (text === _knownText)
+                            return
+                        _knownText = text
+                    }
                     // The empty document the area starts with, or a note given at creation, is no edit.
                     if (!_isLoading && _completed)
                         editorTextChanged()

@@ -14,6 +14,9 @@ Item {
     property bool displayInplace: false
     property int fontRenderType: XATheme.uiFeatureRenderStyle
 
+    // Emitted before the window handler closes the note, so the note can send what it holds.
+    signal closeClicked()
+
     readonly property string os_: XATheme.platformOS
     readonly property bool windowsWindowMode_: os_ === "windows" && !displayInplace
     readonly property bool macWindowMode_: os_ === "osx" && !displayInplace
@@ -159,6 +162,7 @@ Item {
             onExited: titlebarCloseFrame.isHovering = false
             onClicked: {
                 console.debug("titlebarCloseImageMouseArea")
+                maincomponent.closeClicked()
                 QtWindowHandler.hideCommentInspector()
             }
         }
