@@ -133,6 +133,7 @@ public:
 
     // ---- selection and read-only state ----
     bool isReadOnly() const { return m_readOnly; }
+    bool libraryRecordWritable(const QString &uid) const;
     QString lastSelectedUID() const { return m_lastSelectedUID; }
 
     // ---- the one write guard of the task commands ----

@@ -127,140 +127,177 @@ void AIActionMapWidget::removeContextForTypeFromProject(QString pillUID, QString
 
 void AIActionMapWidget::showLibraryInspector()
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::showLibraryInspector()";
+    endEdit(true);
+    QObject *topBar = m_bridge.find(QStringLiteral("mapExtTopBar"));
+    if (!m_bridge.sceneRoot()) {
+        qCDebug(lcMap) << "showLibraryInspector: NO ROOT";
+        return;
+    }
+    if (!topBar) {
+        qCDebug(lcMap) << "showLibraryInspector: NO TOPBAR";
+        return;
+    }
+    if (m_bridge.read(topBar, "projectActionEnabled").toBool())
+        m_bridge.call(m_bridge.sceneRoot(), "showProjectSettingsOverlay");
+    if (m_bridge.read(topBar, "contextActionEnabled").toBool())
+        m_bridge.call(m_bridge.sceneRoot(), "showContextSettingsOverlay");
+    if (m_bridge.read(topBar, "dashboardActionEnabled").toBool())
+        m_bridge.call(m_bridge.sceneRoot(), "showDashboardSettingsOverlay");
 }
 
 void AIActionMapWidget::hideLibraryInspector()
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::hideLibraryInspector()";
+    if (m_bridge.sceneRoot() && m_bridge.find(QStringLiteral("mapExtTopBar")))
+        m_bridge.call(m_bridge.sceneRoot(), "hideSettingsOverlays");
 }
 
 void AIActionMapWidget::toggleLibraryInspector()
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::toggleLibraryInspector()";
+    if (isLibraryInspectorVisible())
+        hideLibraryInspector();
+    else
+        showLibraryInspector();
 }
 
 bool AIActionMapWidget::isLibraryInspectorVisible()
 {
-    qCDebug(lcMap) << "bool AIActionMapWidget::isLibraryInspectorVisible()";
-    return false;
+    return m_bridge.sceneRoot() && m_bridge.call(m_bridge.sceneRoot(), "isSettingsOverlayVisible").toBool();
 }
 
 void AIActionMapWidget::projectSettingsInpectorDidHide()
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::projectSettingsInpectorDidHide()";
+    closeAllPickers();
 }
 
 void AIActionMapWidget::contextSettingsInpectorDidHide()
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::contextSettingsInpectorDidHide()";
+    closeAllPickers();
 }
 
 void AIActionMapWidget::dashboardSettingsInpectorDidHide()
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::dashboardSettingsInpectorDidHide()";
+    closeAllPickers();
+}
+
+// The inspectors' setters: nothing while the shown list is read-only or without a record.
+bool AIActionMapWidget::libraryRecordWritable(const QString &uid) const
+{
+    return m_model && !m_readOnly && !uid.isEmpty();
 }
 
 void AIActionMapWidget::setNameForProject(QString projectuid, QString name)
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::setNameForProject(QString projectuid, QString name)"
-                   << projectuid << name;
+    if (!libraryRecordWritable(projectuid) || !m_model->setProjectNameForProjectUID(projectuid, name))
+        return;
+    emit projectInvalidated(projectuid);
+    initTopBar();
 }
 
 void AIActionMapWidget::setNameForContext(QString contextuid, QString name)
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::setNameForContext(QString contextuid, QString name)"
-                   << contextuid << name;
+    if (!libraryRecordWritable(contextuid) || !m_model->setContextNameForContextUID(contextuid, name))
+        return;
+    emit contextInvalidated(contextuid);
+    initTopBar();
 }
 
 void AIActionMapWidget::setFlaggedForProject(QString projectuid, bool flagged)
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::setFlaggedForProject(QString projectuid, bool flagged)"
-                   << projectuid << flagged;
+    if (libraryRecordWritable(projectuid) && m_model->setFlagForProjectUID(projectuid, flagged))
+        emit projectInvalidated(projectuid);
 }
 
 void AIActionMapWidget::setFlaggedForContext(QString contextuid, bool flagged)
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::setFlaggedForContext(QString contextuid, bool flagged)"
-                   << contextuid << flagged;
+    if (libraryRecordWritable(contextuid) && m_model->setFlagForContextUID(contextuid, flagged))
+        emit contextInvalidated(contextuid);
 }
 
 void AIActionMapWidget::setRunStatusForProject(QString projectuid, int status)
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::setRunStatusForProject(QString projectuid, int status)"
-                   << projectuid << status;
+    if (libraryRecordWritable(projectuid) && m_model->setProjectRunStatusForProjectUID(projectuid, status))
+        emit projectInvalidated(projectuid);
 }
 
 void AIActionMapWidget::setStatusForProject(QString projectuid, int status)
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::setStatusForProject(QString projectuid, int status)"
-                   << projectuid << status;
+    if (libraryRecordWritable(projectuid) && m_model->setProjectStatusForProjectUID(projectuid, status))
+        emit projectInvalidated(projectuid);
 }
 
 void AIActionMapWidget::setStatusForContext(QString contextuid, int contexttype)
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::setStatusForContext(QString contextuid, int contexttype)"
-                   << contextuid << contexttype;
+    if (libraryRecordWritable(contextuid) && m_model->setContextStatusForContextUID(contextuid, contexttype))
+        emit contextInvalidated(contextuid);
 }
 
 void AIActionMapWidget::setCategoryForProject(QString projectuid, int category)
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::setCategoryForProject(QString projectuid, int category)"
-                   << projectuid << category;
+    if (libraryRecordWritable(projectuid) && m_model->setProjectCategoryForProjectUID(projectuid, category))
+        emit projectInvalidated(projectuid);
 }
 
 void AIActionMapWidget::setViewSettingsForProject(QString projectuid, int colorcode)
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::setViewSettingsForProject(QString projectuid, int colorcode)"
-                   << projectuid << colorcode;
+    if (libraryRecordWritable(projectuid) && m_model->setProjectViewSettingsForProjectUID(projectuid, colorcode))
+        emit projectInvalidated(projectuid);
 }
 
 void AIActionMapWidget::setViewSettingsForContext(QString contextuid, int contexttype)
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::setViewSettingsForContext(QString contextuid, int contexttype)"
-                   << contextuid << contexttype;
+    if (libraryRecordWritable(contextuid) && m_model->setContextViewSettingsForContextUID(contextuid, contexttype))
+        emit contextInvalidated(contextuid);
 }
 
 void AIActionMapWidget::setTypeForContext(QString contextuid, int contexttype)
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::setTypeForContext(QString contextuid, int contexttype)"
-                   << contextuid << contexttype;
+    if (libraryRecordWritable(contextuid) && m_model->setContextTypeForContextUID(contextuid, contexttype))
+        emit contextInvalidated(contextuid);
 }
 
 void AIActionMapWidget::setTextFieldForContext(QString contextuid, QString field, QString name)
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::setTextFieldForContext(QString contextuid, QString field, QString name)"
-                   << contextuid << field << name;
+    // The model takes only columns of its fixed context text list.
+    if (!libraryRecordWritable(contextuid))
+        return;
+    m_model->setContextTextFieldForContextUID(contextuid, field, name);
+    reloadValuesForContextSettingsInspector();
 }
 
 void AIActionMapWidget::setDefaultsBehaviourForProject(QString projectuid, int category)
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::setDefaultsBehaviourForProject(QString projectuid, int category)"
-                   << projectuid << category;
+    if (!libraryRecordWritable(projectuid))
+        return;
+    m_model->setProjectDefaultsBehaviourForProjectUID(projectuid, category);
+    reloadValuesForProjectSettingsInspector();
 }
 
 void AIActionMapWidget::setDefaultsTaskPriorityForProject(QString projectuid, int category)
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::setDefaultsTaskPriorityForProject(QString projectuid, int category)"
-                   << projectuid << category;
+    if (!libraryRecordWritable(projectuid))
+        return;
+    m_model->setDefaultTaskPriorityForProjectUID(projectuid, category);
+    reloadValuesForProjectSettingsInspector();
 }
 
 void AIActionMapWidget::setDefaultsTaskAIDTypeForProject(QString projectuid, int category)
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::setDefaultsTaskAIDTypeForProject(QString projectuid, int category)"
-                   << projectuid << category;
+    if (!libraryRecordWritable(projectuid))
+        return;
+    m_model->setDefaultTaskTypeForProjectUID(projectuid, category);
+    reloadValuesForProjectSettingsInspector();
 }
 
 void AIActionMapWidget::cachedProjectCommentChanged(QString projectuid, QString newValue)
 {
     qCDebug(lcMap) << "void AIActionMapWidget::cachedProjectCommentChanged(QString projectuid, QString newValue)"
-                   << projectuid << newValue;
+                   << projectuid;
 }
 
 void AIActionMapWidget::cachedContextCommentChanged(QString contextuid, QString newValue)
 {
     qCDebug(lcMap) << "void AIActionMapWidget::cachedContextCommentChanged(QString contextuid, QString newValue)"
-                   << contextuid << newValue;
+                   << contextuid;
 }
 
 void AIActionMapWidget::clearCommentForProjectOrContext(QString projectUID)
@@ -401,19 +438,19 @@ void AIActionMapWidget::dropMultiSelectionUIDsOnMap(int x, int y, QString count,
 
 void AIActionMapWidget::dropContextOnMap(int x, int y, QString uri)
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::dropContextOnMap(int x, int y, QString uri)" << x << y << uri;
+    qCDebug(lcMap) << "void AIActionMapWidget::dropContextOnMap(int x, int y, QString uri)" << x << y;
 }
 
 void AIActionMapWidget::dropProjectOnMap(int x, int y, QString uri)
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::dropProjectOnMap(int x, int y, QString uri)" << x << y << uri;
+    qCDebug(lcMap) << "void AIActionMapWidget::dropProjectOnMap(int x, int y, QString uri)" << x << y;
 }
 
 void AIActionMapWidget::dropURLOnMap(int x, int y, QString uri, QString urlname, QString projectUID, int modelType,
                                      QString comment)
 {
     qCDebug(lcMap) << "void AIActionMapWidget::dropURLOnMap(int x, int y, QString uri, QString urlname, QString projectUID, int modelType, QString comment)"
-                   << x << y << uri << urlname << projectUID << modelType << comment;
+                   << x << y << projectUID << modelType;
 }
 
 void AIActionMapWidget::dropOutlookMailOnMap(int x, int y, QString projectUID, int modelType)
@@ -426,13 +463,13 @@ void AIActionMapWidget::dropPromisedFileOnMap(int x, int y, QString urlcount, QS
                                               QString encodedurls, QString projectUID, int modelType)
 {
     qCDebug(lcMap) << "void AIActionMapWidget::dropPromisedFileOnMap(int x, int y, QString urlcount, QString contenttype, QString encodedurls, QString projectUID, int modelType)"
-                   << x << y << urlcount << contenttype << encodedurls << projectUID << modelType;
+                   << x << y << urlcount << contenttype << projectUID << modelType;
 }
 
 void AIActionMapWidget::dropXACALOnMap(int x, int y, QString uri, QString urlname, QString projectUID, int modelType)
 {
     qCDebug(lcMap) << "void AIActionMapWidget::dropXACALOnMap(int x, int y, QString uri, QString urlname, QString projectUID, int modelType)"
-                   << x << y << uri << urlname << projectUID << modelType;
+                   << x << y << projectUID << modelType;
 }
 
 void AIActionMapWidget::dropItemOnSidebar(QDateTime start, QDateTime end, int duration, int durationEnd,
@@ -453,21 +490,21 @@ void AIActionMapWidget::dropURLOnSidebar(QDateTime start, QDateTime end, int dur
                                          QString urlname, QString comment)
 {
     qCDebug(lcMap) << "void AIActionMapWidget::dropURLOnSidebar(QDateTime start, QDateTime end, int duration, int durationEnd, QString url, QString urlname, QString comment)"
-                   << start << end << duration << durationEnd << url << urlname << comment;
+                   << start << end << duration << durationEnd;
 }
 
 void AIActionMapWidget::dropPromisedFileOnSidebar(QDateTime start, QDateTime end, int duration, int durationEnd,
                                                   QString urlcount, QString contenttype, QString encodedurls)
 {
     qCDebug(lcMap) << "void AIActionMapWidget::dropPromisedFileOnSidebar(QDateTime start, QDateTime end, int duration, int durationEnd, QString urlcount, QString contenttype, QString encodedurls)"
-                   << start << end << duration << durationEnd << urlcount << contenttype << encodedurls;
+                   << start << end << duration << durationEnd << urlcount << contenttype;
 }
 
 void AIActionMapWidget::dropXACALOnSidebar(QDateTime start, QDateTime end, int duration, int durationEnd, QString url,
                                            QString urlname, QString comment)
 {
     qCDebug(lcMap) << "void AIActionMapWidget::dropXACALOnSidebar(QDateTime start, QDateTime end, int duration, int durationEnd, QString url, QString urlname, QString comment)"
-                   << start << end << duration << durationEnd << url << urlname << comment;
+                   << start << end << duration << durationEnd;
 }
 
 void AIActionMapWidget::processLastDropEvent()
@@ -526,12 +563,12 @@ void AIActionMapWidget::deleteSelectedItemFromLibrary()
 
 void AIActionMapWidget::updateProjectTitle(QString uid, QString title)
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::updateProjectTitle(QString uid, QString title)" << uid << title;
+    qCDebug(lcMap) << "void AIActionMapWidget::updateProjectTitle(QString uid, QString title)" << uid;
 }
 
 void AIActionMapWidget::updateContextTitle(QString uid, QString title)
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::updateContextTitle(QString uid, QString title)" << uid << title;
+    qCDebug(lcMap) << "void AIActionMapWidget::updateContextTitle(QString uid, QString title)" << uid;
 }
 
 void AIActionMapWidget::focusSelectionChanged(QString uid, bool ignoreAutoHide)
