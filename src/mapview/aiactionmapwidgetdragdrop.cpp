@@ -4,10 +4,13 @@
 
 #include "aiactionmapwidget.h"
 
+#include "actionmodel.h"
 #include "logcategories.h"
 #include "projectlistmodel.h"
+#include "xahelper.h"
 
 #include <QDropEvent>
+#include <QSettings>
 
 // ---------------------------------------------------------------------------------------------
 // Drag state that the selection and the keys rely on
@@ -99,30 +102,156 @@ void AIActionMapWidget::presetContextSortOrder(int sortorder)
 // ---------------------------------------------------------------------------------------------
 // Project, context and dashboard settings inspectors
 
+namespace {
+
+// Year, month from 0 and day of a stored date in local time; all 0 without a date.
+void writeLocalDate(MapSceneBridge &bridge, QObject *target, const char *year, const char *month, const char *day,
+                    const QString &stored)
+{
+    const QDateTime when = XAHelper::sqlStringToDateTime(stored);
+    const QDate date = when.isValid() ? when.toLocalTime().date() : QDate();
+    bridge.write(target, year, date.isValid() ? date.year() : 0);
+    bridge.write(target, month, date.isValid() ? date.month() - 1 : 0);
+    bridge.write(target, day, date.isValid() ? date.day() : 0);
+}
+
+QStringList storedDashboardTiles()
+{
+    QSettings settings;
+    QStringList list;
+    const int count = settings.beginReadArray(QStringLiteral("projectDashboardTiles"));
+    for (int i = 0; i < count; ++i) {
+        settings.setArrayIndex(i);
+        list << settings.value(QStringLiteral("dashboardTile")).toString();
+    }
+    settings.endArray();
+    return list;
+}
+
+} // namespace
+
 void AIActionMapWidget::reloadValuesForProjectSettingsInspector()
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::reloadValuesForProjectSettingsInspector()";
+    QObject *inspector = m_bridge.find(QStringLiteral("mapExtPSInspectorDetails"));
+    if (!inspector || !m_model)
+        return;
+    const QString uid = m_currentProjectUID;
+    m_bridge.write(inspector, "itemIsLoading", true);
+    m_bridge.write(inspector, "projectUID", uid);
+    m_bridge.write(inspector, "projectTitle", currentTitle());
+    m_bridge.write(inspector, "projectIsFlagged", m_model->getProjectFlaggedForProjectUID(uid));
+    m_bridge.write(inspector, "projectRunStatus", m_model->getProjectRunstatusForProjectUID(uid));
+    m_bridge.write(inspector, "projectStatus", m_model->getProjectStatusForProjectUID(uid));
+    m_bridge.write(inspector, "projectBackgroundColor", m_model->getProjectViewSettingsForProjectUID(uid));
+    m_bridge.write(inspector, "projectCategory", m_model->getProjectCategoryForProjectUID(uid));
+    const QString note = m_model->getProjectCommentForProjectUID(uid);
+    m_bridge.write(inspector, "projectHasNote", !note.isEmpty());
+    m_bridge.write(inspector, "projectNote", note);
+    m_bridge.write(inspector, "projectReviewDTS",
+                   XAHelper::sqlDateToLocaleString(m_model->getProjectReviewDTSForProjectUID(uid)));
+    const QString start = m_model->getProjectStartDTSForProjectUID(uid);
+    m_bridge.write(inspector, "projectStartDTS", XAHelper::sqlDateToLocaleString(start));
+    writeLocalDate(m_bridge, inspector, "projectStartYear", "projectStartMonth", "projectStartDay", start);
+    const QString end = m_model->getProjectEndDTSForProjectUID(uid);
+    m_bridge.write(inspector, "projectEndDTS", XAHelper::sqlDateToLocaleString(end));
+    writeLocalDate(m_bridge, inspector, "projectEndYear", "projectEndMonth", "projectEndDay", end);
+    m_bridge.write(inspector, "projectDefaultsBehaviour", m_model->getProjectDefaultsBehaviourForProjectUID(uid));
+    m_bridge.write(inspector, "defaults_taskPriority", m_model->getDefaultTaskPriorityForProjectUID(uid));
+    m_bridge.write(inspector, "defaults_taskAIDType", m_model->getDefaultTaskTypeForProjectUID(uid));
+    m_bridge.write(inspector, "projectCreatedDTS",
+                   XAHelper::sqlDateToLocaleString(m_model->getProjectCreatedDTSForProjectUID(uid)));
+    m_bridge.write(inspector, "projectModifiedDTS",
+                   XAHelper::sqlDateToLocaleString(m_model->getProjectModifiedDTSForProjectUID(uid)));
+    loadRACIForProjectSettings(false);
+    m_dashboardTiles = storedDashboardTiles();
+    m_bridge.write(inspector, "displayProjectOnDashboard", m_dashboardTiles.contains(uid, Qt::CaseSensitive));
+    m_bridge.call(inspector, "initUIFromValues");
+    m_bridge.write(inspector, "itemIsLoading", false);
 }
 
 void AIActionMapWidget::reloadValuesForContextSettingsInspector()
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::reloadValuesForContextSettingsInspector()";
+    QObject *inspector = m_bridge.find(QStringLiteral("mapExtCSInspectorDetails"));
+    if (!inspector || !m_model)
+        return;
+    const QString uid = m_currentProjectUID;
+    m_bridge.write(inspector, "itemIsLoading", true);
+    m_bridge.write(inspector, "contextUID", uid);
+    m_bridge.write(inspector, "contextTitle", m_model->getContextNameForContextUID(uid));
+    m_bridge.write(inspector, "contextIsFlagged", m_model->getContextFlaggedForContextUID(uid));
+    m_bridge.write(inspector, "contextType", m_model->getContextTypeForContextUID(uid));
+    m_bridge.write(inspector, "contextBackgroundColor", m_model->getContextViewSettingsForContextUID(uid));
+    m_bridge.write(inspector, "contextStatus", m_model->getContextStatusForContextUID(uid));
+    static const char *const fields[][2] = {
+        { "context_adr_email", "adr_email" },       { "context_adr_acronym", "adr_acronym" },
+        { "context_adr_name", "adr_name" },         { "context_adr_lastname", "adr_lastname" },
+        { "context_adr_phone", "adr_phone" },       { "context_adr_company", "adr_company" },
+        { "context_adr_division", "adr_division" }, { "context_adr_team", "adr_team" },
+        { "context_adr_street", "adr_street" },     { "context_adr_zip", "adr_zip" },
+        { "context_adr_city", "adr_city" },         { "context_adr_country", "adr_country" },
+        { "context_location_name", "location_name" }, { "context_latitude", "location_latitude" },
+        { "context_longitude", "location_longitude" },
+    };
+    for (const auto &field : fields)
+        m_bridge.write(inspector, field[0], m_model->getContextTextFieldForContextUID(uid, QLatin1String(field[1])));
+    const QString note = m_model->getContextCommentForContextUID(uid);
+    m_bridge.write(inspector, "contextHasNote", !note.isEmpty());
+    m_bridge.write(inspector, "contextNote", note);
+    m_bridge.write(inspector, "contextCreatedDTS",
+                   XAHelper::sqlDateToLocaleString(m_model->getContextCreatedDTSForContextUID(uid)));
+    m_bridge.write(inspector, "contextModifiedDTS",
+                   XAHelper::sqlDateToLocaleString(m_model->getContextModifiedDTSForContextUID(uid)));
+    loadRACIForProjectSettings(false);
+    m_bridge.call(inspector, "initUIFromValues");
+    m_bridge.write(inspector, "itemIsLoading", false);
 }
 
 void AIActionMapWidget::reloadValuesForCurrentSettingsInspector()
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::reloadValuesForCurrentSettingsInspector()";
+    if (!m_bridge.sceneRoot())
+        return;
+    const int shown = m_bridge.call(m_bridge.sceneRoot(), "currentSettingsOverlay").toInt();
+    if (shown == 1)
+        reloadValuesForProjectSettingsInspector();
+    else if (shown == 2)
+        reloadValuesForContextSettingsInspector();
 }
 
 void AIActionMapWidget::loadRACIForProjectSettings(bool autoInit)
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::loadRACIForProjectSettings(bool autoInit)" << autoInit;
+    QObject *inspector = m_bridge.find(QStringLiteral("mapExtPSInspectorDetails"));
+    auto *item = qobject_cast<QQuickItem *>(inspector);
+    if (!item || !m_bridge.read(inspector, "visible").toBool())
+        return;
+    static const char *const rows[][3] = {
+        { "extProjectInspectorRACI_O_PillRect", "O", "raci_O_PillCount" },
+        { "extProjectInspectorRACI_B_PillRect", "B", "raci_B_PillCount" },
+        { "extProjectInspectorRACI_P_PillRect", "P", "raci_P_PillCount" },
+        { "extProjectInspectorRACI_T_PillRect", "T", "raci_T_PillCount" },
+        { "extInspectorDefaultsContextPillRect", "", "defaultsContextPillCount" },
+        { "extProjectInspectorDefaultsRACI_R_PillRect", "R", "defaults_raci_R_PillCount" },
+        { "extProjectInspectorDefaultsRACI_A_PillRect", "A", "defaults_raci_A_PillCount" },
+        { "extProjectInspectorDefaultsRACI_C_PillRect", "C", "defaults_raci_C_PillCount" },
+        { "extProjectInspectorDefaultsRACI_I_PillRect", "I", "defaults_raci_I_PillCount" },
+    };
+    for (const auto &row : rows) {
+        const int count = reloadContextsForNode(item, m_currentProjectUID, QLatin1String(row[0]),
+                                                QLatin1String(row[1]), false, true);
+        m_bridge.write(inspector, row[2], count);
+    }
+    if (autoInit) {
+        m_bridge.call(inspector, "initUIFromValues");
+        m_bridge.write(inspector, "itemIsLoading", false);
+    }
 }
 
 void AIActionMapWidget::removeContextForTypeFromProject(QString pillUID, QString pillType, QString itemUID)
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::removeContextForTypeFromProject(QString pillUID, QString pillType, QString itemUID)"
-                   << pillUID << pillType << itemUID;
+    if (!m_model || m_readOnly || pillUID.isEmpty() || itemUID.isEmpty())
+        return;
+    if (m_model->removeContextFromProjectUID(pillUID, itemUID, pillType))
+        emit itemCountForContextUIDChanged(pillUID);
+    loadRACIForProjectSettings(true);
 }
 
 void AIActionMapWidget::showLibraryInspector()
