@@ -1,0 +1,144 @@
+#include "mapscene.h"
+#include "testenvironment.h"
+
+#include <QRegularExpression>
+#include <QSignalSpy>
+
+using namespace Fixture;
+
+// The project and context settings inspectors: opening, filling from the model and the setters.
+class TestMapSettingsInspectors : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY(!TestDatabase::openFreshSQLite(QStringLiteral("mapsettingsinspectors")).isEmpty()); }
+
+    void init()
+    {
+        for (const char *table : { "aiitems", "aiprojects", "aicontexts", "aiitemcontext" })
+            QVERIFY(runSQL(QStringLiteral("delete from ") + QLatin1String(table)));
+        project(QStringLiteral("P1"), QStringLiteral("Garden"), QString(), 0,
+                { { "start_dt", stored(QDateTime(QDate(2026, 3, 5), QTime(9, 0))) } });
+        project(QStringLiteral("P2"), QStringLiteral("Roof"));
+        context(QStringLiteral("C1"), QStringLiteral("Anna"));
+    }
+
+    void openingFollowsTheTopBar_data()
+    {
+        QTest::addColumn<bool>("project");
+        QTest::addColumn<bool>("dashboard");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("project") << true << false << QStringList { "showProjectSettingsOverlay()" };
+        QTest::newRow("project and dashboard")
+            << true << true << QStringList { "showProjectSettingsOverlay()", "showDashboardSettingsOverlay()" };
+        QTest::newRow("nothing enabled") << false << false << QStringList();
+    }
+
+    void openingFollowsTheTopBar()
+    {
+        QFETCH(bool, project);
+        QFETCH(bool, dashboard);
+        QFETCH(QStringList, expected);
+        MapScene scene;
+        QObject *topBar = scene.item(QStringLiteral("mapExtTopBar"));
+        topBar->setProperty("projectActionEnabled", project);
+        topBar->setProperty("dashboardActionEnabled", dashboard);
+        QObject *root = scene.item(QStringLiteral("mapLayoutItem"));
+        MapScene::clearCalls(root);
+        scene.map->toggleLibraryInspector();
+        QStringList shown;
+        for (const QString &call : MapScene::calls(root))
+            if (call.contains(QLatin1String("SettingsOverlay")))
+                shown << call;
+        QCOMPARE(shown, expected);
+        QCOMPARE(scene.map->isLibraryInspectorVisible(), !expected.isEmpty());
+        scene.map->toggleLibraryInspector();
+        QVERIFY(!scene.map->isLibraryInspectorVisible());
+    }
+
+    void projectInspectorIsFilledWhileLoading_data()
+    {
+        QTest::addColumn<QString>("uid");
+        QTest::addColumn<QList<int>>("startDate");
+        QTest::newRow("start on 5 March: month counts from 0") << "P1" << QList<int> { 2026, 2, 5 };
+        QTest::newRow("no start date") << "P2" << QList<int> { 0, 0, 0 };
+    }
+
+    void projectInspectorIsFilledWhileLoading()
+    {
+        QFETCH(QString, uid);
+        QFETCH(QList<int>, startDate);
+        MapScene scene;
+        scene.show(projectList(uid), AIActionMapWidget::XA_MapStyle_Map);
+        scene.map->reloadValuesForProjectSettingsInspector();
+        QObject *inspector = scene.item(QStringLiteral("mapExtPSInspectorDetails"));
+        QCOMPARE(inspector->property("projectUID").toString(), uid);
+        QCOMPARE((QList<int> { inspector->property("projectStartYear").toInt(),
+                               inspector->property("projectStartMonth").toInt(),
+                               inspector->property("projectStartDay").toInt() }),
+                 startDate);
+        QCOMPARE(inspector->property("raci_O_PillCount").toInt(), 0);
+        QCOMPARE(inspector->property("defaults_raci_I_PillCount").toInt(), 0);
+        // The controls must not write back while they are filled.
+        QCOMPARE(MapScene::calls(inspector), QStringList { "initUIFromValues(true)" });
+        QCOMPARE(inspector->property("itemIsLoading").toBool(), false);
+    }
+
+    void settersWriteOnlyWhenWritable_data()
+    {
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<QString>("uid");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("writable") << false << "P1" << true;
+        QTest::newRow("read-only list") << true << "P1" << false;
+        QTest::newRow("empty uid") << false << "" << false;
+    }
+
+    void settersWriteOnlyWhenWritable()
+    {
+        QFETCH(bool, readOnly);
+        QFETCH(QString, uid);
+        QFETCH(bool, written);
+        MapScene scene;
+        scene.show(projectList(QStringLiteral("P1")), AIActionMapWidget::XA_MapStyle_Map);
+        scene.map->setReadOnly(readOnly);
+        QSignalSpy invalidated(scene.map.get(), &AIActionMapWidget::projectInvalidated);
+        scene.map->setNameForProject(uid, QStringLiteral("Orchard"));
+        scene.map->setRunStatusForProject(uid, 2);
+        QCOMPARE(TestDatabase::value(QStringLiteral("select name from aiprojects where uid='P1'")).toString(),
+                 written ? QStringLiteral("Orchard") : QStringLiteral("Garden"));
+        QCOMPARE(invalidated.count(), written ? 2 : 0);
+    }
+
+    void contextTextFieldRefillsTheInspector_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("city");
+        QTest::newRow("address column") << "adr_city" << "Lyon";
+        QTest::newRow("column outside the list") << "subject" << "";
+    }
+
+    void contextTextFieldRefillsTheInspector()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, city);
+        MapScene scene;
+        Fixture::ModelSpec view;
+        view.key = QStringLiteral("C1");
+        view.loadflag = ActionModel::LoadByContextUID;
+        scene.show(view, AIActionMapWidget::XA_MapStyle_Map);
+        QObject *inspector = scene.item(QStringLiteral("mapExtCSInspectorDetails"));
+        inspector->setProperty("contextTitle", QStringLiteral("unsaved"));
+        if (city.isEmpty())
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("not a context text field")));
+        scene.map->setTextFieldForContext(QStringLiteral("C1"), field, QStringLiteral("Lyon"));
+        QCOMPARE(inspector->property("context_adr_city").toString(), city);
+        QCOMPARE(inspector->property("contextTitle").toString(), QStringLiteral("Anna"));
+        QCOMPARE(TestDatabase::value(QStringLiteral("select subject from aicontexts where uid='C1'")).toString(),
+                 QStringLiteral("Anna"));
+    }
+};
+
+PLUMDECK_TEST_MAIN(TestMapSettingsInspectors)
+#include "tst_mapsettingsinspectors.moc"
