@@ -1022,6 +1022,7 @@ private:
     QString m_cachedCollectionComment;
     QString m_pendingCommentInspectorUID;
     QString m_pendingClearCommentUID;
+    QString m_pendingClearCollectionCommentUID;
     QString m_projectDuration;
     int m_projectProgress = 0;
     bool m_joinedProjectAsManager = true;

@@ -11,6 +11,7 @@
 
 #include <QDropEvent>
 #include <QSettings>
+#include <QTimer>
 
 // ---------------------------------------------------------------------------------------------
 // Drag state that the selection and the keys rely on
@@ -419,24 +420,40 @@ void AIActionMapWidget::setDefaultsTaskAIDTypeForProject(QString projectuid, int
 
 void AIActionMapWidget::cachedProjectCommentChanged(QString projectuid, QString newValue)
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::cachedProjectCommentChanged(QString projectuid, QString newValue)"
-                   << projectuid;
+    if (m_building || m_readOnly || !m_model)
+        return;
+    const QString stored = m_currentProjectType == ActionModel::LoadByContextUID
+        ? m_model->getContextCommentForContextUID(projectuid)
+        : m_model->getProjectCommentForProjectUID(projectuid);
+    if (stored == newValue)
+        return;
+    m_cachedCollectionCommentUID = projectuid;
+    m_cachedCollectionComment = newValue;
+    m_cachedCollectionCommentPending = true;
 }
 
 void AIActionMapWidget::cachedContextCommentChanged(QString contextuid, QString newValue)
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::cachedContextCommentChanged(QString contextuid, QString newValue)"
-                   << contextuid;
+    if (m_building || m_readOnly || !m_model)
+        return;
+    if (m_model->getContextCommentForContextUID(contextuid) == newValue)
+        return;
+    m_cachedCollectionCommentUID = contextuid;
+    m_cachedCollectionComment = newValue;
+    m_cachedCollectionCommentPending = true;
 }
 
 void AIActionMapWidget::clearCommentForProjectOrContext(QString projectUID)
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::clearCommentForProjectOrContext(QString projectUID)" << projectUID;
+    // Kept apart from a task's pending clear: both may be asked for before either runs.
+    m_pendingClearCollectionCommentUID = projectUID;
+    QTimer::singleShot(1, this, &AIActionMapWidget::_clearCommentForProjectOrContext);
 }
 
 void AIActionMapWidget::setProjectJoinedAsManager(bool joined)
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::setProjectJoinedAsManager(bool joined)" << joined;
+    m_joinedProjectAsManager = joined;
+    m_bridge.writeNamed(QStringLiteral("mapExtTopBar"), "joinedProjectAsManager", joined);
 }
 
 // ---------------------------------------------------------------------------------------------
