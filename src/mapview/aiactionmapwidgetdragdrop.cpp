@@ -10,6 +10,7 @@
 #include "xahelper.h"
 
 #include <QDropEvent>
+#include <QItemSelectionModel>
 #include <QSettings>
 #include <QTimer>
 
@@ -461,23 +462,59 @@ void AIActionMapWidget::setProjectJoinedAsManager(bool joined)
 
 QQuickItem *AIActionMapWidget::nodeAbovePos(QPoint pos, bool adjustScrollViewDisplacement, QQuickItem *ignoreNode)
 {
-    qCDebug(lcMap) << "QQuickItem *AIActionMapWidget::nodeAbovePos(QPoint pos, bool adjustScrollViewDisplacement, QQuickItem *ignoreNode)"
-                   << pos << adjustScrollViewDisplacement << ignoreNode;
+    if (adjustScrollViewDisplacement)
+        pos = adjustPointByScrollPosition(pos);
+    const int first = m_mapStyle == XA_MapStyle_Tree ? 1 : 0;
+    for (int i = m_nodes.size() - 1; i >= first; --i) {
+        QQuickItem *node = m_nodes.at(i);
+        if (!node || node == ignoreNode)
+            continue;
+        if (node->x() <= pos.x() && pos.x() <= node->x() + node->width()
+            && node->y() + node->height() + m_listRowSpacing < pos.y())
+            return node;
+    }
     return nullptr;
 }
 
 QQuickItem *AIActionMapWidget::nodeBelowPos(QPoint pos, bool adjustScrollViewDisplacement, QQuickItem *ignoreNode)
 {
-    qCDebug(lcMap) << "QQuickItem *AIActionMapWidget::nodeBelowPos(QPoint pos, bool adjustScrollViewDisplacement, QQuickItem *ignoreNode)"
-                   << pos << adjustScrollViewDisplacement << ignoreNode;
+    if (adjustScrollViewDisplacement)
+        pos = adjustPointByScrollPosition(pos);
+    for (int i = m_mapStyle == XA_MapStyle_Tree ? 1 : 0; i < m_nodes.size(); ++i) {
+        QQuickItem *node = m_nodes.at(i);
+        if (!node || node == ignoreNode)
+            continue;
+        const int y = int(node->y()), h = int(node->height());
+        if (node->x() <= pos.x() && pos.x() <= node->x() + node->width() && y - m_listRowSpacing - h < pos.y()
+            && pos.y() <= y + h)
+            return node;
+    }
     return nullptr;
 }
 
 int AIActionMapWidget::getDropSegmentForNode(QQuickItem *dropTargetNode, int x, int y)
 {
-    qCDebug(lcMap) << "int AIActionMapWidget::getDropSegmentForNode(QQuickItem *dropTargetNode, int x, int y)"
-                   << dropTargetNode << x << y;
-    return 0;
+    Q_UNUSED(x)
+    if (!dropTargetNode)
+        return -1;
+    const int top = int(dropTargetNode->y());
+    const int h = int(dropTargetNode->height());
+    if (m_model && m_model->sortOrder() == 5) {
+        const int q = h / 4;
+        if (y >= top && y < top + q)
+            return ActionModel::DroppedOnNodeSegmentAbove;
+        if (y > top + 3 * q)
+            return ActionModel::DroppedOnNodeSegmentBelow;
+        if (y >= top + q && y < top + 3 * q)
+            return ActionModel::DroppedOnNodeSegmentOnTop;
+        return -1;
+    }
+    const int half = h / 2;
+    if (y >= top && y < top + half)
+        return ActionModel::DroppedOnNodeSegmentOnTop;
+    if (y > top + half)
+        return ActionModel::DroppedOnNodeSegmentBelow;
+    return -1;
 }
 
 void AIActionMapWidget::updateMapDropTargetMarker(int x, int y, QQuickItem *dragNode)
@@ -522,31 +559,54 @@ void AIActionMapWidget::updateDragNode(int x, int y, QQuickItem *dragNode)
 
 void AIActionMapWidget::prepareMultiSelectionDrag()
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::prepareMultiSelectionDrag()";
+    m_multiDragKeys.clear();
+    m_multiDragData.clear();
+    m_multiDragSupportedActions = m_readOnly ? Qt::CopyAction : (Qt::CopyAction | Qt::MoveAction);
+    m_multiDragPreferredAction = m_readOnly ? Qt::CopyAction : Qt::MoveAction;
+    auto add = [this](const QString &key, const QVariant &value) {
+        m_multiDragKeys << key;
+        m_multiDragData.insert(key, value);
+    };
+    add(QStringLiteral("quillcrest/drag/source/type"), m_model ? m_model->currentLoadflag() : 0);
+    QStringList uids;
+    if (m_selectionModel) {
+        const QModelIndexList rows = m_selectionModel->selectedRows(2);
+        for (const QModelIndex &row : rows)
+            uids << row.data(Qt::DisplayRole).toString();
+    }
+    add(QStringLiteral("xa-action"), QStringLiteral("MOVE TASKS"));
+    add(QStringLiteral("xa-uidcount"), uids.size());
+    for (int i = 0; i < uids.size(); ++i)
+        add(QStringLiteral("xa-uid-%1").arg(i), uids.at(i));
+    qCDebug(lcMap) << "FOUND " << uids.size() << " KEYS";
 }
 
 QVariantMap AIActionMapWidget::multiSelectionDragData()
 {
-    qCDebug(lcMap) << "QVariantMap AIActionMapWidget::multiSelectionDragData()";
-    return QVariantMap();
+    if (m_multiDragData.isEmpty())
+        prepareMultiSelectionDrag();
+    return m_multiDragData;
 }
 
 QStringList AIActionMapWidget::multiSelectionDragKeys()
 {
-    qCDebug(lcMap) << "QStringList AIActionMapWidget::multiSelectionDragKeys()";
-    return QStringList();
+    if (m_multiDragKeys.isEmpty())
+        prepareMultiSelectionDrag();
+    return m_multiDragKeys;
 }
 
 int AIActionMapWidget::multiSelectionDragPreferredAction()
 {
-    qCDebug(lcMap) << "int AIActionMapWidget::multiSelectionDragPreferredAction()";
-    return 0;
+    if (m_multiDragData.isEmpty())
+        prepareMultiSelectionDrag();
+    return m_multiDragPreferredAction;
 }
 
 int AIActionMapWidget::multiSelectionDragSupportedActions()
 {
-    qCDebug(lcMap) << "int AIActionMapWidget::multiSelectionDragSupportedActions()";
-    return 0;
+    if (m_multiDragData.isEmpty())
+        prepareMultiSelectionDrag();
+    return m_multiDragSupportedActions;
 }
 
 void AIActionMapWidget::reloadAfterDrag()
@@ -561,8 +621,10 @@ void AIActionMapWidget::startQMLDrag()
 
 QPoint AIActionMapWidget::adjustPointByScrollPosition(QPoint pos)
 {
-    qCDebug(lcMap) << "QPoint AIActionMapWidget::adjustPointByScrollPosition(QPoint pos)" << pos;
-    return QPoint();
+    QObject *scrollView = m_bridge.find(QStringLiteral("mapScrollView"));
+    if (!scrollView)
+        return pos;
+    return pos + QPoint(m_bridge.call(scrollView, "mapX").toInt(), m_bridge.call(scrollView, "mapY").toInt());
 }
 
 // ---------------------------------------------------------------------------------------------
