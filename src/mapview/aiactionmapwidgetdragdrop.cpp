@@ -519,8 +519,14 @@ int AIActionMapWidget::getDropSegmentForNode(QQuickItem *dropTargetNode, int x, 
 
 void AIActionMapWidget::updateMapDropTargetMarker(int x, int y, QQuickItem *dragNode)
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::updateMapDropTargetMarker(int x, int y, QQuickItem *dragNode)"
-                   << x << y << dragNode;
+    if (m_readOnly)
+        return;
+    m_bridge.write(m_dropTargetNode, "showDragOverMarker", false);
+    m_lastDragPoint = QPoint(x, y);
+    m_dragSourceNode = dragNode;
+    m_dropTargetNode = nodeAtPos(QPoint(x, y), false, dragNode);
+    if (m_dropTargetNode)
+        m_bridge.write(m_dropTargetNode, "showDragOverMarker", true);
 }
 
 void AIActionMapWidget::dropNodeAt(QQuickItem *node, int x, int y)
@@ -536,14 +542,30 @@ void AIActionMapWidget::dragScrollTrigger(QQuickItem *node, int x, int y, QQuick
 
 void AIActionMapWidget::initDropTargetMarker(int x, int y, QQuickItem *dragNode)
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::initDropTargetMarker(int x, int y, QQuickItem *dragNode)"
-                   << x << y << dragNode;
+    m_bridge.write(m_dropTargetNode, "showDragOverMarker", false);
+    m_dragStartPoint = QPoint(x, y);
+    m_lastDragPoint = QPoint(x, y);
+    m_dropAreaDragNode = dragNode;
 }
 
 void AIActionMapWidget::updateDropTargetMarker(int x, int y, QQuickItem *dragNode)
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::updateDropTargetMarker(int x, int y, QQuickItem *dragNode)"
-                   << x << y << dragNode;
+    if (m_readOnly)
+        return;
+    auto *ignore = qobject_cast<QQuickItem *>(m_bridge.read(dragNode, "myItemView").value<QObject *>());
+    QQuickItem *found = nodeAtPos(QPoint(x, y), false, ignore);
+    if (m_mapStyle != XA_MapStyle_Tree)
+        return;
+    const bool lit = found && m_bridge.read(found, "itemUID").toString() != QLatin1String("INTERNAL RECENTLY COMPLETED");
+    if (lit) {
+        const int segment = getDropSegmentForNode(found, x, y);
+        m_bridge.write(found, "showDragOverMarkerInSegment", segment == 1 || segment == 2 ? segment : 0);
+        m_bridge.write(found, "showDragOverMarker", true);
+    }
+    if (found != m_dropTargetNode || !lit)
+        m_bridge.write(m_dropTargetNode, "showDragOverMarker", false);
+    m_dropTargetNode = found;
+    m_lastDragPoint = QPoint(x, y);
 }
 
 void AIActionMapWidget::dragScrollTreeTrigger()
