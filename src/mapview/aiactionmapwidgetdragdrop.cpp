@@ -536,8 +536,36 @@ void AIActionMapWidget::dropNodeAt(QQuickItem *node, int x, int y)
 
 void AIActionMapWidget::dragScrollTrigger(QQuickItem *node, int x, int y, QQuickItem *adjustDragNode)
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::dragScrollTrigger(QQuickItem *node, int x, int y, QQuickItem *adjustDragNode)"
-                   << node << x << y << adjustDragNode;
+    QObject *view = m_bridge.find(QStringLiteral("mapScrollView"));
+    if (!node || !m_bridge.read(node, "inDragOperation").toBool() || !view)
+        return;
+    const int w = int(node->width()), h = int(node->height());
+    const int sx = m_bridge.call(view, "mapX").toInt(), sy = m_bridge.call(view, "mapY").toInt();
+    const int mw = m_bridge.call(view, "mapWidth").toInt(), mh = m_bridge.call(view, "mapHeight").toInt();
+    const int vw = m_bridge.read(view, "width").toInt(), vh = m_bridge.read(view, "height").toInt();
+    const int margin = int(20 * m_scale);
+    const double step = 10 * m_scale;
+    // Toward an edge the view follows the card by one step per tick, inside the map's bounds.
+    auto follow = [&](int pos, int size, int scroll, int viewSize, int mapSize) {
+        int next = scroll;
+        if (pos < scroll + margin)
+            next = int(scroll - step);
+        if (pos + size > viewSize + scroll - margin)
+            next = int(next + step);
+        if (next > mapSize - viewSize)
+            next = mapSize - viewSize;
+        return qMax(next, 0);
+    };
+    const int ny = follow(y, h, sy, vh, mh);
+    const int nx = follow(x, w, sx, vw, mw);
+    m_bridge.call(view, "mapSetX", { nx });
+    m_bridge.call(view, "mapSetY", { ny });
+    if (adjustDragNode) {
+        if (nx != sx)
+            adjustDragNode->setX(adjustDragNode->x() + nx - sx);
+        if (ny != sy)
+            adjustDragNode->setY(adjustDragNode->y() + ny - sy);
+    }
 }
 
 void AIActionMapWidget::initDropTargetMarker(int x, int y, QQuickItem *dragNode)
@@ -633,7 +661,10 @@ int AIActionMapWidget::multiSelectionDragSupportedActions()
 
 void AIActionMapWidget::reloadAfterDrag()
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::reloadAfterDrag()";
+    if (m_model)
+        m_model->reloadItems();
+    m_dropTargetNode = nullptr;
+    QTimer::singleShot(1000, this, [this]() { reload(); });
 }
 
 void AIActionMapWidget::startQMLDrag()
