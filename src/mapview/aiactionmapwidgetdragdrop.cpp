@@ -9,7 +9,9 @@
 #include "projectlistmodel.h"
 #include "xahelper.h"
 
+#include <QCursor>
 #include <QDropEvent>
+#include <QQuickWindow>
 #include <QItemSelectionModel>
 #include <QSettings>
 #include <QTimer>
@@ -598,7 +600,32 @@ void AIActionMapWidget::updateDropTargetMarker(int x, int y, QQuickItem *dragNod
 
 void AIActionMapWidget::dragScrollTreeTrigger()
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::dragScrollTreeTrigger()";
+    QQuickItem *layout = m_bridge.sceneRoot();
+    QObject *view = m_bridge.find(QStringLiteral("mapScrollView"));
+    if (!layout || !layout->window() || !view)
+        return;
+    const QPointF pointer = layout->window()->mapFromGlobal(QCursor::pos());
+    if (!QRectF(layout->x(), layout->y(), layout->width(), layout->height()).contains(pointer))
+        return;
+    const int vh = m_bridge.read(view, "height").toInt();
+    const int zone = int(42 * m_scale);
+    const int g = int(pointer.y()) - m_bridge.read(view, "topInset").toInt();
+    // The speed grows toward the edge: one pixel at the inner border of the zone.
+    const int up = g > 0 && g < zone ? zone - g : 0;
+    const int down = g > vh - zone && g < vh ? g - (vh - zone) : 0;
+    const int sy = m_bridge.call(view, "mapY").toInt();
+    const int mh = m_bridge.call(view, "mapHeight").toInt();
+    int next = -1;
+    if (up >= 1) {
+        if (sy - up >= 1)
+            next = sy - up;
+    } else if (down >= 1 && sy + down + vh <= mh) {
+        next = sy + down;
+    }
+    if (next < 0)
+        return;
+    m_bridge.call(view, "mapSetY", { next });
+    emit scrollDragViewUpdated();
 }
 
 void AIActionMapWidget::updateDragNode(int x, int y, QQuickItem *dragNode)
