@@ -1,5 +1,6 @@
 #include "xaquickitemviewdrag.h"
 
+#include "localdragorigin.h"
 #include "logcategories.h"
 #include "uiscalefactor.h"
 #include "xastartup.h"
@@ -172,7 +173,12 @@ void XAQuickItemViewDrag::mouseMoveEvent(QMouseEvent *event)
         delete drag;
         return;
     }
-    const Qt::DropAction action = s_dragExecutor ? s_dragExecutor(drag) : drag->exec(Qt::MoveAction);
+    Qt::DropAction action;
+    {
+        // Our own drop areas take the task uids of this drag while it runs.
+        const LocalDragOrigin::Scope origin(mime);
+        action = s_dragExecutor ? s_dragExecutor(drag) : drag->exec(Qt::MoveAction);
+    }
     if (s_dragExecutor)
         drag->deleteLater();
     // The row may be gone once the drag loop returns: nothing of this item may be touched then.

@@ -79,7 +79,6 @@ AIActionMapWidget::~AIActionMapWidget()
     for (const QPointer<QQuickItem> &panel : qAsConst(m_dashboardPanels))
         delete panel.data();
     delete m_globalsHandler;
-    delete m_pendingDropEvent;
 }
 
 QQuickItem *AIActionMapWidget::sceneRoot() const
@@ -203,6 +202,11 @@ void AIActionMapWidget::setCurrentProjectUID(const QString &uid, int loadFlag)
         m_currentFilterIndex = 0;
     m_currentProjectUID = uid;
     m_currentProjectType = loadFlag;
+    const bool projectList = loadFlag == 0 || loadFlag == 4;
+    if (m_cloudLoginHandler)
+        m_cloudLoginHandler->refreshMemberModelIfChanged(projectList ? uid : QString(), projectList ? 0 : 1);
+    // The deck highlights the shown list.
+    m_bridge.writeNamed(QStringLiteral("menu_content_"), "selectedUID", uid);
 }
 
 // ---------------------------------------------------------------------------------------------

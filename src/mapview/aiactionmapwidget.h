@@ -21,6 +21,8 @@
 #include <QVariantMap>
 #include <QVector>
 
+#include <memory>
+
 class AICloudLoginInspectorHandler;
 class AIActionDockContextMenuProxy;
 class AIProjectDockContextMenuProxy;
@@ -30,6 +32,7 @@ class ProjectListModel;
 class QDropEvent;
 class QItemSelectionModel;
 class QMenu;
+class QMimeData;
 class QNetworkAccessManager;
 class QNetworkReply;
 class QQmlApplicationEngine;
@@ -193,6 +196,17 @@ public:
     void setAIDFilter(int filter) { m_aidFilter = filter; }
     CalendarBarList *dateBarList() const { return m_dateBarList; }
     CalendarBarList *durationBarList() const { return m_durationBarList; }
+
+    // A drop handed on to the task list controller after its delay, with its own overrides.
+    struct PendingDrop
+    {
+        QString project;
+        bool onTopView = false;
+        QDateTime review;
+        int duration = 0;
+        std::shared_ptr<QMimeData> mime;
+        std::shared_ptr<QDropEvent> event;
+    };
     void initPickerBarList();
     void setEnabled(AIActionBarButton button, bool enabled = true);
 
@@ -929,6 +943,26 @@ private:
     QQuickItem *mapContainer();
     QQuickItem *nodeAt(int position) const;
 
+    // ---- drops ----
+    // Of uids, those that exist and whose project may be written, in their order.
+    QStringList existingWritableTasks(const QStringList &uids);
+    // Every task below the given ones; those above the list's authorised level go to hidden too.
+    QStringList subtreeOf(const QStringList &uids, QStringList *hidden = nullptr);
+    // True (and the user told) when a subtree holds tasks the authorised level does not show.
+    bool refuseHiddenSubtasks(const QStringList &uids, QStringList *subtasks);
+    bool isOwnDrag(QQuickItem *dragNode, const QStringList &uids) const;
+    QString projectOfDropTarget(QQuickItem *target, const QString &fallback) const;
+    bool moveTasksToProject(const QStringList &uids, const QString &project);
+    QHash<QString, QString> storedTextsOf(const QString &column, const QStringList &uids);
+    void prepareSidebarDrop();
+    void reloadAfterSidebarDrop(bool forceReload);
+    void deferDrop(const QPointF &at, Qt::DropAction action, QMimeData *mime, const PendingDrop &overrides);
+
+    // ---- library ----
+    // Undeleted tasks of the projects that the library's authorised level does not show.
+    int hiddenTaskCountForProjects(const QStringList &projects);
+    void showLibraryList(const QString &type, const QString &uid, bool ignoreAutoHide);
+
     // ---- members of the core: scene, models, styles and metrics ----
     MapSceneBridge m_bridge;
     MapBuildLookups m_lookups;
@@ -1037,11 +1071,9 @@ private:
     int m_multiDragPreferredAction = 0;
     QVariantMap m_multiDragData;
     QStringList m_multiDragKeys;
-    QDropEvent *m_pendingDropEvent = nullptr;
-    QString m_dropOverrideProject;
-    QDateTime m_dropOverrideReview;
-    int m_dropOverrideDuration = 0;
-    bool m_dropOnTopView = false;
+    QList<PendingDrop> m_pendingDrops;
+    // The drop last handed on stays alive until the next one.
+    PendingDrop m_lastDrop;
 
     // ---- attachments, library, authorisation ----
     QString m_pendingRemoveAttachmentUID;

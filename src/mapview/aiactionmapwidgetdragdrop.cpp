@@ -1,19 +1,27 @@
 // The native side of the settings inspectors, dragging and dropping on the map and the filter bar,
-// the library commands, counters and the authorisation level. Bodies that only log are still to
-// be built.
+// the library commands, counters and the authorisation level.
 
 #include "aiactionmapwidget.h"
 
 #include "actionmodel.h"
+#include "dbtransaction.h"
+#include "localdragorigin.h"
 #include "logcategories.h"
 #include "projectlistmodel.h"
+#include "undoredoobject.h"
+#include "xadbhelper.h"
 #include "xahelper.h"
+#include "xaqmlhelper.h"
 
+#include <QCryptographicHash>
 #include <QCursor>
 #include <QDropEvent>
 #include <QQuickWindow>
 #include <QItemSelectionModel>
+#include <QMimeData>
+#include <QRegularExpression>
 #include <QSettings>
+#include <QSqlQuery>
 #include <QTimer>
 
 // ---------------------------------------------------------------------------------------------
@@ -48,59 +56,6 @@ void AIActionMapWidget::clearMultiSelectionDrag()
 bool AIActionMapWidget::uiFeatureMobileDrag()
 {
     return false;
-}
-
-// ---------------------------------------------------------------------------------------------
-// Library state kept for the main window controller
-
-QString AIActionMapWidget::addSubprojectForProject(QString uid, QString title)
-{
-    qCDebug(lcMap) << "QString AIActionMapWidget::addSubprojectForProject(QString uid, QString title)" << uid;
-    if (!m_projectModel)
-        return QString();
-    if (uid.isEmpty())
-        uid = m_currentProjectUID;
-    // Views and fixed entries have no children of their own: a project made there goes to the top.
-    const bool topLevel = uid.isEmpty() || uid == QLatin1String("INTERNAL PROJECTS")
-        || uid.startsWith(QLatin1String("INTERNAL")) || uid.startsWith(QLatin1String("GLOBAL"));
-    const QString created = m_projectModel->appendProject(title, topLevel ? QString() : uid);
-    if (!created.isEmpty())
-        reloadProject(QString());
-    return created;
-}
-
-void AIActionMapWidget::selectLibraryTab(int tab)
-{
-    m_libraryTab = tab;
-}
-
-QString AIActionMapWidget::selectedLibraryUID()
-{
-    return m_currentProjectUID;
-}
-
-QString AIActionMapWidget::selectedLibraryType()
-{
-    if (!m_projectModel)
-        return QString();
-    return m_libraryTab == 2 ? QStringLiteral("C") : QStringLiteral("P");
-}
-
-void AIActionMapWidget::presetProjectLoadOptions(bool showPaused, bool showCanceled, bool showCompleted)
-{
-    m_showPausedProjects = showPaused;
-    m_showCanceledProjects = showCanceled;
-    m_showCompletedProjects = showCompleted;
-}
-
-void AIActionMapWidget::presetProjectSortOrder(int sortorder)
-{
-    m_projectSortOrder = sortorder;
-}
-
-void AIActionMapWidget::presetContextSortOrder(int sortorder)
-{
-    m_contextSortOrder = sortorder;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -531,11 +486,6 @@ void AIActionMapWidget::updateMapDropTargetMarker(int x, int y, QQuickItem *drag
         m_bridge.write(m_dropTargetNode, "showDragOverMarker", true);
 }
 
-void AIActionMapWidget::dropNodeAt(QQuickItem *node, int x, int y)
-{
-    qCDebug(lcMap) << "void AIActionMapWidget::dropNodeAt(QQuickItem *node, int x, int y)" << node << x << y;
-}
-
 void AIActionMapWidget::dragScrollTrigger(QQuickItem *node, int x, int y, QQuickItem *adjustDragNode)
 {
     QObject *view = m_bridge.find(QStringLiteral("mapScrollView"));
@@ -710,267 +660,1202 @@ QPoint AIActionMapWidget::adjustPointByScrollPosition(QPoint pos)
 // ---------------------------------------------------------------------------------------------
 // Drops onto the map and the filter bar
 
+namespace {
+
+const QString kInboxKey = QStringLiteral("GLOBAL INBOX");
+const QString kRecentlyCompleted = QStringLiteral("INTERNAL RECENTLY COMPLETED");
+const QString kNextStepsKey = QStringLiteral("INTERNAL REVIEW NEXT STEPS");
+const QString kDurationKey = QStringLiteral("INTERNAL REVIEW DURATION");
+const QString kDashboardKey = QStringLiteral("INTERNAL PROJECT DASHBOARD");
+// The placeholder key of the root node of a view.
+const QString kRootPlaceholder = QStringLiteral("puid");
+
+QString utcText(const QDateTime &when)
+{
+    return when.toUTC().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + QStringLiteral(" +0000");
+}
+
+// Links a dropped text may become: web pages, mail addresses and local files. Anything else
+// (scripts, other programs' schemes) would be opened later as if the user had typed it.
+bool isAcceptedDropURL(const QUrl &url)
+{
+    const QString scheme = url.scheme().toLower();
+    return scheme == QLatin1String("http") || scheme == QLatin1String("https") || scheme == QLatin1String("mailto")
+        || (scheme == QLatin1String("file") && url.isLocalFile());
+}
+
+QList<QUrl> droppedURLs(const QString &uri)
+{
+    QList<QUrl> urls;
+    int refused = 0;
+    static const QRegularExpression separator(QStringLiteral("\r\n\\W?"));
+    for (const QString &part : uri.split(separator, Qt::SkipEmptyParts)) {
+        const QUrl url(part, QUrl::TolerantMode);
+        if (isAcceptedDropURL(url))
+            urls << url;
+        else
+            ++refused;
+    }
+    if (refused)
+        qCInfo(lcMap) << "dropped links refused for their scheme:" << refused;
+    return urls;
+}
+
+QString outlookFormat(const QString &name)
+{
+    return QStringLiteral("application/x-qt-windows-mime;value=\"%1\"").arg(name);
+}
+
+const QStringList &outlookNames()
+{
+    static const QStringList names { QStringLiteral("RenPrivateSourceFolder"), QStringLiteral("RenPrivateMessages"),
+                                     QStringLiteral("RenPrivateItem"),         QStringLiteral("FileGroupDescriptor"),
+                                     QStringLiteral("FileGroupDescriptorW"),   QStringLiteral("FileContents"),
+                                     QStringLiteral("Object Descriptor") };
+    return names;
+}
+
+} // namespace
+
+QStringList AIActionMapWidget::existingWritableTasks(const QStringList &uids)
+{
+    QStringList result;
+    if (!m_model || uids.isEmpty())
+        return result;
+    // One statement for the whole drop: the uids' projects, then one check per project.
+    QHash<QString, QString> projectOf;
+    const bool read = XADBHelper::runOnDatabase(
+        m_model->database(),
+        QStringLiteral("select uid, aiprojects_uid from aiitems where uid in (") + XADBHelper::placeholders(uids.size())
+            + QStringLiteral(")"),
+        QVariantList(uids.cbegin(), uids.cend()), [&projectOf](QSqlQuery &query) {
+            while (query.next())
+                projectOf.insert(query.value(0).toString(), query.value(1).toString());
+        });
+    if (!read)
+        return result;
+    QHash<QString, bool> writable;
+    for (const QString &uid : uids) {
+        if (!projectOf.contains(uid)) {
+            qCInfo(lcMap) << "drop refused: no such task" << uid;
+            continue;
+        }
+        const QString project = projectOf.value(uid);
+        if (!writable.contains(project))
+            writable.insert(project, !m_model->isProjectReadOnly(false, project));
+        if (writable.value(project))
+            result << uid;
+        else
+            qCInfo(lcMap) << "drop refused: task of a read-only project" << uid;
+    }
+    return result;
+}
+
+QStringList AIActionMapWidget::subtreeOf(const QStringList &uids, QStringList *hidden)
+{
+    QStringList below;
+    if (!m_model || uids.isEmpty())
+        return below;
+    const int level = m_model->authenticationLevel();
+    QSet<QString> seen(uids.cbegin(), uids.cend());
+    // One statement for every level below the given tasks; UNION ends a parent cycle.
+    XADBHelper::runOnDatabase(
+        m_model->database(),
+        QStringLiteral("with recursive sub(uid, lvl) as (select uid, protectionlevel from aiitems where super_uid in (")
+            + XADBHelper::placeholders(uids.size())
+            + QStringLiteral(") union select a.uid, a.protectionlevel from aiitems a join sub on a.super_uid = sub.uid) "
+                             "select uid, lvl from sub"),
+        QVariantList(uids.cbegin(), uids.cend()), [&](QSqlQuery &query) {
+            while (query.next()) {
+                const QString uid = query.value(0).toString();
+                if (uid.isEmpty() || seen.contains(uid))
+                    continue;
+                seen.insert(uid);
+                below << uid;
+                const QString stored = query.value(1).toString().trimmed();
+                if (hidden && level != 99 && !stored.isEmpty() && stored.toInt() > level)
+                    *hidden << uid;
+            }
+        });
+    return below;
+}
+
+bool AIActionMapWidget::refuseHiddenSubtasks(const QStringList &uids, QStringList *subtasks)
+{
+    QStringList hidden;
+    const QStringList below = subtreeOf(uids, &hidden);
+    if (subtasks)
+        *subtasks = below;
+    if (hidden.isEmpty())
+        return false;
+    // Moving the parent would take tasks along that the user's level does not show.
+    qCInfo(lcMap) << "move refused: subtasks above the authorised level" << hidden.size();
+    QTimer::singleShot(0, this, []() {
+        XAQMLHelper dialog;
+        dialog.execDialogForApplication(tr("Move not possible"), tr("Move not possible"),
+                                        tr("Some subtasks are protected above your authorization level. "
+                                           "Authorize with a higher level to move them."),
+                                        QString(), QString(), QString(), tr("Close"));
+    });
+    return true;
+}
+
+bool AIActionMapWidget::isOwnDrag(QQuickItem *dragNode, const QStringList &uids) const
+{
+    // A drag source item exists only for drags inside this process; other task drags must be ours.
+    return dragNode || LocalDragOrigin::carriesAll(uids);
+}
+
+QString AIActionMapWidget::projectOfDropTarget(QQuickItem *target, const QString &fallback) const
+{
+    if (!target)
+        return fallback;
+    // The root node stands for the list: a context or a view is no project.
+    if (!m_nodes.isEmpty() && m_nodes.first() == target) {
+        const int flag = m_model ? m_model->currentLoadflag() : ActionModel::LoadByProjectUID;
+        const bool projectList = flag == ActionModel::LoadByProjectUID || flag == ActionModel::LoadBySharedProjectUID;
+        return projectList && m_model ? m_model->selectedProjectUID() : fallback;
+    }
+    const QString project = target->property("itemProjectUID").toString();
+    return project.isEmpty() || project == kRootPlaceholder ? fallback : project;
+}
+
+void AIActionMapWidget::dropNodeAt(QQuickItem *node, int x, int y)
+{
+    if (m_readOnly || !node || !m_model)
+        return;
+    const QString uid = node->property("itemUID").toString();
+    if (uid.isEmpty())
+        return;
+    QQuickItem *target = nodeAtPos(QPoint(int(node->x()) + x, int(node->y()) + y), false, nullptr);
+    const QString targetUID = target ? target->property("itemUID").toString() : QString();
+    if (targetUID.isEmpty() || targetUID == uid || m_model->isUIDSuperOfUID(uid, targetUID))
+        return;
+    if (existingWritableTasks({ uid }).isEmpty())
+        return;
+    const QString cardProject = m_model->getProjectUIDForUID(uid);
+    const QString targetProject = projectOfDropTarget(target, cardProject);
+    const bool rootTarget = !m_nodes.isEmpty() && m_nodes.first() == target;
+    const QString newParent
+        = rootTarget || targetUID.startsWith(QLatin1String("INTERNAL")) || targetUID == kRootPlaceholder ? QString()
+                                                                                                         : targetUID;
+    QStringList subtasks;
+    if (refuseHiddenSubtasks({ uid }, &subtasks))
+        return;
+    if (!m_model->setSuperUIDForUID(newParent, uid, targetProject, false))
+        return;
+    if (cardProject != targetProject && !subtasks.isEmpty())
+        moveTasksToProject(subtasks, targetProject);
+    QTimer::singleShot(100, this, [this]() { reload(); });
+}
+
+bool AIActionMapWidget::moveTasksToProject(const QStringList &uids, const QString &project)
+{
+    if (!m_model || uids.isEmpty())
+        return true;
+    QSqlDatabase db = m_model->database();
+    DBTransaction transaction(db);
+    bool ok = transaction.isActive();
+    for (const QString &uid : uids) {
+        ok = ok && m_model->runCommand(QStringLiteral("update aiitems set aiprojects_uid=? where uid=?"), { project, uid })
+            && m_model->addChangeOnTableForUID(QStringLiteral("UPDATE"), QStringLiteral("aiitems"), uid);
+    }
+    ok = ok && transaction.commit();
+    if (!ok)
+        qCWarning(lcMap) << "subtasks not moved with their task" << uids.size();
+    return ok;
+}
+
 void AIActionMapWidget::dropItemOnMap(int x, int y, QQuickItem *dragNode, QString itemUID, QString projectUID,
                                       int modelType)
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::dropItemOnMap(int x, int y, QQuickItem *dragNode, QString itemUID, QString projectUID, int modelType)"
-                   << x << y << dragNode << itemUID << projectUID << modelType;
+    qCDebug(lcMap) << "dropItemOnMap" << x << y << itemUID << modelType;
+    if ((modelType != 0 && modelType != 1) || m_readOnly || itemUID.isEmpty() || !m_model)
+        return;
+    if (!isOwnDrag(dragNode, { itemUID })) {
+        qCInfo(lcMap) << "drop refused: task uid from a drag of another program";
+        return;
+    }
+    if (existingWritableTasks({ itemUID }).isEmpty())
+        return;
+    const bool fromLibraryRow = x < 0 && y < 0;
+    // The map hands over the project the drag names; the task's stored project is the one that counts.
+    const QString sourceProject = m_model->getProjectUIDForUID(itemUID);
+    if (!fromLibraryRow)
+        projectUID = sourceProject;
+    const QString key = m_model->selectedProjectUID();
+    const int flag = m_model->currentLoadflag();
+    const bool viewOrContext = key.startsWith(QLatin1String("INTERNAL")) || flag == ActionModel::LoadByContextUID;
+
+    QQuickItem *target = fromLibraryRow ? nullptr : nodeAtPos(QPoint(x, y), false, nullptr);
+    int segment = -1;
+    QString targetUID;
+    QString targetProject = projectUID;
+    const bool background = !target;
+    if (target) {
+        segment = getDropSegmentForNode(target, x, y);
+        targetUID = target->property("itemUID").toString();
+        targetProject = projectOfDropTarget(target, projectUID);
+        if (viewOrContext && segment == ActionModel::DroppedOnNodeSegmentBelow)
+            segment = ActionModel::DroppedOnNodeSegmentOnTop;
+        if (!targetUID.isEmpty() && targetUID != itemUID) {
+            if (targetUID == kRecentlyCompleted)
+                targetProject = projectUID;
+            if (targetUID.startsWith(QLatin1String("INTERNAL")) || targetUID == kRootPlaceholder
+                || m_nodes.first() == target)
+                targetUID.clear();
+        }
+    }
+    if (targetProject.isEmpty())
+        targetProject = kInboxKey;
+    if (target && m_model->isUIDSuperOfUID(itemUID, targetUID))
+        return;
+    if (m_model->isProjectReadOnly(false, targetProject))
+        return;
+
+    QString newParent;
+    if (segment == ActionModel::DroppedOnNodeSegmentBelow)
+        newParent = targetUID;
+    else if (!background && !targetUID.isEmpty())
+        newParent = m_model->getSuperUIDForUID(targetUID);
+
+    if (!viewOrContext) {
+        QStringList subtasks;
+        const bool projectChanges = targetProject != projectUID || background;
+        if (projectChanges && refuseHiddenSubtasks({ itemUID }, &subtasks))
+            return;
+        const QString oldParent = m_model->getSuperUIDForUID(itemUID);
+        if (!m_model->setSuperUIDForUID(newParent, itemUID, targetProject, true))
+            return;
+        emit undoableActionTriggered(
+            new UndoRedoObject(8, itemUID, QStringLiteral("super_uid"), oldParent, newParent, this));
+        if (projectChanges)
+            moveTasksToProject(subtasks, targetProject);
+    }
+
+    if (m_model->sortOrder() == 5) {
+        QString type, scope, from, till;
+        if (key.startsWith(QLatin1String("INTERNAL"))) {
+            type = QStringLiteral("I");
+            scope = key;
+            if (key == kNextStepsKey) {
+                const QDateTime start = getStartDateForSidebarSelection(), end = getEndDateForSidebarSelection();
+                if (start.isValid())
+                    from = start.toString(QStringLiteral("yyyyMMdd"));
+                if (end.isValid())
+                    till = end.toString(QStringLiteral("yyyyMMdd"));
+            } else if (key == kDurationKey) {
+                const int start = getStartDurationForSidebarSelection(), end = getEndDurationForSidebarSelection();
+                if (start > 0)
+                    from = QString::number(start);
+                if (end > 0)
+                    till = QString::number(end);
+            }
+        } else if (flag == ActionModel::LoadByContextUID) {
+            type = QStringLiteral("C");
+            scope = key;
+        } else {
+            type = flag == ActionModel::LoadByInternalUID ? QStringLiteral("I")
+                : flag == ActionModel::LoadBySharedProjectUID ? QStringLiteral("S")
+                                                               : QStringLiteral("P");
+            scope = targetProject;
+        }
+        m_model->removeManualSortingForTasksIn(type, scope, from, till, newParent, itemUID);
+        QString anchor;
+        int position = 3;
+        if (!background && segment == ActionModel::DroppedOnNodeSegmentAbove) {
+            anchor = targetUID;
+            position = targetUID.isEmpty() ? 2 : 0;
+        } else if (!background && segment == ActionModel::DroppedOnNodeSegmentBelow) {
+            anchor = targetUID;
+            position = 2;
+        } else if (!background && segment == ActionModel::DroppedOnNodeSegmentOnTop) {
+            anchor = targetUID;
+            position = 1;
+        }
+        m_model->saveManualSortOrderForTasksIn(type, scope, from, till, { itemUID }, anchor, position);
+    }
+
+    emit itemCountInListChanged(QString(), targetProject);
+    // The list the task left is recounted too, also when a library row named the target.
+    if (sourceProject != targetProject)
+        emit itemCountInListChanged(QString(), sourceProject);
+    reloadAfterDrag();
 }
 
 void AIActionMapWidget::dropMultiSelectionUIDsOnMap(int x, int y, QString count, QStringList uids, QString projectUID,
                                                     int modelType)
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::dropMultiSelectionUIDsOnMap(int x, int y, QString count, QStringList uids, QString projectUID, int modelType)"
-                   << x << y << count << uids << projectUID << modelType;
+    qCDebug(lcMap) << "dropMultiSelectionUIDsOnMap" << x << y << count << uids.size() << modelType;
+    if (!LocalDragOrigin::carriesAll(uids)) {
+        qCInfo(lcMap) << "drop refused: task uids from a drag of another program";
+        return;
+    }
+    if (projectUID.isEmpty()) {
+        if (m_readOnly)
+            return;
+        deselectAll();
+        auto *mime = new QMimeData;
+        mime->setData(QStringLiteral("xa-action"), QByteArrayLiteral("MOVE TASKS"));
+        mime->setData(QStringLiteral("xa-uidcount"), count.toUtf8());
+        for (int i = 0; i < uids.size(); ++i)
+            mime->setData(QStringLiteral("xa-uid-%1").arg(i), uids.at(i).toUtf8());
+        deferDrop(QPointF(x, y), Qt::MoveAction, mime, PendingDrop());
+        return;
+    }
+    if ((modelType != 0 && modelType != 1) || !m_model)
+        return;
+    // The target's rights are checked even though the library form ignores the map's read-only state.
+    if (m_model->isProjectReadOnly(false, projectUID))
+        return;
+    const QStringList moving = existingWritableTasks(uids);
+    if (moving.isEmpty())
+        return;
+    QStringList subtasks;
+    if (refuseHiddenSubtasks(moving, &subtasks))
+        return;
+
+    // The old state of every task in one statement.
+    QHash<QString, QPair<QString, QString>> before;
+    XADBHelper::runOnDatabase(m_model->database(),
+                              QStringLiteral("select uid, super_uid, aiprojects_uid from aiitems where uid in (")
+                                  + XADBHelper::placeholders(moving.size()) + QStringLiteral(")"),
+                              QVariantList(moving.cbegin(), moving.cend()), [&before](QSqlQuery &query) {
+                                  while (query.next())
+                                      before.insert(query.value(0).toString(),
+                                                    { query.value(1).toString(), query.value(2).toString() });
+                              });
+    QSet<QString> movedSubtree;
+    QStringList followers;
+    for (const QString &sub : qAsConst(subtasks)) {
+        if (!moving.contains(sub))
+            followers << sub;
+    }
+    Q_UNUSED(movedSubtree)
+
+    // One transaction: the tasks to the top of the project, their subtasks into it, a change-log
+    // row for each.
+    QSqlDatabase db = m_model->database();
+    DBTransaction transaction(db);
+    bool ok = transaction.isActive();
+    for (const QString &uid : moving) {
+        ok = ok
+            && m_model->runCommand(QStringLiteral("update aiitems set super_uid=NULL, aiprojects_uid=? where uid=?"),
+                                   { projectUID, uid })
+            && m_model->addChangeOnTableForUID(QStringLiteral("UPDATE"), QStringLiteral("aiitems"), uid);
+    }
+    for (const QString &uid : qAsConst(followers)) {
+        ok = ok && m_model->runCommand(QStringLiteral("update aiitems set aiprojects_uid=? where uid=?"), { projectUID, uid })
+            && m_model->addChangeOnTableForUID(QStringLiteral("UPDATE"), QStringLiteral("aiitems"), uid);
+    }
+    ok = ok && transaction.commit();
+    if (!ok) {
+        qCWarning(lcMap) << "tasks not moved to the project" << moving.size();
+        return;
+    }
+
+    QStringList oldParents, newParents;
+    QSet<QString> sources;
+    for (const QString &uid : moving) {
+        oldParents << before.value(uid).first;
+        newParents << QString();
+        const QString source = before.value(uid).second;
+        if (!sources.contains(source)) {
+            sources.insert(source);
+            emit itemCountInListChanged(QString(), source);
+        }
+    }
+    emit undoableActionTriggered(new UndoRedoObject(9, projectUID, QStringLiteral("super_uid"), oldParents, moving,
+                                                    this, newParents));
+    emit itemCountInListChanged(QString(), projectUID);
+    reloadAfterDrag();
 }
 
 void AIActionMapWidget::dropContextOnMap(int x, int y, QString uri)
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::dropContextOnMap(int x, int y, QString uri)" << x << y;
+    if (m_readOnly)
+        return;
+    auto *mime = new QMimeData;
+    mime->setData(QStringLiteral("quillcrest/aicontexts_uid"), uri.toUtf8());
+    deferDrop(QPointF(x, y), Qt::LinkAction, mime, PendingDrop());
 }
 
 void AIActionMapWidget::dropProjectOnMap(int x, int y, QString uri)
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::dropProjectOnMap(int x, int y, QString uri)" << x << y;
+    Q_UNUSED(x)
+    Q_UNUSED(y)
+    if (m_model && m_model->selectedProjectUID() == kDashboardKey && !uri.isEmpty())
+        addProjectToDashboard(uri, 0);
 }
 
 void AIActionMapWidget::dropURLOnMap(int x, int y, QString uri, QString urlname, QString projectUID, int modelType,
                                      QString comment)
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::dropURLOnMap(int x, int y, QString uri, QString urlname, QString projectUID, int modelType, QString comment)"
-                   << x << y << projectUID << modelType;
+    if (m_readOnly)
+        return;
+    const QList<QUrl> urls = droppedURLs(uri);
+    if (urls.isEmpty() && !uri.trimmed().isEmpty())
+        return;
+    auto *mime = new QMimeData;
+    mime->setData(QStringLiteral("application/x-brindlewax-url-name-list"), urlname.toUtf8());
+    mime->setText(comment);
+    mime->setUrls(urls);
+
+    PendingDrop drop;
+    QString shownName;
+    if (projectUID.isEmpty()) {
+    } else if (modelType == 2) {
+        drop.project = kInboxKey;
+        drop.onTopView = true;
+        shownName = tr("Inbox");
+    } else if (modelType == 0 || modelType == 1) {
+        QSettings settings;
+        const QDateTime now = QDateTime::currentDateTime();
+        drop.onTopView = true;
+        if (projectUID == QLatin1String("INTERNAL REVIEW TODAY")) {
+            drop.review = now.addSecs(3600LL * settings.value(QStringLiteral("dropFrameTimeOffsetToday"), 0).toInt());
+            shownName = tr("Inbox for review today");
+        } else if (projectUID == QLatin1String("INTERNAL REVIEW OVERDUE")) {
+            drop.review = now.addSecs(3600LL * settings.value(QStringLiteral("dropFrameTimeOffsetOverdue"), 0).toInt())
+                              .addDays(-1);
+            shownName = tr("Inbox for review overdue");
+        } else if (projectUID == QLatin1String("INTERNAL REVIEW TOMORROW")) {
+            drop.review = now.addSecs(3600LL * settings.value(QStringLiteral("dropFrameTimeOffsetTomorrow"), 0).toInt())
+                              .addDays(1);
+            shownName = tr("Inbox for review tomorrow");
+        } else {
+            drop.project = projectUID;
+            drop.review = QDateTime();
+            shownName = m_projectModel ? m_projectModel->nameForUID(projectUID) : projectUID;
+        }
+    }
+    deferDrop(QPointF(x, y), Qt::LinkAction, mime, drop);
+    if (!shownName.isEmpty())
+        qCInfo(lcMap) << "links added to a list";
 }
 
 void AIActionMapWidget::dropOutlookMailOnMap(int x, int y, QString projectUID, int modelType)
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::dropOutlookMailOnMap(int x, int y, QString projectUID, int modelType)"
-                   << x << y << projectUID << modelType;
+    Q_UNUSED(modelType)
+    if (!projectUID.isEmpty()) {
+        // Mail is read from the mail program's own selection, which only its platform offers.
+        qCInfo(lcMap) << "mail drop onto the library: no mail program support on this platform";
+        return;
+    }
+    if (m_readOnly)
+        return;
+    auto *mime = new QMimeData;
+    const QByteArray placeholder = QByteArrayLiteral("MAIL");
+    for (const QString &name : outlookNames()) {
+        mime->setData(outlookFormat(name), placeholder);
+        mime->setData(name, placeholder);
+    }
+    deferDrop(QPointF(x, y), Qt::LinkAction, mime, PendingDrop());
 }
 
 void AIActionMapWidget::dropPromisedFileOnMap(int x, int y, QString urlcount, QString contenttype,
                                               QString encodedurls, QString projectUID, int modelType)
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::dropPromisedFileOnMap(int x, int y, QString urlcount, QString contenttype, QString encodedurls, QString projectUID, int modelType)"
-                   << x << y << urlcount << contenttype << projectUID << modelType;
+    if (m_readOnly)
+        return;
+    auto *mime = new QMimeData;
+    mime->setData(QStringLiteral("application/x-brindlewax-promised-file-url-count"), urlcount.toUtf8());
+    mime->setData(QStringLiteral("application/x-brindlewax-promised-file-content-type"), contenttype.toUtf8());
+    mime->setData(QStringLiteral("application/x-brindlewax-promised-file-urls"), encodedurls.toUtf8());
+    PendingDrop drop;
+    if (projectUID.isEmpty()) {
+    } else if (modelType == 2) {
+        drop.project = kInboxKey;
+        drop.onTopView = true;
+    } else if (modelType == 0 || modelType == 1) {
+        drop.project = projectUID;
+        drop.onTopView = true;
+    }
+    deferDrop(QPointF(x, y), Qt::LinkAction, mime, drop);
 }
 
 void AIActionMapWidget::dropXACALOnMap(int x, int y, QString uri, QString urlname, QString projectUID, int modelType)
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::dropXACALOnMap(int x, int y, QString uri, QString urlname, QString projectUID, int modelType)"
-                   << x << y << projectUID << modelType;
+    if (m_readOnly)
+        return;
+    if (projectUID.isEmpty()) {
+        auto *mime = new QMimeData;
+        mime->setText(urlname);
+        mime->setData(QStringLiteral("quillcrest/aicalendar_entry_notes"), uri.toUtf8());
+        mime->setData(QStringLiteral("application/x-brindlewax-url-name-list"), urlname.toUtf8());
+        deferDrop(QPointF(x, y), Qt::LinkAction, mime, PendingDrop());
+        return;
+    }
+    if (!m_model || (modelType != 0 && modelType != 1 && modelType != 2))
+        return;
+    const QString project = modelType == 2 ? kInboxKey : projectUID;
+    if (m_model->isProjectReadOnly(false, project))
+        return;
+    const QString created
+        = m_model->appendRowAsSibling(-1, QModelIndex(), -1, urlname, uri, QString(), project, true);
+    if (created.isEmpty())
+        return;
+    if (modelType == 2) {
+        m_model->addContextToItemUID(projectUID, created, QString());
+        emit itemCountInListChanged(created, kInboxKey);
+        emit itemCountForContextUIDChanged(projectUID);
+    } else {
+        emit itemCountInListChanged(created, projectUID);
+    }
+    reloadAfterDrag();
+}
+
+void AIActionMapWidget::prepareSidebarDrop()
+{
+    endEdit(true);
+    if (m_selectionModel)
+        m_selectionModel->clear();
+    m_lastSelectedUID.clear();
+    hideContextMenu();
+}
+
+void AIActionMapWidget::reloadAfterSidebarDrop(bool forceReload)
+{
+    if (forceReload && m_model)
+        m_model->reloadItems();
 }
 
 void AIActionMapWidget::dropItemOnSidebar(QDateTime start, QDateTime end, int duration, int durationEnd,
                                           QString itemUID, QString projectUID, bool forceReload)
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::dropItemOnSidebar(QDateTime start, QDateTime end, int duration, int durationEnd, QString itemUID, QString projectUID, bool forceReload)"
-                   << start << end << duration << durationEnd << itemUID << projectUID << forceReload;
+    Q_UNUSED(projectUID)
+    prepareSidebarDrop();
+    if (m_readOnly || itemUID.isEmpty() || !m_model)
+        return;
+    if (!LocalDragOrigin::carries(itemUID)) {
+        qCInfo(lcMap) << "drop refused: task uid from a drag of another program";
+        return;
+    }
+    QString uid = itemUID;
+    const QModelIndex row = m_model->indexForUID(uid, QString());
+    if (row.isValid()) {
+        if (!makeEditable(row))
+            return;
+        const QModelIndex again = m_model->indexForUID(uid, QString());
+        if (again.isValid())
+            uid = again.sibling(again.row(), 2).data().toString();
+    }
+    if (existingWritableTasks({ uid }).isEmpty())
+        return;
+    const bool durationBar = m_model->selectedProjectUID() == kDurationKey;
+    if (!durationBar && (start.isValid() || end.isValid() || (duration == 0 && durationEnd == 0))) {
+        // A date bucket; one without dates (Someday) clears the review date.
+        QDateTime review;
+        if (end.isValid() || start.isValid()) {
+            review = end.isValid() ? end : start;
+            review.setTime(QTime(9, 0));
+        }
+        const QString old = m_model->getReviewDateForUID(uid);
+        if (!m_model->setReviewDateForUID(review, uid))
+            return;
+        emit undoableActionTriggered(new UndoRedoObject(7, uid, QStringLiteral("review_dt"), old,
+                                                        review.isValid() ? utcText(review) : QString(), this));
+    } else if (duration >= 0 || durationEnd >= 0) {
+        const QString old = m_model->getDurationForUID(uid);
+        const QString next = QString::number(durationEnd);
+        if (!m_model->setDurationForUID(next, uid))
+            return;
+        emit undoableActionTriggered(new UndoRedoObject(7, uid, QStringLiteral("duration"), old, next, this));
+    } else {
+        return;
+    }
+    reloadAfterSidebarDrop(forceReload);
 }
 
 void AIActionMapWidget::dropItemListOnSidebar(QDateTime start, QDateTime end, int duration, int durationEnd,
                                               QStringList itemUIDs, bool forceReload)
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::dropItemListOnSidebar(QDateTime start, QDateTime end, int duration, int durationEnd, QStringList itemUIDs, bool forceReload)"
-                   << start << end << duration << durationEnd << itemUIDs << forceReload;
+    prepareSidebarDrop();
+    if (m_readOnly || itemUIDs.isEmpty() || !m_model)
+        return;
+    if (!LocalDragOrigin::carriesAll(itemUIDs)) {
+        qCInfo(lcMap) << "drop refused: task uids from a drag of another program";
+        return;
+    }
+    QStringList uids;
+    for (const QString &given : qAsConst(itemUIDs)) {
+        const QModelIndex row = m_model->indexForUID(given, QString());
+        if (!row.isValid()) {
+            uids << given;
+            continue;
+        }
+        if (!makeEditable(row))
+            continue;
+        const QModelIndex again = m_model->indexForUID(given, QString());
+        uids << (again.isValid() ? again.sibling(again.row(), 2).data().toString() : given);
+    }
+    // Only tasks that exist and may be written; one update for all of them.
+    uids = existingWritableTasks(uids);
+    if (uids.isEmpty())
+        return;
+    const bool durationBar = m_model->selectedProjectUID() == kDurationKey;
+    QVector<UndoRedoObject *> records;
+    if (!durationBar && (start.isValid() || end.isValid() || (duration == 0 && durationEnd == 0))) {
+        QDateTime review;
+        if (end.isValid() || start.isValid()) {
+            review = end.isValid() ? end : start;
+            review.setTime(QTime(9, 0));
+        }
+        const QHash<QString, QString> old = storedTextsOf(QStringLiteral("review_dt"), uids);
+        if (!m_model->setReviewDateForUIDList(review, uids))
+            return;
+        for (const QString &uid : qAsConst(uids))
+            emit undoableActionTriggered(new UndoRedoObject(7, uid, QStringLiteral("review_dt"), old.value(uid),
+                                                            review.isValid() ? utcText(review) : QString(), this));
+    } else if (duration >= 0 || durationEnd >= 0) {
+        const QString next = QString::number(durationEnd);
+        const QHash<QString, QString> old = storedTextsOf(QStringLiteral("duration"), uids);
+        if (!m_model->setDurationForUIDList(next, uids))
+            return;
+        for (const QString &uid : qAsConst(uids))
+            emit undoableActionTriggered(
+                new UndoRedoObject(7, uid, QStringLiteral("duration"), old.value(uid), next, this));
+    } else {
+        return;
+    }
+    reloadAfterSidebarDrop(forceReload);
 }
+
+QHash<QString, QString> AIActionMapWidget::storedTextsOf(const QString &column, const QStringList &uids)
+{
+    QHash<QString, QString> values;
+    // column is one of the two fixed names of the callers.
+    if (!m_model || uids.isEmpty() || (column != QLatin1String("review_dt") && column != QLatin1String("duration")))
+        return values;
+    XADBHelper::runOnDatabase(m_model->database(),
+                              QStringLiteral("select uid, ") + column + QStringLiteral(" from aiitems where uid in (")
+                                  + XADBHelper::placeholders(uids.size()) + QStringLiteral(")"),
+                              QVariantList(uids.cbegin(), uids.cend()), [&values](QSqlQuery &query) {
+                                  while (query.next())
+                                      values.insert(query.value(0).toString(), query.value(1).toString());
+                              });
+    return values;
+}
+
+namespace {
+void applyBucketOverrides(AIActionMapWidget::PendingDrop &drop, const QDateTime &start, const QDateTime &end,
+                          int duration, int durationEnd)
+{
+    if (start.isValid()) {
+        drop.review = start;
+    } else if (end.isValid()) {
+        drop.review = end;
+    }
+    if (durationEnd >= 0) {
+        drop.duration = durationEnd;
+    } else if (duration >= 0) {
+        drop.duration = duration;
+    }
+}
+} // namespace
 
 void AIActionMapWidget::dropURLOnSidebar(QDateTime start, QDateTime end, int duration, int durationEnd, QString url,
                                          QString urlname, QString comment)
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::dropURLOnSidebar(QDateTime start, QDateTime end, int duration, int durationEnd, QString url, QString urlname, QString comment)"
-                   << start << end << duration << durationEnd;
+    if (m_readOnly)
+        return;
+    const QList<QUrl> urls = droppedURLs(url);
+    if (urls.isEmpty() && !url.trimmed().isEmpty())
+        return;
+    auto *mime = new QMimeData;
+    mime->setUrls(urls);
+    mime->setData(QStringLiteral("application/x-brindlewax-url-name-list"), urlname.toUtf8());
+    mime->setText(comment);
+    PendingDrop drop;
+    drop.project = kInboxKey;
+    drop.onTopView = true;
+    applyBucketOverrides(drop, start, end, duration, durationEnd);
+    deferDrop(QPointF(0, 0), Qt::LinkAction, mime, drop);
 }
 
 void AIActionMapWidget::dropPromisedFileOnSidebar(QDateTime start, QDateTime end, int duration, int durationEnd,
                                                   QString urlcount, QString contenttype, QString encodedurls)
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::dropPromisedFileOnSidebar(QDateTime start, QDateTime end, int duration, int durationEnd, QString urlcount, QString contenttype, QString encodedurls)"
-                   << start << end << duration << durationEnd << urlcount << contenttype;
+    if (m_readOnly)
+        return;
+    auto *mime = new QMimeData;
+    mime->setData(QStringLiteral("application/x-brindlewax-promised-file-url-count"), urlcount.toUtf8());
+    mime->setData(QStringLiteral("application/x-brindlewax-promised-file-content-type"), contenttype.toUtf8());
+    mime->setData(QStringLiteral("application/x-brindlewax-promised-file-urls"), encodedurls.toUtf8());
+    PendingDrop drop;
+    drop.project = kInboxKey;
+    drop.onTopView = true;
+    applyBucketOverrides(drop, start, end, duration, durationEnd);
+    deferDrop(QPointF(0, 0), Qt::LinkAction, mime, drop);
 }
 
 void AIActionMapWidget::dropXACALOnSidebar(QDateTime start, QDateTime end, int duration, int durationEnd, QString url,
                                            QString urlname, QString comment)
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::dropXACALOnSidebar(QDateTime start, QDateTime end, int duration, int durationEnd, QString url, QString urlname, QString comment)"
-                   << start << end << duration << durationEnd;
+    Q_UNUSED(comment)
+    if (m_readOnly)
+        return;
+    auto *mime = new QMimeData;
+    mime->setText(urlname);
+    mime->setData(QStringLiteral("quillcrest/aicalendar_entry_notes"), url.toUtf8());
+    mime->setData(QStringLiteral("application/x-brindlewax-url-name-list"), urlname.toUtf8());
+    PendingDrop drop;
+    applyBucketOverrides(drop, start, end, duration, durationEnd);
+    deferDrop(QPointF(0, 0), Qt::LinkAction, mime, drop);
+}
+
+void AIActionMapWidget::deferDrop(const QPointF &at, Qt::DropAction action, QMimeData *mime,
+                                  const PendingDrop &overrides)
+{
+    // Each drop keeps its own overrides: a second one within the delay changes nothing of the first.
+    PendingDrop drop = overrides;
+    drop.mime.reset(mime);
+    drop.event = std::make_shared<QDropEvent>(at, action, mime, Qt::LeftButton, Qt::NoModifier, QEvent::Drop);
+    m_pendingDrops.append(drop);
+    QTimer::singleShot(10, this, &AIActionMapWidget::processLastDropEvent);
 }
 
 void AIActionMapWidget::processLastDropEvent()
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::processLastDropEvent()";
+    // Every drop is handed on in its turn: a second one within the delay waits for the first.
+    if (m_pendingDrops.isEmpty())
+        return;
+    m_lastDrop = m_pendingDrops.takeFirst();
+    const PendingDrop &drop = m_lastDrop;
+    emit newItemDropped(drop.event.get(), drop.onTopView, drop.project, drop.review,
+                        drop.duration > 0 ? QString::number(drop.duration) : QString());
+    removeDropTargetMarker();
 }
 
 // ---------------------------------------------------------------------------------------------
 // Library commands
 
+namespace {
+const QString kDeck = QStringLiteral("menu_content_");
+
+bool isFixedLibraryRow(const QString &uid)
+{
+    return uid.startsWith(QLatin1String("GLOBAL")) || uid.startsWith(QLatin1String("INTERNAL"));
+}
+
+int askDeletion(const QString &title, const QString &question, const QString &detail)
+{
+    XAQMLHelper dialog;
+    const int answer = dialog.execDialogForApplication(
+        title, title, question + AIActionMapWidget::tr("This action cannot be undone.") + QStringLiteral("<br><br>") + detail,
+        QString(), QString(), AIActionMapWidget::tr("Cancel"), title);
+    qCDebug(lcMap) << "DIALOG RETURN VALUE: " << answer;
+    return answer;
+}
+
+void tellUser(const QString &title, const QString &text)
+{
+    QTimer::singleShot(0, [title, text]() {
+        XAQMLHelper dialog;
+        dialog.execDialogForApplication(title, title, text, QString(), QString(), QString(), AIActionMapWidget::tr("Close"));
+    });
+}
+} // namespace
+
 void AIActionMapWidget::addProject(int category, bool createAsSubproject)
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::addProject(int category, bool createAsSubproject)"
-                   << category << createAsSubproject;
+    if (!m_projectModel)
+        return;
+    QModelIndex parent;
+    if (createAsSubproject && selectedLibraryTab() == 1) {
+        const QString selected = selectedLibraryUID();
+        if (!selected.isEmpty())
+            parent = m_projectModel->indexForUID(selected);
+    }
+    if (selectedLibraryTab() != 1)
+        selectLibraryTab(1);
+    const QString created = m_projectModel->appendRowAsChildReturningUID(1, parent, tr("untitled"), QString(),
+                                                                         QStringLiteral("P"), category);
+    m_projectModel->reloadProjects();
+    if (created.isEmpty())
+        return;
+    if (m_model)
+        m_model->setProjectHighViewSettingsForProjectUID(created, 165);
+    projectSelectionChanged(created, true);
+    editCurrentProject();
 }
 
 void AIActionMapWidget::addContext(bool createAsSubcontext)
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::addContext(bool createAsSubcontext)" << createAsSubcontext;
+    if (!m_contextModel)
+        return;
+    QModelIndex parent;
+    if (createAsSubcontext && selectedLibraryTab() == 2) {
+        const QString selected = selectedLibraryUID();
+        if (!selected.isEmpty())
+            parent = m_contextModel->indexForUID(selected);
+    }
+    if (selectedLibraryTab() != 2)
+        selectLibraryTab(2);
+    const QString created = m_contextModel->appendRowAsChildReturningUID(1, parent, tr("untitled"), QString(),
+                                                                         QStringLiteral("C"), 0);
+    m_contextModel->reloadContexts();
+    if (created.isEmpty())
+        return;
+    setCurrentProjectUID(created, 1);
+    contextSelectionChanged(created, true);
+    editCurrentProject();
 }
 
 void AIActionMapWidget::addFocus()
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::addFocus()";
+    reloadFocus(QString());
 }
 
 void AIActionMapWidget::addProjectSibling()
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::addProjectSibling()";
+    if (!m_projectModel)
+        return;
+    const QString selected = selectedLibraryUID();
+    const QModelIndex index = selected.isEmpty() ? QModelIndex() : m_projectModel->indexForUID(selected);
+    m_projectModel->appendRowAsSibling(1, index, tr("untitled"), QString(), QStringLiteral("P"), 0);
+    m_projectModel->reloadProjects();
+}
+
+QString AIActionMapWidget::addSubprojectForProject(QString uid, QString title)
+{
+    if (!m_projectModel)
+        return QString();
+    const QString parentUID = uid.isEmpty() ? selectedLibraryUID() : uid;
+    const QModelIndex parent = parentUID.isEmpty() ? QModelIndex() : m_projectModel->indexForUID(parentUID);
+    const QString created
+        = m_projectModel->appendRowAsChildReturningUID(1, parent, title, QString(), QStringLiteral("P"), 0);
+    m_projectModel->reloadProjects();
+    if (!created.isEmpty() && m_model)
+        m_model->setProjectHighViewSettingsForProjectUID(created, 165);
+    return created;
+}
+
+int AIActionMapWidget::hiddenTaskCountForProjects(const QStringList &projects)
+{
+    const int level = m_libraryAuthenticationLevel;
+    if (!m_projectModel || projects.isEmpty() || level == 99)
+        return 0;
+    QVariantList binds(projects.cbegin(), projects.cend());
+    binds << level;
+    return m_projectModel
+        ->valueForQuery(QStringLiteral("select count(*) from aiitems where aiprojects_uid in (")
+                            + XADBHelper::placeholders(projects.size())
+                            + QStringLiteral(") and (deleted_flag=0 or deleted_flag is null) and protectionlevel > ?"),
+                        binds)
+        .toInt();
 }
 
 void AIActionMapWidget::deleteProject(QString uid)
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::deleteProject(QString uid)" << uid;
-}
-
-void AIActionMapWidget::deleteContext(QString uid)
-{
-    qCDebug(lcMap) << "void AIActionMapWidget::deleteContext(QString uid)" << uid;
+    if (uid.isEmpty() || !m_projectModel)
+        return;
+    const QStringList tasks = m_projectModel->getUndeletedTasksForProjectUID(uid);
+    const QStringList subprojects = ProjectListModel::getSubprojectUIDListForProjectUID(uid);
+    if (tasks.isEmpty() && subprojects.isEmpty()) {
+        _deleteProject(uid);
+        return;
+    }
+    QString detail;
+    if (tasks.isEmpty())
+        detail = tr("This Project contains Sub-Projects that will also be deleted.");
+    else if (subprojects.isEmpty())
+        detail = tr("This Project still has items. All items in this project will also be deleted.");
+    else
+        detail = tr("This Project still has items and Sub-Projects. All items in this project and all Sub-Projects "
+                    "will also be deleted.");
+    if (askDeletion(tr("Delete Project"), tr("Do you really want to permanently delete the selected Project? "), detail)
+        == 1)
+        _deleteProject(uid);
 }
 
 void AIActionMapWidget::_deleteProject(QString uid)
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::_deleteProject(QString uid)" << uid;
+    if (uid.isEmpty() || !m_projectModel)
+        return;
+    QStringList projects = ProjectListModel::getSubprojectUIDListForProjectUID(uid);
+    projects << uid;
+    // Tasks the user's level does not show are never deleted unseen.
+    if (hiddenTaskCountForProjects(projects) > 0) {
+        qCInfo(lcMap) << "project not deleted: it holds tasks above the authorised level";
+        tellUser(tr("Delete Project"), tr("This Project holds items protected above your authorization level. "
+                                          "Authorize with a higher level to delete it."));
+        return;
+    }
+    for (const QString &project : qAsConst(projects)) {
+        for (const QString &task : m_projectModel->getUndeletedTasksForProjectUID(project))
+            m_projectModel->checkAndMarkItemAsDeleted(task);
+        m_projectModel->removeProject(project);
+    }
+    m_projectModel->fullReloadFromDB();
+    projectSelectionChanged(kInboxKey, false);
+}
+
+void AIActionMapWidget::deleteContext(QString uid)
+{
+    if (uid.isEmpty() || !m_contextModel)
+        return;
+    const QStringList tasks = ProjectListModel::getTasksUIDListForContextUID(uid);
+    const QStringList subcontexts = m_contextModel->getSubcontextUIDListForContextUID(uid);
+    if (tasks.isEmpty() && subcontexts.isEmpty()) {
+        _deleteContext(uid);
+        return;
+    }
+    QString detail;
+    if (tasks.isEmpty())
+        detail = tr("This Context contains Sub-Contexts that will also be deleted.");
+    else if (subcontexts.isEmpty())
+        detail = tr("This Context is still assigned to Items. The context assignments will also be removed. The items "
+                    "can still be accessed through their Project.");
+    else
+        detail = tr("This Context is still assigned to Items and has Sub-Contexts. The context assignments will be "
+                    "removed and Sub-Contexts deleted. The items can still be accessed through their Project.");
+    if (askDeletion(tr("Delete Context"), tr("Do you really want to permanently delete the selected Context? "), detail)
+        == 1)
+        _deleteContext(uid);
 }
 
 void AIActionMapWidget::_deleteContext(QString uid)
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::_deleteContext(QString uid)" << uid;
+    if (uid.isEmpty() || !m_contextModel)
+        return;
+    QStringList contexts = m_contextModel->getSubcontextUIDListForContextUID(uid);
+    contexts << uid;
+    for (const QString &context : qAsConst(contexts)) {
+        m_contextModel->removeAssignmentsForContext(context);
+        m_contextModel->removeContext(context);
+    }
+    m_contextModel->fullReloadFromDB();
+    projectSelectionChanged(kInboxKey, false);
 }
 
 void AIActionMapWidget::deleteSelectedItemFromLibrary()
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::deleteSelectedItemFromLibrary()";
+    const QString uid = selectedLibraryUID();
+    if (uid.isEmpty())
+        return;
+    const QString type = selectedLibraryType();
+    if (type == QLatin1String("C"))
+        deleteContext(uid);
+    else if (type == QLatin1String("P") && !isFixedLibraryRow(uid))
+        deleteProject(uid);
 }
 
 void AIActionMapWidget::updateProjectTitle(QString uid, QString title)
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::updateProjectTitle(QString uid, QString title)" << uid;
+    const QModelIndex index = m_projectModel ? m_projectModel->indexForUID(uid) : QModelIndex();
+    if (!index.isValid())
+        return;
+    m_projectModel->setData(index.sibling(index.row(), 0), title, Qt::EditRole);
+    reload(true);
 }
 
 void AIActionMapWidget::updateContextTitle(QString uid, QString title)
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::updateContextTitle(QString uid, QString title)" << uid;
+    const QModelIndex index = m_contextModel ? m_contextModel->indexForUID(uid) : QModelIndex();
+    if (!index.isValid())
+        return;
+    m_contextModel->setData(index.sibling(index.row(), 0), title, Qt::EditRole);
+    reload(true);
+}
+
+void AIActionMapWidget::showLibraryList(const QString &type, const QString &uid, bool ignoreAutoHide)
+{
+    if (!ignoreAutoHide)
+        triggerProjectDockAutoHide();
+    hideContextMenu();
+    closeAllPickers();
+    emit projectSelectionChanged(type, uid);
 }
 
 void AIActionMapWidget::focusSelectionChanged(QString uid, bool ignoreAutoHide)
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::focusSelectionChanged(QString uid, bool ignoreAutoHide)"
-                   << uid << ignoreAutoHide;
+    showLibraryList(QStringLiteral("P"), uid, ignoreAutoHide);
 }
 
 void AIActionMapWidget::projectSelectionChanged(QString uid, bool ignoreAutoHide)
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::projectSelectionChanged(QString uid, bool ignoreAutoHide)"
-                   << uid << ignoreAutoHide;
+    showLibraryList(QStringLiteral("P"), uid, ignoreAutoHide);
 }
 
 void AIActionMapWidget::contextSelectionChanged(QString uid, bool ignoreAutoHide)
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::contextSelectionChanged(QString uid, bool ignoreAutoHide)"
-                   << uid << ignoreAutoHide;
+    showLibraryList(QStringLiteral("C"), uid, ignoreAutoHide);
+}
+
+void AIActionMapWidget::selectLibraryTab(int tab)
+{
+    m_libraryTab = tab == 1 || tab == 2 ? tab : 0;
+    m_bridge.callNamed(kDeck, "changeTabBarSelection",
+                       { tab == 1 ? QStringLiteral("PROJECT") : tab == 2 ? QStringLiteral("CONTEXT") : QStringLiteral("FOCUS") });
 }
 
 int AIActionMapWidget::selectedLibraryTab()
 {
-    qCDebug(lcMap) << "int AIActionMapWidget::selectedLibraryTab()";
-    return 0;
+    const QVariant tab = m_bridge.readNamed(kDeck, "selectedTab");
+    return tab.isValid() ? tab.toInt() : m_libraryTab;
+}
+
+QString AIActionMapWidget::selectedLibraryUID()
+{
+    // Without the deck's selection (a window built without it) the shown list stands for it.
+    const QVariant uid = m_bridge.readNamed(kDeck, "selectedUID");
+    return uid.isValid() ? uid.toString() : m_currentProjectUID;
+}
+
+QString AIActionMapWidget::selectedLibraryType()
+{
+    if (!m_projectModel)
+        return QString();
+    return selectedLibraryTab() == 2 ? QStringLiteral("C") : QStringLiteral("P");
 }
 
 void AIActionMapWidget::selectedLibraryStartEdit()
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::selectedLibraryStartEdit()";
+    m_bridge.callNamed(kDeck, "startEdit");
 }
 
 void AIActionMapWidget::endMenuGridEdit(bool success)
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::endMenuGridEdit(bool success)" << success;
+    m_bridge.call(m_sceneRoot.data(), "endMenuGridEdit", { success });
 }
 
 void AIActionMapWidget::reloadLibrary()
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::reloadLibrary()";
+    reloadFocus(QString());
+    reloadProject(QString());
+    reloadContext(QString());
 }
 
 void AIActionMapWidget::reloadProject(QString uid)
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::reloadProject(QString uid)" << uid;
+    if (!m_projectModel)
+        return;
+    m_projectModel->setProjectSortOrder(m_projectSortOrder);
+    m_projectModel->setProjectLoadOptions(m_showPausedProjects, m_showCanceledProjects, m_showCompletedProjects);
+    if (uid.isEmpty())
+        m_projectModel->reloadProjects();
+    else
+        m_projectModel->reloadProjectFromDatabaseForUID(uid);
 }
 
 void AIActionMapWidget::reloadContext(QString uid)
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::reloadContext(QString uid)" << uid;
+    if (!m_contextModel)
+        return;
+    m_contextModel->setContextSortOrder(m_contextSortOrder);
+    if (uid.isEmpty())
+        m_contextModel->reloadContexts();
+    else
+        m_contextModel->reloadContextFromDatabaseForUID(uid);
 }
 
 void AIActionMapWidget::reloadFocus(QString uid)
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::reloadFocus(QString uid)" << uid;
+    if (uid.isEmpty() && m_focusModel)
+        m_focusModel->reloadSharedProjects();
+}
+
+void AIActionMapWidget::presetProjectLoadOptions(bool showPaused, bool showCanceled, bool showCompleted)
+{
+    m_showPausedProjects = showPaused;
+    m_showCanceledProjects = showCanceled;
+    m_showCompletedProjects = showCompleted;
+}
+
+void AIActionMapWidget::presetProjectSortOrder(int sortorder)
+{
+    m_projectSortOrder = sortorder;
+    m_bridge.writeNamed(kDeck, "projectSortOrder", sortorder);
+}
+
+void AIActionMapWidget::presetContextSortOrder(int sortorder)
+{
+    m_contextSortOrder = sortorder;
+    m_bridge.writeNamed(kDeck, "contextSortOrder", sortorder);
 }
 
 void AIActionMapWidget::setProjectModelInvalidated()
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::setProjectModelInvalidated()";
+    if (m_projectModel)
+        m_projectModel->reloadProjects();
 }
 
 void AIActionMapWidget::setContextModelInvalidated()
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::setContextModelInvalidated()";
+    emit contextModelInvalidated();
 }
 
 void AIActionMapWidget::libraryExpandAll()
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::libraryExpandAll()";
+    const int tab = selectedLibraryTab();
+    if (tab == 1)
+        projectTreeExpandAll();
+    else if (tab == 2)
+        contextTreeExpandAll();
 }
 
 void AIActionMapWidget::libraryExpandActive()
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::libraryExpandActive()";
+    if (selectedLibraryTab() == 1)
+        projectTreeExpandActive();
 }
 
 void AIActionMapWidget::libraryCollapseAll()
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::libraryCollapseAll()";
+    const int tab = selectedLibraryTab();
+    if (tab == 1)
+        projectTreeCollapseAll();
+    else if (tab == 2)
+        contextTreeCollapseAll();
 }
 
 void AIActionMapWidget::projectTreeExpandAll()
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::projectTreeExpandAll()";
+    if (m_projectModel)
+        m_projectModel->projectTreeExpandAll();
 }
 
 void AIActionMapWidget::projectTreeExpandActive()
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::projectTreeExpandActive()";
+    if (m_projectModel)
+        m_projectModel->projectTreeExpandActive();
 }
 
 void AIActionMapWidget::projectTreeCollapseAll()
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::projectTreeCollapseAll()";
+    if (m_projectModel)
+        m_projectModel->projectTreeCollapseAll();
 }
 
 void AIActionMapWidget::contextTreeExpandAll()
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::contextTreeExpandAll()";
+    if (m_contextModel)
+        m_contextModel->contextTreeExpandAll();
 }
 
 void AIActionMapWidget::contextTreeCollapseAll()
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::contextTreeCollapseAll()";
+    if (m_contextModel)
+        m_contextModel->contextTreeCollapseAll();
 }
 
 void AIActionMapWidget::expandLibrarySection(QString uid)
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::expandLibrarySection(QString uid)" << uid;
+    const int tab = selectedLibraryTab();
+    if (tab == 1 && m_projectModel)
+        m_projectModel->expandProject(uid);
+    else if (tab == 2 && m_contextModel)
+        m_contextModel->expandContext(uid);
 }
 
 void AIActionMapWidget::collapseLibrarySection(QString uid)
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::collapseLibrarySection(QString uid)" << uid;
+    const int tab = selectedLibraryTab();
+    if (tab == 1 && m_projectModel)
+        m_projectModel->collapseProject(uid);
+    else if (tab == 2 && m_contextModel)
+        m_contextModel->collapseContext(uid);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -978,23 +1863,38 @@ void AIActionMapWidget::collapseLibrarySection(QString uid)
 
 int AIActionMapWidget::projectCounterForUID(QString uid)
 {
-    qCDebug(lcMap) << "int AIActionMapWidget::projectCounterForUID(QString uid)" << uid;
-    return 0;
+    if (!m_projectModel)
+        return ProjectListModel::countItemsForProject(uid, m_libraryAuthenticationLevel).toInt();
+    const QModelIndex index = m_projectModel->indexForUID(uid);
+    if (index.isValid())
+        return index.sibling(index.row(), 3).data(Qt::DisplayRole).toInt();
+    return ProjectListModel::countItemsForProject(uid, m_libraryAuthenticationLevel).toInt();
 }
 
 void AIActionMapWidget::updateProjectCounterForUID(QString uid)
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::updateProjectCounterForUID(QString uid)" << uid;
+    if (uid == kInboxKey) {
+        updateInboxCounter();
+        return;
+    }
+    const QModelIndex index = m_projectModel ? m_projectModel->indexForUID(uid) : QModelIndex();
+    if (index.isValid())
+        m_projectModel->updateCountForIndex(index);
 }
 
 void AIActionMapWidget::updateContextCounterForUID(QString uid)
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::updateContextCounterForUID(QString uid)" << uid;
+    const QModelIndex index = m_contextModel ? m_contextModel->indexForUID(uid) : QModelIndex();
+    if (index.isValid())
+        m_contextModel->updateCountForIndex(index);
 }
 
 void AIActionMapWidget::updateInboxCounter()
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::updateInboxCounter()";
+    const int count = ProjectListModel::countItemsForProject(kInboxKey, m_libraryAuthenticationLevel).toInt();
+    m_bridge.write(m_sceneRoot.data(), "itemInboxCount", count);
+    m_bridge.writeNamed(kDeck, "itemInboxPublishedByMe",
+                        m_projectModel && m_projectModel->sharedAccessTypeForUID(kInboxKey) == QLatin1String("2"));
 }
 
 void AIActionMapWidget::reloadContextCountForContextUIDList(QStringList recountContextsList)
@@ -1006,58 +1906,88 @@ void AIActionMapWidget::reloadContextCountForContextUIDList(QStringList recountC
 
 void AIActionMapWidget::setItemCountForContextUIDChanged(QString contextUID)
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::setItemCountForContextUIDChanged(QString contextUID)" << contextUID;
+    emit itemCountForContextUIDChanged(contextUID);
+    loadRACIForProjectSettings(true);
 }
 
 void AIActionMapWidget::setItemCountInListChanged(QString updatedActionItemUID, QString sourceProjectUID)
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::setItemCountInListChanged(QString updatedActionItemUID, QString sourceProjectUID)"
-                   << updatedActionItemUID << sourceProjectUID;
+    emit itemCountInListChanged(updatedActionItemUID, sourceProjectUID);
 }
 
 void AIActionMapWidget::setLibraryUISize(int size)
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::setLibraryUISize(int size)" << size;
+    m_libraryUISize = size;
+    m_bridge.writeNamed(kDeck, "uiSize", size);
+    m_bridge.writeNamed(QStringLiteral("calendar_content_"), "uiSize", size);
 }
 
 void AIActionMapWidget::setLibraryUIStyle(int style)
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::setLibraryUIStyle(int style)" << style;
+    m_libraryUIStyle = style;
+    m_bridge.writeNamed(kDeck, "uiStyle", style);
+    m_bridge.writeNamed(QStringLiteral("calendar_content_"), "uiStyle", style);
+    for (ProjectListModel *model : { m_focusModel, m_projectModel, m_contextModel }) {
+        if (!model)
+            continue;
+        model->setCompactLayout(style == 1);
+        model->setUIStyle(style);
+    }
+    loadInspectorUIStyle();
 }
 
 QString AIActionMapWidget::projectIconPath(QString uid, QString type, QString category, QString flagged,
                                            int iconStyle, bool multiColorIcons)
 {
-    qCDebug(lcMap) << "QString AIActionMapWidget::projectIconPath(QString uid, QString type, QString category, QString flagged, int iconStyle, bool multiColorIcons)"
-                   << uid << type << category << flagged << iconStyle << multiColorIcons;
-    return QString();
+    return XAHelper::qmlIconPathForItem(uid, type, category, flagged, iconStyle, multiColorIcons);
 }
 
 QString AIActionMapWidget::authorizeButtonPressed(QString password)
 {
     // The password is never logged.
-    Q_UNUSED(password)
-    qCDebug(lcMap) << "QString AIActionMapWidget::authorizeButtonPressed(QString password)";
-    return QString();
+    const QString refusal = tr("Password does not match any Authentication Level. Please verify.");
+    if (password.isEmpty())
+        return refusal;
+    const QByteArray digest = QCryptographicHash::hash(password.toUtf8(), QCryptographicHash::Sha1);
+    QSettings settings;
+    int level = -1;
+    for (int candidate : { 99, 5, 4, 3, 2, 1, 0 }) {
+        const QString key = QStringLiteral("PWLevel%1").arg(candidate);
+        if (settings.contains(key) && settings.value(key).toByteArray() == digest) {
+            level = candidate;
+            break;
+        }
+    }
+    qCDebug(lcMap) << "GOT LEVEL " << level;
+    if (level > 0)
+        emit authenticationLevelChanged(level);
+    return level >= 0 ? QString() : refusal;
 }
 
 void AIActionMapWidget::deauthorizeButtonPressed()
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::deauthorizeButtonPressed()";
+    emit authenticationLevelChanged(0);
 }
 
 int AIActionMapWidget::libraryAuthenticationLevel()
 {
-    qCDebug(lcMap) << "int AIActionMapWidget::libraryAuthenticationLevel()";
-    return 0;
+    return m_libraryAuthenticationLevel;
 }
 
 void AIActionMapWidget::setLibraryAuthenticationLevel(int level)
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::setLibraryAuthenticationLevel(int level)" << level;
+    m_libraryAuthenticationLevel = level;
+    m_pendingLibraryAuthenticationLevel = level;
+    // The picker's handler ends before the three library models reset.
+    QTimer::singleShot(50, this, &AIActionMapWidget::_setLibraryAuthenticationLevel);
 }
 
 void AIActionMapWidget::_setLibraryAuthenticationLevel()
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::_setLibraryAuthenticationLevel()";
+    const int level = m_pendingLibraryAuthenticationLevel;
+    updateInboxCounter();
+    for (ProjectListModel *model : { m_focusModel, m_projectModel, m_contextModel }) {
+        if (model)
+            model->setAuthenticationLevel(level, true);
+    }
 }

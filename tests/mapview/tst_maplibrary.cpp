@@ -1,0 +1,262 @@
+#include "mapscene.h"
+#include "testenvironment.h"
+
+#include "projectlistmodel.h"
+
+#include <QCryptographicHash>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QSqlQuery>
+
+using namespace Fixture;
+
+namespace {
+QString value(const QString &sql, const QVariantList &binds = QVariantList())
+{
+    QSqlQuery query(TestDatabase::master());
+    query.prepare(sql);
+    for (const QVariant &bind : binds)
+        query.addBindValue(bind);
+    return query.exec() && query.next() ? query.value(0).toString() : QStringLiteral("<none>");
+}
+
+QStringList dialogs(const MapScene &scene)
+{
+    return scene.root->property("dialogs").toStringList();
+}
+
+void setPassword(int level, const QString &password)
+{
+    QSettings().setValue(QStringLiteral("PWLevel%1").arg(level),
+                         QCryptographicHash::hash(password.toUtf8(), QCryptographicHash::Sha1));
+}
+} // namespace
+
+// The library deck's commands, counters and authorisation through the map controller.
+class TestMapLibrary : public QObject
+{
+    Q_OBJECT
+
+    QObject *deck(const MapScene &scene) const { return scene.item(QStringLiteral("menu_content_")); }
+
+private slots:
+    void initTestCase() { QVERIFY(!TestDatabase::openFreshSQLite(QStringLiteral("maplibrary")).isEmpty()); }
+
+    void init()
+    {
+        for (const char *table : { "aiitems", "aiprojects", "aicontexts", "aiitemcontext", "aiprojectcontext" })
+            runSQL(QStringLiteral("delete from ") + QLatin1String(table));
+        QSettings().clear();
+        project(QStringLiteral("P1"), QStringLiteral("Garden"));
+        project(QStringLiteral("P1a"), QStringLiteral("Beds"), QStringLiteral("P1"));
+        project(QStringLiteral("P2"), QStringLiteral("Empty"));
+        task(QStringLiteral("A"), QStringLiteral("P1"));
+        task(QStringLiteral("B"), QStringLiteral("P1a"));
+        context(QStringLiteral("C1"), QStringLiteral("Anna"));
+        assign(QStringLiteral("A"), QStringLiteral("C1"));
+    }
+
+    void addProject_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("selected");
+        QTest::addColumn<int>("category");
+        QTest::addColumn<QString>("parent");
+        QTest::newRow("on the contexts tab: top level") << 2 << "C1" << 0 << "";
+        QTest::newRow("a folder below the selected project") << 1 << "P1" << 1 << "P1";
+        QTest::newRow("nothing selected: top level") << 1 << "" << 2 << "";
+    }
+
+    void addProject()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, selected);
+        QFETCH(int, category);
+        QFETCH(QString, parent);
+        MapScene scene;
+        scene.show(projectList(QStringLiteral("P1")), AIActionMapWidget::XA_MapStyle_Tree);
+        deck(scene)->setProperty("selectedTab", tab);
+        deck(scene)->setProperty("selectedUID", selected);
+        QSignalSpy shown(scene.map.get(), qOverload<QString, QString>(&AIActionMapWidget::projectSelectionChanged));
+        scene.map->addProject(category, true);
+        QCOMPARE(deck(scene)->property("selectedTab").toInt(), 1);
+        QCOMPARE(shown.count(), 1);
+        QCOMPARE(shown.at(0).at(0).toString(), QStringLiteral("P"));
+        const QString uid = shown.at(0).at(1).toString();
+        QCOMPARE(value(QStringLiteral("select coalesce(super_uid, '') from aiprojects where uid=?"), { uid }), parent);
+        QCOMPARE(value(QStringLiteral("select category from aiprojects where uid=?"), { uid }).toInt(), category);
+        QCOMPARE(value(QStringLiteral("select viewsettings from aiprojects where uid=?"), { uid }).toInt() >> 4, 165);
+    }
+
+    void addContextShowsItAsAContextList()
+    {
+        MapScene scene;
+        scene.show(projectList(QStringLiteral("P1")), AIActionMapWidget::XA_MapStyle_Tree);
+        QString currentAtSignal;
+        connect(scene.map.get(), qOverload<QString, QString>(&AIActionMapWidget::projectSelectionChanged), this,
+                [&](QString type, QString uid) {
+                    QCOMPARE(type, QStringLiteral("C"));
+                    QCOMPARE(scene.map->currentProjectType(), 1);
+                    currentAtSignal = scene.map->currentProjectUID();
+                    QCOMPARE(uid, currentAtSignal);
+                });
+        scene.map->addContext();
+        QVERIFY(!currentAtSignal.isEmpty());
+        QCOMPARE(value(QStringLiteral("select subject from aicontexts where uid=?"), { currentAtSignal }),
+                 QStringLiteral("untitled"));
+    }
+
+    void deleteProject_data()
+    {
+        QTest::addColumn<QString>("uid");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<bool>("deleted");
+        QTest::newRow("empty: no question") << "P2" << 0 << false << true;
+        QTest::newRow("with tasks and sub-projects, confirmed") << "P1" << 1 << true << true;
+        QTest::newRow("with tasks and sub-projects, cancelled") << "P1" << 0 << true << false;
+    }
+
+    void deleteProject()
+    {
+        QFETCH(QString, uid);
+        QFETCH(int, answer);
+        QFETCH(bool, asked);
+        QFETCH(bool, deleted);
+        MapScene scene;
+        scene.show(projectList(QStringLiteral("P1")), AIActionMapWidget::XA_MapStyle_Tree);
+        scene.root->setProperty("nextAnswer", answer);
+        QSignalSpy shown(scene.map.get(), qOverload<QString, QString>(&AIActionMapWidget::projectSelectionChanged));
+        scene.map->deleteProject(uid);
+        QCOMPARE(!dialogs(scene).isEmpty(), asked);
+        if (asked)
+            QVERIFY(dialogs(scene).first().contains(QLatin1String("Sub-Projects")));
+        const QString flag = deleted ? QStringLiteral("1") : QStringLiteral("0");
+        QCOMPARE(value(QStringLiteral("select coalesce(deleted_flag, 0) from aiprojects where uid=?"), { uid }), flag);
+        if (uid == QLatin1String("P1")) {
+            QCOMPARE(value(QStringLiteral("select coalesce(deleted_flag, 0) from aiprojects where uid='P1a'")), flag);
+            QCOMPARE(value(QStringLiteral("select coalesce(deleted_flag, 0) from aiitems where uid='B'")), flag);
+        }
+        QCOMPARE(shown.count(), deleted ? 1 : 0);
+        if (deleted)
+            QCOMPARE(shown.at(0).at(1).toString(), QStringLiteral("GLOBAL INBOX"));
+    }
+
+    // Tasks the library's level does not show are never deleted with their project unseen.
+    void projectWithHiddenTasksIsKept()
+    {
+        runSQL(QStringLiteral("update aiitems set protectionlevel=3 where uid='B'"));
+        MapScene scene;
+        scene.show(projectList(QStringLiteral("P1")), AIActionMapWidget::XA_MapStyle_Tree);
+        scene.map->_deleteProject(QStringLiteral("P1"));
+        QCOMPARE(value(QStringLiteral("select coalesce(deleted_flag, 0) from aiitems where uid='B'")), QStringLiteral("0"));
+        QCOMPARE(value(QStringLiteral("select coalesce(deleted_flag, 0) from aiprojects where uid='P1'")),
+                 QStringLiteral("0"));
+    }
+
+    void deleteContextKeepsTheTasks()
+    {
+        MapScene scene;
+        scene.show(projectList(QStringLiteral("P1")), AIActionMapWidget::XA_MapStyle_Tree);
+        scene.map->deleteContext(QStringLiteral("C1"));
+        QCOMPARE(value(QStringLiteral("select deleted_flag from aicontexts where uid='C1'")), QStringLiteral("1"));
+        QCOMPARE(value(QStringLiteral("select deleted_flag from aiitemcontext where itemuid='A'")), QStringLiteral("1"));
+        QCOMPARE(value(QStringLiteral("select coalesce(deleted_flag, 0) from aiitems where uid='A'")), QStringLiteral("0"));
+    }
+
+    void deletingAFixedRowDoesNothing()
+    {
+        MapScene scene;
+        scene.show(projectList(QStringLiteral("P1")), AIActionMapWidget::XA_MapStyle_Tree);
+        for (const char *uid : { "GLOBAL INBOX", "INTERNAL REVIEW TODAY", "" }) {
+            deck(scene)->setProperty("selectedTab", 1);
+            deck(scene)->setProperty("selectedUID", QLatin1String(uid));
+            scene.map->deleteSelectedItemFromLibrary();
+        }
+        QVERIFY(dialogs(scene).isEmpty());
+    }
+
+    void renameAndReloadsReachTheModels()
+    {
+        MapScene scene;
+        scene.show(projectList(QStringLiteral("P1")), AIActionMapWidget::XA_MapStyle_Tree);
+        scene.map->presetProjectSortOrder(2);
+        scene.map->presetContextSortOrder(7);
+        QCOMPARE(deck(scene)->property("projectSortOrder").toInt(), 2);
+        scene.map->reloadLibrary();
+        QCOMPARE(scene.map->projectModel()->projectSortOrder(), 2);
+        QCOMPARE(scene.map->contextModel()->contextSortOrder(), 7);
+        scene.map->updateProjectTitle(QStringLiteral("P2"), QStringLiteral("Attic"));
+        QCOMPARE(value(QStringLiteral("select name from aiprojects where uid='P2'")), QStringLiteral("Attic"));
+        deck(scene)->setProperty("selectedTab", 1);
+        scene.map->libraryCollapseAll();
+        QVERIFY(scene.map->projectModel()->collapsedProjectList().contains(QStringLiteral("P1")));
+        scene.map->expandLibrarySection(QStringLiteral("P1"));
+        QVERIFY(!scene.map->projectModel()->collapsedProjectList().contains(QStringLiteral("P1")));
+        // The contexts tab never touches the projects tree.
+        deck(scene)->setProperty("selectedTab", 2);
+        scene.map->libraryExpandActive();
+        scene.map->collapseLibrarySection(QStringLiteral("P1"));
+        QVERIFY(!scene.map->projectModel()->collapsedProjectList().contains(QStringLiteral("P1")));
+    }
+
+    void counters()
+    {
+        MapScene scene;
+        scene.show(projectList(QStringLiteral("P1")), AIActionMapWidget::XA_MapStyle_Tree);
+        task(QStringLiteral("I1"), QStringLiteral("GLOBAL INBOX"));
+        task(QStringLiteral("I2"), QStringLiteral("GLOBAL INBOX"));
+        scene.map->updateProjectCounterForUID(QStringLiteral("GLOBAL INBOX"));
+        QCOMPARE(scene.item(QStringLiteral("mapLayoutItem"))->property("itemInboxCount").toInt(), 2);
+        QCOMPARE(scene.map->projectCounterForUID(QStringLiteral("GLOBAL INBOX")), 2);
+        QSignalSpy contexts(scene.map.get(), &AIActionMapWidget::itemCountForContextUIDChanged);
+        scene.map->reloadContextCountForContextUIDList({ QStringLiteral("C1"), QStringLiteral("C2") });
+        QCOMPARE(contexts.count(), 2);
+    }
+
+    void authorisation_data()
+    {
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<QVariantList>("levels");
+        QTest::newRow("two levels share it: the higher wins") << "shared" << true << QVariantList { 5 };
+        QTest::newRow("universal") << "all" << true << QVariantList { 99 };
+        QTest::newRow("level 0 is accepted without a change") << "zero" << true << QVariantList();
+        QTest::newRow("wrong") << "nope" << false << QVariantList();
+        QTest::newRow("empty") << "" << false << QVariantList();
+    }
+
+    void authorisation()
+    {
+        QFETCH(QString, password);
+        QFETCH(bool, accepted);
+        QFETCH(QVariantList, levels);
+        setPassword(2, QStringLiteral("shared"));
+        setPassword(5, QStringLiteral("shared"));
+        setPassword(99, QStringLiteral("all"));
+        setPassword(0, QStringLiteral("zero"));
+        MapScene scene;
+        QSignalSpy changed(scene.map.get(), &AIActionMapWidget::authenticationLevelChanged);
+        const QString answer = scene.map->authorizeButtonPressed(password);
+        QCOMPARE(answer.isEmpty(), accepted);
+        QVariantList emitted;
+        for (const QList<QVariant> &signal : changed)
+            emitted << signal.at(0);
+        QCOMPARE(emitted, levels);
+        scene.map->deauthorizeButtonPressed();
+        QCOMPARE(changed.last().at(0).toInt(), 0);
+    }
+
+    void levelReachesTheLibraryModels()
+    {
+        MapScene scene;
+        scene.map->setLibraryAuthenticationLevel(4);
+        QCOMPARE(scene.map->libraryAuthenticationLevel(), 4);
+        QTRY_COMPARE(scene.map->projectModel()->authenticationLevel(), 4);
+        QCOMPARE(scene.map->contextModel()->authenticationLevel(), 4);
+        QCOMPARE(scene.map->focusModel()->authenticationLevel(), 4);
+    }
+};
+
+PLUMDECK_TEST_MAIN(TestMapLibrary)
+#include "tst_maplibrary.moc"
