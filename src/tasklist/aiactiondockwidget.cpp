@@ -4,10 +4,13 @@
 #include "aiactiondockwidget.h"
 
 #include "actionmodel.h"
+#include "aiactionmapwidget.h"
 #include "aiactiondockcontextmenuproxy.h"
 #include "aiprojectdockcontextmenuproxy.h"
 #include "historyobject.h"
+#include "localdragorigin.h"
 #include "logcategories.h"
+#include "undoredoobject.h"
 #include "xadbhelper.h"
 #include "xahelper.h"
 #include "xaoutlookbridge.h"
@@ -15,7 +18,10 @@
 #include "xaqmlhelper.h"
 
 #include <QColor>
+#include <QDropEvent>
 #include <QItemSelectionModel>
+#include <QMimeData>
+#include <QPointer>
 #include <QSettings>
 #include <QTimer>
 
@@ -990,37 +996,154 @@ void AIActionDockWidget::_moveAllCompletedToTrash()
 }
 
 // ---------------------------------------------------------------------------------------------
-// Rescheduling by segments and selection updates; built with the drag and drop of the map.
+// Rescheduling by segments and selection updates
+
+namespace {
+QString utcReviewText(const QDateTime &when)
+{
+    return when.isValid() ? when.toUTC().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + QStringLiteral(" +0000")
+                          : QString();
+}
+
+// The task uids a drop carries, in order; only drags of this process count.
+QStringList droppedTaskUIDs(const QMimeData *mime, bool *several)
+{
+    QStringList uids;
+    *several = false;
+    if (!mime)
+        return uids;
+    if (mime->hasFormat(QStringLiteral("xa-action")) && mime->hasFormat(QStringLiteral("xa-uidcount"))) {
+        *several = true;
+        const int count = QString::fromUtf8(mime->data(QStringLiteral("xa-uidcount"))).toInt();
+        for (int i = 0; i < count; ++i) {
+            const QString key = QStringLiteral("xa-uid-%1").arg(i);
+            if (mime->hasFormat(key))
+                uids << QString::fromUtf8(mime->data(key));
+        }
+    } else if (mime->hasFormat(QStringLiteral("quillcrest/aiitems_id"))) {
+        uids << QString::fromUtf8(mime->data(QStringLiteral("quillcrest/aiitems_id")));
+    }
+    if (!LocalDragOrigin::carriesAll(uids)) {
+        qCInfo(lcApp) << "drop refused: task uids from a drag of another program";
+        uids.clear();
+    }
+    return uids;
+}
+} // namespace
+
+void AIActionDockWidget::moveDropItemToSegment(QDropEvent *event, int segment, bool durations)
+{
+    if (!event || !m_actionModel || !m_mapWidget)
+        return;
+    const QString key = m_actionModel->selectedProjectUID();
+    if (key != (durations ? QLatin1String("INTERNAL REVIEW DURATION") : QLatin1String("INTERNAL REVIEW NEXT STEPS")))
+        return;
+    bool several = false;
+    const QStringList given = droppedTaskUIDs(event->mimeData(), &several);
+    if (given.isEmpty() || (!several && segment < 0))
+        return;
+    const QString field = durations ? QStringLiteral("duration") : QStringLiteral("review_dt");
+    const QDateTime date = m_mapWidget->getDropDateForSidebarSelection();
+    const QString duration = m_mapWidget->getDurationStringForSidebarSelection();
+    if (!several)
+        event->acceptProposedAction();
+    m_mapWidget->prepareModelChange();
+    m_mapWidget->deselectAll(QString());
+    for (QString uid : given) {
+        const QModelIndex row = m_actionModel->indexForUID(uid, QString());
+        if (row.isValid()) {
+            if (!m_mapWidget->makeEditable(row))
+                continue;
+            const QModelIndex again = m_actionModel->indexForUID(uid, QString());
+            if (again.isValid())
+                uid = again.sibling(again.row(), 2).data().toString();
+        }
+        const QString old = durations ? m_actionModel->getDurationForUID(uid) : m_actionModel->getReviewDateForUID(uid);
+        const bool written = durations ? m_actionModel->setDurationForUID(duration, uid)
+                                       : m_actionModel->setReviewDateForUID(date, uid);
+        if (!written)
+            continue;
+        emit undoableActionTriggered(
+            new UndoRedoObject(7, uid, field, old, durations ? duration : utcReviewText(date), this));
+    }
+    if (several)
+        event->acceptProposedAction();
+    composeAndSetLayout(durations ? AIDockDisplayPickerDurations : AIDockDisplayPickerDates);
+    if (several)
+        QTimer::singleShot(10, this, &AIActionDockWidget::reloadWithFilterAppliedSavePosition);
+    if (several || !durations)
+        emit itemDateChanged();
+}
 
 void AIActionDockWidget::moveDropItemToDateSegment(QDropEvent *event, int segment)
 {
-    qCDebug(lcApp) << "void AIActionDockWidget::moveDropItemToDateSegment" << static_cast<void *>(event) << segment;
+    moveDropItemToSegment(event, segment, false);
 }
 
 void AIActionDockWidget::moveDropItemToDurationSegment(QDropEvent *event, int segment)
 {
-    qCDebug(lcApp) << "void AIActionDockWidget::moveDropItemToDurationSegment" << static_cast<void *>(event)
-                   << segment;
+    moveDropItemToSegment(event, segment, true);
 }
 
 void AIActionDockWidget::updateReviewDate(QModelIndex index, QDateTime newReviewDT, bool createUndoObject)
 {
-    qCDebug(lcApp) << "void AIActionDockWidget::updateReviewDate" << index << newReviewDT << createUndoObject;
+    if (!m_actionModel || !index.isValid())
+        return;
+    const QModelIndex cell = index.sibling(index.row(), ActionModel::getColumnForFieldName(QStringLiteral("review_dt")));
+    const QString uid = index.sibling(index.row(), 2).data().toString();
+    const QString old = cell.data(Qt::DisplayRole).toString();
+    if (!m_actionModel->setData(cell, newReviewDT, Qt::EditRole))
+        return;
+    if (createUndoObject)
+        emit undoableActionTriggered(
+            new UndoRedoObject(7, uid, QStringLiteral("review_dt"), old, utcReviewText(newReviewDT), this));
 }
 
 void AIActionDockWidget::setReviewDateForSelection(QDateTime nextReviewDate)
 {
-    qCDebug(lcApp) << "void AIActionDockWidget::setReviewDateForSelection(QDateTime nextReviewDate)" << nextReviewDate;
+    QItemSelectionModel *selection = m_mapWidget ? m_mapWidget->selectionModel() : nullptr;
+    if (!selection || !m_actionModel)
+        return;
+    QList<QPersistentModelIndex> rows;
+    for (const QModelIndex &row : selection->selectedRows(0))
+        rows << row;
+    if (rows.isEmpty())
+        return;
+    m_mapWidget->prepareModelChange();
+    for (const QPersistentModelIndex &row : qAsConst(rows))
+        updateReviewDate(row, nextReviewDate, true);
+    if (m_actionModel->selectedProjectUID() == QLatin1String("INTERNAL REVIEW NEXT STEPS"))
+        composeAndSetLayout(AIDockDisplayPickerDates);
+    QTimer::singleShot(10, m_mapWidget, [map = QPointer<AIActionMapWidget>(m_mapWidget)]() {
+        if (map)
+            map->reload();
+    });
+    emit itemDateChanged();
 }
 
 void AIActionDockWidget::updateDurationForSelection(QString durationString)
 {
-    qCDebug(lcApp) << "void AIActionDockWidget::updateDurationForSelection(QString durationString)" << durationString;
+    Q_UNUSED(durationString)
+    if (!m_actionModel || !m_mapWidget)
+        return;
+    if (m_actionModel->selectedProjectUID() == QLatin1String("INTERNAL REVIEW DURATION")) {
+        reloadWithFilterApplied(true, false);
+        return;
+    }
+    updateProgressForSelection(0);
 }
 
 void AIActionDockWidget::updateProgressForSelection(int progress)
 {
-    qCDebug(lcApp) << "void AIActionDockWidget::updateProgressForSelection(int progress)" << progress;
+    Q_UNUSED(progress)
+    QItemSelectionModel *selection = m_mapWidget ? m_mapWidget->selectionModel() : nullptr;
+    if (!selection)
+        return;
+    for (const QModelIndex &row : selection->selectedRows(0)) {
+        if (row.isValid())
+            m_mapWidget->update(row);
+    }
+    updateTopViewTotals();
 }
 
 // ---------------------------------------------------------------------------------------------

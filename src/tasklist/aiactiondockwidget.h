@@ -263,6 +263,7 @@ private:
     void deleteItemOrRestore(const QString &uid, bool restore);
     // Tasks from Outlook's current selection; empty without the Windows support object.
     QList<XAOutlookSelectedItem> outlookSelection();
+    void moveDropItemToSegment(QDropEvent *event, int segment, bool durations);
 
     QList<HistoryObject *> m_projectUIDHistory;
     QList<HistoryObject *> m_nextHistory;

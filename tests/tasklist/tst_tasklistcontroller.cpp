@@ -7,12 +7,18 @@
 #include "aiactionmapwidget.h"
 #include "calendarbarlist.h"
 #include "historyobject.h"
+#include "localdragorigin.h"
 #include "mainwindowqmlintegrated.h"
+#include "undoredoobject.h"
 #include "xaqmlhelper.h"
 
+#include <QDropEvent>
+#include <QMimeData>
 #include <QPointer>
 #include <QSettings>
 #include <QSignalSpy>
+
+#include <memory>
 
 using namespace Fixture;
 
@@ -76,6 +82,8 @@ private slots:
     void deleteAndRestoreByUID();
     void trashQuestions_data();
     void trashQuestions();
+    void segmentDropsReschedule_data();
+    void segmentDropsReschedule();
 
 private:
     AIActionDockWidget *dock() const { return m_controller->findChild<AIActionDockWidget *>(); }
@@ -499,6 +507,55 @@ void TestTaskListController::trashQuestions()
         return TestDatabase::value("select coalesce(deleted_flag, 0) from aiitems where uid=?", { uid }).toString();
     };
     QCOMPARE(flag("T1") + "," + flag("T2"), after);
+}
+
+void TestTaskListController::segmentDropsReschedule_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<bool>("durations");
+    QTest::addColumn<bool>("ours");
+    QTest::addColumn<int>("records");
+    QTest::newRow("three tasks on a date bucket") << "INTERNAL REVIEW NEXT STEPS" << false << true << 3;
+    QTest::newRow("three tasks on a duration bucket") << "INTERNAL REVIEW DURATION" << true << true << 3;
+    QTest::newRow("a date bucket while durations are shown") << "INTERNAL REVIEW DURATION" << false << true << 0;
+    QTest::newRow("a drag of another program") << "INTERNAL REVIEW NEXT STEPS" << false << false << 0;
+}
+
+void TestTaskListController::segmentDropsReschedule()
+{
+    QFETCH(QString, list);
+    QFETCH(bool, durations);
+    QFETCH(bool, ours);
+    QFETCH(int, records);
+    const QStringList uids { "T1", "T2", "T3" };
+    for (const QString &uid : uids)
+        task(uid, "P1", { { "review_dt", Fixture::stored(QDateTime::currentDateTime()) }, { "duration", "15" } });
+    QVERIFY(show(list, 2));
+    auto *mime = new QMimeData;
+    mime->setData("xa-action", "MOVE TASKS");
+    mime->setData("xa-uidcount", "3");
+    for (int i = 0; i < uids.size(); ++i)
+        mime->setData(QStringLiteral("xa-uid-%1").arg(i), uids.at(i).toUtf8());
+    QDropEvent event(QPointF(), Qt::MoveAction, mime, Qt::LeftButton, Qt::NoModifier);
+    std::unique_ptr<LocalDragOrigin::Scope> scope;
+    if (ours)
+        scope = std::make_unique<LocalDragOrigin::Scope>(uids);
+    qRegisterMetaType<UndoRedoObject *>();
+    QSignalSpy undo(dock(), &AIActionDockWidget::undoableActionTriggered);
+    if (durations)
+        dock()->moveDropItemToDurationSegment(&event, 1);
+    else
+        dock()->moveDropItemToDateSegment(&event, 1);
+    QCOMPARE(undo.size(), records);
+    QSet<QString> newValues;
+    for (const QList<QVariant> &signal : undo) {
+        auto *record = signal.at(0).value<UndoRedoObject *>();
+        QCOMPARE(record->action(), 7);
+        QCOMPARE(record->field(), durations ? QStringLiteral("duration") : QStringLiteral("review_dt"));
+        newValues.insert(record->newValue().toString());
+    }
+    QCOMPARE(newValues.size(), records ? 1 : 0);
+    delete mime;
 }
 
 PLUMDECK_TEST_MAIN(TestTaskListController)
