@@ -639,10 +639,12 @@ bool ProjectListModel::removeSortRows(const QString &keyword, QVector<Change> &c
 bool ProjectListModel::insertSortRow(const QString &keyword, const QString &uid, int sorting, QVector<Change> &changes)
 {
     const QString rowUID = XAHelper::createUID();
-    QSqlQuery query(m_db);
-    if (!exec(query, QStringLiteral("insert into aiitemsorting (uid, aiprojects_uid, sorting) values (?, ?, ?)"),
-              { rowUID, QString(keyword + QLatin1Char(' ') + uid), sorting }))
+    // A reorder inserts a row per entry: the statement stays prepared between them.
+    if (!XADBHelper::runOnDatabase(m_db, QStringLiteral("insert into aiitemsorting (uid, aiprojects_uid, sorting) values (?, ?, ?)"),
+                                   { rowUID, QString(keyword + QLatin1Char(' ') + uid), sorting })) {
+        qCWarning(lcModel) << "sort order: a row was not written";
         return false;
+    }
     changes.append({ kInsert, kSorting, rowUID });
     return true;
 }
