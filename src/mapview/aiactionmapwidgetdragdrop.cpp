@@ -715,6 +715,34 @@ const QStringList &outlookNames()
     return names;
 }
 
+// The re-packed forms of outside content, as the task list controller reads them.
+QMimeData *promisedFileMime(const QString &count, const QString &type, const QString &urls)
+{
+    auto *mime = new QMimeData;
+    mime->setData(QStringLiteral("application/x-brindlewax-promised-file-url-count"), count.toUtf8());
+    mime->setData(QStringLiteral("application/x-brindlewax-promised-file-content-type"), type.toUtf8());
+    mime->setData(QStringLiteral("application/x-brindlewax-promised-file-urls"), urls.toUtf8());
+    return mime;
+}
+
+QMimeData *calendarEntryMime(const QString &uid, const QString &name)
+{
+    auto *mime = new QMimeData;
+    mime->setText(name);
+    mime->setData(QStringLiteral("quillcrest/aicalendar_entry_notes"), uid.toUtf8());
+    mime->setData(QStringLiteral("application/x-brindlewax-url-name-list"), name.toUtf8());
+    return mime;
+}
+
+QMimeData *urlMime(const QList<QUrl> &urls, const QString &name, const QString &comment)
+{
+    auto *mime = new QMimeData;
+    mime->setData(QStringLiteral("application/x-brindlewax-url-name-list"), name.toUtf8());
+    mime->setText(comment);
+    mime->setUrls(urls);
+    return mime;
+}
+
 } // namespace
 
 QStringList AIActionMapWidget::existingWritableTasks(const QStringList &uids)
@@ -1096,10 +1124,7 @@ void AIActionMapWidget::dropURLOnMap(int x, int y, QString uri, QString urlname,
     const QList<QUrl> urls = droppedURLs(uri);
     if (urls.isEmpty() && !uri.trimmed().isEmpty())
         return;
-    auto *mime = new QMimeData;
-    mime->setData(QStringLiteral("application/x-brindlewax-url-name-list"), urlname.toUtf8());
-    mime->setText(comment);
-    mime->setUrls(urls);
+    QMimeData *mime = urlMime(urls, urlname, comment);
 
     PendingDrop drop;
     QString shownName;
@@ -1158,10 +1183,7 @@ void AIActionMapWidget::dropPromisedFileOnMap(int x, int y, QString urlcount, QS
 {
     if (m_readOnly)
         return;
-    auto *mime = new QMimeData;
-    mime->setData(QStringLiteral("application/x-brindlewax-promised-file-url-count"), urlcount.toUtf8());
-    mime->setData(QStringLiteral("application/x-brindlewax-promised-file-content-type"), contenttype.toUtf8());
-    mime->setData(QStringLiteral("application/x-brindlewax-promised-file-urls"), encodedurls.toUtf8());
+    QMimeData *mime = promisedFileMime(urlcount, contenttype, encodedurls);
     PendingDrop drop;
     if (projectUID.isEmpty()) {
     } else if (modelType == 2) {
@@ -1179,11 +1201,7 @@ void AIActionMapWidget::dropXACALOnMap(int x, int y, QString uri, QString urlnam
     if (m_readOnly)
         return;
     if (projectUID.isEmpty()) {
-        auto *mime = new QMimeData;
-        mime->setText(urlname);
-        mime->setData(QStringLiteral("quillcrest/aicalendar_entry_notes"), uri.toUtf8());
-        mime->setData(QStringLiteral("application/x-brindlewax-url-name-list"), urlname.toUtf8());
-        deferDrop(QPointF(x, y), Qt::LinkAction, mime, PendingDrop());
+        deferDrop(QPointF(x, y), Qt::LinkAction, calendarEntryMime(uri, urlname), PendingDrop());
         return;
     }
     if (!m_model || (modelType != 0 && modelType != 1 && modelType != 2))
@@ -1362,10 +1380,7 @@ void AIActionMapWidget::dropURLOnSidebar(QDateTime start, QDateTime end, int dur
     const QList<QUrl> urls = droppedURLs(url);
     if (urls.isEmpty() && !url.trimmed().isEmpty())
         return;
-    auto *mime = new QMimeData;
-    mime->setUrls(urls);
-    mime->setData(QStringLiteral("application/x-brindlewax-url-name-list"), urlname.toUtf8());
-    mime->setText(comment);
+    QMimeData *mime = urlMime(urls, urlname, comment);
     PendingDrop drop;
     drop.project = kInboxKey;
     drop.onTopView = true;
@@ -1378,10 +1393,7 @@ void AIActionMapWidget::dropPromisedFileOnSidebar(QDateTime start, QDateTime end
 {
     if (m_readOnly)
         return;
-    auto *mime = new QMimeData;
-    mime->setData(QStringLiteral("application/x-brindlewax-promised-file-url-count"), urlcount.toUtf8());
-    mime->setData(QStringLiteral("application/x-brindlewax-promised-file-content-type"), contenttype.toUtf8());
-    mime->setData(QStringLiteral("application/x-brindlewax-promised-file-urls"), encodedurls.toUtf8());
+    QMimeData *mime = promisedFileMime(urlcount, contenttype, encodedurls);
     PendingDrop drop;
     drop.project = kInboxKey;
     drop.onTopView = true;
@@ -1395,10 +1407,7 @@ void AIActionMapWidget::dropXACALOnSidebar(QDateTime start, QDateTime end, int d
     Q_UNUSED(comment)
     if (m_readOnly)
         return;
-    auto *mime = new QMimeData;
-    mime->setText(urlname);
-    mime->setData(QStringLiteral("quillcrest/aicalendar_entry_notes"), url.toUtf8());
-    mime->setData(QStringLiteral("application/x-brindlewax-url-name-list"), urlname.toUtf8());
+    QMimeData *mime = calendarEntryMime(url, urlname);
     PendingDrop drop;
     applyBucketOverrides(drop, start, end, duration, durationEnd);
     deferDrop(QPointF(0, 0), Qt::LinkAction, mime, drop);
@@ -1457,20 +1466,25 @@ void tellUser(const QString &title, const QString &text)
 }
 } // namespace
 
+QString AIActionMapWidget::appendLibraryRow(ProjectListModel *model, int tab, bool belowSelection, const QString &type,
+                                           int category)
+{
+    QModelIndex parent;
+    if (belowSelection && selectedLibraryTab() == tab) {
+        const QString selected = selectedLibraryUID();
+        if (!selected.isEmpty())
+            parent = model->indexForUID(selected);
+    }
+    if (selectedLibraryTab() != tab)
+        selectLibraryTab(tab);
+    return model->appendRowAsChildReturningUID(1, parent, tr("untitled"), QString(), type, category);
+}
+
 void AIActionMapWidget::addProject(int category, bool createAsSubproject)
 {
     if (!m_projectModel)
         return;
-    QModelIndex parent;
-    if (createAsSubproject && selectedLibraryTab() == 1) {
-        const QString selected = selectedLibraryUID();
-        if (!selected.isEmpty())
-            parent = m_projectModel->indexForUID(selected);
-    }
-    if (selectedLibraryTab() != 1)
-        selectLibraryTab(1);
-    const QString created = m_projectModel->appendRowAsChildReturningUID(1, parent, tr("untitled"), QString(),
-                                                                         QStringLiteral("P"), category);
+    const QString created = appendLibraryRow(m_projectModel, 1, createAsSubproject, QStringLiteral("P"), category);
     m_projectModel->reloadProjects();
     if (created.isEmpty())
         return;
@@ -1484,16 +1498,7 @@ void AIActionMapWidget::addContext(bool createAsSubcontext)
 {
     if (!m_contextModel)
         return;
-    QModelIndex parent;
-    if (createAsSubcontext && selectedLibraryTab() == 2) {
-        const QString selected = selectedLibraryUID();
-        if (!selected.isEmpty())
-            parent = m_contextModel->indexForUID(selected);
-    }
-    if (selectedLibraryTab() != 2)
-        selectLibraryTab(2);
-    const QString created = m_contextModel->appendRowAsChildReturningUID(1, parent, tr("untitled"), QString(),
-                                                                         QStringLiteral("C"), 0);
+    const QString created = appendLibraryRow(m_contextModel, 2, createAsSubcontext, QStringLiteral("C"), 0);
     m_contextModel->reloadContexts();
     if (created.isEmpty())
         return;

@@ -1,6 +1,7 @@
 #include "aiactiondockcontextmenuproxy.h"
 
 #include "actionmodel.h"
+#include "contextmenuentries.h"
 #include "logcategories.h"
 #include "xahelper.h"
 
@@ -9,6 +10,8 @@
 #include <QLocale>
 #include <QMenu>
 #include <QTimer>
+
+using ContextMenuEntries::addEntry;
 
 namespace {
 
@@ -53,14 +56,6 @@ const NamedValue kProgress[] = {
     { QT_TRANSLATE_NOOP("AIActionDockContextMenuProxy", "100% - Completed"), "100" },
 };
 
-const char *const kColorNames[] = {
-    QT_TRANSLATE_NOOP("AIActionDockContextMenuProxy", "None"),  QT_TRANSLATE_NOOP("AIActionDockContextMenuProxy", "Yellow"),
-    QT_TRANSLATE_NOOP("AIActionDockContextMenuProxy", "Red"),   QT_TRANSLATE_NOOP("AIActionDockContextMenuProxy", "Brown"),
-    QT_TRANSLATE_NOOP("AIActionDockContextMenuProxy", "Green"), QT_TRANSLATE_NOOP("AIActionDockContextMenuProxy", "Blue"),
-    QT_TRANSLATE_NOOP("AIActionDockContextMenuProxy", "Pink"),  QT_TRANSLATE_NOOP("AIActionDockContextMenuProxy", "Magenta"),
-};
-const char *const kColorIcons[] = { "white", "#ffff9c", "#ff2b36", "#af7129", "#b2ff33", "#56b1ff", "#ffa2f8", "#d37fff" };
-
 QString translated(const char *text)
 {
     return AIActionDockContextMenuProxy::tr(text);
@@ -74,16 +69,6 @@ QString valueForText(const NamedValue (&table)[N], const QString &text, const QS
             return QLatin1String(entry.value);
     }
     return fallback;
-}
-
-QAction *addEntry(QMenu *menu, const QString &text, QObject *receiver, const char *slot, bool checkable = false,
-                  bool checked = false)
-{
-    QAction *action = menu->addAction(text);
-    action->setCheckable(checkable);
-    action->setChecked(checked);
-    QObject::connect(action, SIGNAL(triggered()), receiver, slot);
-    return action;
 }
 
 QString twoDigits(int value)
@@ -266,11 +251,7 @@ QMenu *AIActionDockContextMenuProxy::createContextMenuForIndex(const QModelIndex
         const int marker = rows.size() <= 1 ? targetField(QStringLiteral("consulted")).toInt() : -1;
         QMenu *colors = menu->addMenu(tr("Color Marker"));
         colors->setObjectName(QStringLiteral("colormenu"));
-        for (int i = 0; i < 8; ++i) {
-            QAction *entry = colors->addAction(XAHelper::createColorIcon(QLatin1String(kColorIcons[i]), i == marker),
-                                               translated(kColorNames[i]));
-            entry->setIconVisibleInMenu(true);
-        }
+        ContextMenuEntries::addColorMarkers(colors, marker);
         connect(colors, &QMenu::triggered, this, &AIActionDockContextMenuProxy::colorMarkerSelected);
 
         QMenu *durations = menu->addMenu(tr("Set Duration"));
@@ -427,13 +408,7 @@ void AIActionDockContextMenuProxy::colorMarkerSelected(QAction *markerAction)
 {
     if (!markerAction || selectedRows().isEmpty())
         return;
-    const QString text = markerAction->text();
-    int value = 0;
-    for (int i = 1; i < 8; ++i) {
-        if (translated(kColorNames[i]) == text)
-            value = i;
-    }
-    selectionSetFieldToValue(QStringLiteral("consulted"), value);
+    selectionSetFieldToValue(QStringLiteral("consulted"), ContextMenuEntries::colorMarkerForText(markerAction->text()));
 }
 
 void AIActionDockContextMenuProxy::durationSelected(QAction *action)

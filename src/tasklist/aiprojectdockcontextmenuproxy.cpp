@@ -1,33 +1,18 @@
 #include "aiprojectdockcontextmenuproxy.h"
 
+#include "contextmenuentries.h"
 #include "projectlistmodel.h"
 #include "xahelper.h"
 
 #include <QAction>
 #include <QMenu>
 
+using ContextMenuEntries::addEntry;
+
 namespace {
 // Columns of a library row.
 enum Column { TypeColumn = 1, CategoryColumn = 4, FlaggedColumn = 5, StatusColumn = 6, RunStatusColumn = 7, ViewSettingsColumn = 10 };
 
-QAction *addEntry(QMenu *menu, const QString &text, QObject *receiver, const char *slot, bool checkable = false,
-                  bool checked = false)
-{
-    QAction *action = menu->addAction(text);
-    action->setCheckable(checkable);
-    action->setChecked(checked);
-    QObject::connect(action, SIGNAL(triggered()), receiver, slot);
-    return action;
-}
-
-const char *const kColorNames[] = { QT_TRANSLATE_NOOP("AIProjectDockContextMenuProxy", "None"),
-                                    QT_TRANSLATE_NOOP("AIProjectDockContextMenuProxy", "Yellow"),
-                                    QT_TRANSLATE_NOOP("AIProjectDockContextMenuProxy", "Red"),
-                                    QT_TRANSLATE_NOOP("AIProjectDockContextMenuProxy", "Brown"),
-                                    QT_TRANSLATE_NOOP("AIProjectDockContextMenuProxy", "Green"),
-                                    QT_TRANSLATE_NOOP("AIProjectDockContextMenuProxy", "Blue"),
-                                    QT_TRANSLATE_NOOP("AIProjectDockContextMenuProxy", "Pink"),
-                                    QT_TRANSLATE_NOOP("AIProjectDockContextMenuProxy", "Magenta") };
 } // namespace
 
 AIProjectDockContextMenuProxy::AIProjectDockContextMenuProxy(QObject *parent)
@@ -78,12 +63,7 @@ QMenu *AIProjectDockContextMenuProxy::createContextMenuForUID(QString uid)
     };
     const auto addColors = [this, menu]() {
         QMenu *colors = menu->addMenu(tr("Color Marker"));
-        const int current = rowValue(ViewSettingsColumn).toInt() & 0xF;
-        for (int i = 0; i < 8; ++i) {
-            QAction *entry = colors->addAction(XAHelper::createColorIcon(XAHelper::htmlColorForIndex(i), i == current),
-                                               tr(kColorNames[i]));
-            entry->setIconVisibleInMenu(true);
-        }
+        ContextMenuEntries::addColorMarkers(colors, rowValue(ViewSettingsColumn).toInt() & 0xF);
         connect(colors, &QMenu::triggered, this, &AIProjectDockContextMenuProxy::colorMarkerSelected);
     };
 
@@ -258,12 +238,7 @@ void AIProjectDockContextMenuProxy::colorMarkerSelected(QAction *markerAction)
 {
     if (!markerAction || !m_model || !m_model->indexForUID(m_uid).isValid())
         return;
-    const QString text = markerAction->text();
-    int marker = 0;
-    for (int i = 1; i < 8; ++i) {
-        if (tr(kColorNames[i]) == text)
-            marker = i;
-    }
+    const int marker = ContextMenuEntries::colorMarkerForText(markerAction->text());
     // The bits above the low four hold other view settings.
     const int old = rowValue(ViewSettingsColumn).toInt();
     writeRow(ViewSettingsColumn, QString::number((old & ~0xF) | marker));
