@@ -54,12 +54,14 @@ int countCommit(void *counters)
     return 0;
 }
 
-std::vector<std::string> texts(sqlite3 *db, const char *sql)
+std::vector<std::string> texts(sqlite3 *db, const std::string &sql, const std::vector<std::string> &binds = {})
 {
     std::vector<std::string> out;
     sqlite3_stmt *statement = nullptr;
-    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK)
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK)
         std::abort();
+    for (size_t i = 0; i < binds.size(); ++i)
+        sqlite3_bind_text(statement, int(i) + 1, binds[i].c_str(), int(binds[i].size()), SQLITE_TRANSIENT);
     while (sqlite3_step(statement) == SQLITE_ROW)
         out.emplace_back(reinterpret_cast<const char *>(sqlite3_column_text(statement, 0)));
     sqlite3_finalize(statement);
@@ -116,15 +118,14 @@ void BM_DropTasksOnLibraryRow(benchmark::State &state)
     if (picked.size() != size_t(kRows))
         std::abort();
     QStringList uids;
-    std::string list;
-    for (const std::string &uid : picked) {
+    for (const std::string &uid : picked)
         uids << QString::fromStdString(uid);
-        list += (list.empty() ? "'" : ",'") + uid + "'";
-    }
     const std::vector<std::string> followers
-        = texts(handle, ("with recursive sub(uid) as (select uid from aiitems where super_uid in (" + list
-                         + ") union select a.uid from aiitems a join sub on a.super_uid = sub.uid) select uid from sub")
-                            .c_str());
+        = texts(handle,
+                "with recursive sub(uid) as (select uid from aiitems where super_uid in ("
+                    + XADBHelper::placeholders(kRows).toStdString()
+                    + ") union select a.uid from aiitems a join sub on a.super_uid = sub.uid) select uid from sub",
+                picked);
 
     // The list shown while the rows are dropped on the library: a small project of its own.
     ActionModel model(b.db, QStringLiteral("SHOWN"), ActionModel::LoadByProjectUID, QString(), QDateTime(), QDateTime(), 7,
@@ -179,9 +180,7 @@ void BM_DropTasksOnLibraryRow(benchmark::State &state)
             }
             exec(handle, "commit");
         });
-    if (QString::fromStdString(texts(handle, ("select aiprojects_uid from aiitems where uid='" + picked.front() + "'").c_str())
-                                   .front())
-            .isEmpty())
+    if (texts(handle, "select aiprojects_uid from aiitems where uid=?", { picked.front() }).front().rfind("DROP", 0) != 0)
         state.SkipWithError("the tasks were not moved");
     sqlite3_finalize(move);
     sqlite3_finalize(follow);

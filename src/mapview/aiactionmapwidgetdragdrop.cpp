@@ -580,8 +580,41 @@ void AIActionMapWidget::dragScrollTreeTrigger()
 
 void AIActionMapWidget::updateDragNode(int x, int y, QQuickItem *dragNode)
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::updateDragNode(int x, int y, QQuickItem *dragNode)"
-                   << x << y << dragNode;
+    if (!dragNode)
+        return;
+    auto *row = qobject_cast<QQuickItem *>(m_bridge.read(dragNode, "myItemView").value<QObject *>());
+    QQuickItem *above = nodeAbovePos(QPoint(x, y), false, row);
+    int min = 1;
+    int max = 1;
+    const bool flat = m_model
+        && (m_model->selectedProjectUID().startsWith(QLatin1String("INTERNAL"))
+            || m_model->currentLoadflag() == ActionModel::LoadByContextUID);
+    if (!flat && above) {
+        const int level = m_bridge.read(above, "_itemLevel").toInt();
+        const QString aboveUID = m_bridge.read(above, "itemUID").toString();
+        const bool sameParent = m_bridge.read(dragNode, "mySuperUID").toString() == aboveUID;
+        const QModelIndex aboveIndex = m_bridge.read(above, "itemModelIndex").toModelIndex();
+        // A row under a node with children goes below it, unless it is that node's only child.
+        if (m_bridge.read(above, "itemHasChildren").toBool()
+            && (!sameParent || !m_model || m_model->rowCount(aboveIndex) != 1)) {
+            min = max = level + 1;
+        } else if (QQuickItem *below = nodeBelowPos(QPoint(x, y), false, row)) {
+            min = m_bridge.read(below, "_itemLevel").toInt();
+            max = level + 1;
+        } else {
+            min = level;
+            max = level + 1;
+        }
+    }
+    min = qMin(min, max);
+    m_bridge.write(dragNode, "_mobileDragInsetLevelMin", min);
+    m_bridge.write(dragNode, "_mobileDragInsetLevelMax", max);
+    m_bridge.write(dragNode, "_mobileDragInsetLevelDefault", max);
+    // Each leftward movement of two indent steps lowers the level by one.
+    const float inset = float(m_bridge.read(dragNode, "_mobileDragInsetStartX").toDouble()
+                              - m_bridge.read(dragNode, "_mobileDragInsetCurrentX").toDouble());
+    const int current = max - int(inset / float(2 * m_treeItemSpacingX));
+    m_bridge.write(dragNode, "_mobileDragInsetLevelCurrent", qBound(min, current, max));
 }
 
 void AIActionMapWidget::prepareMultiSelectionDrag()

@@ -1,6 +1,8 @@
 #include "mapscene.h"
 #include "testenvironment.h"
 
+#include <QQmlComponent>
+
 using namespace Fixture;
 
 // Dragging on the map: the part of a node a point falls on and the multi-selection payload.
@@ -95,6 +97,57 @@ private slots:
         scene.map->syncDisplayWithSelectionModel();
         MapScene::settle();
         QCOMPARE(scene.map->multiSelectionDragKeys().size(), 5);
+    }
+    // A dragged tree row's marker over the gap above C (A, B, C top level, B with a child when asked).
+    void indentLevelsOfADraggedRow_data()
+    {
+        QTest::addColumn<int>("loadflag");
+        QTest::addColumn<bool>("bHasChild");
+        QTest::addColumn<int>("leftward"); // in double indent steps
+        QTest::addColumn<QList<int>>("levels"); // min, max, current
+        QTest::newRow("between two rows") << 0 << false << 0 << QList<int> { 1, 2, 2 };
+        QTest::newRow("two steps to the left") << 0 << false << 1 << QList<int> { 1, 2, 1 };
+        QTest::newRow("far to the left stays at the least") << 0 << false << 20 << QList<int> { 1, 2, 1 };
+        QTest::newRow("under a row with children") << 0 << true << 0 << QList<int> { 2, 2, 2 };
+        QTest::newRow("a context list is flat") << 1 << false << 0 << QList<int> { 1, 1, 1 };
+    }
+
+    void indentLevelsOfADraggedRow()
+    {
+        QFETCH(int, loadflag);
+        QFETCH(bool, bHasChild);
+        QFETCH(int, leftward);
+        QFETCH(QList<int>, levels);
+        if (bHasChild)
+            task(QStringLiteral("B1"), QStringLiteral("P1"), { { "name", "B1" }, { "super_uid", "B" } });
+        context(QStringLiteral("C1"), QStringLiteral("Anna"));
+        for (const char *uid : { "A", "B", "C" })
+            assign(QLatin1String(uid), QStringLiteral("C1"));
+        MapScene scene;
+        ModelSpec view = projectList(QStringLiteral("P1"));
+        if (loadflag == 1) {
+            view.key = QStringLiteral("C1");
+            view.loadflag = 1;
+        }
+        scene.show(view, AIActionMapWidget::XA_MapStyle_Tree);
+        QQuickItem *c = scene.node(QStringLiteral("C"));
+        QVERIFY(c);
+        QQmlComponent component(&scene.engine);
+        component.setData("import QtQuick 2.15\nItem { property var myItemView: null; property string mySuperUID; "
+                          "property real _mobileDragInsetStartX: 100; property real _mobileDragInsetCurrentX: 100; "
+                          "property int _mobileDragInsetLevelMin; property int _mobileDragInsetLevelMax; "
+                          "property int _mobileDragInsetLevelDefault; property int _mobileDragInsetLevelCurrent }",
+                          QUrl());
+        std::unique_ptr<QObject> marker(component.create());
+        QVERIFY(marker);
+        marker->setProperty("_mobileDragInsetCurrentX", 100 - leftward * 2 * scene.map->treeItemSpacingX());
+        // B's child row lies between B and C when B has one.
+        QQuickItem *gap = bHasChild ? scene.node(QStringLiteral("B1")) : c;
+        scene.map->updateDragNode(int(c->x()) + 5, int(gap->y()) + 1, qobject_cast<QQuickItem *>(marker.get()));
+        QCOMPARE((QList<int> { marker->property("_mobileDragInsetLevelMin").toInt(),
+                               marker->property("_mobileDragInsetLevelMax").toInt(),
+                               marker->property("_mobileDragInsetLevelCurrent").toInt() }),
+                 levels);
     }
 };
 
