@@ -9,6 +9,7 @@
 #include "logcategories.h"
 #include "uiscalefactor.h"
 #include "xadbhelper.h"
+#include "xaqmlhelper.h"
 
 #include <QMenu>
 #include <QNetworkReply>
@@ -584,7 +585,32 @@ void AIActionMapWidget::_clearCommentForItem()
 
 void AIActionMapWidget::_clearCommentForProjectOrContext()
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::_clearCommentForProjectOrContext()";
+    closeAllPickers();
+    // The collection's own pending uid: a task note may be waiting to be cleared at the same time.
+    const QString uid = m_pendingClearCollectionCommentUID;
+    if (uid.isEmpty() || !m_model)
+        return;
+    XAQMLHelper dialog;
+    if (dialog.execDialogForApplication(tr("Clear comment"), tr("Clear comment"),
+                                        tr("Do you really want to clear this comment field? This action cannot be undone."),
+                                        QString(), QString(), tr("Cancel"), tr("Clear comment"))
+        != 1)
+        return;
+    saveCachedUpdate();
+    if (!m_model)
+        return;
+    const bool context = m_model->currentLoadflag() == ActionModel::LoadByContextUID;
+    if (context)
+        m_model->setContextCommentForContextUID(uid, QString());
+    else
+        m_model->setProjectCommentForProjectUID(uid, QString());
+    // A later write-back must not bring the old note back.
+    m_cachedCollectionComment.clear();
+    m_cachedCollectionCommentPending = false;
+    if (context)
+        reloadValuesForContextSettingsInspector();
+    else
+        reloadValuesForProjectSettingsInspector();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -138,6 +138,32 @@ private slots:
         QCOMPARE(TestDatabase::value(QStringLiteral("select subject from aicontexts where uid='C1'")).toString(),
                  QStringLiteral("Anna"));
     }
+    void clearingACollectionNote_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("confirmed") << 1 << "";
+        QTest::newRow("cancelled") << 0 << "Plan";
+    }
+
+    // The clear runs on its own pending uid, and a cached edit of the note never writes it back.
+    void clearingACollectionNote()
+    {
+        QFETCH(int, answer);
+        QFETCH(QString, note);
+        QVERIFY(runSQL(QStringLiteral("update aiprojects set comment='Plan' where uid='P2'")));
+        MapScene scene;
+        scene.show(projectList(QStringLiteral("P2")), AIActionMapWidget::XA_MapStyle_Map);
+        scene.root->setProperty("nextAnswer", answer);
+        scene.map->cachedProjectCommentChanged(QStringLiteral("P2"), QStringLiteral("Plan, edited"));
+        scene.map->clearCommentForProjectOrContext(QStringLiteral("P2"));
+        QTRY_VERIFY(!scene.root->property("dialogs").toStringList().isEmpty());
+        QTest::qWait(20);
+        const QString expected = answer == 1 ? note : QStringLiteral("Plan, edited");
+        QCOMPARE(TestDatabase::value(QStringLiteral("select comment from aiprojects where uid='P2'")).toString(), expected);
+        scene.map->saveCachedUpdate();
+        QCOMPARE(TestDatabase::value(QStringLiteral("select comment from aiprojects where uid='P2'")).toString(), expected);
+    }
 };
 
 PLUMDECK_TEST_MAIN(TestMapSettingsInspectors)
