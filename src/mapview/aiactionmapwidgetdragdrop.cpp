@@ -215,6 +215,7 @@ void AIActionMapWidget::removeContextForTypeFromProject(QString pillUID, QString
 
 void AIActionMapWidget::showLibraryInspector()
 {
+    qCDebug(lcMap) << "void AIActionMapWidget::showLibraryInspector()";
     endEdit(true);
     QObject *topBar = m_bridge.find(QStringLiteral("mapExtTopBar"));
     if (!m_bridge.sceneRoot()) {
@@ -1723,7 +1724,7 @@ void AIActionMapWidget::contextSelectionChanged(QString uid, bool ignoreAutoHide
 
 void AIActionMapWidget::selectLibraryTab(int tab)
 {
-    m_libraryTab = tab == 1 || tab == 2 ? tab : 0;
+    m_libraryTab = tab;
     m_bridge.callNamed(kDeck, "changeTabBarSelection",
                        { tab == 1 ? QStringLiteral("PROJECT") : tab == 2 ? QStringLiteral("CONTEXT") : QStringLiteral("FOCUS") });
 }
@@ -1911,6 +1912,7 @@ int AIActionMapWidget::projectCounterForUID(QString uid)
 
 void AIActionMapWidget::updateProjectCounterForUID(QString uid)
 {
+    qCDebug(lcMap) << "void AIActionMapWidget::updateProjectCounterForUID(QString uid)" << uid;
     if (uid == kInboxKey) {
         updateInboxCounter();
         return;
@@ -1922,6 +1924,7 @@ void AIActionMapWidget::updateProjectCounterForUID(QString uid)
 
 void AIActionMapWidget::updateContextCounterForUID(QString uid)
 {
+    qCDebug(lcMap) << "void AIActionMapWidget::updateContextCounterForUID(QString uid)" << uid;
     const QModelIndex index = m_contextModel ? m_contextModel->indexForUID(uid) : QModelIndex();
     if (index.isValid())
         m_contextModel->updateCountForIndex(index);
