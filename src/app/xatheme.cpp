@@ -74,9 +74,16 @@ QPair<QString, QString> XATheme::installedFace(const QString &family, const QStr
 
 QFont XATheme::fontFor(const QString &family, const QString &style, int pixelSize)
 {
+    // Every map item binds several fonts and the map is rebuilt on each change: the database
+    // lookup runs once per face and size.
+    const QString key = family + QLatin1Char('\n') + style + QLatin1Char('\n') + QString::number(pixelSize);
+    const auto cached = m_fontCache.constFind(key);
+    if (cached != m_fontCache.constEnd())
+        return cached.value();
     const QPair<QString, QString> face = installedFace(family, style);
     QFont font = m_fontDatabase.font(face.first, face.second, 11);
     font.setPixelSize(qMax(6, pixelSize));
+    m_fontCache.insert(key, font);
     return font;
 }
 

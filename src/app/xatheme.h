@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QFontDatabase>
+#include <QHash>
 #include <QObject>
 #include <QPair>
 #include <QString>
@@ -59,6 +60,7 @@ private:
     QFont fontFor(const QString &family, const QString &style, int pixelSize);
 
     QFontDatabase m_fontDatabase;
+    QHash<QString, QFont> m_fontCache;
     QString m_platformOS;
 };
 

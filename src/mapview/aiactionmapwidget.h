@@ -927,6 +927,17 @@ public:
     Q_INVOKABLE int pickerButtonRadius();
     Q_INVOKABLE bool processRatingForkOnAppStore(int rating);
     Q_INVOKABLE bool processRatingLinkAppStore();
+    // The map items and inspector buttons ask for these pickers at a point, with the point, the asking
+    // item, what to pick and the entry; no such picker exists, so they do nothing.
+    Q_INVOKABLE void displayPriorityPickerAt(QVariant x, QVariant y, QVariant item, QVariant index);
+    Q_INVOKABLE void displayAIDPickerAt(QVariant x, QVariant y, QVariant item, QVariant index);
+    Q_INVOKABLE void displayContextPickerAt(QVariant x, QVariant y, QVariant item, QVariant raciType, QVariant index);
+    Q_INVOKABLE void displayContextPickerAt(QVariant x, QVariant y, QVariant item, QVariant raciType,
+                                            QVariant attached, QVariant index);
+    Q_INVOKABLE void displayDatePickerAt(QVariant field, QVariant x, QVariant y, QVariant item, QVariant updateProject,
+                                         QVariant index);
+    Q_INVOKABLE void displayRepeatPickerAt(QVariant x, QVariant y, QVariant item, QVariant updateProject,
+                                           QVariant index);
 
 private:
     // ---- task commands and pickers ----

@@ -2032,3 +2032,51 @@ void AIActionMapWidget::_setLibraryAuthenticationLevel()
             model->setAuthenticationLevel(level, true);
     }
 }
+
+// ---------------------------------------------------------------------------------------------
+// Pickers the map items ask for at a point
+
+void AIActionMapWidget::displayPriorityPickerAt(QVariant x, QVariant y, QVariant item, QVariant index)
+{
+    Q_UNUSED(item)
+    Q_UNUSED(index)
+    qCDebug(lcMap) << "void AIActionMapWidget::displayPriorityPickerAt" << x << y;
+}
+
+void AIActionMapWidget::displayAIDPickerAt(QVariant x, QVariant y, QVariant item, QVariant index)
+{
+    Q_UNUSED(item)
+    Q_UNUSED(index)
+    qCDebug(lcMap) << "void AIActionMapWidget::displayAIDPickerAt" << x << y;
+}
+
+void AIActionMapWidget::displayContextPickerAt(QVariant x, QVariant y, QVariant item, QVariant raciType,
+                                               QVariant index)
+{
+    Q_UNUSED(item)
+    Q_UNUSED(index)
+    qCDebug(lcMap) << "void AIActionMapWidget::displayContextPickerAt" << x << y << raciType;
+}
+
+void AIActionMapWidget::displayContextPickerAt(QVariant x, QVariant y, QVariant item, QVariant raciType,
+                                               QVariant attached, QVariant index)
+{
+    Q_UNUSED(attached)
+    displayContextPickerAt(x, y, item, raciType, index);
+}
+
+void AIActionMapWidget::displayDatePickerAt(QVariant field, QVariant x, QVariant y, QVariant item,
+                                            QVariant updateProject, QVariant index)
+{
+    Q_UNUSED(item)
+    Q_UNUSED(index)
+    qCDebug(lcMap) << "void AIActionMapWidget::displayDatePickerAt" << field << x << y << updateProject;
+}
+
+void AIActionMapWidget::displayRepeatPickerAt(QVariant x, QVariant y, QVariant item, QVariant updateProject,
+                                              QVariant index)
+{
+    Q_UNUSED(item)
+    Q_UNUSED(index)
+    qCDebug(lcMap) << "void AIActionMapWidget::displayRepeatPickerAt" << x << y << updateProject;
+}

@@ -106,6 +106,19 @@ const QList<Scene> &scenes()
               { QStringLiteral("qtItemTitle"), QString() },
               { QStringLiteral("contextModel"), QString() },
           } },
+        // The context the map controller gives each card and row on top of the main window's.
+        { QStringLiteral("mapNode"),
+          {},
+          {
+              { QStringLiteral("qtLayoutExpanded"), false },
+              { QStringLiteral("qtLayoutDisplayNotePreviewLines"), 0 },
+              { QStringLiteral("qtCurrentProjectType"), 0 },
+              { QStringLiteral("qtItemType"), QString() },
+              { QStringLiteral("qtItemUID"), QString() },
+              { QStringLiteral("qtItemProjectUID"), QString() },
+              { QStringLiteral("qtInputDisplayDateSetting"), 0 },
+              { QStringLiteral("mapContainer"), QVariant::fromValue<QObject *>(nullptr) },
+          } },
         // The floating note window, likewise its own QtHandler and QtWindowHandler.
         { QStringLiteral("comment"),
           { { { QStringLiteral("QtHandler"), QStringLiteral("QtWindowHandler") },

@@ -90,7 +90,12 @@ Item {
             var requested = createTemporaryObject(spyComponent, scene, { target: button, signalName: "pickerRequested" })
             mouseClick(button)
             compare(requested.count, 1)
-            compare(Harness.calls("QtHandler").length, 0)
+            // The map controller takes a task's pop-over request and does nothing with it; it has
+            // no project variant.
+            var calls = Harness.calls("QtHandler")
+            compare(calls.length, data.popover && data.forTask ? 1 : 0)
+            if (calls.length > 0)
+                compare(calls[0].method, "displayContextPickerAt")
         }
 
         function test_hostsReachTheMouseArea() {

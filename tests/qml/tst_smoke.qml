@@ -27,7 +27,9 @@ Item {
     // Files whose view is not the main window's: the scene that publishes their context.
     readonly property var scenes: ({
         "QMLUI/AIQuickAddInspector.qml": "quickAdd",
-        "QMLUI/AlertViewer.qml": "alert"
+        "QMLUI/AlertViewer.qml": "alert",
+        "QMLUI/Map/ItemViewBasic.qml": "mapNode",
+        "QMLUI/Map/ItemViewTree.qml": "mapNode"
     })
 
     TestCase {

@@ -1,0 +1,132 @@
+import QtQuick 2.15
+import com.brindlewax.XATheme 1.0
+
+// The frame of one dashboard panel: a dark header with the panel's label, which opens its project,
+// and Remove, Up and Down while the pointer is over the header. The map controller places the frame
+// and puts the panel's content into dashboardContent_.
+Rectangle {
+    id: dashboardFrame_
+
+    property real pixelScaleFactor: 1.0
+    property string hidpi: pixelScaleFactor < 2 ? "" : "@2x"
+    property string label: ""
+    property string uid: ""
+    property font navLabelFont: XATheme.lightFont(18 * pixelScaleFactor)
+    property font actionLabelFont: XATheme.lightFont(10 * pixelScaleFactor)
+
+    color: "#50ffffff"
+    border.width: 1
+    border.color: "black"
+    clip: true
+
+    function remove() {
+        dashboardFrame_.destroy()
+    }
+
+    Rectangle {
+        id: dashboardHeader_
+        objectName: "dashboardHeader_"
+
+        property bool displayActions: false
+
+        anchors.left: parent.left
+        anchors.top: parent.top
+        anchors.right: parent.right
+        anchors.margins: 1 * dashboardFrame_.pixelScaleFactor
+        height: 48 * dashboardFrame_.pixelScaleFactor
+        color: "#a0343434"
+
+        MouseArea {
+            objectName: "dashboardHoverArea_"
+            anchors.fill: parent
+            hoverEnabled: true
+            acceptedButtons: Qt.NoButton
+            onEntered: dashboardHeader_.displayActions = true
+            onExited: dashboardHeader_.displayActions = false
+        }
+
+        Text {
+            objectName: "dashboardLabel_"
+            anchors.fill: parent
+            text: dashboardFrame_.label
+            textFormat: Text.PlainText
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            font: dashboardFrame_.navLabelFont
+            color: "white"
+            renderType: XATheme.uiFeatureRenderStyle
+
+            MouseArea {
+                anchors.fill: parent
+                onClicked: QtHandler.goToProject(dashboardFrame_.uid)
+            }
+        }
+
+        Text {
+            id: dashboardActionRemove_
+            objectName: "dashboardActionRemove_"
+            anchors.left: parent.left
+            anchors.leftMargin: 4 * dashboardFrame_.pixelScaleFactor
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 4 * dashboardFrame_.pixelScaleFactor
+            text: qsTr("Remove")
+            font: dashboardFrame_.actionLabelFont
+            color: "white"
+            renderType: XATheme.uiFeatureRenderStyle
+            visible: dashboardHeader_.displayActions
+
+            MouseArea {
+                anchors.fill: parent
+                onClicked: QtHandler.removeProjectFromDashboard(dashboardFrame_.uid)
+            }
+        }
+
+        Text {
+            id: dashboardActionDown_
+            objectName: "dashboardActionDown_"
+            anchors.right: parent.right
+            anchors.rightMargin: 4 * dashboardFrame_.pixelScaleFactor
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 4 * dashboardFrame_.pixelScaleFactor
+            text: qsTr("Down")
+            font: dashboardFrame_.actionLabelFont
+            color: "white"
+            renderType: XATheme.uiFeatureRenderStyle
+            visible: dashboardHeader_.displayActions
+
+            MouseArea {
+                anchors.fill: parent
+                onClicked: QtHandler.moveDashboardProjectDown(dashboardFrame_.uid)
+            }
+        }
+
+        Text {
+            id: dashboardActionUp_
+            objectName: "dashboardActionUp_"
+            anchors.right: dashboardActionDown_.left
+            anchors.rightMargin: 12 * dashboardFrame_.pixelScaleFactor
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 4 * dashboardFrame_.pixelScaleFactor
+            text: qsTr("Up")
+            font: dashboardFrame_.actionLabelFont
+            color: "white"
+            renderType: XATheme.uiFeatureRenderStyle
+            visible: dashboardHeader_.displayActions
+
+            MouseArea {
+                anchors.fill: parent
+                onClicked: QtHandler.moveDashboardProjectUp(dashboardFrame_.uid)
+            }
+        }
+    }
+
+    Item {
+        id: dashboardContent_
+        objectName: "dashboardContent_"
+        anchors.top: dashboardHeader_.bottom
+        anchors.bottom: parent.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.margins: 1 * dashboardFrame_.pixelScaleFactor
+    }
+}
