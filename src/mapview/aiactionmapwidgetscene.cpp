@@ -14,6 +14,7 @@
 #include "xaplatform.h"
 
 #include <QItemSelectionModel>
+#include <QPersistentModelIndex>
 #include <QLocale>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
@@ -654,7 +655,9 @@ QQuickItem *AIActionMapWidget::createMapNode(QModelIndex index, QString itemuid,
                    << itemType;
     node->setObjectName(itemuid);
     m_bridge.write(node, "itemUID", itemuid);
-    m_bridge.write(node, "itemModelIndex", QVariant::fromValue(index));
+    // Persistent: a reset of the task model turns the item's index invalid instead of leaving it
+    // pointing at rows that are gone until the map is rebuilt.
+    m_bridge.write(node, "itemModelIndex", QVariant::fromValue(QPersistentModelIndex(index)));
     m_bridge.write(node, "isFlatModel", m_model && m_model->isFlatModel());
     node->setParent(container);
     node->setParentItem(container);
@@ -733,7 +736,7 @@ void AIActionMapWidget::loadValuesInNode(QQuickItem *node, QString nodetype, QMo
     ActionModel *model = m_model;
     if (loadInspector)
         b.write(node, "itemIsLoading", true);
-    b.write(node, "itemModelIndex", QVariant::fromValue(index));
+    b.write(node, "itemModelIndex", QVariant::fromValue(QPersistentModelIndex(index)));
     const Columns &col = columns();
     const ActionItem *row = rowOf(index);
 
