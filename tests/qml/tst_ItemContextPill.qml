@@ -8,7 +8,7 @@ import "qrc:/QMLUI/Map"
 // the hover swap of subject and action, and remove in a Row.
 Item {
     id: scene
-    width: 400
+    width: 800
     height: 200
 
     Component {

@@ -198,7 +198,8 @@ Item {
             var card = makeCard()
             mouseDoubleClickSequence(card, 150, 14)
             compare(Harness.calls("QtHandler.showTaskInspector").length, data.behaviour === 1 ? 1 : 0)
-            compare(card.itemTitleInput.isActive, data.behaviour !== 1)
+            // The editor is made only for editing in place.
+            compare(card.itemTitleInput !== null && card.itemTitleInput.isActive, data.behaviour !== 1)
             compare(card.isEditing, data.behaviour !== 1)
             // The first click of the pair has selected the card.
             compare(Harness.calls("QtHandler.changeSelectionByIndex").length, 1)
@@ -241,8 +242,8 @@ Item {
 
         function test_titleEdits(data) {
             var card = makeCard()
-            var input = card.itemTitleInput
             card.startEdit()
+            var input = card.itemTitleInput
             verify(card.isSelected)
             verify(card.isEditing)
             verify(input.isActive)
@@ -274,6 +275,36 @@ Item {
             // The controller's end-of-edit command afterwards sends nothing more.
             card.endEdit(true)
             compare(Harness.calls("QtHandler.dataChangedByIndex").length, data.sent.length)
+        }
+
+        // Until the first edit a card shows its title as plain text in the place the editor's own
+        // preview takes; editing makes the editor there, which then shows the title itself.
+        function test_titleBeforeAndAfterTheFirstEdit_data() {
+            return [ { tag: "s1", scale: 1 }, { tag: "s2", scale: 2 } ]
+        }
+
+        function test_titleBeforeAndAfterTheFirstEdit(data) {
+            var card = makeCard({ pixelScaleFactor: data.scale, itemTitle: "Plan <b>the</b> beds" })
+            var preview = findChild(card, "itemTitlePreview")
+            verify(card.itemTitleInput === null)
+            verify(preview.visible)
+            compare(preview.text, "Plan <b>the</b> beds")
+            compare(preview.textFormat, Text.PlainText)
+            verify(Qt.colorEqual(preview.color, "#222222"))
+            var at = preview.mapToItem(card, 0, 0)
+            card.startEdit()
+            keyClick(Qt.Key_Escape)
+            var editorPreview = findChild(card.itemTitleInput, "textPreview")
+            verify(!preview.visible)
+            verify(editorPreview.visible)
+            compare(editorPreview.text, "Plan <b>the</b> beds")
+            var editorAt = editorPreview.mapToItem(card, 0, 0)
+            fuzzyCompare(editorAt.x, at.x, 0.5)
+            fuzzyCompare(editorAt.y + editorPreview.height / 2, at.y + preview.height / 2, 1)
+            compare(editorPreview.font.pixelSize, preview.font.pixelSize)
+            // The editor follows later titles as the preview did.
+            card.setTitle("Plan the raised beds")
+            compare(editorPreview.text, "Plan the raised beds")
         }
 
         function test_readOnlyTitleOnlySelects() {
@@ -411,7 +442,7 @@ Item {
                 right = at.x - 4 * s
                 margin += item.width + 4 * s
             }
-            var input = card.itemTitleInput
+            var input = findChild(card, "itemTitleArea")
             var inputAt = input.mapToItem(card, 0, 0)
             compare(card.width - (inputAt.x + input.width), margin)
             var check = findChild(card, "itemCompletedImage")

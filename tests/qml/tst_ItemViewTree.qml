@@ -209,17 +209,32 @@ Item {
 
         function test_recentlyCompletedTaskRowHasNoEditor() {
             var row = makeRow({ itemUID: "INTERNAL RECENTLY COMPLETED" })
-            verify(!row.itemTitleInput.visible)
+            verify(!findChild(row, "itemTitleArea").visible)
         }
 
+        // Until the first edit the title is plain text where the editor's preview would be; the
+        // editor made by the edit starts from the stored title and follows every later one.
         function test_titleCopy() {
             var row = makeRow()
-            compare(row.itemTitleInput.text, "Renew the passport")
-            compare(row.itemTitleInput.defaultText, "Renew the passport")
+            var preview = findChild(row, "itemTitlePreview")
+            verify(row.itemTitleInput === null)
+            compare(preview.text, "Renew the passport")
+            compare(preview.textFormat, Text.PlainText)
+            var at = preview.mapToItem(row, 0, 0)
+            row.startEdit()
+            row.endEdit(false)
+            var input = row.itemTitleInput
+            compare(input.text, "Renew the passport")
+            compare(input.defaultText, "Renew the passport")
+            var editorPreview = findChild(input, "textPreview")
+            verify(!preview.visible && editorPreview.visible)
+            var editorAt = editorPreview.mapToItem(row, 0, 0)
+            fuzzyCompare(editorAt.x, at.x, 0.5)
+            fuzzyCompare(editorAt.y + editorPreview.height / 2, at.y + preview.height / 2, 1)
             row.itemTitle = "Renew the passport <b>now</b>"
-            compare(row.itemTitleInput.text, "Renew the passport <b>now</b>")
-            compare(row.itemTitleInput.defaultText, "Renew the passport <b>now</b>")
-            compare(findChild(row.itemTitleInput, "textPreview").textFormat, Text.PlainText)
+            compare(input.text, "Renew the passport <b>now</b>")
+            compare(input.defaultText, "Renew the passport <b>now</b>")
+            compare(editorPreview.textFormat, Text.PlainText)
         }
 
         function test_titleEdits_data() {
@@ -235,8 +250,8 @@ Item {
 
         function test_titleEdits(data) {
             var row = makeRow()
-            var input = row.itemTitleInput
             row.startEdit()
+            var input = row.itemTitleInput
             verify(row.isEditing && row.isSelected && input.isActive)
             if (data.clear)
                 keyClick(Qt.Key_Delete)
@@ -284,8 +299,14 @@ Item {
 
         function test_focusSelectsWithoutController() {
             var row = makeRow()
+            // A double click on the inactive title edits nothing.
+            var area = findChild(row, "itemTitleArea")
+            mouseDoubleClickSequence(area, 30, area.height / 2)
+            verify(!row.isEditing)
+            row.startEdit()
+            row.endEdit(false)
+            row.deselect()
             var input = row.itemTitleInput
-            mouseDoubleClickSequence(input, 30, input.height / 2)
             input.setFocus()
             verify(row.isSelected)
             verify(row.isEditing)
@@ -367,7 +388,7 @@ Item {
         function test_rightClick_data() {
             return [
                 { tag: "row", target: "" }, { tag: "check box", target: "itemCompletedImage" },
-                { tag: "flag", target: "itemFlaggedImage" }, { tag: "title", target: "itemTitleInput" },
+                { tag: "flag", target: "itemFlaggedImage" }, { tag: "title", target: "itemTitleArea" },
                 { tag: "header row", target: "", type: "I" }
             ]
         }
@@ -406,7 +427,7 @@ Item {
             compare(line.height, data.expanded ? row.titleHeight : row.height)
             var check = findChild(row, "itemCompletedImage")
             var priority = findChild(row, "itemPriorityButton")
-            var input = row.itemTitleInput
+            var input = findChild(row, "itemTitleArea")
             var flagArea = findChild(row, "itemFlaggedActionArea")
             compare([check.x, check.width, check.height], [12 * s, 25 * s, 22 * s])
             fuzzyCompare(check.y + check.height / 2, line.height / 2, 0.5)

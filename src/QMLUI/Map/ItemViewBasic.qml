@@ -101,6 +101,12 @@ FocusScope {
     // The title row's editor; it lives in the task title row that only task cards load.
     readonly property Item itemTitleInput: taskTitleLoader.item ? taskTitleLoader.item.titleInput : null
 
+    function _makeTitleEditor() {
+        if (!itemTitleInput && taskTitleLoader.item)
+            taskTitleLoader.item.makeTitleEditor()
+        return itemTitleInput
+    }
+
     onItemBackgroundColorChanged: loadBackgroundColor()
     // Header and task cards take different colours.
     onItemTypeChanged: loadBackgroundColor()
@@ -179,12 +185,13 @@ FocusScope {
     }
 
     function startEdit() {
-        if (!itemTitleInput) {
+        var input = _makeTitleEditor()
+        if (!input) {
             isSelected = true
             return
         }
-        itemTitleInput.setFocus()
-        itemTitleInput.activateControl(true)
+        input.setFocus()
+        input.activateControl(true)
     }
 
     // One deactivation reports the loss of focus more than once; only the first ends the edit.
@@ -226,12 +233,24 @@ FocusScope {
     // turns into a task card later.
     property string _storedTitle: ""
 
+    // While dragged, the frame lies over every card of the map at this card's place; afterwards it
+    // goes back hidden into the card. (Set by hand: a State per card costs more than the rest of it.)
     onInDragOperationChanged: {
         if (inDragOperation) {
+            itemViewDragFrame.parent = itemView.parent
+            itemViewDragFrame.x = itemView.x
+            itemViewDragFrame.y = itemView.y
+            itemViewDragFrame.z = 100
+            itemViewDragFrame.visible = true
             QtHandler.initMapDragSource(itemView)
             dragScrollTimer.start()
         } else {
             dragScrollTimer.stop()
+            itemViewDragFrame.visible = false
+            itemViewDragFrame.z = 0
+            itemViewDragFrame.parent = itemView
+            itemViewDragFrame.x = 0
+            itemViewDragFrame.y = 0
         }
     }
 
@@ -311,7 +330,7 @@ FocusScope {
             onDoubleClicked: {
                 if (QtHandler.itemDoubleClickDefaultBehaviour() === 1)
                     QtHandler.showTaskInspector()
-                else if (itemView.itemTitleInput)
+                else if (itemView._makeTitleEditor())
                     itemView.itemTitleInput.activateControl(true)
             }
             onPressAndHold: {
@@ -488,19 +507,44 @@ FocusScope {
         }
     }
 
-    states: State {
-        name: "dragging"
-        when: itemView.inDragOperation
-        ParentChange {
-            target: itemViewDragFrame
-            parent: itemView.parent
-            x: itemView.x
-            y: itemView.y
-        }
-        PropertyChanges {
-            target: itemViewDragFrame
+    Component {
+        id: titleEditorComponent
+
+        ItemViewTextInput {
+            id: itemTitleInput
+            objectName: "itemTitleInput"
+
+            property string defaultText: ""
+
+            pixelScaleFactor: itemView.pixelScaleFactor
+            _globalFontRenderType: itemView._globalFontRenderType
+            font: itemView.layoutFont
+            textColor: "#222222"
+            editable: itemView.isEditable && !itemView.itemIsReadOnly
+            enabled: true
             visible: true
-            z: 100
+            clip: true
+            smooth: false
+
+            Component.onCompleted: {
+                text = itemView.itemTitle
+                defaultText = itemView._storedTitle
+            }
+
+            onFocusReceived: {
+                if (!itemView.isSelected)
+                    itemView.isSelected = true
+                if (editable)
+                    itemView.isEditing = true
+            }
+            onReturnPressed: itemView.endEdit(true)
+            onFocusLost: itemView.endEdit(true)
+            onEscapePressed: itemView.endEdit(false)
+
+            Connections {
+                target: itemView
+                function onItemTitleChanged() { itemTitleInput.text = itemView.itemTitle }
+            }
         }
     }
 
@@ -511,7 +555,8 @@ FocusScope {
             id: titleAreaForTask_
             objectName: "titleAreaForTask_"
 
-            property alias titleInput: itemTitleInput
+            readonly property Item titleInput: titleEditorLoader.item
+            function makeTitleEditor() { titleEditorLoader.active = true }
             readonly property real s: itemView.pixelScaleFactor
             readonly property bool isMobileOS: XATheme.platformOS === "android" || XATheme.platformOS === "ios"
 
@@ -585,15 +630,18 @@ FocusScope {
                 height: 14 * titleAreaForTask_.s
                 visible: !itemView.layoutExpanded && itemView.itemHasNote
 
-                XANoteButton {
+                Loader {
                     anchors.centerIn: parent
                     width: 12 * titleAreaForTask_.s
                     height: 8 * titleAreaForTask_.s
-                    pixelScaleFactor: itemView.pixelScaleFactor
-                    onClicked: {
-                        itemView.changeSelectionToMe(0)
-                        if (!titleAreaForTask_.isMobileOS)
-                            QtHandler.showCommentInspectorForItem(itemView.itemUID)
+                    active: itemNoteImage.visible
+                    sourceComponent: XANoteButton {
+                        pixelScaleFactor: itemView.pixelScaleFactor
+                        onClicked: {
+                            itemView.changeSelectionToMe(0)
+                            if (!titleAreaForTask_.isMobileOS)
+                                QtHandler.showCommentInspectorForItem(itemView.itemUID)
+                        }
                     }
                 }
             }
@@ -609,13 +657,16 @@ FocusScope {
                 height: 14 * titleAreaForTask_.s
                 visible: !itemView.layoutExpanded && itemView.itemProgress > 0
 
-                XAProgressButton {
+                Loader {
                     anchors.centerIn: parent
                     width: 12 * titleAreaForTask_.s
                     height: 5 * titleAreaForTask_.s
-                    pixelScaleFactor: itemView.pixelScaleFactor
-                    progress: itemView.itemProgress
-                    visible: itemView.itemProgress > 0
+                    active: itemProgressImage.visible
+                    sourceComponent: XAProgressButton {
+                        pixelScaleFactor: itemView.pixelScaleFactor
+                        progress: itemView.itemProgress
+                        visible: itemView.itemProgress > 0
+                    }
                 }
             }
 
@@ -636,11 +687,11 @@ FocusScope {
                 smooth: true
             }
 
-            ItemViewTextInput {
-                id: itemTitleInput
-                objectName: "itemTitleInput"
-
-                property string defaultText: ""
+            // The title as the inactive editor shows it. The editor itself is made the first time the
+            // title is edited: it is the heaviest part of a card, and a map holds thousands.
+            Item {
+                id: itemTitleArea
+                objectName: "itemTitleArea"
 
                 anchors.top: parent.top
                 anchors.topMargin: 1 * titleAreaForTask_.s
@@ -655,34 +706,29 @@ FocusScope {
                                      + (itemNoteImage.visible ? itemNoteImage.width + 4 * titleAreaForTask_.s : 0)
                                      + (itemProgressImage.visible ? itemProgressImage.width + 4 * titleAreaForTask_.s : 0)
                                      + (itemDurationLabel.visible ? itemDurationLabel.width + 4 * titleAreaForTask_.s : 0)
-                pixelScaleFactor: itemView.pixelScaleFactor
-                _globalFontRenderType: itemView._globalFontRenderType
-                font: itemView.layoutFont
-                textColor: "#222222"
-                editable: itemView.isEditable && !itemView.itemIsReadOnly
-                enabled: true
-                visible: true
                 clip: true
-                smooth: false
 
-                Component.onCompleted: {
-                    text = itemView.itemTitle
-                    defaultText = itemView._storedTitle
+                Text {
+                    objectName: "itemTitlePreview"
+                    anchors.left: parent.left
+                    anchors.leftMargin: Math.floor(1 + 2 * titleAreaForTask_.s)
+                    anchors.right: parent.right
+                    anchors.rightMargin: 2 * titleAreaForTask_.s
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: titleEditorLoader.item === null
+                    text: itemView.itemTitle
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    font: itemView.layoutFont
+                    color: "#222222"
+                    renderType: itemView._globalFontRenderType
                 }
 
-                onFocusReceived: {
-                    if (!itemView.isSelected)
-                        itemView.isSelected = true
-                    if (editable)
-                        itemView.isEditing = true
-                }
-                onReturnPressed: itemView.endEdit(true)
-                onFocusLost: itemView.endEdit(true)
-                onEscapePressed: itemView.endEdit(false)
-
-                Connections {
-                    target: itemView
-                    function onItemTitleChanged() { itemTitleInput.text = itemView.itemTitle }
+                Loader {
+                    id: titleEditorLoader
+                    anchors.fill: parent
+                    active: false
+                    sourceComponent: titleEditorComponent
                 }
             }
         }

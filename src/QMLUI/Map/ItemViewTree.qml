@@ -144,8 +144,14 @@ Rectangle {
     // The width the expand/collapse indicator takes at the right end of the title line.
     readonly property int _indicatorWidth: (uiStyle === 0 || uiStyle === 1 ? 26 : 16) * pixelScaleFactor
 
-    // The title editor of the task line; header rows have none.
+    // The title editor of the task line, once the title has been edited; header rows have none.
     readonly property Item itemTitleInput: taskLineLoader.item ? taskLineLoader.item.titleInput : null
+
+    function _makeTitleEditor() {
+        if (!itemTitleInput && taskLineLoader.item)
+            taskLineLoader.item.makeTitleEditor()
+        return itemTitleInput
+    }
 
     onItemTitleChanged: {
         if (itemTitleInput) {
@@ -243,8 +249,9 @@ Rectangle {
         }
         // Activating focuses the editor, whose focus report comes back here while this runs.
         _startingEdit = true
-        if (itemTitleInput)
-            itemTitleInput.activateControl(true)
+        var input = _makeTitleEditor()
+        if (input)
+            input.activateControl(true)
         _startingEdit = false
         isEditing = true
         isSelected = true
@@ -443,12 +450,49 @@ Rectangle {
     }
 
     Component {
+        id: titleEditorComponent
+
+        ItemViewTextInput {
+            id: itemTitleInput
+            objectName: "itemTitleInput"
+
+            property string defaultText: ""
+
+            pixelScaleFactor: itemView.pixelScaleFactor
+            _globalFontRenderType: itemView._globalFontRenderType
+            font: itemView.layoutFont
+            textColor: "black"
+            enabled: true
+            clip: true
+            smooth: false
+            editable: itemView.isEditable && !itemView.itemIsReadOnly
+
+            Component.onCompleted: {
+                text = itemView.itemTitle
+                defaultText = itemView.itemTitle
+            }
+
+            onInputTextChanged: itemView.isModified = true
+            onFocusReceived: {
+                if (!itemView.isSelected)
+                    itemView.isSelected = true
+                if (editable && !itemView._startingEdit)
+                    itemView.startEdit()
+            }
+            onReturnPressed: itemView.endEdit(true)
+            onFocusLost: itemView.endEdit(true)
+            onEscapePressed: itemView.endEdit(false)
+        }
+    }
+
+    Component {
         id: taskLineComponent
 
         Item {
             id: taskLine
 
-            property alias titleInput: itemTitleInput
+            readonly property Item titleInput: titleEditorLoader.item
+            function makeTitleEditor() { titleEditorLoader.active = true }
             readonly property real s: itemView.pixelScaleFactor
             // Pill rows under the title shift its bottom edge up.
             property bool infoPillsShown: false
@@ -520,11 +564,11 @@ Rectangle {
                     }
                 }
 
-                ItemViewTextInput {
-                    id: itemTitleInput
-                    objectName: "itemTitleInput"
-
-                    property string defaultText: ""
+                // The title as the inactive editor shows it. The editor itself is made the first time
+                // the title is edited: it is the heaviest part of a row, and rows come by the thousand.
+                Item {
+                    id: itemTitleArea
+                    objectName: "itemTitleArea"
 
                     anchors.top: parent.top
                     anchors.topMargin: 1 * taskLine.s
@@ -533,31 +577,31 @@ Rectangle {
                     anchors.right: rightBoundInfoTags.left
                     anchors.bottom: parent.bottom
                     anchors.bottomMargin: taskLine.titleBottomMargin
-                    pixelScaleFactor: itemView.pixelScaleFactor
-                    _globalFontRenderType: itemView._globalFontRenderType
-                    font: itemView.layoutFont
-                    textColor: "black"
-                    enabled: true
                     clip: true
-                    smooth: false
                     visible: itemView.itemUID !== "INTERNAL RECENTLY COMPLETED"
-                    editable: itemView.isEditable && !itemView.itemIsReadOnly
 
-                    Component.onCompleted: {
-                        text = itemView.itemTitle
-                        defaultText = itemView.itemTitle
+                    Text {
+                        objectName: "itemTitlePreview"
+                        anchors.left: parent.left
+                        anchors.leftMargin: Math.floor(1 + 2 * taskLine.s)
+                        anchors.right: parent.right
+                        anchors.rightMargin: 2 * taskLine.s
+                        anchors.verticalCenter: parent.verticalCenter
+                        visible: titleEditorLoader.item === null
+                        text: itemView.itemTitle
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        font: itemView.layoutFont
+                        color: "black"
+                        renderType: itemView._globalFontRenderType
                     }
 
-                    onInputTextChanged: itemView.isModified = true
-                    onFocusReceived: {
-                        if (!itemView.isSelected)
-                            itemView.isSelected = true
-                        if (editable && !itemView._startingEdit)
-                            itemView.startEdit()
+                    Loader {
+                        id: titleEditorLoader
+                        anchors.fill: parent
+                        active: false
+                        sourceComponent: titleEditorComponent
                     }
-                    onReturnPressed: itemView.endEdit(true)
-                    onFocusLost: itemView.endEdit(true)
-                    onEscapePressed: itemView.endEdit(false)
                 }
 
                 Item {
