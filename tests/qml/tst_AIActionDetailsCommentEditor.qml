@@ -98,13 +98,22 @@ Item {
             for (var i = 0; i < data.lines; ++i)
                 lines.push("<p>line " + i + "</p>")
             wrapper.text = lines.join("")
-            wait(0)
+            // The tool bar above the editor is a flow laid out at the next frame: until then it is
+            // one button per line and covers the point, so the wheel would miss the editor.
+            var flickable = findChild(wrapper, "flickable")
+            tryVerify(function() {
+                var p = flickable.mapFromItem(wrapper, 200, 150)
+                return p.x >= 0 && p.y >= 0 && p.x < flickable.width && p.y < flickable.height
+            })
             mouseWheel(wrapper, 200, 150, 0, -120)
             mouseWheel(wrapper, 200, 150, 0, -120)
-            wait(50)
-            compare(page.contentY, 0)
+            // A wheel the page took would have set it moving at once; the editor's own scroll is
+            // animated, so wait for it rather than for a fixed time.
+            verify(!page.moving)
             if (data.lines > 1)
-                verify(findChild(wrapper, "flickable").contentY > 0)
+                tryVerify(function() { return flickable.contentY > 0 })
+            verify(!page.moving)
+            compare(page.contentY, 0)
         }
 
         function test_noteInputFocus() {
