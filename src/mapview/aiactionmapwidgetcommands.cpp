@@ -869,16 +869,21 @@ void AIActionMapWidget::_moveAIItemToAIProject()
 {
     const QString uid = m_pendingMoveTaskUID;
     const QString destination = m_pendingMoveProjectUID;
-    const QString givenSource = m_pendingMoveOldProjectUID;
     if (uid.isEmpty() || !isTaskWritable(uid) || m_model->isProjectReadOnly(false, destination))
         return;
-    const QString source = givenSource.isEmpty() ? m_model->getProjectUIDForUID(uid) : givenSource;
+    // The caller's old project can be stale (an undo moved the task meanwhile): the stored one counts.
+    const QString source = m_model->getProjectUIDForUID(uid);
+    if (source == destination)
+        return;
 
     const QString oldParent = m_model->getSuperUIDForUID(uid);
     if (!m_model->setSuperUIDForUID(QString(), uid, destination, true))
         return;
-    emit undoableActionTriggered(new UndoRedoObject(8, uid, QStringLiteral("super_uid"), oldParent,
-                                                    m_model->getSuperUIDForUID(uid), this));
+    auto *record = new UndoRedoObject(8, uid, QStringLiteral("super_uid"), oldParent, m_model->getSuperUIDForUID(uid), this);
+    // Without them an undo of a top-level task's move would leave it in the new project.
+    record->setProperty("oldProjectUID", source);
+    record->setProperty("newProjectUID", destination);
+    emit undoableActionTriggered(record);
 
     const QStringList shown = m_model->getProjectsUIDListForModel();
     const bool fullRebuild = shown.contains(source) || shown.contains(destination);
@@ -887,36 +892,34 @@ void AIActionMapWidget::_moveAIItemToAIProject()
     if (uid == currentUID())
         selectionSetFieldToValue(QStringLiteral("aiprojects_uid"), destination);
 
-    if (givenSource != destination) {
-        QStringList outside;
-        for (const QString &sub : m_model->getSubtasksUIDListForTaskUID(uid, QString())) {
-            const QModelIndex row = m_model->indexForUID(sub, QString());
-            if (row.isValid()) {
-                m_model->setData(cellOf(row, "aiprojects_uid"), destination, Qt::EditRole);
-                if (!isEditing()) {
-                    saveCachedUpdate();
-                    reloadNode(row);
-                }
-            } else {
-                outside << sub;
+    QStringList outside;
+    for (const QString &sub : m_model->getSubtasksUIDListForTaskUID(uid, QString())) {
+        const QModelIndex row = m_model->indexForUID(sub, QString());
+        if (row.isValid()) {
+            m_model->setData(cellOf(row, "aiprojects_uid"), destination, Qt::EditRole);
+            if (!isEditing()) {
+                saveCachedUpdate();
+                reloadNode(row);
             }
-            if (!fullRebuild)
-                reloadTask(sub);
+        } else {
+            outside << sub;
         }
-        if (!outside.isEmpty()) {
-            // One transaction for the subtasks the list does not show.
-            QSqlDatabase db = m_model->database();
-            DBTransaction transaction(db);
-            bool ok = transaction.isActive();
-            for (const QString &sub : qAsConst(outside)) {
-                ok = ok
-                    && m_model->runCommand(QStringLiteral("update aiitems set aiprojects_uid=? where uid=?"),
-                                           { destination, sub })
-                    && m_model->addChangeOnTableForUID(QStringLiteral("UPDATE"), QStringLiteral("aiitems"), sub);
-            }
-            if (!ok || !transaction.commit())
-                qCWarning(lcMap) << "subtasks not moved with their task" << outside.size();
+        if (!fullRebuild)
+            reloadTask(sub);
+    }
+    if (!outside.isEmpty()) {
+        // One transaction for the subtasks the list does not show.
+        QSqlDatabase db = m_model->database();
+        DBTransaction transaction(db);
+        bool ok = transaction.isActive();
+        for (const QString &sub : qAsConst(outside)) {
+            ok = ok
+                && m_model->runCommand(QStringLiteral("update aiitems set aiprojects_uid=? where uid=?"),
+                                       { destination, sub })
+                && m_model->addChangeOnTableForUID(QStringLiteral("UPDATE"), QStringLiteral("aiitems"), sub);
         }
+        if (!ok || !transaction.commit())
+            qCWarning(lcMap) << "subtasks not moved with their task" << outside.size();
     }
     emit itemCountInListChanged(QString(), source);
     emit itemCountInListChanged(QString(), destination);

@@ -57,7 +57,7 @@ public slots:
     void mark()
     {
         const QString name = sender()->objectName();
-        if (!at.contains(name) && sender()->property("active").toBool())
+        if (!at.contains(name) && sender()->property("item").value<QObject *>())
             at.insert(name, m_clock->elapsed());
     }
 
@@ -591,7 +591,7 @@ void TestStartup::startupBringsUpTheMainWindow()
             shownAt = clock.elapsed();
     });
 
-    const QStringList phase1 = { "taskInspectorLoader_" };
+    const QStringList phase1 = { "sbrInspectorLoader_" };
     const QStringList phase2 = { "projectInspectorLoader_", "contextInspectorLoader_", "dashboardInspectorLoader_",
                                  "ribbonBackstageLoader_" };
     QObject *map = nullptr;
@@ -604,8 +604,8 @@ void TestStartup::startupBringsUpTheMainWindow()
     for (const QString &name : phase1 + phase2) {
         QObject *loader = XAQMLHelper::findDescendant(root, name);
         QVERIFY2(loader, qPrintable(name));
-        QVERIFY2(!loader->property("active").toBool(), qPrintable(name + " was made with the map container"));
-        QVERIFY(connect(loader, SIGNAL(activeChanged()), &watch, SLOT(mark())));
+        QVERIFY2(!loader->property("item").value<QObject *>(), qPrintable(name + " was made with the map container"));
+        QVERIFY(connect(loader, SIGNAL(loaded()), &watch, SLOT(mark())));
     }
 
     QTRY_VERIFY_WITH_TIMEOUT(shownAt >= 0, 10000);

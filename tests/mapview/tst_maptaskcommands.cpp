@@ -93,6 +93,9 @@ private slots:
     void restoringPutsASubtaskAtTheTopLevel();
     void movingToAnotherProject_data();
     void movingToAnotherProject();
+    void movingFollowsTheStoredProject_data();
+    void movingFollowsTheStoredProject();
+    void undoingAMoveReturnsTheTask();
     void readOnlySharedTasksAreRefusedInReviewLists_data();
     void readOnlySharedTasksAreRefusedInReviewLists();
     void writesToAnOccurrenceMakeATaskOfItsOwn_data();
@@ -492,6 +495,58 @@ void TestMapTaskCommands::movingToAnotherProject()
     // A rebuild reads the list again: the moved task has left the project shown.
     if (rebuilds)
         QVERIFY(!row("T").isValid());
+}
+
+// The pop-over's old project can be stale (an undo moved the task while it was open); the stored
+// project is the one left, and a project without write access is neither left nor entered.
+void TestMapTaskCommands::movingFollowsTheStoredProject_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("given");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("stale old project") << "P1" << "P2" << "SHR" << "P2";
+    QTest::newRow("into the project it is in") << "P2" << "P2" << "P1" << "P2";
+    QTest::newRow("into a read-only project") << "P1" << "SHR" << "P1" << "P1";
+    QTest::newRow("out of a read-only project") << "SHR" << "P2" << "SHR" << "SHR";
+}
+
+void TestMapTaskCommands::movingFollowsTheStoredProject()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, target);
+    QFETCH(QString, given);
+    QFETCH(QString, after);
+    task("T", stored, { { "informonprogress", stored == "SHR" ? "x" : "" } });
+    QVERIFY(show("P1"));
+    QSignalSpy undo(map(), &AIActionMapWidget::undoableActionTriggered);
+    QSignalSpy counts(map(), &AIActionMapWidget::itemCountInListChanged);
+    map()->moveAIItemToAIProject("T", target, given);
+    QTest::qWait(120);
+    QCOMPARE(field("T", "aiprojects_uid"), after);
+    const bool moved = after != stored;
+    QCOMPARE(undo.size(), moved ? 1 : 0);
+    QCOMPARE(counts.contains(QVariantList { "", stored }), moved);
+    QVERIFY(!counts.contains(QVariantList { "", given }) || given == stored);
+    if (moved) {
+        auto *record = undo.first().at(0).value<UndoRedoObject *>();
+        QCOMPARE(record->property("oldProjectUID").toString(), stored);
+        QCOMPARE(record->property("newProjectUID").toString(), target);
+    }
+}
+
+void TestMapTaskCommands::undoingAMoveReturnsTheTask()
+{
+    task("T", "P1");
+    QVERIFY(show("P1"));
+    QSignalSpy undo(map(), &AIActionMapWidget::undoableActionTriggered);
+    map()->moveAIItemToAIProject("T", "P2", "P1");
+    QTRY_COMPARE(undo.size(), 1);
+    QCOMPARE(field("T", "aiprojects_uid"), QString("P2"));
+    m_controller->undo();
+    QTRY_COMPARE(field("T", "aiprojects_uid"), QString("P1"));
+    m_controller->redo();
+    QTRY_COMPARE(field("T", "aiprojects_uid"), QString("P2"));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -273,25 +273,106 @@ Item {
     }
     function hideAllPicker() {
         trace_("MapExtContainer hideAllPicker")
+        taskReviewPicker.visible = false
+        taskRepeatPicker.visible = false
+        taskContextPicker.visible = false
+        taskDurationPicker.visible = false
+        taskProtectionPicker.visible = false
+        taskProjectPicker.visible = false
     }
-    function preloadInspector() { taskInspectorLoader_.active = true }
     function preloadProjectInspector() { projectInspectorLoader_.active = true }
     function preloadContextInspector() { contextInspectorLoader_.active = true }
     function preloadDashboardInspector() { dashboardInspectorLoader_.active = true }
     function preloadRibbonBackstage() { ribbonBackstageLoader_.active = true }
-    function loadInspector() {
+
+    // Pop-over anchoring: rows of the task inspector in root coordinates, 0 while none is loaded.
+    function inspectorRowTop_(property) {
+        var inspector = sbrInspectorLoader_.item
+        if (!inspector)
+            return 0
+        return mapFromItem(inspector, 0, inspector[property]).y
+    }
+    function getXForInspector() { return mapFromItem(sbrInspectorLoader_, 0, 0).x }
+    function getTopForReview() { return inspectorRowTop_("reviewLineY") }
+    function getTopForAttachments() { return inspectorRowTop_("attachmentLineY") }
+    function getTopForTimeline() { return inspectorRowTop_("timelineLineY") }
+    function getTopForSecurity() { return inspectorRowTop_("securityLineY") }
+    function getTopForProject() { return inspectorRowTop_("projectLineY") }
+    function getTopForContext(contextType) {
+        return inspectorRowTop_(contextType !== "" ? "raciLineY" : "contextLineY")
+    }
+    function getInspectorLabelLineHeight() {
+        var inspector = sbrInspectorLoader_.item
+        return inspector ? inspector.labelLineHeight : 0
+    }
+
+    // The review pop-over serves the review, start and due dates; each refresh is for its own type.
+    function showTaskDatePicker_(type, dts) {
+        trace_("MapExtContainer show date picker", type)
+        taskReviewPicker.pickerType_ = type
+        taskReviewPicker.sqlDTS = dts
+        taskReviewPicker.initFromSQLDTS()
+        taskReviewPicker.visible = true
+    }
+    function updateTaskDatePicker_(type, dts) {
+        trace_("MapExtContainer update date picker", type, "using", dts)
+        if (!taskReviewPicker.visible || taskReviewPicker.pickerType_ !== type)
+            return
+        taskReviewPicker.sqlDTS = dts
+        taskReviewPicker.initFromSQLDTS()
+    }
+
+    // Right side bar: the controller calls these by name.
+    function isSideBarRightVisible() {
+        trace_("MapExtContainer isSideBarRightVisible")
+        return mapSideBarRight.state === "expanded"
+    }
+    function showSideBarRight() {
+        trace_("MapExtContainer showSideBarRight")
+        mapSideBarRight.state = "expanded"
+        QtHandler.endEdit(true)
+        QtHandler.inspectorStatusChanged(true)
+        sbrCollapsedFrameHoverMarker.state = "normal"
+    }
+    function hideSideBarRight() {
+        mapSideBarRight.state = "collapsed"
+        QtHandler.endEdit(true)
+        QtHandler.inspectorStatusChanged(false)
+        sbrCollapsedFrameHoverMarker.state = "normal"
+    }
+    // A toggle leaves the saved visibility as it was.
+    function toggleSideBarRight() {
+        mapSideBarRight.state = mapSideBarRight.state === "expanded" ? "collapsed" : "expanded"
+        QtHandler.endEdit(true)
+        sbrCollapsedFrameHoverMarker.state = "normal"
     }
     function initSideBarRight(visible) {
         trace_("MapExtContainer initSideBarRight", visible)
+        trace_("MapExtContainer initSideBarRight inspectorExpandedBackgroundColor", inspectorExpandedBackgroundColor)
+        trace_("MapExtContainer initSideBarRight inspectorDarkUIStyle", inspectorDarkUIStyle)
+        trace_("MapExtContainer initSideBarRight inspectorSolidBackgroundColor_", inspectorSolidBackgroundColor_)
+        mapSideBarRightExpandTransition.enabled = false
+        mapSideBarRight.state = visible ? "expanded" : "collapsed"
+        mapSideBarRightExpandTransition.enabled = true
+        if (visible)
+            mapSideBarRight.fillStaleInspector_()
     }
-    function showSideBarRight() {
+    function preloadInspector() {
+        trace_("MapExtContainer preloadInspector()")
+        if (sbrInspectorLoader_.status !== Loader.Ready) {
+            trace_("MapExtContainer preloadInspector() sbrInspectorLoader_ start loading")
+            sbrInspectorLoader_.sourceComponent = sbrInspectorComponent_
+        }
     }
-    function hideSideBarRight() {
+    function loadInspector() {
+        trace_("MapExtContainer loadInspector()")
+        if (sbrInspectorLoader_.status !== Loader.Ready)
+            sbrInspectorLoader_.sourceComponent = sbrInspectorComponent_
+        sbrInspectorLoader_.visible = true
     }
-    function toggleSideBarRight() {
-    }
-    function isSideBarRightVisible() {
-        return false
+    function unloadInspector() {
+        sbrInspectorLoader_.visible = false
+        sbrInspectorLoader_.sourceComponent = undefined
     }
     function setProjectSettingsOverlayEnabled(enabled) {
     }
@@ -795,17 +876,471 @@ Item {
             Item {
                 id: mapSideBarRight
                 objectName: "mapSideBarRight"
-                anchors.top: mapBackground.top
-                anchors.bottom: mapBackground.bottom
-                anchors.right: mapBackground.right
-                width: 0
+                state: "collapsed"
+                width: 32 * pixelScaleFactor
+                visible: (platformOS_ === "osx" || platformOS_ === "windows" || platformOS_ === "winrt") ? true
+                         : (runsOnTinyScreen ? state == "expanded" : true)
+                anchors.top: parent.top
+                anchors.topMargin: runsOnTinyScreen ? (platformOS_ === "ios" ? statusBarTopInset : 0)
+                                   : (mapExtRibbonBar.visible ? mapExtRibbonBar.height : 0)
+                                     + (mapExtScopeBarFrame_.visible ? mapExtScopeBarFrame_.height : 0)
+                                     + (mapSideBarTop.visible ? mapSideBarTop.height : 0)
+                anchors.bottom: runsOnTinyScreen ? parent.bottom : mapExtActionBar.top
+                anchors.right: parent.right
+                anchors.rightMargin: (leftNavIsSlideIn && projectDockVisible && !rightNavIsStatic) ? -projectDock_.width
+                                     : (calendarDockVisible ? calendarDock_.width : 0)
+
+                // A selection that arrives while the bar is collapsed is filled in when it is shown:
+                // arrow steps through a long list then cost no inspector fill each.
+                property bool inspectorStale_: false
+                // Set while a fill runs, so the inspector's own refresh on showing does not repeat it.
+                property bool inspectorFilling_: false
+
+                function fillInspector_() {
+                    inspectorStale_ = false
+                    inspectorFilling_ = true
+                    QtHandler.loadInspectorValues()
+                    sbrInspectorLoader_.visible = true
+                    inspectorFilling_ = false
+                }
+                function fillStaleInspector_() {
+                    if (inspectorStale_ && !noSelectionLabel.visible)
+                        fillInspector_()
+                }
+
                 function setSelectionCount(count, readonly) {
+                    trace_("MapExtContainer setSelectionCount: " + count)
+                    if (readonly === true) {
+                        inspectorStale_ = false
+                        noSelectionLabel.visible = true
+                        noSelectionLabel.text = qsTr("Project is read-only.")
+                        navBarShareButton.visible = true
+                        navBarAutomateButton.visible = true
+                        sbrInspectorLoader_.visible = false
+                    } else if (count === 0) {
+                        inspectorStale_ = false
+                        noSelectionLabel.visible = true
+                        navBarShareButton.visible = false
+                        navBarAutomateButton.visible = false
+                        noSelectionLabel.text = qsTr("No item selected.") + "<br>"
+                                + (mobileOS_ ? qsTr("Tap to hide.") : qsTr("Click to hide."))
+                        sbrInspectorLoader_.visible = false
+                    } else if (count === 1) {
+                        noSelectionLabel.visible = false
+                        navBarShareButton.visible = true
+                        navBarAutomateButton.visible = true
+                        if (state === "expanded") {
+                            fillInspector_()
+                        } else {
+                            inspectorStale_ = true
+                            sbrInspectorLoader_.visible = true
+                        }
+                    } else if (count > 1) {
+                        inspectorStale_ = false
+                        noSelectionLabel.visible = true
+                        noSelectionLabel.text = qsTr("Multiple items selected.")
+                        navBarShareButton.visible = false
+                        navBarAutomateButton.visible = false
+                        sbrInspectorLoader_.visible = false
+                    }
                 }
-                Item {
-                    id: mapExtInspector
-                    objectName: "mapExtInspector"
+                function finishAnimation() {
+                    sbrLabel.visible = true
+                    sbrNavigationBarLabel.visible = true
+                    if (inspectorStale_ && !noSelectionLabel.visible)
+                        fillInspector_()
+                    else
+                        sbrInspectorLoader_.visible = !noSelectionLabel.visible
+                }
+
+                MouseArea {
                     anchors.fill: parent
+                    hoverEnabled: true
+                    preventStealing: true
+                    propagateComposedEvents: false
+                    onPressed: trace_("QML::MapExtContainer::mapSideBarRight onPressed")
+                    onWheel: wheel.accepted = true
                 }
+
+                Rectangle {
+                    id: sbrCollapsedFrame
+                    objectName: "sbrCollapsedFrame"
+                    anchors.fill: parent
+                    visible: true
+                    color: inspectorCollapsedBackgroundColor
+
+                    Rectangle {
+                        id: sbrCollapsedFrameHoverMarker
+                        objectName: "sbrCollapsedFrameHoverMarker"
+                        state: "normal"
+                        color: state === "highlighted" ? (inspectorDarkUIStyle ? "#33ffffff" : "#14000000") : "transparent"
+                        radius: 2
+                        width: sbrCollapsedFrameLabel.height
+                        height: sbrCollapsedFrameLabel.width + 16 * pixelScaleFactor
+                        anchors.centerIn: parent
+                    }
+                    Text {
+                        id: sbrCollapsedFrameLabel
+                        objectName: "sbrCollapsedFrameLabel"
+                        text: qsTr("Task Details Inspector")
+                        textFormat: Text.PlainText
+                        rotation: -90
+                        smooth: false
+                        font: frameLabelFont
+                        color: navBarLabelColor
+                        renderType: fontRenderType
+                        anchors.centerIn: parent
+                    }
+                    Rectangle {
+                        width: 1
+                        color: divisionLineColor
+                        anchors.left: parent.left
+                        anchors.top: parent.top
+                        anchors.bottom: parent.bottom
+                    }
+                    MouseArea {
+                        id: sbrCollapsedMouseArea
+                        objectName: "sbrCollapsedMouseArea"
+                        anchors.fill: parent
+                        hoverEnabled: true
+                        onEntered: sbrCollapsedFrameHoverMarker.state = "highlighted"
+                        onExited: sbrCollapsedFrameHoverMarker.state = "normal"
+                        onPressed: trace_("QML::MapExtContainer::sbrCollapsedFrame onPressed")
+                        onClicked: {
+                            trace_("QML::MapExtContainer::sbrCollapsedFrame onClicked")
+                            showSideBarRight()
+                        }
+                    }
+                }
+
+                Item {
+                    id: sbrExpandedFrame
+                    objectName: "sbrExpandedFrame"
+                    anchors.fill: parent
+                    visible: false
+
+                    MapExtContainerOverlayBackground {
+                        id: sbrExpandedNavigationBar
+                        objectName: "sbrExpandedNavigationBar"
+                        property bool displayedAsOverlay: runsOnTinyScreen
+                        property int barButtonInset: (mobileOS_ || platformOS_ === "winrt") ? 4 * mapLayoutItem.pixelScaleFactor
+                                                                                              : 2 * mapLayoutItem.pixelScaleFactor
+                        property int barButtonWidth: (mobileOS_ || platformOS_ === "winrt") ? 42 * mapLayoutItem.pixelScaleFactor
+                                                                                             : 28 * mapLayoutItem.pixelScaleFactor
+                        anchors.left: parent.left
+                        anchors.top: parent.top
+                        anchors.right: parent.right
+                        height: (mobileOS_ ? 38 : 32) * mapLayoutItem.pixelScaleFactor
+                        pixelScaleFactor: mapLayoutItem.pixelScaleFactor
+                        color: inspectorExpandedBackgroundColor
+                        borderColor: runsOnTinyScreen ? divisionLineColor : "transparent"
+                        borderWidth: 1
+                        _topLeftRadius: displayedAsOverlay ? (platformOS_ === "osx" ? 3 : platformOS_ === "ios" ? 9 : 0)
+                                                             * mapLayoutItem.pixelScaleFactor : 0
+
+                        MouseArea {
+                            anchors.fill: parent
+                            onPressed: trace_("QML::MapExtContainer::sbrExpandedNavigationBar onPressed")
+                            onClicked: hideSideBarRight()
+                        }
+                        Item {
+                            id: navBarShareButton_
+                            objectName: "navBarShareButton_"
+                            anchors.left: parent.left
+                            anchors.top: parent.top
+                            anchors.bottom: parent.bottom
+                            width: sbrExpandedNavigationBar.barButtonWidth
+                            visible: sbrExpandedNavigationBar.width > 96 * mapLayoutItem.pixelScaleFactor
+                            Image {
+                                id: navBarShareButton
+                                objectName: "navBarShareButton"
+                                width: 20 * pixelScaleFactor
+                                height: 20 * pixelScaleFactor
+                                anchors.left: parent.left
+                                anchors.leftMargin: 12 * pixelScaleFactor
+                                anchors.verticalCenter: parent.verticalCenter
+                                source: inspectorDarkUIStyle ? "qrc:/IC2/icons2/ToolbarShareButtonWhite20px" + hidpi + ".png"
+                                                             : "qrc:/IC2/icons2/ToolbarShareButton20px" + hidpi + ".png"
+                            }
+                            MouseArea {
+                                anchors.fill: parent
+                                onClicked: QtHandler.qmlShareCurrentTaskButtonPressed()
+                            }
+                        }
+                        Item {
+                            id: navBarAutomateButton_
+                            objectName: "navBarAutomateButton_"
+                            anchors.left: navBarShareButton_.right
+                            anchors.leftMargin: sbrExpandedNavigationBar.barButtonInset
+                            anchors.top: parent.top
+                            anchors.bottom: parent.bottom
+                            width: sbrExpandedNavigationBar.barButtonWidth
+                            visible: sbrExpandedNavigationBar.width > 96 * mapLayoutItem.pixelScaleFactor
+                            Image {
+                                id: navBarAutomateButton
+                                objectName: "navBarAutomateButton"
+                                width: 20 * pixelScaleFactor
+                                height: 20 * pixelScaleFactor
+                                anchors.left: parent.left
+                                anchors.leftMargin: 12 * pixelScaleFactor
+                                anchors.verticalCenter: parent.verticalCenter
+                                source: inspectorDarkUIStyle ? "qrc:/AX/ToolbarAutomateWhite20px" + hidpi + ".png"
+                                                             : "qrc:/AX/ToolbarAutomateBlack20px" + hidpi + ".png"
+                            }
+                            MouseArea {
+                                anchors.fill: parent
+                                onClicked: {
+                                    QtHandler.endEdit(true)
+                                    if (typeof detailsTaskAutomatePicker !== "undefined")
+                                        detailsTaskAutomatePicker.visible = true
+                                }
+                            }
+                        }
+                        Text {
+                            id: sbrNavigationBarLabel
+                            objectName: "sbrNavigationBarLabel"
+                            text: qsTr("Task Details")
+                            textFormat: Text.PlainText
+                            smooth: false
+                            color: sbrCollapsedFrameLabel.color
+                            font: frameLabelFont
+                            renderType: Text.NativeRendering
+                            anchors.centerIn: parent
+                        }
+                        Image {
+                            id: navigationBarRightButton
+                            objectName: "navigationBarRightButton"
+                            width: 32 * pixelScaleFactor
+                            height: 22 * pixelScaleFactor
+                            anchors.right: parent.right
+                            anchors.rightMargin: 8 * pixelScaleFactor
+                            anchors.verticalCenter: parent.verticalCenter
+                            source: inspectorDarkUIStyle ? "pics/RightArrowWhite" + hidpi + ".png"
+                                                         : "pics/RightArrowGray" + hidpi + ".png"
+                        }
+                        Rectangle {
+                            height: 1
+                            color: frameLineColor
+                            anchors.left: parent.left
+                            anchors.right: parent.right
+                            anchors.bottom: parent.bottom
+                        }
+                    }
+
+                    Rectangle {
+                        id: sbrContentFrame
+                        objectName: "sbrContentFrame"
+                        anchors.fill: parent
+                        anchors.topMargin: sbrExpandedNavigationBar.height
+                        color: sbrExpandedNavigationBar.color
+
+                        Item {
+                            id: sbrLabel
+                            objectName: "sbrLabel"
+                            anchors.fill: parent
+                            Text {
+                                id: noSelectionLabel
+                                objectName: "noSelectionLabel"
+                                text: ""
+                                textFormat: Text.StyledText
+                                maximumLineCount: 4
+                                wrapMode: Text.WordWrap
+                                horizontalAlignment: Text.AlignHCenter
+                                verticalAlignment: Text.AlignVCenter
+                                color: inspectorDarkUIStyle ? "white" : "black"
+                                font: infoLabelFont
+                                renderType: fontRenderType
+                                smooth: true
+                                anchors.fill: parent
+                                anchors.margins: 12 * pixelScaleFactor
+                            }
+                            MapExtInspectorInlineMouseArea {
+                                anchors.fill: parent
+                                onSwipedRight: {
+                                    if (mobileOS_)
+                                        hideSideBarRight()
+                                }
+                                onClicked: hideSideBarRight()
+                            }
+                        }
+                        Loader {
+                            id: sbrInspectorLoader_
+                            objectName: "sbrInspectorLoader_"
+                            anchors.fill: parent
+                            asynchronous: false
+                            onStatusChanged: {
+                                if (status === Loader.Null)
+                                    trace_("MapExtContainer sbrInspectorLoader_ status Null")
+                                else if (status === Loader.Ready)
+                                    trace_("MapExtContainer sbrInspectorLoader_ status Ready")
+                                else if (status === Loader.Loading)
+                                    trace_("MapExtContainer sbrInspectorLoader_ status Loading")
+                                else if (status === Loader.Error)
+                                    trace_("MapExtContainer sbrInspectorLoader_ status Error")
+                            }
+                            onLoaded: {
+                                trace_("MapExtContainer sbrInspector Loaded.")
+                                QtHandler.loadInspectorUIStyle()
+                            }
+                        }
+                        Component {
+                            id: sbrInspectorComponent_
+                            MapExtInspector {
+                                id: sbrInspector
+                                anchors.fill: parent
+                                visible: true
+                                inspectorDarkUIStyle: mapLayoutItem.inspectorDarkUIStyle
+                                pixelScaleFactor: mapLayoutItem.pixelScaleFactor
+                                layoutFontBaseSize: mapLayoutItem.layoutFontBaseSize
+
+                                function mapItemX(itemx) { return mapFromItem(mapBackground, x, y).x }
+                                function mapItemY(itemx) { return mapFromItem(mapBackground, x, y).y }
+
+                                onVisibleChanged: {
+                                    if (visible && !mapSideBarRight.inspectorFilling_)
+                                        initUIFromValues()
+                                }
+                                onRequestSlideOut: {
+                                    trace_("MapExtContainer onRequestSlideOut")
+                                    hideSideBarRight()
+                                }
+                                onShowReviewPicker: showTaskDatePicker_(0, itemReviewSQLDTS)
+                                onShowStartDatePicker: showTaskDatePicker_(1, itemStartSQLDTS)
+                                onShowDueDatePicker: showTaskDatePicker_(2, itemEndSQLDTS)
+                                onUpdateReviewPicker: updateTaskDatePicker_(0, newDTS)
+                                onUpdateStartDatePicker: updateTaskDatePicker_(1, newDTS)
+                                onUpdateDueDatePicker: updateTaskDatePicker_(2, newDTS)
+                                onShowRepeatPicker: {
+                                    trace_("MapExtContainer onShowRepeatPicker")
+                                    taskRepeatPicker.dtsrepeat = itemRepeatPattern
+                                    taskRepeatPicker.dtsrepeathr = itemRepeatReviewDTS
+                                    taskRepeatPicker.initFromPattern()
+                                    taskRepeatPicker.visible = true
+                                }
+                                onUpdateRepeatPicker: {
+                                    trace_("MapExtContainer onUpdateRepeatPicker to", itemRepeatPattern, "using", newPattern)
+                                    if (!taskRepeatPicker.visible)
+                                        return
+                                    taskRepeatPicker.dtsrepeat = newPattern
+                                    taskRepeatPicker.initFromPattern()
+                                }
+                                onUpdateRepeatInfo: {
+                                    if (taskRepeatPicker.visible)
+                                        taskRepeatPicker.dtsrepeathr = hrPattern
+                                }
+                                onShowContextPicker: {
+                                    trace_("MapExtContainer onShowContextPicker")
+                                    taskContextPicker.contextType = contextType
+                                    taskContextPicker.resetFilterAndReload()
+                                    taskContextPicker.visible = true
+                                }
+                                // A hidden list is reloaded when it is shown again.
+                                onUpdateContextPicker: {
+                                    trace_("MapExtContainer onUpdateContextPicker")
+                                    if (taskContextPicker.visible)
+                                        taskContextPicker.reloadContextListForCurrentFilter()
+                                }
+                                onShowDurationPicker: {
+                                    trace_("MapExtContainer onShowDurationPicker")
+                                    taskDurationPicker.loadDuration(itemDurationInMinutes)
+                                    taskDurationPicker.visible = true
+                                }
+                                onUpdateDurationPicker: {
+                                    trace_("MapExtContainer onUpdateDurationPicker to", itemDurationInMinutes, "using", durationInMinutes)
+                                    if (taskDurationPicker.visible)
+                                        taskDurationPicker.loadDuration(durationInMinutes)
+                                }
+                                onShowProtectionPicker: {
+                                    trace_("MapExtContainer onShowProtectionPicker")
+                                    taskProtectionPicker.loadProtectionLevel(protectionLevel)
+                                    taskProtectionPicker.visible = true
+                                }
+                                onUpdateProtectionPicker: {
+                                    trace_("MapExtContainer onUpdateProtectionPicker to", protectionLevel, "using", newProtectionLevel)
+                                    if (taskProtectionPicker.visible)
+                                        taskProtectionPicker.loadProtectionLevel(newProtectionLevel)
+                                }
+                                onShowProjectPicker: {
+                                    trace_("MapExtContainer onShowProjectPicker")
+                                    taskProjectPicker.projectUID = itemProjectUID
+                                    taskProjectPicker.itemUID = itemUID
+                                    taskProjectPicker.resetFilterAndReload()
+                                    taskProjectPicker.visible = true
+                                }
+                                // The task can change project while the list is open (an undo):
+                                // the list then marks, and moves from, the project the task is in.
+                                onUpdateProjectPicker: {
+                                    trace_("MapExtContainer onUpdateProjectPicker", newProjectUID)
+                                    if (!taskProjectPicker.visible)
+                                        return
+                                    taskProjectPicker.projectUID = newProjectUID
+                                    taskProjectPicker.resetFilterAndReload()
+                                }
+                            }
+                        }
+                    }
+                    Rectangle {
+                        width: 1
+                        color: divisionLineColor
+                        anchors.left: parent.left
+                        anchors.top: parent.top
+                        anchors.bottom: parent.bottom
+                        anchors.topMargin: sbrExpandedNavigationBar.displayedAsOverlay ? sbrExpandedNavigationBar.height : 0
+                    }
+                }
+
+                states: [
+                    State {
+                        name: "collapsed"
+                        PropertyChanges { target: sbrCollapsedFrame; visible: true }
+                        PropertyChanges { target: sbrExpandedFrame; visible: false }
+                        PropertyChanges { target: mapSideBarRight; width: 32 * pixelScaleFactor }
+                    },
+                    State {
+                        name: "expanded"
+                        PropertyChanges { target: sbrCollapsedFrame; visible: false }
+                        PropertyChanges { target: sbrExpandedFrame; visible: true }
+                        PropertyChanges { target: mapSideBarRight; width: detailsInspectorWidth }
+                    }
+                ]
+                // The controller skips the width steps of a transition and measures once at its end.
+                transitions: [
+                    Transition {
+                        id: mapSideBarRightExpandTransition
+                        from: "collapsed"
+                        to: "expanded"
+                        SequentialAnimation {
+                            ScriptAction { script: QtHandler.setSideBarTransitionRunning(true) }
+                            PropertyAction { target: sbrInspectorLoader_; property: "visible"; value: false }
+                            PropertyAction { target: sbrLabel; property: "visible"; value: false }
+                            PropertyAction { target: sbrNavigationBarLabel; property: "visible"; value: false }
+                            NumberAnimation { target: mapSideBarRight; property: "width"; duration: 120; easing.type: Easing.InQuad }
+                            ScriptAction {
+                                script: {
+                                    QtHandler.setSideBarTransitionRunning(false)
+                                    mapLayoutItem.adjustMapWidth()
+                                    mapSideBarRight.finishAnimation()
+                                }
+                            }
+                        }
+                    },
+                    Transition {
+                        from: "expanded"
+                        to: "collapsed"
+                        SequentialAnimation {
+                            ScriptAction { script: QtHandler.setSideBarTransitionRunning(true) }
+                            PropertyAction { target: sbrCollapsedMouseArea; property: "enabled"; value: false }
+                            NumberAnimation { target: mapSideBarRight; property: "width"; duration: 120; easing.type: Easing.OutQuad }
+                            ScriptAction {
+                                script: {
+                                    QtHandler.setSideBarTransitionRunning(false)
+                                    mapLayoutItem.adjustMapWidth()
+                                    sbrCollapsedMouseArea.enabled = true
+                                }
+                            }
+                        }
+                    }
+                ]
             }
             Item {
                 id: calendarDock_
@@ -850,11 +1385,120 @@ Item {
             visible: false
         }
 
+        // The task property pop-overs: left of the right side bar, each pointing at the middle of
+        // the first label line of the inspector row it edits. Choices go from the pop-over itself
+        // to the controller; the inspector's update signals refresh an open one.
+        PickerReviewDate {
+            id: taskReviewPicker
+            objectName: "taskReviewPicker"
+            visible: false
+            displayTitle: true
+            direction: 2
+            pixelScaleFactor: mapLayoutItem.pixelScaleFactor
+            fontRenderType: mapLayoutItem.fontRenderType
+            positioningTarget: mapLayoutItem
+            pointToX: taskDetailsPickerX
+            pointToY: (pickerType_ === 0 ? getTopForReview() : getTopForTimeline())
+                      + Math.floor(getInspectorLabelLineHeight() / 2)
+            x: taskDetailsPickerX - width
+            y: pointToY - 48 * mapLayoutItem.pixelScaleFactor
+            width: ((pickerType_ === 0 ? 460 : 246) - (platformOS_ === "windows" ? 32 : 0)) * mapLayoutItem.pixelScaleFactor
+            height: 272 * mapLayoutItem.pixelScaleFactor
+            title: pickerType_ === 1 ? qsTr("Set Start Date") : pickerType_ === 2 ? qsTr("Set Due Date") : qsTr("Set Reminder")
+        }
+        PickerRepeat {
+            id: taskRepeatPicker
+            objectName: "taskRepeatPicker"
+            visible: false
+            displayTitle: true
+            direction: 2
+            pixelScaleFactor: mapLayoutItem.pixelScaleFactor
+            fontRenderType: mapLayoutItem.fontRenderType
+            positioningTarget: mapLayoutItem
+            pointToX: taskDetailsPickerX
+            pointToY: getTopForReview() + Math.floor(getInspectorLabelLineHeight() / 2)
+            x: taskDetailsPickerX - width
+            y: pointToY - 48 * mapLayoutItem.pixelScaleFactor
+            width: 380 * mapLayoutItem.pixelScaleFactor
+            height: 320 * mapLayoutItem.pixelScaleFactor
+            title: qsTr("Repeat Reminder")
+        }
+        PickerContext {
+            id: taskContextPicker
+            objectName: "taskContextPicker"
+            visible: false
+            displayTitle: true
+            direction: 2
+            pixelScaleFactor: mapLayoutItem.pixelScaleFactor
+            fontRenderType: mapLayoutItem.fontRenderType
+            positioningTarget: mapLayoutItem
+            pointToX: taskDetailsPickerX
+            pointToY: getTopForContext(contextType) + Math.floor(getInspectorLabelLineHeight() / 2)
+            x: taskDetailsPickerX - width
+            y: pointToY - 48 * mapLayoutItem.pixelScaleFactor
+            width: 380 * mapLayoutItem.pixelScaleFactor
+            height: 272 * mapLayoutItem.pixelScaleFactor
+            title: contextType === "R" ? qsTr("Set Responsible") : contextType === "A" ? qsTr("Set Accountable")
+                 : contextType === "C" ? qsTr("Set Consulted") : contextType === "I" ? qsTr("Set Informed")
+                 : qsTr("Set Context")
+        }
+        PickerDuration {
+            id: taskDurationPicker
+            objectName: "taskDurationPicker"
+            visible: false
+            displayTitle: true
+            direction: 2
+            pixelScaleFactor: mapLayoutItem.pixelScaleFactor
+            fontRenderType: mapLayoutItem.fontRenderType
+            positioningTarget: mapLayoutItem
+            pointToX: taskDetailsPickerX
+            pointToY: getTopForTimeline() + Math.floor(getInspectorLabelLineHeight() / 2)
+            x: taskDetailsPickerX - width
+            y: pointToY - 48 * mapLayoutItem.pixelScaleFactor
+            width: 380 * mapLayoutItem.pixelScaleFactor
+            height: 232 * mapLayoutItem.pixelScaleFactor
+            title: qsTr("Set Duration")
+        }
+        PickerSecurityLevel {
+            id: taskProtectionPicker
+            objectName: "taskProtectionPicker"
+            visible: false
+            displayTitle: true
+            direction: 2
+            pixelScaleFactor: mapLayoutItem.pixelScaleFactor
+            fontRenderType: mapLayoutItem.fontRenderType
+            positioningTarget: mapLayoutItem
+            pointToX: taskDetailsPickerX
+            pointToY: getTopForSecurity() + Math.floor(getInspectorLabelLineHeight() / 2)
+            x: taskDetailsPickerX - width
+            y: pointToY - 48 * mapLayoutItem.pixelScaleFactor
+            width: 380 * mapLayoutItem.pixelScaleFactor
+            height: 232 * mapLayoutItem.pixelScaleFactor
+            title: qsTr("Set Protection Level")
+        }
+        PickerProject {
+            id: taskProjectPicker
+            objectName: "taskProjectPicker"
+            visible: false
+            displayTitle: true
+            direction: 2
+            pixelScaleFactor: mapLayoutItem.pixelScaleFactor
+            fontRenderType: mapLayoutItem.fontRenderType
+            positioningTarget: mapLayoutItem
+            pointToX: taskDetailsPickerX
+            pointToY: getTopForProject() + Math.floor(getInspectorLabelLineHeight() / 2)
+            x: taskDetailsPickerX - width
+            y: pointToY - 48 * mapLayoutItem.pixelScaleFactor
+            width: 380 * mapLayoutItem.pixelScaleFactor
+            height: 272 * mapLayoutItem.pixelScaleFactor
+            title: qsTr("Set Project")
+            onTriggered: visible = false
+        }
+
         Component {
             id: panelPlaceholder_
             Item { visible: false }
         }
-        Loader { id: taskInspectorLoader_; objectName: "taskInspectorLoader_"; active: false; sourceComponent: panelPlaceholder_ }
         Loader { id: projectInspectorLoader_; objectName: "projectInspectorLoader_"; active: false; sourceComponent: panelPlaceholder_ }
         Loader { id: contextInspectorLoader_; objectName: "contextInspectorLoader_"; active: false; sourceComponent: panelPlaceholder_ }
         Loader { id: dashboardInspectorLoader_; objectName: "dashboardInspectorLoader_"; active: false; sourceComponent: panelPlaceholder_ }
