@@ -592,7 +592,7 @@ void TestStartup::startupBringsUpTheMainWindow()
     });
 
     const QStringList phase1 = { "sbrInspectorLoader_" };
-    const QStringList phase2 = { "projectInspectorLoader_", "contextInspectorLoader_", "dashboardInspectorLoader_",
+    const QStringList phase2 = { "mapExtPSInspectorLoader_", "mapExtCSInspectorLoader_", "mapExtDashboardInspectorLoader_",
                                  "ribbonBackstageLoader_" };
     QObject *map = nullptr;
     while (!map && clock.elapsed() < 10000) {

@@ -184,8 +184,8 @@ Item {
             c.initSideBarRight(true)
             var loader = findChild(c, "sbrInspectorLoader_")
             c.preloadInspector()
+            tryVerify(function() { return loader.item !== null })
             var first = loader.item
-            verify(first)
             compare(first.objectName, "mapExtInspector")
             compare(Harness.calls("QtHandler.loadInspectorUIStyle").length, 1)
             c.preloadInspector()
@@ -239,7 +239,9 @@ Item {
             var bar = findChild(c, "mapSideBarRight")
             compare(c.getXForInspector(), bar.x)
             compare(c.taskDetailsPickerX, bar.x + 6 * data.scale)
-            compare(bar.x, c.width - c.detailsInspectorWidth)
+            // Left of the calendar dock.
+            var calendar = findChild(c, "calendarDock_")
+            compare(bar.x, c.width - c.detailsInspectorWidth - (calendar.visible ? calendar.width : 0))
         }
 
         function test_grab() {

@@ -74,6 +74,14 @@ Item {
         return w > width - 20 * pixelScaleFactor ? width - 20 * pixelScaleFactor : w
     }
     property int taskDetailsPickerX: mapSideBarRight.x + 6 * pixelScaleFactor
+    readonly property bool desktopOS_: platformOS_ === "osx" || platformOS_ === "windows" || platformOS_ === "winrt"
+    property int deckHeaderHeight_: (desktopOS_ ? 36 : platformOS_ === "android" ? 48 : platformOS_ === "ios" ? 44 : 24)
+                                    * pixelScaleFactor
+    // The settings overlays start below the bars, or under the status bar where they carry a navigation bar.
+    property int settingsOverlayTop_: showNavigationBarForInspectors ? statusBarTopInset
+                                      : (ribbonBarVisible ? mapExtRibbonBar.height : 0)
+                                        + (mapSideBarTop.visible ? mapSideBarTop.height : 0)
+                                        + (mapExtScopeBarFrame_.visible ? mapExtScopeBarFrame_.height : 0)
     property int floatingButtonMiniSize: 40 * pixelScaleFactor
     property int floatingButtonDefaultSize: 56 * pixelScaleFactor
 
@@ -280,9 +288,6 @@ Item {
         taskProtectionPicker.visible = false
         taskProjectPicker.visible = false
     }
-    function preloadProjectInspector() { projectInspectorLoader_.active = true }
-    function preloadContextInspector() { contextInspectorLoader_.active = true }
-    function preloadDashboardInspector() { dashboardInspectorLoader_.active = true }
     function preloadRibbonBackstage() { ribbonBackstageLoader_.active = true }
 
     // Pop-over anchoring: rows of the task inspector in root coordinates, 0 while none is loaded.
@@ -357,15 +362,18 @@ Item {
         if (visible)
             mapSideBarRight.fillStaleInspector_()
     }
+    // The preload builds the inspector in the background; a load finishes it at once.
     function preloadInspector() {
         trace_("MapExtContainer preloadInspector()")
         if (sbrInspectorLoader_.status !== Loader.Ready) {
             trace_("MapExtContainer preloadInspector() sbrInspectorLoader_ start loading")
+            sbrInspectorLoader_.asynchronous = true
             sbrInspectorLoader_.sourceComponent = sbrInspectorComponent_
         }
     }
     function loadInspector() {
         trace_("MapExtContainer loadInspector()")
+        sbrInspectorLoader_.asynchronous = false
         if (sbrInspectorLoader_.status !== Loader.Ready)
             sbrInspectorLoader_.sourceComponent = sbrInspectorComponent_
         sbrInspectorLoader_.visible = true
@@ -374,12 +382,138 @@ Item {
         sbrInspectorLoader_.visible = false
         sbrInspectorLoader_.sourceComponent = undefined
     }
+    // Docks
+    function capDockWidth_(dock) {
+        var cap = mapLayoutItem.width - 56 * pixelScaleFactor
+        if (mapLayoutItem.width > 0 && dock.width > cap)
+            dock.width = cap
+    }
+    // Dock backgrounds by library style 0 to 3; an unset or unknown style is a light shade.
+    function dockStyleColor_(style, c0, c1, c2, c3) {
+        return style === 0 ? c0 : style === 1 ? c1 : style === 2 ? c2 : style === 3 ? c3 : "#30000000"
+    }
+    function showActionPicker_(picker, list) {
+        picker.model = list
+        picker.lineCount = picker.model.length
+        picker.visible = true
+    }
+    function endMenuGridEdit(success) {
+        trace_("MapExtContainer endMenuGridEdit", success)
+        if (success)
+            menu_content_.endEdit()
+    }
+
+    // Settings overlays: at most one shows; native code asks which by its code 1 to 3.
+    function isSettingsOverlayVisible() {
+        return mapExtPSInspector.visible || mapExtCSInspector.visible || !!mapExtDashboardInspector.visible
+    }
+    function currentSettingsOverlay() {
+        return mapExtPSInspector.visible ? 1 : mapExtCSInspector.visible ? 2 : mapExtDashboardInspector.visible ? 3 : 0
+    }
+    function hideSettingsOverlays() {
+        trace_("QML++ hideSettingsOverlays")
+        mapExtPSInspector.visible = false
+        mapExtCSInspector.visible = false
+        mapExtDashboardInspector.visible = false
+    }
+    function settingsOverlayVisibilityChanged_(key, visible) {
+        trace_("MapExtContainer settings overlay", key, visible)
+        if (key === "Project")
+            visible ? QtHandler.reloadValuesForProjectSettingsInspector() : QtHandler.projectSettingsInpectorDidHide()
+        else if (key === "Context")
+            visible ? QtHandler.reloadValuesForContextSettingsInspector() : QtHandler.contextSettingsInpectorDidHide()
+        else
+            visible ? QtHandler.loadProjectDashboardMenuFromSettings() : QtHandler.dashboardSettingsInpectorDidHide()
+    }
+    // The overlay that is shown alone hides the other two first, so their hide step runs before its reload.
+    function showSettingsOverlay_(overlay) {
+        var all = [mapExtPSInspector, mapExtCSInspector, mapExtDashboardInspector]
+        for (var i = 0; i < all.length; ++i) {
+            if (all[i] !== overlay && all[i].visible)
+                all[i].visible = false
+        }
+        overlay.visible = true
+    }
+    // A panel is made synchronously on demand: preloads are only ahead of need.
+    function loadSettingsPanel_(loader, component) {
+        if (loader.status !== Loader.Ready) {
+            loader.asynchronous = false
+            loader.sourceComponent = component
+            loader.visible = true
+        }
+    }
+    function preloadSettingsPanel_(loader, component) {
+        if (loader.status === Loader.Null) {
+            loader.asynchronous = true
+            loader.sourceComponent = component
+        }
+    }
+    function unloadSettingsPanel_(loader) {
+        loader.visible = false
+        loader.sourceComponent = undefined
+    }
+
     function setProjectSettingsOverlayEnabled(enabled) {
+        trace_("QML++ setProjectSettingsOverlayEnabled " + enabled)
+        mapExtTopBar.projectActionEnabled = enabled
+        if (enabled === false)
+            mapExtPSInspector.visible = false
     }
     function setContextSettingsOverlayEnabled(enabled) {
+        trace_("QML++ setContextSettingsOverlayEnabled " + enabled)
+        mapExtTopBar.contextActionEnabled = enabled
+        if (enabled === false)
+            mapExtCSInspector.visible = false
     }
     function setDashboardSettingsOverlayEnabled(enabled) {
+        trace_("QML++ setDashboardSettingsOverlayEnabled " + enabled)
+        mapExtTopBar.dashboardActionEnabled = enabled
+        if (enabled === false)
+            mapExtDashboardInspector.visible = false
     }
+    function toggleProjectSettingsOverlay() {
+        trace_("QML++ toggleProjectSettingsOverlay")
+        loadProjectInspector()
+        mapExtPSInspector.visible = !mapExtPSInspector.visible
+    }
+    function toggleContextSettingsOverlay() {
+        trace_("QML++ toggleContextSettingsOverlay")
+        loadContextInspector()
+        mapExtCSInspector.visible = !mapExtCSInspector.visible
+    }
+    function toggleDashboardSettingsOverlay() {
+        trace_("QML++ toggleDashboardSettingsOverlay")
+        loadDashboardInspector()
+        mapExtDashboardInspector.visible = !mapExtDashboardInspector.visible
+    }
+    // Shown before the preload or after an unload, the overlay still holds its panel.
+    function showProjectSettingsOverlay() {
+        trace_("QML++ showProjectSettingsOverlay")
+        loadProjectInspector()
+        showSettingsOverlay_(mapExtPSInspector)
+    }
+    function showContextSettingsOverlay() {
+        trace_("QML++ showContextSettingsOverlay")
+        loadContextInspector()
+        showSettingsOverlay_(mapExtCSInspector)
+    }
+    function showDashboardSettingsOverlay() {
+        trace_("QML++ showDashboardSettingsOverlay")
+        loadDashboardInspector()
+        showSettingsOverlay_(mapExtDashboardInspector)
+    }
+    function isProjectInspectorVisible() { return mapExtPSInspectorLoader_.visible }
+    function isContextInspectorVisible() { return mapExtCSInspectorLoader_.visible }
+    function isDashboardInspectorVisible() { return mapExtDashboardInspectorLoader_.visible }
+    function preloadProjectInspector() { preloadSettingsPanel_(mapExtPSInspectorLoader_, mapExtPSInspectorComponent) }
+    function preloadContextInspector() { preloadSettingsPanel_(mapExtCSInspectorLoader_, mapExtCSInspectorComponent) }
+    function preloadDashboardInspector() { preloadSettingsPanel_(mapExtDashboardInspectorLoader_, mapExtDashbaordInspectorComponent) }
+    function loadProjectInspector() { loadSettingsPanel_(mapExtPSInspectorLoader_, mapExtPSInspectorComponent) }
+    function loadContextInspector() { loadSettingsPanel_(mapExtCSInspectorLoader_, mapExtCSInspectorComponent) }
+    function loadDashboardInspector() { loadSettingsPanel_(mapExtDashboardInspectorLoader_, mapExtDashbaordInspectorComponent) }
+    function unloadProjectInspector() { unloadSettingsPanel_(mapExtPSInspectorLoader_) }
+    function unloadContextInspector() { unloadSettingsPanel_(mapExtCSInspectorLoader_) }
+    function unloadDashboardInspector() { unloadSettingsPanel_(mapExtDashboardInspectorLoader_) }
     function showFirstRunOverlay() {
     }
     function hideFirstRunOverlay() {
@@ -818,6 +952,7 @@ Item {
                 id: mapExtRibbonBar
                 objectName: "mapExtRibbonBar"
                 property bool showRibbonExpanded: false
+                property int implicitHeightTabBar: 0
                 property int currentPerspective: 0
                 property int currentMapStyle: 0
                 implicitHeight: 0
@@ -859,6 +994,12 @@ Item {
                     property bool projectIsReadOnly: false
                     property int currentMapStyle: 0
                     property bool darkColorMode: topBarDarkUIStyle
+                    property bool showCompact: false
+                    property color backgroundColor: topBarExpandedBackgroundColor
+                    property color labelColor: topBarDarkUIStyle ? "white" : "black"
+                    property bool projectActionEnabled: true
+                    property bool contextActionEnabled: true
+                    property bool dashboardActionEnabled: true
                 }
             }
             ActionBar {
@@ -1346,32 +1487,633 @@ Item {
                 id: calendarDock_
                 objectName: "calendarDock_"
                 anchors.top: parent.top
-                anchors.bottom: parent.bottom
+                anchors.topMargin: (ribbonBarVisible ? mapExtRibbonBar.height : 0)
+                                   + (mapExtScopeBarFrame_.visible && mobileOS_ ? mapExtScopeBarFrame_.height : 0)
                 anchors.right: parent.right
-                width: 0
+                anchors.rightMargin: (leftNavIsSlideIn && projectDockVisible && !rightNavIsStatic) ? -projectDock_.width : 0
+                anchors.bottom: parent.bottom
+                width: 240 * pixelScaleFactor
                 visible: calendarDockVisible
-                Item { id: calendar_content_; objectName: "calendar_content_"; anchors.fill: parent }
+                opacity: calendarDockVisible ? 1 : 0
+                Behavior on opacity { NumberAnimation { duration: 300 } }
+                // A saved or dragged width never leaves less than 56 of the map, as for the library dock.
+                onWidthChanged: capDockWidth_(calendarDock_)
+
+                CalendarGridView {
+                    id: calendar_content_
+                    objectName: "calendar_content_"
+                    anchors.fill: parent
+                    pixelScaleFactor: mapLayoutItem.pixelScaleFactor
+                    desktopStyle: mapLayoutItem.desktopStyle
+                    operationMode: "BRINDLEWAX"
+                    uiSize: 0
+                    uiStyle: mobileOS_ ? 1 : menu_content_.uiStyle
+                    showTopBar: mobileOS_
+                    showCompact: mapExtTopBar.showCompact
+                    topBarHeight: mapExtTopBar.height
+                    topBarBackgroundColor: mapExtTopBar.backgroundColor
+                    topBarLabelColor: mapExtTopBar.labelColor
+                    markerIsWhite: mobileOS_ ? !mapExtTopBar.darkColorMode : uiStyle === 1
+                    outerTopDivisionLineColor: mobileOS_ ? mapLayoutItem.divisionLineColor : tabButtonBarBackgroundColor
+                    backgroundColor: {
+                        if (platformOS_ === "osx" || platformOS_ === "windows")
+                            return tabButtonBarSelectedBackgroundColor
+                        if (mobileOS_)
+                            return topBarBackgroundColor
+                        return dockStyleColor_(menu_content_.uiStyle, "#ffffff", "#303d4b", "#e6e8f2", "#f3f3f3")
+                    }
+                    headerAdjustedHeightBy: deckHeaderHeight_
+                    headerBackgroundColor: "transparent"
+                    headerShowBottomDivider: !desktopOS_
+                    headerTextTopMargin: 0
+                    footerBackgroundColor: mobileOS_ ? mapExtActionBar.backgroundColor : tabButtonBarSelectedBackgroundColor
+                    footerAdjustHeightBy: 0
+                    onShowBackstage: {
+                        trace_("QML::MapExtContainer::calendar_content_ onShowBackstage")
+                        if (platformOS_ === "osx")
+                            QtHandler.showCalendarPreferences()
+                        else if (typeof showRibbonBackstageSettings === "function")
+                            showRibbonBackstageSettings("INTEGRATION")
+                    }
+                }
+                Rectangle {
+                    id: calendarDock_Resizer_
+                    objectName: "calendarDock_Resizer_"
+                    property bool inResize: false
+                    width: 1 * pixelScaleFactor
+                    anchors.left: parent.left
+                    anchors.top: parent.top
+                    anchors.topMargin: desktopOS_ ? 0 : mapExtTopBar.height
+                    anchors.bottom: parent.bottom
+                    color: mobileOS_ ? mapLayoutItem.divisionLineColor : mapLayoutItem.outerDivisionLineColor
+                    MouseArea {
+                        anchors.fill: parent
+                        hoverEnabled: true
+                        enabled: desktopOS_
+                        onEntered: cursorShape = Qt.SizeHorCursor
+                        onExited: {
+                            if (!calendarDock_Resizer_.inResize)
+                                cursorShape = Qt.ArrowCursor
+                        }
+                        onPressed: {
+                            trace_("QML::MapExtContainer::calendarDock_Resizer_ onPressed")
+                            calendarDock_Resizer_.inResize = true
+                        }
+                        // The grip is the dock's left edge: moving left widens the dock.
+                        onPositionChanged: {
+                            var w = calendarDock_.width
+                            if (calendarDock_Resizer_.inResize && mouse.x !== 0)
+                                w = calendarDock_.width - mouse.x
+                            if (w > 200 * pixelScaleFactor)
+                                calendarDock_.width = w
+                        }
+                        onReleased: {
+                            cursorShape = Qt.ArrowCursor
+                            calendarDock_Resizer_.inResize = false
+                            QtHandler.saveCalendarDockWidth(Math.round(calendarDock_.width / pixelScaleFactor))
+                        }
+                    }
+                }
             }
-            Item {
+            Rectangle {
                 id: inspectorBackgroundOverlay
                 objectName: "inspectorBackgroundOverlay"
-                anchors.fill: parent
-                visible: false
+                color: popoverShadeOverlayColor
+                visible: mapExtPSInspector.visible || mapExtCSInspector.visible || mapExtDashboardInspector.visible
+                anchors.fill: platformOS_ === "ios" ? parent : mapBackground
+                anchors.bottomMargin: -actionBarHeight
+                MouseArea {
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    propagateComposedEvents: false
+                    enabled: parent.visible
+                    preventStealing: visible
+                    onWheel: wheel.accepted = true
+                    onPressed: {
+                        trace_("QML::MapExtContainer::inspectorBackgroundOverlay onPressed")
+                        mapExtPSInspector.visible = false
+                        mapExtCSInspector.visible = false
+                        mapExtDashboardInspector.visible = false
+                    }
+                }
             }
             Item {
+                id: mapExtPSInspector
+                objectName: "mapExtPSInspector"
+                visible: false
+                width: inspectorWidth
+                anchors.left: parent.left
+                anchors.leftMargin: projectDockVisible ? projectDock_.width : 0
+                anchors.top: parent.top
+                anchors.topMargin: settingsOverlayTop_
+                anchors.bottom: parent.bottom
+                onVisibleChanged: settingsOverlayVisibilityChanged_("Project", visible)
+
+                Rectangle {
+                    id: mapExtPSInspectorNavigationBar
+                    objectName: "mapExtPSInspectorNavigationBar"
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.top: parent.top
+                    visible: showNavigationBarForInspectors
+                    height: (mobileOS_ ? 42 : 32) * pixelScaleFactor
+                    color: mobileOS_ ? lightBackgroundColor : "#f4f2f2f2"
+                    Text {
+                        id: mapExtPSInspectorNavigationBarLabel
+                        objectName: "mapExtPSInspectorNavigationBarLabel"
+                        anchors.centerIn: parent
+                        text: qsTr("Project Settings")
+                        textFormat: Text.PlainText
+                        font: mapLayoutItem.frameLabelFont
+                        color: sbrCollapsedFrameLabel.color
+                        renderType: fontRenderType
+                        smooth: false
+                    }
+                    Image {
+                        id: mapExtPSInspectorNavigationBarLeftButton
+                        source: "pics/LeftArrowGray" + hidpi + ".png"
+                        width: 32 * pixelScaleFactor
+                        height: 22 * pixelScaleFactor
+                        opacity: 0.4
+                        anchors.left: parent.left
+                        anchors.leftMargin: 8 * pixelScaleFactor
+                        anchors.verticalCenter: parent.verticalCenter
+                    }
+                    Rectangle {
+                        color: "#c8c7cc"
+                        height: 1
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        anchors.bottom: parent.bottom
+                    }
+                    MouseArea {
+                        anchors.fill: parent
+                        onPressed: trace_("QML::MapExtContainer::mapExtPSInspectorNavigationBar onPressed")
+                        onClicked: {
+                            mapExtPSInspector.visible = false
+                            unloadProjectInspector()
+                        }
+                    }
+                }
+                Loader {
+                    id: mapExtPSInspectorLoader_
+                    objectName: "mapExtPSInspectorLoader_"
+                    anchors.fill: parent
+                    anchors.topMargin: mapExtPSInspectorNavigationBar.visible ? mapExtPSInspectorNavigationBar.height : 0
+                    asynchronous: false
+                }
+                Component {
+                    id: mapExtPSInspectorComponent
+                    MapExtProjectSettingsInspector {
+                        id: mapExtPSInspectorDetails
+                        objectName: "mapExtPSInspectorDetails"
+                        anchors.fill: parent
+                        anchors.rightMargin: 1
+                        pixelScaleFactor: mapLayoutItem.pixelScaleFactor
+                        _globalFontRenderType: mapLayoutItem.fontRenderType
+                        color: platformOS_ === "osx" && (menu_content_.uiStyle === 0 || menu_content_.uiStyle === 1)
+                               ? "#f4f8f8fa" : "#f8f8fa"
+                    }
+                }
+                Rectangle {
+                    width: 1
+                    color: mapLayoutItem.divisionLineColor
+                    anchors.right: parent.right
+                    anchors.top: parent.top
+                    anchors.bottom: parent.bottom
+                }
+            }
+            Item {
+                id: mapExtCSInspector
+                objectName: "mapExtCSInspector"
+                visible: false
+                width: inspectorWidth
+                anchors.left: parent.left
+                anchors.leftMargin: projectDockVisible ? projectDock_.width : 0
+                anchors.top: parent.top
+                anchors.topMargin: settingsOverlayTop_
+                anchors.bottom: parent.bottom
+                onVisibleChanged: settingsOverlayVisibilityChanged_("Context", visible)
+
+                Rectangle {
+                    id: mapExtCSInspectorNavigationBar
+                    objectName: "mapExtCSInspectorNavigationBar"
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.top: parent.top
+                    visible: showNavigationBarForInspectors
+                    height: (mobileOS_ ? 42 : 32) * pixelScaleFactor
+                    color: mobileOS_ ? lightBackgroundColor : "#f4f2f2f2"
+                    Text {
+                        id: mapExtCSInspectorNavigationBarLabel
+                        objectName: "mapExtCSInspectorNavigationBarLabel"
+                        anchors.centerIn: parent
+                        text: qsTr("Context Settings")
+                        textFormat: Text.PlainText
+                        font: mapLayoutItem.frameLabelFont
+                        color: sbrCollapsedFrameLabel.color
+                        renderType: fontRenderType
+                        smooth: false
+                    }
+                    Image {
+                        id: mapExtCSInspectorNavigationBarLeftButton
+                        source: "pics/LeftArrowGray" + hidpi + ".png"
+                        width: 32 * pixelScaleFactor
+                        height: 22 * pixelScaleFactor
+                        opacity: 0.4
+                        anchors.left: parent.left
+                        anchors.leftMargin: 8 * pixelScaleFactor
+                        anchors.verticalCenter: parent.verticalCenter
+                    }
+                    Rectangle {
+                        color: "#c8c7cc"
+                        height: 1
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        anchors.bottom: parent.bottom
+                    }
+                    MouseArea {
+                        anchors.fill: parent
+                        onPressed: trace_("QML::MapExtContainer::mapExtCSInspectorNavigationBar onPressed")
+                        onClicked: {
+                            mapExtCSInspector.visible = false
+                            unloadContextInspector()
+                        }
+                    }
+                }
+                Loader {
+                    id: mapExtCSInspectorLoader_
+                    objectName: "mapExtCSInspectorLoader_"
+                    anchors.fill: parent
+                    anchors.topMargin: mapExtCSInspectorNavigationBar.visible ? mapExtCSInspectorNavigationBar.height : 0
+                    asynchronous: false
+                }
+                Component {
+                    id: mapExtCSInspectorComponent
+                    MapExtContextSettingsInspector {
+                        id: mapExtCSInspectorDetails
+                        objectName: "mapExtCSInspectorDetails"
+                        anchors.fill: parent
+                        anchors.rightMargin: 1
+                        pixelScaleFactor: mapLayoutItem.pixelScaleFactor
+                        _globalFontRenderType: mapLayoutItem.fontRenderType
+                        color: platformOS_ === "osx" && (menu_content_.uiStyle === 0 || menu_content_.uiStyle === 1)
+                               ? "#f4f8f8fa" : "#f8f8fa"
+                    }
+                }
+                Rectangle {
+                    width: 1
+                    color: mapLayoutItem.divisionLineColor
+                    anchors.right: parent.right
+                    anchors.top: parent.top
+                    anchors.bottom: parent.bottom
+                }
+            }
+            Item {
+                id: mapExtDashboardInspector
+                objectName: "mapExtDashboardInspector"
+                visible: false
+                width: inspectorWidth
+                anchors.left: parent.left
+                anchors.leftMargin: projectDockVisible ? projectDock_.width : 0
+                anchors.top: parent.top
+                anchors.topMargin: settingsOverlayTop_
+                anchors.bottom: parent.bottom
+                onVisibleChanged: settingsOverlayVisibilityChanged_("Dashboard", visible)
+
+                Rectangle {
+                    id: mapExtDashboardInspectorNavigationBar
+                    objectName: "mapExtDashboardInspectorNavigationBar"
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.top: parent.top
+                    visible: showNavigationBarForInspectors
+                    height: (mobileOS_ ? 42 : 32) * pixelScaleFactor
+                    color: mobileOS_ ? lightBackgroundColor : "#f4f2f2f2"
+                    Text {
+                        id: mapExtDashboardInspectorNavigationBarLabel
+                        objectName: "mapExtDashboardInspectorNavigationBarLabel"
+                        anchors.centerIn: parent
+                        text: qsTr("Dashboard Settings")
+                        textFormat: Text.PlainText
+                        font: mapLayoutItem.frameLabelFont
+                        color: sbrCollapsedFrameLabel.color
+                        renderType: fontRenderType
+                        smooth: false
+                    }
+                    Image {
+                        id: mapExtDashboardInspectorNavigationBarLeftButton
+                        source: "pics/LeftArrowGray" + hidpi + ".png"
+                        width: 32 * pixelScaleFactor
+                        height: 22 * pixelScaleFactor
+                        opacity: 0.4
+                        anchors.left: parent.left
+                        anchors.leftMargin: 8 * pixelScaleFactor
+                        anchors.verticalCenter: parent.verticalCenter
+                    }
+                    Rectangle {
+                        color: "#c8c7cc"
+                        height: 1
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        anchors.bottom: parent.bottom
+                    }
+                    MouseArea {
+                        anchors.fill: parent
+                        onPressed: trace_("QML::MapExtContainer::mapExtDashboardInspectorNavigationBar onPressed")
+                        onClicked: {
+                            mapExtDashboardInspector.visible = false
+                            unloadDashboardInspector()
+                        }
+                    }
+                }
+                Loader {
+                    id: mapExtDashboardInspectorLoader_
+                    objectName: "mapExtDashboardInspectorLoader_"
+                    anchors.fill: parent
+                    anchors.topMargin: mapExtDashboardInspectorNavigationBar.visible ? mapExtDashboardInspectorNavigationBar.height : 0
+                    asynchronous: false
+                }
+                Component {
+                    id: mapExtDashbaordInspectorComponent
+                    MapExtDashboardSettingsInspector {
+                        id: mapExtDashboardInspectorDetails
+                        objectName: "mapExtDashboardInspectorDetails"
+                        anchors.fill: parent
+                        anchors.rightMargin: 1
+                        pixelScaleFactor: mapLayoutItem.pixelScaleFactor
+                        _globalFontRenderType: mapLayoutItem.fontRenderType
+                        color: platformOS_ === "osx" && (menu_content_.uiStyle === 0 || menu_content_.uiStyle === 1)
+                               ? "#f4f8f8fa" : "#f8f8fa"
+                    }
+                }
+                Rectangle {
+                    width: 1
+                    color: mapLayoutItem.divisionLineColor
+                    anchors.right: parent.right
+                    anchors.top: parent.top
+                    anchors.bottom: parent.bottom
+                }
+            }
+            Rectangle {
+                id: projectDockOverlayShade_
+                objectName: "projectDockOverlayShade_"
+                anchors.fill: parent
+                color: contentShadeOverlayColor
+                visible: leftNavIsOverlay && projectDock_.visible
+                MouseArea {
+                    anchors.fill: parent
+                    onPressed: trace_("QML::MapExtContainer::projectDockOverlayShade_ onPressed")
+                    onClicked: {
+                        trace_("QML::MapExtContainer::projectDockOverlayShade_ onClicked")
+                        QtHandler.setProjectDockVisible(false)
+                    }
+                }
+            }
+            LinearGradient {
+                id: projectDockOverlayShadow_
+                objectName: "projectDockOverlayShadow_"
+                width: 16 * pixelScaleFactor
+                anchors.left: projectDock_.right
+                anchors.top: projectDock_.top
+                anchors.bottom: projectDock_.bottom
+                start: Qt.point(0, 0)
+                end: Qt.point(width, 0)
+                visible: leftNavIsOverlay && projectDock_.visible
+                gradient: Gradient {
+                    GradientStop { position: 0.0; color: "#48000000" }
+                    GradientStop { position: 1.0; color: "#00000000" }
+                }
+            }
+            Rectangle {
                 id: projectDock_
                 objectName: "projectDock_"
+                property color textInNavBarColor: "white"
+                property bool whiteIconColorInNavBar: leftNavIsOverlay || leftNavIsSlideIn
+
                 anchors.top: parent.top
-                anchors.bottom: parent.bottom
+                anchors.topMargin: (leftNavIsOverlay || leftNavIsSlideIn) ? 0 : (ribbonBarVisible ? mapExtRibbonBar.height : 0)
                 anchors.left: parent.left
-                width: 0
+                anchors.bottom: parent.bottom
+                width: 240 * pixelScaleFactor
                 visible: projectDockVisible
-                Item {
+                opacity: projectDockVisible ? 1 : 0
+                Behavior on opacity { NumberAnimation { duration: 300 } }
+                color: {
+                    var style = menu_content_.uiStyle
+                    if ((leftNavIsOverlay || leftNavIsSlideIn) && style >= 0 && style <= 3)
+                        return ["#f0f0f0", "#161616", "#e6e8f2", lightBackgroundColor][style]
+                    if (platformOS_ === "osx" && (style === 0 || style === 1))
+                        return "transparent"
+                    return dockStyleColor_(style, "#30ffffff", "#303d4b", "#e6e8f2", lightBackgroundColor)
+                }
+                // The dock never leaves less than 56 of the container, whoever sets its width.
+                onWidthChanged: {
+                    trace_("projectDock_ width changed to " + width)
+                    capDockWidth_(projectDock_)
+                }
+
+                Rectangle {
+                    id: menu_content_overlay_header_
+                    objectName: "menu_content_overlay_header_"
+                    anchors.left: parent.left
+                    anchors.top: parent.top
+                    anchors.right: parent.right
+                    height: mapExtRibbonBar.implicitHeightTabBar + statusBarTopInset
+                    visible: leftNavIsOverlay || leftNavIsSlideIn
+                    color: mobileOS_ ? floatingActionButtonPressedColor : floatingActionButtonColor
+                    Component.onCompleted: pinstripeCanvas.requestPaint()
+
+                    Canvas {
+                        id: pinstripeCanvas
+                        property color stripeColor: mobileOS_ ? projectDock_.textInNavBarColor : floatingActionButtonLightColor
+                        property int stripeWidth: 1
+                        property int stripeSpacing: 8 * pixelScaleFactor
+                        anchors.fill: parent
+                        opacity: 0.18
+                        visible: !((leftNavIsOverlay || leftNavIsSlideIn)
+                                   && (menu_content_.uiStyle === 2 || menu_content_.uiStyle === 3))
+                        onVisibleChanged: {
+                            if (visible)
+                                requestPaint()
+                        }
+                        onPaint: {
+                            var n = (width + height) / stripeSpacing + 12
+                            var ctx = getContext("2d")
+                            ctx.lineWidth = stripeWidth
+                            ctx.strokeStyle = stripeColor
+                            ctx.clearRect(0, 0, width, height)
+                            var x = 0
+                            var y = 0
+                            for (var i = 0; i < n; ++i) {
+                                ctx.moveTo(0, y)
+                                ctx.lineTo(x, 0)
+                                ctx.stroke()
+                                x += stripeSpacing
+                                y += stripeSpacing
+                            }
+                        }
+                    }
+                    MenuInlineMouseArea {
+                        anchors.fill: parent
+                        onClicked: QtHandler.setProjectDockVisible(false)
+                        onSwipedLeft: QtHandler.setProjectDockVisible(false)
+                    }
+                    Item {
+                        id: menu_content_overlay_header_title_frame_
+                        anchors.fill: parent
+                        anchors.topMargin: statusBarTopInset
+                        Image {
+                            width: 32 * pixelScaleFactor
+                            height: 22 * pixelScaleFactor
+                            anchors.left: parent.left
+                            anchors.leftMargin: 12 * pixelScaleFactor
+                            anchors.verticalCenter: parent.verticalCenter
+                            source: projectDock_.whiteIconColorInNavBar ? "pics/LeftArrowWhite" + hidpi + ".png"
+                                                                        : "pics/LeftArrowGray" + hidpi + ".png"
+                        }
+                        Text {
+                            anchors.fill: parent
+                            text: "PLUMDECK"
+                            textFormat: Text.PlainText
+                            color: projectDock_.textInNavBarColor
+                            horizontalAlignment: Text.AlignHCenter
+                            verticalAlignment: Text.AlignVCenter
+                            font: mapLayoutItem.leftNavOverlayHeaderFont
+                            renderType: fontRenderType
+                        }
+                        Rectangle {
+                            id: edit_button_
+                            objectName: "edit_button_"
+                            width: 64 * pixelScaleFactor
+                            height: 32 * pixelScaleFactor
+                            anchors.right: parent.right
+                            anchors.rightMargin: 8 * pixelScaleFactor
+                            anchors.verticalCenter: parent.verticalCenter
+                            color: "transparent"
+                            radius: 3
+                            smooth: false
+                            border.width: 1
+                            border.color: projectDock_.textInNavBarColor
+                            scale: edit_button_ma_.pressed ? 1.2 : 1.0
+                            visible: !menu_content_.inImplicitEditMode && menu_content_.selectedTab !== 0
+                            Text {
+                                anchors.fill: parent
+                                text: menu_content_.inReorderMode ? qsTr("Done") : qsTr("Edit")
+                                textFormat: Text.PlainText
+                                color: projectDock_.textInNavBarColor
+                                font: menu_content_.footerFont
+                                horizontalAlignment: Text.AlignHCenter
+                                verticalAlignment: Text.AlignVCenter
+                                renderType: fontRenderType
+                            }
+                            MouseArea {
+                                id: edit_button_ma_
+                                objectName: "edit_button_ma_"
+                                anchors.fill: parent
+                                onClicked: menu_content_.toggleEditMode()
+                            }
+                        }
+                        Rectangle {
+                            height: 1 * pixelScaleFactor
+                            anchors.left: parent.left
+                            anchors.right: parent.right
+                            anchors.bottom: parent.bottom
+                            color: menu_content_.divisionLineColor
+                            visible: leftNavIsOverlay
+                        }
+                    }
+                }
+
+                MenuGridView {
                     id: menu_content_
                     objectName: "menu_content_"
+                    property int slideInAdjustX: visible && leftNavIsSlideIn ? width : 0
                     anchors.fill: parent
-                    property int uiStyle: 0
-                    property int itemInboxCount: mapLayoutItem.itemInboxCount
+                    anchors.topMargin: (leftNavIsOverlay || leftNavIsSlideIn) ? menu_content_overlay_header_.height : 0
+                    pixelScaleFactor: mapLayoutItem.pixelScaleFactor
+                    desktopStyle: mapLayoutItem.desktopStyle
+                    itemInboxCount: mapLayoutItem.itemInboxCount
+                    uiStyle: -1
+                    uiSize: 0
+                    headerAdjustedHeightBy: deckHeaderHeight_
+                    headerBackgroundColor: platformOS_ === "osx" || platformOS_ === "windows" ? "orange" : "transparent"
+                    headerShowBottomDivider: !desktopOS_
+                    headerTextTopMargin: 0
+                    footerAdjustHeightBy: 0
+
+                    onShowSortProjectsPicker: {
+                        if (typeof sortProjectsPicker === "undefined")
+                            return
+                        sortProjectsPicker.setSelectedForIndex(QtHandler.sortProjectsPickerSelection())
+                        sortProjectsPicker.visible = true
+                    }
+                    onShowSortContextsPicker: {
+                        if (typeof sortContextsPicker === "undefined")
+                            return
+                        sortContextsPicker.setSelectedForIndex(QtHandler.sortContextsPickerSelection())
+                        sortContextsPicker.visible = true
+                    }
+                    onShowSortFocusPicker: {
+                    }
+                    onShowFocusActionPicker: {
+                        if (typeof focusActionPicker !== "undefined")
+                            showActionPicker_(focusActionPicker, QtHandler.focusActionPickerList())
+                    }
+                    onShowProjectsActionPicker: {
+                        if (typeof projectsActionPicker !== "undefined")
+                            showActionPicker_(projectsActionPicker, QtHandler.projectsActionPickerList())
+                    }
+                    onShowContextsActionPicker: {
+                        if (typeof contextsActionPicker !== "undefined")
+                            showActionPicker_(contextsActionPicker, QtHandler.contextsActionPickerList())
+                    }
+                    onShowBackstage: {
+                        if (platformOS_ === "osx")
+                            QtHandler.showPreferences("LIBRARY")
+                        else if (typeof showRibbonBackstage === "function")
+                            showRibbonBackstage()
+                    }
+                }
+
+                Rectangle {
+                    id: projectDock_Resizer_
+                    objectName: "projectDock_Resizer_"
+                    property bool inResize: false
+                    width: 1 * pixelScaleFactor
+                    anchors.right: parent.right
+                    anchors.top: parent.top
+                    anchors.bottom: parent.bottom
+                    color: mapLayoutItem.outerDivisionLineColor
+                    visible: !leftNavIsOverlay
+                    MouseArea {
+                        anchors.fill: parent
+                        hoverEnabled: true
+                        onEntered: cursorShape = Qt.SizeHorCursor
+                        onExited: {
+                            if (!projectDock_Resizer_.inResize)
+                                cursorShape = Qt.ArrowCursor
+                        }
+                        onPressed: {
+                            trace_("QML::MapExtContainer::projectDock_Resizer_ onPressed")
+                            projectDock_Resizer_.inResize = true
+                        }
+                        onPositionChanged: {
+                            var w = projectDock_.width
+                            if (projectDock_Resizer_.inResize && mouse.x !== 0)
+                                w = projectDock_Resizer_.x + mouse.x
+                            if (w > 200 * pixelScaleFactor && w !== projectDock_.width) {
+                                projectDock_.width = w
+                                QtHandler.updateLayoutForProjectDockWidth(w)
+                            }
+                        }
+                        // Saved unscaled, as the controller scales it back on the next start.
+                        onReleased: {
+                            cursorShape = Qt.ArrowCursor
+                            projectDock_Resizer_.inResize = false
+                            QtHandler.saveProjectDockWidth(Math.round(projectDock_.width / pixelScaleFactor))
+                        }
+                    }
                 }
             }
         }
@@ -1499,9 +2241,6 @@ Item {
             id: panelPlaceholder_
             Item { visible: false }
         }
-        Loader { id: projectInspectorLoader_; objectName: "projectInspectorLoader_"; active: false; sourceComponent: panelPlaceholder_ }
-        Loader { id: contextInspectorLoader_; objectName: "contextInspectorLoader_"; active: false; sourceComponent: panelPlaceholder_ }
-        Loader { id: dashboardInspectorLoader_; objectName: "dashboardInspectorLoader_"; active: false; sourceComponent: panelPlaceholder_ }
         Loader { id: ribbonBackstageLoader_; objectName: "ribbonBackstageLoader_"; active: false; sourceComponent: panelPlaceholder_ }
         Loader { id: uiStylePickerLoader_; objectName: "uiStylePickerLoader_"; active: false }
 

@@ -1,0 +1,177 @@
+// Walking a tree list of 1 000 tasks with the arrow key while the task inspector is shown: every
+// step selects the next task, the map controller reports the selection to the right side bar, and
+// the side bar has the inspector filled with the task. With the side bar collapsed the fill waits
+// until it is shown again, so the same walk costs the selection alone.
+//
+// One SQLite file holds a project of 1 000 tasks (a third of them subtasks, every third with a
+// context, every fifth with a note, every tenth with an attachment), shown as a tree list in the
+// program's map container with the real map controller; task rows the program does not ship yet
+// come from the map tests' recording fixtures. Each iteration walks the whole list once. Reports
+//   steps           arrow steps per walk
+//   step_cpu_us     CPU time of one step on the GUI thread (the 1 ms selection timer not counted)
+//   plain_us        a plain SQLite C API read of one task's inspector fields, per step, for scale
+// Run: bench_inspectorwalk --benchmark_min_time=2
+
+#include "actionmodel.h"
+#include "aiactionmapwidget.h"
+#include "benchmaptree.h"
+#include "benchsupport.h"
+#include "xadbhelper.h"
+#include "xastartup.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QQmlAbstractUrlInterceptor>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+using namespace BenchSupport;
+
+const int kSizes[] = { 1000 };
+
+// Map components the program lacks come from the recording fixtures of the map tests.
+class MissingFromFixtures : public QQmlAbstractUrlInterceptor
+{
+public:
+    QUrl intercept(const QUrl &url, DataType) override
+    {
+        static const QString prefix = QStringLiteral("/QMLUI/Map/");
+        if (url.scheme() != QLatin1String("qrc") || !url.path().startsWith(prefix)
+            || QFile::exists(QLatin1Char(':') + url.path()))
+            return url;
+        const QString fixture = QStringLiteral("/mapfixtures/") + url.path().mid(prefix.size());
+        if (!QFile::exists(QLatin1Char(':') + fixture))
+            return url;
+        QUrl mapped(url);
+        mapped.setPath(fixture);
+        return mapped;
+    }
+};
+
+const char *const kWindow = R"(
+import QtQuick 2.15
+import QtQuick.Window 2.15
+import "qrc:/QMLUI/Map"
+Window {
+    width: 1280
+    height: 800
+    visible: true
+    MapExtContainer { anchors.fill: parent }
+}
+)";
+
+struct Scene
+{
+    QQmlApplicationEngine engine;
+    MissingFromFixtures urls;
+    QObject applicationHandler;
+    QObject *root = nullptr;
+    QObject *container = nullptr;
+    std::unique_ptr<AIActionMapWidget> map;
+    std::unique_ptr<ActionModel> model;
+
+    Scene()
+    {
+        XAStartup::registerThemeSingleton();
+        XAStartup::registerQmlTypes();
+        engine.setUrlInterceptor(&urls);
+        map = std::make_unique<AIActionMapWidget>();
+        engine.rootContext()->setContextProperty(QStringLiteral("QtHandler"), map.get());
+        engine.rootContext()->setContextProperty(QStringLiteral("QtApplicationHandler"), &applicationHandler);
+        engine.loadData(kWindow, QUrl(QStringLiteral("qrc:/QMLUI/BenchInspectorWalk.qml")));
+        root = engine.rootObjects().value(0);
+        if (!root)
+            std::abort();
+        container = root->findChild<QObject *>(QStringLiteral("mapLayoutItem"));
+        map->startupFinised();
+        map->initSceneView(&engine, root);
+        map->setReadOnly(false);
+        model = std::make_unique<ActionModel>(QSqlDatabase::database(QStringLiteral("MASTER")), QStringLiteral("P1000"),
+                                              ActionModel::LoadByProjectUID, QString(), QDateTime(), QDateTime(), 7, 1,
+                                              0, QString(), QString(), 4, 2, 0, 7, -1, -1, 0, false);
+        map->setMapStyle(AIActionMapWidget::XA_MapStyle_Tree, false);
+        map->setCurrentProjectUID(model->selectedProjectUID(), ActionModel::LoadByProjectUID);
+        map->setModel(model.get());
+        QMetaObject::invokeMethod(container, "preloadInspector");
+        QCoreApplication::processEvents();
+    }
+};
+
+Scene &scene()
+{
+    static Scene *instance = new Scene;
+    return *instance;
+}
+
+// One arrow step, until the selection has reached the side bar (its 1 ms timer fired first).
+void step(AIActionMapWidget *map)
+{
+    bool reported = false;
+    map->keysDownPressed(false, false);
+    QTimer::singleShot(2, [&reported] { reported = true; });
+    while (!reported)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+void BM_ArrowWalk(benchmark::State &state)
+{
+    const bool shown = state.range(0) != 0;
+    Scene &s = scene();
+    QMetaObject::invokeMethod(s.container, "initSideBarRight", Q_ARG(QVariant, shown));
+    const int steps = s.map->nodes().size() - 1;
+    sqlite3 *handle = sqliteHandle(QSqlDatabase::database(QStringLiteral("MASTER")));
+    double cpu = 0;
+    double plain = 0;
+    for (auto _ : state) {
+        const double start = cpuSeconds();
+        for (int i = 0; i < steps; ++i)
+            step(s.map.get());
+        cpu += cpuSeconds() - start;
+
+        // The plain read of what one step shows: one task's inspector fields, for every task.
+        const double plainStart = cpuSeconds();
+        for (int i = 0; i < steps; ++i) {
+            const std::vector<PlainStatement> read = {
+                { "select name, review_dt, start_dt, end_dt, repeat, duration, protectionlevel, aiprojects_uid, "
+                  "comment, priority, flagged from aiitems where uid = ?",
+                  { QStringLiteral("P1000-T%1").arg(i) } },
+            };
+            benchmark::DoNotOptimize(plainRead(handle, read));
+        }
+        plain += cpuSeconds() - plainStart;
+    }
+    const double iterations = double(state.iterations());
+    state.counters["steps"] = steps;
+    state.counters["step_cpu_us"] = cpu * 1e6 / iterations / steps;
+    state.counters["plain_us"] = plain * 1e6 / iterations / steps;
+}
+BENCHMARK(BM_ArrowWalk)->ArgName("inspector_shown")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    keepFreedMemory();
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder().path()));
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QUICK_BACKEND", "software");
+    qputenv("QT_LOGGING_RULES", "plumdeck.*=false;qml=false;js=false");
+    QApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("brindlewax-bench"));
+    QCoreApplication::setApplicationName(QStringLiteral("bench_inspectorwalk"));
+    QSqlDatabase db = openLaidOutDatabase(QString::fromLatin1(XADBHelper::masterConnectionName()),
+                                          folder().path() + QStringLiteral("/walk.pldb"));
+    fillMapDatabase(sqliteHandle(db), kSizes);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,183 @@
+import QtQuick 2.15
+import QtTest 1.15
+import Plumdeck.Test 1.0
+import "qrc:/QMLUI/Map"
+
+// The library and calendar docks of the map scene: their grips (limits, cap, what is saved), the
+// cap on a restored width, colours by library style and the placement on the desktop.
+Item {
+    id: scene
+    width: 1000
+    height: 700
+
+    Component {
+        id: containerComponent
+        MapExtContainer { anchors.fill: parent }
+    }
+
+    TestCase {
+        name: "MapExtContainerDocks"
+        when: windowShown
+
+        property var container: null
+
+        function init() {
+            Harness.reset()
+        }
+
+        function make(scale) {
+            if (scale)
+                Harness.setContextProperty("qtPixelScaleFactor", scale)
+            container = createTemporaryObject(containerComponent, scene)
+            verify(container)
+            container.projectDockVisible = true
+            container.calendarDockVisible = true
+            return container
+        }
+
+        function widths(name) {
+            return Harness.calls("QtHandler." + name).map(function(args) { return args[0] })
+        }
+
+        // Drags measured from the grip; the library dock's grip is its right edge.
+        function test_projectGrip_data() {
+            return [
+                { tag: "wider", scale: 1, move: 60, width: 300, asked: [300], saved: [300] },
+                { tag: "narrower", scale: 1, move: -30, width: 210, asked: [210], saved: [210] },
+                { tag: "down to the limit", scale: 1, move: -40, width: 240, asked: [], saved: [240] },
+                { tag: "past the cap", scale: 1, move: 900, width: 944, asked: [1140], saved: [944] },
+                { tag: "click", scale: 1, move: 0, width: 240, asked: [], saved: [240] },
+                { tag: "wider s2", scale: 2, move: 120, width: 600, asked: [600], saved: [300] },
+                { tag: "past the cap s2", scale: 2, move: 900, width: 888, asked: [1380], saved: [444] },
+            ]
+        }
+
+        function test_projectGrip(data) {
+            make(data.scale)
+            var dock = findChild(container, "projectDock_")
+            var grip = findChild(container, "projectDock_Resizer_")
+            tryVerify(function() { return Harness.settled(grip) })
+            compare(dock.width, 240 * data.scale)
+            var y = grip.height / 2
+            // The pointer's x from the grip, which stands one scaled pixel inside the dock's edge.
+            var x = data.move + data.scale
+            mousePress(grip, 0, y)
+            if (data.move !== 0)
+                mouseMove(grip, x, y, -1, Qt.LeftButton)
+            compare(dock.width, data.width)
+            compare(widths("updateLayoutForProjectDockWidth"), data.asked)
+            mouseRelease(grip, data.move !== 0 ? x : 0, y)
+            compare(widths("saveProjectDockWidth"), data.saved)
+        }
+
+        function test_projectGripHoverDoesNothing() {
+            make()
+            var dock = findChild(container, "projectDock_")
+            var grip = findChild(container, "projectDock_Resizer_")
+            tryVerify(function() { return Harness.settled(grip) })
+            mouseMove(grip, 0, 10)
+            mouseMove(grip, 1, 40)
+            compare(dock.width, 240)
+            compare(Harness.calls("QtHandler.updateLayoutForProjectDockWidth").length, 0)
+        }
+
+        // The calendar dock's grip is its left edge: moving left widens it, up to the same cap.
+        function test_calendarGrip_data() {
+            return [
+                { tag: "wider", scale: 1, move: -60, width: 300, saved: [300] },
+                { tag: "at the limit", scale: 1, move: 40, width: 240, saved: [240] },
+                { tag: "past the cap", scale: 1, move: -900, width: 944, saved: [944] },
+                { tag: "wider s2", scale: 2, move: -120, width: 600, saved: [300] },
+            ]
+        }
+
+        function test_calendarGrip(data) {
+            make(data.scale)
+            container.projectDockVisible = false
+            var dock = findChild(container, "calendarDock_")
+            var grip = findChild(container, "calendarDock_Resizer_")
+            tryVerify(function() { return Harness.settled(grip) })
+            var y = grip.height / 2
+            mousePress(grip, 0, y)
+            mouseMove(grip, data.move, y, -1, Qt.LeftButton)
+            compare(dock.width, data.width)
+            mouseRelease(grip, data.move, y)
+            compare(widths("saveCalendarDockWidth"), data.saved)
+        }
+
+        // A saved width wider than the window allows never hides the map.
+        function test_restoredWidthIsCapped_data() {
+            return [ { tag: "library", dock: "projectDock_" }, { tag: "calendar", dock: "calendarDock_" },
+                     { tag: "library s2", dock: "projectDock_", scale: 2 }, { tag: "calendar s2", dock: "calendarDock_", scale: 2 } ]
+        }
+
+        function test_restoredWidthIsCapped(data) {
+            var s = data.scale || 1
+            make(s)
+            var dock = findChild(container, data.dock)
+            dock.width = 3000
+            compare(dock.width, container.width - 56 * s)
+            dock.width = 400
+            compare(dock.width, 400)
+        }
+
+        function test_projectDockColour_data() {
+            return [
+                { tag: "unset", style: -1, colour: "#30000000" },
+                { tag: "light", style: 0, colour: "#30ffffff" },
+                { tag: "dark", style: 1, colour: "#303d4b" },
+                { tag: "classic", style: 2, colour: "#e6e8f2" },
+                { tag: "modern", style: 3, colour: "#f6f6fa" },
+            ]
+        }
+
+        function test_projectDockColour(data) {
+            make()
+            findChild(container, "menu_content_").uiStyle = data.style
+            verify(Qt.colorEqual(findChild(container, "projectDock_").color, data.colour))
+        }
+
+        // On the desktop the library dock sits beside the map under the ribbon, with no header,
+        // shade or shadow, and the map and the calendar dock make room.
+        function test_desktopPlacement() {
+            make()
+            var dock = findChild(container, "projectDock_")
+            var calendar = findChild(container, "calendarDock_")
+            compare(findChild(container, "menu_content_overlay_header_").visible, false)
+            compare(findChild(container, "projectDockOverlayShade_").visible, false)
+            compare(findChild(container, "projectDockOverlayShadow_").visible, false)
+            compare(findChild(container, "menu_content_").y, 0)
+            compare(findChild(container, "mapBackground").x, dock.width)
+            compare(findChild(container, "mapBackground").width, container.width - dock.width - calendar.width)
+            compare(calendar.x, container.width - calendar.width)
+            var deck = findChild(container, "calendar_content_")
+            compare(deck.operationMode, "BRINDLEWAX")
+            compare(deck.showTopBar, false)
+            compare(deck.headerShowBottomDivider, false)
+            verify(Qt.colorEqual(deck.backgroundColor, deck.tabButtonBarSelectedBackgroundColor))
+            verify(Qt.colorEqual(deck.footerBackgroundColor, deck.tabButtonBarSelectedBackgroundColor))
+            compare(deck.headerAdjustedHeightBy, 36)
+            // Hidden docks go at once and give their room back.
+            container.calendarDockVisible = false
+            compare(calendar.visible, false)
+            compare(findChild(container, "mapBackground").width, container.width - dock.width)
+        }
+
+        function test_endMenuGridEdit() {
+            make()
+            var deck = findChild(container, "menu_content_")
+            container.endMenuGridEdit(false)
+            container.endMenuGridEdit(true)
+            compare(deck.inReorderMode, false)
+        }
+
+        function test_grab() {
+            if (Harness.grabFolder === "")
+                skip("grabs are off")
+            make()
+            findChild(container, "menu_content_").uiStyle = 0
+            waitForRendering(container)
+            Harness.grab(container, "MapExtContainer-docks")
+        }
+    }
+}
