@@ -24,6 +24,11 @@ Item {
         MapExtContainer { anchors.fill: parent }
     }
 
+    Component {
+        id: backgroundLoaderComponent
+        Loader { anchors.fill: parent; asynchronous: true; source: "qrc:/QMLUI/Map/MapExtContainer.qml" }
+    }
+
     TestCase {
         name: "MapExtContainerTaskPickers"
         when: windowShown
@@ -238,6 +243,19 @@ Item {
             names.forEach(function(n) { compare(picker(n).visible, true, n) })
             container.hideAllPicker()
             names.forEach(function(n) { compare(picker(n).visible, false, n) })
+        }
+
+        // The program builds the scene in the background: the pop-overs then complete before
+        // their calendars' cells exist, and must not fail on them.
+        function test_madeInTheBackground() {
+            var loader = createTemporaryObject(backgroundLoaderComponent, scene)
+            tryCompare(loader, "status", Loader.Ready, 10000)
+            container = loader.item
+            container.loadInspector()
+            inspector = findChild(container, "mapExtInspector")
+            inspector.itemReviewSQLDTS = "2017-05-04 14:35:00"
+            inspector.showReviewPicker()
+            compare(findChild(container, "footerLabel").text, "Reminder on 2017-05-04 14:35:00 -0000")
         }
 
         // With no inspector the pop-overs point at the top edge.

@@ -145,6 +145,10 @@ function buildClock() {
         h = parseInt(pickerCalendar.theTime.substring(0, 2), 10)
         q = Math.floor(parseInt(pickerCalendar.theTime.substring(3, 5), 10) / 5)
     }
+    // Made asynchronously, the calendar completes before its repeaters have made the cells; the
+    // next load builds the clock.
+    if (!_hourCell(23) || !_minuteCell(11))
+        return
     for (var i = 0; i < 24; ++i) {
         var cell = _hourCell(i)
         var label = i >= 12 ? i - 12 : i
