@@ -163,6 +163,31 @@ Item {
             compare(findChild(container, "mapBackground").width, container.width - dock.width)
         }
 
+        // Where the library dock lies over the map it has a header and a shade; both close it.
+        function test_overlayPlacement_data() {
+            return [ { tag: "shade", target: "projectDockOverlayShade_", x: 0.9 },
+                     { tag: "header", target: "menu_content_overlay_header_", x: 0.3 } ]
+        }
+
+        function test_overlayPlacement(data) {
+            Harness.setPlatformName("linux")
+            make()
+            var dock = findChild(container, "projectDock_")
+            compare(dock.y, 0)
+            compare(findChild(container, "menu_content_overlay_header_").visible, true)
+            compare(findChild(container, "projectDockOverlayShade_").visible, true)
+            compare(findChild(container, "projectDockOverlayShadow_").visible, true)
+            compare(findChild(container, "projectDock_Resizer_").visible, false)
+            compare(findChild(container, "edit_button_").visible, false)
+            compare(findChild(container, "menu_content_").y, findChild(container, "menu_content_overlay_header_").height)
+            findChild(container, "menu_content_").uiStyle = 0
+            verify(Qt.colorEqual(dock.color, "#f0f0f0"))
+            var target = findChild(container, data.target)
+            tryVerify(function() { return Harness.settled(target) })
+            mouseClick(target, target.width * data.x, target.height / 2)
+            compare(Harness.calls("QtHandler.setProjectDockVisible"), [[false]])
+        }
+
         function test_endMenuGridEdit() {
             make()
             var deck = findChild(container, "menu_content_")

@@ -196,6 +196,29 @@ Item {
             verify(loader("Context").item)
         }
 
+        // On a small screen the overlay has a navigation bar; a click there closes it and drops
+        // its panel, and the next show loads the panel again.
+        function test_navigationBarUnloads() {
+            Harness.setPlatformName("linux")
+            container = createTemporaryObject(Qt.createComponent("qrc:/QMLUI/Map/MapExtContainer.qml"), scene,
+                                              { width: 450, height: 700 })
+            container.projectDockVisible = false
+            container.showProjectSettingsOverlay()
+            var bar = findChild(container, "mapExtPSInspectorNavigationBar")
+            compare(bar.visible, true)
+            compare(bar.height, 32)
+            compare(loader("Project").y, 32)
+            compare(overlay("Project").y, 0)
+            tryVerify(function() { return Harness.settled(bar) })
+            mouseClick(bar, 60, bar.height / 2)
+            compare(overlay("Project").visible, false)
+            compare(loader("Project").item, null)
+            compare(container.isProjectInspectorVisible(), false)
+            container.showProjectSettingsOverlay()
+            verify(findChild(container, "mapExtPSInspectorDetails"))
+            compare(container.isProjectInspectorVisible(), true)
+        }
+
         // The overlay opens right of the library dock and below the bars.
         function test_placement_data() {
             return [ { tag: "s1", scale: 1 }, { tag: "s2", scale: 2 } ]
