@@ -1073,8 +1073,9 @@ Item {
                         if (state === "expanded") {
                             fillInspector_()
                         } else {
+                            // Shown only once filled, so expanding does not first show the old task.
                             inspectorStale_ = true
-                            sbrInspectorLoader_.visible = true
+                            sbrInspectorLoader_.visible = false
                         }
                     } else if (count > 1) {
                         inspectorStale_ = false
