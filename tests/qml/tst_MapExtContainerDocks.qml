@@ -105,6 +105,21 @@ Item {
             compare(widths("saveCalendarDockWidth"), data.saved)
         }
 
+        // Away from the desktop the calendar dock's grip is drawn below the top bar and does not react.
+        function test_calendarGripOnlyOnTheDesktop() {
+            Harness.setPlatformName("linux")
+            make()
+            var dock = findChild(container, "calendarDock_")
+            var grip = findChild(container, "calendarDock_Resizer_")
+            compare(grip.visible, true)
+            tryVerify(function() { return Harness.settled(grip) })
+            mousePress(grip, 0, grip.height / 2)
+            mouseMove(grip, -80, grip.height / 2, -1, Qt.LeftButton)
+            mouseRelease(grip, -80, grip.height / 2)
+            compare(dock.width, 240)
+            compare(Harness.calls("QtHandler.saveCalendarDockWidth").length, 0)
+        }
+
         // A saved width wider than the window allows never hides the map.
         function test_restoredWidthIsCapped_data() {
             return [ { tag: "library", dock: "projectDock_" }, { tag: "calendar", dock: "calendarDock_" },
