@@ -1,6 +1,7 @@
 import QtQuick 2.8
 import QtQuick.Controls 2.1
 import QtQuick.Dialogs 1.2
+import QtQuick.Window 2.2
 import QtQuick.Layouts 1.1
 import com.brindlewax.XATheme 1.0
 import "imports/XAComponents.2"
@@ -55,6 +56,20 @@ Dialog {
         infoFont = XATheme.thinFont(buttonFontSize)
     }
 
+    // The dialog's window takes the keys and stands over the window that asked, where a window
+    // manager does not place it itself.
+    function _presentWindow() {
+        var dialogWindow = dialogContentFrame_.Window.window
+        if (!visible || !dialogWindow)
+            return
+        var owner = dialogWindow.transientParent
+        if (owner && owner.visible) {
+            dialogWindow.x = owner.x + Math.round((owner.width - dialogWindow.width) / 2)
+            dialogWindow.y = owner.y + Math.round((owner.height - dialogWindow.height) / 3)
+        }
+        dialogWindow.requestActivate()
+    }
+
     // A close through the window frame ends the question as Escape does.
     function _answerUnansweredClose() {
         if (!visible && !_answered)
@@ -66,6 +81,7 @@ Dialog {
         if (visible) {
             _answered = false
             loadFonts()
+            Qt.callLater(_presentWindow)
             dialogInput.forceActiveFocus()
         } else {
             Qt.callLater(_answerUnansweredClose)

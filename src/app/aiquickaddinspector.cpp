@@ -88,7 +88,9 @@ void AIQuickAddInspector::createPropertiesView()
     context->setContextProperty(QStringLiteral("qtItemUID"), QString());
     context->setContextProperty(QStringLiteral("qtItemTitle"), QString());
 
-    setFlags(Qt::ToolTip);
+    // A frameless tool window: it draws its own title bar, and unlike a tool tip it takes the
+    // keyboard focus when it is activated or clicked.
+    setFlags(Qt::Tool | Qt::FramelessWindowHint);
     QSurfaceFormat surface = format();
     surface.setAlphaBufferSize(8);
     setFormat(surface);
@@ -269,6 +271,10 @@ void AIQuickAddInspector::_show()
 {
     update();
     QQuickView::show();
+    // Activation asked before the window was mapped is lost: ask again once it shows, so the typed
+    // title reaches it.
+    raise();
+    requestActivate();
 }
 
 void AIQuickAddInspector::hide()

@@ -461,6 +461,10 @@ private slots:
         AIQuickAddInspector window(asPopover ? 1 : 0);
         window.showForProject(QStringLiteral("GLOBAL INBOX"), true, asPopover ? 300 : 0, 100, asPopover);
         QTRY_VERIFY(window.isVisible());
+        // A frameless tool window that takes the keyboard once it shows, so the title can be typed.
+        QVERIFY(window.flags().testFlag(Qt::FramelessWindowHint));
+        QCOMPARE(window.flags() & Qt::WindowType_Mask, Qt::Tool);
+        QTRY_VERIFY(window.isActive());
         QCOMPARE(window.rootObject()->property("pickerShowHandle").toBool(), asPopover);
         QWindow other;
         other.resize(10, 10);

@@ -59,6 +59,33 @@ Item {
             wrapper.text = "<p>second</p>"
             compare(updated.count, 2)
             compare(wrapper.itemComment, "<p>first</p>")
+            // Notes stay out of the log.
+            var lines = Harness.messages()
+            for (var i = 0; i < lines.length; ++i)
+                verify(lines[i].indexOf("first") < 0, lines[i])
+        }
+
+        // With a report delay, a run of changes is reported once, after the pause or when flushed,
+        // and a text that came back to what was reported is not reported again.
+        function test_deferredReport() {
+            var wrapper = make("editor")
+            wrapper.reportDelay = 200
+            wrapper.text = "<p>a</p>"
+            wrapper.text = "<p>ab</p>"
+            wrapper.text = "<p>abc</p>"
+            compare(updated.count, 0)
+            tryCompare(updated, "count", 1, 2000)
+            verify(updated.signalArguments[0][0].indexOf("abc") >= 0)
+            wrapper.text = "<p>abcd</p>"
+            wrapper.flushUpdate()
+            compare(updated.count, 2)
+            wrapper.takeTextAsReported()
+            wrapper.text = "<p>x</p>"
+            wrapper.text = "<p>abcd</p>"
+            wrapper.flushUpdate()
+            compare(updated.count, 2)
+            wait(300)
+            compare(updated.count, 2)
         }
 
         function test_loadingReportsNothing() {

@@ -197,6 +197,24 @@ Item {
             verify(!dialog.visible)
         }
 
+        // Where no window manager places it, the dialog's window stands over the window that asked.
+        function test_dialogWindowStandsOverItsOwner_data() {
+            return [ { tag: "message", kind: "message" }, { tag: "input", kind: "input" }, { tag: "rating", kind: "rating" } ]
+        }
+
+        function test_dialogWindowStandsOverItsOwner(data) {
+            var root = createRoot("mainWindows", "windows")
+            root.x = 40
+            root.y = 30
+            var dialog = attachBridge(root, data.kind, [])
+            openRequest(root, data.kind)
+            tryVerify(function() { return dialog.visible && Harness.exposed(dialog.contentItem) })
+            var dialogWindow = dialog.contentItem.Window.window
+            tryCompare(dialogWindow, "x", 40 + Math.round((800 - dialogWindow.width) / 2))
+            tryCompare(dialogWindow, "y", 30 + Math.round((600 - dialogWindow.height) / 3))
+            dialog.close()
+        }
+
         function test_ratingRequestKeepsTheReviewAndEmptiesTheReply() {
             var root = createRoot("mainWindows", "windows")
             var dialog = findChild(root, "ratingInputDialog_")

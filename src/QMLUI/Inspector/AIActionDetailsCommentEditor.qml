@@ -75,7 +75,8 @@ Item {
     }
 
     onItemCommentChanged: {
-        console.log("QML onItemCommentChanged: " + itemComment)
+        // The note itself stays out of the log.
+        console.log("QML onItemCommentChanged: length " + itemComment.length)
         commentField.text = itemComment
     }
 
