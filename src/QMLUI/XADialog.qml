@@ -67,6 +67,17 @@ Dialog {
             dialogWindow.y = owner.y + Math.round((owner.height - dialogWindow.height) / 3)
         }
         dialogWindow.requestActivate()
+        _takeKeyboard()
+    }
+
+    // The dialog base does not pass its window's focus on to the content: once the window is the
+    // active one, its root takes the focus and hands it to the content, or no key would arrive.
+    function _takeKeyboard() {
+        var dialogWindow = dialogContentFrame_.Window.window
+        if (!visible || !dialogWindow || !dialogWindow.active || dialogWindow.activeFocusItem)
+            return
+        dialogWindow.contentItem.forceActiveFocus()
+        dialogContentFrame_.forceActiveFocus()
     }
 
     // A close through the window frame ends the question as Escape does.
@@ -110,6 +121,7 @@ Dialog {
         implicitHeight: (messageDialog_.wideDisplaySize ? 188 : 268) * messageDialog_.pixelScaleFactor
         focus: true
 
+        Window.onActiveChanged: messageDialog_._takeKeyboard()
         Keys.enabled: true
         Keys.onReturnPressed: messageDialog_.accept()
         Keys.onEnterPressed: messageDialog_.accept()

@@ -87,6 +87,17 @@ Dialog {
             dialogWindow.y = owner.y + Math.round((owner.height - dialogWindow.height) / 3)
         }
         dialogWindow.requestActivate()
+        _takeKeyboard()
+    }
+
+    // The dialog base does not pass its window's focus on to the content: once the window is the
+    // active one, its root takes the focus and hands it to the content, or no key would arrive.
+    function _takeKeyboard() {
+        var dialogWindow = dialogContentFrame_.Window.window
+        if (!visible || !dialogWindow || !dialogWindow.active || dialogWindow.activeFocusItem)
+            return
+        dialogWindow.contentItem.forceActiveFocus()
+        dialogReviewInput.forceActiveFocus()
     }
 
     // A close through the window frame ends the rating as Escape does.
@@ -123,6 +134,7 @@ Dialog {
         implicitHeight: (ratingDialog_.wideDisplaySize ? 316 : 396) * ratingDialog_.pixelScaleFactor
         focus: true
 
+        Window.onActiveChanged: ratingDialog_._takeKeyboard()
         Keys.enabled: true
         Keys.onReturnPressed: ratingDialog_.accept()
         Keys.onEnterPressed: ratingDialog_.accept()

@@ -1,5 +1,6 @@
 #include "testenvironment.h"
 
+#include "aiquickaddinspector.h"
 #include "mainwindowqmlintegrated.h"
 #include "xaqmlhelper.h"
 #include "xastartup.h"
@@ -31,6 +32,7 @@ private slots:
     void aboutWindowShowsItsPage();
     void dialogAnswersThroughItsOwnWindow_data();
     void dialogAnswersThroughItsOwnWindow();
+    void emptyQuickAddTitleAnsweredByKey();
 
 private:
     XAStartup *m_startup = nullptr;
@@ -168,6 +170,9 @@ void TestStartupOnDisplay::dialogAnswersThroughItsOwnWindow_data()
     QTest::newRow("confirm") << "dialogConfirmButton" << int(XAQMLHelper::ConfirmButton);
     QTest::newRow("cancel") << "dialogCancelButton" << int(XAQMLHelper::CancelButton);
     QTest::newRow("info") << "dialogInfoButton" << int(XAQMLHelper::InfoButton);
+    // Keys reach the dialog's own window once the window system has made it the active one.
+    QTest::newRow("Return key") << "key Return" << int(XAQMLHelper::ConfirmButton);
+    QTest::newRow("Escape key") << "key Escape" << int(XAQMLHelper::CancelButton);
 }
 
 void TestStartupOnDisplay::dialogAnswersThroughItsOwnWindow()
@@ -188,13 +193,22 @@ void TestStartupOnDisplay::dialogAnswersThroughItsOwnWindow()
     clicker.setInterval(20);
     connect(&clicker, &QTimer::timeout, this, [&]() {
         QQuickWindow *dialogWindow = content->window();
-        auto *target = qobject_cast<QQuickItem *>(XAQMLHelper::findDescendant(content, button));
+        const bool byKey = button.startsWith(QLatin1String("key "));
+        auto *target = qobject_cast<QQuickItem *>(
+            XAQMLHelper::findDescendant(content, byKey ? QStringLiteral("dialogConfirmButton") : button));
         if (clicked || !dialogWindow || dialogWindow == root || !dialogWindow->isExposed() || !target
             || !target->isVisible() || target->width() <= 0)
             return;
         for (const QQuickItem *item = target; item; item = item->parentItem()) {
             if (QQuickTest::qIsPolishScheduled(item))
                 return;
+        }
+        if (byKey) {
+            if (!dialogWindow->isActive() || QGuiApplication::focusWindow() != dialogWindow)
+                return;
+            clicked = true;
+            QTest::keyClick(dialogWindow, button.endsWith(QLatin1String("Return")) ? Qt::Key_Return : Qt::Key_Escape);
+            return;
         }
         clicked = true;
         if (dialogWindow->title() != QStringLiteral("Delete the project"))
@@ -225,6 +239,51 @@ void TestStartupOnDisplay::dialogAnswersThroughItsOwnWindow()
     QCOMPARE(result, expected);
     QCOMPARE(root->property("messageDialogHandler").toInt(), 0);
     QTRY_VERIFY(!dialog->property("visible").toBool());
+}
+
+// The message about an empty title opens from a click in the quick-add window, which holds the
+// keyboard at that moment: Return still answers it.
+void TestStartupOnDisplay::emptyQuickAddTitleAnsweredByKey()
+{
+    QObject *root = globalMainRootObject();
+    QVERIFY(root);
+    QObject *dialog = XAQMLHelper::findDescendant(root, QStringLiteral("messageDialog_"));
+    QVERIFY(dialog);
+    auto *content = dialog->property("contentItem").value<QQuickItem *>();
+    QVERIFY(content);
+    AIQuickAddInspector quickAdd(0);
+    quickAdd.showForProject(QStringLiteral("GLOBAL INBOX"), true, 0, 0, false);
+    QTRY_VERIFY(quickAdd.isActive());
+
+    bool pressed = false;
+    QTimer presser;
+    presser.setInterval(20);
+    connect(&presser, &QTimer::timeout, this, [&]() {
+        QQuickWindow *dialogWindow = content->window();
+        if (pressed || !dialogWindow || dialogWindow == root || !dialogWindow->isExposed()
+            || QGuiApplication::focusWindow() != dialogWindow)
+            return;
+        pressed = true;
+        QTest::keyClick(dialogWindow, Qt::Key_Return);
+    });
+    presser.start();
+    bool gaveUp = false;
+    QTimer giveUp;
+    giveUp.setSingleShot(true);
+    connect(&giveUp, &QTimer::timeout, this, [&]() {
+        gaveUp = true;
+        QMetaObject::invokeMethod(root->property("messageDialogHandler").value<QObject *>(), "dialogCancelButtonClicked");
+    });
+    giveUp.start(20000);
+
+    QSignalSpy added(&quickAdd, &AIQuickAddInspector::quickAddTask);
+    quickAdd.quickAddTaskRequested(QString(), QString());
+    presser.stop();
+    QVERIFY(pressed);
+    QVERIFY2(!gaveUp, "Return did not reach the dialog");
+    QCOMPARE(added.count(), 0);
+    QTRY_VERIFY(!dialog->property("visible").toBool());
+    quickAdd.hide();
 }
 
 PLUMDECK_TEST_MAIN(TestStartupOnDisplay)
