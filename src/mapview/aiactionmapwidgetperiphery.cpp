@@ -11,7 +11,11 @@
 #include "xadbhelper.h"
 #include "xaqmlhelper.h"
 
+#include <QDesktopServices>
+#include <QItemSelectionModel>
 #include <QMenu>
+#include <QTimer>
+#include <QUrl>
 #include <QNetworkReply>
 #include <QSettings>
 
@@ -174,20 +178,39 @@ QList<QObject *> AIActionMapWidget::attachmentModel(QString uid)
     return list;
 }
 
+// Makes the given task the only selected one unless exactly one task is selected already.
+static void selectSingleTask(AIActionMapWidget *map, QItemSelectionModel *selection, ActionModel *model,
+                             const QString &uid)
+{
+    if (!model || (selection && selection->selectedRows(0).size() == 1))
+        return;
+    map->changeSelectionByIndex(QString(), model->indexForUID(uid, QString()), 0);
+}
+
 void AIActionMapWidget::addAttachmentToItem(QString uid)
 {
     qCDebug(lcMap) << "void AIActionMapWidget::addAttachmentToItem(QString uid)" << uid;
+    closeAllPickers(nullptr, false);
+    if (uid.isEmpty())
+        return;
+    selectSingleTask(this, m_selectionModel, m_model, uid);
+    emit addAttachmentToItemRequested(uid);
 }
 
 void AIActionMapWidget::addAttachmentToCurrentItem()
 {
     qCDebug(lcMap) << "void AIActionMapWidget::addAttachmentToCurrentItem()";
+    if (!m_selectionModel || m_selectionModel->selectedRows(0).size() != 1)
+        return;
+    const QString uid = currentUID();
+    if (!uid.isEmpty())
+        addAttachmentToItem(uid);
 }
 
 QStringList AIActionMapWidget::addAttachmentActionPickerList()
 {
     qCDebug(lcMap) << "QStringList AIActionMapWidget::addAttachmentActionPickerList()";
-    return QStringList();
+    return {tr("Photo Library"), tr("Camera")};
 }
 
 int AIActionMapWidget::addAttachmentActionPickerSelection(int index, QString addToTaskUID)
@@ -200,11 +223,26 @@ int AIActionMapWidget::addAttachmentActionPickerSelection(int index, QString add
 void AIActionMapWidget::removeAttachment(QString uid)
 {
     qCDebug(lcMap) << "void AIActionMapWidget::removeAttachment(QString uid)" << uid;
+    m_pendingRemoveAttachmentUID = uid;
+    // Lets the tile's click handler return before the dialog opens.
+    QTimer::singleShot(1, this, &AIActionMapWidget::_removeAttachment);
 }
 
 void AIActionMapWidget::_removeAttachment()
 {
     qCDebug(lcMap) << "void AIActionMapWidget::_removeAttachment()";
+    closeAllPickers(nullptr, false);
+    if (m_pendingRemoveAttachmentUID.isEmpty() || !m_model)
+        return;
+    XAQMLHelper dialog;
+    const int answer = dialog.execDialogForApplication(
+        tr("Delete Attachment"), tr("Delete Attachment"),
+        tr("Are you sure you want to permanently delete this attachment? This action cannot be undone."), QString(),
+        QString(), tr("Cancel"), tr("Delete"));
+    if (answer != 1 || !m_model)
+        return;
+    m_model->removeAttachment(m_pendingRemoveAttachmentUID);
+    emit attachmentsChangedForUID(currentUID());
 }
 
 void AIActionMapWidget::openExternalViewerForAttachment(QString uid)
@@ -234,11 +272,17 @@ void AIActionMapWidget::saveAllAttachments()
 void AIActionMapWidget::goToAttachmentForItem(QString uid)
 {
     qCDebug(lcMap) << "void AIActionMapWidget::goToAttachmentForItem(QString uid)" << uid;
+    closeAllPickers(nullptr, false);
+    if (uid.isEmpty())
+        return;
+    selectSingleTask(this, m_selectionModel, m_model, uid);
+    emit goToAttachmentForItemRequested(uid);
 }
 
 void AIActionMapWidget::openUrl(QString url)
 {
     qCDebug(lcMap) << "void AIActionMapWidget::openUrl(QString url)" << url;
+    QDesktopServices::openUrl(QUrl(url, QUrl::TolerantMode));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -1,0 +1,191 @@
+#include "../model/actionmodelfixture.h"
+#include "headlessmainwindow.h"
+#include "testenvironment.h"
+
+#include "actionmodel.h"
+#include "aiactiondockwidget.h"
+#include "aiactionmapwidget.h"
+#include "mainwindowqmlintegrated.h"
+#include "xaqmlhelper.h"
+
+#include <QItemSelectionModel>
+#include <QSettings>
+#include <QSignalSpy>
+
+using namespace Fixture;
+
+// The attachment commands of the map: listing, the confirmed removal, adding and going to a
+// task's attachments with the selection they leave behind.
+class TestMapAttachments : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void listing();
+    void removing_data();
+    void removing();
+    void addingAndGoingToSelectOneTask_data();
+    void addingAndGoingToSelectOneTask();
+    void touchPickerChoices();
+
+private:
+    AIActionDockWidget *dock() const { return m_controller->findChild<AIActionDockWidget *>(); }
+    AIActionMapWidget *map() const { return dock()->mapWidget(); }
+    ActionModel *model() const { return dock()->model(); }
+    QModelIndex row(const QString &uid) const { return model()->indexForUID(uid, QString()); }
+    bool show(const QString &key);
+    void select(const QStringList &uids);
+
+    MainWindowQMLIntegrated *m_controller = nullptr;
+    QList<XAQMLHelper::DialogTexts> m_asked;
+    int m_answer = XAQMLHelper::CancelButton;
+};
+
+void TestMapAttachments::initTestCase()
+{
+    QVERIFY(!TestDatabase::openFreshSQLite("mapattachments").isEmpty());
+    QSettings settings;
+    settings.setValue("updateCheckFrequency", 0);
+    settings.setValue("enableWiFiServer", 0);
+    settings.sync();
+    XAQMLHelper::setNativeDialogFunction([this](const XAQMLHelper::DialogTexts &texts) {
+        m_asked << texts;
+        return m_answer;
+    });
+    m_controller = HeadlessMainWindow::start();
+    QVERIFY(dock());
+}
+
+void TestMapAttachments::cleanupTestCase()
+{
+    XAQMLHelper::setNativeDialogFunction(nullptr);
+}
+
+void TestMapAttachments::init()
+{
+    m_asked.clear();
+    m_answer = XAQMLHelper::CancelButton;
+    for (const char *table : { "aiitems", "aiprojects", "aiattachments", "aisynclog" })
+        QVERIFY(runSQL(QStringLiteral("delete from ") + QLatin1String(table)));
+    project("P1", "Project one");
+    for (const char *uid : { "T1", "T2", "T3" })
+        task(uid, "P1");
+    insert("aiattachments", { { "uid", "A1" }, { "itemuid", "T1" }, { "link", "https://example.org/a" },
+                              { "att_type", "URL" } });
+    insert("aiattachments", { { "uid", "A2" }, { "itemuid", "T1" }, { "link", "https://example.org/b" },
+                              { "att_type", "URL" } });
+    QVERIFY(show("P1"));
+}
+
+bool TestMapAttachments::show(const QString &key)
+{
+    QSignalSpy loaded(dock(), &AIActionDockWidget::actionModelChanged);
+    dock()->reloadItemsBySelection(key, true, 0, 0, 4, QString());
+    if (loaded.isEmpty() && !loaded.wait(2000))
+        return false;
+    QTest::qWait(150);
+    return model() && row("T1").isValid();
+}
+
+void TestMapAttachments::select(const QStringList &uids)
+{
+    QItemSelectionModel *selection = map()->selectionModel();
+    selection->clear();
+    for (const QString &uid : uids)
+        selection->select(row(uid), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    selection->setCurrentIndex(row(uids.first()), QItemSelectionModel::NoUpdate);
+}
+
+void TestMapAttachments::listing()
+{
+    QVERIFY(map()->attachmentModel(QString()).isEmpty());
+    QList<QObject *> entries = map()->attachmentModel("T1");
+    QCOMPARE(entries.size(), 2);
+    qDeleteAll(entries);
+    QVERIFY(map()->attachmentModel("T2").isEmpty());
+}
+
+void TestMapAttachments::removing_data()
+{
+    QTest::addColumn<QString>("uid");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("questions");
+    QTest::addColumn<int>("left");
+    QTest::newRow("confirmed") << "A1" << int(XAQMLHelper::ConfirmButton) << 1 << 1;
+    QTest::newRow("cancelled") << "A1" << int(XAQMLHelper::CancelButton) << 1 << 2;
+    QTest::newRow("empty uid asks nothing") << "" << int(XAQMLHelper::ConfirmButton) << 0 << 2;
+}
+
+void TestMapAttachments::removing()
+{
+    QFETCH(QString, uid);
+    QFETCH(int, answer);
+    QFETCH(int, questions);
+    QFETCH(int, left);
+    select({ "T1" });
+    m_answer = answer;
+    QSignalSpy changed(map(), &AIActionMapWidget::attachmentsChangedForUID);
+    map()->removeAttachment(uid);
+    QCOMPARE(m_asked.size(), 0); // the click handler returns before the question
+    QTest::qWait(50);
+    QCOMPARE(m_asked.size(), questions);
+    if (questions) {
+        QCOMPARE(m_asked.first().title, QStringLiteral("Delete Attachment"));
+        QCOMPARE(m_asked.first().confirmButtonLabel, QStringLiteral("Delete"));
+        QCOMPARE(m_asked.first().cancelButtonLabel, QStringLiteral("Cancel"));
+    }
+    QCOMPARE(TestDatabase::count("aiattachments", "itemuid=?", { "T1" }), left);
+    const bool removed = left == 1;
+    QCOMPARE(changed.size(), removed ? 1 : 0);
+    if (removed) {
+        QCOMPARE(changed.first().at(0).toString(), QStringLiteral("T1"));
+        QCOMPARE(TestDatabase::count("aisynclog", "uid=? and tablename='aiattachments'", { uid }), 1);
+    }
+}
+
+void TestMapAttachments::addingAndGoingToSelectOneTask_data()
+{
+    QTest::addColumn<bool>("goTo");
+    QTest::newRow("adding") << false;
+    QTest::newRow("going to the attachments") << true;
+}
+
+void TestMapAttachments::addingAndGoingToSelectOneTask()
+{
+    QFETCH(bool, goTo);
+    select({ "T1", "T2", "T3" });
+    QSignalSpy added(map(), &AIActionMapWidget::addAttachmentToItemRequested);
+    QSignalSpy went(map(), &AIActionMapWidget::goToAttachmentForItemRequested);
+    if (goTo)
+        map()->goToAttachmentForItem("T2");
+    else
+        map()->addAttachmentToItem("T2");
+    const QModelIndexList rows = map()->selectionModel()->selectedRows(0);
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(map()->currentUID(), QStringLiteral("T2"));
+    QCOMPARE(added.size(), goTo ? 0 : 1);
+    QCOMPARE(went.size(), goTo ? 1 : 0);
+
+    // From the ribbon: only with exactly one task selected.
+    added.clear();
+    select({ "T1", "T3" });
+    map()->addAttachmentToCurrentItem();
+    QCOMPARE(added.size(), 0);
+    select({ "T3" });
+    map()->addAttachmentToCurrentItem();
+    QCOMPARE(added.size(), 1);
+    QCOMPARE(added.first().at(0).toString(), QStringLiteral("T3"));
+}
+
+void TestMapAttachments::touchPickerChoices()
+{
+    QCOMPARE(map()->addAttachmentActionPickerList(), (QStringList { "Photo Library", "Camera" }));
+    for (int index : { -1, 0, 1, 7 })
+        QCOMPARE(map()->addAttachmentActionPickerSelection(index, "T1"), 0);
+}
+
+PLUMDECK_TEST_MAIN(TestMapAttachments)
+#include "tst_mapattachments.moc"
