@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <QNetworkReply>
+#include <QQuickWindow>
 #include <QSettings>
 
 // ---------------------------------------------------------------------------------------------
@@ -96,6 +97,7 @@ void AIActionMapWidget::setProjectDockVisible(bool visible)
     QSettings settings;
     settings.setValue(QStringLiteral("MainWindow/projectDock"), visible);
     XADBHelper::syncSettings(settings);
+    updateQMLPerspectiveButtonState(-1);
 }
 
 void AIActionMapWidget::setCalendarDockVisible(bool visible)
@@ -104,16 +106,22 @@ void AIActionMapWidget::setCalendarDockVisible(bool visible)
     QSettings settings;
     settings.setValue(QStringLiteral("MainWindow/calendarDock"), visible);
     XADBHelper::syncSettings(settings);
+    updateQMLPerspectiveButtonState(-1);
 }
 
+// The root item holds the visibility; before the scene exists the stored choice stands in.
 bool AIActionMapWidget::projectDockIsVisible()
 {
-    return QSettings().value(QStringLiteral("MainWindow/projectDock"), true).toBool();
+    const QVariant shown = m_bridge.read(m_sceneRoot, "projectDockVisible");
+    return shown.isValid() ? shown.toBool()
+                           : QSettings().value(QStringLiteral("MainWindow/projectDock"), true).toBool();
 }
 
 bool AIActionMapWidget::calendarDockIsVisible()
 {
-    return QSettings().value(QStringLiteral("MainWindow/calendarDock"), true).toBool();
+    const QVariant shown = m_bridge.read(m_sceneRoot, "calendarDockVisible");
+    return shown.isValid() ? shown.toBool()
+                           : QSettings().value(QStringLiteral("MainWindow/calendarDock"), true).toBool();
 }
 
 int AIActionMapWidget::getProjectDockWidthFromSettings()
@@ -662,179 +670,236 @@ void AIActionMapWidget::_clearCommentForProjectOrContext()
 
 int AIActionMapWidget::uiStyle()
 {
-    qCDebug(lcMap) << "int AIActionMapWidget::uiStyle()";
-    return 0;
+    return m_uiStyle;
 }
 
 int AIActionMapWidget::actionBarUiStyle()
 {
-    qCDebug(lcMap) << "int AIActionMapWidget::actionBarUiStyle()";
-    return 0;
+    return m_actionBarUIStyle;
 }
 
 int AIActionMapWidget::actionBarUiBackgroundStyle()
 {
-    qCDebug(lcMap) << "int AIActionMapWidget::actionBarUiBackgroundStyle()";
-    return 0;
+    return m_actionBarUIBackgroundStyle;
 }
 
 int AIActionMapWidget::topBarUiStyle()
 {
-    qCDebug(lcMap) << "int AIActionMapWidget::topBarUiStyle()";
-    return 0;
+    return m_topBarUIStyle;
 }
 
 int AIActionMapWidget::topBarUiBackgroundStyle()
 {
-    qCDebug(lcMap) << "int AIActionMapWidget::topBarUiBackgroundStyle()";
-    return 0;
+    return m_topBarUIBackgroundStyle;
 }
 
 int AIActionMapWidget::filterBarUiStyle()
 {
-    qCDebug(lcMap) << "int AIActionMapWidget::filterBarUiStyle()";
-    return 0;
+    return m_filterBarUIStyle;
 }
 
 int AIActionMapWidget::filterBarUiBackgroundStyle()
 {
-    qCDebug(lcMap) << "int AIActionMapWidget::filterBarUiBackgroundStyle()";
-    return 0;
+    return m_filterBarUIBackgroundStyle;
 }
 
 void AIActionMapWidget::setUIStyle(int style)
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::setUIStyle(int style)" << style;
+    m_uiStyle = style;
+    loadBarUIStyle();
 }
 
 void AIActionMapWidget::setActionBarUIStyle(int style)
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::setActionBarUIStyle(int style)" << style;
+    m_actionBarUIStyle = style;
+    loadActionBarUIStyle();
 }
 
 void AIActionMapWidget::setActionBarUIBackgroundStyle(int style)
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::setActionBarUIBackgroundStyle(int style)" << style;
+    m_actionBarUIBackgroundStyle = style;
+    loadActionBarUIBackgroundStyle();
 }
 
 void AIActionMapWidget::setTopBarUIStyle(int style)
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::setTopBarUIStyle(int style)" << style;
+    m_topBarUIStyle = style;
+    loadTopBarUIStyle();
 }
 
 void AIActionMapWidget::setTopBarUIBackgroundStyle(int style)
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::setTopBarUIBackgroundStyle(int style)" << style;
+    m_topBarUIBackgroundStyle = style;
+    loadTopBarUIBackgroundStyle();
 }
 
 void AIActionMapWidget::setFilterBarUIStyle(int style)
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::setFilterBarUIStyle(int style)" << style;
+    m_filterBarUIStyle = style;
+    loadFilterBarUIStyle();
 }
 
 void AIActionMapWidget::setFilterBarUIBackgroundStyle(int style)
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::setFilterBarUIBackgroundStyle(int style)" << style;
+    m_filterBarUIBackgroundStyle = style;
+    loadFilterBarUIBackgroundStyle();
 }
 
 void AIActionMapWidget::setInspectorUIStyle(int style)
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::setInspectorUIStyle(int style)" << style;
+    m_inspectorUIStyle = style;
+    loadInspectorUIStyle();
 }
 
 void AIActionMapWidget::setInspectorUIBackgroundStyle(int style)
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::setInspectorUIBackgroundStyle(int style)" << style;
+    m_inspectorUIBackgroundStyle = style;
+    loadInspectorUIBackgroundStyle();
 }
 
 void AIActionMapWidget::uiStyleSelectionChanged(int style)
 {
     qCDebug(lcMap) << "void AIActionMapWidget::uiStyleSelectionChanged(int style)" << style;
+    m_uiStyle = style;
+    if (m_sceneRoot && m_sceneRoot->window())
+        m_sceneRoot->window()->update();
+    emit uistyleChanged(style);
+}
+
+namespace {
+// The bar's stored look decides; "Automatic" and unknown looks follow the theme.
+bool barIsDark(const char *key, int themeStyle)
+{
+    switch (QSettings().value(QLatin1String(key), 0).toInt()) {
+    case 2:
+    case 5:
+        return true;
+    case 1:
+    case 3:
+    case 4:
+        return false;
+    default:
+        return themeStyle == 1;
+    }
+}
+
+// 0 glass, 1 solid, 2 transparent.
+int barBackground(const char *key, int themeBackground)
+{
+    switch (QSettings().value(QLatin1String(key), 0).toInt()) {
+    case 3:
+        return 2;
+    case 4:
+    case 5:
+        return 1;
+    case 1:
+    case 2:
+        return 0;
+    default:
+        return themeBackground;
+    }
+}
 }
 
 void AIActionMapWidget::loadBarUIStyle()
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::loadBarUIStyle()";
+    m_bridge.writeNamed(QStringLiteral("mapExtActionBar"), "taskUIStyle", m_uiStyle);
 }
 
 void AIActionMapWidget::loadActionBarUIStyle()
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::loadActionBarUIStyle()";
+    m_bridge.write(m_sceneRoot, "actionBarDarkUIStyle", barIsDark("actionBarUIStyle", m_actionBarUIStyle));
 }
 
 void AIActionMapWidget::loadTopBarUIStyle()
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::loadTopBarUIStyle()";
+    m_bridge.write(m_sceneRoot, "topBarDarkUIStyle", barIsDark("topBarUIStyle", m_topBarUIStyle));
 }
 
 void AIActionMapWidget::loadFilterBarUIStyle()
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::loadFilterBarUIStyle()";
+    QQuickItem *filterBar = m_bridge.findItem(QStringLiteral("mapExtButtonFilterBar"));
+    if (!filterBar)
+        return;
+    const bool dark = barIsDark("dateTimeSelectorUIStyle", m_filterBarUIStyle);
+    m_bridge.write(m_sceneRoot, "filterBarDarkUIStyle", dark);
+    m_bridge.write(filterBar, "filterBarDarkUIStyle", dark);
 }
 
 void AIActionMapWidget::loadActionBarUIBackgroundStyle()
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::loadActionBarUIBackgroundStyle()";
+    m_bridge.write(m_sceneRoot, "actionBarSolidBackgroundColor_",
+                   barBackground("actionBarUIStyle", m_actionBarUIBackgroundStyle));
 }
 
 void AIActionMapWidget::loadTopBarUIBackgroundStyle()
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::loadTopBarUIBackgroundStyle()";
+    m_bridge.write(m_sceneRoot, "topBarSolidBackgroundColor_",
+                   barBackground("topBarUIStyle", m_topBarUIBackgroundStyle));
 }
 
 void AIActionMapWidget::loadFilterBarUIBackgroundStyle()
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::loadFilterBarUIBackgroundStyle()";
+    m_bridge.write(m_sceneRoot, "filterBarSolidBackgroundColor_",
+                   barBackground("dateTimeSelectorUIStyle", m_filterBarUIBackgroundStyle));
 }
 
 void AIActionMapWidget::toggleProjectDockVisible(bool forceVisible)
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::toggleProjectDockVisible(bool forceVisible)" << forceVisible;
+    m_bridge.write(m_sceneRoot, "projectDockVisible", forceVisible || !projectDockIsVisible());
 }
 
 void AIActionMapWidget::toggleCalendarDockVisible(bool forceVisible)
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::toggleCalendarDockVisible(bool forceVisible)" << forceVisible;
+    m_bridge.write(m_sceneRoot, "calendarDockVisible", forceVisible || !calendarDockIsVisible());
 }
 
 void AIActionMapWidget::saveProjectDockWidth(int width)
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::saveProjectDockWidth(int width)" << width;
+    QSettings settings;
+    settings.setValue(QStringLiteral("MainWindow/projectDockWidth"), width);
+    XADBHelper::syncSettings(settings);
+    emit projectDockResized();
 }
 
 void AIActionMapWidget::saveCalendarDockWidth(int width)
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::saveCalendarDockWidth(int width)" << width;
+    QSettings settings;
+    settings.setValue(QStringLiteral("MainWindow/calendarDockWidth"), width);
+    XADBHelper::syncSettings(settings);
 }
 
 void AIActionMapWidget::updateLayoutForProjectDockWidth(int width)
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::updateLayoutForProjectDockWidth(int width)" << width;
+    qCDebug(lcMap) << "library dock resized to" << width;
+    emit projectDockResized();
 }
 
 void AIActionMapWidget::triggerProjectDockAutoHide()
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::triggerProjectDockAutoHide()";
+    if (QSettings().value(QStringLiteral("displayLibraryUIAutohideSelection"), 0).toInt() == 1)
+        setProjectDockVisible(false);
 }
 
 void AIActionMapWidget::toggleSideBarLeftTriggered()
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::toggleSideBarLeftTriggered()";
+    emit toggleViewLibrary();
 }
 
 void AIActionMapWidget::toggleSideBarRightTriggered()
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::toggleSideBarRightTriggered()";
+    emit toggleViewCalendar();
 }
 
 int AIActionMapWidget::leftMapInset()
 {
-    qCDebug(lcMap) << "int AIActionMapWidget::leftMapInset()";
-    return 0;
+    QQuickItem *background = m_bridge.findItem(QStringLiteral("mapBackground"));
+    return background ? int(background->x()) : 0;
 }
 
 void AIActionMapWidget::showEventInCalendar()
 {
+    // No desktop calendar application can be driven on this platform.
     qCDebug(lcMap) << "void AIActionMapWidget::showEventInCalendar()";
 }
 
@@ -845,12 +910,19 @@ void AIActionMapWidget::showEventInCalendar(QString itemIdentifier)
 
 void AIActionMapWidget::reloadBackstageSettingsForCalendar()
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::reloadBackstageSettingsForCalendar()";
+    QQuickItem *backstage = m_bridge.findItem(QStringLiteral("mapExtRibbonBackstage"));
+    if (!backstage) {
+        qCDebug(lcMap) << "mapExtRibbonBackstage not found.";
+        return;
+    }
+    if (backstage->isVisible())
+        m_bridge.call(backstage, "reloadSettingsForCalendar");
 }
 
 void AIActionMapWidget::showCalendarPreferences()
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::showCalendarPreferences()";
+    showBackstage(QStringLiteral("SETTINGS"));
+    showBackstageSettingsPanel(QStringLiteral("INTEGRATION"));
 }
 
 // ---------------------------------------------------------------------------------------------
