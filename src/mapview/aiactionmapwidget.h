@@ -17,6 +17,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 #include <QVariant>
 #include <QVariantMap>
 #include <QVector>
@@ -87,6 +88,8 @@ public:
     AICloudLoginInspectorHandler *cloudLoginHandler() const { return m_cloudLoginHandler; }
     QQuickItem *sceneRoot() const;
     MapSceneBridge *sceneBridge() { return &m_bridge; }
+    // The cloud account page; an empty e-mail falls back to the stored one.
+    static QUrl manageCloudWebPageUrl(QString email);
     const ScopeNameLists &scopeNameLists() const { return m_scopeNameLists; }
     void changeDB(QSqlDatabase db);
     // Runs a question of the dialog bridge; the nested loop may replace the model or rebuild it,

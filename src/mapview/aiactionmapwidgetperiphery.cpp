@@ -9,6 +9,7 @@
 #include "logcategories.h"
 #include "uiscalefactor.h"
 #include "xadbhelper.h"
+#include "xaprivatecloudsynccontroller.h"
 #include "xaqmlhelper.h"
 
 #include <QDesktopServices>
@@ -1072,83 +1073,134 @@ void AIActionMapWidget::_goToReviewNextStepsForDate()
 void AIActionMapWidget::privateCloudSyncStarted()
 {
     qCDebug(lcMap) << "void AIActionMapWidget::privateCloudSyncStarted()";
+    m_cloudAnimationFrame = 0;
+    if (m_cloudAnimationTimer) {
+        m_cloudAnimationTimer->stop();
+        m_cloudAnimationTimer->deleteLater();
+    }
+    m_cloudAnimationTimer = new QTimer(this);
+    m_cloudAnimationTimer->setInterval(100);
+    connect(m_cloudAnimationTimer, &QTimer::timeout, this, &AIActionMapWidget::_privateCloudSyncStatusUpdate);
+    m_cloudAnimationTimer->start();
 }
 
 void AIActionMapWidget::_privateCloudSyncStatusUpdate()
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::_privateCloudSyncStatusUpdate()";
+    loadBarSyncStatus(m_cloudAnimationFrame);
+    m_cloudAnimationFrame = (m_cloudAnimationFrame + 1) % 4;
 }
 
 void AIActionMapWidget::privateCloudSyncStatusUpdated(int pull, int push)
 {
     qCDebug(lcMap) << "void AIActionMapWidget::privateCloudSyncStatusUpdated(int pull, int push)" << pull << push;
+    if ((pull > 0 || push > 0) && !(m_cloudAnimationTimer && m_cloudAnimationTimer->isActive()))
+        privateCloudSyncStarted();
+    m_bridge.writeNamed(QStringLiteral("mapExtActionBar"), "cloudSyncPushBacklog", push);
+    m_bridge.writeNamed(QStringLiteral("mapExtActionBar"), "cloudSyncPullBacklog", pull);
 }
 
 void AIActionMapWidget::privateCloudSyncCompleted()
 {
     qCDebug(lcMap) << "void AIActionMapWidget::privateCloudSyncCompleted()";
+    if (m_cloudAnimationTimer) {
+        m_cloudAnimationTimer->stop();
+        m_cloudAnimationTimer->deleteLater();
+        m_cloudAnimationTimer = nullptr;
+    }
+    m_bridge.writeNamed(QStringLiteral("mapExtActionBar"), "cloudSyncPushBacklog", 0);
+    m_bridge.writeNamed(QStringLiteral("mapExtActionBar"), "cloudSyncPullBacklog", 0);
+    reloadCloudSyncStatus();
 }
 
 void AIActionMapWidget::reloadCloudSyncStatus()
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::reloadCloudSyncStatus()";
+    const QString token = QSettings().value(QStringLiteral("prefPrivateCloudToken")).toString();
+    setCloudStatus(token.isEmpty() || token == QLatin1String("deactivated") ? -1 : 0);
 }
 
 void AIActionMapWidget::setCloudStatus(int status)
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::setCloudStatus(int status)" << status;
+    m_cloudSyncStatus = status;
+    loadBarSyncStatus(status);
 }
 
 void AIActionMapWidget::cloudLoginPickerShowPage(QString page)
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::cloudLoginPickerShowPage(QString page)" << page;
+    m_bridge.callNamed(QStringLiteral("cloudLoginPicker"), "showPage", { page });
 }
 
 void AIActionMapWidget::cloudPickerResetLogin()
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::cloudPickerResetLogin()";
+    QQuickItem *login = m_bridge.findItem(QStringLiteral("cloudLoginPicker"));
+    if (!login)
+        return;
+    m_bridge.call(login, "resetLogin");
+    cloudSharePickerShowPage(QStringLiteral("NOT-LOGGED-IN"));
 }
 
 void AIActionMapWidget::cloudPickerResetLoginWithEmail(QString email, bool activate)
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::cloudPickerResetLoginWithEmail(QString email, bool activate)"
-                   << email << activate;
+    QQuickItem *login = m_bridge.findItem(QStringLiteral("cloudLoginPicker"));
+    if (!login)
+        return;
+    m_bridge.call(login, "resetLoginWithEmail", { email, activate });
+    cloudSharePickerShowPage(QStringLiteral("NOT-LOGGED-IN"));
 }
 
 void AIActionMapWidget::cloudSharePickerShowPage(QString page)
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::cloudSharePickerShowPage(QString page)" << page;
+    m_bridge.callNamed(QStringLiteral("cloudSharePicker"), "showPage", { page });
 }
 
 void AIActionMapWidget::showShareOnCloudPicker()
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::showShareOnCloudPicker()";
+    m_bridge.call(m_sceneRoot.data(), "showShareOnCloudPicker");
 }
 
 void AIActionMapWidget::defaultResetAllTablesRequested()
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::defaultResetAllTablesRequested()";
+    emit resetAllTablesRequested();
 }
 
 void AIActionMapWidget::defaultReloadPrivateSyncConnectionRequested(int mergeType)
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::defaultReloadPrivateSyncConnectionRequested(int mergeType)"
-                   << mergeType;
+    emit reloadPrivateSyncConnectionRequested(mergeType);
 }
 
 void AIActionMapWidget::defaultShowPrivateSyncSettingsRequested()
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::defaultShowPrivateSyncSettingsRequested()";
+    emit showPrivateSyncSettingsRequested();
+}
+
+QUrl AIActionMapWidget::manageCloudWebPageUrl(QString email)
+{
+    if (email.isEmpty())
+        email = QSettings().value(QStringLiteral("prefPrivateCloudEmail")).toString();
+    QString address = QStringLiteral("https://cloud.brindlewax.com/manage/");
+    // Encoded, so that a "+", "&" or "#" in an address cannot change the query.
+    if (!email.isEmpty())
+        address += QStringLiteral("?EMAIL=") + QString::fromLatin1(QUrl::toPercentEncoding(email));
+    return QUrl(address, QUrl::StrictMode);
 }
 
 void AIActionMapWidget::manageCloudOpenInWebPage(QString email)
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::manageCloudOpenInWebPage(QString email)" << email;
+    openUrl(manageCloudWebPageUrl(email).toString(QUrl::FullyEncoded));
 }
 
 void AIActionMapWidget::manageCloudResetSync()
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::manageCloudResetSync()";
+    XAQMLHelper dialog;
+    const int answer = dialog.execDialogForApplication(
+        tr("Reset Sync"), tr("Reset Sync"),
+        tr("This will reset your current sync status and re-sync all tasks from the Cloud. This can take some time "
+           "(depending on the number of tasks)."),
+        QString(), QString(), tr("Cancel"), tr("Reset Sync"));
+    if (answer != 1 || !m_syncController)
+        return;
+    m_syncController->clearSyncBacklog();
+    m_syncController->resetSyncMember();
+    m_syncController->resetLastSyncId();
 }
 
 // ---------------------------------------------------------------------------------------------
