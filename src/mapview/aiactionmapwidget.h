@@ -90,6 +90,8 @@ public:
     MapSceneBridge *sceneBridge() { return &m_bridge; }
     // The cloud account page; an empty e-mail falls back to the stored one.
     static QUrl manageCloudWebPageUrl(QString email);
+    // The form body of a rating request, its fields in the service's order.
+    static QByteArray ratingRequestBody(const QString &rating, const QString &review, const QString &replyTo);
     const ScopeNameLists &scopeNameLists() const { return m_scopeNameLists; }
     void changeDB(QSqlDatabase db);
     // Runs a question of the dialog bridge; the nested loop may replace the model or rebuild it,

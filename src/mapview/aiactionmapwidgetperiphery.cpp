@@ -12,14 +12,20 @@
 #include "xaprivatecloudsynccontroller.h"
 #include "xaqmlhelper.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QItemSelectionModel>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMenu>
-#include <QTimer>
-#include <QUrl>
+#include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QNetworkRequest>
 #include <QQuickWindow>
 #include <QSettings>
+#include <QSysInfo>
+#include <QTimer>
+#include <QUrl>
 
 // ---------------------------------------------------------------------------------------------
 // Constant answers to the QML
@@ -1208,65 +1214,154 @@ void AIActionMapWidget::manageCloudResetSync()
 
 bool AIActionMapWidget::featureCheckForRateMe()
 {
-    qCDebug(lcMap) << "bool AIActionMapWidget::featureCheckForRateMe()";
-    return false;
+    QSettings settings;
+    bool disabled = settings.value(QStringLiteral("rateMeDisabled"), false).toBool();
+    // A new version asks again.
+    if (disabled && settings.value(QStringLiteral("lastRatedVersion")).toString() != getShortVersionString())
+        disabled = false;
+    if (disabled)
+        return false;
+    return settings.value(QStringLiteral("currentVersionOpenCounter"), 0).toInt() > 2;
 }
 
 void AIActionMapWidget::rateCurrentVersion(int rating)
 {
     qCDebug(lcMap) << "void AIActionMapWidget::rateCurrentVersion(int rating)" << rating;
+    m_pendingRating = rating;
+    QTimer::singleShot(1, this, &AIActionMapWidget::_rateCurrentVersion);
+}
+
+namespace {
+const char kRatingStorePage[] = "https://www.brindlewax.com/plumdeck/rate/";
+const char kRatingDefaultHost[] = "www.brindlewax.com";
+const char kRatingSupportAddress[] = "support@brindlewax.com";
+
+QByteArray formField(const char *key, const QString &value)
+{
+    return QByteArray(key) + '=' + QUrl::toPercentEncoding(value);
+}
 }
 
 void AIActionMapWidget::_rateCurrentVersion()
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::_rateCurrentVersion()";
+    const QString title = tr("Rate ") + getShortVersionString();
+    const QString info =
+        tr("AppStore ratings are very important for us and - unfortunately - reset with each new version. Please "
+           "support this product by rating us on the AppStore!<br><br>Please keep in mind that we cannot reply to "
+           "AppStore reviews. For bug reports or feature requests contact us at ")
+        + QLatin1String(kRatingSupportAddress);
+    XAQMLHelper dialog;
+    const int answer = dialog.execRatingInputForApplication(
+        title, title, info, info, tr("Email for Reply (Optional)"), QString(), QString(), tr("Cancel"),
+        tr("Send Rating"), tr("Review (Optional)"), m_pendingRating);
+    if (answer == 2) {
+        QDesktopServices::openUrl(QUrl(QLatin1String(kRatingStorePage)));
+        return;
+    }
+    if (answer != 1)
+        return;
+    if (dialog.ratingInputGetLastRateOnAppStoreValue()) {
+        QDesktopServices::openUrl(QUrl(QLatin1String(kRatingStorePage)));
+    } else {
+        if (!m_ratingNetwork) {
+            m_ratingNetwork = new QNetworkAccessManager(this);
+            connect(m_ratingNetwork, &QNetworkAccessManager::finished, this,
+                    &AIActionMapWidget::_replyRatingRequestFinished);
+        }
+        const QString host = m_ratingHost.isEmpty() ? QLatin1String(kRatingDefaultHost) : m_ratingHost;
+        QNetworkRequest request(QUrl((m_ratingUsesHTTPS ? QStringLiteral("https://") : QStringLiteral("http://"))
+                                     + host + QStringLiteral("/nimbo5/review/process.php")));
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
+        // The review and the reply address go in the body, not into the address that proxies and logs keep.
+        const QByteArray body = ratingRequestBody(dialog.ratingInputGetLastRatingValue(),
+                                                  dialog.ratingInputGetLastReviewValue(),
+                                                  dialog.ratingInputGetLastReplyValue());
+        m_ratingNetwork->post(request, body);
+    }
+    disableRateMeForCurrentVersion();
+}
+
+QByteArray AIActionMapWidget::ratingRequestBody(const QString &rating, const QString &review, const QString &replyTo)
+{
+    const QList<QByteArray> fields {
+        formField("ACTION", QStringLiteral("RATING")),
+        formField("PRODUCT", QCoreApplication::applicationName()),
+        formField("VERSION", QCoreApplication::applicationVersion()),
+        formField("ARCH", QSysInfo::currentCpuArchitecture()),
+        formField("PLATFORM", QSysInfo::productType()),
+        formField("PLATFORMVERSION", QSysInfo::productVersion()),
+        formField("UUID", QSettings().value(QStringLiteral("UUID")).toString()),
+        formField("RATING", rating),
+        formField("REPLYTO", replyTo),
+        formField("REVIEW", review),
+    };
+    QByteArray body;
+    for (const QByteArray &field : fields)
+        body += (body.isEmpty() ? QByteArray() : QByteArray("&")) + field;
+    return body;
 }
 
 void AIActionMapWidget::_replyRatingRequestFinished(QNetworkReply *pReply)
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::_replyRatingRequestFinished(QNetworkReply *pReply)" << pReply;
+    if (!pReply)
+        return;
+    pReply->deleteLater();
+    const QByteArray answer = pReply->readAll();
+    qCDebug(lcMap) << "rating answer" << answer;
+    if (answer.size() <= 8)
+        return;
+    const QJsonObject reply = QJsonDocument::fromJson(answer).object();
+    const bool success = reply.value(QStringLiteral("success")).toVariant().toBool();
+    qCDebug(lcMap) << "rating success" << success << "error" << reply.value(QStringLiteral("error")).toVariant();
+    if (success)
+        qCDebug(lcMap) << "rating message" << reply.value(QStringLiteral("message")).toVariant();
 }
 
 void AIActionMapWidget::disableRateMeForCurrentVersion()
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::disableRateMeForCurrentVersion()";
+    QSettings settings;
+    settings.setValue(QStringLiteral("rateMeDisabled"), true);
+    settings.setValue(QStringLiteral("lastRatedVersion"), getShortVersionString());
+    XADBHelper::syncSettings(settings);
+    updateRatingData();
 }
 
 void AIActionMapWidget::clearRatingData()
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::clearRatingData()";
+    QSettings settings;
+    for (const char *key : { "rateMeDisabled", "lastRatedVersion", "currentVersionOpenCounter", "lastOpenedVersion" })
+        settings.remove(QLatin1String(key));
+    XADBHelper::syncSettings(settings);
+    QTimer::singleShot(1, this, &AIActionMapWidget::_updateRatingData);
 }
 
 void AIActionMapWidget::updateRatingData()
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::updateRatingData()";
+    QTimer::singleShot(1, this, &AIActionMapWidget::_updateRatingData);
 }
 
 void AIActionMapWidget::_updateRatingData()
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::_updateRatingData()";
+    m_bridge.callNamed(QStringLiteral("menu_content_"), "reloadRating");
 }
 
 QString AIActionMapWidget::getShortVersionString()
 {
-    qCDebug(lcMap) << "QString AIActionMapWidget::getShortVersionString()";
-    return QString();
+    const QStringList parts = QCoreApplication::applicationVersion().split(QLatin1Char('.'));
+    return QCoreApplication::applicationName() + QLatin1Char(' ') + parts.mid(0, 2).join(QLatin1Char('.'));
 }
 
 QString AIActionMapWidget::getFullVersionString()
 {
-    qCDebug(lcMap) << "QString AIActionMapWidget::getFullVersionString()";
-    return QString();
+    return QCoreApplication::applicationName() + QLatin1Char(' ') + QCoreApplication::applicationVersion();
 }
 
 QString AIActionMapWidget::getFullAppName()
 {
-    qCDebug(lcMap) << "QString AIActionMapWidget::getFullAppName()";
-    return QString();
+    return QStringLiteral("Plumdeck 4");
 }
 
 QString AIActionMapWidget::getAppSignatureColorCode()
 {
-    qCDebug(lcMap) << "QString AIActionMapWidget::getAppSignatureColorCode()";
-    return QString();
+    return QStringLiteral("#2146a7");
 }
