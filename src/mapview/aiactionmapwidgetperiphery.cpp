@@ -605,18 +605,26 @@ int AIActionMapWidget::contextsActionPickerSelectionChanged(int index)
 
 QStringList AIActionMapWidget::scopePickerList()
 {
-    qCDebug(lcMap) << "QStringList AIActionMapWidget::scopePickerList()";
+    // The lists the scope bar filled for the current view.
+    if (m_currentFilterSelector == 0)
+        return m_scopeProjectNames;
+    if (m_currentFilterSelector == 1)
+        return m_scopeContextNames;
     return QStringList();
 }
 
 void AIActionMapWidget::scopePickerSelectionChanged(int index)
 {
     qCDebug(lcMap) << "void AIActionMapWidget::scopePickerSelectionChanged(int index)" << index;
+    if (m_currentFilterSelector == 0)
+        filterProjectByNameList(index);
+    else if (m_currentFilterSelector == 1)
+        filterContextByNameList(index);
 }
 
 void AIActionMapWidget::scopeSelectionChanged(int index)
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::scopeSelectionChanged(int index)" << index;
+    scopePickerSelectionChanged(index);
 }
 
 int AIActionMapWidget::focusActionPickerListSize()
