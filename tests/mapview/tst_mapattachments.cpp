@@ -46,6 +46,7 @@ private:
 
 void TestMapAttachments::initTestCase()
 {
+    qRegisterMetaType<ActionModel *>();
     QVERIFY(!TestDatabase::openFreshSQLite("mapattachments").isEmpty());
     QSettings settings;
     settings.setValue("updateCheckFrequency", 0);
@@ -57,6 +58,8 @@ void TestMapAttachments::initTestCase()
     });
     m_controller = HeadlessMainWindow::start();
     QVERIFY(dock());
+    // The main window would open a file dialog for each request.
+    disconnect(map(), &AIActionMapWidget::addAttachmentToItemRequested, nullptr, nullptr);
 }
 
 void TestMapAttachments::cleanupTestCase()
