@@ -1,14 +1,67 @@
 #include "aicommentinspector.h"
 
 #include "actionmodel.h"
+#include "aicommentinspectorhandler.h"
 #include "logcategories.h"
+#include "uiscalefactor.h"
+#include "xaglobalshandler.h"
+#include "xaqmlhelper.h"
 
+#include <QQmlContext>
+#include <QQmlEngine>
 #include <QQuickItem>
-#include <QQuickView>
 
 AICommentInspector::AICommentInspector(QObject *parent)
     : QObject(parent)
+    , m_commentHandler(new AICommentInspectorHandler)
+    , m_globalsHandler(new XAGlobalsHandler)
 {
+}
+
+AICommentInspector::~AICommentInspector()
+{
+    delete m_view.data();
+    delete m_commentHandler;
+    delete m_globalsHandler;
+}
+
+QSize AICommentInspector::defaultSize()
+{
+    const double s = uiScaleFactor();
+    return QSize(scaledPixels(s, 500), scaledPixels(s, 620));
+}
+
+void AICommentInspector::ensureView()
+{
+    if (m_view)
+        return;
+    m_loading = true;
+    auto *view = new QQuickView;
+    m_view = view;
+    view->setResizeMode(QQuickView::SizeRootObjectToView);
+    XAQMLHelper::setAppImportPath(view->engine());
+    QQmlContext *context = view->rootContext();
+    context->setContextProperty(QStringLiteral("xaGlobalsHandler"), m_globalsHandler);
+    context->setContextProperty(QStringLiteral("QtHandler"), this);
+    context->setContextProperty(QStringLiteral("QtWindowHandler"), this);
+    context->setContextProperty(QStringLiteral("QtCommentHandler"), m_commentHandler);
+    context->setContextProperty(QStringLiteral("qtPlatformID"), QStringLiteral("WIN"));
+    context->setContextProperty(QStringLiteral("contextModel"), QString());
+    context->setContextProperty(QStringLiteral("qtItemReadOnly"), false);
+    view->setFlags(Qt::Tool | Qt::FramelessWindowHint);
+    view->setColor(Qt::transparent);
+    view->setSource(QUrl(XAQMLHelper::getPathFromQMLFolder(QStringLiteral("AICommentInspector.qml"))));
+    if (!view->errors().isEmpty())
+        qCWarning(lcApp) << "++++++++++++" << view->errors().first().toString();
+    m_loading = false;
+    m_commentHandler->setEditorItem(view->rootObject());
+    if (QQuickItem *root = view->rootObject()) {
+        root->setProperty("pixelScaleFactor", uiScaleFactor());
+        root->setProperty("displayInplace", false);
+    }
+    if (!m_mover.window())
+        m_mover.setWindow(view);
+    connect(view, &QQuickWindow::activeChanged, this, &AICommentInspector::windowActivationChanged);
 }
 
 int AICommentInspector::rootObjectWidth() const
@@ -22,84 +75,159 @@ int AICommentInspector::rootObjectWidth() const
 
 void AICommentInspector::setModel(ActionModel *model)
 {
+    if (m_model)
+        disconnect(m_model, nullptr, this, nullptr);
     m_model = model;
+    if (!model)
+        return;
+    // A change of the shown task's row loads the note again.
+    connect(model, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex &from, const QModelIndex &) {
+        if (m_loading || m_type != 0 || !m_model)
+            return;
+        const QModelIndex row = m_model->indexForUID(m_uid, QString());
+        if (!row.isValid() || from.parent() != row.parent() || from.row() != row.row())
+            return;
+        // After the model's own update has ended: writing the pending edit first changes the
+        // model again, which must not happen inside its notification.
+        QMetaObject::invokeMethod(this, [this, uid = m_uid]() {
+            if (m_uid == uid && m_type == 0)
+                load(uid, 0, false);
+        }, Qt::QueuedConnection);
+    });
 }
 
-void AICommentInspector::load(const QString &uid, int type)
+void AICommentInspector::load(const QString &uid, int type, bool activate)
 {
+    // A reload must not drop what the user typed: it is written first, and when it cannot be
+    // written the same item keeps showing it.
+    if (m_pending && !saveCachedUpdate()) {
+        if (uid == m_uid && type == m_type) {
+            if (activate)
+                show();
+            return;
+        }
+        qCWarning(lcApp) << "AICommentInspector: an unsaved note edit of" << m_uid << "was left for" << uid;
+    }
+    m_loading = true;
+    emit loadItemStarting();
     m_uid = uid;
     m_type = type;
     m_pending = false;
     m_comment.clear();
     m_readOnly = false;
-    if (!m_model)
-        return;
-    if (type == 0) {
-        m_comment = m_model->getHTMLCommentForUID(uid);
-        m_readOnly = m_model->isTaskReadOnly(uid);
-    } else if (type == 1) {
-        m_comment = m_model->getProjectCommentForProjectUID(uid);
-        m_readOnly = m_model->isProjectReadOnly(false, uid);
-    } else {
-        m_comment = m_model->getContextCommentForContextUID(uid);
+    QString title;
+    if (m_model) {
+        if (type == 0) {
+            m_comment = m_model->getHTMLCommentForUID(uid);
+            title = m_model->getNameForUID(uid);
+            m_readOnly = m_model->isTaskReadOnly(uid);
+        } else if (type == 1) {
+            m_comment = m_model->getProjectCommentForProjectUID(uid);
+            title = m_model->getProjectNameForProjectUID(uid, true);
+            m_readOnly = m_model->isProjectReadOnly(false, uid);
+        } else {
+            m_comment = m_model->getContextCommentForContextUID(uid);
+            title = m_model->getContextNameForContextUID(uid);
+        }
     }
+    publishToView(title);
+    m_loading = false;
+    if (activate) {
+        show();
+        raise();
+        if (m_view && m_view->rootObject())
+            QMetaObject::invokeMethod(m_view->rootObject(), "activateInputFocus");
+    }
+}
+
+void AICommentInspector::publishToView(const QString &title)
+{
+    if (!m_view)
+        return;
+    QQuickItem *root = m_view->rootObject();
+    if (!root)
+        return;
+    root->setProperty("windowTitle", title);
+    // Project and context notes of a read-only shared project are shown read-only too.
+    root->setProperty("itemIsReadOnly", m_readOnly);
+    m_view->rootContext()->setContextProperty(QStringLiteral("qtItemReadOnly"), m_readOnly);
+    m_commentHandler->loadComment(m_comment, m_uid, m_type);
 }
 
 void AICommentInspector::showForTask(QString uid, bool activate)
 {
-    load(uid, 0);
-    if (activate)
-        show();
+    load(uid, 0, activate);
 }
 
 void AICommentInspector::showForProject(QString uid, bool activate)
 {
-    load(uid, 1);
-    if (activate)
-        show();
+    load(uid, 1, activate);
 }
 
 void AICommentInspector::showForContext(QString uid, bool activate)
 {
-    load(uid, 2);
-    if (activate)
-        show();
+    load(uid, 2, activate);
 }
 
-void AICommentInspector::show() { m_visible = true; }
-void AICommentInspector::raise() { m_visible = true; }
-void AICommentInspector::hide() { m_visible = false; }
+void AICommentInspector::show()
+{
+    const bool fresh = !m_view;
+    ensureView();
+    if (fresh) {
+        // The item loaded before the window existed.
+        m_loading = true;
+        QString title;
+        if (m_model)
+            title = m_type == 0 ? m_model->getNameForUID(m_uid)
+                : m_type == 1   ? m_model->getProjectNameForProjectUID(m_uid, true)
+                                : m_model->getContextNameForContextUID(m_uid);
+        publishToView(title);
+        m_loading = false;
+    }
+    m_view->resize(defaultSize());
+    m_view->show();
+    m_visible = true;
+    m_commentHandler->loadFontList();
+}
+
+void AICommentInspector::raise()
+{
+    if (m_view)
+        m_view->raise();
+    m_visible = true;
+}
+
+void AICommentInspector::hide()
+{
+    if (m_view)
+        m_view->hide();
+    m_visible = false;
+}
 
 void AICommentInspector::cachedCommentChanged(QString comment)
 {
-    if (m_readOnly)
+    if (m_readOnly || m_loading)
         return;
     m_comment = comment;
     m_pending = true;
 }
 
-void AICommentInspector::cacheEditFor(const QString &uid, int type, const QString &comment)
+void AICommentInspector::cachedCommentChanged(QString uid, QString newValue)
 {
-    if (uid != m_uid || type != m_type) {
-        qCDebug(lcApp) << "AICommentInspector: edit for" << uid << "dropped, showing" << m_uid;
-        return;
-    }
-    cachedCommentChanged(comment);
+    if (uid == m_uid && m_type == 0)
+        cachedCommentChanged(newValue);
 }
 
-void AICommentInspector::cachedCommentChanged(QString uid, QString comment)
+void AICommentInspector::cachedProjectCommentChanged(QString uid, QString newValue)
 {
-    cacheEditFor(uid, 0, comment);
+    if (uid == m_uid && m_type == 1)
+        cachedCommentChanged(newValue);
 }
 
-void AICommentInspector::cachedProjectCommentChanged(QString uid, QString comment)
+void AICommentInspector::cachedContextCommentChanged(QString uid, QString newValue)
 {
-    cacheEditFor(uid, 1, comment);
-}
-
-void AICommentInspector::cachedContextCommentChanged(QString uid, QString comment)
-{
-    cacheEditFor(uid, 2, comment);
+    if (uid == m_uid && m_type == 2)
+        cachedCommentChanged(newValue);
 }
 
 bool AICommentInspector::saveCachedUpdate()
@@ -111,6 +239,8 @@ bool AICommentInspector::saveCachedUpdate()
         return false;
     }
     bool written = false;
+    // The write reloads the editor from the model; that reload is not a second edit.
+    m_loading = true;
     if (m_type == 0) {
         // The rich-text mark goes with the note.
         written = m_model->setCommentForUID(m_uid, m_comment)
@@ -118,21 +248,54 @@ bool AICommentInspector::saveCachedUpdate()
     } else if (m_type == 1) {
         // The model writes project fields without asking; a read-only shared project is refused here.
         written = !m_model->isProjectReadOnly(false, m_uid) && m_model->setProjectCommentForProjectUID(m_uid, m_comment);
-        if (written)
-            emit projectCommentUpdated(m_uid);
     } else {
         written = m_model->setContextCommentForContextUID(m_uid, m_comment);
-        if (written)
-            emit contextCommentUpdated(m_uid);
     }
+    m_loading = false;
     if (written)
         m_pending = false;
+    if (written && m_type == 1)
+        emit projectCommentUpdated(m_uid);
+    else if (written && m_type == 2)
+        emit contextCommentUpdated(m_uid);
     return written;
 }
 
 void AICommentInspector::requestClose()
 {
     emit closeRequested(m_uid);
+}
+
+void AICommentInspector::CloseButtonClicked()
+{
+    saveCachedUpdate();
+    emit closeRequested(m_uid);
+}
+
+void AICommentInspector::pinWindow()
+{
+    m_pinned = true;
+    if (m_view)
+        m_view->setFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint | Qt::WindowStaysOnTopHint);
+    show();
+}
+
+void AICommentInspector::unpinWindow()
+{
+    m_pinned = false;
+    if (m_view)
+        m_view->setFlags(Qt::Tool | Qt::FramelessWindowHint);
+    show();
+}
+
+int AICommentInspector::globalX() const
+{
+    return m_view ? m_view->x() : 0;
+}
+
+int AICommentInspector::globalY() const
+{
+    return m_view ? m_view->y() : 0;
 }
 
 void AICommentInspector::startMoveTrigger(int x, int y)
@@ -142,7 +305,7 @@ void AICommentInspector::startMoveTrigger(int x, int y)
 
 void AICommentInspector::startResizeTrigger(int x, int y)
 {
-    m_mover.start(x, y);
+    m_resizePress = QPoint(x, y);
 }
 
 void AICommentInspector::moveTrigger(int x, int y)
@@ -152,23 +315,13 @@ void AICommentInspector::moveTrigger(int x, int y)
 
 void AICommentInspector::resizeTrigger(int x, int y)
 {
-    // Resizing is the window's own; without one there is nothing to size.
-    Q_UNUSED(x)
-    Q_UNUSED(y)
-}
-
-void AICommentInspector::pinWindow()
-{
-    m_pinned = true;
-    if (QWindow *window = m_mover.window())
-        window->setFlag(Qt::WindowStaysOnTopHint, true);
-}
-
-void AICommentInspector::unpinWindow()
-{
-    m_pinned = false;
-    if (QWindow *window = m_mover.window())
-        window->setFlag(Qt::WindowStaysOnTopHint, false);
+    QWindow *window = m_mover.window();
+    if (!window || (x == m_resizePress.x() && y == m_resizePress.y()))
+        return;
+    const double s = uiScaleFactor();
+    const int width = qMax(window->width() + (x - m_resizePress.x()), scaledPixels(s, 425));
+    const int height = qMax(window->height() + (y - m_resizePress.y()), scaledPixels(s, 180));
+    window->resize(width, height);
 }
 
 void AICommentInspector::hideCommentInspector()
@@ -177,4 +330,18 @@ void AICommentInspector::hideCommentInspector()
     saveCachedUpdate();
     hide();
     emit closeRequested(m_uid);
+}
+
+void AICommentInspector::windowActivationChanged()
+{
+    const bool active = m_view && m_view->isActive();
+    if (m_view && m_view->rootObject())
+        m_view->rootObject()->setProperty("windowGotFocus", active);
+    if (!active && m_pending)
+        saveCachedUpdate();
+}
+
+void AICommentInspector::Resize(QSize newSize)
+{
+    qCDebug(lcApp) << "AICommentInspector::Resize" << newSize;
 }

@@ -2,11 +2,15 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QQuickView>
+#include <QSize>
 #include <QString>
 
 #include "xawindowmover.h"
 
 class ActionModel;
+class AICommentInspectorHandler;
+class XAGlobalsHandler;
 
 // A floating note window for one task, project or context. It writes by uid, so a model that a
 // reload replaced is never written through; without a model it keeps its pending edit.
@@ -15,6 +19,7 @@ class AICommentInspector : public QObject
     Q_OBJECT
 public:
     explicit AICommentInspector(QObject *parent = nullptr);
+    ~AICommentInspector() override;
 
     void setModel(ActionModel *model);
     ActionModel *model() const { return m_model.data(); }
@@ -24,16 +29,27 @@ public:
     bool isReadOnly() const { return m_readOnly; }
     QString comment() const { return m_comment; }
     bool hasPendingEdit() const { return m_pending; }
-    // The window its title bar drags.
+    // The window its title bar drags; the window's own view unless another is set.
     void setWindow(QWindow *window) { m_mover.setWindow(window); }
+    QWindow *window() const { return m_mover.window(); }
+    // The window of the note editor; made when the window is first shown.
+    QQuickView *view() const { return m_view.data(); }
+    AICommentInspectorHandler *commentHandler() const { return m_commentHandler; }
+    static QSize defaultSize();
 
     // The width of the window's root item, which the window's pop-overs keep inside; 0 without one.
     Q_INVOKABLE int rootObjectWidth() const;
+    Q_INVOKABLE void pinWindow();
+    Q_INVOKABLE void unpinWindow();
+    Q_INVOKABLE bool isWindowPinned() const { return m_pinned; }
+    Q_INVOKABLE int globalX() const;
+    Q_INVOKABLE int globalY() const;
 
 signals:
     void closeRequested(QString uid);
     void projectCommentUpdated(QString uid);
     void contextCommentUpdated(QString uid);
+    void loadItemStarting();
 
 public slots:
     void showForTask(QString uid, bool activate);
@@ -44,29 +60,28 @@ public slots:
     void hide();
     // The editor reports every change of the text here; it is written by saveCachedUpdate.
     void cachedCommentChanged(QString comment);
-    // The note scene names the item; an edit for another item than the one shown is dropped.
-    void cachedCommentChanged(QString uid, QString comment);
-    void cachedProjectCommentChanged(QString uid, QString comment);
-    void cachedContextCommentChanged(QString uid, QString comment);
+    void cachedCommentChanged(QString uid, QString newValue);
+    void cachedProjectCommentChanged(QString uid, QString newValue);
+    void cachedContextCommentChanged(QString uid, QString newValue);
     // Writes a pending edit; false when it could not be written (it stays pending).
     bool saveCachedUpdate();
     void requestClose();
+    void CloseButtonClicked();
     // The title bar: the drag (in the bar's coordinates) and its close button.
     void startMoveTrigger(int x, int y);
     void startResizeTrigger(int x, int y);
     void moveTrigger(int x, int y);
-    void hideCommentInspector();
     void resizeTrigger(int x, int y);
-    void pinWindow();
-    void unpinWindow();
-
-public:
-    Q_INVOKABLE bool isWindowPinned() const { return m_pinned; }
+    void hideCommentInspector();
+    void windowActivationChanged();
+    void Resize(QSize newSize);
+    void reviewDataChanged() {}
+    void closeAllPickers() {}
 
 private:
-    void cacheEditFor(const QString &uid, int type, const QString &comment);
-
-    void load(const QString &uid, int type);
+    void load(const QString &uid, int type, bool activate);
+    void ensureView();
+    void publishToView(const QString &title);
 
     QPointer<ActionModel> m_model;
     QString m_uid;
@@ -76,5 +91,10 @@ private:
     bool m_visible = false;
     bool m_readOnly = false;
     bool m_pinned = false;
+    bool m_loading = false;
+    QPoint m_resizePress;
     XAWindowMover m_mover;
+    QPointer<QQuickView> m_view;
+    AICommentInspectorHandler *m_commentHandler = nullptr;
+    XAGlobalsHandler *m_globalsHandler = nullptr;
 };

@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QLine>
 #include <QModelIndex>
+#include <QImage>
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
@@ -191,6 +192,13 @@ public:
     void setLibraryContextMenuProxy(AIProjectDockContextMenuProxy *proxy) { m_libraryContextMenuProxy = proxy; }
     AIActionDockContextMenuProxy *contextMenuProxy() const { return m_contextMenuProxy; }
     AIProjectDockContextMenuProxy *libraryContextMenuProxy() const { return m_libraryContextMenuProxy; }
+    // The next free file in folder for a template name reduced to one file-name component; empty
+    // when the name is empty or every counter is taken.
+    static QString templateFileName(const QString &folder, const QString &name);
+    QMenu *openContextMenu() const;
+    QPoint contextMenuPosition() const { return m_contextMenuPosition; }
+    // Where the last tool tip was shown, on the screen.
+    QPoint lastToolTipPoint() const { return m_lastToolTipPoint; }
     QMenu *createContextMenuForIndex(QModelIndex contextMenuTarget);
     QMenu *createLibraryContextMenuForUID(QString uid);
 
@@ -395,6 +403,10 @@ public slots:
     QQuickItem *currentItem();
     QString currentUID();
     QString currentTitle();
+    // Texts of the list mails' subjects and the picture of the list.
+    QString hrDayLabelToday();
+    QString hrDurationLabelForSidebarSelection();
+    QImage grabCurrentListAsImage();
     void currentListNeedsRecount();
     void keysUpPressed(bool shiftModifier = false, bool altModifier = false);
     void keysDownPressed(bool shiftModifier = false, bool altModifier = false);
@@ -954,6 +966,15 @@ private:
 
     // ---- build internals ----
     void parseTree(const QModelIndex &parent, QQuickItem *parentNode, int level, QPoint parentPoint);
+    void fillDashboardStatistics(QQuickItem *panel, QQuickItem *graph, const QString &key);
+    // The parent of a project made from a template: the selected project on the projects tab, else
+    // none (the library switches to that tab).
+    QString templateParentUID();
+    // A point of the map container on the screen, through the container's window.
+    QPoint toolTipScreenPoint(int x, int y);
+    void showToolTipAt(const QPoint &mapPoint, const QString &text, bool inspectorFont);
+    // Stores the tile list and rebuilds the dashboard.
+    void dashboardTilesChanged();
     void applyStoredBackground();
     void rememberNode(QQuickItem *node, const QString &uid);
     QQuickItem *mapContainer();
@@ -1143,6 +1164,7 @@ private:
     // ---- context menus, preferences ----
     QPointer<QMenu> m_contextMenu;
     QPoint m_contextMenuPosition;
+    QPoint m_lastToolTipPoint;
     QString m_pendingPreferencesSection;
 
     // ---- cloud and rating ----

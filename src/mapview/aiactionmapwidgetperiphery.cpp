@@ -1,19 +1,30 @@
 // Attachments, dashboards, templates, picker lists and closing, UI styles and docks, tool tips,
-// context menus, backstage and overlays, the cloud status and the rating request. Bodies that only
-// log are still to be built.
+// context menus, backstage and overlays, the cloud status, the rating request and the texts and
+// picture of the list output.
 
 #include "aiactionmapwidget.h"
 #include "actionmodel.h"
 #include "dataobject.h"
+#include "dbhandler.h"
+#include "projectlistmodel.h"
+#include "templatemodel.h"
 
 #include "logcategories.h"
+#include "xaglobalshandler.h"
 #include "uiscalefactor.h"
 #include "xadbhelper.h"
 #include "xaprivatecloudsynccontroller.h"
 #include "xaqmlhelper.h"
+#include "xatheme.h"
+#include "aiactiondockcontextmenuproxy.h"
+#include "aiprojectdockcontextmenuproxy.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QDateTime>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
 #include <QItemSelectionModel>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -21,9 +32,14 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QSettings>
+#include <QSqlDatabase>
 #include <QSysInfo>
+#include <QToolTip>
 #include <QTimer>
 #include <QUrl>
 
@@ -303,56 +319,319 @@ void AIActionMapWidget::openUrl(QString url)
 // ---------------------------------------------------------------------------------------------
 // Project dashboard
 
+namespace {
+const QString kDashboardKey = QStringLiteral("INTERNAL PROJECT DASHBOARD");
+const QString kStatsPrefix = QStringLiteral("INTERNAL REVIEW COMPSTATS");
+const QString kStatsWeekly = QStringLiteral("INTERNAL REVIEW COMPSTATS WEEKLY");
+const QString kStatsDaily = QStringLiteral("INTERNAL REVIEW COMPSTATS DAILY");
+
+// The toggles of the dashboard settings inspector: order, tile key, the inspector's flag.
+struct DashboardToggle
+{
+    int order;
+    const char *key;
+    const char *flag;
+};
+const DashboardToggle kDashboardToggles[] = {
+    { 0, "GLOBAL INBOX", "displayInbox" },
+    { 1, "INTERNAL REVIEW OVERDUE", "displayOverdue" },
+    { 2, "INTERNAL REVIEW TODAY", "displayToday" },
+    { 3, "INTERNAL REVIEW THIS WEEK", "displayThisWeek" },
+    { 4, "INTERNAL REVIEW FLAGGED", "displayFlagged" },
+    { 5, "INTERNAL REVIEW SOMEDAY", "displaySomeday" },
+    { 6, "INTERNAL REVIEW EVERYTHING", "displayEverything" },
+    { 7, "INTERNAL REVIEW PRIORITY", "displayPriority" },
+    { 100, "INTERNAL REVIEW COMPSTATS WEEKLY", "displayStatsCompletionWeekly" },
+    { 101, "INTERNAL REVIEW COMPSTATS DAILY", "displayStatsCompletionDaily" },
+};
+
+QStringList defaultDashboardTiles()
+{
+    return { kStatsDaily, kStatsWeekly, QStringLiteral("INTERNAL REVIEW OVERDUE"), QStringLiteral("INTERNAL REVIEW TODAY"),
+             QStringLiteral("INTERNAL REVIEW THIS WEEK") };
+}
+
+void storeDashboardTiles(const QStringList &tiles)
+{
+    QSettings settings;
+    settings.beginWriteArray(QStringLiteral("projectDashboardTiles"), tiles.size());
+    for (int i = 0; i < tiles.size(); ++i) {
+        settings.setArrayIndex(i);
+        settings.setValue(QStringLiteral("dashboardTile"), tiles.at(i));
+    }
+    settings.endArray();
+    settings.setValue(QStringLiteral("projectDashboardTileCount"), tiles.size());
+    XADBHelper::syncSettings(settings);
+}
+
+// The stored tile list, or the default list, stored at once.
+QStringList readDashboardTiles()
+{
+    QSettings settings;
+    if (!settings.contains(QStringLiteral("projectDashboardTileCount"))) {
+        const QStringList tiles = defaultDashboardTiles();
+        storeDashboardTiles(tiles);
+        return tiles;
+    }
+    QStringList tiles;
+    const int count = settings.beginReadArray(QStringLiteral("projectDashboardTiles"));
+    for (int i = 0; i < count; ++i) {
+        settings.setArrayIndex(i);
+        tiles << settings.value(QStringLiteral("dashboardTile")).toString();
+    }
+    settings.endArray();
+    return tiles;
+}
+}
+
 void AIActionMapWidget::reloadDashboard()
 {
     qCDebug(lcMap) << "void AIActionMapWidget::reloadDashboard()";
+    if (m_currentProjectUID != kDashboardKey)
+        return;
+    if (m_selectionModel)
+        m_selectionModel->clear();
+    m_lastSelectedUID.clear();
+    setMapStyle(XA_MapStyle_Dashboard, false);
+    setupFlickableForDashboard();
+    resetSceneView();
+    initScopeBar();
+    initTopBar();
+    if (QObject *left = m_bridge.find(QStringLiteral("mapSideBarLeft"))) {
+        m_bridge.call(left, "hideSideBarLeft");
+        qCDebug(lcMap) << "+ LEFT SIDEBAR DISABLED";
+    }
+
+    m_building = true;
+    m_scale = uiScaleFactor();
+    QObject *scrollView = m_bridge.find(QStringLiteral("mapScrollView"));
+    if (scrollView)
+        m_dashboardMapWidth = m_bridge.read(scrollView, "width").toInt();
+    m_maxX = m_dashboardMapWidth;
+    m_dashboardTop = 0;
+    m_dashboardTiles = readDashboardTiles();
+    for (const QString &key : qAsConst(m_dashboardTiles)) {
+        addDashboardPanel(key, m_dashboardTop);
+        // A panel that failed still takes its place.
+        m_dashboardTop = int(m_dashboardTop + 363.0 * m_scale);
+    }
+    m_building = false;
+    if (QQuickItem *layout = m_sceneRoot.data()) {
+        layout->update();
+        layout->polish();
+    }
+    setMapSizeByMax(m_dashboardMapWidth, m_dashboardTop);
 }
 
 QQuickItem *AIActionMapWidget::addDashboardPanel(QString key, int top)
 {
     qCDebug(lcMap) << "QQuickItem *AIActionMapWidget::addDashboardPanel(QString key, int top)" << key << top;
-    return nullptr;
+    QQmlComponent *frameComponent = m_bridge.component(m_dashboardFrameURL);
+    if (!m_engine || !frameComponent || !frameComponent->isReady()) {
+        qCDebug(lcMap) << "ERROR CREATING DASHBOARD FRAME: " << key
+                       << (frameComponent ? frameComponent->errorString() : QString());
+        return nullptr;
+    }
+    auto *frameContext = new QQmlContext(m_engine->rootContext());
+    QQuickItem *panel = m_bridge.beginItem(frameComponent, frameContext, true);
+    if (!panel) {
+        qCDebug(lcMap) << "ERROR CREATING DASHBOARD FRAME: " << key << frameComponent->errorString();
+        return nullptr;
+    }
+    const double s = m_scale;
+    m_dashboardPanels.append(panel);
+    if (QQuickItem *container = mapContainer()) {
+        panel->setParent(container);
+        panel->setParentItem(container);
+    }
+    m_bridge.write(panel, "pixelScaleFactor", s);
+    panel->setX(12.0 * s);
+    panel->setY(12.0 * s + top);
+    panel->setWidth(m_dashboardMapWidth - 24.0 * s);
+    m_dashboardPanelWidth = int(panel->width());
+    panel->setHeight(339.0 * s);
+    m_bridge.write(panel, "uid", key);
+    frameComponent->completeCreate();
+    auto *content = qobject_cast<QQuickItem *>(m_bridge.findBelow(panel, QStringLiteral("dashboardContent_")));
+
+    if (key.startsWith(kStatsPrefix)) {
+        if (!content)
+            return panel;
+        QQmlComponent *graphComponent = m_bridge.component(m_dashboardGraphURL);
+        if (!graphComponent || !graphComponent->isReady()) {
+            qCDebug(lcMap) << "ERROR CREATING DASHBOARD GRAPH: " << key
+                           << (graphComponent ? graphComponent->errorString() : QString());
+            return panel;
+        }
+        auto *graphContext = new QQmlContext(m_engine->rootContext());
+        graphContext->setContextProperties({
+            { QStringLiteral("xaGlobalsHandler"), QVariant::fromValue<QObject *>(m_globalsHandler) },
+            { QStringLiteral("QtHandler"), QVariant::fromValue<QObject *>(this) },
+            { QStringLiteral("QtWindow"), QVariant::fromValue<QObject *>(m_sceneRoot ? m_sceneRoot->window() : nullptr) },
+            { QStringLiteral("qtPixelScaleFactor"), s },
+        });
+        QQuickItem *graph = m_bridge.beginItem(graphComponent, graphContext, true);
+        if (!graph)
+            return panel;
+        graph->setParent(content);
+        graph->setParentItem(content);
+        m_bridge.write(graph, "pixelScaleFactor", s);
+        graphComponent->completeCreate();
+        m_bridge.call(graph, "reanchor");
+        fillDashboardStatistics(panel, graph, key);
+        m_bridge.call(graph, "reloadBarChart");
+        return panel;
+    }
+
+    // The panel owns its model for as long as it exists.
+    auto *model = new ActionModel(QSqlDatabase::database(QString::fromLatin1(XADBHelper::masterConnectionName()), true),
+                                  key, ActionModel::LoadByInternalUID, QString(), QDateTime(), QDateTime(), 7, 1, 0,
+                                  QString(), QString(), 0, 0, 0, 7, -1, -1, 0, true, panel);
+    m_bridge.write(panel, "label", model->getProjectNameForProjectUID(key, true));
+    if (content) {
+        // The rows are laid out by the same tree walk as the map, on the panel's own model.
+        ActionModel *shown = m_model;
+        m_model = model;
+        m_lookups.begin(model);
+        m_yCursor = 1;
+        parseTree(QModelIndex(), content, 0, QPoint());
+        m_lookups.end();
+        m_model = shown;
+    }
+    return panel;
+}
+
+void AIActionMapWidget::fillDashboardStatistics(QQuickItem *panel, QQuickItem *graph, const QString &key)
+{
+    ProjectListModel *counts = m_projectModel;
+    if (counts) {
+        m_bridge.write(graph, "openTasks", counts->countOpenTasks(QDateTime(), QDateTime()));
+        m_bridge.write(graph, "completedTasks", counts->countCompletedTasks(QDateTime(), QDateTime(), false));
+        m_bridge.write(graph, "deletedTasks", counts->countDeletedTasks());
+    }
+    const bool weekly = key == kStatsWeekly;
+    if (!weekly && key != kStatsDaily)
+        return;
+    m_bridge.write(panel, "label", weekly ? tr("Weekly Statistics") : tr("Daily Statistics"));
+    const QDate today = QDate::currentDate();
+    QDateTime start(weekly ? today.addDays(-today.dayOfWeek()) : today, QTime(0, 0, 0));
+    QDateTime end(weekly ? start.date().addDays(6) : today, QTime(23, 59, 0));
+    const int step = weekly ? 7 : 1;
+    for (int n = 6; n >= 0; --n) {
+        const QString suffix = QString::number(n);
+        const QString label = weekly ? start.toString(QStringLiteral("dd MMM")) + QLatin1Char('-')
+                + end.toString(QStringLiteral("dd MMM"))
+                                     : end.toString(QStringLiteral("dd MMM"));
+        graph->setProperty(qPrintable(QStringLiteral("wLabel") + suffix), label);
+        if (counts) {
+            graph->setProperty(qPrintable(QStringLiteral("wDueTasks") + suffix), counts->countDueTasks(start, end, false, true));
+            graph->setProperty(qPrintable(QStringLiteral("wCompletedTasks") + suffix),
+                               counts->countCompletedTasks(start, end, true));
+        }
+        start = start.addDays(-step);
+        end = end.addDays(-step);
+    }
+}
+
+void AIActionMapWidget::dashboardTilesChanged()
+{
+    storeDashboardTiles(m_dashboardTiles);
+    QTimer::singleShot(50, this, &AIActionMapWidget::reloadDashboard);
+    emit projectDashboardSettingsChanged();
 }
 
 void AIActionMapWidget::addProjectToDashboard(QString uid, int index)
 {
     qCDebug(lcMap) << "void AIActionMapWidget::addProjectToDashboard(QString uid, int index)" << uid << index;
+    if (m_dashboardTiles.contains(uid))
+        return;
+    if (index >= 0 && index < m_dashboardTiles.size())
+        m_dashboardTiles.insert(index, uid);
+    else
+        m_dashboardTiles.append(uid);
+    dashboardTilesChanged();
 }
 
 void AIActionMapWidget::removeProjectFromDashboard(QString uid)
 {
     qCDebug(lcMap) << "void AIActionMapWidget::removeProjectFromDashboard(QString uid)" << uid;
+    if (m_dashboardTiles.removeAll(uid) == 0)
+        return;
+    dashboardTilesChanged();
 }
 
 void AIActionMapWidget::moveDashboardProjectUp(QString uid)
 {
     qCDebug(lcMap) << "void AIActionMapWidget::moveDashboardProjectUp(QString uid)" << uid;
+    const int position = m_dashboardTiles.indexOf(uid);
+    m_dashboardTiles.removeAll(uid);
+    // The first tile wraps to the bottom.
+    if (position == 0)
+        m_dashboardTiles.append(uid);
+    else
+        m_dashboardTiles.insert(qMax(position - 1, 0), uid);
+    dashboardTilesChanged();
 }
 
 void AIActionMapWidget::moveDashboardProjectDown(QString uid)
 {
     qCDebug(lcMap) << "void AIActionMapWidget::moveDashboardProjectDown(QString uid)" << uid;
+    const int position = m_dashboardTiles.indexOf(uid);
+    m_dashboardTiles.removeAll(uid);
+    // The last tile wraps to the top.
+    if (position < 0 || position == m_dashboardTiles.size())
+        m_dashboardTiles.insert(0, uid);
+    else
+        m_dashboardTiles.insert(position + 1, uid);
+    dashboardTilesChanged();
 }
 
 bool AIActionMapWidget::dashboardContainsProject(QString uid)
 {
-    qCDebug(lcMap) << "bool AIActionMapWidget::dashboardContainsProject(QString uid)" << uid;
-    return false;
+    return m_dashboardTiles.contains(uid);
 }
 
 void AIActionMapWidget::setProjectDashboard(QString uid, bool show)
 {
     qCDebug(lcMap) << "void AIActionMapWidget::setProjectDashboard(QString uid, bool show)" << uid << show;
+    m_dashboardTiles = readDashboardTiles();
+    if (show)
+        addProjectToDashboard(uid, 0);
+    else
+        removeProjectFromDashboard(uid);
 }
 
 void AIActionMapWidget::toggleProjectDashboard(int order)
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::toggleProjectDashboard(int order)" << order;
+    emit toggleProjectDashboardRequested(order);
 }
 
 void AIActionMapWidget::loadProjectDashboardMenuFromSettings()
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::loadProjectDashboardMenuFromSettings()";
+    QObject *inspector = m_bridge.find(QStringLiteral("mapExtDashboardInspectorDetails"));
+    if (!inspector)
+        return;
+    for (const DashboardToggle &toggle : kDashboardToggles)
+        m_bridge.write(inspector, toggle.flag, false);
+    QSettings settings;
+    QStringList shown;
+    if (settings.contains(QStringLiteral("projectDashboardTileCount"))) {
+        const int count = settings.beginReadArray(QStringLiteral("projectDashboardTiles"));
+        for (int i = 0; i < count; ++i) {
+            settings.setArrayIndex(i);
+            shown << settings.value(QStringLiteral("dashboardTile")).toString();
+            qCDebug(lcMap) << "READING SETTING for dashboardTile " << shown.last();
+        }
+        settings.endArray();
+    } else {
+        // The inbox is no default tile: the flags show what the first build stores.
+        shown = defaultDashboardTiles();
+        qCDebug(lcMap) << "LOADING DEFAULT SETTING for dashboardTiles";
+    }
+    for (const DashboardToggle &toggle : kDashboardToggles) {
+        if (shown.contains(QLatin1String(toggle.key)))
+            m_bridge.write(inspector, toggle.flag, true);
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -360,38 +639,153 @@ void AIActionMapWidget::loadProjectDashboardMenuFromSettings()
 
 void AIActionMapWidget::addProjectFromTemplate()
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::addProjectFromTemplate()";
+    QTimer::singleShot(50, this, &AIActionMapWidget::_addProjectFromTemplateOnMobile);
 }
 
 void AIActionMapWidget::_addProjectFromTemplateOnMobile()
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::_addProjectFromTemplateOnMobile()";
+    QObject *root = m_bridge.rootObject();
+    if (!root)
+        return;
+    m_bridge.call(root, "loadTemplatePicker");
+    QObject *browser = m_bridge.findInRoot(QStringLiteral("applicationTemplatePicker_"));
+    if (!browser)
+        return;
+    qCDebug(lcMap) << "Setting templateModel";
+    // The browser gets a fresh model each time; it goes with the browser.
+    browser->setProperty("templateModel", QVariant::fromValue<QObject *>(new TemplateModel(browser)));
+    const QString folder = XADBHelper::getUDFTemplatePath();
+    qCDebug(lcMap) << "LOADING UDF FROM " << folder;
+    browser->setProperty("userDefinedTemplatesFolder", QString());
+    if (QFileInfo(folder).isDir()) {
+        browser->setProperty("userDefinedTemplatesFolderExists", true);
+        browser->setProperty("userDefinedTemplatesFolder", folder);
+    }
+    m_bridge.call(browser, "show");
+}
+
+QString AIActionMapWidget::templateParentUID()
+{
+    int tab = m_libraryTab;
+    if (QObject *deck = m_bridge.find(QStringLiteral("menu_content_")))
+        tab = m_bridge.read(deck, "selectedTab").toInt();
+    if (tab == 1)
+        return selectedLibraryUID();
+    selectLibraryTab(1);
+    return QString();
 }
 
 void AIActionMapWidget::importProjectFromIncludedTemplateRequested(QString templateName)
 {
     qCDebug(lcMap) << "void AIActionMapWidget::importProjectFromIncludedTemplateRequested(QString templateName)"
                    << templateName;
+    if (templateName.isEmpty())
+        return;
+    const QString parent = templateParentUID();
+    DBHandler handler;
+    if (handler.importProjectFromIncludedTemplateFile(m_projectModel, parent, templateName)) {
+        QTimer::singleShot(50, this, &AIActionMapWidget::_requestFullReload);
+        return;
+    }
+    XAQMLHelper dialog;
+    const int answer = dialog.execDialogForApplication(
+        tr("Add Project from included Template failed"), tr("Add Project from included Template failed"),
+        tr("There was an issue opening the template. Please check your installation or select a different template."),
+        QString(), QString(), QString(), tr("Close"));
+    qCDebug(lcMap) << "DIALOG RETURN VALUE: " << answer;
 }
 
 void AIActionMapWidget::importProjectFromTemplateFileRequested(QString fileName)
 {
     qCDebug(lcMap) << "void AIActionMapWidget::importProjectFromTemplateFileRequested(QString fileName)" << fileName;
+    if (fileName.isEmpty())
+        return;
+    const QString parent = templateParentUID();
+    DBHandler handler;
+    if (handler.importProjectFromTemplateFile(m_projectModel, parent, fileName)) {
+        QTimer::singleShot(50, this, &AIActionMapWidget::_requestFullReload);
+        return;
+    }
+    XAQMLHelper dialog;
+    const int answer = dialog.execDialogForApplication(
+        tr("Add Project from Template failed"), tr("Add Project from Template failed"),
+        tr("The selected file does not seem to be a valid template. Please check your selection."), QString(),
+        QString(), QString(), tr("Close"));
+    qCDebug(lcMap) << "DIALOG RETURN VALUE: " << answer;
 }
 
 void AIActionMapWidget::exportSelectedProject()
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::exportSelectedProject()";
+    QTimer::singleShot(1, this, &AIActionMapWidget::_exportSelectedProject);
+}
+
+QString AIActionMapWidget::templateFileName(const QString &folder, const QString &name)
+{
+    // One file-name component: no folder parts, no control characters, no leading dots.
+    QString clean;
+    for (const QChar c : name) {
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control)
+            clean += QLatin1Char('_');
+        else
+            clean += c;
+    }
+    clean = clean.trimmed();
+    while (clean.startsWith(QLatin1Char('.')))
+        clean.remove(0, 1);
+    clean = clean.trimmed();
+    if (clean.isEmpty())
+        return QString();
+    const QDir dir(folder);
+    QString path = dir.filePath(clean + QStringLiteral(".pltb"));
+    for (int counter = 0; QFileInfo::exists(path); ++counter) {
+        qCDebug(lcMap) << "TEMPLATE DEST ALREADY EXISTS: " << path;
+        if (counter > 4999)
+            return QString();
+        path = dir.filePath(clean + QLatin1Char('_') + QString::number(counter) + QStringLiteral(".pltb"));
+    }
+    // Stays in the template folder.
+    if (QFileInfo(path).absolutePath() != QFileInfo(folder).absoluteFilePath())
+        return QString();
+    return path;
 }
 
 void AIActionMapWidget::_exportSelectedProject()
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::_exportSelectedProject()";
+    const QString uid = selectedLibraryUID();
+    const QString suggested = (m_model ? m_model->getProjectNameForProjectUID(uid, true) : QString()) + QLatin1Char(' ')
+        + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH-mm"));
+    XAQMLHelper dialog;
+    const int answer = dialog.execInputForApplication(tr("Save Template"), tr("Save Template"),
+                                                      tr("Enter the name of your new Project Template."), QString(),
+                                                      QString(), tr("Cancel"), tr("Save Template"), suggested);
+    qCDebug(lcMap) << "DIALOG RETURN VALUE: " << answer;
+    if (answer != 1)
+        return;
+    const QString name = dialog.inputGetLastValue();
+    qCDebug(lcMap) << "TEMPLATE: " << name;
+    const QString folder = XADBHelper::getUDFTemplatePath();
+    QDir().mkpath(folder);
+    const QString path = templateFileName(folder, name);
+    qCDebug(lcMap) << "FILE: " << path;
+    if (path.isEmpty())
+        return;
+    DBHandler handler;
+    if (handler.exportProjectToTemplateFile(m_projectModel, uid, path)) {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+        return;
+    }
+    XAQMLHelper failed;
+    failed.execDialogForApplication(
+        tr("Save as Template failed"), tr("Save as Template failed"),
+        tr("The selected project could not be saved as template. Please check your selection. ") + path, QString(),
+        QString(), QString(), tr("Close"));
 }
 
 void AIActionMapWidget::revealTemplateFolder()
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::revealTemplateFolder()";
+    const QString folder = XADBHelper::getUDFTemplatePath();
+    QDir().mkpath(folder);
+    QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -399,65 +793,97 @@ void AIActionMapWidget::revealTemplateFolder()
 
 QStringList AIActionMapWidget::automatePickerList()
 {
-    qCDebug(lcMap) << "QStringList AIActionMapWidget::automatePickerList()";
-    return QStringList();
+    return { tr("Convert to Project..."), tr("Move all Overdue to Today..."), tr("Move all Completed to Trash..."),
+             tr("Empty Trash...") };
 }
 
 void AIActionMapWidget::automatePickerSelectionChanged(int index)
 {
     qCDebug(lcMap) << "void AIActionMapWidget::automatePickerSelectionChanged(int index)" << index;
+    switch (index) {
+    case 0:
+        emit convertItemToProjectRequested(QString());
+        break;
+    case 1:
+        emit automateMoveAllOverdueToToday();
+        break;
+    case 2:
+        emit automateMoveAllCompletedToTrash();
+        break;
+    case 3:
+        emit automateEmptyTrash();
+        break;
+    default:
+        break;
+    }
 }
 
 int AIActionMapWidget::automatePickerSelection()
 {
-    qCDebug(lcMap) << "int AIActionMapWidget::automatePickerSelection()";
-    return 0;
+    return -1;
 }
 
 QStringList AIActionMapWidget::importPickerList()
 {
-    qCDebug(lcMap) << "QStringList AIActionMapWidget::importPickerList()";
-    return QStringList();
+    return { tr("Import Outlook Tasks..."), tr("Import Google Tasks..."), tr("Import MindMap (.mm)"),
+             tr("Import MindMap (.mmap)") };
 }
 
 void AIActionMapWidget::importPickerSelectionChanged(int index, QString label)
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::importPickerSelectionChanged(int index, QString label)"
-                   << index << label;
+    qCDebug(lcMap) << "void AIActionMapWidget::importPickerSelectionChanged(int index, QString label)" << index
+                   << label;
+    if (index == 0)
+        emit importFromOutlookButtonPressed();
+    if (label.isEmpty()) {
+        if (index == 1)
+            emit importFromGoogleTasksButtonPressed();
+        else if (index == 2)
+            emit importMindMapButtonPressed();
+        else if (index == 3)
+            emit importMindManagerMapButtonPressed();
+    }
+    // The pop-over's label decides over its index.
+    if (label == tr("Import Google Tasks..."))
+        emit importFromGoogleTasksButtonPressed();
+    else if (label == tr("Import MindMap (.mm)"))
+        emit importMindMapButtonPressed();
+    else if (label == tr("Import MindMap (.mmap)"))
+        emit importMindManagerMapButtonPressed();
 }
 
 int AIActionMapWidget::importPickerSelection()
 {
-    qCDebug(lcMap) << "int AIActionMapWidget::importPickerSelection()";
-    return 0;
+    return -1;
 }
 
 QStringList AIActionMapWidget::sortTasksPickerList()
 {
-    qCDebug(lcMap) << "QStringList AIActionMapWidget::sortTasksPickerList()";
-    return QStringList();
+    return { tr("Flagged"), tr("Prioritized"), tr("Most recent Entries"), tr("Due Next"), tr("Alphabetically"),
+             tr("Manually") };
 }
 
 void AIActionMapWidget::sortTasksPickerSelectionChanged(int index)
 {
     qCDebug(lcMap) << "void AIActionMapWidget::sortTasksPickerSelectionChanged(int index)" << index;
+    emit taskSortOrderChanged(index >= 0 && index <= 5 ? index : 0);
 }
 
 int AIActionMapWidget::sortTasksPickerSelection()
 {
-    qCDebug(lcMap) << "int AIActionMapWidget::sortTasksPickerSelection()";
-    return 0;
+    return m_sortOrder;
 }
 
 QStringList AIActionMapWidget::taskFilterPickerList()
 {
-    qCDebug(lcMap) << "QStringList AIActionMapWidget::taskFilterPickerList()";
-    return QStringList();
+    return { tr("No Filter"), tr("Intelligent Action"), tr("Action"), tr("Information"), tr("Decision") };
 }
 
 void AIActionMapWidget::taskFilterPickerSelectionChanged(int index)
 {
     qCDebug(lcMap) << "void AIActionMapWidget::taskFilterPickerSelectionChanged(int index)" << index;
+    static const int filters[] = { 7, 8, 1, 2, 4 };
+    emit aidFilterChanged(index >= 0 && index < 5 ? filters[index] : 0);
 }
 
 int AIActionMapWidget::taskFilterPickerSelection()
@@ -478,128 +904,213 @@ int AIActionMapWidget::taskFilterPickerSelection()
 
 QStringList AIActionMapWidget::taskStylePickerList()
 {
-    qCDebug(lcMap) << "QStringList AIActionMapWidget::taskStylePickerList()";
-    return QStringList();
+    return { tr("Compact"), tr("Expanded") };
 }
 
 void AIActionMapWidget::taskStylePickerSelectionChanged(int index)
 {
     qCDebug(lcMap) << "void AIActionMapWidget::taskStylePickerSelectionChanged(int index)" << index;
+    const char *key = nullptr;
+    if (m_mapStyle == XA_MapStyle_Tree)
+        key = "displayTaskShowPreviewLastSelection";
+    else if (m_mapStyle == XA_MapStyle_Map)
+        key = "displayLRDiagramShowPreviewLastSelection";
+    else if (m_mapStyle == XA_MapStyle_WBS)
+        key = "displayWBSShowPreviewLastSelection";
+    if (key) {
+        QSettings settings;
+        settings.setValue(QLatin1String(key), index);
+        XADBHelper::syncSettings(settings);
+    }
+    if (index == 0)
+        emit showActionsCompact();
+    else if (index == 1)
+        emit showActionsExpanded();
 }
 
 int AIActionMapWidget::taskStylePickerSelection()
 {
-    qCDebug(lcMap) << "int AIActionMapWidget::taskStylePickerSelection()";
-    return 0;
+    return m_numberOfPreviewLines > 0 ? 1 : 0;
 }
 
 QStringList AIActionMapWidget::tabBarMenuPickerList()
 {
-    qCDebug(lcMap) << "QStringList AIActionMapWidget::tabBarMenuPickerList()";
-    return QStringList();
+    return { tr("TASKS"), tr("LIBRARY"), tr("SHARE"), tr("VIEW"), tr("HELP") };
 }
 
 QStringList AIActionMapWidget::taskAutomatePickerList()
 {
-    qCDebug(lcMap) << "QStringList AIActionMapWidget::taskAutomatePickerList()";
-    return QStringList();
+    return { tr("Add Subtask"), tr("Duplicate Task") };
 }
 
 void AIActionMapWidget::taskAutomatePickerSelectionChanged(int index)
 {
     qCDebug(lcMap) << "void AIActionMapWidget::taskAutomatePickerSelectionChanged(int index)" << index;
+    if (index == 0)
+        qmlAddButtonPressed(false);
+    else if (index == 1)
+        duplicateCurrentItem(false);
 }
 
 int AIActionMapWidget::taskAutomatePickerSelection()
 {
-    qCDebug(lcMap) << "int AIActionMapWidget::taskAutomatePickerSelection()";
-    return 0;
+    return -1;
 }
 
 QStringList AIActionMapWidget::manageCloudPickerList()
 {
-    qCDebug(lcMap) << "QStringList AIActionMapWidget::manageCloudPickerList()";
-    return QStringList();
+    return { tr("Manage Account (Web)"), tr("Reset Sync (Full Resync)") };
 }
 
 void AIActionMapWidget::manageCloudPickerSelectionChanged(int index)
 {
     qCDebug(lcMap) << "void AIActionMapWidget::manageCloudPickerSelectionChanged(int index)" << index;
+    if (index == 0)
+        manageCloudOpenInWebPage(QString());
+    else if (index == 1)
+        manageCloudResetSync();
 }
 
 int AIActionMapWidget::manageCloudPickerSelection()
 {
-    qCDebug(lcMap) << "int AIActionMapWidget::manageCloudPickerSelection()";
-    return 0;
+    return -1;
+}
+
+namespace {
+// Library sort orders in the order of the pickers' entries.
+const int kProjectSortOrders[] = { 1, 5, 2, 3, 4, 0 };
+const int kContextSortOrders[] = { 6, 7, 8, 0 };
+
+// Whether uid is a project or context of the library tree, not one of its fixed entries.
+bool isRealLibraryEntry(ProjectListModel *tree, const QString &uid)
+{
+    if (uid.isEmpty() || uid.startsWith(QLatin1String("GLOBAL")) || uid.startsWith(QLatin1String("INTERNAL")))
+        return false;
+    return tree && tree->indexForUID(uid).isValid();
+}
 }
 
 QStringList AIActionMapWidget::sortProjectsPickerList()
 {
-    qCDebug(lcMap) << "QStringList AIActionMapWidget::sortProjectsPickerList()";
-    return QStringList();
+    return { tr("Name"), tr("Priority"), tr("Status"), tr("Start Date"), tr("Due Date"), tr("Manual") };
 }
 
 void AIActionMapWidget::sortProjectsPickerSelectionChanged(int index)
 {
     qCDebug(lcMap) << "void AIActionMapWidget::sortProjectsPickerSelectionChanged(int index)" << index;
+    emit projectSortOrderChanged(index >= 0 && index < 6 ? kProjectSortOrders[index] : 0);
 }
 
 int AIActionMapWidget::sortProjectsPickerSelection()
 {
-    qCDebug(lcMap) << "int AIActionMapWidget::sortProjectsPickerSelection()";
-    return 0;
+    for (int i = 0; i < 6; ++i) {
+        if (kProjectSortOrders[i] == m_projectSortOrder)
+            return i;
+    }
+    // An order the picker does not offer marks no entry.
+    return -1;
 }
 
 QStringList AIActionMapWidget::sortContextsPickerList()
 {
-    qCDebug(lcMap) << "QStringList AIActionMapWidget::sortContextsPickerList()";
-    return QStringList();
+    return { tr("Name"), tr("Contact"), tr("Location"), tr("Manual") };
 }
 
 void AIActionMapWidget::sortContextsPickerSelectionChanged(int index)
 {
     qCDebug(lcMap) << "void AIActionMapWidget::sortContextsPickerSelectionChanged(int index)" << index;
+    emit contextSortOrderChanged(index >= 0 && index < 4 ? kContextSortOrders[index] : 0);
 }
 
 int AIActionMapWidget::sortContextsPickerSelection()
 {
-    qCDebug(lcMap) << "int AIActionMapWidget::sortContextsPickerSelection()";
-    return 0;
+    for (int i = 0; i < 4; ++i) {
+        if (kContextSortOrders[i] == m_contextSortOrder)
+            return i;
+    }
+    return -1;
 }
 
 QStringList AIActionMapWidget::focusActionPickerList()
 {
-    qCDebug(lcMap) << "QStringList AIActionMapWidget::focusActionPickerList()";
-    return QStringList();
+    return { tr("Add Project"), tr("Add Project from Template..."), tr("Add Context") };
 }
 
 int AIActionMapWidget::focusActionPickerSelectionChanged(int index)
 {
     qCDebug(lcMap) << "int AIActionMapWidget::focusActionPickerSelectionChanged(int index)" << index;
+    if (index == 0)
+        addProject(0, false);
+    else if (index == 1)
+        addProjectFromTemplate();
+    else if (index == 2)
+        addContext(false);
     return 0;
 }
 
 QStringList AIActionMapWidget::projectsActionPickerList()
 {
-    qCDebug(lcMap) << "QStringList AIActionMapWidget::projectsActionPickerList()";
-    return QStringList();
+    QStringList list { tr("Add Project"), tr("Add Subproject"), tr("Add Project from Template..."), tr("Add Context") };
+    if (isRealLibraryEntry(m_projectModel, selectedLibraryUID()))
+        list << tr("Save as Template...") << tr("Delete Project");
+    return list;
 }
 
 int AIActionMapWidget::projectsActionPickerSelectionChanged(int index)
 {
     qCDebug(lcMap) << "int AIActionMapWidget::projectsActionPickerSelectionChanged(int index)" << index;
+    switch (index) {
+    case 0:
+        addProject(0, false);
+        break;
+    case 1:
+        addProject(0, true);
+        break;
+    case 2:
+        addProjectFromTemplate();
+        break;
+    case 3:
+        addContext(false);
+        break;
+    case 4:
+        exportSelectedProject();
+        break;
+    case 5:
+        deleteSelectedItemFromLibrary();
+        break;
+    default:
+        break;
+    }
     return 0;
 }
 
 QStringList AIActionMapWidget::contextsActionPickerList()
 {
-    qCDebug(lcMap) << "QStringList AIActionMapWidget::contextsActionPickerList()";
-    return QStringList();
+    QStringList list { tr("Add Project"), tr("Add Project from Template..."), tr("Add Subcontext") };
+    if (isRealLibraryEntry(m_contextModel, selectedLibraryUID()))
+        list << tr("Delete Context");
+    return list;
 }
 
 int AIActionMapWidget::contextsActionPickerSelectionChanged(int index)
 {
     qCDebug(lcMap) << "int AIActionMapWidget::contextsActionPickerSelectionChanged(int index)" << index;
+    switch (index) {
+    case 0:
+        addProject(0, false);
+        break;
+    case 1:
+        addProjectFromTemplate();
+        break;
+    case 2:
+        addContext(true);
+        break;
+    case 3:
+        deleteSelectedItemFromLibrary();
+        break;
+    default:
+        break;
+    }
     return 0;
 }
 
@@ -629,25 +1140,45 @@ void AIActionMapWidget::scopeSelectionChanged(int index)
 
 int AIActionMapWidget::focusActionPickerListSize()
 {
-    qCDebug(lcMap) << "int AIActionMapWidget::focusActionPickerListSize()";
-    return 0;
+    return focusActionPickerList().size();
 }
 
 int AIActionMapWidget::projectsActionPickerListSize()
 {
-    qCDebug(lcMap) << "int AIActionMapWidget::projectsActionPickerListSize()";
-    return 0;
+    return projectsActionPickerList().size();
 }
 
 int AIActionMapWidget::contextsActionPickerListSize()
 {
-    qCDebug(lcMap) << "int AIActionMapWidget::contextsActionPickerListSize()";
-    return 0;
+    return contextsActionPickerList().size();
 }
 
 void AIActionMapWidget::_clearCommentForItem()
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::_clearCommentForItem()";
+    qCDebug(lcMap) << "void AIActionMapWidget::_clearCommentForItem()" << m_pendingClearCommentUID;
+    closeAllPickers(nullptr, false);
+    const QString uid = m_pendingClearCommentUID;
+    if (uid.isEmpty() || !m_model)
+        return;
+    const QModelIndex index = m_model->indexForUID(uid, QString());
+    if (selectionCount() != 1)
+        changeSelectionByIndex(QString(), index, 0);
+    XAQMLHelper dialog;
+    const int answer = dialog.execDialogForApplication(
+        tr("Clear comment"), tr("Clear comment"),
+        tr("Do you really want to clear the comment field for this task? This action cannot be undone."), QString(),
+        QString(), tr("Cancel"), tr("Clear comment"));
+    if (answer != 1 || !m_model)
+        return;
+    saveCachedUpdate();
+    // The dialog ran an event loop: the row is looked up again.
+    const QModelIndex row = m_model->indexForUID(uid, QString());
+    if (!row.isValid() || !isTaskWritable(row))
+        return;
+    const QModelIndex comment = row.sibling(row.row(), ActionModel::getColumnForFieldName(QStringLiteral("comment")));
+    const QModelIndex mark = row.sibling(row.row(), ActionModel::getColumnForFieldName(QStringLiteral("delegatedto")));
+    if (m_model->setData(comment, QString(), Qt::EditRole))
+        m_model->setData(mark, QStringLiteral("1"), Qt::EditRole);
 }
 
 void AIActionMapWidget::_clearCommentForProjectOrContext()
@@ -943,97 +1474,210 @@ void AIActionMapWidget::showCalendarPreferences()
 // ---------------------------------------------------------------------------------------------
 // Tool tips, context menus, backstage and overlays
 
+namespace {
+// The y and height of a bar of the map container; 0 for a bar that does not exist.
+int itemY(MapSceneBridge &bridge, const char *name)
+{
+    QQuickItem *item = bridge.findItem(QLatin1String(name));
+    return item ? int(item->y()) : 0;
+}
+int itemHeight(MapSceneBridge &bridge, const char *name)
+{
+    QQuickItem *item = bridge.findItem(QLatin1String(name));
+    return item ? int(item->height()) : 0;
+}
+}
+
+QPoint AIActionMapWidget::toolTipScreenPoint(int x, int y)
+{
+    QQuickWindow *window = m_sceneRoot ? m_sceneRoot->window() : nullptr;
+    return window ? window->mapToGlobal(QPoint(x, y)) : QPoint(x, y);
+}
+
+void AIActionMapWidget::showToolTipAt(const QPoint &mapPoint, const QString &text, bool inspectorFont)
+{
+    const QPoint screen = toolTipScreenPoint(mapPoint.x(), mapPoint.y());
+    if (inspectorFont)
+        QToolTip::setFont(XATheme().regularFont(int(12 * uiScaleFactor())));
+    m_lastToolTipPoint = screen;
+    QToolTip::showText(screen, text);
+}
+
 void AIActionMapWidget::showHeaderToolTip(int x, int y, QString text)
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::showHeaderToolTip(int x, int y, QString text)" << x << y << text;
+    showToolTipAt(QPoint(x + leftMapInset(), y + itemY(m_bridge, "mapExtTopBar") + itemHeight(m_bridge, "mapExtTopBar")),
+                  text, false);
 }
 
 void AIActionMapWidget::showBarToolTip(int x, int y, QString text)
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::showBarToolTip(int x, int y, QString text)" << x << y << text;
+    showToolTipAt(QPoint(x + leftMapInset(), y + itemY(m_bridge, "mapExtActionBar")), text, false);
 }
 
 void AIActionMapWidget::showProjectInspectorToolTip(int x, int y, QString text)
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::showProjectInspectorToolTip(int x, int y, QString text)"
-                   << x << y << text;
+    showToolTipAt(QPoint(x + leftMapInset() + int(10 * uiScaleFactor()), y + itemY(m_bridge, "mapExtPSInspector")),
+                  text, true);
 }
 
 void AIActionMapWidget::showToolTip(QString text, int x, int y)
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::showToolTip(QString text, int x, int y)" << text << x << y;
+    QQuickItem *inspector = m_bridge.findItem(QStringLiteral("mapExtInspector"));
+    if (!inspector)
+        return;
+    const int itemX = qAbs(m_bridge.call(inspector, "mapItemX", { 0 }).toInt());
+    const int itemY = qAbs(m_bridge.call(inspector, "mapItemY", { 0 }).toInt());
+    showToolTipAt(QPoint(itemX + leftMapInset() + x + int(10 * uiScaleFactor()), itemY + y), text, true);
 }
 
 void AIActionMapWidget::hideToolTip()
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::hideToolTip()";
+    QToolTip::hideText();
 }
 
 QMenu *AIActionMapWidget::createContextMenuForIndex(QModelIndex contextMenuTarget)
 {
-    qCDebug(lcMap) << "QMenu *AIActionMapWidget::createContextMenuForIndex(QModelIndex contextMenuTarget)"
-                   << contextMenuTarget;
-    return nullptr;
+    qCDebug(lcMap) << "createContextMenuForIndex: selected rows"
+                   << (m_selectionModel ? m_selectionModel->selectedRows().size() : 0) << "indexes"
+                   << (m_selectionModel ? m_selectionModel->selectedIndexes().size() : 0);
+    if (!m_contextMenuProxy)
+        return nullptr;
+    return m_contextMenuProxy->createContextMenuForIndex(contextMenuTarget, m_selectionModel);
 }
 
 QMenu *AIActionMapWidget::createLibraryContextMenuForUID(QString uid)
 {
-    qCDebug(lcMap) << "QMenu *AIActionMapWidget::createLibraryContextMenuForUID(QString uid)" << uid;
-    return nullptr;
+    if (!m_libraryContextMenuProxy)
+        return nullptr;
+    ProjectListModel *library = nullptr;
+    if (QObject *deck = m_bridge.find(QStringLiteral("menu_content_"))) {
+        switch (m_bridge.read(deck, "selectedTab").toInt()) {
+        case 0:
+            library = m_focusModel;
+            break;
+        case 1:
+            library = m_projectModel;
+            break;
+        case 2:
+            library = m_contextModel;
+            break;
+        default:
+            break;
+        }
+    }
+    m_libraryContextMenuProxy->setModel(library);
+    return m_libraryContextMenuProxy->createContextMenuForUID(uid);
 }
 
 void AIActionMapWidget::showContextMenu(int x, int y, int nodeX, int nodeY, QModelIndex contextMenuTarget)
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::showContextMenu(int x, int y, int nodeX, int nodeY, QModelIndex contextMenuTarget)"
-                   << x << y << nodeX << nodeY << contextMenuTarget;
+    qCDebug(lcMap) << "void AIActionMapWidget::showContextMenu" << x << y << nodeX << nodeY << contextMenuTarget
+                   << "selected" << selectionCount();
+    saveCachedUpdate();
+    // Dashboards have no task menu.
+    if (m_currentProjectUID == kDashboardKey)
+        return;
+    int itemX = 0;
+    int itemY = 0;
+    if (QObject *scrollView = m_bridge.find(QStringLiteral("mapScrollView"))) {
+        itemX = m_bridge.call(scrollView, "mapItemX", { x }).toInt();
+        itemY = m_bridge.call(scrollView, "mapItemY", { y }).toInt();
+    }
+    hideContextMenu();
+    m_contextMenu = createContextMenuForIndex(contextMenuTarget);
+    if (!m_contextMenu)
+        return;
+    m_contextMenuPosition = QPoint(x + nodeX + leftMapInset() + itemX, y + nodeY + itemY);
+    QTimer::singleShot(1, this, &AIActionMapWidget::_showContextMenu);
 }
 
 void AIActionMapWidget::showContextMenu(QPoint pnt, bool actionWheelClicked)
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::showContextMenu(QPoint pnt, bool actionWheelClicked)"
-                   << pnt << actionWheelClicked;
+    qCDebug(lcMap) << "void AIActionMapWidget::showContextMenu(QPoint pnt, bool actionWheelClicked)" << pnt
+                   << actionWheelClicked;
+    const QModelIndex index = indexAt(pnt);
+    QPoint screen = pnt;
+    if (!actionWheelClicked) {
+        QQuickItem *node = nodeAtPos(pnt, false, nullptr);
+        if (node && node != currentItem())
+            selectItem(node);
+        screen = toolTipScreenPoint(pnt.x(), pnt.y());
+    }
+    hideContextMenu();
+    m_contextMenu = createContextMenuForIndex(index);
+    if (!m_contextMenu)
+        return;
+    QPointer<QMenu> menu = m_contextMenu;
+    menu->exec(screen);
 }
 
 void AIActionMapWidget::showLibraryContextMenu(int x, int y, int nodeX, int nodeY, QString uid)
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::showLibraryContextMenu(int x, int y, int nodeX, int nodeY, QString uid)"
-                   << x << y << nodeX << nodeY << uid;
+    qCDebug(lcMap) << "void AIActionMapWidget::showLibraryContextMenu" << x << y << nodeX << nodeY << uid << "selected"
+                   << selectionCount();
+    saveCachedUpdate();
+    if (m_currentProjectUID == kDashboardKey)
+        return;
+    QQuickItem *deck = m_bridge.findItem(QStringLiteral("menu_content_"));
+    const int deckX = deck ? int(deck->x()) : 0;
+    const int deckY = deck ? int(deck->y()) : 0;
+    hideContextMenu();
+    m_contextMenu = createLibraryContextMenuForUID(uid);
+    if (!m_contextMenu)
+        return;
+    m_contextMenuPosition = QPoint(x + deckX + nodeX, y + deckY + nodeY);
+    QTimer::singleShot(1, this, &AIActionMapWidget::_showContextMenu);
+}
+
+QMenu *AIActionMapWidget::openContextMenu() const
+{
+    return m_contextMenu.data();
 }
 
 void AIActionMapWidget::hideContextMenu()
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::hideContextMenu()";
+    if (!m_contextMenu)
+        return;
+    QMenu *menu = m_contextMenu.data();
+    m_contextMenu = nullptr;
+    menu->hide();
+    menu->deleteLater();
 }
 
 void AIActionMapWidget::showBackstage(QString preselect)
 {
     qCDebug(lcMap) << "void AIActionMapWidget::showBackstage(QString preselect)" << preselect;
+    m_bridge.call(m_sceneRoot.data(), "showRibbonBackstage");
 }
 
 void AIActionMapWidget::showBackstageSettingsPanel(QString preselect)
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::showBackstageSettingsPanel(QString preselect)" << preselect;
+    m_bridge.call(m_sceneRoot.data(), "showRibbonBackstageSettings", { preselect });
 }
 
 void AIActionMapWidget::showPreferences(QString section)
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::showPreferences(QString section)" << section;
+    m_pendingPreferencesSection = section;
+    QTimer::singleShot(1, this, &AIActionMapWidget::_showPreferences);
 }
 
 void AIActionMapWidget::_showPreferences()
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::_showPreferences()";
+    showBackstage(QStringLiteral("SETTINGS"));
+    showBackstageSettingsPanel(m_pendingPreferencesSection);
 }
 
 QString AIActionMapWidget::shortCutHelpText()
 {
-    qCDebug(lcMap) << "QString AIActionMapWidget::shortCutHelpText()";
-    return QString();
+    QFile page(QStringLiteral(":/QMLUI/Help/") + tr("shortcutswin.html"));
+    if (!page.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(page.readAll());
 }
 
 void AIActionMapWidget::hideHelpOverlay()
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::hideHelpOverlay()";
+    m_bridge.call(m_sceneRoot.data(), "unloadHelpOverlay");
 }
 
 void AIActionMapWidget::disableFirstRun()
@@ -1048,22 +1692,22 @@ void AIActionMapWidget::disableFirstRun()
 
 void AIActionMapWidget::toggleMyDayPanel()
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::toggleMyDayPanel()";
+    QTimer::singleShot(50, this, &AIActionMapWidget::_toggleMyDayPanel);
 }
 
 void AIActionMapWidget::_toggleMyDayPanel()
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::_toggleMyDayPanel()";
+    XAQMLHelper::toggleMyDayView();
 }
 
 void AIActionMapWidget::viewMyDayPanel()
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::viewMyDayPanel()";
+    QTimer::singleShot(50, this, &AIActionMapWidget::_viewMyDayPanel);
 }
 
 void AIActionMapWidget::_viewMyDayPanel()
 {
-    qCDebug(lcMap) << "void AIActionMapWidget::_viewMyDayPanel()";
+    XAQMLHelper::showMyDayView();
 }
 
 void AIActionMapWidget::_goToProject()
@@ -1372,4 +2016,37 @@ QString AIActionMapWidget::getFullAppName()
 QString AIActionMapWidget::getAppSignatureColorCode()
 {
     return QStringLiteral("#2146a7");
+}
+
+// ---------------------------------------------------------------------------------------------
+// List output texts and picture
+
+QString AIActionMapWidget::hrDayLabelToday()
+{
+    return tr("Today");
+}
+
+QString AIActionMapWidget::hrDurationLabelForSidebarSelection()
+{
+    QString minutes = getDurationStringForSidebarSelection();
+    if (minutes.isEmpty())
+        minutes = QStringLiteral("0");
+    return minutes + QStringLiteral(" Mins");
+}
+
+QImage AIActionMapWidget::grabCurrentListAsImage()
+{
+    // What the map shows on screen; empty before the scene is on a window.
+    QQuickItem *scrollView = m_bridge.findItem(QStringLiteral("mapScrollView"));
+    QQuickWindow *window = m_sceneRoot ? m_sceneRoot->window() : nullptr;
+    if (!window || !scrollView || !window->isExposed())
+        return QImage();
+    const QImage whole = window->grabWindow();
+    if (whole.isNull())
+        return QImage();
+    const QRectF area = scrollView->mapRectToScene(QRectF(0, 0, scrollView->width(), scrollView->height()));
+    const qreal ratio = whole.devicePixelRatio();
+    const QRect pixels(int(area.x() * ratio), int(area.y() * ratio), int(area.width() * ratio),
+                       int(area.height() * ratio));
+    return whole.copy(pixels.intersected(whole.rect()));
 }

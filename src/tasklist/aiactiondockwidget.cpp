@@ -1146,20 +1146,3 @@ void AIActionDockWidget::updateProgressForSelection(int progress)
     updateTopViewTotals();
 }
 
-// ---------------------------------------------------------------------------------------------
-// List output; built with the reports.
-
-void AIActionDockWidget::sendCurrentListByEmail()
-{
-    qCDebug(lcApp) << "void AIActionDockWidget::sendCurrentListByEmail()";
-}
-
-void AIActionDockWidget::sendCurrentTaskByEmail()
-{
-    qCDebug(lcApp) << "void AIActionDockWidget::sendCurrentTaskByEmail()";
-}
-
-void AIActionDockWidget::exportWithManager()
-{
-    qCDebug(lcApp) << "void AIActionDockWidget::exportWithManager()";
-}

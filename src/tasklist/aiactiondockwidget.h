@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <functional>
 #include <memory>
 
 class AIActionDockContextMenuProxy;
@@ -24,6 +25,7 @@ class UndoRedoObject;
 class XAOutlookBridge;
 class XAPrivateCloudSyncController;
 class XAWinSupport;
+class XAExportManager;
 struct XAOutlookSelectedItem;
 
 // The task list controller: owns the task model of the list the user is looking at and decides
@@ -50,6 +52,17 @@ public:
     AIProjectDockContextMenuProxy *libraryContextMenuProxy() const { return m_libraryContextMenuProxy; }
     QString lastSelectionUID() const { return m_lastSelectionUID; }
     int loadFlag() const { return m_loadFlag; }
+
+    // Asks for a file to write (caption, suggested path, filter); the system's save dialog unless
+    // one is set (tests).
+    using SaveFileFunction = std::function<QString(const QString &, const QString &, const QString &)>;
+    static void setSaveFileFunction(SaveFileFunction function);
+    // The parts of the mails and the report's file.
+    QString listMailSubject();
+    QString listMailBody();
+    QString taskMailBody(const QString &uid);
+    QString reportFilePath(const QString &folder) const;
+    XAExportManager *exportManager() const;
 
     void setPrivateCloudSyncController(XAPrivateCloudSyncController *controller);
     XAPrivateCloudSyncController *privateCloudSyncController() const;
@@ -255,8 +268,14 @@ public slots:
     void sendCurrentListByEmail();
     void sendCurrentTaskByEmail();
     void exportWithManager();
+    QString composeHTMLFromTemplate(QString html, bool removeCommentFormatting);
+    QString composeHTMLFromTemplate(QString html);
+    void exportWithTemplateRequested(QString html, QString exportdest);
+    void exportCurrentListAsImage(int style);
+    void exportCurrentListAsImage();
 
 private:
+    void appendReportRow(QString &result, const QModelIndex &row, int level, bool removeCommentFormatting);
     // A new model for the list state; the map and every receiver of actionModelChanged move to
     // it before the previous one is released.
     void replaceModel(ActionModel *model);
@@ -282,6 +301,10 @@ private:
     AIActionMapWidget *m_mapWidget = nullptr;
     ActionModel *m_actionModel = nullptr;
     QString m_lastSelectionUID;
+    // The report template's repeated pieces while a report is composed.
+    QString m_reportSectionPiece;
+    QString m_reportItemPiece;
+    QPointer<XAExportManager> m_exportManager;
     AIActionDockContextMenuProxy *m_contextMenuProxy = nullptr;
     AIProjectDockContextMenuProxy *m_libraryContextMenuProxy = nullptr;
     XAWinSupport *m_winSupport = nullptr;

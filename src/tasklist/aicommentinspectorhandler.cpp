@@ -179,7 +179,8 @@ bool AICommentInspectorHandler::isLocalImageUrl(const QString &name)
 bool AICommentInspectorHandler::isOpenableLink(const QString &url)
 {
     const QString scheme = QUrl(url).scheme().toLower();
-    static const QStringList schemes { "http", "https", "mailto", "message", "ical", "plumdeck" };
+    // Other schemes can run programs or change data; they are never opened from a note.
+    static const QStringList schemes { "http", "https", "mailto" };
     return schemes.contains(scheme);
 }
 

@@ -247,6 +247,7 @@ private slots:
         QTest::newRow("local file") << "file:///tmp/run.sh" << false;
         QTest::newRow("script") << "javascript:alert(1)" << false;
         QTest::newRow("no scheme") << "run.sh" << false;
+        QTest::newRow("own add link") << "plumdeck:///add?name=x" << false;
     }
 
     void linkSchemes()

@@ -1,0 +1,466 @@
+// The list written out: the HTML report from a report template, the mails of the list and of one
+// task, and the image of the list.
+
+#include "aiactiondockwidget.h"
+
+#include "actionmodel.h"
+#include "logcategories.h"
+#include "progressmodel.h"
+#include "xadbhelper.h"
+#include "xaexportmanager.h"
+#include "xahelper.h"
+#include "xaqmlhelper.h"
+#include "xasendmessage.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTextBlock>
+#include <QTextCodec>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextStream>
+#include <QUrl>
+
+namespace {
+const QString kRecentlyCompleted = QStringLiteral("INTERNAL RECENTLY COMPLETED");
+const char kMakerSite[] = "https://www.brindlewax.com/plumdeck/";
+
+// Reports never run scripts nor fetch anything; styles stay inline.
+const char kReportHeadTags[] =
+    "<meta charset=\"utf-8\">"
+    "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; style-src 'unsafe-inline'; "
+    "img-src data:; form-action 'none'; base-uri 'none'\">";
+
+AIActionDockWidget::SaveFileFunction &saveFileFunction()
+{
+    static AIActionDockWidget::SaveFileFunction function;
+    return function;
+}
+
+QString cell(const QModelIndex &row, const char *field)
+{
+    const int column = ActionModel::getColumnForFieldName(QLatin1String(field));
+    return row.sibling(row.row(), column).data(Qt::EditRole).toString();
+}
+
+// Stored UTC text as local "yyyy-MM-dd HH:mm:ss"; empty when there is no date.
+QString localDateText(const QString &stored)
+{
+    if (stored.trimmed().isEmpty())
+        return QString();
+    const QDateTime utc = XAHelper::sqlStringToUtcDateTime(stored);
+    return utc.isValid() ? utc.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) : QString();
+}
+
+// RFC 3986 unreserved characters stay; every other byte of the UTF-8 text is percent-encoded.
+QString percentEncoded(const QString &text)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(text));
+}
+
+bool allowedLink(const QUrl &url)
+{
+    const QString scheme = url.scheme().toLower();
+    return scheme == QLatin1String("http") || scheme == QLatin1String("https") || scheme == QLatin1String("mailto");
+}
+
+// An HTML note reduced to what rich text can hold: no scripts, no event handlers, no embedded
+// objects; links only to the web and mail, pictures only when they travel inside the note.
+QString sanitizedNote(const QString &html)
+{
+    QTextDocument document;
+    document.setHtml(html);
+    QList<QPair<int, int>> pictures;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QTextCharFormat format = fragment.charFormat();
+            if (format.isImageFormat()) {
+                if (!format.toImageFormat().name().startsWith(QLatin1String("data:")))
+                    pictures.append({ fragment.position(), fragment.length() });
+                continue;
+            }
+            if (format.isAnchor() && !allowedLink(QUrl(format.anchorHref()))) {
+                QTextCursor cursor(&document);
+                cursor.setPosition(fragment.position());
+                cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+                QTextCharFormat plain;
+                plain.setAnchor(false);
+                plain.setAnchorHref(QString());
+                cursor.mergeCharFormat(plain);
+            }
+        }
+    }
+    // From the end, so the earlier positions stay right.
+    for (int i = pictures.size() - 1; i >= 0; --i) {
+        QTextCursor cursor(&document);
+        cursor.setPosition(pictures.at(i).first);
+        cursor.setPosition(pictures.at(i).first + pictures.at(i).second, QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+    }
+    const QString whole = document.toHtml(QByteArrayLiteral("utf-8"));
+    const int bodyStart = whole.indexOf(QLatin1String("<body"));
+    const int contentStart = bodyStart < 0 ? -1 : whole.indexOf(QLatin1Char('>'), bodyStart);
+    const int bodyEnd = whole.lastIndexOf(QLatin1String("</body>"));
+    if (contentStart < 0 || bodyEnd < contentStart)
+        return whole;
+    return whole.mid(contentStart + 1, bodyEnd - contentStart - 1).trimmed();
+}
+
+// The head tags go right after <head>, or before everything when the template has none.
+QString withReportHeadTags(const QString &header)
+{
+    static const QRegularExpression head(QStringLiteral("<head(\\s[^>]*)?>"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = head.match(header);
+    if (!match.hasMatch())
+        return QLatin1String(kReportHeadTags) + header;
+    QString result = header;
+    result.insert(match.capturedEnd(), QLatin1String(kReportHeadTags));
+    return result;
+}
+
+// One file-name component: no folder parts, no characters file systems refuse, no leading dots.
+QString cleanFileNameComponent(const QString &name)
+{
+    static const QString refused = QStringLiteral("/\\:*?\"<>|");
+    QString clean;
+    for (const QChar c : name)
+        clean += (refused.contains(c) || c.category() == QChar::Other_Control) ? QLatin1Char('_') : c;
+    clean = clean.trimmed();
+    while (clean.startsWith(QLatin1Char('.')))
+        clean.remove(0, 1);
+    return clean.trimmed();
+}
+}
+
+void AIActionDockWidget::setSaveFileFunction(SaveFileFunction function)
+{
+    saveFileFunction() = std::move(function);
+}
+
+QString AIActionDockWidget::composeHTMLFromTemplate(QString html)
+{
+    return composeHTMLFromTemplate(html, false);
+}
+
+QString AIActionDockWidget::composeHTMLFromTemplate(QString html, bool removeCommentFormatting)
+{
+    const int sectionStart = html.indexOf(QLatin1String("##SECTIONTITLE-START##"));
+    const int sectionEnd = html.indexOf(QLatin1String("##SECTIONTITLE-END##"));
+    const int repeatStart = html.indexOf(QLatin1String("##REPEAT-START##"));
+    const int repeatEnd = html.indexOf(QLatin1String("##REPEAT-END##"));
+    if (sectionStart < 0 || sectionEnd < sectionStart || repeatStart < sectionEnd || repeatEnd < repeatStart) {
+        // A template without its four markers in order has no pieces to repeat.
+        qCWarning(lcApp) << "report template without its markers";
+        return withReportHeadTags(html);
+    }
+    const QString header = html.left(sectionStart);
+    m_reportSectionPiece = html.mid(sectionStart + 22, sectionEnd - sectionStart - 22);
+    m_reportItemPiece = html.mid(repeatStart + 16, repeatEnd - repeatStart - 16);
+    const QString footer = html.mid(repeatEnd + 14);
+    qCDebug(lcApp) << "htmlHeader: " << header.size() << "htmlRepeatSection: " << m_reportSectionPiece.size()
+                   << "htmlRepeatItem: " << m_reportItemPiece.size() << "htmlFooter: " << footer.size();
+
+    QString title = header;
+    title.replace(QLatin1String("##TITLE##"), XAHelper::htmlEscaped(m_mapWidget->currentTitle()));
+    QString result = withReportHeadTags(title);
+    ActionModel *model = m_actionModel;
+    if (model) {
+        for (int r = 0; r < model->rowCount(QModelIndex()); ++r) {
+            const QModelIndex row = model->index(r, 0, QModelIndex());
+            if (cell(row, "uid") == kRecentlyCompleted)
+                break;
+            appendReportRow(result, row, 0, removeCommentFormatting);
+        }
+    }
+    result += footer;
+    m_reportSectionPiece.clear();
+    m_reportItemPiece.clear();
+    return result;
+}
+
+void AIActionDockWidget::appendReportRow(QString &result, const QModelIndex &row, int level, bool removeCommentFormatting)
+{
+    ActionModel *model = m_actionModel;
+    const QString name = cell(row, "name");
+    const QString type = cell(row, "type");
+    const QString uid = cell(row, "uid");
+    if (type == QLatin1String("I")) {
+        QString section = m_reportSectionPiece;
+        section.replace(QLatin1String("##SECTIONTITLE##"), XAHelper::htmlEscaped(name));
+        result += section;
+    } else {
+        const auto escaped = [](const QString &text) { return XAHelper::htmlEscaped(text); };
+        const QString note = cell(row, "comment");
+        const bool noteIsHTML = cell(row, "delegatedto").trimmed().toInt() == 1;
+        QString shownNote = noteIsHTML ? sanitizedNote(note) : escaped(note);
+        if (removeCommentFormatting)
+            shownNote = XADBHelper::extractPlainTextFromHTML(shownNote, true).trimmed();
+
+        const int priority = cell(row, "priority").toInt();
+        const int taskType = cell(row, "task_type").toInt();
+        QString pills;
+        const QList<QStringList> contexts = model->getContextRACIUIDListForItemUID(uid, QStringLiteral("ALL"));
+        for (const QStringList &entry : contexts) {
+            if (entry.size() < 3)
+                continue;
+            if (!pills.isEmpty())
+                pills += QLatin1Char(' ');
+            pills += QStringLiteral("<span style=\"padding-left:6px; padding-right:6px; border: none; "
+                                    "-webkit-border-radius: 6px; -moz-border-radius: 6px; border-radius: 6px; "
+                                    "background-color:#d8dde6; color: black;\">");
+            if (!entry.at(1).isEmpty())
+                pills += QStringLiteral("<span style=\"color:#7c9be4;\">") + escaped(entry.at(1)) + QStringLiteral(" </span>");
+            pills += escaped(entry.at(2)) + QStringLiteral("</span>");
+        }
+
+        QString addLink;
+        if (!name.isEmpty()) {
+            addLink = QStringLiteral("plumdeck:///add?name=") + percentEncoded(name);
+            if (!note.isEmpty())
+                addLink += QStringLiteral("&amp;note=") + percentEncoded(note)
+                    + (noteIsHTML ? QStringLiteral("&amp;type=HTML") : QStringLiteral("&amp;type=TEXT"));
+        }
+
+        QString priorityText = tr("Low");
+        if (priority == 1)
+            priorityText = tr("Normal");
+        else if (priority == 2)
+            priorityText = tr("Medium");
+        else if (priority == 3)
+            priorityText = tr("High");
+        QString typeText = tr("Action");
+        if (taskType == 1)
+            typeText = tr("Information");
+        else if (taskType == 2)
+            typeText = tr("Decision");
+
+        QString item = m_reportItemPiece;
+        const QList<QPair<const char *, QString>> values {
+            { "##ACTIONTITLE##", escaped(name) },
+            { "##ACTIONREVIEWDTS##", escaped(localDateText(cell(row, "review_dt"))) },
+            { "##ACTIONSTARTDTS##", escaped(localDateText(cell(row, "start_dt"))) },
+            { "##ACTIONENDDTS##", escaped(localDateText(cell(row, "end_dt"))) },
+            { "##ACTIONREPEAT##", escaped(XAHelper::repeatPatternText(cell(row, "repeat"))) },
+            { "##ACTIONDURATION##", escaped(XAHelper::readableDurationText(cell(row, "duration"), false)) },
+            { "##ACTIONCREATEDDTS##", escaped(localDateText(model->getCreatedDTSForUID(uid))) },
+            { "##ACTIONCOMPLETEDDTS##", escaped(localDateText(cell(row, "completed_dt"))) },
+            { "##ACTIONPROGRESSPERCENT##", escaped(QString::number(qAbs(cell(row, "progresspercent").toInt()))) },
+            { "##ACTIONLOCATION##", escaped(cell(row, "location")) },
+            { "##ACTIONFLAGTAG##", escaped(cell(row, "flagged").toInt() != 0 ? tr("Flagged") : QString()) },
+            { "##ACTIONPRIORITY##", escaped(priorityText) },
+            { "##ACTIONAIDTAG##", escaped(typeText) },
+            { "##ACTIONCOMMENT##", shownNote },
+            { "##ADDITEMHREF##", addLink },
+            { "##ACTIONPROJECT##",
+              escaped(model->getProjectNameForProjectUID(model->getProjectUIDForUID(uid), true)) },
+            { "##ACTIONRACIPILLS##", pills.isEmpty() ? QStringLiteral("&nbsp;") : pills },
+        };
+        for (const auto &value : values)
+            item.replace(QLatin1String(value.first), value.second);
+        result += item;
+    }
+    for (int r = 0; r < model->rowCount(row); ++r)
+        appendReportRow(result, model->index(r, 0, row), level + 1, false);
+}
+
+XAExportManager *AIActionDockWidget::exportManager() const
+{
+    return m_exportManager.data();
+}
+
+void AIActionDockWidget::exportWithManager()
+{
+    auto *manager = new XAExportManager;
+    manager->show();
+    manager->reloadTemplateList(-1);
+    connect(manager, &XAExportManager::exportWithTemplateRequested, this, &AIActionDockWidget::exportWithTemplateRequested);
+    connect(manager, &XAExportManager::exportWithTemplateRequested, manager, &QObject::deleteLater);
+    m_exportManager = manager;
+}
+
+QString AIActionDockWidget::reportFilePath(const QString &folder) const
+{
+    QString name = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss"))
+        + QStringLiteral("_export_") + cleanFileNameComponent(m_mapWidget->currentTitle());
+    return QDir(folder).filePath(name + QStringLiteral(".html"));
+}
+
+void AIActionDockWidget::exportWithTemplateRequested(QString html, QString exportdest)
+{
+    const QString path = reportFilePath(exportdest);
+    QFile file(path);
+    if (exportdest.isEmpty() || !QFileInfo(exportdest).isDir() || !file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+        qCWarning(lcApp) << "Could not open output file";
+        return;
+    }
+    {
+        QTextStream out(&file);
+        out.setCodec("UTF-8");
+        out.setGenerateByteOrderMark(true);
+        out << composeHTMLFromTemplate(html, false) << '\n';
+    }
+    file.close();
+    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+QString AIActionDockWidget::listMailSubject()
+{
+    const QString &key = m_lastSelectionUID;
+    if (key == QLatin1String("INTERNAL REVIEW NEXT STEPS"))
+        return tr("Your Tasks for ") + m_mapWidget->hrDayLabelToday();
+    if (key == QLatin1String("INTERNAL REVIEW DURATION"))
+        return tr("Your Tasks for Duration ") + m_mapWidget->hrDurationLabelForSidebarSelection();
+    if (key == QLatin1String("INTERNAL REVIEW FLAGGED"))
+        return tr("Your flagged Tasks");
+    if (key == QLatin1String("INTERNAL REVIEW PRIORITY"))
+        return tr("Your High Priority Tasks");
+    if (key == QLatin1String("INTERNAL REVIEW REPEATING"))
+        return tr("Your Repeating Tasks");
+    if (key == QLatin1String("INTERNAL REVIEW EVERYTHING"))
+        return tr("All your open tasks");
+    if (key == QLatin1String("INTERNAL PROJECT DASHBOARD"))
+        return tr("Your Project Dashboard");
+    if (key == QLatin1String("GLOBAL INBOX"))
+        return tr("Your Inbox tasks");
+    if (!m_actionModel)
+        return tr("Your tasks for ");
+    if (m_loadFlag == ActionModel::LoadByContextUID)
+        return tr("Your tasks for ") + m_actionModel->getContextNameForContextUID(key);
+    return tr("Your tasks for ") + m_actionModel->getProjectNameForProjectUID(key, true);
+}
+
+namespace {
+void appendOutline(QString &body, ActionModel *model, const QModelIndex &parent, int depth)
+{
+    for (int r = 0; r < model->rowCount(parent); ++r) {
+        const QModelIndex row = model->index(r, 0, parent);
+        body += QString(depth, QLatin1Char('-')) + QStringLiteral("- ") + cell(row, "name") + QLatin1Char('\n');
+        appendOutline(body, model, row, depth + 1);
+    }
+}
+}
+
+QString AIActionDockWidget::listMailBody()
+{
+    QString body;
+    if (m_actionModel)
+        appendOutline(body, m_actionModel, QModelIndex(), 0);
+    body += QStringLiteral("\n\n\n") + tr("Tasks forwarded from Brindlewax") + QLatin1Char('\n') + tr("Get it from ")
+        + QLatin1String(kMakerSite);
+    return body;
+}
+
+void AIActionDockWidget::sendCurrentListByEmail()
+{
+    XASendMessage message;
+    message.setSubject(listMailSubject());
+    message.setBody(listMailBody());
+    message.send();
+}
+
+QString AIActionDockWidget::taskMailBody(const QString &uid)
+{
+    ActionModel *model = m_actionModel;
+    QString body = QStringLiteral("\n\n");
+    if (!model)
+        return body;
+    const QString review = model->getReviewDateForUID(uid);
+    const QString due = model->getDueDateForUID(uid);
+    if (!review.trimmed().isEmpty() || !due.trimmed().isEmpty()) {
+        body += QStringLiteral("---- TIMELINE\n");
+        if (!review.trimmed().isEmpty())
+            body += tr("Review") + QStringLiteral(": ") + XAHelper::sqlDateToLocaleString(review) + QLatin1Char('\n');
+        if (!due.trimmed().isEmpty())
+            body += tr("Due") + QStringLiteral(": ") + XAHelper::sqlDateToLocaleString(due) + QLatin1Char('\n');
+        body += QStringLiteral("\n\n");
+    }
+    const QString note = model->getHTMLCommentForUID(uid);
+    if (!note.isEmpty()) {
+        body += QStringLiteral("---- COMMENT\n") + XADBHelper::extractPlainTextFromHTML(note, true) + QLatin1Char('\n');
+    }
+    ProgressModel progress(QSqlDatabase::database(QString::fromLatin1(XADBHelper::masterConnectionName()), false), uid);
+    if (progress.rowCount() > 0) {
+        body += QStringLiteral("---- PROGRESS\n");
+        for (int r = 0; r < progress.rowCount(); ++r) {
+            const QModelIndex entry = progress.index(r, 0);
+            body += entry.data(ProgressModel::ProgressPercentRole).toString() + QStringLiteral("%") + QStringLiteral(" on ")
+                + entry.data(ProgressModel::EntryDTSRole).toString() + QLatin1Char('\n') + entry.data(ProgressModel::ResultsRole).toString()
+                + QStringLiteral("\n----\n");
+        }
+        body += QLatin1Char('\n');
+    }
+    body += QStringLiteral("\n\n") + tr("Task forwarded from Brindlewax") + QLatin1Char('\n') + tr("Get it from ")
+        + QLatin1String(kMakerSite) + QLatin1Char('\n');
+    return body;
+}
+
+void AIActionDockWidget::sendCurrentTaskByEmail()
+{
+    const QString uid = m_mapWidget->currentUID();
+    if (uid.isEmpty() || !m_actionModel)
+        return;
+    XASendMessage message;
+    message.setSubject(m_actionModel->getNameForUID(uid));
+    message.setBody(taskMailBody(uid));
+    message.send();
+}
+
+void AIActionDockWidget::exportCurrentListAsImage()
+{
+    exportCurrentListAsImage(0);
+}
+
+void AIActionDockWidget::exportCurrentListAsImage(int style)
+{
+    const bool pdf = style != 0;
+    const QString suggested = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+        + QStringLiteral("/Plumdeck Task List") + (pdf ? QStringLiteral(".pdf") : QStringLiteral(".png"));
+    const QString caption = pdf ? tr("Export as PDF") : tr("Export as Image");
+    const QString filter = pdf ? tr("PDF (*.pdf *.pdf)") : tr("PNG (*.png)");
+    QString path = saveFileFunction() ? saveFileFunction()(caption, suggested, filter)
+                                      : QFileDialog::getSaveFileName(nullptr, caption, suggested, filter);
+    qCDebug(lcApp) << "FILE: " << path;
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += pdf ? QStringLiteral(".pdf") : QStringLiteral(".png");
+    const QImage image = m_mapWidget->grabCurrentListAsImage();
+    bool written = false;
+    if (!image.isNull()) {
+        if (pdf) {
+            // A PDF file holds a PDF page with the picture, not PNG data.
+            QPdfWriter writer(path);
+            writer.setPageSize(QPageSize(image.size(), QPageSize::Point));
+            writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+            writer.setResolution(72);
+            QPainter painter;
+            written = painter.begin(&writer);
+            if (written) {
+                painter.drawImage(QPoint(0, 0), image);
+                written = painter.end();
+            }
+        } else {
+            written = image.save(path, "PNG");
+        }
+    }
+    if (!written) {
+        // Nothing is opened that was not written.
+        qCWarning(lcApp) << "the list image could not be written";
+        XAQMLHelper dialog;
+        dialog.execDialogForApplication(tr("Export failed"), tr("Export failed"),
+                                        tr("The list could not be written to ") + QDir::toNativeSeparators(path),
+                                        QString(), QString(), QString(), tr("Close"));
+        return;
+    }
+    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}

@@ -1,0 +1,232 @@
+#include "../model/actionmodelfixture.h"
+#include "testenvironment.h"
+
+#include "aicommentinspector.h"
+#include "uiscalefactor.h"
+#include "xastartup.h"
+
+#include <QQuickItem>
+#include <QQuickView>
+#include <QSettings>
+#include <QSignalSpy>
+
+using namespace Fixture;
+
+// The floating note window: what it loads, when it writes a pending edit (before a reload, when
+// it loses the focus, when it closes) and how it is moved, sized and pinned.
+class TestCommentWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void showsTheNoteInItsEditor();
+    void pendingEditIsWrittenBeforeAReload_data();
+    void pendingEditIsWrittenBeforeAReload();
+    void unwritableEditStaysAcrossAReloadOfItsItem();
+    void losingTheFocusWritesAndAnnounces_data();
+    void losingTheFocusWritesAndAnnounces();
+    void closingWithNothingPendingWritesNothing();
+    void editsOfTheEditorReachTheWindow();
+    void resizeStopsAtItsMinimumAndPinRestoresTheSize();
+
+private:
+    static QString stored(const QString &uid, const char *field)
+    {
+        return TestDatabase::value(QStringLiteral("select ") + QLatin1String(field)
+                                   + QStringLiteral(" from aiitems where uid=?"), { uid }).toString();
+    }
+    std::unique_ptr<ActionModel> m_model;
+};
+
+void TestCommentWindow::initTestCase()
+{
+    QVERIFY(!TestDatabase::openFreshSQLite("commentwindow").isEmpty());
+    XAStartup::registerThemeSingleton();
+    XAStartup::registerQmlTypes();
+}
+
+void TestCommentWindow::init()
+{
+    for (const char *table : { "aiitems", "aiprojects", "aicontexts" })
+        QVERIFY(runSQL(QStringLiteral("delete from ") + QLatin1String(table)));
+    project("P1", "Garden");
+    task("T1", "P1", { { "name", "Dig" }, { "comment", "<p>old</p>" }, { "delegatedto", "1" } });
+    context("C1", "Team");
+    ModelSpec view;
+    view.key = "P1";
+    m_model = makeModel(view);
+}
+
+void TestCommentWindow::showsTheNoteInItsEditor()
+{
+    AICommentInspector window;
+    window.setModel(m_model.get());
+    window.showForTask("T1", true);
+    QVERIFY(window.view());
+    QQuickItem *root = window.view()->rootObject();
+    QVERIFY(root);
+    QCOMPARE(root->property("windowTitle").toString(), QString("Dig"));
+    QCOMPARE(root->property("itemUID").toString(), QString("T1"));
+    QCOMPARE(root->property("itemType").toInt(), 0);
+    QCOMPARE(root->property("displayInplace").toBool(), false);
+    QCOMPARE(window.view()->size(), AICommentInspector::defaultSize());
+    QVERIFY(window.view()->flags() & Qt::FramelessWindowHint);
+    QVERIFY(!window.hasPendingEdit());
+}
+
+void TestCommentWindow::pendingEditIsWrittenBeforeAReload_data()
+{
+    QTest::addColumn<QString>("reload");
+    QTest::newRow("the row changed") << "row";
+    QTest::newRow("shown again") << "show";
+    QTest::newRow("another item shown") << "other";
+}
+
+void TestCommentWindow::pendingEditIsWrittenBeforeAReload()
+{
+    QFETCH(QString, reload);
+    task("T2", "P1", { { "name", "Sow" } });
+    m_model->reloadItems();
+    AICommentInspector window;
+    window.setModel(m_model.get());
+    window.showForTask("T1", true);
+    window.cachedCommentChanged("T1", "<p>typed</p>");
+    QVERIFY(window.hasPendingEdit());
+    if (reload == "row")
+    {
+        const QModelIndex row = m_model->indexForUID("T1", QString());
+        QVERIFY(m_model->setData(row.sibling(row.row(), 0), "Dig deeper", Qt::EditRole));
+    }
+    else if (reload == "show")
+        window.showForTask("T1", false);
+    else
+        window.showForTask("T2", true);
+    QTRY_COMPARE(stored("T1", "comment"), QString("<p>typed</p>"));
+    QCOMPARE(stored("T1", "delegatedto"), QString("1"));
+    QVERIFY(!window.hasPendingEdit());
+    if (reload != "other")
+        QCOMPARE(window.comment(), QString("<p>typed</p>"));
+}
+
+void TestCommentWindow::unwritableEditStaysAcrossAReloadOfItsItem()
+{
+    AICommentInspector window;
+    window.showForTask("T1", false);
+    window.cachedCommentChanged("T1", "<p>typed</p>");
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("no model to write the note of"));
+    window.showForTask("T1", false);
+    QVERIFY(window.hasPendingEdit());
+    QCOMPARE(window.comment(), QString("<p>typed</p>"));
+    // Once a model is there the edit reaches it.
+    window.setModel(m_model.get());
+    QVERIFY(window.saveCachedUpdate());
+    QCOMPARE(stored("T1", "comment"), QString("<p>typed</p>"));
+}
+
+void TestCommentWindow::losingTheFocusWritesAndAnnounces_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("uid");
+    QTest::newRow("task") << 0 << "T1";
+    QTest::newRow("project") << 1 << "P1";
+    QTest::newRow("context") << 2 << "C1";
+}
+
+void TestCommentWindow::losingTheFocusWritesAndAnnounces()
+{
+    QFETCH(int, type);
+    QFETCH(QString, uid);
+    AICommentInspector window;
+    window.setModel(m_model.get());
+    QSignalSpy projects(&window, &AICommentInspector::projectCommentUpdated);
+    QSignalSpy contexts(&window, &AICommentInspector::contextCommentUpdated);
+    if (type == 0)
+        window.showForTask(uid, true);
+    else if (type == 1)
+        window.showForProject(uid, true);
+    else
+        window.showForContext(uid, true);
+    if (type == 0)
+        window.cachedCommentChanged(uid, "<p>new</p>");
+    else if (type == 1)
+        window.cachedProjectCommentChanged(uid, "<p>new</p>");
+    else
+        window.cachedContextCommentChanged(uid, "<p>new</p>");
+    // An edit reported for another item is not this window's.
+    window.cachedContextCommentChanged("other", "<p>no</p>");
+    QVERIFY(window.hasPendingEdit());
+    window.windowActivationChanged(); // the offscreen window is not active
+    QVERIFY(!window.hasPendingEdit());
+    const char *table = type == 0 ? "aiitems" : type == 1 ? "aiprojects" : "aicontexts";
+    QCOMPARE(TestDatabase::value(QStringLiteral("select comment from ") + QLatin1String(table) + " where uid=?", { uid })
+                 .toString(),
+             QString("<p>new</p>"));
+    QCOMPARE(projects.count(), type == 1 ? 1 : 0);
+    QCOMPARE(contexts.count(), type == 2 ? 1 : 0);
+    if (type == 2)
+        QCOMPARE(contexts.first().first().toString(), QString("C1"));
+    QCOMPARE(window.view()->rootObject()->property("windowGotFocus").toBool(), false);
+}
+
+void TestCommentWindow::closingWithNothingPendingWritesNothing()
+{
+    AICommentInspector window;
+    window.setModel(m_model.get());
+    window.showForTask("T1", true);
+    QSignalSpy closed(&window, &AICommentInspector::closeRequested);
+    QSignalSpy rows(m_model.get(), &QAbstractItemModel::dataChanged);
+    window.hideCommentInspector();
+    QCOMPARE(closed.count(), 1);
+    QCOMPARE(rows.count(), 0);
+    QVERIFY(!window.isVisible());
+    QCOMPARE(stored("T1", "comment"), QString("<p>old</p>"));
+}
+
+void TestCommentWindow::editsOfTheEditorReachTheWindow()
+{
+    AICommentInspector window;
+    window.setModel(m_model.get());
+    window.showForTask("T1", true);
+    QQuickItem *root = window.view()->rootObject();
+    // The stored note is in the editor, and loading it was no edit.
+    QVERIFY(root->property("itemComment").toString().contains("old"));
+    QVERIFY(QMetaObject::invokeMethod(root, "setComment", Q_ARG(QVariant, QVariant("<p>loaded</p>"))));
+    QVERIFY(QMetaObject::invokeMethod(root, "flushPendingEdit"));
+    QVERIFY(!window.hasPendingEdit());
+    // What the editor reports for its item is kept; a report for another item is not.
+    window.cachedCommentChanged("T1", "<p>typed</p>");
+    window.cachedCommentChanged("T9", "<p>other</p>");
+    QVERIFY(window.hasPendingEdit());
+    QCOMPARE(window.comment(), QString("<p>typed</p>"));
+}
+
+void TestCommentWindow::resizeStopsAtItsMinimumAndPinRestoresTheSize()
+{
+    AICommentInspector window;
+    window.setModel(m_model.get());
+    window.showForTask("T1", true);
+    QQuickView *view = window.view();
+    const double s = uiScaleFactor();
+    window.startResizeTrigger(10, 10);
+    window.resizeTrigger(-2000, 10);
+    QCOMPARE(view->size(), QSize(scaledPixels(s, 425), AICommentInspector::defaultSize().height()));
+    window.resizeTrigger(10, -2000);
+    QCOMPARE(view->height(), scaledPixels(s, 180));
+    // A vertical-only drag of the title bar moves the window vertically.
+    const QPoint before = view->position();
+    window.startMoveTrigger(30, 5);
+    window.moveTrigger(30, 45);
+    QCOMPARE(view->position(), before + QPoint(0, 40));
+    window.pinWindow();
+    QVERIFY(window.isWindowPinned());
+    QVERIFY(view->flags() & Qt::WindowStaysOnTopHint);
+    QCOMPARE(view->size(), AICommentInspector::defaultSize());
+    window.unpinWindow();
+    QVERIFY(!window.isWindowPinned());
+    QVERIFY(!(view->flags() & Qt::WindowStaysOnTopHint));
+}
+
+PLUMDECK_TEST_MAIN(TestCommentWindow)
+#include "tst_commentwindow.moc"

@@ -1,0 +1,313 @@
+#include "mapscene.h"
+#include "testenvironment.h"
+
+#include "projectlistmodel.h"
+#include "uiscalefactor.h"
+
+#include <QQmlComponent>
+#include <QSettings>
+#include <QSignalSpy>
+
+using namespace Fixture;
+using Style = AIActionMapWidget::XA_MapStyles;
+
+namespace {
+const QString kDashboard = QStringLiteral("INTERNAL PROJECT DASHBOARD");
+const QStringList kDefaultTiles { "INTERNAL REVIEW COMPSTATS DAILY", "INTERNAL REVIEW COMPSTATS WEEKLY",
+                                  "INTERNAL REVIEW OVERDUE", "INTERNAL REVIEW TODAY", "INTERNAL REVIEW THIS WEEK" };
+
+QStringList storedTiles()
+{
+    QSettings settings;
+    QStringList tiles;
+    const int count = settings.beginReadArray("projectDashboardTiles");
+    for (int i = 0; i < count; ++i) {
+        settings.setArrayIndex(i);
+        tiles << settings.value("dashboardTile").toString();
+    }
+    settings.endArray();
+    if (settings.value("projectDashboardTileCount").toInt() != tiles.size())
+        tiles << "<count differs>";
+    return tiles;
+}
+
+void storeTiles(const QStringList &tiles)
+{
+    QSettings settings;
+    settings.beginWriteArray("projectDashboardTiles", tiles.size());
+    for (int i = 0; i < tiles.size(); ++i) {
+        settings.setArrayIndex(i);
+        settings.setValue("dashboardTile", tiles.at(i));
+    }
+    settings.endArray();
+    settings.setValue("projectDashboardTileCount", tiles.size());
+}
+
+Fixture::ModelSpec dashboardView()
+{
+    Fixture::ModelSpec view;
+    view.key = kDashboard;
+    view.loadflag = ActionModel::LoadByInternalUID;
+    return view;
+}
+}
+
+// The project dashboard: its stored tile list, the tile commands and the panels it builds.
+class TestMapDashboard : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void tileCommands_data();
+    void tileCommands();
+    void firstBuildStoresAndShowsTheDefaultTiles();
+    void panelGeometryFollowsTheScale();
+    void statisticsPanels();
+    void listPanelShowsItsProjectsTasks();
+    void inspectorFlagsFollowTheStoredTiles_data();
+    void inspectorFlagsFollowTheStoredTiles();
+    void tileChangeRebuildsTheShownDashboard();
+};
+
+void TestMapDashboard::initTestCase()
+{
+    QVERIFY(!TestDatabase::openFreshSQLite("mapdashboard").isEmpty());
+}
+
+void TestMapDashboard::init()
+{
+    QSettings().clear();
+    for (const char *table : { "aiitems", "aiprojects" })
+        QVERIFY(runSQL(QStringLiteral("delete from ") + QLatin1String(table)));
+    project("P1", "Garden");
+    task("T1", "P1", { { "name", "Dig" } });
+    task("T2", "P1", { { "name", "Sow" } });
+}
+
+void TestMapDashboard::tileCommands_data()
+{
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("uid");
+    QTest::addColumn<QStringList>("after");
+    const QStringList abc { "A", "B", "C" };
+    QTest::newRow("add goes to the top") << abc << "add" << "P" << QStringList { "P", "A", "B", "C" };
+    QTest::newRow("add present changes nothing") << abc << "add" << "B" << abc;
+    QTest::newRow("add to an empty list") << QStringList() << "add" << "P" << QStringList { "P" };
+    QTest::newRow("remove") << abc << "remove" << "B" << QStringList { "A", "C" };
+    QTest::newRow("remove absent") << abc << "remove" << "X" << abc;
+    QTest::newRow("up") << abc << "up" << "C" << QStringList { "A", "C", "B" };
+    QTest::newRow("first up wraps to the bottom") << abc << "up" << "A" << QStringList { "B", "C", "A" };
+    QTest::newRow("down") << abc << "down" << "A" << QStringList { "B", "A", "C" };
+    QTest::newRow("last down wraps to the top") << abc << "down" << "C" << QStringList { "C", "A", "B" };
+    QTest::newRow("show") << abc << "show" << "P" << QStringList { "P", "A", "B", "C" };
+    QTest::newRow("show shown") << abc << "show" << "A" << abc;
+    QTest::newRow("hide") << abc << "hide" << "A" << QStringList { "B", "C" };
+    QTest::newRow("hide hidden") << abc << "hide" << "P" << abc;
+}
+
+void TestMapDashboard::tileCommands()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QString, command);
+    QFETCH(QString, uid);
+    QFETCH(QStringList, after);
+    storeTiles(before);
+    AIActionMapWidget map;
+    map.setProjectDashboard(QStringLiteral("none"), false); // reads the stored list
+    QSignalSpy changed(&map, &AIActionMapWidget::projectDashboardSettingsChanged);
+    if (command == "add")
+        map.addProjectToDashboard(uid, 0);
+    else if (command == "remove")
+        map.removeProjectFromDashboard(uid);
+    else if (command == "up")
+        map.moveDashboardProjectUp(uid);
+    else if (command == "down")
+        map.moveDashboardProjectDown(uid);
+    else
+        map.setProjectDashboard(uid, command == "show");
+    QCOMPARE(storedTiles(), after);
+    QCOMPARE(changed.count(), after == before ? 0 : 1);
+    for (const QString &key : after)
+        QVERIFY(map.dashboardContainsProject(key));
+}
+
+void TestMapDashboard::firstBuildStoresAndShowsTheDefaultTiles()
+{
+    MapScene scene;
+    scene.show(dashboardView(), Style::XA_MapStyle_Tree);
+    QCOMPARE(scene.map->mapStyle(), int(Style::XA_MapStyle_Dashboard));
+    QCOMPARE(storedTiles(), kDefaultTiles);
+    QObject *container = scene.item("mapContainer");
+    QStringList shown;
+    for (QQuickItem *panel : container->findChildren<QQuickItem *>()) {
+        if (panel->parentItem() == container && !panel->property("uid").toString().isEmpty())
+            shown << panel->property("uid").toString();
+    }
+    QCOMPARE(shown, kDefaultTiles);
+    QVERIFY(MapScene::calls(scene.item("mapScrollView")).contains("setupFlickableForDashboard()"));
+    QVERIFY(MapScene::calls(scene.item("mapSideBarLeft")).contains("hideSideBarLeft()"));
+}
+
+void TestMapDashboard::panelGeometryFollowsTheScale()
+{
+    QSettings().setValue("appUIScaleFactorSource", 1);
+    QSettings().setValue("appUIScaleFactor", 1);
+    const double s = uiScaleFactor();
+    storeTiles({ "P1", "GLOBAL INBOX" });
+    MapScene scene;
+    scene.show(dashboardView(), Style::XA_MapStyle_Tree);
+    QList<QQuickItem *> panels;
+    QObject *container = scene.item("mapContainer");
+    for (QQuickItem *item : container->findChildren<QQuickItem *>()) {
+        if (item->parentItem() == container && !item->property("uid").toString().isEmpty())
+            panels << item;
+    }
+    QCOMPARE(panels.size(), 2);
+    const double mapWidth = scene.item("mapScrollView")->property("width").toDouble();
+    for (QQuickItem *panel : panels) {
+        QCOMPARE(panel->x(), 12 * s);
+        QCOMPARE(panel->width(), mapWidth - 24 * s);
+        QCOMPARE(panel->height(), 339 * s);
+        QCOMPARE(panel->property("pixelScaleFactor").toDouble(), s);
+    }
+    QCOMPARE(panels.at(0)->y(), 12 * s);
+    QCOMPARE(panels.at(1)->y(), 12 * s + int(363 * s));
+}
+
+void TestMapDashboard::statisticsPanels()
+{
+    const QDate today = QDate::currentDate();
+    task("DONE", "P1", { { "completed_dt", stored(QDateTime(today, QTime(9, 0))) }, { "task_type", 0 } });
+    task("DUE", "P1", { { "end_dt", stored(QDateTime(today, QTime(18, 0))) }, { "task_type", 0 } });
+    task("GONE", "P1", { { "deleted_flag", 1 } });
+    storeTiles({ "INTERNAL REVIEW COMPSTATS DAILY", "INTERNAL REVIEW COMPSTATS WEEKLY" });
+    MapScene scene;
+    ProjectListModel projects(TestDatabase::master(), QString(), QString(), 1, 0, ProjectListModel::ProjectsModel);
+    scene.map->setProjectModel(&projects);
+    scene.show(dashboardView(), Style::XA_MapStyle_Tree);
+
+    QList<QQuickItem *> graphs;
+    QList<QQuickItem *> panels;
+    for (QQuickItem *item : scene.item("mapContainer")->findChildren<QQuickItem *>()) {
+        if (item->property("wLabel6").isValid())
+            graphs << item;
+        else if (item->property("uid").toString().startsWith("INTERNAL REVIEW COMPSTATS"))
+            panels << item;
+    }
+    QCOMPARE(graphs.size(), 2);
+    QCOMPARE(panels.at(0)->property("label").toString(), QString("Daily Statistics"));
+    QCOMPARE(panels.at(1)->property("label").toString(), QString("Weekly Statistics"));
+    QQuickItem *daily = graphs.at(0);
+    QCOMPARE(daily->property("openTasks").toInt(), 3); // T1, T2, DUE
+    QCOMPARE(daily->property("completedTasks").toInt(), 1);
+    QCOMPARE(daily->property("deletedTasks").toInt(), 1);
+    QCOMPARE(daily->property("wLabel6").toString(), today.toString("dd MMM"));
+    QCOMPARE(daily->property("wLabel0").toString(), today.addDays(-6).toString("dd MMM"));
+    QCOMPARE(daily->property("wCompletedTasks6").toInt(), 1);
+    QCOMPARE(daily->property("wDueTasks6").toInt(), 1);
+    QCOMPARE(daily->property("wCompletedTasks5").toInt(), 0);
+    QCOMPARE(MapScene::calls(daily), (QStringList { "reanchor()", "reloadBarChart()" }));
+    // The newest week starts on the last Sunday before today.
+    const QDate sunday = today.addDays(-today.dayOfWeek());
+    QCOMPARE(graphs.at(1)->property("wLabel6").toString(),
+             sunday.toString("dd MMM") + "-" + sunday.addDays(6).toString("dd MMM"));
+    QCOMPARE(graphs.at(1)->property("wLabel5").toString(),
+             sunday.addDays(-7).toString("dd MMM") + "-" + sunday.addDays(-1).toString("dd MMM"));
+}
+
+void TestMapDashboard::listPanelShowsItsProjectsTasks()
+{
+    storeTiles({ "P1", "NO SUCH PROJECT" });
+    MapScene scene;
+    scene.show(dashboardView(), Style::XA_MapStyle_Tree);
+    QList<QQuickItem *> panels;
+    QObject *container = scene.item("mapContainer");
+    for (QQuickItem *item : container->findChildren<QQuickItem *>()) {
+        if (item->parentItem() == container && !item->property("uid").toString().isEmpty())
+            panels << item;
+    }
+    QCOMPARE(panels.size(), 2);
+    QCOMPARE(panels.at(0)->property("label").toString(), QString("Garden"));
+    QStringList rows;
+    for (QQuickItem *row : panels.at(0)->findChildren<QQuickItem *>()) {
+        if (row->property("itemUID").isValid())
+            rows << row->property("itemUID").toString();
+    }
+    rows.sort();
+    QCOMPARE(rows, (QStringList { "T1", "T2" }));
+    // A key that names nothing gives an empty panel.
+    for (QQuickItem *row : panels.at(1)->findChildren<QQuickItem *>())
+        QVERIFY(!row->property("itemUID").isValid());
+}
+
+void TestMapDashboard::inspectorFlagsFollowTheStoredTiles_data()
+{
+    QTest::addColumn<QVariant>("tiles");
+    QTest::addColumn<QStringList>("flagsOn");
+    QTest::newRow("nothing stored")
+        << QVariant() << QStringList { "displayOverdue", "displayToday", "displayThisWeek", "displayStatsCompletionWeekly",
+                                       "displayStatsCompletionDaily" };
+    QTest::newRow("inbox and a project") << QVariant(QStringList { "GLOBAL INBOX", "P1" })
+                                         << QStringList { "displayInbox" };
+    QTest::newRow("none") << QVariant(QStringList()) << QStringList();
+}
+
+void TestMapDashboard::inspectorFlagsFollowTheStoredTiles()
+{
+    QFETCH(QVariant, tiles);
+    QFETCH(QStringList, flagsOn);
+    if (tiles.isValid())
+        storeTiles(tiles.toStringList());
+    MapScene scene;
+    QQmlComponent component(&scene.engine);
+    component.setData("import QtQuick 2.15\nItem { objectName: \"mapExtDashboardInspectorDetails\"\n"
+                      "property bool displayInbox: true; property bool displayOverdue: true\n"
+                      "property bool displayToday: true; property bool displayThisWeek: true\n"
+                      "property bool displayFlagged: true; property bool displaySomeday: true\n"
+                      "property bool displayEverything: true; property bool displayPriority: true\n"
+                      "property bool displayStatsCompletionWeekly: true; property bool displayStatsCompletionDaily: true }",
+                      QUrl());
+    std::unique_ptr<QQuickItem> inspector(qobject_cast<QQuickItem *>(component.create()));
+    QVERIFY(inspector);
+    inspector->setParentItem(qobject_cast<QQuickItem *>(scene.item("mapLayoutItem")));
+    scene.map->loadProjectDashboardMenuFromSettings();
+    QStringList on;
+    for (const char *flag : { "displayInbox", "displayOverdue", "displayToday", "displayThisWeek", "displayFlagged",
+                              "displaySomeday", "displayEverything", "displayPriority", "displayStatsCompletionWeekly",
+                              "displayStatsCompletionDaily" }) {
+        if (inspector->property(flag).toBool())
+            on << flag;
+    }
+    QCOMPARE(on, flagsOn);
+    // Showing the flags only reads.
+    QCOMPARE(QSettings().contains("projectDashboardTileCount"), tiles.isValid());
+    inspector->setParentItem(nullptr);
+}
+
+void TestMapDashboard::tileChangeRebuildsTheShownDashboard()
+{
+    storeTiles({ "P1" });
+    MapScene scene;
+    scene.show(dashboardView(), Style::XA_MapStyle_Tree);
+    QSignalSpy toggled(scene.map.get(), &AIActionMapWidget::toggleProjectDashboardRequested);
+    scene.map->toggleProjectDashboard(100);
+    QCOMPARE(toggled.value(0).value(0).toInt(), 100);
+    scene.map->addProjectToDashboard(QStringLiteral("GLOBAL INBOX"), 5);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        [&]() {
+            QStringList shown;
+            QObject *container = scene.item("mapContainer");
+            for (QQuickItem *panel : container->findChildren<QQuickItem *>()) {
+                if (panel->parentItem() == container && !panel->property("uid").toString().isEmpty())
+                    shown << panel->property("uid").toString();
+            }
+            return shown;
+        }(),
+        (QStringList { "P1", "GLOBAL INBOX" }), 2000);
+}
+
+PLUMDECK_TEST_MAIN(TestMapDashboard)
+#include "tst_mapdashboard.moc"

@@ -1,0 +1,369 @@
+#include "../model/actionmodelfixture.h"
+#include "headlessmainwindow.h"
+#include "testenvironment.h"
+
+#include "actionmodel.h"
+#include "aiactiondockwidget.h"
+#include "aiactionmapwidget.h"
+#include "mainwindowqmlintegrated.h"
+#include "xaexportmanager.h"
+#include "xaqmlhelper.h"
+#include "xasendmessage.h"
+
+#include <QDesktopServices>
+#include <QItemSelectionModel>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QUrlQuery>
+
+using namespace Fixture;
+
+namespace {
+const char kTemplate[] = "<html><head><title>##TITLE##</title></head><body><h1>##TITLE##</h1>"
+                         "##SECTIONTITLE-START##<h2>##SECTIONTITLE##</h2>##SECTIONTITLE-END##<p>skipped</p>"
+                         "##REPEAT-START##<div class=\"task\">[##ACTIONTITLE##|##ACTIONPRIORITY##|##ACTIONAIDTAG##|"
+                         "##ACTIONFLAGTAG##|##ACTIONPROJECT##|##ACTIONRACIPILLS##|##ACTIONCOMMENT##|##ADDITEMHREF##]"
+                         "</div>##REPEAT-END##</body></html>";
+}
+
+// The list written out: the report from a template, the mails of the list and of one task, and
+// the picture of the list.
+class TestListOutput : public QObject
+{
+    Q_OBJECT
+
+public slots:
+    void openURL(const QUrl &url) { m_opened << url; }
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void reportFillsTheTemplate();
+    void reportEscapesAndSanitises_data();
+    void reportEscapesAndSanitises();
+    void reportRowValues_data();
+    void reportRowValues();
+    void reportFileStaysInItsFolder_data();
+    void reportFileStaysInItsFolder();
+    void unwritableReportFolderOpensNothing();
+    void reportManagerHandsItsRequestOn();
+    void listMail_data();
+    void listMail();
+    void taskMail();
+    void failedImageExportIsReportedNotOpened();
+
+private:
+    AIActionDockWidget *dock() const { return m_controller->findChild<AIActionDockWidget *>(); }
+    AIActionMapWidget *map() const { return dock()->mapWidget(); }
+    ActionModel *show(const QString &key, int loadflag = 0);
+    void setTitle(const QString &title);
+    void select(const QString &uid);
+
+    MainWindowQMLIntegrated *m_controller = nullptr;
+    QQmlEngine m_engine;
+    std::unique_ptr<QQuickItem> m_topBar;
+    QList<XAQMLHelper::DialogTexts> m_asked;
+    QList<QUrl> m_opened;
+};
+
+void TestListOutput::initTestCase()
+{
+    qRegisterMetaType<ActionModel *>();
+    QVERIFY(!TestDatabase::openFreshSQLite("listoutput").isEmpty());
+    QSettings settings;
+    settings.setValue("updateCheckFrequency", 0);
+    settings.setValue("enableWiFiServer", 0);
+    settings.sync();
+    XAQMLHelper::setNativeDialogFunction([this](const XAQMLHelper::DialogTexts &texts) {
+        m_asked << texts;
+        return int(XAQMLHelper::ConfirmButton);
+    });
+    for (const char *scheme : { "file", "mailto", "http", "https" })
+        QDesktopServices::setUrlHandler(QLatin1String(scheme), this, "openURL");
+    m_controller = HeadlessMainWindow::start();
+    QVERIFY(dock());
+    // The top bar whose title the report and its file name carry.
+    QQmlComponent component(&m_engine);
+    component.setData("import QtQuick 2.15\nItem { objectName: \"mapExtTopBar\"; property string projectTitle }", QUrl());
+    m_topBar.reset(qobject_cast<QQuickItem *>(component.create()));
+    QVERIFY(m_topBar);
+    m_topBar->setParent(m_controller->rootObject());
+}
+
+void TestListOutput::cleanupTestCase()
+{
+    XAQMLHelper::setNativeDialogFunction(nullptr);
+    AIActionDockWidget::setSaveFileFunction(nullptr);
+    for (const char *scheme : { "file", "mailto", "http", "https" })
+        QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
+}
+
+void TestListOutput::init()
+{
+    m_asked.clear();
+    m_opened.clear();
+    for (const char *table : { "aiitems", "aiprojects", "aicontexts", "aiitemcontext", "aiitemprogress" })
+        QVERIFY(runSQL(QStringLiteral("delete from ") + QLatin1String(table)));
+    project("P1", "Garden");
+    task("T1", "P1", { { "name", "Buy milk & eggs" }, { "comment", "a < b" }, { "priority", 3 } });
+    task("T2", "P1", { { "name", "Plant" }, { "priority", 0 }, { "task_type", 1 }, { "flagged", 1 } });
+    task("T2a", "P1", { { "name", "Dig" }, { "super_uid", "T2" }, { "priority", 4 }, { "task_type", 0 } });
+    task("T3", "P1", { { "name", "Done already" },
+                       { "completed_dt", stored(QDateTime::currentDateTimeUtc().addSecs(-60)) } });
+    context("C1", "Team");
+    assign("T2", "C1", "R");
+    setTitle("Garden");
+}
+
+ActionModel *TestListOutput::show(const QString &key, int loadflag)
+{
+    QSignalSpy loaded(dock(), &AIActionDockWidget::actionModelChanged);
+    dock()->reloadItemsBySelection(key, true, loadflag, 0, 4, QString());
+    if (loaded.isEmpty() && !loaded.wait(2000))
+        return nullptr;
+    QTest::qWait(150);
+    return dock()->model();
+}
+
+void TestListOutput::setTitle(const QString &title)
+{
+    m_topBar->setProperty("projectTitle", title);
+}
+
+void TestListOutput::select(const QString &uid)
+{
+    QItemSelectionModel *selection = map()->selectionModel();
+    selection->clear();
+    if (uid.isEmpty())
+        return;
+    const QModelIndex row = dock()->model()->indexForUID(uid, QString());
+    selection->select(row, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    selection->setCurrentIndex(row, QItemSelectionModel::NoUpdate);
+}
+
+void TestListOutput::reportFillsTheTemplate()
+{
+    ActionModel *model = show("P1");
+    QVERIFY(model);
+    // The recently completed task stands in its own section after the open ones.
+    QVERIFY(model->indexForUID("T3", QString()).isValid());
+    const QString report = dock()->composeHTMLFromTemplate(kTemplate);
+    QVERIFY(report.startsWith("<html><head><meta charset=\"utf-8\"><meta http-equiv=\"Content-Security-Policy\""));
+    QVERIFY(report.contains("<title>Garden</title></head><body><h1>Garden</h1>"));
+    QCOMPARE(report.count("<div class=\"task\">"), 3);
+    QVERIFY(report.indexOf("[Plant|") < report.indexOf("[Dig|"));
+    QVERIFY(!report.contains("Done already"));
+    QVERIFY(!report.contains("skipped"));
+    QVERIFY(!report.contains("##"));
+    QVERIFY(report.endsWith("</body></html>"));
+}
+
+void TestListOutput::reportEscapesAndSanitises_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("comment");
+    QTest::addColumn<int>("html");
+    QTest::addColumn<QStringList>("present");
+    QTest::addColumn<QStringList>("absent");
+    QTest::newRow("plain note with markup") << "<b>Title</b>" << "a < b\nnext" << 0
+                                            << QStringList { "[&lt;b&gt;Title&lt;/b&gt;|", "|a &lt; b<br/>next|" }
+                                            << QStringList { "<b>Title" };
+    QTest::newRow("html note keeps its formatting") << "T" << "<p><b>bold</b> text</p>" << 1
+                                                    << QStringList { "font-weight", "bold</span> text" }
+                                                    << QStringList();
+    QTest::newRow("scripts and handlers go")
+        << "T" << "<p onclick=\"steal()\">hi<script>steal()</script></p><iframe src=\"https://evil.example\"></iframe>"
+        << 1 << QStringList { "hi" } << QStringList { "steal", "onclick", "<script", "<iframe", "evil.example" };
+    QTest::newRow("remote pictures and script links go")
+        << "T" << "<p><img src=\"https://tracker.example/p.png\">x <a href=\"javascript:alert(1)\">bad</a> "
+                  "<a href=\"https://example.org/\">good</a></p>"
+        << 1 << QStringList { "https://example.org/", "bad", "good" }
+        << QStringList { "tracker.example", "javascript" };
+}
+
+void TestListOutput::reportEscapesAndSanitises()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, comment);
+    QFETCH(int, html);
+    QFETCH(QStringList, present);
+    QFETCH(QStringList, absent);
+    QVERIFY(runSQL("delete from aiitems"));
+    task("H1", "P1", { { "name", name }, { "comment", comment }, { "delegatedto", html ? "1" : "" } });
+    QVERIFY(show("P1"));
+    // The list's load writes its own title into the top bar.
+    setTitle("<script>x</script>");
+    const QString report = dock()->composeHTMLFromTemplate(kTemplate);
+    QVERIFY(report.contains("<title>&lt;script&gt;x&lt;/script&gt;</title>"));
+    for (const QString &text : present)
+        QVERIFY2(report.contains(text), qPrintable(text + " in " + report));
+    // The add link carries the stored note, percent-encoded; the shown note is checked.
+    const QString shown = report.left(report.indexOf("|plumdeck:///"));
+    for (const QString &text : absent)
+        QVERIFY2(!shown.contains(text), qPrintable(text + " in " + shown));
+}
+
+void TestListOutput::reportRowValues_data()
+{
+    QTest::addColumn<QString>("uid");
+    QTest::addColumn<QString>("row");
+    QTest::newRow("high action, plain note")
+        << "T1"
+        << "[Buy milk &amp; eggs|High|Action|&nbsp;|Garden|&nbsp;|a &lt; b|"
+           "plumdeck:///add?name=Buy%20milk%20%26%20eggs&amp;note=a%20%3C%20b&amp;type=TEXT]";
+    QTest::newRow("flagged information with a pill")
+        << "T2"
+        << "[Plant|Low|Information|Flagged|Garden|<span style=\"padding-left:6px; padding-right:6px; border: none; "
+           "-webkit-border-radius: 6px; -moz-border-radius: 6px; border-radius: 6px; background-color:#d8dde6; "
+           "color: black;\"><span style=\"color:#7c9be4;\">R </span>Team</span>|&nbsp;|plumdeck:///add?name=Plant]";
+    QTest::newRow("subtask") << "T2a" << "[Dig|Low|Action|&nbsp;|Garden|&nbsp;|&nbsp;|plumdeck:///add?name=Dig]";
+}
+
+void TestListOutput::reportRowValues()
+{
+    QFETCH(QString, uid);
+    QFETCH(QString, row);
+    QVERIFY(show("P1"));
+    const QString report = dock()->composeHTMLFromTemplate(kTemplate);
+    QVERIFY2(report.contains(row), qPrintable(report));
+}
+
+void TestListOutput::reportFileStaysInItsFolder_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("suffix");
+    QTest::newRow("plain") << "Garden" << "_export_Garden.html";
+    QTest::newRow("a dot still gets .html") << "v2.0 plans" << "_export_v2.0 plans.html";
+    QTest::newRow("folders are cut") << "../../etc/passwd" << "_export__.._etc_passwd.html";
+    QTest::newRow("reserved characters") << "a:b*c?\"d<e>f|g\\h" << "_export_a_b_c__d_e_f_g_h.html";
+}
+
+void TestListOutput::reportFileStaysInItsFolder()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, suffix);
+    QTemporaryDir folder;
+    QVERIFY(show("P1"));
+    setTitle(title);
+    dock()->exportWithTemplateRequested(kTemplate, folder.path());
+    const QStringList files = QDir(folder.path()).entryList(QDir::Files);
+    QCOMPARE(files.size(), 1);
+    QVERIFY2(files.first().endsWith(suffix), qPrintable(files.first()));
+    QCOMPARE(m_opened, QList<QUrl> { QUrl::fromLocalFile(folder.filePath(files.first())) });
+    QFile file(folder.filePath(files.first()));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QVERIFY(bytes.startsWith("\xEF\xBB\xBF<html>"));
+    QVERIFY(bytes.contains("[Plant|"));
+}
+
+void TestListOutput::unwritableReportFolderOpensNothing()
+{
+    QVERIFY(show("P1"));
+    QTemporaryDir folder;
+    dock()->exportWithTemplateRequested(kTemplate, folder.filePath("missing"));
+    QVERIFY(m_opened.isEmpty());
+    QVERIFY(!QFileInfo::exists(folder.filePath("missing")));
+}
+
+void TestListOutput::reportManagerHandsItsRequestOn()
+{
+    QVERIFY(show("P1"));
+    dock()->exportWithManager();
+    QPointer<XAExportManager> manager = dock()->exportManager();
+    QVERIFY(manager);
+    QVERIFY(manager->isShown());
+    QTemporaryDir folder;
+    emit manager->exportWithTemplateRequested(kTemplate, folder.path());
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files).size(), 1);
+    QTRY_VERIFY(!manager);
+}
+
+void TestListOutput::listMail_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<int>("loadflag");
+    QTest::addColumn<QString>("subject");
+    QTest::newRow("project") << "P1" << 0 << "Your tasks for Garden";
+    QTest::newRow("context") << "C1" << 1 << "Your tasks for Team";
+    QTest::newRow("inbox") << "GLOBAL INBOX" << 2 << "Your Inbox tasks";
+    QTest::newRow("flagged") << "INTERNAL REVIEW FLAGGED" << 2 << "Your flagged Tasks";
+    QTest::newRow("everything") << "INTERNAL REVIEW EVERYTHING" << 2 << "All your open tasks";
+}
+
+void TestListOutput::listMail()
+{
+    QFETCH(QString, key);
+    QFETCH(int, loadflag);
+    QFETCH(QString, subject);
+    QVERIFY(show(key, loadflag));
+    QCOMPARE(dock()->listMailSubject(), subject);
+    if (key == "P1") {
+        const QString body = dock()->listMailBody();
+        // Sub-tasks one hyphen deeper; the recently completed section is listed too.
+        QVERIFY2(body.contains("- Plant\n-- Dig\n"), qPrintable(body));
+        QVERIFY(body.contains("- Done already\n"));
+        QVERIFY(body.contains("\n\n\nTasks forwarded from Brindlewax\nGet it from https://"));
+    }
+    dock()->sendCurrentListByEmail();
+    QCOMPARE(m_opened.size(), 1);
+    QCOMPARE(m_opened.first().scheme(), QString("mailto"));
+    const QUrlQuery query(m_opened.first());
+    QCOMPARE(query.queryItemValue("subject", QUrl::FullyDecoded), subject);
+}
+
+void TestListOutput::taskMail()
+{
+    QVERIFY(runSQL("update aiitems set review_dt=?, comment=?, delegatedto='1' where uid='T1'",
+                   { stored(QDateTime(QDate(2031, 3, 4), QTime(10, 0))), "<p>Call &amp; ask</p>" }));
+    insert("aiitemprogress", { { "uid", "PR1" }, { "itemuid", "T1" }, { "progresspercent", 40 },
+                               { "results", "half & half" }, { "entrydts", "2031-03-01 08:00:00" } });
+    QVERIFY(show("P1"));
+    select(QString());
+    dock()->sendCurrentTaskByEmail();
+    QVERIFY(m_opened.isEmpty());
+
+    select("T1");
+    const QString body = dock()->taskMailBody("T1");
+    QVERIFY2(body.startsWith("\n\n---- TIMELINE\nReview: "), qPrintable(body));
+    QVERIFY(!body.contains("Due: "));
+    QVERIFY(body.contains("---- COMMENT\nCall & ask\n"));
+    QVERIFY(body.contains("---- PROGRESS\n40% on "));
+    QVERIFY(body.contains("\nhalf & half\n----\n"));
+    QVERIFY(body.endsWith("\n\nTask forwarded from Brindlewax\nGet it from https://www.brindlewax.com/plumdeck/\n"));
+    dock()->sendCurrentTaskByEmail();
+    QCOMPARE(m_opened.size(), 1);
+    const QUrlQuery query(m_opened.first());
+    QCOMPARE(query.queryItemValue("subject", QUrl::FullyDecoded), QString("Buy milk & eggs"));
+    QCOMPARE(query.queryItemValue("body", QUrl::FullyDecoded), body);
+}
+
+void TestListOutput::failedImageExportIsReportedNotOpened()
+{
+    QVERIFY(show("P1"));
+    QTemporaryDir folder;
+    QStringList asked;
+    AIActionDockWidget::setSaveFileFunction([&](const QString &caption, const QString &path, const QString &filter) {
+        asked << caption + "|" + QFileInfo(path).fileName() + "|" + filter;
+        return folder.filePath("list");
+    });
+    // Without a shown map there is no picture to write.
+    dock()->exportCurrentListAsImage();
+    dock()->exportCurrentListAsImage(1);
+    AIActionDockWidget::setSaveFileFunction(nullptr);
+    QCOMPARE(asked, (QStringList { "Export as Image|Plumdeck Task List.png|PNG (*.png)",
+                                   "Export as PDF|Plumdeck Task List.pdf|PDF (*.pdf *.pdf)" }));
+    QVERIFY(m_opened.isEmpty());
+    QCOMPARE(m_asked.size(), 2);
+    QCOMPARE(m_asked.first().title, QString("Export failed"));
+    QVERIFY(m_asked.first().informativeText.endsWith("list.png"));
+    QVERIFY(QDir(folder.path()).entryList(QDir::Files).isEmpty());
+}
+
+PLUMDECK_TEST_MAIN(TestListOutput)
+#include "tst_listoutput.moc"
