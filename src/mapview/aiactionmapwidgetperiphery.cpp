@@ -1812,6 +1812,7 @@ void AIActionMapWidget::cloudSharePickerShowPage(QString page)
 
 void AIActionMapWidget::showShareOnCloudPicker()
 {
+    qCDebug(lcMap) << "void AIActionMapWidget::showShareOnCloudPicker()";
     m_bridge.call(m_sceneRoot.data(), "showShareOnCloudPicker");
 }
 

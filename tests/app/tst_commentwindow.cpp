@@ -74,6 +74,12 @@ void TestCommentWindow::showsTheNoteInItsEditor()
     QCOMPARE(window.view()->size(), AICommentInspector::defaultSize());
     QVERIFY(window.view()->flags() & Qt::FramelessWindowHint);
     QVERIFY(!window.hasPendingEdit());
+    // With a grab folder the window's look is saved for a person to see.
+    const QString grabs = qEnvironmentVariable("PLUMDECK_QML_GRABS");
+    if (!grabs.isEmpty()) {
+        QTest::qWait(200);
+        window.view()->grabWindow().save(grabs + QStringLiteral("/AICommentInspector-window.png"));
+    }
 }
 
 void TestCommentWindow::pendingEditIsWrittenBeforeAReload_data()

@@ -1,0 +1,314 @@
+#include "../model/actionmodelfixture.h"
+#include "testenvironment.h"
+
+#include "aiactionmapwidget.h"
+#include "aiprojectdockcontextmenuproxy.h"
+#include "projectlistmodel.h"
+#include "xadbhelper.h"
+#include "xaqmlhelper.h"
+
+#include <QDesktopServices>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QToolTip>
+
+#include <memory>
+
+using namespace Fixture;
+
+namespace {
+// The items of the map container that tool tips, menus, the backstage and the overlays use.
+const char kScene[] = R"QML(
+import QtQuick 2.15
+Item {
+    objectName: "applicationWindow"
+    Item {
+        objectName: "mapLayoutItem"
+        property var calls: []
+        function showRibbonBackstage() { calls.push("showRibbonBackstage()") }
+        function showRibbonBackstageSettings(page) { calls.push("showRibbonBackstageSettings(" + page + ")") }
+        function loadHelpOverlay() { calls.push("loadHelpOverlay()") }
+        function unloadHelpOverlay() { calls.push("unloadHelpOverlay()") }
+        function showFirstRunOverlay() { calls.push("showFirstRunOverlay()") }
+        function hideFirstRunOverlay() { calls.push("hideFirstRunOverlay()") }
+        function hideAllPicker() { calls.push("hideAllPicker()") }
+        Item { objectName: "mapBackground"; x: 37 }
+        Item { objectName: "mapExtTopBar"; y: 10; height: 40 }
+        Item { objectName: "mapExtActionBar"; y: 600; height: 48 }
+        Item { objectName: "mapExtPSInspector"; y: 100 }
+        Item {
+            objectName: "mapExtInspector"
+            function mapItemX(x) { return -200 }
+            function mapItemY(y) { return -50 }
+        }
+        Item { objectName: "menu_content_"; x: 5; y: 7; property int selectedTab: 1 }
+    }
+}
+)QML";
+}
+
+// Tool tips placed over the bars, the library menu's model, the backstage, the overlays and the
+// shortcut page; project templates: the file a name becomes, failed imports and the folder.
+class TestMapOverlays : public QObject
+{
+    Q_OBJECT
+
+public slots:
+    void openURL(const QUrl &url) { m_opened << url; }
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void toolTips_data();
+    void toolTips();
+    void inspectorToolTipNeedsTheInspector();
+    void libraryMenuGetsTheModelOfTheSelectedTab_data();
+    void libraryMenuGetsTheModelOfTheSelectedTab();
+    void backstageAndOverlays();
+    void shortcutPage();
+    void templateFileNames_data();
+    void templateFileNames();
+    void failedTemplateImportsAreReported_data();
+    void failedTemplateImportsAreReported();
+    void revealingTheTemplateFolderMakesIt();
+    void includedTemplateBecomesATopLevelProject();
+
+private:
+    QStringList calls() const { return m_map->sceneRoot()->property("calls").toStringList(); }
+
+    std::unique_ptr<QQmlEngine> m_engine;
+    std::unique_ptr<QObject> m_root;
+    std::unique_ptr<AIActionMapWidget> m_map;
+    QList<XAQMLHelper::DialogTexts> m_asked;
+    QList<QUrl> m_opened;
+};
+
+void TestMapOverlays::initTestCase()
+{
+    QVERIFY(!TestDatabase::openFreshSQLite("mapoverlays").isEmpty());
+    project("P1", "Garden");
+    XAQMLHelper::setNativeDialogFunction([this](const XAQMLHelper::DialogTexts &texts) {
+        m_asked << texts;
+        return int(XAQMLHelper::ConfirmButton);
+    });
+    QDesktopServices::setUrlHandler("file", this, "openURL");
+}
+
+void TestMapOverlays::init()
+{
+    QSettings().clear();
+    m_asked.clear();
+    m_opened.clear();
+    m_map.reset(new AIActionMapWidget);
+    m_engine.reset(new QQmlEngine);
+    QQmlComponent component(m_engine.get());
+    component.setData(kScene, QUrl());
+    m_root.reset(component.create());
+    QVERIFY2(m_root, qPrintable(component.errorString()));
+    m_map->initSceneView(nullptr, m_root.get());
+    QVERIFY(m_map->sceneRoot());
+}
+
+void TestMapOverlays::cleanup()
+{
+    m_map.reset();
+    m_root.reset();
+    m_engine.reset();
+}
+
+void TestMapOverlays::toolTips_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("scaleIndex");
+    QTest::addColumn<QPoint>("expected");
+    QTest::addColumn<int>("fontPixels");
+    // The scene's left inset is 37.
+    QTest::newRow("header") << "header" << 0 << QPoint(5 + 37, 5 + 10 + 40) << 0;
+    QTest::newRow("bar") << "bar" << 0 << QPoint(5 + 37, 5 + 600) << 0;
+    QTest::newRow("project inspector") << "project" << 0 << QPoint(5 + 37 + 10, 5 + 100) << 12;
+    QTest::newRow("project inspector at scale 2") << "project" << 2 << QPoint(5 + 37 + 20, 5 + 100) << 24;
+    QTest::newRow("inspector") << "inspector" << 0 << QPoint(200 + 37 + 5 + 10, 50 + 5) << 12;
+}
+
+void TestMapOverlays::toolTips()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, scaleIndex);
+    QFETCH(QPoint, expected);
+    QFETCH(int, fontPixels);
+    QSettings().setValue("appUIScaleFactorSource", 1);
+    QSettings().setValue("appUIScaleFactor", scaleIndex);
+    QToolTip::setFont(QFont("Open Sans", 30));
+    if (kind == "header")
+        m_map->showHeaderToolTip(5, 5, "tip");
+    else if (kind == "bar")
+        m_map->showBarToolTip(5, 5, "tip");
+    else if (kind == "project")
+        m_map->showProjectInspectorToolTip(5, 5, "tip");
+    else
+        m_map->showToolTip("tip", 5, 5);
+    // Without a window the map point stands for the screen point.
+    QCOMPARE(m_map->lastToolTipPoint(), expected);
+    if (fontPixels)
+        QCOMPARE(QToolTip::font().pixelSize(), fontPixels);
+    else
+        QCOMPARE(QToolTip::font().pointSize(), 30);
+    m_map->hideToolTip();
+}
+
+void TestMapOverlays::inspectorToolTipNeedsTheInspector()
+{
+    AIActionMapWidget bare;
+    bare.showToolTip("tip", 5, 5);
+    QCOMPARE(bare.lastToolTipPoint(), QPoint());
+}
+
+void TestMapOverlays::libraryMenuGetsTheModelOfTheSelectedTab_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("model");
+    QTest::newRow("focus") << 0 << "focus";
+    QTest::newRow("projects") << 1 << "projects";
+    QTest::newRow("contexts") << 2 << "contexts";
+    QTest::newRow("other tab") << 3 << "";
+}
+
+void TestMapOverlays::libraryMenuGetsTheModelOfTheSelectedTab()
+{
+    QFETCH(int, tab);
+    QFETCH(QString, model);
+    ProjectListModel focus(TestDatabase::master(), QString(), QString(), 0, 0, ProjectListModel::FocusModel);
+    ProjectListModel projects(TestDatabase::master(), QString(), QString(), 1, 0, ProjectListModel::ProjectsModel);
+    ProjectListModel contexts(TestDatabase::master(), QString(), QString(), 6, 0, ProjectListModel::ContextsModel);
+    m_map->setFocusModel(&focus);
+    m_map->setProjectModel(&projects);
+    m_map->setContextModel(&contexts);
+    AIProjectDockContextMenuProxy proxy;
+    m_map->setLibraryContextMenuProxy(&proxy);
+    m_map->sceneBridge()->find("menu_content_")->setProperty("selectedTab", tab);
+    m_map->createLibraryContextMenuForUID("P1");
+    const QHash<QString, ProjectListModel *> models { { "focus", &focus }, { "projects", &projects },
+                                                      { "contexts", &contexts }, { "", nullptr } };
+    QCOMPARE(proxy.libraryModel(), models.value(model));
+    m_map->setLibraryContextMenuProxy(nullptr);
+}
+
+void TestMapOverlays::backstageAndOverlays()
+{
+    m_map->showPreferences(QString());
+    QVERIFY(calls().isEmpty());
+    QTRY_COMPARE(calls(), (QStringList { "showRibbonBackstage()", "showRibbonBackstageSettings()" }));
+    m_map->sceneRoot()->setProperty("calls", QVariantList());
+    m_map->showPreferences("NETWORK");
+    m_map->showPreferences("LIBRARY"); // the later section wins
+    QTRY_COMPARE(calls().size(), 4);
+    QCOMPARE(calls().at(1), QString("showRibbonBackstageSettings(LIBRARY)"));
+    m_map->sceneRoot()->setProperty("calls", QVariantList());
+    m_map->showHelpOverlay();
+    m_map->hideHelpOverlay();
+    m_map->showStartHerePicker();
+    m_map->hideStartHerePicker();
+    QCOMPARE(calls(), (QStringList { "loadHelpOverlay()", "unloadHelpOverlay()", "showFirstRunOverlay()",
+                                     "hideFirstRunOverlay()" }));
+}
+
+void TestMapOverlays::shortcutPage()
+{
+    const QString page = m_map->shortCutHelpText();
+    QVERIFY(page.contains("<table"));
+    QVERIFY(page.contains("Ctrl + A"));
+}
+
+void TestMapOverlays::templateFileNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("existing");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("free") << "Move 2024-03-03 14-05" << QStringList() << "Move 2024-03-03 14-05.pltb";
+    QTest::newRow("taken twice") << "Move 2024-03-03 14-05"
+                                 << QStringList { "Move 2024-03-03 14-05.pltb", "Move 2024-03-03 14-05_0.pltb" }
+                                 << "Move 2024-03-03 14-05_1.pltb";
+    QTest::newRow("folders are cut") << "../../outside" << QStringList() << "_.._outside.pltb";
+    QTest::newRow("backslashes too") << "..\\x" << QStringList() << "_x.pltb";
+    QTest::newRow("only dots") << ".." << QStringList() << "";
+    QTest::newRow("empty") << "  " << QStringList() << "";
+}
+
+void TestMapOverlays::templateFileNames()
+{
+    QFETCH(QString, name);
+    QFETCH(QStringList, existing);
+    QFETCH(QString, file);
+    QTemporaryDir folder;
+    for (const QString &taken : existing) {
+        QFile f(folder.filePath(taken));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    const QString path = AIActionMapWidget::templateFileName(folder.path(), name);
+    QCOMPARE(path, file.isEmpty() ? QString() : folder.filePath(file));
+}
+
+void TestMapOverlays::failedTemplateImportsAreReported_data()
+{
+    QTest::addColumn<bool>("included");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("included") << true << "Add Project from included Template failed";
+    QTest::newRow("file") << false << "Add Project from Template failed";
+}
+
+void TestMapOverlays::failedTemplateImportsAreReported()
+{
+    QFETCH(bool, included);
+    QFETCH(QString, title);
+    QSignalSpy reload(m_map.get(), &AIActionMapWidget::reloadAfterImportRequested);
+    QTemporaryDir folder;
+    QFile bogus(folder.filePath("bogus.pltb"));
+    QVERIFY(bogus.open(QIODevice::WriteOnly));
+    bogus.write("not a database");
+    bogus.close();
+    if (included)
+        m_map->importProjectFromIncludedTemplateRequested("No Such Template");
+    else
+        m_map->importProjectFromTemplateFileRequested(bogus.fileName());
+    QCOMPARE(m_asked.size(), 1);
+    QCOMPARE(m_asked.first().title, title);
+    QCOMPARE(m_asked.first().confirmButtonLabel, QString("Close"));
+    QVERIFY(m_asked.first().cancelButtonLabel.isEmpty());
+    QTest::qWait(80);
+    QCOMPARE(reload.count(), 0);
+    // An empty name does nothing at all.
+    m_map->importProjectFromTemplateFileRequested(QString());
+    QCOMPARE(m_asked.size(), 1);
+}
+
+void TestMapOverlays::revealingTheTemplateFolderMakesIt()
+{
+    const QString folder = XADBHelper::getUDFTemplatePath();
+    QDir(folder).removeRecursively();
+    m_map->revealTemplateFolder();
+    QVERIFY(QFileInfo(folder).isDir());
+    QCOMPARE(m_opened, QList<QUrl> { QUrl::fromLocalFile(folder) });
+}
+
+void TestMapOverlays::includedTemplateBecomesATopLevelProject()
+{
+    // With the contexts tab selected the library turns to the projects and the project is top level.
+    m_map->sceneBridge()->find("menu_content_")->setProperty("selectedTab", 2);
+    m_map->setCurrentProjectUID("P1", 0);
+    const int before = TestDatabase::count("aiprojects");
+    QSignalSpy reload(m_map.get(), &AIActionMapWidget::reloadAfterImportRequested);
+    m_map->importProjectFromIncludedTemplateRequested("Moving_2013-08-26_13-56-19.pltb");
+    QVERIFY(m_asked.isEmpty());
+    QVERIFY(TestDatabase::count("aiprojects") > before);
+    QCOMPARE(TestDatabase::count("aiprojects", "super_uid='P1'"), 0);
+    QTRY_COMPARE(reload.count(), 1);
+}
+
+PLUMDECK_TEST_MAIN(TestMapOverlays)
+#include "tst_mapoverlays.moc"
