@@ -195,7 +195,7 @@ void TestMapOverlays::libraryMenuGetsTheModelOfTheSelectedTab()
     m_map->createLibraryContextMenuForUID("P1");
     const QHash<QString, ProjectListModel *> models { { "focus", &focus }, { "projects", &projects },
                                                       { "contexts", &contexts }, { "", nullptr } };
-    QCOMPARE(proxy.libraryModel(), models.value(model));
+    QCOMPARE(proxy.model(), models.value(model));
     m_map->setLibraryContextMenuProxy(nullptr);
 }
 
