@@ -9,6 +9,8 @@
 #include "xaqmlhelper.h"
 #include "xastartup.h"
 
+#include <QApplication>
+#include <QMenu>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -16,6 +18,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -192,6 +195,15 @@ void TestMapItemIndex::actionsAfterAResetWriteNothing()
         QVERIFY(QMetaObject::invokeMethod(map(), "showContextMenu", Q_ARG(int, 4), Q_ARG(int, 4), Q_ARG(int, 0),
                                           Q_ARG(int, 0), Q_ARG(QModelIndex, item->property("itemModelIndex").value<QModelIndex>())));
     }
+    // The context menu runs modally a moment later: close it as a user would.
+    QTimer menuCloser;
+    connect(&menuCloser, &QTimer::timeout, [] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (qobject_cast<QMenu *>(widget) && widget->isVisible())
+                widget->close();
+        }
+    });
+    menuCloser.start(5);
     // The controller's deferred steps run.
     QTest::qWait(50);
 
