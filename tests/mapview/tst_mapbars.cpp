@@ -3,6 +3,7 @@
 
 #include "actionmodel.h"
 #include "aiactionmapwidget.h"
+#include "qmltextscene.h"
 
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -132,15 +133,8 @@ void TestMapBars::init()
     task("B", "P2");
     assign("A", "C1");
 
-    m_map.reset(new AIActionMapWidget);
-    m_engine.reset(new QQmlEngine);
-    m_engine->rootContext()->setContextProperty(QStringLiteral("QtHandler"), m_map.get());
-    QQmlComponent component(m_engine.get());
-    component.setData(kScene, QUrl());
-    m_root.reset(component.create());
-    QVERIFY2(m_root, qPrintable(component.errorString()));
-    m_map->initSceneView(nullptr, m_root.get());
-    QVERIFY(m_map->sceneRoot());
+    const QString error = makeMapScene(m_map, m_engine, m_root, kScene, true);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
 }
 
 void TestMapBars::cleanup()

@@ -2,6 +2,7 @@
 #include "testenvironment.h"
 
 #include "aiactionmapwidget.h"
+#include "qmltextscene.h"
 #include "aiprojectdockcontextmenuproxy.h"
 #include "projectlistmodel.h"
 #include "xadbhelper.h"
@@ -105,14 +106,8 @@ void TestMapOverlays::init()
     QSettings().clear();
     m_asked.clear();
     m_opened.clear();
-    m_map.reset(new AIActionMapWidget);
-    m_engine.reset(new QQmlEngine);
-    QQmlComponent component(m_engine.get());
-    component.setData(kScene, QUrl());
-    m_root.reset(component.create());
-    QVERIFY2(m_root, qPrintable(component.errorString()));
-    m_map->initSceneView(nullptr, m_root.get());
-    QVERIFY(m_map->sceneRoot());
+    const QString error = makeMapScene(m_map, m_engine, m_root, kScene, false);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
 }
 
 void TestMapOverlays::cleanup()

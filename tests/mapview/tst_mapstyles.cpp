@@ -1,6 +1,7 @@
 #include "testenvironment.h"
 
 #include "aiactionmapwidget.h"
+#include "qmltextscene.h"
 #include "uiscalefactor.h"
 
 #include <QQmlComponent>
@@ -73,15 +74,8 @@ private:
 void TestMapStyles::init()
 {
     QSettings().clear();
-    m_map.reset(new AIActionMapWidget);
-    m_engine.reset(new QQmlEngine);
-    m_engine->rootContext()->setContextProperty(QStringLiteral("QtHandler"), m_map.get());
-    QQmlComponent component(m_engine.get());
-    component.setData(kScene, QUrl());
-    m_root.reset(component.create());
-    QVERIFY2(m_root, qPrintable(component.errorString()));
-    m_map->initSceneView(nullptr, m_root.get());
-    QVERIFY(m_map->sceneRoot());
+    const QString error = makeMapScene(m_map, m_engine, m_root, kScene, true);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
 }
 
 void TestMapStyles::cleanup()
