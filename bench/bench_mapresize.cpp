@@ -16,6 +16,7 @@
 #include "../tests/mapview/mapfixtureurls.h"
 #include "actionmodel.h"
 #include "aiactionmapwidget.h"
+#include "benchmapscene.h"
 #include "benchmaptree.h"
 #include "benchsupport.h"
 #include "xadbhelper.h"
@@ -42,45 +43,6 @@ using Clock = std::chrono::steady_clock;
 
 const int kSizes[] = { 1000, 5000 };
 const int kGripMoves = 60;
-
-// The scene of the map tests with a controller on it; one for the whole run.
-struct Scene
-{
-    QQmlApplicationEngine engine;
-    MapFixtureURLs urls;
-    QObject *root = nullptr;
-    QQuickItem *container = nullptr;
-    std::unique_ptr<AIActionMapWidget> map;
-
-    Scene()
-    {
-        XAStartup::registerQmlTypes();
-        engine.setUrlInterceptor(&urls);
-        engine.load(QUrl(QStringLiteral("qrc:/mapfixtures/MapScene.qml")));
-        root = engine.rootObjects().value(0);
-        if (!root)
-            std::abort();
-        map = std::make_unique<AIActionMapWidget>();
-        map->startupFinised();
-        map->initSceneView(&engine, root);
-        map->setReadOnly(false);
-        container = root->findChild<QQuickItem *>(QStringLiteral("mapContainer"));
-    }
-};
-
-Scene &scene()
-{
-    static Scene *instance = new Scene;
-    return *instance;
-}
-
-std::unique_ptr<ActionModel> modelFor(int size)
-{
-    return std::make_unique<ActionModel>(QSqlDatabase::database(QStringLiteral("MASTER")),
-                                         QStringLiteral("P%1").arg(size), ActionModel::LoadByProjectUID, QString(),
-                                         QDateTime(), QDateTime(), 7, 1, 0, QString(), QString(), 4, 2, 0, 7, -1, -1, 0,
-                                         false);
-}
 
 // Each fit of the tree list raises and lowers the scroll view's resizing flag once.
 int layoutsSoFar(QObject *scrollView)
