@@ -1,14 +1,14 @@
 // Making the map's items: each tree-list row and each card is created in a node context of its
 // own, filled and laid out through the controller's QML bridge, as a map build does for every
-// task. The figure to watch is the time per item, which must not grow with the map; a plain
-// Rectangle made the same way is the floor.
+// task. The figure to watch is the time per item (CPU time of the GUI thread, so other load on the
+// machine does not count), which must not grow with the map; a plain Rectangle made the same way is
+// the floor.
 
 #include "aiactionmapwidget.h"
 #include "benchsupport.h"
 #include "mapscenebridge.h"
 #include "xastartup.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFont>
 #include <QGuiApplication>
@@ -201,11 +201,10 @@ void buildItems(benchmark::State &state, Kind kind)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     double micros = 0;
     for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
+        const double start = BenchSupport::cpuSeconds();
         for (int i = 0; i < count; ++i)
             items.push_back(makeItem(kind, i));
-        micros += timer.nsecsElapsed() / 1000.0;
+        micros += (BenchSupport::cpuSeconds() - start) * 1e6;
         state.PauseTiming();
         for (QQuickItem *item : items)
             delete item;
