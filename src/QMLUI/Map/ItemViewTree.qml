@@ -491,6 +491,12 @@ Rectangle {
         Item {
             id: taskLine
 
+            // The controller sets the title, then the font, then the width: laid out at each step the
+            // elided title would be shaped three times per row. It follows once all are in.
+            property string shownTitle: ""
+            function showTitle() { shownTitle = itemView.itemTitle }
+            Connections { target: itemView; function onItemTitleChanged() { Qt.callLater(taskLine.showTitle) } }
+            Component.onCompleted: Qt.callLater(taskLine.showTitle)
             readonly property Item titleInput: titleEditorLoader.item
             function makeTitleEditor() { titleEditorLoader.active = true }
             readonly property real s: itemView.pixelScaleFactor
@@ -588,7 +594,7 @@ Rectangle {
                         anchors.rightMargin: 2 * taskLine.s
                         anchors.verticalCenter: parent.verticalCenter
                         visible: titleEditorLoader.item === null
-                        text: itemView.itemTitle
+                        text: taskLine.shownTitle
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
                         font: itemView.layoutFont
