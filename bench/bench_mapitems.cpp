@@ -204,6 +204,8 @@ void buildItems(benchmark::State &state, Kind kind)
         const double start = BenchSupport::cpuSeconds();
         for (int i = 0; i < count; ++i)
             items.push_back(makeItem(kind, i));
+        // What the items leave for the next turn of the event loop is part of making them.
+        QCoreApplication::sendPostedEvents();
         micros += (BenchSupport::cpuSeconds() - start) * 1e6;
         state.PauseTiming();
         for (QQuickItem *item : items)
