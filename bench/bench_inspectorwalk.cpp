@@ -6,7 +6,8 @@
 // One SQLite file holds a project of 1 000 tasks (a third of them subtasks, every third with a
 // context, every fifth with a note, every tenth with an attachment), shown as a tree list in the
 // program's map container with the real map controller; task rows the program does not ship yet
-// come from the map tests' recording fixtures. Each iteration walks the whole list once. Reports
+// come from the map tests' recording fixtures. The window is not shown: the software renderer's
+// frames would dwarf the selection and the fill. Each iteration walks the whole list once. Reports
 //   steps           arrow steps per walk
 //   step_cpu_us     CPU time of one step on the GUI thread (the 1 ms selection timer not counted)
 //   plain_us        a plain SQLite C API read of one task's inspector fields, per step, for scale
@@ -63,7 +64,7 @@ import "qrc:/QMLUI/Map"
 Window {
     width: 1280
     height: 800
-    visible: true
+    visible: false
     MapExtContainer { anchors.fill: parent }
 }
 )";
