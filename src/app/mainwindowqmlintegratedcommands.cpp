@@ -12,6 +12,7 @@
 #include "aicommentinspectorhandler.h"
 #include "aiprojectdockcontextmenuproxy.h"
 #include "aiquickaddinspector.h"
+#include "dashboardtiles.h"
 #include "logcategories.h"
 #include "preferenceshandler.h"
 #include "projectlistmodel.h"
@@ -1100,35 +1101,13 @@ void MainWindowQMLIntegrated::toggleProjectDashboard(int order)
     };
     if (!tiles.contains(order))
         return;
-    QSettings settings;
-    QStringList list;
-    if (!settings.contains(QStringLiteral("projectDashboardTileCount"))) {
-        list << QStringLiteral("INTERNAL REVIEW COMPSTATS DAILY") << QStringLiteral("INTERNAL REVIEW COMPSTATS WEEKLY")
-             << QStringLiteral("INTERNAL REVIEW OVERDUE") << QStringLiteral("INTERNAL REVIEW TODAY")
-             << QStringLiteral("INTERNAL REVIEW THIS WEEK");
-    } else {
-        const int count = settings.beginReadArray(QStringLiteral("projectDashboardTiles"));
-        for (int i = 0; i < count; ++i) {
-            settings.setArrayIndex(i);
-            list << settings.value(QStringLiteral("dashboardTile")).toString();
-        }
-        settings.endArray();
-    }
+    QStringList list = DashboardTiles::read(true);
     const QString key = tiles.value(order);
     if (list.contains(key))
         list.removeAll(key);
     else
         list.append(key);
-    settings.remove(QStringLiteral("projectDashboardTiles"));
-    settings.beginWriteArray(QStringLiteral("projectDashboardTiles"), list.size());
-    for (int i = 0; i < list.size(); ++i) {
-        settings.setArrayIndex(i);
-        qCDebug(lcApp) << "WRITING SETTING for dashboardTile " << list.at(i);
-        settings.setValue(QStringLiteral("dashboardTile"), list.at(i));
-    }
-    settings.endArray();
-    settings.setValue(QStringLiteral("projectDashboardTileCount"), list.size());
-    XADBHelper::syncSettings(settings);
+    DashboardTiles::write(list);
     AIActionMapWidget *map = mapWidget();
     if (map && m_actionDockWidget && map->selectedLibraryUID() == QLatin1String(kDashboard))
         m_actionDockWidget->reloadItemsBySelection(QLatin1String(kDashboard), true, 0, 0, 0, QString());

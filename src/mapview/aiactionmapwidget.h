@@ -143,6 +143,8 @@ public:
     // ---- selection and read-only state ----
     bool isReadOnly() const { return m_readOnly; }
     bool libraryRecordWritable(const QString &uid) const;
+    // The project the map shows, when its settings may be written (uid, map and sharing).
+    bool shownProjectWritable() const;
     QString lastSelectedUID() const { return m_lastSelectedUID; }
 
     // ---- the one write guard of the task commands ----

@@ -542,6 +542,9 @@ void AIActionMapWidget::resetContextModelForSelector(QString selector, QString c
     auto *model = new ContextModel(QSqlDatabase::database(QString::fromLatin1(XADBHelper::masterConnectionName())), uid,
                                    contextType, picker, displayForTask ? 0 : 1, filter);
     model->setIsDarkCheckBoxStyle(true);
+    // A project the user may not edit is listed with its assignments and toggles none.
+    if (!displayForTask)
+        model->setReadOnly(!m_model || !shownProjectWritable());
     if (m_model)
         model->setPrivateCloudSyncController(m_model->privateCloudSyncController());
     handPickerModel(m_bridge, picker, "contextModel", model);
@@ -1187,9 +1190,17 @@ void AIActionMapWidget::calendarPickerClearDate(QString fieldIndex)
     emit itemDateChanged();
 }
 
+bool AIActionMapWidget::shownProjectWritable() const
+{
+    return libraryRecordWritable(m_currentProjectUID) && !m_model->isProjectReadOnly(false, m_currentProjectUID);
+}
+
 void AIActionMapWidget::calendarPickerProjectSetDate(QString fieldIndex, int dateYear, int dateMonth, int dateDay)
 {
-    if (!m_model || m_model->isProjectReadOnly(false, m_currentProjectUID))
+    qCDebug(lcMap) << "void AIActionMapWidget::calendarPickerProjectSetDate(QString fieldIndex, int dateYear, int "
+                      "dateMonth, int dateDay)"
+                   << fieldIndex << dateYear << dateMonth << dateDay;
+    if (!shownProjectWritable())
         return;
     const QDateTime date(QDate(dateYear, dateMonth + 1, dateDay), QTime(9, 0));
     if (fieldIndex == QLatin1String("start_dt"))
@@ -1201,13 +1212,15 @@ void AIActionMapWidget::calendarPickerProjectSetDate(QString fieldIndex, int dat
 
 void AIActionMapWidget::calendarPickerProjectClearDate(QString fieldIndex)
 {
-    if (!m_model || m_model->isProjectReadOnly(false, m_currentProjectUID))
+    qCDebug(lcMap) << "void AIActionMapWidget::calendarPickerProjectClearDate(QString fieldIndex)" << fieldIndex;
+    if (!shownProjectWritable())
         return;
     if (fieldIndex == QLatin1String("start_dt"))
         m_model->setProjectStartDTSForProjectUID(m_currentProjectUID, QString());
     else if (fieldIndex == QLatin1String("end_dt"))
         m_model->setProjectEndDTSForProjectUID(m_currentProjectUID, QString());
-    loadRACIForProjectSettings(true);
+    // The values are read again: the panel shows the date gone.
+    reloadValuesForProjectSettingsInspector();
 }
 
 void AIActionMapWidget::setReviewDateOfCurrentTask(const QDateTime &date)

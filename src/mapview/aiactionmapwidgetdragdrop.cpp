@@ -4,6 +4,7 @@
 #include "aiactionmapwidget.h"
 
 #include "actionmodel.h"
+#include "dashboardtiles.h"
 #include "dbtransaction.h"
 #include "localdragorigin.h"
 #include "logcategories.h"
@@ -74,19 +75,6 @@ void writeLocalDate(MapSceneBridge &bridge, QObject *target, const char *year, c
     bridge.write(target, day, date.isValid() ? date.day() : 0);
 }
 
-QStringList storedDashboardTiles()
-{
-    QSettings settings;
-    QStringList list;
-    const int count = settings.beginReadArray(QStringLiteral("projectDashboardTiles"));
-    for (int i = 0; i < count; ++i) {
-        settings.setArrayIndex(i);
-        list << settings.value(QStringLiteral("dashboardTile")).toString();
-    }
-    settings.endArray();
-    return list;
-}
-
 } // namespace
 
 void AIActionMapWidget::reloadValuesForProjectSettingsInspector()
@@ -122,7 +110,7 @@ void AIActionMapWidget::reloadValuesForProjectSettingsInspector()
     m_bridge.write(inspector, "projectModifiedDTS",
                    XAHelper::sqlDateToLocaleString(m_model->getProjectModifiedDTSForProjectUID(uid)));
     loadRACIForProjectSettings(false);
-    m_dashboardTiles = storedDashboardTiles();
+    m_dashboardTiles = DashboardTiles::read(true);
     m_bridge.write(inspector, "displayProjectOnDashboard", m_dashboardTiles.contains(uid, Qt::CaseSensitive));
     m_bridge.call(inspector, "initUIFromValues");
     m_bridge.write(inspector, "itemIsLoading", false);
@@ -206,7 +194,7 @@ void AIActionMapWidget::loadRACIForProjectSettings(bool autoInit)
 
 void AIActionMapWidget::removeContextForTypeFromProject(QString pillUID, QString pillType, QString itemUID)
 {
-    if (!m_model || m_readOnly || pillUID.isEmpty() || itemUID.isEmpty())
+    if (!libraryRecordWritable(itemUID) || pillUID.isEmpty() || m_model->isProjectReadOnly(false, itemUID))
         return;
     if (m_model->removeContextFromProjectUID(pillUID, itemUID, pillType))
         emit itemCountForContextUIDChanged(pillUID);

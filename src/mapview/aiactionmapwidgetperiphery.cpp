@@ -4,6 +4,7 @@
 
 #include "aiactionmapwidget.h"
 #include "actionmodel.h"
+#include "dashboardtiles.h"
 #include "dataobject.h"
 #include "dbhandler.h"
 #include "projectlistmodel.h"
@@ -345,42 +346,15 @@ const DashboardToggle kDashboardToggles[] = {
     { 101, "INTERNAL REVIEW COMPSTATS DAILY", "displayStatsCompletionDaily" },
 };
 
-QStringList defaultDashboardTiles()
-{
-    return { kStatsDaily, kStatsWeekly, QStringLiteral("INTERNAL REVIEW OVERDUE"), QStringLiteral("INTERNAL REVIEW TODAY"),
-             QStringLiteral("INTERNAL REVIEW THIS WEEK") };
-}
-
-void storeDashboardTiles(const QStringList &tiles)
-{
-    QSettings settings;
-    settings.beginWriteArray(QStringLiteral("projectDashboardTiles"), tiles.size());
-    for (int i = 0; i < tiles.size(); ++i) {
-        settings.setArrayIndex(i);
-        settings.setValue(QStringLiteral("dashboardTile"), tiles.at(i));
-    }
-    settings.endArray();
-    settings.setValue(QStringLiteral("projectDashboardTileCount"), tiles.size());
-    XADBHelper::syncSettings(settings);
-}
-
 // The stored tile list, or the default list, stored at once.
 QStringList readDashboardTiles()
 {
-    QSettings settings;
-    if (!settings.contains(QStringLiteral("projectDashboardTileCount"))) {
-        const QStringList tiles = defaultDashboardTiles();
-        storeDashboardTiles(tiles);
+    if (!DashboardTiles::isStored()) {
+        const QStringList tiles = DashboardTiles::defaultList();
+        DashboardTiles::write(tiles);
         return tiles;
     }
-    QStringList tiles;
-    const int count = settings.beginReadArray(QStringLiteral("projectDashboardTiles"));
-    for (int i = 0; i < count; ++i) {
-        settings.setArrayIndex(i);
-        tiles << settings.value(QStringLiteral("dashboardTile")).toString();
-    }
-    settings.endArray();
-    return tiles;
+    return DashboardTiles::read(false);
 }
 }
 
@@ -535,7 +509,7 @@ void AIActionMapWidget::fillDashboardStatistics(QQuickItem *panel, QQuickItem *g
 
 void AIActionMapWidget::dashboardTilesChanged()
 {
-    storeDashboardTiles(m_dashboardTiles);
+    DashboardTiles::write(m_dashboardTiles);
     QTimer::singleShot(50, this, &AIActionMapWidget::reloadDashboard);
     emit projectDashboardSettingsChanged();
 }
@@ -594,6 +568,8 @@ bool AIActionMapWidget::dashboardContainsProject(QString uid)
 void AIActionMapWidget::setProjectDashboard(QString uid, bool show)
 {
     qCDebug(lcMap) << "void AIActionMapWidget::setProjectDashboard(QString uid, bool show)" << uid << show;
+    if (uid.isEmpty())
+        return;
     m_dashboardTiles = readDashboardTiles();
     if (show)
         addProjectToDashboard(uid, 0);
@@ -625,7 +601,7 @@ void AIActionMapWidget::loadProjectDashboardMenuFromSettings()
         settings.endArray();
     } else {
         // The inbox is no default tile: the flags show what the first build stores.
-        shown = defaultDashboardTiles();
+        shown = DashboardTiles::defaultList();
         qCDebug(lcMap) << "LOADING DEFAULT SETTING for dashboardTiles";
     }
     for (const DashboardToggle &toggle : kDashboardToggles) {
@@ -1187,6 +1163,10 @@ void AIActionMapWidget::_clearCommentForProjectOrContext()
     // The collection's own pending uid: a task note may be waiting to be cleared at the same time.
     const QString uid = m_pendingClearCollectionCommentUID;
     if (uid.isEmpty() || !m_model)
+        return;
+    // Not for a read-only map view or a project shared for reading: nothing is asked either.
+    if (!libraryRecordWritable(uid)
+        || (m_model->currentLoadflag() != ActionModel::LoadByContextUID && m_model->isProjectReadOnly(false, uid)))
         return;
     XAQMLHelper dialog;
     if (dialog.execDialogForApplication(tr("Clear comment"), tr("Clear comment"),

@@ -351,7 +351,7 @@ void ContextModel::switchSelectionOnItem(int numIndex)
     qCDebug(lcModel) << "toggling" << item->data(SubjectColumn).toString() << contextUID << assignment;
 
     // The placeholder of the quick-add window has task assignments only.
-    if (!(isQuickAdd() && m_projectFlag)) {
+    if (!m_readOnly && !(isQuickAdd() && m_projectFlag)) {
         if (assignment.isEmpty()) {
             const QString uid = XAHelper::createUID();
             if (insertAssignment(contextUID, uid))
@@ -405,7 +405,7 @@ QString ContextModel::appendContext()
 bool ContextModel::assignContextToSelectedTask(const QString &contextuid)
 {
     qCDebug(lcModel) << "void ContextModel::assignContextToSelectedTask(QString contextuid)" << contextuid;
-    if (isQuickAdd() && m_projectFlag)
+    if (m_readOnly || (isQuickAdd() && m_projectFlag))
         return false;
     return insertAssignment(contextuid, XAHelper::createUID());
 }

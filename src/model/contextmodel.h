@@ -41,6 +41,9 @@ public:
     ~ContextModel() override;
 
     void setIsDarkCheckBoxStyle(bool dark) { m_darkCheckBoxStyle = dark; }
+    // A read-only model lists the assignments and changes none (a project the user may not edit).
+    void setReadOnly(bool readOnly) { m_readOnly = readOnly; }
+    bool isReadOnly() const { return m_readOnly; }
     void setPrivateCloudSyncController(XAPrivateCloudSyncController *controller);
 
     // Deletes every placeholder assignment of the quick-add window (no change log: never synced).
@@ -96,6 +99,7 @@ private:
 
     QSqlDatabase m_db;
     bool m_darkCheckBoxStyle = false;
+    bool m_readOnly = false;
     QPointer<XAPrivateCloudSyncController> m_syncController;
     ContextItem *m_rootItem = nullptr;
     QString m_selectedItemUID;
