@@ -539,12 +539,12 @@ void AIActionMapWidget::resetContextModelForSelector(QString selector, QString c
     if (!picker)
         return;
     const QString uid = displayForTask ? currentUID() : m_currentProjectUID;
+    const bool readOnly = !displayForTask && (!m_model || !shownProjectWritable());
     auto *model = new ContextModel(QSqlDatabase::database(QString::fromLatin1(XADBHelper::masterConnectionName())), uid,
                                    contextType, picker, displayForTask ? 0 : 1, filter);
     model->setIsDarkCheckBoxStyle(true);
     // A project the user may not edit is listed with its assignments and toggles none.
-    if (!displayForTask)
-        model->setReadOnly(!m_model || !shownProjectWritable());
+    model->setReadOnly(readOnly);
     if (m_model)
         model->setPrivateCloudSyncController(m_model->privateCloudSyncController());
     handPickerModel(m_bridge, picker, "contextModel", model);

@@ -988,17 +988,33 @@ int AIActionMapWidget::reloadContextsForNode(QQuickItem *node, QString uid, QStr
     auto *row = qobject_cast<QQuickItem *>(m_bridge.findBelow(node, rowObjectName));
     if (!row || !m_engine)
         return 0;
-    for (QQuickItem *pill : row->childItems()) {
+    const QList<QStringList> entries = forTask ? m_lookups.taskContexts(m_model, uid, roleFilter)
+                                               : (m_model ? m_model->getContextRACIUIDListForProjectUID(uid, roleFilter)
+                                                          : QList<QStringList>());
+    // A row that shows these very pills already stays as it is: one change rebuilds one row.
+    const QList<QQuickItem *> shown = row->childItems();
+    bool same = shown.size() == entries.size();
+    for (int i = 0; same && i < shown.size(); ++i) {
+        QQuickItem *pill = shown.at(i);
+        const QStringList &entry = entries.at(i);
+        same = pill->objectName() == entry.value(0) && m_bridge.read(pill, "pillType").toString() == entry.value(1)
+            && m_bridge.read(pill, "pillSubject").toString() == entry.value(2)
+            && m_bridge.read(pill, "itemUID").toString() == uid
+            && m_bridge.read(pill, "displayForItemUID").toBool() == forTask
+            && m_bridge.read(pill, "pillActionEdit").toBool() == editable
+            && m_bridge.read(pill, "pixelScaleFactor").toReal() == m_scale;
+    }
+    if (same)
+        return entries.size();
+    for (QQuickItem *pill : shown) {
         m_bridge.call(pill, "remove");
+        // Out of the row at once, so that the row holds only the pills it shows.
+        pill->setParentItem(nullptr);
         pill->deleteLater();
     }
     // The previous pills' context goes after them.
     for (QQmlContext *old : row->findChildren<QQmlContext *>(QString(), Qt::FindDirectChildrenOnly))
         old->deleteLater();
-
-    const QList<QStringList> entries = forTask ? m_lookups.taskContexts(m_model, uid, roleFilter)
-                                               : (m_model ? m_model->getContextRACIUIDListForProjectUID(uid, roleFilter)
-                                                          : QList<QStringList>());
     if (entries.isEmpty())
         return 0;
     QQmlComponent *component = readyComponent(m_bridge, m_contextPillComponentURL, "ERRORS LOADING NODE");
