@@ -154,6 +154,21 @@ private slots:
         QCOMPARE(s.warnings.take(), QStringList());
     }
 
+    // A project shared for reading: the open list shows its participants and ticks none.
+    void aSharedProjectsListChangesNothing()
+    {
+        QVERIFY(runSQL(QStringLiteral("update aiprojects set informonprogress='member', publish_flag='0' where uid='P1'")));
+        PanelScene s;
+        QMetaObject::invokeMethod(s.child("extInspectorRACI"), "pressRole", Q_ARG(QVariant, 3));
+        auto *model = s.child("extProjectInspectorRACIInPlacePickerSelector")->property("contextModel").value<ContextModel *>();
+        QVERIFY(model);
+        QVERIFY(model->isReadOnly());
+        model->switchSelectionOnItem(contextRow(model, QStringLiteral("C2")));
+        QVERIFY(!model->assignContextToSelectedTask(QStringLiteral("C1")));
+        QCOMPARE(TestDatabase::value(QStringLiteral("select count(*) from aiprojectcontext")).toInt(), 0);
+        QCOMPARE(s.warnings.take(), QStringList());
+    }
+
     void segmentsWriteAndComeBack()
     {
         PanelScene s;
