@@ -136,6 +136,7 @@ int rowOf(ContextModel *model, const QString &uid)
 void BM_ProjectSettingsToggle(benchmark::State &state)
 {
     const int size = int(state.range(0));
+    const bool listOpen = state.range(1) != 0;
     const QString project = QStringLiteral("P%1").arg(size);
     Scene &s = scene();
     auto model = std::make_unique<ActionModel>(QSqlDatabase::database(QStringLiteral("MASTER")), project,
@@ -174,10 +175,14 @@ void BM_ProjectSettingsToggle(benchmark::State &state)
     for (auto _ : state) {
         auto *contexts = selector->property("contextModel").value<ContextModel *>();
         const int row = rowOf(contexts, QStringLiteral("K200"));
+        if (!listOpen)
+            QMetaObject::invokeMethod(section, "toggleFromLabel");
         const double start = cpuSeconds();
         contexts->switchSelectionOnItem(row);
         s.map->contextAssignmentForCurrentProjectChanged(QStringLiteral("T"));
         const double toggle = cpuSeconds() - start;
+        if (!listOpen)
+            QMetaObject::invokeMethod(section, "pressRole", Q_ARG(QVariant, 3));
         state.SetIterationTime(toggle);
         toggleSeconds += toggle;
 
@@ -193,15 +198,18 @@ void BM_ProjectSettingsToggle(benchmark::State &state)
     s.map->setModel(nullptr);
     QCoreApplication::processEvents();
     const double iterations = double(state.iterations());
+    state.SetLabel(listOpen ? "list open" : "list closed");
     state.counters["nodes"] = nodes;
     state.counters["toggle_us"] = toggleSeconds * 1e6 / iterations;
     state.counters["plain_us"] = plainSeconds * 1e6 / iterations;
     state.counters["ratio"] = plainSeconds > 0 ? toggleSeconds / plainSeconds : 0;
 }
 
+// The second argument: 1 with the list open (the model of the list built again), 0 with it closed.
 BENCHMARK(BM_ProjectSettingsToggle)
-    ->Arg(100)
-    ->Arg(5000)
+    ->Args({ 100, 1 })
+    ->Args({ 5000, 1 })
+    ->Args({ 5000, 0 })
     ->UseManualTime()
     ->MinTime(2.0)
     ->Unit(benchmark::kMillisecond);
