@@ -8,6 +8,7 @@
 #include "xaglobalshandler.h"
 #include "xaqmlhelper.h"
 #include "xastartup.h"
+#include "xamydaytaskmodel.h"
 
 #include <QColor>
 #include <QGuiApplication>
@@ -18,6 +19,10 @@
 #include <QQuickView>
 #include <QScreen>
 #include <QSettings>
+
+#ifndef PLUMDECK_QUOTE_SERVER_URL
+#define PLUMDECK_QUOTE_SERVER_URL ""
+#endif
 
 namespace {
 QPointer<QQuickView> s_myDayView;
@@ -45,15 +50,36 @@ ActionModel *XAMyDayHandler::model() const
     return m_model.data();
 }
 
-void XAMyDayHandler::replaceModel(ActionModel *model)
+XAMyDayTaskModel *XAMyDayHandler::taskList() const
+{
+    return m_taskList.data();
+}
+
+QString XAMyDayHandler::quoteServerURL()
+{
+    return QStringLiteral(PLUMDECK_QUOTE_SERVER_URL);
+}
+
+void XAMyDayHandler::replaceModel(ActionModel *model, XAMyDayTaskModel *list)
 {
     ActionModel *previous = m_model.data();
+    XAMyDayTaskModel *previousList = m_taskList.data();
     m_model = model;
+    m_taskList = list;
     if (m_model)
         m_model->setPrivateCloudSyncController(m_syncController.data());
-    // Only models built here; the QML lets go of the old one once the new one is set.
+    // Only models built here; the QML lets go of the old one once the new one is set. A list
+    // owns its task model.
+    if (previousList && previousList != list && previousList->QObject::parent() == this)
+        previousList->deleteLater();
     if (previous && previous != model && previous->QObject::parent() == this)
         previous->deleteLater();
+}
+
+bool XAMyDayHandler::isWindowShown() const
+{
+    const QQuickWindow *window = m_rootItem ? m_rootItem->window() : nullptr;
+    return window && window->isVisible();
 }
 
 void XAMyDayHandler::setRootObject(QQuickItem *item)
@@ -79,11 +105,16 @@ void XAMyDayHandler::setModel(ActionModel *model)
 void XAMyDayHandler::reloadModelRequested(QString modifiedTaskUID)
 {
     qCDebug(lcApp) << "void XAMyDayHandler::reloadModelRequested(QString modifiedTaskUID)" << modifiedTaskUID;
-    updateModelForMyDay();
+    reloadModelRequested();
 }
 
 void XAMyDayHandler::reloadModelRequested()
 {
+    // A hidden window rebuilds once, when it shows again (showAsOverlay), not at every change.
+    if (m_rootItem && !isWindowShown()) {
+        m_modelDirty = true;
+        return;
+    }
     updateModelForMyDay();
 }
 
@@ -176,9 +207,11 @@ void XAMyDayHandler::updateModelForMyDay()
     }
     auto *model = new ActionModel(XADBHelper::masterDatabase(), key, ActionModel::LoadByProjectUID, QString(),
                                   QDateTime(), QDateTime(), 7, 1, structureFlag, QString(), QString(), sortOrder, 0, 0,
-                                  7, -1, -1, 0, lastFlag, this);
-    panel->setProperty("model", QVariant::fromValue<QObject *>(model));
-    replaceModel(model);
+                                  7, -1, -1, 0, lastFlag);
+    auto *list = new XAMyDayTaskModel(model, this);
+    panel->setProperty("model", QVariant::fromValue<QObject *>(list));
+    replaceModel(model, list);
+    m_modelDirty = false;
     qCDebug(lcApp) << "MODEL UPDATED";
 }
 
@@ -314,6 +347,7 @@ void initMyDayView()
     s_myDayView = view;
     view->rootContext()->setContextProperty(QStringLiteral("xaGlobalsHandler"), globalXAGlobalsHandler());
     view->rootContext()->setContextProperty(QStringLiteral("QtMyDayHandler"), handler);
+    view->rootContext()->setContextProperty(QStringLiteral("qtQuoteServerURL"), XAMyDayHandler::quoteServerURL());
 
     const QUrl source(QStringLiteral("qrc:///QMLUI/XAMyDayOverlay.qml"));
     qCDebug(lcApp) << "LOADING XAMyDayOverlay FROM " << source;

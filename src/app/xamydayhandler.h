@@ -10,6 +10,7 @@
 
 class ActionModel;
 class QPlatformWindow;
+class XAMyDayTaskModel;
 
 // The native side of the My Day window (QtMyDayHandler): the task panel's model per tab, tasks
 // typed into My Day, completion, and the way back into the main window.
@@ -22,6 +23,13 @@ public:
     void setPrivateCloudSyncController(XAPrivateCloudSyncController *controller);
     XAPrivateCloudSyncController *privateCloudSyncController() const { return m_syncController.data(); }
     ActionModel *model() const;
+    // The list the task panel shows: the rows of model() with their open-subtask state.
+    XAMyDayTaskModel *taskList() const;
+    // True while changes wait for the hidden window to show again.
+    bool isModelDirty() const { return m_modelDirty; }
+
+    // The quote server's base URL, from the build (empty: no quotes, the greeting only).
+    static QString quoteServerURL();
 
     void instantiateModel();
     bool isMyDayOverlayVisible();
@@ -72,13 +80,17 @@ public:
 
 private:
     void activateView(const QString &key);
-    // Makes model the task model; a replaced model that the handler built is deleted.
-    void replaceModel(ActionModel *model);
+    // Makes model the task model (and list the panel's list); replaced ones the handler built are deleted.
+    void replaceModel(ActionModel *model, XAMyDayTaskModel *list = nullptr);
+    // Whether the window that shows the panel is on screen.
+    bool isWindowShown() const;
 
     QPointer<QQuickItem> m_rootItem;
     QPointer<QObject> m_mainWindowController;
     QPointer<XAPrivateCloudSyncController> m_syncController;
     QPointer<ActionModel> m_model;
+    QPointer<XAMyDayTaskModel> m_taskList;
+    bool m_modelDirty = false;
 };
 
 // The My Day window of the process (made once, right after the database opened).

@@ -5,10 +5,13 @@
 #include "uiscalefactor.h"
 #include "xadbhelper.h"
 #include "xamydayhandler.h"
+#include "xamydaytaskmodel.h"
 #include "xaqmlhelper.h"
 #include "xastartup.h"
 
 #include <QLocale>
+#include <QMimeData>
+#include <QPointer>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -35,7 +38,8 @@ struct MyDayScene
 
     void selectTab(int tab) { panel()->setProperty("selectedTab", tab); }
 
-    ActionModel *panelModel() { return qobject_cast<ActionModel *>(panel()->property("model").value<QObject *>()); }
+    XAMyDayTaskModel *panelList() { return qobject_cast<XAMyDayTaskModel *>(panel()->property("model").value<QObject *>()); }
+    ActionModel *panelModel() { return panelList() ? panelList()->taskModel() : nullptr; }
 
     // The tasks of the test (uids beginning with "T-") in the panel's model.
     QStringList shownTasks()
@@ -78,7 +82,12 @@ private:
     const QDate m_today { 2030, 3, 14 };
 
 private slots:
-    void initTestCase() { XAStartup::registerResources(); }
+    void initTestCase()
+    {
+        XAStartup::registerResources();
+        XAStartup::registerThemeSingleton();
+        XAStartup::registerQmlTypes();
+    }
 
     void init()
     {
@@ -218,6 +227,57 @@ private slots:
         QVERIFY(TestDatabase::value(QStringLiteral("select completed_dt from aiitems where uid='T-CHILD'")).toString().isEmpty());
     }
 
+    // The list carries each row's open-subtask state, read for all rows at once.
+    void openSubtasksAreARole()
+    {
+        addTask(QStringLiteral("T-PARENT"), QStringLiteral("GLOBAL INBOX"), at(m_today, 15));
+        addTask(QStringLiteral("T-CHILD"), QStringLiteral("GLOBAL INBOX"), QDateTime(), QStringLiteral("T-PARENT"));
+        addTask(QStringLiteral("T-DONE-PARENT"), QStringLiteral("GLOBAL INBOX"), at(m_today, 16));
+        addTask(QStringLiteral("T-DONE-CHILD"), QStringLiteral("GLOBAL INBOX"), QDateTime(), QStringLiteral("T-DONE-PARENT"));
+        addTask(QStringLiteral("T-GONE-CHILD"), QStringLiteral("GLOBAL INBOX"), QDateTime(), QStringLiteral("T-DONE-PARENT"));
+        QVERIFY(XADBHelper::runSQLNoLog(QStringLiteral("update aiitems set completed_dt='2030-03-13 10:00:00 +0000' "
+                                                       "where uid='T-DONE-CHILD'")));
+        QVERIFY(XADBHelper::runSQLNoLog(QStringLiteral("update aiitems set deleted_flag=1 where uid='T-GONE-CHILD'")));
+        MyDayScene scene;
+        scene.selectTab(0);
+        scene.handler.updateModelForMyDay();
+        XAMyDayTaskModel *list = scene.panelList();
+        QVERIFY(list);
+        QCOMPARE(list->roleNames().value(XAMyDayTaskModel::HasOpenSubtasksRole), QByteArray("hasOpenSubtasks"));
+        QHash<QString, bool> open;
+        for (int row = 0; row < list->rowCount(); ++row) {
+            const QModelIndex index = list->index(row, 0);
+            open.insert(index.data(list->roleNames().key("uid")).toString(),
+                        index.data(XAMyDayTaskModel::HasOpenSubtasksRole).toBool());
+        }
+        QCOMPARE(open.value(QStringLiteral("T-PARENT"), false), true);
+        QVERIFY(open.contains(QStringLiteral("T-DONE-PARENT")));
+        QCOMPARE(open.value(QStringLiteral("T-DONE-PARENT")), false);
+    }
+
+    // Changes reported while the window is hidden rebuild nothing until it shows again.
+    void hiddenWindowWaits()
+    {
+        addTask(QStringLiteral("T-TODAY"), QStringLiteral("GLOBAL INBOX"), at(m_today, 15));
+        MyDayScene scene;
+        scene.handler.updateModelForMyDay();
+        QPointer<XAMyDayTaskModel> before = scene.panelList();
+        QVERIFY(before);
+        scene.handler.reloadModelRequested(QStringLiteral("T-TODAY"));
+        scene.handler.reloadModelRequested();
+        QVERIFY(scene.handler.isModelDirty());
+        QCOMPARE(scene.panelList(), before.data());
+
+        scene.view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&scene.view));
+        QMetaObject::invokeMethod(scene.view.rootObject(), "showAsOverlay", Q_ARG(QVariant, QString()));
+        QVERIFY(!scene.handler.isModelDirty());
+        QVERIFY(scene.panelList() != before.data());
+        QPointer<XAMyDayTaskModel> shown = scene.panelList();
+        scene.handler.reloadModelRequested();
+        QVERIFY(scene.panelList() != shown.data());
+    }
+
     // A task of a project shared without write access stays open, and the row says so.
     void completionRefusedForReadOnlyTask()
     {
@@ -320,6 +380,69 @@ private slots:
         QCOMPARE(handler.lastQOTDIndex(), 0);
         handler.setLastQOTDIndex(17);
         QCOMPARE(XAMyDayHandler().lastQOTDIndex(), 17);
+    }
+
+    // Links dropped from another program on a tab's drop button become a drop on that tab's list;
+    // a drag of the program's own tasks is refused even when it carries links.
+    void externalDropOnATab_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("ownTask");
+        QTest::addColumn<QString>("list");
+        QTest::newRow("links on inbox") << "dropToInboxButton_" << false << "GLOBAL INBOX";
+        QTest::newRow("links on overdue") << "goToOverdueButton_" << false << "INTERNAL REVIEW OVERDUE";
+        QTest::newRow("own task") << "dropToTodayButton_" << true << QString();
+    }
+
+    void externalDropOnATab()
+    {
+        QFETCH(QString, button);
+        QFETCH(bool, ownTask);
+        QFETCH(QString, list);
+        MyDayScene scene;
+        scene.view.resize(700, 460);
+        scene.view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&scene.view));
+        auto *target = qobject_cast<QQuickItem *>(XAQMLHelper::findDescendant(scene.view.rootObject(), button));
+        QVERIFY(target);
+        QTRY_VERIFY(target->width() > 0 && target->isVisible());
+        const QPoint at = target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint();
+
+        QMimeData data;
+        data.setData(QStringLiteral("text/uri-list"), "https://example.org/a\r\nhttps://example.org/b\r\n");
+        data.setData(QStringLiteral("application/x-brindlewax-url-name-list"), "A\nB");
+        if (ownTask)
+            data.setData(QStringLiteral("quillcrest/aiitems_id"), "T-1");
+        QSignalSpy drops(&scene.handler, &XAMyDayHandler::processDropURLOnMap);
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&scene.view, &enter);
+        QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&scene.view, &move);
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&scene.view, &drop);
+
+        if (ownTask) {
+            QCOMPARE(drops.count(), 0);
+            return;
+        }
+        QCOMPARE(drops.count(), 1);
+        QCOMPARE(drops.at(0).at(2).toString(), QStringLiteral("https://example.org/a\r\nhttps://example.org/b\r\n"));
+        QCOMPARE(drops.at(0).at(3).toString(), QStringLiteral("A\nB"));
+        QCOMPARE(drops.at(0).at(4).toString(), list);
+        QCOMPARE(drops.at(0).at(5).toInt(), 1);
+        QVERIFY(drop.isAccepted());
+    }
+
+    // The start-up writes the load animation's state as the texts "true" and "false".
+    void loadAnimationTakesTexts()
+    {
+        MyDayScene scene;
+        QQuickItem *root = scene.view.rootObject();
+        QVERIFY(root);
+        root->setProperty("showLoadAnimation", QStringLiteral("true"));
+        QCOMPARE(root->property("showLoadAnimation").toBool(), true);
+        root->setProperty("showLoadAnimation", QStringLiteral("false"));
+        QCOMPARE(root->property("showLoadAnimation").toBool(), false);
     }
 
     // Without the process-wide window every query answers "not there".

@@ -86,6 +86,8 @@ const QList<Scene> &scenes()
               { QStringLiteral("__y"), 0 },
               { QStringLiteral("__width"), 1280 },
               { QStringLiteral("__height"), 800 },
+              // My Day's quote server: none, as in a build without one.
+              { QStringLiteral("qtQuoteServerURL"), QString() },
               // Models the controllers publish; a test that needs one sets a real model.
               { QStringLiteral("focusSelectionModel"), none },
               { QStringLiteral("projectSelectionModel"), none },

@@ -1,4 +1,5 @@
 #include "qmlharness.h"
+#include "qmlhttpdouble.h"
 #include "qmltestdatabase.h"
 #include "testenvironment.h"
 #include "xastartup.h"
@@ -47,6 +48,7 @@ int main(int argc, char **argv)
     XAStartup::registerQmlTypes();
     QmlHarness::registerQmlTypes();
     QmlTestDatabase::registerQmlType();
+    QmlHttpDouble::registerQmlType();
     QmlTestSetup setup;
     return QmlWarnings::finish(quick_test_main_with_setup(argc, argv, "plumdeck", nullptr, &setup));
 }

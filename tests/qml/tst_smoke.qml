@@ -12,6 +12,7 @@ Item {
     // Names some controls take from the file that places them.
     property real pixelScaleFactor: 1.0
     property color dateSelectorTextColor: "white"
+    property color textColor: "white"
     property int buttonRadius: 0
     function doOp(opcode, operation) {}
     property font labelFont: Qt.font({ pixelSize: 12 })

@@ -1,51 +1,26 @@
 import QtQuick 2.15
-import com.brindlewax.XATheme 1.0
 
+// The note editor's pop-over list of font families; a click on a row reports its family.
 PopOver4Picker {
     id: pickerFontFamily
 
-    property alias model: entryList.model
+    pixelScaleFactor: typeof qtPixelScaleFactor !== "undefined" ? qtPixelScaleFactor : 1.0
+    property alias lineHeight: fontList_.lineHeight
+    property alias model: fontList_.model
 
     signal fontFamilySelectionChanged(string fontFamily)
 
     function resetSelection() {
-        entryList.currentIndex = -1
+        fontList_.resetSelection()
     }
 
-    ListView {
-        id: entryList
-        objectName: "entryList"
-        anchors.fill: parent
-        anchors.margins: 1 * pickerFontFamily.pixelScaleFactor
-        clip: true
-        currentIndex: -1
-        boundsBehavior: Flickable.StopAtBounds
-        delegate: Rectangle {
-            width: entryList.width
-            height: 24 * pickerFontFamily.pixelScaleFactor
-            color: entryArea.pressed || ListView.isCurrentItem ? "#4d9adf" : entryArea.containsMouse ? "#e8f0fa" : "transparent"
-            Text {
-                anchors.verticalCenter: parent.verticalCenter
-                anchors.left: parent.left
-                anchors.right: parent.right
-                anchors.leftMargin: 8 * pickerFontFamily.pixelScaleFactor
-                anchors.rightMargin: 8 * pickerFontFamily.pixelScaleFactor
-                text: modelData
-                textFormat: Text.PlainText
-                elide: Text.ElideRight
-                font: XATheme.lightFont(13 * pickerFontFamily.pixelScaleFactor)
-                renderType: pickerFontFamily.fontRenderType
-                color: entryArea.pressed ? "white" : "#222222"
-            }
-            MouseArea {
-                id: entryArea
-                anchors.fill: parent
-                hoverEnabled: true
-                onClicked: {
-                    entryList.currentIndex = index
-                    pickerFontFamily.fontFamilySelectionChanged(modelData)
-                }
-            }
-        }
+    function setSelectedForIndex(index) {
+        fontList_.setSelectedForIndex(index)
+    }
+
+    PickerFontList {
+        id: fontList_
+        pixelScaleFactor: pickerFontFamily.pixelScaleFactor
+        onChosen: pickerFontFamily.fontFamilySelectionChanged(text)
     }
 }

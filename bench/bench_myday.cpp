@@ -1,0 +1,240 @@
+// My Day at 1920 x 1080: one paint of the pinstripe backdrop, drawn as one path with one stroke,
+// beside the same stripes stroked again after every segment (each stroke redrawing the whole path
+// so far); and building the task list of a full day with its open-subtask state in one statement,
+// beside the plain SQLite read of the same rows and the query per row it replaces.
+
+#include "actionmodel.h"
+#include "benchsupport.h"
+#include "xadbhelper.h"
+#include "xamydaytaskmodel.h"
+#include "xastartup.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QHash>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QScopedPointer>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// A backdrop canvas of the screen's size; `form` 0 paints through the overlay's own function.
+const char *kCanvasScene = R"(
+import QtQuick 2.15
+import "qrc:/QMLUI"
+Item {
+    property alias canvas: canvas
+    property int form: 0
+    width: 1920; height: 1080
+    XAMyDayOverlay { id: overlay; visible: false }
+    Canvas {
+        id: canvas
+        anchors.fill: parent
+        property int paints: 0
+        onPaint: {
+            var ctx = getContext("2d")
+            if (parent.form === 0) {
+                overlay.paintPinstripes(ctx, width, height, 16, 1, "white")
+            } else {
+                var n = (width + height) / 16 + 12
+                ctx.lineWidth = 1
+                ctx.strokeStyle = "white"
+                ctx.clearRect(0, 0, width, height)
+                var x = 0, y = 0
+                for (var i = 0; i < n; ++i) {
+                    ctx.moveTo(0, y)
+                    ctx.lineTo(x, 0)
+                    ctx.stroke()
+                    x += 16
+                    y += 16
+                }
+            }
+        }
+        onPainted: ++paints
+    }
+}
+)";
+
+struct CanvasScene
+{
+    QQuickView view;
+    QQuickItem *canvas = nullptr;
+
+    explicit CanvasScene(int form)
+    {
+        view.setResizeMode(QQuickView::SizeRootObjectToView);
+        QQmlComponent component(view.engine());
+        component.setData(kCanvasScene, QUrl(QStringLiteral("qrc:/bench/myday.qml")));
+        auto *root = qobject_cast<QQuickItem *>(component.create());
+        if (!root) {
+            std::fprintf(stderr, "bench setup: %s\n", qPrintable(component.errorString()));
+            std::abort();
+        }
+        root->setProperty("form", form);
+        view.setContent(QUrl(), nullptr, root);
+        view.resize(1920, 1080);
+        view.show();
+        canvas = root->property("canvas").value<QQuickItem *>();
+        paintOnce();
+    }
+
+    // Asks for one paint and waits until the canvas has drawn it.
+    void paintOnce()
+    {
+        const int before = canvas->property("paints").toInt();
+        QMetaObject::invokeMethod(canvas, "requestPaint");
+        while (canvas->property("paints").toInt() == before)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+};
+
+// arg: 0 one path and one stroke, 1 a stroke after every segment.
+void BM_PinstripePaint(benchmark::State &state)
+{
+    CanvasScene scene(int(state.range(0)));
+    for (auto _ : state)
+        scene.paintOnce();
+}
+
+// A day's list: `rows` tasks for today in the inbox, every third one with an open subtask, among
+// 20000 other tasks.
+void fillDay(QSqlDatabase db, int rows)
+{
+    const QString today = ActionModel::currentDateTime().toUTC().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 15:00:00 +0000");
+    db.transaction();
+    QSqlQuery insert(db);
+    insert.prepare(QStringLiteral("insert into aiitems (uid, aiprojects_uid, name, review_dt, super_uid, priority, flagged) "
+                                  "values (?, ?, ?, ?, ?, 1, 0)"));
+    for (int i = 0; i < 20000; ++i) {
+        insert.addBindValue(QStringLiteral("O-%1").arg(i));
+        insert.addBindValue(QStringLiteral("P-%1").arg(i % 40));
+        insert.addBindValue(QStringLiteral("Other task %1").arg(i));
+        insert.addBindValue(QVariant(QVariant::String));
+        insert.addBindValue(QVariant(QVariant::String));
+        insert.exec();
+    }
+    for (int i = 0; i < rows; ++i) {
+        insert.addBindValue(QStringLiteral("D-%1").arg(i));
+        insert.addBindValue(QStringLiteral("GLOBAL INBOX"));
+        insert.addBindValue(QStringLiteral("Task of the day %1").arg(i));
+        insert.addBindValue(today);
+        insert.addBindValue(QVariant(QVariant::String));
+        insert.exec();
+        if (i % 3 == 0) {
+            insert.addBindValue(QStringLiteral("S-%1").arg(i));
+            insert.addBindValue(QStringLiteral("P-1"));
+            insert.addBindValue(QStringLiteral("Subtask %1").arg(i));
+            insert.addBindValue(QVariant(QVariant::String));
+            insert.addBindValue(QStringLiteral("D-%1").arg(i));
+            insert.exec();
+        }
+    }
+    db.commit();
+}
+
+QSqlDatabase dayDatabase(int rows)
+{
+    static QHash<int, QString> made;
+    const QString name = QStringLiteral("myday-%1").arg(rows);
+    if (!made.contains(rows)) {
+        QSqlDatabase db = BenchSupport::openLaidOutDatabase(name, BenchSupport::folder().filePath(name + QStringLiteral(".pldb")));
+        fillDay(db, rows);
+        made.insert(rows, name);
+    }
+    return QSqlDatabase::database(name);
+}
+
+ActionModel *todayModel(QSqlDatabase db)
+{
+    return new ActionModel(db, QStringLiteral("INTERNAL REVIEW TODAY"), ActionModel::LoadByProjectUID, QString(), QDateTime(),
+                           QDateTime(), 7, 1, 0, QString(), QString(), 0, 0, 0, 7, -1, -1, 0, true);
+}
+
+// The task model of the day alone, as the list is built without the open-subtask state.
+void BM_DayModel(benchmark::State &state)
+{
+    QSqlDatabase db = dayDatabase(int(state.range(0)));
+    for (auto _ : state)
+        delete todayModel(db);
+}
+
+// The list as My Day builds it: the model and one statement for every row's open subtasks.
+void BM_DayList(benchmark::State &state)
+{
+    QSqlDatabase db = dayDatabase(int(state.range(0)));
+    for (auto _ : state)
+        delete new XAMyDayTaskModel(todayModel(db));
+}
+
+// What the list replaces: the model and one open-subtask query per row.
+void BM_DayModelQueryPerRow(benchmark::State &state)
+{
+    QSqlDatabase db = dayDatabase(int(state.range(0)));
+    for (auto _ : state) {
+        QScopedPointer<ActionModel> model(todayModel(db));
+        for (int row = 0; row < model->rowCount(); ++row)
+            benchmark::DoNotOptimize(model->hasOpenSubtasks(model->index(row, 0).data(Qt::UserRole + 2).toString()));
+    }
+}
+
+// The floor: the day's rows and their open-subtask state read through the plain C API.
+void BM_DayPlainSQLite(benchmark::State &state)
+{
+    QSqlDatabase db = dayDatabase(int(state.range(0)));
+    sqlite3 *handle = BenchSupport::sqliteHandle(db);
+    const std::string sql =
+        "select i.uid, i.name, i.review_dt, exists(select 1 from aiitems s where s.super_uid = i.uid and s.completed_dt is null "
+        "and (s.deleted_flag = 0 or s.deleted_flag is null)) from aiitems i where i.review_dt >= ? and i.review_dt <= ? "
+        "and i.completed_dt is null and (i.deleted_flag = 0 or i.deleted_flag is null)";
+    const std::string from = ActionModel::currentDateTime().toUTC().toString(QStringLiteral("yyyy-MM-dd 00:00:00")).toStdString();
+    const std::string till = ActionModel::currentDateTime().toUTC().toString(QStringLiteral("yyyy-MM-dd 23:59:59")).toStdString();
+    for (auto _ : state) {
+        sqlite3_stmt *statement = nullptr;
+        sqlite3_prepare_v2(handle, sql.c_str(), -1, &statement, nullptr);
+        sqlite3_bind_text(statement, 1, from.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(statement, 2, till.c_str(), -1, SQLITE_TRANSIENT);
+        int rows = 0;
+        while (sqlite3_step(statement) == SQLITE_ROW)
+            ++rows;
+        sqlite3_finalize(statement);
+        benchmark::DoNotOptimize(rows);
+    }
+}
+
+BENCHMARK(BM_PinstripePaint)->ArgName("strokePerSegment")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_DayModel)->ArgName("rows")->Arg(40)->Arg(400)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DayList)->ArgName("rows")->Arg(40)->Arg(400)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DayModelQueryPerRow)->ArgName("rows")->Arg(40)->Arg(400)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DayPlainSQLite)->ArgName("rows")->Arg(40)->Arg(400)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    Q_INIT_RESOURCE(plumdeckart);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
+        qputenv("QT_QUICK_BACKEND", "software");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(BenchSupport::folder().path()));
+    qputenv("QT_LOGGING_RULES", "plumdeck.*=false;qml=false;js=false");
+    QGuiApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("brindlewax-bench"));
+    QCoreApplication::setApplicationName(QStringLiteral("bench_myday"));
+    XAStartup::registerResources();
+    XAStartup::registerThemeSingleton();
+    XAStartup::registerQmlTypes();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
