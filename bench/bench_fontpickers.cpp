@@ -3,6 +3,7 @@
 // the two should cost about the same (families_600 / families_10 within 1.2).
 
 #include "aicommentinspectorhandler.h"
+#include "benchquickscene.h"
 #include "benchsupport.h"
 #include "xastartup.h"
 
@@ -99,22 +100,7 @@ BENCHMARK(BM_MakeNoteEditor)->ArgName("families")->Arg(10)->Arg(600)->Unit(bench
 int main(int argc, char **argv)
 {
     Q_INIT_RESOURCE(plumdeckart);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
-        qputenv("QT_QUICK_BACKEND", "software");
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(BenchSupport::folder().path()));
-    qputenv("QT_LOGGING_RULES", "plumdeck.*=false;qml=false;js=false");
-    QGuiApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("brindlewax-bench"));
-    QCoreApplication::setApplicationName(QStringLiteral("bench_fontpickers"));
-    XAStartup::registerResources();
-    XAStartup::registerThemeSingleton();
-    XAStartup::registerQmlTypes();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return BenchQuickScene::run(argc, argv, QStringLiteral("bench_fontpickers"));
 }
 
 #include "bench_fontpickers.moc"

@@ -1,9 +1,10 @@
 // My Day at 1920 x 1080: one paint of the pinstripe backdrop, drawn as one path with one stroke,
 // beside the same stripes stroked again after every segment (each stroke redrawing the whole path
-// so far); and building the task list of a full day with its open-subtask state in one statement,
+// so far) and beside a paint that only clears the canvas (the frame around any paint); and building the task list of a full day with its open-subtask state in one statement,
 // beside the plain SQLite read of the same rows and the query per row it replaces.
 
 #include "actionmodel.h"
+#include "benchquickscene.h"
 #include "benchsupport.h"
 #include "xadbhelper.h"
 #include "xamydaytaskmodel.h"
@@ -44,6 +45,8 @@ Item {
             var ctx = getContext("2d")
             if (parent.form === 0) {
                 overlay.paintPinstripes(ctx, width, height, 16, 1, "white")
+            } else if (parent.form === 2) {
+                ctx.clearRect(0, 0, width, height)
             } else {
                 var n = (width + height) / 16 + 12
                 ctx.lineWidth = 1
@@ -97,7 +100,7 @@ struct CanvasScene
     }
 };
 
-// arg: 0 one path and one stroke, 1 a stroke after every segment.
+// arg: 0 one path and one stroke, 1 a stroke after every segment, 2 a cleared canvas only.
 void BM_PinstripePaint(benchmark::State &state)
 {
     CanvasScene scene(int(state.range(0)));
@@ -186,15 +189,28 @@ void BM_DayModelQueryPerRow(benchmark::State &state)
     }
 }
 
+// The open-subtask statement alone, for the rows of the day.
+void BM_OpenSubtaskStatement(benchmark::State &state)
+{
+    QSqlDatabase db = dayDatabase(int(state.range(0)));
+    QScopedPointer<ActionModel> model(todayModel(db));
+    QStringList uids;
+    for (int row = 0; row < model->rowCount(); ++row)
+        uids << model->index(row, 0).data(Qt::UserRole + 2).toString();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(XAMyDayTaskModel::openSubtaskParents(db, uids));
+}
+
 // The floor: the day's rows and their open-subtask state read through the plain C API.
 void BM_DayPlainSQLite(benchmark::State &state)
 {
     QSqlDatabase db = dayDatabase(int(state.range(0)));
     sqlite3 *handle = BenchSupport::sqliteHandle(db);
     const std::string sql =
-        "select i.uid, i.name, i.review_dt, exists(select 1 from aiitems s where s.super_uid = i.uid and s.completed_dt is null "
-        "and (s.deleted_flag = 0 or s.deleted_flag is null)) from aiitems i where i.review_dt >= ? and i.review_dt <= ? "
-        "and i.completed_dt is null and (i.deleted_flag = 0 or i.deleted_flag is null)";
+        "select i.uid, i.name, i.review_dt, exists(select 1 from aiitems s where s.super_uid = i.uid "
+        "and (case when s.completed_dt is null then 1 else 0 end)=1 and coalesce(s.deleted_flag, 0)=0) "
+        "from aiitems i where i.review_dt >= ? and i.review_dt <= ? "
+        "and (case when i.completed_dt is null then 1 else 0 end)=1 and coalesce(i.deleted_flag, 0)=0";
     const std::string from = ActionModel::currentDateTime().toUTC().toString(QStringLiteral("yyyy-MM-dd 00:00:00")).toStdString();
     const std::string till = ActionModel::currentDateTime().toUTC().toString(QStringLiteral("yyyy-MM-dd 23:59:59")).toStdString();
     for (auto _ : state) {
@@ -210,10 +226,11 @@ void BM_DayPlainSQLite(benchmark::State &state)
     }
 }
 
-BENCHMARK(BM_PinstripePaint)->ArgName("strokePerSegment")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_PinstripePaint)->ArgName("form")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_DayModel)->ArgName("rows")->Arg(40)->Arg(400)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DayList)->ArgName("rows")->Arg(40)->Arg(400)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DayModelQueryPerRow)->ArgName("rows")->Arg(40)->Arg(400)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenSubtaskStatement)->ArgName("rows")->Arg(40)->Arg(400)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DayPlainSQLite)->ArgName("rows")->Arg(40)->Arg(400)->Unit(benchmark::kMillisecond);
 
 } // namespace
@@ -221,20 +238,5 @@ BENCHMARK(BM_DayPlainSQLite)->ArgName("rows")->Arg(40)->Arg(400)->Unit(benchmark
 int main(int argc, char **argv)
 {
     Q_INIT_RESOURCE(plumdeckart);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
-        qputenv("QT_QUICK_BACKEND", "software");
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(BenchSupport::folder().path()));
-    qputenv("QT_LOGGING_RULES", "plumdeck.*=false;qml=false;js=false");
-    QGuiApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("brindlewax-bench"));
-    QCoreApplication::setApplicationName(QStringLiteral("bench_myday"));
-    XAStartup::registerResources();
-    XAStartup::registerThemeSingleton();
-    XAStartup::registerQmlTypes();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return BenchQuickScene::run(argc, argv, QStringLiteral("bench_myday"));
 }

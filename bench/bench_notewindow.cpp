@@ -6,6 +6,7 @@
 #include "actionmodel.h"
 #include "aicommentinspector.h"
 #include "aicommentinspectorhandler.h"
+#include "benchquickscene.h"
 #include "benchsupport.h"
 #include "xastartup.h"
 
@@ -167,20 +168,5 @@ BENCHMARK(BM_InsertIntoDocument)->ArgName("note")->Arg(0)->Arg(1)->Unit(benchmar
 int main(int argc, char **argv)
 {
     Q_INIT_RESOURCE(plumdeckart);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
-        qputenv("QT_QUICK_BACKEND", "software");
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(BenchSupport::folder().path()));
-    qputenv("QT_LOGGING_RULES", "plumdeck.*=false;qml=false;js=false");
-    QGuiApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("brindlewax-bench"));
-    QCoreApplication::setApplicationName(QStringLiteral("bench_notewindow"));
-    XAStartup::registerResources();
-    XAStartup::registerThemeSingleton();
-    XAStartup::registerQmlTypes();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return BenchQuickScene::run(argc, argv, QStringLiteral("bench_notewindow"));
 }

@@ -78,9 +78,12 @@ QSet<QString> XAMyDayTaskModel::openSubtaskParents(QSqlDatabase db, const QStrin
         }
         QSqlQuery query(db);
         query.setForwardOnly(true);
+        // The null test is written so that no index serves it: on a file without statistics SQLite
+        // would otherwise walk the completion index over nearly every task instead of the parents'.
         if (!XADBHelper::execQuery(query,
                                    QStringLiteral("select distinct super_uid from aiitems where super_uid in (") + marks
-                                       + QStringLiteral(") and completed_dt is null and (deleted_flag=0 or deleted_flag is null)"),
+                                       + QStringLiteral(") and (case when completed_dt is null then 1 else 0 end)=1 and ")
+                                       + XADBHelper::liveCondition(QString()),
                                    binds)) {
             qCWarning(lcApp) << "My Day: open subtasks not read" << query.lastError().text();
             continue;
