@@ -278,6 +278,8 @@ private:
     bool updateRowsWithLog(const QString &sql, const QStringList &uids, const QVariantList &leadingBinds,
                            const QString &table, QVector<Change> &changes);
     QString insertRow(const QString &table, const QString &name, const QString &superUID, int category, bool withCategory);
+    // A project shared with the user as team member: its title and place are the owner's.
+    bool joinedAsTeamMember(const QString &projectUID) const;
     // True when candidate is uid itself or lies below it (walking up from candidate).
     bool isAncestorOrSelf(const QString &table, const QString &uid, const QString &candidate) const;
     bool writeParent(const QString &table, const QString &uid, const QString &newParent);

@@ -286,6 +286,9 @@ bool ProjectListModel::setData(const QModelIndex &index, const QVariant &value, 
     const QString valueText = value.toString();
     if (field == QLatin1String("super_uid") && !valueText.isEmpty() && isAncestorOrSelf(table, uid, valueText))
         return false;
+    if ((field == QLatin1String("name") || field == QLatin1String("super_uid")) && table == kProjects
+        && joinedAsTeamMember(uid))
+        return false;
 
     const QVector<Change> changes { { kUpdate, table, uid } };
     DBTransaction transaction(m_db);
@@ -440,9 +443,21 @@ bool ProjectListModel::writeParent(const QString &table, const QString &uid, con
     return true;
 }
 
+bool ProjectListModel::joinedAsTeamMember(const QString &projectUID) const
+{
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    if (!exec(query, QStringLiteral("select informonprogress, publish_flag from aiprojects where uid=?"), { projectUID })
+        || !query.next())
+        return false;
+    return !query.value(0).toString().isEmpty() && query.value(1).toString() != QLatin1String("1");
+}
+
 bool ProjectListModel::moveAIProjectUIDToAIProjectUID(const QString &droptargetUID, const QString &projectuid)
 {
     qCDebug(lcModel) << "bool ProjectListModel::moveAIProjectUIDToAIProjectUID" << droptargetUID << projectuid;
+    if (joinedAsTeamMember(projectuid))
+        return false;
     const QString newParent =
         (droptargetUID == QLatin1String("INTERNAL PROJECTS") || droptargetUID == projectuid) ? QString() : droptargetUID;
     if (!newParent.isEmpty() && isAncestorOrSelf(kProjects, projectuid, newParent)) {
@@ -477,7 +492,7 @@ bool ProjectListModel::moveAIContextUIDToAIContextUID(const QString &droptargetU
 bool ProjectListModel::transferAIProjectSuperUID(const QString &targetProjectUID, const QString &sourceProjectUID)
 {
     qCDebug(lcModel) << "bool ProjectListModel::transferAIProjectSuperUID" << targetProjectUID << sourceProjectUID;
-    if (targetProjectUID.isEmpty())
+    if (targetProjectUID.isEmpty() || joinedAsTeamMember(targetProjectUID))
         return false;
     QString newParent;
     if (!sourceProjectUID.isEmpty())
@@ -693,18 +708,100 @@ void ProjectListModel::removeContextSortOrder()
 
 bool ProjectListModel::rewriteSortOrder(const QString &keyword, const QStringList &uids)
 {
+    // Rows of uids not listed (hidden below a collapsed row) keep their positions, and a row
+    // already at its place is not written, so a move of one row writes only the rows it shifts.
+    const QString prefix = keyword + QLatin1Char(' ');
+    struct Stored
+    {
+        QVariant id;
+        QString rowUID;
+        QVariant sorting;
+    };
+    QHash<QString, Stored> stored;
+    QHash<QString, QVector<Stored>> duplicates;
+    {
+        QSqlQuery read(m_db);
+        read.setForwardOnly(true);
+        if (!exec(read, QStringLiteral("select id, uid, aiprojects_uid, sorting from aiitemsorting where aiprojects_uid like ? "
+                                       "order by id"),
+                  { QString(prefix + QLatin1Char('%')) }))
+            return false;
+        while (read.next()) {
+            const QString key = read.value(2).toString().mid(prefix.size());
+            const Stored row { read.value(0), read.value(1).toString(), read.value(3) };
+            if (!stored.contains(key))
+                stored.insert(key, row);
+            else
+                duplicates[key].append(row);
+        }
+    }
+
     QVector<Change> changes;
     DBTransaction transaction(m_db);
-    if (!removeSortRows(keyword, changes))
+    QSqlQuery update(m_db);
+    QSqlQuery insert(m_db);
+    QSqlQuery remove(m_db);
+    bool updatePrepared = false;
+    bool insertPrepared = false;
+    bool removePrepared = false;
+    auto prepare = [](QSqlQuery &query, bool &prepared, const QString &sql) {
+        if (!prepared && !(prepared = query.prepare(sql)))
+            qCWarning(lcModel) << "sort order:" << query.lastError().text();
+        return prepared;
+    };
+    auto run = [](QSqlQuery &query) {
+        if (query.exec())
+            return true;
+        qCWarning(lcModel) << "sort order:" << query.lastError().text();
         return false;
+    };
+    QSet<QString> seen;
     for (int position = 0; position < uids.size(); ++position) {
-        if (!insertSortRow(keyword, uids.at(position), position, changes))
+        const QString &uid = uids.at(position);
+        // View keys and section headers are no stored rows.
+        if (uid.isEmpty() || uid.startsWith(QLatin1String("INTERNAL")) || uid.startsWith(QLatin1String("GLOBAL"))
+            || seen.contains(uid))
+            continue;
+        seen.insert(uid);
+        // A second row of one uid would keep its old place through the smallest position.
+        for (const Stored &row : duplicates.value(uid)) {
+            if (!prepare(remove, removePrepared, QStringLiteral("delete from aiitemsorting where id=?")))
+                return false;
+            remove.bindValue(0, row.id);
+            if (!run(remove))
+                return false;
+            changes.append({ kDelete, kSorting, row.rowUID });
+        }
+        const auto found = stored.constFind(uid);
+        if (found != stored.constEnd()) {
+            bool numeric = false;
+            if (found->sorting.toInt(&numeric) == position && numeric)
+                continue;
+            if (!prepare(update, updatePrepared, QStringLiteral("update aiitemsorting set sorting=? where id=?")))
+                return false;
+            update.bindValue(0, position);
+            update.bindValue(1, found->id);
+            if (!run(update))
+                return false;
+            changes.append({ kUpdate, kSorting, found->rowUID });
+            continue;
+        }
+        if (!prepare(insert, insertPrepared,
+                     QStringLiteral("insert into aiitemsorting (uid, aiprojects_uid, sorting) values (?, ?, ?)")))
             return false;
+        const QString rowUID = XAHelper::createUID();
+        insert.bindValue(0, rowUID);
+        insert.bindValue(1, QString(prefix + uid));
+        insert.bindValue(2, position);
+        if (!run(insert))
+            return false;
+        changes.append({ kInsert, kSorting, rowUID });
     }
     if (!writeChanges(changes) || !transaction.commit())
         return false;
     dispatchChanges(changes);
-    m_loadedStale = true;
+    if (!changes.isEmpty())
+        m_loadedStale = true;
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "xaprivatecloudsynccontroller.h"
 
 #include <QAbstractItemModelTester>
+#include <algorithm>
 #include <QSettings>
 #include <QSignalSpy>
 
@@ -679,9 +680,82 @@ private slots:
         QVERIFY(model->rewriteProjectSortOrder({ "pB", "pC", "pA" }));
         QCOMPARE(TestDatabase::count("aiitemsorting", "aiprojects_uid like 'PSORT%'"), 4);
         QCOMPARE(value("select sorting from aiitemsorting where aiprojects_uid='PSORT pA'").toInt(), 2);
-        QCOMPARE(logRows() - logged, 5 + 3);
+        // Three rows change place and the two extra rows of pC go; the unlisted ghost stays.
+        QCOMPARE(logRows() - logged, 3 + 2);
         model->fullReloadFromDB();
         QCOMPARE(uids(*model).mid(0, 4), QStringList({ "pB", "pB1", "pC", "pA" }));
+    }
+
+    void manualOrderRewrite_data()
+    {
+        QTest::addColumn<QStringList>("order");
+        QTest::addColumn<QStringList>("positions");
+        QTest::addColumn<int>("written");
+        // Stored before: pC 0, pA 1, pB 2.
+        QTest::newRow("unchanged") << QStringList { "pC", "pA", "pB" } << QStringList { "pC:0", "pA:1", "pB:2" } << 0;
+        QTest::newRow("last to top") << QStringList { "pB", "pC", "pA" } << QStringList { "pB:0", "pC:1", "pA:2" } << 3;
+        QTest::newRow("first down one") << QStringList { "pA", "pC", "pB" } << QStringList { "pA:0", "pC:1", "pB:2" } << 2;
+        // pB's folder is collapsed: its row is not in the list and keeps its place.
+        QTest::newRow("unlisted row kept") << QStringList { "pA", "pC" } << QStringList { "pA:0", "pC:1", "pB:2" } << 2;
+        QTest::newRow("view keys skipped, new row added")
+            << QStringList { "pC", "pA", "pB", "INTERNAL ARCHIVES", "GLOBAL DELETED", "pA1" }
+            << QStringList { "pC:0", "pA:1", "pB:2", "pA1:5" } << 1;
+    }
+
+    void manualOrderRewrite()
+    {
+        QFETCH(QStringList, order);
+        QFETCH(QStringList, positions);
+        QFETCH(int, written);
+        build();
+        QScopedPointer<ProjectListModel> model(projects(0));
+        const int logged = logRows();
+        QVERIFY(model->rewriteProjectSortOrder(order));
+        QStringList stored;
+        for (const QString &uid : { "pC", "pA", "pB", "pA1" }) {
+            const QVariant sorting = value("select sorting from aiitemsorting where aiprojects_uid=?", { "PSORT " + uid });
+            if (!sorting.isNull())
+                stored << uid + ":" + sorting.toString();
+        }
+        std::sort(stored.begin(), stored.end(), [](const QString &a, const QString &b) {
+            return a.section(':', 1).toInt() < b.section(':', 1).toInt();
+        });
+        QCOMPARE(stored, positions);
+        QCOMPARE(logRows() - logged, written);
+        QCOMPARE(TestDatabase::count("aiitemsorting", "aiprojects_uid like 'PSORT INTERNAL%' or aiprojects_uid like 'PSORT GLOBAL%'"), 0);
+        QCOMPARE(TestDatabase::count("aiitemsorting", "aiprojects_uid like 'CSORT%'"), 1);
+    }
+
+    void manualOrderRewriteIsAllOrNothing()
+    {
+        build();
+        sql("create trigger refuse before update on aiitemsorting when new.aiprojects_uid = 'PSORT pA' "
+            "begin select raise(abort, 'refused'); end");
+        QScopedPointer<ProjectListModel> model(projects(0));
+        const int logged = logRows();
+        QVERIFY(!model->rewriteProjectSortOrder({ "pB", "pC", "pA" }));
+        QCOMPARE(value("select sorting from aiitemsorting where aiprojects_uid='PSORT pB'").toInt(), 2);
+        QCOMPARE(logRows(), logged);
+    }
+
+    void joinedTeamMemberProjectKeepsTitleAndPlace()
+    {
+        build();
+        sql("update aiprojects set publish_flag='0' where uid='pS'");
+        sql("update aiprojects set publish_flag='1' where uid='pS2'");
+        QScopedPointer<ProjectListModel> model(projects());
+        QVERIFY(!model->moveAIProjectUIDToAIProjectUID("pA", "pS"));
+        QVERIFY(!model->transferAIProjectSuperUID("pS", "pA1"));
+        QCOMPARE(parentOf("aiprojects", "pS"), kNull);
+        // A project manager of the shared project may file it.
+        QVERIFY(model->moveAIProjectUIDToAIProjectUID("pA", "pS2"));
+        QCOMPARE(parentOf("aiprojects", "pS2"), QStringLiteral("pA"));
+
+        QScopedPointer<ProjectListModel> focus(new ProjectListModel(TestDatabase::master(), QString(), QString(), 1, 0, 0, this));
+        const QModelIndex shared = focus->indexForUID("pS");
+        QVERIFY(shared.isValid());
+        QVERIFY(!focus->setData(shared.sibling(shared.row(), ProjectListModel::NameColumn), "Renamed"));
+        QCOMPARE(value("select name from aiprojects where uid='pS'").toString(), QStringLiteral("Shared One"));
     }
 
     void viewOptionsAnnounceChanges()

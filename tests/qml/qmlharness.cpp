@@ -9,6 +9,7 @@
 #include "aiquickaddinspector.h"
 #include "mainwindowqmlintegrated.h"
 #include "preferenceshandler.h"
+#include "projectlistmodel.h"
 #include "recordingdouble.h"
 #include "xaglobalshandler.h"
 #include "xamydayhandler.h"
@@ -18,9 +19,12 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QCoreApplication>
+#include <QDragEnterEvent>
 #include <QEventLoop>
 #include <QFile>
 #include <QImage>
+#include <QMimeData>
 #include <QMutex>
 #include <QPixmap>
 #include <QQmlContext>
@@ -141,7 +145,8 @@ const QList<Scene> &scenes()
 const QList<const QMetaObject *> &otherClasses()
 {
     static const QList<const QMetaObject *> classes = { &AIActionDockWidget::staticMetaObject,
-                                                        &XAQMLHelper::staticMetaObject };
+                                                        &XAQMLHelper::staticMetaObject,
+                                                        &ProjectListModel::staticMetaObject };
     return classes;
 }
 
@@ -412,6 +417,27 @@ bool QmlHarness::grab(QQuickItem *item, const QString &name)
         return false;
     }
     return true;
+}
+
+int QmlHarness::drop(QQuickItem *item, qreal x, qreal y, const QVariantMap &formats)
+{
+    if (!item || !item->window()) {
+        qWarning("Harness.drop: the item is in no window");
+        return 0;
+    }
+    QMimeData data;
+    for (auto it = formats.constBegin(); it != formats.constEnd(); ++it)
+        data.setData(it.key(), it.value().toString().toUtf8());
+    const QPoint point = item->mapToScene(QPointF(x, y)).toPoint();
+    QQuickWindow *window = item->window();
+    const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
+    QDragEnterEvent enter(point, actions, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &enter);
+    QDragMoveEvent move(point, actions, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &move);
+    QDropEvent drop(point, actions, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &drop);
+    return drop.isAccepted() ? int(drop.dropAction()) : 0;
 }
 
 bool QmlHarness::exposed(QQuickItem *item) const

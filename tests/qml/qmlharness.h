@@ -56,6 +56,9 @@ public:
     // Exposed, and neither the item nor any item above it waits for its layout (positioners and
     // layouts place their children when polished): where a click at it lands is settled.
     Q_INVOKABLE bool settled(QQuickItem *item) const;
+    // A drop from outside the program at (x, y) of the item: enter, move and drop events with the
+    // given formats (MIME type to text). Answers the drop action the scene took, 0 when refused.
+    Q_INVOKABLE int drop(QQuickItem *item, qreal x, qreal y, const QVariantMap &formats);
     // Debug and warning lines written since the last reset.
     Q_INVOKABLE QStringList messages() const;
     // Every QML file the program carries, as qrc URLs.

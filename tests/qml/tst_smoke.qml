@@ -33,6 +33,14 @@ Item {
         "QMLUI/Map/ItemViewTree.qml": "mapNode"
     })
 
+    // Row views of the library deck read what the deck's row Loader declares.
+    readonly property var hosts: ({
+        "QMLUI/Map/DeckViews/MenuGridItemView.qml": true,
+        "QMLUI/Map/DeckViews/MenuGridFocusItemView.qml": true,
+        "QMLUI/Map/DeckViews/MenuGridSectionHeaderView.qml": true
+    })
+    Component { id: deckRowHost; DeckRowHost {} }
+
     TestCase {
         name: "Smoke"
         when: windowShown
@@ -47,6 +55,13 @@ Item {
 
         function test_load(data) {
             Harness.useScene(scenes[data.tag] || "main")
+            if (hosts[data.tag]) {
+                var row = deckRowHost.createObject(host, { source: data.url })
+                compare(row.status, Loader.Ready, data.url)
+                wait(0)
+                row.destroy()
+                return
+            }
             var component = Qt.createComponent(data.url)
             compare(component.status, Component.Ready, component.errorString())
             var object = component.createObject(host)

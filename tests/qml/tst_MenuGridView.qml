@@ -1,0 +1,704 @@
+import QtQuick 2.15
+import QtTest 1.15
+import Plumdeck.Test 1.0
+import "qrc:/QMLUI/Map/DeckViews"
+
+// The library deck: tabs and their models, theme values by style, size and scale, the rows by
+// kind, clicks, context menus, drags that reorder or re-parent rows and drops of tasks and links.
+// The library models are recording list models; QtHandler is the map view controller's double.
+Item {
+    id: scene
+    width: 400
+    height: 560
+
+    // What the map container and the map view controller publish to the deck.
+    property var focusSelectionModel: focusModel
+    property var projectSelectionModel: projectsModel
+    property var contextSelectionModel: contextsModel
+    property bool acceptDrop: true
+    property int fontRenderType: 0
+
+    // A library model that records the calls the deck makes on it.
+    component LibraryModel: ListModel {
+        property var rows: []
+        Component.onCompleted: rows.forEach(function(row) { append(row) })
+        property var calls: []
+        function record_(method, args) {
+            calls.push({ method: method, args: Array.prototype.slice.call(args) })
+        }
+        function callsOf(method) {
+            return calls.filter(function(call) { return call.method === method }).map(function(call) { return call.args })
+        }
+        function reloadProjects() { record_("reloadProjects", arguments) }
+        function rewriteProjectSortOrder(uids) { record_("rewriteProjectSortOrder", arguments); return true }
+        function rewriteContextSortOrder(uids) { record_("rewriteContextSortOrder", arguments); return true }
+        function moveAIProjectUIDToAIProjectUID(target, uid) { record_("moveAIProjectUIDToAIProjectUID", arguments); return true }
+        function moveAIContextUIDToAIContextUID(target, uid) { record_("moveAIContextUIDToAIContextUID", arguments); return true }
+        function transferAIProjectSuperUID(target, source) { record_("transferAIProjectSuperUID", arguments); return true }
+        function transferAIContextSuperUID(target, source) { record_("transferAIContextSuperUID", arguments); return true }
+    }
+
+    LibraryModel {
+        id: focusModel
+        rows: [
+            { uid: "INTERNAL JOINED PROJECTS", name: "JOINED PROJECTS", level: -2, count: 0, modeltype: "F", informonprogress: "", publish_flag: "" },
+            { uid: "PJ1", name: "Team plan", level: 0, count: 2, modeltype: "F", informonprogress: "owner@example.org", publish_flag: "0" }
+        ]
+    }
+    LibraryModel {
+        id: projectsModel
+        rows: [
+            { uid: "P1", name: "Garden", level: 0, hasChildren: true, isOpened: true, count: 3, modeltype: "P", informonprogress: "", publish_flag: "", status: "", iconpath: "qrc:/ISB/icons/Icon Set Black/isbProject.png", iconpathSelected: "qrc:/ISB/icons/Icon Set White/isbProjectWhite.png" },
+            { uid: "P1a", name: "Beds", level: 1, hasChildren: false, isOpened: true, count: 0, modeltype: "P", informonprogress: "", publish_flag: "", status: "", iconpath: "qrc:/ISB/icons/Icon Set Black/isbProject.png", iconpathSelected: "qrc:/ISB/icons/Icon Set White/isbProjectWhite.png" },
+            { uid: "P2", name: "House", level: 0, hasChildren: false, isOpened: true, count: 12, modeltype: "P", informonprogress: "", publish_flag: "", status: "1", iconpath: "qrc:/ISB/icons/Icon Set Black/isbProject.png", iconpathSelected: "qrc:/ISB/icons/Icon Set White/isbProjectWhite.png" },
+            { uid: "P3", name: "Shared plan", level: 0, hasChildren: false, isOpened: true, count: 1, modeltype: "P", informonprogress: "owner@example.org", publish_flag: "0", status: "", iconpath: "qrc:/ISB/icons/Icon Set Black/isbProject.png", iconpathSelected: "qrc:/ISB/icons/Icon Set White/isbProjectWhite.png" },
+            { uid: "INTERNAL ARCHIVES", name: "ARCHIVES", level: -2, hasChildren: false, isOpened: false, count: 0, modeltype: "P", informonprogress: "", publish_flag: "", status: "" },
+            { uid: "GLOBAL COMPLETED", name: "COMPLETED", level: 0, hasChildren: false, isOpened: false, count: 4, modeltype: "P", informonprogress: "", publish_flag: "", status: "", iconpath: "qrc:/ISB/icons/Icon Set Black/isbProject.png", iconpathSelected: "qrc:/ISB/icons/Icon Set White/isbProjectWhite.png" },
+            { uid: "GLOBAL DELETED", name: "TRASH", level: 0, hasChildren: false, isOpened: false, count: 0, modeltype: "P", informonprogress: "", publish_flag: "", status: "", iconpath: "qrc:/ISB/icons/Icon Set Black/isbProject.png", iconpathSelected: "qrc:/ISB/icons/Icon Set White/isbProjectWhite.png" }
+        ]
+    }
+    LibraryModel {
+        id: contextsModel
+        rows: [
+            { uid: "C1", name: "Home", level: 0, count: 5, modeltype: "C", iconpath: "qrc:/ISB/icons/Icon Set Black/isbContextDesktop.png", iconpathSelected: "qrc:/ISB/icons/Icon Set White/isbContextDesktopWhite.png" },
+            { uid: "C2", name: "Office", level: 0, count: 0, modeltype: "C", iconpath: "qrc:/ISB/icons/Icon Set Black/isbContextDesktop.png", iconpathSelected: "qrc:/ISB/icons/Icon Set White/isbContextDesktopWhite.png" }
+        ]
+    }
+
+    Component {
+        id: deckComponent
+        MenuGridView {
+            width: 300
+            height: 520
+            desktopStyle: true
+            uiStyle: 0
+            uiSize: 1
+        }
+    }
+
+    // Stands in for what else can be dragged over the deck: a task card of the map, a row of
+    // another list, a link from another program.
+    Component {
+        id: draggedComponent
+        Item {
+            width: 1
+            height: 1
+            property var hostList: null
+            property string myUID: ""
+            property string myName: ""
+            property int visualIndex: -1
+            property Item cell: Item {
+                property bool showDropAsTopleveltaskIndicator: false
+            }
+            Drag.dragType: Drag.Internal
+            Drag.hotSpot.x: 0
+            Drag.hotSpot.y: 0
+        }
+    }
+
+    TestCase {
+        name: "MenuGridView"
+        when: windowShown
+
+        property var deck: null
+
+        function init() {
+            Harness.reset()
+            for (var model of [focusModel, projectsModel, contextsModel])
+                model.calls = []
+        }
+
+        function cleanup() {
+            deck = null
+        }
+
+        function makeDeck(properties) {
+            deck = createTemporaryObject(deckComponent, scene, properties || {})
+            tryVerify(function() { return Harness.settled(deck) })
+            return deck
+        }
+
+        function list() {
+            return findChild(deck, "root")
+        }
+
+        function rowOf(uid) {
+            var view = list()
+            view.forceLayout()
+            for (var i = 0; i < view.count; ++i) {
+                view.positionViewAtIndex(i, ListView.Contain)
+                var row = view.itemAtIndex(i)
+                if (row && row.myUID === uid)
+                    return row
+            }
+            return null
+        }
+
+        function visualUIDs() {
+            var items = list().items
+            var uids = []
+            for (var i = 0; i < items.count; ++i)
+                uids.push(items.get(i).model.uid)
+            return uids
+        }
+
+        // properties may carry "keys" and "mimeData" for the drag itself.
+        function dragOver(properties, target, x, y) {
+            var own = {}
+            for (var name in properties) {
+                if (name !== "keys" && name !== "mimeData")
+                    own[name] = properties[name]
+            }
+            var dragged = createTemporaryObject(draggedComponent, scene, own)
+            dragged.Drag.keys = properties.keys || []
+            dragged.Drag.mimeData = properties.mimeData || {}
+            var point = target.mapToItem(scene, x, y)
+            dragged.x = point.x
+            dragged.y = point.y
+            dragged.Drag.active = true
+            return dragged
+        }
+
+        // Presses the row 10 pixels below its top and moves up in steps of 10 pixels, in the list's
+        // coordinates, which the rows' live moves do not shift.
+        function dragUp(row, steps) {
+            var view = list()
+            var start = row.mapToItem(view, 60, 10)
+            mousePress(view, start.x, start.y)
+            for (var step = 1; step <= steps; ++step) {
+                mouseMove(view, start.x, start.y - 10 * step, -1, Qt.LeftButton)
+                // The drag delivers its moves from the event loop.
+                wait(0)
+            }
+            return Qt.point(start.x, start.y - 10 * steps)
+        }
+
+        function deckRow(uid, keys) {
+            var row = rowOf(uid)
+            return { hostList: list(), myUID: uid, myName: row.myName, visualIndex: row.visualIndex, keys: keys }
+        }
+
+        // ---- frame
+
+        function test_changeTabBarSelection_data() {
+            return [
+                { tag: "PROJECT", key: "PROJECT", tab: 1, model: projectsModel },
+                { tag: "CONTEXT", key: "CONTEXT", tab: 2, model: contextsModel },
+                { tag: "FOCUS", key: "FOCUS", tab: 0, model: focusModel },
+                { tag: "empty", key: "", tab: 0, model: focusModel },
+                { tag: "lower case", key: "project", tab: 0, model: focusModel }
+            ]
+        }
+
+        function test_changeTabBarSelection(data) {
+            makeDeck()
+            deck.changeTabBarSelection("CONTEXT")
+            deck.inReorderMode = true
+            Harness.reset()
+            deck.changeTabBarSelection(data.key)
+            compare(deck.selectedTab, data.tab)
+            verify(list().model === data.model)
+            compare(deck.inReorderMode, false)
+            var closes = Harness.calls("QtHandler.closeAllPickers")
+            compare(closes.length, 1)
+            compare(closes[0][1], true)
+            // The fixed focus entries hang above the list on the Focus tab only.
+            compare(findChild(deck, "menu_subheader_frame_").visible, data.tab === 0)
+            if (data.tab !== 0)
+                compare(findChild(deck, "rootScrollViewBackground").y, 0)
+        }
+
+        function test_tabClickSwitches_data() {
+            return [ { tag: "projects", tab: "menu_left_projectTab_", index: 1 },
+                     { tag: "contexts", tab: "menu_left_contextTab_", index: 2 },
+                     { tag: "focus again", tab: "menu_left_focusTab_", index: 0 } ]
+        }
+
+        function test_tabClickSwitches(data) {
+            makeDeck()
+            var tab = findChild(deck, data.tab)
+            mouseClick(tab, tab.width / 2, tab.height / 2)
+            compare(deck.selectedTab, data.index)
+            compare(Harness.calls("QtHandler.closeAllPickers").length, 1)
+            verify(tab.selected)
+        }
+
+        function test_metrics_data() {
+            return [
+                { tag: "before the settings apply", style: -1, size: 0, scale: 1, tabStyle: 1, tabButtonWidth: 32,
+                  itemFontSize: 12, itemHeight: 28, sectionHeaderHeight: 24, sectionHeaderFontSize: 10,
+                  fontColor: "#202020", footer: "#30000000", hidpi: "" },
+                { tag: "Light Medium s1", style: 0, size: 1, scale: 1, tabStyle: 2, tabButtonWidth: 64,
+                  itemFontSize: 14, itemHeight: 38, sectionHeaderHeight: 26, sectionHeaderFontSize: 11,
+                  fontColor: "#424242", footer: "#ffffff", hidpi: "" },
+                { tag: "Dark Small s1.5", style: 1, size: 0, scale: 1.5, tabStyle: 2, tabButtonWidth: 96,
+                  itemFontSize: 18, itemHeight: 42, sectionHeaderHeight: 36, sectionHeaderFontSize: 15,
+                  fontColor: "#ffffff", footer: "#252525", hidpi: "" },
+                { tag: "Modern Large s2", style: 3, size: 2, scale: 2, tabStyle: 1, tabButtonWidth: 64,
+                  itemFontSize: 34, itemHeight: 88, sectionHeaderHeight: 48, sectionHeaderFontSize: 24,
+                  fontColor: "#202020", footer: "#ececec", hidpi: "@2x" }
+            ]
+        }
+
+        function test_metrics(data) {
+            makeDeck({ uiStyle: data.style, uiSize: data.size, pixelScaleFactor: data.scale })
+            compare(deck.tabStyle, data.tabStyle)
+            compare(deck.tabButtonWidth, data.tabButtonWidth)
+            compare(findChild(deck, "menu_left_tabBar_").width, data.tabButtonWidth)
+            compare(deck.itemFontSize, data.itemFontSize)
+            compare(deck.itemHeight, data.itemHeight)
+            compare(deck.sectionHeaderHeight, data.sectionHeaderHeight)
+            compare(deck.sectionHeaderFontSize, data.sectionHeaderFontSize)
+            verify(Qt.colorEqual(deck.fontColor, data.fontColor), String(deck.fontColor))
+            verify(Qt.colorEqual(deck.footerBackgroundColor, data.footer), String(deck.footerBackgroundColor))
+            compare(deck.hidpi, data.hidpi)
+            // The list's rows take the item height; the settings button its desktop height.
+            deck.changeTabBarSelection("PROJECT")
+            compare(rowOf("P2").height, data.itemHeight)
+            compare(findChild(deck, "settings_button_").height, 36 * data.scale - 1)
+            var gear = findChild(deck, "gear")
+            compare(gear.width, 18 * data.scale)
+            compare(String(gear.source), (data.style === 1 ? "qrc:/ISW/QMLUI/Map/IconSetWhite/740-gear18px"
+                                                            : "qrc:/ISD/QMLUI/Map/IconSetDark/740-gear18px") + data.hidpi + ".png")
+            compare(gear.status, Image.Ready)
+        }
+
+        function test_tabLooks_data() {
+            return [ { tag: "Light, icons", style: 0, icon: true, outline: false, filler: true },
+                     { tag: "Classic, rotated captions", style: 2, icon: false, outline: true, filler: false } ]
+        }
+
+        function test_tabLooks(data) {
+            makeDeck({ uiStyle: data.style })
+            var focus = findChild(deck, "menu_left_focusTab_").item
+            var projects = findChild(deck, "menu_left_projectTab_").item
+            compare(findChild(focus, "icon").visible, data.icon)
+            compare(findChild(focus, "rotatedCaption").visible, !data.icon)
+            compare(findChild(deck, "menu_left_filler_full_").visible, data.filler)
+            compare(findChild(deck, "menu_left_filler_bottom_").visible, !data.filler)
+            compare(findChild(focus, "outline").visible, data.outline)
+            if (data.outline) {
+                // The selected tab is open towards the list.
+                compare(findChild(focus, "outlineRight").visible, false)
+                compare(findChild(projects, "outlineRight").visible, true)
+            } else {
+                compare(findChild(focus, "icon").status, Image.Ready)
+                compare(findChild(projects, "icon").opacity, 0.48)
+            }
+            compare(findChild(deck, "menu_header_tabBar_").visible, false)
+        }
+
+        function test_endEditAcceptsAnEditingRowOnly() {
+            makeDeck()
+            deck.changeTabBarSelection("PROJECT")
+            deck.endEdit()
+            deck.selectedUID = "P2"
+            compare(list().currentIndex, 2)
+            deck.endEdit()
+            compare(Harness.calls("QtHandler.updateProjectTitle").length, 0)
+            deck.startEdit()
+            var row = rowOf("P2").cell.item
+            verify(row.isEditing)
+            keyClick(Qt.Key_A)
+            deck.endEdit()
+            compare(row.isEditing, false)
+            compare(Harness.calls("QtHandler.updateProjectTitle"), [["P2", "a"]])
+        }
+
+        function test_settingsButtonStoresTheTitleFirst() {
+            makeDeck()
+            deck.changeTabBarSelection("CONTEXT")
+            deck.selectedUID = "C2"
+            deck.startEdit()
+            keyClick(Qt.Key_B)
+            var order = []
+            deck.showBackstage.connect(function() { order.push(Harness.calls("QtHandler.updateContextTitle").length) })
+            var button = findChild(deck, "settings_button_")
+            mouseClick(button, button.width / 2, button.height / 2)
+            compare(order, [1])
+            compare(Harness.calls("QtHandler.updateContextTitle"), [["C2", "b"]])
+        }
+
+        function test_cancelSourceDragWithoutDragDoesNothing() {
+            makeDeck()
+            deck.cancelSourceDrag()
+            compare(focusModel.calls.length, 0)
+        }
+
+        function test_ratingPanelFollowsTheController() {
+            Harness.setReturn("QtHandler.featureCheckForRateMe", true)
+            makeDeck()
+            compare(deck.enableRateMePanel, true)
+            Harness.setReturn("QtHandler.featureCheckForRateMe", false)
+            deck.reloadRating()
+            compare(deck.enableRateMePanel, false)
+        }
+
+        // ---- rows
+
+        function test_rowKinds_data() {
+            return [ { tag: "section header", uid: "INTERNAL ARCHIVES", file: "MenuGridSectionHeaderView.qml", header: true },
+                     { tag: "project", uid: "P1a", file: "MenuGridItemView.qml", header: false },
+                     { tag: "fixed row of level 0", uid: "GLOBAL DELETED", file: "MenuGridItemView.qml", header: false } ]
+        }
+
+        function test_rowKinds(data) {
+            makeDeck()
+            deck.changeTabBarSelection("PROJECT")
+            var row = rowOf(data.uid)
+            verify(String(row.cell.source).endsWith("/DeckViews/" + data.file))
+            compare(row.height, data.header ? deck.sectionHeaderHeight : deck.itemHeight)
+            compare(row.cell.status, Loader.Ready)
+        }
+
+        function test_rowFlags_data() {
+            return [
+                { tag: "windows project", os: "windows", reorder: false, uid: "P2", editable: true, drags: true, edit: false, move: false },
+                { tag: "windows view key", os: "windows", reorder: false, uid: "GLOBAL DELETED", editable: false, drags: false, edit: false, move: false },
+                { tag: "windows joined as team member", os: "windows", reorder: false, uid: "P3", editable: false, drags: false, edit: false, move: false },
+                { tag: "ios project", os: "ios", reorder: false, uid: "P2", editable: true, drags: false, edit: true, move: false },
+                { tag: "ios project, reorder mode", os: "ios", reorder: true, uid: "P2", editable: true, drags: true, edit: false, move: true },
+                { tag: "android view key, reorder mode", os: "android", reorder: true, uid: "GLOBAL COMPLETED", editable: false, drags: false, edit: false, move: false }
+            ]
+        }
+
+        function test_rowFlags(data) {
+            Harness.setPlatformName(data.os)
+            makeDeck({ selectedUID: data.uid })
+            deck.changeTabBarSelection("PROJECT")
+            deck.inReorderMode = data.reorder
+            var row = rowOf(data.uid)
+            compare(row.cell.itemIsEditable, data.editable)
+            compare(row.drag.target !== null, data.drags)
+            compare(row.cell.showEditIndicator, data.edit)
+            compare(row.cell.showMoveIndicator, data.move)
+            compare(row.cell.itemIsSelected, true)
+        }
+
+        function test_dragKeysByTab_data() {
+            return [ { tag: "focus", tab: "FOCUS", uid: "PJ1", keys: [] },
+                     { tag: "projects", tab: "PROJECT", uid: "P2", keys: ["aiprojects_uid", "name"] },
+                     { tag: "contexts", tab: "CONTEXT", uid: "C1", keys: ["aicontexts_uid", "name"] } ]
+        }
+
+        function test_dragKeysByTab(data) {
+            makeDeck()
+            deck.changeTabBarSelection(data.tab)
+            var icon = findChild(rowOf(data.uid), "icon")
+            compare(icon.Drag.keys, data.keys)
+            if (data.keys.length > 0)
+                compare(icon.Drag.mimeData[data.keys[0]], data.uid)
+        }
+
+        // ---- gestures
+
+        function test_clickSelects_data() {
+            return [ { tag: "focus", tab: "FOCUS", uid: "PJ1", slot: "focusSelectionChanged" },
+                     { tag: "projects", tab: "PROJECT", uid: "P2", slot: "projectSelectionChanged" },
+                     { tag: "contexts", tab: "CONTEXT", uid: "C2", slot: "contextSelectionChanged" } ]
+        }
+
+        function test_clickSelects(data) {
+            makeDeck()
+            deck.changeTabBarSelection(data.tab)
+            deck.inReorderMode = true
+            Harness.reset()
+            var row = rowOf(data.uid)
+            mouseClick(row, row.width / 2, row.height / 2)
+            compare(Harness.calls("QtHandler." + data.slot), [[data.uid]])
+            compare(list().currentIndex, row.cell.index)
+            compare(deck.inReorderMode, false)
+        }
+
+        function test_rightPressOpensTheContextMenu() {
+            makeDeck({ height: 200 })
+            deck.changeTabBarSelection("PROJECT")
+            var view = list()
+            view.contentY = 20
+            var row = view.itemAtIndex(3)
+            var closes = Harness.calls("QtHandler.closeAllPickers").length
+            mousePress(row, 40, 10, Qt.RightButton)
+            mouseRelease(row, 40, 10, Qt.RightButton)
+            var menus = Harness.calls("QtHandler.showLibraryContextMenu")
+            compare(menus.length, 1)
+            compare(menus[0], [40, 10 - 20, view.x, row.y + view.y, "P3"])
+            compare(Harness.calls("QtHandler.closeAllPickers").length, closes + 1)
+            compare(Harness.calls("QtHandler.projectSelectionChanged").length, 0)
+        }
+
+        function test_doubleClickRenamesEditableRowsOnly_data() {
+            return [ { tag: "project", uid: "P2", editing: true },
+                     { tag: "trash", uid: "GLOBAL DELETED", editing: false } ]
+        }
+
+        function test_doubleClickRenamesEditableRowsOnly(data) {
+            makeDeck({ selectedUID: data.uid })
+            deck.changeTabBarSelection("PROJECT")
+            var row = rowOf(data.uid)
+            mouseDoubleClickSequence(row, row.width / 2, row.height / 2)
+            compare(row.cell.item.isEditing, data.editing)
+        }
+
+        function test_viewKeyRowsNeverMove() {
+            makeDeck()
+            deck.changeTabBarSelection("PROJECT")
+            var row = rowOf("GLOBAL COMPLETED")
+            var icon = findChild(row, "icon")
+            mousePress(row, 40, 10)
+            for (var step = 1; step <= 6; ++step)
+                mouseMove(row, 40, 10 - 12 * step, -1, Qt.LeftButton)
+            compare(deck.isInSourceDragOperation, false)
+            compare(icon.y, 0)
+            mouseRelease(row, 40, 10 - 72)
+            compare(projectsModel.calls.length, 0)
+        }
+
+        // A whole-row drag on Windows: live reorder over the upper parts of rows, then a release
+        // where nothing takes the drop stores the order the user sees in one call.
+        function test_liveReorderStoresTheOrderOnce() {
+            makeDeck({ projectSortOrder: 0 })
+            deck.changeTabBarSelection("PROJECT")
+            var row = rowOf("P2")
+            var view = list()
+            var end = dragUp(row, 10)
+            verify(deck.isInSourceDragOperation)
+            compare(visualUIDs().slice(0, 3), ["P2", "P1", "P1a"])
+            verify(view.unsafedReorderChanges)
+            compare(projectsModel.callsOf("rewriteProjectSortOrder").length, 0)
+            // Escape goes through the deck: the order reached so far is stored, then reloaded.
+            deck.cancelSourceDrag()
+            compare(projectsModel.callsOf("rewriteProjectSortOrder"),
+                    [[["P2", "P1", "P1a", "P3", "INTERNAL ARCHIVES", "GLOBAL COMPLETED", "GLOBAL DELETED"]]])
+            compare(projectsModel.callsOf("reloadProjects").length, 1)
+            compare(deck.isInSourceDragOperation, false)
+            compare(view.unsafedReorderChanges, false)
+            mouseRelease(view, end.x, end.y)
+            compare(projectsModel.callsOf("rewriteProjectSortOrder").length, 1)
+        }
+
+        function test_cancelWithoutChangeDoesNotReload() {
+            makeDeck({ projectSortOrder: 1 })
+            deck.changeTabBarSelection("PROJECT")
+            var row = rowOf("P2")
+            var end = dragUp(row, 4)
+            verify(deck.isInSourceDragOperation)
+            deck.cancelSourceDrag()
+            compare(deck.isInSourceDragOperation, false)
+            compare(projectsModel.calls.length, 0)
+            mouseRelease(list(), end.x, end.y)
+        }
+
+        // A row made while another row is dragged must not end that drag nor store its order.
+        function test_rowCreatedMidDragKeepsTheDrag() {
+            makeDeck({ projectSortOrder: 0 })
+            deck.changeTabBarSelection("PROJECT")
+            var row = rowOf("P2")
+            var end = dragUp(row, 10)
+            verify(list().unsafedReorderChanges)
+            projectsModel.append({ uid: "P9", name: "New", level: 0, hasChildren: false, isOpened: true, count: 0,
+                                   modeltype: "P", informonprogress: "", publish_flag: "", status: "" })
+            verify(rowOf("P9") !== null)
+            verify(deck.isInSourceDragOperation)
+            compare(projectsModel.calls.length, 0)
+            mouseRelease(list(), end.x, end.y)
+            compare(projectsModel.callsOf("rewriteProjectSortOrder").length, 1)
+            compare(deck.isInSourceDragOperation, false)
+            projectsModel.remove(projectsModel.count - 1)
+        }
+
+        function test_tabSwitchEndsTheDrag() {
+            makeDeck({ projectSortOrder: 0 })
+            deck.changeTabBarSelection("PROJECT")
+            var row = rowOf("P2")
+            dragUp(row, 3)
+            verify(deck.isInSourceDragOperation)
+            deck.changeTabBarSelection("CONTEXT")
+            compare(deck.isInSourceDragOperation, false)
+            compare(deck.dragOperationSource, undefined)
+            mouseRelease(deck, 100, 100)
+        }
+
+        // ---- drops on rows
+
+        // Another deck row dropped on a row, by sort order and place; the dragged row is P2.
+        function test_rowDrops_data() {
+            return [
+                { tag: "by name, upper part: child", order: 1, target: "P1", y: 5,
+                  calls: [["moveAIProjectUIDToAIProjectUID", ["P1", "P2"]]] },
+                { tag: "by name, on the trash: top level", order: 1, target: "GLOBAL DELETED", y: 5,
+                  calls: [["moveAIProjectUIDToAIProjectUID", ["", "P2"]]] },
+                { tag: "manual, bottom band: child", order: 0, target: "P1", bottom: true,
+                  calls: [["rewriteProjectSortOrder", [["P1", "P1a", "P2", "P3", "INTERNAL ARCHIVES", "GLOBAL COMPLETED", "GLOBAL DELETED"]]],
+                          ["moveAIProjectUIDToAIProjectUID", ["P1", "P2"]]] },
+                { tag: "manual, upper part: takes the next row's parent", order: 0, target: "P1", y: 5, live: true,
+                  calls: [["rewriteProjectSortOrder", [["P2", "P1", "P1a", "P3", "INTERNAL ARCHIVES", "GLOBAL COMPLETED", "GLOBAL DELETED"]]],
+                          ["transferAIProjectSuperUID", ["P2", "P1"]]] },
+                { tag: "manual, on the trash: refused", order: 0, target: "GLOBAL DELETED", y: 5, calls: [] }
+            ]
+        }
+
+        function test_rowDrops(data) {
+            makeDeck({ projectSortOrder: data.order })
+            deck.changeTabBarSelection("PROJECT")
+            var target = rowOf(data.target)
+            var y = data.bottom ? target.height - 5 : data.y
+            var dragged = dragOver(deckRow("P2", ["aiprojects_uid", "name"]), target, 40, y)
+            if (data.live)
+                dragged.visualIndex = rowOf("P2").visualIndex
+            var action = dragged.Drag.drop()
+            var calls = projectsModel.calls.map(function(call) { return [call.method, call.args] })
+            compare(calls, data.calls)
+            compare(action !== Qt.IgnoreAction, data.calls.length > 0 && !data.live)
+            compare(list().unsafedReorderChanges, false)
+        }
+
+        function test_hoverMarkers_data() {
+            return [
+                { tag: "task over a project", keys: ["quillcrest/aiitems_id"], target: "P2", over: true, sub: false, top: false },
+                { tag: "task over the archives", keys: ["quillcrest/aiitems_id"], target: "INTERNAL ARCHIVES", over: false, sub: false, top: false },
+                { tag: "task over a context", tab: "CONTEXT", keys: ["quillcrest/aiitems_id"], target: "C1", over: false, sub: false, top: false },
+                { tag: "link over the trash", keys: ["text/uri-list"], target: "GLOBAL DELETED", over: true, sub: false, top: false },
+                { tag: "row over another's bottom band", row: "P2", target: "P1", bottom: true, over: false, sub: true, top: false },
+                { tag: "row over its own bottom band", row: "P2", target: "P2", bottom: true, over: false, sub: false, top: true }
+            ]
+        }
+
+        function test_hoverMarkers(data) {
+            makeDeck({ projectSortOrder: 1 })
+            deck.changeTabBarSelection(data.tab || "PROJECT")
+            var target = rowOf(data.target)
+            var y = data.bottom ? target.height - 5 : 5
+            var properties = data.row ? deckRow(data.row, ["aiprojects_uid", "name"]) : { keys: data.keys }
+            var dragged = dragOver(properties, target, 40, y)
+            var cell = target.cell
+            compare(cell.showDragOverMarker, data.over)
+            compare(cell.showDropAsSubtaskIndicator, data.sub)
+            compare(cell.showDropAsTopleveltaskIndicator, data.top)
+            dragged.Drag.active = false
+            compare(cell.showDragOverMarker || cell.showDropAsSubtaskIndicator || cell.showDropAsTopleveltaskIndicator, false)
+        }
+
+        // Drags that are not a row of this list on this tab leave the order as it is.
+        function test_foreignDragsDoNotReorder_data() {
+            return [ { tag: "task card", props: { keys: ["quillcrest/aiitems_id"], myUID: "T1" } },
+                     { tag: "row of another list", props: { keys: ["aiprojects_uid", "name"], myUID: "P9", visualIndex: 0 } },
+                     { tag: "context row on the projects tab", own: true, props: { keys: ["aicontexts_uid", "name"] } },
+                     { tag: "source without fields", props: { keys: ["aiprojects_uid"] } } ]
+        }
+
+        function test_foreignDragsDoNotReorder(data) {
+            makeDeck({ projectSortOrder: 0 })
+            deck.changeTabBarSelection("PROJECT")
+            var properties = data.props
+            if (data.own)
+                properties = Object.assign(deckRow("P2", []), properties)
+            var dragged = dragOver(properties, rowOf("P1"), 40, 5)
+            dragged.y += 2
+            wait(0)
+            compare(list().unsafedReorderChanges, false)
+            compare(visualUIDs().slice(0, 3), ["P1", "P1a", "P2"])
+            dragged.Drag.drop()
+            compare(projectsModel.calls.length, 0)
+        }
+
+        // Drops from the map or from other programs arrive as native drops with their formats.
+        function test_nativeDrops_data() {
+            var task = { "quillcrest/aiitems_id": "T7", "quillcrest/drag/source/aiprojects_uid": "P1" }
+            var links = { "text/uri-list": "https://example.org/a\r\nhttps://example.org/b",
+                          "application/x-brindlewax-url-name-list": "Example" }
+            return [
+                { tag: "task on a project", tab: "PROJECT", target: "P2", formats: task, slot: "moveAIItemToAIProject", calls: [["T7", "P2", "P1"]] },
+                { tag: "task on the trash", tab: "PROJECT", target: "GLOBAL DELETED", formats: task, slot: "moveAIItemToAIProject", calls: [["T7", "GLOBAL DELETED", "P1"]] },
+                { tag: "task on the archives", tab: "PROJECT", target: "INTERNAL ARCHIVES", formats: task, slot: "moveAIItemToAIProject", calls: [] },
+                { tag: "task on a context", tab: "CONTEXT", target: "C1", formats: task, slot: "moveAIItemToAIProject", calls: [] },
+                { tag: "links on a project", tab: "PROJECT", target: "P2", formats: links, slot: "dropURLOnMap",
+                  calls: [[40, 10, "https://example.org/a\r\nhttps://example.org/b", "Example", "P2", 1, ""]] },
+                { tag: "link on a context", tab: "CONTEXT", target: "C2", formats: { "text/uri-list": "https://example.org/c" }, slot: "dropURLOnMap",
+                  calls: [[40, 10, "https://example.org/c", "", "C2", 2, ""]] },
+                { tag: "plain text", tab: "PROJECT", target: "P2", formats: { "text/plain": "buy seeds" }, slot: "dropURLOnMap", calls: [] }
+            ]
+        }
+
+        function test_nativeDrops(data) {
+            makeDeck()
+            deck.changeTabBarSelection(data.tab)
+            var action = Harness.drop(rowOf(data.target), 40, 10, data.formats)
+            // A URL list arrives with its lines ended by CR LF.
+            var calls = Harness.calls("QtHandler." + data.slot).map(function(args) {
+                return args.map(function(value) { return typeof value === "string" ? value.replace(/\r\n$/, "") : value })
+            })
+            compare(calls, data.calls)
+            compare(action !== 0, data.calls.length > 0)
+        }
+
+        // A task dragged from the map leaves it at once for another project.
+        function test_taskDropHidesTheCard() {
+            makeDeck()
+            deck.changeTabBarSelection("PROJECT")
+            var card = dragOver({ keys: ["quillcrest/aiitems_id"], myUID: "T7" }, rowOf("P2"), 40, 10)
+            compare(rowOf("P2").cell.showDragOverMarker, true)
+            card.Drag.drop()
+            compare(Harness.calls("QtHandler.moveAIItemToAIProject").length, 1)
+            compare(card.visible, false)
+        }
+
+        function test_libraryModelCallsExist() {
+            var real = Harness.createDouble("ProjectListModel")
+            for (var name of ["reloadProjects", "rewriteProjectSortOrder", "rewriteContextSortOrder",
+                              "moveAIProjectUIDToAIProjectUID", "moveAIContextUIDToAIContextUID",
+                              "transferAIProjectSuperUID", "transferAIContextSuperUID"])
+                verify(typeof real[name] === "function", name)
+        }
+
+        // ---- the list area below the rows
+
+        function test_dropBelowTheRows_data() {
+            return [ { tag: "project row: top level", tab: "PROJECT", uid: "P1a", keys: ["aiprojects_uid", "name"],
+                       calls: [["moveAIProjectUIDToAIProjectUID", ["", "P1a"]]], accepted: true },
+                     { tag: "context row: top level", tab: "CONTEXT", uid: "C2", keys: ["aicontexts_uid", "name"],
+                       calls: [["moveAIContextUIDToAIContextUID", ["", "C2"]]], accepted: true },
+                     { tag: "task: refused", tab: "PROJECT", task: true, keys: ["quillcrest/aiitems_id"], calls: [], accepted: false } ]
+        }
+
+        function test_dropBelowTheRows(data) {
+            makeDeck()
+            deck.changeTabBarSelection(data.tab)
+            var model = data.tab === "PROJECT" ? projectsModel : contextsModel
+            var view = list()
+            var properties = data.task ? { keys: data.keys, myUID: "T1" } : deckRow(data.uid, data.keys)
+            var dragged = dragOver(properties, view, 40, view.height - 10)
+            if (!data.task)
+                compare(dragged.cell.showDropAsTopleveltaskIndicator, true)
+            var action = dragged.Drag.drop()
+            compare(model.calls.map(function(call) { return [call.method, call.args] }), data.calls)
+            compare(action !== Qt.IgnoreAction, data.accepted)
+            compare(dragged.cell.showDropAsTopleveltaskIndicator, false)
+        }
+
+        function test_clickBelowTheRowsOnWindowsChangesNothing() {
+            makeDeck()
+            var view = list()
+            mouseClick(view, 40, view.height - 10)
+            compare(Harness.calls("QtHandler.setProjectDockVisible").length, 0)
+        }
+
+        function test_grab_data() {
+            return [ { tag: "s1", scale: 1 }, { tag: "s2", scale: 2 } ]
+        }
+
+        function test_grab(data) {
+            if (Harness.grabFolder === "")
+                skip("grabs are off")
+            for (var style of [0, 1, 3]) {
+                var shown = deckComponent.createObject(scene, { uiStyle: style, pixelScaleFactor: data.scale, width: 300 * data.scale,
+                                                                height: 260 * data.scale, selectedUID: "P2" })
+                deck = shown
+                deck.changeTabBarSelection("PROJECT")
+                tryVerify(function() { return Harness.settled(shown) })
+                Harness.grab(shown, "MenuGridView-style" + style + "-s" + data.scale)
+                shown.destroy()
+                wait(0)
+            }
+        }
+    }
+}
