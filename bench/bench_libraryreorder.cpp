@@ -2,8 +2,9 @@
 // ProjectListModel beside the same writes through SQLite's C API.
 //
 // The library of 100 000 tasks (benchlibrary.h) holds 1 000 projects, never analysed; their order
-// is stored once before the runs. Each iteration moves one row: the last project to the top, then
-// back, so every save shifts every row between the two places. Each case reports
+// is stored once before the runs. Each iteration moves one row and the next moves it back: the last
+// project to the top (every row shifts) or one row down by one place (two rows change). Each case
+// reports
 //   rows          order rows written per save (each with its change-log row)
 //   model_ms      wall milliseconds per save through the model (goal: under 50)
 //   plain_ms      wall milliseconds of the plain read and writes of the same rows
@@ -83,8 +84,12 @@ void BM_ReorderOneOf1000Projects(benchmark::State &state)
         state.SkipWithError("no stored order of 1 000 projects");
         return;
     }
+    // Case 0: the last project to the top, every row shifts; case 1: one row down by one place.
     QStringList moved = stored;
-    moved.prepend(moved.takeLast());
+    if (state.range(0) == 0)
+        moved.prepend(moved.takeLast());
+    else
+        moved.swapItemsAt(500, 501);
     std::vector<std::string> plainStored;
     std::vector<std::string> plainMoved;
     for (const QString &uid : stored)
@@ -115,7 +120,7 @@ void BM_ReorderOneOf1000Projects(benchmark::State &state)
     state.counters["ratio"] = plainSeconds > 0 ? modelSeconds / plainSeconds : 0;
 }
 
-BENCHMARK(BM_ReorderOneOf1000Projects)->UseManualTime()->MinWarmUpTime(0.3)->MinTime(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReorderOneOf1000Projects)->Arg(0)->Arg(1)->UseManualTime()->MinWarmUpTime(0.3)->MinTime(3)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -23,6 +23,43 @@ const QString kInsert = QStringLiteral("INSERT");
 const QString kUpdate = QStringLiteral("UPDATE");
 const QString kDelete = QStringLiteral("DELETE");
 
+// Runs sql once per group of up to 100 rows: %1 takes the rows' groups of placeholders, an
+// optional %2 the first value of each row again (the ids of a "where id in"). Values are bound.
+bool writeInChunks(QSqlDatabase db, const QString &sql, const QString &group, int width, const QVariantList &values)
+{
+    const int rowsPerStatement = 25;
+    const int rows = values.size() / width;
+    const QString separator = group.startsWith(QLatin1String("when")) ? QStringLiteral(" ") : QStringLiteral(", ");
+    for (int first = 0; first < rows; first += rowsPerStatement) {
+        const int count = qMin(rowsPerStatement, rows - first);
+        QStringList groups;
+        QStringList marks;
+        QVariantList binds = values.mid(first * width, count * width);
+        for (int i = 0; i < count; ++i) {
+            groups << group;
+            marks << QStringLiteral("?");
+        }
+        QString text = sql.arg(groups.join(separator));
+        if (text.contains(QLatin1String("%2"))) {
+            text = text.arg(marks.join(QStringLiteral(", ")));
+            for (int i = 0; i < count; ++i)
+                binds << values.at((first + i) * width);
+        }
+        QSqlQuery query(db);
+        if (!query.prepare(text)) {
+            qCWarning(lcModel) << "sort order:" << query.lastError().text();
+            return false;
+        }
+        for (int i = 0; i < binds.size(); ++i)
+            query.bindValue(i, binds.at(i));
+        if (!query.exec()) {
+            qCWarning(lcModel) << "sort order:" << query.lastError().text();
+            return false;
+        }
+    }
+    return true;
+}
+
 QString text(const QVariant &value)
 {
     return value.isNull() ? QString() : value.toString();
@@ -737,24 +774,9 @@ bool ProjectListModel::rewriteSortOrder(const QString &keyword, const QStringLis
     }
 
     QVector<Change> changes;
-    DBTransaction transaction(m_db);
-    QSqlQuery update(m_db);
-    QSqlQuery insert(m_db);
-    QSqlQuery remove(m_db);
-    bool updatePrepared = false;
-    bool insertPrepared = false;
-    bool removePrepared = false;
-    auto prepare = [](QSqlQuery &query, bool &prepared, const QString &sql) {
-        if (!prepared && !(prepared = query.prepare(sql)))
-            qCWarning(lcModel) << "sort order:" << query.lastError().text();
-        return prepared;
-    };
-    auto run = [](QSqlQuery &query) {
-        if (query.exec())
-            return true;
-        qCWarning(lcModel) << "sort order:" << query.lastError().text();
-        return false;
-    };
+    QVariantList moves;    // id, position pairs
+    QVariantList removals; // ids
+    QVariantList inserts;  // uid, key, position triples
     QSet<QString> seen;
     for (int position = 0; position < uids.size(); ++position) {
         const QString &uid = uids.at(position);
@@ -765,11 +787,7 @@ bool ProjectListModel::rewriteSortOrder(const QString &keyword, const QStringLis
         seen.insert(uid);
         // A second row of one uid would keep its old place through the smallest position.
         for (const Stored &row : duplicates.value(uid)) {
-            if (!prepare(remove, removePrepared, QStringLiteral("delete from aiitemsorting where id=?")))
-                return false;
-            remove.bindValue(0, row.id);
-            if (!run(remove))
-                return false;
+            removals << row.id;
             changes.append({ kDelete, kSorting, row.rowUID });
         }
         const auto found = stored.constFind(uid);
@@ -777,31 +795,37 @@ bool ProjectListModel::rewriteSortOrder(const QString &keyword, const QStringLis
             bool numeric = false;
             if (found->sorting.toInt(&numeric) == position && numeric)
                 continue;
-            if (!prepare(update, updatePrepared, QStringLiteral("update aiitemsorting set sorting=? where id=?")))
-                return false;
-            update.bindValue(0, position);
-            update.bindValue(1, found->id);
-            if (!run(update))
-                return false;
+            moves << found->id << position;
             changes.append({ kUpdate, kSorting, found->rowUID });
             continue;
         }
-        if (!prepare(insert, insertPrepared,
-                     QStringLiteral("insert into aiitemsorting (uid, aiprojects_uid, sorting) values (?, ?, ?)")))
-            return false;
         const QString rowUID = XAHelper::createUID();
-        insert.bindValue(0, rowUID);
-        insert.bindValue(1, QString(prefix + uid));
-        insert.bindValue(2, position);
-        if (!run(insert))
-            return false;
+        inserts << rowUID << QString(prefix + uid) << position;
         changes.append({ kInsert, kSorting, rowUID });
     }
-    if (!writeChanges(changes) || !transaction.commit())
+    if (changes.isEmpty())
+        return true;
+
+    QVariantList logRows;
+    const QString dts = XAHelper::currentStoredDateTimeText();
+    for (const Change &change : qAsConst(changes)) {
+        if (!change.uid.isEmpty())
+            logRows << change.changetype << change.table << change.uid << dts;
+    }
+    DBTransaction transaction(m_db);
+    if (!writeInChunks(m_db, QStringLiteral("delete from aiitemsorting where id in (%1)"), QStringLiteral("?"), 1, removals)
+        || !writeInChunks(m_db, QStringLiteral("update aiitemsorting set sorting = case id %1 end where id in (%2)"),
+                          QStringLiteral("when ? then cast(? as integer)"), 2, moves)
+        || !writeInChunks(m_db, QStringLiteral("insert into aiitemsorting (uid, aiprojects_uid, sorting) values %1"),
+                          QStringLiteral("(?, ?, ?)"), 3, inserts)
+        || !writeInChunks(m_db, QStringLiteral("insert into aisynclog (changetype, tablename, uid, dts) values %1"),
+                          QStringLiteral("(?, ?, ?, ?)"), 4, logRows))
         return false;
+    // The sync queue joins the transaction: one commit for the order, its log and its queue.
     dispatchChanges(changes);
-    if (!changes.isEmpty())
-        m_loadedStale = true;
+    if (!transaction.commit())
+        return false;
+    m_loadedStale = true;
     return true;
 }
 

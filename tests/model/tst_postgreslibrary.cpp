@@ -81,7 +81,8 @@ private slots:
         // One change-log row per written row.
         QCOMPARE(TestDatabase::count("aisynclog", "uid=?", { uid }), 1);
         QCOMPARE(TestDatabase::count("aisynclog", "tablename='aiitemcontext'"), 3);
-        QCOMPARE(TestDatabase::count("aisynclog", "tablename='aiitemsorting'"), 6);
+        // The order rewrite writes only the two rows whose place changed.
+        QCOMPARE(TestDatabase::count("aisynclog", "tablename='aiitemsorting'"), 2);
     }
 };
 

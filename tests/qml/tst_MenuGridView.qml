@@ -439,6 +439,45 @@ Item {
             compare(row.cell.item.isEditing, data.editing)
         }
 
+        // Sideways swipes on touch platforms: far enough to the left, the row rests shifted with its
+        // Delete button uncovered; outside the edit modes a swipe hides the deck instead.
+        function test_swipes_data() {
+            return [
+                { tag: "ios reorder, 100 px", os: "ios", reorder: true, distance: 100, shift: 0, shown: false, dockHidden: false },
+                { tag: "ios reorder, 101 px", os: "ios", reorder: true, distance: 101, shift: -112, shown: true, dockHidden: false },
+                { tag: "android outside the modes", os: "android", reorder: false, distance: 120, shift: 0, shown: false, dockHidden: true },
+                { tag: "windows", os: "windows", reorder: false, distance: 150, shift: 0, shown: false, dockHidden: false }
+            ]
+        }
+
+        function test_swipes(data) {
+            Harness.setPlatformName(data.os)
+            makeDeck()
+            deck.changeTabBarSelection("PROJECT")
+            deck.inReorderMode = data.reorder
+            var row = rowOf("P2")
+            var icon = findChild(row, "icon")
+            var x = 150
+            mousePress(row, x, 10)
+            for (var moved = 10; moved < data.distance; moved += 10) {
+                mouseMove(row, x - moved, 10, -1, Qt.LeftButton)
+                wait(0)
+            }
+            mouseMove(row, x - data.distance, 10, -1, Qt.LeftButton)
+            mouseRelease(row, x - data.distance, 10)
+            compare(icon.x, data.shift)
+            compare(row.showRightAccessoryButton, data.shown)
+            compare(findChild(row.cell.item, "swipe_button_").visible, data.shown)
+            compare(list().accessoryButtonVisible, data.shown)
+            compare(Harness.calls("QtHandler.setProjectDockVisible").length > 0, data.dockHidden)
+            if (data.shown) {
+                // Selecting another row puts this one back.
+                list().currentIndex = list().currentIndex === 1 ? 0 : 1
+                compare(icon.x, 0)
+                compare(list().accessoryButtonIndex, -1)
+            }
+        }
+
         function test_viewKeyRowsNeverMove() {
             makeDeck()
             deck.changeTabBarSelection("PROJECT")
