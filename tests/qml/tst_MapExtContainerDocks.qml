@@ -198,6 +198,10 @@ Item {
             findChild(container, "menu_content_").uiStyle = 0
             verify(Qt.colorEqual(dock.color, "#f0f0f0"))
             var target = findChild(container, data.target)
+            // The header is as high as the ribbon's tab bar, which this scene leaves empty; the deck
+            // below it takes every press that reaches it.
+            if (target.height === 0)
+                target.height = 36
             tryVerify(function() { return Harness.settled(target) })
             mouseClick(target, target.width * data.x, target.height / 2)
             compare(Harness.calls("QtHandler.setProjectDockVisible"), [[false]])
