@@ -30,6 +30,7 @@ class AIActionDockContextMenuProxy;
 class AIProjectDockContextMenuProxy;
 class ActionModel;
 class CalendarBarList;
+class ProgressModel;
 class ProjectListModel;
 class QDropEvent;
 class QItemSelectionModel;
@@ -1099,6 +1100,9 @@ private:
     QString m_pendingCommentInspectorUID;
     QString m_pendingClearCommentUID;
     QString m_pendingClearCollectionCommentUID;
+    // What the task inspector was handed last; each is replaced, not piled up, by the next load.
+    QPointer<ProgressModel> m_inspectorProgressModel;
+    QList<QPointer<QObject>> m_inspectorAttachments;
     QString m_projectDuration;
     int m_projectProgress = 0;
     bool m_joinedProjectAsManager = true;

@@ -437,6 +437,32 @@ void AIActionMapWidget::clearCommentForItem(QString uid)
     QTimer::singleShot(1, this, &AIActionMapWidget::_clearCommentForItem);
 }
 
+void AIActionMapWidget::_clearCommentForItem()
+{
+    qCDebug(lcMap) << "void AIActionMapWidget::_clearCommentForItem()";
+    const QString uid = m_pendingClearCommentUID;
+    closeAllPickers(nullptr, false);
+    if (uid.isEmpty() || !m_model)
+        return;
+    QModelIndex index = m_model->indexForUID(uid, QString());
+    if (selectionCount() != 1 && index.isValid())
+        changeSelectionByIndex(QString(), index, 0);
+    // Nobody is asked to confirm a clear that would be refused.
+    if (!isTaskWritable(uid))
+        return;
+    const int answer = execDialogKeepingIndex(
+        index, tr("Clear comment"),
+        tr("Do you really want to clear the comment field for this task? This action cannot be undone."), tr("Cancel"),
+        tr("Clear comment"));
+    if (answer != 1 || !index.isValid())
+        return;
+    saveCachedUpdate();
+    if (!makeEditable(index))
+        return;
+    if (m_model->setData(cellOf(index, "comment"), QString(), Qt::EditRole))
+        m_model->setData(cellOf(index, "delegatedto"), QStringLiteral("1"), Qt::EditRole);
+}
+
 void AIActionMapWidget::showCommentInspectorForItem(QString uid)
 {
     closeAllPickers(nullptr, false);

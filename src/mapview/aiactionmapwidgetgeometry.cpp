@@ -934,7 +934,8 @@ void AIActionMapWidget::endEdit(bool success)
     m_bridge.call(m_sceneRoot, "endMenuGridEdit", { success });
     if (QQuickItem *node = currentItem()) {
         m_bridge.call(node, "endEdit", { success });
-        m_bridge.callNamed(kInspector, "deactivateEdit");
+        // Cancelling must cancel the inspector's title too, not commit what was half typed.
+        m_bridge.callNamed(kInspector, "deactivateEdit", { success });
     }
 }
 

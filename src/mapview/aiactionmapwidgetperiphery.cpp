@@ -203,9 +203,17 @@ QList<QObject *> AIActionMapWidget::attachmentModel(QString uid)
     QList<QObject *> list;
     if (uid.isEmpty() || !m_model)
         return list;
-    // Parentless: the QML that receives the list owns its entries.
-    for (DataObject *attachment : m_model->getAttachmentNameListForUID(uid))
+    // The inspector's grid is the one taker: the list it gets replaces the one it had.
+    for (const QPointer<QObject> &old : qAsConst(m_inspectorAttachments)) {
+        if (old)
+            old->deleteLater();
+    }
+    m_inspectorAttachments.clear();
+    for (DataObject *attachment : m_model->getAttachmentNameListForUID(uid)) {
+        attachment->setParent(this);
+        m_inspectorAttachments.append(attachment);
         list.append(attachment);
+    }
     qCDebug(lcMap) << "FOUND: " << list.size();
     return list;
 }
@@ -1127,34 +1135,6 @@ int AIActionMapWidget::projectsActionPickerListSize()
 int AIActionMapWidget::contextsActionPickerListSize()
 {
     return contextsActionPickerList().size();
-}
-
-void AIActionMapWidget::_clearCommentForItem()
-{
-    qCDebug(lcMap) << "void AIActionMapWidget::_clearCommentForItem()" << m_pendingClearCommentUID;
-    closeAllPickers(nullptr, false);
-    const QString uid = m_pendingClearCommentUID;
-    if (uid.isEmpty() || !m_model)
-        return;
-    const QModelIndex index = m_model->indexForUID(uid, QString());
-    if (selectionCount() != 1)
-        changeSelectionByIndex(QString(), index, 0);
-    XAQMLHelper dialog;
-    const int answer = dialog.execDialogForApplication(
-        tr("Clear comment"), tr("Clear comment"),
-        tr("Do you really want to clear the comment field for this task? This action cannot be undone."), QString(),
-        QString(), tr("Cancel"), tr("Clear comment"));
-    if (answer != 1 || !m_model)
-        return;
-    saveCachedUpdate();
-    // The dialog ran an event loop: the row is looked up again.
-    const QModelIndex row = m_model->indexForUID(uid, QString());
-    if (!row.isValid() || !isTaskWritable(row))
-        return;
-    const QModelIndex comment = row.sibling(row.row(), ActionModel::getColumnForFieldName(QStringLiteral("comment")));
-    const QModelIndex mark = row.sibling(row.row(), ActionModel::getColumnForFieldName(QStringLiteral("delegatedto")));
-    if (m_model->setData(comment, QString(), Qt::EditRole))
-        m_model->setData(mark, QStringLiteral("1"), Qt::EditRole);
 }
 
 void AIActionMapWidget::_clearCommentForProjectOrContext()

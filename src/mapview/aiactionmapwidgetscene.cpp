@@ -895,9 +895,16 @@ void AIActionMapWidget::loadValuesInNode(QQuickItem *node, QString nodetype, QMo
                                                         true, true);
                 b.write(node, pills.count, count);
             }
-            auto *progress = new ProgressModel(
-                QSqlDatabase::database(QString::fromLatin1(XADBHelper::masterConnectionName())), uid, nullptr);
-            b.write(node, "progressHistoryModel", QVariant::fromValue<QObject *>(progress));
+            // One log per shown task: kept while the task stays, re-read, and freed when another comes.
+            if (m_inspectorProgressModel && m_inspectorProgressModel->selectedItemUID() == uid) {
+                m_inspectorProgressModel->reload();
+            } else {
+                if (m_inspectorProgressModel)
+                    m_inspectorProgressModel->deleteLater();
+                m_inspectorProgressModel = new ProgressModel(
+                    QSqlDatabase::database(QString::fromLatin1(XADBHelper::masterConnectionName())), uid, this);
+            }
+            b.write(node, "progressHistoryModel", QVariant::fromValue<QObject *>(m_inspectorProgressModel.data()));
         } else {
             const int count = reloadContextsForNode(node, uid, QStringLiteral("contextPillRect"), QStringLiteral("ALL"),
                                                     true, false);

@@ -20,6 +20,13 @@ ProgressModel::ProgressModel(QSqlDatabase db, const QString &itemUID, QObject *p
 void ProgressModel::setupModelDataFromDatabase(QSqlDatabase db, ProjectItem *parent, const QString &itemUID)
 {
     m_itemUID = itemUID;
+    for (const QVector<QVariant> &values : readRows(db, itemUID))
+        parent->appendChild(new ProjectItem(values, parent));
+}
+
+QVector<QVector<QVariant>> ProgressModel::readRows(QSqlDatabase db, const QString &itemUID) const
+{
+    QVector<QVector<QVariant>> rows;
     QSqlQuery query(db);
     query.setForwardOnly(true);
     if (XADBHelper::execQuery(query,
@@ -28,12 +35,32 @@ void ProgressModel::setupModelDataFromDatabase(QSqlDatabase db, ProjectItem *par
                               { itemUID })) {
         while (query.next()) {
             QVector<QVariant> values;
+            values.reserve(7);
             for (int column = 0; column < 7; ++column)
                 values.append(query.value(column).isNull() ? QString() : query.value(column).toString());
-            parent->appendChild(new ProjectItem(values, parent));
+            rows.append(values);
         }
     }
     qCDebug(lcModel) << query.lastError().text() << "ProgressModel::setupModelDataFromDatabase done.";
+    return rows;
+}
+
+void ProgressModel::reload()
+{
+    const QVector<QVector<QVariant>> rows = readRows(m_db, m_itemUID);
+    ProjectItem *root = rootItem();
+    bool same = rows.size() == root->childCount();
+    for (int row = 0; same && row < rows.size(); ++row) {
+        for (int column = 0; same && column < 7; ++column)
+            same = rows.at(row).at(column) == root->child(row)->data(column);
+    }
+    if (same)
+        return;
+    beginResetModel();
+    root->deleteChildren();
+    for (const QVector<QVariant> &values : rows)
+        root->appendChild(new ProjectItem(values, root));
+    endResetModel();
 }
 
 QVariant ProgressModel::data(const QModelIndex &index, int role) const

@@ -29,12 +29,16 @@ public:
 
     QString selectedItemUID() const { return m_itemUID; }
 
+    // Reads the log again; the views are reset only when it changed since the last read.
+    void reload();
+
 public slots:
     // Tells the views to draw every row again; reads nothing.
     void setNeedsRefresh();
 
 private:
     void setupModelDataFromDatabase(QSqlDatabase db, ProjectItem *parent, const QString &itemUID);
+    QVector<QVector<QVariant>> readRows(QSqlDatabase db, const QString &itemUID) const;
 
     QSqlDatabase m_db;
     QString m_itemUID;

@@ -348,7 +348,7 @@ void TestMapSelection::editing()
     QObject *inspector = scene.item(QStringLiteral("mapExtInspector"));
     scene.map->endEdit(false);
     QCOMPARE(MapScene::calls(node).last(), QStringLiteral("endEdit(false)"));
-    QVERIFY(MapScene::calls(inspector).contains(QStringLiteral("deactivateEdit()")));
+    QVERIFY(MapScene::calls(inspector).contains(QStringLiteral("deactivateEdit(false)")));
     QVERIFY(scene.calls(QStringLiteral("mapLayoutItem")).contains(QStringLiteral("endMenuGridEdit(false)")));
     QVERIFY(!scene.map->isEditing());
 
@@ -356,6 +356,7 @@ void TestMapSelection::editing()
     QTRY_VERIFY(scene.map->isEditing());
     scene.map->endEdit(true);
     QCOMPARE(MapScene::calls(node).last(), QStringLiteral("endEdit(true)"));
+    QCOMPARE(MapScene::calls(inspector).last(), QStringLiteral("deactivateEdit(true)"));
 
     // Without a current task only the library's edit ends; the inspector keeps its own.
     scene.map->clearSelection();

@@ -555,7 +555,7 @@ void TestMapTaskCommands::undoingAMoveReturnsTheTask()
 namespace {
 enum Command {
     Complete, Toggle, Uncomplete, Delete, DeleteSelection, Rename, Flag, Priority, ReviewDate, Note, Progress,
-    RemoveContext, Move, Restore, Repeat
+    RemoveContext, Move, Restore, Repeat, ClearNote
 };
 }
 
@@ -577,6 +577,7 @@ void TestMapTaskCommands::readOnlySharedTasksAreRefusedInReviewLists_data()
     QTest::newRow("move to another project") << int(Move);
     QTest::newRow("restore") << int(Restore);
     QTest::newRow("repeat rule") << int(Repeat);
+    QTest::newRow("clear the note") << int(ClearNote);
 }
 
 void TestMapTaskCommands::readOnlySharedTasksAreRefusedInReviewLists()
@@ -585,7 +586,9 @@ void TestMapTaskCommands::readOnlySharedTasksAreRefusedInReviewLists()
     // The same flagged task in a read-only shared project and in an own project, shown together.
     for (const char *project : { "SHR", "P1" }) {
         const QString uid = QLatin1String(project) + QLatin1String("-T");
-        QVariantMap fields { { "flagged", 1 }, { "informonprogress", QLatin1String(project) == "SHR" ? "x" : "" } };
+        QVariantMap fields { { "flagged", 1 },
+                             { "informonprogress", QLatin1String(project) == "SHR" ? "x" : "" },
+                             { "comment", "<p>Call back</p>" } };
         if (command == Uncomplete)
             fields.insert("completed_dt", "2024-03-10 10:00:00 +0000");
         task(uid, QLatin1String(project), fields);
@@ -623,6 +626,7 @@ void TestMapTaskCommands::readOnlySharedTasksAreRefusedInReviewLists()
             map()->undeleteItem(task);
             break;
         case Repeat: map()->repeatStringChanged("d01"); break;
+        case ClearNote: map()->clearCommentForItem(task); break;
         }
         QTest::qWait(80);
         if (command == Restore)
@@ -631,6 +635,10 @@ void TestMapTaskCommands::readOnlySharedTasksAreRefusedInReviewLists()
             QCOMPARE(footprint(task) != before, writable);
         if (!writable)
             QCOMPARE(undo.size(), 0);
+        // A clear that would be refused is not asked about either.
+        if (command == ClearNote)
+            QCOMPARE(m_asked.size(), writable ? 1 : 0);
+        m_asked.clear();
         dock()->reloadWithFilterApplied();
     }
     dock()->updateCompletedByMenuSelection(false);

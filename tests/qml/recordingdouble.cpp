@@ -219,6 +219,14 @@ void RecordingDouble::writeValue(int type, void *target, const QVariant &value, 
         *static_cast<QObject **>(target) = value.value<QObject *>();
         return;
     }
+    // Lists of objects, as the controllers hand attachment entries: a script array of objects.
+    if (type == qMetaTypeId<QList<QObject *>>() && value.userType() == QMetaType::QVariantList) {
+        QList<QObject *> list;
+        for (const QVariant &entry : value.toList())
+            list.append(entry.value<QObject *>());
+        *static_cast<QList<QObject *> *>(target) = list;
+        return;
+    }
     QVariant converted = value;
     if (type == QMetaType::UnknownType || (converted.userType() != type && !converted.convert(type))) {
         qWarning("%s.%s: the test's answer %s does not fit %s", m_meta->className(), what, value.typeName(),

@@ -1,0 +1,354 @@
+#include "../model/actionmodelfixture.h"
+#include "headlessmainwindow.h"
+#include "testenvironment.h"
+
+#include "actionmodel.h"
+#include "aiactiondockwidget.h"
+#include "aiactionmapwidget.h"
+#include "mainwindowqmlintegrated.h"
+#include "xaqmlhelper.h"
+#include "xastartup.h"
+
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <private/qhooks_p.h>
+
+#include <atomic>
+#include <memory>
+
+using namespace Fixture;
+
+// The artwork bundle is named here so that the linker keeps it.
+static void registerArtwork()
+{
+    Q_INIT_RESOURCE(plumdeckart);
+}
+
+namespace {
+std::atomic<int> g_liveObjects { 0 };
+
+void objectAdded(QObject *)
+{
+    ++g_liveObjects;
+}
+
+void objectRemoved(QObject *)
+{
+    --g_liveObjects;
+}
+
+QString field(const QString &uid, const QString &column)
+{
+    return TestDatabase::value(QStringLiteral("select ") + column + QStringLiteral(" from aiitems where uid=?"), { uid })
+        .toString();
+}
+
+// The inspector as the map container holds it: inside the container's root, which it reaches by name.
+const QByteArray kHost = "import QtQuick 2.15\n"
+                         "import \"qrc:/QMLUI/Map\"\n"
+                         "Item {\n"
+                         "    id: mapLayoutItem\n"
+                         "    width: 320; height: 900\n"
+                         "    property real pixelScaleFactor: 1.0\n"
+                         "    property alias inspector: inspector\n"
+                         "    MapExtInspector { id: inspector; anchors.fill: parent }\n"
+                         "}\n";
+
+QStringList s_warnings;
+QtMessageHandler s_previousHandler = nullptr;
+
+void collectWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg || type == QtCriticalMsg)
+        s_warnings << message;
+    if (s_previousHandler)
+        s_previousHandler(type, context, message);
+}
+}
+
+// The task inspector's QML over the real map controller: what repeated loads leave behind, writes
+// from the panel after the task model was reset, and the note and restore commands of a task of a
+// read-only shared project.
+class TestInspectorLoad : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+    void repeatedLoadsLeaveNothingBehind();
+    void progressLogFollowsTheTask();
+    void writesAfterAModelResetReachNoTask_data();
+    void writesAfterAModelResetReachNoTask();
+    void noteClearAndRestoreOfAReadOnlyTask_data();
+    void noteClearAndRestoreOfAReadOnlyTask();
+
+private:
+    AIActionDockWidget *dock() const { return m_controller->findChild<AIActionDockWidget *>(); }
+    AIActionMapWidget *map() const { return dock()->mapWidget(); }
+    ActionModel *model() const { return dock()->model(); }
+    bool show(const QString &key, int loadflag = 0);
+    void load(const QString &uid);
+    QObject *part(const QString &name) const { return m_inspector->findChild<QObject *>(name); }
+    void click(const QString &name);
+    // Deferred deletions and the script heap: what stays is what the loads kept.
+    void settle();
+
+    MainWindowQMLIntegrated *m_controller = nullptr;
+    QQmlEngine *m_engine = nullptr;
+    std::unique_ptr<QQuickWindow> m_window;
+    QQuickItem *m_inspector = nullptr;
+    QList<XAQMLHelper::DialogTexts> m_asked;
+    QList<int> m_answers;
+};
+
+void TestInspectorLoad::initTestCase()
+{
+    qRegisterMetaType<ActionModel *>();
+    registerArtwork();
+    QVERIFY(!TestDatabase::openFreshSQLite("inspectorload").isEmpty());
+    QSettings settings;
+    settings.setValue("updateCheckFrequency", 0);
+    settings.setValue("enableWiFiServer", 0);
+    settings.sync();
+    XAQMLHelper::setNativeDialogFunction([this](const XAQMLHelper::DialogTexts &texts) {
+        m_asked << texts;
+        return m_answers.isEmpty() ? int(XAQMLHelper::CancelButton) : m_answers.takeFirst();
+    });
+    m_controller = HeadlessMainWindow::start();
+    QVERIFY(dock());
+    XAStartup::registerThemeSingleton();
+    XAStartup::registerQmlTypes();
+    m_engine = new QQmlEngine(this);
+    m_engine->rootContext()->setContextProperty(QStringLiteral("qtPixelScaleFactor"), 1.0);
+    m_engine->rootContext()->setContextProperty(QStringLiteral("QtHandler"), map());
+    qtHookData[QHooks::AddQObject] = reinterpret_cast<quintptr>(&objectAdded);
+    qtHookData[QHooks::RemoveQObject] = reinterpret_cast<quintptr>(&objectRemoved);
+}
+
+void TestInspectorLoad::cleanupTestCase()
+{
+    qtHookData[QHooks::AddQObject] = 0;
+    qtHookData[QHooks::RemoveQObject] = 0;
+    XAQMLHelper::setNativeDialogFunction(nullptr);
+}
+
+void TestInspectorLoad::init()
+{
+    m_asked.clear();
+    m_answers.clear();
+    for (const char *table : { "aiitems", "aiprojects", "aicontexts", "aiitemcontext", "aiitemprogress",
+                               "aiattachments", "aisynclog" })
+        QVERIFY(TestDatabase::run(QStringLiteral("delete from ") + QLatin1String(table)));
+    project("P1", "Project one");
+    project("SHR", "Shared", QString(), 0, { { "informonprogress", "owner@example.org" }, { "publish_flag", 0 } });
+    task("T", "P1", { { "name", "Old title" }, { "flagged", 3 }, { "priority", 1 }, { "comment", "<p>Call back</p>" } });
+    task("U", "P1", { { "name", "Other task" } });
+    for (int i = 0; i < 10; ++i) {
+        const QString uid = QStringLiteral("C%1").arg(i);
+        context(uid, QStringLiteral("Person %1").arg(i));
+        assign(QStringLiteral("T"), uid, i < 5 ? QString() : QStringLiteral("RACI").mid(i % 4, 1));
+    }
+    for (int i = 0; i < 100; ++i)
+        insert("aiitemprogress",
+               { { "uid", QStringLiteral("PR%1").arg(i) }, { "itemuid", "T" }, { "results", QStringLiteral("Step %1").arg(i) },
+                 { "progresspercent", i % 101 },
+                 { "entrydts", QStringLiteral("2024-01-%1 10:00:00 +0000").arg(1 + i % 28, 2, 10, QLatin1Char('0')) } });
+    for (int i = 0; i < 3; ++i)
+        insert("aiattachments", { { "uid", QStringLiteral("AT%1").arg(i) }, { "itemuid", "T" },
+                                  { "link", QStringLiteral("https://example.org/%1").arg(i) }, { "att_type", "URL" } });
+
+    s_warnings.clear();
+    s_previousHandler = qInstallMessageHandler(collectWarnings);
+    QQmlComponent component(m_engine);
+    component.setData(kHost, QUrl(QStringLiteral("qrc:/tst_inspectorload/Host.qml")));
+    auto *host = qobject_cast<QQuickItem *>(component.create());
+    QVERIFY2(host, qPrintable(component.errorString()));
+    m_window = std::make_unique<QQuickWindow>();
+    m_window->resize(320, 900);
+    host->setParentItem(m_window->contentItem());
+    host->setParent(m_window.get());
+    m_inspector = host->property("inspector").value<QQuickItem *>();
+    QVERIFY(m_inspector);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+}
+
+void TestInspectorLoad::cleanup()
+{
+    m_window.reset();
+    m_inspector = nullptr;
+    qInstallMessageHandler(s_previousHandler);
+    QCOMPARE(s_warnings, QStringList());
+}
+
+bool TestInspectorLoad::show(const QString &key, int loadflag)
+{
+    QSignalSpy loaded(dock(), &AIActionDockWidget::actionModelChanged);
+    dock()->reloadItemsBySelection(key, true, loadflag, 0, 4, QString());
+    if (loaded.isEmpty() && !loaded.wait(2000))
+        return false;
+    QTest::qWait(150);
+    return model() != nullptr;
+}
+
+void TestInspectorLoad::load(const QString &uid)
+{
+    map()->loadValuesInNode(m_inspector, QString(), model()->indexForUID(uid, QString()), true);
+}
+
+void TestInspectorLoad::click(const QString &name)
+{
+    auto *item = qobject_cast<QQuickItem *>(part(name));
+    QVERIFY2(item && item->isVisible(), qPrintable(name));
+    // The section column places a row that just appeared with the next frame.
+    QSignalSpy frame(m_window.get(), &QQuickWindow::frameSwapped);
+    m_window->update();
+    QVERIFY(frame.wait(2000));
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(m_window.get(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+}
+
+void TestInspectorLoad::settle()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        m_engine->collectGarbage();
+    }
+}
+
+// Loads of a task with ten assignments, a hundred progress reports and its attachment grid open,
+// turn about with another task: after the first round the live objects stay where they are.
+void TestInspectorLoad::repeatedLoadsLeaveNothingBehind()
+{
+    QVERIFY(show("P1"));
+    load("T");
+    QMetaObject::invokeMethod(part("extInspectorAttachments"), "toggleGrid");
+    QVERIFY(part("extInspectorAttachments")->property("inPlacePickerVisible").toBool());
+    load("U");
+    load("T");
+    settle();
+    const int after = g_liveObjects;
+    for (int i = 0; i < 100; ++i) {
+        load("U");
+        load("T");
+    }
+    settle();
+    QCOMPARE(g_liveObjects.load(), after);
+    QCOMPARE(m_inspector->property("itemTitle").toString(), QStringLiteral("Old title"));
+    auto *progress = m_inspector->property("progressHistoryModel").value<QAbstractItemModel *>();
+    QVERIFY(progress);
+    QCOMPARE(progress->rowCount(), 100);
+}
+
+// The log is kept while the same task is loaded again, and shows a report added in between.
+void TestInspectorLoad::progressLogFollowsTheTask()
+{
+    QVERIFY(show("P1"));
+    load("T");
+    auto *first = m_inspector->property("progressHistoryModel").value<QAbstractItemModel *>();
+    QVERIFY(first);
+    QSignalSpy resets(first, &QAbstractItemModel::modelReset);
+    load("T");
+    QCOMPARE(m_inspector->property("progressHistoryModel").value<QAbstractItemModel *>(), first);
+    QCOMPARE(resets.size(), 0);
+    map()->addProgress(QStringLiteral("T"), 60, QStringLiteral("Halfway"));
+    load("T");
+    QCOMPARE(m_inspector->property("progressHistoryModel").value<QAbstractItemModel *>(), first);
+    QCOMPARE(first->rowCount(), 101);
+    QCOMPARE(first->index(0, 0).data(Qt::UserRole + 4).toString(), QStringLiteral("Halfway"));
+    load("U");
+    auto *other = m_inspector->property("progressHistoryModel").value<QAbstractItemModel *>();
+    QVERIFY(other && other != first);
+    QCOMPARE(other->rowCount(), 0);
+}
+
+void TestInspectorLoad::writesAfterAModelResetReachNoTask_data()
+{
+    QTest::addColumn<QString>("write");
+    QTest::addColumn<bool>("reset");
+    for (const char *write : { "priority", "title", "flag", "completion" }) {
+        QTest::newRow(qPrintable(QLatin1String(write) + QLatin1String(" after a reset"))) << write << true;
+        QTest::newRow(qPrintable(QLatin1String(write) + QLatin1String(" on the shown list"))) << write << false;
+    }
+}
+
+// The panel keeps its task's index until the next load; after the list was read again it must
+// not write through it.
+void TestInspectorLoad::writesAfterAModelResetReachNoTask()
+{
+    QFETCH(QString, write);
+    QFETCH(bool, reset);
+    QVERIFY(show("P1"));
+    load("T");
+    const QString before = field("T", "name") + field("T", "priority") + field("T", "flagged") + field("T", "completed_dt");
+    if (reset)
+        model()->reloadItems();
+    if (write == QLatin1String("priority")) {
+        QVERIFY(QMetaObject::invokeMethod(part("extInspectorPriorityPicker"), "triggered", Q_ARG(int, 3)));
+    } else if (write == QLatin1String("title")) {
+        QVERIFY(QMetaObject::invokeMethod(part("extInspectorTitleInput"), "titleUpdated", Q_ARG(QString, "New title")));
+    } else if (write == QLatin1String("flag")) {
+        QVERIFY(QMetaObject::invokeMethod(part("extInspectorTitleInput"), "setFlagged", Q_ARG(bool, false)));
+    } else {
+        QVERIFY(QMetaObject::invokeMethod(part("extInspectorTitleInput"), "completedTriggered"));
+    }
+    QTest::qWait(50);
+    const QString after = field("T", "name") + field("T", "priority") + field("T", "flagged") + field("T", "completed_dt");
+    QCOMPARE(after == before, reset);
+    QCOMPARE(TestDatabase::count("aisynclog") == 0, reset);
+    QCOMPARE(field("U", "name"), QStringLiteral("Other task"));
+}
+
+void TestInspectorLoad::noteClearAndRestoreOfAReadOnlyTask_data()
+{
+    QTest::addColumn<QString>("project");
+    QTest::addColumn<bool>("writable");
+    QTest::newRow("own project") << "P1" << true;
+    QTest::newRow("read-only shared project") << "SHR" << false;
+}
+
+// The panel offers both commands on every task; the controller refuses them for a task the
+// user may not change, without asking first.
+void TestInspectorLoad::noteClearAndRestoreOfAReadOnlyTask()
+{
+    QFETCH(QString, project);
+    QFETCH(bool, writable);
+    task("N", project, { { "name", "Noted" }, { "flagged", 1 }, { "comment", "<p>Call back</p>" },
+                         { "informonprogress", writable ? QString() : QStringLiteral("x") } });
+    QVERIFY(show("INTERNAL REVIEW FLAGGED", ActionModel::LoadByInternalUID));
+    QVERIFY(model()->indexForUID(QStringLiteral("N"), QString()).isValid());
+    load("N");
+    QCOMPARE(m_inspector->property("itemIsReadOnly").toBool(), !writable);
+
+    m_answers = { 1 };
+    click("extInspectorNoteClearPicker");
+    QTest::qWait(50);
+    QCOMPARE(field("N", "comment").isEmpty(), writable);
+    QCOMPARE(m_asked.size(), writable ? 1 : 0);
+    if (writable) {
+        QCOMPARE(m_asked.first().title, QStringLiteral("Clear comment"));
+        QCOMPARE(field("N", "delegatedto"), QStringLiteral("1"));
+    }
+
+    // Deleted meanwhile, say by a sync: the list no longer shows it, the panel still does.
+    QVERIFY(TestDatabase::run(QStringLiteral("update aiitems set deleted_flag=1 where uid='N'")));
+    model()->reloadItems();
+    m_inspector->setProperty("itemDeleted", true);
+    click("extInspectorItemDeletedRestoreArea");
+    QTest::qWait(50);
+    QCOMPARE(field("N", "coalesce(deleted_flag, 0)"), writable ? QStringLiteral("0") : QStringLiteral("1"));
+}
+
+PLUMDECK_TEST_MAIN(TestInspectorLoad)
+#include "tst_inspectorload.moc"
