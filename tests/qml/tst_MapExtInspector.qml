@@ -236,6 +236,20 @@ Item {
             compare(first.split("|").slice(0, 5), ["Call the plumber", "Call the plumber", "true", "true", "2"])
         }
 
+        // Captions, lines and the title follow a style switch without a new load.
+        function test_darkStyle() {
+            make()
+            load({ itemReviewDTS: "05/03/2030 09:00", itemHasNote: false })
+            inspector.inspectorDarkUIStyle = true
+            verify(Qt.colorEqual(part("extInspectorReviewDateLabel").color, "white"))
+            verify(Qt.colorEqual(part("extInspectorNoteLabel").color, "#d0ffffff"))
+            verify(Qt.colorEqual(part("extInspectorTitleInput").labelColor, "white"))
+            verify(Qt.colorEqual(inspector.divisionLineColor, "black"))
+            inspector.inspectorDarkUIStyle = false
+            verify(Qt.colorEqual(part("extInspectorReviewDateLabel").color, "black"))
+            verify(Qt.colorEqual(part("extInspectorNoteLabel").color, "#9a9a9a"))
+        }
+
         function test_flagBitZero_data() {
             return [ { tag: "3", stored: 3, flagged: true }, { tag: "2", stored: 2, flagged: false },
                      { tag: "1", stored: 1, flagged: true }, { tag: "0", stored: 0, flagged: false } ]

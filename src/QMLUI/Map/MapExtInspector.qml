@@ -457,10 +457,10 @@ Item {
 
                     function initFromValues() {
                         if (itemReviewDTS === "") {
-                            extInspectorReviewDateLabel.color = deactivatedTextColor
+                            extInspectorReviewDateLabel.showsValue = false
                             extInspectorReviewDateLabel.text = qsTr("Review Date")
                         } else {
-                            extInspectorReviewDateLabel.color = activatedTextColor
+                            extInspectorReviewDateLabel.showsValue = true
                             extInspectorReviewDateLabel.text = itemReviewDTS
                         }
                         reviewDateEntries = itemRepeatReviewDTS !== "" ? 1 : 0
@@ -560,7 +560,8 @@ Item {
                             anchors.verticalCenter: parent.verticalCenter
                             width: 24 * pixelScaleFactor
                             height: 24 * pixelScaleFactor
-                            source: "qrc:/QMLUI/Map/pics/reviewdate" + (inspectorDarkUIStyle ? "White" : "") + hidpi + ".png"
+                            source: inspectorDarkUIStyle ? "qrc:/QMLUI/Map/pics/reviewdateWhite" + hidpi + ".png"
+                                    : "qrc:/QMLUI/Map/pics/reviewdate" + hidpi + ".png"
                         }
                         Text {
                             id: extInspectorReviewDateLabel
@@ -574,7 +575,9 @@ Item {
                             renderType: _globalFontRenderType
                             textFormat: Text.PlainText
                             elide: Text.ElideRight
-                            color: deactivatedTextColor
+                            // The load tells whether the task has a value here; the colour follows the style.
+                            property bool showsValue: false
+                            color: showsValue ? activatedTextColor : deactivatedTextColor
                             text: qsTr("Review Date")
                         }
                         Rectangle {
@@ -751,7 +754,7 @@ Item {
                     property bool showNotePreview: false
 
                     function initFromValues() {
-                        extInspectorNoteLabel.color = itemHasNote ? activatedTextColor : deactivatedTextColor
+                        extInspectorNoteLabel.showsValue = itemHasNote
                         extInspectorNoteLabel.text = qsTr("Note")
                         showNotePreview = itemHasNote
                         extInspectorNotePreview.text = itemHasNote ? itemNotePreview : ""
@@ -787,7 +790,8 @@ Item {
                             anchors.verticalCenter: parent.verticalCenter
                             width: 24 * pixelScaleFactor
                             height: 24 * pixelScaleFactor
-                            source: "qrc:/QMLUI/Map/pics/xaComment" + (inspectorDarkUIStyle ? "White" : "") + hidpi + ".png"
+                            source: inspectorDarkUIStyle ? "qrc:/QMLUI/Map/pics/xaCommentWhite" + hidpi + ".png"
+                                    : "qrc:/QMLUI/Map/pics/xaComment" + hidpi + ".png"
                         }
                         Text {
                             id: extInspectorNoteLabel
@@ -800,7 +804,9 @@ Item {
                             font: labelFont
                             renderType: _globalFontRenderType
                             elide: Text.ElideRight
-                            color: deactivatedTextColor
+                            // The load tells whether the task has a value here; the colour follows the style.
+                            property bool showsValue: false
+                            color: showsValue ? activatedTextColor : deactivatedTextColor
                             text: qsTr("Note")
                         }
                         Rectangle {
@@ -913,10 +919,10 @@ Item {
 
                     function initFromValues() {
                         if (itemAttachmentCount === 0) {
-                            extInspectorAttachmentsLabel.color = deactivatedTextColor
+                            extInspectorAttachmentsLabel.showsValue = false
                             extInspectorAttachmentsLabel.text = qsTr("Attachment")
                         } else {
-                            extInspectorAttachmentsLabel.color = activatedTextColor
+                            extInspectorAttachmentsLabel.showsValue = true
                             extInspectorAttachmentsLabel.text = itemAttachmentCount === 1
                                     ? qsTr("1 Attachment") : itemAttachmentCount + qsTr(" Attachments")
                         }
@@ -962,7 +968,8 @@ Item {
                             anchors.verticalCenter: parent.verticalCenter
                             width: 24 * pixelScaleFactor
                             height: 24 * pixelScaleFactor
-                            source: "qrc:/QMLUI/Map/pics/attachment" + (inspectorDarkUIStyle ? "White" : "") + hidpi + ".png"
+                            source: inspectorDarkUIStyle ? "qrc:/QMLUI/Map/pics/attachmentWhite" + hidpi + ".png"
+                                    : "qrc:/QMLUI/Map/pics/attachment" + hidpi + ".png"
                         }
                         Text {
                             id: extInspectorAttachmentsLabel
@@ -975,7 +982,9 @@ Item {
                             font: labelFont
                             renderType: _globalFontRenderType
                             elide: Text.ElideRight
-                            color: deactivatedTextColor
+                            // The load tells whether the task has a value here; the colour follows the style.
+                            property bool showsValue: false
+                            color: showsValue ? activatedTextColor : deactivatedTextColor
                             text: qsTr("Attachment")
                         }
                         MapExtInspectorInlineMouseArea {
@@ -999,8 +1008,9 @@ Item {
                                 anchors.centerIn: parent
                                 width: 14 * pixelScaleFactor
                                 height: 14 * pixelScaleFactor
-                                source: "qrc:/QMLUI/Map/pics/PickerTab"
-                                        + (extInspectorAttachments.inPlacePickerVisible ? "Collapse" : "Expand") + "14px" + hidpi + ".png"
+                                source: extInspectorAttachments.inPlacePickerVisible
+                                        ? "qrc:/QMLUI/Map/pics/PickerTabCollapse14px" + hidpi + ".png"
+                                        : "qrc:/QMLUI/Map/pics/PickerTabExpand14px" + hidpi + ".png"
                             }
                             MouseArea {
                                 id: extInspectorAttachmentsDefaultMouseArea
@@ -1126,7 +1136,7 @@ Item {
                                 ++entries
                         }
                         timelineEntries = entries
-                        extInspectorTimelineLabel.color = entries > 0 ? activatedTextColor : deactivatedTextColor
+                        extInspectorTimelineLabel.showsValue = entries > 0
                         extInspectorTimelineLabel.text = qsTr("Timeline")
                         if (itemIsReadOnly)
                             inPlacePickerVisible = false
@@ -1194,7 +1204,8 @@ Item {
                             anchors.verticalCenter: parent.verticalCenter
                             width: 24 * pixelScaleFactor
                             height: 24 * pixelScaleFactor
-                            source: "qrc:/QMLUI/Map/pics/timeline" + (inspectorDarkUIStyle ? "White" : "") + hidpi + ".png"
+                            source: inspectorDarkUIStyle ? "qrc:/QMLUI/Map/pics/timelineWhite" + hidpi + ".png"
+                                    : "qrc:/QMLUI/Map/pics/timeline" + hidpi + ".png"
                         }
                         Text {
                             id: extInspectorTimelineLabel
@@ -1207,7 +1218,9 @@ Item {
                             font: labelFont
                             renderType: _globalFontRenderType
                             elide: Text.ElideRight
-                            color: deactivatedTextColor
+                            // The load tells whether the task has a value here; the colour follows the style.
+                            property bool showsValue: false
+                            color: showsValue ? activatedTextColor : deactivatedTextColor
                             text: qsTr("Timeline")
                         }
                         MapExtInspectorInlineMouseArea {
