@@ -23,10 +23,21 @@ Item {
             Harness.reset()
         }
 
+        property var made: null
+
         function make(props) {
             var c = createTemporaryObject(containerComponent, scene, props || {})
             verify(c)
+            made = c
             return c
+        }
+
+        // An inspector still built in the background must be done before its container goes.
+        function cleanup() {
+            var loader = made ? findChild(made, "sbrInspectorLoader_") : null
+            if (loader)
+                tryVerify(function() { return loader.status !== Loader.Loading })
+            made = null
         }
 
         function statusReports() {
