@@ -94,19 +94,36 @@ void fill(sqlite3 *db)
     }
     sqlite3_finalize(task);
     const char *roles[] = { "", "", "", "", "", "R", "A", "C", "I", "R" };
+    sqlite3_stmt *context = nullptr;
+    sqlite3_prepare_v2(db, "insert into aicontexts (uid, subject, deleted_flag) values (?, ?, 0)", -1, &context,
+                       nullptr);
+    sqlite3_stmt *assignment = nullptr;
+    sqlite3_prepare_v2(db, "insert into aiitemcontext (uid, itemuid, contextuid, type) values (?, 'P-T0', ?, ?)", -1,
+                       &assignment, nullptr);
     for (int i = 0; i < 10; ++i) {
-        const std::string context = "C" + std::to_string(i);
-        exec(db, ("insert into aicontexts (uid, subject, deleted_flag) values ('" + context + "', 'Person "
-                  + std::to_string(i) + "', 0)")
-                     .c_str());
-        exec(db, ("insert into aiitemcontext (uid, itemuid, contextuid, type) values ('A" + std::to_string(i)
-                  + "', 'P-T0', '" + context + "', '" + roles[i] + "')")
-                     .c_str());
+        const std::string uid = "C" + std::to_string(i);
+        sqlite3_bind_text(context, 1, uid.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(context, 2, ("Person " + std::to_string(i)).c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_step(context);
+        sqlite3_reset(context);
+        sqlite3_bind_text(assignment, 1, ("A" + std::to_string(i)).c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(assignment, 2, uid.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(assignment, 3, roles[i], -1, SQLITE_STATIC);
+        sqlite3_step(assignment);
+        sqlite3_reset(assignment);
     }
-    for (int i = 0; i < 3; ++i)
-        exec(db, ("insert into aiattachments (uid, itemuid, link, att_type) values ('AT" + std::to_string(i)
-                  + "', 'P-T0', 'https://example.org/" + std::to_string(i) + "', 'URL')")
-                     .c_str());
+    sqlite3_finalize(context);
+    sqlite3_finalize(assignment);
+    sqlite3_stmt *attachment = nullptr;
+    sqlite3_prepare_v2(db, "insert into aiattachments (uid, itemuid, link, att_type) values (?, 'P-T0', ?, 'URL')", -1,
+                       &attachment, nullptr);
+    for (int i = 0; i < 3; ++i) {
+        sqlite3_bind_text(attachment, 1, ("AT" + std::to_string(i)).c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(attachment, 2, ("https://example.org/" + std::to_string(i)).c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_step(attachment);
+        sqlite3_reset(attachment);
+    }
+    sqlite3_finalize(attachment);
     sqlite3_stmt *progress = nullptr;
     sqlite3_prepare_v2(db,
                        "insert into aiitemprogress (uid, itemuid, processedby, results, nextsteps, progresspercent, "
