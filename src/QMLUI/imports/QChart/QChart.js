@@ -1,0 +1,160 @@
+.pragma library
+
+// Bar and pie charts drawn on a 2D canvas context. Bar data: { labels, datasets: [{ data,
+// fillColor, strokeColor }] }; pie data: [{ value, color }]. Colours may carry an alpha byte
+// in front ("#c05ac153").
+
+var ChartType = { BAR: 1, PIE: 2 }
+
+var barDefaults = {
+    scaleOverride: false,
+    scaleSteps: 10,
+    scaleStepWidth: 1,
+    scaleStartValue: 0,
+    scaleFontFamily: "'Arial'",
+    scaleFontSize: 10,
+    scaleFontColor: "#666666",
+    scaleLineColor: "#1a000000",
+    barValueSpacing: 5,
+    barDatasetSpacing: 1,
+    barStrokeWidth: 1
+}
+
+function cssColor(color) {
+    var c = String(color)
+    if (c.length === 9 && c.charAt(0) === "#") {
+        var a = parseInt(c.substr(1, 2), 16) / 255
+        return "rgba(" + parseInt(c.substr(3, 2), 16) + "," + parseInt(c.substr(5, 2), 16) + ","
+                + parseInt(c.substr(7, 2), 16) + "," + a.toFixed(3) + ")"
+    }
+    return c
+}
+
+function merged(options, defaults) {
+    var result = {}
+    for (var key in defaults)
+        result[key] = defaults[key]
+    for (key in options || {})
+        result[key] = options[key]
+    return result
+}
+
+// Axis from the data when the options do not fix it: steps of a round width from 0.
+function scaleOf(data, options) {
+    if (options.scaleOverride && options.scaleSteps > 0 && options.scaleStepWidth > 0)
+        return { start: options.scaleStartValue, steps: options.scaleSteps, width: options.scaleStepWidth }
+    var max = 0
+    var sets = data.datasets || []
+    for (var i = 0; i < sets.length; ++i)
+        for (var j = 0; j < sets[i].data.length; ++j)
+            max = Math.max(max, Number(sets[i].data[j]) || 0)
+    var steps = options.scaleSteps > 0 ? options.scaleSteps : 10
+    var width = Math.max(1, Math.ceil(max / steps))
+    return { start: 0, steps: steps, width: width }
+}
+
+function drawBar(ctx, width, height, data, options, progress) {
+    options = merged(options, barDefaults)
+    var labels = data && data.labels ? data.labels : []
+    var sets = data && data.datasets ? data.datasets : []
+    var scale = scaleOf(data || {}, options)
+    var fontSize = options.scaleFontSize
+    ctx.font = fontSize + "px " + options.scaleFontFamily
+    ctx.textBaseline = "middle"
+
+    var labelWidth = 0
+    for (var s = 0; s <= scale.steps; ++s)
+        labelWidth = Math.max(labelWidth, ctx.measureText(String(scale.start + s * scale.width)).width)
+    var left = labelWidth + fontSize
+    var top = fontSize
+    var bottom = height - 2.5 * fontSize
+    var right = width - fontSize
+    if (right <= left || bottom <= top)
+        return
+    var stepHeight = (bottom - top) / scale.steps
+
+    ctx.lineWidth = 1
+    ctx.strokeStyle = cssColor(options.scaleLineColor)
+    ctx.fillStyle = cssColor(options.scaleFontColor)
+    ctx.textAlign = "right"
+    for (s = 0; s <= scale.steps; ++s) {
+        var y = Math.round(bottom - s * stepHeight) + 0.5
+        ctx.beginPath()
+        ctx.moveTo(left - 3, y)
+        ctx.lineTo(right, y)
+        ctx.stroke()
+        ctx.fillText(String(scale.start + s * scale.width), left - 5, y)
+    }
+    ctx.beginPath()
+    ctx.moveTo(Math.round(left) + 0.5, top)
+    ctx.lineTo(Math.round(left) + 0.5, bottom)
+    ctx.stroke()
+
+    var groups = Math.max(labels.length, 1)
+    var groupWidth = (right - left) / groups
+    var barWidth = Math.max(1, (groupWidth - 2 * options.barValueSpacing
+                                - (sets.length - 1) * options.barDatasetSpacing) / Math.max(sets.length, 1))
+    ctx.textAlign = "center"
+    ctx.textBaseline = "top"
+    for (var g = 0; g < labels.length; ++g)
+        ctx.fillText(String(labels[g]), left + (g + 0.5) * groupWidth, bottom + fontSize / 2)
+
+    var range = scale.steps * scale.width
+    for (var d = 0; d < sets.length; ++d) {
+        ctx.fillStyle = cssColor(sets[d].fillColor)
+        ctx.strokeStyle = cssColor(sets[d].strokeColor)
+        ctx.lineWidth = options.barStrokeWidth
+        for (g = 0; g < sets[d].data.length && g < groups; ++g) {
+            var value = Math.min(Math.max((Number(sets[d].data[g]) || 0) - scale.start, 0), range)
+            var h = value / range * (bottom - top) * progress
+            if (h <= 0)
+                continue
+            var x = left + g * groupWidth + options.barValueSpacing + d * (barWidth + options.barDatasetSpacing)
+            ctx.fillRect(x, bottom - h, barWidth, h)
+            ctx.strokeRect(x + 0.5, bottom - h + 0.5, barWidth - 1, h - 1)
+        }
+    }
+}
+
+function drawPie(ctx, width, height, data, options, progress) {
+    var slices = data || []
+    var radius = Math.min(width, height) / 2 - 1
+    if (radius <= 0)
+        return
+    var cx = width / 2
+    var cy = height / 2
+    var total = 0
+    for (var i = 0; i < slices.length; ++i)
+        total += Math.max(Number(slices[i].value) || 0, 0)
+    if (total <= 0) {
+        // Nothing to share out: an empty ring keeps the chart's place.
+        ctx.strokeStyle = "rgba(255,255,255,0.5)"
+        ctx.lineWidth = 1
+        ctx.beginPath()
+        ctx.arc(cx, cy, radius - 0.5, 0, 2 * Math.PI, false)
+        ctx.stroke()
+        return
+    }
+    var angle = -Math.PI / 2
+    for (i = 0; i < slices.length; ++i) {
+        var sweep = Math.max(Number(slices[i].value) || 0, 0) / total * 2 * Math.PI * progress
+        if (sweep <= 0)
+            continue
+        ctx.fillStyle = cssColor(slices[i].color)
+        ctx.beginPath()
+        ctx.moveTo(cx, cy)
+        ctx.arc(cx, cy, radius, angle, angle + sweep, false)
+        ctx.closePath()
+        ctx.fill()
+        angle += sweep
+    }
+}
+
+function draw(ctx, type, width, height, data, options, progress) {
+    ctx.reset()
+    ctx.clearRect(0, 0, width, height)
+    if (type === ChartType.BAR)
+        drawBar(ctx, width, height, data, options, progress)
+    else if (type === ChartType.PIE)
+        drawPie(ctx, width, height, data, options, progress)
+}
