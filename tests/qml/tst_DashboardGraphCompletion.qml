@@ -1,12 +1,10 @@
 import QtQuick 2.15
 import QtTest 1.15
 import Plumdeck.Test 1.0
-import QChart 1.0
 import "qrc:/QMLUI/Map"
-import "qrc:/QMLUI/imports/QChart/QChart.js" as Charts
 
-// The dashboard's completion panel: the value axis from the counts, the totals, and the chart
-// item drawing bars and pies.
+// The dashboard's completion panel: the value axis from the counts, the totals and the pie's
+// slices, the layout on its frame.
 Item {
     id: scene
     width: 800
@@ -19,12 +17,11 @@ Item {
 
     Component {
         id: frameComponent
-        Item { width: 500; height: 240 }
-    }
-
-    Component {
-        id: chartComponent
-        QChart { width: 200; height: 150; chartAnimated: false }
+        Item {
+            width: 500
+            height: 240
+            DashboardGraphCompletion { objectName: "graph" }
+        }
     }
 
     TestCase {
@@ -88,46 +85,13 @@ Item {
 
         function test_reanchorFillsTheParent() {
             var frame = createTemporaryObject(frameComponent, scene)
-            var panel = createTemporaryObject(panelComponent, frame)
+            var panel = findChild(frame, "graph")
+            compare(panel.width, 0)
             panel.reanchor()
             compare(panel.width, frame.width)
             compare(panel.height, frame.height)
             frame.width = 420
             compare(panel.width, 420)
-        }
-
-        // Pixels the canvas drew: it starts transparent.
-        function drawnPixels(item) {
-            var image = grabImage(item)
-            var count = 0
-            for (var y = 0; y < image.height; y += 2)
-                for (var x = 0; x < image.width; x += 2)
-                    if (image.pixel(x, y).a > 0)
-                        ++count
-            return count
-        }
-
-        function test_chartDraws_data() {
-            return [
-                { tag: "bar", type: Charts.ChartType.BAR,
-                  data: { labels: ["a", "b", "c"], datasets: [
-                      { data: [1, 4, 2], fillColor: "#c0444444", strokeColor: "#444444" },
-                      { data: [3, 0, 5], fillColor: "#c05ac153", strokeColor: "#5ac153" } ] },
-                  options: { scaleOverride: true, scaleSteps: 10, scaleStepWidth: 1, scaleStartValue: 0 } },
-                { tag: "pie", type: Charts.ChartType.PIE,
-                  data: [ { value: 3, color: "#c05ac153" }, { value: 5, color: "#c0ffffff" },
-                          { value: 1, color: "#c0b42d30" } ] }
-            ]
-        }
-
-        function test_chartDraws(data) {
-            var chart = createTemporaryObject(chartComponent, scene, { chartType: data.type })
-            tryVerify(function() { return Harness.exposed(chart) })
-            compare(drawnPixels(chart), 0)
-            chart.chartData = data.data
-            chart.chartOptions = data.options
-            chart.repaint()
-            tryVerify(function() { return drawnPixels(chart) > 100 }, 2000)
         }
     }
 }

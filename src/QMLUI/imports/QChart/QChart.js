@@ -59,7 +59,8 @@ function drawBar(ctx, width, height, data, options, progress) {
     var sets = data && data.datasets ? data.datasets : []
     var scale = scaleOf(data || {}, options)
     var fontSize = options.scaleFontSize
-    ctx.font = fontSize + "px " + options.scaleFontFamily
+    // The generic family stands in where the named one is not installed.
+    ctx.font = fontSize + "px " + options.scaleFontFamily + ", sans-serif"
     ctx.textBaseline = "middle"
 
     var labelWidth = 0

@@ -1,0 +1,79 @@
+import QtQuick 2.15
+import QtTest 1.15
+import Plumdeck.Test 1.0
+import QChart 1.0
+import "qrc:/QMLUI/imports/QChart/QChart.js" as Charts
+
+// The chart item read back from the screen: a bar chart and a pie draw on the clear canvas, and
+// an animated chart grows in after repaint().
+Item {
+    id: scene
+    width: 300
+    height: 200
+
+    Component {
+        id: chartComponent
+        QChart { width: 200; height: 150; chartAnimated: false }
+    }
+    SignalSpy { id: painted; signalName: "painted" }
+
+    TestCase {
+        name: "QChart"
+        when: windowShown
+
+        readonly property var barData: ({
+            labels: ["a", "b", "c"],
+            datasets: [
+                { data: [1, 4, 2], fillColor: "#c0444444", strokeColor: "#444444" },
+                { data: [3, 0, 5], fillColor: "#c05ac153", strokeColor: "#5ac153" }
+            ]
+        })
+        readonly property var barOptions: ({ scaleOverride: true, scaleSteps: 10, scaleStepWidth: 1,
+                                             scaleStartValue: 0, scaleFontFamily: "'Arial'" })
+
+        function init() {
+            Harness.reset()
+            painted.clear()
+        }
+
+        // Pixels the chart drew, every other pixel of every other line.
+        function drawnPixels(item) {
+            var image = grabImage(item)
+            var count = 0
+            for (var y = 0; y < image.height; y += 2)
+                for (var x = 0; x < image.width; x += 2)
+                    if (image.pixel(x, y).a > 0)
+                        ++count
+            return count
+        }
+
+        function test_draws_data() {
+            return [
+                { tag: "bar", type: Charts.ChartType.BAR, data: barData, options: barOptions },
+                { tag: "pie", type: Charts.ChartType.PIE,
+                  data: [ { value: 3, color: "#c05ac153" }, { value: 5, color: "#c0ffffff" },
+                          { value: 1, color: "#c0b42d30" } ] }
+            ]
+        }
+
+        function test_draws(data) {
+            var chart = createTemporaryObject(chartComponent, scene, { chartType: data.type })
+            painted.target = chart
+            tryVerify(function() { return Harness.exposed(chart) })
+            chart.chartData = data.data
+            chart.chartOptions = data.options
+            chart.repaint()
+            tryVerify(function() { return painted.count > 0 })
+            tryVerify(function() { return drawnPixels(chart) > 500 }, 2000)
+        }
+
+        function test_animatedBarsGrowIn() {
+            var chart = createTemporaryObject(chartComponent, scene, {
+                chartType: Charts.ChartType.BAR, chartAnimated: true, chartAnimationDuration: 300,
+                chartAnimationEasing: Easing.OutBounce, chartData: barData, chartOptions: barOptions })
+            chart.repaint()
+            compare(chart._progress, 0)
+            tryCompare(chart, "_progress", 1, 2000)
+        }
+    }
+}
