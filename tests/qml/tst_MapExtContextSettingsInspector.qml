@@ -234,7 +234,8 @@ Item {
             compare(Harness.calls("QtHandler.setTextFieldForContext"), data.writes)
             compare(panel.context_adr_city, data.value)
             compare(findChild(input, "itemTitleInput").text, data.shown)
-            verify(Harness.calls("QtHandler.endEdit").length >= 1)
+            // A commit ends the map's edits even while loading; Escape commits nothing.
+            compare(Harness.calls("QtHandler.endEdit").length > 0, data.key === Qt.Key_Return)
         }
 
         function test_longitudeActivatesOnPress() {

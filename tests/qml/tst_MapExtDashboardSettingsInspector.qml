@@ -94,10 +94,13 @@ Item {
             compare(child("extInspectorDashboardDefaultsLabel").text, "Show default panels")
         }
 
-        function test_headerAndScroll() {
+        function test_backgroundHeaderAndScroll() {
             make()
             clickAt(child("extInspectorDashboardDefaults"), 20, 10)
             compare(callsSince(0), [])
+            var area = child("extInspectorTaskDetailsScrollArea")
+            clickAt(area, 20, area.height - 10)
+            compare(methods(callsSince(0)), ["saveCachedUpdate", "endEdit", "closeAllPickers"])
             var before = Harness.calls("QtHandler.closeAllPickers").length
             child("extInspectorScrollView").contentY = 20
             compare(Harness.calls("QtHandler.closeAllPickers").length, before + 1)

@@ -143,17 +143,19 @@ Rectangle {
         extInspectorHeader.forceActiveFocus()
     }
 
+    function _backgroundPressed() {
+        QtHandler.saveCachedUpdate()
+        QtHandler.endEdit(true)
+        QtHandler.closeAllPickers()
+    }
+
     MouseArea {
         objectName: "backgroundMouseArea"
         anchors.fill: parent
         hoverEnabled: true
         preventStealing: true
         propagateComposedEvents: false
-        onPressed: {
-            QtHandler.saveCachedUpdate()
-            QtHandler.endEdit(true)
-            QtHandler.closeAllPickers()
-        }
+        onPressed: _backgroundPressed()
         onWheel: wheel.accepted = true
     }
 
@@ -275,6 +277,13 @@ Rectangle {
                 y: 0
                 width: extInspectorScrollView.width
                 height: 760 * pixelScaleFactor
+
+                // The scroll view takes presses for flicking: free parts of the body act as the background.
+                MouseArea {
+                    objectName: "extInspectorScrollAreaMouseArea"
+                    anchors.fill: parent
+                    onPressed: _backgroundPressed()
+                }
 
                 MapExtContextFieldRow {
                     id: extInspectorEmail

@@ -57,14 +57,16 @@ Rectangle {
             QtHandler.toggleProjectDashboard(order)
     }
 
+    function _backgroundPressed() {
+        QtHandler.saveCachedUpdate()
+        QtHandler.endEdit(true)
+        QtHandler.closeAllPickers()
+    }
+
     MouseArea {
         objectName: "backgroundMouseArea"
         anchors.fill: parent
-        onPressed: {
-            QtHandler.saveCachedUpdate()
-            QtHandler.endEdit(true)
-            QtHandler.closeAllPickers()
-        }
+        onPressed: _backgroundPressed()
     }
 
     Component {
@@ -105,6 +107,13 @@ Rectangle {
             y: 0
             width: extInspectorScrollView.width
             height: 500 * pixelScaleFactor
+
+            // The scroll view takes presses for flicking: free parts of it act as the background.
+            MouseArea {
+                objectName: "extInspectorScrollAreaMouseArea"
+                anchors.fill: parent
+                onPressed: _backgroundPressed()
+            }
 
             Item {
                 id: extInspectorDashboardDefaults
