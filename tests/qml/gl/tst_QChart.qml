@@ -2,18 +2,23 @@ import QtQuick 2.15
 import QtTest 1.15
 import Plumdeck.Test 1.0
 import QChart 1.0
+import "qrc:/QMLUI/Map"
 import "qrc:/QMLUI/imports/QChart/QChart.js" as Charts
 
 // The chart item read back from the screen: a bar chart and a pie draw on the clear canvas, and
 // an animated chart grows in after repaint().
 Item {
     id: scene
-    width: 300
-    height: 200
+    width: 640
+    height: 300
 
     Component {
         id: chartComponent
         QChart { width: 200; height: 150; chartAnimated: false }
+    }
+    Component {
+        id: panelComponent
+        DashboardGraphCompletion { width: 600; height: 260 }
     }
     SignalSpy { id: painted; signalName: "painted" }
 
@@ -74,6 +79,25 @@ Item {
             chart.repaint()
             compare(chart._progress, 0)
             tryCompare(chart, "_progress", 1, 2000)
+        }
+
+        // The dashboard's weekly panel as the controller fills it.
+        function test_grab() {
+            if (Harness.grabFolder === "")
+                skip("grabs are off")
+            var panel = createTemporaryObject(panelComponent, scene, { openTasks: 148, completedTasks: 392, deletedTasks: 27 })
+            var labels = ["02 Nov-08 Nov", "09 Nov-15 Nov", "16 Nov-22 Nov", "23 Nov-29 Nov", "30 Nov-06 Dec",
+                          "07 Dec-13 Dec", "14 Dec-20 Dec"]
+            var due = [6, 9, 4, 12, 8, 11, 7]
+            var done = [5, 7, 6, 10, 9, 8, 3]
+            for (var i = 0; i < 7; ++i) {
+                panel["wLabel" + i] = labels[i]
+                panel["wDueTasks" + i] = due[i]
+                panel["wCompletedTasks" + i] = done[i]
+            }
+            panel.reloadBarChart()
+            tryCompare(findChild(panel, "completionChartMonthBar_"), "_progress", 1, 4000)
+            Harness.grab(panel, "DashboardGraphCompletion-weekly")
         }
     }
 }
