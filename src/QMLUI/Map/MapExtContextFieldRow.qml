@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import com.brindlewax.XATheme 1.0
 
 // One contact, address or location field of the context settings panel: icon, label and inline
 // input over a separator. A commit writes the row's column through the controller; clicks beside
@@ -62,8 +63,8 @@ Item {
         anchors.right: parent.right
         anchors.rightMargin: 8 * row.pixelScaleFactor
         anchors.verticalCenter: parent.verticalCenter
-        font: row.inspector ? row.inspector.labelFont : Qt.font({})
-        renderType: row.inspector ? row.inspector._globalFontRenderType : Text.QtRendering
+        font: row.inspector ? row.inspector.labelFont : XATheme.lightFont(13 * row.pixelScaleFactor)
+        renderType: row.inspector ? row.inspector._globalFontRenderType : XATheme.uiFeatureRenderStyle
         textFormat: Text.PlainText
     }
 
