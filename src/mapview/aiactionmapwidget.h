@@ -243,6 +243,9 @@ public:
     QString getFullAppName();
     QString getAppSignatureColorCode();
 
+    // Counts and labels of a statistics panel, its buckets ending with the one that holds today.
+    void fillDashboardStatistics(QQuickItem *panel, QQuickItem *graph, const QString &key, const QDate &today);
+
 signals:
     void itemDateChanged();
     void itemNeedsReload(QString uid);
@@ -969,7 +972,6 @@ private:
 
     // ---- build internals ----
     void parseTree(const QModelIndex &parent, QQuickItem *parentNode, int level, QPoint parentPoint);
-    void fillDashboardStatistics(QQuickItem *panel, QQuickItem *graph, const QString &key);
     // The parent of a project made from a template: the selected project on the projects tab, else
     // none (the library switches to that tab).
     QString templateParentUID();

@@ -460,7 +460,7 @@ QQuickItem *AIActionMapWidget::addDashboardPanel(QString key, int top)
         m_bridge.write(graph, "pixelScaleFactor", s);
         graphComponent->completeCreate();
         m_bridge.call(graph, "reanchor");
-        fillDashboardStatistics(panel, graph, key);
+        fillDashboardStatistics(panel, graph, key, QDate::currentDate());
         m_bridge.call(graph, "reloadBarChart");
         return panel;
     }
@@ -483,7 +483,8 @@ QQuickItem *AIActionMapWidget::addDashboardPanel(QString key, int top)
     return panel;
 }
 
-void AIActionMapWidget::fillDashboardStatistics(QQuickItem *panel, QQuickItem *graph, const QString &key)
+void AIActionMapWidget::fillDashboardStatistics(QQuickItem *panel, QQuickItem *graph, const QString &key,
+                                                 const QDate &today)
 {
     ProjectListModel *counts = m_projectModel;
     if (counts) {
@@ -495,23 +496,26 @@ void AIActionMapWidget::fillDashboardStatistics(QQuickItem *panel, QQuickItem *g
     if (!weekly && key != kStatsDaily)
         return;
     m_bridge.write(panel, "label", weekly ? tr("Weekly Statistics") : tr("Daily Statistics"));
-    const QDate today = QDate::currentDate();
-    QDateTime start(weekly ? today.addDays(-today.dayOfWeek()) : today, QTime(0, 0, 0));
-    QDateTime end(weekly ? start.date().addDays(6) : today, QTime(23, 59, 0));
-    const int step = weekly ? 7 : 1;
+    const int span = weekly ? 7 : 1;
+    // Weeks run Sunday to Saturday; the newest one holds today, Sundays included.
+    const QDate newest = weekly ? today.addDays(-(today.dayOfWeek() % 7)) : today;
     for (int n = 6; n >= 0; --n) {
+        const QDate first = newest.addDays(-span * (6 - n));
+        const QDate last = first.addDays(span - 1);
+        // Local days, half-open: stored times have whole seconds, so a bucket ends one second before
+        // the next one starts. startOfDay copes with a midnight that a clock change skips.
+        const QDateTime start = first.startOfDay();
+        const QDateTime end = last.addDays(1).startOfDay().addSecs(-1);
         const QString suffix = QString::number(n);
-        const QString label = weekly ? start.toString(QStringLiteral("dd MMM")) + QLatin1Char('-')
-                + end.toString(QStringLiteral("dd MMM"))
-                                     : end.toString(QStringLiteral("dd MMM"));
+        const QString label = weekly ? first.toString(QStringLiteral("dd MMM")) + QLatin1Char('-')
+                + last.toString(QStringLiteral("dd MMM"))
+                                     : first.toString(QStringLiteral("dd MMM"));
         graph->setProperty(qPrintable(QStringLiteral("wLabel") + suffix), label);
         if (counts) {
             graph->setProperty(qPrintable(QStringLiteral("wDueTasks") + suffix), counts->countDueTasks(start, end, false, true));
             graph->setProperty(qPrintable(QStringLiteral("wCompletedTasks") + suffix),
                                counts->countCompletedTasks(start, end, true));
         }
-        start = start.addDays(-step);
-        end = end.addDays(-step);
     }
 }
 

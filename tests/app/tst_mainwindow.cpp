@@ -1003,24 +1003,39 @@ void TestMainWindow::aidFilterChecks()
 
 void TestMainWindow::dashboardTiles_data()
 {
+    QTest::addColumn<QStringList>("before"); // empty: no list stored yet
     QTest::addColumn<int>("code");
     QTest::addColumn<QStringList>("tiles");
     const QStringList defaults { "INTERNAL REVIEW COMPSTATS DAILY", "INTERNAL REVIEW COMPSTATS WEEKLY",
                                  "INTERNAL REVIEW OVERDUE", "INTERNAL REVIEW TODAY", "INTERNAL REVIEW THIS WEEK" };
     QStringList withoutToday = defaults;
     withoutToday.removeAll("INTERNAL REVIEW TODAY");
-    QTest::newRow("2 removes today") << 2 << withoutToday;
-    QTest::newRow("0 appends the inbox") << 0 << (QStringList(defaults) << "GLOBAL INBOX");
-    QTest::newRow("unknown code changes nothing") << 42 << QStringList();
+    QTest::newRow("2 removes today") << QStringList() << 2 << withoutToday;
+    QTest::newRow("0 appends the inbox") << QStringList() << 0 << (QStringList(defaults) << "GLOBAL INBOX");
+    QTest::newRow("unknown code changes nothing") << QStringList() << 42 << QStringList();
+    QTest::newRow("every occurrence goes")
+        << QStringList { "INTERNAL REVIEW FLAGGED", "P1", "INTERNAL REVIEW FLAGGED" } << 4 << QStringList { "P1" };
+    QTest::newRow("101 appends daily after a project")
+        << QStringList { "P1" } << 101 << QStringList { "P1", "INTERNAL REVIEW COMPSTATS DAILY" };
 }
 
 void TestMainWindow::dashboardTiles()
 {
+    QFETCH(QStringList, before);
     QFETCH(int, code);
     QFETCH(QStringList, tiles);
     QSettings settings;
     settings.remove("projectDashboardTiles");
     settings.remove("projectDashboardTileCount");
+    if (!before.isEmpty()) {
+        settings.beginWriteArray("projectDashboardTiles", before.size());
+        for (int i = 0; i < before.size(); ++i) {
+            settings.setArrayIndex(i);
+            settings.setValue("dashboardTile", before.at(i));
+        }
+        settings.endArray();
+        settings.setValue("projectDashboardTileCount", before.size());
+    }
     m_controller->toggleProjectDashboard(code);
     settings.sync();
     QStringList stored;
@@ -1030,7 +1045,7 @@ void TestMainWindow::dashboardTiles()
         stored << settings.value("dashboardTile").toString();
     }
     settings.endArray();
-    QCOMPARE(stored, tiles);
+    QCOMPARE(stored, tiles.isEmpty() ? before : tiles);
     if (!tiles.isEmpty())
         QCOMPARE(settings.value("projectDashboardTileCount").toInt(), tiles.size());
     settings.remove("projectDashboardTiles");

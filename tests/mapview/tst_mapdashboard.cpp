@@ -1,5 +1,6 @@
 #include "mapscene.h"
 #include "testenvironment.h"
+#include "timezoneguard.h"
 
 #include "projectlistmodel.h"
 #include "uiscalefactor.h"
@@ -65,6 +66,8 @@ private slots:
     void firstBuildStoresAndShowsTheDefaultTiles();
     void panelGeometryFollowsTheScale();
     void statisticsPanels();
+    void statisticsBuckets_data();
+    void statisticsBuckets();
     void listPanelShowsItsProjectsTasks();
     void inspectorFlagsFollowTheStoredTiles_data();
     void inspectorFlagsFollowTheStoredTiles();
@@ -210,12 +213,85 @@ void TestMapDashboard::statisticsPanels()
     QCOMPARE(daily->property("wDueTasks6").toInt(), 1);
     QCOMPARE(daily->property("wCompletedTasks5").toInt(), 0);
     QCOMPARE(MapScene::calls(daily), (QStringList { "reanchor()", "reloadBarChart()" }));
-    // The newest week starts on the last Sunday before today.
-    const QDate sunday = today.addDays(-today.dayOfWeek());
+    // The newest week is the Sunday-to-Saturday week that holds today.
+    const QDate sunday = today.addDays(-(today.dayOfWeek() % 7));
     QCOMPARE(graphs.at(1)->property("wLabel6").toString(),
              sunday.toString("dd MMM") + "-" + sunday.addDays(6).toString("dd MMM"));
     QCOMPARE(graphs.at(1)->property("wLabel5").toString(),
              sunday.addDays(-7).toString("dd MMM") + "-" + sunday.addDays(-1).toString("dd MMM"));
+}
+
+void TestMapDashboard::statisticsBuckets_data()
+{
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<bool>("weekly");
+    QTest::addColumn<QDate>("first"); // first and last day of the newest bucket
+    QTest::addColumn<QDate>("last");
+    const QDate sun(2026, 12, 6), sat(2026, 12, 12), nextSun(2026, 12, 13), nextSat(2026, 12, 19);
+    QTest::newRow("week, Monday, UTC") << QByteArray("UTC") << QDate(2026, 12, 7) << true << sun << sat;
+    QTest::newRow("week, Tuesday, Kolkata") << QByteArray("Asia/Kolkata") << QDate(2026, 12, 8) << true << sun << sat;
+    QTest::newRow("week, Wednesday, Los Angeles")
+        << QByteArray("America/Los_Angeles") << QDate(2026, 12, 9) << true << sun << sat;
+    QTest::newRow("week, Thursday, Auckland") << QByteArray("Pacific/Auckland") << QDate(2026, 12, 10) << true << sun << sat;
+    QTest::newRow("week, Friday, Berlin") << QByteArray("Europe/Berlin") << QDate(2026, 12, 11) << true << sun << sat;
+    QTest::newRow("week, Saturday, New York") << QByteArray("America/New_York") << sat << true << sun << sat;
+    QTest::newRow("week, Sunday holds today, Kiritimati")
+        << QByteArray("Pacific/Kiritimati") << nextSun << true << nextSun << nextSat;
+    QTest::newRow("week over a clock change, Berlin")
+        << QByteArray("Europe/Berlin") << QDate(2026, 3, 30) << true << QDate(2026, 3, 29) << QDate(2026, 4, 4);
+    QTest::newRow("day, Sunday, Los Angeles") << QByteArray("America/Los_Angeles") << nextSun << false << nextSun << nextSun;
+    QTest::newRow("day whose midnight is skipped, Santiago")
+        << QByteArray("America/Santiago") << QDate(2026, 9, 6) << false << QDate(2026, 9, 6) << QDate(2026, 9, 6);
+}
+
+// Buckets are local days, half-open: the first moment of the first day counts, and so does the last
+// half minute of the last day; the next bucket's first moment does not.
+void TestMapDashboard::statisticsBuckets()
+{
+    QFETCH(QByteArray, zone);
+    QFETCH(QDate, today);
+    QFETCH(bool, weekly);
+    QFETCH(QDate, first);
+    QFETCH(QDate, last);
+    TimeZoneGuard guard(zone);
+    const QDateTime start = first.startOfDay();
+    const QDateTime lastHalfMinute(last, QTime(23, 59, 30));
+    const QDateTime next = last.addDays(1).startOfDay();
+    const auto done = [](const char *uid, const QDateTime &at) {
+        task(uid, "P1", { { "completed_dt", stored(at) }, { "task_type", 0 } });
+    };
+    done("C-START", start);
+    done("C-END", lastHalfMinute);
+    done("C-BEFORE", start.addSecs(-30));
+    done("C-NEXT", next);
+    task("D-REVIEW", "P1", { { "review_dt", stored(start) }, { "task_type", 0 } });
+    task("D-END", "P1", { { "end_dt", stored(lastHalfMinute) }, { "task_type", 0 } });
+    task("D-NEXT", "P1", { { "end_dt", stored(next) }, { "task_type", 0 } });
+    task("D-PROJECT", "P1", { { "end_dt", stored(start) }, { "task_type", 1 } });
+
+    ProjectListModel projects(TestDatabase::master(), QString(), QString(), 1, 0, ProjectListModel::ProjectsModel);
+    AIActionMapWidget map;
+    map.setProjectModel(&projects);
+    QQuickItem panel;
+    QQuickItem graph;
+    map.fillDashboardStatistics(&panel, &graph,
+                                weekly ? "INTERNAL REVIEW COMPSTATS WEEKLY" : "INTERNAL REVIEW COMPSTATS DAILY", today);
+
+    const QString label = weekly ? first.toString("dd MMM") + "-" + last.toString("dd MMM") : first.toString("dd MMM");
+    QCOMPARE(graph.property("wLabel6").toString(), label);
+    const int span = weekly ? 7 : 1;
+    const QDate older = first.addDays(-span);
+    QCOMPARE(graph.property("wLabel5").toString(),
+             weekly ? older.toString("dd MMM") + "-" + first.addDays(-1).toString("dd MMM") : older.toString("dd MMM"));
+    QCOMPARE(graph.property("wCompletedTasks6").toInt(), 2);
+    QCOMPARE(graph.property("wCompletedTasks5").toInt(), 1);
+    QCOMPARE(graph.property("wDueTasks6").toInt(), 2);
+    QCOMPARE(graph.property("wDueTasks5").toInt(), 0);
+    int completed = 0;
+    for (int n = 0; n <= 6; ++n)
+        completed += graph.property(qPrintable(QString("wCompletedTasks%1").arg(n))).toInt();
+    QCOMPARE(completed, 3);
 }
 
 void TestMapDashboard::listPanelShowsItsProjectsTasks()
