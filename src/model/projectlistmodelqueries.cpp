@@ -296,8 +296,9 @@ int ProjectListModel::countDueTasks(const QDateTime &startdts, const QDateTime &
         sql += QStringLiteral(" and ((review_dt >= ? and review_dt <= ?) or (end_dt >= ? and end_dt <= ?))");
         binds << start << end << start << end;
     }
+    // A task without a stored type is an action, as in the task lists.
     if (onlyCountActions)
-        sql += QStringLiteral(" and task_type = 0");
+        sql += QStringLiteral(" and (task_type = 0 or task_type is null)");
     const int value = valueForQuery(sql, binds).toInt();
     qCDebug(lcModel) << "FOUND DUE TASKS " << value;
     return value;
@@ -313,8 +314,9 @@ int ProjectListModel::countCompletedTasks(const QDateTime &startdts, const QDate
         sql += QStringLiteral(" and (completed_dt >= ? and completed_dt <= ?)");
         binds << XAHelper::toStoredDateTimeText(startdts) << XAHelper::toStoredDateTimeText(enddts);
     }
+    // A task without a stored type is an action, as in the task lists.
     if (onlyCountActions)
-        sql += QStringLiteral(" and task_type = 0");
+        sql += QStringLiteral(" and (task_type = 0 or task_type is null)");
     const int value = valueForQuery(sql, binds).toInt();
     qCDebug(lcModel) << "FOUND COMPLETED TASKS " << value;
     return value;

@@ -262,10 +262,10 @@ void TestMapDashboard::statisticsBuckets()
         task(uid, "P1", { { "completed_dt", stored(at) }, { "task_type", 0 } });
     };
     done("C-START", start);
-    done("C-END", lastHalfMinute);
+    task("C-END", "P1", { { "completed_dt", stored(lastHalfMinute) } }); // no stored type: an action
     done("C-BEFORE", start.addSecs(-30));
     done("C-NEXT", next);
-    task("D-REVIEW", "P1", { { "review_dt", stored(start) }, { "task_type", 0 } });
+    task("D-REVIEW", "P1", { { "review_dt", stored(start) } });
     task("D-END", "P1", { { "end_dt", stored(lastHalfMinute) }, { "task_type", 0 } });
     task("D-NEXT", "P1", { { "end_dt", stored(next) }, { "task_type", 0 } });
     task("D-PROJECT", "P1", { { "end_dt", stored(start) }, { "task_type", 1 } });
