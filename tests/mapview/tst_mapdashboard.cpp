@@ -6,6 +6,7 @@
 #include "uiscalefactor.h"
 
 #include <QQmlComponent>
+#include <QQmlContext>
 #include <QSettings>
 #include <QSignalSpy>
 
@@ -68,6 +69,7 @@ private slots:
     void statisticsPanels();
     void statisticsBuckets_data();
     void statisticsBuckets();
+    void completionPanelIsDeletedQuietly();
     void listPanelShowsItsProjectsTasks();
     void inspectorFlagsFollowTheStoredTiles_data();
     void inspectorFlagsFollowTheStoredTiles();
@@ -292,6 +294,31 @@ void TestMapDashboard::statisticsBuckets()
     for (int n = 0; n <= 6; ++n)
         completed += graph.property(qPrintable(QString("wCompletedTasks%1").arg(n))).toInt();
     QCOMPARE(completed, 3);
+}
+
+// Every rebuild deletes the dashboard frames outright, the real completion panel with them.
+void TestMapDashboard::completionPanelIsDeletedQuietly()
+{
+    XAStartup::registerThemeSingleton();
+    XAStartup::registerQmlTypes();
+    QQmlEngine engine;
+    XAQMLHelper::setAppImportPath(&engine);
+    engine.rootContext()->setContextProperty("qtPixelScaleFactor", 1.0);
+    QQmlComponent component(&engine, QUrl("qrc:/QMLUI/Map/DashboardGraphCompletion.qml"));
+    auto *graph = qobject_cast<QQuickItem *>(component.create());
+    QVERIFY2(graph, qPrintable(component.errorString()));
+    QQmlComponent frameComponent(&engine);
+    frameComponent.setData("import QtQuick 2.15\nItem { Item { objectName: \"dashboardContent_\"; anchors.fill: parent } }",
+                           QUrl());
+    QObject *frame = frameComponent.create();
+    QVERIFY2(frame, qPrintable(frameComponent.errorString()));
+    auto *content = frame->findChild<QQuickItem *>("dashboardContent_");
+    graph->setParent(content);
+    graph->setParentItem(content);
+    QVERIFY(QMetaObject::invokeMethod(graph, "reanchor"));
+    WarningCollector warnings;
+    delete frame;
+    QCOMPARE(warnings.take(), QStringList());
 }
 
 void TestMapDashboard::listPanelShowsItsProjectsTasks()

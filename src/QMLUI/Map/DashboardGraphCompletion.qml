@@ -127,9 +127,11 @@ Rectangle {
     Rectangle {
         id: comletionStatsPanel_
         objectName: "comletionStatsPanel_"
-        anchors.right: parent.right
+        // Anchored by id: the controller deletes the dashboard frames outright, and a binding on
+        // parent would run once more with no parent left.
+        anchors.right: dashboardGraphCompletionFrame_.right
         anchors.rightMargin: 8 * pixelScaleFactor
-        anchors.top: parent.top
+        anchors.top: dashboardGraphCompletionFrame_.top
         anchors.topMargin: 8 * pixelScaleFactor
         width: completionStats_.width + 16 * pixelScaleFactor + completionChartPie_.width + 8 * pixelScaleFactor
         height: completionStats_.height + 16 * pixelScaleFactor
@@ -138,9 +140,9 @@ Rectangle {
         Item {
             id: completionStats_
             objectName: "completionStats_"
-            anchors.right: parent.right
+            anchors.right: comletionStatsPanel_.right
             anchors.rightMargin: 8 * pixelScaleFactor
-            anchors.top: parent.top
+            anchors.top: comletionStatsPanel_.top
             anchors.topMargin: 8 * pixelScaleFactor
             width: completionStatsLabel_.implicitWidth
             height: completionStatsLabel_.implicitHeight
