@@ -26,7 +26,6 @@ XAQuickItemViewDrag::XAQuickItemViewDrag(QQuickItem *parent)
     , m_longPressTimer(new QTimer(this))
 {
     setAcceptedMouseButtons(Qt::LeftButton);
-    m_lastRelease.start();
     m_longPressTimer->setSingleShot(true);
     connect(m_longPressTimer, &QTimer::timeout, this, &XAQuickItemViewDrag::longPressTriggered);
 }
@@ -200,7 +199,8 @@ void XAQuickItemViewDrag::mouseReleaseEvent(QMouseEvent *event)
         return;
 
     resetPressPoint();
-    const bool click = m_lastRelease.elapsed() >= kDoubleClickMs;
+    // A row made just now (a rebuild right before the click) has had no release yet: a click.
+    const bool click = !m_lastRelease.isValid() || m_lastRelease.elapsed() >= kDoubleClickMs;
     m_lastRelease.restart();
     event->accept();
     if (click)

@@ -54,6 +54,7 @@ private slots:
     void itemDeletedDuringItsDragIsNotTouched();
     void itemDeletedInItsReleaseHandlerIsNotTouched();
     void clicksLongPressAndSwipeState();
+    void firstReleaseOfANewItemIsAClick();
     void settersSignalOnlyChanges();
     void swipeHandlerPressesAndClicks();
     void swipeHandlerDeletedInItsReleaseHandler();
@@ -243,6 +244,21 @@ void TestQuickItems::itemDeletedInItsReleaseHandlerIsNotTouched()
     release(QPointF(50, 20));
     QVERIFY(m_item.isNull());
     QCOMPARE(clicked.size(), 0);
+}
+
+void TestQuickItems::firstReleaseOfANewItemIsAClick()
+{
+    // A rebuild replaces the rows right before a person clicks one.
+    XAQuickItemViewDrag *item = makeDragItem();
+    QSignalSpy clicked(item, &XAQuickItemViewDrag::clicked);
+    QSignalSpy doubleClicked(item, &XAQuickItemViewDrag::doubleClicked);
+    press(QPointF(50, 20));
+    release(QPointF(50, 20));
+    QCOMPARE(clicked.size(), 1);
+    QCOMPARE(doubleClicked.size(), 0);
+    press(QPointF(50, 20));
+    release(QPointF(50, 20));
+    QCOMPARE(doubleClicked.size(), 1);
 }
 
 void TestQuickItems::clicksLongPressAndSwipeState()
