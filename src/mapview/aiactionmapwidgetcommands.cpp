@@ -1302,6 +1302,13 @@ void AIActionMapWidget::goToContext(QString uid)
 void AIActionMapWidget::goToReviewNextStepsForDate(QString uid)
 {
     qCDebug(lcMap) << "void AIActionMapWidget::goToReviewNextStepsForDate(QString uid)" << uid;
+    // The list takes the local day from the first ten characters: a stored text with an offset is
+    // turned into local time first, or a date early in the day east of UTC opens the day before.
+    if (uid.size() > 19) {
+        const QString local = XAHelper::sqlDateToLocalSQLDate(uid);
+        if (!local.isEmpty())
+            uid = local;
+    }
     m_pendingGoToDate = uid;
     QTimer::singleShot(50, this, &AIActionMapWidget::_goToReviewNextStepsForDate);
 }

@@ -978,6 +978,15 @@ void TestMapTaskCommands::deferredNavigation()
     QTRY_COMPARE(context.size(), 1);
     QCOMPARE(context.first().first().toString(), QString("C1"));
     QTRY_COMPARE(date.size(), 1);
+
+    // The list opens the local day of a stored date; a local text without offset stays as it is.
+    TimeZoneGuard tz("Australia/Brisbane");
+    map()->goToReviewNextStepsForDate("2030-05-05 23:00:00 +0000");
+    QTRY_COMPARE(date.size(), 2);
+    QCOMPARE(date.at(1).first().toString(), QString("2030-05-06 09:00:00"));
+    map()->goToReviewNextStepsForDate("2030-05-06 09:00:00");
+    QTRY_COMPARE(date.size(), 3);
+    QCOMPARE(date.at(2).first().toString(), QString("2030-05-06 09:00:00"));
 }
 
 void TestMapTaskCommands::filterBarChoices()
