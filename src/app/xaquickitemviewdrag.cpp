@@ -19,6 +19,19 @@ XAQuickItemViewDrag::DragExecutor s_dragExecutor;
 const int kLongPressMs = 500;
 const int kDoubleClickMs = 400;
 const int kDragDistance = 10;
+int s_lastDragSerial = 0;
+int s_runningDragSerial = 0;
+int s_finishingDragSerial = 0;
+}
+
+int XAQuickItemViewDrag::runningDragSerial()
+{
+    return s_runningDragSerial;
+}
+
+int XAQuickItemViewDrag::finishingDragSerial()
+{
+    return s_finishingDragSerial;
 }
 
 XAQuickItemViewDrag::XAQuickItemViewDrag(QQuickItem *parent)
@@ -173,11 +186,14 @@ void XAQuickItemViewDrag::mouseMoveEvent(QMouseEvent *event)
         return;
     }
     Qt::DropAction action;
+    const int serial = ++s_lastDragSerial;
+    s_runningDragSerial = serial;
     {
         // Our own drop areas take the task uids of this drag while it runs.
         const LocalDragOrigin::Scope origin(mime);
         action = s_dragExecutor ? s_dragExecutor(drag) : drag->exec(Qt::MoveAction);
     }
+    s_runningDragSerial = 0;
     if (s_dragExecutor)
         drag->deleteLater();
     // The row may be gone once the drag loop returns: nothing of this item may be touched then.
@@ -187,7 +203,9 @@ void XAQuickItemViewDrag::mouseMoveEvent(QMouseEvent *event)
     m_dragInProgress = false;
     resetPressPoint();
     event->accept();
+    s_finishingDragSerial = serial;
     emit dragFinished(int(action));
+    s_finishingDragSerial = 0;
 }
 
 void XAQuickItemViewDrag::mouseReleaseEvent(QMouseEvent *event)

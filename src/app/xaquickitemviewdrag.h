@@ -45,6 +45,11 @@ public:
 
     bool isDragging() const { return m_dragInProgress; }
 
+    // Numbers the drags of all rows: the one whose platform drag loop runs, and the one whose
+    // dragFinished is being emitted; 0 when there is none.
+    static int runningDragSerial();
+    static int finishingDragSerial();
+
     // The drag image: a card with the label, a second card peeking out below for n > 1.
     static QPixmap composeDragIconForLabel(const QString &label, int numberOfItems);
 

@@ -1112,6 +1112,7 @@ private:
     // ---- drag and drop; node pointers die with their map ----
     QPointer<QQuickItem> m_dragSourceNode;
     QPointer<QQuickItem> m_dropTargetNode;
+    int m_dragReloadedInDrop = 0; // the row drag whose drop reloaded the list already
     QPointer<QQuickItem> m_dropAreaDragNode;
     QPoint m_dragStartPoint;
     QPoint m_lastDragPoint;

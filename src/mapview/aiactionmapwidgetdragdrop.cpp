@@ -13,6 +13,7 @@
 #include "xadbhelper.h"
 #include "xahelper.h"
 #include "xaqmlhelper.h"
+#include "xaquickitemviewdrag.h"
 
 #include <QCryptographicHash>
 #include <QCursor>
@@ -660,9 +661,17 @@ int AIActionMapWidget::multiSelectionDragSupportedActions()
 
 void AIActionMapWidget::reloadAfterDrag()
 {
+    // A drop of a row on the map reloads inside the drag loop; the row's own report once the loop
+    // has ended would reset the list a second time.
+    const int finishing = XAQuickItemViewDrag::finishingDragSerial();
+    if (finishing != 0 && finishing == m_dragReloadedInDrop) {
+        m_dragReloadedInDrop = 0;
+        return;
+    }
     if (m_model)
         m_model->reloadItems();
     m_dropTargetNode = nullptr;
+    m_dragReloadedInDrop = XAQuickItemViewDrag::runningDragSerial();
     QTimer::singleShot(1000, this, [this]() { reload(); });
 }
 

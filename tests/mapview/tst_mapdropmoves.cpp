@@ -2,9 +2,13 @@
 #include "testenvironment.h"
 
 #include "localdragorigin.h"
+#include "xaquickitemviewdrag.h"
 #include "undoredoobject.h"
 
+#include <QDrag>
 #include <QDropEvent>
+#include <QPointer>
+#include <QQuickWindow>
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QSqlQuery>
@@ -299,6 +303,65 @@ private slots:
         const LocalDragOrigin::Scope ours(QStringList { QStringLiteral("A") });
         scene.map->dropMultiSelectionUIDsOnMap(5, 5, QStringLiteral("1"), { QStringLiteral("A") });
         QTRY_COMPARE(dropped.count(), 1);
+    }
+
+    // A tree row's drag, as the row runs it: its report of an accepted move asks for a reload. A
+    // drop on the map has reloaded the list already, so the list is reset once per drop; a drop
+    // taken by another view leaves the reload to that report; a scene reset during the drag loop
+    // reaches no deleted row.
+    void rowDragReloadsTheListOnce_data()
+    {
+        QTest::addColumn<QString>("dropOn");
+        QTest::addColumn<int>("resets");
+        QTest::newRow("the map") << "map" << 1;
+        QTest::newRow("another view") << "other" << 1;
+        QTest::newRow("nothing") << "none" << 0;
+        QTest::newRow("the map, rebuilt during the drag") << "rebuild" << 1;
+    }
+
+    void rowDragReloadsTheListOnce()
+    {
+        QFETCH(QString, dropOn);
+        QFETCH(int, resets);
+        MapScene scene;
+        scene.show(projectList(QStringLiteral("P1")), AIActionMapWidget::XA_MapStyle_Tree);
+        QQuickItem *a = scene.node(QStringLiteral("A"));
+        QVERIFY(a);
+        QQuickWindow window;
+        window.resize(300, 100);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QPointer<XAQuickItemViewDrag> row = new XAQuickItemViewDrag(window.contentItem());
+        row->setSize(QSizeF(300, 40));
+        AIActionMapWidget *map = scene.map.get();
+        connect(row.data(), &XAQuickItemViewDrag::dragFinished, map, [map](int action) {
+            if (action == Qt::MoveAction)
+                map->reloadAfterDrag();
+        });
+        const QPoint onA(int(a->x()) + 5, int(a->y() + a->height() * 0.9));
+        XAQuickItemViewDrag::setDragExecutor([&](QDrag *) {
+            if (dropOn == QLatin1String("none"))
+                return Qt::IgnoreAction;
+            if (dropOn != QLatin1String("other"))
+                map->dropItemOnMap(onA.x(), onA.y(), row.data(), QStringLiteral("T"), QStringLiteral("P1"));
+            if (dropOn == QLatin1String("rebuild"))
+                delete row.data();
+            return Qt::MoveAction;
+        });
+        QSignalSpy reset(scene.model.get(), &QAbstractItemModel::modelReset);
+        QTest::mousePress(&window, Qt::LeftButton, Qt::NoModifier, QPoint(50, 20));
+        QTest::mouseMove(&window, QPoint(70, 20));
+        XAQuickItemViewDrag::setDragExecutor(nullptr);
+        QCOMPARE(reset.count(), resets);
+        QCOMPARE(stored(QStringLiteral("T"), "super_uid"), dropOn == QLatin1String("map") || dropOn == QLatin1String("rebuild")
+                                                                 ? QStringLiteral("A") : QString());
+        if (row)
+            QTest::mouseRelease(&window, Qt::LeftButton, Qt::NoModifier, QPoint(70, 20));
+        // The next drag's report reloads again.
+        if (dropOn == QLatin1String("map")) {
+            map->reloadAfterDrag();
+            QCOMPARE(reset.count(), 2);
+        }
     }
 };
 
