@@ -303,11 +303,16 @@ Item {
         }
 
         function test_focusSelectsWithoutController() {
+            // With the inspector as the double click's editor, a double click on the title edits
+            // nothing in place.
+            Harness.setReturn("QtHandler.itemDoubleClickDefaultBehaviour", 1)
             var row = makeRow()
-            // A double click on the inactive title edits nothing.
             var area = findChild(row, "itemTitleArea")
             mouseDoubleClickSequence(area, 30, area.height / 2)
             verify(!row.isEditing)
+            compare(Harness.calls("QtHandler.showTaskInspector").length, 1)
+            Harness.reset()
+            Harness.useScene("mapNode")
             row.startEdit()
             row.endEdit(false)
             row.deselect()
@@ -474,6 +479,508 @@ Item {
             compare(content.opacity, data.opacity)
         }
 
+        // Tags from left to right, packed against the right end of their strip.
+        function test_infoTags_data() {
+            return [
+                { tag: "none", props: {}, cells: [] },
+                { tag: "all but the type", props: { itemAttachmentCount: 2, itemProgress: 50, itemDuration: "01:30h", itemHasNote: true },
+                  cells: ["attachmentCell", "progressCell", "durationCell", "noteCell"] },
+                { tag: "type in a project with a category", props: { itemProjectType: 2, itemHasNote: true },
+                  cells: ["noteCell", "aidCell"] },
+                { tag: "type, category 0", props: { itemProjectType: 0, itemAIDType: 1 }, cells: [] },
+                { tag: "type below 0", props: { itemProjectType: 1, itemAIDType: -1 }, cells: [] },
+                { tag: "duration alone, s2", scale: 2, props: { itemDuration: "1d 02:00h" }, cells: ["durationCell"] }
+            ]
+        }
+
+        function test_infoTags(data) {
+            var s = data.scale || 1
+            var props = data.props
+            props.pixelScaleFactor = s
+            var row = makeRow(props)
+            var strip = findChild(row, "rightBoundInfoTags")
+            var names = ["attachmentCell", "progressCell", "durationCell", "noteCell", "aidCell"]
+            var shown = names.filter(function(n) { var c = findChild(row, n); return c !== null && c.visible })
+            compare(shown, data.cells)
+            var right = strip.width
+            for (var i = data.cells.length - 1; i >= 0; --i) {
+                var cell = findChild(row, data.cells[i])
+                compare(cell.x + cell.width, right, data.cells[i])
+                right = cell.x - 2 * s
+            }
+            if (data.cells.length === 0)
+                compare(strip.width, 0)
+            var widths = { attachmentCell: 16, progressCell: 16, noteCell: 16, aidCell: 18 }
+            for (var j = 0; j < data.cells.length; ++j) {
+                var c = findChild(row, data.cells[j])
+                if (widths[data.cells[j]] !== undefined)
+                    compare(c.width, widths[data.cells[j]] * s)
+            }
+            if (data.cells.indexOf("durationCell") >= 0) {
+                var label = findChild(row, "itemDurationLabel")
+                compare(label.text, props.itemDuration)
+                compare(findChild(row, "durationCell").width, label.implicitWidth + 4 * s)
+            }
+        }
+
+        function test_aidLetter_data() {
+            return [ { tag: "0", type: 0, letter: "A" }, { tag: "1", type: 1, letter: "I" },
+                     { tag: "2", type: 2, letter: "D" }, { tag: "3", type: 3, letter: "A" } ]
+        }
+
+        function test_aidLetter(data) {
+            var row = makeRow({ itemProjectType: 1, itemAIDType: data.type })
+            compare(findChild(row, "aidTagTitle").text, data.letter)
+            var tag = findChild(row, "aidTag")
+            compare([tag.width, tag.radius, tag.border.width], [16, 16, 1])
+            // A press selects the row and asks for the type picker at the cell's middle.
+            var area = findChild(row, "itemAIDMouseArea")
+            mousePress(area, 4, 4)
+            mouseRelease(area, 4, 4)
+            compare(methods(), ["changeSelectionByIndex", "displayAIDPickerAt"])
+            var call = Harness.calls("QtHandler.displayAIDPickerAt")[0]
+            var cell = findChild(row, "aidCell")
+            compare([call[0], call[1], call[3].row], [cell.x + findChild(row, "rightBoundInfoTags").x + 9, cell.y + 8, 2])
+        }
+
+        function test_tagPresses_data() {
+            return [ { tag: "paper clip", target: "itemAttachmentMouseArea", call: "goToAttachmentForItem" },
+                     { tag: "note", target: "itemNoteImage", call: "showCommentInspectorForItem" },
+                     { tag: "note on ios", target: "itemNoteImage", platform: "ios", call: "" },
+                     { tag: "progress", target: "itemProgressImage", call: "", noSelection: true } ]
+        }
+
+        function test_tagPresses(data) {
+            if (data.platform)
+                Harness.setPlatformName(data.platform)
+            var row = makeRow({ itemAttachmentCount: 1, itemHasNote: true, itemProgress: 30 })
+            var target = findChild(row, data.target)
+            mouseClick(target, target.width / 2, target.height / 2)
+            var expected = data.noSelection ? [] : ["changeSelectionByIndex"]
+            if (data.call !== "")
+                expected.push(data.call)
+            compare(methods(), expected)
+            if (data.call !== "")
+                compare(Harness.calls("QtHandler." + data.call)[0][0], "task-7")
+        }
+
+        function test_completionAndRepeatLabels() {
+            var row = makeRow({ itemCompleted: true, itemCompletedDTS: "3/1/25 9:00 AM" })
+            var done = findChild(row, "itemNextReviewLabel")
+            var line = findChild(row, "displayAsTaskBackground")
+            compare(done.text, "3/1/25 9:00 AM")
+            verify(Qt.colorEqual(done.color, "#00aa3d"))
+            compare(done.mapToItem(line, done.width, 0).x, line.width - 44)
+            compare(done.mapToItem(line, 0, 0).y, 1)
+            row.itemCompleted = false
+            tryVerify(function() { return findChild(row, "itemNextReviewLabel") === null })
+            // No repeat text: neither label nor icon, whatever the icon number says.
+            row.itemRepeatReviewIcon = 2
+            verify(findChild(row, "itemRepeatReviewIcon") === null)
+            row.itemRepeatReviewDTS = "Every day"
+            var label = findChild(row, "itemRepeatReviewLabel")
+            var icon = findChild(row, "itemRepeatReviewIcon")
+            verify(label.visible)
+            compare(label.mapToItem(line, label.width, label.height).x, line.width - 4)
+            compare(icon.mapToItem(line, icon.width, 0).x, label.mapToItem(line, 0, 0).x - 2)
+            verify(String(icon.source).indexOf("PreviewRepeatTButtonBlue16px.png") > 0)
+            // Context pills running up to within 20 of the label hide it; the icon moves to the edge.
+            var pills = findChild(row, "contextPillRect")
+            var pill = Qt.createQmlObject('import QtQuick 2.15; Rectangle { width: 1000; height: 13 }', pills)
+            row.contextPillCount = 1
+            tryVerify(function() { return !label.visible })
+            compare(icon.mapToItem(line, icon.width, 0).x, line.width - 4)
+            pill.width = 10
+            tryVerify(function() { return label.visible })
+            pill.destroy()
+        }
+
+        function test_infoPills_data() {
+            return [
+                { tag: "project in its own list", props: { itemProjectName: "Home", itemProjectUID: "P1", itemCurrentListUID: "P1" },
+                  pills: ["projectPill"], clicks: [] },
+                { tag: "project from a review list", props: { itemProjectName: "Home", itemProjectUID: "P1", itemCurrentListUID: "INTERNAL REVIEW NEXT STEPS" },
+                  pills: ["projectPill"], clicks: [["projectPill", "goToProject", "P1"]] },
+                { tag: "three dates", props: { itemReviewDTS: "3/1/25 9:00 AM", itemReviewSQLDTS: "2025-03-01 09:00:00",
+                                               itemStartDTS: "2/1/25", itemStartSQLDTS: "2025-02-01 08:00:00 +0000",
+                                               itemEndDTS: "3/9/25", itemEndSQLDTS: "2025-03-09 00:00:00 +0000" },
+                  pills: ["reviewDatePill", "startDatePill", "dueDatePill"],
+                  subjects: ["3/1/25 9:00 AM", "Start 2/1/25", "Due 3/9/25"],
+                  clicks: [["reviewDatePill", "goToReviewNextStepsForDate", "2025-03-01 09:00:00"],
+                           ["startDatePill", "goToReviewNextStepsForDate", "2025-02-01 08:00:00 +0000"],
+                           ["dueDatePill", "goToReviewNextStepsForDate", "2025-03-09 00:00:00 +0000"]] },
+                { tag: "on ios", platform: "ios", props: { itemProjectName: "Home", itemProjectUID: "P1", itemEndDTS: "3/9/25" },
+                  pills: ["projectPill", "dueDatePill"], clicks: [] }
+            ]
+        }
+
+        function test_infoPills(data) {
+            if (data.platform)
+                Harness.setPlatformName(data.platform)
+            var row = makeRow(data.props)
+            var names = ["projectPill", "reviewDatePill", "startDatePill", "dueDatePill"]
+            compare(names.filter(function(n) { return findChild(row, n) !== null }), data.pills)
+            var priority = findChild(row, "itemPriorityButton")
+            var title = findChild(row, "itemTitleArea")
+            var pillRow = findChild(row, "infoPillRow")
+            var line = findChild(row, "displayAsTaskBackground")
+            var at = pillRow.mapToItem(line, 0, 0)
+            compare([at.x, at.y], [priority.x + priority.width + 7, title.y + title.height - 1])
+            // The title leaves room for the pill line, a little more on touch screens.
+            compare(line.height - (title.y + title.height), data.platform ? 17 : 15)
+            var left = 0
+            for (var i = 0; i < data.pills.length; ++i) {
+                var pill = findChild(row, data.pills[i])
+                compare(pill.mapToItem(pillRow, 0, 0).x, left, data.pills[i])
+                left += pill.width + 4
+                if (data.subjects)
+                    compare(pill.pillSubject, data.subjects[i])
+                compare(pill.pillLocked, true)
+            }
+            var inert = data.platform || data.clicks.length === 0
+            for (var j = 0; j < data.pills.length; ++j)
+                compare(findChild(row, data.pills[j]).pillActionEnabled, !inert)
+            for (var k = 0; k < data.clicks.length; ++k) {
+                Harness.reset()
+                Harness.useScene("mapNode")
+                var target = findChild(row, data.clicks[k][0])
+                mouseClick(target, target.width / 2, target.height / 2)
+                compare(Harness.calls("QtHandler." + data.clicks[k][1]), [[data.clicks[k][2]]])
+            }
+        }
+
+        function test_datePillColours_data() {
+            return [
+                { tag: "review overdue", pill: "reviewDatePill", flag: "itemReviewDTSIsOverdue", on: ["#30b52d30", "#b52d30"] },
+                { tag: "start passed", pill: "startDatePill", flag: "itemStartDTSIsOverdue", on: ["#306fc666", "#6fc666"] },
+                { tag: "due overdue", pill: "dueDatePill", flag: "itemEndDTSIsOverdue", on: ["#30b52d30", "#b52d30"] }
+            ]
+        }
+
+        function test_datePillColours(data) {
+            var row = makeRow({ itemReviewDTS: "1/1/25", itemStartDTS: "1/1/25", itemEndDTS: "1/1/25" })
+            var pill = findChild(row, data.pill)
+            verify(Qt.colorEqual(pill.pillColorLocked, "#d0e3e3e6"))
+            verify(Qt.colorEqual(pill.pillColorLockedHover, "#b1b1b3"))
+            row[data.flag] = true
+            verify(Qt.colorEqual(pill.pillColorLocked, data.on[0]))
+            verify(Qt.colorEqual(pill.pillColorLockedHover, data.on[1]))
+            verify(Qt.colorEqual(pill.color, data.on[0]))
+        }
+
+        function test_contextPillRow() {
+            var row = makeRow({ itemProjectName: "Home" })
+            var pills = findChild(row, "contextPillRect")
+            var info = findChild(row, "infoPillRow")
+            var line = findChild(row, "displayAsTaskBackground")
+            verify(!pills.visible)
+            row.contextPillCount = 2
+            verify(pills.visible)
+            compare(pills.x, info.mapToItem(line, 0, 0).x + info.width + 4)
+            compare(line.width - (pills.x + pills.width), 72)
+            verify(pills.clip)
+            // A header row has no pill rows at all.
+            var header = makeRow({ itemType: "I", itemUID: "INTERNAL SECTION HEADER", itemProjectName: "Home" })
+            verify(findChild(header, "contextPillRect") === null)
+            verify(findChild(header, "projectPill") === null)
+        }
+
+        function test_headerRow_data() {
+            return [
+                { tag: "paused", status: 1, badge: "RunStatusPause10px.png" },
+                { tag: "stopped", status: 2, badge: "RunStatusStop10px.png" },
+                { tag: "completed, s2", status: 3, badge: "RunStatusCompleted10px@2x.png", scale: 2 },
+                { tag: "none", status: 0, badge: null },
+                { tag: "above 3", status: 4, badge: "" }
+            ]
+        }
+
+        function test_headerRow(data) {
+            var s = data.scale || 1
+            var row = makeRow({ itemType: "P", itemUID: "INTERNAL SECTION HEADER", pixelScaleFactor: s,
+                                itemIconPathSelected: "qrc:/IC2/icons2/RunStatusStop10px.png" })
+            row.setRunstatus(data.status)
+            var icon = findChild(row, "itemProjectIcon")
+            var badge = findChild(row, "itemRunstatusImage")
+            var label = findChild(row, "itemProjectLabel")
+            compare([icon.x, icon.width, icon.height], [12 * s, 24 * s, 24 * s])
+            compare(label.x, icon.x + icon.width + 12 * s)
+            compare(label.text, "Renew the passport")
+            compare(label.textFormat, Text.PlainText)
+            verify(Qt.colorEqual(label.color, "white"))
+            compare(badge.visible, data.badge !== null)
+            if (data.badge !== null) {
+                compare([badge.x + badge.width, badge.y, badge.width], [icon.width, 0, 10 * s])
+                if (data.badge === "")
+                    compare(String(badge.source), "")
+                else
+                    verify(String(badge.source).indexOf(data.badge) > 0, String(badge.source))
+            }
+            verify(!findChild(row, "recentlyCompletedSectionFrame").visible)
+        }
+
+        function test_recentlyCompletedLabel_data() {
+            return [ { tag: "open group", collapsed: false, call: "collapseItem" },
+                     { tag: "folded group", collapsed: true, call: "expandItem" } ]
+        }
+
+        function test_recentlyCompletedLabel(data) {
+            var row = makeRow({ itemType: "I", itemUID: "INTERNAL RECENTLY COMPLETED", itemProjectUID: "P1",
+                                itemTitle: "Recently Completed", itemHasChildren: true, itemIsCollapsed: data.collapsed })
+            var frame = findChild(row, "recentlyCompletedSectionFrame")
+            var back = findChild(row, "recentlyCompletedSectionBackground")
+            var label = findChild(row, "itemProjectLabel")
+            verify(frame.visible)
+            verify(!findChild(row, "itemProjectIcon").visible)
+            compare(label.x, 12)
+            compare([frame.x, frame.width, frame.height], [0, label.implicitWidth + 24, label.implicitHeight + 12])
+            // No expand/collapse indicator on this row.
+            verify(findChild(row, "expandCollapseIndicator") === null)
+            verify(Qt.colorEqual(back.color, "#30000000"))
+            mouseMove(frame, 5, 5)
+            mouseMove(frame, 6, 6)
+            tryVerify(function() { return Qt.colorEqual(back.color, "#80000000") })
+            mouseClick(frame, 6, 6)
+            compare(Harness.calls("QtHandler." + data.call), [["INTERNAL RECENTLY COMPLETED", "P1"]])
+            mouseMove(row, row.width - 5, 5)
+            tryVerify(function() { return Qt.colorEqual(back.color, "#30000000") })
+        }
+
+        function test_expandCollapse_data() {
+            return [
+                { tag: "open task", type: "", collapsed: false, image: "carretUp.png", call: "collapseItem" },
+                { tag: "folded task", type: "", collapsed: true, image: "carretDown.png", call: "expandItem" },
+                { tag: "open header", type: "P", collapsed: false, image: "carretUpWhite.png", call: "collapseItem" },
+                { tag: "folded header, s2", type: "P", collapsed: true, image: "carretDownWhite@2x.png", call: "expandItem", scale: 2 }
+            ]
+        }
+
+        function test_expandCollapse(data) {
+            var s = data.scale || 1
+            var row = makeRow({ itemType: data.type, itemUID: data.type === "" ? "task-7" : "p-1", itemProjectUID: "P1",
+                                pixelScaleFactor: s })
+            verify(findChild(row, "expandCollapseIndicator") === null)
+            row.itemIsCollapsed = data.collapsed
+            row.itemHasChildren = true
+            var indicator = findChild(row, "expandCollapseIndicator")
+            var image = findChild(row, "expandCollapseImage")
+            verify(String(image.source).indexOf("/icons3/UI2/" + data.image) > 0, String(image.source))
+            compare([indicator.mapToItem(row, 0, 0).x + indicator.width, indicator.mapToItem(row, 0, 0).y], [row.width, 0])
+            compare([indicator.width, indicator.height], [26 * s, row.titleHeight + row.platformHeightAdjust()])
+            mouseMove(indicator, 3, 3)
+            mouseMove(indicator, 4, 4)
+            tryVerify(function() { return Qt.colorEqual(indicator.color, "#30000000") })
+            mouseClick(indicator, 4, 4)
+            verify(Qt.colorEqual(indicator.color, "transparent"))
+            compare(Harness.calls("QtHandler." + data.call), [[row.itemUID, "P1"]])
+            row.itemIsCollapsed = !data.collapsed
+            verify(String(image.source).indexOf(data.collapsed ? "carretUp" : "carretDown") > 0)
+        }
+
+        // At most one marker shows, and only on a valid target that is not itself dragged.
+        function test_dropMarkers_data() {
+            var rows = []
+            for (var segment = -1; segment <= 3; ++segment)
+                for (var v = 0; v < 2; ++v)
+                    for (var d = 0; d < 2; ++d)
+                        rows.push({ tag: "segment " + segment + (v ? "" : ", no drops") + (d ? ", dragged" : ""),
+                                    segment: segment, valid: v === 1, dragging: d === 1 })
+            return rows
+        }
+
+        function test_dropMarkers(data) {
+            var row = makeRow()
+            if (!data.valid)
+                row.disableDropMode()
+            row.inDragOperation = data.dragging
+            row.showDragOverMarkerInSegment = data.segment
+            row.showDragOverMarker = true
+            var names = ["dragOverMarkerFrame", "dragOverMarkerFrameAbove", "dragOverMarkerFrameBelow"]
+            var shown = names.filter(function(n) { var m = findChild(row, n); return m !== null && m.visible })
+            var expected = data.valid && !data.dragging && data.segment >= 0 && data.segment <= 2 ? [names[data.segment]] : []
+            compare(shown, expected)
+            row.showDragOverMarker = false
+            compare(names.filter(function(n) { var m = findChild(row, n); return m !== null && m.visible }), [])
+        }
+
+        function test_dropMarkerGeometry_data() {
+            return [ { tag: "flat s1", scale: 1, flat: true, radius: 0 }, { tag: "tree s2", scale: 2, flat: false, radius: 3 } ]
+        }
+
+        function test_dropMarkerGeometry(data) {
+            var s = data.scale
+            Harness.setReturn("QtHandler.treeItemSpacingX", 16)
+            var row = makeRow({ pixelScaleFactor: s, isFlatModel: data.flat }, { node: data.radius ? 0 : 2, markers: 0 })
+            row.showDragOverMarker = true
+            row.showDragOverMarkerInSegment = 1
+            var above = findChild(row, "dragOverMarkerFrameAbove")
+            compare([above.x, above.y + above.height, above.width, above.height], [-2 * s, -1 * s, row.width + 2 * s, 2 * s])
+            verify(Qt.colorEqual(above.color, "#0354bd"))
+            compare([above.radius, above.smooth], [data.radius, data.radius !== 0])
+            row.showDragOverMarkerInSegment = 0
+            var frame = findChild(row, "dragOverMarkerFrame")
+            compare([frame.x, frame.y, frame.width, frame.height, frame.border.width], [-s, -s, row.width + 2 * s, row.height + 2 * s, 2 * s])
+            verify(Qt.colorEqual(frame.color, "transparent"))
+            row.showDragOverMarkerInSegment = 2
+            var below = findChild(row, "dragOverMarkerFrameBelow")
+            var start = data.flat ? -2 * s : 16 - 2 * s
+            compare([below.x, below.y, below.x + below.width, below.height], [start, row.height + s, row.width, 2 * s])
+        }
+
+        function test_dragPayload_data() {
+            return [ { tag: "one task in a project", multi: false, type: 0 },
+                     { tag: "one task in a context", multi: false, type: 1 },
+                     { tag: "part of a multi-selection", multi: true, type: 0 } ]
+        }
+
+        function test_dragPayload(data) {
+            Harness.setContextProperty("qtCurrentProjectType", data.type)
+            var multi = { "quillcrest/drag/source/type": 0, "xa-action": "MOVE TASKS", "xa-uidcount": 2, "xa-uid-0": "a", "xa-uid-1": "b" }
+            Harness.setReturn("QtHandler.multiSelectionDragData", multi)
+            Harness.setReturn("QtHandler.multiSelectionDragKeys", ["quillcrest/drag/source/type", "xa-action", "xa-uidcount", "xa-uid-0", "xa-uid-1"])
+            var row = makeRow({ itemProjectUID: "P1" })
+            if (data.multi)
+                row.select(true)
+            var drag = findChild(row, "xaQuickItemViewDrag")
+            compare(drag.multiSelection, data.multi)
+            compare(drag.label, "Renew the passport")
+            drag.needsMimeDataForDrag()
+            if (data.multi) {
+                compare(drag.mimeData["xa-action"], "MOVE TASKS")
+                compare(drag.keys.length, 5)
+            } else {
+                compare(Object.keys(drag.mimeData).sort(), ["quillcrest/aiitems_id", "quillcrest/drag/source/aiprojects_uid",
+                                                            "quillcrest/drag/source/type"])
+                compare(drag.mimeData["quillcrest/aiitems_id"], "task-7")
+                compare(drag.mimeData["quillcrest/drag/source/aiprojects_uid"], "P1")
+                compare(String(drag.mimeData["quillcrest/drag/source/type"]), String(data.type))
+                compare(drag.keys, ["quillcrest/aiitems_id", "quillcrest/drag/source/aiprojects_uid", "quillcrest/drag/source/type"])
+            }
+        }
+
+        function test_dragLifecycle_data() {
+            return [
+                { tag: "moved", action: Qt.MoveAction, valid: true, reloads: 1 },
+                { tag: "moved from a row that takes no drops", action: Qt.MoveAction, valid: false, reloads: 1 },
+                { tag: "dropped nowhere", action: Qt.IgnoreAction, valid: true, reloads: 0 },
+                { tag: "not dragable", action: Qt.MoveAction, valid: true, reloads: 1, noDrag: true }
+            ]
+        }
+
+        function test_dragLifecycle(data) {
+            var row = makeRow()
+            if (!data.valid)
+                row.disableDropMode()
+            if (data.noDrag)
+                row.disableDragMode()
+            var drag = findChild(row, "xaQuickItemViewDrag")
+            var timer = findChild(row, "dragScrollTimer")
+            compare(drag.dragEnabled, !data.noDrag)
+            drag.dragStarted()
+            compare(row.inDragOperation, !data.noDrag)
+            compare(timer.running, !data.noDrag)
+            if (!data.noDrag) {
+                compare(timer.interval, 50)
+                tryVerify(function() { return Harness.calls("QtHandler.dragScrollTreeTrigger").length > 0 })
+            }
+            drag.dragFinished(data.action)
+            verify(!row.inDragOperation)
+            verify(!timer.running)
+            compare(Harness.calls("QtHandler.reloadAfterDrag").length, data.reloads)
+        }
+
+        function test_clicks_data() {
+            return [
+                { tag: "click", signal: "clicked", autoshow: false, calls: ["changeSelectionByIndex", "autoshowTaskInspector"] },
+                { tag: "click, inspector shown on selection", signal: "clicked", autoshow: true,
+                  calls: ["changeSelectionByIndex", "autoshowTaskInspector", "showTaskInspector"] },
+                { tag: "double click, inspector", signal: "doubleClicked", behaviour: 1,
+                  calls: ["itemDoubleClickDefaultBehaviour", "showTaskInspector"] },
+                { tag: "double click, in place", signal: "doubleClicked", behaviour: 0, calls: ["itemDoubleClickDefaultBehaviour"],
+                  editing: true }
+            ]
+        }
+
+        function test_clicks(data) {
+            Harness.setReturn("QtHandler.autoshowTaskInspector", !!data.autoshow)
+            Harness.setReturn("QtHandler.itemDoubleClickDefaultBehaviour", data.behaviour || 0)
+            var row = makeRow()
+            var drag = findChild(row, "xaQuickItemViewDrag")
+            drag[data.signal](Qt.ShiftModifier)
+            var calls = methods().filter(function(m) { return m !== "changeSelectionByIndex" || data.signal === "clicked" })
+            compare(calls, data.calls)
+            if (data.signal === "clicked")
+                compare(Harness.calls("QtHandler.changeSelectionByIndex")[0][2], Qt.ShiftModifier)
+            if (data.editing) {
+                verify(row.itemTitleInput !== null)
+                verify(row.itemTitleInput.isActive)
+                verify(row.isEditing)
+            }
+        }
+
+        // Which rows take clicks and drags through the drag item, and show the drag handle.
+        function test_dragItemAndHandle_data() {
+            return [
+                { tag: "task", props: {}, item: true, drags: true },
+                { tag: "read-only task", props: { itemIsReadOnly: true }, item: true, drags: false },
+                { tag: "section header", props: { itemType: "I", itemUID: "INTERNAL SECTION HEADER" }, item: false, drags: false },
+                { tag: "project", props: { itemType: "P", itemUID: "p-1" }, item: false, drags: false }
+            ]
+        }
+
+        function test_dragItemAndHandle(data) {
+            var row = makeRow(data.props)
+            var drag = findChild(row, "xaQuickItemViewDrag")
+            compare(drag.visible, data.item)
+            compare(drag.dragEnabled, data.drags)
+            verify(findChild(row, "dragHandleIndicator_") === null)
+            mouseMove(row, row.width / 2, 10)
+            mouseMove(row, row.width / 2 + 1, 12)
+            if (data.drags) {
+                tryVerify(function() { return findChild(row, "dragHandleIndicator_") !== null })
+                var handle = findChild(row, "dragHandleIndicator_")
+                compare([handle.mapToItem(row, 0, 0).x, handle.width, handle.height], [0, 10, 7])
+                compare(handle.mapToItem(row, 0, 0).y, (row.height - 7) / 2)
+                verify(Qt.colorEqual(handle.indicatorColor, "#aaaaaa"))
+                mouseMove(handle, 3, 3)
+                mouseMove(handle, 4, 4)
+                tryVerify(function() { return Qt.colorEqual(handle.indicatorColor, "#444444") })
+                mouseMove(scene, scene.width - 2, scene.height - 2)
+                tryVerify(function() { return findChild(row, "dragHandleIndicator_") === null })
+            } else {
+                wait(20)
+                verify(findChild(row, "dragHandleIndicator_") === null)
+            }
+        }
+
+        // The touch parts exist only where the controller asks for the touch style.
+        function test_touchPartsOnlyWithMobileDrag() {
+            var row = makeRow()
+            verify(findChild(row, "swipeButtonLeftSide_") === null)
+            verify(findChild(row, "swipeButtonRightSideMouseArea_") === null)
+            row.hideAccessoryButtons()
+            row.resetAccessoryButton()
+            Harness.setReturn("QtHandler.uiFeatureMobileDrag", true)
+            var touch = makeRow({ itemDeleted: true })
+            verify(!findChild(touch, "xaQuickItemViewDrag").visible)
+            var left = findChild(touch, "swipeButtonLeftSide_")
+            var right = findChild(touch, "swipeButtonRightSide_")
+            verify(!left.visible && !right.visible)
+            compare(right.children[0].text, "Undelete")
+            verify(Qt.colorEqual(right.color, "green"))
+            compare(left.children[0].text, "DONE")
+            touch.showRightAccessoryButton()
+            verify(right.visible)
+            verify(touch.accessoryButtonVisible)
+            var area = findChild(touch, "swipeButtonRightSideMouseArea_")
+            verify(area.visible)
+            mouseClick(area, 10, 10)
+            compare(methods(), ["undeleteItem", "hideAccessoryButtons", "unlockScrollInList"])
+            touch.hideAccessoryButtons()
+            verify(!right.visible && !touch.accessoryButtonVisible)
+            verify(!area.visible)
+        }
+
         // Each node style on the map background of the looks that use it: grey, paper, wallpaper.
         function test_grab_data() {
             var rows = []
@@ -513,13 +1020,18 @@ Item {
             columns: 1
             spacing: 4 * s
             function rowList() { return [r0, r1, r2, r3, r4, r5, r6] }
-            ItemViewTree { id: r0; width: 560 * sheet.s; pixelScaleFactor: sheet.s; itemType: "I"; itemTitle: "Home" }
+            ItemViewTree { id: r0; width: 560 * sheet.s; pixelScaleFactor: sheet.s; itemType: "I"; itemTitle: "Home"
+                           itemIconPathSelected: "qrc:/IC2/icons2/RunStatusShared10px" + hidpi + ".png"; itemRunstatus: 1
+                           itemHasChildren: true }
             ItemViewTree { id: r1; width: 560 * sheet.s; pixelScaleFactor: sheet.s; itemTitle: "Renew the passport"; itemPriority: 3
-                           itemIsFlagged: 1 }
+                           itemIsFlagged: 1; itemProjectName: "Home"; itemEndDTS: "3/9/25"; itemEndDTSIsOverdue: true
+                           itemHasChildren: true; isFlatModel: false }
             ItemViewTree { id: r2; width: 560 * sheet.s; pixelScaleFactor: sheet.s; itemTitle: "Book the ferry to the island"
-                           itemPriority: 1; itemBackgroundColor: 5 }
+                           itemPriority: 1; itemBackgroundColor: 5; itemDuration: "01:30h"; itemHasNote: true; itemProgress: 40
+                           itemAttachmentCount: 1; itemProjectType: 1; itemAIDType: 2; itemReviewDTS: "3/1/25 9:00 AM" }
             ItemViewTree { id: r3; width: 560 * sheet.s; pixelScaleFactor: sheet.s; itemTitle: "Sort the old tax papers"; itemCompleted: true
-                           itemPriority: 2; itemBackgroundColor: 2; colorMarkerStyle: 1 }
+                           itemPriority: 2; itemBackgroundColor: 2; colorMarkerStyle: 1; itemCompletedDTS: "3/2/25 4:10 PM"
+                           itemRepeatReviewDTS: "Every 2 weeks on Monday"; itemRepeatReviewIcon: 3 }
             ItemViewTree { id: r4; width: 560 * sheet.s; pixelScaleFactor: sheet.s; itemTitle: "Cancel the gym membership"; itemDeleted: true }
             ItemViewTree { id: r5; width: 560 * sheet.s; pixelScaleFactor: sheet.s; itemTitle: "Call the plumber about the boiler"
                            layoutExpanded: true; layoutDisplayNotePreviewLines: 2; itemPriority: 2; itemIsFlagged: 3

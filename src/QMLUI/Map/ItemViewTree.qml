@@ -1,6 +1,8 @@
 import QtQuick 2.15
 import com.brindlewax.XATheme 1.0
+import com.brindlewax.XAQuickItemViewDrag 1.0
 import "../imports/XAComponents.2"
+import "ItemViewTreeColors.js" as MarkerColors
 
 // One row of the tree list: a task, the list's top row, a section header, a project or a context.
 // The map controller fills it and calls its functions; every change the user makes goes back
@@ -95,20 +97,6 @@ Rectangle {
     property color backgroundColor: "#d9d9d9"
     property color selectionColor: "#4d9adf"
     property color specialColor: XATheme.platformOS === "ios" ? "#161616" : "#393a39"
-    property color backgroundColorBar1: "#ffff9c"
-    property color backgroundColorBar2: "#ff2b36"
-    property color backgroundColorBar3: "#ce9048"
-    property color backgroundColorBar4: "#b2ff33"
-    property color backgroundColorBar5: "#56b1ff"
-    property color backgroundColorBar6: "#ffa2f8"
-    property color backgroundColorBar7: "#d37fff"
-    property color backgroundColorCC1: "#f9f9de"
-    property color backgroundColorCC2: "#f4bbbc"
-    property color backgroundColorCC3: "#dccbb8"
-    property color backgroundColorCC4: "#e0f6bd"
-    property color backgroundColorCC5: "#c3dcf3"
-    property color backgroundColorCC6: "#f4d9f2"
-    property color backgroundColorCC7: "#e9d3f6"
 
     readonly property bool _touchOS: XATheme.platformOS === "ios" || XATheme.platformOS === "android"
     property int buttonFontSize: (_touchOS ? 15 : 12) * pixelScaleFactor
@@ -117,13 +105,10 @@ Rectangle {
     property int layoutTimeFontSize: (XATheme.platformOS === "osx" ? 10 : 9) * pixelScaleFactor
     property int layoutDurationFontSize: (XATheme.platformOS === "osx" ? 10 : 9) * pixelScaleFactor
     property int longPressInfoFontSize: 17 * pixelScaleFactor
+    // Only the title's font is kept per row; the other texts take theirs from the theme's cache
+    // where they show, as most rows never show them.
     property font layoutFont: XATheme.lightFont(layoutFontSize)
     property font layoutPreviewFont
-    property font buttonFont: XATheme.lightFont(buttonFontSize)
-    property font layoutPickerButtonFont: XATheme.lightFont(layoutPickerButtonFontSize)
-    property font layoutTimeFont: XATheme.lightFont(layoutTimeFontSize)
-    property font layoutDurationFont: XATheme.lightFont(layoutDurationFontSize)
-    property font longPressInfoFont: XATheme.lightFont(longPressInfoFontSize)
 
     // Interaction state
     property bool isSelected: false
@@ -140,6 +125,11 @@ Rectangle {
     property bool accessoryButtonVisible: accessoryButtonPartiallyVisible || accessoryButtonFullyVisible
     property bool swipeStarted: false
     property bool swipeOngoing: false
+
+    // Task rows take clicks through the drag item; read-only ones start no drag from it.
+    readonly property bool _dragItemShown: !mobileDragStyle && itemType === "" && itemUID.indexOf("INTERNAL") !== 0
+    property bool _dragHandleShown: false
+    readonly property bool _dropMarkerShown: showDragOverMarker && isValidDropTarget && !inDragOperation
 
     // The width the expand/collapse indicator takes at the right end of the title line.
     readonly property int _indicatorWidth: (uiStyle === 0 || uiStyle === 1 ? 26 : 16) * pixelScaleFactor
@@ -299,6 +289,76 @@ Rectangle {
         itemView.destroy()
     }
 
+    // What a drag of the row carries: the controller's payload for a multi-selection, else the task.
+    function composeDragMimeData() {
+        if (isPartOfMultiselection)
+            return QtHandler.multiSelectionDragData()
+        return { "quillcrest/aiitems_id": itemUID, "quillcrest/drag/source/aiprojects_uid": itemProjectUID,
+                 "quillcrest/drag/source/type": currentProjectType }
+    }
+
+    function composeDragKeys() {
+        if (isPartOfMultiselection)
+            return QtHandler.multiSelectionDragKeys()
+        return ["quillcrest/aiitems_id", "quillcrest/drag/source/aiprojects_uid", "quillcrest/drag/source/type"]
+    }
+
+    function handleDoubleClickAction() {
+        if (QtHandler.itemDoubleClickDefaultBehaviour() === 1) {
+            QtHandler.showTaskInspector()
+            return
+        }
+        var input = _makeTitleEditor()
+        if (input)
+            input.activateControl(true)
+    }
+
+    // Swipe buttons exist only in the touch style; on the desktop these change the flags alone.
+    function startSwipeAction() { swipeStarted = true }
+    function endSwipeAction() { swipeStarted = false }
+
+    function hideAccessoryButtons() {
+        console.debug("ItemViewTree hideAccessoryButtons()")
+        widgetFrame.anchors.leftMargin = 0
+        widgetFrame.anchors.rightMargin = 0
+        var buttons = swipeButtonsLoader.item
+        if (buttons) {
+            buttons.leftButton.visible = false
+            buttons.rightButton.visible = false
+        }
+        accessoryButtonPartiallyVisible = false
+        accessoryButtonFullyVisible = false
+    }
+
+    function enableRightAccessoryButton() {
+        if (swipeButtonsLoader.item)
+            swipeButtonsLoader.item.rightButton.visible = true
+    }
+
+    function showRightAccessoryButton() {
+        console.debug("ItemViewTree showRightAccessoryButton()")
+        enableRightAccessoryButton()
+        accessoryButtonFullyVisible = true
+    }
+
+    function verifyAccessoryButtonsAfterSwipe() {
+        if (accessoryButtonVisible || !swipeButtonsLoader.item)
+            return
+        swipeButtonsLoader.item.leftButton.visible = false
+        swipeButtonsLoader.item.rightButton.visible = false
+    }
+
+    // The row's own x is its indent, placed by the controller: a reset only closes the frame.
+    function resetAccessoryButton() {
+        if (swipeButtonsLoader.item) {
+            swipeButtonsLoader.item.leftButton.visible = false
+            swipeButtonsLoader.item.rightButton.visible = false
+        }
+        endSwipeAction()
+        widgetFrame.anchors.leftMargin = 0
+        widgetFrame.anchors.rightMargin = 0
+    }
+
     function loadBackgroundColor() {
         if (itemType !== "") {
             widgetFrame.indicatorColor = "White"
@@ -309,22 +369,72 @@ Rectangle {
             var marker = itemBackgroundColor >= 1 && itemBackgroundColor <= 7 ? itemBackgroundColor : 0
             if (colorMarkerStyle === 0) {
                 itemColorMarker.visible = false
-                widgetFrame.color = marker > 0 ? [backgroundColorCC1, backgroundColorCC2, backgroundColorCC3,
-                                                  backgroundColorCC4, backgroundColorCC5, backgroundColorCC6,
-                                                  backgroundColorCC7][marker - 1]
-                                               : backgroundColor
+                widgetFrame.color = marker > 0 ? MarkerColors.tint[marker - 1] : backgroundColor
             } else if (colorMarkerStyle === 1) {
                 widgetFrame.color = backgroundColor
                 itemColorMarker.visible = marker > 0
                 if (marker > 0)
-                    itemColorMarker.color = [backgroundColorBar1, backgroundColorBar2, backgroundColorBar3,
-                                             backgroundColorBar4, backgroundColorBar5, backgroundColorBar6,
-                                             backgroundColorBar7][marker - 1]
+                    itemColorMarker.color = MarkerColors.bar[marker - 1]
             }
         }
         if (itemDeleted) {
             widgetFrame.indicatorColor = ""
             widgetFrame.color = "#80ff0000"
+        }
+    }
+
+    // The swipe buttons lie under the frame; a swipe narrows the frame to uncover one.
+    Loader {
+        id: swipeButtonsLoader
+        anchors.fill: parent
+        active: itemView.mobileDragStyle
+        sourceComponent: Item {
+            readonly property Item leftButton: swipeButtonLeftSide_
+            readonly property Item rightButton: swipeButtonRightSide_
+
+            Rectangle {
+                id: swipeButtonLeftSide_
+                objectName: "swipeButtonLeftSide_"
+                anchors.left: parent.left
+                anchors.top: parent.top
+                anchors.bottom: parent.bottom
+                width: 112 * itemView.pixelScaleFactor
+                radius: widgetFrame.radius
+                color: "#4d9adf"
+                visible: false
+
+                Text {
+                    anchors.fill: parent
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    color: "white"
+                    font: XATheme.lightFont(itemView.buttonFontSize)
+                    renderType: itemView._globalFontRenderType
+                    text: itemView.itemCompleted ? qsTr("Undo") : qsTr("DONE")
+                }
+            }
+
+            Rectangle {
+                id: swipeButtonRightSide_
+                objectName: "swipeButtonRightSide_"
+                anchors.right: parent.right
+                anchors.top: parent.top
+                anchors.bottom: parent.bottom
+                width: 112 * itemView.pixelScaleFactor
+                radius: widgetFrame.radius
+                color: itemView.itemDeleted ? "green" : "red"
+                visible: false
+
+                Text {
+                    anchors.fill: parent
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    color: "white"
+                    font: XATheme.lightFont(itemView.buttonFontSize)
+                    renderType: itemView._globalFontRenderType
+                    text: itemView.itemDeleted ? qsTr("Undelete") : qsTr("Delete")
+                }
+            }
         }
     }
 
@@ -348,6 +458,44 @@ Rectangle {
             objectName: "background"
             anchors.fill: parent
             color: "transparent"
+
+            // Clicks, double clicks and the platform drag of a task row. A read-only task row keeps
+            // it for its clicks and only starts no drag.
+            XAQuickItemViewDrag {
+                id: xaQuickItemViewDrag
+                objectName: "xaQuickItemViewDrag"
+                anchors.fill: parent
+                visible: itemView._dragItemShown
+                label: itemView.itemTitle
+                multiSelection: itemView.isPartOfMultiselection
+                dragEnabled: itemView.isDragable && itemView.itemIsDragable
+                inSwipeAction: itemView.accessoryButtonVisible
+
+                onClicked: {
+                    itemView.changeSelectionToMe(modifiers)
+                    if (QtHandler.autoshowTaskInspector())
+                        QtHandler.showTaskInspector()
+                }
+                onDoubleClicked: itemView.handleDoubleClickAction()
+                onNeedsMimeDataForDrag: {
+                    mimeData = itemView.composeDragMimeData()
+                    keys = itemView.composeDragKeys()
+                }
+                onDragStarted: {
+                    if (!itemView.isDragable)
+                        return
+                    dragScrollTimer.start()
+                    itemView.inDragOperation = true
+                }
+                onDragFinished: {
+                    dragScrollTimer.stop()
+                    itemView.inDragOperation = false
+                    // Whoever took the task with a move changed the list, whether or not this row
+                    // takes drops itself.
+                    if (dropAction === Qt.MoveAction)
+                        QtHandler.reloadAfterDrag()
+                }
+            }
 
             MouseArea {
                 id: itemRightMouseArea
@@ -416,27 +564,238 @@ Rectangle {
         visible: itemView.itemUID !== "INTERNAL RECENTLY COMPLETED" && !itemView.accessoryButtonVisible
     }
 
-    Loader {
-        id: longPressMarkerLoader
-        anchors.fill: parent
-        anchors.margins: -1 * itemView.pixelScaleFactor
-        active: itemView.inDragOperation || itemView.inLongPressOperation
-        sourceComponent: Rectangle {
-            objectName: "longPressMarker"
-            color: "#404394fd"
-            radius: selectionMarker.radius
-            antialiasing: false
-            border.width: selectionMarker.border.width
-            border.color: selectionMarker.border.color
+    Timer {
+        id: dragScrollTimer
+        objectName: "dragScrollTimer"
+        interval: 50
+        repeat: true
+        onTriggered: QtHandler.dragScrollTreeTrigger()
+    }
 
-            Text {
+    // Hovering a draggable row shows its drag handle. A hover handler, unlike a mouse area over the
+    // row, leaves the hover of the controls below it alone.
+    HoverHandler {
+        id: rowHover
+        enabled: !itemView.mobileDragStyle && itemView.itemIsDragable
+        onHoveredChanged: {
+            if (hovered)
+                itemView._dragHandleShown = true
+            else if (!(overlayLoader.item && overlayLoader.item.dragHandleActive))
+                itemView._dragHandleShown = false
+        }
+    }
+
+    // Folds and unfolds the row's subtree.
+    Loader {
+        id: expandCollapseLoader
+        anchors.right: parent.right
+        anchors.rightMargin: (itemView.layoutCollapsedIndicatorStyle === 0 ? 0 : 7) * itemView.pixelScaleFactor
+                             + widgetFrame.anchors.rightMargin
+        anchors.top: parent.top
+        width: itemView._indicatorWidth
+        height: itemView.titleHeight + itemView.platformHeightAdjust()
+        active: itemView.itemHasChildren && itemView.itemUID !== "INTERNAL RECENTLY COMPLETED"
+        sourceComponent: Rectangle {
+            id: expandCollapseIndicator
+            objectName: "expandCollapseIndicator"
+            color: "transparent"
+
+            Image {
+                id: caret
+                objectName: "expandCollapseImage"
+                property bool isOpened: !itemView.itemIsCollapsed
+                anchors.centerIn: parent
+                width: 16 * itemView.pixelScaleFactor
+                height: 16 * itemView.pixelScaleFactor
+                source: "qrc:/icons3/UI2/carret" + (isOpened ? "Up" : "Down") + widgetFrame.indicatorColor
+                        + itemView.hidpi + ".png"
+            }
+
+            MouseArea {
+                objectName: "expandCollapseMouseArea"
                 anchors.fill: parent
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-                color: "white"
-                font: itemView.longPressInfoFont
-                renderType: itemView._globalFontRenderType
-                text: qsTr("Drag to rearrange") + " L" + itemView._itemLevel
+                hoverEnabled: true
+                onEntered: {
+                    if (itemView.uiStyle === 0)
+                        expandCollapseIndicator.color = "#30000000"
+                    else if (itemView.uiStyle === 1)
+                        expandCollapseIndicator.color = "#30ffffff"
+                }
+                onExited: expandCollapseIndicator.color = "transparent"
+                onClicked: {
+                    expandCollapseIndicator.color = "transparent"
+                    if (itemView.itemIsCollapsed)
+                        QtHandler.expandItem(itemView.itemUID, itemView.itemProjectUID)
+                    else
+                        QtHandler.collapseItem(itemView.itemUID, itemView.itemProjectUID)
+                }
+            }
+        }
+    }
+
+    // What shows over the row only for a while: the long-press marker, the drop-position markers,
+    // the drag handle and the swipe buttons' click areas. One loader for all, made while any shows.
+    Loader {
+        id: overlayLoader
+        anchors.fill: parent
+        active: itemView.inDragOperation || itemView.inLongPressOperation || itemView._dropMarkerShown
+                || (itemView._dragHandleShown && rowHover.enabled) || itemView.mobileDragStyle
+        sourceComponent: Item {
+            id: overlay
+            readonly property real s: itemView.pixelScaleFactor
+            readonly property bool dragHandleActive: dragHandle.dragHandleActive
+
+            Rectangle {
+                objectName: "longPressMarker"
+                anchors.fill: parent
+                anchors.margins: -1 * overlay.s
+                visible: itemView.inDragOperation || itemView.inLongPressOperation
+                color: "#404394fd"
+                radius: selectionMarker.radius
+                antialiasing: false
+                border.width: selectionMarker.border.width
+                border.color: selectionMarker.border.color
+
+                Text {
+                    anchors.fill: parent
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    color: "white"
+                    font: XATheme.lightFont(itemView.longPressInfoFontSize)
+                    renderType: itemView._globalFontRenderType
+                    text: qsTr("Drag to rearrange") + " L" + itemView._itemLevel
+                }
+            }
+
+            // Where a drop would land: a line above, a frame around or a line below the row.
+            Item {
+                id: dropMarkers
+                anchors.fill: parent
+                visible: itemView._dropMarkerShown
+                readonly property int segment: itemView.showDragOverMarkerInSegment
+                readonly property color lineColor: itemView.showDragOverMarker ? "#0354bd" : "transparent"
+
+                Rectangle {
+                    id: dragOverMarkerFrameAbove
+                    objectName: "dragOverMarkerFrameAbove"
+                    x: widgetFrame.x - 2 * overlay.s
+                    y: widgetFrame.y - 1 * overlay.s - height
+                    width: widgetFrame.width + 2 * overlay.s
+                    height: 2 * overlay.s
+                    radius: itemView.backgroundRadius
+                    smooth: radius !== 0
+                    clip: true
+                    color: dropMarkers.segment === 1 ? dropMarkers.lineColor : "transparent"
+                    visible: dropMarkers.segment === 1
+                }
+
+                Rectangle {
+                    id: dragOverMarkerFrame
+                    objectName: "dragOverMarkerFrame"
+                    anchors.fill: parent
+                    anchors.margins: -1 * overlay.s
+                    radius: itemView.backgroundRadius
+                    smooth: radius !== 0
+                    clip: true
+                    color: "transparent"
+                    border.width: itemView.showDragOverMarker ? 2 * overlay.s : 0
+                    border.color: itemView.showDragOverMarker ? "#0354bd" : "transparent"
+                    visible: dropMarkers.segment === 0
+                }
+
+                Rectangle {
+                    id: dragOverMarkerFrameBelow
+                    objectName: "dragOverMarkerFrameBelow"
+                    // In a tree the line below starts one indent in: a drop there makes a sub-task.
+                    readonly property real start: itemView.isFlatModel ? -2 * overlay.s
+                                                                       : QtHandler.treeItemSpacingX() - 2 * overlay.s
+                    x: widgetFrame.x + start
+                    y: widgetFrame.y + widgetFrame.height + 1 * overlay.s
+                    width: widgetFrame.width - start
+                    height: 2 * overlay.s
+                    radius: itemView.backgroundRadius
+                    smooth: radius !== 0
+                    clip: true
+                    color: dropMarkers.segment === 2 ? dropMarkers.lineColor : "transparent"
+                    visible: dropMarkers.segment === 2
+                }
+            }
+
+            Rectangle {
+                id: dragHandle
+                objectName: "dragHandleIndicator_"
+
+                property bool dragHandleActive: false
+                property color hoveredIndicatorColor: "#444444"
+                property color regularIndicatorColor: "#aaaaaa"
+                property color indicatorColor: dragHandleActive ? hoveredIndicatorColor : regularIndicatorColor
+
+                anchors.left: parent.left
+                anchors.verticalCenter: parent.verticalCenter
+                width: 10 * overlay.s
+                height: 7 * overlay.s
+                color: "transparent"
+                visible: itemView._dragHandleShown && rowHover.enabled
+
+                Rectangle { anchors.left: parent.left; anchors.right: parent.right; anchors.top: parent.top
+                            height: 1; color: dragHandle.indicatorColor }
+                Rectangle { anchors.left: parent.left; anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter
+                            height: 1; color: dragHandle.indicatorColor }
+                Rectangle { anchors.left: parent.left; anchors.right: parent.right; anchors.bottom: parent.bottom
+                            height: 1; color: dragHandle.indicatorColor }
+
+                MouseArea {
+                    anchors.fill: parent
+                    acceptedButtons: Qt.NoButton
+                    hoverEnabled: true
+                    cursorShape: Qt.OpenHandCursor
+                    onEntered: dragHandle.dragHandleActive = true
+                    onExited: {
+                        dragHandle.dragHandleActive = false
+                        if (!rowHover.hovered)
+                            itemView._dragHandleShown = false
+                    }
+                }
+            }
+
+            // The click areas of the swipe buttons, above everything else of the row.
+            MouseArea {
+                objectName: "swipeButtonLeftSideMouseArea_"
+                readonly property Item button: swipeButtonsLoader.item ? swipeButtonsLoader.item.leftButton : null
+                anchors.left: parent.left
+                anchors.top: parent.top
+                anchors.bottom: parent.bottom
+                width: 112 * overlay.s
+                visible: !itemView.swipeOngoing && itemView.accessoryButtonFullyVisible && button !== null
+                         && button.visible
+                enabled: visible
+                onClicked: {
+                    console.debug("swipeButtonLeftSide_ onClicked")
+                    QtHandler.toggleCompletedForIndex(itemView.itemModelIndex)
+                    QtHandler.hideAccessoryButtons()
+                    QtHandler.unlockScrollInList()
+                }
+            }
+
+            MouseArea {
+                objectName: "swipeButtonRightSideMouseArea_"
+                readonly property Item button: swipeButtonsLoader.item ? swipeButtonsLoader.item.rightButton : null
+                anchors.right: parent.right
+                anchors.top: parent.top
+                anchors.bottom: parent.bottom
+                width: 112 * overlay.s
+                visible: !itemView.swipeOngoing && itemView.accessoryButtonFullyVisible && button !== null
+                         && button.visible
+                enabled: visible
+                onClicked: {
+                    console.debug("swipeButtonRightSide_ onClicked")
+                    if (itemView.itemDeleted)
+                        QtHandler.undeleteItem(itemView.itemUID)
+                    else
+                        QtHandler.deleteItem(itemView.itemUID)
+                    QtHandler.hideAccessoryButtons()
+                    QtHandler.unlockScrollInList()
+                }
             }
         }
     }
@@ -445,8 +804,103 @@ Rectangle {
         id: projectHeaderComponent
 
         Item {
+            id: displayAsProjectBackground
             objectName: "displayAsProjectBackground"
+            readonly property real s: itemView.pixelScaleFactor
+            readonly property bool recentlyCompleted: itemView.itemUID === "INTERNAL RECENTLY COMPLETED"
+
+            Item {
+                id: recentlyCompletedSectionFrame
+                objectName: "recentlyCompletedSectionFrame"
+                anchors.left: parent.left
+                anchors.verticalCenter: parent.verticalCenter
+                width: itemProjectLabel.implicitWidth + 24 * displayAsProjectBackground.s
+                height: itemProjectLabel.implicitHeight + 12 * displayAsProjectBackground.s
+                visible: displayAsProjectBackground.recentlyCompleted
+
+                Rectangle {
+                    id: recentlyCompletedSectionBackground
+                    objectName: "recentlyCompletedSectionBackground"
+                    anchors.fill: parent
+                    color: "#30000000"
+                    radius: 2
+                }
+
+                MouseArea {
+                    objectName: "recentlyCompletedMouseArea"
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    enabled: parent.visible
+                    onEntered: recentlyCompletedSectionBackground.color = "#80000000"
+                    onExited: recentlyCompletedSectionBackground.color = "#30000000"
+                    onClicked: {
+                        if (itemView.itemIsCollapsed)
+                            QtHandler.expandItem(itemView.itemUID, itemView.itemProjectUID)
+                        else
+                            QtHandler.collapseItem(itemView.itemUID, itemView.itemProjectUID)
+                    }
+                }
+            }
+
+            Image {
+                id: itemProjectIcon
+                objectName: "itemProjectIcon"
+                anchors.left: parent.left
+                anchors.leftMargin: 12 * displayAsProjectBackground.s
+                anchors.verticalCenter: parent.verticalCenter
+                width: 24 * displayAsProjectBackground.s
+                height: 24 * displayAsProjectBackground.s
+                source: itemView.itemIconPathSelected
+                visible: !displayAsProjectBackground.recentlyCompleted
+
+                Image {
+                    id: itemRunstatusImage
+                    objectName: "itemRunstatusImage"
+                    anchors.top: parent.top
+                    anchors.right: parent.right
+                    width: 10 * displayAsProjectBackground.s
+                    height: 10 * displayAsProjectBackground.s
+                    smooth: false
+                    visible: itemView.itemRunstatus > 0
+                    source: itemView.itemRunstatus === 1 ? "qrc:/IC2/icons2/RunStatusPause10px" + itemView.hidpi + ".png"
+                          : itemView.itemRunstatus === 2 ? "qrc:/IC2/icons2/RunStatusStop10px" + itemView.hidpi + ".png"
+                          : itemView.itemRunstatus === 3 ? "qrc:/IC2/icons2/RunStatusCompleted10px" + itemView.hidpi + ".png"
+                          : ""
+                }
+            }
+
+            Text {
+                id: itemProjectLabel
+                objectName: "itemProjectLabel"
+                anchors.top: parent.top
+                anchors.bottom: parent.bottom
+                anchors.right: parent.right
+                anchors.left: itemProjectIcon.visible ? itemProjectIcon.right : parent.left
+                anchors.leftMargin: 12 * displayAsProjectBackground.s
+                text: itemView.itemTitle
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                color: "white"
+                font: XATheme.lightFont(itemView.buttonFontSize)
+                renderType: itemView._globalFontRenderType
+                verticalAlignment: Text.AlignVCenter
+                horizontalAlignment: Text.AlignLeft
+            }
         }
+    }
+
+    // A date under a task's title: grey, or tinted with its colour once the date has passed.
+    component DatePill: ItemContextPill {
+        property bool overdue: false
+        property string overdueColour: "#b52d30"
+        property color pillColor: overdue ? "#30" + overdueColour.substring(1) : "#d0e3e3e6"
+        property color pillHoverColor: overdue ? overdueColour : "#b1b1b3"
+
+        height: 13 * pixelScaleFactor
+        pillLocked: true
+        pillActionLabel: qsTr(">>>")
+        pillColorLocked: pillColor
+        pillColorLockedHover: pillHoverColor
     }
 
     Component {
@@ -501,8 +955,9 @@ Rectangle {
             function makeTitleEditor() { titleEditorLoader.active = true }
             readonly property real s: itemView.pixelScaleFactor
             // Pill rows under the title shift its bottom edge up.
-            property bool infoPillsShown: false
-            property bool contextPillsShown: false
+            readonly property bool infoPillsShown: itemView.itemProjectName !== "" || itemView.itemReviewDTS !== ""
+                                                   || itemView.itemStartDTS !== "" || itemView.itemEndDTS !== ""
+            readonly property bool contextPillsShown: itemView.contextPillCount > 0
             readonly property real titleBottomMargin: {
                 var allowance = XATheme.platformOS === "android" || XATheme.platformOS === "ios"
                                 || XATheme.platformOS === "winrt" ? 2 : 0
@@ -557,17 +1012,299 @@ Rectangle {
                     anchors.right: parent.right
                     anchors.rightMargin: itemFlaggedActionArea.width - 4 * taskLine.s
                     anchors.verticalCenter: parent.verticalCenter
-                    width: rightBoundInfoTagsRow.implicitWidth
+                    width: tagsLoader.width
                     height: 18 * taskLine.s
 
-                    Row {
-                        id: rightBoundInfoTagsRow
-                        objectName: "rightBoundInfoTagsRow"
+                    // Made only when the task has a tag; a hidden cell takes no room.
+                    Loader {
+                        id: tagsLoader
                         anchors.right: parent.right
                         anchors.verticalCenter: parent.verticalCenter
-                        height: parent.height
-                        spacing: 2 * taskLine.s
+                        active: itemView.itemType === "" && (itemView.itemAttachmentCount > 0 || itemView.itemProgress > 0
+                                || itemView.itemDuration !== "" || itemView.itemHasNote
+                                || (itemView.itemAIDType >= 0 && itemView.itemProjectType > 0))
+                        sourceComponent: Row {
+                            id: rightBoundInfoTagsRow
+                            objectName: "rightBoundInfoTagsRow"
+                            height: 18 * taskLine.s
+                            spacing: 2 * taskLine.s
+
+                            Item {
+                                objectName: "attachmentCell"
+                                visible: itemView.itemAttachmentCount > 0 && itemView.itemType === ""
+                                width: 16 * taskLine.s
+                                height: 18 * taskLine.s
+                                Image {
+                                    objectName: "itemAttachmentImage"
+                                    anchors.centerIn: parent
+                                    width: 14 * taskLine.s
+                                    height: 13 * taskLine.s
+                                    smooth: true
+                                    source: "qrc:/ISD/QMLUI/Map/IconSetDark/770-mini-paper-clip" + itemView.hidpi + ".png"
+                                }
+                                MouseArea {
+                                    objectName: "itemAttachmentMouseArea"
+                                    anchors.fill: parent
+                                    enabled: !itemView._touchOS
+                                    visible: enabled
+                                    onPressed: {
+                                        itemView.changeSelectionToMe(0)
+                                        QtHandler.goToAttachmentForItem(itemView.itemUID)
+                                    }
+                                }
+                            }
+
+                            Item {
+                                objectName: "progressCell"
+                                visible: itemView.itemProgress > 0
+                                width: 16 * taskLine.s
+                                height: 18 * taskLine.s
+                                XAProgressButton {
+                                    objectName: "itemProgressImage"
+                                    anchors.centerIn: parent
+                                    width: 12 * taskLine.s
+                                    height: 5 * taskLine.s
+                                    pixelScaleFactor: itemView.pixelScaleFactor
+                                    progress: itemView.itemProgress
+                                    visible: itemView.itemProgress > 0
+                                }
+                            }
+
+                            Item {
+                                objectName: "durationCell"
+                                visible: itemView.itemDuration !== ""
+                                width: itemDurationLabel.implicitWidth + 4 * taskLine.s
+                                height: 18 * taskLine.s
+                                Text {
+                                    id: itemDurationLabel
+                                    objectName: "itemDurationLabel"
+                                    anchors.centerIn: parent
+                                    text: itemView.itemDuration
+                                    textFormat: Text.PlainText
+                                    font: XATheme.lightFont(itemView.layoutDurationFontSize)
+                                    color: "#6d7783"
+                                    smooth: true
+                                    renderType: itemView._globalFontRenderType
+                                }
+                            }
+
+                            Item {
+                                objectName: "noteCell"
+                                visible: itemView.itemHasNote
+                                width: 16 * taskLine.s
+                                height: 18 * taskLine.s
+                                XANoteButton {
+                                    objectName: "itemNoteImage"
+                                    anchors.centerIn: parent
+                                    width: 12 * taskLine.s
+                                    height: 8 * taskLine.s
+                                    pixelScaleFactor: itemView.pixelScaleFactor
+                                    onClicked: {
+                                        itemView.changeSelectionToMe(0)
+                                        if (!itemView._touchOS)
+                                            QtHandler.showCommentInspectorForItem(itemView.itemUID)
+                                    }
+                                }
+                            }
+
+                            Item {
+                                id: aidCell
+                                objectName: "aidCell"
+                                visible: itemView.itemAIDType >= 0 && itemView.itemProjectType > 0 && itemView.itemType === ""
+                                width: 18 * taskLine.s
+                                height: 18 * taskLine.s
+                                Rectangle {
+                                    id: aidTag
+                                    objectName: "aidTag"
+                                    anchors.centerIn: parent
+                                    width: 16 * taskLine.s
+                                    height: 16 * taskLine.s
+                                    radius: height
+                                    smooth: true
+                                    border.width: 1
+                                    border.color: "#6d7783"
+                                    Text {
+                                        objectName: "aidTagTitle"
+                                        anchors.fill: parent
+                                        horizontalAlignment: Text.AlignHCenter
+                                        verticalAlignment: Text.AlignVCenter
+                                        smooth: true
+                                        color: "#6d7783"
+                                        renderType: itemView._globalFontRenderType
+                                        font: XATheme.lightFont((XATheme.platformOS === "windows" ? 14 : 11) * taskLine.s)
+                                        text: itemView.itemAIDType === 1 ? qsTr("I")
+                                            : itemView.itemAIDType === 2 ? qsTr("D") : qsTr("A")
+                                    }
+                                }
+                                MouseArea {
+                                    objectName: "itemAIDMouseArea"
+                                    anchors.fill: parent
+                                    enabled: !itemView._touchOS
+                                    visible: enabled
+                                    onPressed: {
+                                        itemView.changeSelectionToMe(0)
+                                        var cell = aidCell
+                                        QtHandler.displayAIDPickerAt(cell.x + rightBoundInfoTags.x + Math.ceil(cell.width / 2),
+                                                                     cell.y + aidTag.height / 2, itemView,
+                                                                     itemView.itemModelIndex)
+                                    }
+                                }
+                            }
+                        }
                     }
+                }
+
+                // The completion time of a completed task at the top right; the repeat rule or date
+                // with its icon at the bottom right. The repeat label gives way to context pills that
+                // run up to it; the icon stays.
+                Loader {
+                    objectName: "labelsLoader"
+                    anchors.fill: parent
+                    active: itemView.itemCompleted || itemView.itemRepeatReviewDTS !== ""
+                    sourceComponent: Item {
+                        Text {
+                            objectName: "itemNextReviewLabel"
+                            anchors.top: parent.top
+                            anchors.topMargin: 1 * taskLine.s
+                            anchors.right: parent.right
+                            anchors.rightMargin: itemFlaggedActionArea.width
+                            visible: itemView.itemCompleted
+                            horizontalAlignment: Text.AlignRight
+                            text: itemView.itemCompletedDTS
+                            textFormat: Text.PlainText
+                            color: "#00aa3d"
+                            font: XATheme.lightFont(itemView.layoutTimeFontSize)
+                            renderType: itemView._globalFontRenderType
+                        }
+                        Text {
+                            id: itemRepeatReviewLabel
+                            objectName: "itemRepeatReviewLabel"
+                            anchors.bottom: parent.bottom
+                            anchors.bottomMargin: 3 * taskLine.s
+                            anchors.right: parent.right
+                            anchors.rightMargin: 4 * taskLine.s
+                            horizontalAlignment: Text.AlignRight
+                            text: itemView.itemRepeatReviewDTS
+                            textFormat: Text.PlainText
+                            color: "#6d7783"
+                            font: XATheme.lightFont(itemView.layoutTimeFontSize)
+                            renderType: itemView._globalFontRenderType
+                            visible: itemView.itemRepeatReviewDTS !== ""
+                                     && (!contextPillRect.visible
+                                         || contextPillRect.x + contextPillRect.implicitWidth <= x - 20 * taskLine.s)
+                        }
+                        Image {
+                            objectName: "itemRepeatReviewIcon"
+                            anchors.bottom: parent.bottom
+                            anchors.bottomMargin: 1 * taskLine.s
+                            anchors.right: itemRepeatReviewLabel.visible ? itemRepeatReviewLabel.left : parent.right
+                            anchors.rightMargin: (itemRepeatReviewLabel.visible ? 2 : 4) * taskLine.s
+                            width: 16 * taskLine.s
+                            height: 16 * taskLine.s
+                            smooth: false
+                            visible: itemView.itemRepeatReviewDTS !== ""
+                            source: itemView.itemRepeatReviewIcon === 1
+                                    ? "qrc:/ICD/icons2/AIDelegate/PreviewRepeatInstanceButtonBlue16px" + itemView.hidpi + ".png"
+                                    : itemView.itemRepeatReviewIcon === 2
+                                    ? "qrc:/ICD/icons2/AIDelegate/PreviewRepeatTButtonBlue16px" + itemView.hidpi + ".png"
+                                    : itemView.itemRepeatReviewIcon === 3
+                                    ? "qrc:/ICD/icons2/AIDelegate/PreviewRepeatButtonBlue16px" + itemView.hidpi + ".png"
+                                    : ""
+                        }
+                    }
+                }
+
+                // The task's project and dates as locked pills under the title; each is made only
+                // when the task has that value.
+                Loader {
+                    id: infoPillRowLoader
+                    anchors.top: itemTitleArea.bottom
+                    anchors.topMargin: -1 * taskLine.s
+                    anchors.left: itemPriorityButton.right
+                    anchors.leftMargin: 7 * taskLine.s
+                    active: taskLine.infoPillsShown
+                    sourceComponent: Row {
+                        objectName: "infoPillRow"
+                        height: 13 * taskLine.s
+                        spacing: 4 * taskLine.s
+
+                        // Each loader is the holder of its pill: as wide as the pill, no room when hidden.
+                        Loader {
+                            objectName: "projectPillRect"
+                            active: itemView.itemProjectName !== ""
+                            visible: active
+                            sourceComponent: ItemContextPill {
+                                objectName: "projectPill"
+                                height: 13 * taskLine.s
+                                pixelScaleFactor: itemView.pixelScaleFactor
+                                pillLocked: true
+                                pillActionLabel: qsTr(">>>")
+                                pillActionEnabled: itemView._globalPillActionEnabled
+                                                   && itemView.itemProjectUID !== itemView.itemCurrentListUID
+                                pillSubject: itemView.itemProjectName
+                                onLockedPillTriggered: QtHandler.goToProject(itemView.itemProjectUID)
+                            }
+                        }
+
+                        Loader {
+                            objectName: "reviewDatePillRect"
+                            active: itemView.itemReviewDTS !== ""
+                            visible: active
+                            sourceComponent: DatePill {
+                                objectName: "reviewDatePill"
+                                pixelScaleFactor: itemView.pixelScaleFactor
+                                pillActionEnabled: itemView._globalPillActionEnabled
+                                pillSubject: itemView.itemReviewDTS
+                                overdue: itemView.itemReviewDTSIsOverdue
+                                onLockedPillTriggered: QtHandler.goToReviewNextStepsForDate(itemView.itemReviewSQLDTS)
+                            }
+                        }
+
+                        Loader {
+                            objectName: "startDatePillRect"
+                            active: itemView.itemStartDTS.length > 0
+                            visible: active
+                            sourceComponent: DatePill {
+                                objectName: "startDatePill"
+                                pixelScaleFactor: itemView.pixelScaleFactor
+                                pillActionEnabled: itemView._globalPillActionEnabled
+                                pillSubject: qsTr("Start ") + itemView.itemStartDTS
+                                overdue: itemView.itemStartDTSIsOverdue
+                                overdueColour: "#6fc666"
+                                onLockedPillTriggered: QtHandler.goToReviewNextStepsForDate(itemView.itemStartSQLDTS)
+                            }
+                        }
+
+                        Loader {
+                            objectName: "dueDatePillRect"
+                            active: itemView.itemEndDTS.length > 0
+                            visible: active
+                            sourceComponent: DatePill {
+                                objectName: "dueDatePill"
+                                pixelScaleFactor: itemView.pixelScaleFactor
+                                pillActionEnabled: itemView._globalPillActionEnabled
+                                pillSubject: qsTr("Due ") + itemView.itemEndDTS
+                                overdue: itemView.itemEndDTSIsOverdue
+                                onLockedPillTriggered: QtHandler.goToReviewNextStepsForDate(itemView.itemEndSQLDTS)
+                            }
+                        }
+                    }
+                }
+
+                // The controller fills this row with one pill per context of the task.
+                Row {
+                    id: contextPillRect
+                    objectName: "contextPillRect"
+                    anchors.top: itemTitleArea.bottom
+                    anchors.topMargin: -1 * taskLine.s
+                    anchors.left: infoPillRowLoader.right
+                    anchors.leftMargin: 4 * taskLine.s
+                    anchors.right: parent.right
+                    anchors.rightMargin: 72 * taskLine.s
+                    height: 13 * taskLine.s
+                    spacing: 4 * taskLine.s
+                    clip: true
+                    visible: itemView.contextPillCount > 0
                 }
 
                 // The title as the inactive editor shows it. The editor itself is made the first time

@@ -15,30 +15,37 @@ Item {
     width: 21 * pixelScaleFactor
     height: 24 * pixelScaleFactor
 
+    // Four bars placed directly: the button is made for every task row that has a note.
     Item {
         id: cellFrame
         anchors.fill: parent
 
-        Column {
-            anchors.fill: parent
-            spacing: 0
-            Repeater {
-                model: 4
-                Item {
-                    width: cellFrame.width
-                    height: 2 * container.pixelScaleFactor
-                    Rectangle {
-                        objectName: "noteBar" + index
-                        anchors.top: parent.top
-                        anchors.left: parent.left
-                        anchors.right: parent.right
-                        anchors.rightMargin: index === 3 ? 3 * container.pixelScaleFactor : 0
-                        height: 1 * container.pixelScaleFactor
-                        color: container.currentCellBorderColor
-                        border.width: 0
-                    }
-                }
-            }
+        Rectangle {
+            objectName: "noteBar0"
+            width: cellFrame.width
+            height: 1 * container.pixelScaleFactor
+            color: container.currentCellBorderColor
+        }
+        Rectangle {
+            objectName: "noteBar1"
+            y: 2 * container.pixelScaleFactor
+            width: cellFrame.width
+            height: 1 * container.pixelScaleFactor
+            color: container.currentCellBorderColor
+        }
+        Rectangle {
+            objectName: "noteBar2"
+            y: 4 * container.pixelScaleFactor
+            width: cellFrame.width
+            height: 1 * container.pixelScaleFactor
+            color: container.currentCellBorderColor
+        }
+        Rectangle {
+            objectName: "noteBar3"
+            y: 6 * container.pixelScaleFactor
+            width: cellFrame.width - 3 * container.pixelScaleFactor
+            height: 1 * container.pixelScaleFactor
+            color: container.currentCellBorderColor
         }
     }
 
