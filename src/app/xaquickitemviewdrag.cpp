@@ -12,7 +12,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
-#include <QTimer>
+#include <QTimerEvent>
 
 namespace {
 XAQuickItemViewDrag::DragExecutor s_dragExecutor;
@@ -36,11 +36,8 @@ int XAQuickItemViewDrag::finishingDragSerial()
 
 XAQuickItemViewDrag::XAQuickItemViewDrag(QQuickItem *parent)
     : QQuickItem(parent)
-    , m_longPressTimer(new QTimer(this))
 {
     setAcceptedMouseButtons(Qt::LeftButton);
-    m_longPressTimer->setSingleShot(true);
-    connect(m_longPressTimer, &QTimer::timeout, this, &XAQuickItemViewDrag::longPressTriggered);
 }
 
 XAQuickItemViewDrag::~XAQuickItemViewDrag() = default;
@@ -108,7 +105,7 @@ void XAQuickItemViewDrag::setDragExecutor(DragExecutor executor)
 
 void XAQuickItemViewDrag::longPressTriggered()
 {
-    m_longPressTimer->stop();
+    m_longPressTimer.stop();
     emit longPressDetected();
 }
 
@@ -130,7 +127,7 @@ void XAQuickItemViewDrag::resetPressPoint()
 
 void XAQuickItemViewDrag::mousePressEvent(QMouseEvent *event)
 {
-    m_longPressTimer->stop();
+    m_longPressTimer.stop();
     m_pressPoint = event->localPos();
     QPointer<XAQuickItemViewDrag> self(this);
     emit pressDetected(int(event->modifiers()), int(event->localPos().x()), int(event->localPos().y()));
@@ -138,12 +135,12 @@ void XAQuickItemViewDrag::mousePressEvent(QMouseEvent *event)
         return;
     event->accept();
     m_pressTime.start();
-    m_longPressTimer->start(kLongPressMs);
+    m_longPressTimer.start(kLongPressMs, this);
 }
 
 void XAQuickItemViewDrag::mouseMoveEvent(QMouseEvent *event)
 {
-    m_longPressTimer->stop();
+    m_longPressTimer.stop();
     QPointer<XAQuickItemViewDrag> self(this);
     emit positionChangeDetected(int(event->modifiers()), int(event->localPos().x()), int(event->localPos().y()));
     if (!self)
@@ -210,7 +207,7 @@ void XAQuickItemViewDrag::mouseMoveEvent(QMouseEvent *event)
 
 void XAQuickItemViewDrag::mouseReleaseEvent(QMouseEvent *event)
 {
-    m_longPressTimer->stop();
+    m_longPressTimer.stop();
     QPointer<XAQuickItemViewDrag> self(this);
     emit longPressReleased();
     if (!self || m_inSwipeAction)
@@ -225,6 +222,15 @@ void XAQuickItemViewDrag::mouseReleaseEvent(QMouseEvent *event)
         emit clicked(int(event->modifiers()));
     else
         emit doubleClicked(int(event->modifiers()));
+}
+
+void XAQuickItemViewDrag::timerEvent(QTimerEvent *event)
+{
+    if (event->timerId() != m_longPressTimer.timerId()) {
+        QQuickItem::timerEvent(event);
+        return;
+    }
+    longPressTriggered();
 }
 
 void XAQuickItemViewDrag::dragEnterEvent(QDragEnterEvent *event)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QBasicTimer>
 #include <QElapsedTimer>
 #include <QModelIndex>
 #include <QPixmap>
@@ -10,7 +11,6 @@
 #include <functional>
 
 class QDrag;
-class QTimer;
 
 // An invisible row handler for QML: press, position, click, double click and long press as
 // signals, and a platform drag with QML-supplied data once the pointer moves far enough.
@@ -84,6 +84,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
+    void timerEvent(QTimerEvent *event) override;
 
 private:
     void resetPressPoint();
@@ -100,5 +101,6 @@ private:
     QElapsedTimer m_pressTime;
     QPointF m_pressPoint;
     bool m_dragInProgress = false;
-    QTimer *m_longPressTimer = nullptr;
+    // A basic timer: rows come by the thousand, each would otherwise carry a timer object.
+    QBasicTimer m_longPressTimer;
 };

@@ -144,6 +144,8 @@ Rectangle {
     }
 
     onItemTitleChanged: {
+        if (taskLineLoader.item)
+            Qt.callLater(taskLineLoader.item.showTitle)
         if (itemTitleInput) {
             itemTitleInput.text = itemTitle
             itemTitleInput.defaultText = itemTitle
@@ -949,7 +951,6 @@ Rectangle {
             // elided title would be shaped three times per row. It follows once all are in.
             property string shownTitle: ""
             function showTitle() { shownTitle = itemView.itemTitle }
-            Connections { target: itemView; function onItemTitleChanged() { Qt.callLater(taskLine.showTitle) } }
             Component.onCompleted: Qt.callLater(taskLine.showTitle)
             readonly property Item titleInput: titleEditorLoader.item
             function makeTitleEditor() { titleEditorLoader.active = true }
