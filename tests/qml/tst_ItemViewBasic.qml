@@ -288,7 +288,7 @@ Item {
             var preview = findChild(card, "itemTitlePreview")
             verify(card.itemTitleInput === null)
             verify(preview.visible)
-            compare(preview.text, "Plan <b>the</b> beds")
+            tryCompare(preview, "text", "Plan <b>the</b> beds")
             compare(preview.textFormat, Text.PlainText)
             verify(Qt.colorEqual(preview.color, "#222222"))
             var at = preview.mapToItem(card, 0, 0)

@@ -107,6 +107,10 @@ FocusScope {
         return itemTitleInput
     }
 
+    onItemTitleChanged: {
+        if (taskTitleLoader.item)
+            Qt.callLater(taskTitleLoader.item.showTitle)
+    }
     onItemBackgroundColorChanged: loadBackgroundColor()
     // Header and task cards take different colours.
     onItemTypeChanged: loadBackgroundColor()
@@ -557,6 +561,11 @@ FocusScope {
 
             readonly property Item titleInput: titleEditorLoader.item
             function makeTitleEditor() { titleEditorLoader.active = true }
+            // The controller sets the title, the font and the width one after the other: the
+            // elided title follows once all are in instead of being shaped at each step.
+            property string shownTitle: ""
+            function showTitle() { shownTitle = itemView.itemTitle }
+            Component.onCompleted: Qt.callLater(showTitle)
             readonly property real s: itemView.pixelScaleFactor
             readonly property bool isMobileOS: XATheme.platformOS === "android" || XATheme.platformOS === "ios"
 
@@ -716,7 +725,7 @@ FocusScope {
                     anchors.rightMargin: 2 * titleAreaForTask_.s
                     anchors.verticalCenter: parent.verticalCenter
                     visible: titleEditorLoader.item === null
-                    text: itemView.itemTitle
+                    text: titleAreaForTask_.shownTitle
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
                     font: itemView.layoutFont
