@@ -133,18 +133,5 @@ BENCHMARK(BM_MapBuild)->Apply(sizes)->UseManualTime()->Unit(benchmark::kMillisec
 
 int main(int argc, char **argv)
 {
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder().path()));
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_QUICK_BACKEND", "software");
-    qputenv("QT_LOGGING_RULES", "plumdeck.*=false");
-    QApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("brindlewax-bench"));
-    QCoreApplication::setApplicationName(QStringLiteral("bench_mapbuild"));
-    QSqlDatabase db = openLaidOutDatabase(QString::fromLatin1(XADBHelper::masterConnectionName()),
-                                          folder().path() + QStringLiteral("/map.pldb"));
-    fillMapDatabase(sqliteHandle(db), kSizes);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return BenchSupport::runMapBenchmarks(argc, argv, "bench_mapbuild", kSizes);
 }

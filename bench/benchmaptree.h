@@ -3,7 +3,13 @@
 #pragma once
 
 #include "benchsupport.h"
+#include "xadbhelper.h"
 #include "xahelper.h"
+
+#include <QApplication>
+#include <QFile>
+
+#include <benchmark/benchmark.h>
 
 #include <sqlite3.h>
 
@@ -78,6 +84,27 @@ void fillMapDatabase(sqlite3 *db, const int (&sizes)[N])
     for (sqlite3_stmt *statement : { project, task, assignment, attachment })
         sqlite3_finalize(statement);
     exec(db, "commit");
+}
+
+// The main function of a map benchmark: offscreen, its own settings and one SQLite file holding
+// the tree of each size.
+template <std::size_t N>
+int runMapBenchmarks(int argc, char **argv, const char *name, const int (&sizes)[N])
+{
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder().path()));
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QUICK_BACKEND", "software");
+    qputenv("QT_LOGGING_RULES", "plumdeck.*=false");
+    QApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("brindlewax-bench"));
+    QCoreApplication::setApplicationName(QString::fromLatin1(name));
+    QSqlDatabase db = openLaidOutDatabase(QString::fromLatin1(XADBHelper::masterConnectionName()),
+                                          folder().path() + QStringLiteral("/map.pldb"));
+    fillMapDatabase(sqliteHandle(db), sizes);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
 }
 
 } // namespace BenchSupport
