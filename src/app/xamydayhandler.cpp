@@ -6,9 +6,9 @@
 #include "uiscalefactor.h"
 #include "xadbhelper.h"
 #include "xaglobalshandler.h"
+#include "xamydaytaskmodel.h"
 #include "xaqmlhelper.h"
 #include "xastartup.h"
-#include "xamydaytaskmodel.h"
 
 #include <QColor>
 #include <QGuiApplication>

@@ -170,6 +170,24 @@ Item {
             verify(lines.indexOf("bold") < 0, "a reply was logged")
         }
 
+        // A new scale makes new fonts and fetches the next quote.
+        function test_scaleChangeShowsTheNextQuote() {
+            var stored = 0
+            Harness.setReturn("QtMyDayHandler.lastQOTDIndex", function() { return stored })
+            Harness.setReturn("QtMyDayHandler.setLastQOTDIndex", function(index) { stored = index })
+            server.setReply("/maxquote", 200, "{\"quotes\": 2}")
+            server.setReply("/nextquote/0", 200, quoteReply("First.", ""))
+            server.setReply("/nextquote/1", 200, quoteReply("Second.", ""))
+            var panel = make()
+            compare(findChild(panel, "quoteLabel_").text, "First.")
+            panel.pixelScaleFactor = 2
+            compare(panel.welcomeFont.pixelSize, 42)
+            settle(panel)
+            compare(findChild(panel, "quoteLabel_").text, "Second.")
+            compare(server.requests, ["/maxquote", "/nextquote/0", "/maxquote", "/nextquote/1"])
+            compare(stored, 2)
+        }
+
         function test_emptyLabelLeavesNoAuthor() {
             server.setReply("/maxquote", 200, "{\"quotes\": 1}")
             server.setReply("/nextquote/0", 200, quoteReply("Quiet.", ""))
