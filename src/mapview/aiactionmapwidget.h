@@ -503,7 +503,8 @@ public slots:
     void selectedItemProgressChanged(int progress);
     void selectedItemProtectionLevelChanged(int level);
     void setFlaggedForItem(QModelIndex updateIndex, bool flagged);
-    void addProgress(QString uid, int percent, QString results);
+    // True when the entry was stored; a refused or failed add lets the panel keep the typed note.
+    bool addProgress(QString uid, int percent, QString results);
     void cachedCommentChangedByIndex(QModelIndex index, QString newValue);
     // Writes a note edit still held in the cache into the current model.
     void saveCachedUpdate();

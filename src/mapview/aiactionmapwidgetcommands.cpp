@@ -381,13 +381,16 @@ void AIActionMapWidget::setFlaggedForItem(QModelIndex updateIndex, bool flagged)
     m_model->setData(cell, flagged ? (value | 1) : (value & ~1), Qt::EditRole);
 }
 
-void AIActionMapWidget::addProgress(QString uid, int percent, QString results)
+bool AIActionMapWidget::addProgress(QString uid, int percent, QString results)
 {
-    if (m_readOnly || !isTaskWritable(uid))
-        return;
+    qCDebug(lcMap) << "bool AIActionMapWidget::addProgress(QString uid, int percent, QString results)" << uid << percent;
+    if (m_readOnly || !m_model || !isTaskWritable(uid))
+        return false;
     const QString author = QSettings().value(QStringLiteral("prefPrivateCloudEmail")).toString();
-    if (m_model->addProgressEntryForUID(uid, author, results, QString(), percent))
-        m_model->reloadItemWithUID(uid);
+    if (!m_model->addProgressEntryForUID(uid, author, results, QString(), percent))
+        return false;
+    m_model->reloadItemWithUID(uid);
+    return true;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -332,6 +332,9 @@ private:
     bool refuseReadOnlyTarget(const QString &projectUID);
     QString lastTextForSQL(const QString &sql, const QVariantList &binds);
     QStringList textListForSQL(const QString &sql, const QVariantList &binds);
+    // Soft-deletes every live assignment row of the context and type; table and column are fixed names.
+    bool removeAssignmentRows(const QString &table, const char *ownerColumn, const QString &ownerUID,
+                              const QString &contextuid, const QString &type);
     QStringList descendantUIDs(const QString &uidAndParentSQL, const QString &root, bool directOnly);
     bool runLoggedWrite(const QString &sql, const QVariantList &binds, const QString &changetype,
                         const QString &table, const QStringList &uids);

@@ -1220,30 +1220,48 @@ bool ActionModel::transferTypedContextsToItemUID(const QString &fromUID, const Q
     return transaction.commit();
 }
 
+namespace {
+// The live assignment rows of one context and type; the plain type is stored as '' or, in older
+// rows, as NULL.
+QString liveAssignmentCondition(const char *ownerColumn, const QString &ownerUID, const QString &contextuid,
+                                const QString &type, QVariantList *binds)
+{
+    *binds << ownerUID << contextuid;
+    QString condition = QLatin1String(ownerColumn)
+        + QStringLiteral("=? and contextuid=? and (deleted_flag=0 or deleted_flag is null)");
+    if (type.isEmpty())
+        return condition + QStringLiteral(" and (type='' or type is null)");
+    *binds << type;
+    return condition + QStringLiteral(" and type=?");
+}
+}
+
+bool ActionModel::removeAssignmentRows(const QString &table, const char *ownerColumn, const QString &ownerUID,
+                                       const QString &contextuid, const QString &type)
+{
+    QVariantList binds;
+    const QString condition = liveAssignmentCondition(ownerColumn, ownerUID, contextuid, type, &binds);
+    const QStringList uids = textListForSQL(QStringLiteral("select uid from ") + table + QStringLiteral(" where ")
+                                                + condition,
+                                            binds);
+    if (uids.isEmpty())
+        return true;
+    return runLoggedWrite(QStringLiteral("update ") + table + QStringLiteral(" set deleted_flag=1 where ") + condition,
+                          binds, QStringLiteral("UPDATE"), table, uids);
+}
+
 bool ActionModel::removeContextFromTaskUID(const QString &contextuid, const QString &itemuid, const QString &type)
 {
     qCDebug(lcModel) << "ActionModel::removeContextFromTaskUID" << contextuid << itemuid << type;
     if (refuseReadOnlyTasks({ itemuid }))
         return false;
-    const QString uid = lastTextForSQL(
-        QStringLiteral("select uid from aiitemcontext where itemuid=? and contextuid=? and type=?"),
-        { itemuid, contextuid, nonNull(type) });
-    if (uid.isEmpty())
-        return true;
-    return runLoggedWrite(QStringLiteral("update aiitemcontext set deleted_flag=1 where uid=?"), { uid },
-                          QStringLiteral("UPDATE"), QStringLiteral("aiitemcontext"), { uid });
+    return removeAssignmentRows(QStringLiteral("aiitemcontext"), "itemuid", itemuid, contextuid, type);
 }
 
 bool ActionModel::removeContextFromProjectUID(const QString &contextuid, const QString &projectuid, const QString &type)
 {
     qCDebug(lcModel) << "ActionModel::removeContextFromProjectUID" << contextuid << projectuid << type;
-    const QString uid = lastTextForSQL(
-        QStringLiteral("select uid from aiprojectcontext where projectuid=? and contextuid=? and type=?"),
-        { projectuid, contextuid, nonNull(type) });
-    if (uid.isEmpty())
-        return true;
-    return runLoggedWrite(QStringLiteral("update aiprojectcontext set deleted_flag=1 where uid=?"), { uid },
-                          QStringLiteral("UPDATE"), QStringLiteral("aiprojectcontext"), { uid });
+    return removeAssignmentRows(QStringLiteral("aiprojectcontext"), "projectuid", projectuid, contextuid, type);
 }
 
 namespace {

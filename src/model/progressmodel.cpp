@@ -49,13 +49,28 @@ void ProgressModel::reload()
 {
     const QVector<QVector<QVariant>> rows = readRows(m_db, m_itemUID);
     ProjectItem *root = rootItem();
-    bool same = rows.size() == root->childCount();
-    for (int row = 0; same && row < rows.size(); ++row) {
-        for (int column = 0; same && column < 7; ++column)
-            same = rows.at(row).at(column) == root->child(row)->data(column);
-    }
-    if (same)
+    const int known = root->childCount();
+    const int added = rows.size() - known;
+    // Rows read now from `offset` on match the ones held?
+    const auto tailMatches = [&](int offset) {
+        for (int row = 0; row < known; ++row) {
+            for (int column = 0; column < 7; ++column) {
+                if (rows.at(offset + row).at(column) != root->child(row)->data(column))
+                    return false;
+            }
+        }
+        return true;
+    };
+    if (added >= 0 && tailMatches(added)) {
+        if (added == 0)
+            return;
+        // New reports come first: inserted, so the views keep the rows they have drawn.
+        beginInsertRows(QModelIndex(), 0, added - 1);
+        for (int row = added - 1; row >= 0; --row)
+            root->insertChild(0, new ProjectItem(rows.at(row), root));
+        endInsertRows();
         return;
+    }
     beginResetModel();
     root->deleteChildren();
     for (const QVector<QVariant> &values : rows)

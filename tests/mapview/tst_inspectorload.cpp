@@ -3,6 +3,7 @@
 #include "testenvironment.h"
 
 #include "actionmodel.h"
+#include "contextmodel.h"
 #include "aiactiondockwidget.h"
 #include "aiactionmapwidget.h"
 #include "mainwindowqmlintegrated.h"
@@ -74,8 +75,8 @@ void collectWarnings(QtMsgType type, const QMessageLogContext &context, const QS
 }
 
 // The task inspector's QML over the real map controller: what repeated loads leave behind, writes
-// from the panel after the task model was reset, and the note and restore commands of a task of a
-// read-only shared project.
+// from the panel after the task model was reset, the note, restore and pill commands of a task of
+// a read-only shared project, the role selector and progress entries.
 class TestInspectorLoad : public QObject
 {
     Q_OBJECT
@@ -91,6 +92,10 @@ private slots:
     void writesAfterAModelResetReachNoTask();
     void noteClearAndRestoreOfAReadOnlyTask_data();
     void noteClearAndRestoreOfAReadOnlyTask();
+    void pillRemovalThroughThePanel_data();
+    void pillRemovalThroughThePanel();
+    void roleSelectorToggles();
+    void progressEntriesFromTheFooter();
 
 private:
     AIActionDockWidget *dock() const { return m_controller->findChild<AIActionDockWidget *>(); }
@@ -244,7 +249,8 @@ void TestInspectorLoad::repeatedLoadsLeaveNothingBehind()
         load("T");
     }
     settle();
-    QCOMPARE(g_liveObjects.load(), after);
+    // Nothing piles up; an object the script heap still held at the first count may be gone since.
+    QVERIFY2(g_liveObjects.load() <= after, qPrintable(QStringLiteral("%1 > %2").arg(g_liveObjects.load()).arg(after)));
     QCOMPARE(m_inspector->property("itemTitle").toString(), QStringLiteral("Old title"));
     auto *progress = m_inspector->property("progressHistoryModel").value<QAbstractItemModel *>();
     QVERIFY(progress);
@@ -348,6 +354,132 @@ void TestInspectorLoad::noteClearAndRestoreOfAReadOnlyTask()
     click("extInspectorItemDeletedRestoreArea");
     QTest::qWait(50);
     QCOMPARE(field("N", "coalesce(deleted_flag, 0)"), writable ? QStringLiteral("0") : QStringLiteral("1"));
+}
+
+void TestInspectorLoad::pillRemovalThroughThePanel_data()
+{
+    QTest::addColumn<QString>("project");
+    QTest::addColumn<bool>("writable");
+    QTest::newRow("own project") << "P1" << true;
+    QTest::newRow("read-only shared project") << "SHR" << false;
+}
+
+// Plain rows stored with '' and with NULL as type, one context held twice, and a role of the same
+// context: a pill removes its own live rows only, and only where the task may be changed.
+void TestInspectorLoad::pillRemovalThroughThePanel()
+{
+    QFETCH(QString, project);
+    QFETCH(bool, writable);
+    task("N", project, { { "name", "Pills" }, { "flagged", 1 },
+                         { "informonprogress", writable ? QString() : QStringLiteral("x") } });
+    context("K1", "Errands");
+    context("K2", "Home");
+    context("K3", "Phone");
+    const QVariant null(QVariant::String);
+    const struct
+    {
+        const char *uid, *context;
+        QVariant type;
+    } rows[] = { { "A1", "K1", "" }, { "A2", "K2", null }, { "A3", "K3", "" }, { "A4", "K3", null }, { "A5", "K1", "R" } };
+    for (const auto &row : rows)
+        insert("aiitemcontext", { { "uid", row.uid }, { "itemuid", "N" }, { "contextuid", row.context }, { "type", row.type } });
+    QVERIFY(TestDatabase::run(QStringLiteral("delete from aisynclog")));
+    QVERIFY(show("INTERNAL REVIEW FLAGGED", ActionModel::LoadByInternalUID));
+    load("N");
+    QCOMPARE(m_inspector->property("itemIsReadOnly").toBool(), !writable);
+    // The context held twice shows twice.
+    QCOMPARE(m_inspector->property("contextPillCount").toInt(), 4);
+    QCOMPARE(m_inspector->property("raci_R_PillCount").toInt(), 1);
+
+    const auto live = [](const char *uid) {
+        return TestDatabase::value(QStringLiteral("select coalesce(deleted_flag, 0) from aiitemcontext where uid=?"),
+                                   { QLatin1String(uid) })
+                   .toInt()
+            == 0;
+    };
+    click("K2");
+    QTRY_COMPARE(live("A2"), !writable);
+    settle();   // the rebuilt row's old pills go
+    click("K3");
+    QTRY_COMPARE(live("A3") || live("A4"), !writable);
+    QCOMPARE(live("A4"), live("A3"));
+    QVERIFY(live("A1"));
+    QVERIFY(live("A5"));
+    QCOMPARE(TestDatabase::count("aisynclog"), writable ? 3 : 0);
+    load("N");
+    QCOMPARE(m_inspector->property("contextPillCount").toInt(), writable ? 1 : 4);
+    QCOMPARE(m_inspector->property("raci_R_PillCount").toInt(), 1);
+}
+
+// A tick in a role's list assigns the context in that role only, next to its plain assignment;
+// a second tick takes it back. The panel's load then counts the role's pills.
+void TestInspectorLoad::roleSelectorToggles()
+{
+    assign(QStringLiteral("U"), QStringLiteral("C0"), QString());
+    QVERIFY(show("P1"));
+    QVERIFY(TestDatabase::run(QStringLiteral("delete from aisynclog")));
+    ContextModel list(TestDatabase::master(), QStringLiteral("U"), QStringLiteral("C"), nullptr, 0, QString());
+    // The tree in subject order: "Person 0" first.
+    QCOMPARE(list.index(0, 0).data(ContextModel::SubjectRole).toString(), QStringLiteral("Person 0"));
+    const QString typed = QStringLiteral("itemuid='U' and contextuid='C0' and type='C'");
+    list.switchSelectionOnItem(0);
+    QCOMPARE(TestDatabase::count("aiitemcontext", typed + QStringLiteral(" and coalesce(deleted_flag, 0)=0")), 1);
+    load("U");
+    QCOMPARE(m_inspector->property("raci_C_PillCount").toInt(), 1);
+    QCOMPARE(m_inspector->property("contextPillCount").toInt(), 1);
+    QCOMPARE(part("extInspectorRACI")->property("raciLines").toInt(), 1);
+    ContextModel again(TestDatabase::master(), QStringLiteral("U"), QStringLiteral("C"), nullptr, 0, QString());
+    again.switchSelectionOnItem(0);
+    QCOMPARE(TestDatabase::count("aiitemcontext", typed + QStringLiteral(" and deleted_flag=1")), 1);
+    QCOMPARE(TestDatabase::count("aiitemcontext", "itemuid='U' and coalesce(deleted_flag, 0)=0"), 1);
+    QCOMPARE(TestDatabase::count("aisynclog", "changetype='INSERT' and tablename='aiitemcontext'"), 1);
+    QCOMPARE(TestDatabase::count("aisynclog", "changetype='UPDATE' and tablename='aiitemcontext'"), 1);
+    load("U");
+    QCOMPARE(m_inspector->property("raci_C_PillCount").toInt(), 0);
+}
+
+// One entry per add, carrying the note of the open footer; a refused add stores nothing and the
+// typed note stays for the next try.
+void TestInspectorLoad::progressEntriesFromTheFooter()
+{
+    QSettings().setValue(QStringLiteral("prefPrivateCloudEmail"), QStringLiteral("ann@example.org"));
+    QVERIFY(show("P1"));
+    load("T");
+    click("extInspectorFooterFlap");
+    QObject *note = part("extInspectorProgressNotePreview");
+    QObject *slider = part("extInsptectorProgressSlider");
+    const auto entries = []() { return TestDatabase::count("aiitemprogress", "itemuid='T'"); };
+    const bool readOnly = map()->isReadOnly();
+    QVERIFY(!readOnly);
+
+    map()->setReadOnly(true);
+    note->setProperty("text", QStringLiteral("Boiler checked"));
+    slider->setProperty("value", 70);
+    click("extInspectorProgressAddButtonMouseArea");
+    QCOMPARE(entries(), 100);
+    QCOMPARE(note->property("text").toString(), QStringLiteral("Boiler checked"));
+
+    map()->setReadOnly(false);
+    auto *log = m_inspector->property("progressHistoryModel").value<QAbstractItemModel *>();
+    QVERIFY(log);
+    QSignalSpy resets(log, &QAbstractItemModel::modelReset);
+    QSignalSpy inserts(log, &QAbstractItemModel::rowsInserted);
+    click("extInspectorProgressAddButtonMouseArea");
+    QCOMPARE(entries(), 101);
+    // The history keeps its rows and adds the new one on top.
+    load("T");
+    QCOMPARE(m_inspector->property("progressHistoryModel").value<QAbstractItemModel *>(), log);
+    QCOMPARE(resets.size(), 0);
+    QCOMPARE(inserts.size(), 1);
+    QCOMPARE(log->index(0, 0).data(Qt::UserRole + 4).toString(), QStringLiteral("Boiler checked"));
+    QCOMPARE(note->property("text").toString(), QString());
+    QCOMPARE(TestDatabase::count("aiitemprogress",
+                                 "itemuid='T' and results='Boiler checked' and processedby='ann@example.org' "
+                                 "and progresspercent=70 and nextsteps=''"),
+             1);
+    QCOMPARE(field("T", "progresspercent"), QStringLiteral("70"));
+    QCOMPARE(TestDatabase::count("aisynclog", "changetype='INSERT' and tablename='aiitemprogress'"), 1);
+    QSettings().remove(QStringLiteral("prefPrivateCloudEmail"));
 }
 
 PLUMDECK_TEST_MAIN(TestInspectorLoad)

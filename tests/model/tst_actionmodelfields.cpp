@@ -615,11 +615,11 @@ private slots:
         m->transferInheritedContextsToItemUID("t3", "t4");
         QCOMPARE(TestDatabase::count("aiitemcontext", "itemuid='t4'"), 1);
 
-        // An empty type does not match a NULL type.
+        // An older plain row holds NULL as its type: the empty type removes it too.
         addTask("t5", "p1");
         assign("aiitemcontext", "t5", "cz", QVariant(QVariant::String));
         QVERIFY(m->removeContextFromTaskUID("cz", "t5", QString()));
-        QCOMPARE(TestDatabase::count("aiitemcontext", "itemuid='t5' and deleted_flag=1"), 0);
+        QCOMPARE(TestDatabase::count("aiitemcontext", "itemuid='t5' and deleted_flag=1"), 1);
         QVERIFY(m->removeContextFromTaskUID("cx", "t2", QString()));
         QCOMPARE(m->getContextUIDListForItemUID("t2", "ALL"), QStringList({ "cy", "cz" }));
         QVERIFY(m->addContextToItemUID("cx", "t2", QString()));
@@ -636,6 +636,61 @@ private slots:
         exec("update aicontexts set deleted_flag=1 where uid='ke'");
         QCOMPARE(m->getSubContextUIDListForContextUID("ka", false), QStringList({ "kb", "kd", "kc" }));
         QCOMPARE(m->getSubContextUIDListForContextUID("ka", true), QStringList({ "kb", "kc" }));
+    }
+
+    void contextRemoval_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QVariantList>("rows");
+        QTest::addColumn<QList<bool>>("removed");
+        const QVariant null(QVariant::String);
+        for (const char *table : { "aiitemcontext", "aiprojectcontext" }) {
+            const QString t = QLatin1String(table);
+            QTest::newRow(qPrintable(t + " plain ''")) << t << QString() << QVariantList({ "" }) << QList<bool>({ true });
+            QTest::newRow(qPrintable(t + " plain NULL")) << t << QString() << QVariantList({ null })
+                                                         << QList<bool>({ true });
+            QTest::newRow(qPrintable(t + " plain twice, a role kept"))
+                << t << QString() << QVariantList({ "", null, "R" }) << QList<bool>({ true, true, false });
+            QTest::newRow(qPrintable(t + " a role, the plain kept"))
+                << t << QStringLiteral("R") << QVariantList({ "", "R", "R" }) << QList<bool>({ false, true, true });
+            QTest::newRow(qPrintable(t + " nothing to remove")) << t << QStringLiteral("I") << QVariantList({ "" })
+                                                                << QList<bool>({ false });
+        }
+    }
+
+    // Every live row of the context and type goes, each with its log line; a row already deleted
+    // is neither written nor logged again.
+    void contextRemoval()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, type);
+        QFETCH(QVariantList, rows);
+        QFETCH(QList<bool>, removed);
+        addContext("cz", "Z");
+        auto m = model("p1");
+        const bool forTask = table == QLatin1String("aiitemcontext");
+        const QString owner = forTask ? QStringLiteral("t1") : QStringLiteral("p1");
+        const QString ownerColumn = forTask ? QStringLiteral("itemuid") : QStringLiteral("projectuid");
+        QStringList uids;
+        for (const QVariant &rowType : rows) {
+            uids << XAHelper::createUID();
+            exec("insert into " + table + " (uid, " + ownerColumn + ", contextuid, type) values (?, ?, 'cz', ?)",
+                 { uids.last(), owner, rowType });
+        }
+        const QString gone = XAHelper::createUID();
+        exec("insert into " + table + " (uid, " + ownerColumn + ", contextuid, type, deleted_flag) values (?, ?, 'cz', ?, 1)",
+             { gone, owner, type });
+        exec("delete from aisynclog");
+        QVERIFY(forTask ? m->removeContextFromTaskUID("cz", owner, type) : m->removeContextFromProjectUID("cz", owner, type));
+        int logged = 0;
+        for (int i = 0; i < uids.size(); ++i) {
+            QCOMPARE(field(table, "coalesce(deleted_flag, 0)", uids.at(i)).toInt(), removed.at(i) ? 1 : 0);
+            QCOMPARE(logRows(uids.at(i)), removed.at(i) ? 1 : 0);
+            logged += removed.at(i) ? 1 : 0;
+        }
+        QCOMPARE(logRows(gone), 0);
+        QCOMPARE(logRows(), logged);
     }
 
     void contextFields()

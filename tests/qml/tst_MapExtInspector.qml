@@ -4,8 +4,8 @@ import Plumdeck.Test 1.0
 import "qrc:/QMLUI/Map"
 
 // The task inspector in a stand-in for the map container's right side bar: the frame, the load,
-// the relays to the host's pop-overs and the priority, review date and repeat, note, attachments
-// and timeline sections, against the recording map controller.
+// the relays to the host's pop-overs, every section and the footer, against the recording map
+// controller.
 Item {
     id: scene
     width: 1400
@@ -38,6 +38,7 @@ Item {
         MapExtInspector { anchors.fill: parent }
     }
     Component { id: spyComponent; SignalSpy {} }
+    Component { id: pillComponent; ItemContextPill {} }
     Component {
         id: attachmentComponent
         QtObject {
@@ -115,7 +116,10 @@ Item {
                 itemUID: "T1", itemTitle: "Plan the garden", itemReviewDTS: "", itemReviewSQLDTS: "",
                 itemRepeatPattern: "", itemRepeatReviewDTS: "", itemAttachmentCount: 0, itemHasNote: false,
                 itemNotePreview: "", itemStartDTS: "", itemEndDTS: "", itemDuration: "", itemProgress: 0,
-                itemIsReadOnly: false, itemDeleted: false, itemModelIndex: rows.index(0, 0)
+                itemIsReadOnly: false, itemDeleted: false, itemModelIndex: rows.index(0, 0),
+                contextPillCount: 0, raci_R_PillCount: 0, raci_A_PillCount: 0, raci_C_PillCount: 0, raci_I_PillCount: 0,
+                protectionLevel: 0, protectionLevelHR: "L0: Unclassified", itemProjectUID: "P1", itemProjectName: "Garden",
+                itemBackgroundColor: 0, itemAIDType: 0, itemCreatedDTS: ""
             }
             for (var key in defaults)
                 inspector[key] = values && values[key] !== undefined ? values[key] : defaults[key]
@@ -128,7 +132,7 @@ Item {
 
         // The section column places its rows on the next polish.
         function placed() {
-            var last = part("extInspectorTimelineLabelFrame")
+            var last = part("extInspectorHistoryLabelFrame")
             tryVerify(function() { return Harness.settled(last) })
         }
 
@@ -793,6 +797,514 @@ Item {
             compare([selector.days, selector.hours, selector.minutes], [1, 1, 6])
         }
 
+        // ---- contexts and participants ----
+
+        // As the controller fills a row: one pill per assignment, the count on the root.
+        function addPills(row, subjects, type) {
+            var rowItem = part(row)
+            for (var i = 0; i < subjects.length; ++i)
+                createTemporaryObject(pillComponent, scene, { parent: rowItem, pillUID: "C" + i, pillType: type, pillSubject: subjects[i],
+                                                                itemUID: "T1", pillActionEdit: true, pixelScaleFactor: inspector.pixelScaleFactor })
+        }
+
+        function test_contextLayout_data() {
+            return [
+                { tag: "none", pills: [], open: false, extra: 0, color: "#9a9a9a", rowShown: false },
+                { tag: "pills", pills: ["Errands", "Home", "Phone"], open: false, extra: 18, color: "black", rowShown: true },
+                { tag: "open", pills: ["Errands"], open: true, extra: 220, color: "black", rowShown: false },
+                { tag: "s2 pills", scale: 2, pills: ["Errands"], open: false, extra: 36, color: "black", rowShown: true }
+            ]
+        }
+
+        function test_contextLayout(data) {
+            make({ pixelScaleFactor: data.scale || 1 })
+            addPills("extInspectorContextPillRect", data.pills, "")
+            load({ contextPillCount: data.pills.length })
+            if (data.open)
+                click("extInspectorContextDefaultPicker")
+            var section = part("extInspectorContext")
+            compare(section.height, inspector.labelLineHeight + data.extra)
+            compare(part("extInspectorContextLabel").text, "Context")
+            verify(Qt.colorEqual(part("extInspectorContextLabel").color, data.color))
+            var row = part("extInspectorContextPillRect")
+            compare(row.visible, data.rowShown)
+            if (data.rowShown) {
+                compare(row.x, 44 * (data.scale || 1))
+                // The pills stand in one line, left to right.
+                var first = row.children[0]
+                compare(first.y, 0)
+                if (row.children.length > 1)
+                    verify(row.children[1].x > first.x + first.width)
+            }
+            compare(part("extInspectorContextInPlacePicker").visible, data.open)
+        }
+
+        function test_raciLayout_data() {
+            return [
+                { tag: "none", counts: [0, 0, 0, 0], lines: [], extra: 0 },
+                { tag: "only informed", counts: [0, 0, 0, 1], lines: [["I", "Informed:", 0]], extra: 20 },
+                { tag: "all four", counts: [1, 2, 1, 1],
+                  lines: [["R", "Responsible:", 0], ["A", "Accountable:", 16], ["C", "Consulted:", 32], ["I", "Informed:", 48]],
+                  extra: 68 },
+                { tag: "responsible and consulted", counts: [1, 0, 2, 0],
+                  lines: [["R", "Responsible:", 0], ["C", "Consulted:", 16]], extra: 36 }
+            ]
+        }
+
+        function test_raciLayout(data) {
+            make()
+            var letters = ["R", "A", "C", "I"]
+            var values = {}
+            for (var k = 0; k < 4; ++k) {
+                var subjects = []
+                for (var n = 0; n < data.counts[k]; ++n)
+                    subjects.push("Person " + letters[k] + n)
+                addPills("extInspectorRACI_" + letters[k] + "_PillRect", subjects, letters[k])
+                values["raci_" + letters[k] + "_PillCount"] = data.counts[k]
+            }
+            load(values)
+            var section = part("extInspectorRACI")
+            compare(section.raciLines, data.lines.length)
+            compare(section.height, inspector.labelLineHeight + data.extra)
+            compare(part("extInspectorRACILabel").text, "People")
+            verify(Qt.colorEqual(part("extInspectorRACILabel").color, data.lines.length ? "black" : "#9a9a9a"))
+            compare(part("extInspectorRACIPreviewFrame").visible, data.lines.length > 0)
+            var shown = []
+            for (k = 0; k < 4; ++k) {
+                var line = part("extInspectorRACI_" + letters[k] + "_PreviewLine")
+                if (line.visible)
+                    shown.push([letters[k], part("extInspectorRACI_" + letters[k] + "_PreviewLabel").text, line.y])
+            }
+            compare(shown, data.lines)
+            if (data.lines.length)
+                compare(part("extInspectorRACI_" + data.lines[0][0] + "_PillRect").x, 72)
+            // The buttons read R, A, C, I, the last 8 from the edge, neighbours 2 apart.
+            var right = inspector.width - 8
+            for (k = 3; k >= 0; --k) {
+                var button = part("extInspectorRACI_" + letters[k] + "_Picker")
+                compare(button.mapToItem(inspector, button.width, 0).x, right)
+                right -= button.width + 2
+            }
+        }
+
+        function listRequests() {
+            return callsOf("resetContextModelForSelector").map(function(a) { return a[0] + ":" + a[1] })
+        }
+
+        // In place: R twice opens and closes with a list request both times; C switches the one
+        // selector; the label row always opens R and closes without a request.
+        function test_raciInPlace() {
+            make()
+            load({})
+            var section = part("extInspectorRACI")
+            var selector = part("extInspectorRACIInPlacePickerSelector")
+            clearCalls()
+            click("extInspectorRACI_R_Picker")
+            verify(section.inPlacePickerVisible)
+            compare(selector.contextType, "R")
+            compare(section.height, inspector.labelLineHeight + 220)
+            click("extInspectorRACI_R_Picker")
+            verify(!section.inPlacePickerVisible)
+            compare(listRequests(), ["extInspectorRACIInPlacePickerSelector:R", "extInspectorRACIInPlacePickerSelector:R"])
+            compare(methods()[0], "endEdit")
+
+            clearCalls()
+            click("extInspectorRACI_R_Picker")
+            click("extInspectorRACI_C_Picker")
+            verify(section.inPlacePickerVisible)
+            compare(section.inPlacePickerActive, 2)
+            compare(selector.contextType, "C")
+            var triangle = findTriangle(part("extInspectorRACILabelFrame"))
+            var button = part("extInspectorRACI_C_Picker")
+            verify(Math.abs(triangle.mapToItem(section, triangle.width / 2, 0).x
+                            - button.mapToItem(section, button.width / 2, 0).x) <= 1)
+            compare(listRequests(), ["extInspectorRACIInPlacePickerSelector:R", "extInspectorRACIInPlacePickerSelector:C"])
+
+            // Open for C: the row closes it, C stays the active role, nothing is asked.
+            clearCalls()
+            var row = part("extInspectorRACILabelArea")
+            mouseClick(row, 4, row.height / 2)
+            verify(!section.inPlacePickerVisible)
+            compare(section.inPlacePickerActive, 2)
+            compare(methods(), [])
+            // Closed with C last: the row opens R.
+            mouseClick(row, 4, row.height / 2)
+            verify(section.inPlacePickerVisible)
+            compare(section.inPlacePickerActive, 0)
+            compare(listRequests(), ["extInspectorRACIInPlacePickerSelector:R"])
+            // A new load refills the open selector's list with its type.
+            clearCalls()
+            load({ itemUID: "T2" })
+            compare(listRequests(), ["extInspectorRACIInPlacePickerSelector:R"])
+        }
+
+        function test_contextInPlace() {
+            make()
+            load({})
+            var section = part("extInspectorContext")
+            clearCalls()
+            click("extInspectorContextDefaultPicker")
+            verify(section.inPlacePickerVisible)
+            compare(methods(), ["endEdit", "filterDisplayContentBy"])
+            compare(callsOf("filterDisplayContentBy"), [["extInspectorContextInPlacePickerSelector", "", "", true]])
+            clearCalls()
+            load({ itemUID: "T2" })
+            compare(callsOf("filterDisplayContentBy").length, 1)
+            clearCalls()
+            var row = part("extInspectorContextLabelArea")
+            mouseClick(row, 4, row.height / 2)
+            verify(!section.inPlacePickerVisible)
+            compare(methods(), ["endEdit"])
+        }
+
+        function test_contextPopOver_data() {
+            return [
+                { tag: "context", button: "extInspectorContextDefaultPicker", type: "" },
+                { tag: "R", button: "extInspectorRACI_R_Picker", type: "R" },
+                { tag: "A", button: "extInspectorRACI_A_Picker", type: "A" },
+                { tag: "C", button: "extInspectorRACI_C_Picker", type: "C" },
+                { tag: "I", button: "extInspectorRACI_I_Picker", type: "I" },
+                { tag: "people row", button: "extInspectorRACILabelArea", type: "R" },
+                { tag: "people row, a pop-over open", button: "extInspectorRACILabelArea", open: true }
+            ]
+        }
+
+        // Pop-over mode: a title edit ends first, then the host opens its picker for the type.
+        function test_contextPopOver(data) {
+            make({ useInPlacePickers: false })
+            load({})
+            var show = spy("showContextPicker")
+            Harness.setReturn("QtHandler.isAnyPickerVisible", !!data.open)
+            clearCalls()
+            var item = part(data.button)
+            mouseClick(item, 4, item.height / 2)
+            if (data.open) {
+                compare(show.count, 0)
+                compare(methods(), ["isAnyPickerVisible", "closeAllPickers"])
+                return
+            }
+            compare(show.count, 1)
+            compare(show.signalArguments[0][0], data.type)
+            compare(callsOf("endEdit"), [[true]])
+            verify(!part("extInspectorContext").inPlacePickerVisible)
+            verify(!part("extInspectorRACI").inPlacePickerVisible)
+        }
+
+        // ---- protection level and project ----
+
+        function test_protectionLabel_data() {
+            return [ { tag: "0", level: 0, text: "L0: Unclassified", color: "#9a9a9a" },
+                     { tag: "3", level: 3, text: "L3: Confidential", color: "black" },
+                     { tag: "7", level: 7, text: "L7: Unclassified", color: "black" } ]
+        }
+
+        function test_protectionLabel(data) {
+            make()
+            load({ protectionLevel: data.level, protectionLevelHR: data.text })
+            compare(part("extInspectorSecurityLabel").text, data.text)
+            verify(Qt.colorEqual(part("extInspectorSecurityLabel").color, data.color))
+        }
+
+        function test_protectionEditor() {
+            make()
+            load({ protectionLevel: 3, protectionLevelHR: "L3: Confidential" })
+            var section = part("extInspectorSecurity")
+            var tumbler = part("extInspectorSecurityInPlacePickerTumbler")
+            clearCalls()
+            click("extInspectorSecurityPicker")
+            verify(section.inPlacePickerVisible)
+            compare(tumbler.protectionLevel, 3)
+            compare(section.height, inspector.labelLineHeight + 220)
+            tumbler.clearSecurity()
+            compare(callsOf("selectedItemProtectionLevelChanged"), [[0]])
+            // The stored level comes back by the load; the open tumbler follows it.
+            load({ protectionLevel: 0, protectionLevelHR: "L0: Unclassified" })
+            verify(section.inPlacePickerVisible)
+            compare(tumbler.protectionLevel, 0)
+            clearCalls()
+            click("extInspectorSecurityPicker")
+            verify(!section.inPlacePickerVisible)
+            compare(methods(), ["endEdit"])
+            inspector.useInPlacePickers = false
+            var show = spy("showProtectionPicker")
+            click("extInspectorSecurityPicker")
+            compare(show.count, 1)
+            verify(!section.inPlacePickerVisible)
+        }
+
+        function test_projectLabel_data() {
+            return [ { tag: "inbox", uid: "GLOBAL INBOX", name: "Inbox", color: "black" },
+                     { tag: "none", uid: "", name: "", color: "#9a9a9a" },
+                     { tag: "a project", uid: "P1", name: "Garden <b>2030</b>", color: "black" } ]
+        }
+
+        function test_projectLabel(data) {
+            make()
+            load({ itemProjectUID: data.uid, itemProjectName: data.name })
+            var label = part("extInspectorProjectLabel")
+            compare(label.text, data.name)
+            compare(label.textFormat, Text.PlainText)
+            verify(Qt.colorEqual(label.color, data.color))
+        }
+
+        // A choice moves the task, then writes its project field; the current project does nothing.
+        function test_projectChoice() {
+            make()
+            load({ itemProjectUID: "P1", itemProjectName: "Garden" })
+            clearCalls()
+            click("extInspectorProjectPicker")
+            var section = part("extInspectorProject")
+            verify(section.inPlacePickerVisible)
+            compare(methods(), ["endEdit", "resetProjectModelForSelector"])
+            compare(callsOf("resetProjectModelForSelector"), [["extInspectorProjectInPlacePickerSelector"]])
+            var selector = part("extInspectorProjectInPlacePickerSelector")
+            compare(selector.projectUID, "P1")
+            compare(selector.itemUID, "T1")
+            clearCalls()
+            selector._choose("P1")
+            compare(methods(), [])
+            selector._choose("P2")
+            compare(methods(), ["moveAIItemToAIProject", "endEdit", "closeAllPickers", "dataChangedByIndex"])
+            compare(callsOf("moveAIItemToAIProject"), [["T1", "P2", "P1"]])
+            var write = callsOf("dataChangedByIndex")[0]
+            compare([write[1], write[2], write[3]], ["", "aiprojects_uid", "P2"])
+            verify(section.inPlacePickerVisible)
+            clearCalls()
+            click("extInspectorProjectPicker")
+            verify(!section.inPlacePickerVisible)
+            compare(methods(), ["endEdit"])
+        }
+
+        // A read-only task: no buttons, rows inert, the load closes the section editors.
+        function test_readOnlyDetails() {
+            make()
+            load({})
+            click("extInspectorContextDefaultPicker")
+            click("extInspectorRACI_A_Picker")
+            click("extInspectorSecurityPicker")
+            click("extInspectorProjectPicker")
+            load({ itemIsReadOnly: true })
+            var sections = ["extInspectorContext", "extInspectorRACI", "extInspectorSecurity", "extInspectorProject"]
+            for (var i = 0; i < sections.length; ++i)
+                verify(!part(sections[i]).inPlacePickerVisible, sections[i])
+            var buttons = ["extInspectorContextDefaultPicker", "extInspectorRACI_R_Picker", "extInspectorRACI_I_Picker",
+                           "extInspectorSecurityPicker", "extInspectorProjectPicker", "extInspectorProgressAddButton",
+                           "extInspectorFooterFlap"]
+            for (i = 0; i < buttons.length; ++i)
+                verify(!part(buttons[i]).visible, buttons[i])
+            verify(!part("extInsptectorProgressSlider").enabled)
+            clearCalls()
+            var rows = ["extInspectorContextLabelArea", "extInspectorRACILabelArea", "extInspectorSecurityLabelArea",
+                        "extInspectorProjectLabelArea", "extInspectorProgressInputMouseArea",
+                        "extInspectorProgressAddButtonMouseArea"]
+            for (i = 0; i < rows.length; ++i) {
+                var row = part(rows[i])
+                mouseClick(row, row.width - 4, row.height / 2)
+            }
+            for (i = 0; i < sections.length; ++i)
+                verify(!part(sections[i]).inPlacePickerVisible, sections[i])
+            compare(callsOf("addProgress").length, 0)
+            compare(callsOf("endEdit").length, 0)
+        }
+
+        // ---- progress history ----
+
+        ListModel { id: history }
+
+        function useHistory(entries) {
+            history.clear()
+            for (var i = 0; i < entries.length; ++i)
+                history.append({ entryDTS: entries[i][0], progressPercent: entries[i][1], processedBy: entries[i][2],
+                                 results: entries[i][3] })
+            inspector.progressHistoryModel = history
+        }
+
+        function test_historyEntry_data() {
+            return [
+                { tag: "name and note", entry: ["05/03/2030 09:00", "40", "ann@example.org", "Boiler checked"],
+                  info: "by ann@example.org\nBoiler checked" },
+                { tag: "note only", entry: ["05/03/2030 09:00", "40", "", "Boiler checked"], info: "Boiler checked" },
+                { tag: "name only", entry: ["05/03/2030 09:00", "40", "ann@example.org", ""], info: "by ann@example.org" },
+                { tag: "neither", entry: ["05/03/2030 09:00", "40", "", ""], info: "" },
+                { tag: "no time, no percent", entry: ["", "", "", "<b>bold</b>"], info: "<b>bold</b>" }
+            ]
+        }
+
+        function test_historyEntry(data) {
+            make()
+            load({})
+            useHistory([data.entry])
+            var grid = part("extInspectorProgressHistoryGrid")
+            tryCompare(grid, "height", 64)
+            tryVerify(function() { return findChild(inspector, "extInspectorLastProgressInfo") !== null })
+            var info = part("extInspectorLastProgressInfo")
+            compare(info.text, data.info)
+            compare(info.textFormat, Text.PlainText)
+            compare(info.maximumLineCount, 3)
+            compare(part("extInspectorLastProgressLabel").text, data.entry[0])
+            compare(part("extInspectorLastProgressPercent").text, data.entry[1] + "%")
+            compare(part("extInspectorLastProgressPercent").horizontalAlignment, Text.AlignRight)
+        }
+
+        function test_historyGrid_data() {
+            return [ { tag: "none, no creation time", rows: 0, created: "", caption: "Progress History" },
+                     { tag: "three", rows: 3, created: "01/02/2030 08:15", caption: "Created: 01/02/2030 08:15" },
+                     { tag: "s2", scale: 2, rows: 2, created: "", caption: "Progress History" } ]
+        }
+
+        function test_historyGrid(data) {
+            var scale = data.scale || 1
+            make({ pixelScaleFactor: scale })
+            load({ itemCreatedDTS: data.created })
+            var entries = []
+            for (var i = 0; i < data.rows; ++i)
+                entries.push(["05/03/2030 09:0" + i, "" + (10 * i), "", "Step " + i])
+            useHistory(entries)
+            var grid = part("extInspectorProgressHistoryGrid")
+            tryCompare(grid, "height", 64 * scale * data.rows)
+            compare(grid.x, 44 * scale)
+            compare(part("extInspectorHistoryLabel").text, data.caption)
+            // Newest first, as the model holds them; a new row moves the others down.
+            if (data.rows > 1) {
+                history.insert(0, { entryDTS: "06/03/2030 10:00", progressPercent: "90", processedBy: "", results: "Done" })
+                tryCompare(grid, "height", 64 * scale * (data.rows + 1))
+            }
+        }
+
+        // ---- footer ----
+
+        function test_footerShown_data() {
+            return [ { tag: "460", height: 460, shown: false }, { tag: "461", height: 461, shown: true },
+                     { tag: "s2 920", scale: 2, height: 920, shown: false }, { tag: "s2 921", scale: 2, height: 921, shown: true } ]
+        }
+
+        function test_footerShown(data) {
+            var scale = data.scale || 1
+            sideBar.height = data.height
+            make({ pixelScaleFactor: scale })
+            load({})
+            var footer = part("extInspectorFooter")
+            compare(footer.height > 0, data.shown)
+            if (data.shown)
+                compare(footer.height, 3 + inspector.labelLineHeight + 72 * scale)
+            var flap = part("extInspectorFooterFlap")
+            compare(flap.y + flap.height, footer.y + 1 * scale)
+            // Expanded, the footer shows whatever the height, with the note box.
+            mouseClick(flap, flap.width / 2, flap.height / 2)
+            verify(footer.footerFlapExpanded)
+            tryCompare(footer, "height", 3 + inspector.labelLineHeight + 168 * scale)
+            verify(part("extInspectorProgressNotePreview").visible)
+            mouseClick(flap, flap.width / 2, flap.height / 2)
+            tryVerify(function() { return footer.height === (data.shown ? 3 + inspector.labelLineHeight + 72 * scale : 0) })
+        }
+
+        function test_percentLabel_data() {
+            return [ { tag: "0", value: 0, text: "0%", color: "#9a9a9a", filled: 0 },
+                     { tag: "5", value: 5, text: "5%", color: "#9a9a9a", filled: 0 },
+                     { tag: "10", value: 10, text: "10%", color: "black", filled: 2 },
+                     { tag: "35", value: 35, text: "35%", color: "black", filled: 4 },
+                     { tag: "100", value: 100, text: "100%", color: "black", filled: 11 } ]
+        }
+
+        function test_percentLabel(data) {
+            make()
+            load({ itemProgress: 0 })
+            load({ itemProgress: data.value })
+            var slider = part("extInsptectorProgressSlider")
+            var label = part("extInsptectorProgressSliderLabel")
+            compare(slider.value, data.value)
+            compare(label.text, data.text)
+            verify(Qt.colorEqual(label.color, data.color))
+            var filled = 0
+            for (var n = 0; n < 11; ++n) {
+                if (Qt.colorEqual(findChild(slider, "segment" + n).color, slider.markerActiveColor))
+                    ++filled
+            }
+            compare(filled, data.filled)
+            // The style switch recolours the label at once.
+            inspector.inspectorDarkUIStyle = true
+            verify(Qt.colorEqual(label.color, data.value < 10 ? "#d0ffffff" : "white"))
+        }
+
+        function test_addProgress_data() {
+            return [
+                { tag: "expanded, stored", expand: true, stored: true, sent: "Boiler checked", left: "" },
+                { tag: "expanded, refused", expand: true, stored: false, sent: "Boiler checked", left: "Boiler checked" },
+                { tag: "compact keeps the hidden note", expand: false, stored: true, sent: "", left: "Boiler checked" },
+                { tag: "row click", expand: true, stored: true, sent: "Boiler checked", left: "", area: "extInspectorProgressInputMouseArea" }
+            ]
+        }
+
+        // The note goes only with an expanded footer and is cleared only once its entry was stored.
+        function test_addProgress(data) {
+            make()
+            load({ itemProgress: 30 })
+            click("extInspectorFooterFlap")
+            var note = part("extInspectorProgressNotePreview")
+            note.text = "Boiler checked"
+            if (!data.expand)
+                click("extInspectorFooterFlap")
+            Harness.setReturn("QtHandler.addProgress", data.stored)
+            var slider = part("extInsptectorProgressSlider")
+            var segment = findChild(slider, "segmentSlot6")
+            mouseClick(segment, segment.width / 2, segment.height / 2)
+            compare(slider.value, 60)
+            compare(callsOf("addProgress").length, 0)
+            clearCalls()
+            var area = part(data.area || "extInspectorProgressAddButtonMouseArea")
+            mouseClick(area, data.area ? 4 : area.width / 2, data.area ? area.height - 2 : area.height / 2)
+            compare(methods(), ["addProgress"])
+            compare(callsOf("addProgress"), [["T1", 60, data.sent]])
+            compare(note.text, data.left)
+            compare(slider.value, 60)
+        }
+
+        // ---- colour marker and task type ----
+
+        function test_marker() {
+            make()
+            load({ itemBackgroundColor: 2 })
+            var picker = part("extInspectorMarkerColorPicker")
+            compare(picker.itemColor, 2)
+            // A load moves the marker without a write, an edit ending or a picker closing.
+            clearCalls()
+            load({ itemBackgroundColor: 5 })
+            compare(picker.itemColor, 5)
+            compare(methods(), [])
+            var block = findChild(picker, "tab1")
+            mouseClick(block, block.width / 2, block.height / 2)
+            compare(methods(), ["endEdit", "closeAllPickers", "dataChangedByIndex"])
+            var write = callsOf("dataChangedByIndex")[0]
+            compare([write[1], write[2], write[3]], ["", "consulted", "1"])
+            clearCalls()
+            mouseClick(block, block.width / 2, block.height / 2)
+            compare(methods(), [])
+            load({ itemBackgroundColor: 1, itemIsReadOnly: true })
+            clearCalls()
+            block = findChild(picker, "tab4")
+            mouseClick(block, block.width / 2, block.height / 2)
+            compare(methods(), [])
+        }
+
+        function test_taskType_data() {
+            return [ { tag: "another type", loaded: 0, click: 2 }, { tag: "the same type", loaded: 1, click: 1 },
+                     { tag: "read-only", loaded: 0, click: 1, readOnly: true } ]
+        }
+
+        function test_taskType(data) {
+            make()
+            load({ itemAIDType: data.loaded, itemIsReadOnly: !!data.readOnly })
+            var picker = part("extInspectorAIDPicker")
+            compare(picker.itemAIDType, data.loaded)
+            clearCalls()
+            var segment = findChild(picker, "segment" + data.click)
+            mouseClick(segment, segment.width / 2, segment.height / 2)
+            compare(methods(), ["endEdit", "closeAllPickers", "dataChangedByIndex"])
+            var write = callsOf("dataChangedByIndex")[0]
+            compare([write[1], write[2], write[3]], ["", "task_type", "" + data.click])
+            compare(picker.itemAIDType, data.loaded)
+        }
+
         // ---- grabs ----
 
         function test_grab_data() {
@@ -814,14 +1326,41 @@ Item {
                 { name: "repeat", dark: true, open: ["extInspectorRepeatPicker", "extInspectorAttachmentPicker"],
                   values: { itemDeleted: true, itemRepeatPattern: "w01:0100000", itemRepeatReviewDTS: "Every week on Monday" } },
                 { name: "calendar", dark: true, open: ["extInspectorStartDatePicker"],
-                  values: { itemIsReadOnly: false, itemStartDTS: "05/03/2030", itemStartYear: 2030, itemStartMonth: 2, itemStartDay: 5 } }
+                  values: { itemIsReadOnly: false, itemStartDTS: "05/03/2030", itemStartYear: 2030, itemStartMonth: 2, itemStartDay: 5 } },
+                { name: "people", dark: false, scroll: true,
+                  pills: { "": ["Errands", "Phone"], R: ["Ann Baker"], C: ["Carl Diaz", "Eva Fox"], I: ["Team"] },
+                  history: [["06/03/2030 10:00", "60", "ann@example.org", "Boiler checked, radiator bleeds"],
+                            ["05/03/2030 09:00", "30", "", "Parts ordered"]],
+                  values: { protectionLevel: 3, protectionLevelHR: "L3: Confidential", itemProjectName: "Garden",
+                            itemCreatedDTS: "01/03/2030 08:15", itemProgress: 60, itemBackgroundColor: 5, itemAIDType: 2 } },
+                { name: "footer", dark: true, open: ["extInspectorRACI_C_Picker", "extInspectorFooterFlap"],
+                  values: { itemProgress: 40, itemBackgroundColor: 2, itemAIDType: 1, protectionLevel: 0,
+                            protectionLevelHR: "L0: Unclassified" } }
             ]
             sideBar.width = 320 * data.scale
             sideBar.height = Math.min(900 * data.scale, scene.height)
             for (var i = 0; i < states.length; ++i) {
                 sideBar.dark = states[i].dark
                 make({ pixelScaleFactor: data.scale, inspectorDarkUIStyle: states[i].dark })
-                load(states[i].values)
+                var values = states[i].values
+                var pillRows = { "": "extInspectorContextPillRect", R: "extInspectorRACI_R_PillRect", A: "extInspectorRACI_A_PillRect",
+                                 C: "extInspectorRACI_C_PillRect", I: "extInspectorRACI_I_PillRect" }
+                var counts = { "": "contextPillCount", R: "raci_R_PillCount", A: "raci_A_PillCount", C: "raci_C_PillCount",
+                               I: "raci_I_PillCount" }
+                for (var type in (states[i].pills || {})) {
+                    addPills(pillRows[type], states[i].pills[type], type)
+                    values[counts[type]] = states[i].pills[type].length
+                }
+                load(values)
+                if (states[i].history) {
+                    useHistory(states[i].history)
+                    tryCompare(part("extInspectorProgressHistoryGrid"), "height", 64 * data.scale * states[i].history.length)
+                }
+                if (states[i].scroll) {
+                    var view = part("extInspectorScrollView")
+                    placed()
+                    view.contentY = Math.max(0, view.contentHeight - view.height)
+                }
                 var open = states[i].open || []
                 for (var j = 0; j < open.length; ++j)
                     click(open[j])

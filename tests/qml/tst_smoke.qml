@@ -24,6 +24,17 @@ Item {
     property int index: 0
     property var modelData: ({ uid: "A1", url: "https://example.org/a", name: "Web Link" })
     Item { id: attachmentGrid; property int currentIndex: 0 }
+    // The delegate of the inspector's progress history, and the inspector's look.
+    property string stepDTS: "05/03/2030 09:00"
+    property string stepProgressPercent: "40"
+    property string stepProcessedBy: "ann@example.org"
+    property string stepResults: "Boiler checked"
+    property font labelDetailsFont: Qt.font({ pixelSize: 12 })
+    property font labelInfoFont: Qt.font({ pixelSize: 10 })
+    property color deactivatedTextColor: "#9a9a9a"
+    property color deactivatedTextSubtitleColor: "#444444"
+    property color divisionLineColor: "#c8c7cc"
+    property int _globalFontRenderType: Text.QtRendering
 
     // Files whose view is not the main window's: the scene that publishes their context.
     readonly property var scenes: ({

@@ -170,6 +170,9 @@ Item {
         console.debug("MapExtInspector onInspectorDarkUIStyleChanged " + inspectorDarkUIStyle)
         extInsptectorProgressSlider.updateLabelColor()
     }
+    // The style's colours change after the handler above has run; the percent label follows them.
+    onActivatedTextColorChanged: extInsptectorProgressSlider.updateLabelColor()
+    onDeactivatedTextColorChanged: extInsptectorProgressSlider.updateLabelColor()
 
     // ---- the load: one call per section, in the order the sections stand ----
     function initUIFromValues() {
@@ -182,7 +185,13 @@ Item {
         extInspectorReviewDate.initFromValues()
         extInspectorNote.initFromValues()
         extInspectorAttachments.initFromValues()
+        extInspectorContext.initFromValues()
         extInspectorTimeline.initFromValues()
+        extInspectorRACI.initFromValues()
+        extInspectorSecurity.initFromValues()
+        extInspectorProject.initFromValues()
+        extInspectorMarkerColorPicker.itemColor = itemBackgroundColor
+        extInspectorAIDPicker.itemAIDType = itemAIDType
         extInsptectorProgressSlider.value = itemProgress
         var contextTypes = ["", "R", "A", "C", "I"]
         for (var i = 0; i < contextTypes.length; ++i)
@@ -192,12 +201,20 @@ Item {
     function hideAllInplacePicker() {
         hideReviewAndRepeatInPlacePicker()
         hideAttachmentInPlacePicker()
+        hideContextInPlacePicker()
         hideTimelineInPlacePicker()
+        hideRACIInPlacePicker()
+        hideSecurityInPlacePicker()
+        hideProjectInPlacePicker()
     }
 
     function hideReviewAndRepeatInPlacePicker() { extInspectorReviewDate.inPlacePickerVisible = false }
     function hideAttachmentInPlacePicker() { extInspectorAttachments.inPlacePickerVisible = false }
     function hideTimelineInPlacePicker() { extInspectorTimeline.inPlacePickerVisible = false }
+    function hideContextInPlacePicker() { extInspectorContext.inPlacePickerVisible = false }
+    function hideRACIInPlacePicker() { extInspectorRACI.inPlacePickerVisible = false }
+    function hideSecurityInPlacePicker() { extInspectorSecurity.inPlacePickerVisible = false }
+    function hideProjectInPlacePicker() { extInspectorProject.inPlacePickerVisible = false }
 
     // Closes the value lists the in-place editors opened; the editors themselves stay.
     function hideAllPicker() {
@@ -1106,6 +1123,171 @@ Item {
                     id: extInspectorContext
                     objectName: "extInspectorContext"
                     width: parent.width
+                    height: inPlacePickerVisible ? labelLineHeight + 220 * pixelScaleFactor
+                          : contextPillCount > 0 ? labelLineHeight + 18 * pixelScaleFactor
+                          : labelLineHeight
+
+                    property bool inPlacePickerVisible: false
+
+                    function initFromValues() {
+                        extInspectorContextLabel.showsValue = contextPillCount > 0
+                        extInspectorContextLabel.text = qsTr("Context")
+                        if (itemIsReadOnly)
+                            inPlacePickerVisible = false
+                        if (inPlacePickerVisible)
+                            extInspectorContextInPlacePickerSelector.reloadContextListForCurrentFilter()
+                    }
+
+                    function pickerRequested() {
+                        QtHandler.endEdit(true)
+                        if (mapExtInspector.itemIsReadOnly)
+                            return
+                        if (!useInPlacePickers) {
+                            showContextPicker(extInspectorContextDefaultPicker.contextType)
+                            return
+                        }
+                        console.debug("TOGGLE CONTEXT PICKER")
+                        if (!inPlacePickerVisible)
+                            extInspectorContextInPlacePickerSelector.resetFilterAndReload()
+                        inPlacePickerVisible = !inPlacePickerVisible
+                        extInspectorScrollView.autoScrollToTop(extInspectorContext)
+                    }
+
+                    Rectangle {
+                        id: extInspectorContextLabelFrame
+                        objectName: "extInspectorContextLabelFrame"
+                        anchors.top: parent.top
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        height: labelLineHeight
+                        color: "transparent"
+                        focus: true
+
+                        Image {
+                            x: 8 * pixelScaleFactor
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 24 * pixelScaleFactor
+                            height: 24 * pixelScaleFactor
+                            source: inspectorDarkUIStyle ? "qrc:/QMLUI/Map/pics/xaContextWhite" + hidpi + ".png"
+                                    : "qrc:/QMLUI/Map/pics/xaContext" + hidpi + ".png"
+                        }
+                        Text {
+                            id: extInspectorContextLabel
+                            objectName: "extInspectorContextLabel"
+                            anchors.left: parent.left
+                            anchors.leftMargin: 44 * pixelScaleFactor
+                            anchors.right: parent.right
+                            anchors.rightMargin: 40 * pixelScaleFactor
+                            anchors.verticalCenter: parent.verticalCenter
+                            font: labelFont
+                            renderType: _globalFontRenderType
+                            elide: Text.ElideRight
+                            // The load tells whether the task has a value here; the colour follows the style.
+                            property bool showsValue: false
+                            color: showsValue ? activatedTextColor : deactivatedTextColor
+                            text: qsTr("Context")
+                        }
+                        MapExtInspectorInlineMouseArea {
+                            objectName: "extInspectorContextLabelArea"
+                            anchors.fill: parent
+                            onTriggered: {
+                                if (!mapExtInspector.itemIsReadOnly)
+                                    extInspectorContext.pickerRequested()
+                            }
+                            onSwipedRight: _requestSlideOut()
+                        }
+                        MapExtInspectorContextPicker {
+                            id: extInspectorContextDefaultPicker
+                            objectName: "extInspectorContextDefaultPicker"
+                            anchors.right: parent.right
+                            anchors.rightMargin: 8 * pixelScaleFactor
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: pickerButtonSize
+                            height: pickerButtonSize
+                            radius: pickerButtonRadius
+                            font: pickerButtonFont
+                            showPickerAsPopover: false
+                            itemModelIndex: mapExtInspector.itemModelIndex
+                            displayOffsetX: extInspectorContext.x
+                            displayOffsetY: extInspectorScrollView.mapY2Scroll(extInspectorContext.y)
+                            visible: !mapExtInspector.itemIsReadOnly
+                            onPickerRequested: extInspectorContext.pickerRequested()
+                        }
+                        PickerTriangle {
+                            pixelScaleFactor: mapExtInspector.pixelScaleFactor
+                            strokeColor: divisionLineColor
+                            fillColor: divisionLineColor
+                            visible: extInspectorContext.inPlacePickerVisible
+                            anchors.top: extInspectorContextDefaultPicker.bottom
+                            anchors.topMargin: (_os === "winrt" ? -6 : -2) * pixelScaleFactor
+                            anchors.horizontalCenter: extInspectorContextDefaultPicker.horizontalCenter
+                            onVisibleChanged: {
+                                console.debug("extInspectorContext PickerTriangle onVisibleChanged")
+                                requestPaint()
+                            }
+                        }
+                    }
+
+                    // The controller fills this row with one pill per plain context.
+                    Row {
+                        id: extInspectorContextPillRect
+                        objectName: "extInspectorContextPillRect"
+                        anchors.top: extInspectorContextLabelFrame.bottom
+                        anchors.topMargin: -4 * pixelScaleFactor
+                        anchors.left: parent.left
+                        anchors.leftMargin: 44 * pixelScaleFactor
+                        anchors.right: parent.right
+                        anchors.rightMargin: 8 * pixelScaleFactor
+                        anchors.bottom: parent.bottom
+                        anchors.bottomMargin: 8 * pixelScaleFactor
+                        spacing: 4 * pixelScaleFactor
+                        visible: contextPillCount > 0 && !extInspectorContext.inPlacePickerVisible
+                    }
+
+                    Item {
+                        id: extInspectorContextInPlacePicker
+                        objectName: "extInspectorContextInPlacePicker"
+                        anchors.top: extInspectorContextPillRect.visible ? extInspectorContextPillRect.bottom
+                                                                         : extInspectorContextLabelFrame.bottom
+                        anchors.topMargin: -1 * pixelScaleFactor
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        anchors.bottom: parent.bottom
+                        anchors.bottomMargin: 1
+                        visible: extInspectorContext.inPlacePickerVisible
+
+                        Rectangle {
+                            anchors.top: parent.top
+                            anchors.left: parent.left
+                            anchors.leftMargin: 38 * pixelScaleFactor
+                            anchors.right: parent.right
+                            height: 1
+                            color: divisionLineColor
+                        }
+                        PickerContextInline {
+                            id: extInspectorContextInPlacePickerSelector
+                            objectName: "extInspectorContextInPlacePickerSelector"
+                            anchors.top: parent.top
+                            anchors.topMargin: 1
+                            anchors.left: parent.left
+                            anchors.leftMargin: 38 * pixelScaleFactor
+                            anchors.right: parent.right
+                            anchors.bottom: parent.bottom
+                            pixelScaleFactor: mapExtInspector.pixelScaleFactor
+                            _globalFontRenderType: mapExtInspector._globalFontRenderType
+                            labelFontSize: mapExtInspector.labelFontSize
+                            darkBackgroundUIStyle: inspectorDarkUIStyle
+                        }
+                    }
+
+                    Rectangle {
+                        anchors.bottom: parent.bottom
+                        anchors.left: parent.left
+                        anchors.leftMargin: 38 * pixelScaleFactor
+                        anchors.right: parent.right
+                        height: 1
+                        color: divisionLineColor
+                    }
                 }
 
                 // ---- timeline ----
@@ -1488,6 +1670,413 @@ Item {
                     id: extInspectorRACI
                     objectName: "extInspectorRACI"
                     width: parent.width
+                    focus: true
+                    height: inPlacePickerVisible ? labelLineHeight + 220 * pixelScaleFactor
+                          : raciLines > 0 ? labelLineHeight + (4 + 16 * raciLines) * pixelScaleFactor
+                          : labelLineHeight
+
+                    property int raciLines: 0
+                    property bool inPlacePickerVisible: false
+                    property int inPlacePickerActive: 0
+                    readonly property var roleLetters: ["R", "A", "C", "I"]
+
+                    function initFromValues() {
+                        var counts = [raci_R_PillCount, raci_A_PillCount, raci_C_PillCount, raci_I_PillCount]
+                        var lines = [extInspectorRACI_R_PreviewLine, extInspectorRACI_A_PreviewLine,
+                                     extInspectorRACI_C_PreviewLine, extInspectorRACI_I_PreviewLine]
+                        var labels = [extInspectorRACI_R_PreviewLabel, extInspectorRACI_A_PreviewLabel,
+                                      extInspectorRACI_C_PreviewLabel, extInspectorRACI_I_PreviewLabel]
+                        var captions = [qsTr("Responsible:"), qsTr("Accountable:"), qsTr("Consulted:"), qsTr("Informed:")]
+                        var present = 0
+                        for (var k = 0; k < 4; ++k) {
+                            if (counts[k] <= 0)
+                                continue
+                            labels[k].text = captions[k]
+                            if (k > 0)
+                                lines[k].anchors.topMargin = 16 * present * pixelScaleFactor
+                            ++present
+                        }
+                        raciLines = present
+                        extInspectorRACILabel.showsValue = present > 0
+                        extInspectorRACILabel.text = qsTr("People")
+                        if (itemIsReadOnly)
+                            inPlacePickerVisible = false
+                        if (extInspectorRACIInPlacePicker.visible)
+                            QtHandler.resetContextModelForSelector("extInspectorRACIInPlacePickerSelector",
+                                                                   extInspectorRACIInPlacePickerSelector.contextType)
+                    }
+
+                    // k: 0 responsible, 1 accountable, 2 consulted, 3 informed.
+                    function rolePressed(k) {
+                        QtHandler.endEdit(true)
+                        if (mapExtInspector.itemIsReadOnly)
+                            return
+                        if (!useInPlacePickers) {
+                            showContextPicker(roleLetters[k])
+                            return
+                        }
+                        console.debug("TOGGLE RACI " + roleLetters[k] + " PICKER")
+                        if (inPlacePickerActive === k) {
+                            inPlacePickerVisible = !inPlacePickerVisible
+                        } else {
+                            inPlacePickerActive = k
+                            inPlacePickerVisible = true
+                            extInspectorScrollView.autoScrollToTop(extInspectorRACI)
+                        }
+                        requestList(k)
+                    }
+
+                    // The label row opens the responsible list, whichever role was active last.
+                    function labelClicked() {
+                        if (mapExtInspector.itemIsReadOnly)
+                            return
+                        if (!useInPlacePickers) {
+                            if (QtHandler.isAnyPickerVisible())
+                                QtHandler.closeAllPickers()
+                            else
+                                rolePressed(0)
+                            return
+                        }
+                        inPlacePickerVisible = !inPlacePickerVisible
+                        if (inPlacePickerVisible)
+                            inPlacePickerActive = 0
+                        extInspectorScrollView.autoScrollToTop(extInspectorRACI)
+                        requestList(0)
+                    }
+
+                    function requestList(k) {
+                        if (extInspectorRACI.visible && inPlacePickerActive === k)
+                            QtHandler.resetContextModelForSelector("extInspectorRACIInPlacePickerSelector", roleLetters[k])
+                    }
+
+                    Rectangle {
+                        id: extInspectorRACILabelFrame
+                        objectName: "extInspectorRACILabelFrame"
+                        anchors.top: parent.top
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        height: labelLineHeight
+                        color: "transparent"
+
+                        Image {
+                            x: 8 * pixelScaleFactor
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 24 * pixelScaleFactor
+                            height: 24 * pixelScaleFactor
+                            source: inspectorDarkUIStyle ? "qrc:/QMLUI/Map/pics/raciWhite" + hidpi + ".png"
+                                    : "qrc:/QMLUI/Map/pics/raci" + hidpi + ".png"
+                        }
+                        Text {
+                            id: extInspectorRACILabel
+                            objectName: "extInspectorRACILabel"
+                            anchors.left: parent.left
+                            anchors.leftMargin: 44 * pixelScaleFactor
+                            anchors.right: parent.right
+                            anchors.rightMargin: 8 * pixelScaleFactor
+                            anchors.verticalCenter: parent.verticalCenter
+                            font: labelFont
+                            renderType: _globalFontRenderType
+                            elide: Text.ElideRight
+                            // The load tells whether the task has a value here; the colour follows the style.
+                            property bool showsValue: false
+                            color: showsValue ? activatedTextColor : deactivatedTextColor
+                            text: qsTr("People")
+                        }
+                        MapExtInspectorInlineMouseArea {
+                            objectName: "extInspectorRACILabelArea"
+                            anchors.fill: parent
+                            onTriggered: extInspectorRACI.labelClicked()
+                            onSwipedRight: _requestSlideOut()
+                        }
+                        MapExtInspectorContextPicker {
+                            id: extInspectorRACI_R_Picker
+                            objectName: "extInspectorRACI_R_Picker"
+                            anchors.right: extInspectorRACI_A_Picker.left
+                            anchors.rightMargin: 2 * pixelScaleFactor
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: pickerButtonSize
+                            height: pickerButtonSize
+                            radius: pickerButtonRadius
+                            font: pickerButtonFont
+                            contextType: "R"
+                            showPickerAsPopover: false
+                            itemModelIndex: mapExtInspector.itemModelIndex
+                            displayOffsetX: extInspectorRACI.x
+                            displayOffsetY: extInspectorScrollView.mapY2Scroll(extInspectorRACI.y)
+                            visible: !mapExtInspector.itemIsReadOnly
+                            onPickerRequested: extInspectorRACI.rolePressed(0)
+                        }
+                        MapExtInspectorContextPicker {
+                            id: extInspectorRACI_A_Picker
+                            objectName: "extInspectorRACI_A_Picker"
+                            anchors.right: extInspectorRACI_C_Picker.left
+                            anchors.rightMargin: 2 * pixelScaleFactor
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: pickerButtonSize
+                            height: pickerButtonSize
+                            radius: pickerButtonRadius
+                            font: pickerButtonFont
+                            contextType: "A"
+                            showPickerAsPopover: false
+                            itemModelIndex: mapExtInspector.itemModelIndex
+                            displayOffsetX: extInspectorRACI.x
+                            displayOffsetY: extInspectorScrollView.mapY2Scroll(extInspectorRACI.y)
+                            visible: !mapExtInspector.itemIsReadOnly
+                            onPickerRequested: extInspectorRACI.rolePressed(1)
+                        }
+                        MapExtInspectorContextPicker {
+                            id: extInspectorRACI_C_Picker
+                            objectName: "extInspectorRACI_C_Picker"
+                            anchors.right: extInspectorRACI_I_Picker.left
+                            anchors.rightMargin: 2 * pixelScaleFactor
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: pickerButtonSize
+                            height: pickerButtonSize
+                            radius: pickerButtonRadius
+                            font: pickerButtonFont
+                            contextType: "C"
+                            showPickerAsPopover: false
+                            itemModelIndex: mapExtInspector.itemModelIndex
+                            displayOffsetX: extInspectorRACI.x
+                            displayOffsetY: extInspectorScrollView.mapY2Scroll(extInspectorRACI.y)
+                            visible: !mapExtInspector.itemIsReadOnly
+                            onPickerRequested: extInspectorRACI.rolePressed(2)
+                        }
+                        MapExtInspectorContextPicker {
+                            id: extInspectorRACI_I_Picker
+                            objectName: "extInspectorRACI_I_Picker"
+                            anchors.right: parent.right
+                            anchors.rightMargin: 8 * pixelScaleFactor
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: pickerButtonSize
+                            height: pickerButtonSize
+                            radius: pickerButtonRadius
+                            font: pickerButtonFont
+                            contextType: "I"
+                            showPickerAsPopover: false
+                            itemModelIndex: mapExtInspector.itemModelIndex
+                            displayOffsetX: extInspectorRACI.x
+                            displayOffsetY: extInspectorScrollView.mapY2Scroll(extInspectorRACI.y)
+                            visible: !mapExtInspector.itemIsReadOnly
+                            onPickerRequested: extInspectorRACI.rolePressed(3)
+                        }
+                        PickerTriangle {
+                            pixelScaleFactor: mapExtInspector.pixelScaleFactor
+                            strokeColor: divisionLineColor
+                            fillColor: divisionLineColor
+                            visible: extInspectorRACI.inPlacePickerVisible
+                            anchors.top: extInspectorRACI_R_Picker.bottom
+                            anchors.topMargin: (_os === "winrt" ? -6 : -2) * pixelScaleFactor
+                            anchors.horizontalCenter: [extInspectorRACI_R_Picker, extInspectorRACI_A_Picker,
+                                                       extInspectorRACI_C_Picker,
+                                                       extInspectorRACI_I_Picker][Math.max(0, Math.min(3, extInspectorRACI.inPlacePickerActive))].horizontalCenter
+                            onVisibleChanged: {
+                                console.debug("extInspectorRACI PickerTriangle onVisibleChanged")
+                                requestPaint()
+                            }
+                        }
+                    }
+
+                    Item {
+                        id: extInspectorRACIPreviewFrame
+                        objectName: "extInspectorRACIPreviewFrame"
+                        anchors.top: extInspectorRACILabelFrame.bottom
+                        anchors.topMargin: -4 * pixelScaleFactor
+                        anchors.left: parent.left
+                        anchors.leftMargin: 44 * pixelScaleFactor
+                        anchors.right: parent.right
+                        anchors.rightMargin: 8 * pixelScaleFactor
+                        anchors.bottom: parent.bottom
+                        anchors.bottomMargin: 8 * pixelScaleFactor
+                        visible: extInspectorRACI.raciLines > 0 && !extInspectorRACI.inPlacePickerVisible
+
+                        Rectangle {
+                            id: extInspectorRACI_R_PreviewLine
+                            objectName: "extInspectorRACI_R_PreviewLine"
+                            anchors.top: parent.top
+                            anchors.left: parent.left
+                            anchors.right: parent.right
+                            height: 15 * pixelScaleFactor
+                            color: "transparent"
+                            visible: raci_R_PillCount > 0
+
+                            Text {
+                                id: extInspectorRACI_R_PreviewLabel
+                                objectName: "extInspectorRACI_R_PreviewLabel"
+                                anchors.top: parent.top
+                                anchors.left: parent.left
+                                anchors.right: parent.right
+                                height: labelDetailsFontSize
+                                color: deactivatedTextColor
+                                font: labelDetailsFont
+                                renderType: _globalFontRenderType
+                            }
+                            // The controller fills this row with the role's pills.
+                            Row {
+                                id: extInspectorRACI_R_PillRect
+                                objectName: "extInspectorRACI_R_PillRect"
+                                anchors.top: parent.top
+                                anchors.topMargin: 2 * pixelScaleFactor
+                                anchors.left: parent.left
+                                anchors.leftMargin: 72 * pixelScaleFactor
+                                anchors.right: parent.right
+                                height: 13 * pixelScaleFactor
+                                spacing: 0
+                            }
+                        }
+
+                        Rectangle {
+                            id: extInspectorRACI_A_PreviewLine
+                            objectName: "extInspectorRACI_A_PreviewLine"
+                            anchors.top: parent.top
+                            anchors.left: parent.left
+                            anchors.right: parent.right
+                            height: 15 * pixelScaleFactor
+                            color: "transparent"
+                            visible: raci_A_PillCount > 0
+
+                            Text {
+                                id: extInspectorRACI_A_PreviewLabel
+                                objectName: "extInspectorRACI_A_PreviewLabel"
+                                anchors.top: parent.top
+                                anchors.left: parent.left
+                                anchors.right: parent.right
+                                height: labelDetailsFontSize
+                                color: deactivatedTextColor
+                                font: labelDetailsFont
+                                renderType: _globalFontRenderType
+                            }
+                            // The controller fills this row with the role's pills.
+                            Row {
+                                id: extInspectorRACI_A_PillRect
+                                objectName: "extInspectorRACI_A_PillRect"
+                                anchors.top: parent.top
+                                anchors.topMargin: 2 * pixelScaleFactor
+                                anchors.left: parent.left
+                                anchors.leftMargin: 72 * pixelScaleFactor
+                                anchors.right: parent.right
+                                height: 13 * pixelScaleFactor
+                                spacing: 0
+                            }
+                        }
+
+                        Rectangle {
+                            id: extInspectorRACI_C_PreviewLine
+                            objectName: "extInspectorRACI_C_PreviewLine"
+                            anchors.top: parent.top
+                            anchors.left: parent.left
+                            anchors.right: parent.right
+                            height: 15 * pixelScaleFactor
+                            color: "transparent"
+                            visible: raci_C_PillCount > 0
+
+                            Text {
+                                id: extInspectorRACI_C_PreviewLabel
+                                objectName: "extInspectorRACI_C_PreviewLabel"
+                                anchors.top: parent.top
+                                anchors.left: parent.left
+                                anchors.right: parent.right
+                                height: labelDetailsFontSize
+                                color: deactivatedTextColor
+                                font: labelDetailsFont
+                                renderType: _globalFontRenderType
+                            }
+                            // The controller fills this row with the role's pills.
+                            Row {
+                                id: extInspectorRACI_C_PillRect
+                                objectName: "extInspectorRACI_C_PillRect"
+                                anchors.top: parent.top
+                                anchors.topMargin: 2 * pixelScaleFactor
+                                anchors.left: parent.left
+                                anchors.leftMargin: 72 * pixelScaleFactor
+                                anchors.right: parent.right
+                                height: 13 * pixelScaleFactor
+                                spacing: 0
+                            }
+                        }
+
+                        Rectangle {
+                            id: extInspectorRACI_I_PreviewLine
+                            objectName: "extInspectorRACI_I_PreviewLine"
+                            anchors.top: parent.top
+                            anchors.left: parent.left
+                            anchors.right: parent.right
+                            height: 15 * pixelScaleFactor
+                            color: "transparent"
+                            visible: raci_I_PillCount > 0
+
+                            Text {
+                                id: extInspectorRACI_I_PreviewLabel
+                                objectName: "extInspectorRACI_I_PreviewLabel"
+                                anchors.top: parent.top
+                                anchors.left: parent.left
+                                anchors.right: parent.right
+                                height: labelDetailsFontSize
+                                color: deactivatedTextColor
+                                font: labelDetailsFont
+                                renderType: _globalFontRenderType
+                            }
+                            // The controller fills this row with the role's pills.
+                            Row {
+                                id: extInspectorRACI_I_PillRect
+                                objectName: "extInspectorRACI_I_PillRect"
+                                anchors.top: parent.top
+                                anchors.topMargin: 2 * pixelScaleFactor
+                                anchors.left: parent.left
+                                anchors.leftMargin: 72 * pixelScaleFactor
+                                anchors.right: parent.right
+                                height: 13 * pixelScaleFactor
+                                spacing: 0
+                            }
+                        }
+                    }
+
+                    Item {
+                        id: extInspectorRACIInPlacePicker
+                        objectName: "extInspectorRACIInPlacePicker"
+                        anchors.top: extInspectorRACIPreviewFrame.visible ? extInspectorRACIPreviewFrame.bottom
+                                                                          : extInspectorRACILabelFrame.bottom
+                        anchors.topMargin: -1 * pixelScaleFactor
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        anchors.bottom: parent.bottom
+                        anchors.bottomMargin: 1
+                        visible: extInspectorRACI.inPlacePickerVisible
+
+                        Rectangle {
+                            anchors.top: parent.top
+                            anchors.left: parent.left
+                            anchors.leftMargin: 38 * pixelScaleFactor
+                            anchors.right: parent.right
+                            height: 1
+                            color: divisionLineColor
+                        }
+                        PickerContextInline {
+                            id: extInspectorRACIInPlacePickerSelector
+                            objectName: "extInspectorRACIInPlacePickerSelector"
+                            anchors.top: parent.top
+                            anchors.topMargin: 1
+                            anchors.left: parent.left
+                            anchors.leftMargin: 38 * pixelScaleFactor
+                            anchors.right: parent.right
+                            anchors.bottom: parent.bottom
+                            contextType: extInspectorRACI.inPlacePickerActive >= 0 && extInspectorRACI.inPlacePickerActive < 4
+                                         ? extInspectorRACI.roleLetters[extInspectorRACI.inPlacePickerActive] : ""
+                            pixelScaleFactor: mapExtInspector.pixelScaleFactor
+                            _globalFontRenderType: mapExtInspector._globalFontRenderType
+                            labelFontSize: mapExtInspector.labelFontSize
+                            darkBackgroundUIStyle: inspectorDarkUIStyle
+                        }
+                    }
+
+                    Rectangle {
+                        anchors.bottom: parent.bottom
+                        anchors.left: parent.left
+                        anchors.leftMargin: 38 * pixelScaleFactor
+                        anchors.right: parent.right
+                        height: 1
+                        color: divisionLineColor
+                    }
                 }
 
                 // ---- protection level ----
@@ -1495,6 +2084,155 @@ Item {
                     id: extInspectorSecurity
                     objectName: "extInspectorSecurity"
                     width: parent.width
+                    focus: true
+                    height: inPlacePickerVisible ? labelLineHeight + 220 * pixelScaleFactor : labelLineHeight
+
+                    property bool inPlacePickerVisible: false
+
+                    function initFromValues() {
+                        extInspectorSecurityLabel.showsValue = protectionLevel !== 0
+                        extInspectorSecurityLabel.text = protectionLevelHR
+                        if (itemIsReadOnly)
+                            inPlacePickerVisible = false
+                        if (inPlacePickerVisible)
+                            extInspectorSecurityInPlacePickerTumbler.loadProtectionLevel(protectionLevel)
+                    }
+
+                    function pickerClicked() {
+                        QtHandler.endEdit(true)
+                        if (mapExtInspector.itemIsReadOnly)
+                            return
+                        if (!useInPlacePickers) {
+                            showProtectionPicker()
+                            return
+                        }
+                        console.debug("TOGGLE SECURITY TUMBLER")
+                        inPlacePickerVisible = !inPlacePickerVisible
+                        if (inPlacePickerVisible) {
+                            extInspectorSecurityInPlacePickerTumbler.loadProtectionLevel(protectionLevel)
+                            extInspectorScrollView.autoScrollToTop(extInspectorSecurity)
+                        }
+                    }
+
+                    Item {
+                        id: extInspectorSecurityLabelFrame
+                        objectName: "extInspectorSecurityLabelFrame"
+                        anchors.top: parent.top
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        height: labelLineHeight
+
+                        MapExtInspectorInlineMouseArea {
+                            objectName: "extInspectorSecurityLabelArea"
+                            anchors.fill: parent
+                            onTriggered: {
+                                if (!mapExtInspector.itemIsReadOnly)
+                                    extInspectorSecurity.pickerClicked()
+                            }
+                            onSwipedRight: _requestSlideOut()
+                        }
+                        Image {
+                            x: 8 * pixelScaleFactor
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 24 * pixelScaleFactor
+                            height: 24 * pixelScaleFactor
+                            source: inspectorDarkUIStyle ? "qrc:/QMLUI/Map/pics/securityWhite" + hidpi + ".png"
+                                    : "qrc:/QMLUI/Map/pics/security" + hidpi + ".png"
+                        }
+                        Text {
+                            id: extInspectorSecurityLabel
+                            objectName: "extInspectorSecurityLabel"
+                            anchors.left: parent.left
+                            anchors.leftMargin: 44 * pixelScaleFactor
+                            anchors.right: parent.right
+                            anchors.rightMargin: 8 * pixelScaleFactor
+                            anchors.verticalCenter: parent.verticalCenter
+                            font: labelFont
+                            renderType: _globalFontRenderType
+                            textFormat: Text.PlainText
+                            elide: Text.ElideRight
+                            // The load tells whether the task has a value here; the colour follows the style.
+                            property bool showsValue: false
+                            color: showsValue ? activatedTextColor : deactivatedTextColor
+                        }
+                        Rectangle {
+                            id: extInspectorSecurityPicker
+                            objectName: "extInspectorSecurityPicker"
+                            anchors.right: parent.right
+                            anchors.rightMargin: 8 * pixelScaleFactor
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: pickerButtonSize
+                            height: pickerButtonSize
+                            radius: pickerButtonRadius
+                            color: "#4d9adf"
+                            visible: !mapExtInspector.itemIsReadOnly
+
+                            Image {
+                                anchors.centerIn: parent
+                                width: 14 * pixelScaleFactor
+                                height: 14 * pixelScaleFactor
+                                source: "qrc:/QMLUI/Map/pics/PickerTabSecurity14px" + hidpi + ".png"
+                            }
+                            MouseArea {
+                                id: extInspectorSecurityDefaultMouseArea
+                                objectName: "extInspectorSecurityDefaultMouseArea"
+                                anchors.fill: parent
+                                onClicked: extInspectorSecurity.pickerClicked()
+                            }
+                            PickerTriangle {
+                                pixelScaleFactor: mapExtInspector.pixelScaleFactor
+                                strokeColor: divisionLineColor
+                                fillColor: divisionLineColor
+                                visible: extInspectorSecurity.inPlacePickerVisible
+                                anchors.top: parent.bottom
+                                anchors.topMargin: (_os === "winrt" ? -6 : -2) * pixelScaleFactor
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                onVisibleChanged: {
+                                    console.debug("extInspectorSecurity PickerTriangle onVisibleChanged")
+                                    requestPaint()
+                                }
+                            }
+                        }
+                    }
+
+                    Item {
+                        id: extInspectorSecurityInPlacePicker
+                        objectName: "extInspectorSecurityInPlacePicker"
+                        anchors.top: extInspectorSecurityLabelFrame.bottom
+                        anchors.topMargin: -1 * pixelScaleFactor
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        anchors.bottom: parent.bottom
+                        anchors.bottomMargin: 1
+                        visible: extInspectorSecurity.inPlacePickerVisible
+
+                        Rectangle {
+                            anchors.top: parent.top
+                            anchors.left: parent.left
+                            anchors.leftMargin: 38 * pixelScaleFactor
+                            anchors.right: parent.right
+                            height: 1
+                            color: divisionLineColor
+                        }
+                        PickerSecurityLevelInline {
+                            id: extInspectorSecurityInPlacePickerTumbler
+                            objectName: "extInspectorSecurityInPlacePickerTumbler"
+                            anchors.fill: parent
+                            color: "transparent"
+                            styleColor: divisionLineColor
+                            darkBackgroundUIStyle: inspectorDarkUIStyle
+                            labelFontSize: mapExtInspector.labelFontSize
+                            pixelScaleFactor: mapExtInspector.pixelScaleFactor
+                        }
+                    }
+
+                    Rectangle {
+                        anchors.bottom: parent.bottom
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        height: 1
+                        color: divisionLineColor
+                    }
                 }
 
                 // ---- project ----
@@ -1502,6 +2240,164 @@ Item {
                     id: extInspectorProject
                     objectName: "extInspectorProject"
                     width: parent.width
+                    height: inPlacePickerVisible ? labelLineHeight + 220 * pixelScaleFactor : labelLineHeight
+
+                    property bool inPlacePickerVisible: false
+
+                    function initFromValues() {
+                        extInspectorProjectLabel.showsValue = itemProjectUID !== ""
+                        extInspectorProjectLabel.text = itemProjectName
+                        if (itemIsReadOnly)
+                            inPlacePickerVisible = false
+                        if (inPlacePickerVisible)
+                            QtHandler.resetProjectModelForSelector("extInspectorProjectInPlacePickerSelector")
+                    }
+
+                    function pickerClicked() {
+                        QtHandler.endEdit(true)
+                        if (!useInPlacePickers) {
+                            showProjectPicker()
+                            return
+                        }
+                        console.debug("TOGGLE Project TUMBLER")
+                        inPlacePickerVisible = !inPlacePickerVisible
+                        if (inPlacePickerVisible) {
+                            QtHandler.resetProjectModelForSelector("extInspectorProjectInPlacePickerSelector")
+                            extInspectorScrollView.autoScrollToTop(extInspectorProject)
+                        }
+                    }
+
+                    Item {
+                        id: extInspectorProjectLabelFrame
+                        objectName: "extInspectorProjectLabelFrame"
+                        anchors.top: parent.top
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        height: labelLineHeight
+
+                        MapExtInspectorInlineMouseArea {
+                            objectName: "extInspectorProjectLabelArea"
+                            anchors.fill: parent
+                            onTriggered: {
+                                if (!mapExtInspector.itemIsReadOnly)
+                                    extInspectorProject.pickerClicked()
+                            }
+                            onSwipedRight: _requestSlideOut()
+                        }
+                        Image {
+                            x: 8 * pixelScaleFactor
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 24 * pixelScaleFactor
+                            height: 24 * pixelScaleFactor
+                            source: inspectorDarkUIStyle ? "qrc:/QMLUI/Map/pics/projectWhite" + hidpi + ".png"
+                                    : "qrc:/QMLUI/Map/pics/project" + hidpi + ".png"
+                        }
+                        Text {
+                            id: extInspectorProjectLabel
+                            objectName: "extInspectorProjectLabel"
+                            anchors.left: parent.left
+                            anchors.leftMargin: 44 * pixelScaleFactor
+                            anchors.right: parent.right
+                            anchors.rightMargin: 8 * pixelScaleFactor
+                            anchors.verticalCenter: parent.verticalCenter
+                            font: labelFont
+                            renderType: _globalFontRenderType
+                            textFormat: Text.PlainText
+                            elide: Text.ElideRight
+                            // The load tells whether the task has a value here; the colour follows the style.
+                            property bool showsValue: false
+                            color: showsValue ? activatedTextColor : deactivatedTextColor
+                        }
+                        Rectangle {
+                            id: extInspectorProjectPicker
+                            objectName: "extInspectorProjectPicker"
+                            anchors.right: parent.right
+                            anchors.rightMargin: 8 * pixelScaleFactor
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: pickerButtonSize
+                            height: pickerButtonSize
+                            radius: pickerButtonRadius
+                            color: "#4d9adf"
+                            visible: !mapExtInspector.itemIsReadOnly
+
+                            Image {
+                                anchors.centerIn: parent
+                                width: 14 * pixelScaleFactor
+                                height: 14 * pixelScaleFactor
+                                source: "qrc:/QMLUI/Map/pics/PickerTabProject14px" + hidpi + ".png"
+                            }
+                            MouseArea {
+                                id: extInspectorProjectDefaultMouseArea
+                                objectName: "extInspectorProjectDefaultMouseArea"
+                                anchors.fill: parent
+                                onClicked: extInspectorProject.pickerClicked()
+                            }
+                            PickerTriangle {
+                                pixelScaleFactor: mapExtInspector.pixelScaleFactor
+                                strokeColor: divisionLineColor
+                                fillColor: divisionLineColor
+                                visible: extInspectorProject.inPlacePickerVisible
+                                anchors.top: parent.bottom
+                                anchors.topMargin: (_os === "winrt" ? -6 : -2) * pixelScaleFactor
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                onVisibleChanged: {
+                                    console.debug("extInspectorProject PickerTriangle onVisibleChanged")
+                                    requestPaint()
+                                }
+                            }
+                        }
+                    }
+
+                    Item {
+                        id: extInspectorProjectInPlacePicker
+                        objectName: "extInspectorProjectInPlacePicker"
+                        anchors.top: extInspectorProjectLabelFrame.bottom
+                        anchors.topMargin: -1 * pixelScaleFactor
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        anchors.bottom: parent.bottom
+                        anchors.bottomMargin: 1
+                        visible: extInspectorProject.inPlacePickerVisible
+
+                        Rectangle {
+                            anchors.top: parent.top
+                            anchors.left: parent.left
+                            anchors.leftMargin: 38 * pixelScaleFactor
+                            anchors.right: parent.right
+                            height: 1
+                            color: divisionLineColor
+                        }
+                        PickerProjectInline {
+                            id: extInspectorProjectInPlacePickerSelector
+                            objectName: "extInspectorProjectInPlacePickerSelector"
+                            anchors.top: parent.top
+                            anchors.topMargin: 1
+                            anchors.left: parent.left
+                            anchors.leftMargin: 38 * pixelScaleFactor
+                            anchors.right: parent.right
+                            anchors.bottom: parent.bottom
+                            projectUID: mapExtInspector.itemProjectUID
+                            itemUID: mapExtInspector.itemUID
+                            darkBackgroundUIStyle: inspectorDarkUIStyle
+                            pixelScaleFactor: mapExtInspector.pixelScaleFactor
+                            labelFontSize: mapExtInspector.labelFontSize
+                            // The selector has asked for the move; the field write reloads the panel at once.
+                            onTriggered: {
+                                QtHandler.endEdit(true)
+                                QtHandler.closeAllPickers()
+                                QtHandler.dataChangedByIndex(mapExtInspector.itemModelIndex, "", "aiprojects_uid",
+                                                             selectedProjectUID)
+                            }
+                        }
+                    }
+
+                    Rectangle {
+                        anchors.bottom: parent.bottom
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        height: 1
+                        color: divisionLineColor
+                    }
                 }
 
                 // ---- progress history ----
@@ -1509,10 +2405,102 @@ Item {
                     id: extInspectorHistory
                     objectName: "extInspectorHistory"
                     width: parent.width
+                    height: labelLineHeight
+
+                    MapExtInspectorInlineMouseArea {
+                        anchors.fill: parent
+                        onSwipedRight: _requestSlideOut()
+                    }
+                    Rectangle {
+                        id: extInspectorHistoryLabelFrame
+                        objectName: "extInspectorHistoryLabelFrame"
+                        anchors.top: parent.top
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        height: labelLineHeight
+                        color: "transparent"
+
+                        Image {
+                            x: 8 * pixelScaleFactor
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 24 * pixelScaleFactor
+                            height: 24 * pixelScaleFactor
+                            source: inspectorDarkUIStyle ? "qrc:/QMLUI/Map/pics/timelineWhite" + hidpi + ".png"
+                                    : "qrc:/QMLUI/Map/pics/timeline" + hidpi + ".png"
+                        }
+                        Text {
+                            id: extInspectorHistoryLabel
+                            objectName: "extInspectorHistoryLabel"
+                            anchors.left: parent.left
+                            anchors.leftMargin: 44 * pixelScaleFactor
+                            anchors.right: parent.right
+                            anchors.rightMargin: 8 * pixelScaleFactor
+                            anchors.verticalCenter: parent.verticalCenter
+                            font: labelFont
+                            color: deactivatedTextColor
+                            renderType: _globalFontRenderType
+                            textFormat: Text.PlainText
+                            elide: Text.ElideRight
+                            text: itemCreatedDTS.length > 0 ? qsTr("Created: ") + itemCreatedDTS : qsTr("Progress History")
+                        }
+                    }
+                    // Closes a short, empty history; with entries the column's own closing line does.
+                    Rectangle {
+                        anchors.bottom: parent.bottom
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        height: 1
+                        color: divisionLineColor
+                        visible: visualProgressModel.count === 0
+                                 && extInspectorTaskDetailsScrollArea.height < extInspectorScrollView.height
+                    }
+                }
+
+                GridView {
+                    id: extInspectorProgressHistoryGrid
+                    objectName: "extInspectorProgressHistoryGrid"
+                    anchors.left: parent.left
+                    anchors.leftMargin: 44 * pixelScaleFactor
+                    anchors.right: parent.right
+                    anchors.rightMargin: 8 * pixelScaleFactor
+                    cellWidth: width
+                    cellHeight: 64 * pixelScaleFactor
+                    height: count * cellHeight
+                    interactive: false
+                    clip: true
+                    model: visualProgressModel
+                    displaced: Transition {
+                        NumberAnimation { properties: "x,y"; easing.type: Easing.OutQuad }
+                    }
+
+                    MapExtInspectorInlineMouseArea {
+                        anchors.fill: parent
+                        onSwipedRight: _requestSlideOut()
+                    }
 
                     DelegateModel {
                         id: visualProgressModel
-                        delegate: Item {}
+                        delegate: Item {
+                            id: delegateRoot
+                            width: extInspectorProgressHistoryGrid.cellWidth
+                            height: extInspectorProgressHistoryGrid.cellHeight
+                            // The entry view reads these by name.
+                            property string stepDTS: entryDTS
+                            property string stepProgressPercent: progressPercent
+                            property string stepProcessedBy: processedBy
+                            property string stepResults: results
+
+                            Item {
+                                id: icon
+                                anchors.fill: parent
+
+                                Loader {
+                                    id: actionCell
+                                    anchors.fill: parent
+                                    source: "MapExtProgressHistoryItemView.qml"
+                                }
+                            }
+                        }
                     }
                 }
 
@@ -1543,7 +2531,20 @@ Item {
         height: (_os === "windows" || _os === "osx" ? 16 : 32) * pixelScaleFactor
         radius: 1 * pixelScaleFactor
         color: divisionLineColor
-        visible: false
+        visible: !itemIsReadOnly
+
+        Image {
+            anchors.centerIn: parent
+            width: 24 * pixelScaleFactor
+            height: 24 * pixelScaleFactor
+            source: extInspectorFooter.footerFlapExpanded ? "qrc:/QMLUI/Map/pics/xaFooterFlapDown" + hidpi + ".png"
+                                                          : "qrc:/QMLUI/Map/pics/xaFooterFlapUp" + hidpi + ".png"
+        }
+        MouseArea {
+            objectName: "extInspectorFooterFlapMouseArea"
+            anchors.fill: parent
+            onClicked: extInspectorFooter.footerFlapExpanded = !extInspectorFooter.footerFlapExpanded
+        }
     }
 
     Rectangle {
@@ -1552,22 +2553,254 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        height: 0
+        height: extInspectorFooterColumn.visible ? extInspectorFooterColumn.height : 0
         color: footerBackgroundColor
 
-        XAProgressSlider {
-            id: extInsptectorProgressSlider
-            objectName: "extInsptectorProgressSlider"
-            width: 180 * pixelScaleFactor
-            height: labelLineHeight
-            visible: false
-            pixelScaleFactor: mapExtInspector.pixelScaleFactor
-            darkBackgroundStyle: inspectorDarkUIStyle
-            segmentRadius: pickerButtonRadius
-            markerActiveColor: mapExtInspector.markerActiveColor
-            enabled: !itemIsReadOnly
+        property bool footerFlapExpanded: false
 
-            function updateLabelColor() {
+        // The typed note stays until an entry carrying it was stored.
+        function addProgressEntry() {
+            if (itemIsReadOnly)
+                return
+            extInspectorScrollView.autoScrollToTop(extInspectorHistory)
+            var note = footerFlapExpanded ? extInspectorProgressNotePreview.text : ""
+            if (QtHandler.addProgress(itemUID, extInsptectorProgressSlider.value, note) && footerFlapExpanded)
+                extInspectorProgressNotePreview.text = ""
+        }
+
+        Column {
+            id: extInspectorFooterColumn
+            objectName: "extInspectorFooterColumn"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            spacing: 0
+            visible: extInspectorFooter.footerFlapExpanded || mapExtInspector.height > 460 * pixelScaleFactor
+
+            Rectangle {
+                width: parent.width
+                height: 1
+                color: divisionLineColor
+            }
+
+            Rectangle {
+                id: extInspectorProgressInput
+                objectName: "extInspectorProgressInput"
+                width: parent.width
+                height: extInspectorFooter.footerFlapExpanded ? labelLineHeight + 96 * pixelScaleFactor : labelLineHeight
+                color: "transparent"
+
+                // The whole row adds an entry, as the button does.
+                MouseArea {
+                    objectName: "extInspectorProgressInputMouseArea"
+                    anchors.fill: parent
+                    onClicked: extInspectorFooter.addProgressEntry()
+                }
+
+                Rectangle {
+                    id: extInspectorProgressLabelFrame
+                    objectName: "extInspectorProgressLabelFrame"
+                    anchors.top: parent.top
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    height: labelLineHeight
+                    color: "transparent"
+                    focus: true
+
+                    Image {
+                        x: 8 * pixelScaleFactor
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 24 * pixelScaleFactor
+                        height: 24 * pixelScaleFactor
+                        source: inspectorDarkUIStyle ? "qrc:/QMLUI/Map/pics/xaProgressInput4White" + hidpi + ".png"
+                                : "qrc:/QMLUI/Map/pics/xaProgressInput4" + hidpi + ".png"
+                    }
+                    Rectangle {
+                        id: extInsptectorProgressPercentPicker
+                        objectName: "extInsptectorProgressPercentPicker"
+                        anchors.left: parent.left
+                        anchors.leftMargin: 44 * pixelScaleFactor
+                        anchors.right: parent.right
+                        anchors.rightMargin: 46 * pixelScaleFactor
+                        anchors.verticalCenter: parent.verticalCenter
+                        height: labelLineHeight
+                        color: "transparent"
+
+                        XAProgressSlider {
+                            id: extInsptectorProgressSlider
+                            objectName: "extInsptectorProgressSlider"
+                            anchors.left: parent.left
+                            anchors.top: parent.top
+                            width: 180 * pixelScaleFactor
+                            height: parent.height
+                            pixelScaleFactor: mapExtInspector.pixelScaleFactor
+                            darkBackgroundStyle: inspectorDarkUIStyle
+                            segmentRadius: pickerButtonRadius
+                            markerActiveColor: mapExtInspector.markerActiveColor
+                            enabled: !itemIsReadOnly
+
+                            // Assigned, not bound: the style switch calls this again.
+                            function updateLabelColor() {
+                                extInsptectorProgressSliderLabel.color = value < 10 ? deactivatedTextColor : activatedTextColor
+                            }
+
+                            onValueChanged: {
+                                console.debug("PROGRESS CHANGED TO " + value)
+                                extInsptectorProgressSliderLabel.text = qsTr("%1%").arg(value)
+                                updateLabelColor()
+                            }
+                        }
+                        Text {
+                            id: extInsptectorProgressSliderLabel
+                            objectName: "extInsptectorProgressSliderLabel"
+                            anchors.left: extInsptectorProgressSlider.right
+                            anchors.right: parent.right
+                            anchors.top: parent.top
+                            anchors.bottom: parent.bottom
+                            horizontalAlignment: Text.AlignLeft
+                            verticalAlignment: Text.AlignVCenter
+                            font: labelDetailsFont
+                            renderType: _globalFontRenderType
+                            text: "0%"
+                            color: deactivatedTextColor
+                        }
+                    }
+                    Rectangle {
+                        id: extInspectorProgressAddButton
+                        objectName: "extInspectorProgressAddButton"
+                        anchors.right: parent.right
+                        anchors.rightMargin: 8 * pixelScaleFactor
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 32 * pixelScaleFactor
+                        height: pickerButtonSize
+                        radius: pickerButtonRadius
+                        color: "#4d9adf"
+                        visible: !itemIsReadOnly
+
+                        Image {
+                            anchors.centerIn: parent
+                            width: 24 * pixelScaleFactor
+                            height: 24 * pixelScaleFactor
+                            source: "qrc:/QMLUI/Map/pics/xaProgressAdd" + hidpi + ".png"
+                        }
+                    }
+                    MouseArea {
+                        id: extInspectorProgressAddButtonMouseArea
+                        objectName: "extInspectorProgressAddButtonMouseArea"
+                        anchors.right: parent.right
+                        anchors.top: parent.top
+                        anchors.bottom: parent.bottom
+                        width: 48 * pixelScaleFactor
+                        enabled: !itemIsReadOnly
+                        onClicked: extInspectorFooter.addProgressEntry()
+                    }
+                }
+
+                Rectangle {
+                    objectName: "extInspectorProgressNoteBox"
+                    anchors.top: extInspectorProgressLabelFrame.bottom
+                    anchors.left: parent.left
+                    anchors.leftMargin: 8 * pixelScaleFactor
+                    anchors.right: parent.right
+                    anchors.rightMargin: 8 * pixelScaleFactor
+                    anchors.bottom: parent.bottom
+                    anchors.bottomMargin: 8 * pixelScaleFactor
+                    color: "#feffd3"
+                    clip: true
+                    visible: extInspectorFooter.footerFlapExpanded
+
+                    Flickable {
+                        id: flickable
+                        anchors.fill: parent
+                        pixelAligned: true
+                        ScrollBar.vertical: ScrollBar {}
+
+                        TextArea.flickable: TextArea {
+                            id: extInspectorProgressNotePreview
+                            objectName: "extInspectorProgressNotePreview"
+                            textFormat: TextEdit.PlainText
+                            color: "black"
+                            selectionColor: "#52a2ff"
+                            selectedTextColor: "black"
+                            wrapMode: TextEdit.WrapAtWordBoundaryOrAnywhere
+                            selectByMouse: true
+                            selectByKeyboard: true
+                            focus: false
+                            activeFocusOnPress: true
+                            font: labelDetailsFont
+                            renderType: _globalFontRenderType
+                            placeholderText: qsTr("Progress note")
+                            placeholderTextColor: "#9a9a9a"
+                            background: null
+                        }
+                    }
+                }
+            }
+
+            Rectangle {
+                width: parent.width
+                height: 1
+                color: divisionLineColor
+            }
+
+            Rectangle {
+                id: extInspectorMarkerColor
+                objectName: "extInspectorMarkerColor"
+                width: parent.width
+                height: 36 * pixelScaleFactor
+                color: "transparent"
+
+                AIActionDetailsColorInput {
+                    id: extInspectorMarkerColorPicker
+                    objectName: "extInspectorMarkerColorPicker"
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.top: parent.top
+                    anchors.topMargin: 8 * pixelScaleFactor
+                    height: 20 * pixelScaleFactor
+                    pixelScaleFactor: mapExtInspector.pixelScaleFactor
+                    isEditable: !itemIsReadOnly
+                    // The load moves the marker too: that neither commits a title nor writes.
+                    onTriggered: {
+                        if (mapExtInspector.itemIsLoading)
+                            return
+                        QtHandler.endEdit(true)
+                        QtHandler.closeAllPickers()
+                        if (mapExtInspector.itemIsReadOnly)
+                            return
+                        QtHandler.dataChangedByIndex(mapExtInspector.itemModelIndex, "", "consulted", "" + newColor)
+                    }
+                }
+            }
+
+            Rectangle {
+                width: parent.width
+                height: 1
+                color: divisionLineColor
+            }
+
+            Rectangle {
+                id: extInspectorAID
+                objectName: "extInspectorAID"
+                width: parent.width
+                height: 36 * pixelScaleFactor
+                color: "transparent"
+
+                AIActionDetailsAIDInput {
+                    id: extInspectorAIDPicker
+                    objectName: "extInspectorAIDPicker"
+                    anchors.fill: parent
+                    buttonFont: labelAIDPickerFont
+                    labelColor: footerAIDLabelColor
+                    selectedColor: footerAIDSelectedBackgroundColor
+                    deselectedColor: footerAIDDeselectedBackgroundColor
+                    _globalFontRenderType: mapExtInspector._globalFontRenderType
+                    onTriggered: {
+                        QtHandler.endEdit(true)
+                        QtHandler.closeAllPickers()
+                        QtHandler.dataChangedByIndex(mapExtInspector.itemModelIndex, "", "task_type", "" + newAIDType)
+                    }
+                }
             }
         }
     }
