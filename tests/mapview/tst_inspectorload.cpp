@@ -62,6 +62,16 @@ const QByteArray kHost = "import QtQuick 2.15\n"
                          "    MapExtInspector { id: inspector; anchors.fill: parent }\n"
                          "}\n";
 
+// The rows of the tests that run once on a task the user may change and once on one of a
+// read-only shared project.
+void ownAndReadOnlyProjects()
+{
+    QTest::addColumn<QString>("project");
+    QTest::addColumn<bool>("writable");
+    QTest::newRow("own project") << "P1" << true;
+    QTest::newRow("read-only shared project") << "SHR" << false;
+}
+
 QStringList s_warnings;
 QtMessageHandler s_previousHandler = nullptr;
 
@@ -309,19 +319,23 @@ void TestInspectorLoad::writesAfterAModelResetReachNoTask()
     } else {
         QVERIFY(QMetaObject::invokeMethod(part("extInspectorTitleInput"), "completedTriggered"));
     }
-    QTest::qWait(50);
-    const QString after = field("T", "name") + field("T", "priority") + field("T", "flagged") + field("T", "completed_dt");
-    QCOMPARE(after == before, reset);
+    const auto after = []() {
+        return field("T", "name") + field("T", "priority") + field("T", "flagged") + field("T", "completed_dt");
+    };
+    // Completion runs from a short timer: a write is waited for, its absence given time to show.
+    if (reset) {
+        QTest::qWait(50);
+        QCOMPARE(after(), before);
+    } else {
+        QTRY_VERIFY(after() != before);
+    }
     QCOMPARE(TestDatabase::count("aisynclog") == 0, reset);
     QCOMPARE(field("U", "name"), QStringLiteral("Other task"));
 }
 
 void TestInspectorLoad::noteClearAndRestoreOfAReadOnlyTask_data()
 {
-    QTest::addColumn<QString>("project");
-    QTest::addColumn<bool>("writable");
-    QTest::newRow("own project") << "P1" << true;
-    QTest::newRow("read-only shared project") << "SHR" << false;
+    ownAndReadOnlyProjects();
 }
 
 // The panel offers both commands on every task; the controller refuses them for a task the
@@ -358,10 +372,7 @@ void TestInspectorLoad::noteClearAndRestoreOfAReadOnlyTask()
 
 void TestInspectorLoad::pillRemovalThroughThePanel_data()
 {
-    QTest::addColumn<QString>("project");
-    QTest::addColumn<bool>("writable");
-    QTest::newRow("own project") << "P1" << true;
-    QTest::newRow("read-only shared project") << "SHR" << false;
+    ownAndReadOnlyProjects();
 }
 
 // Plain rows stored with '' and with NULL as type, one context held twice, and a role of the same
