@@ -1,6 +1,6 @@
 // One participant toggled in the project settings panel's open context list, on maps of 100 and
 // 5 000 tasks: the list's model stores the assignment and the map controller fills the panel again
-// (its values, the nine pill rows, the dashboard list and a fresh model for the open list).
+// (its values, the nine pill rows, the dashboard list, and the open list read again in place).
 //
 // One SQLite file with 500 contexts and the map benchmarks' projects, never analysed; the program's
 // panel under the real controller on the map tests' fixture scene (fixture pills). Reports
@@ -205,10 +205,11 @@ void BM_ProjectSettingsToggle(benchmark::State &state)
     state.counters["ratio"] = plainSeconds > 0 ? toggleSeconds / plainSeconds : 0;
 }
 
-// The second argument: 1 with the list open (the model of the list built again), 0 with it closed.
+// The second argument: 1 with the list open (its model read again), 0 with it closed.
 BENCHMARK(BM_ProjectSettingsToggle)
     ->Args({ 100, 1 })
     ->Args({ 5000, 1 })
+    ->Args({ 100, 0 })
     ->Args({ 5000, 0 })
     ->UseManualTime()
     ->MinTime(2.0)

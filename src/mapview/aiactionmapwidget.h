@@ -144,8 +144,9 @@ public:
     // ---- selection and read-only state ----
     bool isReadOnly() const { return m_readOnly; }
     bool libraryRecordWritable(const QString &uid) const;
-    // The project the map shows, when its settings may be written (uid, map and sharing).
-    bool shownProjectWritable() const;
+    // A project whose settings may be written: a uid, a writable map, not shared for reading only.
+    bool projectRecordWritable(const QString &uid) const;
+    bool shownProjectWritable() const { return projectRecordWritable(m_currentProjectUID); }
     QString lastSelectedUID() const { return m_lastSelectedUID; }
 
     // ---- the one write guard of the task commands ----
@@ -372,6 +373,8 @@ public slots:
     void reloadRootNode();
     int reloadContextsForNode(QQuickItem *node, QString uid, QString rowObjectName, QString roleFilter, bool forTask,
                               bool editable);
+    // Puts one pill per entry (uid, type, name) into the row; a row showing these pills stays.
+    int fillPillRow(QQuickItem *row, const QString &uid, const QList<QStringList> &entries, bool forTask, bool editable);
     void applyFontSettingsToNode(QQuickItem *node, bool isSectionHeader, int level);
 
     // ---- geometry, scrolling and zoom ----
@@ -1140,6 +1143,9 @@ private:
 
     // ---- dashboard ----
     QStringList m_dashboardTiles;
+    // The project settings panel's pill rows, found once per panel.
+    QPointer<QObject> m_pillRowsPanel;
+    QHash<QString, QPointer<QQuickItem>> m_pillRows;
     int m_dashboardMapWidth = 460;
     int m_dashboardTop = 0;
 

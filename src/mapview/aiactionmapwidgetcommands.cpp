@@ -569,8 +569,19 @@ void AIActionMapWidget::resetContextModelForSelector(QString selector, QString c
         return;
     const QString uid = displayForTask ? currentUID() : m_currentProjectUID;
     const bool readOnly = !displayForTask && (!m_model || !shownProjectWritable());
+    const int projectFlag = displayForTask ? 0 : 1;
+    // The list the picker shows already: read again in place, so its rows stay.
+    auto *shown = qobject_cast<ContextModel *>(m_bridge.read(picker, "contextModel").value<QObject *>());
+    if (shown && shown->QObject::parent() == picker && shown->selectedItemUID() == uid && shown->contextType() == contextType
+        && shown->projectFlag() == projectFlag && shown->searchString() == filter) {
+        shown->setReadOnly(readOnly);
+        if (m_model)
+            shown->setPrivateCloudSyncController(m_model->privateCloudSyncController());
+        shown->reload();
+        return;
+    }
     auto *model = new ContextModel(QSqlDatabase::database(QString::fromLatin1(XADBHelper::masterConnectionName())), uid,
-                                   contextType, picker, displayForTask ? 0 : 1, filter);
+                                   contextType, picker, projectFlag, filter);
     model->setIsDarkCheckBoxStyle(true);
     // A project the user may not edit is listed with its assignments and toggles none.
     model->setReadOnly(readOnly);
@@ -1219,9 +1230,9 @@ void AIActionMapWidget::calendarPickerClearDate(QString fieldIndex)
     emit itemDateChanged();
 }
 
-bool AIActionMapWidget::shownProjectWritable() const
+bool AIActionMapWidget::projectRecordWritable(const QString &uid) const
 {
-    return libraryRecordWritable(m_currentProjectUID) && !m_model->isProjectReadOnly(false, m_currentProjectUID);
+    return libraryRecordWritable(uid) && !m_model->isProjectReadOnly(false, uid);
 }
 
 void AIActionMapWidget::calendarPickerProjectSetDate(QString fieldIndex, int dateYear, int dateMonth, int dateDay)

@@ -87,29 +87,25 @@ void AIActionMapWidget::reloadValuesForProjectSettingsInspector()
     m_bridge.write(inspector, "itemIsLoading", true);
     m_bridge.write(inspector, "projectUID", uid);
     m_bridge.write(inspector, "projectTitle", currentTitle());
-    m_bridge.write(inspector, "projectIsFlagged", m_model->getProjectFlaggedForProjectUID(uid));
-    m_bridge.write(inspector, "projectRunStatus", m_model->getProjectRunstatusForProjectUID(uid));
-    m_bridge.write(inspector, "projectStatus", m_model->getProjectStatusForProjectUID(uid));
-    m_bridge.write(inspector, "projectBackgroundColor", m_model->getProjectViewSettingsForProjectUID(uid));
-    m_bridge.write(inspector, "projectCategory", m_model->getProjectCategoryForProjectUID(uid));
-    const QString note = m_model->getProjectCommentForProjectUID(uid);
-    m_bridge.write(inspector, "projectHasNote", !note.isEmpty());
-    m_bridge.write(inspector, "projectNote", note);
-    m_bridge.write(inspector, "projectReviewDTS",
-                   XAHelper::sqlDateToLocaleString(m_model->getProjectReviewDTSForProjectUID(uid)));
-    const QString start = m_model->getProjectStartDTSForProjectUID(uid);
-    m_bridge.write(inspector, "projectStartDTS", XAHelper::sqlDateToLocaleString(start));
-    writeLocalDate(m_bridge, inspector, "projectStartYear", "projectStartMonth", "projectStartDay", start);
-    const QString end = m_model->getProjectEndDTSForProjectUID(uid);
-    m_bridge.write(inspector, "projectEndDTS", XAHelper::sqlDateToLocaleString(end));
-    writeLocalDate(m_bridge, inspector, "projectEndYear", "projectEndMonth", "projectEndDay", end);
-    m_bridge.write(inspector, "projectDefaultsBehaviour", m_model->getProjectDefaultsBehaviourForProjectUID(uid));
-    m_bridge.write(inspector, "defaults_taskPriority", m_model->getDefaultTaskPriorityForProjectUID(uid));
-    m_bridge.write(inspector, "defaults_taskAIDType", m_model->getDefaultTaskTypeForProjectUID(uid));
-    m_bridge.write(inspector, "projectCreatedDTS",
-                   XAHelper::sqlDateToLocaleString(m_model->getProjectCreatedDTSForProjectUID(uid)));
-    m_bridge.write(inspector, "projectModifiedDTS",
-                   XAHelper::sqlDateToLocaleString(m_model->getProjectModifiedDTSForProjectUID(uid)));
+    // The project's row in one read; the properties are set in the panel's order.
+    const ActionModel::ProjectSettings project = m_model->getProjectSettingsForProjectUID(uid);
+    m_bridge.write(inspector, "projectIsFlagged", project.flagged);
+    m_bridge.write(inspector, "projectRunStatus", project.runstatus);
+    m_bridge.write(inspector, "projectStatus", project.status);
+    m_bridge.write(inspector, "projectBackgroundColor", project.viewsettings);
+    m_bridge.write(inspector, "projectCategory", project.category);
+    m_bridge.write(inspector, "projectHasNote", !project.comment.isEmpty());
+    m_bridge.write(inspector, "projectNote", project.comment);
+    m_bridge.write(inspector, "projectReviewDTS", XAHelper::sqlDateToLocaleString(project.reviewDTS));
+    m_bridge.write(inspector, "projectStartDTS", XAHelper::sqlDateToLocaleString(project.startDTS));
+    writeLocalDate(m_bridge, inspector, "projectStartYear", "projectStartMonth", "projectStartDay", project.startDTS);
+    m_bridge.write(inspector, "projectEndDTS", XAHelper::sqlDateToLocaleString(project.endDTS));
+    writeLocalDate(m_bridge, inspector, "projectEndYear", "projectEndMonth", "projectEndDay", project.endDTS);
+    m_bridge.write(inspector, "projectDefaultsBehaviour", project.defaultsBehaviour);
+    m_bridge.write(inspector, "defaults_taskPriority", project.taskPriority);
+    m_bridge.write(inspector, "defaults_taskAIDType", project.taskType);
+    m_bridge.write(inspector, "projectCreatedDTS", XAHelper::sqlDateToLocaleString(project.createdDTS));
+    m_bridge.write(inspector, "projectModifiedDTS", XAHelper::sqlDateToLocaleString(project.modifiedDTS));
     loadRACIForProjectSettings(false);
     m_dashboardTiles = DashboardTiles::read(true);
     m_bridge.write(inspector, "displayProjectOnDashboard", m_dashboardTiles.contains(uid, Qt::CaseSensitive));
@@ -182,9 +178,19 @@ void AIActionMapWidget::loadRACIForProjectSettings(bool autoInit)
         { "extProjectInspectorDefaultsRACI_C_PillRect", "C", "defaults_raci_C_PillCount" },
         { "extProjectInspectorDefaultsRACI_I_PillRect", "I", "defaults_raci_I_PillCount" },
     };
+    if (m_pillRowsPanel != inspector) {
+        m_pillRowsPanel = inspector;
+        m_pillRows.clear();
+    }
+    // All assignments of the project in one read, handed out to the rows by type.
+    const QHash<QString, QList<QStringList>> assigned =
+        m_model ? m_model->getContextRACIListsForProjectUID(m_currentProjectUID) : QHash<QString, QList<QStringList>>();
     for (const auto &row : rows) {
-        const int count = reloadContextsForNode(item, m_currentProjectUID, QLatin1String(row[0]),
-                                                QLatin1String(row[1]), false, true);
+        const QString name = QLatin1String(row[0]);
+        QPointer<QQuickItem> &pills = m_pillRows[name];
+        if (!pills)
+            pills = qobject_cast<QQuickItem *>(m_bridge.findBelow(item, name));
+        const int count = fillPillRow(pills, m_currentProjectUID, assigned.value(QLatin1String(row[1])), false, true);
         m_bridge.write(inspector, row[2], count);
     }
     if (autoInit) {
@@ -195,7 +201,7 @@ void AIActionMapWidget::loadRACIForProjectSettings(bool autoInit)
 
 void AIActionMapWidget::removeContextForTypeFromProject(QString pillUID, QString pillType, QString itemUID)
 {
-    if (!libraryRecordWritable(itemUID) || pillUID.isEmpty() || m_model->isProjectReadOnly(false, itemUID))
+    if (!projectRecordWritable(itemUID) || pillUID.isEmpty())
         return;
     if (m_model->removeContextFromProjectUID(pillUID, itemUID, pillType))
         emit itemCountForContextUIDChanged(pillUID);
@@ -265,7 +271,7 @@ bool AIActionMapWidget::libraryRecordWritable(const QString &uid) const
 
 void AIActionMapWidget::setNameForProject(QString projectuid, QString name)
 {
-    if (!libraryRecordWritable(projectuid) || !m_model->setProjectNameForProjectUID(projectuid, name))
+    if (!projectRecordWritable(projectuid) || !m_model->setProjectNameForProjectUID(projectuid, name))
         return;
     emit projectInvalidated(projectuid);
     initTopBar();
@@ -281,7 +287,7 @@ void AIActionMapWidget::setNameForContext(QString contextuid, QString name)
 
 void AIActionMapWidget::setFlaggedForProject(QString projectuid, bool flagged)
 {
-    if (libraryRecordWritable(projectuid) && m_model->setFlagForProjectUID(projectuid, flagged))
+    if (projectRecordWritable(projectuid) && m_model->setFlagForProjectUID(projectuid, flagged))
         emit projectInvalidated(projectuid);
 }
 
@@ -293,13 +299,13 @@ void AIActionMapWidget::setFlaggedForContext(QString contextuid, bool flagged)
 
 void AIActionMapWidget::setRunStatusForProject(QString projectuid, int status)
 {
-    if (libraryRecordWritable(projectuid) && m_model->setProjectRunStatusForProjectUID(projectuid, status))
+    if (projectRecordWritable(projectuid) && m_model->setProjectRunStatusForProjectUID(projectuid, status))
         emit projectInvalidated(projectuid);
 }
 
 void AIActionMapWidget::setStatusForProject(QString projectuid, int status)
 {
-    if (libraryRecordWritable(projectuid) && m_model->setProjectStatusForProjectUID(projectuid, status))
+    if (projectRecordWritable(projectuid) && m_model->setProjectStatusForProjectUID(projectuid, status))
         emit projectInvalidated(projectuid);
 }
 
@@ -311,13 +317,13 @@ void AIActionMapWidget::setStatusForContext(QString contextuid, int contexttype)
 
 void AIActionMapWidget::setCategoryForProject(QString projectuid, int category)
 {
-    if (libraryRecordWritable(projectuid) && m_model->setProjectCategoryForProjectUID(projectuid, category))
+    if (projectRecordWritable(projectuid) && m_model->setProjectCategoryForProjectUID(projectuid, category))
         emit projectInvalidated(projectuid);
 }
 
 void AIActionMapWidget::setViewSettingsForProject(QString projectuid, int colorcode)
 {
-    if (libraryRecordWritable(projectuid) && m_model->setProjectViewSettingsForProjectUID(projectuid, colorcode))
+    if (projectRecordWritable(projectuid) && m_model->setProjectViewSettingsForProjectUID(projectuid, colorcode))
         emit projectInvalidated(projectuid);
 }
 
@@ -344,7 +350,7 @@ void AIActionMapWidget::setTextFieldForContext(QString contextuid, QString field
 
 void AIActionMapWidget::setDefaultsBehaviourForProject(QString projectuid, int category)
 {
-    if (!libraryRecordWritable(projectuid))
+    if (!projectRecordWritable(projectuid))
         return;
     m_model->setProjectDefaultsBehaviourForProjectUID(projectuid, category);
     reloadValuesForProjectSettingsInspector();
@@ -352,7 +358,7 @@ void AIActionMapWidget::setDefaultsBehaviourForProject(QString projectuid, int c
 
 void AIActionMapWidget::setDefaultsTaskPriorityForProject(QString projectuid, int category)
 {
-    if (!libraryRecordWritable(projectuid))
+    if (!projectRecordWritable(projectuid))
         return;
     m_model->setDefaultTaskPriorityForProjectUID(projectuid, category);
     reloadValuesForProjectSettingsInspector();
@@ -360,7 +366,7 @@ void AIActionMapWidget::setDefaultsTaskPriorityForProject(QString projectuid, in
 
 void AIActionMapWidget::setDefaultsTaskAIDTypeForProject(QString projectuid, int category)
 {
-    if (!libraryRecordWritable(projectuid))
+    if (!projectRecordWritable(projectuid))
         return;
     m_model->setDefaultTaskTypeForProjectUID(projectuid, category);
     reloadValuesForProjectSettingsInspector();

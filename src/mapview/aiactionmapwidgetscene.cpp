@@ -998,6 +998,14 @@ int AIActionMapWidget::reloadContextsForNode(QQuickItem *node, QString uid, QStr
     const QList<QStringList> entries = forTask ? m_lookups.taskContexts(m_model, uid, roleFilter)
                                                : (m_model ? m_model->getContextRACIUIDListForProjectUID(uid, roleFilter)
                                                           : QList<QStringList>());
+    return fillPillRow(row, uid, entries, forTask, editable);
+}
+
+int AIActionMapWidget::fillPillRow(QQuickItem *row, const QString &uid, const QList<QStringList> &entries, bool forTask,
+                                   bool editable)
+{
+    if (!row || !m_engine)
+        return 0;
     // A row that shows these very pills already stays as it is: one change rebuilds one row.
     const QList<QQuickItem *> shown = row->childItems();
     bool same = shown.size() == entries.size();

@@ -254,6 +254,14 @@ public:
     QString getProjectTypeForProjectUID(const QString &uid);
     bool projectExists(const QString &uid);
     QStringList getSubProjectUIDListForProjectUID(const QString &uid, bool directChildrenOnly);
+    // The fields the project settings panel shows, as the getters above give them, in one read.
+    struct ProjectSettings
+    {
+        QString flagged, category, comment, reviewDTS, startDTS, endDTS, createdDTS, modifiedDTS;
+        QString taskPriority, taskType;
+        int runstatus = 0, status = 0, viewsettings = 0, defaultsBehaviour = 0;
+    };
+    ProjectSettings getProjectSettingsForProjectUID(const QString &uid);
 
     bool setDefaultTaskPriorityForProjectUID(const QString &uid, int priority);
     bool setDefaultTaskTypeForProjectUID(const QString &uid, int taskType);
@@ -292,6 +300,9 @@ public:
     bool removeContextFromProjectUID(const QString &contextuid, const QString &projectuid, const QString &type);
     QList<QStringList> getContextRACIUIDListForItemUID(const QString &itemuid, const QString &contextType);
     QList<QStringList> getContextRACIUIDListForProjectUID(const QString &projectuid, const QString &contextType);
+    // Every live assignment of the project in one read, by stored type ("" for plain ones), each
+    // list as getContextRACIUIDListForProjectUID gives it for that type.
+    QHash<QString, QList<QStringList>> getContextRACIListsForProjectUID(const QString &projectuid);
     QStringList getContextUIDListForItemUID(const QString &itemuid, const QString &contextType);
     QStringList getContextsUIDListForModel(bool allTypes);
     QStringList getSubContextUIDListForContextUID(const QString &contextuid, bool directOnly);

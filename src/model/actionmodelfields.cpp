@@ -790,6 +790,40 @@ QString ActionModel::getDefaultTaskTypeForProjectUID(const QString &uid)
     return oneCharacterOrZero(lastTextForSQL(QStringLiteral("select task_type from aiprojects where uid=?"), { uid }));
 }
 
+ActionModel::ProjectSettings ActionModel::getProjectSettingsForProjectUID(const QString &uid)
+{
+    QVariantList values;
+    XADBHelper::runOnDatabase(m_db,
+                              QStringLiteral("select flagged, category, comment, review_dt, start_dt, end_dt, created_dt, "
+                                             "modified_dt, task_priority, task_type, runstatus, status, viewsettings, "
+                                             "defaults_behaviour from aiprojects where uid=?"),
+                              { uid }, [&values](QSqlQuery &query) {
+                                  while (query.next()) {
+                                      values.clear();
+                                      for (int i = 0; i < 14; ++i)
+                                          values << query.value(i);
+                                  }
+                              });
+    const auto text = [&values](int i) { return values.value(i).toString(); };
+    const bool fixed = fixedReviewKeys().contains(uid);
+    ProjectSettings settings;
+    settings.flagged = fixed ? QString() : text(0);
+    settings.category = fixed ? QString() : text(1);
+    settings.comment = text(2);
+    settings.reviewDTS = text(3);
+    settings.startDTS = text(4);
+    settings.endDTS = text(5);
+    settings.createdDTS = text(6);
+    settings.modifiedDTS = text(7);
+    settings.taskPriority = oneCharacterOrZero(text(8));
+    settings.taskType = oneCharacterOrZero(text(9));
+    settings.runstatus = fixed ? -1 : text(10).toInt();
+    settings.status = fixed ? -1 : text(11).toInt();
+    settings.viewsettings = text(12).trimmed().toInt();
+    settings.defaultsBehaviour = text(13).toInt();
+    return settings;
+}
+
 int ActionModel::getProjectPublishFlagForProjectUID(const QString &uid)
 {
     if (isViewKey(uid))
@@ -1311,6 +1345,25 @@ QList<QStringList> ActionModel::getContextRACIUIDListForProjectUID(const QString
     while (query.next())
         result.append({ query.value(0).toString(), query.value(1).toString().trimmed(), query.value(2).toString() });
     return result;
+}
+
+QHash<QString, QList<QStringList>> ActionModel::getContextRACIListsForProjectUID(const QString &projectuid)
+{
+    QHash<QString, QList<QStringList>> lists;
+    XADBHelper::runOnDatabase(m_db,
+                              QStringLiteral("select cs.uid, ic.type, cs.subject from aicontexts cs, aiprojectcontext ic "
+                                             "where cs.uid = ic.contextuid "
+                                             "and (cs.deleted_flag=0 or cs.deleted_flag is null) "
+                                             "and (ic.deleted_flag=0 or ic.deleted_flag is null) "
+                                             "and ic.projectuid=? order by cs.subject"),
+                              { projectuid }, [&lists](QSqlQuery &query) {
+                                  while (query.next()) {
+                                      const QString type = query.value(1).toString();
+                                      lists[type].append({ query.value(0).toString(), type.trimmed(),
+                                                           query.value(2).toString() });
+                                  }
+                              });
+    return lists;
 }
 
 QStringList ActionModel::getContextUIDListForItemUID(const QString &itemuid, const QString &contextType)

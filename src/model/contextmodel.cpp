@@ -35,9 +35,14 @@ ContextModel::ContextModel(QSqlDatabase db, const QString &selectedItemUID, cons
     , m_db(db)
     , m_searchString(searchString)
 {
-    m_rootItem = new ContextItem({ QStringLiteral("Tag"), QStringLiteral("Type"), QStringLiteral("UID"),
-                                   QStringLiteral("Level"), QStringLiteral("isSelected"), QStringLiteral("viewsettings") });
+    m_rootItem = new ContextItem(headerRow());
     setupModelDataFromDatabase(selectedItemUID, contextType, projectFlag, searchString);
+}
+
+QVector<QVariant> ContextModel::headerRow()
+{
+    return { QStringLiteral("Tag"),   QStringLiteral("Type"),       QStringLiteral("UID"),
+             QStringLiteral("Level"), QStringLiteral("isSelected"), QStringLiteral("viewsettings") };
 }
 
 ContextModel::~ContextModel()
@@ -82,7 +87,7 @@ bool ContextModel::exec(const QString &sql, const QVariantList &binds)
 // ---------------------------------------------------------------------------------------------
 // Loading
 
-void ContextModel::setupModelDataFromDatabase(const QString &selectedItemUID, const QString &contextType,
+bool ContextModel::setupModelDataFromDatabase(const QString &selectedItemUID, const QString &contextType,
                                               int projectFlag, const QString &searchString)
 {
     qCDebug(lcModel) << "void ContextModel::setupModelDataFromDatabase" << selectedItemUID << contextType << projectFlag;
@@ -101,7 +106,7 @@ void ContextModel::setupModelDataFromDatabase(const QString &selectedItemUID, co
         QSqlQuery query(m_db);
         query.setForwardOnly(true);
         if (!XADBHelper::execQuery(query, sql, binds))
-            return;
+            return false;
         while (query.next()) {
             const QString contextUID = text(query.value(0));
             if (!assignments.contains(contextUID))
@@ -131,7 +136,7 @@ void ContextModel::setupModelDataFromDatabase(const QString &selectedItemUID, co
         QSqlQuery query(m_db);
         query.setForwardOnly(true);
         if (!XADBHelper::execQuery(query, sql, binds))
-            return;
+            return false;
         while (query.next()) {
             const QString uid = text(query.value(0));
             rows.append({ uid, text(query.value(1)),
@@ -142,7 +147,7 @@ void ContextModel::setupModelDataFromDatabase(const QString &selectedItemUID, co
     if (!searchString.isEmpty()) {
         for (const Row &row : qAsConst(rows))
             m_rootItem->appendChild(new ContextItem(row.values, m_rootItem));
-        return;
+        return true;
     }
 
     // Tree order: each context directly followed by its sub-contexts, siblings by subject. The
@@ -171,6 +176,44 @@ void ContextModel::setupModelDataFromDatabase(const QString &selectedItemUID, co
             m_rootItem->appendChild(new ContextItem(values, m_rootItem));
             return true;
         });
+    return true;
+}
+
+void ContextModel::reload()
+{
+    ContextItem *shown = m_rootItem;
+    m_rootItem = new ContextItem(headerRow());
+    const bool read = setupModelDataFromDatabase(m_selectedItemUID, m_contextType, m_projectFlag, m_searchString);
+    ContextItem *fresh = m_rootItem;
+    m_rootItem = shown;
+    if (!read) {
+        delete fresh;
+        return;
+    }
+    bool sameRows = fresh->childCount() == shown->childCount();
+    for (int row = 0; sameRows && row < shown->childCount(); ++row)
+        sameRows = fresh->child(row)->data(UIDColumn) == shown->child(row)->data(UIDColumn);
+    if (!sameRows) {
+        beginResetModel();
+        m_rootItem = fresh;
+        endResetModel();
+        delete shown;
+        return;
+    }
+    for (int row = 0; row < shown->childCount(); ++row) {
+        ContextItem *item = shown->child(row);
+        const ContextItem *now = fresh->child(row);
+        bool changed = false;
+        for (int column = 0; column < ColumnCount; ++column) {
+            if (item->data(column) != now->data(column)) {
+                item->setData(column, now->data(column));
+                changed = true;
+            }
+        }
+        if (changed)
+            emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
+    }
+    delete fresh;
 }
 
 // ---------------------------------------------------------------------------------------------

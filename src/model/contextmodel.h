@@ -13,7 +13,7 @@ class XAPrivateCloudSyncController;
 // The model of a context picker: every live context in tree order (a flat list, the depth in the
 // level column) with a check mark for the contexts assigned to one task or project with one
 // assignment type. Clicking a row toggles that assignment in the database. "QUICK ADD TEMP" stands
-// for the task the quick-add window has not created yet. Pickers build a new model on each reset.
+// for the task the quick-add window has not created yet. A picker keeps its model and reloads it.
 class ContextModel : public QAbstractItemModel
 {
     Q_OBJECT
@@ -65,6 +65,12 @@ public:
     QString selectedItemUID() const { return m_selectedItemUID; }
     QString contextType() const { return m_contextType; }
     int projectFlag() const { return m_projectFlag; }
+    QString searchString() const { return m_searchString; }
+
+    // Reads the rows again. The same contexts in the same order keep their rows and report only
+    // the rows whose values changed, so a view keeps its delegates; other rows reset the model.
+    // A failed read keeps the rows shown.
+    void reload();
 
 public slots:
     // Assigns the row's context to the selected item, or takes it off.
@@ -83,8 +89,9 @@ public:
     Q_INVOKABLE bool assignContextToSelectedTask(const QString &contextuid);
 
 private:
-    void setupModelDataFromDatabase(const QString &selectedItemUID, const QString &contextType, int projectFlag,
+    bool setupModelDataFromDatabase(const QString &selectedItemUID, const QString &contextType, int projectFlag,
                                     const QString &searchString);
+    static QVector<QVariant> headerRow();
     ContextItem *itemForIndex(const QModelIndex &index) const;
     bool isQuickAdd() const;
     QString assignmentTable() const;

@@ -2,6 +2,7 @@
 #include "dashboardtiles.h"
 #include "mapscene.h"
 #include "testenvironment.h"
+#include "xahelper.h"
 
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -123,7 +124,7 @@ private slots:
     }
 
     // Open the owner list, tick Anna: the pill, the count and the label follow, the list stays
-    // open with a fresh model of the same role, and the old model goes.
+    // open on its own model, read again.
     void assigningAParticipant()
     {
         PanelScene s;
@@ -142,9 +143,16 @@ private slots:
         QCOMPARE(s.pills("extProjectInspectorRACI_O_PillRect"), 1);
         QCOMPARE(section->property("raciLines").toInt(), 1);
         QCOMPARE(section->property("inPlacePickerVisible").toBool(), true);
-        auto *fresh = selector->property("contextModel").value<ContextModel *>();
-        QVERIFY(fresh && fresh != model);
-        QCOMPARE(fresh->contextType(), QStringLiteral("O"));
+        // The open list keeps its model, read again: the tick stays and no model piles up.
+        QCOMPARE(selector->property("contextModel").value<ContextModel *>(), model);
+        QVERIFY(model->index(contextRow(model, QStringLiteral("C1")), 0).data(ContextModel::IsSelectedRole).toBool());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(selector->findChildren<ContextModel *>().size(), 1);
+        // Another role gets a model of its own; the one before goes.
+        QMetaObject::invokeMethod(section, "pressRole", Q_ARG(QVariant, 1));
+        auto *board = selector->property("contextModel").value<ContextModel *>();
+        QVERIFY(board && board != model);
+        QCOMPARE(board->contextType(), QStringLiteral("B"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(selector->findChildren<ContextModel *>().size(), 1);
         // A pill's click takes the assignment off again.
@@ -183,6 +191,25 @@ private slots:
         QCOMPARE(DashboardTiles::read(false).value(0), QStringLiteral("P1"));
         QMetaObject::invokeMethod(s.child("extInspectorTrafficLightPicker"), "triggered", Q_ARG(int, 2));
         QCOMPARE(TestDatabase::value(QStringLiteral("select status from aiprojects where uid='P1'")).toInt(), 2);
+        QCOMPARE(s.warnings.take(), QStringList());
+    }
+
+    // The stored times come back as local display text under the timeline, review date first.
+    void timelineShowsTheStoredDates()
+    {
+        const QString review = stored(QDateTime(QDate(2026, 4, 1), QTime(9, 0)));
+        const QString end = stored(QDateTime(QDate(2026, 5, 3), QTime(9, 0)));
+        QVERIFY(runSQL(QStringLiteral("update aiprojects set review_dt=?, end_dt=? where uid='P1'"), { review, end }));
+        PanelScene s;
+        QCOMPARE(s.child("extInspectorTimeline")->property("timelineEntries").toInt(), 2);
+        QObject *reviewLine = s.child("extInspectorTimelineNextReviewPreviewLabel");
+        QCOMPARE(reviewLine->property("text").toString(), "Review: " + XAHelper::sqlDateToLocaleString(review));
+        QCOMPARE(reviewLine->property("visible").toBool(), true);
+        QCOMPARE(s.child("extInspectorTimelineEndPreviewLabel")->property("text").toString(),
+                 "End: " + XAHelper::sqlDateToLocaleString(end));
+        QCOMPARE(s.child("extInspectorTimelineStartPreviewLabel")->property("visible").toBool(), false);
+        QCOMPARE(s.value("projectEndMonth").toInt(), 4);
+        QCOMPARE(s.value("projectEndDay").toInt(), 3);
         QCOMPARE(s.warnings.take(), QStringList());
     }
 

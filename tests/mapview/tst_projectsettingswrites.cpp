@@ -157,8 +157,23 @@ private slots:
         QCOMPARE(MapScene::calls(inspector).size(), answer == 1 ? 1 : 0);
     }
 
-    // A read-only map view, an empty uid or a project shared for reading: nothing is written and
-    // no question is asked.
+    // The uid is a value: quotes in it reach no other row.
+    void aUidIsNeverPartOfTheStatement()
+    {
+        MapScene scene;
+        scene.show(projectList(QStringLiteral("P1")), AIActionMapWidget::XA_MapStyle_Map);
+        const QString uid = QStringLiteral("P1' or '1'='1");
+        scene.map->setRunStatusForProject(uid, 3);
+        scene.map->setCategoryForProject(uid, 2);
+        scene.map->setDefaultsTaskPriorityForProject(uid, 3);
+        QCOMPARE(TestDatabase::value(QStringLiteral("select count(*) from aiprojects where runstatus=3 or category=2 "
+                                                    "or task_priority=3"))
+                     .toInt(),
+                 0);
+    }
+
+    // A read-only map view, an empty uid or a project shared for reading: no slot of the panel
+    // writes, and no question is asked.
     void nothingWrittenWithoutTheRight_data()
     {
         QTest::addColumn<QString>("shown");
@@ -185,7 +200,18 @@ private slots:
         scene.map->calendarPickerProjectClearDate(QStringLiteral("end_dt"));
         scene.map->clearCommentForProjectOrContext(uid);
         scene.map->removeContextForTypeFromProject(QStringLiteral("C1"), QStringLiteral("O"), uid);
+        // The panel's other setters: none logs a change (checked below).
+        scene.map->setNameForProject(uid, QStringLiteral("Renamed"));
+        scene.map->setFlaggedForProject(uid, true);
+        scene.map->setRunStatusForProject(uid, 3);
+        scene.map->setStatusForProject(uid, 2);
+        scene.map->setCategoryForProject(uid, 1);
+        scene.map->setViewSettingsForProject(uid, 5);
+        scene.map->setDefaultsBehaviourForProject(uid, 2);
+        scene.map->setDefaultsTaskPriorityForProject(uid, 3);
+        scene.map->setDefaultsTaskAIDTypeForProject(uid, 2);
         QTest::qWait(20);
+        QVERIFY(column(QStringLiteral("name"), shown).toString() != QLatin1String("Renamed"));
         QVERIFY(column(QStringLiteral("start_dt"), shown).isNull());
         QCOMPARE(column(QStringLiteral("end_dt"), shown), end);
         QVERIFY(!column(QStringLiteral("comment"), shown).toString().isEmpty());

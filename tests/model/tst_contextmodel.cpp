@@ -554,6 +554,51 @@ private slots:
         empty.setNeedsRefresh();
         QCOMPARE(emptyChanged.count(), 0);
     }
+
+    // Reading again: a changed check mark or name reports its row only and the rows stay; a
+    // context added or gone resets the rows; a failed read keeps what is shown.
+    void reloadInPlace_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QStringList>("after");
+        QTest::addColumn<int>("changedRows");
+        QTest::addColumn<int>("resets");
+        QTest::newRow("nothing changed") << "" << QStringList { "One:0", "Three:0", "Two:0" } << 0 << 0;
+        QTest::newRow("assigned elsewhere")
+            << "insert into aiprojectcontext (uid, projectuid, contextuid, type) values ('a9', 'P1', 'c3', 'O')"
+            << QStringList { "One:0", "Three:0", "Two:0" } << 1 << 0;
+        QTest::newRow("renamed in place") << "update aicontexts set subject='Once' where uid='c1'"
+                                          << QStringList { "Once:0", "Three:0", "Two:0" } << 1 << 0;
+        QTest::newRow("a context more")
+            << "insert into aicontexts (uid, subject) values ('c4', 'Four')"
+            << QStringList { "Four:0", "One:0", "Three:0", "Two:0" } << 0 << 1;
+        QTest::newRow("a context gone") << "update aicontexts set deleted_flag=1 where uid='c2'"
+                                        << QStringList { "One:0", "Three:0" } << 0 << 1;
+        QTest::newRow("read fails") << "drop table aicontexts" << QStringList { "One:0", "Three:0", "Two:0" } << 0 << 0;
+    }
+
+    void reloadInPlace()
+    {
+        QFETCH(QString, change);
+        QFETCH(QStringList, after);
+        QFETCH(int, changedRows);
+        QFETCH(int, resets);
+        QVERIFY(addContext("c1", "One"));
+        QVERIFY(addContext("c2", "Two"));
+        QVERIFY(addContext("c3", "Three"));
+        ContextModel model(TestDatabase::master(), "P1", "O", nullptr, 1);
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+        QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+        if (!change.isEmpty())
+            QVERIFY(run(change));
+        model.reload();
+        QCOMPARE(rows(model), after);
+        QCOMPARE(changed.count(), changedRows);
+        QCOMPARE(reset.count(), resets);
+        if (QTest::currentDataTag() == QLatin1String("assigned elsewhere"))
+            QVERIFY(selected(model, "c3"));
+    }
 };
 
 PLUMDECK_TEST_MAIN(TestContextModel)

@@ -631,20 +631,6 @@ Rectangle {
                             clip: true
                         }
 
-                        Loader {
-                            id: extInspectorNotePreviewEditorLoader
-                            anchors.fill: parent
-                        }
-
-                        Component {
-                            id: extInspectorNotePreviewEditorComponent
-                            AIActionDetailsCommentEditor {
-                                id: extInspectorNotePreviewEditor
-                                anchors.fill: parent
-                                showToolbar: false
-                            }
-                        }
-
                         MouseArea {
                             objectName: "extInspectorNotePreviewMouseArea"
                             anchors.fill: parent
