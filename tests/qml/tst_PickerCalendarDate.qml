@@ -15,6 +15,11 @@ Item {
         id: calendarComponent
         PickerCalendarDate { x: 10; y: 10; fieldIndex: "start_dt"; markerActiveColor: "#4d9ade" }
     }
+    // The settings panel that holds the calendar is preloaded by an asynchronous loader.
+    Component {
+        id: asynchronousLoader
+        Loader { x: 10; y: 10; width: 320; height: 220; asynchronous: true; sourceComponent: calendarComponent }
+    }
     SignalSpy { id: setSpy; signalName: "calendarPickerSetDate" }
     SignalSpy { id: clearSpy; signalName: "calendarPickerClearDate" }
 
@@ -163,6 +168,22 @@ Item {
             // English week rows start on Sunday: 3 September 2017 opens the second row.
             var grid = findChild(picker, "grid")
             compare(grid.locale.firstDayOfWeek, Locale.Sunday)
+        }
+
+        function test_daysGetCellsUnderAnAsynchronousLoader() {
+            var loader = createTemporaryObject(asynchronousLoader, scene)
+            tryCompare(loader, "status", Loader.Ready)
+            loader.item.goToDate(2017, 2, 15)
+            var first = findChild(loader.item, "day-2017-2-15")
+            var next = findChild(loader.item, "day-2017-2-16")
+            verify(first.width > 10 && first.height > 10, first.width + "x" + first.height)
+            compare(next.x - first.x, first.width + findChild(loader.item, "grid").spacing)
+            // The week numbers spread over the rows of days too, not just stacked at their text height.
+            var column = findChild(loader.item, "calendarWeekNumbers_").contentItem.children
+            var week = null
+            for (var i = 0; i < column.length && !week; ++i)
+                week = column[i].text !== undefined ? column[i] : null
+            verify(week.height > week.implicitHeight + 1, week.height + " of " + week.implicitHeight)
         }
 
         function test_grab_data() {

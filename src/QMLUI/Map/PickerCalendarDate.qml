@@ -161,6 +161,9 @@ Rectangle {
 
             background: Rectangle { color: "#10000000" }
             delegate: Text {
+                // Sized like the day cells, for the same reason.
+                width: calendarWeekNumbers_.availableWidth
+                height: (calendarWeekNumbers_.availableHeight - 5 * calendarWeekNumbers_.spacing) / 6
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 textFormat: Text.PlainText
@@ -205,6 +208,10 @@ Rectangle {
             delegate: Item {
                 id: dayCell
                 objectName: "day-" + model.year + "-" + model.month + "-" + model.day
+                // The grid sizes its cells only when it completes: cells that an asynchronous
+                // loader makes afterwards take their share of the grid themselves.
+                width: (grid.availableWidth - 6 * grid.spacing) / 7
+                height: (grid.availableHeight - 5 * grid.spacing) / 6
                 readonly property bool isToday: {
                     var now = new Date()
                     return inplaceDatePicker._sameDay(now, model.year, model.month, model.day)
