@@ -41,6 +41,12 @@ Item {
         }
     }
 
+    // The map container preloads the panel through an asynchronous loader.
+    Component {
+        id: asynchronousPanel
+        Loader { anchors.fill: parent; asynchronous: true; sourceComponent: panelComponent }
+    }
+
     // Stands in for the context model the controller gives an open selector.
     ListModel {
         id: contexts
@@ -517,6 +523,23 @@ Item {
             // The row click ends no edit; every button press does.
             var buttonPresses = data.presses.filter(function(p) { return p !== "row" }).length
             compare(Harness.calls("QtHandler.endEdit").length, buttonPresses)
+        }
+
+        // The pointer stands under the first role's button too when an asynchronous loader made the panel.
+        function test_pointerUnderTheFirstRoleAfterAnAsynchronousLoad() {
+            var loader = createTemporaryObject(asynchronousPanel, overlay)
+            tryCompare(loader, "status", Loader.Ready)
+            panel = loader.item
+            var names = ["extInspectorRACI", "extInspectorDefaultsRACI"]
+            var letters = ["O", "R"]
+            fill({ projectDefaultsBehaviour: 2 })
+            for (var i = 0; i < names.length; ++i) {
+                findChild(panel, names[i]).pressRole(0)
+                var pointer = child(names[i] + "Pointer")
+                var button = child(names[i] + "_" + letters[i] + "_Picker")
+                verify(pointer.visible)
+                compare(pointer.mapToItem(panel, pointer.width / 2, 0).x, button.mapToItem(panel, button.width / 2, 0).x)
+            }
         }
 
         function test_roleButtonsShowTheirLetters() {

@@ -166,7 +166,12 @@ Item {
 
             Repeater {
                 id: buttons
+                // itemAt() notifies nothing, and an asynchronous loader adds the buttons after the
+                // count is set: the pointer follows this count of buttons made.
+                property int made: 0
                 model: section.roles.length
+                onItemAdded: made++
+                onItemRemoved: made--
 
                 MapExtInspectorContextPicker {
                     objectName: section.namePrefix + "_" + section.roles[index] + "_Picker"
@@ -190,7 +195,7 @@ Item {
         PickerTriangle {
             id: pointer
             objectName: section.namePrefix + "Pointer"
-            readonly property Item target: buttons.count > section.inPlacePickerActive && section.inPlacePickerActive >= 0
+            readonly property Item target: buttons.made > section.inPlacePickerActive && section.inPlacePickerActive >= 0
                                            ? buttons.itemAt(section.inPlacePickerActive) : null
             pixelScaleFactor: section.pixelScaleFactor
             visible: section.inPlacePickerVisible
