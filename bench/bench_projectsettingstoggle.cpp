@@ -16,6 +16,7 @@
 #include "actionmodel.h"
 #include "aiactionmapwidget.h"
 #include "benchlibrary.h"
+#include "benchmapscene.h"
 #include "benchmaptree.h"
 #include "benchsupport.h"
 #include "contextmodel.h"
@@ -42,67 +43,39 @@ using namespace BenchSupport;
 const int kSizes[] = { 100, 5000 };
 const int kContexts = 500;
 
-// The program's QML, but for the pills and the map's nodes, which the fixtures stand in for.
+// The panel is the program's QML but for its pills, which the map tests' fixtures stand in for.
 struct PanelURLs : QQmlAbstractUrlInterceptor
 {
     QUrl intercept(const QUrl &url, DataType type) override
     {
-        static const QString pill = QStringLiteral("/QMLUI/Map/ItemContextPill.qml");
-        if (type != QmlFile || (panelLoading && url.path() != pill))
+        if (type != QmlFile || url.path() != QLatin1String("/QMLUI/Map/ItemContextPill.qml"))
             return url;
         return fixtureURLs.intercept(url, type);
     }
     MapFixtureURLs fixtureURLs;
-    bool panelLoading = false;
 };
 
-struct Scene
+// The program's panel in the map benchmarks' scene, where the controller finds it.
+QQuickItem *makePanel(Scene &s)
 {
-    QQmlApplicationEngine engine;
-    PanelURLs urls;
-    QObject *root = nullptr;
-    std::unique_ptr<AIActionMapWidget> map;
-
-    Scene()
-    {
-        XAStartup::registerThemeSingleton();
-        XAStartup::registerQmlTypes();
-        engine.setUrlInterceptor(&urls);
-        engine.load(QUrl(QStringLiteral("qrc:/mapfixtures/MapScene.qml")));
-        root = engine.rootObjects().value(0);
-        if (!root)
-            std::abort();
-        map = std::make_unique<AIActionMapWidget>();
-        map->startupFinised();
-        map->initSceneView(&engine, root);
-        map->setReadOnly(false);
-        XAQMLHelper::findDescendant(root, QStringLiteral("mapExtPSInspectorDetails"))->setObjectName(QString());
+    static PanelURLs panelURLs;
+    if (QObject *stand = XAQMLHelper::findDescendant(s.root, QStringLiteral("mapExtPSInspectorDetails")))
+        stand->setObjectName(QString());
+    auto *host = qobject_cast<QQuickItem *>(XAQMLHelper::findDescendant(s.root, QStringLiteral("mapLayoutItem")));
+    s.engine.setUrlInterceptor(&panelURLs);
+    QQmlComponent component(&s.engine, QUrl(QStringLiteral("qrc:/QMLUI/Map/MapExtProjectSettingsInspector.qml")));
+    auto *panel = qobject_cast<QQuickItem *>(component.beginCreate(qmlContext(host)));
+    if (!panel) {
+        std::fprintf(stderr, "bench setup: %s\n", qPrintable(component.errorString()));
+        std::abort();
     }
-
-    QQuickItem *makePanel()
-    {
-        auto *host = qobject_cast<QQuickItem *>(XAQMLHelper::findDescendant(root, QStringLiteral("mapLayoutItem")));
-        urls.panelLoading = true;
-        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/QMLUI/Map/MapExtProjectSettingsInspector.qml")));
-        auto *panel = qobject_cast<QQuickItem *>(component.beginCreate(qmlContext(host)));
-        if (!panel) {
-            std::fprintf(stderr, "bench setup: %s\n", qPrintable(component.errorString()));
-            std::abort();
-        }
-        panel->setObjectName(QStringLiteral("mapExtPSInspectorDetails"));
-        panel->setParent(host);
-        panel->setParentItem(host);
-        panel->setSize(QSizeF(380, 700));
-        component.completeCreate();
-        urls.panelLoading = false;
-        return panel;
-    }
-};
-
-Scene &scene()
-{
-    static Scene *instance = new Scene;
-    return *instance;
+    panel->setObjectName(QStringLiteral("mapExtPSInspectorDetails"));
+    panel->setParent(host);
+    panel->setParentItem(host);
+    panel->setSize(QSizeF(380, 700));
+    component.completeCreate();
+    s.engine.setUrlInterceptor(&s.urls);
+    return panel;
 }
 
 void fillContexts(sqlite3 *db)
@@ -139,15 +112,13 @@ void BM_ProjectSettingsToggle(benchmark::State &state)
     const bool listOpen = state.range(1) != 0;
     const QString project = QStringLiteral("P%1").arg(size);
     Scene &s = scene();
-    auto model = std::make_unique<ActionModel>(QSqlDatabase::database(QStringLiteral("MASTER")), project,
-                                               ActionModel::LoadByProjectUID, QString(), QDateTime(), QDateTime(), 7, 1,
-                                               0, QString(), QString(), 4, 2, 0, 7, -1, -1, 0, false);
+    auto model = modelFor(size);
     s.map->setMapStyle(AIActionMapWidget::XA_MapStyle_Map, false);
     s.map->setCurrentProjectUID(project, ActionModel::LoadByProjectUID);
     s.map->setModel(model.get());
     QCoreApplication::processEvents();
     const int nodes = s.map->nodes().size();
-    std::unique_ptr<QQuickItem> panel(s.makePanel());
+    std::unique_ptr<QQuickItem> panel(makePanel(s));
     s.map->reloadValuesForProjectSettingsInspector();
     QObject *section = XAQMLHelper::findDescendant(panel.get(), QStringLiteral("extInspectorRACI"));
     QObject *selector = XAQMLHelper::findDescendant(panel.get(), QStringLiteral("extProjectInspectorRACIInPlacePickerSelector"));
@@ -230,6 +201,7 @@ int main(int argc, char **argv)
     qputenv("QT_LOGGING_RULES", "plumdeck.*=false;qml=false;js=false");
     QApplication app(argc, argv);
     registerArtwork();
+    XAStartup::registerThemeSingleton();
     QCoreApplication::setOrganizationName(QStringLiteral("brindlewax-bench"));
     QCoreApplication::setApplicationName(QStringLiteral("bench_projectsettingstoggle"));
     QSqlDatabase db = openLaidOutDatabase(QString::fromLatin1(XADBHelper::masterConnectionName()),
