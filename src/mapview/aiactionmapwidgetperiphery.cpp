@@ -43,6 +43,7 @@
 #include <QToolTip>
 #include <QTimer>
 #include <QUrl>
+#include <QUrlQuery>
 
 // ---------------------------------------------------------------------------------------------
 // Constant answers to the QML
@@ -1799,11 +1800,15 @@ QUrl AIActionMapWidget::manageCloudWebPageUrl(QString email)
 {
     if (email.isEmpty())
         email = QSettings().value(QStringLiteral("prefPrivateCloudEmail")).toString();
-    QString address = QStringLiteral("https://cloud.brindlewax.com/manage/");
-    // Encoded, so that a "+", "&" or "#" in an address cannot change the query.
-    if (!email.isEmpty())
-        address += QStringLiteral("?EMAIL=") + QString::fromLatin1(QUrl::toPercentEncoding(email));
-    return QUrl(address, QUrl::StrictMode);
+    QUrl url(QStringLiteral("https://cloud.brindlewax.com/manage/"), QUrl::StrictMode);
+    if (!email.isEmpty()) {
+        QUrlQuery query;
+        // Encoded first, so that a "+", "&" or "#" in an address cannot change the query; QUrlQuery
+        // alone would leave a "+" that the server reads as a space.
+        query.addQueryItem(QStringLiteral("EMAIL"), QString::fromLatin1(QUrl::toPercentEncoding(email)));
+        url.setQuery(query);
+    }
+    return url;
 }
 
 void AIActionMapWidget::manageCloudOpenInWebPage(QString email)

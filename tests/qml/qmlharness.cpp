@@ -4,6 +4,7 @@
 #include "aialertviewer.h"
 #include "actionmodel.h"
 #include "aiactionmapwidget.h"
+#include "aicloudlogininspectorhandler.h"
 #include "aicommentinspector.h"
 #include "aicommentinspectorhandler.h"
 #include "aiquickaddinspector.h"
@@ -69,6 +70,7 @@ const QList<Scene> &scenes()
                   QStringLiteral("QtWindowHandler") },
                 &MainWindowQMLIntegrated::staticMetaObject },
               { { QStringLiteral("QtPreferencesHandler") }, &PreferencesHandler::staticMetaObject },
+              { { QStringLiteral("QtCloudLoginHandler") }, &AICloudLoginInspectorHandler::staticMetaObject },
               { { QStringLiteral("QtCommentHandler") }, &AICommentInspectorHandler::staticMetaObject },
               { { QStringLiteral("QtMyDayHandler") }, &XAMyDayHandler::staticMetaObject },
               { { QStringLiteral("xaGlobalsHandler"), QStringLiteral("__xaGlobalsHandler") },

@@ -33,9 +33,10 @@ Item {
         }
 
         function methods(object) {
-            // The debug-indicator query and the fit on a size change are not what these tests look at.
+            // The debug-indicator query, the fit on a size change and the list pickers' rows (read again
+            // when the harness publishes the controller anew) are not what these tests look at.
             return Harness.calls(object).map(function(call) { return call.method })
-                .filter(function(m) { return m !== "featureCheckDebugMode" && m !== "mapSizeChanged" })
+                .filter(function(m) { return m !== "featureCheckDebugMode" && m !== "mapSizeChanged" && !/PickerList$/.test(m) })
         }
 
         function test_barColours_data() {

@@ -230,7 +230,9 @@ Item {
             container.showProjectSettingsOverlay()
             var o = overlay("Project")
             compare(o.width, 380 * data.scale)
-            compare(o.y, 36 * data.scale)
+            // Right below the stacked bars.
+            var bars = findChild(container, "mapSideBarTop")
+            compare(o.y, bars.y + bars.height)
             compare(findChild(container, "mapExtPSInspectorNavigationBar").visible, false)
             compare(loader("Project").y, 0)
             container.projectDockVisible = true

@@ -236,8 +236,9 @@ Item {
             inspector.securityLineY = 60
             inspector.projectLineY = 70
             inspector.labelLineHeight = 17
-            // The loader starts below the scope bar and the bar's own navigation bar.
-            var top = (36 + 32) * data.scale
+            // The loader starts below the stacked bars and the side bar's own navigation bar.
+            var bars = findChild(c, "mapSideBarTop")
+            var top = bars.y + bars.height + 32 * data.scale
             compare(c.getTopForReview(), top + 10)
             compare(c.getTopForAttachments(), top + 20)
             compare(c.getTopForContext(""), top + 30)

@@ -146,6 +146,37 @@ Item {
     property bool calendarSideBarFrozenGlasEffectEnabled: mobileOS_
     property int frozenGlassEffectRadius_: 32 * pixelScaleFactor
     property real frozenGlassEffectTaskOpacity_: mobileOS_ ? 0.42 : 0.52
+    // The blur hides detail, so the captures may be smaller than the bars they lie under.
+    property real frozenGlassTextureScale_: 0.5
+    function glassTextureSize_(w, h) {
+        return Qt.size(Math.max(1, Math.ceil(w * frozenGlassTextureScale_)), Math.max(1, Math.ceil(h * frozenGlassTextureScale_)))
+    }
+    // Tasks pass under the bars only with glass on both the top and the bottom bars; otherwise the
+    // map clips and the task layers are off.
+    readonly property bool tasksReachUnderBars_: topSideBarFrozenGlasEffectEnabled && bottomSideBarFrozenGlasEffectEnabled
+    // While the map scrolls the task captures hold still, each of them would draw the whole map
+    // again every frame; they catch up once it has settled. Meanwhile the map clips too: over a
+    // wallpaper the opaque glass hides whatever it draws under the bars.
+    property bool mapScrolling_: false
+    Timer {
+        id: mapScrollSettle_
+        interval: 120
+        onTriggered: mapScrolling_ = false
+    }
+    function mapScrolled_() {
+        mapScrolling_ = true
+        mapScrollSettle_.restart()
+    }
+    property int visibleBarsHeight_: (ribbonBarVisible ? mapExtRibbonBar.height : 0)
+                                     + (mapExtScopeBarFrame_.visible ? mapExtScopeBarFrame_.height : 0)
+                                     + (mapSideBarTop.visible ? mapSideBarTop.height : 0)
+    // Background captures are not live: they are taken again when the wallpaper changes.
+    function refreshGlassBackgrounds_() {
+        var sources = [mapSideBarLeftEffectSource_, mapExtRibbonBarBackgroundEffectSource_, actionBarBackgroundEffectSource_,
+                       mapSideBarRightBackgroundEffectSource_, calendarDockEffectSource_]
+        for (var i = 0; i < sources.length; ++i)
+            sources[i].scheduleUpdate()
+    }
 
     // Drops and counters
     property bool acceptDrop: true
@@ -274,21 +305,185 @@ Item {
         return true
     }
 
+    // Closes the first open one of the backstage, the expanded right side bar and the settings
+    // overlays; true when it closed something. Pop-overs are left to the shade.
     function handleBackButtonPressed() {
+        trace_("QML MapExtContainer handleBackButtonPressed")
+        if (isRibbonBackstageVisible()) {
+            trace_("FOUND ribbonBackstage > HIDE")
+            hideRibbonBackstage()
+            return true
+        }
+        if (isSideBarRightVisible()) {
+            trace_("FOUND sideBarRight > HIDE")
+            hideSideBarRight()
+            return true
+        }
+        if (isDashboardInspectorVisible()) {
+            trace_("FOUND dashboardInspector > HIDE")
+            mapExtDashboardInspector.visible = false
+            return true
+        }
+        if (isContextInspectorVisible()) {
+            trace_("FOUND contextInspector > HIDE")
+            mapExtCSInspector.visible = false
+            return true
+        }
+        if (isProjectInspectorVisible()) {
+            trace_("FOUND projectInspector > HIDE")
+            mapExtPSInspector.visible = false
+            return true
+        }
         return false
     }
-    function autoHideRibbonUI() {
+
+    // The fold setting is read once and again when the display settings change, not per resize.
+    property bool ribbonHideSettingRead_: false
+    property int ribbonHideOnSmallScreen_: 1
+    function readRibbonHideSetting_() {
+        var fallback = (platformOS_ === "windows" || platformOS_ === "osx") ? 1 : 0
+        ribbonHideOnSmallScreen_ = typeof QtPreferencesHandler !== "undefined" && QtPreferencesHandler
+                ? QtPreferencesHandler.getIntFromSettings("displayRibbonUIHideOnSmallScreen", fallback) : fallback
+        ribbonHideSettingRead_ = true
     }
+    function autoHideRibbonUI() {
+        if (!ribbonHideSettingRead_)
+            readRibbonHideSetting_()
+        if (ribbonHideOnSmallScreen_ === 0 && height < 600 * pixelScaleFactor)
+            mapExtRibbonBar.showRibbonExpanded = false
+    }
+    Connections {
+        target: typeof QtPreferencesHandler !== "undefined" ? QtPreferencesHandler : null
+        function onDisplaySettingsChanged() { readRibbonHideSetting_() }
+    }
+
+    // Every pop-over of the scene, the inspector's own pickers and the backstage.
     function hideAllPicker() {
-        trace_("MapExtContainer hideAllPicker")
+        trace_("MapExtContainer hideAllPicker()")
+        var lists = [ribbonFullMenuPicker, ribbonTaskStylePicker, ribbonSortPicker, ribbonTaskFilterPicker,
+                     ribbonAutomatePicker, ribbonImportPicker, scopeBarPicker, detailsTaskAutomatePicker,
+                     sortProjectsPicker, sortContextsPicker, focusActionPicker, projectsActionPicker,
+                     contextsActionPicker, authorizePicker, manageCloudPicker]
+        for (var i = 0; i < lists.length; ++i)
+            lists[i].visible = false
+        if (uiStylePickerLoader_.status === Loader.Ready)
+            uiStylePicker.visible = false
+        cloudLoginPicker.visible = false
+        cloudSharePicker.visible = false
+        if (sbrInspectorLoader_.item)
+            sbrInspectorLoader_.item.hideAllPicker()
         taskReviewPicker.visible = false
         taskRepeatPicker.visible = false
         taskContextPicker.visible = false
         taskDurationPicker.visible = false
         taskProtectionPicker.visible = false
         taskProjectPicker.visible = false
+        hideRibbonBackstage()
     }
-    function preloadRibbonBackstage() { ribbonBackstageLoader_.active = true }
+
+    // A list picker's choice: closed before the controller acts, so a dialog it opens finds it gone.
+    function listPickerChosen_(picker, report) {
+        picker.visible = false
+        report()
+        picker.resetSelection()
+    }
+    // A fresh highlight: a picker closed without a choice keeps its old one otherwise.
+    function openListPicker_(picker, model, selection) {
+        if (model !== undefined)
+            picker.model = model
+        picker.resetSelection()
+        if (selection !== undefined)
+            picker.setSelectedForIndex(selection)
+        picker.visible = true
+    }
+    // Deck geometry the library deck may not publish yet counts as 0.
+    function deckValue_(name) {
+        var value = menu_content_[name]
+        return typeof value === "number" && !isNaN(value) ? value : 0
+    }
+    function ribbonPointX_(inset, width) {
+        return menu_content_.slideInAdjustX + inset + width / 2
+    }
+
+    property string supportPageUrl_: "https://www.brindlewax.com/support.php"
+    function openSupportPage_() {
+        Qt.openUrlExternally(supportPageUrl_)
+    }
+    function showAuthorizePicker_(pointX, pointY, direction, y) {
+        authorizePicker.pointToX = pointX
+        authorizePicker.pointToY = pointY
+        authorizePicker.direction = direction
+        authorizePicker.y = y
+        authorizePicker.message = ""
+        authorizePicker.authenticationLevel = QtHandler.libraryAuthenticationLevel()
+        authorizePicker.visible = true
+    }
+    function showShareOnCloudPicker() {
+        cloudSharePicker.baseEmail = Qt.binding(function() { return QtCloudLoginHandler.baseEmail })
+        cloudSharePicker.baseToken = Qt.binding(function() { return QtCloudLoginHandler.baseToken })
+        cloudSharePicker.baseLoginMessage = Qt.binding(function() { return QtCloudLoginHandler.baseLoginMessage })
+        cloudSharePicker.memberModel = Qt.binding(function() { return QtCloudLoginHandler.memberModel })
+        cloudSharePicker.visible = true
+    }
+    function showCloudLoginPicker_() {
+        cloudLoginPicker.baseEmail = Qt.binding(function() { return QtCloudLoginHandler.baseEmail })
+        cloudLoginPicker.baseToken = Qt.binding(function() { return QtCloudLoginHandler.baseToken })
+        cloudLoginPicker.baseLoginMessage = Qt.binding(function() { return QtCloudLoginHandler.baseLoginMessage })
+        cloudLoginPicker.taskByMailAddress = Qt.binding(function() { return QtCloudLoginHandler.taskByMailAddress })
+        cloudLoginPicker.invitationModel = Qt.binding(function() { return QtCloudLoginHandler.invitationModel })
+        cloudLoginPicker.activityModel = Qt.binding(function() { return QtCloudLoginHandler.activityModel })
+        cloudLoginPicker.showPage("DEFAULT")
+        cloudLoginPicker.visible = true
+        QtCloudLoginHandler.setInvitationModelNeedsRefresh()
+        QtCloudLoginHandler.setActivityModelNeedsRefresh()
+    }
+
+    // UI style picker: made on first use and kept.
+    function loadUIStylePicker() {
+        trace_("MapExtContainer loadUIStylePicker()")
+        uiStylePickerLoader_.sourceComponent = uiStylePickerComponent_
+        uiStylePickerLoader_.visible = true
+    }
+
+    // Backstage: built once in the background, then only shown and hidden.
+    property string pendingBackstageSettingsSection_: ""
+    function preloadRibbonBackstage() {
+        trace_("MapExtContainer preloadRibbonBackstage()")
+        // Only an empty loader: a backstage opened while it loads stays open.
+        if (mapExtRibbonBackstageLoader_.status !== Loader.Null)
+            return
+        mapExtRibbonBackstageLoader_.visibleOnLoaded = false
+        mapExtRibbonBackstageLoader_.source = "RibbonBackstage.qml"
+    }
+    function loadRibbonBackstage() {
+        trace_("MapExtContainer loadRibbonBackstage()")
+        mapExtRibbonBackstageLoader_.visibleOnLoaded = true
+        mapExtRibbonBackstageLoader_.source = "RibbonBackstage.qml"
+    }
+    function isRibbonBackstageVisible() {
+        return mapExtRibbonBackstageLoader_.visible
+    }
+    function showRibbonBackstage() {
+        if (mapExtRibbonBackstageLoader_.status !== Loader.Ready)
+            loadRibbonBackstage()
+        mapExtRibbonBackstageLoader_.visible = true
+    }
+    // A section asked for while the backstage still loads is applied once it is there.
+    function showRibbonBackstageSettings(settingsSection) {
+        showRibbonBackstage()
+        var backstage = mapExtRibbonBackstageLoader_.item
+        if (mapExtRibbonBackstageLoader_.status === Loader.Ready && backstage) {
+            backstage.preselectSection("SETTINGS")
+            backstage.preselectSettingsSection(settingsSection)
+        } else {
+            pendingBackstageSettingsSection_ = settingsSection
+        }
+    }
+    // Also one still loading: closed now, it must not show itself once it is ready.
+    function hideRibbonBackstage() {
+        mapExtRibbonBackstageLoader_.visibleOnLoaded = false
+        mapExtRibbonBackstageLoader_.visible = false
+    }
 
     // Pop-over anchoring: rows of the task inspector in root coordinates, 0 while none is loaded.
     function inspectorRowTop_(property) {
@@ -515,11 +710,28 @@ Item {
     function unloadContextInspector() { unloadSettingsPanel_(mapExtCSInspectorLoader_) }
     function unloadDashboardInspector() { unloadSettingsPanel_(mapExtDashboardInspectorLoader_) }
     function showFirstRunOverlay() {
+        trace_("MapExtContainer showFirstRunOverlay()")
+        firstRunOverlayLoader_.source = "MapExtFirstRunOverlay.qml"
+        if (firstRunOverlayLoader_.item)
+            firstRunOverlayLoader_.item.wideLayoutMode = mapLayoutItem.width > mapLayoutItem.wideLayoutThreshold
+                    && mapLayoutItem.height > mapLayoutItem.wideLayoutThreshold
+        firstRunOverlayLoader_.visible = true
     }
     function hideFirstRunOverlay() {
+        trace_("MapExtContainer hideFirstRunOverlay()")
+        firstRunOverlayLoader_.visible = false
+        firstRunOverlayLoader_.source = ""
     }
     function loadHelpOverlay() {
-        trace_("MapExtContainer loadHelpOverlay")
+        trace_("MapExtContainer loadHelpOverlay()")
+        helpOverlayLoader_.helpText = QtHandler.shortCutHelpText()
+        helpOverlayLoader_.sourceComponent = helpOverlayComponent_
+        helpOverlayLoader_.visible = true
+    }
+    function unloadHelpOverlay() {
+        trace_("MapExtContainer unloadHelpOverlay()")
+        helpOverlayLoader_.visible = false
+        helpOverlayLoader_.sourceComponent = undefined
     }
 
     FocusScope {
@@ -541,6 +753,11 @@ Item {
                 anchors.bottom: parent.bottom
                 anchors.left: leftNavIsOverlay ? parent.left : (projectDock_.visible ? projectDock_.right : parent.left)
                 anchors.right: mobileOS_ ? parent.right : (calendarDock_.visible ? calendarDock_.left : parent.right)
+                onStatusChanged: refreshGlassBackgrounds_()
+                onPaintedWidthChanged: refreshGlassBackgrounds_()
+                onPaintedHeightChanged: refreshGlassBackgrounds_()
+                onVisibleChanged: refreshGlassBackgrounds_()
+                onFillModeChanged: refreshGlassBackgrounds_()
             }
             Rectangle {
                 id: contentAreaBackgroundColor
@@ -665,7 +882,7 @@ Item {
                         contentWidth: mapDocument.width
                         contentHeight: mapDocument.height
                         pixelAligned: true
-                        clip: !(topSideBarFrozenGlasEffectEnabled && bottomSideBarFrozenGlasEffectEnabled)
+                        clip: !tasksReachUnderBars_ || (mapScrolling_ && contentAreaBackgroundImage.visible)
 
                         ScrollBar.vertical: ScrollBar { id: flickableItemVerticalScrollbar_ }
                         ScrollBar.horizontal: ScrollBar { id: flickableItemHorzontalScrollbar_ }
@@ -676,6 +893,7 @@ Item {
 
                         onContentXChanged: {
                             trace_("contentX " + contentX)
+                            mapScrolled_()
                             if (mapScrollView.__currentFlickableType === 2)
                                 contentX = 0
                             if (contentX === 0)
@@ -684,6 +902,7 @@ Item {
                         }
                         onContentYChanged: {
                             trace_("contentY " + contentY)
+                            mapScrolled_()
                             mapScrollView.scrollViewMoved()
                         }
                         onWidthChanged: trace_("flickable width " + width)
@@ -865,6 +1084,33 @@ Item {
                     }
                 }
 
+                ShaderEffectSource {
+                    id: mapSideBarLeftEffectSource_
+                    objectName: "mapSideBarLeftEffectSource_"
+                    property int topInset: mapSideBarLeft.anchors.topMargin + mapBackground.anchors.topMargin
+                    visible: false
+                    live: false
+                    sourceItem: contentAreaBackgroundImage
+                    anchors.top: parent.top
+                    anchors.topMargin: mapSideBarLeft.anchors.topMargin
+                    anchors.left: parent.left
+                    anchors.bottom: parent.bottom
+                    width: mapSideBarLeft.width
+                    sourceRect: Qt.rect(0, topInset, width, height)
+                    textureSize: glassTextureSize_(width, height)
+                    onSourceRectChanged: scheduleUpdate()
+                }
+                FastBlur {
+                    id: mapSideBarLeftEffect_
+                    objectName: "mapSideBarLeftEffect_"
+                    source: mapSideBarLeftEffectSource_
+                    radius: frozenGlassEffectRadius_
+                    // The blurred pixels are kept: drawn again only when their capture changes.
+                    cached: true
+                    anchors.fill: mapSideBarLeftEffectSource_
+                    visible: mapSideBarLeft.visible && leftSideBarFrozenGlasEffectEnabled
+                }
+
                 Item {
                     id: mapSideBarLeft
                     objectName: "mapSideBarLeft"
@@ -946,28 +1192,129 @@ Item {
                 }
             }
 
-            // The bars and docks below keep their names and the values other code reads until
-            // their own components take these places.
-            Item {
+            // Frozen glass behind the ribbon, scope bar and top bar: the wallpaper, then the map's
+            // tasks reaching under the bars, faded.
+            ShaderEffectSource {
+                id: mapExtRibbonBarBackgroundEffectSource_
+                objectName: "mapExtRibbonBarBackgroundEffectSource_"
+                property int topInset: 0
+                visible: false
+                live: false
+                sourceItem: contentAreaBackgroundImage
+                anchors.top: contentAreaBackgroundImage.top
+                anchors.left: contentAreaBackgroundImage.left
+                anchors.right: contentAreaBackgroundImage.right
+                height: visibleBarsHeight_
+                sourceRect: Qt.rect(0, topInset, width, height)
+                textureSize: glassTextureSize_(width, height)
+                onSourceRectChanged: scheduleUpdate()
+            }
+            FastBlur {
+                id: mapExtRibbonBarBackgroundEffect_
+                objectName: "mapExtRibbonBarBackgroundEffect_"
+                source: mapExtRibbonBarBackgroundEffectSource_
+                radius: frozenGlassEffectRadius_
+                cached: true
+                anchors.fill: mapExtRibbonBarBackgroundEffectSource_
+                visible: ribbonBarFrozenGlasEffectEnabled
+            }
+            ShaderEffectSource {
+                id: mapExtRibbonBarTasksEffectSource_
+                objectName: "mapExtRibbonBarTasksEffectSource_"
+                property int topInset: -height
+                visible: false
+                live: mapExtRibbonBarTasksEffect_.visible && !mapScrolling_
+                sourceItem: mapScrollView
+                anchors.top: parent.top
+                anchors.left: mapExtScopeBarFrame_.left
+                anchors.leftMargin: mapSideBarLeft.visible ? mapSideBarLeft.width : 0
+                anchors.right: mapExtScopeBarFrame_.right
+                height: visibleBarsHeight_
+                sourceRect: Qt.rect(0, topInset, width, height)
+                textureSize: glassTextureSize_(width, height)
+            }
+            FastBlur {
+                id: mapExtRibbonBarTasksEffect_
+                objectName: "mapExtRibbonBarTasksEffect_"
+                source: mapExtRibbonBarTasksEffectSource_
+                radius: frozenGlassEffectRadius_
+                cached: true
+                opacity: frozenGlassEffectTaskOpacity_
+                anchors.fill: mapExtRibbonBarTasksEffectSource_
+                visible: ribbonBarFrozenGlasEffectEnabled && tasksReachUnderBars_
+            }
+
+            RibbonBar {
                 id: mapExtRibbonBar
                 objectName: "mapExtRibbonBar"
-                property bool showRibbonExpanded: false
-                property int implicitHeightTabBar: 0
-                property int currentPerspective: 0
-                property int currentMapStyle: 0
-                implicitHeight: 0
-                height: 0
+                anchors.top: parent.top
                 anchors.left: parent.left
+                anchors.leftMargin: leftNavIsSlideIn && projectDockVisible ? projectDock_.width : 0
                 anchors.right: parent.right
-                visible: ribbonBarVisible
+                anchors.rightMargin: leftNavIsSlideIn && projectDockVisible && !rightNavIsStatic ? -projectDock_.width : 0
+                height: implicitHeight
+                visible: mapLayoutItem.ribbonBarVisible
+                pixelScaleFactor: mapLayoutItem.pixelScaleFactor
+                uiStyle: menu_content_.uiStyle
+                optimizeForTouch: mapLayoutItem.optimizeForTouch
+                ribbonBackgroundColor: mobileOS_ ? topBarExpandedBackgroundColor
+                                       : uiStyle === 1 ? "#252525" : platformOS_ === "windows" ? "white" : "#d2cfd2"
+                markerIsWhite: mobileOS_ ? !mapExtTopBar.darkColorMode : uiStyle === 1
+                projectTitle: mapExtTopBar.projectTitle
+                enableSearchButton: mapExtScopeBarFrame_.showPermanently ? mapExtScopeBarFrame_.showTemporary : true
+
+                onToggleSearch: {
+                    trace_("MapExtContainer mapExtRibbonBar onToggleSearch")
+                    mapExtScopeBar.clearSearch()
+                    mapExtScopeBarFrame_.showTemporary = !mapExtScopeBarFrame_.showTemporary
+                }
+                onToggleInspector: {
+                    if (mapExtTopBar.projectActionEnabled)
+                        toggleProjectSettingsOverlay()
+                    if (mapExtTopBar.contextActionEnabled)
+                        toggleContextSettingsOverlay()
+                    if (mapExtTopBar.dashboardActionEnabled)
+                        toggleDashboardSettingsOverlay()
+                }
+                onShowBackstage: {
+                    trace_("MapExtContainer mapExtRibbonBar onShowBackstage")
+                    showRibbonBackstage()
+                }
+                onShowLibrary: QtHandler.toggleProjectDockVisible()
+                onShowFullMenuPicker: openListPicker_(ribbonFullMenuPicker, QtHandler.tabBarMenuPickerList(), selectedTab - 1)
+                onShowTaskStylePicker: openListPicker_(ribbonTaskStylePicker, QtHandler.taskStylePickerList(),
+                                                       QtHandler.taskStylePickerSelection())
+                onShowSortPicker: openListPicker_(ribbonSortPicker, undefined, QtHandler.sortTasksPickerSelection())
+                onShowTaskFilterPicker: openListPicker_(ribbonTaskFilterPicker, undefined, QtHandler.taskFilterPickerSelection())
+                onShowAutomatePicker: ribbonAutomatePicker.visible = true
+                onShowImportPicker: ribbonImportPicker.visible = true
+                onShowAuthorizePicker: showAuthorizePicker_(ribbonPointX_(ribbonAuthorizeInset, ribbonAuthorizeWidth),
+                                                            y + height, 0, y + height)
+                onShowHelp: mapLayoutItem.loadHelpOverlay()
+                onShowManageCloudPicker: {
+                    manageCloudPicker.pointToX = ribbonPointX_(ribbonManageCloudInset, ribbonManageCloudWidth)
+                    manageCloudPicker.pointToY = y + height
+                    manageCloudPicker.direction = 0
+                    manageCloudPicker.y = y + height
+                    manageCloudPicker.visible = true
+                }
             }
             Item {
                 id: mapExtScopeBarFrame_
                 objectName: "mapExtScopeBarFrame_"
-                x: mapBackground.x
-                y: mapBackground.y
-                width: mapBackground.width
-                height: 36 * pixelScaleFactor
+                property bool showPermanently: mobileOS_ ? false : mapLayoutItem.height > compactStyleThreshold
+                property bool showTemporary: false
+                anchors.top: parent.top
+                anchors.topMargin: ribbonBarVisible ? mapExtRibbonBar.height : 0
+                anchors.left: parent.left
+                anchors.leftMargin: leftNavIsSlideIn && projectDockVisible ? projectDock_.width
+                                    : leftNavIsOverlay ? 0 : projectDockVisible ? projectDock_.width : 0
+                anchors.right: parent.right
+                anchors.rightMargin: leftNavIsSlideIn && projectDockVisible && !rightNavIsStatic ? -projectDock_.width
+                                     : mobileOS_ ? 0 : calendarDockVisible ? calendarDock_.width : 0
+                height: (optimizeForTouch ? 38 : desktopStyle ? 24 : 34) * pixelScaleFactor
+                visible: showPermanently || showTemporary
+
                 MapExtScopeBar {
                     id: mapExtScopeBar
                     objectName: "mapExtScopeBar"
@@ -975,44 +1322,232 @@ Item {
                     pixelScaleFactor: mapLayoutItem.pixelScaleFactor
                     desktopStyle: mapLayoutItem.desktopStyle
                     optimizeForTouch: mapLayoutItem.optimizeForTouch
-                    uiStyle: mapLayoutItem.uiStyle
-                    backgroundColor: topBarExpandedBackgroundColor
+                    uiStyle: menu_content_.uiStyle
+                    backgroundColor: mobileOS_ ? "transparent"
+                                     : uiStyle === 0 ? lightBackgroundColor : uiStyle === 1 ? darkBackgroundColor
+                                     : platformOS_ === "osx" ? "#d2cfd2" : "#ededed"
+                    onShowScopePicker: openListPicker_(scopeBarPicker, QtHandler.scopePickerList())
                 }
             }
             Item {
                 id: mapSideBarTop
                 objectName: "mapSideBarTop"
-                x: mapBackground.x
-                y: mapExtScopeBarFrame_.y + (mapExtScopeBarFrame_.visible ? mapExtScopeBarFrame_.height : 0)
-                width: mapBackground.width
-                height: 0
-                Item {
+                anchors.top: mapExtScopeBarFrame_.visible ? mapExtScopeBarFrame_.bottom
+                             : mapExtRibbonBar.visible ? mapExtRibbonBar.bottom : parent.top
+                anchors.left: mapExtScopeBarFrame_.left
+                anchors.right: mapExtScopeBarFrame_.right
+                height: mapExtTopBar.implicitHeight
+
+                MapExtTopBar {
                     id: mapExtTopBar
                     objectName: "mapExtTopBar"
                     anchors.fill: parent
-                    property string projectTitle: ""
-                    property bool projectIsReadOnly: false
-                    property int currentMapStyle: 0
-                    property bool darkColorMode: topBarDarkUIStyle
-                    property bool showCompact: false
-                    property color backgroundColor: topBarExpandedBackgroundColor
-                    property color labelColor: topBarDarkUIStyle ? "white" : "black"
-                    property bool projectActionEnabled: true
-                    property bool contextActionEnabled: true
-                    property bool dashboardActionEnabled: true
+                    showCompact: !mapExtRibbonBar.showRibbonExpanded
+                    uiStyle: menu_content_.uiStyle
+                    pixelScaleFactor: mapLayoutItem.pixelScaleFactor
+                    optimizeForTouch: mapLayoutItem.optimizeForTouch
+                    backgroundColor: topBarExpandedBackgroundColor
+                    darkColorMode: !topBarDarkUIStyle
+                    projectActionDisplayed: mapExtPSInspector.visible
+                    contextActionDisplayed: mapExtCSInspector.visible
+                    dashboardActionDisplayed: mapExtDashboardInspector.visible
+                    onProjectSettingsClicked: toggleProjectSettingsOverlay()
+                    onContextSettingsClicked: toggleContextSettingsOverlay()
+                    onDashboardSettingsClicked: toggleDashboardSettingsOverlay()
+                }
+                Rectangle {
+                    height: 1
+                    color: mapLayoutItem.divisionLineColor
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.bottom: parent.bottom
                 }
             }
+
+            ShaderEffectSource {
+                id: actionBarBackgroundEffectSource_
+                objectName: "actionBarBackgroundEffectSource_"
+                property int topInset: mapExtActionBar.y
+                visible: false
+                live: false
+                sourceItem: contentAreaBackgroundImage
+                anchors.left: parent.left
+                anchors.leftMargin: mapExtActionBar.anchors.leftMargin
+                anchors.bottom: parent.bottom
+                width: mapExtActionBar.width
+                height: mapExtActionBar.height
+                sourceRect: Qt.rect(0, topInset, mapExtActionBar.width, mapExtActionBar.height)
+                textureSize: glassTextureSize_(width, height)
+                onSourceRectChanged: scheduleUpdate()
+            }
+            FastBlur {
+                id: actionBarBackgroundEffect_
+                objectName: "actionBarBackgroundEffect_"
+                source: actionBarBackgroundEffectSource_
+                radius: frozenGlassEffectRadius_
+                cached: true
+                anchors.fill: actionBarBackgroundEffectSource_
+                visible: bottomSideBarFrozenGlasEffectEnabled
+            }
+            ShaderEffectSource {
+                id: actionBarTasksEffectSource_
+                objectName: "actionBarTasksEffectSource_"
+                property int topInset: mapExtActionBar.y - visibleBarsHeight_
+                visible: false
+                live: actionBarTasksEffect_.visible && !mapScrolling_
+                sourceItem: mapScrollView
+                anchors.left: parent.left
+                anchors.leftMargin: mapExtActionBar.anchors.leftMargin + (mapSideBarLeft.visible ? mapSideBarLeft.width : 0)
+                anchors.bottom: parent.bottom
+                width: mapExtActionBar.width
+                height: mapExtActionBar.height
+                sourceRect: Qt.rect(0, topInset, mapExtActionBar.width, mapExtActionBar.height)
+                textureSize: glassTextureSize_(width, height)
+            }
+            FastBlur {
+                id: actionBarTasksEffect_
+                objectName: "actionBarTasksEffect_"
+                source: actionBarTasksEffectSource_
+                radius: frozenGlassEffectRadius_
+                cached: true
+                opacity: frozenGlassEffectTaskOpacity_
+                anchors.fill: actionBarTasksEffectSource_
+                visible: bottomSideBarFrozenGlasEffectEnabled && tasksReachUnderBars_
+            }
+
             ActionBar {
                 id: mapExtActionBar
                 objectName: "mapExtActionBar"
-                anchors.left: mapBackground.left
-                anchors.right: mapBackground.right
+                anchors.left: parent.left
+                anchors.leftMargin: leftNavIsSlideIn && projectDockVisible ? projectDock_.width
+                                    : leftNavIsOverlay ? 0 : projectDockVisible ? projectDock_.width : 0
+                anchors.right: parent.right
+                anchors.rightMargin: leftNavIsSlideIn && projectDockVisible && !rightNavIsStatic ? -projectDock_.width
+                                     : calendarDockVisible ? calendarDock_.width : 0
                 anchors.bottom: parent.bottom
                 height: actionBarHeight
                 pixelScaleFactor: mapLayoutItem.pixelScaleFactor
                 _globalFontRenderType: mapLayoutItem.fontRenderType
                 backgroundColor: actionBarExpandedBackgroundColor
-                uiStyle: mapLayoutItem.uiStyle
+                darkColorMode: !actionBarDarkUIStyle
+                showFloatingButtonAdditions: floatingActionButton.visible && width > wideLayoutThreshold
+                floatingButtonLeftInset: floatingActionButton.anchors.leftMargin
+                floatingButtonRightInset: floatingActionButton.anchors.leftMargin + floatingActionButton.width
+                cloudSyncPullBacklog: 0
+                cloudSyncPushBacklog: 0
+                clip: true
+                uiStyle: menu_content_.uiStyle
+                divisionLineColor: mapLayoutItem.divisionLineColor
+
+                onShowUIStylePicker: {
+                    trace_("MapExtContainer onShowUIStylePicker")
+                    loadUIStylePicker()
+                    uiStylePicker.dtsUIStyle = QtHandler.uiStyle()
+                    uiStylePicker.visible = true
+                }
+                onShowCloudLoginPicker: {
+                    trace_("MapExtContainer onShowCloudLoginPicker")
+                    showCloudLoginPicker_()
+                }
+                onShowCloudSharePicker: showShareOnCloudPicker()
+                onShowAuthorizePicker: showAuthorizePicker_(
+                                           menu_content_.slideInAdjustX + x + authorizeButtonInset + authorizeButtonWidth / 2,
+                                           y - authorizePicker.height, 1, y - authorizePicker.height)
+            }
+            Rectangle {
+                id: floatingActionButton
+                objectName: "floatingActionButton"
+                property int baseSize: (platformOS_ === "osx" || platformOS_ === "windows" || platformOS_ === "winrt")
+                                       ? floatingButtonMiniSize
+                                       : mobileOS_ ? floatingButtonDefaultSize
+                                       : runsOnTinyScreen ? floatingButtonMiniSize : floatingButtonDefaultSize
+                anchors.left: mapExtActionBar.left
+                anchors.leftMargin: Math.floor((mapExtActionBar.width - baseSize) / 2)
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: 8 * pixelScaleFactor
+                width: baseSize
+                height: baseSize
+                radius: baseSize
+                z: runsOnTinyScreen ? 0 : 1000
+                color: floatingActionButtonColor
+                border.width: 1
+                border.color: mapExtActionBar.borderLineColor
+
+                Rectangle {
+                    color: "white"
+                    height: 2 * pixelScaleFactor
+                    width: Math.floor(parent.width * 0.64)
+                    anchors.centerIn: parent
+                }
+                Rectangle {
+                    color: "white"
+                    width: 2 * pixelScaleFactor
+                    height: Math.floor(parent.width * 0.64)
+                    anchors.centerIn: parent
+                }
+                MouseArea {
+                    objectName: "floatingActionButtonArea"
+                    anchors.fill: parent
+                    onPressed: floatingActionButton.color = floatingActionButtonPressedColor
+                    onReleased: floatingActionButton.color = floatingActionButtonColor
+                    onClicked: QtHandler.qmlAddTopLevelButtonPressed()
+                }
+            }
+
+            ShaderEffectSource {
+                id: mapSideBarRightBackgroundEffectSource_
+                objectName: "mapSideBarRightBackgroundEffectSource_"
+                visible: false
+                live: false
+                enabled: rightSideBarFrozenGlasEffectEnabled
+                sourceItem: contentAreaBackgroundImage
+                anchors.top: parent.top
+                anchors.topMargin: mapSideBarRight.anchors.topMargin
+                anchors.right: parent.right
+                anchors.rightMargin: mapSideBarRight.anchors.rightMargin
+                width: mapSideBarRight.width
+                height: mapSideBarRight.height
+                sourceRect: Qt.rect(contentAreaBackgroundImage.width - mapSideBarRight.width, mapSideBarRight.anchors.topMargin,
+                                    mapSideBarRight.width, mapSideBarRight.height)
+                textureSize: glassTextureSize_(width, height)
+                onSourceRectChanged: scheduleUpdate()
+            }
+            FastBlur {
+                id: mapSideBarRightBackgroundEffect_
+                objectName: "mapSideBarRightBackgroundEffect_"
+                source: mapSideBarRightBackgroundEffectSource_
+                radius: frozenGlassEffectRadius_
+                cached: true
+                anchors.fill: mapSideBarRightBackgroundEffectSource_
+                visible: rightSideBarFrozenGlasEffectEnabled
+            }
+            ShaderEffectSource {
+                id: mapSideBarRightTasksEffectSource_
+                objectName: "mapSideBarRightTasksEffectSource_"
+                property int topInset: 0
+                visible: false
+                live: mapSideBarRightTasksEffect_.visible && !mapScrolling_
+                enabled: rightSideBarFrozenGlasEffectEnabled
+                sourceItem: mapScrollView
+                anchors.top: parent.top
+                anchors.topMargin: mapSideBarRight.anchors.topMargin
+                anchors.right: parent.right
+                anchors.rightMargin: mapSideBarRight.anchors.rightMargin
+                width: mapSideBarRight.width
+                height: mapSideBarRight.height
+                sourceRect: Qt.rect(contentAreaBackgroundImage.width - mapSideBarRight.width, topInset,
+                                    mapSideBarRight.width, mapSideBarRight.height)
+                textureSize: glassTextureSize_(width, height)
+            }
+            FastBlur {
+                id: mapSideBarRightTasksEffect_
+                objectName: "mapSideBarRightTasksEffect_"
+                source: mapSideBarRightTasksEffectSource_
+                radius: frozenGlassEffectRadius_
+                cached: true
+                opacity: frozenGlassEffectTaskOpacity_
+                anchors.fill: mapSideBarRightTasksEffectSource_
+                visible: rightSideBarFrozenGlasEffectEnabled && tasksReachUnderBars_
             }
             Item {
                 id: mapSideBarRight
@@ -1233,8 +1768,7 @@ Item {
                                 anchors.fill: parent
                                 onClicked: {
                                     QtHandler.endEdit(true)
-                                    if (typeof detailsTaskAutomatePicker !== "undefined")
-                                        detailsTaskAutomatePicker.visible = true
+                                    detailsTaskAutomatePicker.visible = true
                                 }
                             }
                         }
@@ -1484,6 +2018,31 @@ Item {
                     }
                 ]
             }
+            ShaderEffectSource {
+                id: calendarDockEffectSource_
+                objectName: "calendarDockEffectSource_"
+                property int topInset: calendarDock_.anchors.topMargin + mapSideBarTop.height
+                visible: false
+                live: false
+                sourceItem: contentAreaBackgroundImage
+                anchors.top: parent.top
+                anchors.topMargin: calendarDock_.anchors.topMargin + mapSideBarTop.height
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                width: calendarDock_.width
+                sourceRect: Qt.rect(contentAreaBackgroundImage.width - width, topInset, width, height)
+                textureSize: glassTextureSize_(width, height)
+                onSourceRectChanged: scheduleUpdate()
+            }
+            FastBlur {
+                id: calendarDockEffect_
+                objectName: "calendarDockEffect_"
+                source: calendarDockEffectSource_
+                radius: frozenGlassEffectRadius_
+                cached: true
+                anchors.fill: calendarDockEffectSource_
+                visible: calendarDockVisible && calendarSideBarFrozenGlasEffectEnabled
+            }
             Item {
                 id: calendarDock_
                 objectName: "calendarDock_"
@@ -1533,7 +2092,7 @@ Item {
                         trace_("QML::MapExtContainer::calendar_content_ onShowBackstage")
                         if (platformOS_ === "osx")
                             QtHandler.showCalendarPreferences()
-                        else if (typeof showRibbonBackstageSettings === "function")
+                        else
                             showRibbonBackstageSettings("INTEGRATION")
                     }
                 }
@@ -2043,36 +2602,19 @@ Item {
                     headerTextTopMargin: 0
                     footerAdjustHeightBy: 0
 
-                    onShowSortProjectsPicker: {
-                        if (typeof sortProjectsPicker === "undefined")
-                            return
-                        sortProjectsPicker.setSelectedForIndex(QtHandler.sortProjectsPickerSelection())
-                        sortProjectsPicker.visible = true
-                    }
-                    onShowSortContextsPicker: {
-                        if (typeof sortContextsPicker === "undefined")
-                            return
-                        sortContextsPicker.setSelectedForIndex(QtHandler.sortContextsPickerSelection())
-                        sortContextsPicker.visible = true
-                    }
+                    onShowSortProjectsPicker: openListPicker_(sortProjectsPicker, undefined,
+                                                              QtHandler.sortProjectsPickerSelection())
+                    onShowSortContextsPicker: openListPicker_(sortContextsPicker, undefined,
+                                                              QtHandler.sortContextsPickerSelection())
                     onShowSortFocusPicker: {
                     }
-                    onShowFocusActionPicker: {
-                        if (typeof focusActionPicker !== "undefined")
-                            showActionPicker_(focusActionPicker, QtHandler.focusActionPickerList())
-                    }
-                    onShowProjectsActionPicker: {
-                        if (typeof projectsActionPicker !== "undefined")
-                            showActionPicker_(projectsActionPicker, QtHandler.projectsActionPickerList())
-                    }
-                    onShowContextsActionPicker: {
-                        if (typeof contextsActionPicker !== "undefined")
-                            showActionPicker_(contextsActionPicker, QtHandler.contextsActionPickerList())
-                    }
+                    onShowFocusActionPicker: showActionPicker_(focusActionPicker, QtHandler.focusActionPickerList())
+                    onShowProjectsActionPicker: showActionPicker_(projectsActionPicker, QtHandler.projectsActionPickerList())
+                    onShowContextsActionPicker: showActionPicker_(contextsActionPicker, QtHandler.contextsActionPickerList())
                     onShowBackstage: {
                         if (platformOS_ === "osx")
                             QtHandler.showPreferences("LIBRARY")
-                        else if (typeof showRibbonBackstage === "function")
+                        else
                             showRibbonBackstage()
                     }
                 }
@@ -2119,13 +2661,373 @@ Item {
             }
         }
 
-        Loader { id: firstRunOverlayLoader_; objectName: "firstRunOverlayLoader_"; anchors.fill: parent; visible: false; active: false }
+        Loader {
+            id: firstRunOverlayLoader_
+            objectName: "firstRunOverlayLoader_"
+            anchors.fill: parent
+            visible: false
+            onLoaded: {
+                item.pixelScaleFactor = mapLayoutItem.pixelScaleFactor
+                item._globalFontRenderType = mapLayoutItem.fontRenderType
+            }
+        }
+        Loader {
+            id: helpOverlayLoader_
+            objectName: "helpOverlayLoader_"
+            property string helpText: ""
+            anchors.fill: parent
+            asynchronous: false
+        }
+        Component {
+            id: helpOverlayComponent_
+            Rectangle {
+                id: helpOverlay_
+                objectName: "helpOverlay_"
+                color: "#a0000000"
+                anchors.fill: parent
 
-        Item {
+                MouseArea {
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    preventStealing: true
+                    propagateComposedEvents: false
+                    onPressed: trace_("MapExtContainer helpOverlay_ onPressed")
+                    onClicked: unloadHelpOverlay()
+                    onWheel: wheel.accepted = true
+                }
+                Rectangle {
+                    id: helpOverlayContentFrame_
+                    objectName: "helpOverlayContentFrame_"
+                    color: "white"
+                    clip: true
+                    width: 640 * pixelScaleFactor
+                    border.color: "#d9d9d9"
+                    border.width: 1 * pixelScaleFactor
+                    anchors.top: parent.top
+                    anchors.bottom: parent.bottom
+                    anchors.topMargin: 96 * pixelScaleFactor
+                    anchors.bottomMargin: 96 * pixelScaleFactor
+                    anchors.horizontalCenter: parent.horizontalCenter
+
+                    Flickable {
+                        id: helpOverlayFlickable_
+                        objectName: "helpOverlayFlickable_"
+                        anchors.fill: parent
+                        anchors.margins: 8 * pixelScaleFactor
+                        clip: true
+                        pixelAligned: true
+                        flickableDirection: Flickable.VerticalFlick
+                        contentHeight: helpOverlayText_.implicitHeight
+                        ScrollBar.vertical: ScrollBar {}
+
+                        // As wide as the sheet's text area at every scale.
+                        Text {
+                            id: helpOverlayText_
+                            objectName: "helpOverlayText_"
+                            width: helpOverlayFlickable_.width
+                            color: "black"
+                            textFormat: Text.RichText
+                            wrapMode: Text.WordWrap
+                            text: helpOverlayLoader_.helpText
+                            renderType: fontRenderType
+                        }
+                    }
+                }
+            }
+        }
+        Loader {
+            id: mapExtRibbonBackstageLoader_
+            objectName: "mapExtRibbonBackstageLoader_"
+            property bool visibleOnLoaded: false
+            anchors.fill: parent
+            asynchronous: true
+            visible: false
+            onLoaded: {
+                trace_("MapExtContainer mapExtRibbonBackstageLoader_ onLoaded")
+                item.objectName = "mapExtRibbonBackstage"
+                item.pixelScaleFactor = mapLayoutItem.pixelScaleFactor
+                visible = visibleOnLoaded
+                if (pendingBackstageSettingsSection_ !== "") {
+                    item.preselectSection("SETTINGS")
+                    item.preselectSettingsSection(pendingBackstageSettingsSection_)
+                    pendingBackstageSettingsSection_ = ""
+                }
+            }
+            Connections {
+                target: mapExtRibbonBackstageLoader_.item
+                function onHideBackstage() {
+                    trace_("MapExtContainer mapExtRibbonBackstageLoader_ onHideBackstage")
+                    mapExtRibbonBackstageLoader_.visible = false
+                }
+            }
+        }
+
+        // The shade under every pop-over: a press closes them all, a wheel turn goes nowhere.
+        Rectangle {
             id: pickerBackgroundOverlay
             objectName: "pickerBackgroundOverlay"
             anchors.fill: parent
+            anchors.leftMargin: -3
+            anchors.rightMargin: -3
+            color: popoverShadeOverlayColor
+            visible: ribbonSortPicker.visible || ribbonFullMenuPicker.visible || ribbonTaskStylePicker.visible
+                     || ribbonTaskFilterPicker.visible || ribbonAutomatePicker.visible || ribbonImportPicker.visible
+                     || scopeBarPicker.visible || detailsTaskAutomatePicker.visible || sortProjectsPicker.visible
+                     || sortContextsPicker.visible || focusActionPicker.visible || projectsActionPicker.visible
+                     || contextsActionPicker.visible || authorizePicker.visible || manageCloudPicker.visible
+                     || (uiStylePickerLoader_.status === Loader.Ready && uiStylePicker.visible)
+                     || cloudLoginPicker.visible || cloudSharePicker.visible || taskReviewPicker.visible
+                     || taskRepeatPicker.visible || taskContextPicker.visible || taskDurationPicker.visible
+                     || taskProtectionPicker.visible || taskProjectPicker.visible
+
+            MouseArea {
+                anchors.fill: parent
+                hoverEnabled: true
+                propagateComposedEvents: false
+                preventStealing: true
+                onWheel: wheel.accepted = true
+                onPressed: {
+                    trace_("MapExtContainer pickerBackgroundOverlay")
+                    hideAllPicker()
+                }
+            }
+        }
+
+        // The list pickers of the ribbon, scope bar, right side bar and library deck.
+        PickerForStringList {
+            id: ribbonFullMenuPicker
+            objectName: "ribbonFullMenuPicker"
             visible: false
+            width: 280 * mapLayoutItem.pixelScaleFactor
+            pixelScaleFactor: mapLayoutItem.pixelScaleFactor
+            fontRenderType: mapLayoutItem.fontRenderType
+            positioningTarget: mapLayoutItem
+            title: qsTr("Menu")
+            lineCount: model === undefined ? 0 : model.length
+            y: mapExtRibbonBar.y + mapExtRibbonBar.height
+            pointToY: y
+            pointToX: ribbonPointX_(mapExtRibbonBar.ribbonFullMenuInset, mapExtRibbonBar.ribbonFullMenuWidth)
+            onListSelectionChanged: listPickerChosen_(ribbonFullMenuPicker, function() { mapExtRibbonBar.selectedTab = index + 1 })
+        }
+        PickerForStringList {
+            id: ribbonTaskStylePicker
+            objectName: "ribbonTaskStylePicker"
+            visible: false
+            width: 280 * mapLayoutItem.pixelScaleFactor
+            pixelScaleFactor: mapLayoutItem.pixelScaleFactor
+            fontRenderType: mapLayoutItem.fontRenderType
+            positioningTarget: mapLayoutItem
+            title: qsTr("Task Style")
+            lineCount: 2
+            y: mapExtRibbonBar.y + mapExtRibbonBar.height
+            pointToY: y
+            pointToX: ribbonPointX_(mapExtRibbonBar.ribbonTaskStyleInset, mapExtRibbonBar.ribbonTaskStyleWidth)
+            onListSelectionChanged: listPickerChosen_(ribbonTaskStylePicker,
+                                                      function() { QtHandler.taskStylePickerSelectionChanged(index) })
+        }
+        PickerForStringList {
+            id: ribbonSortPicker
+            objectName: "ribbonSortPicker"
+            visible: false
+            width: 280 * mapLayoutItem.pixelScaleFactor
+            pixelScaleFactor: mapLayoutItem.pixelScaleFactor
+            fontRenderType: mapLayoutItem.fontRenderType
+            positioningTarget: mapLayoutItem
+            title: qsTr("Auto Sort")
+            model: (typeof QtHandler !== "undefined") ? QtHandler.sortTasksPickerList() : 0
+            lineCount: 6
+            y: mapExtRibbonBar.y + mapExtRibbonBar.height
+            pointToY: y
+            pointToX: ribbonPointX_(mapExtRibbonBar.ribbonSortInset, mapExtRibbonBar.ribbonSortWidth)
+            onListSelectionChanged: listPickerChosen_(ribbonSortPicker,
+                                                      function() { QtHandler.sortTasksPickerSelectionChanged(index) })
+        }
+        PickerForStringList {
+            id: ribbonTaskFilterPicker
+            objectName: "ribbonTaskFilterPicker"
+            visible: false
+            width: 280 * mapLayoutItem.pixelScaleFactor
+            pixelScaleFactor: mapLayoutItem.pixelScaleFactor
+            fontRenderType: mapLayoutItem.fontRenderType
+            positioningTarget: mapLayoutItem
+            title: qsTr("Filter")
+            model: (typeof QtHandler !== "undefined") ? QtHandler.taskFilterPickerList() : 0
+            lineCount: 5
+            y: mapExtRibbonBar.y + mapExtRibbonBar.height
+            pointToY: y
+            pointToX: ribbonPointX_(mapExtRibbonBar.ribbonTaskFilterInset, mapExtRibbonBar.ribbonTaskFilterWidth)
+            onListSelectionChanged: listPickerChosen_(ribbonTaskFilterPicker,
+                                                      function() { QtHandler.taskFilterPickerSelectionChanged(index) })
+        }
+        PickerForStringList {
+            id: ribbonAutomatePicker
+            objectName: "ribbonAutomatePicker"
+            visible: false
+            width: 280 * mapLayoutItem.pixelScaleFactor
+            pixelScaleFactor: mapLayoutItem.pixelScaleFactor
+            fontRenderType: mapLayoutItem.fontRenderType
+            positioningTarget: mapLayoutItem
+            title: qsTr("Automate")
+            model: (typeof QtHandler !== "undefined") ? QtHandler.automatePickerList() : 0
+            lineCount: model.length
+            y: mapExtRibbonBar.y + mapExtRibbonBar.height
+            pointToY: y
+            pointToX: ribbonPointX_(mapExtRibbonBar.ribbonAutomateInset, mapExtRibbonBar.ribbonAutomateWidth)
+            onListSelectionChanged: listPickerChosen_(ribbonAutomatePicker,
+                                                      function() { QtHandler.automatePickerSelectionChanged(index) })
+        }
+        PickerForStringList {
+            id: ribbonImportPicker
+            objectName: "ribbonImportPicker"
+            visible: false
+            width: 280 * mapLayoutItem.pixelScaleFactor
+            pixelScaleFactor: mapLayoutItem.pixelScaleFactor
+            fontRenderType: mapLayoutItem.fontRenderType
+            positioningTarget: mapLayoutItem
+            title: qsTr("Import")
+            model: (typeof QtHandler !== "undefined") ? QtHandler.importPickerList() : 0
+            lineCount: model.length
+            y: mapExtRibbonBar.y + mapExtRibbonBar.height
+            pointToY: y
+            pointToX: ribbonPointX_(mapExtRibbonBar.ribbonImportInset, mapExtRibbonBar.ribbonImportWidth)
+            onListSelectionChanged: listPickerChosen_(ribbonImportPicker,
+                                                      function() { QtHandler.importPickerSelectionChanged(index, label) })
+        }
+        PickerForStringList {
+            id: scopeBarPicker
+            objectName: "scopeBarPicker"
+            visible: false
+            width: 280 * mapLayoutItem.pixelScaleFactor
+            height: 186 * mapLayoutItem.pixelScaleFactor
+            pixelScaleFactor: mapLayoutItem.pixelScaleFactor
+            fontRenderType: mapLayoutItem.fontRenderType
+            positioningTarget: mapLayoutItem
+            y: mapBackground.y + mapExtScopeBar.height
+            pointToY: y
+            pointToX: mapBackground.x + mapExtScopeBar.scopeButtonInset + mapExtScopeBar.scopeButtonWidth / 2
+            onListSelectionChanged: listPickerChosen_(scopeBarPicker,
+                                                      function() { QtHandler.scopePickerSelectionChanged(index) })
+        }
+        PickerForStringList {
+            id: detailsTaskAutomatePicker
+            objectName: "detailsTaskAutomatePicker"
+            visible: false
+            width: 280 * mapLayoutItem.pixelScaleFactor
+            pixelScaleFactor: mapLayoutItem.pixelScaleFactor
+            fontRenderType: mapLayoutItem.fontRenderType
+            positioningTarget: mapLayoutItem
+            title: qsTr("Automate")
+            model: (typeof QtHandler !== "undefined") ? QtHandler.taskAutomatePickerList() : 0
+            lineCount: model.length
+            y: mapSideBarRight.y + navBarAutomateButton_.height
+            pointToY: y
+            pointToX: mapSideBarRight.x + navBarAutomateButton_.x + Math.floor(navBarAutomateButton_.width / 2)
+            onListSelectionChanged: listPickerChosen_(detailsTaskAutomatePicker,
+                                                      function() { QtHandler.taskAutomatePickerSelectionChanged(index) })
+        }
+        PickerForStringList {
+            id: manageCloudPicker
+            objectName: "manageCloudPicker"
+            visible: false
+            width: 280 * mapLayoutItem.pixelScaleFactor
+            pixelScaleFactor: mapLayoutItem.pixelScaleFactor
+            fontRenderType: mapLayoutItem.fontRenderType
+            positioningTarget: mapLayoutItem
+            title: qsTr("Manage Cloud")
+            model: (typeof QtHandler !== "undefined") ? QtHandler.manageCloudPickerList() : 0
+            lineCount: model.length
+            y: mapExtActionBar.y - height
+            pointToY: mapSideBarRight.y + navBarAutomateButton_.height
+            pointToX: mapSideBarRight.x + navBarAutomateButton_.x + Math.floor(navBarAutomateButton_.width / 2)
+            onListSelectionChanged: listPickerChosen_(manageCloudPicker,
+                                                      function() { QtHandler.manageCloudPickerSelectionChanged(index) })
+        }
+        PickerForStringList {
+            id: sortProjectsPicker
+            objectName: "sortProjectsPicker"
+            visible: false
+            direction: 1
+            width: 280 * mapLayoutItem.pixelScaleFactor
+            pixelScaleFactor: mapLayoutItem.pixelScaleFactor
+            fontRenderType: mapLayoutItem.fontRenderType
+            positioningTarget: mapLayoutItem
+            title: qsTr("Sort Projects")
+            model: (typeof QtHandler !== "undefined") ? QtHandler.sortProjectsPickerList() : 0
+            lineCount: model.length
+            y: projectDock_.y + projectDock_.height - menu_content_.footerHeight - height
+            pointToY: y
+            pointToX: deckValue_("footerInset") + deckValue_("footerWidth") / 2
+            onListSelectionChanged: listPickerChosen_(sortProjectsPicker,
+                                                      function() { QtHandler.sortProjectsPickerSelectionChanged(index) })
+        }
+        PickerForStringList {
+            id: sortContextsPicker
+            objectName: "sortContextsPicker"
+            visible: false
+            direction: 1
+            width: 280 * mapLayoutItem.pixelScaleFactor
+            pixelScaleFactor: mapLayoutItem.pixelScaleFactor
+            fontRenderType: mapLayoutItem.fontRenderType
+            positioningTarget: mapLayoutItem
+            title: qsTr("Sort Contexts")
+            model: (typeof QtHandler !== "undefined") ? QtHandler.sortContextsPickerList() : 0
+            lineCount: model.length
+            y: projectDock_.y + projectDock_.height - menu_content_.footerHeight - height
+            pointToY: y
+            pointToX: deckValue_("footerInset") + deckValue_("footerWidth") / 2
+            onListSelectionChanged: listPickerChosen_(sortContextsPicker,
+                                                      function() { QtHandler.sortContextsPickerSelectionChanged(index) })
+        }
+        PickerForStringList {
+            id: focusActionPicker
+            objectName: "focusActionPicker"
+            visible: false
+            direction: 1
+            width: 280 * mapLayoutItem.pixelScaleFactor
+            pixelScaleFactor: mapLayoutItem.pixelScaleFactor
+            fontRenderType: mapLayoutItem.fontRenderType
+            positioningTarget: mapLayoutItem
+            title: qsTr("Focus Actions")
+            lineCount: model !== undefined ? model.length : 0
+            y: projectDock_.y + projectDock_.height - menu_content_.footerHeight - height
+            pointToY: y
+            pointToX: deckValue_("footerInset") + deckValue_("wheelButtonInset") + deckValue_("wheelButtonWidth") / 2
+            onListSelectionChanged: listPickerChosen_(focusActionPicker,
+                                                      function() { QtHandler.focusActionPickerSelectionChanged(index) })
+        }
+        PickerForStringList {
+            id: projectsActionPicker
+            objectName: "projectsActionPicker"
+            visible: false
+            direction: 1
+            width: 280 * mapLayoutItem.pixelScaleFactor
+            pixelScaleFactor: mapLayoutItem.pixelScaleFactor
+            fontRenderType: mapLayoutItem.fontRenderType
+            positioningTarget: mapLayoutItem
+            title: qsTr("Project Actions")
+            lineCount: model !== undefined ? model.length : 0
+            y: projectDock_.y + projectDock_.height - menu_content_.footerHeight - height
+            pointToY: y
+            pointToX: deckValue_("footerInset") + deckValue_("wheelButtonInset") + deckValue_("wheelButtonWidth") / 2
+            onListSelectionChanged: listPickerChosen_(projectsActionPicker,
+                                                      function() { QtHandler.projectsActionPickerSelectionChanged(index) })
+        }
+        PickerForStringList {
+            id: contextsActionPicker
+            objectName: "contextsActionPicker"
+            visible: false
+            direction: 1
+            width: 280 * mapLayoutItem.pixelScaleFactor
+            pixelScaleFactor: mapLayoutItem.pixelScaleFactor
+            fontRenderType: mapLayoutItem.fontRenderType
+            positioningTarget: mapLayoutItem
+            title: qsTr("Context Actions")
+            lineCount: model !== undefined ? model.length : 0
+            y: projectDock_.y + projectDock_.height - menu_content_.footerHeight - height
+            pointToY: y
+            pointToX: deckValue_("footerInset") + deckValue_("wheelButtonInset") + deckValue_("wheelButtonWidth") / 2
+            onListSelectionChanged: listPickerChosen_(contextsActionPicker,
+                                                      function() { QtHandler.contextsActionPickerSelectionChanged(index) })
         }
 
         // The task property pop-overs: left of the right side bar, each pointing at the middle of
@@ -2238,12 +3140,119 @@ Item {
             onTriggered: visible = false
         }
 
-        Component {
-            id: panelPlaceholder_
-            Item { visible: false }
+        Loader {
+            id: uiStylePickerLoader_
+            objectName: "uiStylePickerLoader_"
+            asynchronous: false
+            y: platformOS_ === "android" ? 0 : mapExtActionBar.y - height
+            width: (platformOS_ === "windows" ? 330 : platformOS_ === "winrt" ? 340 : 320) * pixelScaleFactor
+            height: 464 * pixelScaleFactor
+            onStatusChanged: {
+                if (status === Loader.Loading)
+                    trace_("MapExtContainer uiStylePickerLoader_ LOADING.")
+                else if (status === Loader.Ready)
+                    trace_("MapExtContainer uiStylePickerLoader_ CREATED.")
+            }
+            onLoaded: trace_("MapExtContainer uiStylePickerLoader_ onLoaded")
         }
-        Loader { id: ribbonBackstageLoader_; objectName: "ribbonBackstageLoader_"; active: false; sourceComponent: panelPlaceholder_ }
-        Loader { id: uiStylePickerLoader_; objectName: "uiStylePickerLoader_"; active: false }
+        Component {
+            id: uiStylePickerComponent_
+            PickerUIStyle {
+                visible: false
+                direction: 1
+                pixelScaleFactor: mapLayoutItem.pixelScaleFactor
+                fontRenderType: mapLayoutItem.fontRenderType
+                positioningTarget: mapLayoutItem
+                pointToX: menu_content_.slideInAdjustX + mapExtActionBar.x + mapExtActionBar.uiStyleButtonInset
+                          + mapExtActionBar.uiStyleButtonWidth / 2
+                pointToY: mapExtActionBar.y - height
+                showHandle: platformOS_ === "osx" || platformOS_ === "ios" || platformOS_ === "windows" || platformOS_ === "winrt"
+                onVisibleChanged: {
+                    if (visible)
+                        centerOnSelection()
+                }
+                onAutohidePicker: {
+                    if (mobileOS_)
+                        visible = false
+                }
+            }
+        }
+
+        // Sign-in, sharing and authorisation: centred in the scene on the desktop, with a pointer on macOS.
+        PickerAuthorize {
+            id: authorizePicker
+            objectName: "authorizePicker"
+            visible: false
+            direction: 0
+            width: (platformOS_ === "windows" ? 330 : 320) * mapLayoutItem.pixelScaleFactor
+            height: 264 * mapLayoutItem.pixelScaleFactor
+            y: mapExtActionBar.y - height
+            pointToY: mapExtActionBar.y - height
+            pointToX: menu_content_.slideInAdjustX + mapExtActionBar.x + mapExtActionBar.authorizeButtonInset
+                      + mapExtActionBar.authorizeButtonWidth / 2
+            pixelScaleFactor: mapLayoutItem.pixelScaleFactor
+            fontRenderType: mapLayoutItem.fontRenderType
+            showHandle: platformOS_ === "osx"
+            positioningTarget: mapLayoutItem
+            onAuthorizeButtonPressed: {
+                message = QtHandler.authorizeButtonPressed(password)
+                resetInput()
+                authenticationLevel = QtHandler.libraryAuthenticationLevel()
+            }
+            onDeauthorizeButtonPressed: {
+                QtHandler.deauthorizeButtonPressed()
+                message = ""
+                resetInput()
+                authenticationLevel = QtHandler.libraryAuthenticationLevel()
+            }
+            onSupportButtonPressed: openSupportPage_()
+        }
+        PickerCloudLogin {
+            id: cloudLoginPicker
+            objectName: "cloudLoginPicker"
+            visible: false
+            direction: 1
+            width: (platformOS_ === "windows" ? 330 : 320) * mapLayoutItem.pixelScaleFactor
+            height: 464 * mapLayoutItem.pixelScaleFactor
+            y: mapExtActionBar.y - height
+            pointToY: mapExtActionBar.y - height
+            pointToX: mapExtActionBar.x + mapExtActionBar.cloudLoginButtonInset + mapExtActionBar.cloudLoginButtonWidth / 2
+            pixelScaleFactor: mapLayoutItem.pixelScaleFactor
+            fontRenderType: mapLayoutItem.fontRenderType
+            showHandle: platformOS_ === "osx"
+            positioningTarget: mapLayoutItem
+            onSignupButtonPressed: QtCloudLoginHandler.signupButtonPressed(email, password)
+            onLoginButtonPressed: QtCloudLoginHandler.loginButtonPressed(email, password)
+            onLogoutButtonPressed: {
+                visible = false
+                QtCloudLoginHandler.logoutButtonPressed()
+            }
+            onOptionsButtonPressed: {
+                visible = false
+                if (platformOS_ === "osx")
+                    QtCloudLoginHandler.optionsButtonPressed()
+                else
+                    showRibbonBackstageSettings("NETWORK")
+            }
+            onSupportButtonPressed: openSupportPage_()
+            onRetrieveTaskByMailAddressButtonPressed: QtCloudLoginHandler.retrieveTaskByMailAddressButtonPressed(email, token)
+        }
+        PickerCloudShare {
+            id: cloudSharePicker
+            objectName: "cloudSharePicker"
+            visible: false
+            direction: 1
+            width: (platformOS_ === "windows" ? 330 : 320) * mapLayoutItem.pixelScaleFactor
+            height: 464 * mapLayoutItem.pixelScaleFactor
+            y: mapExtActionBar.y - height
+            pointToY: mapExtActionBar.y - height
+            pointToX: mapExtActionBar.x + mapExtActionBar.cloudShareButtonInset + mapExtActionBar.cloudShareButtonWidth / 2
+            pixelScaleFactor: mapLayoutItem.pixelScaleFactor
+            fontRenderType: mapLayoutItem.fontRenderType
+            showHandle: platformOS_ === "osx"
+            positioningTarget: mapLayoutItem
+            onInviteButtonPressed: QtCloudLoginHandler.inviteButtonPressed(name, email, memberType)
+        }
 
         Rectangle {
             id: statusBarTopInsetOverlay_

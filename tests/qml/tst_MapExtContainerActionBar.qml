@@ -1,0 +1,261 @@
+import QtQuick 2.15
+import QtTest 1.15
+import Plumdeck.Test 1.0
+import "qrc:/QMLUI/Map"
+
+// The action bar of the map scene with its floating add button, and the pop-overs its buttons
+// open: authorisation, cloud sign-in and sharing, and the wallpaper style picker.
+Item {
+    id: scene
+    width: 1000
+    height: 700
+
+    Component {
+        id: containerComponent
+        MapExtContainer { anchors.fill: parent }
+    }
+
+    TestCase {
+        name: "MapExtContainerActionBar"
+        when: windowShown
+
+        property var container: null
+
+        function init() {
+            Harness.reset()
+        }
+
+        function make(os) {
+            if (os)
+                Harness.setPlatformName(os)
+            container = createTemporaryObject(containerComponent, scene)
+            verify(container)
+            return container
+        }
+
+        function item(name) {
+            var found = findChild(container, name)
+            verify(found, name)
+            return found
+        }
+
+        function texts(root) {
+            var all = []
+            var walk = function(node) {
+                if (node.text !== undefined && typeof node.text === "string")
+                    all.push(node.text)
+                for (var i = 0; i < node.children.length; ++i)
+                    walk(node.children[i])
+            }
+            walk(root)
+            return all.join("\n")
+        }
+
+        function test_authorizeOpens_data() {
+            return [
+                { tag: "windows, centred", os: "windows", width: 330, centred: true },
+                { tag: "osx, on the bar", os: "osx", width: 320, centred: false },
+            ]
+        }
+
+        function test_authorizeOpens(data) {
+            make(data.os)
+            Harness.setReturn("QtHandler.libraryAuthenticationLevel", 3)
+            var bar = item("mapExtActionBar")
+            var picker = item("authorizePicker")
+            picker.message = "old"
+            bar.showAuthorizePicker()
+            compare(picker.visible, true)
+            compare(picker.message, "")
+            compare(picker.authenticationLevel, 3)
+            compare(picker.width, data.width)
+            compare(picker.height, 264)
+            compare(picker.direction, 1)
+            if (data.centred) {
+                compare(picker.x, Math.round((container.width - picker.width) / 2))
+                compare(picker.y, Math.round((container.height - picker.height) / 2))
+            } else {
+                compare(picker.y + picker.height, bar.y)
+                compare(picker.pointToX, Math.floor(bar.x + bar.authorizeButtonInset + bar.authorizeButtonWidth / 2))
+            }
+        }
+
+        // The message is the controller's answer, the input is cleared, the level is read back.
+        function test_authorizeAttempts() {
+            make()
+            var picker = item("authorizePicker")
+            item("mapExtActionBar").showAuthorizePicker()
+            var input = findChild(picker, "inputPasswordTextField")
+            input.text = "hunter2-secret"
+            Harness.setReturn("QtHandler.authorizeButtonPressed", "Password does not match any Authentication Level. Please verify.")
+            Harness.setReturn("QtHandler.libraryAuthenticationLevel", 0)
+            picker.authorizeButtonPressed(input.text)
+            compare(Harness.calls("QtHandler.authorizeButtonPressed"), [["hunter2-secret"]])
+            compare(picker.message, "Password does not match any Authentication Level. Please verify.")
+            compare(input.text, "")
+            compare(picker.authenticationLevel, 0)
+            Harness.setReturn("QtHandler.authorizeButtonPressed", "")
+            Harness.setReturn("QtHandler.libraryAuthenticationLevel", 4)
+            picker.authorizeButtonPressed("right")
+            compare(picker.message, "")
+            compare(picker.authenticationLevel, 4)
+            Harness.setReturn("QtHandler.libraryAuthenticationLevel", 0)
+            input.text = "typed"
+            picker.deauthorizeButtonPressed()
+            compare(Harness.calls("QtHandler.deauthorizeButtonPressed").length, 1)
+            compare(picker.message, "")
+            compare(input.text, "")
+            compare(picker.authenticationLevel, 0)
+            compare(picker.visible, true)
+            compare(Harness.messages().join("\n").indexOf("hunter2"), -1)
+        }
+
+        function test_cloudLoginOpens() {
+            make()
+            Harness.setReturn("QtCloudLoginHandler.baseEmail", "me@example.org")
+            Harness.setReturn("QtCloudLoginHandler.baseToken", "TOKEN-0123456789")
+            item("mapExtActionBar").showCloudLoginPicker()
+            var picker = item("cloudLoginPicker")
+            compare(picker.visible, true)
+            compare(picker.page, "DEFAULT")
+            compare(picker.width, 330)
+            compare(picker.height, 464)
+            compare(Harness.calls("QtCloudLoginHandler").map(function(c) { return c.method })
+                    .filter(function(m) { return m.indexOf("NeedsRefresh") > 0 }),
+                    ["setInvitationModelNeedsRefresh", "setActivityModelNeedsRefresh"])
+            compare(picker.baseEmail, "me@example.org")
+            // Later changes of the account reach the open pop-over.
+            Harness.setReturn("QtCloudLoginHandler.baseEmail", "you@example.org")
+            Harness.setReturn("QtCloudLoginHandler.baseLoginMessage", "Signed in.")
+            QtCloudLoginHandler.baseEmailChanged()
+            QtCloudLoginHandler.baseLoginMessageChanged()
+            compare(picker.baseEmail, "you@example.org")
+            compare(picker.baseLoginMessage, "Signed in.")
+            // The token is handed on, never shown.
+            compare(texts(picker).indexOf("TOKEN-0123456789"), -1)
+            picker.retrieveTaskByMailAddressButtonPressed(picker.baseEmail, picker.baseToken)
+            compare(Harness.calls("QtCloudLoginHandler.retrieveTaskByMailAddressButtonPressed"),
+                    [["you@example.org", "TOKEN-0123456789"]])
+            // A second opening refreshes both models again.
+            item("mapExtActionBar").showCloudLoginPicker()
+            compare(Harness.calls("QtCloudLoginHandler.setActivityModelNeedsRefresh").length, 2)
+        }
+
+        function test_cloudLoginRequests() {
+            make()
+            var picker = item("cloudLoginPicker")
+            picker.visible = true
+            picker.loginButtonPressed("me@example.org", "pw-login")
+            picker.signupButtonPressed("new@example.org", "pw-signup")
+            compare(Harness.calls("QtCloudLoginHandler.loginButtonPressed"), [["me@example.org", "pw-login"]])
+            compare(Harness.calls("QtCloudLoginHandler.signupButtonPressed"), [["new@example.org", "pw-signup"]])
+            compare(picker.visible, true)
+            var hiddenAtCall = []
+            Harness.setReturn("QtCloudLoginHandler.logoutButtonPressed", function() { hiddenAtCall.push(!picker.visible) })
+            picker.logoutButtonPressed()
+            compare(hiddenAtCall, [true])
+            compare(Harness.messages().join("\n").indexOf("pw-"), -1)
+        }
+
+        function test_cloudOptions_data() {
+            return [
+                { tag: "windows: network settings", os: "windows", native: 0, backstage: true },
+                { tag: "osx: the native sheet", os: "osx", native: 1, backstage: false },
+            ]
+        }
+
+        function test_cloudOptions(data) {
+            make(data.os)
+            var picker = item("cloudLoginPicker")
+            picker.visible = true
+            picker.optionsButtonPressed()
+            compare(picker.visible, false)
+            compare(Harness.calls("QtCloudLoginHandler.optionsButtonPressed").length, data.native)
+            compare(container.isRibbonBackstageVisible(), data.backstage)
+            if (data.backstage) {
+                var loader = item("mapExtRibbonBackstageLoader_")
+                tryCompare(loader, "status", Loader.Ready)
+                compare(loader.item.selectedSettingsSection, "NETWORK")
+            }
+        }
+
+        function test_shareOpens() {
+            make()
+            var members = Harness.createDouble("AIActionDockWidget")
+            Harness.setReturn("QtCloudLoginHandler.baseEmail", "me@example.org")
+            container.showShareOnCloudPicker()
+            item("mapExtActionBar").showCloudSharePicker()
+            var picker = item("cloudSharePicker")
+            compare(picker.visible, true)
+            compare(picker.baseEmail, "me@example.org")
+            compare(picker.memberModel, null)
+            Harness.setReturn("QtCloudLoginHandler.memberModel", members)
+            QtCloudLoginHandler.memberModelChanged()
+            compare(picker.memberModel, members)
+            picker.inviteButtonPressed("Ann", "ann@example.org", 1)
+            compare(Harness.calls("QtCloudLoginHandler.inviteButtonPressed"), [["Ann", "ann@example.org", 1]])
+            compare(picker.visible, true)
+        }
+
+        // A release outside the button restores its colour and adds nothing; a click adds one task.
+        function test_floatingButton() {
+            make()
+            var button = item("floatingActionButton")
+            var bar = item("mapExtActionBar")
+            tryVerify(function() { return Harness.settled(button) })
+            compare(button.width, 40)
+            compare(button.z, 1000)
+            compare(button.anchors.leftMargin, Math.floor((bar.width - 40) / 2))
+            compare(button.y + button.height, container.height - 8)
+            mousePress(button, button.width / 2, button.height / 2)
+            verify(Qt.colorEqual(button.color, container.floatingActionButtonPressedColor))
+            mouseMove(button, -200, -200, -1, Qt.LeftButton)
+            mouseRelease(button, -200, -200)
+            verify(Qt.colorEqual(button.color, container.floatingActionButtonColor))
+            compare(Harness.calls("QtHandler.qmlAddTopLevelButtonPressed").length, 0)
+            mouseClick(button, button.width / 2, button.height / 2)
+            compare(Harness.calls("QtHandler.qmlAddTopLevelButtonPressed").length, 1)
+        }
+
+        function test_barAdditionsByWidth_data() {
+            return [
+                { tag: "at the threshold", extra: 0, shown: false },
+                { tag: "one pixel wider", extra: 1, shown: true },
+            ]
+        }
+
+        function test_barAdditionsByWidth(data) {
+            make()
+            container.projectDockVisible = false
+            container.calendarDockVisible = false
+            container.anchors.fill = undefined
+            container.height = 700
+            container.width = container.wideLayoutThreshold + data.extra
+            compare(item("mapExtActionBar").width, container.wideLayoutThreshold + data.extra)
+            compare(item("mapExtActionBar").showFloatingButtonAdditions, data.shown)
+        }
+
+        // The style picker is made on first use and kept; each opening shows the current style.
+        function test_stylePicker() {
+            make()
+            compare(container.uiStylePicker, null)
+            Harness.setReturn("QtHandler.uiStyle", 4)
+            var bar = item("mapExtActionBar")
+            bar.showUIStylePicker()
+            var picker = container.uiStylePicker
+            verify(picker)
+            compare(picker.visible, true)
+            compare(picker.dtsUIStyle, 4)
+            compare(item("uiStylePickerLoader_").width, 330)
+            compare(item("uiStylePickerLoader_").y + 464, bar.y)
+            // A theme click leaves it open on the desktop.
+            picker.autohidePicker()
+            compare(picker.visible, true)
+            container.hideAllPicker()
+            Harness.setReturn("QtHandler.uiStyle", 2)
+            bar.showUIStylePicker()
+            compare(container.uiStylePicker, picker)
+            compare(picker.dtsUIStyle, 2)
+        }
+    }
+}
