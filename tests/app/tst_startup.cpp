@@ -593,7 +593,7 @@ void TestStartup::startupBringsUpTheMainWindow()
 
     const QStringList phase1 = { "sbrInspectorLoader_" };
     const QStringList phase2 = { "mapExtPSInspectorLoader_", "mapExtCSInspectorLoader_", "mapExtDashboardInspectorLoader_",
-                                 "ribbonBackstageLoader_" };
+                                 "mapExtRibbonBackstageLoader_" };
     QObject *map = nullptr;
     while (!map && clock.elapsed() < 10000) {
         QTest::qWait(2);
