@@ -94,6 +94,7 @@ public:
     static QUrl manageCloudWebPageUrl(QString email);
     // The form body of a rating request, its fields in the service's order.
     static QByteArray ratingRequestBody(const QString &rating, const QString &review, const QString &replyTo);
+    static QUrl ratingRequestUrl();
     const ScopeNameLists &scopeNameLists() const { return m_scopeNameLists; }
     void changeDB(QSqlDatabase db);
     // Runs a question of the dialog bridge; the nested loop may replace the model or rebuild it,
@@ -239,7 +240,7 @@ public:
     void setInspectorUIBackgroundStyle(int style);
 
     // ---- rating and version texts ----
-    QString getShortVersionString();
+    Q_INVOKABLE QString getShortVersionString();
     QString getFullVersionString();
     QString getFullAppName();
     QString getAppSignatureColorCode();
@@ -1188,7 +1189,5 @@ private:
     int m_cloudAnimationFrame = 0;
     QPointer<QTimer> m_cloudAnimationTimer;
     int m_pendingRating = 0;
-    QString m_ratingHost;
-    bool m_ratingUsesHTTPS = true;
     QPointer<QNetworkAccessManager> m_ratingNetwork;
 };

@@ -1937,8 +1937,9 @@ void AIActionMapWidget::updateInboxCounter()
 {
     const int count = ProjectListModel::countItemsForProject(kInboxKey, m_libraryAuthenticationLevel).toInt();
     m_bridge.write(m_sceneRoot.data(), "itemInboxCount", count);
-    m_bridge.writeNamed(kDeck, "itemInboxPublishedByMe",
-                        m_projectModel && m_projectModel->sharedAccessTypeForUID(kInboxKey) == QLatin1String("2"));
+    // The deck's property is text: "false" would read as set and mark an Inbox nobody shares.
+    const bool published = m_projectModel && m_projectModel->sharedAccessTypeForUID(kInboxKey) == QLatin1String("2");
+    m_bridge.writeNamed(kDeck, "itemInboxPublishedByMe", published ? QStringLiteral("1") : QString());
 }
 
 void AIActionMapWidget::reloadContextCountForContextUIDList(QStringList recountContextsList)

@@ -1890,9 +1890,7 @@ void AIActionMapWidget::_rateCurrentVersion()
             connect(m_ratingNetwork, &QNetworkAccessManager::finished, this,
                     &AIActionMapWidget::_replyRatingRequestFinished);
         }
-        const QString host = m_ratingHost.isEmpty() ? QLatin1String(kRatingDefaultHost) : m_ratingHost;
-        QNetworkRequest request(QUrl((m_ratingUsesHTTPS ? QStringLiteral("https://") : QStringLiteral("http://"))
-                                     + host + QStringLiteral("/nimbo5/review/process.php")));
+        QNetworkRequest request(ratingRequestUrl());
         request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
         // The review and the reply address go in the body, not into the address that proxies and logs keep.
         const QByteArray body = ratingRequestBody(dialog.ratingInputGetLastRatingValue(),
@@ -1901,6 +1899,22 @@ void AIActionMapWidget::_rateCurrentVersion()
         m_ratingNetwork->post(request, body);
     }
     disableRateMeForCurrentVersion();
+}
+
+// The cloud server's rating script, always over HTTPS: the review and the reply address never
+// travel in clear text, whatever the sync connection is set to.
+QUrl AIActionMapWidget::ratingRequestUrl()
+{
+    const QString server = QSettings().value(QStringLiteral("prefPrivateCloudServer")).toString().trimmed();
+    const QUrl given = server.isEmpty() ? QUrl() : QUrl::fromUserInput(server);
+    QUrl url;
+    url.setScheme(QStringLiteral("https"));
+    url.setHost(given.host().isEmpty() ? QLatin1String(kRatingDefaultHost) : given.host());
+    // A port named for plain HTTP does not carry over.
+    if (given.port() > 0 && given.port() != 80)
+        url.setPort(given.port());
+    url.setPath(QStringLiteral("/nimbo5/review/process.php"));
+    return url;
 }
 
 QByteArray AIActionMapWidget::ratingRequestBody(const QString &rating, const QString &review, const QString &replyTo)

@@ -209,6 +209,8 @@ private slots:
         scene.map->updateProjectCounterForUID(QStringLiteral("GLOBAL INBOX"));
         QCOMPARE(scene.item(QStringLiteral("mapLayoutItem"))->property("itemInboxCount").toInt(), 2);
         QCOMPARE(scene.map->projectCounterForUID(QStringLiteral("GLOBAL INBOX")), 2);
+        // An Inbox the user does not share carries no shared mark.
+        QCOMPARE(deck(scene)->property("itemInboxPublishedByMe").toString(), QString());
         QSignalSpy contexts(scene.map.get(), &AIActionMapWidget::itemCountForContextUIDChanged);
         scene.map->reloadContextCountForContextUIDList({ QStringLiteral("C1"), QStringLiteral("C2") });
         QCOMPARE(contexts.count(), 2);

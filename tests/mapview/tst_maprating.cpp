@@ -17,6 +17,8 @@ private slots:
     void declineAndClear();
     void cancelledDialogStoresNothing();
     void requestBody();
+    void requestGoesOverHttps_data();
+    void requestGoesOverHttps();
     void versionTexts();
 };
 
@@ -94,6 +96,29 @@ void TestMapRating::requestBody()
     QVERIFY(body.contains("REPLYTO=a%2Bb%40example.org&"));
     // Every delimiter of the review stays inside its value.
     QVERIFY(body.endsWith("REVIEW=Great%20%26%20fast%20%2B%20%3Cb%3Eno%3C%2Fb%3E%20bugs%3Dnone"));
+}
+
+void TestMapRating::requestGoesOverHttps_data()
+{
+    QTest::addColumn<QString>("server");
+    QTest::addColumn<int>("useSSL");
+    QTest::addColumn<QString>("url");
+    QTest::newRow("no server") << "" << 0 << "https://www.brindlewax.com/nimbo5/review/process.php";
+    QTest::newRow("server without SSL") << "cloud.example.org" << 0 << "https://cloud.example.org/nimbo5/review/process.php";
+    QTest::newRow("server with SSL") << "cloud.example.org" << 1 << "https://cloud.example.org/nimbo5/review/process.php";
+    QTest::newRow("plain address") << "http://cloud.example.org" << 0 << "https://cloud.example.org/nimbo5/review/process.php";
+    QTest::newRow("own port") << "cloud.example.org:8443" << 0 << "https://cloud.example.org:8443/nimbo5/review/process.php";
+}
+
+void TestMapRating::requestGoesOverHttps()
+{
+    QFETCH(QString, server);
+    QFETCH(int, useSSL);
+    QFETCH(QString, url);
+    QSettings settings;
+    settings.setValue("prefPrivateCloudServer", server);
+    settings.setValue("prefPrivateCloudUseSSL", useSSL);
+    QCOMPARE(AIActionMapWidget::ratingRequestUrl().toString(), url);
 }
 
 void TestMapRating::versionTexts()

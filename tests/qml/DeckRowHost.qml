@@ -17,6 +17,7 @@ Loader {
     property bool itemIsEditable: true
     property string name: "Garden"
     property string subtitle: ""
+    property string realColorMarker: ""
     property int level: 0
     property bool hasChildren: false
     property bool isOpened: true

@@ -86,6 +86,7 @@ Item {
             property var hostList: null
             property string myUID: ""
             property string myName: ""
+            property string myProjectUID: ""
             property int visualIndex: -1
             property Item cell: Item {
                 property bool showDropAsTopleveltaskIndicator: false
@@ -721,6 +722,286 @@ Item {
             compare(Harness.calls("QtHandler.setProjectDockVisible").length, 0)
         }
 
+        // ---- fixed focus entries
+
+        function focusEntry(uid) {
+            return findChild(deck, "focusEntry_" + uid)
+        }
+
+        // The entries' column places them on the next frame.
+        function makeFocusDeck(properties) {
+            makeDeck(properties)
+            waitForThePlaces()
+        }
+
+        function waitForThePlaces() {
+            tryVerify(function() { return Harness.settled(focusEntry("INTERNAL REVIEW NEXT STEPS")) })
+        }
+
+        // The visible entries and the header, top to bottom, by their labels.
+        function focusBlockLabels() {
+            var column = findChild(deck, "menu_subheader_focus_")
+            var shown = []
+            for (var i = 0; i < column.children.length; ++i) {
+                var child = column.children[i]
+                if (child.visible && child.itemLabel !== undefined)
+                    shown.push({ y: child.y, label: child.itemLabel })
+            }
+            shown.sort(function(a, b) { return a.y - b.y })
+            return shown.map(function(entry) { return entry.label })
+        }
+
+        function test_focusBlockFoldsTheReviews() {
+            makeFocusDeck()
+            var frame = findChild(deck, "menu_subheader_frame_")
+            var header = findChild(deck, "reviewHeader")
+            var list = findChild(deck, "rootScrollViewBackground")
+            compare(focusBlockLabels(), ["Inbox", "REVIEW", "Next Actions", "Project Dashboard", "Review by Duration"])
+            compare(header.actionLabel, "More")
+            compare(frame.height, 4 * deck.itemHeight + deck.sectionHeaderHeight)
+            compare(list.y, frame.height)
+            // A click anywhere on the header, not only on its action text.
+            mouseClick(header, 10, header.height / 2)
+            waitForThePlaces()
+            compare(focusBlockLabels(), ["Inbox", "REVIEW", "Next Actions", "Project Dashboard", "Review by Duration",
+                                         "Review Flagged", "Review Everything", "Review by Priority", "Review Repeating"])
+            compare(header.actionLabel, "Less")
+            compare(frame.height, 8 * deck.itemHeight + deck.sectionHeaderHeight)
+            compare(list.y, frame.height)
+            // Another tab hides the block; coming back shows it as it was.
+            deck.changeTabBarSelection("PROJECT")
+            compare(frame.visible, false)
+            deck.changeTabBarSelection("FOCUS")
+            waitForThePlaces()
+            compare(focusBlockLabels().length, 9)
+            mouseClick(header, header.width - 10, header.height / 2)
+            waitForThePlaces()
+            compare(focusBlockLabels().length, 5)
+            compare(Harness.calls("QtHandler.projectSelectionChanged").length, 0)
+        }
+
+        function test_focusMarksFollowTheSelection_data() {
+            return [ { tag: "inbox", uid: "GLOBAL INBOX", expand: false, marked: ["GLOBAL INBOX"] },
+                     { tag: "flagged, folded", uid: "INTERNAL REVIEW FLAGGED", expand: false, marked: [] },
+                     { tag: "flagged, expanded", uid: "INTERNAL REVIEW FLAGGED", expand: true, marked: ["INTERNAL REVIEW FLAGGED"] },
+                     { tag: "a project", uid: "P2", expand: true, marked: [] } ]
+        }
+
+        function test_focusMarksFollowTheSelection(data) {
+            makeFocusDeck({ uiStyle: 0, selectedUID: data.uid, reviewSectionExpanded: data.expand })
+            var uids = ["GLOBAL INBOX", "INTERNAL REVIEW NEXT STEPS", "INTERNAL PROJECT DASHBOARD", "INTERNAL REVIEW DURATION",
+                        "INTERNAL REVIEW FLAGGED", "INTERNAL REVIEW EVERYTHING", "INTERNAL REVIEW PRIORITY", "INTERNAL REVIEW REPEATING"]
+            var marked = []
+            for (var uid of uids) {
+                var entry = focusEntry(uid)
+                var icon = findChild(entry, "icon")
+                var selected = Qt.colorEqual(entry.color, deck.selectionBackgroundColor)
+                if (entry.visible && selected)
+                    marked.push(uid)
+                // The marked entry shows its white icon, also in the light style.
+                compare(String(icon.source).indexOf("Icon Set White/") >= 0, selected, uid)
+                compare(icon.status, Image.Ready)
+            }
+            compare(marked, data.marked)
+        }
+
+        function test_inboxBadge_data() {
+            return [ { tag: "none", count: 0, shown: false }, { tag: "twelve", count: 12, shown: true } ]
+        }
+
+        function test_inboxBadge(data) {
+            makeFocusDeck({ itemInboxCount: data.count })
+            var badge = findChild(focusEntry("GLOBAL INBOX"), "counterFrame")
+            compare(badge.visible, data.shown)
+            if (data.shown)
+                compare(findChild(badge, "counterLabel").text, String(data.count))
+            compare(findChild(focusEntry("INTERNAL REVIEW NEXT STEPS"), "counterFrame").visible, false)
+        }
+
+        function test_focusEntryClickShowsItsList() {
+            makeFocusDeck()
+            var entry = focusEntry("INTERNAL PROJECT DASHBOARD")
+            mouseClick(entry, entry.width / 2, entry.height / 2)
+            compare(Harness.calls("QtHandler.projectSelectionChanged"), [["INTERNAL PROJECT DASHBOARD"]])
+        }
+
+        function test_taskDropOnAFocusEntry_data() {
+            return [ { tag: "inbox", uid: "GLOBAL INBOX", calls: [["T7", "GLOBAL INBOX", "P1"]], marker: true },
+                     { tag: "next actions", uid: "INTERNAL REVIEW NEXT STEPS", calls: [], marker: false } ]
+        }
+
+        function test_taskDropOnAFocusEntry(data) {
+            makeFocusDeck()
+            var entry = focusEntry(data.uid)
+            var card = dragOver({ keys: ["quillcrest/aiitems_id"], myUID: "T7", myProjectUID: "P1",
+                                  mimeData: { "quillcrest/aiitems_id": "T7", "quillcrest/drag/source/aiprojects_uid": "P1" } },
+                                entry, 40, 10)
+            compare(entry.showDragOverMarker, data.marker)
+            card.Drag.drop()
+            compare(entry.showDragOverMarker, false)
+            compare(Harness.calls("QtHandler.moveAIItemToAIProject"), data.calls)
+            compare(card.visible, data.calls.length === 0)
+        }
+
+        // ---- bottom bar
+
+        function test_sortLabel_data() {
+            return [ { tag: "focus", tab: "FOCUS", project: 1, context: 6, text: "" },
+                     { tag: "projects unset", tab: "PROJECT", project: -1, context: 6, text: "" },
+                     { tag: "projects manual", tab: "PROJECT", project: 0, context: 6, text: "Manual" },
+                     { tag: "projects by status", tab: "PROJECT", project: 2, context: 6, text: "Status" },
+                     { tag: "projects by priority", tab: "PROJECT", project: 5, context: 0, text: "Priority" },
+                     { tag: "projects, unknown order", tab: "PROJECT", project: 6, context: 6, text: "" },
+                     { tag: "contexts by name", tab: "CONTEXT", project: 1, context: 6, text: "Name" },
+                     { tag: "contexts by location", tab: "CONTEXT", project: 1, context: 8, text: "Location" },
+                     { tag: "contexts, project order", tab: "CONTEXT", project: 1, context: 1, text: "" } ]
+        }
+
+        function test_sortLabel(data) {
+            makeDeck({ projectSortOrder: data.project, contextSortOrder: data.context })
+            deck.changeTabBarSelection(data.tab)
+            var label = findChild(deck, "sort_botton_label_")
+            compare(label.text, data.text)
+            var onFocus = data.tab === "FOCUS"
+            compare(findChild(deck, "add_button_").visible, !onFocus)
+            compare(findChild(deck, "sort_button_").visible, !onFocus)
+            compare(findChild(deck, "wheel_button_").visible, true)
+            // Without a text the content is just the icon.
+            if (data.text === "")
+                compare(findChild(deck, "sortContent").width, 16)
+        }
+
+        // Each button ends a title edit in the deck before it acts.
+        function test_bottomBarButtonsEndTheEditFirst_data() {
+            return [ { tag: "add project", tab: "PROJECT", uid: "P2", button: "add_button_", slot: "updateProjectTitle", action: "QtHandler.addProject" },
+                     { tag: "add context", tab: "CONTEXT", uid: "C2", button: "add_button_", slot: "updateContextTitle", action: "QtHandler.addContext" },
+                     { tag: "sort projects", tab: "PROJECT", uid: "P2", button: "sort_button_", slot: "updateProjectTitle", action: "showSortProjectsPicker" },
+                     { tag: "sort contexts", tab: "CONTEXT", uid: "C2", button: "sort_button_", slot: "updateContextTitle", action: "showSortContextsPicker" },
+                     { tag: "wheel on projects", tab: "PROJECT", uid: "P2", button: "wheel_button_", slot: "endEdit", action: "showProjectsActionPicker" },
+                     { tag: "wheel on contexts", tab: "CONTEXT", uid: "C2", button: "wheel_button_", slot: "endEdit", action: "showContextsActionPicker" } ]
+        }
+
+        function test_bottomBarButtonsEndTheEditFirst(data) {
+            makeDeck({ projectSortOrder: 0, contextSortOrder: 6 })
+            deck.changeTabBarSelection(data.tab)
+            deck.selectedUID = data.uid
+            deck.startEdit()
+            keyClick(Qt.Key_A)
+            var endedBefore = -1
+            var signals = []
+            for (var name of ["showSortProjectsPicker", "showSortContextsPicker", "showFocusActionPicker",
+                              "showProjectsActionPicker", "showContextsActionPicker"]) {
+                (function(signalName) {
+                    deck[signalName].connect(function() {
+                        signals.push(signalName)
+                        endedBefore = Harness.calls("QtHandler." + data.slot).length
+                    })
+                })(name)
+            }
+            var button = findChild(deck, data.button)
+            mouseClick(button, button.width / 2, button.height / 2)
+            if (data.action.indexOf("QtHandler.") === 0) {
+                compare(Harness.calls(data.action), [[]])
+                var methods = Harness.calls("QtHandler").map(function(call) { return call.method })
+                verify(methods.indexOf(data.slot) >= 0 && methods.indexOf(data.slot) < methods.indexOf(data.action.substring(10)),
+                       methods.join(","))
+            } else {
+                compare(signals, [data.action])
+                compare(endedBefore, 1)
+            }
+            if (data.slot === "endEdit")
+                compare(Harness.calls("QtHandler.endEdit"), [[true]])
+        }
+
+        function test_wheelOnFocusAsksForTheFocusActions() {
+            makeDeck()
+            var asked = 0
+            deck.showFocusActionPicker.connect(function() { ++asked })
+            var wheel = findChild(deck, "wheel_button_")
+            mousePress(wheel, wheel.width / 2, wheel.height / 2)
+            compare(wheel.scale, 1.2)
+            mouseRelease(wheel, wheel.width / 2, wheel.height / 2)
+            compare(wheel.scale, 1.0)
+            compare(asked, 1)
+            compare(Harness.calls("QtHandler.endEdit"), [[true]])
+        }
+
+        function test_bottomBarGeometryIsPublished_data() {
+            return [ { tag: "s1", scale: 1 }, { tag: "s2", scale: 2 } ]
+        }
+
+        function test_bottomBarGeometryIsPublished(data) {
+            makeDeck({ pixelScaleFactor: data.scale, width: 300 * data.scale, height: 520 * data.scale })
+            var bar = findChild(deck, "menuDeckBottomBar")
+            var wheel = findChild(deck, "wheel_button_")
+            compare(bar.height, 36 * data.scale - 1)
+            compare(deck.footerInset, bar.x)
+            compare(deck.footerInset, deck.tabButtonWidth)
+            compare(deck.footerWidth, bar.width)
+            compare(deck.footerHeight, bar.height)
+            compare(deck.wheelButtonInset, wheel.x)
+            compare(deck.wheelButtonWidth, (18 + 19 - 4) * data.scale)
+            compare(wheel.x + wheel.width, bar.width - 8 * data.scale)
+            compare(wheel.height, 28 * data.scale)
+            for (var name of ["dropMenuActionIcon", "dropMenuIcon"])
+                compare(findChild(deck, name).status, Image.Ready, name)
+        }
+
+        // ---- rating panel
+
+        function test_ratingPanelOnTheFocusTabOnly() {
+            Harness.setReturn("QtHandler.featureCheckForRateMe", true)
+            Harness.setReturn("QtHandler.getShortVersionString", "Plumdeck 4.3")
+            makeDeck()
+            var panel = findChild(deck, "rateMePanel_")
+            var list = findChild(deck, "rootScrollViewBackground")
+            var bar = findChild(deck, "menuDeckBottomBar")
+            verify(panel.visible)
+            compare(panel.height, 72)
+            compare(panel.y + panel.height, bar.y)
+            compare(list.y + list.height, panel.y)
+            compare(findChild(panel, "rateMeCaption").text, "Rate Plumdeck 4.3")
+            compare(findChild(panel, "closeX").width, 11)
+            compare(findChild(panel, "star").width, 18)
+            compare(findChild(panel, "starCell0").width, 36)
+            deck.changeTabBarSelection("CONTEXT")
+            compare(panel.visible, false)
+            compare(list.y + list.height, bar.y)
+        }
+
+        function test_ratingStars() {
+            Harness.setReturn("QtHandler.featureCheckForRateMe", true)
+            makeDeck()
+            var panel = findChild(deck, "rateMePanel_")
+            var third = findChild(panel, "starCell2")
+            mouseMove(panel, 4, 4)
+            mouseMove(third, third.width / 2, third.height / 2)
+            compare(panel.hoverRating, 3)
+            var lit = []
+            for (var i = 0; i < 5; ++i)
+                lit.push(Qt.colorEqual(findChild(findChild(panel, "starCell" + i), "star").color, deck.starActiveColor))
+            compare(lit, [true, true, true, false, false])
+            // Up onto the caption line the stars go out again.
+            mouseMove(panel, 20, 6)
+            compare(panel.hoverRating, 0)
+            var fourth = findChild(panel, "starCell3")
+            mouseClick(fourth, fourth.width / 2, fourth.height / 2)
+            compare(Harness.calls("QtHandler.rateCurrentVersion"), [[4]])
+        }
+
+        function test_ratingPanelCloses() {
+            Harness.setReturn("QtHandler.featureCheckForRateMe", true)
+            makeDeck()
+            var hide = findChild(deck, "rateMePanelHide_")
+            mouseMove(hide, hide.width / 2, hide.height / 2)
+            verify(Qt.colorEqual(hide.color, "#20000000"))
+            mouseClick(hide, hide.width / 2, hide.height / 2)
+            compare(Harness.calls("QtHandler.disableRateMeForCurrentVersion"), [[]])
+            compare(Harness.calls("QtHandler.rateCurrentVersion").length, 0)
+            mouseMove(deck, 10, 10)
+            verify(Qt.colorEqual(hide.color, "transparent"))
+        }
+
         function test_grab_data() {
             return [ { tag: "s1", scale: 1 }, { tag: "s2", scale: 2 } ]
         }
@@ -736,6 +1017,20 @@ Item {
                 tryVerify(function() { return Harness.settled(shown) })
                 Harness.grab(shown, "MenuGridView-style" + style + "-s" + data.scale)
                 shown.destroy()
+                wait(0)
+            }
+            // The Focus tab with its fixed entries, the Inbox count and the rating request.
+            Harness.setReturn("QtHandler.featureCheckForRateMe", true)
+            Harness.setReturn("QtHandler.getShortVersionString", "Plumdeck 4.3")
+            for (var focusStyle of [0, 1]) {
+                var focus = deckComponent.createObject(scene, { uiStyle: focusStyle, pixelScaleFactor: data.scale, width: 300 * data.scale,
+                                                                height: 540 * data.scale, selectedUID: "GLOBAL INBOX",
+                                                                itemInboxCount: 12, reviewSectionExpanded: true })
+                deck = focus
+                waitForThePlaces()
+                tryVerify(function() { return Harness.settled(focus) })
+                Harness.grab(focus, "MenuGridView-focus-style" + focusStyle + "-s" + data.scale)
+                focus.destroy()
                 wait(0)
             }
         }

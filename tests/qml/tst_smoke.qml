@@ -11,6 +11,9 @@ Item {
 
     // Names some controls take from the file that places them.
     property real pixelScaleFactor: 1.0
+    // The map container's text render type and drop mode, which the library deck reads.
+    property int fontRenderType: 0
+    property bool acceptDrop: true
     property color dateSelectorTextColor: "white"
     property color textColor: "white"
     property int buttonRadius: 0
@@ -51,6 +54,12 @@ Item {
         "QMLUI/Map/DeckViews/MenuGridSectionHeaderView.qml": true
     })
     Component { id: deckRowHost; DeckRowHost {} }
+    // The calendar deck's rows, each in the host that places it.
+    readonly property var calendarHosts: ({
+        "QMLUI/Map/DeckViews/CalendarGridItemView.qml": "deck",
+        "QMLUI/Map/DeckViews/CalendarGridSectionHeaderView.qml": "calendar"
+    })
+    Component { id: calendarRowHost; CalendarRowHost {} }
 
     TestCase {
         name: "Smoke"
@@ -66,8 +75,8 @@ Item {
 
         function test_load(data) {
             Harness.useScene(scenes[data.tag] || "main")
-            if (hosts[data.tag]) {
-                var row = deckRowHost.createObject(host, { source: data.url })
+            if (hosts[data.tag] || calendarHosts[data.tag]) {
+                var row = (calendarHosts[data.tag] === "calendar" ? calendarRowHost : deckRowHost).createObject(host, { source: data.url })
                 compare(row.status, Loader.Ready, data.url)
                 wait(0)
                 row.destroy()

@@ -3,6 +3,7 @@ import QtQml.Models 2.15
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import com.brindlewax.XATheme 1.0
+import "../../imports/XAComponents.2"
 
 // The library deck: Focus, Projects and Contexts tabs over one list of library rows. The map view
 // controller finds it as "menu_content_", writes its inputs and calls its functions by name; the
@@ -143,8 +144,8 @@ Item {
     property int footerInset: menuDeckBottomBar.x
     property int footerWidth: menuDeckBottomBar.width
     property int footerHeight: menuDeckBottomBar.height
-    property int wheelButtonInset: menuDeckBottomBar.wheelButtonX
-    property int wheelButtonWidth: menuDeckBottomBar.wheelButtonWidth
+    property int wheelButtonInset: wheel_button_.x
+    property int wheelButtonWidth: wheel_button_.width
 
     property int focusSortOrder: -1
     property string iconset: markerIsWhite ? "Icon Set White" : "Icon Set Black"
@@ -237,6 +238,34 @@ Item {
             root.model.rewriteProjectSortOrder(uids)
         else if (selectedTab === 2)
             root.model.rewriteContextSortOrder(uids)
+    }
+
+    // The name of a tab's sort order; numbers compare loosely, as the controller may hand text.
+    function sortLabel_(tab, projectOrder, contextOrder) {
+        if (tab == 1) {
+            switch (Number(projectOrder)) {
+            case 0: return qsTr("Manual")
+            case 1: return qsTr("Name")
+            case 2: return qsTr("Status")
+            case 3: return qsTr("Start Date")
+            case 4: return qsTr("Due Date")
+            case 5: return qsTr("Priority")
+            }
+        } else if (tab == 2) {
+            switch (Number(contextOrder)) {
+            case 0: return qsTr("Manual")
+            case 6: return qsTr("Name")
+            case 7: return qsTr("Contact")
+            case 8: return qsTr("Location")
+            }
+        }
+        return ""
+    }
+
+    // The selected entry always shows its white icon.
+    function focusIcon_(name, selected) {
+        return (selected || markerIsWhite ? "qrc:/ISB/icons/Icon Set White/" + name + "White"
+                                          : "qrc:/ISB/icons/Icon Set Black/" + name) + hidpi + ".png"
     }
 
     function hasKey_(list, key) {
@@ -527,9 +556,87 @@ Item {
         anchors.right: parent.right
         anchors.top: menu_header_tabBar_.visible ? menu_header_tabBar_div_.bottom
             : (menu_header_.visible ? menu_header_.bottom : parent.top)
-        height: 0
+        height: menu_subheader_focus_.implicitHeight
         color: rootScrollViewBackground.color
         visible: selectedTab === 0
+
+        Column {
+            id: menu_subheader_focus_
+            objectName: "menu_subheader_focus_"
+            width: parent.width
+            spacing: 0
+            visible: selectedTab === 0
+
+            MenuFocusItemView {
+                objectName: "focusEntry_GLOBAL INBOX"
+                itemUID: "GLOBAL INBOX"
+                itemLabel: qsTr("Inbox")
+                itemIconPath: focusIcon_("isbInbox", false)
+                itemIconPathSelected: focusIcon_("isbInbox", true)
+                itemCount: itemInboxCount
+                sharedProjectPublishedByMe: itemInboxPublishedByMe
+                width: menu_subheader_focus_.width
+                height: itemHeight
+                currentSelectionUID: selectedUID
+                uiStyle: menu_frame_.uiStyle
+                pixelScaleFactor: menu_frame_.pixelScaleFactor
+                selectionBackgroundColor: menu_frame_.selectionBackgroundColor
+                fontColor: menu_frame_.fontColor
+                itemFont: menu_frame_.itemFont
+                itemCounterFont: menu_frame_.itemCounterFont
+                fontStyle: menu_frame_.fontStyle
+                fontStyleColor: menu_frame_.fontStyleColor
+                itemLeftInset: menu_frame_.itemLeftInset
+            }
+            MenuSectionHeaderView {
+                objectName: "reviewHeader"
+                width: menu_subheader_focus_.width
+                height: sectionHeaderHeight
+                activeHeaderHeight: sectionHeaderHeight
+                backgroundColor: sectionHeaderBackgroundColor
+                pixelScaleFactor: menu_frame_.pixelScaleFactor
+                fontColor: menu_frame_.fontColor
+                actionFontColor: menu_frame_.actionFontColor
+                sectionHeaderFont: menu_frame_.sectionHeaderFont
+                sectionHeaderActionFont: menu_frame_.sectionHeaderActionFont
+                fontStyle: menu_frame_.fontStyle
+                fontStyleColor: menu_frame_.fontStyleColor
+                sectionHeaderBottomInset: menu_frame_.sectionHeaderBottomInset
+                sectionHeaderLeftInset: menu_frame_.sectionHeaderLeftInset
+                itemLabel: qsTr("REVIEW")
+                actionLabel: reviewSectionExpanded ? qsTr("Less") : qsTr("More")
+                onActionTriggered: reviewSectionExpanded = !reviewSectionExpanded
+            }
+            Repeater {
+                model: [ { uid: "INTERNAL REVIEW NEXT STEPS", label: qsTr("Next Actions"), icon: "isbReviewNextSteps", folded: true },
+                         { uid: "INTERNAL PROJECT DASHBOARD", label: qsTr("Project Dashboard"), icon: "isbDashboard", folded: true },
+                         { uid: "INTERNAL REVIEW DURATION", label: qsTr("Review by Duration"), icon: "isbReviewDuration", folded: true },
+                         { uid: "INTERNAL REVIEW FLAGGED", label: qsTr("Review Flagged"), icon: "isbReviewFlagged", folded: false },
+                         { uid: "INTERNAL REVIEW EVERYTHING", label: qsTr("Review Everything"), icon: "isbReviewEverything", folded: false },
+                         { uid: "INTERNAL REVIEW PRIORITY", label: qsTr("Review by Priority"), icon: "isbReviewPrioritized", folded: false },
+                         { uid: "INTERNAL REVIEW REPEATING", label: qsTr("Review Repeating"), icon: "isbReviewRepeating", folded: false } ]
+                delegate: MenuFocusItemView {
+                    objectName: "focusEntry_" + modelData.uid
+                    visible: modelData.folded || reviewSectionExpanded
+                    itemUID: modelData.uid
+                    itemLabel: modelData.label
+                    itemIconPath: focusIcon_(modelData.icon, false)
+                    itemIconPathSelected: focusIcon_(modelData.icon, true)
+                    width: menu_subheader_focus_.width
+                    height: itemHeight
+                    currentSelectionUID: selectedUID
+                    uiStyle: menu_frame_.uiStyle
+                    pixelScaleFactor: menu_frame_.pixelScaleFactor
+                    selectionBackgroundColor: menu_frame_.selectionBackgroundColor
+                    fontColor: menu_frame_.fontColor
+                    itemFont: menu_frame_.itemFont
+                    itemCounterFont: menu_frame_.itemCounterFont
+                    fontStyle: menu_frame_.fontStyle
+                    fontStyleColor: menu_frame_.fontStyleColor
+                    itemLeftInset: menu_frame_.itemLeftInset
+                }
+            }
+        }
     }
 
     Rectangle {
@@ -1128,12 +1235,117 @@ Item {
     Rectangle {
         id: rateMePanel_
         objectName: "rateMePanel_"
-        anchors.left: rootScrollViewBackground.left
-        anchors.right: rootScrollViewBackground.right
+        property int lineHeight: (platformOS_ === "android" || platformOS_ === "winrt" ? 42 : 36) * pixelScaleFactor
+        property int buttonWidth: lineHeight
+        property int starSize: 18 * pixelScaleFactor
+        property int hoverRating: 0
+        anchors.left: showTabBarOnLeft ? menu_left_tabBar_.right : parent.left
+        anchors.right: parent.right
         anchors.bottom: menuDeckBottomBar.top
-        height: 0
+        height: 2 * lineHeight
         color: tabButtonBarSelectedBackgroundColor
         visible: enableRateMePanel && menu_left_focusTab_.selected
+
+        Rectangle {
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: parent.top
+            height: 1
+            color: divisionLineColor
+        }
+        MouseArea {
+            objectName: "rateMeHoverArea"
+            anchors.fill: parent
+            hoverEnabled: true
+            onEntered: rateMePanel_.hoverRating = 0
+            onExited: rateMePanel_.hoverRating = 0
+        }
+        Item {
+            id: rateMePanelLine1_
+            objectName: "rateMePanelLine1_"
+            anchors.left: parent.left
+            anchors.top: parent.top
+            anchors.right: parent.right
+            height: rateMePanel_.lineHeight
+            Text {
+                objectName: "rateMeCaption"
+                anchors.centerIn: parent
+                // Asked only while the panel shows.
+                text: rateMePanel_.visible ? qsTr("Rate ") + QtHandler.getShortVersionString() : ""
+                textFormat: Text.PlainText
+                color: fontColor
+                font: itemFont
+                renderType: fontRenderType
+            }
+            Rectangle {
+                id: rateMePanelHide_
+                objectName: "rateMePanelHide_"
+                property color backgroundColor: "transparent"
+                property color hoverBackgroundColor: "#20000000"
+                anchors.right: parent.right
+                anchors.top: parent.top
+                anchors.topMargin: 1
+                anchors.bottom: parent.bottom
+                width: rateMePanel_.buttonWidth
+                color: "transparent"
+                MenuGridCloseX {
+                    objectName: "closeX"
+                    anchors.centerIn: parent
+                    width: (platformOS_ === "android" || platformOS_ === "ios" || platformOS_ === "winrt" ? 13 : 11) * pixelScaleFactor
+                    height: width
+                    color: fontColor
+                }
+                MouseArea {
+                    objectName: "rateMeHideArea"
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    onEntered: rateMePanelHide_.color = rateMePanelHide_.hoverBackgroundColor
+                    onExited: rateMePanelHide_.color = rateMePanelHide_.backgroundColor
+                    onClicked: QtHandler.disableRateMeForCurrentVersion()
+                }
+            }
+        }
+        Item {
+            id: rateMePanelLine2_
+            objectName: "rateMePanelLine2_"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: rateMePanelLine1_.bottom
+            anchors.topMargin: -8 * pixelScaleFactor
+            height: rateMePanel_.lineHeight
+            MouseArea {
+                anchors.fill: rateMeStars_
+                hoverEnabled: true
+            }
+            Row {
+                id: rateMeStars_
+                objectName: "rateMeStars_"
+                anchors.top: parent.top
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 5 * rateMePanel_.lineHeight
+                height: rateMePanel_.lineHeight
+                spacing: 0
+                Repeater {
+                    model: 5
+                    delegate: MouseArea {
+                        objectName: "starCell" + index
+                        width: rateMePanel_.lineHeight
+                        height: rateMePanel_.lineHeight
+                        hoverEnabled: true
+                        onEntered: rateMePanel_.hoverRating = index + 1
+                        onClicked: QtHandler.rateCurrentVersion(index + 1)
+                        XAStar {
+                            objectName: "star"
+                            anchors.centerIn: parent
+                            width: rateMePanel_.starSize
+                            height: rateMePanel_.starSize
+                            pixelScaleFactor: menu_frame_.pixelScaleFactor
+                            color: rateMePanel_.hoverRating > index ? starActiveColor : starColor
+                        }
+                    }
+                }
+            }
+        }
     }
 
     Rectangle {
@@ -1180,12 +1392,143 @@ Item {
         id: menuDeckBottomBar
         objectName: "menuDeckBottomBar"
         property int buttonHeight: (desktopOS_ ? 28 : platformOS_ === "ios" ? 22 : 32) * pixelScaleFactor
-        property int wheelButtonX: width - wheelButtonWidth
-        property int wheelButtonWidth: 48 * pixelScaleFactor
         anchors.left: showTabBarOnLeft ? menu_left_tabBar_.right : parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         height: (desktopOS_ ? 36 : platformOS_ === "ios" ? 44 : 48) * pixelScaleFactor - 1
         color: footerBackgroundColor
+        opacity: 1
+
+        Rectangle {
+            id: add_button_
+            objectName: "add_button_"
+            anchors.left: parent.left
+            anchors.leftMargin: 8 * pixelScaleFactor
+            anchors.verticalCenter: parent.verticalCenter
+            height: menuDeckBottomBar.buttonHeight
+            width: height
+            color: "transparent"
+            smooth: false
+            visible: selectedTab !== 0
+            scale: add_ma_.pressed ? 1.2 : 1.0
+            Image {
+                objectName: "image"
+                anchors.centerIn: parent
+                width: imageSizeForButton
+                height: width
+                source: (markerIsWhite ? "qrc:/ISB/icons/Icon Set White/isbAddWhite" : "qrc:/ISB/icons/Icon Set Black/isbAdd")
+                        + imageSizeTag + hidpi + ".png"
+            }
+            MouseArea {
+                id: add_ma_
+                objectName: "add_ma_"
+                anchors.fill: parent
+                onClicked: {
+                    endEdit()
+                    if (selectedTab === 1)
+                        QtHandler.addProject()
+                    else if (selectedTab === 2)
+                        QtHandler.addContext()
+                }
+            }
+        }
+
+        Rectangle {
+            id: sort_button_
+            objectName: "sort_button_"
+            anchors.left: add_button_.right
+            anchors.leftMargin: 4 * pixelScaleFactor
+            anchors.right: wheel_button_.left
+            anchors.rightMargin: 4 * pixelScaleFactor
+            anchors.verticalCenter: parent.verticalCenter
+            height: menuDeckBottomBar.height
+            color: "transparent"
+            clip: true
+            visible: selectedTab !== 0
+            Item {
+                objectName: "sortContent"
+                anchors.centerIn: parent
+                height: 32 * pixelScaleFactor
+                width: sort_botton_label_.implicitWidth + 16 * pixelScaleFactor
+                Image {
+                    objectName: "image"
+                    anchors.left: parent.left
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 16 * pixelScaleFactor
+                    height: width
+                    source: (markerIsWhite ? "qrc:icons3/UI2/sortWhite" : "qrc:icons3/UI2/sort") + hidpi + ".png"
+                }
+                Text {
+                    id: sort_botton_label_
+                    objectName: "sort_botton_label_"
+                    anchors.right: parent.right
+                    height: parent.height
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    text: sortLabel_(selectedTab, projectSortOrder, contextSortOrder)
+                    color: fontColor
+                    font: footerFont
+                    renderType: fontRenderType
+                }
+            }
+            MouseArea {
+                objectName: "sort_ma_"
+                anchors.fill: parent
+                onClicked: {
+                    endEdit()
+                    if (selectedTab === 1)
+                        showSortProjectsPicker()
+                    else if (selectedTab === 2)
+                        showSortContextsPicker()
+                }
+            }
+        }
+
+        Rectangle {
+            id: wheel_button_
+            objectName: "wheel_button_"
+            anchors.right: parent.right
+            anchors.rightMargin: 8 * pixelScaleFactor
+            anchors.verticalCenter: parent.verticalCenter
+            height: menuDeckBottomBar.buttonHeight
+            width: imageSizeForButton + dropMenuIcon.width - 4 * pixelScaleFactor
+            color: "transparent"
+            smooth: false
+            scale: wheel_ma_.pressed ? 1.2 : 1.0
+            Image {
+                id: dropMenuActionIcon
+                objectName: "dropMenuActionIcon"
+                anchors.left: parent.left
+                anchors.verticalCenter: parent.verticalCenter
+                width: imageSizeForButton
+                height: width
+                source: (markerIsWhite ? "qrc:/ISW/QMLUI/Map/IconSetWhite/740-gear" : "qrc:/ISD/QMLUI/Map/IconSetDark/740-gear")
+                        + imageSizeTag + hidpi + ".png"
+            }
+            Image {
+                id: dropMenuIcon
+                objectName: "dropMenuIcon"
+                anchors.left: dropMenuActionIcon.right
+                anchors.verticalCenter: parent.verticalCenter
+                width: 19 * pixelScaleFactor
+                height: width
+                source: (markerIsWhite ? "qrc:/IC2/icons2/scopeBarExpandListWhite" : "qrc:/IC2/icons2/scopeBarExpandList")
+                        + hidpi + ".png"
+            }
+            MouseArea {
+                id: wheel_ma_
+                objectName: "wheel_ma_"
+                anchors.fill: parent
+                onClicked: {
+                    QtHandler.endEdit(true)
+                    if (selectedTab === 0)
+                        showFocusActionPicker()
+                    else if (selectedTab === 1)
+                        showProjectsActionPicker()
+                    else if (selectedTab === 2)
+                        showContextsActionPicker()
+                }
+            }
+        }
     }
 }
