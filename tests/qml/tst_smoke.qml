@@ -27,6 +27,18 @@ Item {
     property int index: 0
     property var modelData: ({ uid: "A1", url: "https://example.org/a", name: "Web Link" })
     Item { id: attachmentGrid; property int currentIndex: 0 }
+    // The delegate context of a filter bar bucket, and the container's drop mode.
+    property string title: "Today"
+    property string action: "DAY"
+    property bool smallDisplaySize: false
+    property int number: 3
+    property var start: new Date()
+    property var end: new Date()
+    property int duration: -1
+    property int durationEnd: -1
+    property bool marker: false
+    Item { id: filterBarListView; property int currentIndex: 0 }
+    property bool acceptDrop: true
     // The delegate of the inspector's progress history, and the inspector's look.
     property string stepDTS: "05/03/2030 09:00"
     property string stepProgressPercent: "40"
@@ -51,7 +63,8 @@ Item {
     readonly property var hosts: ({
         "QMLUI/Map/DeckViews/MenuGridItemView.qml": true,
         "QMLUI/Map/DeckViews/MenuGridFocusItemView.qml": true,
-        "QMLUI/Map/DeckViews/MenuGridSectionHeaderView.qml": true
+        "QMLUI/Map/DeckViews/MenuGridSectionHeaderView.qml": true,
+        "QMLUI/Map/DeckViews/CalendarGridItemView.qml": true
     })
     Component { id: deckRowHost; DeckRowHost {} }
     // The calendar deck's rows, each in the host that places it.

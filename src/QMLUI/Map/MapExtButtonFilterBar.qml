@@ -1,31 +1,199 @@
-import QtQuick 2.15
+import QtQuick 2.8
+import QtQml 2.12
+import QtQuick.Controls 2.1
+import com.brindlewax.XATheme 1.0
 
+// The filter column beside the review lists: bucket buttons when collapsed, the month calendar when
+// expanded. The map controller picks the bucket list and the face; the container sets the state.
 Rectangle {
-    id: filterBar
+    id: container
 
-    property bool isExpandable: true
-    property real pixelScaleFactor: 1.0
-    property color navigationOverlayColor: "transparent"
-    property int _globalFontRenderType: Text.NativeRendering
+    property color navigationOverlayColor: "#10000000"
+    property real pixelScaleFactor: qtPixelScaleFactor
+    property string hidpi: pixelScaleFactor < 2 ? "" : "@2x"
+    property bool filterBarDarkUIStyle: false
     property int sideBarButtonType: 0
-    property alias menuListView: menuListView_
+    property bool isExpandable: true
+    property bool isExpanded: false
+    property int layoutFontBaseSize: 13 * pixelScaleFactor
+    property font frameLabelFont: XATheme.lightFont(layoutFontBaseSize)
+    property color frameLabelColor: filterBarDarkUIStyle ? "white" : "black"
+    property color frameLineColor: filterBarDarkUIStyle ? "black" : "#c8c7cc"
+    property int _globalFontRenderType: XATheme.uiFeatureRenderStyle
+    property alias menuListView: filterBarListView
+    // The day the list is filtered by, shown once an animated expand has ended ("" for none).
+    property string expandDTS: ""
 
+    color: "#f8f8fa"
+    anchors.left: parent ? parent.left : undefined
+    anchors.top: parent ? parent.top : undefined
+    anchors.bottom: parent ? parent.bottom : undefined
+    width: 82 * pixelScaleFactor
     state: "collapsed"
-    states: [
-        State { name: "collapsed" },
-        State { name: "expanded" }
-    ]
+
+    LoggingCategory {
+        id: lcFilterBar
+        name: "plumdeck.qml.filterbar"
+        defaultLogLevel: LoggingCategory.Warning
+    }
 
     function initFilterBar(expanded, dts) {
-        state = expanded ? "expanded" : "collapsed"
+        console.debug(lcFilterBar, "MapExtButtonFilterBar initFilterBar")
+        if (expanded === true) {
+            filterBarExpandTransition.enabled = false
+            state = "expanded"
+            filterBarCalendarPicker.preselectDTS(dts)
+            filterBarExpandTransition.enabled = true
+        } else {
+            state = "collapsed"
+        }
     }
 
-    ListView {
-        id: menuListView_
-        objectName: "menuListView"
-        anchors.fill: parent
-        model: 8
-        currentIndex: 0
-        delegate: Item { width: 1; height: 1 }
+    function finishExpandAnimation() {
+        // The calendar shows the day the list is filtered by, not a cleared selection.
+        filterBarCalendarPicker.preselectDTS(expandDTS)
+        filterBarExpandedFrame.visible = true
     }
+
+    function bucketModel_() {
+        var source = sideBarButtonType === 1 ? sideBarFilterDurationButtonModel : sideBarFilterCalendarButtonModel
+        return source ? source.list : []
+    }
+
+    Rectangle {
+        id: navigationBar
+        objectName: "navigationBar"
+        anchors.left: parent.left
+        anchors.top: parent.top
+        anchors.right: parent.right
+        height: 32 * container.pixelScaleFactor
+        color: container.navigationOverlayColor
+        visible: container.isExpandable
+
+        Image {
+            id: fbrNavigationBarLeftButton
+            objectName: "fbrNavigationBarLeftButton"
+            width: 32 * container.pixelScaleFactor
+            height: 22 * container.pixelScaleFactor
+            anchors.left: parent.left
+            anchors.leftMargin: 8 * container.pixelScaleFactor
+            anchors.verticalCenter: parent.verticalCenter
+            opacity: 0.4
+            visible: container.isExpanded
+            source: (container.filterBarDarkUIStyle ? "pics/LeftArrowWhite" : "pics/LeftArrowGray") + container.hidpi
+                    + ".png"
+        }
+        Text {
+            id: fbrNavigationBarLabel
+            objectName: "fbrNavigationBarLabel"
+            anchors.centerIn: parent
+            color: container.frameLabelColor
+            font: container.frameLabelFont
+            renderType: container._globalFontRenderType
+            text: container.isExpanded ? qsTr("Calendar") : qsTr("More")
+        }
+        Image {
+            id: fbrNavigationBarRightButton
+            objectName: "fbrNavigationBarRightButton"
+            width: 32 * container.pixelScaleFactor
+            height: 22 * container.pixelScaleFactor
+            anchors.right: parent.right
+            anchors.rightMargin: 8 * container.pixelScaleFactor
+            anchors.verticalCenter: parent.verticalCenter
+            opacity: 0.4
+            visible: !container.isExpanded
+            source: (container.filterBarDarkUIStyle ? "pics/RightArrowWhite" : "pics/RightArrowGray")
+                    + container.hidpi + ".png"
+        }
+        Rectangle {
+            objectName: "navigationBarLine"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            height: 1
+            color: container.frameLineColor
+        }
+        MouseArea {
+            objectName: "navigationBarMouseArea"
+            anchors.fill: parent
+            onClicked: mapSideBarLeft.toggleSideBarLeftExpandedState()
+        }
+    }
+
+    Item {
+        id: filterBarCollapsedFrame
+        objectName: "filterBarCollapsedFrame"
+        anchors.fill: parent
+        anchors.topMargin: container.isExpandable ? navigationBar.height : 0
+
+        ListView {
+            id: filterBarListView
+            objectName: "filterBarListView"
+            anchors.fill: parent
+            clip: true
+            pixelAligned: true
+            model: container.bucketModel_()
+            ScrollBar.vertical: ScrollBar {}
+            delegate: MapExtButtonFilterBarItemView {
+                pixelScaleFactor: container.pixelScaleFactor
+                filterBarDarkUIStyle: container.filterBarDarkUIStyle
+                _globalFontRenderType: container._globalFontRenderType
+            }
+        }
+    }
+
+    Rectangle {
+        id: filterBarExpandedFrame
+        objectName: "filterBarExpandedFrame"
+        color: "transparent"
+        anchors.fill: parent
+        anchors.topMargin: container.isExpandable ? navigationBar.height : 0
+
+        MapExtBarCalendarPicker {
+            id: filterBarCalendarPicker
+            objectName: "filterBarCalendarPicker"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: parent.top
+            pixelScaleFactor: container.pixelScaleFactor
+            filterBarDarkUIStyle: container.filterBarDarkUIStyle
+            _globalFontRenderType: container._globalFontRenderType
+        }
+    }
+
+    states: [
+        State {
+            name: "collapsed"
+            PropertyChanges { target: filterBarCollapsedFrame; visible: true }
+            PropertyChanges { target: filterBarExpandedFrame; visible: false }
+            PropertyChanges { target: container; width: 82 * container.pixelScaleFactor; isExpanded: false }
+        },
+        State {
+            name: "expanded"
+            PropertyChanges { target: filterBarCollapsedFrame; visible: false }
+            PropertyChanges { target: filterBarExpandedFrame; visible: true }
+            PropertyChanges { target: container; width: 224 * container.pixelScaleFactor; isExpanded: true }
+        }
+    ]
+
+    transitions: [
+        Transition {
+            id: filterBarExpandTransition
+            from: "collapsed"
+            to: "expanded"
+            SequentialAnimation {
+                PropertyAction { target: filterBarCollapsedFrame; property: "visible"; value: false }
+                PropertyAction { target: filterBarExpandedFrame; property: "visible"; value: false }
+                PropertyAction { target: fbrNavigationBarLabel; property: "visible"; value: false }
+                NumberAnimation { target: container; property: "width"; duration: 140; easing.type: Easing.InQuad }
+                PropertyAction { target: fbrNavigationBarLabel; property: "visible"; value: true }
+                ScriptAction { script: container.finishExpandAnimation() }
+            }
+        },
+        Transition {
+            from: "expanded"
+            to: "collapsed"
+            NumberAnimation { target: container; property: "width"; duration: 140; easing.type: Easing.OutQuad }
+        }
+    ]
 }

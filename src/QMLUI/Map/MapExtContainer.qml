@@ -1148,10 +1148,12 @@ Item {
                         trace_("MapExtContainer expandSideBarLeft")
                         visible = true
                         isExpanded = true
-                        if (animate === false)
+                        if (animate === false) {
                             mapExtButtonFilterBar.initFilterBar(true, dts)
-                        else
+                        } else {
+                            mapExtButtonFilterBar.expandDTS = dts === undefined ? "" : dts
                             mapExtButtonFilterBar.state = "expanded"
+                        }
                     }
                     function collapseSideBarLeft() {
                         visible = true

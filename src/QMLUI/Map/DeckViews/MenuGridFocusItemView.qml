@@ -1,59 +1,98 @@
-import QtQuick 2.15
-import com.brindlewax.XATheme 1.0
+import QtQuick 2.8
 
+// A flat focus row of a deck list, loaded by file name: everything it shows comes from the row
+// Loader of its deck by name (itemUID, itemLabel, itemCount, icons, colorMarker, fonts, colours).
 Rectangle {
-    property font itemFont: XATheme.lightFont(itemFontSize * pixelScaleFactor)
-    property font itemCounterFont: XATheme.lightFont(9 * pixelScaleFactor)
-    property string itemFontFamily: "Open Sans Light"
-    property int itemFontSize: 17
-    property int itemLeftInset: 12 * pixelScaleFactor
-    readonly property bool selected_: currentSelectionUID === itemUID
-    color: selected_ ? selectionBackgroundColor : "transparent"
+    id: focusRow
+
+    readonly property bool isSelected_: currentSelectionUID === itemUID
+
+    color: isSelected_ ? selectionBackgroundColor : "transparent"
+
+    // The deck calls these on every row it holds; this row has no accessory buttons.
     function verifyAccessoryButtonsAfterSwipe() {
     }
-    Image {
-        id: icon_
+    function hideAccessoryButtons() {
+    }
+    function showRightAccessoryButton() {
+    }
+
+    function markerColor_(index) {
+        var colours = ["transparent", "#ffff9c", "#ff2b36", "#af7129", "#b2ff33", "#56b1ff", "#ffa2f8", "#d37fff"]
+        return index >= 1 && index <= 7 ? colours[index] : "transparent"
+    }
+
+    Rectangle {
+        id: menu_item_colormarker_
+        objectName: "colorMarker"
         anchors.left: parent.left
-        anchors.leftMargin: itemLeftInset
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.topMargin: 4 * pixelScaleFactor
+        anchors.bottomMargin: 4 * pixelScaleFactor
+        width: 3 * pixelScaleFactor
+        visible: colorMarker > 0
+        color: focusRow.markerColor_(colorMarker)
+    }
+
+    Image {
+        id: menu_item_icon_
+        objectName: "icon"
+        anchors.left: parent.left
         anchors.verticalCenter: parent.verticalCenter
         width: 24 * pixelScaleFactor
-        height: width
-        source: selected_ ? itemIconPathSelected : itemIconPath
+        height: 24 * pixelScaleFactor
+        source: focusRow.isSelected_ ? itemIconPathSelected : itemIconPath
     }
+
     Text {
-        anchors.left: icon_.right
+        id: label
+        objectName: "label"
+        anchors.left: menu_item_icon_.right
         anchors.leftMargin: 4 * pixelScaleFactor
-        anchors.right: counter_.left
-        anchors.verticalCenter: parent.verticalCenter
+        anchors.right: parent.right
+        anchors.rightMargin: 12 * pixelScaleFactor
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
         text: itemLabel
         textFormat: Text.PlainText
-        color: selected_ ? selectionFontColor : fontColor
+        horizontalAlignment: Text.AlignLeft
+        verticalAlignment: Text.AlignVCenter
+        wrapMode: Text.NoWrap
+        clip: true
+        color: focusRow.isSelected_ ? selectionFontColor : fontColor
         font: itemFont
         renderType: fontRenderType
-        elide: Text.ElideRight
-        clip: true
-    }
-    Rectangle {
-        id: counter_
-        anchors.right: parent.right
-        anchors.rightMargin: 4 * pixelScaleFactor
-        anchors.verticalCenter: parent.verticalCenter
-        width: 32 * pixelScaleFactor
-        height: 16 * pixelScaleFactor
-        radius: 3 * pixelScaleFactor
-        visible: itemCount > 0
-        color: "#9ba8c8"
-        Text {
-            anchors.centerIn: parent
-            text: itemCount
-            color: "white"
-            font: itemCounterFont
-            renderType: fontRenderType
+
+        Rectangle {
+            id: menu_item_counter_frame_
+            objectName: "counterFrame"
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            width: 32 * pixelScaleFactor
+            height: 16 * pixelScaleFactor
+            radius: 3 * pixelScaleFactor
+            color: "#9ba8c8"
+            visible: itemCount > 0
+
+            Text {
+                id: menu_item_counter_label_
+                objectName: "counterLabel"
+                anchors.fill: parent
+                text: itemCount
+                textFormat: Text.PlainText
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                color: focusRow.isSelected_ ? selectionFontColor : fontColor
+                font: itemCounterFont
+                renderType: fontRenderType
+            }
         }
-    }
-    MouseArea {
-        anchors.fill: parent
-        acceptedButtons: Qt.LeftButton
-        onClicked: QtHandler.projectSelectionChanged(itemUID)
+
+        MouseArea {
+            objectName: "mouseArea"
+            anchors.fill: parent
+            onClicked: QtHandler.projectSelectionChanged(itemUID)
+        }
     }
 }
