@@ -10,7 +10,7 @@ import "."
 // clicks and drops.
 Item {
     id: scene
-    width: 700
+    width: 1000
     height: 900
 
     // What the map container gives the bar.

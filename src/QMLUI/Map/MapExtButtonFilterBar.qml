@@ -87,6 +87,8 @@ Rectangle {
             id: fbrNavigationBarLabel
             objectName: "fbrNavigationBarLabel"
             anchors.centerIn: parent
+            // Collapsed, the bar is too narrow for the label and the arrow image to share its middle.
+            anchors.horizontalCenterOffset: container.isExpanded ? 0 : -6 * container.pixelScaleFactor
             color: container.frameLabelColor
             font: container.frameLabelFont
             renderType: container._globalFontRenderType
