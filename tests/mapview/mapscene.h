@@ -118,6 +118,15 @@ struct MapScene
     QModelIndex indexOf(const QString &uid) const { return model->indexForUID(uid, QString()); }
 };
 
+// One stored column of a task, "<none>" when there is no such task.
+inline QString storedTaskField(const QString &uid, const char *column)
+{
+    QSqlQuery query(TestDatabase::master());
+    query.prepare(QStringLiteral("select ") + QLatin1String(column) + QStringLiteral(" from aiitems where uid=?"));
+    query.addBindValue(uid);
+    return query.exec() && query.next() ? query.value(0).toString() : QStringLiteral("<none>");
+}
+
 inline Fixture::ModelSpec projectList(const QString &key)
 {
     Fixture::ModelSpec view;

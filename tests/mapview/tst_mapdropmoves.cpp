@@ -18,10 +18,7 @@ using namespace Fixture;
 namespace {
 QString stored(const QString &uid, const char *column)
 {
-    QSqlQuery query(TestDatabase::master());
-    query.prepare(QStringLiteral("select ") + QLatin1String(column) + QStringLiteral(" from aiitems where uid=?"));
-    query.addBindValue(uid);
-    return query.exec() && query.next() ? query.value(0).toString() : QStringLiteral("<none>");
+    return storedTaskField(uid, column);
 }
 
 UndoRedoObject *record(const QSignalSpy &spy, int i)

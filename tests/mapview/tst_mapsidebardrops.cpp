@@ -12,14 +12,6 @@
 using namespace Fixture;
 
 namespace {
-QString stored(const QString &uid, const char *column)
-{
-    QSqlQuery query(TestDatabase::master());
-    query.prepare(QStringLiteral("select ") + QLatin1String(column) + QStringLiteral(" from aiitems where uid=?"));
-    query.addBindValue(uid);
-    return query.exec() && query.next() ? query.value(0).toString() : QStringLiteral("<none>");
-}
-
 int inboxTasksNamed(const QString &name)
 {
     QSqlQuery query(TestDatabase::master());
@@ -175,12 +167,12 @@ private slots:
             const QString expected = ours ? QDateTime(m_bucketEnd.date(), QTime(9, 0)).toUTC().toString(
                                          QStringLiteral("yyyy-MM-dd HH:mm:ss"))
                                           : QString();
-            QCOMPARE(stored(QStringLiteral("T"), "review_dt").left(19), expected);
-            QCOMPARE(stored(QStringLiteral("R"), "review_dt").left(19), list ? expected : QString());
+            QCOMPARE(storedTaskField(QStringLiteral("T"), "review_dt").left(19), expected);
+            QCOMPARE(storedTaskField(QStringLiteral("R"), "review_dt").left(19), list ? expected : QString());
         } else {
             const QString project = ours ? QStringLiteral("GLOBAL INBOX") : QStringLiteral("P1");
-            QCOMPARE(stored(QStringLiteral("T"), "aiprojects_uid"), project);
-            QCOMPARE(stored(QStringLiteral("R"), "aiprojects_uid"), list ? project : QStringLiteral("P1"));
+            QCOMPARE(storedTaskField(QStringLiteral("T"), "aiprojects_uid"), project);
+            QCOMPARE(storedTaskField(QStringLiteral("R"), "aiprojects_uid"), list ? project : QStringLiteral("P1"));
         }
     }
 

@@ -430,5 +430,20 @@ Item {
             bar.sideBarButtonType = 1
             compare(filter.sideBarButtonType, 1)
         }
+
+        // After the animation the calendar shows the day the list is filtered by.
+        function test_animatedExpandShowsTheGivenDay() {
+            var c = make()
+            var bar = findChild(c, "mapSideBarLeft")
+            var picker = findChild(c, "filterBarCalendarPicker")
+            bar.expandSideBarLeft(true, "2017-08-09 10:00:00 +0200")
+            tryVerify(function() { return findChild(c, "filterBarExpandedFrame").visible })
+            verify(picker.enabled)
+            compare([picker.theYear, picker.theMonth, picker.theDay], [2017, 8, 9])
+            bar.collapseSideBarLeft()
+            bar.toggleSideBarLeftExpandedState()
+            tryVerify(function() { return findChild(c, "filterBarExpandedFrame").visible })
+            verify(!picker.enabled)
+        }
     }
 }
