@@ -38,7 +38,6 @@ Item {
     property int durationEnd: -1
     property bool marker: false
     Item { id: filterBarListView; property int currentIndex: 0 }
-    property bool acceptDrop: true
     // The delegate of the inspector's progress history, and the inspector's look.
     property string stepDTS: "05/03/2030 09:00"
     property string stepProgressPercent: "40"
