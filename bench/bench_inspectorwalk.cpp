@@ -16,6 +16,7 @@
 #include "actionmodel.h"
 #include "aiactionmapwidget.h"
 #include "benchmaptree.h"
+#include "benchmapwindow.h"
 #include "benchsupport.h"
 #include "xadbhelper.h"
 #include "xastartup.h"
@@ -38,69 +39,11 @@ using namespace BenchSupport;
 
 const int kSizes[] = { 1000 };
 
-// Map components the program lacks come from the recording fixtures of the map tests.
-class MissingFromFixtures : public QQmlAbstractUrlInterceptor
+struct Scene : MapWindow
 {
-public:
-    QUrl intercept(const QUrl &url, DataType) override
-    {
-        static const QString prefix = QStringLiteral("/QMLUI/Map/");
-        if (url.scheme() != QLatin1String("qrc") || !url.path().startsWith(prefix)
-            || QFile::exists(QLatin1Char(':') + url.path()))
-            return url;
-        const QString fixture = QStringLiteral("/mapfixtures/") + url.path().mid(prefix.size());
-        if (!QFile::exists(QLatin1Char(':') + fixture))
-            return url;
-        QUrl mapped(url);
-        mapped.setPath(fixture);
-        return mapped;
-    }
-};
-
-const char *const kWindow = R"(
-import QtQuick 2.15
-import QtQuick.Window 2.15
-import "qrc:/QMLUI/Map"
-Window {
-    width: 1280
-    height: 800
-    visible: false
-    MapExtContainer { anchors.fill: parent }
-}
-)";
-
-struct Scene
-{
-    QQmlApplicationEngine engine;
-    MissingFromFixtures urls;
-    QObject applicationHandler;
-    QObject *root = nullptr;
-    QObject *container = nullptr;
-    std::unique_ptr<AIActionMapWidget> map;
-    std::unique_ptr<ActionModel> model;
-
     Scene()
+        : MapWindow(QStringLiteral("BenchInspectorWalk"), false)
     {
-        XAStartup::registerThemeSingleton();
-        XAStartup::registerQmlTypes();
-        engine.setUrlInterceptor(&urls);
-        map = std::make_unique<AIActionMapWidget>();
-        engine.rootContext()->setContextProperty(QStringLiteral("QtHandler"), map.get());
-        engine.rootContext()->setContextProperty(QStringLiteral("QtApplicationHandler"), &applicationHandler);
-        engine.loadData(kWindow, QUrl(QStringLiteral("qrc:/QMLUI/BenchInspectorWalk.qml")));
-        root = engine.rootObjects().value(0);
-        if (!root)
-            std::abort();
-        container = root->findChild<QObject *>(QStringLiteral("mapLayoutItem"));
-        map->startupFinised();
-        map->initSceneView(&engine, root);
-        map->setReadOnly(false);
-        model = std::make_unique<ActionModel>(QSqlDatabase::database(QStringLiteral("MASTER")), QStringLiteral("P1000"),
-                                              ActionModel::LoadByProjectUID, QString(), QDateTime(), QDateTime(), 7, 1,
-                                              0, QString(), QString(), 4, 2, 0, 7, -1, -1, 0, false);
-        map->setMapStyle(AIActionMapWidget::XA_MapStyle_Tree, false);
-        map->setCurrentProjectUID(model->selectedProjectUID(), ActionModel::LoadByProjectUID);
-        map->setModel(model.get());
         QMetaObject::invokeMethod(container, "preloadInspector");
         QCoreApplication::processEvents();
     }

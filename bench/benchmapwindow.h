@@ -37,9 +37,9 @@ public:
     }
 };
 
-inline const char *mapWindowQml()
+inline const char *mapWindowQml(bool shown)
 {
-    return R"(
+    return shown ? R"(
 import QtQuick 2.15
 import QtQuick.Window 2.15
 import "qrc:/QMLUI/Map"
@@ -49,11 +49,22 @@ Window {
     visible: true
     MapExtContainer { anchors.fill: parent }
 }
+)"
+                 : R"(
+import QtQuick 2.15
+import QtQuick.Window 2.15
+import "qrc:/QMLUI/Map"
+Window {
+    width: 1280
+    height: 800
+    visible: false
+    MapExtContainer { anchors.fill: parent }
+}
 )";
 }
 
 // The map container in its window with the real map controller, showing the project of 1 000
-// tasks as a tree list.
+// tasks as a tree list. A window not shown draws no frames, for benchmarks of the work alone.
 struct MapWindow
 {
     QQmlApplicationEngine engine;
@@ -64,7 +75,7 @@ struct MapWindow
     std::unique_ptr<AIActionMapWidget> map;
     std::unique_ptr<ActionModel> model;
 
-    explicit MapWindow(const QString &name)
+    explicit MapWindow(const QString &name, bool shown = true)
     {
         XAStartup::registerThemeSingleton();
         XAStartup::registerQmlTypes();
@@ -72,7 +83,7 @@ struct MapWindow
         map = std::make_unique<AIActionMapWidget>();
         engine.rootContext()->setContextProperty(QStringLiteral("QtHandler"), map.get());
         engine.rootContext()->setContextProperty(QStringLiteral("QtApplicationHandler"), &applicationHandler);
-        engine.loadData(mapWindowQml(), QUrl(QStringLiteral("qrc:/QMLUI/") + name + QStringLiteral(".qml")));
+        engine.loadData(mapWindowQml(shown), QUrl(QStringLiteral("qrc:/QMLUI/") + name + QStringLiteral(".qml")));
         root = engine.rootObjects().value(0);
         if (!root)
             std::abort();
