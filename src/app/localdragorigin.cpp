@@ -2,6 +2,7 @@
 
 #include <QDrag>
 #include <QMimeData>
+#include <QObject>
 #include <QtGui/private/qdnd_p.h>
 
 QSet<QString> LocalDragOrigin::s_uids;
@@ -34,6 +35,11 @@ bool LocalDragOrigin::carries(const QString &uid)
     QDragManager *manager = QDragManager::self();
     const QDrag *drag = manager ? manager->object().data() : nullptr;
     return drag && taskUIDsOf(drag->mimeData()).contains(uid);
+}
+
+bool LocalDragOrigin::carriedBy(const QObject *dragSource, const QString &uid)
+{
+    return dragSource && !uid.isEmpty() && dragSource->property("myUID").toString() == uid;
 }
 
 bool LocalDragOrigin::carriesAll(const QStringList &uids)

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 class QMimeData;
+class QObject;
 
 // The task uids that a drag started by this process carries, for as long as that drag runs. Task
 // formats are plain text any other program can write: drops of task uids are honoured only when
@@ -28,6 +29,9 @@ public:
     };
 
     static bool carries(const QString &uid);
+    // A drag source item exists only for a drag inside this process: a drop that has one is ours
+    // when the source names the task.
+    static bool carriedBy(const QObject *dragSource, const QString &uid);
     static bool carriesAll(const QStringList &uids);
     static QStringList taskUIDsOf(const QMimeData *payload);
 

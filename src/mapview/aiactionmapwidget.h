@@ -88,7 +88,7 @@ public:
     QItemSelectionModel *selectionModel() const { return m_selectionModel; }
     XAGlobalsHandler *globalsHandler() const { return m_globalsHandler; }
     AICloudLoginInspectorHandler *cloudLoginHandler() const { return m_cloudLoginHandler; }
-    QQuickItem *sceneRoot() const;
+    Q_INVOKABLE QQuickItem *sceneRoot() const;
     MapSceneBridge *sceneBridge() { return &m_bridge; }
     // The cloud account page; an empty e-mail falls back to the stored one.
     static QUrl manageCloudWebPageUrl(QString email);
@@ -603,7 +603,7 @@ public slots:
                                QString projectUID = QString(), int modelType = 1);
     void dropXACALOnMap(int x, int y, QString uri, QString urlname, QString projectUID = QString(), int modelType = 1);
     void dropItemOnSidebar(QDateTime start, QDateTime end, int duration, int durationEnd, QString itemUID,
-                           QString projectUID, bool forceReload = false);
+                           QString projectUID, bool forceReload = false, QObject *dragSource = nullptr);
     void dropItemListOnSidebar(QDateTime start, QDateTime end, int duration, int durationEnd, QStringList itemUIDs,
                                bool forceReload = false);
     void dropURLOnSidebar(QDateTime start, QDateTime end, int duration, int durationEnd, QString url, QString urlname,

@@ -1276,13 +1276,14 @@ void AIActionMapWidget::reloadAfterSidebarDrop(bool forceReload)
 }
 
 void AIActionMapWidget::dropItemOnSidebar(QDateTime start, QDateTime end, int duration, int durationEnd,
-                                          QString itemUID, QString projectUID, bool forceReload)
+                                          QString itemUID, QString projectUID, bool forceReload, QObject *dragSource)
 {
     Q_UNUSED(projectUID)
     prepareSidebarDrop();
     if (m_readOnly || itemUID.isEmpty() || !m_model)
         return;
-    if (!LocalDragOrigin::carries(itemUID)) {
+    // A row dragged inside the scene names its task only on its drag source.
+    if (!LocalDragOrigin::carriedBy(dragSource, itemUID) && !LocalDragOrigin::carries(itemUID)) {
         qCInfo(lcMap) << "drop refused: task uid from a drag of another program";
         return;
     }

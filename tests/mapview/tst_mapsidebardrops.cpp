@@ -51,6 +51,25 @@ Item {
     QtObject { id: filterBarListView; property int currentIndex: -1 }
     MapExtButtonFilterBarItemView { objectName: "bucket"; y: 0; width: 300 }
     MenuFocusItemView { objectName: "inbox"; y: 100; width: 300; height: 40; itemUID: "GLOBAL INBOX" }
+    // A row dragged inside the scene, as a touch-style row's drag marker: it names its task only on
+    // itself.
+    Item {
+        id: sceneRow
+        width: 10; height: 10
+        property string myUID: "T"
+        property string myProjectUID: "P1"
+        Drag.keys: ["quillcrest/aiitems_id", "quillcrest/drag/source/aiprojects_uid", "quillcrest/drag/source/type"]
+        Drag.mimeData: { "quillcrest/aiitems_id": "T", "quillcrest/drag/source/aiprojects_uid": "P1" }
+        Drag.dragType: Drag.Internal
+        Drag.supportedActions: Qt.MoveAction
+        Drag.proposedAction: Qt.MoveAction
+    }
+    function dropSceneRowAt(x, y) {
+        sceneRow.x = x
+        sceneRow.y = y
+        sceneRow.Drag.active = true
+        return sceneRow.Drag.drop()
+    }
 }
 )";
 } // namespace
@@ -174,6 +193,39 @@ private slots:
             QCOMPARE(storedTaskField(QStringLiteral("T"), "aiprojects_uid"), project);
             QCOMPARE(storedTaskField(QStringLiteral("R"), "aiprojects_uid"), list ? project : QStringLiteral("P1"));
         }
+    }
+
+    // Dropped on a bucket, it dates its task: the bucket hands the controller the drag source.
+    void sceneRowDragDatesItsTask()
+    {
+        QVariant action;
+        QVERIFY(QMetaObject::invokeMethod(m_root.get(), "dropSceneRowAt", Q_RETURN_ARG(QVariant, action),
+                                          Q_ARG(QVariant, 20), Q_ARG(QVariant, 20)));
+        QCOMPARE(action.toInt(), int(Qt::MoveAction));
+        QCOMPARE(storedTaskField(QStringLiteral("T"), "review_dt").left(19),
+                 QDateTime(m_bucketEnd.date(), QTime(9, 0)).toUTC().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+        QCOMPARE(storedTaskField(QStringLiteral("R"), "review_dt"), QString());
+    }
+
+    // A drag source proves the drag ours only for the task it names.
+    void dragSourceVouchesOnlyForItsTask_data()
+    {
+        QTest::addColumn<QString>("sourceNames");
+        QTest::addColumn<bool>("dated");
+        QTest::newRow("source names the task") << QStringLiteral("T") << true;
+        QTest::newRow("source names another task") << QStringLiteral("R") << false;
+        QTest::newRow("source names none") << QString() << false;
+    }
+
+    void dragSourceVouchesOnlyForItsTask()
+    {
+        QFETCH(QString, sourceNames);
+        QFETCH(bool, dated);
+        QObject source;
+        source.setProperty("myUID", sourceNames);
+        m_scene->map->dropItemOnSidebar(m_root->property("start").toDateTime(), m_bucketEnd, -1, -1,
+                                        QStringLiteral("T"), QStringLiteral("P1"), true, &source);
+        QCOMPARE(storedTaskField(QStringLiteral("T"), "review_dt").isEmpty(), !dated);
     }
 
     void linksKeepOnlyWebMailAndFileURLs_data()

@@ -291,7 +291,10 @@ Item {
             compare(row.Drag.drop(), Qt.MoveAction)
             verify(!b.showDragOverMarker)
             compare(methods("QtHandler"), ["dropItemOnSidebar"])
-            compare(Harness.calls("QtHandler.dropItemOnSidebar")[0].slice(2), [0, 10, "T9", "P9", true])
+            var args = Harness.calls("QtHandler.dropItemOnSidebar")[0]
+            compare(args.slice(2, 7), [0, 10, "T9", "P9", true])
+            // The controller learns from the source itself that the drag is ours.
+            compare(args[7], row)
         }
 
         function test_dragThatLeavesClearsTheMarker() {

@@ -361,6 +361,17 @@ Rectangle {
         widgetFrame.anchors.rightMargin = 0
     }
 
+    // The quick-picker tabs of the touch style ask for their pickers here.
+    function contextPickerRequested(raciType) {
+        if (quickPickersLoader.item)
+            quickPickersLoader.item.requestContextPicker(raciType)
+    }
+
+    function datePickerRequested(dateType) {
+        if (quickPickersLoader.item)
+            quickPickersLoader.item.requestDatePicker(dateType)
+    }
+
     function loadBackgroundColor() {
         if (itemType !== "") {
             widgetFrame.indicatorColor = "White"
@@ -553,6 +564,14 @@ Rectangle {
         visible: itemView.itemType === ""
     }
 
+    // The touch style's quick-picker strips.
+    Loader {
+        id: quickPickersLoader
+        anchors.fill: parent
+        active: itemView.mobileDragStyle
+        sourceComponent: Component { ItemViewTreeTouchPickers { row: itemView } }
+    }
+
     Rectangle {
         id: selectionMarker
         objectName: "selectionMarker"
@@ -572,6 +591,22 @@ Rectangle {
         interval: 50
         repeat: true
         onTriggered: QtHandler.dragScrollTreeTrigger()
+    }
+
+    // The touch style's press-and-hold drag and swipe, and the marker such a drag carries.
+    Loader {
+        id: touchDragLoader
+        anchors.fill: parent
+        active: itemView.mobileDragStyle
+        sourceComponent: Component {
+            ItemViewTreeTouchDrag {
+                row: itemView
+                frame: widgetFrame
+                swipeButtons: swipeButtonsLoader.item
+                taskLine: taskLineLoader.item
+                scrollTimer: dragScrollTimer
+            }
+        }
     }
 
     // Hovering a draggable row shows its drag handle. A hover handler, unlike a mouse area over the

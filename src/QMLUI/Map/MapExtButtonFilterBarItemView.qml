@@ -89,7 +89,8 @@ Rectangle {
                 return false
             }
             trace_("barButtonBackgroundDropArea MOVE TASK")
-            QtHandler.dropItemOnSidebar(start, end, duration, durationEnd, source.myUID, source.myProjectUID, true)
+            QtHandler.dropItemOnSidebar(start, end, duration, durationEnd, source.myUID, source.myProjectUID, true,
+                                        source)
         } else {
             trace_("DROP IS NOT RECOGNIZED")
             return false
