@@ -241,9 +241,9 @@ public:
 
     // ---- rating and version texts ----
     Q_INVOKABLE QString getShortVersionString();
-    QString getFullVersionString();
-    QString getFullAppName();
-    QString getAppSignatureColorCode();
+    Q_INVOKABLE QString getFullVersionString();
+    Q_INVOKABLE QString getFullAppName();
+    Q_INVOKABLE QString getAppSignatureColorCode();
 
     // Counts and labels of a statistics panel, its buckets ending with the one that holds today.
     void fillDashboardStatistics(QQuickItem *panel, QQuickItem *graph, const QString &key, const QDate &today);

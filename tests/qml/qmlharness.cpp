@@ -19,6 +19,7 @@
 #include "xatheme.h"
 
 #include <QDir>
+#include <QDesktopServices>
 #include <QDirIterator>
 #include <QCoreApplication>
 #include <QDragEnterEvent>
@@ -233,6 +234,8 @@ public:
     }
 };
 
+const char *const kCapturedSchemes[] = { "http", "https", "mailto", "file" };
+
 } // namespace
 
 // ---- QmlHarness --------------------------------------------------------------------------------
@@ -244,6 +247,8 @@ QmlHarness::QmlHarness(QQmlEngine *engine)
     engine->setProperty(kEngineProperty, QVariant::fromValue<QObject *>(this));
     m_hadZone = qEnvironmentVariableIsSet("TZ");
     m_startZone = qgetenv("TZ");
+    for (const char *scheme : kCapturedSchemes)
+        QDesktopServices::setUrlHandler(QLatin1String(scheme), this, "captureOpenedUrl");
     useScene(QStringLiteral("main"));
 }
 
@@ -353,8 +358,19 @@ void QmlHarness::reset()
         m_engine->evaluate(QStringLiteral("Date.timeZoneUpdated()"));
         m_zoneChanged = false;
     }
+    m_openedUrls.clear();
     QMutexLocker locker(&s_messageMutex);
     s_messages.clear();
+}
+
+QStringList QmlHarness::openedUrls() const
+{
+    return m_openedUrls;
+}
+
+void QmlHarness::captureOpenedUrl(const QUrl &url)
+{
+    m_openedUrls.append(url.toString());
 }
 
 void QmlHarness::setPlatformName(const QString &name)

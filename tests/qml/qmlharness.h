@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 #include <QVariant>
 
 class QQmlEngine;
@@ -61,9 +62,15 @@ public:
     Q_INVOKABLE int drop(QQuickItem *item, qreal x, qreal y, const QVariantMap &formats);
     // Debug and warning lines written since the last reset.
     Q_INVOKABLE QStringList messages() const;
+    // The addresses QML asked the desktop to open (Qt.openUrlExternally) since the last reset; no
+    // browser or file handler is started.
+    Q_INVOKABLE QStringList openedUrls() const;
     // Every QML file the program carries, as qrc URLs.
     Q_INVOKABLE QStringList qmlFiles() const;
     Q_INVOKABLE bool resourceExists(const QString &url) const;
+
+private slots:
+    void captureOpenedUrl(const QUrl &url);
 
 private:
     RecordingDouble *doubleFor(const QString &contextName) const;
@@ -75,6 +82,7 @@ private:
     bool m_zoneChanged = false;
     QList<RecordingDouble *> m_allDoubles;
     QHash<QString, RecordingDouble *> m_sceneDoubles;
+    QStringList m_openedUrls;
 };
 
 // Warnings fail the QML tests: installed before the runner starts, it captures every message and

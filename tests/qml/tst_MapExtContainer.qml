@@ -34,9 +34,13 @@ Item {
 
         function methods(object) {
             // The debug-indicator query, the fit on a size change and the list pickers' rows (read again
-            // when the harness publishes the controller anew) are not what these tests look at.
+            // when the harness publishes the controller anew) and the top bar's list icon are not what these
+            // tests look at.
             return Harness.calls(object).map(function(call) { return call.method })
-                .filter(function(m) { return m !== "featureCheckDebugMode" && m !== "mapSizeChanged" && !/PickerList$/.test(m) })
+                .filter(function(m) {
+                    return m !== "featureCheckDebugMode" && m !== "mapSizeChanged" && m !== "projectIconPath"
+                           && !/PickerList$/.test(m)
+                })
         }
 
         function test_barColours_data() {

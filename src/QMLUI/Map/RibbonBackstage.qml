@@ -1,16 +1,25 @@
-import QtQuick 2.15
-import com.brindlewax.XATheme 1.0
+import QtQuick 2.8
+import QtQuick.Controls 2.1
+import QtQuick.Window 2.2
 
-Rectangle {
+// The backstage: a layer over the map that closes it when clicked, and a panel at the right edge
+// with the menu column; a chosen section's page covers the column.
+Item {
     id: ribbonBackstageLayoutItem
     objectName: "ribbonBackstageLayoutItem"
 
     property real pixelScaleFactor: 1.0
-    property string hidpi: pixelScaleFactor < 2 ? "" : "@2x"
     property int selectedButton: 0
-    property string selectedSettingsSection: ""
-    property font menuFont: XATheme.lightFont(16 * pixelScaleFactor)
-    property font pageFont: XATheme.lightFont(28 * pixelScaleFactor)
+    property bool wideLayoutMode: false
+    property int _calcNavLayoutWidth: width
+    property int _calcDetailsLayoutWidth: width
+    property color selectionBackgroundColor: "#0068d8"
+    property alias sectionInfo: ribbonBackstageAreaInfoMenu_
+    property alias sectionPrint: ribbonBackstageAreaPrintMenu_
+    property alias sectionSettings: ribbonBackstageSettingsMenu_
+    // Whether the information page's slide-out began because the backstage was hidden: its end
+    // must not close a backstage that was shown again in the meantime.
+    property bool _infoSlideStartedHidden: false
 
     signal hideBackstage()
 
@@ -18,80 +27,214 @@ Rectangle {
         selectedButton = section === "INFO" ? 1 : section === "PRINT" ? 2 : section === "SETTINGS" ? 3 : 0
     }
     function preselectSettingsSection(section) {
-        var known = ["GENERAL", "TASKLIST", "LIBRARY", "REVIEW", "STORAGE", "NETWORK", "SECURITY", "INTEGRATION"]
-        selectedSettingsSection = known.indexOf(section) >= 0 ? section : ""
+        ribbonBackstageSettingsMenu_.preselectSection(section)
     }
     function reloadSettingsForCalendar() {
-    }
-
-    color: "white"
-
-    MouseArea {
-        anchors.fill: parent
-        hoverEnabled: true
-        onWheel: wheel.accepted = true
+        ribbonBackstageSettingsMenu_.reloadSettingsForCalendar()
     }
 
     Rectangle {
-        id: menu
-        objectName: "backstageMenu"
-        width: 220 * pixelScaleFactor
+        id: ribbonBackstageOverlay_
+        objectName: "ribbonBackstageOverlay_"
+        anchors.fill: parent
+        color: "transparent"
+
+        MouseArea {
+            anchors.fill: parent
+            hoverEnabled: true
+            preventStealing: true
+            propagateComposedEvents: false
+            onClicked: ribbonBackstageLayoutItem.hideBackstage()
+            onWheel: wheel.accepted = true
+            onPressed: console.debug("RibbonBackstage overlay pressed")
+        }
+    }
+
+    Rectangle {
+        id: ribbonBackstageBackground
+        objectName: "ribbonBackstageBackground"
+        color: "white"
         anchors.top: parent.top
         anchors.bottom: parent.bottom
-        color: "#4167c7"
+        anchors.right: parent.right
+        width: Math.min(320 * ribbonBackstageLayoutItem.pixelScaleFactor, ribbonBackstageLayoutItem.width)
 
-        Column {
+        MouseArea {
+            id: ribbonBackgroundMouseArea
+            objectName: "ribbonBackgroundMouseArea"
             anchors.fill: parent
-            anchors.topMargin: 12 * pixelScaleFactor
-            Item {
-                objectName: "backstageBackButton"
-                width: parent.width
-                height: 48 * pixelScaleFactor
-                Image {
-                    x: 18 * pixelScaleFactor
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: 21 * pixelScaleFactor
-                    height: 15 * pixelScaleFactor
-                    source: "pics/RibbonBackstageBackArrow2White" + hidpi + ".png"
-                }
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: ribbonBackstageLayoutItem.hideBackstage()
+            onClicked: QtHandler.closeAllPickers()
+            onPressed: console.debug("RibbonBackstage panel pressed")
+        }
+
+        Rectangle {
+            id: ribbonBackstageHeader
+            objectName: "ribbonBackstageHeader"
+            anchors.left: parent.left
+            anchors.top: parent.top
+            anchors.right: parent.right
+            height: 0
+            color: "#888888"
+        }
+
+        Rectangle {
+            id: ribbonBackstageButtonBar
+            objectName: "ribbonBackstageButtonBar"
+            anchors.left: parent.left
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+            width: ribbonBackstageLayoutItem._calcNavLayoutWidth
+            color: ribbonBackstageLayoutItem.selectionBackgroundColor
+
+            RibbonBarBackstageButton {
+                id: ribbonBackstageBackButton
+                objectName: "ribbonBackstageBackButton"
+                anchors.left: parent.left
+                anchors.top: parent.top
+                anchors.right: parent.right
+                backButton: true
+                showBackButtonIcon: false
+                text: qsTr("BRINDLEWAX")
+                basicBlueColor: ribbonBackstageHeader.color
+                pixelScaleFactor: ribbonBackstageLayoutItem.pixelScaleFactor
+                onTriggered: ribbonBackstageLayoutItem.hideBackstage()
+
+                Rectangle {
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.bottom: parent.bottom
+                    height: 1
+                    color: "#919191"
                 }
             }
-            Repeater {
-                model: [qsTr("Info"), qsTr("Print"), qsTr("Settings")]
-                Rectangle {
-                    width: menu.width
-                    height: 44 * pixelScaleFactor
-                    color: selectedButton === index + 1 ? "#2f52ab" : "transparent"
-                    Text {
-                        x: 24 * pixelScaleFactor
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: modelData
-                        textFormat: Text.PlainText
-                        font: menuFont
-                        color: "white"
-                        renderType: XATheme.uiFeatureRenderStyle
+
+            Flickable {
+                id: ribbonBackstageMenuScrollview
+                objectName: "ribbonBackstageMenuScrollview"
+                anchors.top: ribbonBackstageBackButton.bottom
+                anchors.bottom: parent.bottom
+                anchors.left: parent.left
+                anchors.right: parent.right
+                focus: true
+                pixelAligned: true
+                // A column that fits takes no drags, so a click below its entries reaches the panel.
+                interactive: contentHeight > height
+                contentHeight: ribbonBackstageButtonColumn.height
+                ScrollBar.vertical: ScrollBar {}
+
+                Column {
+                    id: ribbonBackstageButtonColumn
+                    objectName: "ribbonBackstageButtonColumn"
+                    width: ribbonBackstageMenuScrollview.width
+                    height: implicitHeight
+
+                    RibbonBarBackstageButton {
+                        objectName: "backstageCaption"
+                        width: parent.width
+                        titleButton: true
+                        text: typeof QtHandler !== "undefined" && QtHandler ? QtHandler.getFullAppName() : ""
+                        subtitle: qsTr("by Brindlewax")
+                        pixelScaleFactor: ribbonBackstageLayoutItem.pixelScaleFactor
                     }
-                    MouseArea {
-                        anchors.fill: parent
-                        onClicked: selectedButton = index + 1
+                    RibbonBarBackstageButton {
+                        objectName: "backstageEntryAbout"
+                        width: parent.width
+                        text: qsTr("About")
+                        isSelected: ribbonBackstageLayoutItem.selectedButton === 1
+                        pixelScaleFactor: ribbonBackstageLayoutItem.pixelScaleFactor
+                        onTriggered: ribbonBackstageLayoutItem.selectedButton = 1
+                    }
+                    RibbonBarBackstageButton {
+                        objectName: "backstageEntryPrint"
+                        width: parent.width
+                        text: qsTr("Print")
+                        isSelected: ribbonBackstageLayoutItem.selectedButton === 2
+                        pixelScaleFactor: ribbonBackstageLayoutItem.pixelScaleFactor
+                        onTriggered: ribbonBackstageLayoutItem.selectedButton = 2
+                    }
+                    RibbonBarBackstageButton {
+                        objectName: "backstageEntrySettings"
+                        width: parent.width
+                        text: qsTr("Settings")
+                        isSelected: ribbonBackstageLayoutItem.selectedButton === 3
+                        pixelScaleFactor: ribbonBackstageLayoutItem.pixelScaleFactor
+                        onTriggered: ribbonBackstageLayoutItem.selectedButton = 3
                     }
                 }
             }
         }
-    }
-    Text {
-        objectName: "backstagePageTitle"
-        anchors.left: menu.right
-        anchors.leftMargin: 40 * pixelScaleFactor
-        y: 40 * pixelScaleFactor
-        text: selectedButton === 1 ? qsTr("Info") : selectedButton === 2 ? qsTr("Print")
-            : selectedButton === 3 ? qsTr("Settings") : ""
-        textFormat: Text.PlainText
-        font: pageFont
-        color: "#202020"
-        renderType: XATheme.uiFeatureRenderStyle
+
+        Rectangle {
+            id: ribbonBackstageActionArea
+            objectName: "ribbonBackstageActionArea"
+            color: "transparent"
+            anchors.fill: parent
+            visible: ribbonBackstageLayoutItem.selectedButton > 0
+
+            Item {
+                id: ribbonBackstageAreaInfoMenu
+                anchors.fill: parent
+                visible: ribbonBackstageLayoutItem.selectedButton === 1
+
+                RibbonBackstageInfoMenu {
+                    id: ribbonBackstageAreaInfoMenu_
+                    objectName: "ribbonBackstageAreaInfoMenu_"
+                    anchors.fill: parent
+                    pixelScaleFactor: ribbonBackstageLayoutItem.pixelScaleFactor
+                    wideLayoutMode: ribbonBackstageLayoutItem.wideLayoutMode
+                    navLayoutWidth: ribbonBackstageLayoutItem._calcNavLayoutWidth
+                    detailsLayoutWidth: ribbonBackstageLayoutItem._calcDetailsLayoutWidth
+                    backButtonLabel: qsTr("About")
+                    backButtonBackgroundColor: ribbonBackstageHeader.color
+                    onStateChanged: {
+                        if (state === "collapsed")
+                            ribbonBackstageLayoutItem._infoSlideStartedHidden = !ribbonBackstageLayoutItem.visible
+                    }
+                    onHideBackstage: {
+                        console.debug("RibbonBackstage info page hideBackstage")
+                        var late = ribbonBackstageLayoutItem._infoSlideStartedHidden && ribbonBackstageLayoutItem.visible
+                        ribbonBackstageLayoutItem.selectedButton = 0
+                        if (!late)
+                            ribbonBackstageLayoutItem.hideBackstage()
+                    }
+                }
+            }
+            Item {
+                id: ribbonBackstageAreaPrintMenu
+                anchors.fill: parent
+                visible: ribbonBackstageLayoutItem.selectedButton === 2
+
+                RibbonBackstagePrintMenu {
+                    id: ribbonBackstageAreaPrintMenu_
+                    objectName: "ribbonBackstageAreaPrintMenu_"
+                    anchors.fill: parent
+                    pixelScaleFactor: ribbonBackstageLayoutItem.pixelScaleFactor
+                    wideLayoutMode: ribbonBackstageLayoutItem.wideLayoutMode
+                    navLayoutWidth: ribbonBackstageLayoutItem._calcNavLayoutWidth
+                    detailsLayoutWidth: ribbonBackstageLayoutItem._calcDetailsLayoutWidth
+                    backButtonLabel: qsTr("Print")
+                    backButtonBackgroundColor: ribbonBackstageHeader.color
+                    onHideBackstage: ribbonBackstageLayoutItem.selectedButton = 0
+                }
+            }
+            Item {
+                id: ribbonBackstageAreaSettingsMenu
+                anchors.fill: parent
+                visible: ribbonBackstageLayoutItem.selectedButton === 3
+
+                RibbonBackstageSettingsMenu {
+                    id: ribbonBackstageSettingsMenu_
+                    objectName: "ribbonBackstageSettingsMenu_"
+                    anchors.fill: parent
+                    pixelScaleFactor: ribbonBackstageLayoutItem.pixelScaleFactor
+                    wideLayoutMode: ribbonBackstageLayoutItem.wideLayoutMode
+                    navLayoutWidth: ribbonBackstageLayoutItem._calcNavLayoutWidth
+                    detailsLayoutWidth: ribbonBackstageLayoutItem._calcDetailsLayoutWidth
+                    backButtonLabel: qsTr("Settings")
+                    backButtonBackgroundColor: ribbonBackstageHeader.color
+                    onHideBackstage: ribbonBackstageLayoutItem.selectedButton = 0
+                }
+            }
+        }
     }
 }

@@ -1,107 +1,138 @@
 import QtQuick 2.8
+import QtQuick.Window 2.2
+import QtQuick.Controls 2.1
+import ".."
 
-Rectangle {
-    id: infoPanelAbout
+// The about panel: the product band above the facts of this device, under an optional back bar.
+// In the narrow layout it slides by the host's navLayoutWidth.
+RibbonBackstagePage {
+    id: settingsMenuGeneral
+    objectName: "settingsMenuGeneral"
 
-    property real pixelScaleFactor: 1
-    property color backButtonBackgroundColor: "#4394fd"
     property bool backButtonDarkTheme: true
-    property string backButtonLabel: qsTr("BACK")
     property bool showBackstageButton: true
-    property bool wideLayoutMode: true
 
-    signal hideBackstage()
+    readonly property string densityText: qsTr("Density ") + (hidpi === "" ? "@1x" : hidpi)
+                                          + qsTr(" for scale factor ") + pixelScaleFactor
+    readonly property string dimensionsText: qsTr("Dimensions") + " " + Screen.height + " ("
+                                             + Screen.desktopAvailableHeight + ")" + " x " + " " + Screen.width
+                                             + " (" + Screen.desktopAvailableWidth + ")"
+    readonly property string orientationText: qsTr("Orientation") + " " + Screen.orientation
 
-    readonly property real s: pixelScaleFactor
-
-    color: "white"
-
-    Rectangle {
-        id: header_
-        anchors.left: parent.left
-        anchors.right: parent.right
-        height: 48 * infoPanelAbout.s
-        color: infoPanelAbout.backButtonBackgroundColor
-
-        Text {
-            id: backArrow_
-            visible: infoPanelAbout.showBackstageButton
-            anchors.left: parent.left
-            anchors.leftMargin: 16 * infoPanelAbout.s
-            anchors.verticalCenter: parent.verticalCenter
-            text: "\u2190"
-            color: label_.color
-            font.pixelSize: 20 * infoPanelAbout.s
-            MouseArea {
-                anchors.fill: parent
-                onClicked: infoPanelAbout.hideBackstage()
-            }
-        }
-        Text {
-            id: label_
-            objectName: "infoPanelAboutBackLabel"
-            anchors.left: infoPanelAbout.showBackstageButton ? backArrow_.right : parent.left
-            anchors.leftMargin: 16 * infoPanelAbout.s
-            anchors.verticalCenter: parent.verticalCenter
-            text: infoPanelAbout.backButtonLabel
-            color: infoPanelAbout.backButtonDarkTheme ? "#2b2f36" : "white"
-            font.family: "Segoe UI Semilight"
-            font.pixelSize: 18 * infoPanelAbout.s
-        }
+    function languageText() {
+        if (typeof xaGlobalsHandler === "undefined" || !xaGlobalsHandler)
+            return ""
+        return qsTr("Language ") + xaGlobalsHandler.activeLanguage() + " " + xaGlobalsHandler.systemLanguageString()
     }
 
-    Row {
-        anchors.top: header_.bottom
-        anchors.topMargin: 28 * infoPanelAbout.s
-        anchors.left: parent.left
-        anchors.leftMargin: 32 * infoPanelAbout.s
-        anchors.right: parent.right
-        anchors.rightMargin: 32 * infoPanelAbout.s
-        spacing: 24 * infoPanelAbout.s
+    slideDistance: typeof navLayoutWidth === "undefined" ? 0 : navLayoutWidth
 
-        Image {
-            objectName: "infoPanelAboutLogo"
-            visible: infoPanelAbout.wideLayoutMode
-            width: 72 * infoPanelAbout.s
-            height: 72 * infoPanelAbout.s
-            source: "qrc:/IC/icons/DialogIcon72px" + (infoPanelAbout.s < 2 ? "" : "@2x") + ".png"
+    onVisibleChanged: anchors.rightMargin = 0
+
+    Rectangle {
+        id: settingsMenuGeneralActionArea
+        objectName: "settingsMenuGeneralActionArea"
+        anchors.fill: parent
+        color: settingsMenuGeneral.wideLayoutMode ? "transparent" : "#f0f0f0"
+
+        RibbonBarBackstageButton {
+            id: ribbonBackstageBackButton
+            objectName: "ribbonBackstageBackButton"
+            anchors.left: parent.left
+            anchors.top: parent.top
+            anchors.right: parent.right
+            visible: settingsMenuGeneral.showBackstageButton
+            backButton: true
+            text: settingsMenuGeneral.backButtonLabel
+            basicBlueColor: settingsMenuGeneral.backButtonBackgroundColor
+            darkTheme: settingsMenuGeneral.backButtonDarkTheme
+            wideLayoutMode: settingsMenuGeneral.wideLayoutMode
+            pixelScaleFactor: settingsMenuGeneral.pixelScaleFactor
+            onTriggered: settingsMenuGeneral.leavePage()
         }
 
-        Column {
-            width: parent.width - (infoPanelAbout.wideLayoutMode ? 96 * infoPanelAbout.s : 0)
-            spacing: 6 * infoPanelAbout.s
+        Flickable {
+            id: settingsMenuScrollview
+            objectName: "settingsMenuScrollview"
+            anchors.top: settingsMenuGeneral.showBackstageButton ? ribbonBackstageBackButton.bottom : parent.top
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            focus: true
+            clip: true
+            pixelAligned: true
+            interactive: contentHeight > height
+            contentHeight: settingsOptionsColumn.implicitHeight
+            ScrollBar.vertical: ScrollBar {}
 
-            Text {
-                objectName: "infoPanelAboutProduct"
-                text: "Plumdeck:Pro " + Qt.application.version.split(".")[0]
-                color: "#2b2f36"
-                font.family: "Segoe UI Light"
-                font.pixelSize: (infoPanelAbout.wideLayoutMode ? 30 : 24) * infoPanelAbout.s
-            }
-            Text {
-                objectName: "infoPanelAboutVersion"
-                text: qsTr("Version %1").arg(Qt.application.version)
-                color: "#5b626d"
-                font.family: "Segoe UI"
-                font.pixelSize: 13 * infoPanelAbout.s
-            }
-            Item {
-                width: 1
-                height: 14 * infoPanelAbout.s
-            }
-            Text {
-                width: parent.width
-                text: qsTr("Tasks, projects and reviews for one person or a small team.")
-                color: "#5b626d"
-                wrapMode: Text.Wrap
-                font.family: "Segoe UI"
-                font.pixelSize: 13 * infoPanelAbout.s
-            }
-            Text {
-                text: qsTr("\u00a9 Brindlewax. All rights reserved.")
-                color: "#8a919c"
-                font.family: "Segoe UI"
-                font.pixelSize: 12 * infoPanelAbout.s
+            Column {
+                id: settingsOptionsColumn
+                objectName: "settingsOptionsColumn"
+                width: settingsMenuScrollview.width
+                height: implicitHeight
+
+                InfoOptionAboutApp {
+                    objectName: "infoOptionAboutApp"
+                    width: parent.width
+                    pixelScaleFactor: settingsMenuGeneral.pixelScaleFactor
+                }
+                PanelSectionSpacer {
+                    width: parent.width
+                    pixelScaleFactor: settingsMenuGeneral.pixelScaleFactor
+                }
+                PanelSectionHeader {
+                    width: parent.width
+                    pixelScaleFactor: settingsMenuGeneral.pixelScaleFactor
+                    leftSpacing: 32 * settingsMenuGeneral.pixelScaleFactor
+                    label: qsTr("About this Device")
+                }
+                PanelSectionInfo {
+                    objectName: "aboutDensityRow"
+                    width: parent.width
+                    pixelScaleFactor: settingsMenuGeneral.pixelScaleFactor
+                    leftSpacing: 32 * settingsMenuGeneral.pixelScaleFactor
+                    label: settingsMenuGeneral.densityText
+                }
+                PanelSectionInfo {
+                    objectName: "aboutDimensionsRow"
+                    width: parent.width
+                    pixelScaleFactor: settingsMenuGeneral.pixelScaleFactor
+                    leftSpacing: 32 * settingsMenuGeneral.pixelScaleFactor
+                    label: settingsMenuGeneral.dimensionsText
+                }
+                PanelSectionInfo {
+                    objectName: "aboutOrientationRow"
+                    width: parent.width
+                    pixelScaleFactor: settingsMenuGeneral.pixelScaleFactor
+                    leftSpacing: 32 * settingsMenuGeneral.pixelScaleFactor
+                    label: settingsMenuGeneral.orientationText
+                }
+                PanelSectionSpacer {
+                    width: parent.width
+                    pixelScaleFactor: settingsMenuGeneral.pixelScaleFactor
+                }
+                PanelSectionHeader {
+                    width: parent.width
+                    pixelScaleFactor: settingsMenuGeneral.pixelScaleFactor
+                    leftSpacing: 32 * settingsMenuGeneral.pixelScaleFactor
+                    label: qsTr("Device Properties")
+                }
+                PanelSectionInfo {
+                    objectName: "aboutLanguageRow"
+                    width: parent.width
+                    pixelScaleFactor: settingsMenuGeneral.pixelScaleFactor
+                    leftSpacing: 32 * settingsMenuGeneral.pixelScaleFactor
+                    // Neither call notifies a change: read once, when the row is made.
+                    Component.onCompleted: label = settingsMenuGeneral.languageText()
+                }
+                PanelSectionSpacer {
+                    width: parent.width
+                    pixelScaleFactor: settingsMenuGeneral.pixelScaleFactor
+                }
+                PanelSectionSpacer {
+                    width: parent.width
+                    pixelScaleFactor: settingsMenuGeneral.pixelScaleFactor
+                }
             }
         }
     }
