@@ -430,6 +430,8 @@ Item {
             for (var i = 0; i < strips.length; ++i) {
                 var strip = findChild(row, strips[i].name)
                 verify(!strip.visible, strips[i].name)
+                // The tab row lays its tabs out before the next frame.
+                tryCompare(strip, "width", strips[i].width * s)
                 var at = strip.mapToItem(row, 0, 0)
                 compare([row.width - at.x - strip.width, strip.width], [strips[i].right * s, strips[i].width * s])
                 compare([row.height - at.y - strip.height, strip.height], [1 * s, 16 * s])

@@ -569,7 +569,8 @@ Rectangle {
         id: quickPickersLoader
         anchors.fill: parent
         active: itemView.mobileDragStyle
-        sourceComponent: Component { ItemViewTreeTouchPickers { row: itemView } }
+        source: "ItemViewTreeTouchPickers.qml"
+        onLoaded: item.row = itemView
     }
 
     Rectangle {
@@ -593,19 +594,19 @@ Rectangle {
         onTriggered: QtHandler.dragScrollTreeTrigger()
     }
 
-    // The touch style's press-and-hold drag and swipe, and the marker such a drag carries.
+    // The touch style's press-and-hold drag and swipe, and the marker such a drag carries. Desktop
+    // rows neither load nor compile it.
     Loader {
         id: touchDragLoader
         anchors.fill: parent
         active: itemView.mobileDragStyle
-        sourceComponent: Component {
-            ItemViewTreeTouchDrag {
-                row: itemView
-                frame: widgetFrame
-                swipeButtons: swipeButtonsLoader.item
-                taskLine: taskLineLoader.item
-                scrollTimer: dragScrollTimer
-            }
+        source: "ItemViewTreeTouchDrag.qml"
+        onLoaded: {
+            item.frame = widgetFrame
+            item.scrollTimer = dragScrollTimer
+            item.swipeButtons = Qt.binding(function() { return swipeButtonsLoader.item })
+            item.taskLine = Qt.binding(function() { return taskLineLoader.item })
+            item.row = itemView
         }
     }
 
