@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mapbuildlookups.h"
+#include "mapnodecontext.h"
 #include "mapscenebridge.h"
 #include "scopenamelists.h"
 #include "xagraphicslineitem.h"
@@ -988,6 +989,8 @@ private:
     void applyStoredBackground();
     void rememberNode(QQuickItem *node, const QString &uid);
     QQuickItem *mapContainer();
+    // The context values every node of a build shares, made anew when one of them changed.
+    std::shared_ptr<const MapNodeContext::Shared> nodeContextShared(QQuickItem *container);
     QQuickItem *nodeAt(int position) const;
 
     // ---- drops ----
@@ -1016,6 +1019,7 @@ private:
     // ---- members of the core: scene, models, styles and metrics ----
     MapSceneBridge m_bridge;
     MapBuildLookups m_lookups;
+    std::shared_ptr<const MapNodeContext::Shared> m_nodeContextShared;
     QPointer<QObject> m_rootObject;
     QPointer<QQuickItem> m_sceneRoot;
     QQmlApplicationEngine *m_engine = nullptr;

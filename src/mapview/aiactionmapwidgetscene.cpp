@@ -6,6 +6,7 @@
 #include "actionitem.h"
 #include "actionmodel.h"
 #include "logcategories.h"
+#include "mapnodecontext.h"
 #include "progressmodel.h"
 #include "uiscalefactor.h"
 #include "xaglobalshandler.h"
@@ -94,10 +95,9 @@ struct ShownDate
         if (!valid)
             return;
         lookups.toLocal(utc, &day, &time);
-        const QLocale locale = lookups.locale();
-        dateText = locale.toString(day, QLocale::ShortFormat);
-        timeText = locale.toString(time, QLocale::ShortFormat);
-        overdue = utc < lookups.now() ? 1 : 0;
+        dateText = lookups.dateText(day);
+        timeText = lookups.timeText(time);
+        overdue = utc.toMSecsSinceEpoch() < lookups.nowMSecs() ? 1 : 0;
     }
     QString dateAndTime() const { return stored.isEmpty() ? QString() : dateText + QLatin1Char(' ') + timeText; }
     QString dateOnly() const { return stored.isEmpty() ? QString() : dateText; }
@@ -105,7 +105,24 @@ struct ShownDate
     {
         if (!valid)
             return QString();
-        return day.toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char(' ') + time.toString(QStringLiteral("HH:mm:ss"));
+        if (day.year() < 1 || day.year() > 9999)
+            return day.toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char(' ') + time.toString(QStringLiteral("HH:mm:ss"));
+        // "yyyy-MM-dd HH:mm:ss" without parsing the pattern for every date.
+        QChar text[19];
+        auto put = [&text](int at, int value, int digits) {
+            for (int i = digits - 1; i >= 0; --i, value /= 10)
+                text[at + i] = QChar(u'0' + value % 10);
+        };
+        put(0, day.year(), 4);
+        text[4] = text[7] = QLatin1Char('-');
+        put(5, day.month(), 2);
+        put(8, day.day(), 2);
+        text[10] = QLatin1Char(' ');
+        put(11, time.hour(), 2);
+        text[13] = text[16] = QLatin1Char(':');
+        put(14, time.minute(), 2);
+        put(17, time.second(), 2);
+        return QString(text, 19);
     }
 
     QString stored;
@@ -630,20 +647,7 @@ QQuickItem *AIActionMapWidget::createMapNode(QModelIndex index, QString itemuid,
     QQuickItem *container = mapContainer();
 
     auto *context = new QQmlContext(m_engine->rootContext());
-    context->setContextProperties({
-        { QStringLiteral("xaGlobalsHandler"), QVariant::fromValue<QObject *>(m_globalsHandler) },
-        { QStringLiteral("QtHandler"), QVariant::fromValue<QObject *>(this) },
-        { QStringLiteral("QtWindow"), QVariant::fromValue<QObject *>(m_sceneRoot ? m_sceneRoot->window() : nullptr) },
-        { QStringLiteral("qtLayoutExpanded"), m_numberOfPreviewLines > 0 },
-        { QStringLiteral("qtLayoutDisplayNotePreviewLines"), m_numberOfPreviewLines },
-        { QStringLiteral("qtPlatformID"), XAPlatform::platformID() },
-        { QStringLiteral("qtCurrentProjectType"), m_model ? m_model->currentLoadflag() : 0 },
-        { QStringLiteral("qtItemType"), itemType },
-        { QStringLiteral("qtItemUID"), itemuid },
-        { QStringLiteral("qtItemProjectUID"), projectuid },
-        { QStringLiteral("qtInputDisplayDateSetting"), m_lookups.displayDateSetting() },
-        { QStringLiteral("mapContainer"), QVariant::fromValue<QObject *>(container) },
-    });
+    context->setContextObject(new MapNodeContext(nodeContextShared(container), itemType, itemuid, projectuid, context));
 
     // The values the node is made with are in place before its bindings first run.
     QQuickItem *node = m_bridge.beginItem(component, context, true);
@@ -692,6 +696,32 @@ QQuickItem *AIActionMapWidget::createMapNode(QModelIndex index, QString itemuid,
     m_nodeWidth = int(node->width());
     loadValuesInNode(node, itemType, index, false);
     return node;
+}
+
+std::shared_ptr<const MapNodeContext::Shared> AIActionMapWidget::nodeContextShared(QQuickItem *container)
+{
+    QObject *window = m_sceneRoot ? m_sceneRoot->window() : nullptr;
+    const int loadflag = m_model ? m_model->currentLoadflag() : 0;
+    const QVariant displayDate = m_lookups.displayDateSetting();
+    const MapNodeContext::Shared *last = m_nodeContextShared.get();
+    // The nodes of one build share one set; anything changed since makes a new one.
+    if (!last || last->globalsHandler.data() != static_cast<QObject *>(m_globalsHandler)
+        || last->handler.data() != static_cast<QObject *>(this) || last->window.data() != window
+        || last->previewLines != m_numberOfPreviewLines || last->currentProjectType != loadflag
+        || last->displayDateSetting != displayDate || last->mapContainer.data() != static_cast<QObject *>(container)
+        || last->platformID != XAPlatform::platformID()) {
+        auto shared = std::make_shared<MapNodeContext::Shared>();
+        shared->globalsHandler = m_globalsHandler;
+        shared->handler = this;
+        shared->window = window;
+        shared->previewLines = m_numberOfPreviewLines;
+        shared->platformID = XAPlatform::platformID();
+        shared->currentProjectType = loadflag;
+        shared->displayDateSetting = displayDate;
+        shared->mapContainer = container;
+        m_nodeContextShared = std::move(shared);
+    }
+    return m_nodeContextShared;
 }
 
 XAGraphicsLineItem *AIActionMapWidget::createMapConnection(QLine connection, int lineStyle)

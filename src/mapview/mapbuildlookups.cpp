@@ -6,10 +6,10 @@
 #include "xadbhelper.h"
 #include "xahelper.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QSettings>
 #include <QSqlQuery>
+
+#include <algorithm>
 
 namespace {
 
@@ -21,12 +21,67 @@ bool isViewKey(const QString &uid)
     return uid.startsWith(QLatin1String("INTERNAL")) || uid.startsWith(QLatin1String("GLOBAL"));
 }
 
+// A list of uids as a JSON array of strings, for SQLite's json_each.
+QString jsonArray(const QStringList &uids)
+{
+    QString text;
+    int length = 2;
+    for (const QString &uid : uids)
+        length += uid.size() + 3;
+    text.reserve(length);
+    text += QLatin1Char('[');
+    for (const QString &uid : uids) {
+        if (text.size() > 1)
+            text += QLatin1Char(',');
+        text += QLatin1Char('"');
+        const bool plain = std::none_of(uid.cbegin(), uid.cend(), [](QChar c) {
+            return c == QLatin1Char('"') || c == QLatin1Char('\\') || c.unicode() < 0x20;
+        });
+        if (plain) {
+            text += uid;
+            text += QLatin1Char('"');
+            continue;
+        }
+        for (const QChar c : uid) {
+            if (c == QLatin1Char('"') || c == QLatin1Char('\\')) {
+                text += QLatin1Char('\\');
+                text += c;
+            } else if (c.unicode() < 0x20) {
+                text += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+            } else {
+                text += c;
+            }
+        }
+        text += QLatin1Char('"');
+    }
+    text += QLatin1Char(']');
+    return text;
+}
+
+// Uids to look up, with their JSON form made once for all the statements that read them.
+struct UIDList
+{
+    explicit UIDList(const QStringList &list)
+        : uids(list)
+    {
+    }
+    const QString &json() const
+    {
+        if (text.isNull())
+            text = jsonArray(uids);
+        return text;
+    }
+    QStringList uids;
+    mutable QString text;
+};
+
 // Runs statement over uids; its "%1" becomes the condition that the column named in it is one of
 // them. SQLite takes the whole list as one bound JSON array (binding hundreds of values one by
 // one costs more than the lookups); other drivers take batches of placeholders.
 template<typename Row>
-bool forEachUID(ActionModel *model, const QStringList &uids, const QString &statement, const QString &column, Row row)
+bool forEachUID(ActionModel *model, const UIDList &list, const QString &statement, const QString &column, Row row)
 {
+    const QStringList &uids = list.uids;
     if (uids.isEmpty())
         return true;
     const QSqlDatabase db = model->database();
@@ -40,8 +95,7 @@ bool forEachUID(ActionModel *model, const QStringList &uids, const QString &stat
         return true;
     };
     if (db.driverName() == QLatin1String("QSQLITE")) {
-        const QString list = QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(uids)).toJson(QJsonDocument::Compact));
-        return run(column + QStringLiteral(" in (select value from json_each(?))"), { list });
+        return run(column + QStringLiteral(" in (select value from json_each(?))"), { list.json() });
     }
     for (int from = 0; from < uids.size(); from += kBatch) {
         const QStringList part = uids.mid(from, kBatch);
@@ -91,6 +145,8 @@ void MapBuildLookups::end()
     m_settingsRead = false;
     m_clockRead = false;
     m_zoneOffsets.clear();
+    m_dateTexts.clear();
+    m_timeTexts.clear();
 }
 
 void MapBuildLookups::loadProjects(ActionModel *model)
@@ -103,7 +159,7 @@ void MapBuildLookups::loadProjects(ActionModel *model)
             uids.append(uid);
         }
     }
-    const bool read = forEachUID(model, uids,
+    const bool read = forEachUID(model, UIDList(uids),
                                  QStringLiteral("select uid, name, category, informonprogress, publish_flag, "
                                                 "status, runstatus, flagged from aiprojects where %1"),
                                  QStringLiteral("uid"),
@@ -126,27 +182,33 @@ void MapBuildLookups::loadProjects(ActionModel *model)
 
 void MapBuildLookups::loadTasks(ActionModel *model)
 {
-    const QStringList uids = model->getNodeUIDListForModel();
+    const UIDList list(model->getNodeUIDListForModel());
+    const QStringList &uids = list.uids;
+    m_attachments.reserve(uids.size());
+    m_created.reserve(uids.size());
+    m_contexts.reserve(uids.size());
     for (const QString &uid : uids) {
         m_attachments.insert(uid, 0);
         m_created.insert(uid, QString());
         m_contexts.insert(uid, QList<QStringList>());
     }
-    // Creation dates and attachment counts come together.
-    const bool rows = forEachUID(model, uids,
-                                 QStringLiteral("select i.uid, i.created_dt, (select count(*) from aiattachments a "
-                                                "where a.itemuid = i.uid) from aiitems i where %1"),
-                                 QStringLiteral("i.uid"), [this](const QSqlQuery &query) {
-                                     const QString uid = query.value(0).toString();
-                                     m_created.insert(uid, query.value(1).toString());
-                                     m_attachments.insert(uid, query.value(2).toInt());
-                                 });
-    if (!rows) {
+    const bool created = forEachUID(model, list, QStringLiteral("select uid, created_dt from aiitems where %1"),
+                                    QStringLiteral("uid"), [this](const QSqlQuery &query) {
+                                        m_created.insert(query.value(0).toString(), query.value(1).toString());
+                                    });
+    if (!created)
         m_created.clear();
+    // One pass over the attachments for the whole list: counted per task, the table would be
+    // walked once for every task it has no index for.
+    const bool attachments = forEachUID(
+        model, list, QStringLiteral("select itemuid, count(*) from aiattachments where %1 group by itemuid"),
+        QStringLiteral("itemuid"), [this](const QSqlQuery &query) {
+            m_attachments.insert(query.value(0).toString(), query.value(1).toInt());
+        });
+    if (!attachments)
         m_attachments.clear();
-    }
     const bool contexts = forEachUID(
-        model, uids,
+        model, list,
         QStringLiteral("select ic.itemuid, cs.uid, ic.type, cs.subject from aicontexts cs, aiitemcontext ic "
                        "where cs.uid = ic.contextuid and (cs.deleted_flag=0 or cs.deleted_flag is null) "
                        "and (ic.deleted_flag=0 or ic.deleted_flag is null) and %1 "
@@ -351,11 +413,50 @@ QDateTime MapBuildLookups::now()
         return QDateTime::currentDateTime();
     if (!m_clockRead) {
         m_now = QDateTime::currentDateTime();
+        m_nowMSecs = m_now.toMSecsSinceEpoch();
         m_today = ActionModel::currentDateTime().date();
         m_locale = QLocale::system();
+        const QString timeFormat = m_locale.timeFormat(QLocale::ShortFormat);
+        m_timeShowsSeconds = timeFormat.contains(QLatin1Char('s'));
+        m_timeShowsMilliseconds = timeFormat.contains(QLatin1Char('z'));
         m_clockRead = true;
     }
     return m_now;
+}
+
+qint64 MapBuildLookups::nowMSecs()
+{
+    if (!m_active)
+        return QDateTime::currentMSecsSinceEpoch();
+    now();
+    return m_nowMSecs;
+}
+
+QString MapBuildLookups::dateText(const QDate &date)
+{
+    if (!m_active)
+        return QLocale::system().toString(date, QLocale::ShortFormat);
+    const QLocale shown = locale();
+    const qint64 day = date.toJulianDay();
+    auto it = m_dateTexts.constFind(day);
+    if (it == m_dateTexts.constEnd())
+        it = m_dateTexts.insert(day, shown.toString(date, QLocale::ShortFormat));
+    return *it;
+}
+
+QString MapBuildLookups::timeText(const QTime &time)
+{
+    if (!m_active)
+        return QLocale::system().toString(time, QLocale::ShortFormat);
+    const QLocale shown = locale();
+    if (m_timeShowsMilliseconds)
+        return shown.toString(time, QLocale::ShortFormat);
+    const int second = time.msecsSinceStartOfDay() / 1000;
+    const int key = m_timeShowsSeconds ? second : second / 60;
+    auto it = m_timeTexts.constFind(key);
+    if (it == m_timeTexts.constEnd())
+        it = m_timeTexts.insert(key, shown.toString(time, QLocale::ShortFormat));
+    return *it;
 }
 
 QDate MapBuildLookups::today()

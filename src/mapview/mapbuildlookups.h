@@ -43,8 +43,12 @@ public:
     // The clock and the locale of the values: read once per build (each reading of the local
     // time asks the system's time zone data again).
     QDateTime now();
+    qint64 nowMSecs();
     QDate today();
     QLocale locale();
+    // The locale's short texts of a day and of a time of day; during a build each is made once.
+    QString dateText(const QDate &date);
+    QString timeText(const QTime &time);
     // The local date and time of a UTC instant. During a build the zone's offset is asked once per
     // quarter hour of time (each conversion through the C library reads the zone file again);
     // zones change their offset on quarter hours only.
@@ -84,4 +88,10 @@ private:
     QDate m_today;
     QLocale m_locale;
     QHash<qint64, int> m_zoneOffsets;
+    qint64 m_nowMSecs = 0;
+    QHash<qint64, QString> m_dateTexts;
+    QHash<int, QString> m_timeTexts;
+    // What the short time format shows: texts are kept per second, or per minute without seconds.
+    bool m_timeShowsSeconds = true;
+    bool m_timeShowsMilliseconds = false;
 };

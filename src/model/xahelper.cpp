@@ -9,6 +9,7 @@
 #include <QColor>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QHash>
 #include <QLocale>
 #include <QMutex>
 #include <QMutexLocker>
@@ -662,6 +663,19 @@ int scaledFontPixels(int size)
     return qMax(1, static_cast<int>(std::floor(XAHelper::uiScaleFactor() * size)));
 }
 
+// Asking the font database for a family costs as much as laying out a page of text; the
+// program adds no fonts while it runs, so each family is asked once.
+bool familyInstalled(const QFontDatabase &database, const QString &family)
+{
+    static QMutex mutex;
+    static QHash<QString, bool> installed;
+    QMutexLocker locker(&mutex);
+    auto it = installed.constFind(family);
+    if (it == installed.constEnd())
+        it = installed.insert(family, database.hasFamily(family));
+    return *it;
+}
+
 // One of the fixed faces. A family that is not installed keeps its name, so the platform's
 // font matching substitutes it when drawing.
 QFont fixedFace(const QString &family, const QString &style, int size)
@@ -669,7 +683,7 @@ QFont fixedFace(const QString &family, const QString &style, int size)
     const int n = qMax(size, 6);
     QFontDatabase database;
     QFont font;
-    if (database.hasFamily(family)) {
+    if (familyInstalled(database, family)) {
         font = database.font(family, style, n);
     } else {
         font = QFont(family, n);
