@@ -13,3 +13,6 @@ Q_DECLARE_LOGGING_CATEGORY(lcMap)
 Q_DECLARE_LOGGING_CATEGORY(lcSync)
 Q_DECLARE_LOGGING_CATEGORY(lcIo)
 Q_DECLARE_LOGGING_CATEGORY(lcPlatform)
+
+// Debug lines of the QML interface off as well; called once, first thing at start-up.
+void installDefaultLogRules();

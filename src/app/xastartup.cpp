@@ -118,6 +118,7 @@ XAStartup::~XAStartup()
 
 int XAStartup::run(int argc, char **argv)
 {
+    installDefaultLogRules();
     writeToStandardError("starting brindlewax main...");
     qCDebug(lcApp) << "--STARTUP LIB PATHS--";
     for (const QString &path : QCoreApplication::libraryPaths())
