@@ -6,6 +6,7 @@
 #include "uiscalefactor.h"
 #include "xadbhelper.h"
 #include "xaglobalshandler.h"
+#include "xahelper.h"
 #include "xamydaytaskmodel.h"
 #include "xaqmlhelper.h"
 #include "xastartup.h"
@@ -281,7 +282,7 @@ QString XAMyDayHandler::dayMarkupFromDateTime(QDateTime dt)
         return QString();
     const QDateTime local = dt.toLocalTime();
     if (local.date() == ActionModel::currentDateTime().date())
-        return QLocale::system().toString(local.time(), QLocale::ShortFormat);
+        return XAHelper::shortTimeText(local.time(), QLocale::system());
     return QLocale::system().toString(local.date(), QLocale::ShortFormat);
 }
 

@@ -15,6 +15,7 @@
 #include <QMutexLocker>
 #include <QPainter>
 #include <QPixmap>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStringList>
 #include <QSysInfo>
@@ -239,6 +240,15 @@ QString XAHelper::sqlDateToShortDateString(const QString &sqlString)
     if (!local.isValid())
         return QString();
     return QLocale::system().toString(local.date(), QLocale::ShortFormat);
+}
+
+QString XAHelper::shortTimeText(const QTime &time, const QLocale &locale)
+{
+    QString pattern = locale.timeFormat(QLocale::ShortFormat);
+    // The seconds field with the separator before it ("HH:mm:ss", "h.mm.ss AP").
+    static const QRegularExpression seconds(QStringLiteral("[:.]\\s*ss?(?!\\w)"));
+    pattern.remove(seconds);
+    return locale.toString(time, pattern);
 }
 
 QString XAHelper::getLocaleTimeZoneOffset()

@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QVariant>
 
+class QLocale;
 class QPainter;
 
 // Static helpers shared by every subsystem; never instantiated.
@@ -34,6 +35,8 @@ public:
     static QString sqlDateToLocalSQLDate(const QString &sqlString);
     static QString sqlDateToLocaleString(const QString &sqlString, bool timeOnly = false, bool dateOnly = false);
     static QString sqlDateToShortDateString(const QString &sqlString);
+    // The locale's short time without seconds (some locales' short form, C's among them, has them).
+    static QString shortTimeText(const QTime &time, const QLocale &locale);
     static QString getLocaleTimeZoneOffset();
     static QString convertLocaleDateToSQLNotation(const QString &localeDate);
     static QString convertLocaleTimeToSQLNotation(const QString &localeTime);

@@ -6,6 +6,7 @@
 #include "xadbhelper.h"
 #include "xamydayhandler.h"
 #include "xamydaytaskmodel.h"
+#include "xahelper.h"
 #include "xaqmlhelper.h"
 #include "xastartup.h"
 
@@ -340,7 +341,10 @@ private slots:
         XAMyDayHandler handler;
         QCOMPARE(handler.dayMarkupFromDateTime(QDateTime()), QString());
         const QDateTime today = at(m_today, 14, 5);
-        QCOMPARE(handler.dayMarkupFromDateTime(today), QLocale::system().toString(today.time(), QLocale::ShortFormat));
+        // A time today reads as the short time without seconds, whatever the locale's short form holds.
+        const QString markup = handler.dayMarkupFromDateTime(today.addSecs(37));
+        QCOMPARE(markup, XAHelper::shortTimeText(today.time(), QLocale::system()));
+        QVERIFY(!markup.contains(QLatin1String("37")));
         const QDateTime other = at(m_today.addDays(3), 14, 5);
         QCOMPARE(handler.dayMarkupFromDateTime(other), QLocale::system().toString(other.date(), QLocale::ShortFormat));
     }

@@ -45,6 +45,8 @@ private slots:
     void storedDateReading_data();
     void storedDateReading();
     void storedDateDisplay();
+    void shortTimeHasNoSeconds_data();
+    void shortTimeHasNoSeconds();
     void storedDateWriting();
 
     void localOffset_data();
@@ -202,6 +204,23 @@ void TestXAHelper::storedDateDisplay()
         QCOMPARE(XAHelper::sqlDateToShortDateString(bad), QString());
     }
     QCOMPARE(XAHelper::sqlDateToLocaleString(QString()), QString());
+}
+
+void TestXAHelper::shortTimeHasNoSeconds_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("C, short form with seconds") << QLocale::c() << "14:05";
+    QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates) << "2:05 PM";
+    QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany) << "14:05";
+    QTest::newRow("fi_FI, dots") << QLocale(QLocale::Finnish, QLocale::Finland) << "14.05";
+}
+
+void TestXAHelper::shortTimeHasNoSeconds()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, expected);
+    QCOMPARE(XAHelper::shortTimeText(QTime(14, 5, 37), locale), expected);
 }
 
 void TestXAHelper::storedDateWriting()
