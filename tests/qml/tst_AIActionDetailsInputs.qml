@@ -188,6 +188,35 @@ Item {
             }
         }
 
+        // The marker frame alone vanishes on the blue swatch: there a ring between frame and swatch
+        // shows the choice; elsewhere the frame stays as it is.
+        function test_selectedSwatchStandsOut_data() {
+            var rows = []
+            for (var k = 0; k < 8; ++k)
+                rows.push({ tag: "swatch " + k, value: k, ring: k === 5 })
+            return rows
+        }
+
+        function test_selectedSwatchStandsOut(data) {
+            var input = make(colorComponent)
+            input.itemColor = data.value
+            for (var k = 0; k < 8; ++k) {
+                var block = findChild(findChild(input, "tab" + k), "selectionPanelColorBlock")
+                var ring = findChild(block, "selectionPanelColorBlockRing")
+                compare(ring.visible, data.ring && k === data.value, "swatch " + k)
+                if (k === data.value)
+                    verify(Qt.colorEqual(block.border.color, "#639fff"))
+            }
+            Harness.grab(input, "AIActionDetailsInputs-selected-" + data.value)
+            if (data.ring) {
+                var shown = findChild(findChild(findChild(input, "tab" + data.value), "selectionPanelColorBlock"),
+                                      "selectionPanelColorBlockRing")
+                verify(Qt.colorEqual(shown.border.color, "#1f1f1f"))
+                input.itemColor = 0
+                verify(!shown.visible)
+            }
+        }
+
         function test_tabCreatedAsBlock() {
             var tab = createTemporaryObject(tabComponent, slot, { displayAsColorBlock: true, isSelected: true, text: "Note",
                                             width: 40, height: 21, colorBlockSelectedBorder: "red" })

@@ -26,6 +26,13 @@ Item {
     property alias selectionColor: selectionPanelBottomLine.color
     property alias colorBlockColor: selectionPanelColorBlock.color
 
+    // A selection frame close to the swatch's own colour (the blue marker on the blue swatch) gets a
+    // thin ring between them, black on light swatches and white on dark ones.
+    readonly property bool colorBlockNeedsRing: displayAsColorBlock && isSelected && colorBlockSelectedBorder.a > 0
+        && Math.sqrt(Math.pow(colorBlockColor.r - colorBlockSelectedBorder.r, 2)
+                     + Math.pow(colorBlockColor.g - colorBlockSelectedBorder.g, 2)
+                     + Math.pow(colorBlockColor.b - colorBlockSelectedBorder.b, 2)) < 0.25
+
     signal triggered()
 
     width: 80 * pixelScaleFactor
@@ -103,6 +110,18 @@ Item {
                 color: "white"
                 border.width: 2 * pixelScaleFactor
                 border.color: isSelected ? colorBlockSelectedBorder : colorBlockBorder
+
+                Rectangle {
+                    objectName: "selectionPanelColorBlockRing"
+                    anchors.fill: parent
+                    anchors.margins: parent.border.width
+                    radius: Math.max(0, parent.radius - parent.border.width)
+                    color: "transparent"
+                    border.width: 1 * pixelScaleFactor
+                    border.color: 0.2126 * colorBlockColor.r + 0.7152 * colorBlockColor.g + 0.0722 * colorBlockColor.b > 0.6
+                                  ? "#1f1f1f" : "white"
+                    visible: colorBlockNeedsRing
+                }
             }
         }
 
