@@ -59,6 +59,12 @@ Item {
 
         function view(host) { return findChild(host.overlay, "firstRunScrollView") }
         function maxX(v) { return v.contentWidth - v.width }
+        // Where a resize puts the row; the overlay itself starts at the row's first tile.
+        function centred(host) {
+            var v = view(host)
+            v.contentX = maxX(v) / 2
+            return v
+        }
 
         function test_rowWidthAndCentring_data() {
             return [
@@ -75,8 +81,12 @@ Item {
             var host = make(s, data.wide, 1200)
             var v = view(host)
             compare(v.contentWidth, data.row * s)
-            // Centred for the row's final width although the host set the scale after loading.
-            fuzzyCompare(v.contentX, (v.contentWidth - v.width) / 2, 0.5)
+            // The host sets the scale after loading: the row, wider than the view, starts at its first
+            // tile, whole and clear of the left arrow's strip (which is hidden there anyway).
+            compare(v.contentX, 0)
+            var first = findChild(host.overlay, "introTag1")
+            verify(first.mapToItem(v, 0, 0).x >= 0)
+            verify(!findChild(host.overlay, "scrollArrowLeft").visible)
 
             v.contentX = 0
             host.width = 1000 * s
@@ -95,7 +105,7 @@ Item {
         function test_arrows(data) {
             var s = data.scale
             var host = make(s, true, 1000 * s)
-            var v = view(host)
+            var v = centred(host)
             var left = findChild(host.overlay, "scrollArrowLeft")
             var right = findChild(host.overlay, "scrollArrowRight")
 
@@ -120,6 +130,7 @@ Item {
 
         function test_arrowFeedback() {
             var host = make(1, true, 1000)
+            centred(host)
             var left = findChild(host.overlay, "scrollArrowLeft")
             verify(Qt.colorEqual(left.color, "#20000000"))
             mouseMove(left, 10, 10)

@@ -28,6 +28,7 @@ Item {
         view.contentX = _touch ? 0 : view.contentWidth / 2 - view.width / 2
     }
 
+
     onVisibleChanged: {
         if (!transparentBackgroundMode)
             pinstripeCanvasForFirstRunOverlayLoader_.sourceComponent = pinstripeCanvasForFirstRunOverlayComponent_
@@ -121,10 +122,18 @@ Item {
             contentHeight: height
             ScrollBar.horizontal: ScrollBar {}
 
-            onWidthChanged: firstRunOverlay_._centreRow()
-            // The host sets the scale and the layout mode after creating the overlay: start centred
-            // for the row's final width.
-            onContentWidthChanged: firstRunOverlay_._centreRow()
+            property real _laidOutWidth: 0
+            // A resize re-centres. When the overlay is laid out (its first width, and the row's width
+            // from the scale and layout mode the host sets after loading) the row starts at its first
+            // tile, whole: centring would cut that tile at the left edge.
+            onWidthChanged: {
+                if (_laidOutWidth > 0)
+                    firstRunOverlay_._centreRow()
+                else
+                    contentX = 0
+                _laidOutWidth = width
+            }
+            onContentWidthChanged: contentX = 0
 
             Row {
                 id: firtRunContentRow_
