@@ -5,6 +5,7 @@
 #include "projectlistmodel.h"
 #include "uiscalefactor.h"
 
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QSettings>
@@ -74,6 +75,8 @@ private slots:
     void inspectorFlagsFollowTheStoredTiles_data();
     void inspectorFlagsFollowTheStoredTiles();
     void tileChangeRebuildsTheShownDashboard();
+    void frameCommandsLeaveTheFrameToTheRebuild_data();
+    void frameCommandsLeaveTheFrameToTheRebuild();
 };
 
 void TestMapDashboard::initTestCase()
@@ -410,6 +413,53 @@ void TestMapDashboard::tileChangeRebuildsTheShownDashboard()
             return shown;
         }(),
         (QStringList { "P1", "GLOBAL INBOX" }), 2000);
+}
+
+void TestMapDashboard::frameCommandsLeaveTheFrameToTheRebuild_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QStringList>("after");
+    QTest::newRow("remove") << "removeProjectFromDashboard" << QStringList { "GLOBAL INBOX" };
+    QTest::newRow("up") << "moveDashboardProjectUp" << QStringList { "GLOBAL INBOX", "P1" };
+    QTest::newRow("down") << "moveDashboardProjectDown" << QStringList { "GLOBAL INBOX", "P1" };
+    QTest::newRow("open the project") << "goToProject" << QStringList { "P1", "GLOBAL INBOX" };
+}
+
+// A frame's header runs these from its own click handlers: the frame must outlive the call, or the
+// handler returns into a deleted item. The rebuild comes afterwards, from the event loop.
+void TestMapDashboard::frameCommandsLeaveTheFrameToTheRebuild()
+{
+    QFETCH(QString, command);
+    QFETCH(QStringList, after);
+    storeTiles({ "P1", "GLOBAL INBOX" });
+    MapScene scene;
+    scene.show(dashboardView(), Style::XA_MapStyle_Tree);
+    QObject *container = scene.item("mapContainer");
+    const auto shownPanels = [container]() {
+        QList<QQuickItem *> panels;
+        for (QQuickItem *panel : container->findChildren<QQuickItem *>()) {
+            if (panel->parentItem() == container && !panel->property("uid").toString().isEmpty())
+                panels << panel;
+        }
+        return panels;
+    };
+    const QList<QQuickItem *> before = shownPanels();
+    QCOMPARE(before.size(), 2);
+    QPointer<QQuickItem> frame = before.first();
+    QVERIFY(QMetaObject::invokeMethod(scene.map.get(), qPrintable(command), Q_ARG(QString, QStringLiteral("P1"))));
+    QVERIFY(frame);
+    QCOMPARE(frame->parentItem(), container);
+    if (command == "goToProject") {
+        QSignalSpy opened(scene.map.get(), &AIActionMapWidget::goToProjectRequested);
+        QVERIFY(opened.wait(2000));
+        QCOMPARE(opened.value(0).value(0).toString(), QStringLiteral("P1"));
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(!frame, 2000);
+    }
+    QStringList shown;
+    for (QQuickItem *panel : shownPanels())
+        shown << panel->property("uid").toString();
+    QCOMPARE(shown, after);
 }
 
 PLUMDECK_TEST_MAIN(TestMapDashboard)
