@@ -10,6 +10,8 @@
 #include "uiscalefactor.h"
 #include "xaclosesignals.h"
 #include "xadbhelper.h"
+#include "treerowitem.h"
+#include "treerowpainter.h"
 #include "xagraphicslineitem.h"
 #include "xaglobalshandler.h"
 #include "xamydayhandler.h"
@@ -321,6 +323,8 @@ void XAStartup::registerQmlTypes()
     qmlRegisterType<XAPopOverItem>("com.brindlewax.XAPopOverItem", 1, 0, "XAPopOverItem");
     qmlRegisterType<CalendarBarList>("com.brindlewax.CalendarBarList", 1, 0, "CalendarBarList");
     qmlRegisterType<CalendarBarObject>("com.brindlewax.CalendarBarObject", 1, 0, "CalendarBarObject");
+    qmlRegisterType<TreeRowItem>("com.brindlewax.TreeRowItem", 1, 0, "TreeRowItem");
+    qmlRegisterType<TreeRowPainter>("com.brindlewax.TreeRowPainter", 1, 0, "TreeRowPainter");
     qmlRegisterType<XAQuickItemViewDrag>("com.brindlewax.XAQuickItemViewDrag", 1, 0, "XAQuickItemViewDrag");
     qmlRegisterType<XAQuickItemSwipeHandler>("com.brindlewax.XAQuickItemSwipeHandler", 1, 0,
                                              "XAQuickItemSwipeHandler");

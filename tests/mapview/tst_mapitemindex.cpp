@@ -178,6 +178,9 @@ void TestMapItemIndex::actionsAfterAResetWriteNothing()
     model()->reloadItems();
 
     if (action == QLatin1String("complete") || action == QLatin1String("flag")) {
+        // A row makes its controls while the pointer is on it.
+        if (QObject *controls = item->findChild<QObject *>(QStringLiteral("controlsLoader")))
+            controls->setProperty("active", true);
         QObject *button = item->findChild<QObject *>(action == QLatin1String("flag") ? QStringLiteral("itemFlaggedImage")
                                                                                     : QStringLiteral("itemCompletedImage"));
         QVERIFY(button);

@@ -52,6 +52,14 @@ Item {
             return row
         }
 
+        // The pointer on the row, which makes its task line's controls; returns the row.
+        function pointAt(row) {
+            mouseMove(row, row.width / 2, 2)
+            mouseMove(row, row.width / 2 + 1, 2)
+            tryVerify(function() { return findChild(row, "controlsLoader").status === Loader.Ready })
+            return row
+        }
+
         function methods() {
             return Harness.calls("QtHandler").map(function(call) { return call.method })
                 .filter(function(m) { return m !== "uiFeatureMobileDrag" })
@@ -376,7 +384,7 @@ Item {
         function test_controls(data) {
             if (data.platform)
                 Harness.setPlatformName(data.platform)
-            var row = makeRow({ itemIsReadOnly: !!data.readOnly, itemIsFlagged: data.flagged || 0 })
+            var row = pointAt(makeRow({ itemIsReadOnly: !!data.readOnly, itemIsFlagged: data.flagged || 0 }))
             var target = findChild(row, data.target)
             if (data.flagged !== undefined)
                 compare(target.isFlagged, (data.flagged & 1) === 1)
@@ -405,6 +413,8 @@ Item {
 
         function test_rightClick(data) {
             var row = makeRow({ itemType: data.type || "" })
+            if (data.target !== "")
+                pointAt(row)
             var target = data.target === "" ? row : findChild(row, data.target)
             var cx = Math.round(target.width / 2)
             var cy = Math.round(target.height / 2)
@@ -428,8 +438,8 @@ Item {
 
         function test_taskLineLayout(data) {
             var s = data.scale
-            var row = makeRow({ pixelScaleFactor: s, isFlatModel: data.flat, layoutExpanded: data.expanded,
-                                layoutDisplayNotePreviewLines: data.expanded ? 2 : 0, itemNotePreview: "Bring photos" })
+            var row = pointAt(makeRow({ pixelScaleFactor: s, isFlatModel: data.flat, layoutExpanded: data.expanded,
+                                layoutDisplayNotePreviewLines: data.expanded ? 2 : 0, itemNotePreview: "Bring photos" }))
             row.setNodePreviewFont(Qt.font({ family: "Open Sans", pixelSize: 12 * s }))
             var line = findChild(row, "displayAsTaskBackground")
             var right = row.width - (data.flat ? 0 : 26 * s)
@@ -497,7 +507,7 @@ Item {
             var s = data.scale || 1
             var props = data.props
             props.pixelScaleFactor = s
-            var row = makeRow(props)
+            var row = pointAt(makeRow(props))
             var strip = findChild(row, "rightBoundInfoTags")
             var names = ["attachmentCell", "progressCell", "durationCell", "noteCell", "aidCell"]
             var shown = names.filter(function(n) { var c = findChild(row, n); return c !== null && c.visible })
@@ -529,7 +539,7 @@ Item {
         }
 
         function test_aidLetter(data) {
-            var row = makeRow({ itemProjectType: 1, itemAIDType: data.type })
+            var row = pointAt(makeRow({ itemProjectType: 1, itemAIDType: data.type }))
             compare(findChild(row, "aidTagTitle").text, data.letter)
             var tag = findChild(row, "aidTag")
             compare([tag.width, tag.radius, tag.border.width], [16, 16, 1])
@@ -553,7 +563,7 @@ Item {
         function test_tagPresses(data) {
             if (data.platform)
                 Harness.setPlatformName(data.platform)
-            var row = makeRow({ itemAttachmentCount: 1, itemHasNote: true, itemProgress: 30 })
+            var row = pointAt(makeRow({ itemAttachmentCount: 1, itemHasNote: true, itemProgress: 30 }))
             var target = findChild(row, data.target)
             mouseClick(target, target.width / 2, target.height / 2)
             var expected = data.noSelection ? [] : ["changeSelectionByIndex"]
@@ -565,7 +575,7 @@ Item {
         }
 
         function test_completionAndRepeatLabels() {
-            var row = makeRow({ itemCompleted: true, itemCompletedDTS: "3/1/25 9:00 AM" })
+            var row = pointAt(makeRow({ itemCompleted: true, itemCompletedDTS: "3/1/25 9:00 AM" }))
             var done = findChild(row, "itemNextReviewLabel")
             var line = findChild(row, "displayAsTaskBackground")
             compare(done.text, "3/1/25 9:00 AM")
@@ -617,7 +627,7 @@ Item {
         function test_infoPills(data) {
             if (data.platform)
                 Harness.setPlatformName(data.platform)
-            var row = makeRow(data.props)
+            var row = pointAt(makeRow(data.props))
             var names = ["projectPill", "reviewDatePill", "startDatePill", "dueDatePill"]
             compare(names.filter(function(n) { return findChild(row, n) !== null }), data.pills)
             var priority = findChild(row, "itemPriorityButton")
@@ -658,7 +668,7 @@ Item {
         }
 
         function test_datePillColours(data) {
-            var row = makeRow({ itemReviewDTS: "1/1/25", itemStartDTS: "1/1/25", itemEndDTS: "1/1/25" })
+            var row = pointAt(makeRow({ itemReviewDTS: "1/1/25", itemStartDTS: "1/1/25", itemEndDTS: "1/1/25" }))
             var pill = findChild(row, data.pill)
             verify(Qt.colorEqual(pill.pillColorLocked, "#d0e3e3e6"))
             verify(Qt.colorEqual(pill.pillColorLockedHover, "#b1b1b3"))
@@ -669,7 +679,7 @@ Item {
         }
 
         function test_contextPillRow() {
-            var row = makeRow({ itemProjectName: "Home" })
+            var row = pointAt(makeRow({ itemProjectName: "Home" }))
             var pills = findChild(row, "contextPillRect")
             var info = findChild(row, "infoPillRow")
             var line = findChild(row, "displayAsTaskBackground")
@@ -951,6 +961,70 @@ Item {
                 wait(20)
                 verify(findChild(row, "dragHandleIndicator_") === null)
             }
+        }
+
+        // Without the pointer a task line is one picture; its pieces sit where the live controls
+        // then come, and the title and the context pills keep their place.
+        function test_paintedLikeLive_data() {
+            return [
+                { tag: "plain", props: {} },
+                { tag: "every tag, completed, repeating", props: { itemAttachmentCount: 1, itemProgress: 40, itemDuration: "01:30h",
+                    itemHasNote: true, itemProjectType: 1, itemAIDType: 2, itemCompleted: true, itemCompletedDTS: "3/2/25 4:10 PM",
+                    itemRepeatReviewDTS: "Every 2 weeks on Monday", itemRepeatReviewIcon: 3, itemPriority: 3, itemIsFlagged: 1 } },
+                { tag: "pills, s1.5", scale: 1.5, props: { itemProjectName: "Home", itemReviewDTS: "3/1/25 9:00 AM", itemReviewDTSIsOverdue: true,
+                    itemStartDTS: "2/1/25", itemStartDTSIsOverdue: true, itemEndDTS: "3/9/25", itemPriority: 1, itemDuration: "1d 02:00h" } },
+                { tag: "pills and contexts, s2", scale: 2, contexts: true, props: { itemProjectName: "Home", itemEndDTS: "3/9/25",
+                    itemRepeatReviewDTS: "Every day", itemRepeatReviewIcon: 1, itemPriority: 2, itemHasNote: true } }
+            ]
+        }
+
+        function test_paintedLikeLive(data) {
+            var props = data.props
+            props.pixelScaleFactor = data.scale || 1
+            var row = makeRow(props)
+            var line = findChild(row, "displayAsTaskBackground")
+            var painter = findChild(row, "taskLinePainter")
+            var pills = findChild(row, "contextPillRect")
+            if (data.contexts) {
+                Qt.createQmlObject('import QtQuick 2.15; Rectangle { width: 60; height: 13 }', pills)
+                row.contextPillCount = 1
+            }
+            verify(findChild(row, "controlsLoader").item === null)
+            verify(painter.visible)
+            function box(item) { var at = item.mapToItem(line, 0, 0); return [at.x, at.y, item.width, item.height] }
+            var title = box(findChild(row, "itemTitleArea"))
+            var pillsAt = box(pills)
+            var painted = {}
+            var kinds = { CheckBox: 0, Priority: 1, Flag: 2, PaperClip: 3, ProgressBar: 4, Duration: 5, NoteBars: 6, AidTag: 7,
+                          CompletedLabel: 8, RepeatLabel: 9, RepeatIcon: 10, Pill: 11 }
+            for (var k in kinds)
+                painted[k] = painter.pieceRects(kinds[k])
+
+            pointAt(row)
+            verify(!painter.visible)
+            compare(box(findChild(row, "itemTitleArea")), title)
+            compare(box(pills), pillsAt)
+            var live = { CheckBox: ["itemCompletedImage"], Priority: ["itemPriorityButton"], Flag: ["itemFlaggedImage"],
+                         PaperClip: ["itemAttachmentImage"], ProgressBar: ["itemProgressImage"], Duration: ["durationCell"],
+                         NoteBars: ["itemNoteImage"], AidTag: ["aidTag"], CompletedLabel: ["itemNextReviewLabel"],
+                         RepeatLabel: ["itemRepeatReviewLabel"], RepeatIcon: ["itemRepeatReviewIcon"],
+                         Pill: ["projectPill", "reviewDatePill", "startDatePill", "dueDatePill"] }
+            for (var kind in live) {
+                var shown = live[kind].map(function(n) { return findChild(row, n) })
+                                      .filter(function(item) { return item !== null && item.visible })
+                compare(painted[kind].length, shown.length, kind)
+                for (var i = 0; i < shown.length; ++i) {
+                    var at = box(shown[i])
+                    var r = painted[kind][i]
+                    // Whole pixels: a live item may sit on a fraction, which the piece's pixels cover.
+                    verify(Math.abs(r.x - at[0]) <= 1 && Math.abs(r.y - at[1]) <= 1, kind + " at " + r + " not " + at)
+                    verify(Math.abs(r.width - at[2]) <= 2 && Math.abs(r.height - at[3]) <= 1, kind + " size " + r + " not " + at)
+                }
+            }
+
+            // The pointer leaves: the picture again.
+            mouseMove(scene, scene.width - 2, scene.height - 2)
+            tryVerify(function() { return painter.visible })
         }
 
         // The touch parts exist only where the controller asks for the touch style.

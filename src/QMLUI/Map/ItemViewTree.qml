@@ -1,5 +1,7 @@
 import QtQuick 2.15
 import com.brindlewax.XATheme 1.0
+import com.brindlewax.TreeRowItem 1.0
+import com.brindlewax.TreeRowPainter 1.0
 import com.brindlewax.XAQuickItemViewDrag 1.0
 import "../imports/XAComponents.2"
 import "ItemViewTreeColors.js" as MarkerColors
@@ -8,127 +10,122 @@ import "ItemViewTreeColors.js" as MarkerColors
 // The map controller fills it and calls its functions; every change the user makes goes back
 // through QtHandler. A row with an empty itemType is a task row and loads the task line; any other
 // row loads the project header instead. Rows are made by the thousand, so a row builds only what
-// its kind and state show.
-Rectangle {
+// its kind and state show. Its values live in the native root; the row draws nothing itself.
+TreeRowItem {
     id: itemView
     objectName: "ItemViewTreeNode"
 
-    color: "transparent"
-    border.color: "#444444"
-    border.width: 0
     focus: true
     width: 300 * pixelScaleFactor
     height: 40 * pixelScaleFactor
 
     // Identity and context
-    property real pixelScaleFactor: 1.0
-    property string hidpi: pixelScaleFactor < 2 ? "" : "@2x"
-    property int uiStyle: 0
-    property int _globalFontRenderType: XATheme.uiFeatureRenderStyle
-    property string platform: qtPlatformID
-    property int _itemContainerWidth: 300 * pixelScaleFactor
-    property int _itemLevel: 0
-    property bool itemIsReadOnly: false
-    property bool isFlatModel: true
-    property bool itemIsDragable: itemIsReadOnly ? false
-                                : itemUID === "INTERNAL RECENTLY COMPLETED" ? false
-                                : itemUID.indexOf("INTERNAL") === 0 ? false
-                                : itemType === ""
-    property int currentProjectType: qtCurrentProjectType
-    property bool mobileDragStyle: QtHandler.uiFeatureMobileDrag()
-    property bool showDragOverMarker: false
-    property int showDragOverMarkerInSegment: 0
-    property var itemModelIndex
-    property string itemCurrentListUID: ""
-    property string itemUID: qtItemUID
-    property string itemType: qtItemType
-    property string itemProjectUID: ""
-    property string itemSuperUID: ""
+    pixelScaleFactor: 1.0
+    hidpi: pixelScaleFactor < 2 ? "" : "@2x"
+    uiStyle: 0
+    _globalFontRenderType: XATheme.uiFeatureRenderStyle
+    platform: qtPlatformID
+    _itemContainerWidth: 300 * pixelScaleFactor
+    _itemLevel: 0
+    itemIsReadOnly: false
+    isFlatModel: true
+    itemIsDragable: !itemIsReadOnly && !_hasInternalUID && _isTaskRow
+    currentProjectType: qtCurrentProjectType
+    mobileDragStyle: QtHandler.uiFeatureMobileDrag()
+    showDragOverMarker: false
+    showDragOverMarkerInSegment: 0
+    itemCurrentListUID: ""
+    itemUID: qtItemUID
+    itemType: qtItemType
+    itemProjectUID: ""
+    itemSuperUID: ""
 
     // Values of the entry
-    property string itemTitle: ""
-    property bool itemCompleted: false
-    property bool itemDeleted: false
-    property int itemAIDType: 0
-    property int itemAttachmentCount: 0
-    property bool itemHasNote: false
-    property string itemNote: ""
-    property string itemNotePreview: ""
-    property int itemBackgroundColor: 0
-    property int itemStatus: 0
-    property int itemRunstatus: 0
-    property string itemIconPathSelected: ""
-    property int itemProgress: 0
-    property string itemDuration: ""
-    property int itemProjectType: 0
-    property string itemProjectName: ""
-    property string itemCompletedDTS: ""
-    property string itemReviewSQLDTS: ""
-    property string itemStartSQLDTS: ""
-    property string itemEndSQLDTS: ""
-    property string itemReviewDTS: ""
-    property string itemStartDTS: ""
-    property string itemEndDTS: ""
-    property bool itemReviewDTSIsOverdue: false
-    property bool itemStartDTSIsOverdue: false
-    property bool itemEndDTSIsOverdue: false
-    property int itemIsFlagged: 0
-    property int itemPriority: 0
-    property string itemRepeatReviewDTS: ""
-    property int itemRepeatReviewIcon: 0
-    property bool itemHasChildren: false
-    property bool itemIsCollapsed: false
-    property bool itemCollapseIsTemporaryForDrag: false
-    property int contextPillCount: 0
+    itemTitle: ""
+    itemCompleted: false
+    itemDeleted: false
+    itemAIDType: 0
+    itemAttachmentCount: 0
+    itemHasNote: false
+    itemNote: ""
+    itemNotePreview: ""
+    itemBackgroundColor: 0
+    itemStatus: 0
+    itemRunstatus: 0
+    itemIconPathSelected: ""
+    itemProgress: 0
+    itemDuration: ""
+    itemProjectType: 0
+    itemProjectName: ""
+    itemCompletedDTS: ""
+    itemReviewSQLDTS: ""
+    itemStartSQLDTS: ""
+    itemEndSQLDTS: ""
+    itemReviewDTS: ""
+    itemStartDTS: ""
+    itemEndDTS: ""
+    itemReviewDTSIsOverdue: false
+    itemStartDTSIsOverdue: false
+    itemEndDTSIsOverdue: false
+    itemIsFlagged: 0
+    itemPriority: 0
+    itemRepeatReviewDTS: ""
+    itemRepeatReviewIcon: 0
+    itemHasChildren: false
+    itemIsCollapsed: false
+    itemCollapseIsTemporaryForDrag: false
+    contextPillCount: 0
 
     // Layout, style and fonts
-    property int layoutCollapsedIndicatorStyle: 0
-    property bool _globalPillActionEnabled: XATheme.platformOS !== "android" && XATheme.platformOS !== "ios"
-    property color deactivatedTextColor: "#9a9a9a"
-    property color layoutNotePreviewColor: deactivatedTextColor
-    property int layoutBorderWidth: 1
-    property int nodeStyle: 0
-    property int mapStyle: 0
-    property int colorMarkerStyle: 0
-    property bool layoutExpanded: qtLayoutExpanded
-    property int layoutDisplayNotePreviewLines: qtLayoutDisplayNotePreviewLines
-    property int titleHeight: 14 * pixelScaleFactor
-    property int backgroundRadius: 0
-    property color backgroundColor: "#d9d9d9"
-    property color selectionColor: "#4d9adf"
-    property color specialColor: XATheme.platformOS === "ios" ? "#161616" : "#393a39"
+    layoutCollapsedIndicatorStyle: 0
+    _globalPillActionEnabled: XATheme.platformOS !== "android" && XATheme.platformOS !== "ios"
+    deactivatedTextColor: "#9a9a9a"
+    layoutNotePreviewColor: deactivatedTextColor
+    layoutBorderWidth: 1
+    nodeStyle: 0
+    mapStyle: 0
+    colorMarkerStyle: 0
+    layoutExpanded: qtLayoutExpanded
+    layoutDisplayNotePreviewLines: qtLayoutDisplayNotePreviewLines
+    titleHeight: 14 * pixelScaleFactor
+    backgroundRadius: 0
+    backgroundColor: "#d9d9d9"
+    selectionColor: "#4d9adf"
+    specialColor: XATheme.platformOS === "ios" ? "#161616" : "#393a39"
 
     readonly property bool _touchOS: XATheme.platformOS === "ios" || XATheme.platformOS === "android"
-    property int buttonFontSize: (_touchOS ? 15 : 12) * pixelScaleFactor
-    property int layoutFontSize: (XATheme.platformOS === "winrt" ? 25 : 13) * pixelScaleFactor
-    property int layoutPickerButtonFontSize: (XATheme.platformOS === "osx" ? 12 : 11) * pixelScaleFactor
-    property int layoutTimeFontSize: (XATheme.platformOS === "osx" ? 10 : 9) * pixelScaleFactor
-    property int layoutDurationFontSize: (XATheme.platformOS === "osx" ? 10 : 9) * pixelScaleFactor
-    property int longPressInfoFontSize: 17 * pixelScaleFactor
+    buttonFontSize: (_touchOS ? 15 : 12) * pixelScaleFactor
+    layoutFontSize: (XATheme.platformOS === "winrt" ? 25 : 13) * pixelScaleFactor
+    layoutPickerButtonFontSize: (XATheme.platformOS === "osx" ? 12 : 11) * pixelScaleFactor
+    layoutTimeFontSize: (XATheme.platformOS === "osx" ? 10 : 9) * pixelScaleFactor
+    layoutDurationFontSize: (XATheme.platformOS === "osx" ? 10 : 9) * pixelScaleFactor
+    longPressInfoFontSize: 17 * pixelScaleFactor
     // Only the title's font is kept per row; the other texts take theirs from the theme's cache
     // where they show, as most rows never show them.
-    property font layoutFont: XATheme.lightFont(layoutFontSize)
-    property font layoutPreviewFont
+    layoutFont: XATheme.lightFont(layoutFontSize)
 
     // Interaction state
-    property bool isSelected: false
-    property bool isPartOfMultiselection: false
-    property bool isEditable: true
-    property bool isEditing: false
-    property bool isModified: false
-    property bool isDragable: true
-    property bool isValidDropTarget: true
-    property bool inDragOperation: false
-    property bool inLongPressOperation: false
-    property bool accessoryButtonPartiallyVisible: false
-    property bool accessoryButtonFullyVisible: false
-    property bool accessoryButtonVisible: accessoryButtonPartiallyVisible || accessoryButtonFullyVisible
-    property bool swipeStarted: false
-    property bool swipeOngoing: false
+    isSelected: false
+    isPartOfMultiselection: false
+    isEditable: true
+    isEditing: false
+    isModified: false
+    isDragable: true
+    isValidDropTarget: true
+    inDragOperation: false
+    inLongPressOperation: false
+    accessoryButtonPartiallyVisible: false
+    accessoryButtonFullyVisible: false
+    accessoryButtonVisible: accessoryButtonPartiallyVisible || accessoryButtonFullyVisible
+    swipeStarted: false
+    swipeOngoing: false
 
     // Task rows take clicks through the drag item; read-only ones start no drag from it.
-    readonly property bool _dragItemShown: !mobileDragStyle && itemType === "" && itemUID.indexOf("INTERNAL") !== 0
-    property bool _dragHandleShown: false
+    readonly property bool _dragItemShown: !mobileDragStyle && _isTaskRow && !_hasInternalUID
+    _dragHandleShown: false
+    readonly property bool _handleAllowed: !mobileDragStyle && itemIsDragable
+    // A task line is drawn in one piece; its controls are made while someone may use them.
+    readonly property bool _controlsLive: mobileDragStyle || rowHover.hovered || isSelected || isEditing
     readonly property bool _dropMarkerShown: showDragOverMarker && isValidDropTarget && !inDragOperation
 
     // The width the expand/collapse indicator takes at the right end of the title line.
@@ -373,9 +370,9 @@ Rectangle {
     }
 
     function loadBackgroundColor() {
-        if (itemType !== "") {
+        if (!_isTaskRow) {
             widgetFrame.indicatorColor = "White"
-            widgetFrame.color = itemUID === "INTERNAL RECENTLY COMPLETED" ? "transparent" : specialColor
+            widgetFrame.color = _isRecentlyCompleted ? "transparent" : specialColor
             itemColorMarker.visible = false
         } else {
             widgetFrame.indicatorColor = ""
@@ -460,7 +457,7 @@ Rectangle {
         anchors.fill: parent
         radius: itemView.backgroundRadius
         border.width: itemView.layoutBorderWidth
-        border.color: itemView.border.color
+        border.color: "#444444"
         antialiasing: radius !== 0
         clip: true
         opacity: itemView.itemCompleted || itemView.itemDeleted ? 0.82 : 1.0
@@ -528,7 +525,7 @@ Rectangle {
                 id: taskLineLoader
                 objectName: "taskLineLoader"
                 anchors.fill: parent
-                active: itemView.itemType === ""
+                active: itemView._isTaskRow
                 sourceComponent: taskLineComponent
             }
 
@@ -548,7 +545,7 @@ Rectangle {
             id: projectHeaderLoader
             objectName: "projectHeaderLoader"
             anchors.fill: parent
-            active: itemView.itemType !== ""
+            active: !itemView._isTaskRow
             sourceComponent: projectHeaderComponent
         }
     }
@@ -561,7 +558,7 @@ Rectangle {
         width: 3 * itemView.pixelScaleFactor
         height: itemView.height - 6 * itemView.pixelScaleFactor
         color: "white"
-        visible: itemView.itemType === ""
+        visible: itemView._isTaskRow
     }
 
     // The touch style's quick-picker strips.
@@ -583,7 +580,7 @@ Rectangle {
         antialiasing: false
         border.width: itemView.isSelected ? 2 * itemView.pixelScaleFactor : itemView.layoutBorderWidth
         border.color: itemView.isSelected ? itemView.selectionColor : "transparent"
-        visible: itemView.itemUID !== "INTERNAL RECENTLY COMPLETED" && !itemView.accessoryButtonVisible
+        visible: !itemView._isRecentlyCompleted && !itemView.accessoryButtonVisible
     }
 
     Timer {
@@ -614,7 +611,7 @@ Rectangle {
     // row, leaves the hover of the controls below it alone.
     HoverHandler {
         id: rowHover
-        enabled: !itemView.mobileDragStyle && itemView.itemIsDragable
+        enabled: !itemView.mobileDragStyle && itemView._isTaskRow
         onHoveredChanged: {
             if (hovered)
                 itemView._dragHandleShown = true
@@ -632,7 +629,7 @@ Rectangle {
         anchors.top: parent.top
         width: itemView._indicatorWidth
         height: itemView.titleHeight + itemView.platformHeightAdjust()
-        active: itemView.itemHasChildren && itemView.itemUID !== "INTERNAL RECENTLY COMPLETED"
+        active: itemView.itemHasChildren && !itemView._isRecentlyCompleted
         sourceComponent: Rectangle {
             id: expandCollapseIndicator
             objectName: "expandCollapseIndicator"
@@ -677,7 +674,7 @@ Rectangle {
         id: overlayLoader
         anchors.fill: parent
         active: itemView.inDragOperation || itemView.inLongPressOperation || itemView._dropMarkerShown
-                || (itemView._dragHandleShown && rowHover.enabled) || itemView.mobileDragStyle
+                || (itemView._dragHandleShown && itemView._handleAllowed) || itemView.mobileDragStyle
         sourceComponent: Item {
             id: overlay
             readonly property real s: itemView.pixelScaleFactor
@@ -773,7 +770,7 @@ Rectangle {
                 width: 10 * overlay.s
                 height: 7 * overlay.s
                 color: "transparent"
-                visible: itemView._dragHandleShown && rowHover.enabled
+                visible: itemView._dragHandleShown && itemView._handleAllowed
 
                 Rectangle { anchors.left: parent.left; anchors.right: parent.right; anchors.top: parent.top
                             height: 1; color: dragHandle.indicatorColor }
@@ -992,14 +989,17 @@ Rectangle {
             function makeTitleEditor() { titleEditorLoader.active = true }
             readonly property real s: itemView.pixelScaleFactor
             // Pill rows under the title shift its bottom edge up.
-            readonly property bool infoPillsShown: itemView.itemProjectName !== "" || itemView.itemReviewDTS !== ""
-                                                   || itemView.itemStartDTS !== "" || itemView.itemEndDTS !== ""
+            readonly property bool infoPillsShown: itemView._hasInfoPills
             readonly property bool contextPillsShown: itemView.contextPillCount > 0
             readonly property real titleBottomMargin: {
                 var allowance = XATheme.platformOS === "android" || XATheme.platformOS === "ios"
                                 || XATheme.platformOS === "winrt" ? 2 : 0
                 return (infoPillsShown || contextPillsShown ? 13 + allowance + 2 : 2) * s
             }
+
+            readonly property Item controls: controlsLoader.item
+            readonly property real tagsWidth: controls ? controls.tagsWidth : painter.tagsWidth
+            readonly property real infoPillsWidth: controls ? controls.infoPillsWidth : painter.infoPillsWidth
 
             Item {
                 id: displayAsTaskBackground
@@ -1008,324 +1008,15 @@ Rectangle {
                 anchors.bottomMargin: itemView.layoutExpanded ? itemView.height - itemView.titleHeight : 0
                 anchors.rightMargin: itemView.isFlatModel ? 0 : itemView._indicatorWidth
 
-                XACheckboxButton {
-                    id: itemCompletedImage
-                    objectName: "itemCompletedImage"
-                    anchors.left: parent.left
-                    anchors.leftMargin: 12 * taskLine.s
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: 25 * taskLine.s
-                    height: 22 * taskLine.s
-                    pixelScaleFactor: itemView.pixelScaleFactor
-                    isChecked: itemView.itemCompleted
-                    onClicked: {
-                        itemView.changeSelectionToMe(0)
-                        if (!itemView.itemIsReadOnly)
-                            QtHandler.toggleCompletedForIndex(itemView.itemModelIndex)
-                    }
-                }
-
-                XAPriorityButton {
-                    id: itemPriorityButton
-                    objectName: "itemPriorityButton"
-                    anchors.left: itemCompletedImage.right
-                    anchors.leftMargin: 4 * taskLine.s
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: 6 * taskLine.s
-                    height: 20 * taskLine.s
-                    pixelScaleFactor: itemView.pixelScaleFactor
-                    priority: itemView.itemPriority
-                    onClicked: {
-                        itemView.changeSelectionToMe(0)
-                        if (itemView._touchOS || XATheme.platformOS === "winrt" || itemView.itemIsReadOnly)
-                            return
-                        QtHandler.displayPriorityPickerAt(x, y + height / 2, itemView, itemView.itemModelIndex)
-                    }
-                }
-
-                Item {
-                    id: rightBoundInfoTags
-                    objectName: "rightBoundInfoTags"
-                    anchors.right: parent.right
-                    anchors.rightMargin: itemFlaggedActionArea.width - 4 * taskLine.s
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: tagsLoader.width
-                    height: 18 * taskLine.s
-
-                    // Made only when the task has a tag; a hidden cell takes no room.
-                    Loader {
-                        id: tagsLoader
-                        anchors.right: parent.right
-                        anchors.verticalCenter: parent.verticalCenter
-                        active: itemView.itemType === "" && (itemView.itemAttachmentCount > 0 || itemView.itemProgress > 0
-                                || itemView.itemDuration !== "" || itemView.itemHasNote
-                                || (itemView.itemAIDType >= 0 && itemView.itemProjectType > 0))
-                        sourceComponent: Row {
-                            id: rightBoundInfoTagsRow
-                            objectName: "rightBoundInfoTagsRow"
-                            height: 18 * taskLine.s
-                            spacing: 2 * taskLine.s
-
-                            Item {
-                                objectName: "attachmentCell"
-                                visible: itemView.itemAttachmentCount > 0 && itemView.itemType === ""
-                                width: 16 * taskLine.s
-                                height: 18 * taskLine.s
-                                Image {
-                                    objectName: "itemAttachmentImage"
-                                    anchors.centerIn: parent
-                                    width: 14 * taskLine.s
-                                    height: 13 * taskLine.s
-                                    smooth: true
-                                    source: "qrc:/ISD/QMLUI/Map/IconSetDark/770-mini-paper-clip" + itemView.hidpi + ".png"
-                                }
-                                MouseArea {
-                                    objectName: "itemAttachmentMouseArea"
-                                    anchors.fill: parent
-                                    enabled: !itemView._touchOS
-                                    visible: enabled
-                                    onPressed: {
-                                        itemView.changeSelectionToMe(0)
-                                        QtHandler.goToAttachmentForItem(itemView.itemUID)
-                                    }
-                                }
-                            }
-
-                            Item {
-                                objectName: "progressCell"
-                                visible: itemView.itemProgress > 0
-                                width: 16 * taskLine.s
-                                height: 18 * taskLine.s
-                                XAProgressButton {
-                                    objectName: "itemProgressImage"
-                                    anchors.centerIn: parent
-                                    width: 12 * taskLine.s
-                                    height: 5 * taskLine.s
-                                    pixelScaleFactor: itemView.pixelScaleFactor
-                                    progress: itemView.itemProgress
-                                    visible: itemView.itemProgress > 0
-                                }
-                            }
-
-                            Item {
-                                objectName: "durationCell"
-                                visible: itemView.itemDuration !== ""
-                                width: itemDurationLabel.implicitWidth + 4 * taskLine.s
-                                height: 18 * taskLine.s
-                                Text {
-                                    id: itemDurationLabel
-                                    objectName: "itemDurationLabel"
-                                    anchors.centerIn: parent
-                                    text: itemView.itemDuration
-                                    textFormat: Text.PlainText
-                                    font: XATheme.lightFont(itemView.layoutDurationFontSize)
-                                    color: "#6d7783"
-                                    smooth: true
-                                    renderType: itemView._globalFontRenderType
-                                }
-                            }
-
-                            Item {
-                                objectName: "noteCell"
-                                visible: itemView.itemHasNote
-                                width: 16 * taskLine.s
-                                height: 18 * taskLine.s
-                                XANoteButton {
-                                    objectName: "itemNoteImage"
-                                    anchors.centerIn: parent
-                                    width: 12 * taskLine.s
-                                    height: 8 * taskLine.s
-                                    pixelScaleFactor: itemView.pixelScaleFactor
-                                    onClicked: {
-                                        itemView.changeSelectionToMe(0)
-                                        if (!itemView._touchOS)
-                                            QtHandler.showCommentInspectorForItem(itemView.itemUID)
-                                    }
-                                }
-                            }
-
-                            Item {
-                                id: aidCell
-                                objectName: "aidCell"
-                                visible: itemView.itemAIDType >= 0 && itemView.itemProjectType > 0 && itemView.itemType === ""
-                                width: 18 * taskLine.s
-                                height: 18 * taskLine.s
-                                Rectangle {
-                                    id: aidTag
-                                    objectName: "aidTag"
-                                    anchors.centerIn: parent
-                                    width: 16 * taskLine.s
-                                    height: 16 * taskLine.s
-                                    radius: height
-                                    smooth: true
-                                    border.width: 1
-                                    border.color: "#6d7783"
-                                    Text {
-                                        objectName: "aidTagTitle"
-                                        anchors.fill: parent
-                                        horizontalAlignment: Text.AlignHCenter
-                                        verticalAlignment: Text.AlignVCenter
-                                        smooth: true
-                                        color: "#6d7783"
-                                        renderType: itemView._globalFontRenderType
-                                        font: XATheme.lightFont((XATheme.platformOS === "windows" ? 14 : 11) * taskLine.s)
-                                        text: itemView.itemAIDType === 1 ? qsTr("I")
-                                            : itemView.itemAIDType === 2 ? qsTr("D") : qsTr("A")
-                                    }
-                                }
-                                MouseArea {
-                                    objectName: "itemAIDMouseArea"
-                                    anchors.fill: parent
-                                    enabled: !itemView._touchOS
-                                    visible: enabled
-                                    onPressed: {
-                                        itemView.changeSelectionToMe(0)
-                                        var cell = aidCell
-                                        QtHandler.displayAIDPickerAt(cell.x + rightBoundInfoTags.x + Math.ceil(cell.width / 2),
-                                                                     cell.y + aidTag.height / 2, itemView,
-                                                                     itemView.itemModelIndex)
-                                    }
-                                }
-                            }
-                        }
-                    }
-                }
-
-                // The completion time of a completed task at the top right; the repeat rule or date
-                // with its icon at the bottom right. The repeat label gives way to context pills that
-                // run up to it; the icon stays.
-                Loader {
-                    objectName: "labelsLoader"
+                // The check box, priority, tags, labels, pills and flag as a picture, while nobody
+                // points at the row; the same controls live over it otherwise.
+                TreeRowPainter {
+                    id: painter
+                    objectName: "taskLinePainter"
                     anchors.fill: parent
-                    active: itemView.itemCompleted || itemView.itemRepeatReviewDTS !== ""
-                    sourceComponent: Item {
-                        Text {
-                            objectName: "itemNextReviewLabel"
-                            anchors.top: parent.top
-                            anchors.topMargin: 1 * taskLine.s
-                            anchors.right: parent.right
-                            anchors.rightMargin: itemFlaggedActionArea.width
-                            visible: itemView.itemCompleted
-                            horizontalAlignment: Text.AlignRight
-                            text: itemView.itemCompletedDTS
-                            textFormat: Text.PlainText
-                            color: "#00aa3d"
-                            font: XATheme.lightFont(itemView.layoutTimeFontSize)
-                            renderType: itemView._globalFontRenderType
-                        }
-                        Text {
-                            id: itemRepeatReviewLabel
-                            objectName: "itemRepeatReviewLabel"
-                            anchors.bottom: parent.bottom
-                            anchors.bottomMargin: 3 * taskLine.s
-                            anchors.right: parent.right
-                            anchors.rightMargin: 4 * taskLine.s
-                            horizontalAlignment: Text.AlignRight
-                            text: itemView.itemRepeatReviewDTS
-                            textFormat: Text.PlainText
-                            color: "#6d7783"
-                            font: XATheme.lightFont(itemView.layoutTimeFontSize)
-                            renderType: itemView._globalFontRenderType
-                            visible: itemView.itemRepeatReviewDTS !== ""
-                                     && (!contextPillRect.visible
-                                         || contextPillRect.x + contextPillRect.implicitWidth <= x - 20 * taskLine.s)
-                        }
-                        Image {
-                            objectName: "itemRepeatReviewIcon"
-                            anchors.bottom: parent.bottom
-                            anchors.bottomMargin: 1 * taskLine.s
-                            anchors.right: itemRepeatReviewLabel.visible ? itemRepeatReviewLabel.left : parent.right
-                            anchors.rightMargin: (itemRepeatReviewLabel.visible ? 2 : 4) * taskLine.s
-                            width: 16 * taskLine.s
-                            height: 16 * taskLine.s
-                            smooth: false
-                            visible: itemView.itemRepeatReviewDTS !== ""
-                            source: itemView.itemRepeatReviewIcon === 1
-                                    ? "qrc:/ICD/icons2/AIDelegate/PreviewRepeatInstanceButtonBlue16px" + itemView.hidpi + ".png"
-                                    : itemView.itemRepeatReviewIcon === 2
-                                    ? "qrc:/ICD/icons2/AIDelegate/PreviewRepeatTButtonBlue16px" + itemView.hidpi + ".png"
-                                    : itemView.itemRepeatReviewIcon === 3
-                                    ? "qrc:/ICD/icons2/AIDelegate/PreviewRepeatButtonBlue16px" + itemView.hidpi + ".png"
-                                    : ""
-                        }
-                    }
-                }
-
-                // The task's project and dates as locked pills under the title; each is made only
-                // when the task has that value.
-                Loader {
-                    id: infoPillRowLoader
-                    anchors.top: itemTitleArea.bottom
-                    anchors.topMargin: -1 * taskLine.s
-                    anchors.left: itemPriorityButton.right
-                    anchors.leftMargin: 7 * taskLine.s
-                    active: taskLine.infoPillsShown
-                    sourceComponent: Row {
-                        objectName: "infoPillRow"
-                        height: 13 * taskLine.s
-                        spacing: 4 * taskLine.s
-
-                        // Each loader is the holder of its pill: as wide as the pill, no room when hidden.
-                        Loader {
-                            objectName: "projectPillRect"
-                            active: itemView.itemProjectName !== ""
-                            visible: active
-                            sourceComponent: ItemContextPill {
-                                objectName: "projectPill"
-                                height: 13 * taskLine.s
-                                pixelScaleFactor: itemView.pixelScaleFactor
-                                pillLocked: true
-                                pillActionLabel: qsTr(">>>")
-                                pillActionEnabled: itemView._globalPillActionEnabled
-                                                   && itemView.itemProjectUID !== itemView.itemCurrentListUID
-                                pillSubject: itemView.itemProjectName
-                                onLockedPillTriggered: QtHandler.goToProject(itemView.itemProjectUID)
-                            }
-                        }
-
-                        Loader {
-                            objectName: "reviewDatePillRect"
-                            active: itemView.itemReviewDTS !== ""
-                            visible: active
-                            sourceComponent: DatePill {
-                                objectName: "reviewDatePill"
-                                pixelScaleFactor: itemView.pixelScaleFactor
-                                pillActionEnabled: itemView._globalPillActionEnabled
-                                pillSubject: itemView.itemReviewDTS
-                                overdue: itemView.itemReviewDTSIsOverdue
-                                onLockedPillTriggered: QtHandler.goToReviewNextStepsForDate(itemView.itemReviewSQLDTS)
-                            }
-                        }
-
-                        Loader {
-                            objectName: "startDatePillRect"
-                            active: itemView.itemStartDTS.length > 0
-                            visible: active
-                            sourceComponent: DatePill {
-                                objectName: "startDatePill"
-                                pixelScaleFactor: itemView.pixelScaleFactor
-                                pillActionEnabled: itemView._globalPillActionEnabled
-                                pillSubject: qsTr("Start ") + itemView.itemStartDTS
-                                overdue: itemView.itemStartDTSIsOverdue
-                                overdueColour: "#6fc666"
-                                onLockedPillTriggered: QtHandler.goToReviewNextStepsForDate(itemView.itemStartSQLDTS)
-                            }
-                        }
-
-                        Loader {
-                            objectName: "dueDatePillRect"
-                            active: itemView.itemEndDTS.length > 0
-                            visible: active
-                            sourceComponent: DatePill {
-                                objectName: "dueDatePill"
-                                pixelScaleFactor: itemView.pixelScaleFactor
-                                pillActionEnabled: itemView._globalPillActionEnabled
-                                pillSubject: qsTr("Due ") + itemView.itemEndDTS
-                                overdue: itemView.itemEndDTSIsOverdue
-                                onLockedPillTriggered: QtHandler.goToReviewNextStepsForDate(itemView.itemEndSQLDTS)
-                            }
-                        }
-                    }
+                    visible: controlsLoader.status !== Loader.Ready
+                    row: itemView
+                    contextPillsRight: contextPillRect.visible ? contextPillRect.x + contextPillRect.implicitWidth : -1
                 }
 
                 // The controller fills this row with one pill per context of the task.
@@ -1334,10 +1025,9 @@ Rectangle {
                     objectName: "contextPillRect"
                     anchors.top: itemTitleArea.bottom
                     anchors.topMargin: -1 * taskLine.s
-                    anchors.left: infoPillRowLoader.right
-                    anchors.leftMargin: 4 * taskLine.s
-                    anchors.right: parent.right
-                    anchors.rightMargin: 72 * taskLine.s
+                    // 4 right of the project and date pills, which start 54 in; 72 short of the right end.
+                    x: (54 + 4) * taskLine.s + taskLine.infoPillsWidth
+                    width: parent.width - 72 * taskLine.s - x
                     height: 13 * taskLine.s
                     spacing: 4 * taskLine.s
                     clip: true
@@ -1352,13 +1042,15 @@ Rectangle {
 
                     anchors.top: parent.top
                     anchors.topMargin: 1 * taskLine.s
-                    anchors.left: itemPriorityButton.right
-                    anchors.leftMargin: 4 * taskLine.s
-                    anchors.right: rightBoundInfoTags.left
+                    // From 4 right of the priority meter to the tags.
+                    anchors.left: parent.left
+                    anchors.leftMargin: 51 * taskLine.s
+                    anchors.right: parent.right
+                    anchors.rightMargin: 40 * taskLine.s + taskLine.tagsWidth
                     anchors.bottom: parent.bottom
                     anchors.bottomMargin: taskLine.titleBottomMargin
                     clip: true
-                    visible: itemView.itemUID !== "INTERNAL RECENTLY COMPLETED"
+                    visible: !itemView._isRecentlyCompleted
 
                     Text {
                         objectName: "itemTitlePreview"
@@ -1384,32 +1076,367 @@ Rectangle {
                     }
                 }
 
-                Item {
-                    id: itemFlaggedActionArea
-                    objectName: "itemFlaggedActionArea"
-                    anchors.top: parent.top
-                    anchors.right: parent.right
-                    width: 44 * taskLine.s
-                    height: 44 * taskLine.s
-
-                    XAFlagButton {
-                        id: itemFlaggedImage
-                        objectName: "itemFlaggedImage"
-                        anchors.top: parent.top
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        width: 18 * taskLine.s
-                        height: 30 * taskLine.s
-                        pixelScaleFactor: itemView.pixelScaleFactor
-                        isFlagged: (itemView.itemIsFlagged & 1) !== 0
-                        onClicked: {
-                            itemView.changeSelectionToMe(0)
-                            if (!itemView.itemIsReadOnly)
-                                QtHandler.setFlaggedForItem(itemView.itemModelIndex, (itemView.itemIsFlagged & 1) === 0)
-                        }
-                    }
+                Loader {
+                    id: controlsLoader
+                    objectName: "controlsLoader"
+                    anchors.fill: parent
+                    active: itemView._controlsLive
+                    sourceComponent: controlsComponent
                 }
             }
 
+            Component {
+                id: controlsComponent
+
+                Item {
+                    readonly property real tagsWidth: rightBoundInfoTags.width
+                    readonly property real infoPillsWidth: infoPillRowLoader.width
+
+                        XACheckboxButton {
+                            id: itemCompletedImage
+                            objectName: "itemCompletedImage"
+                            anchors.left: parent.left
+                            anchors.leftMargin: 12 * taskLine.s
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 25 * taskLine.s
+                            height: 22 * taskLine.s
+                            pixelScaleFactor: itemView.pixelScaleFactor
+                            isChecked: itemView.itemCompleted
+                            onClicked: {
+                                itemView.changeSelectionToMe(0)
+                                if (!itemView.itemIsReadOnly)
+                                    QtHandler.toggleCompletedForIndex(itemView.itemModelIndex)
+                            }
+                        }
+
+                        XAPriorityButton {
+                            id: itemPriorityButton
+                            objectName: "itemPriorityButton"
+                            anchors.left: itemCompletedImage.right
+                            anchors.leftMargin: 4 * taskLine.s
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 6 * taskLine.s
+                            height: 20 * taskLine.s
+                            pixelScaleFactor: itemView.pixelScaleFactor
+                            priority: itemView.itemPriority
+                            onClicked: {
+                                itemView.changeSelectionToMe(0)
+                                if (itemView._touchOS || XATheme.platformOS === "winrt" || itemView.itemIsReadOnly)
+                                    return
+                                QtHandler.displayPriorityPickerAt(x, y + height / 2, itemView, itemView.itemModelIndex)
+                            }
+                        }
+
+                        Item {
+                            id: rightBoundInfoTags
+                            objectName: "rightBoundInfoTags"
+                            anchors.right: parent.right
+                            anchors.rightMargin: itemFlaggedActionArea.width - 4 * taskLine.s
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: tagsLoader.width
+                            height: 18 * taskLine.s
+
+                            // Made only when the task has a tag; a hidden cell takes no room.
+                            Loader {
+                                id: tagsLoader
+                                anchors.right: parent.right
+                                anchors.verticalCenter: parent.verticalCenter
+                                active: itemView.itemType === "" && (itemView.itemAttachmentCount > 0 || itemView.itemProgress > 0
+                                        || itemView.itemDuration !== "" || itemView.itemHasNote
+                                        || (itemView.itemAIDType >= 0 && itemView.itemProjectType > 0))
+                                sourceComponent: Row {
+                                    id: rightBoundInfoTagsRow
+                                    objectName: "rightBoundInfoTagsRow"
+                                    height: 18 * taskLine.s
+                                    spacing: 2 * taskLine.s
+
+                                    Item {
+                                        objectName: "attachmentCell"
+                                        visible: itemView.itemAttachmentCount > 0 && itemView.itemType === ""
+                                        width: 16 * taskLine.s
+                                        height: 18 * taskLine.s
+                                        Image {
+                                            objectName: "itemAttachmentImage"
+                                            anchors.centerIn: parent
+                                            width: 14 * taskLine.s
+                                            height: 13 * taskLine.s
+                                            smooth: true
+                                            source: "qrc:/ISD/QMLUI/Map/IconSetDark/770-mini-paper-clip" + itemView.hidpi + ".png"
+                                        }
+                                        MouseArea {
+                                            objectName: "itemAttachmentMouseArea"
+                                            anchors.fill: parent
+                                            enabled: !itemView._touchOS
+                                            visible: enabled
+                                            onPressed: {
+                                                itemView.changeSelectionToMe(0)
+                                                QtHandler.goToAttachmentForItem(itemView.itemUID)
+                                            }
+                                        }
+                                    }
+
+                                    Item {
+                                        objectName: "progressCell"
+                                        visible: itemView.itemProgress > 0
+                                        width: 16 * taskLine.s
+                                        height: 18 * taskLine.s
+                                        XAProgressButton {
+                                            objectName: "itemProgressImage"
+                                            anchors.centerIn: parent
+                                            width: 12 * taskLine.s
+                                            height: 5 * taskLine.s
+                                            pixelScaleFactor: itemView.pixelScaleFactor
+                                            progress: itemView.itemProgress
+                                            visible: itemView.itemProgress > 0
+                                        }
+                                    }
+
+                                    Item {
+                                        objectName: "durationCell"
+                                        visible: itemView.itemDuration !== ""
+                                        width: itemDurationLabel.implicitWidth + 4 * taskLine.s
+                                        height: 18 * taskLine.s
+                                        Text {
+                                            id: itemDurationLabel
+                                            objectName: "itemDurationLabel"
+                                            anchors.centerIn: parent
+                                            text: itemView.itemDuration
+                                            textFormat: Text.PlainText
+                                            font: XATheme.lightFont(itemView.layoutDurationFontSize)
+                                            color: "#6d7783"
+                                            smooth: true
+                                            renderType: itemView._globalFontRenderType
+                                        }
+                                    }
+
+                                    Item {
+                                        objectName: "noteCell"
+                                        visible: itemView.itemHasNote
+                                        width: 16 * taskLine.s
+                                        height: 18 * taskLine.s
+                                        XANoteButton {
+                                            objectName: "itemNoteImage"
+                                            anchors.centerIn: parent
+                                            width: 12 * taskLine.s
+                                            height: 8 * taskLine.s
+                                            pixelScaleFactor: itemView.pixelScaleFactor
+                                            onClicked: {
+                                                itemView.changeSelectionToMe(0)
+                                                if (!itemView._touchOS)
+                                                    QtHandler.showCommentInspectorForItem(itemView.itemUID)
+                                            }
+                                        }
+                                    }
+
+                                    Item {
+                                        id: aidCell
+                                        objectName: "aidCell"
+                                        visible: itemView.itemAIDType >= 0 && itemView.itemProjectType > 0 && itemView.itemType === ""
+                                        width: 18 * taskLine.s
+                                        height: 18 * taskLine.s
+                                        Rectangle {
+                                            id: aidTag
+                                            objectName: "aidTag"
+                                            anchors.centerIn: parent
+                                            width: 16 * taskLine.s
+                                            height: 16 * taskLine.s
+                                            radius: height
+                                            smooth: true
+                                            border.width: 1
+                                            border.color: "#6d7783"
+                                            Text {
+                                                objectName: "aidTagTitle"
+                                                anchors.fill: parent
+                                                horizontalAlignment: Text.AlignHCenter
+                                                verticalAlignment: Text.AlignVCenter
+                                                smooth: true
+                                                color: "#6d7783"
+                                                renderType: itemView._globalFontRenderType
+                                                font: XATheme.lightFont((XATheme.platformOS === "windows" ? 14 : 11) * taskLine.s)
+                                                text: itemView.itemAIDType === 1 ? qsTr("I")
+                                                    : itemView.itemAIDType === 2 ? qsTr("D") : qsTr("A")
+                                            }
+                                        }
+                                        MouseArea {
+                                            objectName: "itemAIDMouseArea"
+                                            anchors.fill: parent
+                                            enabled: !itemView._touchOS
+                                            visible: enabled
+                                            onPressed: {
+                                                itemView.changeSelectionToMe(0)
+                                                var cell = aidCell
+                                                QtHandler.displayAIDPickerAt(cell.x + rightBoundInfoTags.x + Math.ceil(cell.width / 2),
+                                                                             cell.y + aidTag.height / 2, itemView,
+                                                                             itemView.itemModelIndex)
+                                            }
+                                        }
+                                    }
+                                }
+                            }
+                        }
+
+                        // The completion time of a completed task at the top right; the repeat rule or date
+                        // with its icon at the bottom right. The repeat label gives way to context pills that
+                        // run up to it; the icon stays.
+                        Loader {
+                            objectName: "labelsLoader"
+                            anchors.fill: parent
+                            active: itemView.itemCompleted || itemView.itemRepeatReviewDTS !== ""
+                            sourceComponent: Item {
+                                Text {
+                                    objectName: "itemNextReviewLabel"
+                                    anchors.top: parent.top
+                                    anchors.topMargin: 1 * taskLine.s
+                                    anchors.right: parent.right
+                                    anchors.rightMargin: itemFlaggedActionArea.width
+                                    visible: itemView.itemCompleted
+                                    horizontalAlignment: Text.AlignRight
+                                    text: itemView.itemCompletedDTS
+                                    textFormat: Text.PlainText
+                                    color: "#00aa3d"
+                                    font: XATheme.lightFont(itemView.layoutTimeFontSize)
+                                    renderType: itemView._globalFontRenderType
+                                }
+                                Text {
+                                    id: itemRepeatReviewLabel
+                                    objectName: "itemRepeatReviewLabel"
+                                    anchors.bottom: parent.bottom
+                                    anchors.bottomMargin: 3 * taskLine.s
+                                    anchors.right: parent.right
+                                    anchors.rightMargin: 4 * taskLine.s
+                                    horizontalAlignment: Text.AlignRight
+                                    text: itemView.itemRepeatReviewDTS
+                                    textFormat: Text.PlainText
+                                    color: "#6d7783"
+                                    font: XATheme.lightFont(itemView.layoutTimeFontSize)
+                                    renderType: itemView._globalFontRenderType
+                                    visible: itemView.itemRepeatReviewDTS !== ""
+                                             && (!contextPillRect.visible
+                                                 || contextPillRect.x + contextPillRect.implicitWidth <= x - 20 * taskLine.s)
+                                }
+                                Image {
+                                    objectName: "itemRepeatReviewIcon"
+                                    anchors.bottom: parent.bottom
+                                    anchors.bottomMargin: 1 * taskLine.s
+                                    anchors.right: itemRepeatReviewLabel.visible ? itemRepeatReviewLabel.left : parent.right
+                                    anchors.rightMargin: (itemRepeatReviewLabel.visible ? 2 : 4) * taskLine.s
+                                    width: 16 * taskLine.s
+                                    height: 16 * taskLine.s
+                                    smooth: false
+                                    visible: itemView.itemRepeatReviewDTS !== ""
+                                    source: itemView.itemRepeatReviewIcon === 1
+                                            ? "qrc:/ICD/icons2/AIDelegate/PreviewRepeatInstanceButtonBlue16px" + itemView.hidpi + ".png"
+                                            : itemView.itemRepeatReviewIcon === 2
+                                            ? "qrc:/ICD/icons2/AIDelegate/PreviewRepeatTButtonBlue16px" + itemView.hidpi + ".png"
+                                            : itemView.itemRepeatReviewIcon === 3
+                                            ? "qrc:/ICD/icons2/AIDelegate/PreviewRepeatButtonBlue16px" + itemView.hidpi + ".png"
+                                            : ""
+                                }
+                            }
+                        }
+
+                        // The task's project and dates as locked pills under the title; each is made only
+                        // when the task has that value.
+                        Loader {
+                            id: infoPillRowLoader
+                            y: itemTitleArea.y + itemTitleArea.height - 1 * taskLine.s
+                            anchors.left: itemPriorityButton.right
+                            anchors.leftMargin: 7 * taskLine.s
+                            active: taskLine.infoPillsShown
+                            sourceComponent: Row {
+                                objectName: "infoPillRow"
+                                height: 13 * taskLine.s
+                                spacing: 4 * taskLine.s
+
+                                // Each loader is the holder of its pill: as wide as the pill, no room when hidden.
+                                Loader {
+                                    objectName: "projectPillRect"
+                                    active: itemView.itemProjectName !== ""
+                                    visible: active
+                                    sourceComponent: ItemContextPill {
+                                        objectName: "projectPill"
+                                        height: 13 * taskLine.s
+                                        pixelScaleFactor: itemView.pixelScaleFactor
+                                        pillLocked: true
+                                        pillActionLabel: qsTr(">>>")
+                                        pillActionEnabled: itemView._globalPillActionEnabled
+                                                           && itemView.itemProjectUID !== itemView.itemCurrentListUID
+                                        pillSubject: itemView.itemProjectName
+                                        onLockedPillTriggered: QtHandler.goToProject(itemView.itemProjectUID)
+                                    }
+                                }
+
+                                Loader {
+                                    objectName: "reviewDatePillRect"
+                                    active: itemView.itemReviewDTS !== ""
+                                    visible: active
+                                    sourceComponent: DatePill {
+                                        objectName: "reviewDatePill"
+                                        pixelScaleFactor: itemView.pixelScaleFactor
+                                        pillActionEnabled: itemView._globalPillActionEnabled
+                                        pillSubject: itemView.itemReviewDTS
+                                        overdue: itemView.itemReviewDTSIsOverdue
+                                        onLockedPillTriggered: QtHandler.goToReviewNextStepsForDate(itemView.itemReviewSQLDTS)
+                                    }
+                                }
+
+                                Loader {
+                                    objectName: "startDatePillRect"
+                                    active: itemView.itemStartDTS.length > 0
+                                    visible: active
+                                    sourceComponent: DatePill {
+                                        objectName: "startDatePill"
+                                        pixelScaleFactor: itemView.pixelScaleFactor
+                                        pillActionEnabled: itemView._globalPillActionEnabled
+                                        pillSubject: qsTr("Start ") + itemView.itemStartDTS
+                                        overdue: itemView.itemStartDTSIsOverdue
+                                        overdueColour: "#6fc666"
+                                        onLockedPillTriggered: QtHandler.goToReviewNextStepsForDate(itemView.itemStartSQLDTS)
+                                    }
+                                }
+
+                                Loader {
+                                    objectName: "dueDatePillRect"
+                                    active: itemView.itemEndDTS.length > 0
+                                    visible: active
+                                    sourceComponent: DatePill {
+                                        objectName: "dueDatePill"
+                                        pixelScaleFactor: itemView.pixelScaleFactor
+                                        pillActionEnabled: itemView._globalPillActionEnabled
+                                        pillSubject: qsTr("Due ") + itemView.itemEndDTS
+                                        overdue: itemView.itemEndDTSIsOverdue
+                                        onLockedPillTriggered: QtHandler.goToReviewNextStepsForDate(itemView.itemEndSQLDTS)
+                                    }
+                                }
+                            }
+                        }
+
+                        Item {
+                            id: itemFlaggedActionArea
+                            objectName: "itemFlaggedActionArea"
+                            anchors.top: parent.top
+                            anchors.right: parent.right
+                            width: 44 * taskLine.s
+                            height: 44 * taskLine.s
+
+                            XAFlagButton {
+                                id: itemFlaggedImage
+                                objectName: "itemFlaggedImage"
+                                anchors.top: parent.top
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                width: 18 * taskLine.s
+                                height: 30 * taskLine.s
+                                pixelScaleFactor: itemView.pixelScaleFactor
+                                isFlagged: (itemView.itemIsFlagged & 1) !== 0
+                                onClicked: {
+                                    itemView.changeSelectionToMe(0)
+                                    if (!itemView.itemIsReadOnly)
+                                        QtHandler.setFlaggedForItem(itemView.itemModelIndex, (itemView.itemIsFlagged & 1) === 0)
+                                }
+                            }
+                        }
+                }
+            }
             Loader {
                 id: contentLoader
                 anchors.fill: parent

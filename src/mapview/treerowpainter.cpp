@@ -1,0 +1,557 @@
+#include "treerowpainter.h"
+
+#include "xastartup.h"
+#include "xatheme.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QMutex>
+#include <QPainter>
+#include <QPainterPath>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QSGImageNode>
+#include <QSGTexture>
+#include <QTextLayout>
+#include <QtMath>
+
+#include <algorithm>
+
+namespace {
+
+const QColor kTagGrey(QStringLiteral("#6d7783"));
+const QColor kPillGrey(QStringLiteral("#d0e3e3e6"));
+
+// One texture per look and window: rows by the thousand share a handful of them.
+class TextureCache : public QObject
+{
+public:
+    static QSGTexture *texture(QQuickWindow *window, const QString &key, const std::function<QImage()> &make)
+    {
+        static QMutex mutex;
+        static QHash<QQuickWindow *, TextureCache *> caches;
+        QMutexLocker locker(&mutex);
+        TextureCache *&cache = caches[window];
+        if (!cache) {
+            cache = new TextureCache;
+            // The textures belong to the window's scene graph and go with it.
+            QObject::connect(window, &QQuickWindow::sceneGraphInvalidated, cache, [window] {
+                QMutexLocker again(&mutex);
+                if (TextureCache *gone = caches.take(window)) {
+                    qDeleteAll(gone->m_textures);
+                    gone->deleteLater();
+                }
+            }, Qt::DirectConnection);
+            QObject::connect(window, &QObject::destroyed, cache, [window] {
+                QMutexLocker again(&mutex);
+                if (TextureCache *gone = caches.take(window))
+                    gone->deleteLater();
+            }, Qt::DirectConnection);
+        }
+        QSGTexture *&texture = cache->m_textures[key];
+        if (!texture)
+            texture = window->createTextureFromImage(make(), QQuickWindow::TextureHasAlphaChannel);
+        return texture;
+    }
+
+private:
+    QHash<QString, QSGTexture *> m_textures;
+};
+
+QString hidpiOf(qreal scale)
+{
+    return scale < 2 ? QString() : QStringLiteral("@2x");
+}
+
+void drawImage(QPainter &p, const QRectF &target, const QString &path)
+{
+    const QImage image(path);
+    if (!image.isNull())
+        p.drawImage(target, image);
+}
+
+// A rectangle as a QML Rectangle draws it: the border inside the bounds, the fill inside the border.
+void drawFrame(QPainter &p, const QRectF &r, const QColor &fill, int border, const QColor &borderColor)
+{
+    if (border > 0 && borderColor.alpha() > 0) {
+        p.fillRect(r, borderColor);
+        p.fillRect(r.adjusted(border, border, -border, -border), fill);
+        if (fill.alpha() == 0) {
+            p.save();
+            p.setCompositionMode(QPainter::CompositionMode_Clear);
+            p.fillRect(r.adjusted(border, border, -border, -border), Qt::transparent);
+            p.restore();
+        }
+    } else if (fill.alpha() > 0) {
+        p.fillRect(r, fill);
+    }
+}
+
+} // namespace
+
+TreeRowPainter::TreeRowPainter(QQuickItem *parent)
+    : QQuickItem(parent)
+{
+    setFlag(ItemHasContents, true);
+}
+
+QString TreeRowPainter::Piece::key() const
+{
+    return QString::number(int(kind)) + QLatin1Char('|') + QString::number(rect.width()) + QLatin1Char('x')
+        + QString::number(rect.height()) + QLatin1Char('|') + QString::number(value) + QLatin1Char('|')
+        + color.name(QColor::HexArgb) + QLatin1Char('|') + QString::number(qRound(shift * 16)) + QLatin1Char('|') + text;
+}
+
+void TreeRowPainter::componentComplete()
+{
+    QQuickItem::componentComplete();
+    relayout();
+}
+
+XATheme *TreeRowPainter::theme() const
+{
+    if (!m_theme) {
+        if (QQmlEngine *engine = qmlEngine(this))
+            m_theme = engine->singletonInstance<XATheme *>(qmlTypeId("com.brindlewax.XATheme", 1, 0, "XATheme"));
+        if (!m_theme)
+            m_theme = globalXATheme();
+    }
+    return m_theme;
+}
+
+QString TreeRowPainter::platform() const
+{
+    XATheme *t = theme();
+    return t ? t->platformOS() : QString();
+}
+
+QFont TreeRowPainter::lightFont(int pixelSize) const
+{
+    XATheme *t = theme();
+    if (t)
+        return t->lightFont(pixelSize);
+    QFont font;
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
+// As wide as a plain one-line Text item with that font shows the text.
+qreal TreeRowPainter::textWidth(const QFont &font, const QString &text) const
+{
+    if (text.isEmpty())
+        return 0;
+    static QHash<QString, qreal> widths;
+    const QString key = font.key() + QLatin1Char('|') + text;
+    auto it = widths.constFind(key);
+    if (it != widths.constEnd())
+        return *it;
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(1e6);
+    layout.endLayout();
+    const qreal width = line.naturalTextWidth();
+    if (widths.size() > 4096)
+        widths.clear();
+    widths.insert(key, width);
+    return width;
+}
+
+void TreeRowPainter::setRow(TreeRowItem *row)
+{
+    if (m_row == row)
+        return;
+    if (m_row)
+        disconnect(m_row, nullptr, this, nullptr);
+    m_row = row;
+    if (row) {
+        // What moves the tags, the pills and the title edge between them.
+        for (auto signal : { &TreeRowItem::pixelScaleFactorChanged, &TreeRowItem::itemAttachmentCountChanged,
+                             &TreeRowItem::itemProgressChanged, &TreeRowItem::itemDurationChanged,
+                             &TreeRowItem::itemHasNoteChanged, &TreeRowItem::itemAIDTypeChanged,
+                             &TreeRowItem::itemProjectTypeChanged, &TreeRowItem::itemProjectNameChanged,
+                             &TreeRowItem::itemReviewDTSChanged, &TreeRowItem::itemStartDTSChanged,
+                             &TreeRowItem::itemEndDTSChanged })
+            connect(row, signal, this, &TreeRowPainter::relayout);
+        // What only changes the picture.
+        for (auto signal : { &TreeRowItem::itemCompletedChanged, &TreeRowItem::itemPriorityChanged,
+                             &TreeRowItem::itemIsFlaggedChanged, &TreeRowItem::itemCompletedDTSChanged,
+                             &TreeRowItem::itemRepeatReviewDTSChanged, &TreeRowItem::itemRepeatReviewIconChanged,
+                             &TreeRowItem::itemReviewDTSIsOverdueChanged, &TreeRowItem::itemStartDTSIsOverdueChanged,
+                             &TreeRowItem::itemEndDTSIsOverdueChanged })
+            connect(row, signal, this, &TreeRowPainter::repaint);
+    }
+    emit rowChanged();
+    relayout();
+}
+
+void TreeRowPainter::setContextPillsRight(qreal right)
+{
+    if (qFuzzyCompare(m_contextPillsRight, right))
+        return;
+    m_contextPillsRight = right;
+    repaint();
+}
+
+void TreeRowPainter::repaint()
+{
+    emit paintChanged();
+    update();
+}
+
+void TreeRowPainter::relayout()
+{
+    m_scale = m_row ? m_row->m_pixelScaleFactor : 1.0;
+    const qreal tags = computeTagsWidth();
+    const qreal pills = computeInfoPillsWidth();
+    if (tags != m_tagsWidth || pills != m_infoPillsWidth) {
+        m_tagsWidth = tags;
+        m_infoPillsWidth = pills;
+        emit layoutChanged();
+    }
+    update();
+}
+
+TreeRowPainter::Values TreeRowPainter::values() const
+{
+    Values v;
+    const TreeRowItem *r = m_row;
+    if (!r)
+        return v;
+    v.completed = r->m_itemCompleted;
+    v.priority = r->m_itemPriority;
+    v.flagged = (r->m_itemIsFlagged & 1) != 0;
+    v.attachment = r->m_itemAttachmentCount > 0;
+    v.progress = r->m_itemProgress;
+    v.duration = r->m_itemDuration;
+    v.note = r->m_itemHasNote;
+    v.aidType = r->m_itemProjectType > 0 ? r->m_itemAIDType : -1;
+    v.completedText = r->m_itemCompletedDTS;
+    v.repeatText = r->m_itemRepeatReviewDTS;
+    v.repeatIcon = r->m_itemRepeatReviewIcon;
+    v.projectPill = r->m_itemProjectName;
+    v.reviewPill = r->m_itemReviewDTS;
+    // The row's own words, so the pills read as the live ones do.
+    if (!r->m_itemStartDTS.isEmpty())
+        v.startPill = QCoreApplication::translate("ItemViewTree", "Start ") + r->m_itemStartDTS;
+    if (!r->m_itemEndDTS.isEmpty())
+        v.duePill = QCoreApplication::translate("ItemViewTree", "Due ") + r->m_itemEndDTS;
+    v.reviewOverdue = r->m_itemReviewDTSIsOverdue;
+    v.startOverdue = r->m_itemStartDTSIsOverdue;
+    v.dueOverdue = r->m_itemEndDTSIsOverdue;
+    return v;
+}
+
+qreal TreeRowPainter::durationCellWidth(const QString &duration) const
+{
+    const int size = int((platform() == QLatin1String("osx") ? 10 : 9) * m_scale);
+    return textWidth(lightFont(size), duration) + 4 * m_scale;
+}
+
+qreal TreeRowPainter::computeTagsWidth() const
+{
+    const Values v = values();
+    const qreal s = m_scale;
+    QVector<qreal> cells;
+    if (v.attachment)
+        cells << 16 * s;
+    if (v.progress > 0)
+        cells << 16 * s;
+    if (!v.duration.isEmpty())
+        cells << durationCellWidth(v.duration);
+    if (v.note)
+        cells << 16 * s;
+    if (v.aidType >= 0)
+        cells << 18 * s;
+    qreal width = 0;
+    for (qreal cell : cells)
+        width += cell;
+    if (cells.size() > 1)
+        width += 2 * s * (cells.size() - 1);
+    return width;
+}
+
+qreal TreeRowPainter::pillWidth(const QString &text) const
+{
+    const int size = int((platform() == QLatin1String("winrt") ? 10 : 9) * m_scale);
+    return textWidth(lightFont(size), text) + 14 * m_scale;
+}
+
+qreal TreeRowPainter::computeInfoPillsWidth() const
+{
+    const Values v = values();
+    QStringList texts;
+    for (const QString *text : { &v.projectPill, &v.reviewPill, &v.startPill, &v.duePill })
+        if (!text->isEmpty())
+            texts << *text;
+    qreal width = 0;
+    for (const QString &text : texts)
+        width += pillWidth(text);
+    if (texts.size() > 1)
+        width += 4 * m_scale * (texts.size() - 1);
+    return width;
+}
+
+QVector<TreeRowPainter::Piece> TreeRowPainter::pieces() const
+{
+    const Values v = values();
+    const qreal s = m_scale;
+    const qreal w = width();
+    const qreal h = height();
+    QVector<Piece> out;
+
+    // Check box and priority meter at the left, vertically centred.
+    out.append({ CheckBox, QRectF(12 * s, qRound((h - 22 * s) / 2), 25 * s, 22 * s), QString(), v.completed ? 1 : 0, {} });
+    out.append({ Priority, QRectF(41 * s, qRound((h - 20 * s) / 2), 6 * s, 20 * s), QString(), v.priority, {} });
+
+    // The tag cells, packed against the strip's right end 40 in from the line's right edge.
+    const qreal tagsTop = (h - 18 * s) / 2;
+    qreal right = w - 40 * s;
+    auto cell = [&](qreal cellWidth, qreal pieceWidth, qreal pieceHeight) {
+        const qreal left = right - cellWidth;
+        right = left - 2 * s;
+        return QRectF(qRound(left + (cellWidth - pieceWidth) / 2), qRound(tagsTop + (18 * s - pieceHeight) / 2),
+                      pieceWidth, pieceHeight);
+    };
+    if (v.aidType >= 0)
+        out.append({ AidTag, cell(18 * s, 16 * s, 16 * s), QString(), v.aidType, {} });
+    if (v.note)
+        out.append({ NoteBars, cell(16 * s, 12 * s, 8 * s), QString(), 0, {} });
+    if (!v.duration.isEmpty()) {
+        const qreal cw = durationCellWidth(v.duration);
+        out.append({ Duration, cell(cw, qCeil(cw), 18 * s), v.duration, 0, {} });
+    }
+    if (v.progress > 0)
+        out.append({ ProgressBar, cell(16 * s, 12 * s, 5 * s), QString(), v.progress, {} });
+    if (v.attachment)
+        out.append({ PaperClip, cell(16 * s, 14 * s, 13 * s), QString(), 0, {} });
+
+    // Completion time at the top right; repeat rule and icon at the bottom right.
+    const int timeSize = int((platform() == QLatin1String("osx") ? 10 : 9) * s);
+    const QFont timeFont = lightFont(timeSize);
+    const QFontMetricsF timeMetrics(timeFont);
+    // A text piece starts on the whole pixel left of the text and carries the fraction.
+    auto textPiece = [](Kind kind, qreal x, qreal y, qreal textWidth, qreal height, const QString &text,
+                        const QColor &colour) {
+        const qreal left = qFloor(x);
+        Piece piece { kind, QRectF(left, y, qCeil(x + textWidth) - left, height), text, 0, colour };
+        piece.shift = x - left;
+        return piece;
+    };
+    const qreal timeHeight = timeMetrics.height();
+    if (v.completed && !v.completedText.isEmpty()) {
+        const qreal tw = textWidth(timeFont, v.completedText);
+        out.append(textPiece(CompletedLabel, w - 44 * s - tw, qRound(1 * s), tw, qCeil(timeHeight), v.completedText, {}));
+    }
+    if (!v.repeatText.isEmpty()) {
+        const qreal tw = textWidth(timeFont, v.repeatText);
+        const qreal labelX = w - 4 * s - tw;
+        const bool labelShown = m_contextPillsRight < 0 || m_contextPillsRight <= labelX - 20 * s;
+        if (labelShown)
+            out.append(textPiece(RepeatLabel, labelX, qRound(h - 3 * s - timeHeight), tw, qCeil(timeHeight), v.repeatText, {}));
+        const qreal iconRight = labelShown ? labelX - 2 * s : w - 4 * s;
+        if (v.repeatIcon >= 1 && v.repeatIcon <= 3)
+            out.append({ RepeatIcon, QRectF(qRound(iconRight - 16 * s), qRound(h - 1 * s - 16 * s), 16 * s, 16 * s),
+                         QString(), v.repeatIcon, {} });
+    }
+
+    // Project and date pills under the title, 7 right of the priority meter.
+    qreal left = 54 * s;
+    // They hang 1 above the title's bottom, which leaves them 15 (17 on touch screens) at the bottom.
+    const QString os = platform();
+    const int allowance = os == QLatin1String("android") || os == QLatin1String("ios") || os == QLatin1String("winrt") ? 2 : 0;
+    const qreal pillTop = qRound(h - (16 + allowance) * s);
+    auto pill = [&](const QString &text, const QColor &colour) {
+        if (text.isEmpty())
+            return;
+        const qreal pw = pillWidth(text);
+        out.append(textPiece(Pill, left, pillTop, pw, 13 * s, text, colour));
+        left += pw + 4 * s;
+    };
+    pill(v.projectPill, kPillGrey);
+    pill(v.reviewPill, v.reviewOverdue ? QColor(QStringLiteral("#30b52d30")) : kPillGrey);
+    pill(v.startPill, v.startOverdue ? QColor(QStringLiteral("#306fc666")) : kPillGrey);
+    pill(v.duePill, v.dueOverdue ? QColor(QStringLiteral("#30b52d30")) : kPillGrey);
+
+    // The flag, centred in the 44 wide area at the top right.
+    out.append({ Flag, QRectF(qRound(w - 44 * s + 13 * s), 0, 18 * s, 30 * s), QString(), v.flagged ? 1 : 0, {} });
+    return out;
+}
+
+QRectF TreeRowPainter::pieceRect(int kind) const
+{
+    for (const Piece &piece : pieces())
+        if (piece.kind == kind)
+            return piece.rect;
+    return QRectF();
+}
+
+QVariantList TreeRowPainter::pieceRects(int kind) const
+{
+    QVariantList rects;
+    for (const Piece &piece : pieces())
+        if (piece.kind == kind)
+            rects << piece.rect;
+    std::sort(rects.begin(), rects.end(),
+              [](const QVariant &a, const QVariant &b) { return a.toRectF().x() < b.toRectF().x(); });
+    return rects;
+}
+
+QImage TreeRowPainter::render(const Piece &piece, qreal dpr) const
+{
+    const qreal s = m_scale;
+    const QSizeF size = piece.rect.size();
+    QImage image(qMax(1, qCeil(size.width() * dpr)), qMax(1, qCeil(size.height() * dpr)),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(dpr);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    const QRectF r(QPointF(0, 0), size);
+    const QString hidpi = hidpiOf(s);
+    switch (piece.kind) {
+    case CheckBox: {
+        const qreal side = qFloor(22 * s);
+        const QRectF frame(0, qRound((r.height() - side) / 2), side, side);
+        drawFrame(p, frame, Qt::transparent, 1, QColor(QStringLiteral("#89919B")));
+        if (piece.value) {
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            const QSizeF mark(qFloor(25 * s), qFloor(22 * s));
+            drawImage(p, QRectF(QPointF(0, frame.center().y() - mark.height() / 2), mark),
+                      QStringLiteral(":/QMLUI/imports/XAComponents.2/pics/ActionCheckboxTaskOn25") + hidpi
+                          + QStringLiteral(".png"));
+        }
+        break;
+    }
+    case Priority: {
+        const int separator = qFloor(s);
+        const int cellHeight = qFloor((r.height() - 2 * separator) / 3);
+        const bool tiny = r.width() < 16 * s;
+        const QColor border(QStringLiteral("#c0c0c0"));
+        const QColor red(QStringLiteral("#CB1C25")), orange(QStringLiteral("#F88021")), green(QStringLiteral("#3EAA09"));
+        const int priority = piece.value;
+        const QColor fills[3] = { priority == 3 ? red : QColor(Qt::transparent),
+                                  priority == 3 ? red : priority == 2 ? orange : QColor(Qt::transparent),
+                                  priority == 3 ? red : priority == 2 ? orange : priority == 1 ? green : QColor(Qt::transparent) };
+        const bool bordered[3] = { !tiny || priority < 3, !tiny || priority < 2, !tiny || priority == 0 };
+        for (int i = 0; i < 3; ++i)
+            drawFrame(p, QRectF(0, i * (cellHeight + separator), r.width(), cellHeight), fills[i], bordered[i] ? 1 : 0,
+                      border);
+        break;
+    }
+    case Flag: {
+        const QColor colour(piece.value ? QStringLiteral("#B32F34") : QStringLiteral("#C7C7CC"));
+        const qreal fw = r.width(), fh = r.height();
+        const qreal n = qFloor(fw / 2);
+        QPainterPath path;
+        path.moveTo(0, 0);
+        path.lineTo(0, fh);
+        path.lineTo(n, fh - n);
+        path.lineTo(fw, fh);
+        path.lineTo(fw, 0);
+        path.closeSubpath();
+        p.setRenderHint(QPainter::Antialiasing);
+        p.fillPath(path, colour);
+        p.strokePath(path, QPen(colour, 1));
+        break;
+    }
+    case PaperClip:
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        drawImage(p, r, QStringLiteral(":/ISD/QMLUI/Map/IconSetDark/770-mini-paper-clip") + hidpi + QStringLiteral(".png"));
+        break;
+    case ProgressBar:
+        p.fillRect(QRectF(0, 0, qFloor(r.width() / 100 * piece.value), r.height()), QColor(QStringLiteral("#c0c0c0")));
+        drawFrame(p, r, Qt::transparent, qFloor(s), kTagGrey);
+        break;
+    case Duration: {
+        const QFont font = lightFont(int((platform() == QLatin1String("osx") ? 10 : 9) * s));
+        p.setFont(font);
+        p.setPen(kTagGrey);
+        const qreal tw = textWidth(font, piece.text);
+        const QFontMetricsF metrics(font);
+        p.drawText(QPointF((r.width() - tw) / 2, (r.height() - metrics.height()) / 2 + metrics.ascent()), piece.text);
+        break;
+    }
+    case NoteBars:
+        for (int i = 0; i < 4; ++i)
+            p.fillRect(QRectF(0, 2 * s * i, i == 3 ? r.width() - 3 * s : r.width(), 1 * s), kTagGrey);
+        break;
+    case AidTag: {
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(kTagGrey, 1));
+        p.setBrush(Qt::white);
+        p.drawEllipse(r.adjusted(0.5, 0.5, -0.5, -0.5));
+        const QFont font = lightFont(int((platform() == QLatin1String("windows") ? 14 : 11) * s));
+        p.setFont(font);
+        const QString letter = QCoreApplication::translate("ItemViewTree", piece.value == 1 ? "I" : piece.value == 2 ? "D" : "A");
+        p.drawText(r, Qt::AlignCenter, letter);
+        break;
+    }
+    case CompletedLabel:
+    case RepeatLabel: {
+        const QFont font = lightFont(int((platform() == QLatin1String("osx") ? 10 : 9) * s));
+        p.setFont(font);
+        p.setPen(piece.kind == CompletedLabel ? QColor(QStringLiteral("#00aa3d")) : kTagGrey);
+        p.drawText(QPointF(piece.shift, QFontMetricsF(font).ascent()), piece.text);
+        break;
+    }
+    case RepeatIcon: {
+        static const char *const names[] = { "PreviewRepeatInstanceButtonBlue16px", "PreviewRepeatTButtonBlue16px",
+                                             "PreviewRepeatButtonBlue16px" };
+        drawImage(p, r, QStringLiteral(":/ICD/icons2/AIDelegate/") + QLatin1String(names[piece.value - 1]) + hidpi
+                          + QStringLiteral(".png"));
+        break;
+    }
+    case Pill: {
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(piece.color);
+        p.drawRoundedRect(QRectF(piece.shift, 0, pillWidth(piece.text), r.height()), 2, 2);
+        const QFont font = lightFont(int((platform() == QLatin1String("winrt") ? 10 : 9) * s));
+        const QFontMetricsF metrics(font);
+        const QString os = platform();
+        const qreal offset = os == QLatin1String("windows") || os == QLatin1String("winrt") ? -1 * s : 0;
+        p.setFont(font);
+        p.setPen(Qt::black);
+        p.setClipRect(QRectF(piece.shift, 0, pillWidth(piece.text), r.height()));
+        p.drawText(QPointF(piece.shift + 6 * s, (r.height() - metrics.height()) / 2 + offset + metrics.ascent()), piece.text);
+        break;
+    }
+    }
+    return image;
+}
+
+QSGNode *TreeRowPainter::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data)
+{
+    Q_UNUSED(data)
+    QQuickWindow *win = window();
+    if (!win || width() <= 0 || height() <= 0) {
+        delete oldNode;
+        return nullptr;
+    }
+    QSGNode *root = oldNode ? oldNode : new QSGNode;
+    while (QSGNode *child = root->firstChild()) {
+        root->removeChildNode(child);
+        delete child;
+    }
+    const qreal dpr = win->effectiveDevicePixelRatio();
+    for (const Piece &piece : pieces()) {
+        const QString key = piece.key() + QLatin1Char('@') + QString::number(dpr) + QLatin1Char('|') + platform();
+        QSGTexture *texture = TextureCache::texture(win, key, [&] { return render(piece, dpr); });
+        if (!texture)
+            continue;
+        QSGImageNode *node = win->createImageNode();
+        node->setTexture(texture);
+        node->setOwnsTexture(false);
+        node->setRect(QRectF(piece.rect.topLeft(), QSizeF(texture->textureSize()) / dpr));
+        node->setFiltering(QSGTexture::Linear);
+        root->appendChildNode(node);
+    }
+    return root;
+}
+
+void TreeRowPainter::geometryChanged(const QRectF &newGeometry, const QRectF &oldGeometry)
+{
+    QQuickItem::geometryChanged(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size())
+        update();
+}
