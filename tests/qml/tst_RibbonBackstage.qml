@@ -149,6 +149,31 @@ Item {
             compare(backstage.selectedButton, 3)
         }
 
+        function test_preselectWhileASectionIsOpen_data() {
+            return [
+                { tag: "from information", from: 1 },
+                { tag: "from print", from: 2 },
+            ]
+        }
+
+        // The page that makes room slides out; its end neither closes the new section nor the backstage.
+        function test_preselectWhileASectionIsOpen(data) {
+            var host = makeHost()
+            var backstage = host.backstage
+            backstage.selectedButton = data.from
+            var page = sectionPages(backstage)[data.from - 1]
+            tryCompare(page.anchors, "leftMargin", 0)
+            backstage.preselectSection("SETTINGS")
+            backstage.preselectSettingsSection("INTEGRATION")
+            tryCompare(page, "state", "collapsed")
+            wait(400)
+            compare(backstage.selectedButton, 3)
+            verify(backstage.sectionSettings.visible)
+            compare(backstage.sectionSettings.selectedSection, "INTEGRATION")
+            compare(host.hideRequests, 0)
+            verify(host.visible)
+        }
+
         function test_entriesOpenSections_data() {
             return [
                 { tag: "About", entry: "backstageEntryAbout", section: 1 },

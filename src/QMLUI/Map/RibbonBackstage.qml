@@ -192,6 +192,9 @@ Item {
                     }
                     onHideBackstage: {
                         console.debug("RibbonBackstage info page hideBackstage")
+                        // A page that slid out because another section was chosen closes nothing.
+                        if (ribbonBackstageLayoutItem.selectedButton !== 1)
+                            return
                         var late = ribbonBackstageLayoutItem._infoSlideStartedHidden && ribbonBackstageLayoutItem.visible
                         ribbonBackstageLayoutItem.selectedButton = 0
                         if (!late)
@@ -214,7 +217,10 @@ Item {
                     detailsLayoutWidth: ribbonBackstageLayoutItem._calcDetailsLayoutWidth
                     backButtonLabel: qsTr("Print")
                     backButtonBackgroundColor: ribbonBackstageHeader.color
-                    onHideBackstage: ribbonBackstageLayoutItem.selectedButton = 0
+                    onHideBackstage: {
+                        if (ribbonBackstageLayoutItem.selectedButton === 2)
+                            ribbonBackstageLayoutItem.selectedButton = 0
+                    }
                 }
             }
             Item {
@@ -232,7 +238,10 @@ Item {
                     detailsLayoutWidth: ribbonBackstageLayoutItem._calcDetailsLayoutWidth
                     backButtonLabel: qsTr("Settings")
                     backButtonBackgroundColor: ribbonBackstageHeader.color
-                    onHideBackstage: ribbonBackstageLayoutItem.selectedButton = 0
+                    onHideBackstage: {
+                        if (ribbonBackstageLayoutItem.selectedButton === 3)
+                            ribbonBackstageLayoutItem.selectedButton = 0
+                    }
                 }
             }
         }

@@ -61,6 +61,7 @@ RibbonBackstagePage {
                     objectName: "printLayoutPicker"
                     x: 32 * settingsMenuGeneral.pixelScaleFactor
                     width: parent.width - 64 * settingsMenuGeneral.pixelScaleFactor
+                    height: 32 * settingsMenuGeneral.pixelScaleFactor
                     pixelScaleFactor: settingsMenuGeneral.pixelScaleFactor
                     segment0Title: qsTr("Checklist")
                     segment1Title: qsTr("List")
@@ -78,6 +79,7 @@ RibbonBackstagePage {
                     objectName: "printFontSizePicker"
                     x: 32 * settingsMenuGeneral.pixelScaleFactor
                     width: parent.width - 64 * settingsMenuGeneral.pixelScaleFactor
+                    height: 32 * settingsMenuGeneral.pixelScaleFactor
                     pixelScaleFactor: settingsMenuGeneral.pixelScaleFactor
                     segment0Title: qsTr("Large")
                     segment1Title: qsTr("Normal")
@@ -97,6 +99,7 @@ RibbonBackstagePage {
                     objectName: "printNoteSizePicker"
                     x: 32 * settingsMenuGeneral.pixelScaleFactor
                     width: parent.width - 64 * settingsMenuGeneral.pixelScaleFactor
+                    height: 32 * settingsMenuGeneral.pixelScaleFactor
                     pixelScaleFactor: settingsMenuGeneral.pixelScaleFactor
                     segment0Title: qsTr("None")
                     segment1Title: qsTr("Short")
