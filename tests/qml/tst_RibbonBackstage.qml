@@ -202,9 +202,10 @@ Item {
             var host = makeHost()
             var backstage = host.backstage
             var panel = item(backstage, "ribbonBackstageBackground")
-            // Below the entries, inside the panel: the pickers close, the backstage stays.
+            // Below the entries, inside the panel: the backstage stays, and no picker closing (which
+            // hides the backstage too) is asked for.
             mouseClick(panel, 100, panel.height - 20)
-            compare(Harness.calls("QtHandler.closeAllPickers").length, 1)
+            compare(Harness.calls("QtHandler.closeAllPickers").length, 0)
             compare(host.hideRequests, 0)
             mouseWheel(backstage, 100, 300, 0, -120)
             mouseWheel(panel, 100, panel.height - 20, 0, -120)
@@ -213,7 +214,7 @@ Item {
             // Beside the panel: closed, and nothing behind saw the click.
             mouseClick(backstage, 100, 300)
             compare(host.hideRequests, 1)
-            compare(Harness.calls("QtHandler.closeAllPickers").length, 1)
+            compare(Harness.calls("QtHandler.closeAllPickers").length, 0)
             compare(scene.eventsBehind, 0)
         }
 

@@ -117,8 +117,8 @@ Item {
                 anchors.right: parent.right
                 focus: true
                 pixelAligned: true
-                // A column that fits takes no drags, so a click below its entries reaches the panel.
-                interactive: contentHeight > height
+                // Takes every click below the entries too: closing the pickers from there would hide the
+                // backstage with them.
                 contentHeight: ribbonBackstageButtonColumn.height
                 ScrollBar.vertical: ScrollBar {}
 
