@@ -188,6 +188,12 @@ Item {
                 for (i = 0; i < names.length; ++i)
                     compare(findChild(ribbon, names[i]).visible, rights[i] < limit, names[i] + " at " + widths[w])
                 compare(menu.visible, !(rights[4] < limit), "menu at " + widths[w])
+                // The tab bar's line starts where the shown tabs end.
+                var end = 0
+                for (i = 0; i < names.length; ++i)
+                    if (rights[i] < limit)
+                        end = rights[i]
+                compare(findChild(ribbon, "ribbonButtonBarBottomBorder").x, end + (menu.visible ? 48 : 0), "line at " + widths[w])
                 if (menu.visible) {
                     compare(ribbon.ribbonFullMenuInset, menu.x)
                     compare(ribbon.ribbonFullMenuWidth, 48)
