@@ -28,7 +28,6 @@ Item {
         view.contentX = _touch ? 0 : view.contentWidth / 2 - view.width / 2
     }
 
-
     onVisibleChanged: {
         if (!transparentBackgroundMode)
             pinstripeCanvasForFirstRunOverlayLoader_.sourceComponent = pinstripeCanvasForFirstRunOverlayComponent_
