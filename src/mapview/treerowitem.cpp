@@ -1,5 +1,13 @@
 #include "treerowitem.h"
 
+#include "xastartup.h"
+#include "xatheme.h"
+
+#include <QGuiApplication>
+#include <QQmlContext>
+#include <QScreen>
+#include <QQmlEngine>
+
 TreeRowItem::TreeRowItem(QQuickItem *parent)
     : QQuickItem(parent)
 {
@@ -8,6 +16,90 @@ TreeRowItem::TreeRowItem(QQuickItem *parent)
     for (auto signal : { &TreeRowItem::itemProjectNameChanged, &TreeRowItem::itemReviewDTSChanged,
                          &TreeRowItem::itemStartDTSChanged, &TreeRowItem::itemEndDTSChanged })
         connect(this, signal, this, &TreeRowItem::updateInfoPills);
+    connect(this, &TreeRowItem::pixelScaleFactorChanged, this, &TreeRowItem::applyScale);
+    // The frame's colour depends on these too: a deleted task with marker 0 is still tinted.
+    for (auto signal : { &TreeRowItem::itemBackgroundColorChanged, &TreeRowItem::itemDeletedChanged,
+                         &TreeRowItem::itemTypeChanged, &TreeRowItem::itemUIDChanged })
+        connect(this, signal, this, &TreeRowItem::loadBackgroundColor);
+    // Until the first colouring, the bar belongs to task rows.
+    connect(this, &TreeRowItem::kindChanged, this, [this] {
+        if (!m_markerSet)
+            emit backgroundLoaded();
+    });
+    connect(this, &TreeRowItem::itemTitleChanged, this, [this] {
+        if (m_titlePending)
+            return;
+        m_titlePending = true;
+        QMetaObject::invokeMethod(this, &TreeRowItem::showTitle, Qt::QueuedConnection);
+    });
+    // A title font from outside replaces the theme's for good.
+    connect(this, &TreeRowItem::layoutFontChanged, this, [this] {
+        if (!m_applyingScale)
+            m_ownLayoutFont = false;
+    });
+}
+
+// The row's context and platform are fixed for its life: read once here instead of by a binding
+// in each of thousands of rows.
+XATheme *TreeRowItem::themeFor(const QObject *item)
+{
+    XATheme *theme = nullptr;
+    if (QQmlEngine *engine = qmlEngine(item))
+        theme = engine->singletonInstance<XATheme *>(qmlTypeId("com.brindlewax.XATheme", 1, 0, "XATheme"));
+    return theme ? theme : globalXATheme();
+}
+
+void TreeRowItem::classBegin()
+{
+    QQuickItem::classBegin();
+    XATheme *theme = themeFor(this);
+    m_os = theme ? theme->platformOS() : QString();
+    m__globalFontRenderType = theme ? theme->uiFeatureRenderStyle() : 0;
+    m_touchOS = m_os == QLatin1String("ios") || m_os == QLatin1String("android");
+    m__globalPillActionEnabled = !m_touchOS;
+    m_specialColor = QColor(m_os == QLatin1String("ios") ? QStringLiteral("#161616") : QStringLiteral("#393a39"));
+    if (QQmlContext *context = qmlContext(this)) {
+        m_platform = context->contextProperty(QStringLiteral("qtPlatformID")).toString();
+        m_currentProjectType = context->contextProperty(QStringLiteral("qtCurrentProjectType")).toInt();
+        m_layoutExpanded = context->contextProperty(QStringLiteral("qtLayoutExpanded")).toBool();
+        m_layoutDisplayNotePreviewLines = context->contextProperty(QStringLiteral("qtLayoutDisplayNotePreviewLines")).toInt();
+        m_itemUID = context->contextProperty(QStringLiteral("qtItemUID")).toString();
+        m_itemType = context->contextProperty(QStringLiteral("qtItemType")).toString();
+        bool mobile = false;
+        if (QObject *handler = context->contextProperty(QStringLiteral("QtHandler")).value<QObject *>())
+            QMetaObject::invokeMethod(handler, "uiFeatureMobileDrag", Q_RETURN_ARG(bool, mobile));
+        m_mobileDragStyle = mobile;
+    }
+    updateKind();
+    applyScale();
+}
+
+void TreeRowItem::showTitle()
+{
+    m_titlePending = false;
+    if (m_shownTitle == m_itemTitle)
+        return;
+    m_shownTitle = m_itemTitle;
+    emit shownTitleChanged();
+}
+
+void TreeRowItem::applyScale()
+{
+    const qreal s = m_pixelScaleFactor;
+    const bool osx = m_os == QLatin1String("osx");
+    m_applyingScale = true;
+    setProperty("hidpi", s < 2 ? QString() : QStringLiteral("@2x"));
+    setProperty("buttonFontSize", int((m_touchOS ? 15 : 12) * s));
+    setProperty("layoutFontSize", int((m_os == QLatin1String("winrt") ? 25 : 13) * s));
+    setProperty("layoutPickerButtonFontSize", int((osx ? 12 : 11) * s));
+    setProperty("layoutTimeFontSize", int((osx ? 10 : 9) * s));
+    setProperty("layoutDurationFontSize", int((osx ? 10 : 9) * s));
+    setProperty("longPressInfoFontSize", int(17 * s));
+    if (m_ownLayoutFont) {
+        if (XATheme *theme = themeFor(this))
+            setProperty("layoutFont", theme->lightFont(m_layoutFontSize));
+    }
+    m_applyingScale = false;
 }
 
 void TreeRowItem::updateKind()
@@ -30,4 +122,150 @@ void TreeRowItem::updateInfoPills()
         return;
     m_lastInfoPills = shown;
     emit infoPillsChanged();
+}
+
+void TreeRowItem::setMapStyle(const QVariant &style)
+{
+    const int mapStyle = style.toInt();
+    setProperty("mapStyle", mapStyle);
+    if (mapStyle != 2)
+        return;
+    const qreal s = m_pixelScaleFactor;
+    const qreal title = (m_touchOS ? 48 : 44) * s;
+    setProperty("titleHeight", int(title));
+    qreal rowHeight = title;
+    if (m_layoutExpanded && !m_itemNotePreview.isEmpty()) {
+        qreal pixelSize = m_layoutPreviewFont.pixelSize();
+        if (pixelSize <= 0) {
+            const QScreen *screen = QGuiApplication::primaryScreen();
+            pixelSize = m_layoutPreviewFont.pointSizeF() * (screen ? screen->logicalDotsPerInchY() : 96) / 72;
+        }
+        rowHeight += pixelSize * 1.2 * m_layoutDisplayNotePreviewLines + 8 * s;
+    }
+    setHeight(rowHeight + platformHeightAdjust());
+}
+
+qreal TreeRowItem::platformHeightAdjust() const
+{
+    if (m_os == QLatin1String("windows"))
+        return 5 * m_pixelScaleFactor;
+    if (m_os == QLatin1String("winrt"))
+        return 4 * m_pixelScaleFactor;
+    return 0;
+}
+
+void TreeRowItem::setNodeStyle(const QVariant &style)
+{
+    const int nodeStyle = style.toInt();
+    setProperty("nodeStyle", nodeStyle);
+    if (nodeStyle >= 0 && nodeStyle <= 2) {
+        setProperty("backgroundRadius", nodeStyle == 0 ? 3 : 0);
+        setProperty("layoutBorderWidth", 0);
+        setProperty("backgroundColor", QColor(nodeStyle == 1 ? Qt::transparent : Qt::white));
+        if (m_bottomLineShown != (nodeStyle == 1)) {
+            m_bottomLineShown = nodeStyle == 1;
+            emit bottomLineShownChanged();
+        }
+    }
+    loadBackgroundColor();
+}
+
+void TreeRowItem::setColorMarkerStyle(const QVariant &style)
+{
+    setProperty("colorMarkerStyle", style.toInt());
+    loadBackgroundColor();
+}
+
+void TreeRowItem::setCollapsedIndicatorStyle(const QVariant &style)
+{
+    setProperty("layoutCollapsedIndicatorStyle", style.toInt());
+}
+
+void TreeRowItem::setTitle(const QVariant &title)
+{
+    setProperty("itemTitle", title.toString());
+}
+
+void TreeRowItem::setStatus(const QVariant &status)
+{
+    setProperty("itemStatus", status.toInt());
+}
+
+void TreeRowItem::setRunstatus(const QVariant &runstatus)
+{
+    setProperty("itemRunstatus", runstatus.toInt());
+}
+
+void TreeRowItem::enableEditMode()
+{
+    setProperty("isEditable", true);
+}
+
+void TreeRowItem::disableEditMode()
+{
+    setProperty("isEditable", false);
+}
+
+void TreeRowItem::disableDragMode()
+{
+    setProperty("isDragable", false);
+}
+
+void TreeRowItem::disableDropMode()
+{
+    setProperty("isValidDropTarget", false);
+}
+
+void TreeRowItem::select(const QVariant &multi)
+{
+    setProperty("isPartOfMultiselection", multi.toBool());
+    setProperty("isSelected", true);
+}
+
+void TreeRowItem::setNodeLabelFont(const QVariant &nodefont)
+{
+    setProperty("layoutFont", nodefont);
+}
+
+void TreeRowItem::setNodePreviewFont(const QVariant &previewfont)
+{
+    setProperty("layoutPreviewFont", previewfont);
+    setMapStyle(m_mapStyle);
+}
+
+void TreeRowItem::loadBackgroundColor()
+{
+    static const char *const bars[] = { "#ffff9c", "#ff2b36", "#ce9048", "#b2ff33", "#56b1ff", "#ffa2f8", "#d37fff" };
+    static const char *const tints[] = { "#f9f9de", "#f4bbbc", "#dccbb8", "#e0f6bd", "#c3dcf3", "#f4d9f2", "#e9d3f6" };
+    const QColor frameBefore = m_frameColor;
+    const QString indicatorBefore = m_frameIndicatorColor;
+    const bool markerBefore = markerShown();
+    const QColor markerColourBefore = m_markerColor;
+    if (!isTaskRow()) {
+        m_frameIndicatorColor = QStringLiteral("White");
+        m_frameColor = isRecentlyCompleted() ? QColor(Qt::transparent) : m_specialColor;
+        m_markerSet = true;
+        m_markerShown = false;
+    } else {
+        m_frameIndicatorColor.clear();
+        const int marker = m_itemBackgroundColor >= 1 && m_itemBackgroundColor <= 7 ? m_itemBackgroundColor : 0;
+        if (m_colorMarkerStyle == 0) {
+            m_markerSet = true;
+            m_markerShown = false;
+            m_frameColor = marker > 0 ? QColor(QLatin1String(tints[marker - 1])) : m_backgroundColor;
+        } else if (m_colorMarkerStyle == 1) {
+            m_frameColor = m_backgroundColor;
+            m_markerSet = true;
+            m_markerShown = marker > 0;
+            if (marker > 0)
+                m_markerColor = QColor(QLatin1String(bars[marker - 1]));
+        }
+    }
+    if (m_itemDeleted) {
+        m_frameIndicatorColor.clear();
+        m_frameColor = QColor(QStringLiteral("#80ff0000"));
+    }
+    if (frameBefore != m_frameColor || indicatorBefore != m_frameIndicatorColor || markerBefore != markerShown()
+        || markerColourBefore != m_markerColor)
+        emit backgroundLoaded();
 }

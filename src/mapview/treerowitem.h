@@ -6,6 +6,8 @@
 #include <QString>
 #include <QVariant>
 
+class XATheme;
+
 // The root of a tree-list row: every value and state the map controller and the row's own parts
 // read and write, kept natively. Rows are made by the thousand, and a QML object with a hundred
 // declared properties costs a large script-heap block per row, which makes each further row
@@ -110,9 +112,51 @@ class TreeRowItem : public QQuickItem
     Q_PROPERTY(bool _isRecentlyCompleted READ isRecentlyCompleted NOTIFY kindChanged)
     Q_PROPERTY(bool _hasInternalUID READ hasInternalUID NOTIFY kindChanged)
     Q_PROPERTY(bool _hasInfoPills READ hasInfoPills NOTIFY infoPillsChanged)
+    // The title as the row shows it: it follows itemTitle once the controller's calls of this turn
+    // (title, font, width) are in, so that the elided text is laid out once.
+    Q_PROPERTY(QString _shownTitle READ shownTitle NOTIFY shownTitleChanged)
+    // What the last loadBackgroundColor set: the frame's colour and caret suffix, the colour bar.
+    Q_PROPERTY(QColor _frameColor READ frameColor NOTIFY backgroundLoaded)
+    Q_PROPERTY(QString _frameIndicatorColor READ frameIndicatorColor NOTIFY backgroundLoaded)
+    Q_PROPERTY(bool _markerShown READ markerShown NOTIFY backgroundLoaded)
+    Q_PROPERTY(QColor _markerColor READ markerColor NOTIFY backgroundLoaded)
+    // The separator under the task line, shown in node style 1.
+    Q_PROPERTY(bool _bottomLineShown READ bottomLineShown NOTIFY bottomLineShownChanged)
+    // Touch platforms ("ios", "android") get larger texts and rows.
+    Q_PROPERTY(bool _touchOS READ touchOS CONSTANT)
 public:
     explicit TreeRowItem(QQuickItem *parent = nullptr);
 
+    // What the controller calls on every row it makes; natively, as no script need run for them.
+    Q_INVOKABLE void setMapStyle(const QVariant &style);
+    Q_INVOKABLE qreal platformHeightAdjust() const;
+    Q_INVOKABLE void setNodeStyle(const QVariant &style);
+    Q_INVOKABLE void setColorMarkerStyle(const QVariant &style);
+    Q_INVOKABLE void setCollapsedIndicatorStyle(const QVariant &style);
+    Q_INVOKABLE void setTitle(const QVariant &title);
+    Q_INVOKABLE void setStatus(const QVariant &status);
+    Q_INVOKABLE void setRunstatus(const QVariant &runstatus);
+    Q_INVOKABLE void enableEditMode();
+    Q_INVOKABLE void disableEditMode();
+    Q_INVOKABLE void disableDragMode();
+    Q_INVOKABLE void disableDropMode();
+    Q_INVOKABLE void select(const QVariant &multi);
+    Q_INVOKABLE void setNodeLabelFont(const QVariant &nodefont);
+    Q_INVOKABLE void setNodePreviewFont(const QVariant &previewfont);
+    // Colours the frame and the colour bar for the row's kind, marker, marker style and deletion.
+    Q_INVOKABLE void loadBackgroundColor();
+
+    QColor frameColor() const { return m_frameColor; }
+    QString frameIndicatorColor() const { return m_frameIndicatorColor; }
+    bool markerShown() const { return m_markerSet ? m_markerShown : isTaskRow(); }
+    QColor markerColor() const { return m_markerColor; }
+    bool bottomLineShown() const { return m_bottomLineShown; }
+
+    // The theme of the item's engine (tests set its platform), else the program's.
+    static XATheme *themeFor(const QObject *item);
+
+    bool touchOS() const { return m_touchOS; }
+    QString shownTitle() const { return m_shownTitle; }
     bool isTaskRow() const { return m_itemType.isEmpty(); }
     bool isRecentlyCompleted() const { return m_itemUID == QLatin1String("INTERNAL RECENTLY COMPLETED"); }
     bool hasInternalUID() const { return m_itemUID.startsWith(QLatin1String("INTERNAL")); }
@@ -124,6 +168,9 @@ public:
 
 signals:
     void kindChanged();
+    void shownTitleChanged();
+    void backgroundLoaded();
+    void bottomLineShownChanged();
     void infoPillsChanged();
     void pixelScaleFactorChanged();
     void hidpiChanged();
@@ -218,8 +265,27 @@ signals:
     void swipeOngoingChanged();
     void _dragHandleShownChanged();
 
+protected:
+    void classBegin() override;
+
 private:
     friend class TreeRowPainter;
+    // What follows the scale: image suffix, font sizes and, until the controller sets its own, the
+    // title font.
+    void applyScale();
+    void showTitle();
+    QColor m_frameColor { Qt::white };
+    QString m_frameIndicatorColor;
+    bool m_markerSet = false;
+    bool m_markerShown = false;
+    QColor m_markerColor { Qt::white };
+    bool m_bottomLineShown = false;
+    QString m_os;
+    QString m_shownTitle;
+    bool m_titlePending = false;
+    bool m_touchOS = false;
+    bool m_ownLayoutFont = true;
+    bool m_applyingScale = false;
     void updateKind();
     void updateInfoPills();
     bool m_lastTaskRow = true;
@@ -232,10 +298,10 @@ private:
     int m_uiStyle = 0;
     int m__globalFontRenderType = 0;
     QString m_platform;
-    int m__itemContainerWidth = 0;
+    int m__itemContainerWidth = 300;
     int m__itemLevel = 0;
     bool m_itemIsReadOnly = false;
-    bool m_isFlatModel = false;
+    bool m_isFlatModel = true;
     bool m_itemIsDragable = false;
     int m_currentProjectType = 0;
     bool m_mobileDragStyle = false;
@@ -282,20 +348,20 @@ private:
     bool m_itemCollapseIsTemporaryForDrag = false;
     int m_contextPillCount = 0;
     int m_layoutCollapsedIndicatorStyle = 0;
-    bool m__globalPillActionEnabled = false;
-    QColor m_deactivatedTextColor;
-    QColor m_layoutNotePreviewColor;
-    int m_layoutBorderWidth = 0;
+    bool m__globalPillActionEnabled = true;
+    QColor m_deactivatedTextColor { QStringLiteral("#9a9a9a") };
+    QColor m_layoutNotePreviewColor { QStringLiteral("#9a9a9a") };
+    int m_layoutBorderWidth = 1;
     int m_nodeStyle = 0;
     int m_mapStyle = 0;
     int m_colorMarkerStyle = 0;
     bool m_layoutExpanded = false;
     int m_layoutDisplayNotePreviewLines = 0;
-    int m_titleHeight = 0;
+    int m_titleHeight = 14;
     int m_backgroundRadius = 0;
-    QColor m_backgroundColor;
-    QColor m_selectionColor;
-    QColor m_specialColor;
+    QColor m_backgroundColor { QStringLiteral("#d9d9d9") };
+    QColor m_selectionColor { QStringLiteral("#4d9adf") };
+    QColor m_specialColor { QStringLiteral("#393a39") };
     int m_buttonFontSize = 0;
     int m_layoutFontSize = 0;
     int m_layoutPickerButtonFontSize = 0;
@@ -306,11 +372,11 @@ private:
     QFont m_layoutPreviewFont;
     bool m_isSelected = false;
     bool m_isPartOfMultiselection = false;
-    bool m_isEditable = false;
+    bool m_isEditable = true;
     bool m_isEditing = false;
     bool m_isModified = false;
-    bool m_isDragable = false;
-    bool m_isValidDropTarget = false;
+    bool m_isDragable = true;
+    bool m_isValidDropTarget = true;
     bool m_inDragOperation = false;
     bool m_inLongPressOperation = false;
     bool m_accessoryButtonPartiallyVisible = false;

@@ -110,12 +110,8 @@ void TreeRowPainter::componentComplete()
 
 XATheme *TreeRowPainter::theme() const
 {
-    if (!m_theme) {
-        if (QQmlEngine *engine = qmlEngine(this))
-            m_theme = engine->singletonInstance<XATheme *>(qmlTypeId("com.brindlewax.XATheme", 1, 0, "XATheme"));
-        if (!m_theme)
-            m_theme = globalXATheme();
-    }
+    if (!m_theme)
+        m_theme = TreeRowItem::themeFor(this);
     return m_theme;
 }
 
@@ -171,7 +167,7 @@ void TreeRowPainter::setRow(TreeRowItem *row)
                              &TreeRowItem::itemHasNoteChanged, &TreeRowItem::itemAIDTypeChanged,
                              &TreeRowItem::itemProjectTypeChanged, &TreeRowItem::itemProjectNameChanged,
                              &TreeRowItem::itemReviewDTSChanged, &TreeRowItem::itemStartDTSChanged,
-                             &TreeRowItem::itemEndDTSChanged })
+                             &TreeRowItem::itemEndDTSChanged, &TreeRowItem::contextPillCountChanged })
             connect(row, signal, this, &TreeRowPainter::relayout);
         // What only changes the picture.
         for (auto signal : { &TreeRowItem::itemCompletedChanged, &TreeRowItem::itemPriorityChanged,
@@ -204,9 +200,14 @@ void TreeRowPainter::relayout()
     m_scale = m_row ? m_row->m_pixelScaleFactor : 1.0;
     const qreal tags = computeTagsWidth();
     const qreal pills = computeInfoPillsWidth();
-    if (tags != m_tagsWidth || pills != m_infoPillsWidth) {
+    // Either pill row hangs 1 above the title's bottom; touch screens leave 2 more.
+    qreal margin = 2 * m_scale;
+    if (m_row && (m_row->hasInfoPills() || m_row->m_contextPillCount > 0))
+        margin = (13 + pillAllowance() + 2) * m_scale;
+    if (tags != m_tagsWidth || pills != m_infoPillsWidth || margin != m_titleBottomMargin) {
         m_tagsWidth = tags;
         m_infoPillsWidth = pills;
+        m_titleBottomMargin = margin;
         emit layoutChanged();
     }
     update();
@@ -269,6 +270,12 @@ qreal TreeRowPainter::computeTagsWidth() const
     if (cells.size() > 1)
         width += 2 * s * (cells.size() - 1);
     return width;
+}
+
+int TreeRowPainter::pillAllowance() const
+{
+    const QString os = platform();
+    return os == QLatin1String("android") || os == QLatin1String("ios") || os == QLatin1String("winrt") ? 2 : 0;
 }
 
 qreal TreeRowPainter::pillWidth(const QString &text) const
@@ -358,9 +365,7 @@ QVector<TreeRowPainter::Piece> TreeRowPainter::pieces() const
     // Project and date pills under the title, 7 right of the priority meter.
     qreal left = 54 * s;
     // They hang 1 above the title's bottom, which leaves them 15 (17 on touch screens) at the bottom.
-    const QString os = platform();
-    const int allowance = os == QLatin1String("android") || os == QLatin1String("ios") || os == QLatin1String("winrt") ? 2 : 0;
-    const qreal pillTop = qRound(h - (16 + allowance) * s);
+    const qreal pillTop = qRound(h - (16 + pillAllowance()) * s);
     auto pill = [&](const QString &text, const QColor &colour) {
         if (text.isEmpty())
             return;

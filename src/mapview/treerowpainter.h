@@ -28,6 +28,8 @@ class TreeRowPainter : public QQuickItem
     // What the row's other items are placed by.
     Q_PROPERTY(qreal tagsWidth READ tagsWidth NOTIFY layoutChanged)
     Q_PROPERTY(qreal infoPillsWidth READ infoPillsWidth NOTIFY layoutChanged)
+    // Room the title leaves under itself for the pill rows.
+    Q_PROPERTY(qreal titleBottomMargin READ titleBottomMargin NOTIFY layoutChanged)
 public:
     enum Kind { CheckBox, Priority, Flag, PaperClip, ProgressBar, Duration, NoteBars, AidTag, CompletedLabel,
                 RepeatLabel, RepeatIcon, Pill };
@@ -55,6 +57,7 @@ public:
 
     qreal tagsWidth() const { return m_tagsWidth; }
     qreal infoPillsWidth() const { return m_infoPillsWidth; }
+    qreal titleBottomMargin() const { return m_titleBottomMargin; }
 
     // The pieces for the current values in a task line of this size, bottom to top.
     QVector<Piece> pieces() const;
@@ -109,6 +112,7 @@ private:
     Values values() const;
     qreal durationCellWidth(const QString &duration) const;
     qreal pillWidth(const QString &text) const;
+    int pillAllowance() const;
 
     mutable QPointer<XATheme> m_theme;
     QPointer<TreeRowItem> m_row;
@@ -116,4 +120,5 @@ private:
     qreal m_contextPillsRight = -1;
     qreal m_tagsWidth = 0;
     qreal m_infoPillsWidth = 0;
+    qreal m_titleBottomMargin = 2;
 };

@@ -4,7 +4,6 @@ import com.brindlewax.TreeRowItem 1.0
 import com.brindlewax.TreeRowPainter 1.0
 import com.brindlewax.XAQuickItemViewDrag 1.0
 import "../imports/XAComponents.2"
-import "ItemViewTreeColors.js" as MarkerColors
 
 // One row of the tree list: a task, the list's top row, a section header, a project or a context.
 // The map controller fills it and calls its functions; every change the user makes goes back
@@ -19,110 +18,14 @@ TreeRowItem {
     width: 300 * pixelScaleFactor
     height: 40 * pixelScaleFactor
 
-    // Identity and context
-    pixelScaleFactor: 1.0
-    hidpi: pixelScaleFactor < 2 ? "" : "@2x"
-    uiStyle: 0
-    _globalFontRenderType: XATheme.uiFeatureRenderStyle
-    platform: qtPlatformID
-    _itemContainerWidth: 300 * pixelScaleFactor
-    _itemLevel: 0
-    itemIsReadOnly: false
-    isFlatModel: true
+    // The values, the state and what follows the scale and platform are the native root's; here
+    // only what follows other values.
     itemIsDragable: !itemIsReadOnly && !_hasInternalUID && _isTaskRow
-    currentProjectType: qtCurrentProjectType
-    mobileDragStyle: QtHandler.uiFeatureMobileDrag()
-    showDragOverMarker: false
-    showDragOverMarkerInSegment: 0
-    itemCurrentListUID: ""
-    itemUID: qtItemUID
-    itemType: qtItemType
-    itemProjectUID: ""
-    itemSuperUID: ""
-
-    // Values of the entry
-    itemTitle: ""
-    itemCompleted: false
-    itemDeleted: false
-    itemAIDType: 0
-    itemAttachmentCount: 0
-    itemHasNote: false
-    itemNote: ""
-    itemNotePreview: ""
-    itemBackgroundColor: 0
-    itemStatus: 0
-    itemRunstatus: 0
-    itemIconPathSelected: ""
-    itemProgress: 0
-    itemDuration: ""
-    itemProjectType: 0
-    itemProjectName: ""
-    itemCompletedDTS: ""
-    itemReviewSQLDTS: ""
-    itemStartSQLDTS: ""
-    itemEndSQLDTS: ""
-    itemReviewDTS: ""
-    itemStartDTS: ""
-    itemEndDTS: ""
-    itemReviewDTSIsOverdue: false
-    itemStartDTSIsOverdue: false
-    itemEndDTSIsOverdue: false
-    itemIsFlagged: 0
-    itemPriority: 0
-    itemRepeatReviewDTS: ""
-    itemRepeatReviewIcon: 0
-    itemHasChildren: false
-    itemIsCollapsed: false
-    itemCollapseIsTemporaryForDrag: false
-    contextPillCount: 0
-
-    // Layout, style and fonts
-    layoutCollapsedIndicatorStyle: 0
-    _globalPillActionEnabled: XATheme.platformOS !== "android" && XATheme.platformOS !== "ios"
-    deactivatedTextColor: "#9a9a9a"
-    layoutNotePreviewColor: deactivatedTextColor
-    layoutBorderWidth: 1
-    nodeStyle: 0
-    mapStyle: 0
-    colorMarkerStyle: 0
-    layoutExpanded: qtLayoutExpanded
-    layoutDisplayNotePreviewLines: qtLayoutDisplayNotePreviewLines
     titleHeight: 14 * pixelScaleFactor
-    backgroundRadius: 0
-    backgroundColor: "#d9d9d9"
-    selectionColor: "#4d9adf"
-    specialColor: XATheme.platformOS === "ios" ? "#161616" : "#393a39"
-
-    readonly property bool _touchOS: XATheme.platformOS === "ios" || XATheme.platformOS === "android"
-    buttonFontSize: (_touchOS ? 15 : 12) * pixelScaleFactor
-    layoutFontSize: (XATheme.platformOS === "winrt" ? 25 : 13) * pixelScaleFactor
-    layoutPickerButtonFontSize: (XATheme.platformOS === "osx" ? 12 : 11) * pixelScaleFactor
-    layoutTimeFontSize: (XATheme.platformOS === "osx" ? 10 : 9) * pixelScaleFactor
-    layoutDurationFontSize: (XATheme.platformOS === "osx" ? 10 : 9) * pixelScaleFactor
-    longPressInfoFontSize: 17 * pixelScaleFactor
-    // Only the title's font is kept per row; the other texts take theirs from the theme's cache
-    // where they show, as most rows never show them.
-    layoutFont: XATheme.lightFont(layoutFontSize)
-
-    // Interaction state
-    isSelected: false
-    isPartOfMultiselection: false
-    isEditable: true
-    isEditing: false
-    isModified: false
-    isDragable: true
-    isValidDropTarget: true
-    inDragOperation: false
-    inLongPressOperation: false
-    accessoryButtonPartiallyVisible: false
-    accessoryButtonFullyVisible: false
     accessoryButtonVisible: accessoryButtonPartiallyVisible || accessoryButtonFullyVisible
-    swipeStarted: false
-    swipeOngoing: false
 
     // Task rows take clicks through the drag item; read-only ones start no drag from it.
     readonly property bool _dragItemShown: !mobileDragStyle && _isTaskRow && !_hasInternalUID
-    _dragHandleShown: false
     readonly property bool _handleAllowed: !mobileDragStyle && itemIsDragable
     // A task line is drawn in one piece; its controls are made while someone may use them.
     readonly property bool _controlsLive: mobileDragStyle || rowHover.hovered || isSelected || isEditing
@@ -141,94 +44,18 @@ TreeRowItem {
     }
 
     onItemTitleChanged: {
-        if (taskLineLoader.item)
-            Qt.callLater(taskLineLoader.item.showTitle)
         if (itemTitleInput) {
             itemTitleInput.text = itemTitle
             itemTitleInput.defaultText = itemTitle
         }
     }
 
-    onItemBackgroundColorChanged: loadBackgroundColor()
-    // The frame's colour depends on these too: a deleted task with marker 0 is still tinted.
-    onItemDeletedChanged: loadBackgroundColor()
-    onItemTypeChanged: loadBackgroundColor()
-    onItemUIDChanged: loadBackgroundColor()
-
-    function setMapStyle(style) {
-        mapStyle = style
-        if (style !== 2)
-            return
-        var h = (_touchOS ? 48 : 44) * pixelScaleFactor
-        titleHeight = h
-        var rowHeight = h
-        if (layoutExpanded && itemNotePreview !== "")
-            rowHeight += layoutPreviewFont.pixelSize * 1.2 * layoutDisplayNotePreviewLines + 8 * pixelScaleFactor
-        height = rowHeight + platformHeightAdjust()
-    }
-
-    function platformHeightAdjust() {
-        if (XATheme.platformOS === "windows")
-            return 5 * pixelScaleFactor
-        if (XATheme.platformOS === "winrt")
-            return 4 * pixelScaleFactor
-        return 0
-    }
-
-    function setNodeStyle(style) {
-        nodeStyle = style
-        if (style === 0) {
-            backgroundRadius = 3
-            layoutBorderWidth = 0
-            backgroundColor = "white"
-            bottomLine.visible = false
-        } else if (style === 1) {
-            backgroundRadius = 0
-            layoutBorderWidth = 0
-            backgroundColor = "transparent"
-            bottomLine.visible = true
-        } else if (style === 2) {
-            backgroundRadius = 0
-            layoutBorderWidth = 0
-            backgroundColor = "white"
-            bottomLine.visible = false
-        }
-        loadBackgroundColor()
-    }
-
-    function setColorMarkerStyle(style) {
-        colorMarkerStyle = style
-        loadBackgroundColor()
-    }
-
-    function setCollapsedIndicatorStyle(style) { layoutCollapsedIndicatorStyle = style }
-    function setTitle(title) { itemTitle = title }
-    function setStatus(status) { itemStatus = status }
-    function setRunstatus(runstatus) { itemRunstatus = runstatus }
-    function enableEditMode() { isEditable = true }
-    function disableEditMode() { isEditable = false }
-    function disableDragMode() { isDragable = false }
-    function disableDropMode() { isValidDropTarget = false }
-
-    function select(multi) {
-        isPartOfMultiselection = multi
-        isSelected = true
-    }
 
     function deselect() {
         if (itemTitleInput)
             itemTitleInput.deactivateControl()
         isSelected = false
         isPartOfMultiselection = false
-    }
-
-    function setNodeLabelFont(nodefont) {
-        layoutFont = nodefont
-    }
-
-    function setNodePreviewFont(previewfont) {
-        layoutPreviewFont = previewfont
-        setMapStyle(mapStyle)
     }
 
     function startEdit() {
@@ -369,30 +196,6 @@ TreeRowItem {
             quickPickersLoader.item.requestDatePicker(dateType)
     }
 
-    function loadBackgroundColor() {
-        if (!_isTaskRow) {
-            widgetFrame.indicatorColor = "White"
-            widgetFrame.color = _isRecentlyCompleted ? "transparent" : specialColor
-            itemColorMarker.visible = false
-        } else {
-            widgetFrame.indicatorColor = ""
-            var marker = itemBackgroundColor >= 1 && itemBackgroundColor <= 7 ? itemBackgroundColor : 0
-            if (colorMarkerStyle === 0) {
-                itemColorMarker.visible = false
-                widgetFrame.color = marker > 0 ? MarkerColors.tint[marker - 1] : backgroundColor
-            } else if (colorMarkerStyle === 1) {
-                widgetFrame.color = backgroundColor
-                itemColorMarker.visible = marker > 0
-                if (marker > 0)
-                    itemColorMarker.color = MarkerColors.bar[marker - 1]
-            }
-        }
-        if (itemDeleted) {
-            widgetFrame.indicatorColor = ""
-            widgetFrame.color = "#80ff0000"
-        }
-    }
-
     // The swipe buttons lie under the frame; a swipe narrows the frame to uncover one.
     Loader {
         id: swipeButtonsLoader
@@ -452,7 +255,8 @@ TreeRowItem {
         id: widgetFrame
         objectName: "widgetFrame"
 
-        property string indicatorColor: ""
+        // Set with the frame's colour by loadBackgroundColor.
+        property string indicatorColor: itemView._frameIndicatorColor
 
         anchors.fill: parent
         radius: itemView.backgroundRadius
@@ -461,7 +265,7 @@ TreeRowItem {
         antialiasing: radius !== 0
         clip: true
         opacity: itemView.itemCompleted || itemView.itemDeleted ? 0.82 : 1.0
-        color: "white"
+        color: itemView._frameColor
 
         Rectangle {
             id: background
@@ -537,7 +341,7 @@ TreeRowItem {
                 anchors.bottom: parent.bottom
                 height: 1
                 color: "#33333333"
-                visible: false
+                visible: itemView._bottomLineShown
             }
         }
 
@@ -557,8 +361,8 @@ TreeRowItem {
         y: 3 * itemView.pixelScaleFactor
         width: 3 * itemView.pixelScaleFactor
         height: itemView.height - 6 * itemView.pixelScaleFactor
-        color: "white"
-        visible: itemView._isTaskRow
+        color: itemView._markerColor
+        visible: itemView._markerShown
     }
 
     // The touch style's quick-picker strips.
@@ -980,23 +784,9 @@ TreeRowItem {
         Item {
             id: taskLine
 
-            // The controller sets the title, then the font, then the width: laid out at each step the
-            // elided title would be shaped three times per row. It follows once all are in.
-            property string shownTitle: ""
-            function showTitle() { shownTitle = itemView.itemTitle }
-            Component.onCompleted: Qt.callLater(taskLine.showTitle)
             readonly property Item titleInput: titleEditorLoader.item
             function makeTitleEditor() { titleEditorLoader.active = true }
             readonly property real s: itemView.pixelScaleFactor
-            // Pill rows under the title shift its bottom edge up.
-            readonly property bool infoPillsShown: itemView._hasInfoPills
-            readonly property bool contextPillsShown: itemView.contextPillCount > 0
-            readonly property real titleBottomMargin: {
-                var allowance = XATheme.platformOS === "android" || XATheme.platformOS === "ios"
-                                || XATheme.platformOS === "winrt" ? 2 : 0
-                return (infoPillsShown || contextPillsShown ? 13 + allowance + 2 : 2) * s
-            }
-
             readonly property Item controls: controlsLoader.item
             readonly property real tagsWidth: controls ? controls.tagsWidth : painter.tagsWidth
             readonly property real infoPillsWidth: controls ? controls.infoPillsWidth : painter.infoPillsWidth
@@ -1048,7 +838,8 @@ TreeRowItem {
                     anchors.right: parent.right
                     anchors.rightMargin: 40 * taskLine.s + taskLine.tagsWidth
                     anchors.bottom: parent.bottom
-                    anchors.bottomMargin: taskLine.titleBottomMargin
+                    // Pill rows under the title shift its bottom edge up.
+                    anchors.bottomMargin: painter.titleBottomMargin
                     clip: true
                     visible: !itemView._isRecentlyCompleted
 
@@ -1060,7 +851,8 @@ TreeRowItem {
                         anchors.rightMargin: 2 * taskLine.s
                         anchors.verticalCenter: parent.verticalCenter
                         visible: titleEditorLoader.item === null
-                        text: taskLine.shownTitle
+                        // Follows the title once the controller's title, font and width are in.
+                        text: itemView._shownTitle
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
                         font: itemView.layoutFont
@@ -1342,7 +1134,7 @@ TreeRowItem {
                             y: itemTitleArea.y + itemTitleArea.height - 1 * taskLine.s
                             anchors.left: itemPriorityButton.right
                             anchors.leftMargin: 7 * taskLine.s
-                            active: taskLine.infoPillsShown
+                            active: itemView._hasInfoPills
                             sourceComponent: Row {
                                 objectName: "infoPillRow"
                                 height: 13 * taskLine.s
