@@ -160,6 +160,11 @@ Item {
             verify(Qt.colorEqual(item(header, "infoAboutBand").color, "white"))
             compare(item(header, "infoAboutAppName").text, "")
             compare(item(header, "infoAboutAppVersion").text, "")
+            // Published later, the controller fills the band.
+            Harness.useScene("main")
+            verify(Qt.colorEqual(item(header, "infoAboutBand").color, "#2146a7"))
+            compare(item(header, "infoAboutAppName").text, "Plumdeck 4")
+            compare(item(header, "infoAboutAppVersion").text, "Plumdeck 4.3.0.0")
         }
 
         function test_aboutWindowStartsWithTheBand() {
