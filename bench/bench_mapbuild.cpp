@@ -7,7 +7,8 @@
 //   nodes         items made per build
 // All times are CPU time of the GUI thread, so other load on the machine does not count.
 //   build_us_node microseconds per node of the whole build (old map deleted, new one made)
-//   bare_us_node  microseconds per item of the same fixture component made and deleted bare
+//   bare_us_node  microseconds per item of the same fixture component made and deleted bare (in
+//                 an item of their own beside the map container)
 //   ratio         build time / bare time
 //   plain_us_node microseconds per task of a plain SQLite C API read of what the build shows (the
 //                 task rows with every column the nodes use, their contexts and attachment counts)
@@ -77,6 +78,10 @@ void BM_MapBuild(benchmark::State &state)
     QQmlComponent bare(&s.engine,
                        QUrl(style > AIActionMapWidget::XA_MapStyle_WBS ? QStringLiteral("qrc:/QMLUI/Map/ItemViewTree.qml")
                                                                      : QStringLiteral("qrc:/QMLUI/Map/ItemViewBasic.qml")));
+    // The bare items hang in an item of their own beside the map container, so that taking one
+    // out does not search past the map's thousands of items.
+    QQuickItem bareHolder;
+    bareHolder.setParentItem(s.container->parentItem());
     QVector<QQuickItem *> items;
     sqlite3 *handle = sqliteHandle(QSqlDatabase::database(QStringLiteral("MASTER")));
     const std::vector<PlainStatement> plain = plainStatementsFor(size);
@@ -98,7 +103,7 @@ void BM_MapBuild(benchmark::State &state)
         items.clear();
         for (int i = 0; i < nodes; ++i) {
             auto *item = qobject_cast<QQuickItem *>(bare.create(s.engine.rootContext()));
-            item->setParentItem(s.container);
+            item->setParentItem(&bareHolder);
             items.append(item);
         }
         bareSeconds += cpuSeconds() - start;

@@ -22,6 +22,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QSet>
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QTimer>
@@ -293,6 +294,25 @@ void AIActionMapWidget::rememberNode(QQuickItem *node, const QString &uid)
 void AIActionMapWidget::resetSceneView()
 {
     qCDebug(lcMap) << "void AIActionMapWidget::resetSceneView()";
+    // First the items that hang in the container, in its order: each is then the first of the
+    // container's children, which it leaves at once (taken in any other order, each would be
+    // searched for among the thousands of others).
+    if (QQuickItem *container = mapContainer()) {
+        QSet<QQuickItem *> ours;
+        ours.reserve(m_nodes.size() + m_connections.size());
+        for (const QPointer<QQuickItem> &node : qAsConst(m_nodes))
+            ours.insert(node.data());
+        for (const QPointer<XAGraphicsLineItem> &line : qAsConst(m_connections))
+            ours.insert(line.data());
+        QVector<QPointer<QQuickItem>> inOrder;
+        inOrder.reserve(ours.size());
+        for (QQuickItem *child : container->childItems()) {
+            if (ours.contains(child))
+                inOrder.append(child);
+        }
+        for (const QPointer<QQuickItem> &item : qAsConst(inOrder))
+            delete item.data();
+    }
     for (const QPointer<QQuickItem> &node : qAsConst(m_nodes))
         delete node.data();
     m_nodes.clear();
@@ -1091,8 +1111,8 @@ int AIActionMapWidget::fillPillRow(QQuickItem *row, const QString &uid, const QL
 void AIActionMapWidget::applyFontSettingsToNode(QQuickItem *node, bool isSectionHeader, int level)
 {
     const int kind = isSectionHeader ? 0 : level == 1 ? 1 : level == 2 ? 2 : 3;
-    m_bridge.call(node, "setNodeLabelFont", { m_lookups.titleFont(kind) });
-    m_bridge.call(node, "setNodePreviewFont", { m_lookups.notesFont() });
+    m_bridge.call(node, "setNodeLabelFont", { m_lookups.titleFontArgument(kind, m_engine) });
+    m_bridge.call(node, "setNodePreviewFont", { m_lookups.notesFontArgument(m_engine) });
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -143,6 +143,9 @@ void MapBuildLookups::end()
     m_created.clear();
     m_contexts.clear();
     m_settingsRead = false;
+    for (QJSValue &value : m_fontValues)
+        value = QJSValue();
+    m_fontEngine = nullptr;
     m_clockRead = false;
     m_zoneOffsets.clear();
     m_dateTexts.clear();
@@ -389,6 +392,31 @@ QFont MapBuildLookups::notesFont()
         return XAHelper::notesFontWithSettings(-1);
     titleFont(0);
     return m_notesFont;
+}
+
+QVariant MapBuildLookups::titleFontArgument(int kind, QJSEngine *engine)
+{
+    kind = qBound(0, kind, 3);
+    return fontArgument(kind, titleFont(kind), engine);
+}
+
+QVariant MapBuildLookups::notesFontArgument(QJSEngine *engine)
+{
+    return fontArgument(4, notesFont(), engine);
+}
+
+QVariant MapBuildLookups::fontArgument(int slot, const QFont &font, QJSEngine *engine)
+{
+    if (!m_active || !engine)
+        return font;
+    if (engine != m_fontEngine) {
+        for (QJSValue &value : m_fontValues)
+            value = QJSValue();
+        m_fontEngine = engine;
+    }
+    if (m_fontValues[slot].isUndefined())
+        m_fontValues[slot] = engine->toScriptValue(font);
+    return QVariant::fromValue(m_fontValues[slot]);
 }
 
 QVariant MapBuildLookups::displayDateSetting()

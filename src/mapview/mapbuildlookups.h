@@ -3,6 +3,8 @@
 #include <QFont>
 #include <QDateTime>
 #include <QHash>
+#include <QJSEngine>
+#include <QJSValue>
 #include <QLocale>
 #include <QList>
 #include <QPointer>
@@ -38,6 +40,10 @@ public:
     // Settings that every node of one build shares.
     QFont titleFont(int kind);   // 0 section header, 1 top level, 2 task group, 3 single task
     QFont notesFont();
+    // The same fonts as arguments of QML functions: during a build one script value per font is
+    // made in engine and handed to every node, instead of a new script value for every call.
+    QVariant titleFontArgument(int kind, QJSEngine *engine);
+    QVariant notesFontArgument(QJSEngine *engine);
     QVariant displayDateSetting();
     double scale();
     // The clock and the locale of the values: read once per build (each reading of the local
@@ -60,6 +66,7 @@ public:
 private:
     void loadProjects(ActionModel *model);
     void loadTasks(ActionModel *model);
+    QVariant fontArgument(int slot, const QFont &font, QJSEngine *engine);
 
     bool m_active = false;
     QPointer<ActionModel> m_model;
@@ -81,6 +88,9 @@ private:
     bool m_settingsRead = false;
     QFont m_titleFonts[4];
     QFont m_notesFont;
+    // Script values of the four title fonts and the note font, made in m_fontEngine.
+    QJSValue m_fontValues[5];
+    QPointer<QJSEngine> m_fontEngine;
     QVariant m_displayDate;
     double m_scale = 1.0;
     bool m_clockRead = false;

@@ -1,5 +1,6 @@
 #include "mapscenebridge.h"
 
+#include <QJSValue>
 #include <QMetaMethod>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -72,15 +73,29 @@ QObject *MapSceneBridge::search(QObject *root, const QString &objectName, bool s
 
 int MapSceneBridge::propertyIndex(const QMetaObject *meta, const char *property) const
 {
+    return propertySlot(meta, property).index;
+}
+
+MapSceneBridge::PropertySlot MapSceneBridge::propertySlot(const QMetaObject *meta, const char *property) const
+{
     const MemberKey key { meta->d.data, property, -1 };
-    const auto it = m_members.constFind(key);
+    const auto it = m_properties.constFind(key);
     // A remembered index is checked: the data of a type that went may be reused by another.
-    if (it != m_members.constEnd() && qstrcmp(meta->property(*it).name(), property) == 0)
+    if (it != m_properties.constEnd() && qstrcmp(meta->property(it->index).name(), property) == 0)
         return *it;
-    const int index = meta->indexOfProperty(property);
-    if (index >= 0)
-        m_members.insert(key, index);
-    return index;
+    PropertySlot slot;
+    slot.index = meta->indexOfProperty(property);
+    if (slot.index < 0)
+        return slot;
+    const QMetaProperty declared = meta->property(slot.index);
+    const QMetaObject *owner = declared.enclosingMetaObject();
+    // A value of its own type for a property declared in QML goes straight to the object, as
+    // QMetaProperty::write hands it on after its checks (a native class's property may be
+    // reached another way; enums and conversions need those checks).
+    if (owner && !owner->d.static_metacall && declared.isWritable() && !declared.isEnumType())
+        slot.directType = declared.userType();
+    m_properties.insert(key, slot);
+    return slot;
 }
 
 QVariant MapSceneBridge::read(const QObject *target, const char *property)
@@ -100,28 +115,54 @@ bool MapSceneBridge::write(QObject *target, const char *property, const QVariant
     if (!target)
         return false;
     const QMetaObject *meta = target->metaObject();
-    const int index = propertyIndex(meta, property);
+    const PropertySlot slot = propertySlot(meta, property);
     // An undeclared name would become a dynamic property nobody reads.
-    if (index < 0)
+    if (slot.index < 0)
         return false;
     ++m_counters.writes;
-    return meta->property(index).write(target, value);
+    if (slot.directType == QMetaType::UnknownType
+        || (slot.directType != QMetaType::QVariant && slot.directType != value.userType()))
+        return meta->property(slot.index).write(target, value);
+    // The arguments QMetaProperty::write passes: the value, the variant, status and flags.
+    QVariant copy(value);
+    int status = -1;
+    int flags = 0;
+    void *argv[] = { slot.directType == QMetaType::QVariant ? static_cast<void *>(&copy) : copy.data(), &copy, &status,
+                     &flags };
+    QMetaObject::metacall(target, QMetaObject::WriteProperty, slot.index, argv);
+    return status != 0;
 }
 
 int MapSceneBridge::methodIndex(const QObject *target, const char *function, int argumentCount) const
+{
+    return methodSlot(target, function, argumentCount).index;
+}
+
+MapSceneBridge::MethodSlot MapSceneBridge::methodSlot(const QObject *target, const char *function,
+                                                      int argumentCount) const
 {
     const QMetaObject *meta = target->metaObject();
     const MemberKey key { meta->d.data, function, argumentCount };
     const auto it = m_members.constFind(key);
     if (it != m_members.constEnd()) {
-        const QMetaMethod method = meta->method(*it);
+        const QMetaMethod method = meta->method(it->index);
         if (method.parameterCount() == argumentCount && method.name() == function)
             return *it;
     }
-    const int index = findMethod(meta, function, argumentCount);
-    if (index >= 0)
-        m_members.insert(key, index);
-    return index;
+    MethodSlot slot;
+    slot.index = findMethod(meta, function, argumentCount);
+    if (slot.index < 0)
+        return slot;
+    // A QML function takes and gives variants and is reached through the object's own meta-object,
+    // as QMetaMethod::invoke reaches it after its checks.
+    const QMetaMethod method = meta->method(slot.index);
+    const QMetaObject *owner = method.enclosingMetaObject();
+    slot.direct = owner && !owner->d.static_metacall
+        && (method.returnType() == QMetaType::QVariant || method.returnType() == QMetaType::Void);
+    for (int i = 0; slot.direct && i < argumentCount; ++i)
+        slot.direct = method.parameterType(i) == QMetaType::QVariant;
+    m_members.insert(key, slot);
+    return slot;
 }
 
 int MapSceneBridge::findMethod(const QMetaObject *meta, const char *function, int argumentCount)
@@ -153,23 +194,35 @@ QVariant MapSceneBridge::call(QObject *target, const char *function, const QVari
 {
     if (!target || arguments.size() > 10)
         return QVariant();
-    const int index = methodIndex(target, function, arguments.size());
+    const MethodSlot slot = methodSlot(target, function, arguments.size());
+    const int index = slot.index;
     if (index < 0) {
         ++m_counters.missingCalls;
         return QVariant();
     }
     ++m_counters.calls;
+    if (slot.direct) {
+        QVariant result;
+        void *parameters[11] = { &result };
+        for (int i = 0; i < arguments.size(); ++i)
+            parameters[i + 1] = const_cast<QVariant *>(&arguments.at(i));
+        QMetaObject::metacall(target, QMetaObject::InvokeMetaMethod, index, parameters);
+        return result;
+    }
     const QMetaMethod method = target->metaObject()->method(index);
 
     QVariant converted[10];
     QGenericArgument argument[10];
     for (int i = 0; i < arguments.size(); ++i) {
         const int type = method.parameterType(i);
+        converted[i] = arguments.at(i);
+        // A script value (one value shared by many calls) reaches native code as what it holds.
+        if (converted[i].userType() == qMetaTypeId<QJSValue>())
+            converted[i] = converted[i].value<QJSValue>().toVariant();
         if (type == QMetaType::QVariant) {
-            argument[i] = QGenericArgument("QVariant", &arguments.at(i));
+            argument[i] = QGenericArgument("QVariant", &converted[i]);
             continue;
         }
-        converted[i] = arguments.at(i);
         if (!converted[i].convert(type))
             return QVariant();
         argument[i] = QGenericArgument(QMetaType::typeName(type), converted[i].constData());

@@ -95,9 +95,24 @@ private:
         return ::qHash(quintptr(key.type), seed) ^ ::qHash(quintptr(key.name), seed) ^ uint(key.arguments);
     }
 
+    // A property of one QML type, and the type a value must have to be written without conversion.
+    struct PropertySlot
+    {
+        int index = -1;
+        int directType = 0;
+    };
+
     QObject *search(QObject *root, const QString &objectName, bool skipNodes);
     int propertyIndex(const QMetaObject *meta, const char *property) const;
+    PropertySlot propertySlot(const QMetaObject *meta, const char *property) const;
+    // A function of one QML type, and whether it is a QML function called without QMetaMethod's checks.
+    struct MethodSlot
+    {
+        int index = -1;
+        bool direct = false;
+    };
     int methodIndex(const QObject *target, const char *function, int argumentCount) const;
+    MethodSlot methodSlot(const QObject *target, const char *function, int argumentCount) const;
     static int findMethod(const QMetaObject *meta, const char *function, int argumentCount);
 
     QPointer<QObject> m_rootObject;
@@ -106,6 +121,7 @@ private:
     QHash<QString, QPointer<QObject>> m_found;
     QPointer<QQmlEngine> m_engine;
     QHash<QString, QPointer<QQmlComponent>> m_components;
-    mutable QHash<MemberKey, int> m_members;
+    mutable QHash<MemberKey, MethodSlot> m_members;
+    mutable QHash<MemberKey, PropertySlot> m_properties;
     Counters m_counters;
 };
