@@ -79,14 +79,20 @@ int MapSceneBridge::propertyIndex(const QMetaObject *meta, const char *property)
 MapSceneBridge::PropertySlot MapSceneBridge::propertySlot(const QMetaObject *meta, const char *property) const
 {
     const MemberKey key { meta->d.data, property, -1 };
+    const int count = meta->propertyCount();
     const auto it = m_properties.constFind(key);
-    // A remembered index is checked: the data of a type that went may be reused by another.
-    if (it != m_properties.constEnd() && qstrcmp(meta->property(it->index).name(), property) == 0)
+    // A remembered answer, also "none", is checked: the data of a type that went may be reused by
+    // another, which would hardly have its names at the same place and as many properties.
+    if (it != m_properties.constEnd() && it->names == meta->d.stringdata && it->count == count)
         return *it;
     PropertySlot slot;
+    slot.names = meta->d.stringdata;
+    slot.count = count;
     slot.index = meta->indexOfProperty(property);
-    if (slot.index < 0)
+    if (slot.index < 0) {
+        m_properties.insert(key, slot);
         return slot;
+    }
     const QMetaProperty declared = meta->property(slot.index);
     const QMetaObject *owner = declared.enclosingMetaObject();
     // A value of its own type for a property declared in QML goes straight to the object, as

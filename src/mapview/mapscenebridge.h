@@ -100,6 +100,9 @@ private:
     {
         int index = -1;
         int directType = 0;
+        // What identifies the type it was found in, besides its data.
+        const void *names = nullptr;
+        int count = 0;
     };
 
     QObject *search(QObject *root, const QString &objectName, bool skipNodes);
