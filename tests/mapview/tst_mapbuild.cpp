@@ -2,7 +2,9 @@
 #include "testenvironment.h"
 
 #include "xagraphicslineitem.h"
+#include "xahelper.h"
 
+#include <QFont>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QSettings>
@@ -58,6 +60,8 @@ private slots:
     void repeatStates_data();
     void repeatStates();
     void contextPillsInTheList();
+    void fontsFollowTheLevelAndTheSettings_data();
+    void fontsFollowTheLevelAndTheSettings();
     void refreshOfOneRow();
     void refreshThatChangesTheHeightRestacksTheList();
     void changesOfSeveralRowsRebuild();
@@ -554,6 +558,68 @@ void TestMapBuild::contextPillsInTheList()
     QVERIFY(old->property("removed").toBool());
     QTRY_VERIFY(old.isNull());
     QCOMPARE(row->childItems().size(), 1);
+}
+
+void TestMapBuild::fontsFollowTheLevelAndTheSettings_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::newRow("mind map") << int(Style::XA_MapStyle_Map);
+    QTest::newRow("tree list") << int(Style::XA_MapStyle_Tree);
+}
+
+// Each level has its title font and every row the note font; fonts changed in the settings show
+// with the next build.
+void TestMapBuild::fontsFollowTheLevelAndTheSettings()
+{
+    QFETCH(int, style);
+    makeTree();
+    task(QStringLiteral("A11"), QStringLiteral("P1"), { { "super_uid", "A1" } });
+    // The font settings go with the test.
+    struct Forget
+    {
+        ~Forget()
+        {
+            QSettings settings;
+            for (const char *key : { "displayTaskStyleSet4", "displayTaskTopLevelFontSize2",
+                                     "displayTaskTaskGroupFontSize2", "displayTaskSingleTaskFontSize2",
+                                     "displayTaskNotesFontSize2" })
+                settings.remove(QLatin1String(key));
+        }
+    } forget;
+    QSettings settings;
+    auto configure = [&settings](int top, int group, int single, int notes) {
+        settings.setValue(QStringLiteral("displayTaskStyleSet4"), 4);
+        settings.setValue(QStringLiteral("displayTaskTopLevelFontSize2"), top);
+        settings.setValue(QStringLiteral("displayTaskTaskGroupFontSize2"), group);
+        settings.setValue(QStringLiteral("displayTaskSingleTaskFontSize2"), single);
+        settings.setValue(QStringLiteral("displayTaskNotesFontSize2"), notes);
+        const int title[] = { XAHelper::topLevelFontWithSize(-1).pixelSize(),
+                              XAHelper::taskGroupFontWithSize(-1).pixelSize(),
+                              XAHelper::singleTaskFontWithSize(-1).pixelSize() };
+        const int note = XAHelper::notesFontWithSettings(-1).pixelSize();
+        return QStringList { QStringLiteral("A %1/%2").arg(title[0]).arg(note),
+                             QStringLiteral("A1 %1/%2").arg(title[1]).arg(note),
+                             QStringLiteral("A11 %1/%2").arg(title[2]).arg(note) };
+    };
+    MapScene scene;
+    auto shown = [&scene]() {
+        QStringList fonts;
+        for (const QString &uid : { QStringLiteral("A"), QStringLiteral("A1"), QStringLiteral("A11") }) {
+            const QQuickItem *node = scene.node(uid);
+            fonts << QStringLiteral("%1 %2/%3")
+                         .arg(uid)
+                         .arg(node ? node->property("labelFont").value<QFont>().pixelSize() : -1)
+                         .arg(node ? node->property("previewFont").value<QFont>().pixelSize() : -1);
+        }
+        return fonts;
+    };
+    const QStringList first = configure(20, 17, 11, 9);
+    scene.show(projectList(QStringLiteral("P1")), Style(style));
+    QCOMPARE(shown(), first);
+    const QStringList second = configure(22, 15, 12, 10);
+    QVERIFY(second != first);
+    scene.map->reload(false);
+    QCOMPARE(shown(), second);
 }
 
 void TestMapBuild::refreshOfOneRow()
