@@ -21,6 +21,13 @@ TreeRowItem::TreeRowItem(QQuickItem *parent)
     for (auto signal : { &TreeRowItem::itemBackgroundColorChanged, &TreeRowItem::itemDeletedChanged,
                          &TreeRowItem::itemTypeChanged, &TreeRowItem::itemUIDChanged })
         connect(this, signal, this, &TreeRowItem::loadBackgroundColor);
+    for (auto signal : { &TreeRowItem::mobileDragStyleChanged, &TreeRowItem::kindChanged,
+                         &TreeRowItem::itemIsReadOnlyChanged, &TreeRowItem::showDragOverMarkerChanged,
+                         &TreeRowItem::isValidDropTargetChanged, &TreeRowItem::inDragOperationChanged,
+                         &TreeRowItem::uiStyleChanged, &TreeRowItem::pixelScaleFactorChanged,
+                         &TreeRowItem::accessoryButtonPartiallyVisibleChanged,
+                         &TreeRowItem::accessoryButtonFullyVisibleChanged })
+        connect(this, signal, this, &TreeRowItem::updateDerived);
     // Until the first colouring, the bar belongs to task rows.
     connect(this, &TreeRowItem::kindChanged, this, [this] {
         if (!m_markerSet)
@@ -72,6 +79,24 @@ void TreeRowItem::classBegin()
     }
     updateKind();
     applyScale();
+    updateDerived();
+}
+
+void TreeRowItem::updateDerived()
+{
+    // An internal uid ("INTERNAL RECENTLY COMPLETED" among them) is never dragged.
+    setProperty("itemIsDragable", !m_itemIsReadOnly && !hasInternalUID() && isTaskRow());
+    setProperty("accessoryButtonVisible", m_accessoryButtonPartiallyVisible || m_accessoryButtonFullyVisible);
+    const bool dragItem = dragItemShown(), handle = handleAllowed(), drop = dropMarkerShown();
+    const int indicator = indicatorWidth();
+    if (dragItem == m_lastDragItemShown && handle == m_lastHandleAllowed && drop == m_lastDropMarkerShown
+        && indicator == m_lastIndicatorWidth)
+        return;
+    m_lastDragItemShown = dragItem;
+    m_lastHandleAllowed = handle;
+    m_lastDropMarkerShown = drop;
+    m_lastIndicatorWidth = indicator;
+    emit derivedChanged();
 }
 
 void TreeRowItem::showTitle()

@@ -122,6 +122,13 @@ class TreeRowItem : public QQuickItem
     Q_PROPERTY(QColor _markerColor READ markerColor NOTIFY backgroundLoaded)
     // The separator under the task line, shown in node style 1.
     Q_PROPERTY(bool _bottomLineShown READ bottomLineShown NOTIFY bottomLineShownChanged)
+    // Task rows take clicks through the drag item; read-only ones start no drag from it.
+    Q_PROPERTY(bool _dragItemShown READ dragItemShown NOTIFY derivedChanged)
+    // Hovering shows the drag handle only where the row may be dragged.
+    Q_PROPERTY(bool _handleAllowed READ handleAllowed NOTIFY derivedChanged)
+    Q_PROPERTY(bool _dropMarkerShown READ dropMarkerShown NOTIFY derivedChanged)
+    // The width the expand/collapse indicator takes at the right end of the title line.
+    Q_PROPERTY(int _indicatorWidth READ indicatorWidth NOTIFY derivedChanged)
     // Touch platforms ("ios", "android") get larger texts and rows.
     Q_PROPERTY(bool _touchOS READ touchOS CONSTANT)
 public:
@@ -145,6 +152,11 @@ public:
     Q_INVOKABLE void setNodePreviewFont(const QVariant &previewfont);
     // Colours the frame and the colour bar for the row's kind, marker, marker style and deletion.
     Q_INVOKABLE void loadBackgroundColor();
+
+    bool dragItemShown() const { return !m_mobileDragStyle && isTaskRow() && !hasInternalUID(); }
+    bool handleAllowed() const { return !m_mobileDragStyle && m_itemIsDragable; }
+    bool dropMarkerShown() const { return m_showDragOverMarker && m_isValidDropTarget && !m_inDragOperation; }
+    int indicatorWidth() const { return int((m_uiStyle == 0 || m_uiStyle == 1 ? 26 : 16) * m_pixelScaleFactor); }
 
     QColor frameColor() const { return m_frameColor; }
     QString frameIndicatorColor() const { return m_frameIndicatorColor; }
@@ -170,6 +182,7 @@ signals:
     void kindChanged();
     void shownTitleChanged();
     void backgroundLoaded();
+    void derivedChanged();
     void bottomLineShownChanged();
     void infoPillsChanged();
     void pixelScaleFactorChanged();
@@ -274,6 +287,12 @@ private:
     // title font.
     void applyScale();
     void showTitle();
+    // Values that follow others: draggability, the swipe buttons' visibility and the flags above.
+    void updateDerived();
+    bool m_lastDragItemShown = false;
+    bool m_lastHandleAllowed = false;
+    bool m_lastDropMarkerShown = false;
+    int m_lastIndicatorWidth = 0;
     QColor m_frameColor { Qt::white };
     QString m_frameIndicatorColor;
     bool m_markerSet = false;

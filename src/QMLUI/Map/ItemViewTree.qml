@@ -18,21 +18,12 @@ TreeRowItem {
     width: 300 * pixelScaleFactor
     height: 40 * pixelScaleFactor
 
-    // The values, the state and what follows the scale and platform are the native root's; here
-    // only what follows other values.
-    itemIsDragable: !itemIsReadOnly && !_hasInternalUID && _isTaskRow
+    // The values, the state and what follows them are the native root's; here only what follows
+    // the row's own items.
     titleHeight: 14 * pixelScaleFactor
-    accessoryButtonVisible: accessoryButtonPartiallyVisible || accessoryButtonFullyVisible
 
-    // Task rows take clicks through the drag item; read-only ones start no drag from it.
-    readonly property bool _dragItemShown: !mobileDragStyle && _isTaskRow && !_hasInternalUID
-    readonly property bool _handleAllowed: !mobileDragStyle && itemIsDragable
     // A task line is drawn in one piece; its controls are made while someone may use them.
     readonly property bool _controlsLive: mobileDragStyle || rowHover.hovered || isSelected || isEditing
-    readonly property bool _dropMarkerShown: showDragOverMarker && isValidDropTarget && !inDragOperation
-
-    // The width the expand/collapse indicator takes at the right end of the title line.
-    readonly property int _indicatorWidth: (uiStyle === 0 || uiStyle === 1 ? 26 : 16) * pixelScaleFactor
 
     // The title editor of the task line, once the title has been edited; header rows have none.
     readonly property Item itemTitleInput: taskLineLoader.item ? taskLineLoader.item.titleInput : null
