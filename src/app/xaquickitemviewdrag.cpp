@@ -129,6 +129,7 @@ void XAQuickItemViewDrag::mousePressEvent(QMouseEvent *event)
 {
     m_longPressTimer.stop();
     m_pressPoint = event->localPos();
+    m_lastPressPosition = m_pressPoint;
     QPointer<XAQuickItemViewDrag> self(this);
     emit pressDetected(int(event->modifiers()), int(event->localPos().x()), int(event->localPos().y()));
     if (!self)

@@ -44,6 +44,8 @@ public:
     void setDragEnabled(bool enabled);
 
     bool isDragging() const { return m_dragInProgress; }
+    // Where the last press was, in this item; kept through the release and its click.
+    Q_INVOKABLE QPointF lastPressPosition() const { return m_lastPressPosition; }
 
     // Numbers the drags of all rows: the one whose platform drag loop runs, and the one whose
     // dragFinished is being emitted; 0 when there is none.
@@ -100,6 +102,7 @@ private:
     QElapsedTimer m_lastRelease;
     QElapsedTimer m_pressTime;
     QPointF m_pressPoint;
+    QPointF m_lastPressPosition;
     bool m_dragInProgress = false;
     // A basic timer: rows come by the thousand, each would otherwise carry a timer object.
     QBasicTimer m_longPressTimer;

@@ -39,6 +39,21 @@ TreeRowItem::TreeRowItem(QQuickItem *parent)
         m_titlePending = true;
         QMetaObject::invokeMethod(this, &TreeRowItem::showTitle, Qt::QueuedConnection);
     });
+    // To learn whether a press came while only the pictures of the controls showed.
+    setFiltersChildMouseEvents(true);
+    // A tapped row keeps its controls until the pointer leaves it or it is deselected.
+    connect(this, &TreeRowItem::_hoveredChanged, this, [this] {
+        if (!m__hovered)
+            m_tapped = false;
+        updateControlsLive();
+    });
+    connect(this, &TreeRowItem::isSelectedChanged, this, [this] {
+        if (!m_isSelected)
+            m_tapped = false;
+        updateControlsLive();
+    });
+    connect(this, &TreeRowItem::mobileDragStyleChanged, this, &TreeRowItem::updateControlsLive);
+    connect(this, &TreeRowItem::isEditingChanged, this, &TreeRowItem::updateControlsLive);
     // A title font from outside replaces the theme's for good.
     connect(this, &TreeRowItem::layoutFontChanged, this, [this] {
         if (!m_applyingScale)
@@ -80,6 +95,83 @@ void TreeRowItem::classBegin()
     updateKind();
     applyScale();
     updateDerived();
+    m_lastControlsLive = controlsLive();
+}
+
+void TreeRowItem::updateControlsLive()
+{
+    const bool live = controlsLive();
+    if (live == m_lastControlsLive)
+        return;
+    m_lastControlsLive = live;
+    emit controlsLiveChanged();
+}
+
+namespace {
+
+QQuickItem *itemNamed(QQuickItem *root, const QString &name)
+{
+    const auto children = root->childItems();
+    for (QQuickItem *child : children) {
+        if (child->objectName() == name)
+            return child;
+        if (QQuickItem *found = itemNamed(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+// The topmost shown, enabled item under point (in root) with a plain clicked signal: a control.
+QQuickItem *controlAt(QQuickItem *root, const QPointF &point)
+{
+    const auto children = root->childItems();
+    for (auto it = children.crbegin(); it != children.crend(); ++it) {
+        QQuickItem *child = *it;
+        if (!child->isVisible() || !child->isEnabled())
+            continue;
+        const QPointF at = root->mapToItem(child, point);
+        if (child->clip() && !child->contains(at))
+            continue;
+        if (QQuickItem *found = controlAt(child, at))
+            return found;
+    }
+    if (root->contains(point) && root->metaObject()->indexOfSignal("clicked()") >= 0)
+        return root;
+    return nullptr;
+}
+
+} // namespace
+
+// The press reaches the filter before the row's hover handler, which a press without a pointer
+// over the row first (a touch) turns on, and which makes the controls then.
+bool TreeRowItem::childMouseEventFilter(QQuickItem *item, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::TouchBegin)
+        m_pressedOnPictures = !controlsLive();
+    return QQuickItem::childMouseEventFilter(item, event);
+}
+
+bool TreeRowItem::clickPaintedControl(QQuickItem *item, const QPointF &point)
+{
+    if (!item || !m_pressedOnPictures || !isTaskRow())
+        return false;
+    m_pressedOnPictures = false;
+    m_tapped = true;
+    // The loader makes the controls while this signal is delivered.
+    updateControlsLive();
+    QQuickItem *loader = itemNamed(this, QStringLiteral("controlsLoader"));
+    QQuickItem *controls = loader && !loader->childItems().isEmpty() ? loader->childItems().constFirst() : nullptr;
+    if (!controls) {
+        m_tapped = false;
+        updateControlsLive();
+        return false;
+    }
+    if (QQuickItem *control = controlAt(controls, item->mapToItem(controls, point)))
+        return QMetaObject::invokeMethod(control, "clicked");
+    // No control there: the row takes the click, and the pictures stay.
+    m_tapped = false;
+    updateControlsLive();
+    return false;
 }
 
 void TreeRowItem::updateDerived()

@@ -107,6 +107,11 @@ class TreeRowItem : public QQuickItem
     Q_PROPERTY(bool swipeStarted MEMBER m_swipeStarted NOTIFY swipeStartedChanged)
     Q_PROPERTY(bool swipeOngoing MEMBER m_swipeOngoing NOTIFY swipeOngoingChanged)
     Q_PROPERTY(bool _dragHandleShown MEMBER m__dragHandleShown NOTIFY _dragHandleShownChanged)
+    // The pointer is on the row (its hover handler says so).
+    Q_PROPERTY(bool _hovered MEMBER m__hovered NOTIFY _hoveredChanged)
+    // The task line's live controls are wanted: touch style, pointer on the row, selected, editing,
+    // or a control's picture was tapped.
+    Q_PROPERTY(bool _controlsLive READ controlsLive NOTIFY controlsLiveChanged)
     // Kinds of row and entry, for bindings that would otherwise compare strings on every change.
     Q_PROPERTY(bool _isTaskRow READ isTaskRow NOTIFY kindChanged)
     Q_PROPERTY(bool _isRecentlyCompleted READ isRecentlyCompleted NOTIFY kindChanged)
@@ -152,6 +157,15 @@ public:
     Q_INVOKABLE void setNodePreviewFont(const QVariant &previewfont);
     // Colours the frame and the colour bar for the row's kind, marker, marker style and deletion.
     Q_INVOKABLE void loadBackgroundColor();
+    // A click at point of item that reached the row while only the pictures of its controls
+    // showed: makes the live controls and clicks the one under the point, as a pointer that
+    // came first would have. False when no control lies there.
+    Q_INVOKABLE bool clickPaintedControl(QQuickItem *item, const QPointF &point);
+
+    bool controlsLive() const
+    {
+        return m_mobileDragStyle || m__hovered || m_isSelected || m_isEditing || m_tapped;
+    }
 
     bool dragItemShown() const { return !m_mobileDragStyle && isTaskRow() && !hasInternalUID(); }
     bool handleAllowed() const { return !m_mobileDragStyle && m_itemIsDragable; }
@@ -180,6 +194,8 @@ public:
 
 signals:
     void kindChanged();
+    void controlsLiveChanged();
+    void _hoveredChanged();
     void shownTitleChanged();
     void backgroundLoaded();
     void derivedChanged();
@@ -280,6 +296,7 @@ signals:
 
 protected:
     void classBegin() override;
+    bool childMouseEventFilter(QQuickItem *item, QEvent *event) override;
 
 private:
     friend class TreeRowPainter;
@@ -404,4 +421,9 @@ private:
     bool m_swipeStarted = false;
     bool m_swipeOngoing = false;
     bool m__dragHandleShown = false;
+    bool m__hovered = false;
+    bool m_tapped = false;
+    bool m_pressedOnPictures = false;
+    bool m_lastControlsLive = false;
+    void updateControlsLive();
 };

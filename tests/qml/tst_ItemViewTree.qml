@@ -403,6 +403,65 @@ Item {
                 compare([call[0], call[1], call[2], call[3].row], [target.x, target.y + target.height / 2, row, 2])
         }
 
+        // A touch screen used with the desktop style has no pointer over a row before a tap, and a
+        // mouse may press where it already rests: the tap lands on the drawn picture of a control and
+        // must act as the live control does.
+        function test_tapOnPaintedControl_data() {
+            return [
+                { tag: "check box, touch", piece: 0, touch: true, call: "toggleCompletedForIndex" },
+                { tag: "flag, touch", piece: 2, touch: true, call: "setFlaggedForItem", value: true },
+                { tag: "flag set, touch", piece: 2, flagged: 1, touch: true, call: "setFlaggedForItem", value: false },
+                { tag: "check box, read-only, touch", piece: 0, readOnly: true, touch: true, call: "" },
+                { tag: "check box, press without hover", piece: 0, call: "toggleCompletedForIndex" },
+                { tag: "flag, press without hover", piece: 2, call: "setFlaggedForItem", value: true },
+                { tag: "title, touch", piece: -1, touch: true, row: true }
+            ]
+        }
+
+        function test_tapOnPaintedControl(data) {
+            var row = makeRow({ itemIsReadOnly: !!data.readOnly, itemIsFlagged: data.flagged || 0 })
+            var painter = findChild(row, "taskLinePainter")
+            var at
+            if (data.piece >= 0) {
+                var r = painter.pieceRect(data.piece)
+                verify(r.width > 0)
+                at = painter.mapToItem(row, r.x + r.width / 2, r.y + r.height / 2)
+            } else {
+                var title = findChild(row, "itemTitleArea")
+                at = title.mapToItem(row, title.width / 2, title.height / 2)
+            }
+            if (!data.touch) {
+                // The pointer rests on the spot before the row is there: the press brings no hover.
+                row.visible = false
+                mouseMove(row, at.x, at.y)
+                row.visible = true
+            }
+            verify(findChild(row, "controlsLoader").item === null)
+            verify(painter.visible)
+            if (data.touch) {
+                touchEvent(row).press(0, row, at.x, at.y).commit()
+                touchEvent(row).release(0, row, at.x, at.y).commit()
+            } else {
+                mousePress(row, at.x, at.y)
+                mouseRelease(row, at.x, at.y)
+            }
+            if (data.row) {
+                compare(methods(), ["changeSelectionByIndex", "autoshowTaskInspector"])
+                verify(findChild(row, "controlsLoader").item === null)
+                return
+            }
+            var expected = ["changeSelectionByIndex"]
+            if (data.call !== "")
+                expected.push(data.call)
+            compare(methods(), expected)
+            compare(Harness.calls("QtHandler.changeSelectionByIndex")[0][2], 0)
+            var call = data.call !== "" ? Harness.calls("QtHandler." + data.call)[0] : null
+            if (data.call === "setFlaggedForItem")
+                compare([call[0].row, call[1]], [2, data.value])
+            if (data.call === "toggleCompletedForIndex")
+                compare(call[0].row, 2)
+        }
+
         function test_rightClick_data() {
             return [
                 { tag: "row", target: "" }, { tag: "check box", target: "itemCompletedImage" },

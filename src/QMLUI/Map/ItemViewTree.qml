@@ -22,9 +22,6 @@ TreeRowItem {
     // the row's own items.
     titleHeight: 14 * pixelScaleFactor
 
-    // A task line is drawn in one piece; its controls are made while someone may use them.
-    readonly property bool _controlsLive: mobileDragStyle || rowHover.hovered || isSelected || isEditing
-
     // The title editor of the task line, once the title has been edited; header rows have none.
     readonly property Item itemTitleInput: taskLineLoader.item ? taskLineLoader.item.titleInput : null
 
@@ -277,6 +274,10 @@ TreeRowItem {
                 inSwipeAction: itemView.accessoryButtonVisible
 
                 onClicked: {
+                    // Without a pointer over the row first (a touch screen), a press on a control's
+                    // picture reaches this: the control takes the click.
+                    if (itemView.clickPaintedControl(xaQuickItemViewDrag, xaQuickItemViewDrag.lastPressPosition()))
+                        return
                     itemView.changeSelectionToMe(modifiers)
                     if (QtHandler.autoshowTaskInspector())
                         QtHandler.showTaskInspector()
@@ -408,6 +409,7 @@ TreeRowItem {
         id: rowHover
         enabled: !itemView.mobileDragStyle && itemView._isTaskRow
         onHoveredChanged: {
+            itemView._hovered = hovered
             if (hovered)
                 itemView._dragHandleShown = true
             else if (!(overlayLoader.item && overlayLoader.item.dragHandleActive))
