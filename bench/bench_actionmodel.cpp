@@ -259,10 +259,5 @@ int main(int argc, char **argv)
     BenchSupport::keepFreedMemory();
     LocalTimeZone::nameSystemFile(); // as the program does at start
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return BenchSupport::runBenchmarks(argc, argv);
 }

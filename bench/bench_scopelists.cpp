@@ -225,10 +225,5 @@ int main(int argc, char **argv)
     QCoreApplication::setOrganizationName(QStringLiteral("brindlewax-bench"));
     QCoreApplication::setApplicationName(QStringLiteral("bench_scopelists"));
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\nqt.*=false"));
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return BenchSupport::runBenchmarks(argc, argv);
 }

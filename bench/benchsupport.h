@@ -16,6 +16,7 @@
 #include <QVariant>
 #include <QVariantList>
 
+#include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <malloc.h>
@@ -27,6 +28,17 @@
 #include <vector>
 
 namespace BenchSupport {
+
+// The command line of every benchmark program: unknown options are an error, not ignored.
+inline int runBenchmarks(int &argc, char **argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
 
 // The benchmark program's own temp folder, removed when it ends.
 inline QTemporaryDir &folder()
