@@ -54,6 +54,19 @@ TreeRowItem::TreeRowItem(QQuickItem *parent)
     });
     connect(this, &TreeRowItem::mobileDragStyleChanged, this, &TreeRowItem::updateControlsLive);
     connect(this, &TreeRowItem::isEditingChanged, this, &TreeRowItem::updateControlsLive);
+    // A size or title height from outside replaces the scaled default for good.
+    connect(this, &QQuickItem::widthChanged, this, [this] {
+        if (!m_applyingScale)
+            m_ownWidth = false;
+    });
+    connect(this, &QQuickItem::heightChanged, this, [this] {
+        if (!m_applyingScale)
+            m_ownHeight = false;
+    });
+    connect(this, &TreeRowItem::titleHeightChanged, this, [this] {
+        if (!m_applyingScale)
+            m_ownTitleHeight = false;
+    });
     // A title font from outside replaces the theme's for good.
     connect(this, &TreeRowItem::layoutFontChanged, this, [this] {
         if (!m_applyingScale)
@@ -212,6 +225,12 @@ void TreeRowItem::applyScale()
     setProperty("layoutTimeFontSize", int((osx ? 10 : 9) * s));
     setProperty("layoutDurationFontSize", int((osx ? 10 : 9) * s));
     setProperty("longPressInfoFontSize", int(17 * s));
+    if (m_ownWidth)
+        setWidth(300 * s);
+    if (m_ownHeight)
+        setHeight(40 * s);
+    if (m_ownTitleHeight)
+        setProperty("titleHeight", int(14 * s));
     if (m_ownLayoutFont) {
         if (XATheme *theme = themeFor(this))
             setProperty("layoutFont", theme->lightFont(m_layoutFontSize));

@@ -322,6 +322,9 @@ private:
     bool m_touchOS = false;
     bool m_ownLayoutFont = true;
     bool m_applyingScale = false;
+    bool m_ownWidth = true;
+    bool m_ownHeight = true;
+    bool m_ownTitleHeight = true;
     void updateKind();
     void updateInfoPills();
     bool m_lastTaskRow = true;

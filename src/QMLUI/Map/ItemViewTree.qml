@@ -15,12 +15,9 @@ TreeRowItem {
     objectName: "ItemViewTreeNode"
 
     focus: true
-    width: 300 * pixelScaleFactor
-    height: 40 * pixelScaleFactor
 
-    // The values, the state and what follows them are the native root's; here only what follows
-    // the row's own items.
-    titleHeight: 14 * pixelScaleFactor
+    // The values, the state, the size and what follows them are the native root's; here only what
+    // follows the row's own items.
 
     // The title editor of the task line, once the title has been edited; header rows have none.
     readonly property Item itemTitleInput: taskLineLoader.item ? taskLineLoader.item.titleInput : null
