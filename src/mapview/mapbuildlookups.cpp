@@ -444,9 +444,9 @@ QDateTime MapBuildLookups::now()
         m_nowMSecs = m_now.toMSecsSinceEpoch();
         m_today = ActionModel::currentDateTime().date();
         m_locale = QLocale::system();
-        const QString timeFormat = m_locale.timeFormat(QLocale::ShortFormat);
-        m_timeShowsSeconds = timeFormat.contains(QLatin1Char('s'));
-        m_timeShowsMilliseconds = timeFormat.contains(QLatin1Char('z'));
+        m_timeFormat = XAHelper::shortTimeFormat(m_locale);
+        m_timeShowsSeconds = m_timeFormat.contains(QLatin1Char('s'));
+        m_timeShowsMilliseconds = m_timeFormat.contains(QLatin1Char('z'));
         m_clockRead = true;
     }
     return m_now;
@@ -475,15 +475,15 @@ QString MapBuildLookups::dateText(const QDate &date)
 QString MapBuildLookups::timeText(const QTime &time)
 {
     if (!m_active)
-        return QLocale::system().toString(time, QLocale::ShortFormat);
+        return XAHelper::shortTimeText(time, QLocale::system());
     const QLocale shown = locale();
     if (m_timeShowsMilliseconds)
-        return shown.toString(time, QLocale::ShortFormat);
+        return shown.toString(time, m_timeFormat);
     const int second = time.msecsSinceStartOfDay() / 1000;
     const int key = m_timeShowsSeconds ? second : second / 60;
     auto it = m_timeTexts.constFind(key);
     if (it == m_timeTexts.constEnd())
-        it = m_timeTexts.insert(key, shown.toString(time, QLocale::ShortFormat));
+        it = m_timeTexts.insert(key, shown.toString(time, m_timeFormat));
     return *it;
 }
 

@@ -52,7 +52,8 @@ public:
     qint64 nowMSecs();
     QDate today();
     QLocale locale();
-    // The locale's short texts of a day and of a time of day; during a build each is made once.
+    // The locale's short texts of a day and of a time of day (without seconds, which some short
+    // forms hold); during a build each is made once.
     QString dateText(const QDate &date);
     QString timeText(const QTime &time);
     // The local date and time of a UTC instant. During a build the zone's offset is asked once per
@@ -101,7 +102,8 @@ private:
     qint64 m_nowMSecs = 0;
     QHash<qint64, QString> m_dateTexts;
     QHash<int, QString> m_timeTexts;
-    // What the short time format shows: texts are kept per second, or per minute without seconds.
+    // The time pattern and what it shows: texts are kept per second, or per minute without seconds.
+    QString m_timeFormat;
     bool m_timeShowsSeconds = true;
     bool m_timeShowsMilliseconds = false;
 };

@@ -225,7 +225,7 @@ QString XAHelper::sqlDateToLocaleString(const QString &sqlString, bool timeOnly,
         return QString();
     const QDateTime local = storedTextToLocal(sqlString);
     const QLocale locale = QLocale::system();
-    const QString timeText = local.isValid() ? locale.toString(local.time(), QLocale::ShortFormat) : QString();
+    const QString timeText = local.isValid() ? shortTimeText(local.time(), locale) : QString();
     const QString dateText = local.isValid() ? locale.toString(local.date(), QLocale::ShortFormat) : QString();
     if (timeOnly)
         return timeText;
@@ -244,11 +244,16 @@ QString XAHelper::sqlDateToShortDateString(const QString &sqlString)
 
 QString XAHelper::shortTimeText(const QTime &time, const QLocale &locale)
 {
+    return locale.toString(time, shortTimeFormat(locale));
+}
+
+QString XAHelper::shortTimeFormat(const QLocale &locale)
+{
     QString pattern = locale.timeFormat(QLocale::ShortFormat);
     // The seconds field with the separator before it ("HH:mm:ss", "h.mm.ss AP").
     static const QRegularExpression seconds(QStringLiteral("[:.]\\s*ss?(?!\\w)"));
     pattern.remove(seconds);
-    return locale.toString(time, pattern);
+    return pattern;
 }
 
 QString XAHelper::getLocaleTimeZoneOffset()

@@ -37,6 +37,8 @@ public:
     static QString sqlDateToShortDateString(const QString &sqlString);
     // The locale's short time without seconds (some locales' short form, C's among them, has them).
     static QString shortTimeText(const QTime &time, const QLocale &locale);
+    // The pattern shortTimeText formats with.
+    static QString shortTimeFormat(const QLocale &locale);
     static QString getLocaleTimeZoneOffset();
     static QString convertLocaleDateToSQLNotation(const QString &localeDate);
     static QString convertLocaleTimeToSQLNotation(const QString &localeTime);

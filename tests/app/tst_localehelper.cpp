@@ -2,6 +2,7 @@
 
 #include "localehelper.h"
 #include "xaglobalshandler.h"
+#include "xahelper.h"
 #include "xastartup.h"
 #include "xatheme.h"
 
@@ -182,10 +183,10 @@ void TestLocaleHelper::storedDateTimeText()
     QCOMPARE(helper.sqlDateToLocaleAdjustedDate("2026-06-01"), QString());
     // The stored-text conversions use the system locale, as the shared date helpers do.
     QCOMPARE(helper.sqlDateToLocaleDate("2026-06-01 10:00:00 +0000", true),
-             QLocale::system().toString(utc.toLocalTime().time(), QLocale::ShortFormat));
+             XAHelper::shortTimeText(utc.toLocalTime().time(), QLocale::system()));
     QCOMPARE(helper.sqlDateToLocaleDate("2026-06-01 10:00:00 +0000"),
              QLocale::system().toString(utc.toLocalTime().date(), QLocale::ShortFormat) + ' '
-                 + QLocale::system().toString(utc.toLocalTime().time(), QLocale::ShortFormat));
+                 + XAHelper::shortTimeText(utc.toLocalTime().time(), QLocale::system()));
     QCOMPARE(helper.sqlDateToLocaleDate("garbage"), QString());
 }
 

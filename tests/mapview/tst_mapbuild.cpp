@@ -1,4 +1,5 @@
 #include "mapscene.h"
+#include "systemlocaleguard.h"
 #include "testenvironment.h"
 
 #include "xagraphicslineitem.h"
@@ -57,6 +58,8 @@ private slots:
     void valuesOfATask();
     void valuesWithoutDates();
     void datesAcrossAClockChangeInOneBuild();
+    void dateTextsInTheUsersLocale_data();
+    void dateTextsInTheUsersLocale();
     void repeatStates_data();
     void repeatStates();
     void contextPillsInTheList();
@@ -497,6 +500,53 @@ void TestMapBuild::datesAcrossAClockChangeInOneBuild()
         QCOMPARE(node->property("itemReviewHour").toInt(), local.time().hour());
         QCOMPARE(node->property("itemReviewDay").toInt(), local.date().day());
     }
+}
+
+void TestMapBuild::dateTextsInTheUsersLocale_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("review");
+    QTest::addColumn<QString>("created");
+    // The C locale (a machine without LANG) has seconds in its short time; a card never shows them.
+    QTest::newRow("C") << QLocale::c() << "15 Mar 2026 14:05" << "1 Feb 2026 09:30";
+    QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates) << "3/15/26 2:05 PM"
+                           << "2/1/26 9:30 AM";
+    QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany) << "15.03.26 14:05" << "01.02.26 09:30";
+}
+
+void TestMapBuild::dateTextsInTheUsersLocale()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, review);
+    QFETCH(QString, created);
+    TimeZoneGuard zone("Europe/Berlin");
+    SystemLocaleGuard shown(locale);
+    project(QStringLiteral("P1"), QStringLiteral("Project One"));
+    task(QStringLiteral("T"), QStringLiteral("P1"),
+         { { "review_dt", "2026-03-15 13:05:37 +0000" }, { "created_dt", "2026-02-01 08:30:59 +0000" } });
+    task(QStringLiteral("R"), QStringLiteral("P1"),
+         { { "repeat_super_uid", "T" }, { "review_dt", "2026-03-15 13:05:37 +0000" } });
+    MapScene scene;
+    scene.show(projectList(QStringLiteral("P1")), Style::XA_MapStyle_Tree);
+    QQuickItem *node = scene.node(QStringLiteral("T"));
+    QVERIFY(node);
+    auto texts = [&scene, node]() {
+        return QStringList { node->property("itemReviewDTS").toString(), node->property("itemCreatedDTS").toString(),
+                             scene.node(QStringLiteral("R"))->property("itemRepeatReviewDTS").toString() };
+    };
+    const QStringList expected { review, created, review };
+    QCOMPARE(texts(), expected);
+    // The inspector's texts read the same.
+    QCOMPARE(XAHelper::sqlDateToLocaleString(QStringLiteral("2026-03-15 13:05:37 +0000")), review);
+
+    // A refresh of the rows outside a build makes the same texts.
+    for (QQuickItem *row : { node, scene.node(QStringLiteral("R")) }) {
+        for (const char *name : { "itemReviewDTS", "itemCreatedDTS", "itemRepeatReviewDTS" })
+            row->setProperty(name, QString());
+    }
+    scene.map->reloadNode(QStringLiteral("T"));
+    scene.map->reloadNode(QStringLiteral("R"));
+    QCOMPARE(texts(), expected);
 }
 
 void TestMapBuild::repeatStates_data()

@@ -186,15 +186,15 @@ void TestXAHelper::storedDateDisplay()
     // 20:00 UTC is already the next day at +05:30.
     const QString lateEvening = QStringLiteral("2026-03-01 20:00:00 +0000");
     QCOMPARE(XAHelper::sqlDateToShortDateString(lateEvening), locale.toString(QDate(2026, 3, 2), QLocale::ShortFormat));
-    QCOMPARE(XAHelper::sqlDateToLocaleString(lateEvening, true, false),
-             locale.toString(QTime(1, 30), QLocale::ShortFormat));
+    // Times read without seconds, whatever the locale's short form holds.
+    QCOMPARE(XAHelper::sqlDateToLocaleString(lateEvening, true, false), XAHelper::shortTimeText(QTime(1, 30), locale));
     QCOMPARE(XAHelper::sqlDateToLocaleString(lateEvening, false, true),
              locale.toString(QDate(2026, 3, 2), QLocale::ShortFormat));
     QCOMPARE(XAHelper::sqlDateToLocaleString(lateEvening, true, true),
              XAHelper::sqlDateToLocaleString(lateEvening, true, false));
     QCOMPARE(XAHelper::sqlDateToLocaleString(lateEvening),
              locale.toString(QDate(2026, 3, 2), QLocale::ShortFormat) + QLatin1Char(' ')
-                 + locale.toString(QTime(1, 30), QLocale::ShortFormat));
+                 + XAHelper::shortTimeText(QTime(1, 30), locale));
 
     // Unparseable values give empty parts; the combined form is then a single blank.
     for (const QString &bad : {QStringLiteral("2026-03-01"), QStringLiteral("2026-03-01T08:05:09+00:00")}) {
