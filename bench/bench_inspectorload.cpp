@@ -15,6 +15,7 @@
 //     kept_models      progress logs the controller still holds after the 200 loads
 // Run: bench_inspectorload --benchmark_min_time=1
 
+#include "../tests/mapview/inspectorhost.h"
 #include "../tests/mapview/mapfixtureurls.h"
 #include "actionmodel.h"
 #include "aiactionmapwidget.h"
@@ -48,16 +49,6 @@ using namespace BenchSupport;
 
 const char *const kShown = "P-T0";
 const char *const kNeighbour = "P-T1";
-
-const QByteArray kHost = "import QtQuick 2.15\n"
-                         "import \"qrc:/QMLUI/Map\"\n"
-                         "Item {\n"
-                         "    id: mapLayoutItem\n"
-                         "    width: 320; height: 900\n"
-                         "    property real pixelScaleFactor: 1.0\n"
-                         "    property alias inspector: inspector\n"
-                         "    MapExtInspector { id: inspector; anchors.fill: parent }\n"
-                         "}\n";
 
 void fill(sqlite3 *db)
 {
@@ -197,7 +188,7 @@ struct Scene
     QObject *makeHost()
     {
         QQmlComponent component(&inspectorEngine);
-        component.setData(kHost, QUrl(QStringLiteral("qrc:/bench_inspectorload/Host.qml")));
+        component.setData(kInspectorHostQml, QUrl(QStringLiteral("qrc:/bench_inspectorload/Host.qml")));
         QObject *host = component.create();
         if (!host) {
             std::fprintf(stderr, "bench setup: %s\n", qPrintable(component.errorString()));

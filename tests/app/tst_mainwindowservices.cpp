@@ -1,19 +1,13 @@
+#include "../common/controllerfixture.h"
 #include "logcapture.h"
-#include "headlessmainwindow.h"
 #include "testenvironment.h"
 
-#include "actionmodel.h"
-#include "aiactiondockwidget.h"
-#include "mainwindowqmlintegrated.h"
 #include "modernsettingsdialog.h"
-#include "testdatabase.h"
-#include "aiactionmapwidget.h"
 #include "aiquickaddinspector.h"
 #include "xagoogletasksimportmanager.h"
 #include "xaimportmanager.h"
 #include "xaprintmanager.h"
 #include "xaprivatecloudsynccontroller.h"
-#include "xaqmlhelper.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -25,13 +19,11 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QQmlApplicationEngine>
-#include <QSettings>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QUrlQuery>
-#include <QtTest>
 
 namespace {
 using TestDatabase::run;
@@ -72,7 +64,7 @@ XAPrintManager *printManager()
 }
 
 // Network, sync, print and help commands of the main window controller, without its QML.
-class TestMainWindowServices : public QObject
+class TestMainWindowServices : public QObject, ControllerFixture
 {
     Q_OBJECT
 
@@ -118,33 +110,21 @@ private slots:
     void quickAddPopoverAddsToTheInbox();
 
 private:
-    AIActionDockWidget *dock() const { return m_controller->findChild<AIActionDockWidget *>(); }
-
-    MainWindowQMLIntegrated *m_controller = nullptr;
-    QList<XAQMLHelper::DialogTexts> m_asked;
     UrlSink m_sink;
 };
 
 void TestMainWindowServices::initTestCase()
 {
-    QVERIFY(!TestDatabase::openFreshSQLite("mainwindowservices").isEmpty());
-    QSettings settings;
-    settings.setValue("updateCheckFrequency", 0);
-    settings.setValue("enableWiFiServer", 0);
-    settings.sync();
-
-    XAQMLHelper::setNativeDialogFunction([this](const XAQMLHelper::DialogTexts &texts) {
-        m_asked << texts;
-        return int(XAQMLHelper::CancelButton);
-    });
+    prepareController("mainwindowservices");
     // Nothing leaves the test process: no page, no mail program, no print dialog.
     for (const char *scheme : { "file", "http", "https", "mailto" })
         QDesktopServices::setUrlHandler(QLatin1String(scheme), &m_sink, "open");
     XAPrintManager::setPrintDialogFunction([](QPrinter *, const QString &) { return false; });
 
-    m_controller = HeadlessMainWindow::start();
+    startController();
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(!m_controller->startupPrepIsRunning());
-    QVERIFY(dock());
     QVERIFY(printManager());
 }
 
@@ -152,7 +132,7 @@ void TestMainWindowServices::cleanupTestCase()
 {
     for (const char *scheme : { "file", "http", "https", "mailto" })
         QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
-    XAQMLHelper::setNativeDialogFunction(nullptr);
+    releaseQuestions();
     XAPrintManager::setPrintDialogFunction(nullptr);
     QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::NoProxy));
 }

@@ -5,6 +5,8 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QSettings>
+#include <QtTest>
 
 #include <memory>
 
@@ -25,3 +27,27 @@ inline QString makeMapScene(std::unique_ptr<AIActionMapWidget> &map, std::unique
     map->initSceneView(nullptr, root.get());
     return map->sceneRoot() ? QString() : QStringLiteral("the controller found no scene root");
 }
+
+// What a test on a text scene keeps: a scene made for each test function from cleared settings,
+// and released after it.
+class TextSceneFixture
+{
+protected:
+    void makeScene(const QByteArray &qml, bool publishHandler)
+    {
+        QSettings().clear();
+        const QString error = makeMapScene(m_map, m_engine, m_root, qml, publishHandler);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+    }
+    void releaseScene()
+    {
+        m_map.reset();
+        m_root.reset();
+        m_engine.reset();
+    }
+    QObject *item(const char *name) const { return m_map->sceneBridge()->find(QLatin1String(name)); }
+
+    std::unique_ptr<QQmlEngine> m_engine;
+    std::unique_ptr<QObject> m_root;
+    std::unique_ptr<AIActionMapWidget> m_map;
+};

@@ -1,13 +1,8 @@
-#include "../model/actionmodelfixture.h"
-#include "headlessmainwindow.h"
+#include "../common/controllerfixture.h"
+#include "inspectorhost.h"
 #include "testenvironment.h"
 
-#include "actionmodel.h"
 #include "contextmodel.h"
-#include "aiactiondockwidget.h"
-#include "aiactionmapwidget.h"
-#include "mainwindowqmlintegrated.h"
-#include "xaqmlhelper.h"
 #include "xastartup.h"
 
 #include <QQmlComponent>
@@ -15,9 +10,6 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QSettings>
-#include <QSignalSpy>
-#include <QTest>
 
 #include <private/qhooks_p.h>
 
@@ -51,17 +43,6 @@ QString field(const QString &uid, const QString &column)
         .toString();
 }
 
-// The inspector as the map container holds it: inside the container's root, which it reaches by name.
-const QByteArray kHost = "import QtQuick 2.15\n"
-                         "import \"qrc:/QMLUI/Map\"\n"
-                         "Item {\n"
-                         "    id: mapLayoutItem\n"
-                         "    width: 320; height: 900\n"
-                         "    property real pixelScaleFactor: 1.0\n"
-                         "    property alias inspector: inspector\n"
-                         "    MapExtInspector { id: inspector; anchors.fill: parent }\n"
-                         "}\n";
-
 // The rows of the tests that run once on a task the user may change and once on one of a
 // read-only shared project.
 void ownAndReadOnlyProjects()
@@ -87,7 +68,7 @@ void collectWarnings(QtMsgType type, const QMessageLogContext &context, const QS
 // The task inspector's QML over the real map controller: what repeated loads leave behind, writes
 // from the panel after the task model was reset, the note, restore and pill commands of a task of
 // a read-only shared project, the role selector and progress entries.
-class TestInspectorLoad : public QObject
+class TestInspectorLoad : public QObject, ControllerFixture
 {
     Q_OBJECT
 
@@ -108,39 +89,25 @@ private slots:
     void progressEntriesFromTheFooter();
 
 private:
-    AIActionDockWidget *dock() const { return m_controller->findChild<AIActionDockWidget *>(); }
-    AIActionMapWidget *map() const { return dock()->mapWidget(); }
-    ActionModel *model() const { return dock()->model(); }
-    bool show(const QString &key, int loadflag = 0);
     void load(const QString &uid);
     QObject *part(const QString &name) const { return m_inspector->findChild<QObject *>(name); }
     void click(const QString &name);
     // Deferred deletions and the script heap: what stays is what the loads kept.
     void settle();
 
-    MainWindowQMLIntegrated *m_controller = nullptr;
     QQmlEngine *m_engine = nullptr;
     std::unique_ptr<QQuickWindow> m_window;
     QQuickItem *m_inspector = nullptr;
-    QList<XAQMLHelper::DialogTexts> m_asked;
-    QList<int> m_answers;
 };
 
 void TestInspectorLoad::initTestCase()
 {
     qRegisterMetaType<ActionModel *>();
     registerArtwork();
-    QVERIFY(!TestDatabase::openFreshSQLite("inspectorload").isEmpty());
-    QSettings settings;
-    settings.setValue("updateCheckFrequency", 0);
-    settings.setValue("enableWiFiServer", 0);
-    settings.sync();
-    XAQMLHelper::setNativeDialogFunction([this](const XAQMLHelper::DialogTexts &texts) {
-        m_asked << texts;
-        return m_answers.isEmpty() ? int(XAQMLHelper::CancelButton) : m_answers.takeFirst();
-    });
-    m_controller = HeadlessMainWindow::start();
-    QVERIFY(dock());
+    prepareController("inspectorload");
+    startController();
+    if (QTest::currentTestFailed())
+        return;
     XAStartup::registerThemeSingleton();
     XAStartup::registerQmlTypes();
     m_engine = new QQmlEngine(this);
@@ -154,16 +121,14 @@ void TestInspectorLoad::cleanupTestCase()
 {
     qtHookData[QHooks::AddQObject] = 0;
     qtHookData[QHooks::RemoveQObject] = 0;
-    XAQMLHelper::setNativeDialogFunction(nullptr);
+    releaseQuestions();
 }
 
 void TestInspectorLoad::init()
 {
-    m_asked.clear();
-    m_answers.clear();
-    for (const char *table : { "aiitems", "aiprojects", "aicontexts", "aiitemcontext", "aiitemprogress",
-                               "aiattachments", "aisynclog" })
-        QVERIFY(TestDatabase::run(QStringLiteral("delete from ") + QLatin1String(table)));
+    resetQuestions();
+    QVERIFY(emptyTables({ "aiitems", "aiprojects", "aicontexts", "aiitemcontext", "aiitemprogress", "aiattachments",
+                          "aisynclog" }));
     project("P1", "Project one");
     project("SHR", "Shared", QString(), 0, { { "informonprogress", "owner@example.org" }, { "publish_flag", 0 } });
     task("T", "P1", { { "name", "Old title" }, { "flagged", 3 }, { "priority", 1 }, { "comment", "<p>Call back</p>" } });
@@ -185,7 +150,7 @@ void TestInspectorLoad::init()
     s_warnings.clear();
     s_previousHandler = qInstallMessageHandler(collectWarnings);
     QQmlComponent component(m_engine);
-    component.setData(kHost, QUrl(QStringLiteral("qrc:/tst_inspectorload/Host.qml")));
+    component.setData(kInspectorHostQml, QUrl(QStringLiteral("qrc:/tst_inspectorload/Host.qml")));
     auto *host = qobject_cast<QQuickItem *>(component.create());
     QVERIFY2(host, qPrintable(component.errorString()));
     m_window = std::make_unique<QQuickWindow>();
@@ -204,16 +169,6 @@ void TestInspectorLoad::cleanup()
     m_inspector = nullptr;
     qInstallMessageHandler(s_previousHandler);
     QCOMPARE(s_warnings, QStringList());
-}
-
-bool TestInspectorLoad::show(const QString &key, int loadflag)
-{
-    QSignalSpy loaded(dock(), &AIActionDockWidget::actionModelChanged);
-    dock()->reloadItemsBySelection(key, true, loadflag, 0, 4, QString());
-    if (loaded.isEmpty() && !loaded.wait(2000))
-        return false;
-    QTest::qWait(150);
-    return model() != nullptr;
 }
 
 void TestInspectorLoad::load(const QString &uid)

@@ -1,22 +1,11 @@
-#include "../model/actionmodelfixture.h"
-#include "headlessmainwindow.h"
+#include "../common/controllerfixture.h"
 #include "testenvironment.h"
-
-#include "actionmodel.h"
-#include "aiactiondockwidget.h"
-#include "aiactionmapwidget.h"
-#include "mainwindowqmlintegrated.h"
-#include "xaqmlhelper.h"
-
-#include <QItemSelectionModel>
-#include <QSettings>
-#include <QSignalSpy>
 
 using namespace Fixture;
 
 // The attachment commands of the map: listing, the confirmed removal, adding and going to a
 // task's attachments with the selection they leave behind.
-class TestMapAttachments : public QObject
+class TestMapAttachments : public QObject, ControllerFixture
 {
     Q_OBJECT
 
@@ -32,47 +21,29 @@ private slots:
     void touchPickerChoices();
 
 private:
-    AIActionDockWidget *dock() const { return m_controller->findChild<AIActionDockWidget *>(); }
-    AIActionMapWidget *map() const { return dock()->mapWidget(); }
-    ActionModel *model() const { return dock()->model(); }
-    QModelIndex row(const QString &uid) const { return model()->indexForUID(uid, QString()); }
-    bool show(const QString &key);
-    void select(const QStringList &uids);
-
-    MainWindowQMLIntegrated *m_controller = nullptr;
-    QList<XAQMLHelper::DialogTexts> m_asked;
-    int m_answer = XAQMLHelper::CancelButton;
+    bool show(const QString &key) { return ControllerFixture::show(key) && row("T1").isValid(); }
 };
 
 void TestMapAttachments::initTestCase()
 {
     qRegisterMetaType<ActionModel *>();
-    QVERIFY(!TestDatabase::openFreshSQLite("mapattachments").isEmpty());
-    QSettings settings;
-    settings.setValue("updateCheckFrequency", 0);
-    settings.setValue("enableWiFiServer", 0);
-    settings.sync();
-    XAQMLHelper::setNativeDialogFunction([this](const XAQMLHelper::DialogTexts &texts) {
-        m_asked << texts;
-        return m_answer;
-    });
-    m_controller = HeadlessMainWindow::start();
-    QVERIFY(dock());
+    prepareController("mapattachments");
+    startController();
+    if (QTest::currentTestFailed())
+        return;
     // The main window would open a file dialog for each request.
     disconnect(map(), &AIActionMapWidget::addAttachmentToItemRequested, nullptr, nullptr);
 }
 
 void TestMapAttachments::cleanupTestCase()
 {
-    XAQMLHelper::setNativeDialogFunction(nullptr);
+    releaseQuestions();
 }
 
 void TestMapAttachments::init()
 {
-    m_asked.clear();
-    m_answer = XAQMLHelper::CancelButton;
-    for (const char *table : { "aiitems", "aiprojects", "aiattachments", "aisynclog" })
-        QVERIFY(runSQL(QStringLiteral("delete from ") + QLatin1String(table)));
+    resetQuestions();
+    QVERIFY(emptyTables({ "aiitems", "aiprojects", "aiattachments", "aisynclog" }));
     project("P1", "Project one");
     for (const char *uid : { "T1", "T2", "T3" })
         task(uid, "P1");
@@ -81,25 +52,6 @@ void TestMapAttachments::init()
     insert("aiattachments", { { "uid", "A2" }, { "itemuid", "T1" }, { "link", "https://example.org/b" },
                               { "att_type", "URL" } });
     QVERIFY(show("P1"));
-}
-
-bool TestMapAttachments::show(const QString &key)
-{
-    QSignalSpy loaded(dock(), &AIActionDockWidget::actionModelChanged);
-    dock()->reloadItemsBySelection(key, true, 0, 0, 4, QString());
-    if (loaded.isEmpty() && !loaded.wait(2000))
-        return false;
-    QTest::qWait(150);
-    return model() && row("T1").isValid();
-}
-
-void TestMapAttachments::select(const QStringList &uids)
-{
-    QItemSelectionModel *selection = map()->selectionModel();
-    selection->clear();
-    for (const QString &uid : uids)
-        selection->select(row(uid), QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    selection->setCurrentIndex(row(uids.first()), QItemSelectionModel::NoUpdate);
 }
 
 void TestMapAttachments::listing()

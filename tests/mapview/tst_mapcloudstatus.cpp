@@ -49,7 +49,7 @@ Item {
 }
 
 // The cloud button of the action bar and the cloud pop-overs driven from the map.
-class TestMapCloudStatus : public QObject
+class TestMapCloudStatus : public QObject, TextSceneFixture
 {
     Q_OBJECT
 
@@ -66,26 +66,17 @@ private slots:
     void relayedRequests();
 
 private:
-    QObject *item(const char *name) const { return m_map->sceneBridge()->find(QLatin1String(name)); }
     QVariant bar(const char *property) const { return item("mapExtActionBar")->property(property); }
-
-    std::unique_ptr<QQmlEngine> m_engine;
-    std::unique_ptr<QObject> m_root;
-    std::unique_ptr<AIActionMapWidget> m_map;
 };
 
 void TestMapCloudStatus::init()
 {
-    QSettings().clear();
-    const QString error = makeMapScene(m_map, m_engine, m_root, kScene, false);
-    QVERIFY2(error.isEmpty(), qPrintable(error));
+    makeScene(kScene, false);
 }
 
 void TestMapCloudStatus::cleanup()
 {
-    m_map.reset();
-    m_root.reset();
-    m_engine.reset();
+    releaseScene();
 }
 
 void TestMapCloudStatus::statusFollowsTheStoredToken_data()

@@ -46,7 +46,7 @@ Item {
 }
 
 // The looks of the bars over the wallpaper and the two side docks.
-class TestMapStyles : public QObject
+class TestMapStyles : public QObject, TextSceneFixture
 {
     Q_OBJECT
 
@@ -63,26 +63,17 @@ private slots:
     void backstageCalendarReloadOnlyWhenShown();
 
 private:
-    QObject *item(const char *name) const { return m_map->sceneBridge()->find(QLatin1String(name)); }
     QVariant root(const char *property) const { return m_map->sceneRoot()->property(property); }
-
-    std::unique_ptr<QQmlEngine> m_engine;
-    std::unique_ptr<QObject> m_root;
-    std::unique_ptr<AIActionMapWidget> m_map;
 };
 
 void TestMapStyles::init()
 {
-    QSettings().clear();
-    const QString error = makeMapScene(m_map, m_engine, m_root, kScene, true);
-    QVERIFY2(error.isEmpty(), qPrintable(error));
+    makeScene(kScene, true);
 }
 
 void TestMapStyles::cleanup()
 {
-    m_map.reset();
-    m_root.reset();
-    m_engine.reset();
+    releaseScene();
 }
 
 void TestMapStyles::barLooks_data()

@@ -1,21 +1,10 @@
-#include "../model/actionmodelfixture.h"
-#include "headlessmainwindow.h"
+#include "../common/controllerfixture.h"
 #include "testenvironment.h"
 
-#include "actionmodel.h"
-#include "aiactiondockwidget.h"
-#include "aiactionmapwidget.h"
 #include "calendarbarlist.h"
-#include "mainwindowqmlintegrated.h"
 #include "undoredoobject.h"
-#include "xaqmlhelper.h"
 
-#include <QItemSelectionModel>
 #include <QSqlRecord>
-#include <QSettings>
-#include <QSignalSpy>
-
-#include <functional>
 
 using namespace Fixture;
 
@@ -70,7 +59,7 @@ QList<Record> records(const QSignalSpy &spy)
 
 // The map's task commands with their undo records and announcements, the one write guard, the
 // fields the inspector writes, the pickers' lists, the scope filters and the filter bar.
-class TestMapTaskCommands : public QObject
+class TestMapTaskCommands : public QObject, ControllerFixture
 {
     Q_OBJECT
 
@@ -115,73 +104,35 @@ private slots:
     void filterBarChoices();
 
 private:
-    AIActionDockWidget *dock() const { return m_controller->findChild<AIActionDockWidget *>(); }
-    AIActionMapWidget *map() const { return dock()->mapWidget(); }
-    ActionModel *model() const { return dock()->model(); }
-    ActionModel *show(const QString &key, int loadflag = 0);
-    QModelIndex row(const QString &uid) const { return model()->indexForUID(uid, QString()); }
     void select(const QStringList &uids);
-
-    MainWindowQMLIntegrated *m_controller = nullptr;
-    QList<XAQMLHelper::DialogTexts> m_asked;
-    QList<int> m_answers;
-    std::function<void()> m_whileAsking; // runs inside the question, as the dialog's nested loop may
 };
 
 void TestMapTaskCommands::initTestCase()
 {
     qRegisterMetaType<ActionModel *>();
     qRegisterMetaType<UndoRedoObject *>();
-    QVERIFY(!TestDatabase::openFreshSQLite("maptaskcommands").isEmpty());
-    QSettings settings;
-    settings.setValue("updateCheckFrequency", 0);
-    settings.setValue("enableWiFiServer", 0);
-    settings.sync();
-    XAQMLHelper::setNativeDialogFunction([this](const XAQMLHelper::DialogTexts &texts) {
-        m_asked << texts;
-        if (m_whileAsking)
-            m_whileAsking();
-        return m_answers.isEmpty() ? int(XAQMLHelper::CancelButton) : m_answers.takeFirst();
-    });
-    m_controller = HeadlessMainWindow::start();
-    QVERIFY(dock());
+    prepareController("maptaskcommands");
+    startController();
 }
 
 void TestMapTaskCommands::cleanupTestCase()
 {
-    XAQMLHelper::setNativeDialogFunction(nullptr);
+    releaseQuestions();
 }
 
 void TestMapTaskCommands::init()
 {
-    m_asked.clear();
-    m_answers.clear();
-    m_whileAsking = nullptr;
-    for (const char *table : { "aiitems", "aiprojects", "aicontexts", "aiitemcontext", "aiitemprogress", "aisynclog" })
-        QVERIFY(run(QStringLiteral("delete from ") + QLatin1String(table)));
+    resetQuestions();
+    QVERIFY(emptyTables({ "aiitems", "aiprojects", "aicontexts", "aiitemcontext", "aiitemprogress", "aisynclog" }));
     project("P1", "Project one");
     project("P2", "Project two");
     project("SHR", "Shared", QString(), 0, { { "informonprogress", "owner@example.org" }, { "publish_flag", 0 } });
     context("C1", "Phone");
 }
 
-ActionModel *TestMapTaskCommands::show(const QString &key, int loadflag)
-{
-    QSignalSpy loaded(dock(), &AIActionDockWidget::actionModelChanged);
-    dock()->reloadItemsBySelection(key, true, loadflag, 0, 4, QString());
-    if (loaded.isEmpty() && !loaded.wait(2000))
-        return nullptr;
-    QTest::qWait(150);
-    return model();
-}
-
 void TestMapTaskCommands::select(const QStringList &uids)
 {
-    QItemSelectionModel *selection = map()->selectionModel();
-    selection->clear();
-    for (const QString &uid : uids)
-        selection->select(row(uid), QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    selection->setCurrentIndex(row(uids.first()), QItemSelectionModel::NoUpdate);
+    ControllerFixture::select(uids);
     QCOMPARE(map()->currentUID(), uids.first());
 }
 

@@ -1,22 +1,13 @@
-#include "../model/actionmodelfixture.h"
-#include "headlessmainwindow.h"
+#include "../common/controllerfixture.h"
 #include "testenvironment.h"
 
-#include "actionmodel.h"
-#include "aiactiondockwidget.h"
-#include "aiactionmapwidget.h"
-#include "mainwindowqmlintegrated.h"
 #include "xaexportmanager.h"
-#include "xaqmlhelper.h"
 #include "xasendmessage.h"
 
 #include <QDesktopServices>
-#include <QItemSelectionModel>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
-#include <QSettings>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QUrlQuery>
 
@@ -32,7 +23,7 @@ const char kTemplate[] = "<html><head><title>##TITLE##</title></head><body><h1>#
 
 // The list written out: the report from a template, the mails of the list and of one task, and
 // the picture of the list.
-class TestListOutput : public QObject
+class TestListOutput : public QObject, ControllerFixture
 {
     Q_OBJECT
 
@@ -58,35 +49,25 @@ private slots:
     void failedImageExportIsReportedNotOpened();
 
 private:
-    AIActionDockWidget *dock() const { return m_controller->findChild<AIActionDockWidget *>(); }
-    AIActionMapWidget *map() const { return dock()->mapWidget(); }
-    ActionModel *show(const QString &key, int loadflag = 0);
     void setTitle(const QString &title);
-    void select(const QString &uid);
+    // One row selected, or none for an empty uid.
+    void select(const QString &uid) { ControllerFixture::select(uid.isEmpty() ? QStringList() : QStringList { uid }); }
 
-    MainWindowQMLIntegrated *m_controller = nullptr;
     QQmlEngine m_engine;
     std::unique_ptr<QQuickItem> m_topBar;
-    QList<XAQMLHelper::DialogTexts> m_asked;
     QList<QUrl> m_opened;
 };
 
 void TestListOutput::initTestCase()
 {
     qRegisterMetaType<ActionModel *>();
-    QVERIFY(!TestDatabase::openFreshSQLite("listoutput").isEmpty());
-    QSettings settings;
-    settings.setValue("updateCheckFrequency", 0);
-    settings.setValue("enableWiFiServer", 0);
-    settings.sync();
-    XAQMLHelper::setNativeDialogFunction([this](const XAQMLHelper::DialogTexts &texts) {
-        m_asked << texts;
-        return int(XAQMLHelper::ConfirmButton);
-    });
+    prepareController("listoutput");
+    m_answer = XAQMLHelper::ConfirmButton;
     for (const char *scheme : { "file", "mailto", "http", "https" })
         QDesktopServices::setUrlHandler(QLatin1String(scheme), this, "openURL");
-    m_controller = HeadlessMainWindow::start();
-    QVERIFY(dock());
+    startController();
+    if (QTest::currentTestFailed())
+        return;
     // The top bar whose title the report and its file name carry.
     QQmlComponent component(&m_engine);
     component.setData("import QtQuick 2.15\nItem { objectName: \"mapExtTopBar\"; property string projectTitle }", QUrl());
@@ -97,7 +78,7 @@ void TestListOutput::initTestCase()
 
 void TestListOutput::cleanupTestCase()
 {
-    XAQMLHelper::setNativeDialogFunction(nullptr);
+    releaseQuestions();
     AIActionDockWidget::setSaveFileFunction(nullptr);
     for (const char *scheme : { "file", "mailto", "http", "https" })
         QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
@@ -107,8 +88,7 @@ void TestListOutput::init()
 {
     m_asked.clear();
     m_opened.clear();
-    for (const char *table : { "aiitems", "aiprojects", "aicontexts", "aiitemcontext", "aiitemprogress" })
-        QVERIFY(runSQL(QStringLiteral("delete from ") + QLatin1String(table)));
+    QVERIFY(emptyTables({ "aiitems", "aiprojects", "aicontexts", "aiitemcontext", "aiitemprogress" }));
     project("P1", "Garden");
     task("T1", "P1", { { "name", "Buy milk & eggs" }, { "comment", "a < b" }, { "priority", 3 } });
     task("T2", "P1", { { "name", "Plant" }, { "priority", 0 }, { "task_type", 1 }, { "flagged", 1 } });
@@ -120,30 +100,9 @@ void TestListOutput::init()
     setTitle("Garden");
 }
 
-ActionModel *TestListOutput::show(const QString &key, int loadflag)
-{
-    QSignalSpy loaded(dock(), &AIActionDockWidget::actionModelChanged);
-    dock()->reloadItemsBySelection(key, true, loadflag, 0, 4, QString());
-    if (loaded.isEmpty() && !loaded.wait(2000))
-        return nullptr;
-    QTest::qWait(150);
-    return dock()->model();
-}
-
 void TestListOutput::setTitle(const QString &title)
 {
     m_topBar->setProperty("projectTitle", title);
-}
-
-void TestListOutput::select(const QString &uid)
-{
-    QItemSelectionModel *selection = map()->selectionModel();
-    selection->clear();
-    if (uid.isEmpty())
-        return;
-    const QModelIndex row = dock()->model()->indexForUID(uid, QString());
-    selection->select(row, QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    selection->setCurrentIndex(row, QItemSelectionModel::NoUpdate);
 }
 
 void TestListOutput::reportFillsTheTemplate()

@@ -1,22 +1,14 @@
-#include "../model/actionmodelfixture.h"
-#include "headlessmainwindow.h"
+#include "../common/controllerfixture.h"
 #include "testenvironment.h"
 
-#include "actionmodel.h"
-#include "aiactiondockwidget.h"
-#include "aiactionmapwidget.h"
 #include "calendarbarlist.h"
 #include "historyobject.h"
 #include "localdragorigin.h"
-#include "mainwindowqmlintegrated.h"
 #include "undoredoobject.h"
-#include "xaqmlhelper.h"
 
 #include <QDropEvent>
 #include <QMimeData>
 #include <QPointer>
-#include <QSettings>
-#include <QSignalSpy>
 
 #include <memory>
 
@@ -53,7 +45,7 @@ Window windowNamed(const QString &name)
 
 // The task list controller: which model each kind of list is loaded with, the history of lists,
 // the menu states, the release of replaced models, deletions by uid and the trash questions.
-class TestTaskListController : public QObject
+class TestTaskListController : public QObject, ControllerFixture
 {
     Q_OBJECT
 
@@ -86,43 +78,30 @@ private slots:
     void segmentDropsReschedule();
 
 private:
-    AIActionDockWidget *dock() const { return m_controller->findChild<AIActionDockWidget *>(); }
-    AIActionMapWidget *map() const { return dock()->mapWidget(); }
-    // Loads a list and waits for its model (review lists load 100 ms after their bucket is taken).
-    ActionModel *show(const QString &key, int loadflag, int aid = 0, const QString &dateText = QString());
-
-    MainWindowQMLIntegrated *m_controller = nullptr;
-    QList<XAQMLHelper::DialogTexts> m_asked;
-    int m_answer = XAQMLHelper::CancelButton;
+    // Loads a list and waits for its model (review lists load 100 ms after their bucket is taken;
+    // a review list may load twice, its bucket then the bar's answer, and the last one counts).
+    ActionModel *show(const QString &key, int loadflag, int aid = 0, const QString &dateText = QString())
+    {
+        return showList(key, loadflag, aid, 0, dateText);
+    }
 };
 
 void TestTaskListController::initTestCase()
 {
     qRegisterMetaType<ActionModel *>();
-    QVERIFY(!TestDatabase::openFreshSQLite("tasklistcontroller").isEmpty());
-    QSettings settings;
-    settings.setValue("updateCheckFrequency", 0);
-    settings.setValue("enableWiFiServer", 0);
-    settings.sync();
-    XAQMLHelper::setNativeDialogFunction([this](const XAQMLHelper::DialogTexts &texts) {
-        m_asked << texts;
-        return m_answer;
-    });
-    m_controller = HeadlessMainWindow::start();
-    QVERIFY(dock());
+    prepareController("tasklistcontroller");
+    startController();
 }
 
 void TestTaskListController::cleanupTestCase()
 {
-    XAQMLHelper::setNativeDialogFunction(nullptr);
+    releaseQuestions();
 }
 
 void TestTaskListController::init()
 {
-    m_asked.clear();
-    m_answer = XAQMLHelper::CancelButton;
-    for (const char *table : { "aiitems", "aiprojects", "aicontexts", "aiitemcontext" })
-        QVERIFY(run(QStringLiteral("delete from ") + QLatin1String(table)));
+    resetQuestions();
+    QVERIFY(emptyTables({ "aiitems", "aiprojects", "aicontexts", "aiitemcontext" }));
     project("P1", "Project one");
     project("P2", "Project two");
     project("SHR", "Shared", QString(), 0, { { "informonprogress", "owner@example.org" }, { "publish_flag", 1 } });
@@ -131,17 +110,6 @@ void TestTaskListController::init()
                              "reviewPreSelection", "reviewByDurationPreSelection", "displayTaskUIStyle2Selection" })
         QSettings().remove(QLatin1String(key));
     dock()->updateTaskStructureByMenuSelection(true);
-}
-
-ActionModel *TestTaskListController::show(const QString &key, int loadflag, int aid, const QString &dateText)
-{
-    QSignalSpy loaded(dock(), &AIActionDockWidget::actionModelChanged);
-    dock()->reloadItemsBySelection(key, true, loadflag, aid, 0, dateText);
-    if (loaded.isEmpty() && !loaded.wait(2000))
-        return nullptr;
-    // A review list may load twice (its bucket, then the bar's answer); the last one counts.
-    QTest::qWait(150);
-    return dock()->model();
 }
 
 void TestTaskListController::selectingAListBuildsItsModel_data()
