@@ -19,7 +19,7 @@
 #include "../tests/mapview/mapfixtureurls.h"
 #include "actionmodel.h"
 #include "aiactionmapwidget.h"
-#include "benchsupport.h"
+#include "benchquickdatabase.h"
 #include "progressmodel.h"
 #include "xadbhelper.h"
 #include "xahelper.h"
@@ -277,20 +277,6 @@ BENCHMARK(BM_InspectorLoads)->UseManualTime()->Unit(benchmark::kMillisecond)->It
 
 int main(int argc, char **argv)
 {
-    keepFreedMemory();
     registerArtwork();
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder().path()));
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_QUICK_BACKEND", "software");
-    qputenv("QT_LOGGING_RULES", "plumdeck.*=false;qml=false;js=false");
-    QApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("brindlewax-bench"));
-    QCoreApplication::setApplicationName(QStringLiteral("bench_inspectorload"));
-    QSqlDatabase db = openLaidOutDatabase(QString::fromLatin1(XADBHelper::masterConnectionName()),
-                                          folder().path() + QStringLiteral("/inspector.pldb"));
-    fill(sqliteHandle(db));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runOnQuickDatabase(argc, argv, "bench_inspectorload", "inspector.pldb", fill);
 }

@@ -17,7 +17,7 @@
 #include "aiactionmapwidget.h"
 #include "benchmaptree.h"
 #include "benchmapwindow.h"
-#include "benchsupport.h"
+#include "benchquickdatabase.h"
 #include "xadbhelper.h"
 #include "xastartup.h"
 
@@ -103,19 +103,6 @@ BENCHMARK(BM_ArrowWalk)->ArgName("inspector_shown")->Arg(1)->Arg(0)->Unit(benchm
 
 int main(int argc, char **argv)
 {
-    keepFreedMemory();
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder().path()));
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_QUICK_BACKEND", "software");
-    qputenv("QT_LOGGING_RULES", "plumdeck.*=false;qml=false;js=false");
-    QApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("brindlewax-bench"));
-    QCoreApplication::setApplicationName(QStringLiteral("bench_inspectorwalk"));
-    QSqlDatabase db = openLaidOutDatabase(QString::fromLatin1(XADBHelper::masterConnectionName()),
-                                          folder().path() + QStringLiteral("/walk.pldb"));
-    fillMapDatabase(sqliteHandle(db), kSizes);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runOnQuickDatabase(argc, argv, "bench_inspectorwalk", "walk.pldb",
+                              [](sqlite3 *db) { fillMapDatabase(db, kSizes); });
 }
