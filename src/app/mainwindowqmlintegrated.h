@@ -452,6 +452,12 @@ private:
     void openLocalFileWithSystem(const QString &path);
     QStringList attachmentUIDsOfSelection();
     int saveAttachmentsOfSelectionTo(const QString &dir, int *failures);
+    void addNewItemOfType(int type, int addAtLevel);
+    void addItemFromOSService(const QString &title, const QString &text, const QString &targetUID, int option,
+                              bool isFile);
+    void showFilePicker(const QString &mode, const QVariant &itemUID);
+    void showChangedProject(const QString &uid);
+    void goToList(int libraryTab, const QString &uid, bool selectFirstChild = false);
 
     AIActionDockWidget *m_actionDockWidget = nullptr;
     bool m_startupPrepIsRunning = false;

@@ -647,27 +647,32 @@ void MainWindowQMLIntegrated::projectTreeCollapseAll() { if (AIActionMapWidget *
 void MainWindowQMLIntegrated::contextTreeExpandAll() { if (AIActionMapWidget *map = mapWidget()) map->contextTreeExpandAll(); }
 void MainWindowQMLIntegrated::contextTreeCollapseAll() { if (AIActionMapWidget *map = mapWidget()) map->contextTreeCollapseAll(); }
 
-void MainWindowQMLIntegrated::goToInbox() { selectLibraryTab(0); goToUID(QLatin1String(kInbox), QString(), false); }
-void MainWindowQMLIntegrated::goToProjectDashboard() { selectLibraryTab(0); goToUID(QLatin1String(kDashboard), QString(), false); }
-void MainWindowQMLIntegrated::goToReviewNextSteps() { selectLibraryTab(0); goToUID(QLatin1String(kReviewNextSteps), QString(), false); }
-void MainWindowQMLIntegrated::goToReviewNextStepsToday() { selectLibraryTab(0); goToUID(QStringLiteral("INTERNAL REVIEW TODAY"), QString(), false); }
-void MainWindowQMLIntegrated::goToReviewNextStepsForCurrentWeek() { selectLibraryTab(0); goToUID(QStringLiteral("INTERNAL REVIEW THIS WEEK"), QString(), false); }
-void MainWindowQMLIntegrated::goToReviewFlagged() { selectLibraryTab(0); goToUID(QStringLiteral("INTERNAL REVIEW FLAGGED"), QString(), false); }
-void MainWindowQMLIntegrated::goToReviewDuration() { selectLibraryTab(0); goToUID(QStringLiteral("INTERNAL REVIEW DURATION"), QString(), false); }
-void MainWindowQMLIntegrated::goToReviewOverdue() { selectLibraryTab(0); goToUID(QStringLiteral("INTERNAL REVIEW OVERDUE"), QString(), false); }
-void MainWindowQMLIntegrated::goToReviewEverything() { selectLibraryTab(0); goToUID(QStringLiteral("INTERNAL REVIEW EVERYTHING"), QString(), false); }
-void MainWindowQMLIntegrated::goToReviewPriority() { selectLibraryTab(0); goToUID(QStringLiteral("INTERNAL REVIEW PRIORITY"), QString(), false); }
-void MainWindowQMLIntegrated::goToReviewRepeating() { selectLibraryTab(0); goToUID(QStringLiteral("INTERNAL REVIEW REPEATING"), QString(), false); }
-void MainWindowQMLIntegrated::goToProjects() { selectLibraryTab(1); goToUID(QStringLiteral("INTERNAL PROJECTS"), QString(), true); }
-void MainWindowQMLIntegrated::goToContexts() { selectLibraryTab(2); goToUID(QStringLiteral("INTERNAL CONTEXTS"), QString(), true); }
-void MainWindowQMLIntegrated::goToCompleted() { selectLibraryTab(1); goToUID(QStringLiteral("GLOBAL COMPLETED"), QString(), false); }
-void MainWindowQMLIntegrated::goToTrash() { selectLibraryTab(1); goToUID(QStringLiteral("GLOBAL DELETED"), QString(), false); }
+void MainWindowQMLIntegrated::goToList(int libraryTab, const QString &uid, bool selectFirstChild)
+{
+    selectLibraryTab(libraryTab);
+    goToUID(uid, QString(), selectFirstChild);
+}
+
+void MainWindowQMLIntegrated::goToInbox() { goToList(0, QLatin1String(kInbox)); }
+void MainWindowQMLIntegrated::goToProjectDashboard() { goToList(0, QLatin1String(kDashboard)); }
+void MainWindowQMLIntegrated::goToReviewNextSteps() { goToList(0, QLatin1String(kReviewNextSteps)); }
+void MainWindowQMLIntegrated::goToReviewNextStepsToday() { goToList(0, QStringLiteral("INTERNAL REVIEW TODAY")); }
+void MainWindowQMLIntegrated::goToReviewNextStepsForCurrentWeek() { goToList(0, QStringLiteral("INTERNAL REVIEW THIS WEEK")); }
+void MainWindowQMLIntegrated::goToReviewFlagged() { goToList(0, QStringLiteral("INTERNAL REVIEW FLAGGED")); }
+void MainWindowQMLIntegrated::goToReviewDuration() { goToList(0, QStringLiteral("INTERNAL REVIEW DURATION")); }
+void MainWindowQMLIntegrated::goToReviewOverdue() { goToList(0, QStringLiteral("INTERNAL REVIEW OVERDUE")); }
+void MainWindowQMLIntegrated::goToReviewEverything() { goToList(0, QStringLiteral("INTERNAL REVIEW EVERYTHING")); }
+void MainWindowQMLIntegrated::goToReviewPriority() { goToList(0, QStringLiteral("INTERNAL REVIEW PRIORITY")); }
+void MainWindowQMLIntegrated::goToReviewRepeating() { goToList(0, QStringLiteral("INTERNAL REVIEW REPEATING")); }
+void MainWindowQMLIntegrated::goToProjects() { goToList(1, QStringLiteral("INTERNAL PROJECTS"), true); }
+void MainWindowQMLIntegrated::goToContexts() { goToList(2, QStringLiteral("INTERNAL CONTEXTS"), true); }
+void MainWindowQMLIntegrated::goToCompleted() { goToList(1, QStringLiteral("GLOBAL COMPLETED")); }
+void MainWindowQMLIntegrated::goToTrash() { goToList(1, QStringLiteral("GLOBAL DELETED")); }
 
 void MainWindowQMLIntegrated::goToReviewForTask(QString uid)
 {
     Q_UNUSED(uid)
-    selectLibraryTab(0);
-    goToUID(QLatin1String(kReviewNextSteps), QString(), false);
+    goToList(0, QLatin1String(kReviewNextSteps));
 }
 
 void MainWindowQMLIntegrated::goToReviewNextStepsForDate(QString sqlDate)
@@ -867,30 +872,34 @@ void MainWindowQMLIntegrated::toggleShowActionsAsWBSWithPreview()
     showActionsInStyle(m_actionDockWidget, mapWidget(), AIActionMapWidget::XA_MapStyle_WBS, true);
 }
 
-void MainWindowQMLIntegrated::toggleShowActionsCompact()
+namespace {
+// The same kind of view (list, map, work breakdown), with or without the preview; a view that
+// already is so stays.
+void switchPreview(AIActionDockWidget *dock, AIActionMapWidget *map, bool withPreview)
 {
-    AIActionDockWidget *dock = m_actionDockWidget;
     if (!dock)
         return;
-    if (dock->displaysAsListWithPreview())
-        dock->viewAsList();
-    else if (dock->displaysAsMapWithPreview())
-        toggleShowActionsAsMap();
-    else if (dock->displaysAsWBSWithPreview())
-        toggleShowActionsAsWBS();
+    if (withPreview ? dock->displaysAsList() : dock->displaysAsListWithPreview()) {
+        if (withPreview)
+            dock->viewAsListWithPreview();
+        else
+            dock->viewAsList();
+    } else if (withPreview ? dock->displaysAsMap() : dock->displaysAsMapWithPreview()) {
+        showActionsInStyle(dock, map, AIActionMapWidget::XA_MapStyle_Map, withPreview);
+    } else if (withPreview ? dock->displaysAsWBS() : dock->displaysAsWBSWithPreview()) {
+        showActionsInStyle(dock, map, AIActionMapWidget::XA_MapStyle_WBS, withPreview);
+    }
+}
+}
+
+void MainWindowQMLIntegrated::toggleShowActionsCompact()
+{
+    switchPreview(m_actionDockWidget, mapWidget(), false);
 }
 
 void MainWindowQMLIntegrated::toggleShowActionsExpanded()
 {
-    AIActionDockWidget *dock = m_actionDockWidget;
-    if (!dock)
-        return;
-    if (dock->displaysAsList())
-        dock->viewAsListWithPreview();
-    else if (dock->displaysAsMap())
-        toggleShowActionsAsMapWithPreview();
-    else if (dock->displaysAsWBS())
-        toggleShowActionsAsWBSWithPreview();
+    switchPreview(m_actionDockWidget, mapWidget(), true);
 }
 
 void MainWindowQMLIntegrated::toggleProjectDock()
@@ -1124,19 +1133,24 @@ void MainWindowQMLIntegrated::viewChangeProjectDashboardByPriority() { togglePro
 void MainWindowQMLIntegrated::viewChangeProjectDashboardCompstatsWeekly() { toggleProjectDashboard(100); }
 void MainWindowQMLIntegrated::viewChangeProjectDashboardCompstatsDaily() { toggleProjectDashboard(101); }
 
-void MainWindowQMLIntegrated::setProjectsSortOrder(int sortorder)
+namespace {
+void storeSetting(const QString &key, int value)
 {
     QSettings settings;
-    settings.setValue(QStringLiteral("libraryProjectsSortOrder"), sortorder);
+    settings.setValue(key, value);
     XADBHelper::syncSettings(settings);
+}
+}
+
+void MainWindowQMLIntegrated::setProjectsSortOrder(int sortorder)
+{
+    storeSetting(QStringLiteral("libraryProjectsSortOrder"), sortorder);
     reloadLibraryWithViewOptions(true, false);
 }
 
 void MainWindowQMLIntegrated::setContextsSortOrder(int sortorder)
 {
-    QSettings settings;
-    settings.setValue(QStringLiteral("libraryContextsSortOrder"), sortorder);
-    XADBHelper::syncSettings(settings);
+    storeSetting(QStringLiteral("libraryContextsSortOrder"), sortorder);
     reloadLibraryWithViewOptions(false, true);
 }
 
@@ -1376,16 +1390,21 @@ void MainWindowQMLIntegrated::contextDataChanged(QString uid)
         map->reloadValuesForCurrentSettingsInspector();
 }
 
-void MainWindowQMLIntegrated::projectDataChanged(QString uid)
+void MainWindowQMLIntegrated::showChangedProject(const QString &uid)
 {
-    qCDebug(lcApp) << "void MainWindowQMLIntegrated::projectDataChanged(QString uid)" << uid;
     updateMenuProject();
     AIActionMapWidget *map = mapWidget();
     if (map && map->rootNodeSectionProjectUID() == uid)
         map->reloadRootNode();
     if (m_actionDockWidget)
         m_actionDockWidget->updateTopView();
-    if (map)
+}
+
+void MainWindowQMLIntegrated::projectDataChanged(QString uid)
+{
+    qCDebug(lcApp) << "void MainWindowQMLIntegrated::projectDataChanged(QString uid)" << uid;
+    showChangedProject(uid);
+    if (AIActionMapWidget *map = mapWidget())
         map->reloadValuesForCurrentSettingsInspector();
 }
 
@@ -1394,12 +1413,7 @@ void MainWindowQMLIntegrated::projectDataChanged(QModelIndex qmi, QModelIndex ol
     Q_UNUSED(old)
     const QString uid = qmi.sibling(qmi.row(), 2).data().toString();
     qCDebug(lcApp) << "CHECK ACTIONMODEL FOR PROJECT UID: " << uid;
-    updateMenuProject();
-    AIActionMapWidget *map = mapWidget();
-    if (map && map->rootNodeSectionProjectUID() == uid)
-        map->reloadRootNode();
-    if (m_actionDockWidget)
-        m_actionDockWidget->updateTopView();
+    showChangedProject(uid);
 }
 
 void MainWindowQMLIntegrated::taskWithUIDInvalidated(QString taskUID, bool fullReloadIfNotFound)
@@ -1765,29 +1779,29 @@ bool exactlyOneSelected(AIActionDockWidget *dock)
 {
     return dock && dock->selectedRows().size() == 1;
 }
+
+// The text commands go to the title being edited.
+bool editingOneTask(AIActionDockWidget *dock)
+{
+    return exactlyOneSelected(dock) && dock->mapWidget()->isEditing();
+}
+}
+
+// type -1 is the list's default type.
+void MainWindowQMLIntegrated::addNewItemOfType(int type, int addAtLevel)
+{
+    if (m_actionDockWidget && !isCurrentListReadOnly())
+        m_actionDockWidget->addNewItem(type, addAtLevel, true);
 }
 
 void MainWindowQMLIntegrated::addNewItemAsDefault(int addAtLevel)
 {
     qCDebug(lcApp) << "void MainWindowQMLIntegrated::addNewItemAsDefault(int addAtLevel)" << addAtLevel;
-    if (m_actionDockWidget && !isCurrentListReadOnly())
-        m_actionDockWidget->addNewItem(-1, addAtLevel, true);
+    addNewItemOfType(-1, addAtLevel);
 }
-void MainWindowQMLIntegrated::addNewItemAsAction(int addAtLevel)
-{
-    if (m_actionDockWidget && !isCurrentListReadOnly())
-        m_actionDockWidget->addNewItem(0, addAtLevel, true);
-}
-void MainWindowQMLIntegrated::addNewItemAsInformation(int addAtLevel)
-{
-    if (m_actionDockWidget && !isCurrentListReadOnly())
-        m_actionDockWidget->addNewItem(1, addAtLevel, true);
-}
-void MainWindowQMLIntegrated::addNewItemAsDecision(int addAtLevel)
-{
-    if (m_actionDockWidget && !isCurrentListReadOnly())
-        m_actionDockWidget->addNewItem(2, addAtLevel, true);
-}
+void MainWindowQMLIntegrated::addNewItemAsAction(int addAtLevel) { addNewItemOfType(0, addAtLevel); }
+void MainWindowQMLIntegrated::addNewItemAsInformation(int addAtLevel) { addNewItemOfType(1, addAtLevel); }
+void MainWindowQMLIntegrated::addNewItemAsDecision(int addAtLevel) { addNewItemOfType(2, addAtLevel); }
 void MainWindowQMLIntegrated::addNewItemAtSublevelAsDefault() { addNewItemAsDefault(0); }
 void MainWindowQMLIntegrated::addNewItemAtCurrentLevelAsDefault() { addNewItemAsDefault(1); }
 void MainWindowQMLIntegrated::addNewItemAtTopLevelAsDefault() { addNewItemAsDefault(2); }
@@ -1818,21 +1832,25 @@ void MainWindowQMLIntegrated::addNewDropItem(QDropEvent *event, QString targetUI
     disableFirstRun();
 }
 
-void MainWindowQMLIntegrated::addItemRequestedByOSService(QString title, QString note, QString targetUID, int option)
+// text is the note, or with isFile the file's path.
+void MainWindowQMLIntegrated::addItemFromOSService(const QString &title, const QString &text, const QString &targetUID,
+                                                   int option, bool isFile)
 {
     goToInbox();
     if (m_actionDockWidget)
-        m_actionDockWidget->addItemByOSService(title, note, targetUID, option, false);
+        m_actionDockWidget->addItemByOSService(title, text, targetUID, option, isFile);
     qCInfo(lcApp) << tr("Task added to Inbox");
+}
+
+void MainWindowQMLIntegrated::addItemRequestedByOSService(QString title, QString note, QString targetUID, int option)
+{
+    addItemFromOSService(title, note, targetUID, option, false);
 }
 
 void MainWindowQMLIntegrated::addDroppedFileRequestedByOSService(QString title, QString filepath, QString targetUID,
                                                                  int option)
 {
-    goToInbox();
-    if (m_actionDockWidget)
-        m_actionDockWidget->addItemByOSService(title, filepath, targetUID, option, true);
-    qCInfo(lcApp) << tr("Task added to Inbox");
+    addItemFromOSService(title, filepath, targetUID, option, true);
 }
 
 void MainWindowQMLIntegrated::addURLToDatabase(QUrl url)
@@ -1851,7 +1869,7 @@ void MainWindowQMLIntegrated::dropURLOnMap(int x, int y, QString uri, QString ur
 
 void MainWindowQMLIntegrated::copy()
 {
-    if (exactlyOneSelected(m_actionDockWidget) && mapWidget()->isEditing()) {
+    if (editingOneTask(m_actionDockWidget)) {
         qCDebug(lcApp) << "ACTIONMAP IS EDITING >> COPY SELECTED TEXT";
         mapWidget()->copySelectedText();
     }
@@ -1859,13 +1877,13 @@ void MainWindowQMLIntegrated::copy()
 
 void MainWindowQMLIntegrated::cut()
 {
-    if (exactlyOneSelected(m_actionDockWidget) && mapWidget()->isEditing())
+    if (editingOneTask(m_actionDockWidget))
         mapWidget()->cutSelectedText();
 }
 
 void MainWindowQMLIntegrated::paste()
 {
-    if (exactlyOneSelected(m_actionDockWidget) && mapWidget()->isEditing())
+    if (editingOneTask(m_actionDockWidget))
         mapWidget()->pasteText();
 }
 
@@ -2182,16 +2200,23 @@ void MainWindowQMLIntegrated::_addAttachmentOnDesktopToItem(QString uid)
         _addAttachmentWithPathToItem(QUrl::fromLocalFile(file).toString(), uid);
 }
 
-void MainWindowQMLIntegrated::_addAttachmentOnMobileToItem(QString uid)
+// itemUID is handed to the picker when it is valid.
+void MainWindowQMLIntegrated::showFilePicker(const QString &mode, const QVariant &itemUID)
 {
     if (!m_rootObject)
         return;
     QMetaObject::invokeMethod(m_rootObject.data(), "loadFilePicker", Qt::DirectConnection);
     if (QObject *picker = findInRoot(QStringLiteral("applicationFilePicker_"))) {
-        picker->setProperty("operationMode", QStringLiteral("ADDFILEPICKER"));
-        picker->setProperty("itemUID", uid);
+        picker->setProperty("operationMode", mode);
+        if (itemUID.isValid())
+            picker->setProperty("itemUID", itemUID);
         QMetaObject::invokeMethod(picker, "show", Qt::DirectConnection);
     }
+}
+
+void MainWindowQMLIntegrated::_addAttachmentOnMobileToItem(QString uid)
+{
+    showFilePicker(QStringLiteral("ADDFILEPICKER"), uid);
 }
 
 void MainWindowQMLIntegrated::_addAttachmentWithPathToItem(QString filename, QString uid)
@@ -2242,6 +2267,18 @@ int MainWindowQMLIntegrated::saveAttachmentsOfSelectionTo(const QString &dir, in
     return saved;
 }
 
+namespace {
+int tellAttachmentsNotSaved()
+{
+    XAQMLHelper dialog;
+    return dialog.execDialogForApplication(
+        MainWindowQMLIntegrated::tr("Save attachments"), MainWindowQMLIntegrated::tr("Error saving attachments"),
+        MainWindowQMLIntegrated::tr(
+            "An error occurred while saving attachments. Please check write privileges and available space."),
+        QString(), QString(), MainWindowQMLIntegrated::tr("Close"), QString());
+}
+}
+
 void MainWindowQMLIntegrated::saveAttachmentsForSelection()
 {
     if (!attachmentUIDsOfSelection().isEmpty())
@@ -2262,24 +2299,14 @@ void MainWindowQMLIntegrated::_saveAttachmentsForSelectionOnDesktop()
     if (saved > 0)
         openLocalFileWithSystem(dir);
     if (failures > 0) {
-        XAQMLHelper dialog;
-        const int result = dialog.execDialogForApplication(
-            tr("Save attachments"), tr("Error saving attachments"),
-            tr("An error occurred while saving attachments. Please check write privileges and available space."),
-            QString(), QString(), tr("Close"), QString());
+        const int result = tellAttachmentsNotSaved();
         qCDebug(lcApp) << "result = " << result;
     }
 }
 
 void MainWindowQMLIntegrated::_saveAttachmentsForSelectionOnMobile()
 {
-    if (!m_rootObject)
-        return;
-    QMetaObject::invokeMethod(m_rootObject.data(), "loadFilePicker", Qt::DirectConnection);
-    if (QObject *picker = findInRoot(QStringLiteral("applicationFilePicker_"))) {
-        picker->setProperty("operationMode", QStringLiteral("SAVETOFOLDERPICKER"));
-        QMetaObject::invokeMethod(picker, "show", Qt::DirectConnection);
-    }
+    showFilePicker(QStringLiteral("SAVETOFOLDERPICKER"), QVariant());
 }
 
 void MainWindowQMLIntegrated::_saveAttachmentsForSelectionWithPath(QString dir)
@@ -2289,16 +2316,14 @@ void MainWindowQMLIntegrated::_saveAttachmentsForSelectionWithPath(QString dir)
         return;
     int failures = 0;
     saveAttachmentsOfSelectionTo(dir, &failures);
-    XAQMLHelper dialog;
-    if (failures > 0)
-        dialog.execDialogForApplication(
-            tr("Save attachments"), tr("Error saving attachments"),
-            tr("An error occurred while saving attachments. Please check write privileges and available space."),
-            QString(), QString(), tr("Close"), QString());
-    else
+    if (failures > 0) {
+        tellAttachmentsNotSaved();
+    } else {
+        XAQMLHelper dialog;
         dialog.execDialogForApplication(tr("Save attachments"), tr("Attachments saved"),
                                         tr("Your attachments have been saved successfully at ") + dir, QString(),
                                         QString(), tr("Close"), QString());
+    }
 }
 
 void MainWindowQMLIntegrated::saveAttachment(QString uid)
