@@ -1310,41 +1310,38 @@ QString raciTypeCondition(const QString &contextType, QVariantList *binds)
     *binds << contextType;
     return QStringLiteral(" and ic.type=? ");
 }
+
+// The typed assignments of one task (aiitemcontext, itemuid) or project (aiprojectcontext,
+// projectuid): uid, type and subject of each context.
+QList<QStringList> raciAssignments(const QSqlDatabase &db, const char *linkTable, const char *ownerColumn,
+                                   const QString &ownerUID, const QString &contextType)
+{
+    QVariantList binds;
+    const QString sql = QStringLiteral("select cs.uid, ic.type, cs.subject from aicontexts cs, ")
+        + QLatin1String(linkTable)
+        + QStringLiteral(" ic where cs.uid = ic.contextuid and (cs.deleted_flag=0 or cs.deleted_flag is null) "
+                         "and (ic.deleted_flag=0 or ic.deleted_flag is null)")
+        + raciTypeCondition(contextType, &binds) + QStringLiteral(" and ic.") + QLatin1String(ownerColumn)
+        + QStringLiteral("=? order by ic.type desc, cs.subject");
+    binds << ownerUID;
+    QList<QStringList> result;
+    QSqlQuery query(db);
+    if (!XADBHelper::execQuery(query, sql, binds))
+        return result;
+    while (query.next())
+        result.append({ query.value(0).toString(), query.value(1).toString().trimmed(), query.value(2).toString() });
+    return result;
+}
 }
 
 QList<QStringList> ActionModel::getContextRACIUIDListForItemUID(const QString &itemuid, const QString &contextType)
 {
-    QVariantList binds;
-    const QString sql = QStringLiteral("select cs.uid, ic.type, cs.subject from aicontexts cs, aiitemcontext ic "
-                                       "where cs.uid = ic.contextuid and (cs.deleted_flag=0 or cs.deleted_flag is null) "
-                                       "and (ic.deleted_flag=0 or ic.deleted_flag is null)")
-        + raciTypeCondition(contextType, &binds) + QStringLiteral(" and ic.itemuid=? order by ic.type desc, cs.subject");
-    binds << itemuid;
-    QList<QStringList> result;
-    QSqlQuery query(m_db);
-    if (!XADBHelper::execQuery(query, sql, binds))
-        return result;
-    while (query.next())
-        result.append({ query.value(0).toString(), query.value(1).toString().trimmed(), query.value(2).toString() });
-    return result;
+    return raciAssignments(m_db, "aiitemcontext", "itemuid", itemuid, contextType);
 }
 
 QList<QStringList> ActionModel::getContextRACIUIDListForProjectUID(const QString &projectuid, const QString &contextType)
 {
-    QVariantList binds;
-    const QString sql = QStringLiteral("select cs.uid, ic.type, cs.subject from aicontexts cs, aiprojectcontext ic "
-                                       "where cs.uid = ic.contextuid and (cs.deleted_flag=0 or cs.deleted_flag is null) "
-                                       "and (ic.deleted_flag=0 or ic.deleted_flag is null)")
-        + raciTypeCondition(contextType, &binds)
-        + QStringLiteral(" and ic.projectuid=? order by ic.type desc, cs.subject");
-    binds << projectuid;
-    QList<QStringList> result;
-    QSqlQuery query(m_db);
-    if (!XADBHelper::execQuery(query, sql, binds))
-        return result;
-    while (query.next())
-        result.append({ query.value(0).toString(), query.value(1).toString().trimmed(), query.value(2).toString() });
-    return result;
+    return raciAssignments(m_db, "aiprojectcontext", "projectuid", projectuid, contextType);
 }
 
 QHash<QString, QList<QStringList>> ActionModel::getContextRACIListsForProjectUID(const QString &projectuid)

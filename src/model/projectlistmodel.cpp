@@ -551,35 +551,30 @@ void ProjectListModel::loadSharedProjects()
 
 ProjectListModel::Counts ProjectListModel::loadProjectCounts() const
 {
-    Counts counts;
-    QSqlQuery query(m_db);
-    query.setForwardOnly(true);
-    counts.ok = exec(query,
-                     // Grouped by an expression: SQLite then reads the table once in order and sorts,
-                     // instead of visiting it row by row along the project index.
-                     QStringLiteral("select coalesce(ai.aiprojects_uid, ''), count(distinct ai.uid) from aiitems ai "
-                                    "where (ai.deleted_flag=0 or ai.deleted_flag is null) and ai.completed_dt is null and ")
-                         + protectionFilter(QStringLiteral("ai")) + QStringLiteral(" group by coalesce(ai.aiprojects_uid, '')"),
-                     { m_authenticationLevel });
-    while (counts.ok && query.next())
-        counts.perUID.insert(text(query.value(0)), query.value(1).toString());
-    return counts;
+    // Grouped by an expression: SQLite then reads the table once in order and sorts, instead of
+    // visiting it row by row along the project index.
+    return loadCounts(QStringLiteral("select coalesce(ai.aiprojects_uid, ''), count(distinct ai.uid) from aiitems ai "
+                                     "where (ai.deleted_flag=0 or ai.deleted_flag is null) and ai.completed_dt is null and ")
+                      + protectionFilter(QStringLiteral("ai")) + QStringLiteral(" group by coalesce(ai.aiprojects_uid, '')"));
 }
 
 ProjectListModel::Counts ProjectListModel::loadContextCounts() const
 {
+    // The open tasks are gathered once and the assignments matched against them, rather than one
+    // task look-up per assignment.
+    return loadCounts(QStringLiteral("select ac.contextuid, count(distinct ac.itemuid) from aiitemcontext ac "
+                                     "where (ac.deleted_flag=0 or ac.deleted_flag is null) and ac.itemuid in "
+                                     "(select ai.uid from aiitems ai where (ai.deleted_flag=0 or ai.deleted_flag is null) "
+                                     "and ai.completed_dt is null and ")
+                      + protectionFilter(QStringLiteral("ai")) + QStringLiteral(") group by ac.contextuid"));
+}
+
+ProjectListModel::Counts ProjectListModel::loadCounts(const QString &sql) const
+{
     Counts counts;
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
-    counts.ok = exec(query,
-                     // The open tasks are gathered once and the assignments matched against them, rather
-                     // than one task look-up per assignment.
-                     QStringLiteral("select ac.contextuid, count(distinct ac.itemuid) from aiitemcontext ac "
-                                    "where (ac.deleted_flag=0 or ac.deleted_flag is null) and ac.itemuid in "
-                                    "(select ai.uid from aiitems ai where (ai.deleted_flag=0 or ai.deleted_flag is null) "
-                                    "and ai.completed_dt is null and ")
-                         + protectionFilter(QStringLiteral("ai")) + QStringLiteral(") group by ac.contextuid"),
-                     { m_authenticationLevel });
+    counts.ok = exec(query, sql, { m_authenticationLevel });
     while (counts.ok && query.next())
         counts.perUID.insert(text(query.value(0)), query.value(1).toString());
     return counts;
@@ -766,59 +761,57 @@ QModelIndex ProjectListModel::indexForUID(const QString &uid) const
 
 void ProjectListModel::reloadProjectFromDatabaseForUID(const QString &uid)
 {
-    const QModelIndex index = indexForUID(uid);
-    if (!index.isValid())
-        return;
-    QSqlQuery query(m_db);
-    if (!exec(query,
-              QStringLiteral("select uid, name, type, viewsettings, category, flagged, status, runstatus, task_priority, "
-                             "task_type, informonprogress, publish_flag, super_uid from aiprojects where uid=?"),
-              { uid }))
-        return;
-    ProjectItem *item = nodeForIndex(index);
-    Entry *entry = loadedEntryForUID(m_projects, uid);
-    while (query.next()) {
-        const QList<QPair<int, QVariant>> values = {
-            { NameColumn, text(query.value(1)) },
-            { CountColumn, countItemsForProject(uid, m_authenticationLevel) },
-            { CategoryColumn, text(query.value(4)) },
-            { FlaggedColumn, text(query.value(5)) },
-            { StatusColumn, text(query.value(6)) },
-            { RunStatusColumn, text(query.value(7)) },
-            { ViewSettingsColumn, text(query.value(3)) },
-            { InformOnProgressColumn, text(query.value(10)) },
-            { PublishFlagColumn, text(query.value(11)) },
-            { SharedItColumn, sharedAccessTypeForUID(uid) },
-        };
-        setNodeColumns(item, entry, values);
-        qCDebug(lcModel) << "RELOAD FOR " << item->data(NameColumn) << item->data(CountColumn);
-    }
-    reloadIndex(index);
+    reloadRowFromDatabase(uid, m_projects,
+                          QStringLiteral("select uid, name, type, viewsettings, category, flagged, status, runstatus, "
+                                         "task_priority, task_type, informonprogress, publish_flag, super_uid "
+                                         "from aiprojects where uid=?"),
+                          [this, &uid](const QSqlQuery &query) -> QList<QPair<int, QVariant>> {
+                              return {
+                                  { NameColumn, text(query.value(1)) },
+                                  { CountColumn, countItemsForProject(uid, m_authenticationLevel) },
+                                  { CategoryColumn, text(query.value(4)) },
+                                  { FlaggedColumn, text(query.value(5)) },
+                                  { StatusColumn, text(query.value(6)) },
+                                  { RunStatusColumn, text(query.value(7)) },
+                                  { ViewSettingsColumn, text(query.value(3)) },
+                                  { InformOnProgressColumn, text(query.value(10)) },
+                                  { PublishFlagColumn, text(query.value(11)) },
+                                  { SharedItColumn, sharedAccessTypeForUID(uid) },
+                              };
+                          });
 }
 
 void ProjectListModel::reloadContextFromDatabaseForUID(const QString &uid)
+{
+    reloadRowFromDatabase(uid, m_contexts,
+                          QStringLiteral("select uid, subject, type, viewsettings, flagged, status, super_uid from "
+                                         "aicontexts where uid=?"),
+                          [this, &uid](const QSqlQuery &query) -> QList<QPair<int, QVariant>> {
+                              return {
+                                  { NameColumn, text(query.value(1)) },
+                                  { CountColumn, countItemsForContext(uid, m_authenticationLevel) },
+                                  { CategoryColumn, text(query.value(2)) },
+                                  { FlaggedColumn, text(query.value(4)) },
+                                  { StatusColumn, text(query.value(5)) },
+                                  { ViewSettingsColumn, text(query.value(3)) },
+                              };
+                          });
+}
+
+void ProjectListModel::reloadRowFromDatabase(const QString &uid, LoadedTree &tree, const QString &sql,
+                                             const std::function<QList<QPair<int, QVariant>>(const QSqlQuery &)> &values)
 {
     const QModelIndex index = indexForUID(uid);
     if (!index.isValid())
         return;
     QSqlQuery query(m_db);
-    if (!exec(query, QStringLiteral("select uid, subject, type, viewsettings, flagged, status, super_uid from aicontexts "
-                                    "where uid=?"),
-              { uid }))
+    if (!exec(query, sql, { uid }))
         return;
     ProjectItem *item = nodeForIndex(index);
-    Entry *entry = loadedEntryForUID(m_contexts, uid);
+    Entry *entry = loadedEntryForUID(tree, uid);
     while (query.next()) {
-        const QList<QPair<int, QVariant>> values = {
-            { NameColumn, text(query.value(1)) },
-            { CountColumn, countItemsForContext(uid, m_authenticationLevel) },
-            { CategoryColumn, text(query.value(2)) },
-            { FlaggedColumn, text(query.value(4)) },
-            { StatusColumn, text(query.value(5)) },
-            { ViewSettingsColumn, text(query.value(3)) },
-        };
-        setNodeColumns(item, entry, values);
-        qCDebug(lcModel) << "RELOAD FOR " << item->data(NameColumn);
+        setNodeColumns(item, entry, values(query));
+        qCDebug(lcModel) << "RELOAD FOR " << item->data(NameColumn) << item->data(CountColumn);
     }
     reloadIndex(index);
 }
@@ -857,17 +850,18 @@ void ProjectListModel::printModel() const
 
 bool ProjectListModel::contextHasSubcontexts(const QString &uid) const
 {
-    const QString count = valueForQuery(QStringLiteral("select count(*) from aicontexts where super_uid=? "
-                                                       "and (deleted_flag=0 or deleted_flag is null)"),
-                                        { uid })
-                              .toString();
-    return !count.isEmpty() && count != QLatin1String("0");
+    return hasLiveChildren("aicontexts", uid);
 }
 
 bool ProjectListModel::projectHasSubprojects(const QString &uid) const
 {
-    const QString count = valueForQuery(QStringLiteral("select count(*) from aiprojects where super_uid=? "
-                                                       "and (deleted_flag=0 or deleted_flag is null)"),
+    return hasLiveChildren("aiprojects", uid);
+}
+
+bool ProjectListModel::hasLiveChildren(const char *table, const QString &uid) const
+{
+    const QString count = valueForQuery(QStringLiteral("select count(*) from ") + QLatin1String(table)
+                                            + QStringLiteral(" where super_uid=? and (deleted_flag=0 or deleted_flag is null)"),
                                         { uid })
                               .toString();
     return !count.isEmpty() && count != QLatin1String("0");

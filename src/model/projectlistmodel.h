@@ -257,6 +257,8 @@ private:
     void loadSharedProjects();
     Counts loadProjectCounts() const;
     Counts loadContextCounts() const;
+    // Reads (uid, count) rows of a grouped statement bound to the authentication level.
+    Counts loadCounts(const QString &sql) const;
     QHash<QString, QString> loadShareCodes() const;
     void loadFixedCounts();
     void buildRows();
@@ -266,11 +268,15 @@ private:
                                 const QVariant &level, const QVariant &hasChildren, const QVariant &isOpened);
     Entry *loadedEntryForUID(LoadedTree &tree, const QString &uid);
     void setNodeColumns(ProjectItem *item, Entry *entry, const QList<QPair<int, QVariant>> &values);
+    // Reads the row of uid with sql (one bound uid) into its node and loaded entry.
+    void reloadRowFromDatabase(const QString &uid, LoadedTree &tree, const QString &sql,
+                               const std::function<QList<QPair<int, QVariant>>(const QSqlQuery &)> &values);
     void updateCountsInTree(const std::function<void(ProjectItem *)> &update);
     static QString shareCode(const QString &accessType, const QString &informOnProgress);
 
     bool exec(QSqlQuery &query, const QString &sql, const QVariantList &binds = QVariantList()) const;
     QStringList stringList(const QString &sql, const QVariantList &binds = QVariantList()) const;
+    bool hasLiveChildren(const char *table, const QString &uid) const;
     QString protectionFilter(const QString &alias) const;
     bool writeChanges(const QVector<Change> &changes);
     void dispatchChanges(const QVector<Change> &changes);
