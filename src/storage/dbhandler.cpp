@@ -409,7 +409,7 @@ bool DBHandler::convertDatesToUTCNotation(QSqlDatabase db, const QString &table,
                                    + QStringLiteral(" where ") + column + QStringLiteral(" is not null and ") + column
                                    + QStringLiteral(" <> '' and ") + column + QStringLiteral(" not like '%+0000'")))
         return false;
-    QVector<QPair<QVariant, QString>> updates;
+    QVector<QPair<QVariant, QVariant>> updates;
     while (query.next()) {
         const QString old = query.value(1).toString();
         const QString utc = XAHelper::toStoredDateTimeText(XAHelper::sqlStringToDateTime(old));
@@ -418,12 +418,7 @@ bool DBHandler::convertDatesToUTCNotation(QSqlDatabase db, const QString &table,
             updates.append({ query.value(0), utc });
     }
     query.finish();
-    const QString sql = QStringLiteral("update ") + table + QStringLiteral(" set ") + column + QStringLiteral("=? where id=?");
-    for (const auto &update : updates) {
-        if (!execOn(db, sql, { update.second, update.first }))
-            return false;
-    }
-    return true;
+    return writeColumnByID(db, table, column, updates);
 }
 
 bool DBHandler::convertDurationsToMinutes(QSqlDatabase db, const QString &table, const QString &column)
@@ -443,6 +438,13 @@ bool DBHandler::convertDurationsToMinutes(QSqlDatabase db, const QString &table,
         updates.append({ query.value(0), ok ? QVariant(minutes) : QVariant() });
     }
     query.finish();
+    return writeColumnByID(db, table, column, updates);
+}
+
+// Writes each (id, value) pair into the column of its row; stops at the first failure.
+bool DBHandler::writeColumnByID(QSqlDatabase db, const QString &table, const QString &column,
+                                const QVector<QPair<QVariant, QVariant>> &updates)
+{
     const QString sql = QStringLiteral("update ") + table + QStringLiteral(" set ") + column + QStringLiteral("=? where id=?");
     for (const auto &update : updates) {
         if (!execOn(db, sql, { update.second, update.first }))

@@ -4,7 +4,9 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <QPair>
 #include <QVariantList>
+#include <QVector>
 #include <functional>
 
 class ProjectListModel;
@@ -62,6 +64,9 @@ private:
     bool indexExists(QSqlDatabase db, const QString &index);
     bool changePresent(QSqlDatabase db, const QString &statement);
     bool execOn(QSqlDatabase db, const QString &sql, const QVariantList &binds = QVariantList());
+    // Callers check table and column against the schema first.
+    bool writeColumnByID(QSqlDatabase db, const QString &table, const QString &column,
+                         const QVector<QPair<QVariant, QVariant>> &updates);
     // The rows of an open template file into "MASTER", in one transaction.
     bool copyTemplateRows(QSqlDatabase in, const QString &projectuid);
 };
