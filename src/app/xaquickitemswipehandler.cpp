@@ -13,64 +13,15 @@ const int kDoubleClickMs = 400;
 }
 
 XAQuickItemSwipeHandler::XAQuickItemSwipeHandler(QQuickItem *parent)
-    : QQuickItem(parent)
+    : XAQuickItemRowHandler(parent)
     , m_longPressTimer(new QTimer(this))
 {
-    setAcceptedMouseButtons(Qt::LeftButton);
     m_lastRelease.start();
     m_longPressTimer->setSingleShot(true);
     connect(m_longPressTimer, &QTimer::timeout, this, &XAQuickItemSwipeHandler::longPressTriggered);
 }
 
 XAQuickItemSwipeHandler::~XAQuickItemSwipeHandler() = default;
-
-void XAQuickItemSwipeHandler::setLabel(const QString &label)
-{
-    if (m_label == label)
-        return;
-    m_label = label;
-    emit labelChanged();
-}
-
-void XAQuickItemSwipeHandler::setMultiSelection(bool multiSelection)
-{
-    if (m_multiSelection == multiSelection)
-        return;
-    m_multiSelection = multiSelection;
-    emit multiSelectionChanged();
-}
-
-void XAQuickItemSwipeHandler::setIndex(const QModelIndex &index)
-{
-    if (m_index == index)
-        return;
-    m_index = index;
-    emit indexChanged();
-}
-
-void XAQuickItemSwipeHandler::setKeys(const QStringList &keys)
-{
-    if (m_keys == keys)
-        return;
-    m_keys = keys;
-    emit keysChanged();
-}
-
-void XAQuickItemSwipeHandler::setMimeData(const QVariantMap &mimeData)
-{
-    if (m_mimeData == mimeData)
-        return;
-    m_mimeData = mimeData;
-    emit mimeDataChanged();
-}
-
-void XAQuickItemSwipeHandler::setDragEnabled(bool enabled)
-{
-    if (m_dragEnabled == enabled)
-        return;
-    m_dragEnabled = enabled;
-    emit dragEnabledChanged();
-}
 
 void XAQuickItemSwipeHandler::longPressTriggered()
 {

@@ -35,28 +35,11 @@ int XAQuickItemViewDrag::finishingDragSerial()
 }
 
 XAQuickItemViewDrag::XAQuickItemViewDrag(QQuickItem *parent)
-    : QQuickItem(parent)
+    : XAQuickItemRowHandler(parent)
 {
-    setAcceptedMouseButtons(Qt::LeftButton);
 }
 
 XAQuickItemViewDrag::~XAQuickItemViewDrag() = default;
-
-void XAQuickItemViewDrag::setLabel(const QString &label)
-{
-    if (m_label == label)
-        return;
-    m_label = label;
-    emit labelChanged();
-}
-
-void XAQuickItemViewDrag::setMultiSelection(bool multiSelection)
-{
-    if (m_multiSelection == multiSelection)
-        return;
-    m_multiSelection = multiSelection;
-    emit multiSelectionChanged();
-}
 
 void XAQuickItemViewDrag::setInSwipeAction(bool inSwipeAction)
 {
@@ -64,38 +47,6 @@ void XAQuickItemViewDrag::setInSwipeAction(bool inSwipeAction)
         return;
     m_inSwipeAction = inSwipeAction;
     emit inSwipeActionChanged();
-}
-
-void XAQuickItemViewDrag::setIndex(const QModelIndex &index)
-{
-    if (m_index == index)
-        return;
-    m_index = index;
-    emit indexChanged();
-}
-
-void XAQuickItemViewDrag::setKeys(const QStringList &keys)
-{
-    if (m_keys == keys)
-        return;
-    m_keys = keys;
-    emit keysChanged();
-}
-
-void XAQuickItemViewDrag::setMimeData(const QVariantMap &mimeData)
-{
-    if (m_mimeData == mimeData)
-        return;
-    m_mimeData = mimeData;
-    emit mimeDataChanged();
-}
-
-void XAQuickItemViewDrag::setDragEnabled(bool enabled)
-{
-    if (m_dragEnabled == enabled)
-        return;
-    m_dragEnabled = enabled;
-    emit dragEnabledChanged();
 }
 
 void XAQuickItemViewDrag::setDragExecutor(DragExecutor executor)
@@ -147,7 +98,7 @@ void XAQuickItemViewDrag::mouseMoveEvent(QMouseEvent *event)
     if (!self)
         return;
 
-    if (m_inSwipeAction || !m_dragEnabled || !(event->buttons() & Qt::LeftButton) || m_dragInProgress)
+    if (m_inSwipeAction || !dragEnabled() || !(event->buttons() & Qt::LeftButton) || m_dragInProgress)
         return;
     if (m_pressPoint.x() <= 0)
         return;
@@ -160,7 +111,8 @@ void XAQuickItemViewDrag::mouseMoveEvent(QMouseEvent *event)
         return;
 
     auto *mime = new QMimeData;
-    for (auto it = m_mimeData.constBegin(); it != m_mimeData.constEnd(); ++it)
+    const QVariantMap data = mimeData();
+    for (auto it = data.constBegin(); it != data.constEnd(); ++it)
         mime->setData(it.key(), it.value().toString().toUtf8());
 
     const double s = uiScaleFactor();
@@ -169,7 +121,7 @@ void XAQuickItemViewDrag::mouseMoveEvent(QMouseEvent *event)
     // the drag after its loop.
     drag->setParent(nullptr);
     drag->setMimeData(mime);
-    drag->setPixmap(composeDragIconForLabel(m_label, m_multiSelection ? 2 : 1));
+    drag->setPixmap(composeDragIconForLabel(label(), multiSelection() ? 2 : 1));
     drag->setHotSpot(QPoint(int(-20 * s), int(-10 * s)));
 
     m_dragInProgress = true;

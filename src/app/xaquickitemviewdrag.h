@@ -1,47 +1,27 @@
 #pragma once
 
+#include "xaquickitemrowhandler.h"
+
 #include <QBasicTimer>
 #include <QElapsedTimer>
-#include <QModelIndex>
 #include <QPixmap>
 #include <QPointF>
-#include <QQuickItem>
-#include <QStringList>
-#include <QVariantMap>
 #include <functional>
 
 class QDrag;
 
 // An invisible row handler for QML: press, position, click, double click and long press as
 // signals, and a platform drag with QML-supplied data once the pointer moves far enough.
-class XAQuickItemViewDrag : public QQuickItem
+class XAQuickItemViewDrag : public XAQuickItemRowHandler
 {
     Q_OBJECT
-    Q_PROPERTY(QString label READ label WRITE setLabel NOTIFY labelChanged)
-    Q_PROPERTY(bool multiSelection READ multiSelection WRITE setMultiSelection NOTIFY multiSelectionChanged)
     Q_PROPERTY(bool inSwipeAction READ inSwipeAction WRITE setInSwipeAction NOTIFY inSwipeActionChanged)
-    Q_PROPERTY(QModelIndex index READ index WRITE setIndex NOTIFY indexChanged)
-    Q_PROPERTY(QStringList keys READ keys WRITE setKeys NOTIFY keysChanged)
-    Q_PROPERTY(QVariantMap mimeData READ mimeData WRITE setMimeData NOTIFY mimeDataChanged)
-    Q_PROPERTY(bool dragEnabled READ dragEnabled WRITE setDragEnabled NOTIFY dragEnabledChanged)
 public:
     explicit XAQuickItemViewDrag(QQuickItem *parent = nullptr);
     ~XAQuickItemViewDrag() override;
 
-    QString label() const { return m_label; }
-    void setLabel(const QString &label);
-    bool multiSelection() const { return m_multiSelection; }
-    void setMultiSelection(bool multiSelection);
     bool inSwipeAction() const { return m_inSwipeAction; }
     void setInSwipeAction(bool inSwipeAction);
-    QModelIndex index() const { return m_index; }
-    void setIndex(const QModelIndex &index);
-    QStringList keys() const { return m_keys; }
-    void setKeys(const QStringList &keys);
-    QVariantMap mimeData() const { return m_mimeData; }
-    void setMimeData(const QVariantMap &mimeData);
-    bool dragEnabled() const { return m_dragEnabled; }
-    void setDragEnabled(bool enabled);
 
     bool isDragging() const { return m_dragInProgress; }
     // Where the last press was, in this item; kept through the release and its click.
@@ -60,22 +40,9 @@ public:
     static void setDragExecutor(DragExecutor executor);
 
 signals:
-    void labelChanged();
-    void multiSelectionChanged();
     void inSwipeActionChanged();
-    void indexChanged();
-    void keysChanged();
-    void mimeDataChanged();
-    void dragEnabledChanged();
     void pressDetected(int modifiers, int x, int y);
     void positionChangeDetected(int modifiers, int x, int y);
-    void longPressDetected();
-    void longPressReleased();
-    void clicked(int modifiers);
-    void doubleClicked(int modifiers);
-    void needsMimeDataForDrag();
-    void dragStarted();
-    void dragFinished(int dropAction);
 
 public slots:
     void longPressTriggered();
@@ -91,13 +58,7 @@ protected:
 private:
     void resetPressPoint();
 
-    QString m_label;
-    bool m_multiSelection = false;
     bool m_inSwipeAction = false;
-    QModelIndex m_index;
-    QStringList m_keys;
-    QVariantMap m_mimeData;
-    bool m_dragEnabled = true;
 
     QElapsedTimer m_lastRelease;
     QElapsedTimer m_pressTime;
