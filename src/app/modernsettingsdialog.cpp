@@ -1,11 +1,8 @@
 #include "modernsettingsdialog.h"
 
-#include "aiactionmapwidget.h"
 #include "logcategories.h"
 #include "preferenceshandler.h"
 #include "uiscalefactor.h"
-#include "xaglobalshandler.h"
-#include "xaqmlhelper.h"
 #include "xastartup.h"
 
 #include <QQmlContext>
@@ -13,17 +10,11 @@
 #include <QQuickItem>
 
 ModernSettingsDialog::ModernSettingsDialog(QWindow *parent)
-    : QQuickView(parent)
+    : QmlDialogView(QStringLiteral("AIModernSettingsDialog.qml"), parent)
 {
 }
 
 ModernSettingsDialog::~ModernSettingsDialog() = default;
-
-void ModernSettingsDialog::setActionMapWidget(AIActionMapWidget *mapWidget)
-{
-    m_mapWidget = mapWidget;
-    publishContextProperties();
-}
 
 void ModernSettingsDialog::setPreferencesHandler(PreferencesHandler *preferences)
 {
@@ -31,48 +22,28 @@ void ModernSettingsDialog::setPreferencesHandler(PreferencesHandler *preferences
     publishContextProperties();
 }
 
-AIActionMapWidget *ModernSettingsDialog::actionMapWidget() const
-{
-    return m_mapWidget.data();
-}
-
 PreferencesHandler *ModernSettingsDialog::preferencesHandler() const
 {
     return m_preferences.data();
 }
 
-void ModernSettingsDialog::publishContextProperties()
+void ModernSettingsDialog::publishOwnContextProperties(QQmlContext *context)
 {
-    QQmlContext *context = rootContext();
-    context->setContextProperty(QStringLiteral("xaGlobalsHandler"), globalXAGlobalsHandler());
-    context->setContextProperty(QStringLiteral("QtHandler"), m_mapWidget.data());
     context->setContextProperty(QStringLiteral("QtPreferencesHandler"), m_preferences.data());
-    context->setContextProperty(QStringLiteral("qtPixelScaleFactor"), uiScaleFactor());
 }
 
-void ModernSettingsDialog::setupView()
+void ModernSettingsDialog::sizeWindow()
 {
-    if (m_setUp)
-        return;
-    m_setUp = true;
-
-    setResizeMode(QQuickView::SizeRootObjectToView);
-    XAQMLHelper::setAppImportPath(engine());
-    publishContextProperties();
-
     const double s = uiScaleFactor();
     resize(scaledPixels(s, 640), scaledPixels(s, 480));
     setMinimumWidth(scaledPixels(s, 500));
     setMaximumWidth(scaledPixels(s, 780));
     setMinimumHeight(scaledPixels(s, 285));
     setMaximumHeight(scaledPixels(s, 680));
+}
 
-    const QUrl source(XAQMLHelper::getPathFromQMLFolder(QStringLiteral("AIModernSettingsDialog.qml")));
-    qCDebug(lcApp) << "Loading AIModernSettingsDialog QML from location: " << source;
-    setSource(source);
-    if (!errors().isEmpty())
-        qCWarning(lcApp) << "++++++++++++" << errors().first().toString();
-
+void ModernSettingsDialog::pageLoaded()
+{
     setCurrentSection(QStringLiteral("GENERAL"));
     setTitle(tr("Preferences"));
 }

@@ -1,30 +1,24 @@
 #pragma once
 
+#include "qmldialogview.h"
+
 #include <QPointer>
-#include <QQuickView>
 #include <QString>
 
-class AIActionMapWidget;
 class PreferencesHandler;
 
 // The preferences window: hosts the settings pages and opens on a named section. The map view
 // controller is its QtHandler, since the pages call slots of the map scene's controller.
-class ModernSettingsDialog : public QQuickView
+class ModernSettingsDialog : public QmlDialogView
 {
     Q_OBJECT
 public:
     explicit ModernSettingsDialog(QWindow *parent = nullptr);
     ~ModernSettingsDialog() override;
 
-    // Both are published to the QML again whenever one is set; neither is owned.
-    void setActionMapWidget(AIActionMapWidget *mapWidget);
+    // Published to the QML again whenever it is set, as the map view controller is; not owned.
     void setPreferencesHandler(PreferencesHandler *preferences);
-    AIActionMapWidget *actionMapWidget() const;
     PreferencesHandler *preferencesHandler() const;
-
-    // Loads the QML; runs once (later calls do nothing). Call after both handlers are set.
-    void setupView();
-    bool isSetUp() const { return m_setUp; }
 
     // What a request of the main window does: show, raise and, for a non-empty section, select it.
     void showAtSection(const QString &section);
@@ -45,11 +39,10 @@ public slots:
 protected:
     void exposeEvent(QExposeEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void publishOwnContextProperties(QQmlContext *context) override;
+    void sizeWindow() override;
+    void pageLoaded() override;
 
 private:
-    void publishContextProperties();
-
-    QPointer<AIActionMapWidget> m_mapWidget;
     QPointer<PreferencesHandler> m_preferences;
-    bool m_setUp = false;
 };
