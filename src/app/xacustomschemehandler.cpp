@@ -141,15 +141,24 @@ QString XACustomSchemeHandler::droppedFileTitle(const QUrl &url)
     return QLatin1String("DROP:") + url.fileName(QUrl::FullyDecoded);
 }
 
-void XACustomSchemeHandler::completeTask(const QString &query)
+// A link without a usable uid shows the inbox instead.
+QString XACustomSchemeHandler::linkedUIDOrInbox(const QString &query)
 {
     qCDebug(lcApp) << "PROCESSING " << query;
     const QString uid = uidFromQuery(query);
     if (uid.isEmpty()) {
         emit goToInboxRequested();
-        return;
+        return QString();
     }
     qCDebug(lcApp) << "FOUND UID " << uid;
+    return uid;
+}
+
+void XACustomSchemeHandler::completeTask(const QString &query)
+{
+    const QString uid = linkedUIDOrInbox(query);
+    if (uid.isEmpty())
+        return;
 
     // Only a task that exists and is not in the trash (or purged) is completed.
     ActionModel *model = currentModel();
@@ -182,14 +191,9 @@ void XACustomSchemeHandler::completeTask(const QString &query)
 
 void XACustomSchemeHandler::openProject(const QString &query)
 {
-    qCDebug(lcApp) << "PROCESSING " << query;
-    const QString uid = uidFromQuery(query);
-    if (uid.isEmpty()) {
-        emit goToInboxRequested();
-        return;
-    }
-    qCDebug(lcApp) << "FOUND UID " << uid;
-    emit goToProjectRequested(uid);
+    const QString uid = linkedUIDOrInbox(query);
+    if (!uid.isEmpty())
+        emit goToProjectRequested(uid);
 }
 
 ActionModel *XACustomSchemeHandler::currentModel() const

@@ -61,6 +61,7 @@ signals:
     void goToReviewOverdueRequested();
 
 private:
+    QString linkedUIDOrInbox(const QString &query);
     void completeTask(const QString &query);
     void openProject(const QString &query);
     ActionModel *currentModel() const;
