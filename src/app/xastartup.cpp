@@ -325,6 +325,7 @@ void XAStartup::registerQmlTypes()
     qmlRegisterType<CalendarBarObject>("com.brindlewax.CalendarBarObject", 1, 0, "CalendarBarObject");
     qmlRegisterType<TreeRowItem>("com.brindlewax.TreeRowItem", 1, 0, "TreeRowItem");
     qmlRegisterType<TreeRowPainter>("com.brindlewax.TreeRowPainter", 1, 0, "TreeRowPainter");
+    qmlRegisterType<TreeRowTaskLine>("com.brindlewax.TreeRowPainter", 1, 0, "TreeRowTaskLine");
     qmlRegisterType<XAQuickItemViewDrag>("com.brindlewax.XAQuickItemViewDrag", 1, 0, "XAQuickItemViewDrag");
     qmlRegisterType<XAQuickItemSwipeHandler>("com.brindlewax.XAQuickItemSwipeHandler", 1, 0,
                                              "XAQuickItemSwipeHandler");

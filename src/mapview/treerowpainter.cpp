@@ -8,6 +8,8 @@
 #include <QMutex>
 #include <QPainter>
 #include <QPainterPath>
+#include <QQmlComponent>
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QSGImageNode>
@@ -124,32 +126,38 @@ QString TreeRowPainter::platform() const
 QFont TreeRowPainter::lightFont(int pixelSize) const
 {
     XATheme *t = theme();
-    if (t)
-        return t->lightFont(pixelSize);
-    QFont font;
-    font.setPixelSize(pixelSize);
-    return font;
+    if (!t) {
+        QFont font;
+        font.setPixelSize(pixelSize);
+        return font;
+    }
+    // The theme's light family is fixed: one font per size for every row.
+    static QHash<int, QFont> fonts;
+    auto it = fonts.constFind(pixelSize);
+    if (it == fonts.constEnd())
+        it = fonts.insert(pixelSize, t->lightFont(pixelSize));
+    return *it;
 }
 
-// As wide as a plain one-line Text item with that font shows the text.
-qreal TreeRowPainter::textWidth(const QFont &font, const QString &text) const
+qreal TreeRowPainter::textWidth(int pixelSize, const QString &text) const
 {
     if (text.isEmpty())
         return 0;
-    static QHash<QString, qreal> widths;
-    const QString key = font.key() + QLatin1Char('|') + text;
-    auto it = widths.constFind(key);
-    if (it != widths.constEnd())
+    // Rows repeat the same few dates, durations and project names.
+    static QHash<int, QHash<QString, qreal>> widths;
+    QHash<QString, qreal> &sized = widths[theme() ? pixelSize : -pixelSize];
+    auto it = sized.constFind(text);
+    if (it != sized.constEnd())
         return *it;
-    QTextLayout layout(text, font);
+    QTextLayout layout(text, lightFont(pixelSize));
     layout.beginLayout();
     QTextLine line = layout.createLine();
     line.setLineWidth(1e6);
     layout.endLayout();
     const qreal width = line.naturalTextWidth();
-    if (widths.size() > 4096)
-        widths.clear();
-    widths.insert(key, width);
+    if (sized.size() > 4096)
+        sized.clear();
+    sized.insert(text, width);
     return width;
 }
 
@@ -198,8 +206,9 @@ void TreeRowPainter::repaint()
 void TreeRowPainter::relayout()
 {
     m_scale = m_row ? m_row->m_pixelScaleFactor : 1.0;
-    const qreal tags = computeTagsWidth();
-    const qreal pills = computeInfoPillsWidth();
+    const Values v = values();
+    const qreal tags = computeTagsWidth(v);
+    const qreal pills = computeInfoPillsWidth(v);
     // Either pill row hangs 1 above the title's bottom; touch screens leave 2 more.
     qreal margin = 2 * m_scale;
     if (m_row && (m_row->hasInfoPills() || m_row->m_contextPillCount > 0))
@@ -246,12 +255,11 @@ TreeRowPainter::Values TreeRowPainter::values() const
 qreal TreeRowPainter::durationCellWidth(const QString &duration) const
 {
     const int size = int((platform() == QLatin1String("osx") ? 10 : 9) * m_scale);
-    return textWidth(lightFont(size), duration) + 4 * m_scale;
+    return textWidth(size, duration) + 4 * m_scale;
 }
 
-qreal TreeRowPainter::computeTagsWidth() const
+qreal TreeRowPainter::computeTagsWidth(const Values &v) const
 {
-    const Values v = values();
     const qreal s = m_scale;
     QVector<qreal> cells;
     if (v.attachment)
@@ -281,12 +289,11 @@ int TreeRowPainter::pillAllowance() const
 qreal TreeRowPainter::pillWidth(const QString &text) const
 {
     const int size = int((platform() == QLatin1String("winrt") ? 10 : 9) * m_scale);
-    return textWidth(lightFont(size), text) + 14 * m_scale;
+    return textWidth(size, text) + 14 * m_scale;
 }
 
-qreal TreeRowPainter::computeInfoPillsWidth() const
+qreal TreeRowPainter::computeInfoPillsWidth(const Values &v) const
 {
-    const Values v = values();
     QStringList texts;
     for (const QString *text : { &v.projectPill, &v.reviewPill, &v.startPill, &v.duePill })
         if (!text->isEmpty())
@@ -347,11 +354,11 @@ QVector<TreeRowPainter::Piece> TreeRowPainter::pieces() const
     };
     const qreal timeHeight = timeMetrics.height();
     if (v.completed && !v.completedText.isEmpty()) {
-        const qreal tw = textWidth(timeFont, v.completedText);
+        const qreal tw = textWidth(timeSize, v.completedText);
         out.append(textPiece(CompletedLabel, w - 44 * s - tw, qRound(1 * s), tw, qCeil(timeHeight), v.completedText, {}));
     }
     if (!v.repeatText.isEmpty()) {
-        const qreal tw = textWidth(timeFont, v.repeatText);
+        const qreal tw = textWidth(timeSize, v.repeatText);
         const qreal labelX = w - 4 * s - tw;
         const bool labelShown = m_contextPillsRight < 0 || m_contextPillsRight <= labelX - 20 * s;
         if (labelShown)
@@ -468,10 +475,11 @@ QImage TreeRowPainter::render(const Piece &piece, qreal dpr) const
         drawFrame(p, r, Qt::transparent, qFloor(s), kTagGrey);
         break;
     case Duration: {
-        const QFont font = lightFont(int((platform() == QLatin1String("osx") ? 10 : 9) * s));
+        const int size = int((platform() == QLatin1String("osx") ? 10 : 9) * s);
+        const QFont font = lightFont(size);
         p.setFont(font);
         p.setPen(kTagGrey);
-        const qreal tw = textWidth(font, piece.text);
+        const qreal tw = textWidth(size, piece.text);
         const QFontMetricsF metrics(font);
         p.drawText(QPointF((r.width() - tw) / 2, (r.height() - metrics.height()) / 2 + metrics.ascent()), piece.text);
         break;
@@ -559,4 +567,246 @@ void TreeRowPainter::geometryChanged(const QRectF &newGeometry, const QRectF &ol
     QQuickItem::geometryChanged(newGeometry, oldGeometry);
     if (newGeometry.size() != oldGeometry.size())
         update();
+}
+
+namespace {
+
+// Writes a property found once per class and name: rows by the thousand share the lookup.
+struct PropertyWriter
+{
+    const char *name;
+    const QMetaObject *type = nullptr;
+    int index = -1;
+
+    void operator()(QObject *object, const QVariant &value)
+    {
+        if (!object)
+            return;
+        if (object->metaObject() != type) {
+            type = object->metaObject();
+            index = type->indexOfProperty(name);
+        }
+        if (index >= 0)
+            type->property(index).write(object, value);
+    }
+};
+
+PropertyWriter writeText { "text" };
+PropertyWriter writeFont { "font" };
+PropertyWriter writeRenderType { "renderType" };
+PropertyWriter writeSpacing { "spacing" };
+PropertyWriter writeActive { "active" };
+PropertyWriter writeSourceComponent { "sourceComponent" };
+
+QQuickItem *childNamed(const QQuickItem *parent, const QString &name)
+{
+    if (!parent)
+        return nullptr;
+    const auto children = parent->childItems();
+    for (QQuickItem *child : children)
+        if (child->objectName() == name)
+            return child;
+    return nullptr;
+}
+
+// Where an item centred vertically in a parent of that height sits, as a centre anchor puts it:
+// both centres on whole pixels.
+qreal centredTop(qreal parentHeight, qreal height)
+{
+    auto centre = [](qreal h) { return int(h) % 2 ? (h + 1) / 2 : h / 2; };
+    return centre(parentHeight) - centre(height);
+}
+
+} // namespace
+
+TreeRowTaskLine::TreeRowTaskLine(QQuickItem *parent)
+    : QQuickItem(parent)
+{
+}
+
+void TreeRowTaskLine::componentComplete()
+{
+    QQuickItem::componentComplete();
+    for (QQuickItem *p = parentItem(); p && !m_row; p = p->parentItem())
+        m_row = qobject_cast<TreeRowItem *>(p);
+    m_background = childNamed(this, QStringLiteral("displayAsTaskBackground"));
+    m_painter = qobject_cast<TreeRowPainter *>(childNamed(m_background, QStringLiteral("taskLinePainter")));
+    m_pills = childNamed(m_background, QStringLiteral("contextPillRect"));
+    m_titleArea = childNamed(m_background, QStringLiteral("itemTitleArea"));
+    m_preview = childNamed(m_titleArea, QStringLiteral("itemTitlePreview"));
+    m_controls = childNamed(m_background, QStringLiteral("controlsLoader"));
+    m_complete = true;
+    TreeRowItem *row = m_row;
+    if (!row || !m_background || !m_painter || !m_pills || !m_titleArea || !m_preview || !m_controls) {
+        qWarning("TreeRowTaskLine: a part of the task line is missing");
+        return;
+    }
+    m_painter->setRow(row);
+    // The controls' component goes in while the loader is off, so that it loads the moment it
+    // is switched on, by the row or by a caller.
+    writeSourceComponent(m_controls, QVariant::fromValue(m_controlsComponent));
+    connect(m_controls, SIGNAL(statusChanged()), this, SLOT(updatePainterShown()));
+    writeRenderType(m_preview, row->m__globalFontRenderType);
+
+    for (auto signal : { &TreeRowItem::isFlatModelChanged, &TreeRowItem::derivedChanged,
+                         &TreeRowItem::layoutExpandedChanged, &TreeRowItem::titleHeightChanged,
+                         &TreeRowItem::contextPillCountChanged })
+        connect(row, signal, this, &TreeRowTaskLine::place);
+    connect(row, &QQuickItem::heightChanged, this, &TreeRowTaskLine::place);
+    connect(row, &TreeRowItem::pixelScaleFactorChanged, this, [this] {
+        place();
+        emit pixelScaleChanged();
+    });
+    connect(m_painter, &TreeRowPainter::layoutChanged, this, &TreeRowTaskLine::place);
+    connect(m_preview, &QQuickItem::heightChanged, this, &TreeRowTaskLine::placePreview);
+    connect(m_pills, &QQuickItem::implicitWidthChanged, this, &TreeRowTaskLine::placePillsEnd);
+    connect(row, &TreeRowItem::kindChanged, this, [this] { m_titleArea->setVisible(!m_row->isRecentlyCompleted()); });
+    connect(row, &TreeRowItem::shownTitleChanged, this, &TreeRowTaskLine::showTitle);
+    connect(row, &TreeRowItem::layoutFontChanged, this, &TreeRowTaskLine::showFont);
+    connect(row, &TreeRowItem::controlsLiveChanged, this, &TreeRowTaskLine::updateControls);
+    connect(row, &TreeRowItem::layoutExpandedChanged, this, &TreeRowTaskLine::updateContent);
+
+    m_titleArea->setVisible(!row->isRecentlyCompleted());
+    showFont();
+    showTitle();
+    place();
+    updateContent();
+    if (row->controlsLive())
+        updateControls();
+}
+
+void TreeRowTaskLine::geometryChanged(const QRectF &newGeometry, const QRectF &oldGeometry)
+{
+    QQuickItem::geometryChanged(newGeometry, oldGeometry);
+    if (m_complete && newGeometry.size() != oldGeometry.size())
+        place();
+}
+
+void TreeRowTaskLine::place()
+{
+    TreeRowItem *row = m_row;
+    if (!row || !m_background || !m_painter || !m_pills || !m_titleArea || !m_preview || !m_controls)
+        return;
+    const qreal s = row->m_pixelScaleFactor;
+    // The line ends where the expand indicator starts, and above the note preview.
+    const qreal lineWidth = width() - (row->m_isFlatModel ? 0 : row->indicatorWidth());
+    const qreal lineHeight = height() - (row->m_layoutExpanded ? row->height() - row->m_titleHeight : 0);
+    m_background->setSize(QSizeF(lineWidth, lineHeight));
+    m_painter->setSize(QSizeF(lineWidth, lineHeight));
+    m_controls->setSize(QSizeF(lineWidth, lineHeight));
+
+    // The title runs from 4 right of the priority meter to the tags; pill rows under it lift its
+    // bottom edge.
+    const QRectF title(51 * s, 1 * s, lineWidth - 51 * s - (40 * s + m_painter->tagsWidth()),
+                       lineHeight - 1 * s - m_painter->titleBottomMargin());
+    m_titleArea->setPosition(title.topLeft());
+    m_titleArea->setSize(title.size());
+    const qreal previewLeft = qFloor(1 + 2 * s);
+    m_preview->setX(previewLeft);
+    m_preview->setWidth(title.width() - previewLeft - 2 * s);
+    placePreview();
+    if (m_editor)
+        m_editor->setSize(title.size());
+
+    // The controller's context pills: 4 right of the project and date pills, which start 54 in;
+    // 72 short of the right end; 1 over the title's bottom edge.
+    const qreal pillsX = (54 + 4) * s + m_painter->infoPillsWidth();
+    m_pills->setPosition(QPointF(pillsX, title.bottom() - 1 * s));
+    m_pills->setSize(QSizeF(lineWidth - 72 * s - pillsX, 13 * s));
+    writeSpacing(m_pills, 4 * s);
+    m_pills->setVisible(row->m_contextPillCount > 0);
+    placePillsEnd();
+
+    if (m_content) {
+        const qreal top = row->m_titleHeight + 1 * s;
+        m_content->setPosition(QPointF(0, top));
+        m_content->setSize(QSizeF(width(), height() - top));
+    }
+}
+
+void TreeRowTaskLine::placePreview()
+{
+    if (m_preview && m_titleArea)
+        m_preview->setY(centredTop(m_titleArea->height(), m_preview->height()));
+}
+
+void TreeRowTaskLine::placePillsEnd()
+{
+    if (m_painter && m_pills)
+        m_painter->setContextPillsRight(m_pills->isVisible() ? m_pills->x() + m_pills->implicitWidth() : -1);
+}
+
+void TreeRowTaskLine::showTitle()
+{
+    if (m_row && m_preview)
+        writeText(m_preview, m_row->shownTitle());
+}
+
+void TreeRowTaskLine::showFont()
+{
+    if (m_row && m_preview)
+        writeFont(m_preview, m_row->m_layoutFont);
+}
+
+void TreeRowTaskLine::updatePainterShown()
+{
+    if (m_painter && m_controls)
+        m_painter->setVisible(m_controls->property("status").toInt() != 1);
+}
+
+void TreeRowTaskLine::updateControls()
+{
+    if (m_row && m_controls)
+        writeActive(m_controls, m_row->controlsLive());
+}
+
+QQuickItem *TreeRowTaskLine::make(QQmlComponent *component, QQuickItem *parent)
+{
+    if (!component)
+        return nullptr;
+    QQmlContext *context = component->creationContext() ? component->creationContext() : qmlContext(this);
+    QObject *object = component->beginCreate(context);
+    auto *item = qobject_cast<QQuickItem *>(object);
+    if (!item) {
+        delete object;
+        return nullptr;
+    }
+    item->setParent(parent);
+    item->setParentItem(parent);
+    return item;
+}
+
+void TreeRowTaskLine::updateContent()
+{
+    const bool shown = m_row && m_row->m_layoutExpanded;
+    if (!shown) {
+        if (QQuickItem *content = m_content) {
+            content->setParentItem(nullptr);
+            content->setParent(nullptr);
+            content->deleteLater();
+        }
+        return;
+    }
+    if (m_content || !m_contentComponent)
+        return;
+    m_content = make(m_contentComponent, this);
+    if (m_content) {
+        place();
+        m_contentComponent->completeCreate();
+    }
+}
+
+void TreeRowTaskLine::makeTitleEditor()
+{
+    if (m_editor || !m_titleArea || !m_titleEditorComponent)
+        return;
+    QQuickItem *editor = make(m_titleEditorComponent, m_titleArea);
+    if (!editor)
+        return;
+    editor->setSize(m_titleArea->size());
+    m_titleEditorComponent->completeCreate();
+    m_editor = editor;
+    if (m_preview)
+        m_preview->setVisible(false);
+    emit titleInputChanged();
 }

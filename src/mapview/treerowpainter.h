@@ -11,6 +11,7 @@
 #include <QString>
 #include <QVector>
 
+class QQmlComponent;
 class XATheme;
 
 // What a task row of the tree list shows without the pointer on it: check box, priority meter,
@@ -81,12 +82,11 @@ protected:
 private:
     void relayout();
     void repaint();
-    qreal computeTagsWidth() const;
-    qreal computeInfoPillsWidth() const;
     XATheme *theme() const;
     QString platform() const;
     QFont lightFont(int pixelSize) const;
-    qreal textWidth(const QFont &font, const QString &text) const;
+    // As wide as a one-line Text in the theme's light font of that size shows the text.
+    qreal textWidth(int pixelSize, const QString &text) const;
     // The row's values as this draws them.
     struct Values
     {
@@ -110,6 +110,8 @@ private:
         bool dueOverdue = false;
     };
     Values values() const;
+    qreal computeTagsWidth(const Values &v) const;
+    qreal computeInfoPillsWidth(const Values &v) const;
     qreal durationCellWidth(const QString &duration) const;
     qreal pillWidth(const QString &text) const;
     int pillAllowance() const;
@@ -121,4 +123,61 @@ private:
     qreal m_tagsWidth = 0;
     qreal m_infoPillsWidth = 0;
     qreal m_titleBottomMargin = 2;
+};
+
+// The task line of a tree-list row: places the picture, the title, the context pills and the live
+// controls itself, and makes the title editor, the live controls and the note preview only when
+// they show. What it places is declared in QML under the object names it looks for; none of it
+// carries a binding, as rows come by the thousand.
+class TreeRowTaskLine : public QQuickItem
+{
+    Q_OBJECT
+    // The row's scale, for the live controls.
+    Q_PROPERTY(qreal s READ pixelScale NOTIFY pixelScaleChanged)
+    // The title editor, once the title has been edited.
+    Q_PROPERTY(QQuickItem *titleInput READ titleInput NOTIFY titleInputChanged)
+    Q_PROPERTY(QQmlComponent *controlsComponent MEMBER m_controlsComponent)
+    Q_PROPERTY(QQmlComponent *titleEditorComponent MEMBER m_titleEditorComponent)
+    Q_PROPERTY(QQmlComponent *contentComponent MEMBER m_contentComponent)
+public:
+    explicit TreeRowTaskLine(QQuickItem *parent = nullptr);
+
+    qreal pixelScale() const { return m_row ? m_row->m_pixelScaleFactor : 1.0; }
+    QQuickItem *titleInput() const { return m_editor; }
+    Q_INVOKABLE void makeTitleEditor();
+
+signals:
+    void pixelScaleChanged();
+    void titleInputChanged();
+
+protected:
+    void componentComplete() override;
+    void geometryChanged(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+
+private slots:
+    void updatePainterShown();
+
+private:
+    void place();
+    void placePreview();
+    void placePillsEnd();
+    void showTitle();
+    void showFont();
+    void updateControls();
+    void updateContent();
+    QQuickItem *make(QQmlComponent *component, QQuickItem *parent);
+
+    QPointer<TreeRowItem> m_row;
+    QQmlComponent *m_controlsComponent = nullptr;
+    QQmlComponent *m_titleEditorComponent = nullptr;
+    QQmlComponent *m_contentComponent = nullptr;
+    QQuickItem *m_background = nullptr;
+    TreeRowPainter *m_painter = nullptr;
+    QQuickItem *m_pills = nullptr;
+    QQuickItem *m_titleArea = nullptr;
+    QQuickItem *m_preview = nullptr;
+    QQuickItem *m_controls = nullptr;
+    QPointer<QQuickItem> m_editor;
+    QPointer<QQuickItem> m_content;
+    bool m_complete = false;
 };

@@ -532,6 +532,38 @@ Item {
             }
         }
 
+        // The line's parts follow what the controller sets after the row is made: the layout,
+        // the tree indent's indicator, the scale, the tags and the kind of entry.
+        function test_lineFollowsLaterValues() {
+            var row = makeRow({ itemNotePreview: "Bring photos", layoutDisplayNotePreviewLines: 1 })
+            var line = findChild(row, "displayAsTaskBackground")
+            var title = findChild(row, "itemTitleArea")
+            verify(findChild(row, "contentArea") === null)
+            row.layoutExpanded = true
+            row.setNodePreviewFont(Qt.font({ family: "Open Sans", pixelSize: 12 }))
+            var content = findChild(row, "contentArea")
+            verify(content !== null)
+            compare(content.mapToItem(row, 0, 0).y, row.titleHeight + 1)
+            compare(line.height, row.titleHeight)
+            compare(findChild(row, "note").text, "Bring photos")
+            row.layoutExpanded = false
+            row.setMapStyle(2)
+            verify(findChild(row, "contentArea") === null)
+            compare(line.height, row.height)
+
+            row.isFlatModel = false
+            compare(line.width, row.width - 26)
+            row.pixelScaleFactor = 2
+            compare(line.width, row.width - 52)
+            compare([title.x, title.y], [102, 2])
+            compare(line.width - (title.x + title.width), 80)
+            row.itemHasNote = true
+            compare(line.width - (title.x + title.width), 80 + 32)
+            verify(title.visible)
+            row.itemUID = "INTERNAL RECENTLY COMPLETED"
+            verify(!title.visible)
+        }
+
         function test_notePreviewTint_data() {
             return [
                 { tag: "deleted", deleted: true, completed: false, colour: "#20ff0000", opacity: 0.82 },

@@ -732,86 +732,65 @@ TreeRowItem {
         pillColorLockedHover: pillHoverColor
     }
 
-    Component {
-        id: titleEditorComponent
-
-        ItemViewTextInput {
-            id: itemTitleInput
-            objectName: "itemTitleInput"
-
-            property string defaultText: ""
-
-            pixelScaleFactor: itemView.pixelScaleFactor
-            _globalFontRenderType: itemView._globalFontRenderType
-            font: itemView.layoutFont
-            textColor: "black"
-            enabled: true
-            clip: true
-            smooth: false
-            editable: itemView.isEditable && !itemView.itemIsReadOnly
-
-            Component.onCompleted: {
-                text = itemView.itemTitle
-                defaultText = itemView.itemTitle
-            }
-
-            onInputTextChanged: itemView.isModified = true
-            onFocusReceived: {
-                if (!itemView.isSelected)
-                    itemView.isSelected = true
-                if (editable && !itemView._startingEdit)
-                    itemView.startEdit()
-            }
-            onReturnPressed: itemView.endEdit(true)
-            onFocusLost: itemView.endEdit(true)
-            onEscapePressed: itemView.endEdit(false)
-        }
-    }
-
+    // The line places its parts itself (object names below) and makes the title editor, the live
+    // controls and the note preview only when they show.
     Component {
         id: taskLineComponent
 
-        Item {
+        TreeRowTaskLine {
             id: taskLine
 
-            readonly property Item titleInput: titleEditorLoader.item
-            function makeTitleEditor() { titleEditorLoader.active = true }
-            readonly property real s: itemView.pixelScaleFactor
-            readonly property Item controls: controlsLoader.item
-            readonly property real tagsWidth: controls ? controls.tagsWidth : painter.tagsWidth
-            readonly property real infoPillsWidth: controls ? controls.infoPillsWidth : painter.infoPillsWidth
+            titleEditorComponent: Component {
+                ItemViewTextInput {
+                    id: itemTitleInput
+                    objectName: "itemTitleInput"
 
+                    property string defaultText: ""
+
+                    pixelScaleFactor: itemView.pixelScaleFactor
+                    _globalFontRenderType: itemView._globalFontRenderType
+                    font: itemView.layoutFont
+                    textColor: "black"
+                    enabled: true
+                    clip: true
+                    smooth: false
+                    editable: itemView.isEditable && !itemView.itemIsReadOnly
+
+                    Component.onCompleted: {
+                        text = itemView.itemTitle
+                        defaultText = itemView.itemTitle
+                    }
+
+                    onInputTextChanged: itemView.isModified = true
+                    onFocusReceived: {
+                        if (!itemView.isSelected)
+                            itemView.isSelected = true
+                        if (editable && !itemView._startingEdit)
+                            itemView.startEdit()
+                    }
+                    onReturnPressed: itemView.endEdit(true)
+                    onFocusLost: itemView.endEdit(true)
+                    onEscapePressed: itemView.endEdit(false)
+                }
+            }
+
+            // The line's left part down to the note preview, short of the expand indicator.
             Item {
                 id: displayAsTaskBackground
                 objectName: "displayAsTaskBackground"
-                anchors.fill: parent
-                anchors.bottomMargin: itemView.layoutExpanded ? itemView.height - itemView.titleHeight : 0
-                anchors.rightMargin: itemView.isFlatModel ? 0 : itemView._indicatorWidth
 
                 // The check box, priority, tags, labels, pills and flag as a picture, while nobody
                 // points at the row; the same controls live over it otherwise.
                 TreeRowPainter {
                     id: painter
                     objectName: "taskLinePainter"
-                    anchors.fill: parent
-                    visible: controlsLoader.status !== Loader.Ready
-                    row: itemView
-                    contextPillsRight: contextPillRect.visible ? contextPillRect.x + contextPillRect.implicitWidth : -1
                 }
 
                 // The controller fills this row with one pill per context of the task.
                 Row {
                     id: contextPillRect
                     objectName: "contextPillRect"
-                    anchors.top: itemTitleArea.bottom
-                    anchors.topMargin: -1 * taskLine.s
-                    // 4 right of the project and date pills, which start 54 in; 72 short of the right end.
-                    x: (54 + 4) * taskLine.s + taskLine.infoPillsWidth
-                    width: parent.width - 72 * taskLine.s - x
-                    height: 13 * taskLine.s
-                    spacing: 4 * taskLine.s
                     clip: true
-                    visible: itemView.contextPillCount > 0
                 }
 
                 // The title as the inactive editor shows it. The editor itself is made the first time
@@ -819,60 +798,26 @@ TreeRowItem {
                 Item {
                     id: itemTitleArea
                     objectName: "itemTitleArea"
-
-                    anchors.top: parent.top
-                    anchors.topMargin: 1 * taskLine.s
-                    // From 4 right of the priority meter to the tags.
-                    anchors.left: parent.left
-                    anchors.leftMargin: 51 * taskLine.s
-                    anchors.right: parent.right
-                    anchors.rightMargin: 40 * taskLine.s + taskLine.tagsWidth
-                    anchors.bottom: parent.bottom
-                    // Pill rows under the title shift its bottom edge up.
-                    anchors.bottomMargin: painter.titleBottomMargin
                     clip: true
-                    visible: !itemView._isRecentlyCompleted
 
                     Text {
                         objectName: "itemTitlePreview"
-                        anchors.left: parent.left
-                        anchors.leftMargin: Math.floor(1 + 2 * taskLine.s)
-                        anchors.right: parent.right
-                        anchors.rightMargin: 2 * taskLine.s
-                        anchors.verticalCenter: parent.verticalCenter
-                        visible: titleEditorLoader.item === null
                         // Follows the title once the controller's title, font and width are in.
-                        text: itemView._shownTitle
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
-                        font: itemView.layoutFont
                         color: "black"
-                        renderType: itemView._globalFontRenderType
-                    }
-
-                    Loader {
-                        id: titleEditorLoader
-                        anchors.fill: parent
-                        active: false
-                        sourceComponent: titleEditorComponent
                     }
                 }
 
                 Loader {
                     id: controlsLoader
                     objectName: "controlsLoader"
-                    anchors.fill: parent
-                    active: itemView._controlsLive
-                    sourceComponent: controlsComponent
+                    active: false
                 }
             }
 
-            Component {
-                id: controlsComponent
-
+            controlsComponent: Component {
                 Item {
-                    readonly property real tagsWidth: rightBoundInfoTags.width
-                    readonly property real infoPillsWidth: infoPillRowLoader.width
 
                         XACheckboxButton {
                             id: itemCompletedImage
@@ -1219,12 +1164,9 @@ TreeRowItem {
                         }
                 }
             }
-            Loader {
-                id: contentLoader
-                anchors.fill: parent
-                anchors.topMargin: itemView.titleHeight + 1 * taskLine.s
-                active: itemView.layoutExpanded
-                sourceComponent: Rectangle {
+            // The note preview under the title line of an expanded layout.
+            contentComponent: Component {
+                Rectangle {
                     id: contentArea
                     objectName: "contentArea"
                     color: itemView.itemDeleted ? "#20ff0000" : "transparent"
