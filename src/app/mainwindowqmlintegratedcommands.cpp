@@ -39,6 +39,7 @@
 #include <QMimeData>
 #include <QOperatingSystemVersion>
 #include <QQuickItem>
+#include <QSet>
 #include <QSettings>
 #include <QMimeDatabase>
 #include <QStandardPaths>
@@ -699,23 +700,14 @@ void MainWindowQMLIntegrated::goToProject(QString uid)
         { "GLOBAL REVIEW ALL", "INTERNAL REVIEW EVERYTHING" },
         { "GLOBAL REVIEW REPEATING", "INTERNAL REVIEW REPEATING" },
     };
+    // The lists of the first library tab that have a command of their own.
+    static const QSet<QString> firstTabLists {
+        kInbox, "INTERNAL REVIEW OVERDUE", "INTERNAL REVIEW EVERYTHING", "INTERNAL REVIEW FLAGGED",
+        "INTERNAL REVIEW PRIORITY", "INTERNAL REVIEW REPEATING", "INTERNAL REVIEW DURATION", kDashboard,
+    };
     uid = aliases.value(uid, uid);
-    if (uid == QLatin1String(kInbox))
-        goToInbox();
-    else if (uid == QLatin1String("INTERNAL REVIEW OVERDUE"))
-        goToReviewOverdue();
-    else if (uid == QLatin1String("INTERNAL REVIEW EVERYTHING"))
-        goToReviewEverything();
-    else if (uid == QLatin1String("INTERNAL REVIEW FLAGGED"))
-        goToReviewFlagged();
-    else if (uid == QLatin1String("INTERNAL REVIEW PRIORITY"))
-        goToReviewPriority();
-    else if (uid == QLatin1String("INTERNAL REVIEW REPEATING"))
-        goToReviewRepeating();
-    else if (uid == QLatin1String("INTERNAL REVIEW DURATION"))
-        goToReviewDuration();
-    else if (uid == QLatin1String(kDashboard))
-        goToProjectDashboard();
+    if (firstTabLists.contains(uid))
+        goToList(0, uid);
     else if (uid.left(15) == QLatin1String("INTERNAL REVIEW"))
         goToUID(QLatin1String(kReviewNextSteps), uid, false);
     else
