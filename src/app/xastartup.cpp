@@ -326,6 +326,7 @@ void XAStartup::registerQmlTypes()
     qmlRegisterType<TreeRowItem>("com.brindlewax.TreeRowItem", 1, 0, "TreeRowItem");
     qmlRegisterType<TreeRowPainter>("com.brindlewax.TreeRowPainter", 1, 0, "TreeRowPainter");
     qmlRegisterType<TreeRowTaskLine>("com.brindlewax.TreeRowPainter", 1, 0, "TreeRowTaskLine");
+    qmlRegisterType<TreeRowHeader>("com.brindlewax.TreeRowPainter", 1, 0, "TreeRowHeader");
     qmlRegisterType<XAQuickItemViewDrag>("com.brindlewax.XAQuickItemViewDrag", 1, 0, "XAQuickItemViewDrag");
     qmlRegisterType<XAQuickItemSwipeHandler>("com.brindlewax.XAQuickItemSwipeHandler", 1, 0,
                                              "XAQuickItemSwipeHandler");

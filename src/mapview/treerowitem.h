@@ -301,6 +301,7 @@ protected:
 private:
     friend class TreeRowPainter;
     friend class TreeRowTaskLine;
+    friend class TreeRowHeader;
     // What follows the scale: image suffix, font sizes and, until the controller sets its own, the
     // title font.
     void applyScale();

@@ -810,3 +810,135 @@ void TreeRowTaskLine::makeTitleEditor()
         m_preview->setVisible(false);
     emit titleInputChanged();
 }
+
+namespace {
+
+PropertyWriter writeSource { "source" };
+PropertyWriter writeEnabled { "enabled" };
+
+} // namespace
+
+TreeRowHeader::TreeRowHeader(QQuickItem *parent)
+    : QQuickItem(parent)
+{
+}
+
+void TreeRowHeader::componentComplete()
+{
+    QQuickItem::componentComplete();
+    for (QQuickItem *p = parentItem(); p && !m_row; p = p->parentItem())
+        m_row = qobject_cast<TreeRowItem *>(p);
+    m_frame = childNamed(this, QStringLiteral("recentlyCompletedSectionFrame"));
+    m_frameBackground = childNamed(m_frame, QStringLiteral("recentlyCompletedSectionBackground"));
+    m_frameArea = childNamed(m_frame, QStringLiteral("recentlyCompletedMouseArea"));
+    m_icon = childNamed(this, QStringLiteral("itemProjectIcon"));
+    m_badge = childNamed(m_icon, QStringLiteral("itemRunstatusImage"));
+    m_label = childNamed(this, QStringLiteral("itemProjectLabel"));
+    m_complete = true;
+    TreeRowItem *row = m_row;
+    if (!row || !m_frame || !m_frameBackground || !m_frameArea || !m_icon || !m_badge || !m_label) {
+        qWarning("TreeRowHeader: a part of the header line is missing");
+        return;
+    }
+    writeRenderType(m_label, row->m__globalFontRenderType);
+    connect(row, &TreeRowItem::pixelScaleFactorChanged, this, &TreeRowHeader::place);
+    connect(row, &TreeRowItem::kindChanged, this, &TreeRowHeader::showKind);
+    connect(row, &TreeRowItem::itemIconPathSelectedChanged, this, &TreeRowHeader::showIcon);
+    connect(row, &TreeRowItem::itemRunstatusChanged, this, &TreeRowHeader::showBadge);
+    connect(row, &TreeRowItem::hidpiChanged, this, &TreeRowHeader::showBadge);
+    connect(row, &TreeRowItem::itemTitleChanged, this, &TreeRowHeader::showTitle);
+    connect(row, &TreeRowItem::buttonFontSizeChanged, this, &TreeRowHeader::showFont);
+    // The frame of the recently completed label is as large as the label's text.
+    connect(m_label, &QQuickItem::implicitWidthChanged, this, &TreeRowHeader::place);
+    connect(m_label, &QQuickItem::implicitHeightChanged, this, &TreeRowHeader::place);
+    showIcon();
+    showBadge();
+    showTitle();
+    showFont();
+    showKind();
+}
+
+void TreeRowHeader::geometryChanged(const QRectF &newGeometry, const QRectF &oldGeometry)
+{
+    QQuickItem::geometryChanged(newGeometry, oldGeometry);
+    if (m_complete && newGeometry.size() != oldGeometry.size())
+        place();
+}
+
+void TreeRowHeader::showKind()
+{
+    if (!m_row || !m_frame)
+        return;
+    const bool recent = m_row->isRecentlyCompleted();
+    m_frame->setVisible(recent);
+    writeEnabled(m_frameArea, recent);
+    m_icon->setVisible(!recent);
+    place();
+}
+
+void TreeRowHeader::place()
+{
+    TreeRowItem *row = m_row;
+    if (!row || !m_frame || !m_frameBackground || !m_frameArea || !m_icon || !m_badge || !m_label)
+        return;
+    const qreal s = row->m_pixelScaleFactor;
+    const qreal h = height();
+    const QSizeF frame(m_label->implicitWidth() + 24 * s, m_label->implicitHeight() + 12 * s);
+    m_frame->setPosition(QPointF(0, centredTop(h, frame.height())));
+    m_frame->setSize(frame);
+    m_frameBackground->setSize(frame);
+    m_frameArea->setSize(frame);
+
+    m_icon->setSize(QSizeF(24 * s, 24 * s));
+    m_icon->setPosition(QPointF(12 * s, centredTop(h, 24 * s)));
+    m_badge->setSize(QSizeF(10 * s, 10 * s));
+    m_badge->setPosition(QPointF(24 * s - 10 * s, 0));
+
+    // The title starts 12 right of the icon, or of the left edge where the icon is hidden.
+    const qreal left = (m_icon->isVisible() ? 12 * s + 24 * s : 0) + 12 * s;
+    m_label->setPosition(QPointF(left, 0));
+    m_label->setSize(QSizeF(width() - left, h));
+}
+
+void TreeRowHeader::showIcon()
+{
+    if (!m_row || !m_icon)
+        return;
+    const QUrl path(m_row->m_itemIconPathSelected);
+    QQmlContext *context = qmlContext(this);
+    writeSource(m_icon, context ? context->resolvedUrl(path) : path);
+}
+
+void TreeRowHeader::showBadge()
+{
+    if (!m_row || !m_badge)
+        return;
+    static const char *const names[] = { "RunStatusPause10px", "RunStatusStop10px", "RunStatusCompleted10px" };
+    const int status = m_row->m_itemRunstatus;
+    m_badge->setVisible(status > 0);
+    QUrl source;
+    if (status >= 1 && status <= 3)
+        source = QUrl(QStringLiteral("qrc:/IC2/icons2/") + QLatin1String(names[status - 1]) + m_row->m_hidpi
+                      + QStringLiteral(".png"));
+    writeSource(m_badge, source);
+}
+
+void TreeRowHeader::showTitle()
+{
+    if (m_row && m_label)
+        writeText(m_label, m_row->m_itemTitle);
+}
+
+void TreeRowHeader::showFont()
+{
+    if (!m_row || !m_label)
+        return;
+    XATheme *theme = TreeRowItem::themeFor(this);
+    QFont font;
+    if (theme) {
+        font = theme->lightFont(m_row->m_buttonFontSize);
+    } else {
+        font.setPixelSize(m_row->m_buttonFontSize);
+    }
+    writeFont(m_label, font);
+}

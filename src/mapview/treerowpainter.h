@@ -181,3 +181,34 @@ private:
     QPointer<QQuickItem> m_content;
     bool m_complete = false;
 };
+
+// The header line of a project, context or section row: icon with its run-status badge and the
+// title, or the framed "recently completed" label that folds its group. Places and fills the
+// parts declared in QML under the object names it looks for, without a binding per row.
+class TreeRowHeader : public QQuickItem
+{
+    Q_OBJECT
+public:
+    explicit TreeRowHeader(QQuickItem *parent = nullptr);
+
+protected:
+    void componentComplete() override;
+    void geometryChanged(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+
+private:
+    void place();
+    void showKind();
+    void showIcon();
+    void showBadge();
+    void showTitle();
+    void showFont();
+
+    QPointer<TreeRowItem> m_row;
+    QQuickItem *m_frame = nullptr;
+    QQuickItem *m_frameBackground = nullptr;
+    QQuickItem *m_frameArea = nullptr;
+    QQuickItem *m_icon = nullptr;
+    QQuickItem *m_badge = nullptr;
+    QQuickItem *m_label = nullptr;
+    bool m_complete = false;
+};

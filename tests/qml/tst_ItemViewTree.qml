@@ -820,6 +820,23 @@ Item {
             verify(!findChild(row, "recentlyCompletedSectionFrame").visible)
         }
 
+        // A header's parts follow a later icon, title, scale and height.
+        function test_headerFollowsLaterValues() {
+            var row = makeRow({ itemType: "P", itemUID: "p-1" })
+            var icon = findChild(row, "itemProjectIcon")
+            var label = findChild(row, "itemProjectLabel")
+            row.itemIconPathSelected = "qrc:/IC2/icons2/RunStatusStop10px.png"
+            compare(String(icon.source), "qrc:/IC2/icons2/RunStatusStop10px.png")
+            row.setTitle("Garden")
+            compare(label.text, "Garden")
+            compare(label.font.pixelSize, 12)
+            row.pixelScaleFactor = 2
+            compare([icon.x, icon.width, label.x], [24, 48, 96])
+            compare(label.font.pixelSize, 24)
+            row.height = 60
+            compare([icon.y, label.height], [6, 60])
+        }
+
         function test_recentlyCompletedLabel_data() {
             return [ { tag: "open group", collapsed: false, call: "collapseItem" },
                      { tag: "folded group", collapsed: true, call: "expandItem" } ]

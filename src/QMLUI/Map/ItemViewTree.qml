@@ -629,37 +629,31 @@ TreeRowItem {
         }
     }
 
+    // The header places and fills its parts itself (object names below).
     Component {
         id: projectHeaderComponent
 
-        Item {
+        TreeRowHeader {
             id: displayAsProjectBackground
             objectName: "displayAsProjectBackground"
-            readonly property real s: itemView.pixelScaleFactor
-            readonly property bool recentlyCompleted: itemView.itemUID === "INTERNAL RECENTLY COMPLETED"
 
+            // Only the recently completed row shows this frame, which folds its group.
             Item {
                 id: recentlyCompletedSectionFrame
                 objectName: "recentlyCompletedSectionFrame"
-                anchors.left: parent.left
-                anchors.verticalCenter: parent.verticalCenter
-                width: itemProjectLabel.implicitWidth + 24 * displayAsProjectBackground.s
-                height: itemProjectLabel.implicitHeight + 12 * displayAsProjectBackground.s
-                visible: displayAsProjectBackground.recentlyCompleted
+                visible: false
 
                 Rectangle {
                     id: recentlyCompletedSectionBackground
                     objectName: "recentlyCompletedSectionBackground"
-                    anchors.fill: parent
                     color: "#30000000"
                     radius: 2
                 }
 
                 MouseArea {
                     objectName: "recentlyCompletedMouseArea"
-                    anchors.fill: parent
                     hoverEnabled: true
-                    enabled: parent.visible
+                    enabled: false
                     onEntered: recentlyCompletedSectionBackground.color = "#80000000"
                     onExited: recentlyCompletedSectionBackground.color = "#30000000"
                     onClicked: {
@@ -672,46 +666,19 @@ TreeRowItem {
             }
 
             Image {
-                id: itemProjectIcon
                 objectName: "itemProjectIcon"
-                anchors.left: parent.left
-                anchors.leftMargin: 12 * displayAsProjectBackground.s
-                anchors.verticalCenter: parent.verticalCenter
-                width: 24 * displayAsProjectBackground.s
-                height: 24 * displayAsProjectBackground.s
-                source: itemView.itemIconPathSelected
-                visible: !displayAsProjectBackground.recentlyCompleted
 
                 Image {
-                    id: itemRunstatusImage
                     objectName: "itemRunstatusImage"
-                    anchors.top: parent.top
-                    anchors.right: parent.right
-                    width: 10 * displayAsProjectBackground.s
-                    height: 10 * displayAsProjectBackground.s
                     smooth: false
-                    visible: itemView.itemRunstatus > 0
-                    source: itemView.itemRunstatus === 1 ? "qrc:/IC2/icons2/RunStatusPause10px" + itemView.hidpi + ".png"
-                          : itemView.itemRunstatus === 2 ? "qrc:/IC2/icons2/RunStatusStop10px" + itemView.hidpi + ".png"
-                          : itemView.itemRunstatus === 3 ? "qrc:/IC2/icons2/RunStatusCompleted10px" + itemView.hidpi + ".png"
-                          : ""
                 }
             }
 
             Text {
-                id: itemProjectLabel
                 objectName: "itemProjectLabel"
-                anchors.top: parent.top
-                anchors.bottom: parent.bottom
-                anchors.right: parent.right
-                anchors.left: itemProjectIcon.visible ? itemProjectIcon.right : parent.left
-                anchors.leftMargin: 12 * displayAsProjectBackground.s
-                text: itemView.itemTitle
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 color: "white"
-                font: XATheme.lightFont(itemView.buttonFontSize)
-                renderType: itemView._globalFontRenderType
                 verticalAlignment: Text.AlignVCenter
                 horizontalAlignment: Text.AlignLeft
             }
