@@ -597,6 +597,8 @@ PropertyWriter writeRenderType { "renderType" };
 PropertyWriter writeSpacing { "spacing" };
 PropertyWriter writeActive { "active" };
 PropertyWriter writeSourceComponent { "sourceComponent" };
+PropertyWriter writeSource { "source" };
+PropertyWriter writeEnabled { "enabled" };
 
 QQuickItem *childNamed(const QQuickItem *parent, const QString &name)
 {
@@ -606,6 +608,15 @@ QQuickItem *childNamed(const QQuickItem *parent, const QString &name)
     for (QQuickItem *child : children)
         if (child->objectName() == name)
             return child;
+    return nullptr;
+}
+
+// The row a part of it belongs to: its loader has placed it in the row by now.
+TreeRowItem *rowAbove(const QQuickItem *item)
+{
+    for (QQuickItem *p = item->parentItem(); p; p = p->parentItem())
+        if (auto *row = qobject_cast<TreeRowItem *>(p))
+            return row;
     return nullptr;
 }
 
@@ -627,8 +638,7 @@ TreeRowTaskLine::TreeRowTaskLine(QQuickItem *parent)
 void TreeRowTaskLine::componentComplete()
 {
     QQuickItem::componentComplete();
-    for (QQuickItem *p = parentItem(); p && !m_row; p = p->parentItem())
-        m_row = qobject_cast<TreeRowItem *>(p);
+    m_row = rowAbove(this);
     m_background = childNamed(this, QStringLiteral("displayAsTaskBackground"));
     m_painter = qobject_cast<TreeRowPainter *>(childNamed(m_background, QStringLiteral("taskLinePainter")));
     m_pills = childNamed(m_background, QStringLiteral("contextPillRect"));
@@ -811,13 +821,6 @@ void TreeRowTaskLine::makeTitleEditor()
     emit titleInputChanged();
 }
 
-namespace {
-
-PropertyWriter writeSource { "source" };
-PropertyWriter writeEnabled { "enabled" };
-
-} // namespace
-
 TreeRowHeader::TreeRowHeader(QQuickItem *parent)
     : QQuickItem(parent)
 {
@@ -826,8 +829,7 @@ TreeRowHeader::TreeRowHeader(QQuickItem *parent)
 void TreeRowHeader::componentComplete()
 {
     QQuickItem::componentComplete();
-    for (QQuickItem *p = parentItem(); p && !m_row; p = p->parentItem())
-        m_row = qobject_cast<TreeRowItem *>(p);
+    m_row = rowAbove(this);
     m_frame = childNamed(this, QStringLiteral("recentlyCompletedSectionFrame"));
     m_frameBackground = childNamed(m_frame, QStringLiteral("recentlyCompletedSectionBackground"));
     m_frameArea = childNamed(m_frame, QStringLiteral("recentlyCompletedMouseArea"));
