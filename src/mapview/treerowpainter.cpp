@@ -673,6 +673,8 @@ void TreeRowTaskLine::componentComplete()
     connect(row, &TreeRowItem::kindChanged, this, [this] { m_titleArea->setVisible(!m_row->isRecentlyCompleted()); });
     connect(row, &TreeRowItem::shownTitleChanged, this, &TreeRowTaskLine::showTitle);
     connect(row, &TreeRowItem::layoutFontChanged, this, &TreeRowTaskLine::showFont);
+    connect(row, &TreeRowItem::_globalFontRenderTypeChanged, this,
+            [this] { writeRenderType(m_preview, m_row->m__globalFontRenderType); });
     connect(row, &TreeRowItem::controlsLiveChanged, this, &TreeRowTaskLine::updateControls);
     connect(row, &TreeRowItem::layoutExpandedChanged, this, &TreeRowTaskLine::updateContent);
 
@@ -794,6 +796,7 @@ void TreeRowTaskLine::updateContent()
             content->setParentItem(nullptr);
             content->setParent(nullptr);
             content->deleteLater();
+            m_content = nullptr;
         }
         return;
     }
@@ -850,6 +853,8 @@ void TreeRowHeader::componentComplete()
     connect(row, &TreeRowItem::hidpiChanged, this, &TreeRowHeader::showBadge);
     connect(row, &TreeRowItem::itemTitleChanged, this, &TreeRowHeader::showTitle);
     connect(row, &TreeRowItem::buttonFontSizeChanged, this, &TreeRowHeader::showFont);
+    connect(row, &TreeRowItem::_globalFontRenderTypeChanged, this,
+            [this] { writeRenderType(m_label, m_row->m__globalFontRenderType); });
     // The frame of the recently completed label is as large as the label's text.
     connect(m_label, &QQuickItem::implicitWidthChanged, this, &TreeRowHeader::place);
     connect(m_label, &QQuickItem::implicitHeightChanged, this, &TreeRowHeader::place);

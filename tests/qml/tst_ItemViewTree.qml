@@ -547,6 +547,11 @@ Item {
             compare(line.height, row.titleHeight)
             compare(findChild(row, "note").text, "Bring photos")
             row.layoutExpanded = false
+            verify(findChild(row, "contentArea") === null)
+            // Expanded again at once, before the old preview is gone.
+            row.layoutExpanded = true
+            verify(findChild(row, "contentArea") !== null)
+            row.layoutExpanded = false
             row.setMapStyle(2)
             verify(findChild(row, "contentArea") === null)
             compare(line.height, row.height)
