@@ -63,6 +63,25 @@ std::vector<PlainStatement> plainStatementsFor(int size)
     };
 }
 
+// The two timed phases, kept out of line so that a profiler can collect either alone
+// (valgrind --tool=callgrind --toggle-collect='*rebuildMap*' or '*remakeBareItems*').
+Q_NEVER_INLINE void rebuildMap(AIActionMapWidget &map)
+{
+    map.reload(false);
+}
+
+Q_NEVER_INLINE void remakeBareItems(QQmlComponent &component, QQmlContext *context, QQuickItem *holder, int count,
+                                     QVector<QQuickItem *> &items)
+{
+    qDeleteAll(items);
+    items.clear();
+    for (int i = 0; i < count; ++i) {
+        auto *item = qobject_cast<QQuickItem *>(component.create(context));
+        item->setParentItem(holder);
+        items.append(item);
+    }
+}
+
 void BM_MapBuild(benchmark::State &state)
 {
     const auto style = AIActionMapWidget::XA_MapStyles(state.range(0));
@@ -92,20 +111,14 @@ void BM_MapBuild(benchmark::State &state)
         // Each phase starts on a clean script heap, whatever the phase or case before it left.
         s.engine.collectGarbage();
         double start = cpuSeconds();
-        s.map->reload(false);
+        rebuildMap(*s.map);
         const double build = cpuSeconds() - start;
         state.SetIterationTime(build);
         buildSeconds += build;
 
         s.engine.collectGarbage();
         start = cpuSeconds();
-        qDeleteAll(items);
-        items.clear();
-        for (int i = 0; i < nodes; ++i) {
-            auto *item = qobject_cast<QQuickItem *>(bare.create(s.engine.rootContext()));
-            item->setParentItem(&bareHolder);
-            items.append(item);
-        }
+        remakeBareItems(bare, s.engine.rootContext(), &bareHolder, nodes, items);
         bareSeconds += cpuSeconds() - start;
 
         start = cpuSeconds();

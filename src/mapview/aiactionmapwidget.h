@@ -1020,6 +1020,8 @@ private:
     MapSceneBridge m_bridge;
     MapBuildLookups m_lookups;
     std::shared_ptr<const MapNodeContext::Shared> m_nodeContextShared;
+    // Set while the rows of one build are made, after its root checked the shared values.
+    bool m_nodeContextSharedChecked = false;
     QPointer<QObject> m_rootObject;
     QPointer<QQuickItem> m_sceneRoot;
     QQmlApplicationEngine *m_engine = nullptr;

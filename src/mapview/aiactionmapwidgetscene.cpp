@@ -79,6 +79,16 @@ const ActionItem *rowOf(const QModelIndex &index)
 
 int intOf(const QVariant &value)
 {
+    // Numbers as the driver hands them over need no text in between.
+    switch (value.userType()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+        return value.toInt();
+    case QMetaType::Double:
+        return int(value.toDouble());
+    default:
+        break;
+    }
     bool ok = false;
     const int number = value.toString().toInt(&ok);
     return ok ? number : int(value.toDouble());
@@ -464,6 +474,8 @@ void AIActionMapWidget::reloadTaskmap(bool restore)
             break;
         }
         QQuickItem *root = createMapNode(QModelIndex(), rootUID, rootProject, rootType, rootTitle, rootX, rootY);
+        // The root checked the values all nodes share; the rows of this build take them as they are.
+        m_nodeContextSharedChecked = true;
         if (root) {
             qCDebug(lcMap) << "ROOT node created.";
             root->setVisible(!list);
@@ -497,6 +509,7 @@ void AIActionMapWidget::reloadTaskmap(bool restore)
         m_lookups.end();
     }
     m_building = false;
+    m_nodeContextSharedChecked = false;
     if (m_mapStyle == XA_MapStyle_Map) {
         m_maxY += m_nodeHeight;
         m_maxX += m_nodeWidth;
@@ -720,11 +733,14 @@ QQuickItem *AIActionMapWidget::createMapNode(QModelIndex index, QString itemuid,
 
 std::shared_ptr<const MapNodeContext::Shared> AIActionMapWidget::nodeContextShared(QQuickItem *container)
 {
+    const MapNodeContext::Shared *last = m_nodeContextShared.get();
+    // The nodes of one build share one set, checked once per build; anything changed since makes
+    // a new one.
+    if (m_nodeContextSharedChecked && last && last->mapContainer.data() == static_cast<QObject *>(container))
+        return m_nodeContextShared;
     QObject *window = m_sceneRoot ? m_sceneRoot->window() : nullptr;
     const int loadflag = m_model ? m_model->currentLoadflag() : 0;
     const QVariant displayDate = m_lookups.displayDateSetting();
-    const MapNodeContext::Shared *last = m_nodeContextShared.get();
-    // The nodes of one build share one set; anything changed since makes a new one.
     if (!last || last->globalsHandler.data() != static_cast<QObject *>(m_globalsHandler)
         || last->handler.data() != static_cast<QObject *>(this) || last->window.data() != window
         || last->previewLines != m_numberOfPreviewLines || last->currentProjectType != loadflag
@@ -751,7 +767,8 @@ XAGraphicsLineItem *AIActionMapWidget::createMapConnection(QLine connection, int
     QQmlComponent *component = readyComponent(m_bridge, m_connectionComponentURL, "ERRORS LOADING CONNECTION");
     if (!component || !m_engine)
         return nullptr;
-    QQuickItem *item = m_bridge.beginItem(component, new QQmlContext(m_engine->rootContext()), true);
+    // A line reads no names of its own: it is made in the root context.
+    QQuickItem *item = m_bridge.beginItem(component, m_engine->rootContext(), false);
     auto *line = qobject_cast<XAGraphicsLineItem *>(item);
     if (!line) {
         qCDebug(lcMap) << "ERROR CREATING MAP CONNECTION: " << component->errorString();
@@ -1086,7 +1103,7 @@ int AIActionMapWidget::fillPillRow(QQuickItem *row, const QString &uid, const QL
     if (!component)
         return 0;
     auto *context = new QQmlContext(m_engine->rootContext(), row);
-    context->setContextProperty(QStringLiteral("xaGlobalsHandler"), m_globalsHandler);
+    context->setContextObject(new MapPillContext(m_globalsHandler, context));
     int count = 0;
     for (const QStringList &entry : entries) {
         QQuickItem *pill = m_bridge.beginItem(component, context, false);

@@ -2,6 +2,7 @@
 
 #include "actionmodel.h"
 #include "logcategories.h"
+#include "statementcache.h"
 #include "uiscalefactor.h"
 #include "xadbhelper.h"
 #include "xahelper.h"
@@ -77,7 +78,8 @@ struct UIDList
 
 // Runs statement over uids; its "%1" becomes the condition that the column named in it is one of
 // them. SQLite takes the whole list as one bound JSON array (binding hundreds of values one by
-// one costs more than the lookups); other drivers take batches of placeholders.
+// one costs more than the lookups); other drivers take batches of placeholders. The statements
+// stay prepared for the connection from one build to the next.
 template<typename Row>
 bool forEachUID(ActionModel *model, const UIDList &list, const QString &statement, const QString &column, Row row)
 {
@@ -86,10 +88,10 @@ bool forEachUID(ActionModel *model, const UIDList &list, const QString &statemen
         return true;
     const QSqlDatabase db = model->database();
     auto run = [&](const QString &condition, const QVariantList &binds) {
-        QSqlQuery query(db);
-        query.setForwardOnly(true);
-        if (!XADBHelper::execQuery(query, statement.arg(condition), binds))
+        CachedStatement prepared(db, statement.arg(condition));
+        if (!prepared.exec(binds))
             return false;
+        QSqlQuery &query = prepared.query();
         while (query.next())
             row(query);
         return true;

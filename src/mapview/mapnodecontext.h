@@ -70,3 +70,22 @@ private:
     const QString m_itemUID;
     const QString m_itemProjectUID;
 };
+
+// The one name a context pill's QML reads from its context, held the same way.
+class MapPillContext : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QObject *xaGlobalsHandler READ globalsHandler CONSTANT)
+
+public:
+    MapPillContext(QObject *globalsHandler, QObject *parent)
+        : QObject(parent)
+        , m_globalsHandler(globalsHandler)
+    {
+    }
+
+    QObject *globalsHandler() const { return m_globalsHandler.data(); }
+
+private:
+    const QPointer<QObject> m_globalsHandler;
+};

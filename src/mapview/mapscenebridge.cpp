@@ -129,12 +129,14 @@ bool MapSceneBridge::write(QObject *target, const char *property, const QVariant
     if (slot.directType == QMetaType::UnknownType
         || (slot.directType != QMetaType::QVariant && slot.directType != value.userType()))
         return meta->property(slot.index).write(target, value);
-    // The arguments QMetaProperty::write passes: the value, the variant, status and flags.
-    QVariant copy(value);
+    // The arguments QMetaProperty::write passes: the value, the variant, status and flags. A value
+    // of the property's own type needs no converted copy; the object only reads it.
+    auto *variant = const_cast<QVariant *>(&value);
     int status = -1;
     int flags = 0;
-    void *argv[] = { slot.directType == QMetaType::QVariant ? static_cast<void *>(&copy) : copy.data(), &copy, &status,
-                     &flags };
+    void *argv[] = { slot.directType == QMetaType::QVariant ? static_cast<void *>(variant)
+                                                            : const_cast<void *>(value.constData()),
+                     variant, &status, &flags };
     QMetaObject::metacall(target, QMetaObject::WriteProperty, slot.index, argv);
     return status != 0;
 }
@@ -198,9 +200,30 @@ bool MapSceneBridge::has(const QObject *target, const char *function, int argume
 
 QVariant MapSceneBridge::call(QObject *target, const char *function, const QVariantList &arguments)
 {
-    if (!target || arguments.size() > 10)
+    if (arguments.size() > 10)
         return QVariant();
-    const MethodSlot slot = methodSlot(target, function, arguments.size());
+    const QVariant *values[10];
+    for (int i = 0; i < arguments.size(); ++i)
+        values[i] = &arguments.at(i);
+    return callWith(target, function, values, arguments.size());
+}
+
+QVariant MapSceneBridge::call(QObject *target, const char *function, std::initializer_list<QVariant> arguments)
+{
+    if (arguments.size() > 10)
+        return QVariant();
+    const QVariant *values[10];
+    int count = 0;
+    for (const QVariant &value : arguments)
+        values[count++] = &value;
+    return callWith(target, function, values, count);
+}
+
+QVariant MapSceneBridge::callWith(QObject *target, const char *function, const QVariant *const *arguments, int count)
+{
+    if (!target)
+        return QVariant();
+    const MethodSlot slot = methodSlot(target, function, count);
     const int index = slot.index;
     if (index < 0) {
         ++m_counters.missingCalls;
@@ -210,8 +233,8 @@ QVariant MapSceneBridge::call(QObject *target, const char *function, const QVari
     if (slot.direct) {
         QVariant result;
         void *parameters[11] = { &result };
-        for (int i = 0; i < arguments.size(); ++i)
-            parameters[i + 1] = const_cast<QVariant *>(&arguments.at(i));
+        for (int i = 0; i < count; ++i)
+            parameters[i + 1] = const_cast<QVariant *>(arguments[i]);
         QMetaObject::metacall(target, QMetaObject::InvokeMetaMethod, index, parameters);
         return result;
     }
@@ -219,9 +242,9 @@ QVariant MapSceneBridge::call(QObject *target, const char *function, const QVari
 
     QVariant converted[10];
     QGenericArgument argument[10];
-    for (int i = 0; i < arguments.size(); ++i) {
+    for (int i = 0; i < count; ++i) {
         const int type = method.parameterType(i);
-        converted[i] = arguments.at(i);
+        converted[i] = *arguments[i];
         // A script value (one value shared by many calls) reaches native code as what it holds.
         if (converted[i].userType() == qMetaTypeId<QJSValue>())
             converted[i] = converted[i].value<QJSValue>().toVariant();

@@ -8,6 +8,8 @@
 #include <QVariant>
 #include <QVariantList>
 
+#include <initializer_list>
+
 class QQmlComponent;
 class QQmlContext;
 class QQmlEngine;
@@ -59,6 +61,8 @@ public:
     bool write(QObject *target, const char *property, const QVariant &value);
     bool has(const QObject *target, const char *function, int argumentCount) const;
     QVariant call(QObject *target, const char *function, const QVariantList &arguments = QVariantList());
+    // The same for values listed in place ({ a, b }), without making a list of them on the heap.
+    QVariant call(QObject *target, const char *function, std::initializer_list<QVariant> arguments);
 
     // The same on the item of that name below the scene root.
     QVariant readNamed(const QString &objectName, const char *property);
@@ -114,6 +118,7 @@ private:
         int index = -1;
         bool direct = false;
     };
+    QVariant callWith(QObject *target, const char *function, const QVariant *const *arguments, int count);
     int methodIndex(const QObject *target, const char *function, int argumentCount) const;
     MethodSlot methodSlot(const QObject *target, const char *function, int argumentCount) const;
     static int findMethod(const QMetaObject *meta, const char *function, int argumentCount);

@@ -27,7 +27,7 @@ namespace {
 
 const QString kWallTimePattern = QStringLiteral("yyyy-MM-dd HH:mm:ss");
 
-// "yyyy-MM-dd HH:mm:ss" with digits in every field; false for any other text.
+// The first 19 characters as "yyyy-MM-dd HH:mm:ss" with digits in every field; false otherwise.
 bool wallFields(const QString &wall, QDate *date, QTime *time)
 {
     static const char pattern[] = "dddd-dd-dd dd:dd:dd";
@@ -54,36 +54,40 @@ bool wallFields(const QString &wall, QDate *date, QTime *time)
 // Both digits pairs of the offset count, with its sign applied to hours and minutes alike.
 QDateTime storedTextToUtc(const QString &text)
 {
-    QString wall;
+    // The wall clock is the first 19 characters, read in place.
     int offsetSeconds = 0;
     if (text.length() == 25) {
-        wall = text.left(19);
         const QChar sign = text.at(20);
         if (sign == QLatin1Char('+') || sign == QLatin1Char('-')) {
-            bool ok = false;
-            int hours = text.mid(21, 2).toInt(&ok);
-            if (!ok)
-                hours = 0;
-            int minutes = text.mid(23, 2).toInt(&ok);
-            if (!ok)
-                minutes = 0;
+            // Two digits as a rule, read directly; anything else as a number, or 0.
+            auto pair = [&text](int at) {
+                const ushort high = text.at(at).unicode();
+                const ushort low = text.at(at + 1).unicode();
+                if (high >= '0' && high <= '9' && low >= '0' && low <= '9')
+                    return (high - '0') * 10 + (low - '0');
+                bool ok = false;
+                const int value = text.midRef(at, 2).toInt(&ok);
+                return ok ? value : 0;
+            };
+            const int hours = pair(21);
+            const int minutes = pair(23);
             offsetSeconds = hours * 3600 + minutes * 60;
             if (sign == QLatin1Char('-'))
                 offsetSeconds = -offsetSeconds;
         }
-    } else if (text.length() == 19) {
-        wall = text;
+    } else if (text.length() != 19) {
+        return QDateTime();
     }
-    if (wall.length() != 19 || wall.at(10) != QLatin1Char(' '))
+    if (text.at(10) != QLatin1Char(' '))
         return QDateTime();
 
     // Date and time are parsed apart so a wall time inside a local DST gap still parses. The
     // usual all-digit form is read directly: the format parser is slow for thousands of rows.
     QDate date;
     QTime time;
-    if (!wallFields(wall, &date, &time)) {
-        date = QDate::fromString(wall.left(10), QStringLiteral("yyyy-MM-dd"));
-        time = QTime::fromString(wall.mid(11), QStringLiteral("HH:mm:ss"));
+    if (!wallFields(text, &date, &time)) {
+        date = QDate::fromString(text.left(10), QStringLiteral("yyyy-MM-dd"));
+        time = QTime::fromString(text.mid(11, 8), QStringLiteral("HH:mm:ss"));
     }
     if (!date.isValid() || !time.isValid())
         return QDateTime();
