@@ -1,12 +1,18 @@
 #include "treerowitem.h"
 
+#include "logcategories.h"
+#include "treerowparts.h"
+#include "xaquickitemviewdrag.h"
 #include "xastartup.h"
 #include "xatheme.h"
 
 #include <QGuiApplication>
+#include <QHash>
+#include <QQmlComponent>
 #include <QQmlContext>
-#include <QScreen>
 #include <QQmlEngine>
+#include <QQmlProperty>
+#include <QScreen>
 
 TreeRowItem::TreeRowItem(QQuickItem *parent)
     : QQuickItem(parent)
@@ -54,24 +60,33 @@ TreeRowItem::TreeRowItem(QQuickItem *parent)
     });
     connect(this, &TreeRowItem::mobileDragStyleChanged, this, &TreeRowItem::updateControlsLive);
     connect(this, &TreeRowItem::isEditingChanged, this, &TreeRowItem::updateControlsLive);
-    // A size or title height from outside replaces the scaled default for good.
-    connect(this, &QQuickItem::widthChanged, this, [this] {
-        if (!m_applyingScale)
-            m_ownWidth = false;
+    // A size, title height or title font from outside replaces the scaled default for good.
+    const auto keepFromOutside = [this](bool TreeRowItem::*own) {
+        return [this, own] {
+            if (!m_applyingScale)
+                this->*own = false;
+        };
+    };
+    connect(this, &QQuickItem::widthChanged, this, keepFromOutside(&TreeRowItem::m_ownWidth));
+    connect(this, &QQuickItem::heightChanged, this, keepFromOutside(&TreeRowItem::m_ownHeight));
+    connect(this, &TreeRowItem::titleHeightChanged, this, keepFromOutside(&TreeRowItem::m_ownTitleHeight));
+    connect(this, &TreeRowItem::layoutFontChanged, this, keepFromOutside(&TreeRowItem::m_ownLayoutFont));
+
+    m_scrollTimer = new TreeRowScrollTimer(this);
+    m_scrollTimer->setObjectName(QStringLiteral("dragScrollTimer"));
+    connect(m_scrollTimer, &TreeRowScrollTimer::triggered, this, [this] {
+        if (QObject *h = handler())
+            QMetaObject::invokeMethod(h, "dragScrollTreeTrigger");
     });
-    connect(this, &QQuickItem::heightChanged, this, [this] {
-        if (!m_applyingScale)
-            m_ownHeight = false;
-    });
-    connect(this, &TreeRowItem::titleHeightChanged, this, [this] {
-        if (!m_applyingScale)
-            m_ownTitleHeight = false;
-    });
-    // A title font from outside replaces the theme's for good.
-    connect(this, &TreeRowItem::layoutFontChanged, this, [this] {
-        if (!m_applyingScale)
-            m_ownLayoutFont = false;
-    });
+    for (auto signal : { &TreeRowItem::inDragOperationChanged, &TreeRowItem::inLongPressOperationChanged,
+                         &TreeRowItem::derivedChanged, &TreeRowItem::_dragHandleShownChanged,
+                         &TreeRowItem::mobileDragStyleChanged, &TreeRowItem::itemHasChildrenChanged,
+                         &TreeRowItem::kindChanged })
+        connect(this, signal, this, &TreeRowItem::updateParts);
+    for (auto signal : { &TreeRowItem::derivedChanged, &TreeRowItem::itemTitleChanged,
+                         &TreeRowItem::isPartOfMultiselectionChanged, &TreeRowItem::isDragableChanged,
+                         &TreeRowItem::itemIsDragableChanged, &TreeRowItem::accessoryButtonVisibleChanged })
+        connect(this, signal, this, &TreeRowItem::syncDragItem);
 }
 
 // The row's context and platform are fixed for its life: read once here instead of by a binding
@@ -109,6 +124,411 @@ void TreeRowItem::classBegin()
     applyScale();
     updateDerived();
     m_lastControlsLive = controlsLive();
+}
+
+namespace {
+
+void fill(QQuickItem *item, QQuickItem *target)
+{
+    QQmlProperty(item, QStringLiteral("anchors.fill")).write(QVariant::fromValue(target));
+}
+
+} // namespace
+
+void TreeRowItem::componentComplete()
+{
+    QQuickItem::componentComplete();
+    const auto children = childItems();
+    for (QQuickItem *child : children) {
+        const QString name = child->objectName();
+        if (name == QLatin1String("widgetFrame"))
+            m_frame = child;
+        else if (name == QLatin1String("itemColorMarker"))
+            m_colorMarker = child;
+        else if (name == QLatin1String("selectionMarker"))
+            m_selectionMarker = child;
+    }
+    m_rowHover = findChild<QObject *>(QStringLiteral("rowHover"), Qt::FindDirectChildrenOnly);
+    if (m_rowHover)
+        connect(m_rowHover, SIGNAL(hoveredChanged()), this, SLOT(rowHoverChanged()));
+    makeMarks();
+    makeFrameParts();
+    m_complete = true;
+    syncKind();
+    syncColours();
+    syncShape();
+    syncFade();
+    syncSelectionShown();
+    placeMarks();
+    updateParts();
+}
+
+void TreeRowItem::makeMarks()
+{
+    if (m_frame) {
+        fill(m_frame, this);
+        m_framePen = m_frame->property("border").value<QObject *>();
+        m_taskLineLoader = m_frame->findChild<QObject *>(QStringLiteral("taskLineLoader"), Qt::FindDirectChildrenOnly);
+        m_projectHeaderLoader = m_frame->findChild<QObject *>(QStringLiteral("projectHeaderLoader"), Qt::FindDirectChildrenOnly);
+        for (QObject *loader : { m_taskLineLoader, m_projectHeaderLoader }) {
+            if (auto *item = qobject_cast<QQuickItem *>(loader))
+                fill(item, m_frame);
+        }
+        m_bottomLine = m_frame->findChild<QQuickItem *>(QStringLiteral("bottomLine"), Qt::FindDirectChildrenOnly);
+        if (m_bottomLine) {
+            connect(m_frame, &QQuickItem::widthChanged, this, &TreeRowItem::placeBottomLine);
+            connect(m_frame, &QQuickItem::heightChanged, this, &TreeRowItem::placeBottomLine);
+            placeBottomLine();
+        }
+    }
+    if (m_selectionMarker)
+        m_selectionPen = m_selectionMarker->property("border").value<QObject *>();
+    connect(this, &TreeRowItem::kindChanged, this, &TreeRowItem::syncKind);
+    connect(this, &TreeRowItem::backgroundLoaded, this, &TreeRowItem::syncColours);
+    for (auto signal : { &TreeRowItem::backgroundRadiusChanged, &TreeRowItem::layoutBorderWidthChanged,
+                         &TreeRowItem::isSelectedChanged, &TreeRowItem::selectionColorChanged,
+                         &TreeRowItem::pixelScaleFactorChanged })
+        connect(this, signal, this, &TreeRowItem::syncShape);
+    connect(this, &TreeRowItem::itemCompletedChanged, this, &TreeRowItem::syncFade);
+    connect(this, &TreeRowItem::itemDeletedChanged, this, &TreeRowItem::syncFade);
+    connect(this, &TreeRowItem::kindChanged, this, &TreeRowItem::syncSelectionShown);
+    connect(this, &TreeRowItem::accessoryButtonVisibleChanged, this, &TreeRowItem::syncSelectionShown);
+    connect(this, &TreeRowItem::bottomLineShownChanged, this, [this] {
+        if (m_bottomLine)
+            m_bottomLine->setVisible(m_bottomLineShown);
+    });
+    connect(this, &TreeRowItem::pixelScaleFactorChanged, this, &TreeRowItem::placeMarks);
+    if (m_bottomLine)
+        m_bottomLine->setVisible(m_bottomLineShown);
+}
+
+// A task row loads the task line, any other the project header.
+void TreeRowItem::syncKind()
+{
+    if (m_taskLineLoader)
+        m_taskLineLoader->setProperty("active", isTaskRow());
+    if (m_projectHeaderLoader)
+        m_projectHeaderLoader->setProperty("active", !isTaskRow());
+}
+
+void TreeRowItem::syncColours()
+{
+    if (m_frame) {
+        m_frame->setProperty("color", m_frameColor);
+        m_frame->setProperty("indicatorColor", m_frameIndicatorColor);
+    }
+    if (m_colorMarker) {
+        m_colorMarker->setProperty("color", m_markerColor);
+        m_colorMarker->setVisible(markerShown());
+    }
+}
+
+void TreeRowItem::syncShape()
+{
+    if (!m_complete)
+        return;
+    if (m_frame) {
+        m_frame->setProperty("radius", m_backgroundRadius);
+        m_frame->setAntialiasing(m_backgroundRadius != 0);
+    }
+    if (m_framePen)
+        m_framePen->setProperty("width", m_layoutBorderWidth);
+    if (m_selectionMarker)
+        m_selectionMarker->setProperty("radius", m_backgroundRadius);
+    if (m_selectionPen) {
+        m_selectionPen->setProperty("width", m_isSelected ? 2 * m_pixelScaleFactor : qreal(m_layoutBorderWidth));
+        m_selectionPen->setProperty("color", m_isSelected ? m_selectionColor : QColor(Qt::transparent));
+    }
+}
+
+// A completed or deleted entry shows faded.
+void TreeRowItem::syncFade()
+{
+    if (m_complete && m_frame)
+        m_frame->setOpacity(m_itemCompleted || m_itemDeleted ? 0.82 : 1.0);
+}
+
+void TreeRowItem::syncSelectionShown()
+{
+    if (m_complete && m_selectionMarker)
+        m_selectionMarker->setVisible(!isRecentlyCompleted() && !m_accessoryButtonVisible);
+}
+
+void TreeRowItem::geometryChanged(const QRectF &newGeometry, const QRectF &oldGeometry)
+{
+    QQuickItem::geometryChanged(newGeometry, oldGeometry);
+    if (m_complete && newGeometry.size() != oldGeometry.size())
+        placeMarks();
+}
+
+// The colour bar 3 in from the top left, the selection frame 1 outside the row.
+void TreeRowItem::placeMarks()
+{
+    if (!m_complete)
+        return;
+    const qreal s = m_pixelScaleFactor;
+    if (m_colorMarker) {
+        m_colorMarker->setPosition(QPointF(3 * s, 3 * s));
+        m_colorMarker->setSize(QSizeF(3 * s, height() - 6 * s));
+    }
+    if (m_selectionMarker) {
+        m_selectionMarker->setPosition(QPointF(-s, -s));
+        m_selectionMarker->setSize(QSizeF(width() + 2 * s, height() + 2 * s));
+    }
+}
+
+void TreeRowItem::placeBottomLine()
+{
+    m_bottomLine->setPosition(QPointF(0, m_frame->height() - 1));
+    m_bottomLine->setSize(QSizeF(m_frame->width(), 1));
+}
+
+QObject *TreeRowItem::handler() const
+{
+    const QQmlContext *context = qmlContext(this);
+    return context ? context->contextProperty(QStringLiteral("QtHandler")).value<QObject *>() : nullptr;
+}
+
+// The controller hands in a persistent index, tests a plain one.
+QModelIndex TreeRowItem::modelIndex() const
+{
+    if (m_itemModelIndex.userType() == qMetaTypeId<QPersistentModelIndex>())
+        return m_itemModelIndex.value<QPersistentModelIndex>();
+    return m_itemModelIndex.value<QModelIndex>();
+}
+
+void TreeRowItem::makeFrameParts()
+{
+    if (!m_frame)
+        return;
+    QQuickItem *first = m_frame->childItems().value(0);
+    // Clicks, double clicks and the platform drag of a task row. A read-only task row keeps it
+    // for its clicks and only starts no drag from it.
+    m_dragItem = new XAQuickItemViewDrag(m_frame);
+    m_dragItem->setObjectName(QStringLiteral("xaQuickItemViewDrag"));
+    fill(m_dragItem, m_frame);
+    m_menuArea = new TreeRowMenuArea(m_frame);
+    m_menuArea->setObjectName(QStringLiteral("itemRightMouseArea"));
+    fill(m_menuArea, m_frame);
+    if (first) {
+        m_dragItem->stackBefore(first);
+        m_menuArea->stackBefore(first);
+    }
+    connect(m_menuArea, &TreeRowMenuArea::clicked, this, &TreeRowItem::openContextMenu);
+    connect(m_dragItem, &XAQuickItemViewDrag::clicked, this, [this](int modifiers) {
+        // Without a pointer over the row first (a touch screen), a press on a control's picture
+        // reaches this: the control takes the click.
+        if (clickPaintedControl(m_dragItem, m_dragItem->lastPressPosition()))
+            return;
+        changeSelectionToMe(modifiers);
+        QObject *h = handler();
+        bool autoshow = false;
+        if (h && QMetaObject::invokeMethod(h, "autoshowTaskInspector", Q_RETURN_ARG(bool, autoshow)) && autoshow)
+            QMetaObject::invokeMethod(h, "showTaskInspector");
+    });
+    connect(m_dragItem, &XAQuickItemViewDrag::doubleClicked, this,
+            [this] { QMetaObject::invokeMethod(this, "handleDoubleClickAction"); });
+    connect(m_dragItem, &XAQuickItemViewDrag::needsMimeDataForDrag, this, [this] {
+        m_dragItem->setMimeData(composeDragMimeData());
+        m_dragItem->setKeys(composeDragKeys());
+    });
+    connect(m_dragItem, &XAQuickItemViewDrag::dragStarted, this, [this] {
+        if (!m_isDragable)
+            return;
+        m_scrollTimer->start();
+        setProperty("inDragOperation", true);
+    });
+    connect(m_dragItem, &XAQuickItemViewDrag::dragFinished, this, [this](int dropAction) {
+        m_scrollTimer->stop();
+        setProperty("inDragOperation", false);
+        // Whoever took the task with a move changed the list, whether or not this row takes
+        // drops itself.
+        if (dropAction == Qt::MoveAction) {
+            if (QObject *h = handler())
+                QMetaObject::invokeMethod(h, "reloadAfterDrag");
+        }
+    });
+    syncDragItem();
+}
+
+void TreeRowItem::syncDragItem()
+{
+    if (!m_dragItem)
+        return;
+    m_dragItem->setVisible(dragItemShown());
+    m_dragItem->setLabel(m_itemTitle);
+    m_dragItem->setMultiSelection(m_isPartOfMultiselection);
+    m_dragItem->setDragEnabled(m_isDragable && m_itemIsDragable);
+    m_dragItem->setInSwipeAction(m_accessoryButtonVisible);
+}
+
+void TreeRowItem::openContextMenu(const QPointF &point)
+{
+    changeSelectionToMe(0);
+    if (QObject *h = handler())
+        QMetaObject::invokeMethod(h, "showContextMenu", Q_ARG(int, int(point.x())), Q_ARG(int, int(point.y())),
+                                  Q_ARG(int, int(x())), Q_ARG(int, int(y())), Q_ARG(QModelIndex, modelIndex()));
+}
+
+void TreeRowItem::changeSelectionToMe(const QVariant &modifiers)
+{
+    if (!m_isSelected && !m_isPartOfMultiselection) {
+        if (QObject *h = handler())
+            QMetaObject::invokeMethod(h, "changeSelectionByIndex", Q_ARG(QString, m_itemType),
+                                      Q_ARG(QModelIndex, modelIndex()), Q_ARG(int, modifiers.toInt()));
+    }
+    forceActiveFocus();
+}
+
+QVariantMap TreeRowItem::composeDragMimeData()
+{
+    QVariantMap data;
+    if (m_isPartOfMultiselection) {
+        if (QObject *h = handler())
+            QMetaObject::invokeMethod(h, "multiSelectionDragData", Q_RETURN_ARG(QVariantMap, data));
+        return data;
+    }
+    data.insert(QStringLiteral("quillcrest/aiitems_id"), m_itemUID);
+    data.insert(QStringLiteral("quillcrest/drag/source/aiprojects_uid"), m_itemProjectUID);
+    data.insert(QStringLiteral("quillcrest/drag/source/type"), m_currentProjectType);
+    return data;
+}
+
+QStringList TreeRowItem::composeDragKeys()
+{
+    QStringList keys;
+    if (m_isPartOfMultiselection) {
+        if (QObject *h = handler())
+            QMetaObject::invokeMethod(h, "multiSelectionDragKeys", Q_RETURN_ARG(QStringList, keys));
+        return keys;
+    }
+    return { QStringLiteral("quillcrest/aiitems_id"), QStringLiteral("quillcrest/drag/source/aiprojects_uid"),
+             QStringLiteral("quillcrest/drag/source/type") };
+}
+
+// Hovering a draggable row shows its drag handle; the handle keeps itself while pointed at.
+void TreeRowItem::rowHoverChanged()
+{
+    const bool hovered = m_rowHover->property("hovered").toBool();
+    setProperty("_hovered", hovered);
+    if (hovered)
+        setProperty("_dragHandleShown", true);
+    else if (!(m_overlay && m_overlay->property("dragHandleActive").toBool()))
+        setProperty("_dragHandleShown", false);
+}
+
+void TreeRowItem::taskLineChanged()
+{
+    if (m_touchDrag && m_taskLineLoader)
+        m_touchDrag->setProperty("taskLine", m_taskLineLoader->property("item"));
+}
+
+void TreeRowItem::updateParts()
+{
+    if (!m_complete)
+        return;
+    if (m_rowHover)
+        m_rowHover->setProperty("enabled", !m_mobileDragStyle && isTaskRow());
+    if (m_menuArea) {
+        m_menuArea->setVisible(!m_mobileDragStyle);
+        m_menuArea->setEnabled(!m_mobileDragStyle);
+    }
+    bool changed = false;
+    if (m_mobileDragStyle && !m_touchDrag) {
+        // Under the frame; the strips between the colour bar and the selection frame; the
+        // gesture above the selection frame.
+        const QVariant frame = QVariant::fromValue(m_frame);
+        if ((m_swipeButtons = makePart(QStringLiteral("ItemViewTreeSwipeButtons.qml"), { { "frame", frame } }))) {
+            if (m_frame)
+                m_swipeButtons->stackBefore(m_frame);
+        }
+        if ((m_quickPickers = makePart(QStringLiteral("ItemViewTreeTouchPickers.qml")))) {
+            if (m_colorMarker)
+                m_quickPickers->stackAfter(m_colorMarker);
+        }
+        if ((m_touchDrag = makePart(QStringLiteral("ItemViewTreeTouchDrag.qml"),
+                                    { { "frame", frame },
+                                      { "scrollTimer", QVariant::fromValue<QObject *>(m_scrollTimer) },
+                                      { "swipeButtons", QVariant::fromValue(m_swipeButtons.data()) } }))) {
+            if (m_selectionMarker)
+                m_touchDrag->stackAfter(m_selectionMarker);
+            if (m_taskLineLoader)
+                connect(m_taskLineLoader, SIGNAL(itemChanged()), this, SLOT(taskLineChanged()), Qt::UniqueConnection);
+            taskLineChanged();
+        }
+        changed = true;
+    } else if (!m_mobileDragStyle && m_touchDrag) {
+        dropPart(m_touchDrag);
+        dropPart(m_quickPickers);
+        dropPart(m_swipeButtons);
+        changed = true;
+    }
+    const bool expand = m_itemHasChildren && !isRecentlyCompleted();
+    if (expand && !m_expandCollapse) {
+        if ((m_expandCollapse = makePart(QStringLiteral("ItemViewTreeExpandCollapse.qml"),
+                                         { { "frame", QVariant::fromValue(m_frame) } }))) {
+            if (m_overlay)
+                m_expandCollapse->stackBefore(m_overlay);
+        }
+    } else if (!expand && m_expandCollapse) {
+        dropPart(m_expandCollapse);
+    }
+    const bool overlay = overlayWanted();
+    if (overlay && !m_overlay) {
+        m_overlay = makePart(QStringLiteral("ItemViewTreeOverlay.qml"), { { "frame", QVariant::fromValue(m_frame) } });
+        changed = true;
+    } else if (!overlay && m_overlay) {
+        dropPart(m_overlay);
+        changed = true;
+    }
+    if (changed)
+        emit partsChanged();
+}
+
+// One compiled component per file and engine, shared by every row.
+QQuickItem *TreeRowItem::makePart(const QString &file, std::initializer_list<std::pair<const char *, QVariant>> values)
+{
+    QQmlEngine *engine = qmlEngine(this);
+    QQmlContext *context = qmlContext(this);
+    if (!engine || !context)
+        return nullptr;
+    static QHash<QQmlEngine *, QHash<QString, QQmlComponent *>> components;
+    auto engineEntry = components.find(engine);
+    if (engineEntry == components.end()) {
+        engineEntry = components.insert(engine, {});
+        QObject::connect(engine, &QObject::destroyed, [engine] { components.remove(engine); });
+    }
+    QQmlComponent *&component = (*engineEntry)[file];
+    if (!component)
+        component = new QQmlComponent(engine, QUrl(QStringLiteral("qrc:/QMLUI/Map/") + file), QQmlComponent::PreferSynchronous,
+                                      engine);
+    QObject *object = component->beginCreate(context);
+    auto *item = qobject_cast<QQuickItem *>(object);
+    if (!item) {
+        qCWarning(lcMap) << "tree row part" << file << component->errorString();
+        delete object;
+        return nullptr;
+    }
+    item->setParent(this);
+    item->setParentItem(this);
+    item->setProperty("row", QVariant::fromValue<QQuickItem *>(this));
+    for (const auto &value : values)
+        item->setProperty(value.first, value.second);
+    component->completeCreate();
+    return item;
+}
+
+// As a loader lets go of its item: out of the row at once, deleted once the events in hand are done.
+void TreeRowItem::dropPart(QPointer<QQuickItem> &part)
+{
+    QQuickItem *item = part;
+    part = nullptr;
+    if (!item)
+        return;
+    item->setParentItem(nullptr);
+    item->setVisible(false);
+    item->setParent(nullptr);
+    item->deleteLater();
 }
 
 void TreeRowItem::updateControlsLive()

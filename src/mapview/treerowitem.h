@@ -2,10 +2,19 @@
 
 #include <QColor>
 #include <QFont>
+#include <QModelIndex>
+#include <QPointer>
 #include <QQuickItem>
 #include <QString>
 #include <QVariant>
 
+#include <initializer_list>
+#include <utility>
+
+class QQmlComponent;
+class TreeRowMenuArea;
+class TreeRowScrollTimer;
+class XAQuickItemViewDrag;
 class XATheme;
 
 // The root of a tree-list row: every value and state the map controller and the row's own parts
@@ -136,6 +145,11 @@ class TreeRowItem : public QQuickItem
     Q_PROPERTY(int _indicatorWidth READ indicatorWidth NOTIFY derivedChanged)
     // Touch platforms ("ios", "android") get larger texts and rows.
     Q_PROPERTY(bool _touchOS READ touchOS CONSTANT)
+    // The touch style's swipe buttons and quick-picker strips, and what shows over the row for a
+    // while (drag handle, drop and long-press markers): made by the row only when wanted.
+    Q_PROPERTY(QQuickItem *_swipeButtons READ swipeButtons NOTIFY partsChanged)
+    Q_PROPERTY(QQuickItem *_quickPickers READ quickPickers NOTIFY partsChanged)
+    Q_PROPERTY(QQuickItem *_overlay READ overlay NOTIFY partsChanged)
 public:
     explicit TreeRowItem(QQuickItem *parent = nullptr);
 
@@ -161,6 +175,15 @@ public:
     // showed: makes the live controls and clicks the one under the point, as a pointer that
     // came first would have. False when no control lies there.
     Q_INVOKABLE bool clickPaintedControl(QQuickItem *item, const QPointF &point);
+    // Asks the controller to select this row, unless it is selected already, and takes the focus.
+    Q_INVOKABLE void changeSelectionToMe(const QVariant &modifiers);
+    // What a drag of the row carries: the controller's payload for a multi-selection, else the task.
+    Q_INVOKABLE QVariantMap composeDragMimeData();
+    Q_INVOKABLE QStringList composeDragKeys();
+
+    QQuickItem *swipeButtons() const { return m_swipeButtons; }
+    QQuickItem *quickPickers() const { return m_quickPickers; }
+    QQuickItem *overlay() const { return m_overlay; }
 
     bool controlsLive() const
     {
@@ -193,6 +216,7 @@ public:
     }
 
 signals:
+    void partsChanged();
     void kindChanged();
     void controlsLiveChanged();
     void _hoveredChanged();
@@ -296,9 +320,59 @@ signals:
 
 protected:
     void classBegin() override;
+    void componentComplete() override;
+    void geometryChanged(const QRectF &newGeometry, const QRectF &oldGeometry) override;
     bool childMouseEventFilter(QQuickItem *item, QEvent *event) override;
 
+private slots:
+    void rowHoverChanged();
+    void taskLineChanged();
+
 private:
+    QObject *handler() const;
+    QModelIndex modelIndex() const;
+    // The drag item and the right-button area, first in the frame, below the row's lines.
+    void makeFrameParts();
+    void syncDragItem();
+    void openContextMenu(const QPointF &point);
+    // The frame, its marks and the loaders of the row's kind follow the row's values from here,
+    // instead of by a binding each.
+    void makeMarks();
+    void syncKind();
+    void syncColours();
+    void syncShape();
+    void syncFade();
+    void syncSelectionShown();
+    void placeMarks();
+    void placeBottomLine();
+    // Makes or drops the parts that only some rows or states want, as their loaders would.
+    void updateParts();
+    QQuickItem *makePart(const QString &file, std::initializer_list<std::pair<const char *, QVariant>> values = {});
+    void dropPart(QPointer<QQuickItem> &part);
+    bool overlayWanted() const
+    {
+        return m_inDragOperation || m_inLongPressOperation || dropMarkerShown() || (m__dragHandleShown && handleAllowed())
+            || m_mobileDragStyle;
+    }
+    bool m_complete = false;
+    QQuickItem *m_frame = nullptr;
+    QQuickItem *m_colorMarker = nullptr;
+    QQuickItem *m_selectionMarker = nullptr;
+    QObject *m_framePen = nullptr;
+    QObject *m_selectionPen = nullptr;
+    QObject *m_projectHeaderLoader = nullptr;
+    QQuickItem *m_bottomLine = nullptr;
+    QObject *m_rowHover = nullptr;
+    QObject *m_taskLineLoader = nullptr;
+    XAQuickItemViewDrag *m_dragItem = nullptr;
+    TreeRowMenuArea *m_menuArea = nullptr;
+    TreeRowScrollTimer *m_scrollTimer = nullptr;
+    QPointer<QQuickItem> m_swipeButtons;
+    QPointer<QQuickItem> m_quickPickers;
+    QPointer<QQuickItem> m_touchDrag;
+    QPointer<QQuickItem> m_expandCollapse;
+    QPointer<QQuickItem> m_overlay;
+
     friend class TreeRowPainter;
     friend class TreeRowTaskLine;
     friend class TreeRowHeader;

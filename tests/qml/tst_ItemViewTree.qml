@@ -900,6 +900,35 @@ Item {
             verify(String(image.source).indexOf(data.collapsed ? "carretUp" : "carretDown") > 0)
         }
 
+        // The caret and the overlay exist only while wanted, whichever comes first: the frame and its
+        // marks below, the caret above them, the overlay on top.
+        function test_partsMadeWhenWanted_data() {
+            return [ { tag: "caret first", caretFirst: true }, { tag: "overlay first", caretFirst: false } ]
+        }
+
+        function test_partsMadeWhenWanted(data) {
+            var row = makeRow()
+            verify(findChild(row, "expandCollapseIndicator") === null)
+            verify(findChild(row, "longPressMarker") === null)
+            if (data.caretFirst)
+                row.itemHasChildren = true
+            row.inLongPressOperation = true
+            row.itemHasChildren = true
+            var caret = findChild(row, "expandCollapseIndicator")
+            var overlay = findChild(row, "longPressMarker").parent
+            var kids = []
+            for (var i = 0; i < row.children.length; ++i)
+                kids.push(row.children[i])
+            var order = [findChild(row, "widgetFrame"), findChild(row, "selectionMarker"), caret, overlay]
+                .map(function(item) { return kids.indexOf(item) })
+            verify(order[0] >= 0 && order[0] < order[1] && order[1] < order[2] && order[2] < order[3], String(order))
+            row.inLongPressOperation = false
+            verify(findChild(row, "longPressMarker") === null)
+            verify(findChild(row, "expandCollapseIndicator") === caret)
+            row.itemHasChildren = false
+            verify(findChild(row, "expandCollapseIndicator") === null)
+        }
+
         // At most one marker shows, and only on a valid target that is not itself dragged.
         function test_dropMarkers_data() {
             var rows = []

@@ -80,12 +80,6 @@ TreeRowItem {
             input.deactivateControl()
     }
 
-    function changeSelectionToMe(modifiers) {
-        if (!isSelected && !isPartOfMultiselection)
-            QtHandler.changeSelectionByIndex(itemType, itemModelIndex, modifiers)
-        itemView.forceActiveFocus()
-    }
-
     function hasSelectedText() { return itemTitleInput ? itemTitleInput.hasSelectedText() : false }
     function selectedText() { return itemTitleInput ? itemTitleInput.selectedText() : "" }
     function deleteSelectedText() { if (itemTitleInput) itemTitleInput.deleteSelectedText() }
@@ -98,20 +92,6 @@ TreeRowItem {
 
     function remove() {
         itemView.destroy()
-    }
-
-    // What a drag of the row carries: the controller's payload for a multi-selection, else the task.
-    function composeDragMimeData() {
-        if (isPartOfMultiselection)
-            return QtHandler.multiSelectionDragData()
-        return { "quillcrest/aiitems_id": itemUID, "quillcrest/drag/source/aiprojects_uid": itemProjectUID,
-                 "quillcrest/drag/source/type": currentProjectType }
-    }
-
-    function composeDragKeys() {
-        if (isPartOfMultiselection)
-            return QtHandler.multiSelectionDragKeys()
-        return ["quillcrest/aiitems_id", "quillcrest/drag/source/aiprojects_uid", "quillcrest/drag/source/type"]
     }
 
     function handleDoubleClickAction() {
@@ -132,7 +112,7 @@ TreeRowItem {
         console.debug("ItemViewTree hideAccessoryButtons()")
         widgetFrame.anchors.leftMargin = 0
         widgetFrame.anchors.rightMargin = 0
-        var buttons = swipeButtonsLoader.item
+        var buttons = _swipeButtons
         if (buttons) {
             buttons.leftButton.visible = false
             buttons.rightButton.visible = false
@@ -142,8 +122,8 @@ TreeRowItem {
     }
 
     function enableRightAccessoryButton() {
-        if (swipeButtonsLoader.item)
-            swipeButtonsLoader.item.rightButton.visible = true
+        if (_swipeButtons)
+            _swipeButtons.rightButton.visible = true
     }
 
     function showRightAccessoryButton() {
@@ -153,17 +133,17 @@ TreeRowItem {
     }
 
     function verifyAccessoryButtonsAfterSwipe() {
-        if (accessoryButtonVisible || !swipeButtonsLoader.item)
+        if (accessoryButtonVisible || !_swipeButtons)
             return
-        swipeButtonsLoader.item.leftButton.visible = false
-        swipeButtonsLoader.item.rightButton.visible = false
+        _swipeButtons.leftButton.visible = false
+        _swipeButtons.rightButton.visible = false
     }
 
     // The row's own x is its indent, placed by the controller: a reset only closes the frame.
     function resetAccessoryButton() {
-        if (swipeButtonsLoader.item) {
-            swipeButtonsLoader.item.leftButton.visible = false
-            swipeButtonsLoader.item.rightButton.visible = false
+        if (_swipeButtons) {
+            _swipeButtons.leftButton.visible = false
+            _swipeButtons.rightButton.visible = false
         }
         endSwipeAction()
         widgetFrame.anchors.leftMargin = 0
@@ -172,173 +152,47 @@ TreeRowItem {
 
     // The quick-picker tabs of the touch style ask for their pickers here.
     function contextPickerRequested(raciType) {
-        if (quickPickersLoader.item)
-            quickPickersLoader.item.requestContextPicker(raciType)
+        if (_quickPickers)
+            _quickPickers.requestContextPicker(raciType)
     }
 
     function datePickerRequested(dateType) {
-        if (quickPickersLoader.item)
-            quickPickersLoader.item.requestDatePicker(dateType)
+        if (_quickPickers)
+            _quickPickers.requestDatePicker(dateType)
     }
 
-    // The swipe buttons lie under the frame; a swipe narrows the frame to uncover one.
-    Loader {
-        id: swipeButtonsLoader
-        anchors.fill: parent
-        active: itemView.mobileDragStyle
-        sourceComponent: Item {
-            readonly property Item leftButton: swipeButtonLeftSide_
-            readonly property Item rightButton: swipeButtonRightSide_
-
-            Rectangle {
-                id: swipeButtonLeftSide_
-                objectName: "swipeButtonLeftSide_"
-                anchors.left: parent.left
-                anchors.top: parent.top
-                anchors.bottom: parent.bottom
-                width: 112 * itemView.pixelScaleFactor
-                radius: widgetFrame.radius
-                color: "#4d9adf"
-                visible: false
-
-                Text {
-                    anchors.fill: parent
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                    color: "white"
-                    font: XATheme.lightFont(itemView.buttonFontSize)
-                    renderType: itemView._globalFontRenderType
-                    text: itemView.itemCompleted ? qsTr("Undo") : qsTr("DONE")
-                }
-            }
-
-            Rectangle {
-                id: swipeButtonRightSide_
-                objectName: "swipeButtonRightSide_"
-                anchors.right: parent.right
-                anchors.top: parent.top
-                anchors.bottom: parent.bottom
-                width: 112 * itemView.pixelScaleFactor
-                radius: widgetFrame.radius
-                color: itemView.itemDeleted ? "green" : "red"
-                visible: false
-
-                Text {
-                    anchors.fill: parent
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                    color: "white"
-                    font: XATheme.lightFont(itemView.buttonFontSize)
-                    renderType: itemView._globalFontRenderType
-                    text: itemView.itemDeleted ? qsTr("Undelete") : qsTr("Delete")
-                }
-            }
-        }
-    }
-
+    // The frame, the line under the task line, the colour bar and the selection frame follow the
+    // row's values natively; the row also puts its drag item and right-button area first in the
+    // frame.
     Rectangle {
         id: widgetFrame
         objectName: "widgetFrame"
 
         // Set with the frame's colour by loadBackgroundColor.
-        property string indicatorColor: itemView._frameIndicatorColor
+        property string indicatorColor: ""
 
-        anchors.fill: parent
-        radius: itemView.backgroundRadius
-        border.width: itemView.layoutBorderWidth
         border.color: "#444444"
-        antialiasing: radius !== 0
         clip: true
-        opacity: itemView.itemCompleted || itemView.itemDeleted ? 0.82 : 1.0
-        color: itemView._frameColor
+
+        // The one of the row's kind is active.
+        Loader {
+            id: taskLineLoader
+            objectName: "taskLineLoader"
+            active: false
+            sourceComponent: taskLineComponent
+        }
 
         Rectangle {
-            id: background
-            objectName: "background"
-            anchors.fill: parent
-            color: "transparent"
-
-            // Clicks, double clicks and the platform drag of a task row. A read-only task row keeps
-            // it for its clicks and only starts no drag.
-            XAQuickItemViewDrag {
-                id: xaQuickItemViewDrag
-                objectName: "xaQuickItemViewDrag"
-                anchors.fill: parent
-                visible: itemView._dragItemShown
-                label: itemView.itemTitle
-                multiSelection: itemView.isPartOfMultiselection
-                dragEnabled: itemView.isDragable && itemView.itemIsDragable
-                inSwipeAction: itemView.accessoryButtonVisible
-
-                onClicked: {
-                    // Without a pointer over the row first (a touch screen), a press on a control's
-                    // picture reaches this: the control takes the click.
-                    if (itemView.clickPaintedControl(xaQuickItemViewDrag, xaQuickItemViewDrag.lastPressPosition()))
-                        return
-                    itemView.changeSelectionToMe(modifiers)
-                    if (QtHandler.autoshowTaskInspector())
-                        QtHandler.showTaskInspector()
-                }
-                onDoubleClicked: itemView.handleDoubleClickAction()
-                onNeedsMimeDataForDrag: {
-                    mimeData = itemView.composeDragMimeData()
-                    keys = itemView.composeDragKeys()
-                }
-                onDragStarted: {
-                    if (!itemView.isDragable)
-                        return
-                    dragScrollTimer.start()
-                    itemView.inDragOperation = true
-                }
-                onDragFinished: {
-                    dragScrollTimer.stop()
-                    itemView.inDragOperation = false
-                    // Whoever took the task with a move changed the list, whether or not this row
-                    // takes drops itself.
-                    if (dropAction === Qt.MoveAction)
-                        QtHandler.reloadAfterDrag()
-                }
-            }
-
-            MouseArea {
-                id: itemRightMouseArea
-                objectName: "itemRightMouseArea"
-                anchors.fill: parent
-                acceptedButtons: Qt.RightButton
-                visible: !itemView.mobileDragStyle
-                enabled: !itemView.mobileDragStyle
-                onClicked: {
-                    itemView.changeSelectionToMe(0)
-                    QtHandler.showContextMenu(mouse.x, mouse.y, itemView.x, itemView.y, itemView.itemModelIndex)
-                    mouse.accepted = true
-                }
-            }
-
-            Loader {
-                id: taskLineLoader
-                objectName: "taskLineLoader"
-                anchors.fill: parent
-                active: itemView._isTaskRow
-                sourceComponent: taskLineComponent
-            }
-
-            Rectangle {
-                id: bottomLine
-                objectName: "bottomLine"
-                anchors.left: parent.left
-                anchors.right: parent.right
-                anchors.bottom: parent.bottom
-                height: 1
-                color: "#33333333"
-                visible: itemView._bottomLineShown
-            }
+            id: bottomLine
+            objectName: "bottomLine"
+            color: "#33333333"
+            visible: false
         }
 
         Loader {
             id: projectHeaderLoader
             objectName: "projectHeaderLoader"
-            anchors.fill: parent
-            active: !itemView._isTaskRow
+            active: false
             sourceComponent: projectHeaderComponent
         }
     }
@@ -346,288 +200,26 @@ TreeRowItem {
     Rectangle {
         id: itemColorMarker
         objectName: "itemColorMarker"
-        x: 3 * itemView.pixelScaleFactor
-        y: 3 * itemView.pixelScaleFactor
-        width: 3 * itemView.pixelScaleFactor
-        height: itemView.height - 6 * itemView.pixelScaleFactor
-        color: itemView._markerColor
-        visible: itemView._markerShown
-    }
-
-    // The touch style's quick-picker strips.
-    Loader {
-        id: quickPickersLoader
-        anchors.fill: parent
-        active: itemView.mobileDragStyle
-        source: "ItemViewTreeTouchPickers.qml"
-        onLoaded: item.row = itemView
+        visible: false
     }
 
     Rectangle {
         id: selectionMarker
         objectName: "selectionMarker"
-        anchors.fill: parent
-        anchors.margins: -1 * itemView.pixelScaleFactor
         color: "transparent"
-        radius: itemView.backgroundRadius
         antialiasing: false
-        border.width: itemView.isSelected ? 2 * itemView.pixelScaleFactor : itemView.layoutBorderWidth
-        border.color: itemView.isSelected ? itemView.selectionColor : "transparent"
-        visible: !itemView._isRecentlyCompleted && !itemView.accessoryButtonVisible
+        border.color: "transparent"
     }
 
-    Timer {
-        id: dragScrollTimer
-        objectName: "dragScrollTimer"
-        interval: 50
-        repeat: true
-        onTriggered: QtHandler.dragScrollTreeTrigger()
-    }
-
-    // The touch style's press-and-hold drag and swipe, and the marker such a drag carries. Desktop
-    // rows neither load nor compile it.
-    Loader {
-        id: touchDragLoader
-        anchors.fill: parent
-        active: itemView.mobileDragStyle
-        source: "ItemViewTreeTouchDrag.qml"
-        onLoaded: {
-            item.frame = widgetFrame
-            item.scrollTimer = dragScrollTimer
-            item.swipeButtons = Qt.binding(function() { return swipeButtonsLoader.item })
-            item.taskLine = Qt.binding(function() { return taskLineLoader.item })
-            item.row = itemView
-        }
-    }
-
-    // Hovering a draggable row shows its drag handle. A hover handler, unlike a mouse area over the
-    // row, leaves the hover of the controls below it alone.
+    // Whether the pointer is on a task row; a hover handler, unlike a mouse area over the row,
+    // leaves the hover of the controls below it alone. The row follows it natively.
     HoverHandler {
-        id: rowHover
-        enabled: !itemView.mobileDragStyle && itemView._isTaskRow
-        onHoveredChanged: {
-            itemView._hovered = hovered
-            if (hovered)
-                itemView._dragHandleShown = true
-            else if (!(overlayLoader.item && overlayLoader.item.dragHandleActive))
-                itemView._dragHandleShown = false
-        }
+        objectName: "rowHover"
     }
 
-    // Folds and unfolds the row's subtree.
-    Loader {
-        id: expandCollapseLoader
-        anchors.right: parent.right
-        anchors.rightMargin: (itemView.layoutCollapsedIndicatorStyle === 0 ? 0 : 7) * itemView.pixelScaleFactor
-                             + widgetFrame.anchors.rightMargin
-        anchors.top: parent.top
-        width: itemView._indicatorWidth
-        height: itemView.titleHeight + itemView.platformHeightAdjust()
-        active: itemView.itemHasChildren && !itemView._isRecentlyCompleted
-        sourceComponent: Rectangle {
-            id: expandCollapseIndicator
-            objectName: "expandCollapseIndicator"
-            color: "transparent"
-
-            Image {
-                id: caret
-                objectName: "expandCollapseImage"
-                property bool isOpened: !itemView.itemIsCollapsed
-                anchors.centerIn: parent
-                width: 16 * itemView.pixelScaleFactor
-                height: 16 * itemView.pixelScaleFactor
-                source: "qrc:/icons3/UI2/carret" + (isOpened ? "Up" : "Down") + widgetFrame.indicatorColor
-                        + itemView.hidpi + ".png"
-            }
-
-            MouseArea {
-                objectName: "expandCollapseMouseArea"
-                anchors.fill: parent
-                hoverEnabled: true
-                onEntered: {
-                    if (itemView.uiStyle === 0)
-                        expandCollapseIndicator.color = "#30000000"
-                    else if (itemView.uiStyle === 1)
-                        expandCollapseIndicator.color = "#30ffffff"
-                }
-                onExited: expandCollapseIndicator.color = "transparent"
-                onClicked: {
-                    expandCollapseIndicator.color = "transparent"
-                    if (itemView.itemIsCollapsed)
-                        QtHandler.expandItem(itemView.itemUID, itemView.itemProjectUID)
-                    else
-                        QtHandler.collapseItem(itemView.itemUID, itemView.itemProjectUID)
-                }
-            }
-        }
-    }
-
-    // What shows over the row only for a while: the long-press marker, the drop-position markers,
-    // the drag handle and the swipe buttons' click areas. One loader for all, made while any shows.
-    Loader {
-        id: overlayLoader
-        anchors.fill: parent
-        active: itemView.inDragOperation || itemView.inLongPressOperation || itemView._dropMarkerShown
-                || (itemView._dragHandleShown && itemView._handleAllowed) || itemView.mobileDragStyle
-        sourceComponent: Item {
-            id: overlay
-            readonly property real s: itemView.pixelScaleFactor
-            readonly property bool dragHandleActive: dragHandle.dragHandleActive
-
-            Rectangle {
-                objectName: "longPressMarker"
-                anchors.fill: parent
-                anchors.margins: -1 * overlay.s
-                visible: itemView.inDragOperation || itemView.inLongPressOperation
-                color: "#404394fd"
-                radius: selectionMarker.radius
-                antialiasing: false
-                border.width: selectionMarker.border.width
-                border.color: selectionMarker.border.color
-
-                Text {
-                    anchors.fill: parent
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                    color: "white"
-                    font: XATheme.lightFont(itemView.longPressInfoFontSize)
-                    renderType: itemView._globalFontRenderType
-                    text: qsTr("Drag to rearrange") + " L" + itemView._itemLevel
-                }
-            }
-
-            // Where a drop would land: a line above, a frame around or a line below the row.
-            Item {
-                id: dropMarkers
-                anchors.fill: parent
-                visible: itemView._dropMarkerShown
-                readonly property int segment: itemView.showDragOverMarkerInSegment
-                readonly property color lineColor: itemView.showDragOverMarker ? "#0354bd" : "transparent"
-
-                Rectangle {
-                    id: dragOverMarkerFrameAbove
-                    objectName: "dragOverMarkerFrameAbove"
-                    x: widgetFrame.x - 2 * overlay.s
-                    y: widgetFrame.y - 1 * overlay.s - height
-                    width: widgetFrame.width + 2 * overlay.s
-                    height: 2 * overlay.s
-                    radius: itemView.backgroundRadius
-                    smooth: radius !== 0
-                    clip: true
-                    color: dropMarkers.segment === 1 ? dropMarkers.lineColor : "transparent"
-                    visible: dropMarkers.segment === 1
-                }
-
-                Rectangle {
-                    id: dragOverMarkerFrame
-                    objectName: "dragOverMarkerFrame"
-                    anchors.fill: parent
-                    anchors.margins: -1 * overlay.s
-                    radius: itemView.backgroundRadius
-                    smooth: radius !== 0
-                    clip: true
-                    color: "transparent"
-                    border.width: itemView.showDragOverMarker ? 2 * overlay.s : 0
-                    border.color: itemView.showDragOverMarker ? "#0354bd" : "transparent"
-                    visible: dropMarkers.segment === 0
-                }
-
-                Rectangle {
-                    id: dragOverMarkerFrameBelow
-                    objectName: "dragOverMarkerFrameBelow"
-                    // In a tree the line below starts one indent in: a drop there makes a sub-task.
-                    readonly property real start: itemView.isFlatModel ? -2 * overlay.s
-                                                                       : QtHandler.treeItemSpacingX() - 2 * overlay.s
-                    x: widgetFrame.x + start
-                    y: widgetFrame.y + widgetFrame.height + 1 * overlay.s
-                    width: widgetFrame.width - start
-                    height: 2 * overlay.s
-                    radius: itemView.backgroundRadius
-                    smooth: radius !== 0
-                    clip: true
-                    color: dropMarkers.segment === 2 ? dropMarkers.lineColor : "transparent"
-                    visible: dropMarkers.segment === 2
-                }
-            }
-
-            Rectangle {
-                id: dragHandle
-                objectName: "dragHandleIndicator_"
-
-                property bool dragHandleActive: false
-                property color hoveredIndicatorColor: "#444444"
-                property color regularIndicatorColor: "#aaaaaa"
-                property color indicatorColor: dragHandleActive ? hoveredIndicatorColor : regularIndicatorColor
-
-                anchors.left: parent.left
-                anchors.verticalCenter: parent.verticalCenter
-                width: 10 * overlay.s
-                height: 7 * overlay.s
-                color: "transparent"
-                visible: itemView._dragHandleShown && itemView._handleAllowed
-
-                Rectangle { anchors.left: parent.left; anchors.right: parent.right; anchors.top: parent.top
-                            height: 1; color: dragHandle.indicatorColor }
-                Rectangle { anchors.left: parent.left; anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter
-                            height: 1; color: dragHandle.indicatorColor }
-                Rectangle { anchors.left: parent.left; anchors.right: parent.right; anchors.bottom: parent.bottom
-                            height: 1; color: dragHandle.indicatorColor }
-
-                MouseArea {
-                    anchors.fill: parent
-                    acceptedButtons: Qt.NoButton
-                    hoverEnabled: true
-                    cursorShape: Qt.OpenHandCursor
-                    onEntered: dragHandle.dragHandleActive = true
-                    onExited: {
-                        dragHandle.dragHandleActive = false
-                        if (!rowHover.hovered)
-                            itemView._dragHandleShown = false
-                    }
-                }
-            }
-
-            // The click areas of the swipe buttons, above everything else of the row.
-            MouseArea {
-                objectName: "swipeButtonLeftSideMouseArea_"
-                readonly property Item button: swipeButtonsLoader.item ? swipeButtonsLoader.item.leftButton : null
-                anchors.left: parent.left
-                anchors.top: parent.top
-                anchors.bottom: parent.bottom
-                width: 112 * overlay.s
-                visible: !itemView.swipeOngoing && itemView.accessoryButtonFullyVisible && button !== null
-                         && button.visible
-                enabled: visible
-                onClicked: {
-                    console.debug("swipeButtonLeftSide_ onClicked")
-                    QtHandler.toggleCompletedForIndex(itemView.itemModelIndex)
-                    QtHandler.hideAccessoryButtons()
-                    QtHandler.unlockScrollInList()
-                }
-            }
-
-            MouseArea {
-                objectName: "swipeButtonRightSideMouseArea_"
-                readonly property Item button: swipeButtonsLoader.item ? swipeButtonsLoader.item.rightButton : null
-                anchors.right: parent.right
-                anchors.top: parent.top
-                anchors.bottom: parent.bottom
-                width: 112 * overlay.s
-                visible: !itemView.swipeOngoing && itemView.accessoryButtonFullyVisible && button !== null
-                         && button.visible
-                enabled: visible
-                onClicked: {
-                    console.debug("swipeButtonRightSide_ onClicked")
-                    if (itemView.itemDeleted)
-                        QtHandler.undeleteItem(itemView.itemUID)
-                    else
-                        QtHandler.deleteItem(itemView.itemUID)
-                    QtHandler.hideAccessoryButtons()
-                    QtHandler.unlockScrollInList()
-                }
-            }
-        }
-    }
+    // The touch style's swipe buttons (under the frame), quick-picker strips (over the colour bar)
+    // and gesture (over the selection frame), the expand/collapse caret and the overlay of the
+    // drag handle and the drop and long-press markers (on top) are made by the row when wanted.
 
     // The header places and fills its parts itself (object names below).
     Component {

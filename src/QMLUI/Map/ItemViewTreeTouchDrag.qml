@@ -12,10 +12,13 @@ Item {
     property Item frame: null
     property Item swipeButtons: null
     property Item taskLine: null
-    property Timer scrollTimer: null
+    // Started and stopped with the drag: running, interval, start(), stop().
+    property QtObject scrollTimer: null
     readonly property real s: row ? row.pixelScaleFactor : 1
     readonly property Item marker: dragMarker_
     readonly property Item area: itemLeftInternalDragMouseArea_
+
+    anchors.fill: parent
 
     // The first item below `item` with that object name.
     function _find(item, name) {

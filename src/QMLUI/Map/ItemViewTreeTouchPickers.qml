@@ -16,6 +16,8 @@ Item {
     // The roles in the order of their tabs; the empty one is a plain context.
     readonly property var roles: ["", "R", "A", "C", "I"]
 
+    anchors.fill: parent
+
     function requestContextPicker(raciType) {
         var n = roles.indexOf(raciType)
         if (!row || n < 0)
