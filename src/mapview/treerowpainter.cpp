@@ -744,8 +744,9 @@ void TreeRowTaskLine::placePreview()
 
 void TreeRowTaskLine::placePillsEnd()
 {
+    // Asked of the row, not of the pills: in a hidden map they read as not visible.
     if (m_painter && m_pills)
-        m_painter->setContextPillsRight(m_pills->isVisible() ? m_pills->x() + m_pills->implicitWidth() : -1);
+        m_painter->setContextPillsRight(m_row && m_row->m_contextPillCount > 0 ? m_pills->x() + m_pills->implicitWidth() : -1);
 }
 
 void TreeRowTaskLine::showTitle()
@@ -902,7 +903,8 @@ void TreeRowHeader::place()
     m_badge->setPosition(QPointF(24 * s - 10 * s, 0));
 
     // The title starts 12 right of the icon, or of the left edge where the icon is hidden.
-    const qreal left = (m_icon->isVisible() ? 12 * s + 24 * s : 0) + 12 * s;
+    // Asked of the row, not of the icon: an icon in a hidden map reads as not visible.
+    const qreal left = (row->isRecentlyCompleted() ? 0 : 12 * s + 24 * s) + 12 * s;
     m_label->setPosition(QPointF(left, 0));
     m_label->setSize(QSizeF(width() - left, h));
 }

@@ -825,6 +825,25 @@ Item {
             verify(!findChild(row, "recentlyCompletedSectionFrame").visible)
         }
 
+        // Rows made while the map is hidden look as rows made on screen once it shows: the header's
+        // title right of its icon, and the context pills' end known to the painted line.
+        function test_madeWhileHidden() {
+            container.visible = false
+            try {
+                var header = makeRow({ itemType: "P", itemUID: "p-1" })
+                var row = makeRow()
+                var pills = findChild(row, "contextPillRect")
+                Qt.createQmlObject('import QtQuick 2.15; Rectangle { width: 60; height: 13 }', pills)
+                row.contextPillCount = 1
+            } finally {
+                container.visible = true
+            }
+            var icon = findChild(header, "itemProjectIcon")
+            verify(icon.visible)
+            compare(findChild(header, "itemProjectLabel").x, icon.x + icon.width + 12)
+            compare(findChild(row, "taskLinePainter").contextPillsRight, pills.x + pills.implicitWidth)
+        }
+
         // A header's parts follow a later icon, title, scale and height.
         function test_headerFollowsLaterValues() {
             var row = makeRow({ itemType: "P", itemUID: "p-1" })
