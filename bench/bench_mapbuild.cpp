@@ -2,13 +2,20 @@
 //
 // One SQLite file holds a project per size (100, 1 000 and 5 000 tasks: a third of them subtasks,
 // every third with a context, every fifth with an HTML note, every tenth with an attachment). The
-// map controller builds each in the mind-map, work-breakdown and tree-list styles on the recording
-// fixture QML of the map tests, whose node items stand for the real ones. Each benchmark reports
+// map controller builds each in the mind-map, work-breakdown and tree-list styles, in two families:
+//   BM_MapBuild           on the recording fixture QML of the map tests, whose node items stand
+//                         for the real ones; the bare items are the same fixture made in the
+//                         engine's root context;
+//   BM_MapBuildRealItems  on the program's own node, line and pill items (its artwork and theme
+//                         registered as the program does); the bare items are the program's node
+//                         component made in one context that carries the names a node's context
+//                         gives it (made once), so each bare item is complete.
+// Each benchmark reports
 //   nodes         items made per build
 // All times are CPU time of the GUI thread, so other load on the machine does not count.
 //   build_us_node microseconds per node of the whole build (old map deleted, new one made)
-//   bare_us_node  microseconds per item of the same fixture component made and deleted bare (in
-//                 an item of their own beside the map container)
+//   bare_us_node  microseconds per item of the same node component made and deleted bare (in an
+//                 item of their own beside the map container)
 //   ratio         build time / bare time
 //   plain_us_node microseconds per task of a plain SQLite C API read of what the build shows (the
 //                 task rows with every column the nodes use, their contexts and attachment counts)
@@ -21,6 +28,7 @@
 #include "benchmapscene.h"
 #include "benchmaptree.h"
 #include "benchsupport.h"
+#include "mapnodecontext.h"
 #include "xadbhelper.h"
 #include "xahelper.h"
 #include "xastartup.h"
@@ -34,7 +42,16 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
+
+// The artwork bundles are named here so that the linker keeps them.
+static void registerArtwork()
+{
+    Q_INIT_RESOURCE(plumdeckart);
+    Q_INIT_RESOURCE(plumdeckartbig);
+}
 
 namespace {
 
@@ -82,11 +99,34 @@ Q_NEVER_INLINE void remakeBareItems(QQmlComponent &component, QQmlContext *conte
     }
 }
 
-void BM_MapBuild(benchmark::State &state)
+// A context that gives the names a task node's context gives it, with the values of node's: what
+// the bare items of the real family are made in.
+QQmlContext *nodeLikeContext(QQmlEngine &engine, QQuickItem *node)
+{
+    const MapNodeContext *names = nullptr;
+    for (QQmlContext *context = qmlContext(node); context && !names; context = context->parentContext())
+        names = qobject_cast<const MapNodeContext *>(context->contextObject());
+    if (!names)
+        std::abort();
+    auto shared = std::make_shared<MapNodeContext::Shared>();
+    shared->globalsHandler = names->globalsHandler();
+    shared->handler = names->handler();
+    shared->window = names->window();
+    shared->previewLines = names->previewLines();
+    shared->platformID = names->platformID();
+    shared->currentProjectType = names->currentProjectType();
+    shared->displayDateSetting = names->displayDateSetting();
+    shared->mapContainer = names->mapContainer();
+    auto *context = new QQmlContext(engine.rootContext(), &engine);
+    context->setContextObject(new MapNodeContext(shared, names->itemType(), names->itemUID(),
+                                                 names->itemProjectUID(), context));
+    return context;
+}
+
+void measureBuild(benchmark::State &state, Scene &s, bool realItems)
 {
     const auto style = AIActionMapWidget::XA_MapStyles(state.range(0));
     const int size = int(state.range(1));
-    Scene &s = scene();
     std::unique_ptr<ActionModel> model = modelFor(size);
     s.map->setMapStyle(style, false);
     s.map->setCurrentProjectUID(model->selectedProjectUID(), ActionModel::LoadByProjectUID);
@@ -97,6 +137,14 @@ void BM_MapBuild(benchmark::State &state)
     QQmlComponent bare(&s.engine,
                        QUrl(style > AIActionMapWidget::XA_MapStyle_WBS ? QStringLiteral("qrc:/QMLUI/Map/ItemViewTree.qml")
                                                                      : QStringLiteral("qrc:/QMLUI/Map/ItemViewBasic.qml")));
+    if (!bare.isReady()) {
+        std::fprintf(stderr, "bench setup: %s\n", qPrintable(bare.errorString()));
+        std::abort();
+    }
+    // The fixtures read nothing from a node's context; the real items are made in one like it.
+    std::unique_ptr<QQmlContext> bareContext;
+    if (realItems)
+        bareContext.reset(nodeLikeContext(s.engine, s.map->nodes().value(1)));
     // The bare items hang in an item of their own beside the map container, so that taking one
     // out does not search past the map's thousands of items.
     QQuickItem bareHolder;
@@ -118,7 +166,7 @@ void BM_MapBuild(benchmark::State &state)
 
         s.engine.collectGarbage();
         start = cpuSeconds();
-        remakeBareItems(bare, s.engine.rootContext(), &bareHolder, nodes, items);
+        remakeBareItems(bare, bareContext ? bareContext.get() : s.engine.rootContext(), &bareHolder, nodes, items);
         bareSeconds += cpuSeconds() - start;
 
         start = cpuSeconds();
@@ -138,6 +186,16 @@ void BM_MapBuild(benchmark::State &state)
     state.counters["plain_ratio"] = buildSeconds / plainSeconds;
 }
 
+void BM_MapBuild(benchmark::State &state)
+{
+    measureBuild(state, scene(), false);
+}
+
+void BM_MapBuildRealItems(benchmark::State &state)
+{
+    measureBuild(state, realItemScene(), true);
+}
+
 void sizes(benchmark::internal::Benchmark *benchmark)
 {
     for (int style : { 0, 1, 2 }) {
@@ -146,10 +204,13 @@ void sizes(benchmark::internal::Benchmark *benchmark)
     }
 }
 BENCHMARK(BM_MapBuild)->Apply(sizes)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MapBuildRealItems)->Apply(sizes)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 int main(int argc, char **argv)
 {
+    registerArtwork();
+    XAStartup::registerThemeSingleton();
     return BenchSupport::runMapBenchmarks(argc, argv, "bench_mapbuild", kSizes);
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The scene of the map tests with the map controller on it, shared by the map benchmarks.
+// The scene of the map tests with the map controller on it, shared by the map benchmarks: on the
+// recording fixtures of the map tests, or on the program's own node items.
 
 #include "../tests/mapview/mapfixtureurls.h"
 #include "actionmodel.h"
@@ -15,7 +16,9 @@
 
 namespace BenchSupport {
 
-// The scene of the map tests with a controller on it; one for the whole run.
+// The scene of the map tests with a controller on it; one for the whole run. With realItems the
+// controller makes the program's own node, line and pill items (the program's resources, artwork
+// and theme must then be linked and registered); otherwise the recording fixtures stand in.
 struct Scene
 {
     QQmlApplicationEngine engine;
@@ -24,10 +27,11 @@ struct Scene
     QQuickItem *container = nullptr;
     std::unique_ptr<AIActionMapWidget> map;
 
-    Scene()
+    explicit Scene(bool realItems = false)
     {
         XAStartup::registerQmlTypes();
-        engine.setUrlInterceptor(&urls);
+        if (!realItems)
+            engine.setUrlInterceptor(&urls);
         engine.load(QUrl(QStringLiteral("qrc:/mapfixtures/MapScene.qml")));
         root = engine.rootObjects().value(0);
         if (!root)
@@ -43,6 +47,12 @@ struct Scene
 inline Scene &scene()
 {
     static Scene *instance = new Scene;
+    return *instance;
+}
+
+inline Scene &realItemScene()
+{
+    static Scene *instance = new Scene(true);
     return *instance;
 }
 
