@@ -10,6 +10,7 @@
 #include "uiscalefactor.h"
 #include "xaclosesignals.h"
 #include "xadbhelper.h"
+#include "carditem.h"
 #include "treerowitem.h"
 #include "treerowpainter.h"
 #include "xagraphicslineitem.h"
@@ -324,6 +325,7 @@ void XAStartup::registerQmlTypes()
     qmlRegisterType<CalendarBarList>("com.brindlewax.CalendarBarList", 1, 0, "CalendarBarList");
     qmlRegisterType<CalendarBarObject>("com.brindlewax.CalendarBarObject", 1, 0, "CalendarBarObject");
     qmlRegisterType<TreeRowItem>("com.brindlewax.TreeRowItem", 1, 0, "TreeRowItem");
+    qmlRegisterType<CardItem>("com.brindlewax.CardItem", 1, 0, "CardItem");
     qmlRegisterType<TreeRowPainter>("com.brindlewax.TreeRowPainter", 1, 0, "TreeRowPainter");
     qmlRegisterType<TreeRowTaskLine>("com.brindlewax.TreeRowPainter", 1, 0, "TreeRowTaskLine");
     qmlRegisterType<TreeRowHeader>("com.brindlewax.TreeRowPainter", 1, 0, "TreeRowHeader");

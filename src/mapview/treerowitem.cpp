@@ -15,19 +15,19 @@
 #include <QScreen>
 
 TreeRowItem::TreeRowItem(QQuickItem *parent)
-    : QQuickItem(parent)
+    : MapNodeItem(parent)
 {
     connect(this, &TreeRowItem::itemTypeChanged, this, &TreeRowItem::updateKind);
     connect(this, &TreeRowItem::itemUIDChanged, this, &TreeRowItem::updateKind);
-    for (auto signal : { &TreeRowItem::itemProjectNameChanged, &TreeRowItem::itemReviewDTSChanged,
+    for (Signal signal : Signals { &TreeRowItem::itemProjectNameChanged, &TreeRowItem::itemReviewDTSChanged,
                          &TreeRowItem::itemStartDTSChanged, &TreeRowItem::itemEndDTSChanged })
         connect(this, signal, this, &TreeRowItem::updateInfoPills);
     connect(this, &TreeRowItem::pixelScaleFactorChanged, this, &TreeRowItem::applyScale);
     // The frame's colour depends on these too: a deleted task with marker 0 is still tinted.
-    for (auto signal : { &TreeRowItem::itemBackgroundColorChanged, &TreeRowItem::itemDeletedChanged,
+    for (Signal signal : Signals { &TreeRowItem::itemBackgroundColorChanged, &TreeRowItem::itemDeletedChanged,
                          &TreeRowItem::itemTypeChanged, &TreeRowItem::itemUIDChanged })
         connect(this, signal, this, &TreeRowItem::loadBackgroundColor);
-    for (auto signal : { &TreeRowItem::mobileDragStyleChanged, &TreeRowItem::kindChanged,
+    for (Signal signal : Signals { &TreeRowItem::mobileDragStyleChanged, &TreeRowItem::kindChanged,
                          &TreeRowItem::itemIsReadOnlyChanged, &TreeRowItem::showDragOverMarkerChanged,
                          &TreeRowItem::isValidDropTargetChanged, &TreeRowItem::inDragOperationChanged,
                          &TreeRowItem::uiStyleChanged, &TreeRowItem::pixelScaleFactorChanged,
@@ -60,17 +60,6 @@ TreeRowItem::TreeRowItem(QQuickItem *parent)
     });
     connect(this, &TreeRowItem::mobileDragStyleChanged, this, &TreeRowItem::updateControlsLive);
     connect(this, &TreeRowItem::isEditingChanged, this, &TreeRowItem::updateControlsLive);
-    // A size, title height or title font from outside replaces the scaled default for good.
-    const auto keepFromOutside = [this](bool TreeRowItem::*own) {
-        return [this, own] {
-            if (!m_applyingScale)
-                this->*own = false;
-        };
-    };
-    connect(this, &QQuickItem::widthChanged, this, keepFromOutside(&TreeRowItem::m_ownWidth));
-    connect(this, &QQuickItem::heightChanged, this, keepFromOutside(&TreeRowItem::m_ownHeight));
-    connect(this, &TreeRowItem::titleHeightChanged, this, keepFromOutside(&TreeRowItem::m_ownTitleHeight));
-    connect(this, &TreeRowItem::layoutFontChanged, this, keepFromOutside(&TreeRowItem::m_ownLayoutFont));
 
     m_scrollTimer = new TreeRowScrollTimer(this);
     m_scrollTimer->setObjectName(QStringLiteral("dragScrollTimer"));
@@ -78,48 +67,23 @@ TreeRowItem::TreeRowItem(QQuickItem *parent)
         if (QObject *h = handler())
             QMetaObject::invokeMethod(h, "dragScrollTreeTrigger");
     });
-    for (auto signal : { &TreeRowItem::inDragOperationChanged, &TreeRowItem::inLongPressOperationChanged,
+    for (Signal signal : Signals { &TreeRowItem::inDragOperationChanged, &TreeRowItem::inLongPressOperationChanged,
                          &TreeRowItem::derivedChanged, &TreeRowItem::_dragHandleShownChanged,
                          &TreeRowItem::mobileDragStyleChanged, &TreeRowItem::itemHasChildrenChanged,
                          &TreeRowItem::kindChanged })
         connect(this, signal, this, &TreeRowItem::updateParts);
-    for (auto signal : { &TreeRowItem::derivedChanged, &TreeRowItem::itemTitleChanged,
+    for (Signal signal : Signals { &TreeRowItem::derivedChanged, &TreeRowItem::itemTitleChanged,
                          &TreeRowItem::isPartOfMultiselectionChanged, &TreeRowItem::isDragableChanged,
                          &TreeRowItem::itemIsDragableChanged, &TreeRowItem::accessoryButtonVisibleChanged })
         connect(this, signal, this, &TreeRowItem::syncDragItem);
 }
 
-// The row's context and platform are fixed for its life: read once here instead of by a binding
-// in each of thousands of rows.
-XATheme *TreeRowItem::themeFor(const QObject *item)
-{
-    XATheme *theme = nullptr;
-    if (QQmlEngine *engine = qmlEngine(item))
-        theme = engine->singletonInstance<XATheme *>(qmlTypeId("com.brindlewax.XATheme", 1, 0, "XATheme"));
-    return theme ? theme : globalXATheme();
-}
-
 void TreeRowItem::classBegin()
 {
-    QQuickItem::classBegin();
-    XATheme *theme = themeFor(this);
-    m_os = theme ? theme->platformOS() : QString();
-    m__globalFontRenderType = theme ? theme->uiFeatureRenderStyle() : 0;
-    m_touchOS = m_os == QLatin1String("ios") || m_os == QLatin1String("android");
+    MapNodeItem::classBegin();
     m__globalPillActionEnabled = !m_touchOS;
-    m_specialColor = QColor(m_os == QLatin1String("ios") ? QStringLiteral("#161616") : QStringLiteral("#393a39"));
-    if (QQmlContext *context = qmlContext(this)) {
-        m_platform = context->contextProperty(QStringLiteral("qtPlatformID")).toString();
+    if (QQmlContext *context = qmlContext(this))
         m_currentProjectType = context->contextProperty(QStringLiteral("qtCurrentProjectType")).toInt();
-        m_layoutExpanded = context->contextProperty(QStringLiteral("qtLayoutExpanded")).toBool();
-        m_layoutDisplayNotePreviewLines = context->contextProperty(QStringLiteral("qtLayoutDisplayNotePreviewLines")).toInt();
-        m_itemUID = context->contextProperty(QStringLiteral("qtItemUID")).toString();
-        m_itemType = context->contextProperty(QStringLiteral("qtItemType")).toString();
-        bool mobile = false;
-        if (QObject *handler = context->contextProperty(QStringLiteral("QtHandler")).value<QObject *>())
-            QMetaObject::invokeMethod(handler, "uiFeatureMobileDrag", Q_RETURN_ARG(bool, mobile));
-        m_mobileDragStyle = mobile;
-    }
     updateKind();
     applyScale();
     updateDerived();
@@ -137,7 +101,7 @@ void fill(QQuickItem *item, QQuickItem *target)
 
 void TreeRowItem::componentComplete()
 {
-    QQuickItem::componentComplete();
+    MapNodeItem::componentComplete();
     const auto children = childItems();
     for (QQuickItem *child : children) {
         const QString name = child->objectName();
@@ -185,7 +149,7 @@ void TreeRowItem::makeMarks()
         m_selectionPen = m_selectionMarker->property("border").value<QObject *>();
     connect(this, &TreeRowItem::kindChanged, this, &TreeRowItem::syncKind);
     connect(this, &TreeRowItem::backgroundLoaded, this, &TreeRowItem::syncColours);
-    for (auto signal : { &TreeRowItem::backgroundRadiusChanged, &TreeRowItem::layoutBorderWidthChanged,
+    for (Signal signal : Signals { &TreeRowItem::backgroundRadiusChanged, &TreeRowItem::layoutBorderWidthChanged,
                          &TreeRowItem::isSelectedChanged, &TreeRowItem::selectionColorChanged,
                          &TreeRowItem::pixelScaleFactorChanged })
         connect(this, signal, this, &TreeRowItem::syncShape);
@@ -256,7 +220,7 @@ void TreeRowItem::syncSelectionShown()
 
 void TreeRowItem::geometryChanged(const QRectF &newGeometry, const QRectF &oldGeometry)
 {
-    QQuickItem::geometryChanged(newGeometry, oldGeometry);
+    MapNodeItem::geometryChanged(newGeometry, oldGeometry);
     if (m_complete && newGeometry.size() != oldGeometry.size())
         placeMarks();
 }
@@ -281,20 +245,6 @@ void TreeRowItem::placeBottomLine()
 {
     m_bottomLine->setPosition(QPointF(0, m_frame->height() - 1));
     m_bottomLine->setSize(QSizeF(m_frame->width(), 1));
-}
-
-QObject *TreeRowItem::handler() const
-{
-    const QQmlContext *context = qmlContext(this);
-    return context ? context->contextProperty(QStringLiteral("QtHandler")).value<QObject *>() : nullptr;
-}
-
-// The controller hands in a persistent index, tests a plain one.
-QModelIndex TreeRowItem::modelIndex() const
-{
-    if (m_itemModelIndex.userType() == qMetaTypeId<QPersistentModelIndex>())
-        return m_itemModelIndex.value<QPersistentModelIndex>();
-    return m_itemModelIndex.value<QModelIndex>();
 }
 
 void TreeRowItem::makeFrameParts()
@@ -360,24 +310,6 @@ void TreeRowItem::syncDragItem()
     m_dragItem->setMultiSelection(m_isPartOfMultiselection);
     m_dragItem->setDragEnabled(m_isDragable && m_itemIsDragable);
     m_dragItem->setInSwipeAction(m_accessoryButtonVisible);
-}
-
-void TreeRowItem::openContextMenu(const QPointF &point)
-{
-    changeSelectionToMe(0);
-    if (QObject *h = handler())
-        QMetaObject::invokeMethod(h, "showContextMenu", Q_ARG(int, int(point.x())), Q_ARG(int, int(point.y())),
-                                  Q_ARG(int, int(x())), Q_ARG(int, int(y())), Q_ARG(QModelIndex, modelIndex()));
-}
-
-void TreeRowItem::changeSelectionToMe(const QVariant &modifiers)
-{
-    if (!m_isSelected && !m_isPartOfMultiselection) {
-        if (QObject *h = handler())
-            QMetaObject::invokeMethod(h, "changeSelectionByIndex", Q_ARG(QString, m_itemType),
-                                      Q_ARG(QModelIndex, modelIndex()), Q_ARG(int, modifiers.toInt()));
-    }
-    forceActiveFocus();
 }
 
 QVariantMap TreeRowItem::composeDragMimeData()
@@ -485,52 +417,6 @@ void TreeRowItem::updateParts()
         emit partsChanged();
 }
 
-// One compiled component per file and engine, shared by every row.
-QQuickItem *TreeRowItem::makePart(const QString &file, std::initializer_list<std::pair<const char *, QVariant>> values)
-{
-    QQmlEngine *engine = qmlEngine(this);
-    QQmlContext *context = qmlContext(this);
-    if (!engine || !context)
-        return nullptr;
-    static QHash<QQmlEngine *, QHash<QString, QQmlComponent *>> components;
-    auto engineEntry = components.find(engine);
-    if (engineEntry == components.end()) {
-        engineEntry = components.insert(engine, {});
-        QObject::connect(engine, &QObject::destroyed, [engine] { components.remove(engine); });
-    }
-    QQmlComponent *&component = (*engineEntry)[file];
-    if (!component)
-        component = new QQmlComponent(engine, QUrl(QStringLiteral("qrc:/QMLUI/Map/") + file), QQmlComponent::PreferSynchronous,
-                                      engine);
-    QObject *object = component->beginCreate(context);
-    auto *item = qobject_cast<QQuickItem *>(object);
-    if (!item) {
-        qCWarning(lcMap) << "tree row part" << file << component->errorString();
-        delete object;
-        return nullptr;
-    }
-    item->setParent(this);
-    item->setParentItem(this);
-    item->setProperty("row", QVariant::fromValue<QQuickItem *>(this));
-    for (const auto &value : values)
-        item->setProperty(value.first, value.second);
-    component->completeCreate();
-    return item;
-}
-
-// As a loader lets go of its item: out of the row at once, deleted once the events in hand are done.
-void TreeRowItem::dropPart(QPointer<QQuickItem> &part)
-{
-    QQuickItem *item = part;
-    part = nullptr;
-    if (!item)
-        return;
-    item->setParentItem(nullptr);
-    item->setVisible(false);
-    item->setParent(nullptr);
-    item->deleteLater();
-}
-
 void TreeRowItem::updateControlsLive()
 {
     const bool live = controlsLive();
@@ -581,7 +467,7 @@ bool TreeRowItem::childMouseEventFilter(QQuickItem *item, QEvent *event)
 {
     if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::TouchBegin)
         m_pressedOnPictures = !controlsLive();
-    return QQuickItem::childMouseEventFilter(item, event);
+    return MapNodeItem::childMouseEventFilter(item, event);
 }
 
 bool TreeRowItem::clickPaintedControl(QQuickItem *item, const QPointF &point)
@@ -651,10 +537,7 @@ void TreeRowItem::applyScale()
         setHeight(40 * s);
     if (m_ownTitleHeight)
         setProperty("titleHeight", int(14 * s));
-    if (m_ownLayoutFont) {
-        if (XATheme *theme = themeFor(this))
-            setProperty("layoutFont", theme->lightFont(m_layoutFontSize));
-    }
+    applyOwnLayoutFont();
     m_applyingScale = false;
 }
 
@@ -726,30 +609,9 @@ void TreeRowItem::setNodeStyle(const QVariant &style)
     loadBackgroundColor();
 }
 
-void TreeRowItem::setColorMarkerStyle(const QVariant &style)
-{
-    setProperty("colorMarkerStyle", style.toInt());
-    loadBackgroundColor();
-}
-
-void TreeRowItem::setCollapsedIndicatorStyle(const QVariant &style)
-{
-    setProperty("layoutCollapsedIndicatorStyle", style.toInt());
-}
-
 void TreeRowItem::setTitle(const QVariant &title)
 {
     setProperty("itemTitle", title.toString());
-}
-
-void TreeRowItem::setStatus(const QVariant &status)
-{
-    setProperty("itemStatus", status.toInt());
-}
-
-void TreeRowItem::setRunstatus(const QVariant &runstatus)
-{
-    setProperty("itemRunstatus", runstatus.toInt());
 }
 
 void TreeRowItem::enableEditMode()
@@ -757,36 +619,9 @@ void TreeRowItem::enableEditMode()
     setProperty("isEditable", true);
 }
 
-void TreeRowItem::disableEditMode()
-{
-    setProperty("isEditable", false);
-}
-
-void TreeRowItem::disableDragMode()
-{
-    setProperty("isDragable", false);
-}
-
 void TreeRowItem::disableDropMode()
 {
     setProperty("isValidDropTarget", false);
-}
-
-void TreeRowItem::select(const QVariant &multi)
-{
-    setProperty("isPartOfMultiselection", multi.toBool());
-    setProperty("isSelected", true);
-}
-
-void TreeRowItem::setNodeLabelFont(const QVariant &nodefont)
-{
-    setProperty("layoutFont", nodefont);
-}
-
-void TreeRowItem::setNodePreviewFont(const QVariant &previewfont)
-{
-    setProperty("layoutPreviewFont", previewfont);
-    setMapStyle(m_mapStyle);
 }
 
 void TreeRowItem::loadBackgroundColor()

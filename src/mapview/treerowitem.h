@@ -1,114 +1,45 @@
 #pragma once
 
-#include <QColor>
-#include <QFont>
-#include <QModelIndex>
-#include <QPointer>
-#include <QQuickItem>
-#include <QString>
-#include <QVariant>
+#include "mapnodeitem.h"
 
-#include <initializer_list>
-#include <utility>
-
-class QQmlComponent;
 class TreeRowMenuArea;
 class TreeRowScrollTimer;
 class XAQuickItemViewDrag;
-class XATheme;
 
 // The root of a tree-list row: every value and state the map controller and the row's own parts
-// read and write, kept natively. Rows are made by the thousand, and a QML object with a hundred
-// declared properties costs a large script-heap block per row, which makes each further row
-// slower to place than the one before. The row's QML sets the initial values and bindings.
-class TreeRowItem : public QQuickItem
+// read and write, kept natively, besides those every map item has. The row's QML sets the
+// initial values and bindings.
+class TreeRowItem : public MapNodeItem
 {
     Q_OBJECT
-    Q_PROPERTY(qreal pixelScaleFactor MEMBER m_pixelScaleFactor NOTIFY pixelScaleFactorChanged)
-    Q_PROPERTY(QString hidpi MEMBER m_hidpi NOTIFY hidpiChanged)
     Q_PROPERTY(int uiStyle MEMBER m_uiStyle NOTIFY uiStyleChanged)
-    Q_PROPERTY(int _globalFontRenderType MEMBER m__globalFontRenderType NOTIFY _globalFontRenderTypeChanged)
-    Q_PROPERTY(QString platform MEMBER m_platform NOTIFY platformChanged)
     Q_PROPERTY(int _itemContainerWidth MEMBER m__itemContainerWidth NOTIFY _itemContainerWidthChanged)
     Q_PROPERTY(int _itemLevel MEMBER m__itemLevel NOTIFY _itemLevelChanged)
-    Q_PROPERTY(bool itemIsReadOnly MEMBER m_itemIsReadOnly NOTIFY itemIsReadOnlyChanged)
     Q_PROPERTY(bool isFlatModel MEMBER m_isFlatModel NOTIFY isFlatModelChanged)
     Q_PROPERTY(bool itemIsDragable MEMBER m_itemIsDragable NOTIFY itemIsDragableChanged)
     Q_PROPERTY(int currentProjectType MEMBER m_currentProjectType NOTIFY currentProjectTypeChanged)
-    Q_PROPERTY(bool mobileDragStyle MEMBER m_mobileDragStyle NOTIFY mobileDragStyleChanged)
-    Q_PROPERTY(bool showDragOverMarker MEMBER m_showDragOverMarker NOTIFY showDragOverMarkerChanged)
-    Q_PROPERTY(int showDragOverMarkerInSegment MEMBER m_showDragOverMarkerInSegment NOTIFY showDragOverMarkerInSegmentChanged)
-    Q_PROPERTY(QVariant itemModelIndex MEMBER m_itemModelIndex NOTIFY itemModelIndexChanged)
     Q_PROPERTY(QString itemCurrentListUID MEMBER m_itemCurrentListUID NOTIFY itemCurrentListUIDChanged)
-    Q_PROPERTY(QString itemUID MEMBER m_itemUID NOTIFY itemUIDChanged)
-    Q_PROPERTY(QString itemType MEMBER m_itemType NOTIFY itemTypeChanged)
-    Q_PROPERTY(QString itemProjectUID MEMBER m_itemProjectUID NOTIFY itemProjectUIDChanged)
-    Q_PROPERTY(QString itemSuperUID MEMBER m_itemSuperUID NOTIFY itemSuperUIDChanged)
-    Q_PROPERTY(QString itemTitle MEMBER m_itemTitle NOTIFY itemTitleChanged)
-    Q_PROPERTY(bool itemCompleted MEMBER m_itemCompleted NOTIFY itemCompletedChanged)
-    Q_PROPERTY(bool itemDeleted MEMBER m_itemDeleted NOTIFY itemDeletedChanged)
-    Q_PROPERTY(int itemAIDType MEMBER m_itemAIDType NOTIFY itemAIDTypeChanged)
-    Q_PROPERTY(int itemAttachmentCount MEMBER m_itemAttachmentCount NOTIFY itemAttachmentCountChanged)
-    Q_PROPERTY(bool itemHasNote MEMBER m_itemHasNote NOTIFY itemHasNoteChanged)
-    Q_PROPERTY(QString itemNote MEMBER m_itemNote NOTIFY itemNoteChanged)
-    Q_PROPERTY(QString itemNotePreview MEMBER m_itemNotePreview NOTIFY itemNotePreviewChanged)
-    Q_PROPERTY(int itemBackgroundColor MEMBER m_itemBackgroundColor NOTIFY itemBackgroundColorChanged)
-    Q_PROPERTY(int itemStatus MEMBER m_itemStatus NOTIFY itemStatusChanged)
-    Q_PROPERTY(int itemRunstatus MEMBER m_itemRunstatus NOTIFY itemRunstatusChanged)
     Q_PROPERTY(QString itemIconPathSelected MEMBER m_itemIconPathSelected NOTIFY itemIconPathSelectedChanged)
-    Q_PROPERTY(int itemProgress MEMBER m_itemProgress NOTIFY itemProgressChanged)
-    Q_PROPERTY(QString itemDuration MEMBER m_itemDuration NOTIFY itemDurationChanged)
     Q_PROPERTY(int itemProjectType MEMBER m_itemProjectType NOTIFY itemProjectTypeChanged)
     Q_PROPERTY(QString itemProjectName MEMBER m_itemProjectName NOTIFY itemProjectNameChanged)
     Q_PROPERTY(QString itemCompletedDTS MEMBER m_itemCompletedDTS NOTIFY itemCompletedDTSChanged)
     Q_PROPERTY(QString itemReviewSQLDTS MEMBER m_itemReviewSQLDTS NOTIFY itemReviewSQLDTSChanged)
     Q_PROPERTY(QString itemStartSQLDTS MEMBER m_itemStartSQLDTS NOTIFY itemStartSQLDTSChanged)
     Q_PROPERTY(QString itemEndSQLDTS MEMBER m_itemEndSQLDTS NOTIFY itemEndSQLDTSChanged)
-    Q_PROPERTY(QString itemReviewDTS MEMBER m_itemReviewDTS NOTIFY itemReviewDTSChanged)
-    Q_PROPERTY(QString itemStartDTS MEMBER m_itemStartDTS NOTIFY itemStartDTSChanged)
-    Q_PROPERTY(QString itemEndDTS MEMBER m_itemEndDTS NOTIFY itemEndDTSChanged)
     Q_PROPERTY(bool itemReviewDTSIsOverdue MEMBER m_itemReviewDTSIsOverdue NOTIFY itemReviewDTSIsOverdueChanged)
     Q_PROPERTY(bool itemStartDTSIsOverdue MEMBER m_itemStartDTSIsOverdue NOTIFY itemStartDTSIsOverdueChanged)
     Q_PROPERTY(bool itemEndDTSIsOverdue MEMBER m_itemEndDTSIsOverdue NOTIFY itemEndDTSIsOverdueChanged)
-    Q_PROPERTY(int itemIsFlagged MEMBER m_itemIsFlagged NOTIFY itemIsFlaggedChanged)
-    Q_PROPERTY(int itemPriority MEMBER m_itemPriority NOTIFY itemPriorityChanged)
     Q_PROPERTY(QString itemRepeatReviewDTS MEMBER m_itemRepeatReviewDTS NOTIFY itemRepeatReviewDTSChanged)
     Q_PROPERTY(int itemRepeatReviewIcon MEMBER m_itemRepeatReviewIcon NOTIFY itemRepeatReviewIconChanged)
-    Q_PROPERTY(bool itemHasChildren MEMBER m_itemHasChildren NOTIFY itemHasChildrenChanged)
-    Q_PROPERTY(bool itemIsCollapsed MEMBER m_itemIsCollapsed NOTIFY itemIsCollapsedChanged)
     Q_PROPERTY(bool itemCollapseIsTemporaryForDrag MEMBER m_itemCollapseIsTemporaryForDrag NOTIFY itemCollapseIsTemporaryForDragChanged)
     Q_PROPERTY(int contextPillCount MEMBER m_contextPillCount NOTIFY contextPillCountChanged)
-    Q_PROPERTY(int layoutCollapsedIndicatorStyle MEMBER m_layoutCollapsedIndicatorStyle NOTIFY layoutCollapsedIndicatorStyleChanged)
     Q_PROPERTY(bool _globalPillActionEnabled MEMBER m__globalPillActionEnabled NOTIFY _globalPillActionEnabledChanged)
-    Q_PROPERTY(QColor deactivatedTextColor MEMBER m_deactivatedTextColor NOTIFY deactivatedTextColorChanged)
-    Q_PROPERTY(QColor layoutNotePreviewColor MEMBER m_layoutNotePreviewColor NOTIFY layoutNotePreviewColorChanged)
-    Q_PROPERTY(int layoutBorderWidth MEMBER m_layoutBorderWidth NOTIFY layoutBorderWidthChanged)
-    Q_PROPERTY(int nodeStyle MEMBER m_nodeStyle NOTIFY nodeStyleChanged)
-    Q_PROPERTY(int mapStyle MEMBER m_mapStyle NOTIFY mapStyleChanged)
-    Q_PROPERTY(int colorMarkerStyle MEMBER m_colorMarkerStyle NOTIFY colorMarkerStyleChanged)
-    Q_PROPERTY(bool layoutExpanded MEMBER m_layoutExpanded NOTIFY layoutExpandedChanged)
-    Q_PROPERTY(int layoutDisplayNotePreviewLines MEMBER m_layoutDisplayNotePreviewLines NOTIFY layoutDisplayNotePreviewLinesChanged)
-    Q_PROPERTY(int titleHeight MEMBER m_titleHeight NOTIFY titleHeightChanged)
-    Q_PROPERTY(int backgroundRadius MEMBER m_backgroundRadius NOTIFY backgroundRadiusChanged)
-    Q_PROPERTY(QColor backgroundColor MEMBER m_backgroundColor NOTIFY backgroundColorChanged)
     Q_PROPERTY(QColor selectionColor MEMBER m_selectionColor NOTIFY selectionColorChanged)
-    Q_PROPERTY(QColor specialColor MEMBER m_specialColor NOTIFY specialColorChanged)
     Q_PROPERTY(int buttonFontSize MEMBER m_buttonFontSize NOTIFY buttonFontSizeChanged)
-    Q_PROPERTY(int layoutFontSize MEMBER m_layoutFontSize NOTIFY layoutFontSizeChanged)
     Q_PROPERTY(int layoutPickerButtonFontSize MEMBER m_layoutPickerButtonFontSize NOTIFY layoutPickerButtonFontSizeChanged)
     Q_PROPERTY(int layoutTimeFontSize MEMBER m_layoutTimeFontSize NOTIFY layoutTimeFontSizeChanged)
-    Q_PROPERTY(int layoutDurationFontSize MEMBER m_layoutDurationFontSize NOTIFY layoutDurationFontSizeChanged)
-    Q_PROPERTY(int longPressInfoFontSize MEMBER m_longPressInfoFontSize NOTIFY longPressInfoFontSizeChanged)
-    Q_PROPERTY(QFont layoutFont MEMBER m_layoutFont NOTIFY layoutFontChanged)
-    Q_PROPERTY(QFont layoutPreviewFont MEMBER m_layoutPreviewFont NOTIFY layoutPreviewFontChanged)
-    Q_PROPERTY(bool isSelected MEMBER m_isSelected NOTIFY isSelectedChanged)
-    Q_PROPERTY(bool isPartOfMultiselection MEMBER m_isPartOfMultiselection NOTIFY isPartOfMultiselectionChanged)
-    Q_PROPERTY(bool isEditable MEMBER m_isEditable NOTIFY isEditableChanged)
-    Q_PROPERTY(bool isEditing MEMBER m_isEditing NOTIFY isEditingChanged)
     Q_PROPERTY(bool isModified MEMBER m_isModified NOTIFY isModifiedChanged)
-    Q_PROPERTY(bool isDragable MEMBER m_isDragable NOTIFY isDragableChanged)
     Q_PROPERTY(bool isValidDropTarget MEMBER m_isValidDropTarget NOTIFY isValidDropTargetChanged)
-    Q_PROPERTY(bool inDragOperation MEMBER m_inDragOperation NOTIFY inDragOperationChanged)
     Q_PROPERTY(bool inLongPressOperation MEMBER m_inLongPressOperation NOTIFY inLongPressOperationChanged)
     Q_PROPERTY(bool accessoryButtonPartiallyVisible MEMBER m_accessoryButtonPartiallyVisible NOTIFY accessoryButtonPartiallyVisibleChanged)
     Q_PROPERTY(bool accessoryButtonFullyVisible MEMBER m_accessoryButtonFullyVisible NOTIFY accessoryButtonFullyVisibleChanged)
@@ -153,30 +84,22 @@ class TreeRowItem : public QQuickItem
 public:
     explicit TreeRowItem(QQuickItem *parent = nullptr);
 
-    // What the controller calls on every row it makes; natively, as no script need run for them.
-    Q_INVOKABLE void setMapStyle(const QVariant &style);
+    // For connecting lists of the row's own and the shared signals alike.
+    using Signal = void (TreeRowItem::*)();
+    using Signals = std::initializer_list<Signal>;
+
+    void setMapStyle(const QVariant &style) override;
     Q_INVOKABLE qreal platformHeightAdjust() const;
-    Q_INVOKABLE void setNodeStyle(const QVariant &style);
-    Q_INVOKABLE void setColorMarkerStyle(const QVariant &style);
-    Q_INVOKABLE void setCollapsedIndicatorStyle(const QVariant &style);
+    void setNodeStyle(const QVariant &style) override;
     Q_INVOKABLE void setTitle(const QVariant &title);
-    Q_INVOKABLE void setStatus(const QVariant &status);
-    Q_INVOKABLE void setRunstatus(const QVariant &runstatus);
     Q_INVOKABLE void enableEditMode();
-    Q_INVOKABLE void disableEditMode();
-    Q_INVOKABLE void disableDragMode();
     Q_INVOKABLE void disableDropMode();
-    Q_INVOKABLE void select(const QVariant &multi);
-    Q_INVOKABLE void setNodeLabelFont(const QVariant &nodefont);
-    Q_INVOKABLE void setNodePreviewFont(const QVariant &previewfont);
     // Colours the frame and the colour bar for the row's kind, marker, marker style and deletion.
-    Q_INVOKABLE void loadBackgroundColor();
+    void loadBackgroundColor() override;
     // A click at point of item that reached the row while only the pictures of its controls
     // showed: makes the live controls and clicks the one under the point, as a pointer that
     // came first would have. False when no control lies there.
     Q_INVOKABLE bool clickPaintedControl(QQuickItem *item, const QPointF &point);
-    // Asks the controller to select this row, unless it is selected already, and takes the focus.
-    Q_INVOKABLE void changeSelectionToMe(const QVariant &modifiers);
     // What a drag of the row carries: the controller's payload for a multi-selection, else the task.
     Q_INVOKABLE QVariantMap composeDragMimeData();
     Q_INVOKABLE QStringList composeDragKeys();
@@ -201,9 +124,6 @@ public:
     QColor markerColor() const { return m_markerColor; }
     bool bottomLineShown() const { return m_bottomLineShown; }
 
-    // The theme of the item's engine (tests set its platform), else the program's.
-    static XATheme *themeFor(const QObject *item);
-
     bool touchOS() const { return m_touchOS; }
     QString shownTitle() const { return m_shownTitle; }
     bool isTaskRow() const { return m_itemType.isEmpty(); }
@@ -225,91 +145,34 @@ signals:
     void derivedChanged();
     void bottomLineShownChanged();
     void infoPillsChanged();
-    void pixelScaleFactorChanged();
-    void hidpiChanged();
     void uiStyleChanged();
-    void _globalFontRenderTypeChanged();
-    void platformChanged();
     void _itemContainerWidthChanged();
     void _itemLevelChanged();
-    void itemIsReadOnlyChanged();
     void isFlatModelChanged();
     void itemIsDragableChanged();
     void currentProjectTypeChanged();
-    void mobileDragStyleChanged();
-    void showDragOverMarkerChanged();
-    void showDragOverMarkerInSegmentChanged();
-    void itemModelIndexChanged();
     void itemCurrentListUIDChanged();
-    void itemUIDChanged();
-    void itemTypeChanged();
-    void itemProjectUIDChanged();
-    void itemSuperUIDChanged();
-    void itemTitleChanged();
-    void itemCompletedChanged();
-    void itemDeletedChanged();
-    void itemAIDTypeChanged();
-    void itemAttachmentCountChanged();
-    void itemHasNoteChanged();
-    void itemNoteChanged();
-    void itemNotePreviewChanged();
-    void itemBackgroundColorChanged();
-    void itemStatusChanged();
-    void itemRunstatusChanged();
     void itemIconPathSelectedChanged();
-    void itemProgressChanged();
-    void itemDurationChanged();
     void itemProjectTypeChanged();
     void itemProjectNameChanged();
     void itemCompletedDTSChanged();
     void itemReviewSQLDTSChanged();
     void itemStartSQLDTSChanged();
     void itemEndSQLDTSChanged();
-    void itemReviewDTSChanged();
-    void itemStartDTSChanged();
-    void itemEndDTSChanged();
     void itemReviewDTSIsOverdueChanged();
     void itemStartDTSIsOverdueChanged();
     void itemEndDTSIsOverdueChanged();
-    void itemIsFlaggedChanged();
-    void itemPriorityChanged();
     void itemRepeatReviewDTSChanged();
     void itemRepeatReviewIconChanged();
-    void itemHasChildrenChanged();
-    void itemIsCollapsedChanged();
     void itemCollapseIsTemporaryForDragChanged();
     void contextPillCountChanged();
-    void layoutCollapsedIndicatorStyleChanged();
     void _globalPillActionEnabledChanged();
-    void deactivatedTextColorChanged();
-    void layoutNotePreviewColorChanged();
-    void layoutBorderWidthChanged();
-    void nodeStyleChanged();
-    void mapStyleChanged();
-    void colorMarkerStyleChanged();
-    void layoutExpandedChanged();
-    void layoutDisplayNotePreviewLinesChanged();
-    void titleHeightChanged();
-    void backgroundRadiusChanged();
-    void backgroundColorChanged();
     void selectionColorChanged();
-    void specialColorChanged();
     void buttonFontSizeChanged();
-    void layoutFontSizeChanged();
     void layoutPickerButtonFontSizeChanged();
     void layoutTimeFontSizeChanged();
-    void layoutDurationFontSizeChanged();
-    void longPressInfoFontSizeChanged();
-    void layoutFontChanged();
-    void layoutPreviewFontChanged();
-    void isSelectedChanged();
-    void isPartOfMultiselectionChanged();
-    void isEditableChanged();
-    void isEditingChanged();
     void isModifiedChanged();
-    void isDragableChanged();
     void isValidDropTargetChanged();
-    void inDragOperationChanged();
     void inLongPressOperationChanged();
     void accessoryButtonPartiallyVisibleChanged();
     void accessoryButtonFullyVisibleChanged();
@@ -329,12 +192,9 @@ private slots:
     void taskLineChanged();
 
 private:
-    QObject *handler() const;
-    QModelIndex modelIndex() const;
     // The drag item and the right-button area, first in the frame, below the row's lines.
     void makeFrameParts();
     void syncDragItem();
-    void openContextMenu(const QPointF &point);
     // The frame, its marks and the loaders of the row's kind follow the row's values from here,
     // instead of by a binding each.
     void makeMarks();
@@ -347,8 +207,6 @@ private:
     void placeBottomLine();
     // Makes or drops the parts that only some rows or states want, as their loaders would.
     void updateParts();
-    QQuickItem *makePart(const QString &file, std::initializer_list<std::pair<const char *, QVariant>> values = {});
-    void dropPart(QPointer<QQuickItem> &part);
     bool overlayWanted() const
     {
         return m_inDragOperation || m_inLongPressOperation || dropMarkerShown() || (m__dragHandleShown && handleAllowed())
@@ -392,15 +250,8 @@ private:
     bool m_markerShown = false;
     QColor m_markerColor { Qt::white };
     bool m_bottomLineShown = false;
-    QString m_os;
     QString m_shownTitle;
     bool m_titlePending = false;
-    bool m_touchOS = false;
-    bool m_ownLayoutFont = true;
-    bool m_applyingScale = false;
-    bool m_ownWidth = true;
-    bool m_ownHeight = true;
-    bool m_ownTitleHeight = true;
     void updateKind();
     void updateInfoPills();
     bool m_lastTaskRow = true;
@@ -408,91 +259,34 @@ private:
     bool m_lastInternalUID = false;
     bool m_lastInfoPills = false;
 
-    qreal m_pixelScaleFactor = 1.0;
-    QString m_hidpi;
     int m_uiStyle = 0;
-    int m__globalFontRenderType = 0;
-    QString m_platform;
     int m__itemContainerWidth = 300;
     int m__itemLevel = 0;
-    bool m_itemIsReadOnly = false;
     bool m_isFlatModel = true;
     bool m_itemIsDragable = false;
     int m_currentProjectType = 0;
-    bool m_mobileDragStyle = false;
-    bool m_showDragOverMarker = false;
-    int m_showDragOverMarkerInSegment = 0;
-    QVariant m_itemModelIndex;
     QString m_itemCurrentListUID;
-    QString m_itemUID;
-    QString m_itemType;
-    QString m_itemProjectUID;
-    QString m_itemSuperUID;
-    QString m_itemTitle;
-    bool m_itemCompleted = false;
-    bool m_itemDeleted = false;
-    int m_itemAIDType = 0;
-    int m_itemAttachmentCount = 0;
-    bool m_itemHasNote = false;
-    QString m_itemNote;
-    QString m_itemNotePreview;
-    int m_itemBackgroundColor = 0;
-    int m_itemStatus = 0;
-    int m_itemRunstatus = 0;
     QString m_itemIconPathSelected;
-    int m_itemProgress = 0;
-    QString m_itemDuration;
     int m_itemProjectType = 0;
     QString m_itemProjectName;
     QString m_itemCompletedDTS;
     QString m_itemReviewSQLDTS;
     QString m_itemStartSQLDTS;
     QString m_itemEndSQLDTS;
-    QString m_itemReviewDTS;
-    QString m_itemStartDTS;
-    QString m_itemEndDTS;
     bool m_itemReviewDTSIsOverdue = false;
     bool m_itemStartDTSIsOverdue = false;
     bool m_itemEndDTSIsOverdue = false;
-    int m_itemIsFlagged = 0;
-    int m_itemPriority = 0;
     QString m_itemRepeatReviewDTS;
     int m_itemRepeatReviewIcon = 0;
-    bool m_itemHasChildren = false;
-    bool m_itemIsCollapsed = false;
     bool m_itemCollapseIsTemporaryForDrag = false;
     int m_contextPillCount = 0;
-    int m_layoutCollapsedIndicatorStyle = 0;
     bool m__globalPillActionEnabled = true;
-    QColor m_deactivatedTextColor { QStringLiteral("#9a9a9a") };
-    QColor m_layoutNotePreviewColor { QStringLiteral("#9a9a9a") };
-    int m_layoutBorderWidth = 1;
-    int m_nodeStyle = 0;
-    int m_mapStyle = 0;
-    int m_colorMarkerStyle = 0;
-    bool m_layoutExpanded = false;
-    int m_layoutDisplayNotePreviewLines = 0;
-    int m_titleHeight = 14;
-    int m_backgroundRadius = 0;
-    QColor m_backgroundColor { QStringLiteral("#d9d9d9") };
     QColor m_selectionColor { QStringLiteral("#4d9adf") };
-    QColor m_specialColor { QStringLiteral("#393a39") };
     int m_buttonFontSize = 0;
-    int m_layoutFontSize = 0;
     int m_layoutPickerButtonFontSize = 0;
     int m_layoutTimeFontSize = 0;
-    int m_layoutDurationFontSize = 0;
-    int m_longPressInfoFontSize = 0;
-    QFont m_layoutFont;
-    QFont m_layoutPreviewFont;
-    bool m_isSelected = false;
-    bool m_isPartOfMultiselection = false;
-    bool m_isEditable = true;
-    bool m_isEditing = false;
     bool m_isModified = false;
-    bool m_isDragable = true;
     bool m_isValidDropTarget = true;
-    bool m_inDragOperation = false;
     bool m_inLongPressOperation = false;
     bool m_accessoryButtonPartiallyVisible = false;
     bool m_accessoryButtonFullyVisible = false;

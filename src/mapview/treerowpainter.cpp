@@ -170,7 +170,7 @@ void TreeRowPainter::setRow(TreeRowItem *row)
     m_row = row;
     if (row) {
         // What moves the tags, the pills and the title edge between them.
-        for (auto signal : { &TreeRowItem::pixelScaleFactorChanged, &TreeRowItem::itemAttachmentCountChanged,
+        for (TreeRowItem::Signal signal : TreeRowItem::Signals { &TreeRowItem::pixelScaleFactorChanged, &TreeRowItem::itemAttachmentCountChanged,
                              &TreeRowItem::itemProgressChanged, &TreeRowItem::itemDurationChanged,
                              &TreeRowItem::itemHasNoteChanged, &TreeRowItem::itemAIDTypeChanged,
                              &TreeRowItem::itemProjectTypeChanged, &TreeRowItem::itemProjectNameChanged,
@@ -178,7 +178,7 @@ void TreeRowPainter::setRow(TreeRowItem *row)
                              &TreeRowItem::itemEndDTSChanged, &TreeRowItem::contextPillCountChanged })
             connect(row, signal, this, &TreeRowPainter::relayout);
         // What only changes the picture.
-        for (auto signal : { &TreeRowItem::itemCompletedChanged, &TreeRowItem::itemPriorityChanged,
+        for (TreeRowItem::Signal signal : TreeRowItem::Signals { &TreeRowItem::itemCompletedChanged, &TreeRowItem::itemPriorityChanged,
                              &TreeRowItem::itemIsFlaggedChanged, &TreeRowItem::itemCompletedDTSChanged,
                              &TreeRowItem::itemRepeatReviewDTSChanged, &TreeRowItem::itemRepeatReviewIconChanged,
                              &TreeRowItem::itemReviewDTSIsOverdueChanged, &TreeRowItem::itemStartDTSIsOverdueChanged,
@@ -658,7 +658,7 @@ void TreeRowTaskLine::componentComplete()
     connect(m_controls, SIGNAL(statusChanged()), this, SLOT(updatePainterShown()));
     writeRenderType(m_preview, row->m__globalFontRenderType);
 
-    for (auto signal : { &TreeRowItem::isFlatModelChanged, &TreeRowItem::derivedChanged,
+    for (TreeRowItem::Signal signal : TreeRowItem::Signals { &TreeRowItem::isFlatModelChanged, &TreeRowItem::derivedChanged,
                          &TreeRowItem::layoutExpandedChanged, &TreeRowItem::titleHeightChanged,
                          &TreeRowItem::contextPillCountChanged })
         connect(row, signal, this, &TreeRowTaskLine::place);

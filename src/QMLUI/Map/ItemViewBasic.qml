@@ -1,102 +1,18 @@
 import QtQuick 2.15
 import com.brindlewax.XATheme 1.0
+import com.brindlewax.CardItem 1.0
 import "../imports/XAComponents.2"
 
 // The card of one entry in the mind map and the work-breakdown structure. The map controller fills
 // it and calls its functions; every change the user makes goes back through QtHandler. A card with
 // an empty itemType is a task card, any other is a header card.
 // What only one kind of card or one state shows is loaded on demand: a map holds thousands of cards.
-// The card is a focus scope: selecting it (focus follows isSelected) must not take the keyboard
-// from its own title editor, which selects the card when it gets the focus.
-FocusScope {
+// The card's values, sizes, fonts, colours and the controller's calls are the native root's, which
+// also places and colours the items below (declared here by name with their fixed values) and
+// takes right clicks. The card is a focus scope whose focus follows isSelected, so that selecting
+// it does not take the keyboard from its own title editor, which selects the card when focused.
+CardItem {
     id: itemView
-
-    property real pixelScaleFactor: qtPixelScaleFactor
-    property string hidpi: pixelScaleFactor < 2 ? "" : "@2x"
-    property int _globalFontRenderType: XATheme.uiFeatureRenderStyle
-    property string platform: qtPlatformID
-    readonly property bool isTaskCard: itemType === ""
-
-    width: Math.ceil(300 * pixelScaleFactor)
-    height: Math.ceil(40 * pixelScaleFactor)
-    focus: isSelected
-    property alias dragViewReference: itemViewDragFrame
-
-    // The entry
-    property string itemType: qtItemType
-    property string itemUID: qtItemUID
-    property string itemProjectUID: qtItemProjectUID
-    property var itemModelIndex
-    property bool itemIsReadOnly: false
-
-    property string itemTitle: ""
-    property bool itemCompleted: false
-    property bool itemDeleted: false
-    property string itemSuperUID: ""
-    property int itemAIDType: 0
-    property int itemIsFlagged: 0
-    property int itemPriority: 0
-    property int itemAttachmentCount: 0
-    property bool itemHasNote: false
-    property string itemNote: ""
-    property string itemNotePreview: ""
-    property int itemBackgroundColor: 0
-    property int itemProgress: 0
-    property string itemDuration: ""
-    property string itemReviewDTS: ""
-    property string itemStartDTS: ""
-    property string itemEndDTS: ""
-    property int itemStatus: 0
-    property int itemRunstatus: 0
-    property bool itemHasChildren: false
-    property bool itemIsCollapsed: false
-
-    // Layout, fonts and colours
-    property int mapStyle: 0
-    property int nodeStyle: 0
-    property int colorMarkerStyle: 0
-    property int layoutCollapsedIndicatorStyle: 0
-    property bool layoutExpanded: qtLayoutExpanded
-    property int layoutDisplayNotePreviewLines: qtLayoutDisplayNotePreviewLines
-    property int titleHeight: 28 * pixelScaleFactor
-    property int layoutBorderWidth: 1 * pixelScaleFactor
-    property int backgroundRadius: XATheme.platformOS === "osx" ? 2 * pixelScaleFactor
-                                 : XATheme.platformOS === "ios" ? 3 * pixelScaleFactor : 0
-    property color backgroundColor: "#ffffff"
-    property color specialColor: XATheme.platformOS === "ios" ? "#161616" : "#393a39"
-    property color backgroundColorCC1: "#dfdf7c"
-    property color backgroundColorCC2: "#df0b16"
-    property color backgroundColorCC3: "#af7129"
-    property color backgroundColorCC4: "#92df13"
-    property color backgroundColorCC5: "#3691df"
-    property color backgroundColorCC6: "#de81d7"
-    property color backgroundColorCC7: "#b35fdf"
-    property color deactivatedTextColor: "#9a9a9a"
-    property color layoutNotePreviewColor: deactivatedTextColor
-    property int layoutFontSize: (XATheme.platformOS === "winrt" ? 15 : 13) * pixelScaleFactor
-    property font layoutFont: XATheme.lightFont(layoutFontSize)
-    property int headerFontSize: layoutExpanded ? (XATheme.platformOS === "winrt" ? 17 : 15) * pixelScaleFactor
-                                                : layoutFontSize
-    property font headerFont: XATheme.thinFont(headerFontSize)
-    property font layoutPreviewFont
-    property int layoutDurationFontSize: (XATheme.platformOS === "osx" ? 10 : 7) * pixelScaleFactor
-    property font layoutDurationFont: XATheme.lightFont(layoutDurationFontSize)
-    property int layoutFooterFontSize: (platform === "WIN" ? 10 : 11) * pixelScaleFactor
-    property font layoutFooterFont: XATheme.lightFont(layoutFooterFontSize)
-    property int longPressInfoFontSize: 17 * pixelScaleFactor
-    property font longPressInfoFont: XATheme.lightFont(longPressInfoFontSize)
-
-    // Interaction
-    property bool isSelected: false
-    property bool isPartOfMultiselection: false
-    property bool isEditable: true
-    property bool isEditing: false
-    property bool isDragable: true
-    property bool inDragOperation: false
-    property bool showDragOverMarker: false
-    property int showDragOverMarkerInSegment: 0
-
-    readonly property bool mobileDragStyle: QtHandler.uiFeatureMobileDrag()
 
     // The title row's editor; it lives in the task title row that only task cards load.
     readonly property Item itemTitleInput: taskTitleLoader.item ? taskTitleLoader.item.titleInput : null
@@ -110,75 +26,6 @@ FocusScope {
     onItemTitleChanged: {
         if (taskTitleLoader.item)
             Qt.callLater(taskTitleLoader.item.showTitle)
-    }
-    onItemBackgroundColorChanged: loadBackgroundColor()
-    // Header and task cards take different colours.
-    onItemTypeChanged: loadBackgroundColor()
-
-    function setMapStyle(style) {
-        mapStyle = style
-        if (layoutExpanded) {
-            titleHeight = 28 * pixelScaleFactor
-            height = Math.floor(titleHeight + 40 * pixelScaleFactor
-                                + 1.2 * layoutPreviewFont.pixelSize * layoutDisplayNotePreviewLines)
-            if (platform === "WIN")
-                height += 5 * pixelScaleFactor
-        } else {
-            height = titleHeight
-        }
-        if (height < 28 * pixelScaleFactor)
-            height = 28 * pixelScaleFactor
-    }
-
-    function setNodeStyle(style) {
-        nodeStyle = style
-        if (style === 0) {
-            backgroundRadius = 3
-            layoutBorderWidth = 0
-            backgroundColor = "white"
-            bottomLine.visible = false
-        } else if (style === 1) {
-            backgroundRadius = 0
-            layoutBorderWidth = 0
-            backgroundColor = "transparent"
-            bottomLine.visible = true
-        }
-        loadBackgroundColor()
-    }
-
-    function setColorMarkerStyle(style) {
-        colorMarkerStyle = style
-        loadBackgroundColor()
-    }
-
-    function setCollapsedIndicatorStyle(style) {
-        layoutCollapsedIndicatorStyle = style
-    }
-
-    function setTitle(title) {
-        if (itemTitleInput)
-            itemTitleInput.defaultText = title
-        _storedTitle = title
-        itemTitle = title
-    }
-
-    function disableEditMode() { isEditable = false }
-    function disableDragMode() { isDragable = false }
-    function setStatus(status) { itemStatus = status }
-    function setRunstatus(runstatus) { itemRunstatus = runstatus }
-
-    function setNodeLabelFont(nodefont) {
-        layoutFont = nodefont
-    }
-
-    function setNodePreviewFont(previewfont) {
-        layoutPreviewFont = previewfont
-        setMapStyle(mapStyle)
-    }
-
-    function select(multi) {
-        isPartOfMultiselection = multi
-        isSelected = true
     }
 
     function deselect() {
@@ -212,81 +59,17 @@ FocusScope {
             input.deactivateControl()
     }
 
-    function cancelDrag() {
-        inDragOperation = false
-    }
-
-    function changeSelectionToMe(modifiers) {
-        if (!isSelected && !isPartOfMultiselection)
-            QtHandler.changeSelectionByIndex(itemType, itemModelIndex, modifiers)
-        itemView.forceActiveFocus()
-    }
-
-    function loadBackgroundColor() {
-        if (itemType !== "") {
-            background.color = specialColor
-            return
-        }
-        var markers = [backgroundColorCC1, backgroundColorCC2, backgroundColorCC3, backgroundColorCC4,
-                       backgroundColorCC5, backgroundColorCC6, backgroundColorCC7]
-        background.color = itemBackgroundColor >= 1 && itemBackgroundColor <= 7 ? markers[itemBackgroundColor - 1]
-                                                                                 : backgroundColor
-    }
-
-    // The title of the last setTitle: the editor is made after the first call on a card that
-    // turns into a task card later.
-    property string _storedTitle: ""
-
-    // While dragged, the frame lies over every card of the map at this card's place; afterwards it
-    // goes back hidden into the card. (Set by hand: a State per card costs more than the rest of it.)
-    onInDragOperationChanged: {
-        if (inDragOperation) {
-            itemViewDragFrame.parent = itemView.parent
-            itemViewDragFrame.x = itemView.x
-            itemViewDragFrame.y = itemView.y
-            itemViewDragFrame.z = 100
-            itemViewDragFrame.visible = true
-            QtHandler.initMapDragSource(itemView)
-            dragScrollTimer.start()
-        } else {
-            dragScrollTimer.stop()
-            itemViewDragFrame.visible = false
-            itemViewDragFrame.z = 0
-            itemViewDragFrame.parent = itemView
-            itemViewDragFrame.x = 0
-            itemViewDragFrame.y = 0
-        }
-    }
-
-    Timer {
-        id: dragScrollTimer
-        interval: 50
-        repeat: true
-        running: false
-        onTriggered: {
-            var p = itemViewDragFrame.mapToItem(itemView.parent, 0, 0)
-            QtHandler.dragScrollTrigger(itemView, p.x, p.y, itemViewDragFrame)
-            itemViewDragFrame.update()
-        }
-    }
-
+    // Lies over the map at the card's place while the card is dragged.
     Rectangle {
         id: itemViewDragFrame
         objectName: "itemViewDragFrame"
-        width: itemView.width
-        height: itemView.height
         color: "#404394fd"
-        border.width: 2 * itemView.pixelScaleFactor
         border.color: "#0354bd"
-        radius: itemView.backgroundRadius
         visible: false
 
-        Drag.supportedActions: Qt.MoveAction
-        Drag.proposedAction: Qt.MoveAction
-
         Loader {
-            anchors.fill: parent
-            active: itemViewDragFrame.visible
+            objectName: "dragFrameLabelLoader"
+            active: false
             sourceComponent: Text {
                 objectName: "dragFrameLabel"
                 text: qsTr("Drag to rearrange")
@@ -302,22 +85,13 @@ FocusScope {
     Rectangle {
         id: background
         objectName: "background"
-        anchors.fill: parent
         color: "transparent"
         border.color: "black"
-        border.width: itemView.isSelected ? 0 : itemView.layoutBorderWidth
-        radius: itemView.backgroundRadius
-        opacity: itemView.itemCompleted ? 0.7 : 1.0
 
         MouseArea {
             id: itemMouseArea
             objectName: "itemMouseArea"
-            anchors.fill: parent
             acceptedButtons: Qt.LeftButton
-            visible: itemView.isTaskCard
-            enabled: itemView.isTaskCard
-            drag.target: itemView.isTaskCard && itemView.isDragable && !itemView.mobileDragStyle
-                         ? itemViewDragFrame : null
 
             onPressed: {
                 mouse.accepted = true
@@ -341,6 +115,8 @@ FocusScope {
                 mouse.accepted = true
                 if (!itemView.mobileDragStyle || !itemView.isDragable)
                     return
+                itemViewDragFrame.Drag.supportedActions = Qt.MoveAction
+                itemViewDragFrame.Drag.proposedAction = Qt.MoveAction
                 itemViewDragFrame.Drag.dragType = Drag.Internal
                 itemViewDragFrame.Drag.hotSpot.x = mouse.x
                 itemViewDragFrame.Drag.hotSpot.y = mouse.y
@@ -366,27 +142,10 @@ FocusScope {
             drag.onActiveChanged: itemView.inDragOperation = drag.active
         }
 
-        MouseArea {
-            id: itemRightMouseArea
-            objectName: "itemRightMouseArea"
-            anchors.fill: parent
-            acceptedButtons: Qt.RightButton
-            visible: itemMouseArea.visible
-            enabled: itemMouseArea.visible
-            onClicked: {
-                itemView.changeSelectionToMe(0)
-                QtHandler.showContextMenu(mouse.x, mouse.y, itemView.x, itemView.y, itemView.itemModelIndex)
-                mouse.accepted = true
-            }
-        }
-
         Loader {
             id: headerTitleLoader
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.top: parent.top
-            height: itemView.titleHeight
-            active: !itemView.isTaskCard
+            objectName: "headerTitleLoader"
+            active: false
             sourceComponent: Item {
                 objectName: "titleAreaForHeader_"
 
@@ -407,45 +166,27 @@ FocusScope {
 
         Loader {
             id: taskTitleLoader
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.top: parent.top
-            height: itemView.titleHeight
-            active: itemView.isTaskCard
+            objectName: "taskTitleLoader"
+            active: false
             sourceComponent: taskTitleComponent
         }
 
         Rectangle {
             id: titleToContentSeparatorLine_
             objectName: "titleToContentSeparatorLine_"
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.leftMargin: itemView.platform === "WIN" ? 0 : 1
-            anchors.rightMargin: itemView.platform === "WIN" ? 0 : 1 * itemView.pixelScaleFactor
-            y: itemView.titleHeight - 2 * itemView.pixelScaleFactor
-            height: 1 * itemView.pixelScaleFactor
-            visible: itemView.layoutExpanded
-            color: itemView.itemType === "I" || itemView.itemType === "P" || itemView.itemType === "C"
-                   ? background.color : "black"
+            visible: false
         }
 
         Loader {
             id: contentLoader
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.top: titleToContentSeparatorLine_.bottom
-            anchors.bottom: parent.bottom
-            active: itemView.layoutExpanded
+            objectName: "contentLoader"
+            active: false
             sourceComponent: contentComponent
         }
 
         Rectangle {
             id: bottomLine
             objectName: "bottomLine"
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.bottom: parent.bottom
-            height: 1
             color: "#33333333"
             visible: false
         }
@@ -454,39 +195,23 @@ FocusScope {
     Rectangle {
         id: dragOverMarkerFrame
         objectName: "dragOverMarkerFrame"
-        anchors.fill: parent
-        anchors.margins: -1 * itemView.pixelScaleFactor
         clip: true
         color: "#404394fd"
-        radius: itemView.backgroundRadius
-        antialiasing: radius !== 0
-        border.width: itemView.showDragOverMarker ? 2 * itemView.pixelScaleFactor : 0
-        border.color: itemView.showDragOverMarker ? "#0354bd" : "transparent"
-        visible: itemView.showDragOverMarker && !itemView.inDragOperation && itemView.showDragOverMarkerInSegment === 0
+        visible: false
     }
 
     Rectangle {
         id: selectionMarker
         objectName: "selectionMarker"
-        anchors.fill: background
         color: "transparent"
-        radius: background.radius
-        border.width: itemView.isSelected ? 2 * itemView.pixelScaleFactor : 0
         border.color: "#4d9adf"
-        visible: itemView.isSelected
+        visible: false
     }
 
     Loader {
         id: expandCollapseLoader
-        anchors.right: parent.left
-        anchors.top: parent.top
-        anchors.rightMargin: itemView.layoutCollapsedIndicatorStyle === 0 ? 2 * itemView.pixelScaleFactor
-                                                                          : -7 * itemView.pixelScaleFactor
-        anchors.topMargin: itemView.layoutCollapsedIndicatorStyle === 0 ? (itemView.height - height) / 2
-                                                                        : -7 * itemView.pixelScaleFactor
-        width: 14 * itemView.pixelScaleFactor
-        height: 14 * itemView.pixelScaleFactor
-        active: itemView.itemHasChildren
+        objectName: "expandCollapseLoader"
+        active: false
         sourceComponent: Rectangle {
             objectName: "expandCollapseIndicator"
             radius: 7

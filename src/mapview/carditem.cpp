@@ -1,0 +1,475 @@
+#include "carditem.h"
+
+#include "treerowparts.h"
+#include "xatheme.h"
+
+#include <QQmlContext>
+
+#include <cmath>
+
+CardItem::CardItem(QQuickItem *parent)
+    : MapNodeItem(parent)
+{
+    setFlag(ItemIsFocusScope);
+    m_backgroundColor = QColor(Qt::white);
+    connect(this, &MapNodeItem::itemTypeChanged, this, &CardItem::updateKind);
+    connect(this, &MapNodeItem::itemBackgroundColorChanged, this, &CardItem::loadBackgroundColor);
+    connect(this, &MapNodeItem::pixelScaleFactorChanged, this, &CardItem::applyScale);
+    connect(this, &MapNodeItem::layoutExpandedChanged, this, [this] {
+        updateHeaderFontSize();
+        syncLoaders();
+    });
+    connect(this, &MapNodeItem::isSelectedChanged, this, [this] {
+        // The focus follows the selection, so that a selected card takes the keys.
+        setFocus(m_isSelected);
+        syncShape();
+        syncSelection();
+    });
+    connect(this, &MapNodeItem::inDragOperationChanged, this, &CardItem::dragOperationChanged);
+    connect(this, &MapNodeItem::showDragOverMarkerChanged, this, &CardItem::syncDropMarker);
+    connect(this, &MapNodeItem::showDragOverMarkerInSegmentChanged, this, &CardItem::syncDropMarker);
+    connect(this, &MapNodeItem::backgroundRadiusChanged, this, &CardItem::syncShape);
+    connect(this, &MapNodeItem::layoutBorderWidthChanged, this, &CardItem::syncShape);
+    connect(this, &MapNodeItem::itemCompletedChanged, this, [this] {
+        if (m_background)
+            m_background->setOpacity(m_itemCompleted ? 0.7 : 1.0);
+    });
+    connect(this, &MapNodeItem::titleHeightChanged, this, &CardItem::place);
+    connect(this, &MapNodeItem::isDragableChanged, this, &CardItem::syncPointer);
+    connect(this, &MapNodeItem::mobileDragStyleChanged, this, &CardItem::syncPointer);
+    connect(this, &MapNodeItem::itemHasChildrenChanged, this, [this] {
+        if (m_indicatorLoader)
+            m_indicatorLoader->setProperty("active", m_itemHasChildren);
+    });
+    connect(this, &MapNodeItem::layoutCollapsedIndicatorStyleChanged, this, &CardItem::placeIndicator);
+}
+
+void CardItem::classBegin()
+{
+    MapNodeItem::classBegin();
+    if (QQmlContext *context = qmlContext(this)) {
+        m_itemProjectUID = context->contextProperty(QStringLiteral("qtItemProjectUID")).toString();
+        const QVariant scale = context->contextProperty(QStringLiteral("qtPixelScaleFactor"));
+        if (scale.isValid())
+            m_pixelScaleFactor = scale.toReal();
+    }
+    m_lastTaskCard = isTaskCard();
+    applyScale();
+}
+
+namespace {
+
+QQuickItem *childNamed(const QQuickItem *parent, const QString &name)
+{
+    const auto children = parent->childItems();
+    for (QQuickItem *child : children) {
+        if (child->objectName() == name)
+            return child;
+    }
+    return nullptr;
+}
+
+QObject *penOf(QQuickItem *rectangle)
+{
+    return rectangle ? rectangle->property("border").value<QObject *>() : nullptr;
+}
+
+} // namespace
+
+void CardItem::componentComplete()
+{
+    MapNodeItem::componentComplete();
+    m_dragFrame = childNamed(this, QStringLiteral("itemViewDragFrame"));
+    m_background = childNamed(this, QStringLiteral("background"));
+    m_dropMarker = childNamed(this, QStringLiteral("dragOverMarkerFrame"));
+    m_selectionMarker = childNamed(this, QStringLiteral("selectionMarker"));
+    m_indicatorLoader = childNamed(this, QStringLiteral("expandCollapseLoader"));
+    m_dragFramePen = penOf(m_dragFrame);
+    m_backgroundPen = penOf(m_background);
+    m_dropMarkerPen = penOf(m_dropMarker);
+    m_selectionPen = penOf(m_selectionMarker);
+    if (m_dragFrame)
+        m_dragLabelLoader = childNamed(m_dragFrame, QStringLiteral("dragFrameLabelLoader"));
+    if (m_background) {
+        m_mouseArea = childNamed(m_background, QStringLiteral("itemMouseArea"));
+        m_headerTitleLoader = childNamed(m_background, QStringLiteral("headerTitleLoader"));
+        m_taskTitleLoader = childNamed(m_background, QStringLiteral("taskTitleLoader"));
+        m_separator = childNamed(m_background, QStringLiteral("titleToContentSeparatorLine_"));
+        m_contentLoader = childNamed(m_background, QStringLiteral("contentLoader"));
+        m_bottomLine = childNamed(m_background, QStringLiteral("bottomLine"));
+        // Right clicks on the card below its title row, for the context menu.
+        m_menuArea = new TreeRowMenuArea(m_background);
+        m_menuArea->setObjectName(QStringLiteral("itemRightMouseArea"));
+        if (m_mouseArea)
+            m_menuArea->stackAfter(m_mouseArea);
+        connect(m_menuArea, &TreeRowMenuArea::clicked, this, &CardItem::openContextMenu);
+        m_background->setOpacity(m_itemCompleted ? 0.7 : 1.0);
+    }
+    if (m_indicatorLoader)
+        m_indicatorLoader->setProperty("active", m_itemHasChildren);
+    m_complete = true;
+    place();
+    syncBackground();
+    syncShape();
+    syncSelection();
+    syncDropMarker();
+    syncPointer();
+    syncLoaders();
+}
+
+void CardItem::geometryChanged(const QRectF &newGeometry, const QRectF &oldGeometry)
+{
+    MapNodeItem::geometryChanged(newGeometry, oldGeometry);
+    if (m_complete && newGeometry.size() != oldGeometry.size())
+        place();
+}
+
+void CardItem::applyScale()
+{
+    const qreal s = m_pixelScaleFactor;
+    const bool osx = m_os == QLatin1String("osx");
+    m_applyingScale = true;
+    assign(this, m_hidpi, s < 2 ? QString() : QStringLiteral("@2x"), &CardItem::hidpiChanged);
+    if (m_ownWidth)
+        setWidth(std::ceil(300 * s));
+    if (m_ownHeight)
+        setHeight(std::ceil(40 * s));
+    if (m_ownTitleHeight)
+        assign(this, m_titleHeight, int(28 * s), &CardItem::titleHeightChanged);
+    if (m_ownBorderWidth)
+        assign(this, m_layoutBorderWidth, int(1 * s), &CardItem::layoutBorderWidthChanged);
+    if (m_ownRadius)
+        assign(this, m_backgroundRadius, osx ? int(2 * s) : m_os == QLatin1String("ios") ? int(3 * s) : 0,
+               &CardItem::backgroundRadiusChanged);
+    assign(this, m_layoutFontSize, int((m_os == QLatin1String("winrt") ? 15 : 13) * s), &CardItem::layoutFontSizeChanged);
+    setFontSize(DurationFont, m_layoutDurationFontSize, int((osx ? 10 : 7) * s), &CardItem::layoutDurationFontSizeChanged,
+                &CardItem::layoutDurationFontChanged);
+    setFontSize(FooterFont, m_layoutFooterFontSize, int((m_platform == QLatin1String("WIN") ? 10 : 11) * s),
+                &CardItem::layoutFooterFontSizeChanged, &CardItem::layoutFooterFontChanged);
+    setFontSize(LongPressFont, m_longPressInfoFontSize, int(17 * s), &CardItem::longPressInfoFontSizeChanged,
+                &CardItem::longPressInfoFontChanged);
+    updateHeaderFontSize();
+    applyOwnLayoutFont();
+    m_applyingScale = false;
+    if (m_complete) {
+        place();
+        syncShape();
+        syncSelection();
+        syncDropMarker();
+    }
+}
+
+// The header title is larger in the expanded layout.
+void CardItem::updateHeaderFontSize()
+{
+    setFontSize(HeaderFont, m_headerFontSize,
+                m_layoutExpanded ? int((m_os == QLatin1String("winrt") ? 17 : 15) * m_pixelScaleFactor) : m_layoutFontSize,
+                &CardItem::headerFontSizeChanged, &CardItem::headerFontChanged);
+}
+
+// A font not written from outside follows its size.
+void CardItem::setFontSize(Font which, int &size, int value, void (CardItem::*sizeChanged)(), void (CardItem::*fontChanged)())
+{
+    if (value == size)
+        return;
+    size = value;
+    emit(this->*sizeChanged)();
+    if (!m_fonts[which].set)
+        emit(this->*fontChanged)();
+}
+
+QFont CardItem::themeFont(bool thin, int pixelSize) const
+{
+    XATheme *theme = m_theme ? m_theme : themeFor(this);
+    if (!theme)
+        return QFont();
+    return thin ? theme->thinFont(pixelSize) : theme->lightFont(pixelSize);
+}
+
+QFont CardItem::fontOf(Font which, int pixelSize) const
+{
+    const OwnFont &own = m_fonts[which];
+    return own.set ? own.font : themeFont(which == HeaderFont, pixelSize);
+}
+
+void CardItem::setFontOf(Font which, const QFont &font, void (CardItem::*changed)())
+{
+    m_fonts[which] = { font, true };
+    emit(this->*changed)();
+}
+
+void CardItem::updateKind()
+{
+    if (isTaskCard() != m_lastTaskCard) {
+        m_lastTaskCard = isTaskCard();
+        emit isTaskCardChanged();
+        syncPointer();
+        syncLoaders();
+    }
+    // Header and task cards take different colours.
+    loadBackgroundColor();
+}
+
+void CardItem::setMapStyle(const QVariant &style)
+{
+    setProperty("mapStyle", style.toInt());
+    const qreal s = m_pixelScaleFactor;
+    qreal cardHeight;
+    if (m_layoutExpanded) {
+        m_ownTitleHeight = false;
+        assign(this, m_titleHeight, int(28 * s), &CardItem::titleHeightChanged);
+        // A preview font given in points has no pixel size (-1), as the script read it.
+        cardHeight = std::floor(m_titleHeight + 40 * s + 1.2 * m_layoutPreviewFont.pixelSize() * m_layoutDisplayNotePreviewLines);
+        if (m_platform == QLatin1String("WIN"))
+            cardHeight += 5 * s;
+    } else {
+        cardHeight = m_titleHeight;
+    }
+    if (cardHeight < 28 * s)
+        cardHeight = 28 * s;
+    m_ownHeight = false;
+    setHeight(cardHeight);
+}
+
+void CardItem::setNodeStyle(const QVariant &style)
+{
+    const int nodeStyle = style.toInt();
+    setProperty("nodeStyle", nodeStyle);
+    if (nodeStyle == 0 || nodeStyle == 1) {
+        m_ownRadius = false;
+        m_ownBorderWidth = false;
+        assign(this, m_backgroundRadius, nodeStyle == 0 ? 3 : 0, &CardItem::backgroundRadiusChanged);
+        assign(this, m_layoutBorderWidth, 0, &CardItem::layoutBorderWidthChanged);
+        assign(this, m_backgroundColor, QColor(nodeStyle == 0 ? Qt::white : Qt::transparent), &CardItem::backgroundColorChanged);
+        if (m_bottomLine)
+            m_bottomLine->setVisible(nodeStyle == 1);
+    }
+    loadBackgroundColor();
+}
+
+void CardItem::loadBackgroundColor()
+{
+    if (!isTaskCard()) {
+        m_cardColor = m_specialColor;
+    } else {
+        const QColor *markers[] = { &m_backgroundColorCC1, &m_backgroundColorCC2, &m_backgroundColorCC3, &m_backgroundColorCC4,
+                                    &m_backgroundColorCC5, &m_backgroundColorCC6, &m_backgroundColorCC7 };
+        m_cardColor = m_itemBackgroundColor >= 1 && m_itemBackgroundColor <= 7 ? *markers[m_itemBackgroundColor - 1]
+                                                                               : m_backgroundColor;
+    }
+    syncBackground();
+}
+
+void CardItem::setTitle(const QVariant &title)
+{
+    const QString text = title.toString();
+    if (QObject *input = property("itemTitleInput").value<QObject *>())
+        input->setProperty("defaultText", text);
+    assign(this, m__storedTitle, text, &CardItem::_storedTitleChanged);
+    assign(this, m_itemTitle, text, &CardItem::itemTitleChanged);
+}
+
+void CardItem::cancelDrag()
+{
+    setProperty("inDragOperation", false);
+}
+
+void CardItem::dragOperationChanged()
+{
+    syncDropMarker();
+    if (!m_dragFrame)
+        return;
+    if (m_inDragOperation) {
+        m_dragFrame->setParentItem(parentItem());
+        m_dragFrame->setPosition(position());
+        m_dragFrame->setZ(100);
+        m_dragFrame->setVisible(true);
+        if (m_dragLabelLoader) {
+            m_dragLabelLoader->setSize(m_dragFrame->size());
+            m_dragLabelLoader->setProperty("active", true);
+        }
+        if (QObject *h = handler())
+            QMetaObject::invokeMethod(h, "initMapDragSource", Q_ARG(QQuickItem *, this));
+        if (!m_scrollTimer) {
+            m_scrollTimer = new TreeRowScrollTimer(this);
+            m_scrollTimer->setObjectName(QStringLiteral("dragScrollTimer"));
+            connect(m_scrollTimer, &TreeRowScrollTimer::triggered, this, &CardItem::scrollTick);
+        }
+        m_scrollTimer->start();
+    } else {
+        if (m_scrollTimer)
+            m_scrollTimer->stop();
+        m_dragFrame->setVisible(false);
+        if (m_dragLabelLoader)
+            m_dragLabelLoader->setProperty("active", false);
+        m_dragFrame->setZ(0);
+        m_dragFrame->setParentItem(this);
+        m_dragFrame->setPosition(QPointF(0, 0));
+    }
+}
+
+// Lets the map scroll while the frame is near its edges.
+void CardItem::scrollTick()
+{
+    if (!m_dragFrame)
+        return;
+    const QPointF at = m_dragFrame->mapToItem(parentItem(), QPointF(0, 0));
+    if (QObject *h = handler())
+        QMetaObject::invokeMethod(h, "dragScrollTrigger", Q_ARG(QQuickItem *, this), Q_ARG(int, int(at.x())),
+                                  Q_ARG(int, int(at.y())), Q_ARG(QQuickItem *, m_dragFrame));
+    m_dragFrame->update();
+}
+
+void CardItem::syncBackground()
+{
+    if (!m_complete)
+        return;
+    if (m_background)
+        m_background->setProperty("color", m_cardColor);
+    // The separator of an inbox, project or context header card vanishes in its colour.
+    if (m_separator) {
+        const bool header = m_itemType == QLatin1String("I") || m_itemType == QLatin1String("P")
+            || m_itemType == QLatin1String("C");
+        m_separator->setProperty("color", header ? m_cardColor : QColor(Qt::black));
+    }
+}
+
+void CardItem::syncShape()
+{
+    if (!m_complete)
+        return;
+    const qreal s = m_pixelScaleFactor;
+    for (QQuickItem *rectangle : { m_background, m_dragFrame, m_selectionMarker })
+        if (rectangle)
+            rectangle->setProperty("radius", m_backgroundRadius);
+    if (m_backgroundPen)
+        m_backgroundPen->setProperty("width", m_isSelected ? 0 : m_layoutBorderWidth);
+    if (m_dragFramePen)
+        m_dragFramePen->setProperty("width", 2 * s);
+    if (m_dropMarker) {
+        m_dropMarker->setProperty("radius", m_backgroundRadius);
+        m_dropMarker->setAntialiasing(m_backgroundRadius != 0);
+    }
+}
+
+void CardItem::syncSelection()
+{
+    if (!m_complete || !m_selectionMarker)
+        return;
+    if (m_selectionPen)
+        m_selectionPen->setProperty("width", m_isSelected ? 2 * m_pixelScaleFactor : 0);
+    m_selectionMarker->setVisible(m_isSelected);
+}
+
+// Only the first segment of a card marks a drop on it; the dragged card never marks itself.
+void CardItem::syncDropMarker()
+{
+    if (!m_complete || !m_dropMarker)
+        return;
+    if (m_dropMarkerPen) {
+        m_dropMarkerPen->setProperty("width", m_showDragOverMarker ? 2 * m_pixelScaleFactor : 0);
+        m_dropMarkerPen->setProperty("color", m_showDragOverMarker ? QColor(QStringLiteral("#0354bd")) : QColor(Qt::transparent));
+    }
+    m_dropMarker->setVisible(m_showDragOverMarker && !m_inDragOperation && m_showDragOverMarkerInSegment == 0);
+}
+
+// Only task cards take the pointer; the frame follows a drag unless the touch style drags.
+void CardItem::syncPointer()
+{
+    if (!m_complete)
+        return;
+    const bool task = isTaskCard();
+    if (m_mouseArea) {
+        m_mouseArea->setVisible(task);
+        m_mouseArea->setEnabled(task);
+        if (QObject *drag = m_mouseArea->property("drag").value<QObject *>())
+            drag->setProperty("target", QVariant::fromValue<QQuickItem *>(
+                                            task && m_isDragable && !m_mobileDragStyle ? m_dragFrame : nullptr));
+    }
+    if (m_menuArea) {
+        m_menuArea->setVisible(task);
+        m_menuArea->setEnabled(task);
+    }
+}
+
+void CardItem::syncLoaders()
+{
+    if (!m_complete)
+        return;
+    if (m_headerTitleLoader)
+        m_headerTitleLoader->setProperty("active", !isTaskCard());
+    if (m_taskTitleLoader)
+        m_taskTitleLoader->setProperty("active", isTaskCard());
+    if (m_separator)
+        m_separator->setVisible(m_layoutExpanded);
+    if (m_contentLoader)
+        m_contentLoader->setProperty("active", m_layoutExpanded);
+}
+
+// The background fills the card; the title row takes its top, the separator lies 2 units above
+// the title row's bottom and the content fills what is below it. The marks lie on the card, the
+// drop marker one unit outside it.
+void CardItem::place()
+{
+    if (!m_complete)
+        return;
+    const qreal s = m_pixelScaleFactor;
+    const qreal w = width(), h = height();
+    for (QQuickItem *item : { m_background, m_selectionMarker }) {
+        if (item) {
+            item->setPosition(QPointF(0, 0));
+            item->setSize(QSizeF(w, h));
+        }
+    }
+    if (m_dragFrame) {
+        m_dragFrame->setSize(QSizeF(w, h));
+        if (m_dragLabelLoader && m_dragLabelLoader->property("active").toBool())
+            m_dragLabelLoader->setSize(QSizeF(w, h));
+    }
+    if (m_dropMarker) {
+        m_dropMarker->setPosition(QPointF(-s, -s));
+        m_dropMarker->setSize(QSizeF(w + 2 * s, h + 2 * s));
+    }
+    for (QQuickItem *item : { m_mouseArea, static_cast<QQuickItem *>(m_menuArea) }) {
+        if (item) {
+            item->setPosition(QPointF(0, 0));
+            item->setSize(QSizeF(w, h));
+        }
+    }
+    for (QQuickItem *loader : { m_headerTitleLoader, m_taskTitleLoader }) {
+        if (loader) {
+            loader->setPosition(QPointF(0, 0));
+            loader->setSize(QSizeF(w, m_titleHeight));
+        }
+    }
+    qreal contentTop = 0;
+    if (m_separator) {
+        const bool win = m_platform == QLatin1String("WIN");
+        const qreal left = win ? 0 : 1, right = win ? 0 : 1 * s;
+        m_separator->setPosition(QPointF(left, m_titleHeight - 2 * s));
+        m_separator->setSize(QSizeF(w - left - right, 1 * s));
+        contentTop = m_separator->y() + m_separator->height();
+    }
+    if (m_contentLoader) {
+        m_contentLoader->setPosition(QPointF(0, contentTop));
+        m_contentLoader->setSize(QSizeF(w, h - contentTop));
+    }
+    if (m_bottomLine) {
+        m_bottomLine->setPosition(QPointF(0, h - 1));
+        m_bottomLine->setSize(QSizeF(w, 1));
+    }
+    placeIndicator();
+}
+
+// Left of the card: beside its middle in style 0, over its top left corner otherwise.
+void CardItem::placeIndicator()
+{
+    if (!m_complete || !m_indicatorLoader)
+        return;
+    const qreal s = m_pixelScaleFactor;
+    const qreal size = 14 * s;
+    const bool beside = m_layoutCollapsedIndicatorStyle == 0;
+    const qreal rightMargin = beside ? 2 * s : -7 * s;
+    m_indicatorLoader->setSize(QSizeF(size, size));
+    m_indicatorLoader->setPosition(QPointF(-rightMargin - size, beside ? (height() - size) / 2 : -7 * s));
+}

@@ -1,0 +1,137 @@
+#pragma once
+
+#include "mapnodeitem.h"
+
+class TreeRowMenuArea;
+class TreeRowScrollTimer;
+
+// The root of a card of the mind map and the work-breakdown structure: its values, sizes, fonts,
+// colours and the controller's calls natively, and its frame, marks and loaders placed and
+// coloured from here instead of by a binding each. A card is a focus scope whose focus follows
+// its selection. The card's QML declares the items by name and sets their fixed values.
+class CardItem : public MapNodeItem
+{
+    Q_OBJECT
+    Q_PROPERTY(bool isTaskCard READ isTaskCard NOTIFY isTaskCardChanged)
+    Q_PROPERTY(QQuickItem *dragViewReference READ dragViewReference NOTIFY dragViewReferenceChanged)
+    Q_PROPERTY(QColor backgroundColorCC1 MEMBER m_backgroundColorCC1 NOTIFY markerColoursChanged)
+    Q_PROPERTY(QColor backgroundColorCC2 MEMBER m_backgroundColorCC2 NOTIFY markerColoursChanged)
+    Q_PROPERTY(QColor backgroundColorCC3 MEMBER m_backgroundColorCC3 NOTIFY markerColoursChanged)
+    Q_PROPERTY(QColor backgroundColorCC4 MEMBER m_backgroundColorCC4 NOTIFY markerColoursChanged)
+    Q_PROPERTY(QColor backgroundColorCC5 MEMBER m_backgroundColorCC5 NOTIFY markerColoursChanged)
+    Q_PROPERTY(QColor backgroundColorCC6 MEMBER m_backgroundColorCC6 NOTIFY markerColoursChanged)
+    Q_PROPERTY(QColor backgroundColorCC7 MEMBER m_backgroundColorCC7 NOTIFY markerColoursChanged)
+    Q_PROPERTY(int headerFontSize MEMBER m_headerFontSize NOTIFY headerFontSizeChanged)
+    Q_PROPERTY(int layoutFooterFontSize MEMBER m_layoutFooterFontSize NOTIFY layoutFooterFontSizeChanged)
+    // The theme's fonts at the sizes above, looked up when first read.
+    Q_PROPERTY(QFont headerFont READ headerFont WRITE setHeaderFont NOTIFY headerFontChanged)
+    Q_PROPERTY(QFont layoutDurationFont READ layoutDurationFont WRITE setLayoutDurationFont NOTIFY layoutDurationFontChanged)
+    Q_PROPERTY(QFont layoutFooterFont READ layoutFooterFont WRITE setLayoutFooterFont NOTIFY layoutFooterFontChanged)
+    Q_PROPERTY(QFont longPressInfoFont READ longPressInfoFont WRITE setLongPressInfoFont NOTIFY longPressInfoFontChanged)
+    // The title of the last setTitle, for an editor made after it.
+    Q_PROPERTY(QString _storedTitle MEMBER m__storedTitle NOTIFY _storedTitleChanged)
+public:
+    explicit CardItem(QQuickItem *parent = nullptr);
+
+    void setMapStyle(const QVariant &style) override;
+    void setNodeStyle(const QVariant &style) override;
+    // A header card takes the special colour, a task card its marker's or the background colour.
+    void loadBackgroundColor() override;
+    Q_INVOKABLE void setTitle(const QVariant &title);
+    Q_INVOKABLE void cancelDrag();
+
+    bool isTaskCard() const { return m_itemType.isEmpty(); }
+    QQuickItem *dragViewReference() const { return m_dragFrame; }
+    QFont headerFont() const { return fontOf(HeaderFont, m_headerFontSize); }
+    void setHeaderFont(const QFont &font) { setFontOf(HeaderFont, font, &CardItem::headerFontChanged); }
+    QFont layoutDurationFont() const { return fontOf(DurationFont, m_layoutDurationFontSize); }
+    void setLayoutDurationFont(const QFont &font) { setFontOf(DurationFont, font, &CardItem::layoutDurationFontChanged); }
+    QFont layoutFooterFont() const { return fontOf(FooterFont, m_layoutFooterFontSize); }
+    void setLayoutFooterFont(const QFont &font) { setFontOf(FooterFont, font, &CardItem::layoutFooterFontChanged); }
+    QFont longPressInfoFont() const { return fontOf(LongPressFont, m_longPressInfoFontSize); }
+    void setLongPressInfoFont(const QFont &font) { setFontOf(LongPressFont, font, &CardItem::longPressInfoFontChanged); }
+
+signals:
+    void isTaskCardChanged();
+    void dragViewReferenceChanged();
+    void markerColoursChanged();
+    void headerFontSizeChanged();
+    void layoutFooterFontSizeChanged();
+    void headerFontChanged();
+    void layoutDurationFontChanged();
+    void layoutFooterFontChanged();
+    void longPressInfoFontChanged();
+    void _storedTitleChanged();
+
+protected:
+    void classBegin() override;
+    void componentComplete() override;
+    void geometryChanged(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+
+private:
+    // What follows the scale: image suffix, sizes, font sizes and the fonts not set from outside.
+    void applyScale();
+    void updateHeaderFontSize();
+    void updateKind();
+    // While dragged, the frame lies over every card of the map at this card's place; afterwards
+    // it goes back hidden into the card.
+    void dragOperationChanged();
+    void scrollTick();
+    // The items below follow the card's values from here.
+    void syncBackground();
+    void syncShape();
+    void syncSelection();
+    void syncDropMarker();
+    void syncPointer();
+    void syncLoaders();
+    void place();
+    void placeIndicator();
+    QFont themeFont(bool thin, int pixelSize) const;
+    // The header font is the theme's thin one, the others its light one.
+    enum Font { HeaderFont, DurationFont, FooterFont, LongPressFont, FontCount };
+    QFont fontOf(Font which, int pixelSize) const;
+    void setFontOf(Font which, const QFont &font, void (CardItem::*changed)());
+    void setFontSize(Font which, int &size, int value, void (CardItem::*sizeChanged)(), void (CardItem::*fontChanged)());
+    // A font written from outside replaces the theme's for good.
+    struct OwnFont
+    {
+        QFont font;
+        bool set = false;
+    };
+    OwnFont m_fonts[FontCount];
+
+    bool m_complete = false;
+    bool m_lastTaskCard = true;
+    QColor m_cardColor { Qt::transparent };
+    QQuickItem *m_dragFrame = nullptr;
+    QObject *m_dragFramePen = nullptr;
+    QQuickItem *m_dragLabelLoader = nullptr;
+    QQuickItem *m_background = nullptr;
+    QObject *m_backgroundPen = nullptr;
+    QQuickItem *m_mouseArea = nullptr;
+    TreeRowMenuArea *m_menuArea = nullptr;
+    QQuickItem *m_headerTitleLoader = nullptr;
+    QQuickItem *m_taskTitleLoader = nullptr;
+    QQuickItem *m_separator = nullptr;
+    QQuickItem *m_contentLoader = nullptr;
+    QQuickItem *m_bottomLine = nullptr;
+    QQuickItem *m_dropMarker = nullptr;
+    QObject *m_dropMarkerPen = nullptr;
+    QQuickItem *m_selectionMarker = nullptr;
+    QObject *m_selectionPen = nullptr;
+    QQuickItem *m_indicatorLoader = nullptr;
+    TreeRowScrollTimer *m_scrollTimer = nullptr;
+
+    QColor m_backgroundColorCC1 { QStringLiteral("#dfdf7c") };
+    QColor m_backgroundColorCC2 { QStringLiteral("#df0b16") };
+    QColor m_backgroundColorCC3 { QStringLiteral("#af7129") };
+    QColor m_backgroundColorCC4 { QStringLiteral("#92df13") };
+    QColor m_backgroundColorCC5 { QStringLiteral("#3691df") };
+    QColor m_backgroundColorCC6 { QStringLiteral("#de81d7") };
+    QColor m_backgroundColorCC7 { QStringLiteral("#b35fdf") };
+    int m_headerFontSize = 13;
+    int m_layoutFooterFontSize = 10;
+    bool m_ownBorderWidth = true;
+    bool m_ownRadius = true;
+    QString m__storedTitle;
+};
