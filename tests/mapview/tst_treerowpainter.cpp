@@ -11,6 +11,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
@@ -50,9 +51,14 @@ void TestTreeRowPainter::initTestCase()
 
 QImage TestTreeRowPainter::grab()
 {
-    // Two frames, so that what changed has reached the scene graph.
-    m_window->update();
-    QTest::qWait(30);
+    // Two frames, so that what changed has reached the scene graph; counted, not timed, as a
+    // loaded machine (or a sanitizer build) draws slower.
+    QSignalSpy swapped(m_window.get(), &QQuickWindow::frameSwapped);
+    for (int frame = 1; frame <= 2; ++frame) {
+        m_window->update();
+        if (swapped.count() < frame && !swapped.wait(2000))
+            break;
+    }
     return m_window->screen()->grabWindow(m_window->winId()).toImage();
 }
 
