@@ -8,12 +8,14 @@ if [[ ! -f "$root/node_modules/.package-lock.json" || "$root/package-lock.json" 
     (cd "$root" && npm ci --ignore-scripts --no-audit --no-fund --loglevel=error)
 fi
 stamp="$build/.configured"
+# Further -D options for this folder (e.g. the sanitizer build of scripts/test), one word each.
+read -r -a options <<< "${PLUMDECK_CMAKE_OPTIONS:-}"
 if [[ ! -f "$build/CMakeCache.txt" ]]; then
-    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${PLUMDECK_BUILD_TYPE:-RelWithDebInfo}"
+    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${PLUMDECK_BUILD_TYPE:-RelWithDebInfo}" "${options[@]}"
     touch "$stamp"
 elif [[ ! -f "$stamp" || /var/lib/dpkg/status -nt "$stamp" ]]; then
     # Packages changed since: what was missing then (the benchmark library after scripts/run) is found now.
-    cmake -S "$root" -B "$build" >/dev/null
+    cmake -S "$root" -B "$build" "${options[@]}" >/dev/null
     touch "$stamp"
 fi
 cmake --build "$build" -j "${PLUMDECK_JOBS:-$(nproc)}" ${1:+--target "$@"}
