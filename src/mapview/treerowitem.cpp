@@ -1,6 +1,7 @@
 #include "treerowitem.h"
 
 #include "logcategories.h"
+#include "quickparts.h"
 #include "treerowparts.h"
 #include "xaquickitemviewdrag.h"
 #include "xastartup.h"
@@ -440,25 +441,6 @@ QQuickItem *itemNamed(QQuickItem *root, const QString &name)
     return nullptr;
 }
 
-// The topmost shown, enabled item under point (in root) with a plain clicked signal: a control.
-QQuickItem *controlAt(QQuickItem *root, const QPointF &point)
-{
-    const auto children = root->childItems();
-    for (auto it = children.crbegin(); it != children.crend(); ++it) {
-        QQuickItem *child = *it;
-        if (!child->isVisible() || !child->isEnabled())
-            continue;
-        const QPointF at = root->mapToItem(child, point);
-        if (child->clip() && !child->contains(at))
-            continue;
-        if (QQuickItem *found = controlAt(child, at))
-            return found;
-    }
-    if (root->contains(point) && root->metaObject()->indexOfSignal("clicked()") >= 0)
-        return root;
-    return nullptr;
-}
-
 } // namespace
 
 // The press reaches the filter before the row's hover handler, which a press without a pointer
@@ -485,7 +467,9 @@ bool TreeRowItem::clickPaintedControl(QQuickItem *item, const QPointF &point)
         updateControlsLive();
         return false;
     }
-    if (QQuickItem *control = controlAt(controls, item->mapToItem(controls, point)))
+    // A control: an item with a plain clicked signal.
+    const auto isControl = [](const QQuickItem *candidate) { return candidate->metaObject()->indexOfSignal("clicked()") >= 0; };
+    if (QQuickItem *control = QuickParts::topmostAt(controls, item->mapToItem(controls, point), isControl))
         return QMetaObject::invokeMethod(control, "clicked");
     // No control there: the row takes the click, and the pictures stay.
     m_tapped = false;

@@ -1,20 +1,18 @@
 #include "treerowpainter.h"
 
+#include "controlpictures.h"
+#include "quickparts.h"
+
 #include "xastartup.h"
 #include "xatheme.h"
 
 #include <QCoreApplication>
-#include <QHash>
-#include <QMutex>
 #include <QPainter>
 #include <QPainterPath>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickWindow>
-#include <QSGImageNode>
-#include <QSGTexture>
-#include <QTextLayout>
 #include <QtMath>
 
 #include <algorithm>
@@ -24,70 +22,7 @@ namespace {
 const QColor kTagGrey(QStringLiteral("#6d7783"));
 const QColor kPillGrey(QStringLiteral("#d0e3e3e6"));
 
-// One texture per look and window: rows by the thousand share a handful of them.
-class TextureCache : public QObject
-{
-public:
-    static QSGTexture *texture(QQuickWindow *window, const QString &key, const std::function<QImage()> &make)
-    {
-        static QMutex mutex;
-        static QHash<QQuickWindow *, TextureCache *> caches;
-        QMutexLocker locker(&mutex);
-        TextureCache *&cache = caches[window];
-        if (!cache) {
-            cache = new TextureCache;
-            // The textures belong to the window's scene graph and go with it.
-            QObject::connect(window, &QQuickWindow::sceneGraphInvalidated, cache, [window] {
-                QMutexLocker again(&mutex);
-                if (TextureCache *gone = caches.take(window)) {
-                    qDeleteAll(gone->m_textures);
-                    gone->deleteLater();
-                }
-            }, Qt::DirectConnection);
-            QObject::connect(window, &QObject::destroyed, cache, [window] {
-                QMutexLocker again(&mutex);
-                if (TextureCache *gone = caches.take(window))
-                    gone->deleteLater();
-            }, Qt::DirectConnection);
-        }
-        QSGTexture *&texture = cache->m_textures[key];
-        if (!texture)
-            texture = window->createTextureFromImage(make(), QQuickWindow::TextureHasAlphaChannel);
-        return texture;
-    }
-
-private:
-    QHash<QString, QSGTexture *> m_textures;
-};
-
-QString hidpiOf(qreal scale)
-{
-    return scale < 2 ? QString() : QStringLiteral("@2x");
-}
-
-void drawImage(QPainter &p, const QRectF &target, const QString &path)
-{
-    const QImage image(path);
-    if (!image.isNull())
-        p.drawImage(target, image);
-}
-
-// A rectangle as a QML Rectangle draws it: the border inside the bounds, the fill inside the border.
-void drawFrame(QPainter &p, const QRectF &r, const QColor &fill, int border, const QColor &borderColor)
-{
-    if (border > 0 && borderColor.alpha() > 0) {
-        p.fillRect(r, borderColor);
-        p.fillRect(r.adjusted(border, border, -border, -border), fill);
-        if (fill.alpha() == 0) {
-            p.save();
-            p.setCompositionMode(QPainter::CompositionMode_Clear);
-            p.fillRect(r.adjusted(border, border, -border, -border), Qt::transparent);
-            p.restore();
-        }
-    } else if (fill.alpha() > 0) {
-        p.fillRect(r, fill);
-    }
-}
+using ControlPictures::drawImage;
 
 } // namespace
 
@@ -125,40 +60,12 @@ QString TreeRowPainter::platform() const
 
 QFont TreeRowPainter::lightFont(int pixelSize) const
 {
-    XATheme *t = theme();
-    if (!t) {
-        QFont font;
-        font.setPixelSize(pixelSize);
-        return font;
-    }
-    // The theme's light family is fixed: one font per size for every row.
-    static QHash<int, QFont> fonts;
-    auto it = fonts.constFind(pixelSize);
-    if (it == fonts.constEnd())
-        it = fonts.insert(pixelSize, t->lightFont(pixelSize));
-    return *it;
+    return ControlPictures::lightFont(theme(), pixelSize);
 }
 
 qreal TreeRowPainter::textWidth(int pixelSize, const QString &text) const
 {
-    if (text.isEmpty())
-        return 0;
-    // Rows repeat the same few dates, durations and project names.
-    static QHash<int, QHash<QString, qreal>> widths;
-    QHash<QString, qreal> &sized = widths[theme() ? pixelSize : -pixelSize];
-    auto it = sized.constFind(text);
-    if (it != sized.constEnd())
-        return *it;
-    QTextLayout layout(text, lightFont(pixelSize));
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    line.setLineWidth(1e6);
-    layout.endLayout();
-    const qreal width = line.naturalTextWidth();
-    if (sized.size() > 4096)
-        sized.clear();
-    sized.insert(text, width);
-    return width;
+    return ControlPictures::textWidth(theme(), pixelSize, text);
 }
 
 void TreeRowPainter::setRow(TreeRowItem *row)
@@ -413,43 +320,17 @@ QImage TreeRowPainter::render(const Piece &piece, qreal dpr) const
 {
     const qreal s = m_scale;
     const QSizeF size = piece.rect.size();
-    QImage image(qMax(1, qCeil(size.width() * dpr)), qMax(1, qCeil(size.height() * dpr)),
-                 QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(dpr);
-    image.fill(Qt::transparent);
+    QImage image = ControlPictures::canvas(size, dpr);
     QPainter p(&image);
     const QRectF r(QPointF(0, 0), size);
-    const QString hidpi = hidpiOf(s);
+    const QString hidpi = ControlPictures::hidpi(s);
     switch (piece.kind) {
-    case CheckBox: {
-        const qreal side = qFloor(22 * s);
-        const QRectF frame(0, qRound((r.height() - side) / 2), side, side);
-        drawFrame(p, frame, Qt::transparent, 1, QColor(QStringLiteral("#89919B")));
-        if (piece.value) {
-            p.setRenderHint(QPainter::SmoothPixmapTransform);
-            const QSizeF mark(qFloor(25 * s), qFloor(22 * s));
-            drawImage(p, QRectF(QPointF(0, frame.center().y() - mark.height() / 2), mark),
-                      QStringLiteral(":/QMLUI/imports/XAComponents.2/pics/ActionCheckboxTaskOn25") + hidpi
-                          + QStringLiteral(".png"));
-        }
+    case CheckBox:
+        ControlPictures::checkBox(p, r, s, qFloor(22 * s), QSizeF(qFloor(25 * s), qFloor(22 * s)), piece.value);
         break;
-    }
-    case Priority: {
-        const int separator = qFloor(s);
-        const int cellHeight = qFloor((r.height() - 2 * separator) / 3);
-        const bool tiny = r.width() < 16 * s;
-        const QColor border(QStringLiteral("#c0c0c0"));
-        const QColor red(QStringLiteral("#CB1C25")), orange(QStringLiteral("#F88021")), green(QStringLiteral("#3EAA09"));
-        const int priority = piece.value;
-        const QColor fills[3] = { priority == 3 ? red : QColor(Qt::transparent),
-                                  priority == 3 ? red : priority == 2 ? orange : QColor(Qt::transparent),
-                                  priority == 3 ? red : priority == 2 ? orange : priority == 1 ? green : QColor(Qt::transparent) };
-        const bool bordered[3] = { !tiny || priority < 3, !tiny || priority < 2, !tiny || priority == 0 };
-        for (int i = 0; i < 3; ++i)
-            drawFrame(p, QRectF(0, i * (cellHeight + separator), r.width(), cellHeight), fills[i], bordered[i] ? 1 : 0,
-                      border);
+    case Priority:
+        ControlPictures::priority(p, r, s, piece.value);
         break;
-    }
     case Flag: {
         const QColor colour(piece.value ? QStringLiteral("#B32F34") : QStringLiteral("#C7C7CC"));
         const qreal fw = r.width(), fh = r.height();
@@ -467,12 +348,10 @@ QImage TreeRowPainter::render(const Piece &piece, qreal dpr) const
         break;
     }
     case PaperClip:
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        drawImage(p, r, QStringLiteral(":/ISD/QMLUI/Map/IconSetDark/770-mini-paper-clip") + hidpi + QStringLiteral(".png"));
+        ControlPictures::paperClip(p, r, s);
         break;
     case ProgressBar:
-        p.fillRect(QRectF(0, 0, qFloor(r.width() / 100 * piece.value), r.height()), QColor(QStringLiteral("#c0c0c0")));
-        drawFrame(p, r, Qt::transparent, qFloor(s), kTagGrey);
+        ControlPictures::progressBar(p, r, s, piece.value);
         break;
     case Duration: {
         const int size = int((platform() == QLatin1String("osx") ? 10 : 9) * s);
@@ -485,8 +364,7 @@ QImage TreeRowPainter::render(const Piece &piece, qreal dpr) const
         break;
     }
     case NoteBars:
-        for (int i = 0; i < 4; ++i)
-            p.fillRect(QRectF(0, 2 * s * i, i == 3 ? r.width() - 3 * s : r.width(), 1 * s), kTagGrey);
+        ControlPictures::noteBars(p, r, s);
         break;
     case AidTag: {
         p.setRenderHint(QPainter::Antialiasing);
@@ -541,23 +419,11 @@ QSGNode *TreeRowPainter::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *
         delete oldNode;
         return nullptr;
     }
-    QSGNode *root = oldNode ? oldNode : new QSGNode;
-    while (QSGNode *child = root->firstChild()) {
-        root->removeChildNode(child);
-        delete child;
-    }
+    QSGNode *root = ControlPictures::clearedRoot(oldNode);
     const qreal dpr = win->effectiveDevicePixelRatio();
     for (const Piece &piece : pieces()) {
         const QString key = piece.key() + QLatin1Char('@') + QString::number(dpr) + QLatin1Char('|') + platform();
-        QSGTexture *texture = TextureCache::texture(win, key, [&] { return render(piece, dpr); });
-        if (!texture)
-            continue;
-        QSGImageNode *node = win->createImageNode();
-        node->setTexture(texture);
-        node->setOwnsTexture(false);
-        node->setRect(QRectF(piece.rect.topLeft(), QSizeF(texture->textureSize()) / dpr));
-        node->setFiltering(QSGTexture::Linear);
-        root->appendChildNode(node);
+        ControlPictures::addPicture(win, root, key, piece.rect.topLeft(), [&] { return render(piece, dpr); });
     }
     return root;
 }
@@ -571,25 +437,8 @@ void TreeRowPainter::geometryChanged(const QRectF &newGeometry, const QRectF &ol
 
 namespace {
 
-// Writes a property found once per class and name: rows by the thousand share the lookup.
-struct PropertyWriter
-{
-    const char *name;
-    const QMetaObject *type = nullptr;
-    int index = -1;
-
-    void operator()(QObject *object, const QVariant &value)
-    {
-        if (!object)
-            return;
-        if (object->metaObject() != type) {
-            type = object->metaObject();
-            index = type->indexOfProperty(name);
-        }
-        if (index >= 0)
-            type->property(index).write(object, value);
-    }
-};
+using QuickParts::PropertyWriter;
+using QuickParts::childNamed;
 
 PropertyWriter writeText { "text" };
 PropertyWriter writeFont { "font" };
@@ -600,17 +449,6 @@ PropertyWriter writeSourceComponent { "sourceComponent" };
 PropertyWriter writeSource { "source" };
 PropertyWriter writeEnabled { "enabled" };
 
-QQuickItem *childNamed(const QQuickItem *parent, const QString &name)
-{
-    if (!parent)
-        return nullptr;
-    const auto children = parent->childItems();
-    for (QQuickItem *child : children)
-        if (child->objectName() == name)
-            return child;
-    return nullptr;
-}
-
 // The row a part of it belongs to: its loader has placed it in the row by now.
 TreeRowItem *rowAbove(const QQuickItem *item)
 {
@@ -620,13 +458,7 @@ TreeRowItem *rowAbove(const QQuickItem *item)
     return nullptr;
 }
 
-// Where an item centred vertically in a parent of that height sits, as a centre anchor puts it:
-// both centres on whole pixels.
-qreal centredTop(qreal parentHeight, qreal height)
-{
-    auto centre = [](qreal h) { return int(h) % 2 ? (h + 1) / 2 : h / 2; };
-    return centre(parentHeight) - centre(height);
-}
+using ControlPictures::centredTop;
 
 } // namespace
 
@@ -775,18 +607,7 @@ void TreeRowTaskLine::updateControls()
 
 QQuickItem *TreeRowTaskLine::make(QQmlComponent *component, QQuickItem *parent)
 {
-    if (!component)
-        return nullptr;
-    QQmlContext *context = component->creationContext() ? component->creationContext() : qmlContext(this);
-    QObject *object = component->beginCreate(context);
-    auto *item = qobject_cast<QQuickItem *>(object);
-    if (!item) {
-        delete object;
-        return nullptr;
-    }
-    item->setParent(parent);
-    item->setParentItem(parent);
-    return item;
+    return QuickParts::beginItem(component, this, parent);
 }
 
 void TreeRowTaskLine::updateContent()

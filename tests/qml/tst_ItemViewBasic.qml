@@ -58,6 +58,19 @@ Item {
             return card
         }
 
+        // The pointer on the card's title row, which makes its live controls; returns the card.
+        function pointAt(card) {
+            var row = findChild(card, "titleAreaForTask_")
+            mouseMove(row, row.width / 2, 2)
+            mouseMove(row, row.width / 2 + 1, 2)
+            tryVerify(function() { return findChild(row, "controlsLoader").status === Loader.Ready })
+            return card
+        }
+
+        // The live control each kind of picture of the title row stands for.
+        readonly property var pieceKinds: ({ itemCompletedImage: 0, itemPriorityButton: 1, itemAttachmentImage: 2,
+                                             itemNoteImage: 3, itemProgressImage: 4, itemDurationLabel: 5 })
+
         // The calls in order, without the feature query every card makes once.
         function methods(target) {
             return Harness.calls(target).map(function(call) { return call.method })
@@ -425,9 +438,9 @@ Item {
 
         function test_titleRowChain(data) {
             var s = 1.5
-            var card = makeCard({ pixelScaleFactor: s, layoutExpanded: data.expanded, layoutDisplayNotePreviewLines: data.expanded ? 2 : 0,
+            var card = pointAt(makeCard({ pixelScaleFactor: s, layoutExpanded: data.expanded, layoutDisplayNotePreviewLines: data.expanded ? 2 : 0,
                                   itemAttachmentCount: data.attachments, itemHasNote: data.note, itemProgress: data.progress,
-                                  itemDuration: data.duration })
+                                  itemDuration: data.duration }))
             var names = ["itemPriorityButton", "itemAttachmentImage", "itemNoteImage", "itemProgressImage", "itemDurationLabel"]
             var shown = names.filter(function(name) { return findChild(card, name).visible })
             compare(shown, data.order)
@@ -453,8 +466,10 @@ Item {
                 tryCompare(findChild(card, "itemAttachmentImage"), "status", Image.Ready)
         }
 
+        // Each once with the pointer on the card first, and once as a tap on the control's picture
+        // with no pointer before it (a touch screen): the same calls in the same order.
         function test_titleRowActions_data() {
-            return [
+            var rows = [
                 { tag: "check box", target: "itemCompletedImage", call: "toggleCompletedForIndex" },
                 { tag: "check box, read-only", target: "itemCompletedImage", readOnly: true, call: "" },
                 { tag: "priority", target: "itemPriorityButton", call: "displayPriorityPickerAt" },
@@ -467,6 +482,15 @@ Item {
                 { tag: "progress", target: "itemProgressImage", call: "", noSelect: true },
                 { tag: "duration label", target: "itemDurationLabel", call: "", clickThrough: true }
             ]
+            var out = []
+            for (var i = 0; i < rows.length; ++i) {
+                out.push(rows[i])
+                var tap = JSON.parse(JSON.stringify(rows[i]))
+                tap.tag += ", tap on the picture"
+                tap.tap = true
+                out.push(tap)
+            }
+            return out
         }
 
         function test_titleRowActions(data) {
@@ -474,8 +498,17 @@ Item {
                 Harness.setPlatformName(data.platform)
             var card = makeCard({ itemIsReadOnly: !!data.readOnly, itemAttachmentCount: 1, itemHasNote: true,
                                   itemProgress: 40, itemDuration: "01:30h" })
-            var target = findChild(card, data.target)
-            mouseClick(target, target.width / 2, target.height / 2)
+            var target = null
+            if (data.tap) {
+                var row = findChild(card, "titleAreaForTask_")
+                verify(findChild(card, data.target) === null)
+                var r = row.pieceRects(pieceKinds[data.target])[0]
+                mouseClick(row, r.x + r.width / 2, r.y + r.height / 2)
+                target = findChild(card, data.target)
+            } else {
+                target = findChild(pointAt(card), data.target)
+                mouseClick(target, target.width / 2, target.height / 2)
+            }
             var calls = methods("QtHandler")
             // A click through a label reaches the card's own areas: press, release, click.
             var expected = data.clickThrough ? ["initDropTargetMarker", "removeMapDropTargetMarker"] : []
@@ -495,6 +528,90 @@ Item {
                 var picker = Harness.calls("QtHandler.displayPriorityPickerAt")[0]
                 compare([picker[0], picker[1], picker[2]], [target.x, target.y + target.height / 2, card])
             }
+        }
+
+        // Without the pointer the title row is pictures and a plain title; the live controls come
+        // exactly where their pictures were, the title keeps its place, and the card looks the same.
+        function test_picturesLikeLive_data() {
+            var every = { itemAttachmentCount: 2, itemHasNote: true, itemProgress: 60, itemDuration: "01:30h", itemPriority: 3 }
+            return [
+                { tag: "plain, s1", scale: 1, node: 0, props: {} },
+                { tag: "every indicator, s1", scale: 1, node: 1, props: every },
+                { tag: "every indicator, s1.5", scale: 1.5, node: 0, props: every },
+                { tag: "completed, every indicator, s2", scale: 2, node: 1,
+                  props: { itemCompleted: true, itemAttachmentCount: 1, itemHasNote: true, itemProgress: 35, itemDuration: "1d 02:00h", itemPriority: 1 } },
+                { tag: "completed, s1.5", scale: 1.5, node: 1, props: { itemCompleted: true, itemPriority: 2 } },
+                { tag: "expanded, s2", scale: 2, node: 0, expanded: true, props: every }
+            ]
+        }
+
+        function test_picturesLikeLive(data) {
+            var props = JSON.parse(JSON.stringify(data.props))
+            props.pixelScaleFactor = data.scale
+            props.layoutExpanded = !!data.expanded
+            props.layoutDisplayNotePreviewLines = data.expanded ? 2 : 0
+            var card = makeCard(props, data.node)
+            var row = findChild(card, "titleAreaForTask_")
+            var loader = findChild(row, "controlsLoader")
+            verify(loader.item === null)
+            function box(item) { var at = item.mapToItem(row, 0, 0); return [at.x, at.y, item.width, item.height] }
+            var title = box(findChild(card, "itemTitleArea"))
+            var painted = {}
+            for (var name in pieceKinds)
+                painted[name] = row.pieceRects(pieceKinds[name])
+            tryCompare(findChild(card, "itemTitlePreview"), "text", "Write the report")
+            wait(20)
+            var pictures = grabImage(card)
+
+            pointAt(card)
+            compare(row.pieceRects(pieceKinds.itemCompletedImage).length, 0)
+            compare(box(findChild(card, "itemTitleArea")), title)
+            for (name in pieceKinds) {
+                var item = findChild(card, name)
+                if (item !== null && (name === "itemNoteImage" || name === "itemProgressImage"))
+                    item = item.children[0].item
+                var shown = item !== null && item.visible ? [box(item)] : []
+                compare(painted[name].length, shown.length, name)
+                if (shown.length === 0)
+                    continue
+                var r = painted[name][0]
+                var at = shown[0]
+                // A text's picture starts on the whole pixel left of the text.
+                var slack = name === "itemDurationLabel" ? 1 : 0
+                verify(Math.abs(r.x - at[0]) <= slack && r.y === at[1], name + " at " + r + " not " + at)
+                verify(Math.abs(r.width - at[2]) <= 2 * slack && r.height === at[3], name + " size " + r + " not " + at)
+            }
+            wait(20)
+            var live = grabImage(card)
+            if (!live.equals(pictures) && Harness.grabFolder !== "") {
+                pictures.save(Harness.grabFolder + "/ItemViewBasic-pictures-" + data.tag + ".png")
+                live.save(Harness.grabFolder + "/ItemViewBasic-live-" + data.tag + ".png")
+            }
+            verify(live.equals(pictures), "the live controls look like their pictures")
+
+            // The pointer leaves: the pictures again.
+            mouseMove(scene, scene.width - 2, scene.height - 2)
+            tryVerify(function() { return loader.item === null })
+            compare(row.pieceRects(pieceKinds.itemCompletedImage).length, 1)
+        }
+
+        // Selection and editing keep the controls; deselecting without the pointer drops them.
+        function test_controlsWhileSelectedOrEdited() {
+            mouseMove(scene, scene.width - 2, scene.height - 2)
+            var card = makeCard({ itemHasNote: true })
+            var loader = findChild(card, "controlsLoader")
+            verify(loader.item === null)
+            card.select(false)
+            tryCompare(loader, "status", Loader.Ready)
+            card.deselect()
+            tryVerify(function() { return loader.item === null })
+            card.startEdit()
+            verify(card.isEditing)
+            compare(loader.status, Loader.Ready)
+            keyClick(Qt.Key_Escape)
+            card.deselect()
+            tryVerify(function() { return loader.item === null })
+            verify(findChild(card, "itemTitlePreview") !== null && !findChild(card, "itemTitlePreview").visible)
         }
 
         function test_headerTitle() {

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import com.brindlewax.XATheme 1.0
 import com.brindlewax.CardItem 1.0
+import com.brindlewax.CardTitleRow 1.0
 import "../imports/XAComponents.2"
 
 // The card of one entry in the mind map and the work-breakdown structure. The map controller fills
@@ -236,233 +237,205 @@ CardItem {
         }
     }
 
-    Component {
-        id: titleEditorComponent
-
-        ItemViewTextInput {
-            id: itemTitleInput
-            objectName: "itemTitleInput"
-
-            property string defaultText: ""
-
-            pixelScaleFactor: itemView.pixelScaleFactor
-            _globalFontRenderType: itemView._globalFontRenderType
-            font: itemView.layoutFont
-            textColor: "#222222"
-            editable: itemView.isEditable && !itemView.itemIsReadOnly
-            enabled: true
-            visible: true
-            clip: true
-            smooth: false
-
-            Component.onCompleted: {
-                text = itemView.itemTitle
-                defaultText = itemView._storedTitle
-            }
-
-            onFocusReceived: {
-                if (!itemView.isSelected)
-                    itemView.isSelected = true
-                if (editable)
-                    itemView.isEditing = true
-            }
-            onReturnPressed: itemView.endEdit(true)
-            onFocusLost: itemView.endEdit(true)
-            onEscapePressed: itemView.endEdit(false)
-
-            Connections {
-                target: itemView
-                function onItemTitleChanged() { itemTitleInput.text = itemView.itemTitle }
-            }
-        }
-    }
-
+    // The title row places its parts itself (object names below): until the pointer is on it or
+    // the card is selected or edited, its controls are pictures and its title a plain text; the
+    // live controls and the title editor are made only when wanted, as a map holds thousands.
     Component {
         id: taskTitleComponent
 
-        Item {
+        CardTitleRow {
             id: titleAreaForTask_
             objectName: "titleAreaForTask_"
 
-            readonly property Item titleInput: titleEditorLoader.item
-            function makeTitleEditor() { titleEditorLoader.active = true }
-            // The controller sets the title, the font and the width one after the other: the
-            // elided title follows once all are in instead of being shaped at each step.
-            property string shownTitle: ""
-            function showTitle() { shownTitle = itemView.itemTitle }
-            Component.onCompleted: Qt.callLater(showTitle)
-            readonly property real s: itemView.pixelScaleFactor
-            readonly property bool isMobileOS: XATheme.platformOS === "android" || XATheme.platformOS === "ios"
+            titleEditorComponent: Component {
+                id: titleEditorComponent
 
-            XACheckboxButton {
-                id: itemCompletedImage
-                objectName: "itemCompletedImage"
-                anchors.left: parent.left
-                anchors.leftMargin: 5 * titleAreaForTask_.s
-                anchors.verticalCenter: parent.verticalCenter
-                anchors.verticalCenterOffset: XATheme.platformOS === "ios" ? -1 * titleAreaForTask_.s : 0
-                width: Math.floor(14 * titleAreaForTask_.s)
-                height: 14 * titleAreaForTask_.s
-                pixelScaleFactor: itemView.pixelScaleFactor
-                isSmallControl: true
-                isChecked: itemView.itemCompleted
-                onClicked: {
-                    itemView.changeSelectionToMe(0)
-                    if (!itemView.itemIsReadOnly)
-                        QtHandler.toggleCompletedForIndex(itemView.itemModelIndex)
-                }
-            }
+                ItemViewTextInput {
+                    id: itemTitleInput
+                    objectName: "itemTitleInput"
 
-            XAPriorityButton {
-                id: itemPriorityButton
-                objectName: "itemPriorityButton"
-                anchors.right: parent.right
-                anchors.rightMargin: 4 * titleAreaForTask_.s
-                anchors.verticalCenter: parent.verticalCenter
-                width: 6 * titleAreaForTask_.s
-                height: 17 * titleAreaForTask_.s
-                pixelScaleFactor: itemView.pixelScaleFactor
-                priority: itemView.itemPriority
-                onClicked: {
-                    itemView.changeSelectionToMe(0)
-                    if (titleAreaForTask_.isMobileOS || XATheme.platformOS === "winrt" || itemView.itemIsReadOnly)
-                        return
-                    QtHandler.displayPriorityPickerAt(x, y + height / 2, itemView, itemView.itemModelIndex)
-                }
-            }
+                    property string defaultText: ""
 
-            Image {
-                id: itemAttachmentImage
-                objectName: "itemAttachmentImage"
-                anchors.right: itemPriorityButton.left
-                anchors.rightMargin: 4 * titleAreaForTask_.s
-                anchors.verticalCenter: parent.verticalCenter
-                width: 14 * titleAreaForTask_.s
-                height: 13 * titleAreaForTask_.s
-                smooth: true
-                visible: itemView.itemAttachmentCount > 0
-                source: visible ? "qrc:/ISD/QMLUI/Map/IconSetDark/770-mini-paper-clip" + itemView.hidpi + ".png" : ""
+                    pixelScaleFactor: itemView.pixelScaleFactor
+                    _globalFontRenderType: itemView._globalFontRenderType
+                    font: itemView.layoutFont
+                    textColor: "#222222"
+                    editable: itemView.isEditable && !itemView.itemIsReadOnly
+                    enabled: true
+                    visible: true
+                    clip: true
+                    smooth: false
 
-                MouseArea {
-                    objectName: "itemAttachmentMouseArea"
-                    anchors.fill: parent
-                    acceptedButtons: Qt.LeftButton
-                    onPressed: {
-                        itemView.changeSelectionToMe(0)
-                        QtHandler.goToAttachmentForItem(itemView.itemUID)
+                    Component.onCompleted: {
+                        text = itemView.itemTitle
+                        defaultText = itemView._storedTitle
+                    }
+
+                    onFocusReceived: {
+                        if (!itemView.isSelected)
+                            itemView.isSelected = true
+                        if (editable)
+                            itemView.isEditing = true
+                    }
+                    onReturnPressed: itemView.endEdit(true)
+                    onFocusLost: itemView.endEdit(true)
+                    onEscapePressed: itemView.endEdit(false)
+
+                    Connections {
+                        target: itemView
+                        function onItemTitleChanged() { itemTitleInput.text = itemView.itemTitle }
                     }
                 }
             }
 
-            Item {
-                id: itemNoteImage
-                objectName: "itemNoteImage"
-                anchors.right: itemAttachmentImage.visible ? itemAttachmentImage.left : itemPriorityButton.left
-                anchors.rightMargin: 4 * titleAreaForTask_.s
-                anchors.verticalCenter: parent.verticalCenter
-                width: 14 * titleAreaForTask_.s
-                height: 14 * titleAreaForTask_.s
-                visible: !itemView.layoutExpanded && itemView.itemHasNote
-
-                Loader {
-                    anchors.centerIn: parent
-                    width: 12 * titleAreaForTask_.s
-                    height: 8 * titleAreaForTask_.s
-                    active: itemNoteImage.visible
-                    sourceComponent: XANoteButton {
+            controlsComponent: Component {
+                Item {
+                    XACheckboxButton {
+                        id: itemCompletedImage
+                        objectName: "itemCompletedImage"
+                        anchors.left: parent.left
+                        anchors.leftMargin: 5 * titleAreaForTask_.s
+                        anchors.verticalCenter: parent.verticalCenter
+                        anchors.verticalCenterOffset: XATheme.platformOS === "ios" ? -1 * titleAreaForTask_.s : 0
+                        width: Math.floor(14 * titleAreaForTask_.s)
+                        height: 14 * titleAreaForTask_.s
                         pixelScaleFactor: itemView.pixelScaleFactor
+                        isSmallControl: true
+                        isChecked: itemView.itemCompleted
                         onClicked: {
                             itemView.changeSelectionToMe(0)
-                            if (!titleAreaForTask_.isMobileOS)
-                                QtHandler.showCommentInspectorForItem(itemView.itemUID)
+                            if (!itemView.itemIsReadOnly)
+                                QtHandler.toggleCompletedForIndex(itemView.itemModelIndex)
                         }
                     }
-                }
-            }
 
-            Item {
-                id: itemProgressImage
-                objectName: "itemProgressImage"
-                anchors.right: itemNoteImage.visible ? itemNoteImage.left
-                             : itemAttachmentImage.visible ? itemAttachmentImage.left : itemPriorityButton.left
-                anchors.rightMargin: 4 * titleAreaForTask_.s
-                anchors.verticalCenter: parent.verticalCenter
-                width: 14 * titleAreaForTask_.s
-                height: 14 * titleAreaForTask_.s
-                visible: !itemView.layoutExpanded && itemView.itemProgress > 0
-
-                Loader {
-                    anchors.centerIn: parent
-                    width: 12 * titleAreaForTask_.s
-                    height: 5 * titleAreaForTask_.s
-                    active: itemProgressImage.visible
-                    sourceComponent: XAProgressButton {
+                    XAPriorityButton {
+                        id: itemPriorityButton
+                        objectName: "itemPriorityButton"
+                        anchors.right: parent.right
+                        anchors.rightMargin: 4 * titleAreaForTask_.s
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 6 * titleAreaForTask_.s
+                        height: 17 * titleAreaForTask_.s
                         pixelScaleFactor: itemView.pixelScaleFactor
-                        progress: itemView.itemProgress
-                        visible: itemView.itemProgress > 0
+                        priority: itemView.itemPriority
+                        onClicked: {
+                            itemView.changeSelectionToMe(0)
+                            if (titleAreaForTask_.isMobileOS || XATheme.platformOS === "winrt" || itemView.itemIsReadOnly)
+                                return
+                            QtHandler.displayPriorityPickerAt(x, y + height / 2, itemView, itemView.itemModelIndex)
+                        }
+                    }
+
+                    Image {
+                        id: itemAttachmentImage
+                        objectName: "itemAttachmentImage"
+                        anchors.right: itemPriorityButton.left
+                        anchors.rightMargin: 4 * titleAreaForTask_.s
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 14 * titleAreaForTask_.s
+                        height: 13 * titleAreaForTask_.s
+                        smooth: true
+                        visible: itemView.itemAttachmentCount > 0
+                        source: visible ? "qrc:/ISD/QMLUI/Map/IconSetDark/770-mini-paper-clip" + itemView.hidpi + ".png" : ""
+
+                        MouseArea {
+                            objectName: "itemAttachmentMouseArea"
+                            anchors.fill: parent
+                            acceptedButtons: Qt.LeftButton
+                            onPressed: {
+                                itemView.changeSelectionToMe(0)
+                                QtHandler.goToAttachmentForItem(itemView.itemUID)
+                            }
+                        }
+                    }
+
+                    Item {
+                        id: itemNoteImage
+                        objectName: "itemNoteImage"
+                        anchors.right: itemAttachmentImage.visible ? itemAttachmentImage.left : itemPriorityButton.left
+                        anchors.rightMargin: 4 * titleAreaForTask_.s
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 14 * titleAreaForTask_.s
+                        height: 14 * titleAreaForTask_.s
+                        visible: !itemView.layoutExpanded && itemView.itemHasNote
+
+                        Loader {
+                            anchors.centerIn: parent
+                            width: 12 * titleAreaForTask_.s
+                            height: 8 * titleAreaForTask_.s
+                            active: itemNoteImage.visible
+                            sourceComponent: XANoteButton {
+                                pixelScaleFactor: itemView.pixelScaleFactor
+                                onClicked: {
+                                    itemView.changeSelectionToMe(0)
+                                    if (!titleAreaForTask_.isMobileOS)
+                                        QtHandler.showCommentInspectorForItem(itemView.itemUID)
+                                }
+                            }
+                        }
+                    }
+
+                    Item {
+                        id: itemProgressImage
+                        objectName: "itemProgressImage"
+                        anchors.right: itemNoteImage.visible ? itemNoteImage.left
+                                     : itemAttachmentImage.visible ? itemAttachmentImage.left : itemPriorityButton.left
+                        anchors.rightMargin: 4 * titleAreaForTask_.s
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 14 * titleAreaForTask_.s
+                        height: 14 * titleAreaForTask_.s
+                        visible: !itemView.layoutExpanded && itemView.itemProgress > 0
+
+                        Loader {
+                            anchors.centerIn: parent
+                            width: 12 * titleAreaForTask_.s
+                            height: 5 * titleAreaForTask_.s
+                            active: itemProgressImage.visible
+                            sourceComponent: XAProgressButton {
+                                pixelScaleFactor: itemView.pixelScaleFactor
+                                progress: itemView.itemProgress
+                                visible: itemView.itemProgress > 0
+                            }
+                        }
+                    }
+
+                    Text {
+                        id: itemDurationLabel
+                        objectName: "itemDurationLabel"
+                        anchors.right: itemProgressImage.visible ? itemProgressImage.left
+                                     : itemNoteImage.visible ? itemNoteImage.left
+                                     : itemAttachmentImage.visible ? itemAttachmentImage.left : itemPriorityButton.left
+                        anchors.rightMargin: 4 * titleAreaForTask_.s
+                        anchors.verticalCenter: parent.verticalCenter
+                        visible: !itemView.layoutExpanded && itemView.itemDuration !== ""
+                        text: visible ? itemView.itemDuration : ""
+                        textFormat: Text.PlainText
+                        font: itemView.layoutDurationFont
+                        color: "#6d7783"
+                        renderType: itemView._globalFontRenderType
+                        smooth: true
                     }
                 }
             }
 
-            Text {
-                id: itemDurationLabel
-                objectName: "itemDurationLabel"
-                anchors.right: itemProgressImage.visible ? itemProgressImage.left
-                             : itemNoteImage.visible ? itemNoteImage.left
-                             : itemAttachmentImage.visible ? itemAttachmentImage.left : itemPriorityButton.left
-                anchors.rightMargin: 4 * titleAreaForTask_.s
-                anchors.verticalCenter: parent.verticalCenter
-                visible: !itemView.layoutExpanded && itemView.itemDuration !== ""
-                text: visible ? itemView.itemDuration : ""
-                textFormat: Text.PlainText
-                font: itemView.layoutDurationFont
-                color: "#6d7783"
-                renderType: itemView._globalFontRenderType
-                smooth: true
+            Loader {
+                objectName: "controlsLoader"
+                active: false
             }
 
-            // The title as the inactive editor shows it. The editor itself is made the first time the
-            // title is edited: it is the heaviest part of a card, and a map holds thousands.
+            // The title as the inactive editor shows it; the editor comes here when the title is
+            // first edited.
             Item {
                 id: itemTitleArea
                 objectName: "itemTitleArea"
-
-                anchors.top: parent.top
-                anchors.topMargin: 1 * titleAreaForTask_.s
-                anchors.bottom: parent.bottom
-                anchors.bottomMargin: 1 * titleAreaForTask_.s
-                anchors.left: itemCompletedImage.right
-                anchors.leftMargin: 2 * titleAreaForTask_.s
-                anchors.right: parent.right
-                anchors.rightMargin: 1 * titleAreaForTask_.s
-                                     + 6 * titleAreaForTask_.s + 4 * titleAreaForTask_.s
-                                     + (itemAttachmentImage.visible ? itemAttachmentImage.width + 4 * titleAreaForTask_.s : 0)
-                                     + (itemNoteImage.visible ? itemNoteImage.width + 4 * titleAreaForTask_.s : 0)
-                                     + (itemProgressImage.visible ? itemProgressImage.width + 4 * titleAreaForTask_.s : 0)
-                                     + (itemDurationLabel.visible ? itemDurationLabel.width + 4 * titleAreaForTask_.s : 0)
                 clip: true
 
                 Text {
                     objectName: "itemTitlePreview"
-                    anchors.left: parent.left
-                    anchors.leftMargin: Math.floor(1 + 2 * titleAreaForTask_.s)
-                    anchors.right: parent.right
-                    anchors.rightMargin: 2 * titleAreaForTask_.s
-                    anchors.verticalCenter: parent.verticalCenter
-                    visible: titleEditorLoader.item === null
-                    text: titleAreaForTask_.shownTitle
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
-                    font: itemView.layoutFont
                     color: "#222222"
-                    renderType: itemView._globalFontRenderType
-                }
-
-                Loader {
-                    id: titleEditorLoader
-                    anchors.fill: parent
-                    active: false
-                    sourceComponent: titleEditorComponent
                 }
             }
         }

@@ -1,0 +1,216 @@
+#include "controlpictures.h"
+
+#include "xatheme.h"
+
+#include <QHash>
+#include <QMutex>
+#include <QPainter>
+#include <QQuickWindow>
+#include <QSGImageNode>
+#include <QSGTexture>
+#include <QTextLayout>
+#include <QtMath>
+
+namespace {
+
+const QColor kTagGrey(QStringLiteral("#6d7783"));
+
+class TextureCache : public QObject
+{
+public:
+    static QSGTexture *texture(QQuickWindow *window, const QString &key, const std::function<QImage()> &make)
+    {
+        static QMutex mutex;
+        static QHash<QQuickWindow *, TextureCache *> caches;
+        QMutexLocker locker(&mutex);
+        TextureCache *&cache = caches[window];
+        if (!cache) {
+            cache = new TextureCache;
+            // The textures belong to the window's scene graph and go with it.
+            QObject::connect(window, &QQuickWindow::sceneGraphInvalidated, cache, [window] {
+                QMutexLocker again(&mutex);
+                if (TextureCache *gone = caches.take(window)) {
+                    qDeleteAll(gone->m_textures);
+                    gone->deleteLater();
+                }
+            }, Qt::DirectConnection);
+            QObject::connect(window, &QObject::destroyed, cache, [window] {
+                QMutexLocker again(&mutex);
+                if (TextureCache *gone = caches.take(window))
+                    gone->deleteLater();
+            }, Qt::DirectConnection);
+        }
+        QSGTexture *&texture = cache->m_textures[key];
+        if (!texture)
+            texture = window->createTextureFromImage(make(), QQuickWindow::TextureHasAlphaChannel);
+        return texture;
+    }
+
+private:
+    QHash<QString, QSGTexture *> m_textures;
+};
+
+} // namespace
+
+namespace ControlPictures {
+
+QString hidpi(qreal scale)
+{
+    return scale < 2 ? QString() : QStringLiteral("@2x");
+}
+
+QImage canvas(const QSizeF &size, qreal dpr)
+{
+    QImage image(qMax(1, qCeil(size.width() * dpr)), qMax(1, qCeil(size.height() * dpr)),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(dpr);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+void drawImage(QPainter &p, const QRectF &target, const QString &path)
+{
+    const QImage image(path);
+    if (!image.isNull())
+        p.drawImage(target, image);
+}
+
+void drawFrame(QPainter &p, const QRectF &r, const QColor &fill, int border, const QColor &borderColor)
+{
+    if (border > 0 && borderColor.alpha() > 0) {
+        p.fillRect(r, borderColor);
+        p.fillRect(r.adjusted(border, border, -border, -border), fill);
+        if (fill.alpha() == 0) {
+            p.save();
+            p.setCompositionMode(QPainter::CompositionMode_Clear);
+            p.fillRect(r.adjusted(border, border, -border, -border), Qt::transparent);
+            p.restore();
+        }
+    } else if (fill.alpha() > 0) {
+        p.fillRect(r, fill);
+    }
+}
+
+void checkBox(QPainter &p, const QRectF &r, qreal scale, qreal side, const QSizeF &mark, bool checked)
+{
+    const QRectF frame(r.x(), r.y() + qRound((r.height() - side) / 2), side, side);
+    drawFrame(p, frame, Qt::transparent, 1, QColor(QStringLiteral("#89919B")));
+    if (!checked)
+        return;
+    p.save();
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    drawImage(p, QRectF(QPointF(frame.x(), frame.center().y() - mark.height() / 2), mark),
+              QStringLiteral(":/QMLUI/imports/XAComponents.2/pics/ActionCheckboxTaskOn25") + hidpi(scale)
+                  + QStringLiteral(".png"));
+    p.restore();
+}
+
+void priority(QPainter &p, const QRectF &r, qreal scale, int priority)
+{
+    const int separator = qFloor(scale);
+    const int cellHeight = qFloor((r.height() - 2 * separator) / 3);
+    const bool tiny = r.width() < 16 * scale;
+    const QColor border(QStringLiteral("#c0c0c0"));
+    const QColor red(QStringLiteral("#CB1C25")), orange(QStringLiteral("#F88021")), green(QStringLiteral("#3EAA09"));
+    const QColor fills[3] = { priority == 3 ? red : QColor(Qt::transparent),
+                              priority == 3 ? red : priority == 2 ? orange : QColor(Qt::transparent),
+                              priority == 3 ? red : priority == 2 ? orange : priority == 1 ? green : QColor(Qt::transparent) };
+    const bool bordered[3] = { !tiny || priority < 3, !tiny || priority < 2, !tiny || priority == 0 };
+    for (int i = 0; i < 3; ++i)
+        drawFrame(p, QRectF(r.x(), r.y() + i * (cellHeight + separator), r.width(), cellHeight), fills[i],
+                  bordered[i] ? 1 : 0, border);
+}
+
+void paperClip(QPainter &p, const QRectF &r, qreal scale)
+{
+    p.save();
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    drawImage(p, r, QStringLiteral(":/ISD/QMLUI/Map/IconSetDark/770-mini-paper-clip") + hidpi(scale) + QStringLiteral(".png"));
+    p.restore();
+}
+
+void progressBar(QPainter &p, const QRectF &r, qreal scale, int progress)
+{
+    p.fillRect(QRectF(r.x(), r.y(), qFloor(r.width() / 100 * progress), r.height()), QColor(QStringLiteral("#c0c0c0")));
+    drawFrame(p, r, Qt::transparent, qFloor(scale), kTagGrey);
+}
+
+void noteBars(QPainter &p, const QRectF &r, qreal scale)
+{
+    for (int i = 0; i < 4; ++i)
+        p.fillRect(QRectF(r.x(), r.y() + 2 * scale * i, i == 3 ? r.width() - 3 * scale : r.width(), 1 * scale), kTagGrey);
+}
+
+QFont lightFont(XATheme *theme, int pixelSize)
+{
+    if (!theme) {
+        QFont font;
+        font.setPixelSize(pixelSize);
+        return font;
+    }
+    // The theme's light family is fixed: one font per size for every item.
+    static QHash<int, QFont> fonts;
+    auto it = fonts.constFind(pixelSize);
+    if (it == fonts.constEnd())
+        it = fonts.insert(pixelSize, theme->lightFont(pixelSize));
+    return *it;
+}
+
+qreal textWidth(XATheme *theme, int pixelSize, const QString &text)
+{
+    if (text.isEmpty())
+        return 0;
+    // Items repeat the same few dates, durations and project names.
+    static QHash<int, QHash<QString, qreal>> widths;
+    QHash<QString, qreal> &sized = widths[theme ? pixelSize : -pixelSize];
+    auto it = sized.constFind(text);
+    if (it != sized.constEnd())
+        return *it;
+    QTextLayout layout(text, lightFont(theme, pixelSize));
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(1e6);
+    layout.endLayout();
+    const qreal width = line.naturalTextWidth();
+    if (sized.size() > 4096)
+        sized.clear();
+    sized.insert(text, width);
+    return width;
+}
+
+qreal centredTop(qreal parentExtent, qreal extent)
+{
+    auto centre = [](qreal h) { return int(h) % 2 ? (h + 1) / 2 : h / 2; };
+    return centre(parentExtent) - centre(extent);
+}
+
+QSGTexture *texture(QQuickWindow *window, const QString &key, const std::function<QImage()> &make)
+{
+    return TextureCache::texture(window, key, make);
+}
+
+QSGNode *clearedRoot(QSGNode *oldNode)
+{
+    QSGNode *root = oldNode ? oldNode : new QSGNode;
+    while (QSGNode *child = root->firstChild()) {
+        root->removeChildNode(child);
+        delete child;
+    }
+    return root;
+}
+
+void addPicture(QQuickWindow *window, QSGNode *root, const QString &key, const QPointF &topLeft,
+                const std::function<QImage()> &make)
+{
+    QSGTexture *picture = texture(window, key, make);
+    if (!picture)
+        return;
+    QSGImageNode *node = window->createImageNode();
+    node->setTexture(picture);
+    node->setOwnsTexture(false);
+    node->setRect(QRectF(topLeft, QSizeF(picture->textureSize()) / window->effectiveDevicePixelRatio()));
+    node->setFiltering(QSGTexture::Linear);
+    root->appendChildNode(node);
+}
+
+} // namespace ControlPictures

@@ -1,0 +1,66 @@
+#include "quickparts.h"
+
+#include <QMetaProperty>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+
+namespace QuickParts {
+
+void PropertyWriter::operator()(QObject *object, const QVariant &value)
+{
+    if (!object)
+        return;
+    if (object->metaObject() != type) {
+        type = object->metaObject();
+        index = type->indexOfProperty(name);
+    }
+    if (index >= 0)
+        type->property(index).write(object, value);
+}
+
+QQuickItem *childNamed(const QQuickItem *parent, const QString &name)
+{
+    if (!parent)
+        return nullptr;
+    const auto children = parent->childItems();
+    for (QQuickItem *child : children)
+        if (child->objectName() == name)
+            return child;
+    return nullptr;
+}
+
+QQuickItem *beginItem(QQmlComponent *component, QObject *owner, QQuickItem *parent)
+{
+    if (!component)
+        return nullptr;
+    QQmlContext *context = component->creationContext() ? component->creationContext() : qmlContext(owner);
+    QObject *object = component->beginCreate(context);
+    auto *item = qobject_cast<QQuickItem *>(object);
+    if (!item) {
+        delete object;
+        return nullptr;
+    }
+    item->setParent(parent);
+    item->setParentItem(parent);
+    return item;
+}
+
+QQuickItem *topmostAt(QQuickItem *root, const QPointF &point, const std::function<bool(const QQuickItem *)> &wanted)
+{
+    const auto children = root->childItems();
+    for (auto it = children.crbegin(); it != children.crend(); ++it) {
+        QQuickItem *child = *it;
+        if (!child->isVisible() || !child->isEnabled())
+            continue;
+        const QPointF at = root->mapToItem(child, point);
+        if (child->clip() && !child->contains(at))
+            continue;
+        if (QQuickItem *found = topmostAt(child, at, wanted))
+            return found;
+    }
+    return root->contains(point) && wanted(root) ? root : nullptr;
+}
+
+} // namespace QuickParts

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+
+class QMetaObject;
+class QObject;
+class QPointF;
+class QQmlComponent;
+class QQuickItem;
+
+// For native items that place and fill the parts QML declares for them, by the thousand.
+namespace QuickParts {
+
+// Writes a property found once per class and name: items by the thousand share the lookup.
+struct PropertyWriter
+{
+    const char *name;
+    const QMetaObject *type = nullptr;
+    int index = -1;
+
+    void operator()(QObject *object, const QVariant &value);
+};
+
+// The direct child item of that object name.
+QQuickItem *childNamed(const QQuickItem *parent, const QString &name);
+
+// Begins an item of the component as a child of parent, in the component's own context (or
+// owner's); the caller completes it. Null when the component makes no item.
+QQuickItem *beginItem(QQmlComponent *component, QObject *owner, QQuickItem *parent);
+
+// The topmost shown, enabled item under point (in root's coordinates) that is what wanted asks
+// for, root included; items outside a clipping parent are not under it.
+QQuickItem *topmostAt(QQuickItem *root, const QPointF &point, const std::function<bool(const QQuickItem *)> &wanted);
+
+} // namespace QuickParts
