@@ -39,6 +39,7 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQuickItem>
+#include <QQuickWindow>
 
 #include <benchmark/benchmark.h>
 
@@ -145,13 +146,17 @@ void measureBuild(benchmark::State &state, Scene &s, bool realItems)
     std::unique_ptr<QQmlContext> bareContext;
     if (realItems)
         bareContext.reset(nodeLikeContext(s.engine, s.map->nodes().value(1)));
-    // The bare items hang in an item of their own beside the map container, so that taking one
-    // out does not search past the map's thousands of items.
+    // The bare items hang in an item of their own in the window, outside the map's scene: taking
+    // one out does not search past the map's thousands of items, and the controller's searches
+    // of the scene do not walk the bare items.
     QQuickItem bareHolder;
-    bareHolder.setParentItem(s.container->parentItem());
+    bareHolder.setParentItem(s.container->window()->contentItem());
     QVector<QQuickItem *> items;
     sqlite3 *handle = sqliteHandle(QSqlDatabase::database(QStringLiteral("MASTER")));
     const std::vector<PlainStatement> plain = plainStatementsFor(size);
+    // Every timed phase deletes what the one before made, as every build deletes the map before.
+    remakeBareItems(bare, bareContext ? bareContext.get() : s.engine.rootContext(), &bareHolder, nodes, items);
+    QCoreApplication::processEvents();
     double buildSeconds = 0;
     double bareSeconds = 0;
     double plainSeconds = 0;
