@@ -95,10 +95,10 @@ MapSceneBridge::PropertySlot MapSceneBridge::propertySlot(const QMetaObject *met
     }
     const QMetaProperty declared = meta->property(slot.index);
     const QMetaObject *owner = declared.enclosingMetaObject();
-    // A value of its own type for a property declared in QML goes straight to the object, as
-    // QMetaProperty::write hands it on after its checks (a native class's property may be
-    // reached another way; enums and conversions need those checks).
-    if (owner && !owner->d.static_metacall && declared.isWritable() && !declared.isEnumType())
+    // A value of its own type goes straight to the object, as QMetaProperty::write hands it on
+    // after its checks (enums and conversions need those checks). That holds for the properties
+    // of QML types and of native QObject classes alike; only gadgets are written another way.
+    if (owner && declared.isWritable() && !declared.isEnumType())
         slot.directType = declared.userType();
     m_properties.insert(key, slot);
     return slot;
