@@ -337,6 +337,13 @@ QVector<CardTitleRow::Piece> CardTitleRow::pieces() const
         piece.shift = x - left;
         out.append(piece);
     }
+    // A live control on a fraction of a pixel is drawn from the pixel its edge's centre rounds
+    // down to; a picture there would be smeared over two.
+    const qreal dpr = window() ? window()->effectiveDevicePixelRatio() : 1.0;
+    auto snap = [dpr](qreal v) { return qCeil(v * dpr - 0.5) / dpr; };
+    for (Piece &piece : out)
+        if (piece.kind != Duration)
+            piece.rect.moveTopLeft(QPointF(snap(piece.rect.x()), snap(piece.rect.y())));
     return out;
 }
 

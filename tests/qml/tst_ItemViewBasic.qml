@@ -576,9 +576,11 @@ Item {
                     continue
                 var r = painted[name][0]
                 var at = shown[0]
-                // A text's picture starts on the whole pixel left of the text.
+                // Whole pixels: a control on a fraction is drawn from the pixel its edge rounds down to,
+                // and a text's picture starts on the whole pixel left of the text.
                 var slack = name === "itemDurationLabel" ? 1 : 0
-                verify(Math.abs(r.x - at[0]) <= slack && r.y === at[1], name + " at " + r + " not " + at)
+                verify(r.x === Math.ceil(at[0] - 0.5) || Math.abs(r.x - at[0]) <= slack, name + " at " + r + " not " + at)
+                verify(r.y === Math.ceil(at[1] - 0.5), name + " at " + r + " not " + at)
                 verify(Math.abs(r.width - at[2]) <= 2 * slack && r.height === at[3], name + " size " + r + " not " + at)
             }
             wait(20)
