@@ -60,7 +60,13 @@ Scene &scene()
     return *instance;
 }
 
-enum Kind { TreeRow, Card, PlainRectangle };
+enum Kind { TreeRow, Card, CardWithPreview, PlainRectangle };
+
+// Cards of the expanded layout also show a note preview and a footer.
+bool isCard(Kind kind)
+{
+    return kind == Card || kind == CardWithPreview;
+}
 
 const char *urlOf(Kind kind)
 {
@@ -68,6 +74,7 @@ const char *urlOf(Kind kind)
     case TreeRow:
         return "qrc:/QMLUI/Map/ItemViewTree.qml";
     case Card:
+    case CardWithPreview:
         return "qrc:/QMLUI/Map/ItemViewBasic.qml";
     default:
         return "qrc:/bench_mapitems/PlainRectangle.qml";
@@ -99,8 +106,8 @@ QQuickItem *makeItem(Kind kind, int i)
         { QStringLiteral("xaGlobalsHandler"), QVariant::fromValue<QObject *>(nullptr) },
         { QStringLiteral("QtHandler"), QVariant::fromValue<QObject *>(s.controller) },
         { QStringLiteral("QtWindow"), QVariant::fromValue<QObject *>(nullptr) },
-        { QStringLiteral("qtLayoutExpanded"), false },
-        { QStringLiteral("qtLayoutDisplayNotePreviewLines"), 0 },
+        { QStringLiteral("qtLayoutExpanded"), kind == CardWithPreview },
+        { QStringLiteral("qtLayoutDisplayNotePreviewLines"), kind == CardWithPreview ? 2 : 0 },
         { QStringLiteral("qtPlatformID"), QStringLiteral("WIN") },
         { QStringLiteral("qtCurrentProjectType"), 0 },
         { QStringLiteral("qtItemType"), QString() },
@@ -127,14 +134,14 @@ QQuickItem *makeItem(Kind kind, int i)
     b.write(node, "pixelScaleFactor", 1.0);
     component->completeCreate();
 
-    b.call(node, "setMapStyle", { kind == Card ? 0 : 2 });
+    b.call(node, "setMapStyle", { isCard(kind) ? 0 : 2 });
     b.call(node, "setNodeStyle", { 2 });
     b.call(node, "setColorMarkerStyle", { 1 });
-    if (kind == Card)
+    if (isCard(kind))
         b.call(node, "setCollapsedIndicatorStyle", { 1 });
     b.call(node, "setTitle", { QStringLiteral("Task number %1 of the benchmark list").arg(i) });
     b.write(node, "itemIsReadOnly", false);
-    node->setX(kind == Card ? (i % 7) * 320 : 22);
+    node->setX(isCard(kind) ? (i % 7) * 320 : 22);
     node->setY(i * 53);
     b.read(node, "height");
     b.read(node, "width");
@@ -219,10 +226,12 @@ void buildItems(benchmark::State &state, Kind kind)
 
 void BM_TreeRows(benchmark::State &state) { buildItems(state, TreeRow); }
 void BM_Cards(benchmark::State &state) { buildItems(state, Card); }
+void BM_CardsWithPreview(benchmark::State &state) { buildItems(state, CardWithPreview); }
 void BM_PlainRectangles(benchmark::State &state) { buildItems(state, PlainRectangle); }
 
 BENCHMARK(BM_TreeRows)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_Cards)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_CardsWithPreview)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_PlainRectangles)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "xadbhelper.h"
 #include "carditem.h"
 #include "treerowitem.h"
+#include "cardcontent.h"
 #include "cardtitlerow.h"
 #include "treerowpainter.h"
 #include "xagraphicslineitem.h"
@@ -330,6 +331,7 @@ void XAStartup::registerQmlTypes()
     qmlRegisterType<TreeRowPainter>("com.brindlewax.TreeRowPainter", 1, 0, "TreeRowPainter");
     qmlRegisterType<TreeRowTaskLine>("com.brindlewax.TreeRowPainter", 1, 0, "TreeRowTaskLine");
     qmlRegisterType<CardTitleRow>("com.brindlewax.CardTitleRow", 1, 0, "CardTitleRow");
+    qmlRegisterType<CardContent>("com.brindlewax.CardTitleRow", 1, 0, "CardContent");
     qmlRegisterType<TreeRowHeader>("com.brindlewax.TreeRowPainter", 1, 0, "TreeRowHeader");
     qmlRegisterType<XAQuickItemViewDrag>("com.brindlewax.XAQuickItemViewDrag", 1, 0, "XAQuickItemViewDrag");
     qmlRegisterType<XAQuickItemSwipeHandler>("com.brindlewax.XAQuickItemSwipeHandler", 1, 0,

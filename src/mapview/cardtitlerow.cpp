@@ -7,7 +7,6 @@
 
 #include <QCoreApplication>
 #include <QHash>
-#include <QMetaProperty>
 #include <QPainter>
 #include <QQmlComponent>
 #include <QQuickWindow>
@@ -25,27 +24,6 @@ QuickParts::PropertyWriter writeFont { "font" };
 QuickParts::PropertyWriter writeRenderType { "renderType" };
 QuickParts::PropertyWriter writeActive { "active" };
 QuickParts::PropertyWriter writeSourceComponent { "sourceComponent" };
-
-// A property of the card, found once per card type; the names are literals, so their addresses
-// stand for them.
-int cardPropertyIndex(const QMetaObject *type, const char *name)
-{
-    static QHash<QPair<const char *, const char *>, int> indices;
-    const QPair<const char *, const char *> key(type->className(), name);
-    auto it = indices.constFind(key);
-    if (it == indices.constEnd())
-        it = indices.insert(key, type->indexOfProperty(name));
-    return *it;
-}
-
-// The card a title row belongs to: its loader has placed the row in the card by now.
-QQuickItem *cardAbove(const QQuickItem *item)
-{
-    for (QQuickItem *p = item->parentItem(); p; p = p->parentItem())
-        if (cardPropertyIndex(p->metaObject(), "isTaskCard") >= 0)
-            return p;
-    return nullptr;
-}
 
 // Width and height of a one-line Text in that font, as the live duration label takes them.
 QSizeF textSize(const QFont &font, const QString &text)
@@ -72,7 +50,7 @@ const QColor kDurationGrey(QStringLiteral("#6d7783"));
 } // namespace
 
 CardTitleRow::CardTitleRow(QQuickItem *parent)
-    : QQuickItem(parent)
+    : CardPart(parent)
 {
     setFlag(ItemHasContents, true);
     // The pointer on the row makes its controls; the controls' own hover is left alone.
@@ -91,40 +69,16 @@ bool CardTitleRow::controlsLive() const
     return m_mobile || m_hovered || m_selected || m_editing || m_tapped;
 }
 
-QVariant CardTitleRow::cardValue(const char *property) const
-{
-    QQuickItem *card = m_card;
-    if (!card)
-        return QVariant();
-    const QMetaObject *type = card->metaObject();
-    const int index = cardPropertyIndex(type, property);
-    return index >= 0 ? type->property(index).read(card) : QVariant();
-}
-
-void CardTitleRow::connectCard(const char *property, const char *slot)
-{
-    const QMetaObject *type = m_card->metaObject();
-    const int index = cardPropertyIndex(type, property);
-    if (index < 0)
-        return;
-    static QHash<const char *, int> slotIndices;
-    auto it = slotIndices.constFind(slot);
-    if (it == slotIndices.constEnd())
-        it = slotIndices.insert(slot, staticMetaObject.indexOfSlot(slot));
-    QMetaObject::connect(m_card, type->property(index).notifySignalIndex(), this, *it);
-}
-
 void CardTitleRow::componentComplete()
 {
-    QQuickItem::componentComplete();
+    CardPart::componentComplete();
     XATheme *theme = TreeRowItem::themeFor(this);
     m_os = theme ? theme->platformOS() : QString();
-    m_card = cardAbove(this);
     m_titleArea = QuickParts::childNamed(this, QStringLiteral("itemTitleArea"));
     m_preview = QuickParts::childNamed(m_titleArea, QStringLiteral("itemTitlePreview"));
     m_controls = QuickParts::childNamed(this, QStringLiteral("controlsLoader"));
     m_complete = true;
-    if (!m_card || !m_titleArea || !m_preview || !m_controls) {
+    if (!findCard() || !m_titleArea || !m_preview || !m_controls) {
         qWarning("CardTitleRow: a part of the title row is missing");
         return;
     }
@@ -415,7 +369,7 @@ QSGNode *CardTitleRow::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *da
 
 void CardTitleRow::geometryChanged(const QRectF &newGeometry, const QRectF &oldGeometry)
 {
-    QQuickItem::geometryChanged(newGeometry, oldGeometry);
+    CardPart::geometryChanged(newGeometry, oldGeometry);
     if (m_complete && newGeometry.size() != oldGeometry.size()) {
         place();
         update();

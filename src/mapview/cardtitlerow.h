@@ -1,8 +1,9 @@
 #pragma once
 
+#include "cardpart.h"
+
 #include <QFont>
 #include <QPointer>
-#include <QQuickItem>
 #include <QRectF>
 #include <QString>
 #include <QVector>
@@ -15,7 +16,7 @@ class QQmlComponent;
 // plain text placed here; the live controls are made only then, exactly over their pictures. It
 // reads the card's values itself, so a card carries no binding for any of this. What it places is
 // declared in QML under the object names it looks for.
-class CardTitleRow : public QQuickItem
+class CardTitleRow : public CardPart
 {
     Q_OBJECT
     // The card's scale, for the live controls.
@@ -86,8 +87,6 @@ private slots:
 private:
     void place();
     void updateControls();
-    void connectCard(const char *property, const char *slot);
-    QVariant cardValue(const char *property) const;
     qreal durationWidth() const;
     qreal durationHeight() const;
 
@@ -105,7 +104,6 @@ private:
         QFont durationFont;
     };
 
-    QPointer<QQuickItem> m_card;
     QString m_os;
     Values m_values;
     QString m_shownTitle;

@@ -689,6 +689,31 @@ Item {
             }
         }
 
+        // Values the controller sets after the card was made show at once.
+        function test_contentFollowsLaterValues_data() {
+            return [
+                { tag: "duration", type: "", prop: "itemDuration", value: "2d", part: "durationHR", text: "2d" },
+                { tag: "duration cleared", type: "", prop: "itemDuration", value: "", part: "durationHR", text: "-" },
+                { tag: "progress", type: "", prop: "itemProgress", value: 75, part: "progressHR", text: "75 %" },
+                { tag: "review date", type: "", prop: "itemReviewDTS", value: "4/1/25", part: "reviewDTSHR", text: "4/1/25" },
+                { tag: "due date", type: "", prop: "itemEndDTS", value: "4/9/25", part: "endDTSHR", text: "4/9/25" },
+                { tag: "header start", type: "P", prop: "itemStartDTS", value: "5/1/25", part: "pstartDTSHR", text: "5/1/25" },
+                { tag: "note", type: "", prop: "itemNotePreview", value: "Bring the receipts", part: "note", text: "Bring the receipts" }
+            ]
+        }
+
+        function test_contentFollowsLaterValues(data) {
+            var card = makeCard({ itemType: data.type, layoutExpanded: true, layoutDisplayNotePreviewLines: 2, itemDuration: "1h",
+                                  itemProgress: 10, itemReviewDTS: "3/1/25", itemStartDTS: "3/2/25", itemEndDTS: "3/9/25" })
+            card[data.prop] = data.value
+            compare(findChild(card, data.part).text, data.text)
+            var content = findChild(card, "contentArea")
+            card.itemCompleted = true
+            compare(content.opacity, 0.7)
+            card.itemCompleted = false
+            compare(content.opacity, 1.0)
+        }
+
         function test_footerInsetsOffWindows() {
             Harness.setContextProperty("qtPlatformID", "OSX")
             var card = makeCard({ pixelScaleFactor: 2, layoutExpanded: true, layoutDisplayNotePreviewLines: 1 })

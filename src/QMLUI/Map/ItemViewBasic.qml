@@ -441,245 +441,117 @@ CardItem {
         }
     }
 
+    // The note preview and the footer of the expanded layout; the content places and fills them
+    // itself (object names below) and makes the footer of the card's kind.
     Component {
         id: contentComponent
 
-        Item {
+        CardContent {
             id: contentArea
             objectName: "contentArea"
-            opacity: itemView.itemCompleted ? 0.7 : 1.0
-            readonly property real s: itemView.pixelScaleFactor
 
             Text {
                 id: note
                 objectName: "note"
-                anchors.fill: parent
-                anchors.leftMargin: 3 * contentArea.s
-                anchors.rightMargin: 3 * contentArea.s
-                anchors.topMargin: 3 * contentArea.s
-                anchors.bottomMargin: (itemView.isTaskCard ? 37 : 2) * contentArea.s
-                text: itemView.itemNotePreview
                 textFormat: Text.PlainText
                 wrapMode: Text.WordWrap
-                maximumLineCount: Math.max(1, itemView.layoutDisplayNotePreviewLines)
                 elide: Text.ElideNone
                 clip: true
                 smooth: true
-                font: itemView.layoutPreviewFont
-                color: itemView.layoutNotePreviewColor
                 renderType: Text.QtRendering
             }
 
-            Loader {
-                anchors.fill: parent
-                sourceComponent: itemView.isTaskCard ? taskFooterComponent : projectFooterComponent
-            }
-        }
-    }
+            taskFooterComponent: Component {
+                id: taskFooterComponent
 
-    Component {
-        id: taskFooterComponent
+                Item {
+                    objectName: "taskFooterSection"
 
-        Item {
-            id: taskFooterSection
-            objectName: "taskFooterSection"
-            readonly property real s: itemView.pixelScaleFactor
-            readonly property real w: itemView.width
-            readonly property bool win: itemView.platform === "WIN"
+                    Rectangle {
+                        objectName: "durationSegmentBorderTopLineRectangle"
+                        color: "transparent"
+                        border.width: 1
+                        border.color: "black"
+                    }
+                    Rectangle {
+                        objectName: "durationSegmentBorderMidLineRectangle1"
+                        color: "transparent"
+                        border.color: "black"
+                    }
+                    Text {
+                        objectName: "durationHR"
+                        horizontalAlignment: Text.AlignHCenter
+                        clip: true
+                        textFormat: Text.PlainText
+                    }
+                    Text {
+                        objectName: "progressHR"
+                        horizontalAlignment: Text.AlignHCenter
+                        clip: true
+                        textFormat: Text.PlainText
+                    }
+                    Rectangle {
+                        objectName: "dateSegmentBorderTopLineRectangle"
+                        color: "black"
+                    }
+                    Rectangle {
+                        objectName: "dateSegmentBorderMidLineRectangle1"
+                        color: "black"
+                    }
+                    Rectangle {
+                        objectName: "dateSegmentBorderMidLineRectangle2"
+                        color: "black"
+                    }
+                    Text {
+                        objectName: "reviewDTSHR"
+                        horizontalAlignment: Text.AlignHCenter
+                        clip: true
+                        textFormat: Text.PlainText
+                    }
+                    Text {
+                        objectName: "startDTSHR"
+                        horizontalAlignment: Text.AlignHCenter
+                        clip: true
+                        textFormat: Text.PlainText
+                    }
+                    Text {
+                        objectName: "endDTSHR"
+                        horizontalAlignment: Text.AlignHCenter
+                        clip: true
+                        textFormat: Text.PlainText
+                    }
+                }
+            }
 
-            Rectangle {
-                objectName: "durationSegmentBorderTopLineRectangle"
-                anchors.left: parent.left
-                anchors.right: parent.right
-                anchors.leftMargin: taskFooterSection.win ? 0 : 1
-                anchors.rightMargin: taskFooterSection.win ? 0 : 1 * taskFooterSection.s
-                anchors.bottom: parent.bottom
-                anchors.bottomMargin: 35 * taskFooterSection.s
-                height: 1 * taskFooterSection.s
-                color: "transparent"
-                border.width: 1
-                border.color: "black"
-            }
-            Rectangle {
-                objectName: "durationSegmentBorderMidLineRectangle1"
-                anchors.left: parent.left
-                anchors.leftMargin: taskFooterSection.w / 2
-                anchors.bottom: parent.bottom
-                anchors.bottomMargin: 18 * taskFooterSection.s
-                width: 1 * taskFooterSection.s
-                height: 17 * taskFooterSection.s
-                color: "transparent"
-                border.width: 1 * taskFooterSection.s
-                border.color: "black"
-            }
-            Text {
-                objectName: "durationHR"
-                anchors.left: parent.left
-                anchors.leftMargin: 2 * taskFooterSection.s
-                anchors.bottom: parent.bottom
-                anchors.bottomMargin: 18 * taskFooterSection.s
-                width: taskFooterSection.w / 2 - 2
-                height: 15 * taskFooterSection.s
-                horizontalAlignment: Text.AlignHCenter
-                clip: true
-                text: itemView.itemDuration === "" ? "-" : itemView.itemDuration
-                textFormat: Text.PlainText
-                font: itemView.layoutFooterFont
-                renderType: itemView._globalFontRenderType
-            }
-            Text {
-                objectName: "progressHR"
-                anchors.right: parent.right
-                anchors.bottom: parent.bottom
-                anchors.bottomMargin: 18 * taskFooterSection.s
-                width: taskFooterSection.w / 2 - 2 * taskFooterSection.s
-                height: 15 * taskFooterSection.s
-                horizontalAlignment: Text.AlignHCenter
-                clip: true
-                text: itemView.itemProgress + " %"
-                textFormat: Text.PlainText
-                font: itemView.layoutFooterFont
-                renderType: itemView._globalFontRenderType
-            }
-            Rectangle {
-                objectName: "dateSegmentBorderTopLineRectangle"
-                anchors.left: parent.left
-                anchors.right: parent.right
-                anchors.leftMargin: taskFooterSection.win ? 0 : 1
-                anchors.rightMargin: taskFooterSection.win ? 0 : 1 * taskFooterSection.s
-                anchors.bottom: parent.bottom
-                anchors.bottomMargin: 17 * taskFooterSection.s
-                height: 1 * taskFooterSection.s
-                color: "black"
-            }
-            Rectangle {
-                objectName: "dateSegmentBorderMidLineRectangle1"
-                anchors.left: parent.left
-                anchors.leftMargin: taskFooterSection.w / 3
-                anchors.bottom: parent.bottom
-                anchors.bottomMargin: taskFooterSection.win ? 0 : 1 * taskFooterSection.s
-                width: 1 * taskFooterSection.s
-                height: 17 * taskFooterSection.s
-                color: "black"
-            }
-            Rectangle {
-                objectName: "dateSegmentBorderMidLineRectangle2"
-                anchors.right: parent.right
-                anchors.rightMargin: taskFooterSection.w / 3
-                anchors.bottom: parent.bottom
-                anchors.bottomMargin: taskFooterSection.win ? 0 : 1 * taskFooterSection.s
-                width: 1 * taskFooterSection.s
-                height: 17 * taskFooterSection.s
-                color: "black"
-            }
-            Text {
-                objectName: "reviewDTSHR"
-                anchors.left: parent.left
-                anchors.leftMargin: 2 * taskFooterSection.s
-                anchors.bottom: parent.bottom
-                anchors.bottomMargin: 1 * taskFooterSection.s
-                width: taskFooterSection.w / 3 - 2 * taskFooterSection.s
-                height: 15 * taskFooterSection.s
-                horizontalAlignment: Text.AlignHCenter
-                clip: true
-                text: itemView.itemReviewDTS
-                textFormat: Text.PlainText
-                font: itemView.layoutFooterFont
-                renderType: itemView._globalFontRenderType
-            }
-            Text {
-                objectName: "startDTSHR"
-                anchors.left: parent.left
-                anchors.leftMargin: taskFooterSection.w / 3
-                anchors.bottom: parent.bottom
-                anchors.bottomMargin: 1 * taskFooterSection.s
-                width: taskFooterSection.w / 3 - 2 * taskFooterSection.s
-                height: 15 * taskFooterSection.s
-                horizontalAlignment: Text.AlignHCenter
-                clip: true
-                text: itemView.itemStartDTS
-                textFormat: Text.PlainText
-                font: itemView.layoutFooterFont
-                renderType: itemView._globalFontRenderType
-            }
-            Text {
-                objectName: "endDTSHR"
-                anchors.right: parent.right
-                anchors.bottom: parent.bottom
-                anchors.bottomMargin: 1 * taskFooterSection.s
-                width: taskFooterSection.w / 3 - 2 * taskFooterSection.s
-                height: 15 * taskFooterSection.s
-                horizontalAlignment: Text.AlignHCenter
-                clip: true
-                text: itemView.itemEndDTS
-                textFormat: Text.PlainText
-                font: itemView.layoutFooterFont
-                renderType: itemView._globalFontRenderType
-            }
-        }
-    }
+            projectFooterComponent: Component {
+                id: projectFooterComponent
 
-    Component {
-        id: projectFooterComponent
+                Item {
+                    objectName: "projectFooterSection"
 
-        Item {
-            id: projectFooterSection
-            objectName: "projectFooterSection"
-            readonly property real s: itemView.pixelScaleFactor
-            readonly property real w: itemView.width
-            readonly property bool win: itemView.platform === "WIN"
-
-            Rectangle {
-                objectName: "updateSegmentBorderTopLineRectangle"
-                anchors.left: parent.left
-                anchors.right: parent.right
-                anchors.leftMargin: projectFooterSection.win ? 0 : 1 * projectFooterSection.s
-                anchors.rightMargin: projectFooterSection.win ? 0 : 1 * projectFooterSection.s
-                anchors.bottom: parent.bottom
-                anchors.bottomMargin: 18 * projectFooterSection.s
-                height: 1 * projectFooterSection.s
-                color: "black"
-            }
-            Rectangle {
-                objectName: "updateSegmentBorderMidLineRectangle1"
-                anchors.left: parent.left
-                anchors.leftMargin: projectFooterSection.w / 2
-                anchors.bottom: parent.bottom
-                anchors.bottomMargin: projectFooterSection.win ? 0 : 1 * projectFooterSection.s
-                width: 1 * projectFooterSection.s
-                height: 17 * projectFooterSection.s
-                color: "black"
-            }
-            Text {
-                objectName: "pstartDTSHR"
-                anchors.left: parent.left
-                anchors.leftMargin: 2 * projectFooterSection.s
-                anchors.bottom: parent.bottom
-                anchors.bottomMargin: 1 * projectFooterSection.s
-                width: projectFooterSection.w / 2 - 2 * projectFooterSection.s
-                height: 15 * projectFooterSection.s
-                horizontalAlignment: Text.AlignHCenter
-                clip: true
-                color: "white"
-                text: itemView.itemStartDTS
-                textFormat: Text.PlainText
-                font: itemView.layoutFooterFont
-                renderType: itemView._globalFontRenderType
-            }
-            Text {
-                objectName: "pendDTSHR"
-                anchors.right: parent.right
-                anchors.bottom: parent.bottom
-                anchors.bottomMargin: 1 * projectFooterSection.s
-                width: projectFooterSection.w / 2 - 2 * projectFooterSection.s
-                height: 15 * projectFooterSection.s
-                horizontalAlignment: Text.AlignHCenter
-                clip: true
-                color: "white"
-                text: itemView.itemEndDTS
-                textFormat: Text.PlainText
-                font: itemView.layoutFooterFont
-                renderType: itemView._globalFontRenderType
+                    Rectangle {
+                        objectName: "updateSegmentBorderTopLineRectangle"
+                        color: "black"
+                    }
+                    Rectangle {
+                        objectName: "updateSegmentBorderMidLineRectangle1"
+                        color: "black"
+                    }
+                    Text {
+                        objectName: "pstartDTSHR"
+                        horizontalAlignment: Text.AlignHCenter
+                        clip: true
+                        color: "white"
+                        textFormat: Text.PlainText
+                    }
+                    Text {
+                        objectName: "pendDTSHR"
+                        horizontalAlignment: Text.AlignHCenter
+                        clip: true
+                        color: "white"
+                        textFormat: Text.PlainText
+                    }
+                }
             }
         }
     }
