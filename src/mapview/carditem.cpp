@@ -1,9 +1,14 @@
 #include "carditem.h"
 
+#include "quickparts.h"
 #include "treerowparts.h"
 #include "xatheme.h"
 
+#include <QGuiApplication>
+#include <QMouseEvent>
 #include <QQmlContext>
+#include <QQuickWindow>
+#include <QStyleHints>
 
 #include <cmath>
 
@@ -37,10 +42,7 @@ CardItem::CardItem(QQuickItem *parent)
     connect(this, &MapNodeItem::titleHeightChanged, this, &CardItem::place);
     connect(this, &MapNodeItem::isDragableChanged, this, &CardItem::syncPointer);
     connect(this, &MapNodeItem::mobileDragStyleChanged, this, &CardItem::syncPointer);
-    connect(this, &MapNodeItem::itemHasChildrenChanged, this, [this] {
-        if (m_indicatorLoader)
-            m_indicatorLoader->setProperty("active", m_itemHasChildren);
-    });
+    connect(this, &MapNodeItem::itemHasChildrenChanged, this, &CardItem::updateIndicator);
     connect(this, &MapNodeItem::layoutCollapsedIndicatorStyleChanged, this, &CardItem::placeIndicator);
 }
 
@@ -57,21 +59,22 @@ void CardItem::classBegin()
     applyScale();
 }
 
+using QuickParts::childNamed;
+
 namespace {
 
-QQuickItem *childNamed(const QQuickItem *parent, const QString &name)
-{
-    const auto children = parent->childItems();
-    for (QQuickItem *child : children) {
-        if (child->objectName() == name)
-            return child;
-    }
-    return nullptr;
-}
-
+// A rectangle's border, made by the rectangle as a child when first asked for: found among the
+// children when the card's QML has set it, as reading the property by name costs a type lookup.
 QObject *penOf(QQuickItem *rectangle)
 {
-    return rectangle ? rectangle->property("border").value<QObject *>() : nullptr;
+    if (!rectangle)
+        return nullptr;
+    const auto children = rectangle->children();
+    for (QObject *child : children) {
+        if (!child->isWidgetType() && !qobject_cast<QQuickItem *>(child) && child->inherits("QQuickPen"))
+            return child;
+    }
+    return rectangle->property("border").value<QObject *>();
 }
 
 } // namespace
@@ -83,15 +86,20 @@ void CardItem::componentComplete()
     m_background = childNamed(this, QStringLiteral("background"));
     m_dropMarker = childNamed(this, QStringLiteral("dragOverMarkerFrame"));
     m_selectionMarker = childNamed(this, QStringLiteral("selectionMarker"));
-    m_indicatorLoader = childNamed(this, QStringLiteral("expandCollapseLoader"));
     m_dragFramePen = penOf(m_dragFrame);
     m_backgroundPen = penOf(m_background);
     m_dropMarkerPen = penOf(m_dropMarker);
     m_selectionPen = penOf(m_selectionMarker);
-    if (m_dragFrame)
-        m_dragLabelLoader = childNamed(m_dragFrame, QStringLiteral("dragFrameLabelLoader"));
     if (m_background) {
-        m_mouseArea = childNamed(m_background, QStringLiteral("itemMouseArea"));
+        QQuickItem *first = m_background->childItems().value(0);
+        if (m_mobileDragStyle) {
+            m_mouseArea = makePart(QStringLiteral("ItemViewBasicTouchArea.qml"), {}, m_background);
+        } else {
+            m_mouseArea = m_pointerArea = new CardPointerArea(this, m_background);
+            m_pointerArea->setObjectName(QStringLiteral("itemMouseArea"));
+        }
+        if (m_mouseArea && first)
+            m_mouseArea->stackBefore(first);
         m_headerTitleLoader = childNamed(m_background, QStringLiteral("headerTitleLoader"));
         m_taskTitleLoader = childNamed(m_background, QStringLiteral("taskTitleLoader"));
         m_separator = childNamed(m_background, QStringLiteral("titleToContentSeparatorLine_"));
@@ -105,9 +113,8 @@ void CardItem::componentComplete()
         connect(m_menuArea, &TreeRowMenuArea::clicked, this, &CardItem::openContextMenu);
         m_background->setOpacity(m_itemCompleted ? 0.7 : 1.0);
     }
-    if (m_indicatorLoader)
-        m_indicatorLoader->setProperty("active", m_itemHasChildren);
     m_complete = true;
+    updateIndicator();
     place();
     syncBackground();
     syncShape();
@@ -284,10 +291,8 @@ void CardItem::dragOperationChanged()
         m_dragFrame->setPosition(position());
         m_dragFrame->setZ(100);
         m_dragFrame->setVisible(true);
-        if (m_dragLabelLoader) {
-            m_dragLabelLoader->setSize(m_dragFrame->size());
-            m_dragLabelLoader->setProperty("active", true);
-        }
+        if (!m_dragLabel)
+            m_dragLabel = makePart(QStringLiteral("ItemViewBasicDragLabel.qml"), {}, m_dragFrame);
         if (QObject *h = handler())
             QMetaObject::invokeMethod(h, "initMapDragSource", Q_ARG(QQuickItem *, this));
         if (!m_scrollTimer) {
@@ -300,8 +305,7 @@ void CardItem::dragOperationChanged()
         if (m_scrollTimer)
             m_scrollTimer->stop();
         m_dragFrame->setVisible(false);
-        if (m_dragLabelLoader)
-            m_dragLabelLoader->setProperty("active", false);
+        dropPart(m_dragLabel);
         m_dragFrame->setZ(0);
         m_dragFrame->setParentItem(this);
         m_dragFrame->setPosition(QPointF(0, 0));
@@ -382,10 +386,9 @@ void CardItem::syncPointer()
     if (m_mouseArea) {
         m_mouseArea->setVisible(task);
         m_mouseArea->setEnabled(task);
-        if (QObject *drag = m_mouseArea->property("drag").value<QObject *>())
-            drag->setProperty("target", QVariant::fromValue<QQuickItem *>(
-                                            task && m_isDragable && !m_mobileDragStyle ? m_dragFrame : nullptr));
     }
+    if (m_pointerArea)
+        m_pointerArea->setDragTarget(task && m_isDragable ? m_dragFrame : nullptr);
     if (m_menuArea) {
         m_menuArea->setVisible(task);
         m_menuArea->setEnabled(task);
@@ -421,11 +424,8 @@ void CardItem::place()
             item->setSize(QSizeF(w, h));
         }
     }
-    if (m_dragFrame) {
+    if (m_dragFrame)
         m_dragFrame->setSize(QSizeF(w, h));
-        if (m_dragLabelLoader && m_dragLabelLoader->property("active").toBool())
-            m_dragLabelLoader->setSize(QSizeF(w, h));
-    }
     if (m_dropMarker) {
         m_dropMarker->setPosition(QPointF(-s, -s));
         m_dropMarker->setSize(QSizeF(w + 2 * s, h + 2 * s));
@@ -464,12 +464,208 @@ void CardItem::place()
 // Left of the card: beside its middle in style 0, over its top left corner otherwise.
 void CardItem::placeIndicator()
 {
-    if (!m_complete || !m_indicatorLoader)
+    if (!m_complete || !m_indicator)
         return;
     const qreal s = m_pixelScaleFactor;
     const qreal size = 14 * s;
     const bool beside = m_layoutCollapsedIndicatorStyle == 0;
     const qreal rightMargin = beside ? 2 * s : -7 * s;
-    m_indicatorLoader->setSize(QSizeF(size, size));
-    m_indicatorLoader->setPosition(QPointF(-rightMargin - size, beside ? (height() - size) / 2 : -7 * s));
+    m_indicator->setSize(QSizeF(size, size));
+    m_indicator->setPosition(QPointF(-rightMargin - size, beside ? (height() - size) / 2 : -7 * s));
+}
+
+// Made while the card has children.
+void CardItem::updateIndicator()
+{
+    if (!m_complete)
+        return;
+    if (m_itemHasChildren && !m_indicator) {
+        m_indicator = makePart(QStringLiteral("ItemViewBasicExpandCollapse.qml"));
+        placeIndicator();
+    } else if (!m_itemHasChildren && m_indicator) {
+        dropPart(m_indicator);
+    }
+}
+
+void CardItem::pointerPressed(const QPointF &point)
+{
+    if (QObject *h = handler())
+        QMetaObject::invokeMethod(h, "initDropTargetMarker", Q_ARG(int, int(point.x())), Q_ARG(int, int(point.y())),
+                                  Q_ARG(QQuickItem *, this));
+}
+
+// While the card is dragged, the controller marks where it would drop, in the map's coordinates.
+void CardItem::pointerMoved(const QPointF &point)
+{
+    if (!m_inDragOperation)
+        return;
+    const QPointF at = mapToItem(parentItem(), point);
+    if (QObject *h = handler())
+        QMetaObject::invokeMethod(h, "updateMapDropTargetMarker", Q_ARG(int, int(at.x())), Q_ARG(int, int(at.y())),
+                                  Q_ARG(QQuickItem *, this));
+}
+
+void CardItem::pointerReleased(const QPointF &point)
+{
+    QObject *h = handler();
+    if (!h)
+        return;
+    QMetaObject::invokeMethod(h, "removeMapDropTargetMarker");
+    if (m_inDragOperation)
+        QMetaObject::invokeMethod(h, "dropNodeAt", Q_ARG(QQuickItem *, this), Q_ARG(int, int(point.x())),
+                                  Q_ARG(int, int(point.y())));
+}
+
+void CardItem::pointerClicked(Qt::KeyboardModifiers modifiers)
+{
+    changeSelectionToMe(int(modifiers));
+}
+
+void CardItem::pointerDoubleClicked()
+{
+    QMetaObject::invokeMethod(this, "handleDoubleClickAction");
+}
+
+CardPointerArea::CardPointerArea(CardItem *card, QQuickItem *parent)
+    : QQuickItem(parent)
+    , m_card(card)
+{
+    setAcceptedMouseButtons(Qt::LeftButton);
+}
+
+void CardPointerArea::mousePressEvent(QMouseEvent *event)
+{
+    m_moved = false;
+    m_overThreshold = false;
+    if (event->button() != Qt::LeftButton) {
+        QQuickItem::mousePressEvent(event);
+        return;
+    }
+    m_longPress = false;
+    m_lastPos = event->localPos();
+    m_modifiers = event->modifiers();
+    setDragActive(false);
+    m_hovered = true;
+    m_startScene = event->windowPos();
+    m_holdTimer.start(QGuiApplication::styleHints()->mousePressAndHoldInterval(), this);
+    setKeepMouseGrab(false);
+    m_pressed = true;
+    event->accept();
+    // As a mouse area, no press is reported while a double click is in hand.
+    if (!m_doubleClick)
+        m_card->pointerPressed(m_lastPos);
+}
+
+void CardPointerArea::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!m_pressed) {
+        QQuickItem::mouseMoveEvent(event);
+        return;
+    }
+    // Whether the pointer is still on the area goes by the point before this one.
+    m_hovered = contains(m_lastPos);
+    m_lastPos = event->localPos();
+    m_modifiers = event->modifiers();
+    if (m_target)
+        moveTarget(event->windowPos());
+    m_card->pointerMoved(m_lastPos);
+}
+
+// The target follows the pointer from where it lay, in whatever item holds it meanwhile; the drag
+// starts at the move after the one that passes the drag distance, from that point on.
+void CardPointerArea::moveTarget(const QPointF &scenePos)
+{
+    QQuickItem *holder = m_target->parentItem();
+    const auto fromScene = [&holder](const QPointF &point) { return holder ? holder->mapFromScene(point) : point; };
+    if (!m_moved)
+        m_targetStartScene = holder ? holder->mapToScene(m_target->position()) : m_target->position();
+    const QPointF startLocal = fromScene(m_startScene);
+    const QPointF currentLocal = fromScene(scenePos);
+    if (keepMouseGrab() && m_overThreshold && !m_dragActive)
+        setDragActive(true);
+    if (!m_target)
+        return;
+    holder = m_target->parentItem();
+    const QPointF startPos = fromScene(m_targetStartScene);
+    const QPointF dragPos = startPos + currentLocal - startLocal;
+    const QPointF targetPos = m_target->position();
+    if (m_dragActive)
+        m_target->setPosition(dragPos);
+    const int distance = QGuiApplication::styleHints()->startDragDistance();
+    const bool overX = qAbs(dragPos.x() - startPos.x()) > distance;
+    const bool overY = qAbs(dragPos.y() - startPos.y()) > distance;
+    if (!m_overThreshold && ((targetPos.x() != dragPos.x() && overX) || (targetPos.y() != dragPos.y() && overY))) {
+        m_overThreshold = true;
+        m_startScene = scenePos;
+    }
+    if (!keepMouseGrab() && m_overThreshold)
+        setKeepMouseGrab(true);
+    m_moved = true;
+}
+
+void CardPointerArea::mouseReleaseEvent(QMouseEvent *event)
+{
+    m_overThreshold = false;
+    if (!m_pressed || event->button() != Qt::LeftButton) {
+        QQuickItem::mouseReleaseEvent(event);
+        m_doubleClick = false;
+        return;
+    }
+    m_lastPos = event->localPos();
+    m_modifiers = event->modifiers();
+    m_pressed = false;
+    m_holdTimer.stop();
+    const bool click = !m_dragActive && m_hovered && !m_longPress && !m_doubleClick;
+    m_card->pointerReleased(m_lastPos);
+    if (click)
+        m_card->pointerClicked(m_modifiers);
+    setDragActive(false);
+    m_hovered = false;
+    if (window() && window()->mouseGrabberItem() == this)
+        ungrabMouse();
+    setKeepMouseGrab(false);
+    m_doubleClick = false;
+}
+
+void CardPointerArea::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QQuickItem::mouseDoubleClickEvent(event);
+        return;
+    }
+    m_lastPos = event->localPos();
+    m_modifiers = event->modifiers();
+    m_doubleClick = true;
+    event->accept();
+    m_card->pointerDoubleClicked();
+}
+
+// Another item took the pointer: the drag ends without a drop.
+void CardPointerArea::mouseUngrabEvent()
+{
+    m_doubleClick = false;
+    m_overThreshold = false;
+    setKeepMouseGrab(false);
+    setDragActive(false);
+    m_pressed = false;
+    m_holdTimer.stop();
+    m_hovered = false;
+}
+
+// A long press on the spot is no click.
+void CardPointerArea::timerEvent(QTimerEvent *event)
+{
+    if (event->timerId() != m_holdTimer.timerId())
+        return QQuickItem::timerEvent(event);
+    m_holdTimer.stop();
+    if (m_pressed && !m_dragActive && m_hovered)
+        m_longPress = true;
+}
+
+void CardPointerArea::setDragActive(bool active)
+{
+    if (active == m_dragActive)
+        return;
+    m_dragActive = active;
+    m_card->setProperty("inDragOperation", active);
 }

@@ -2,8 +2,52 @@
 
 #include "mapnodeitem.h"
 
+#include <QBasicTimer>
+
+class CardItem;
 class TreeRowMenuArea;
 class TreeRowScrollTimer;
+
+// Takes the left button on a task card, as a mouse area with a drag target would: press, click,
+// double click, long press, and once the pointer has moved past the drag distance, the drag of
+// the target with the pointer. Native, as cards come by the thousand.
+class CardPointerArea : public QQuickItem
+{
+    Q_OBJECT
+public:
+    CardPointerArea(CardItem *card, QQuickItem *parent);
+
+    // What a drag moves; none: the pointer only clicks.
+    void setDragTarget(QQuickItem *target) { m_target = target; }
+    bool isDragActive() const { return m_dragActive; }
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseUngrabEvent() override;
+    void timerEvent(QTimerEvent *event) override;
+
+private:
+    void setDragActive(bool active);
+    void moveTarget(const QPointF &scenePos);
+
+    CardItem *m_card;
+    QPointer<QQuickItem> m_target;
+    QBasicTimer m_holdTimer;
+    QPointF m_lastPos;
+    QPointF m_startScene;
+    QPointF m_targetStartScene;
+    Qt::KeyboardModifiers m_modifiers;
+    bool m_pressed = false;
+    bool m_hovered = false;
+    bool m_moved = false;
+    bool m_overThreshold = false;
+    bool m_dragActive = false;
+    bool m_longPress = false;
+    bool m_doubleClick = false;
+};
 
 // The root of a card of the mind map and the work-breakdown structure: its values, sizes, fonts,
 // colours and the controller's calls natively, and its frame, marks and loaders placed and
@@ -69,6 +113,13 @@ protected:
     void geometryChanged(const QRectF &newGeometry, const QRectF &oldGeometry) override;
 
 private:
+    friend class CardPointerArea;
+    // What the left button does on a task card; points are in the card.
+    void pointerPressed(const QPointF &point);
+    void pointerMoved(const QPointF &point);
+    void pointerReleased(const QPointF &point);
+    void pointerClicked(Qt::KeyboardModifiers modifiers);
+    void pointerDoubleClicked();
     // What follows the scale: image suffix, sizes, font sizes and the fonts not set from outside.
     void applyScale();
     void updateHeaderFontSize();
@@ -105,10 +156,12 @@ private:
     QColor m_cardColor { Qt::transparent };
     QQuickItem *m_dragFrame = nullptr;
     QObject *m_dragFramePen = nullptr;
-    QQuickItem *m_dragLabelLoader = nullptr;
+    QPointer<QQuickItem> m_dragLabel;
     QQuickItem *m_background = nullptr;
     QObject *m_backgroundPen = nullptr;
+    // The native area, or in the touch style the script one that starts the drag on a long press.
     QQuickItem *m_mouseArea = nullptr;
+    CardPointerArea *m_pointerArea = nullptr;
     TreeRowMenuArea *m_menuArea = nullptr;
     QQuickItem *m_headerTitleLoader = nullptr;
     QQuickItem *m_taskTitleLoader = nullptr;
@@ -119,7 +172,8 @@ private:
     QObject *m_dropMarkerPen = nullptr;
     QQuickItem *m_selectionMarker = nullptr;
     QObject *m_selectionPen = nullptr;
-    QQuickItem *m_indicatorLoader = nullptr;
+    QPointer<QQuickItem> m_indicator;
+    void updateIndicator();
     TreeRowScrollTimer *m_scrollTimer = nullptr;
 
     QColor m_backgroundColorCC1 { QStringLiteral("#dfdf7c") };

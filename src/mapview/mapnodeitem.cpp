@@ -29,8 +29,13 @@ MapNodeItem::MapNodeItem(QQuickItem *parent)
 XATheme *MapNodeItem::themeFor(const QObject *item)
 {
     XATheme *theme = nullptr;
-    if (QQmlEngine *engine = qmlEngine(item))
-        theme = engine->singletonInstance<XATheme *>(qmlTypeId("com.brindlewax.XATheme", 1, 0, "XATheme"));
+    if (QQmlEngine *engine = qmlEngine(item)) {
+        // Looked up until the singleton is registered, then kept.
+        static int type = -1;
+        if (type < 0)
+            type = qmlTypeId("com.brindlewax.XATheme", 1, 0, "XATheme");
+        theme = engine->singletonInstance<XATheme *>(type);
+    }
     return theme ? theme : globalXATheme();
 }
 
@@ -98,7 +103,8 @@ void MapNodeItem::changeSelectionToMe(const QVariant &modifiers)
     forceActiveFocus();
 }
 
-QQuickItem *MapNodeItem::makePart(const QString &file, std::initializer_list<std::pair<const char *, QVariant>> values)
+QQuickItem *MapNodeItem::makePart(const QString &file, std::initializer_list<std::pair<const char *, QVariant>> values,
+                                  QQuickItem *into)
 {
     QQmlEngine *engine = qmlEngine(this);
     QQmlContext *context = qmlContext(this);
@@ -122,7 +128,7 @@ QQuickItem *MapNodeItem::makePart(const QString &file, std::initializer_list<std
         return nullptr;
     }
     item->setParent(this);
-    item->setParentItem(this);
+    item->setParentItem(into ? into : this);
     item->setProperty("row", QVariant::fromValue<QQuickItem *>(this));
     for (const auto &value : values)
         item->setProperty(value.first, value.second);

@@ -170,8 +170,10 @@ protected:
     // Selects the item and asks the controller for its context menu at point (in the item).
     void openContextMenu(const QPointF &point);
     // One compiled component per QML file of the map and engine, shared by every item; the part
-    // is made in the item's context with row (the item) and values set before it completes.
-    QQuickItem *makePart(const QString &file, std::initializer_list<std::pair<const char *, QVariant>> values = {});
+    // is made in the item's context, in the item or into, with row (the item) and values set
+    // before it completes.
+    QQuickItem *makePart(const QString &file, std::initializer_list<std::pair<const char *, QVariant>> values = {},
+                         QQuickItem *into = nullptr);
     // As a loader lets go of its item: out of the item at once, deleted once the events in hand are done.
     static void dropPart(QPointer<QQuickItem> &part);
     // A size, title height or title font from outside replaces the scaled default for good;

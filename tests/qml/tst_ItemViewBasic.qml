@@ -240,6 +240,42 @@ Item {
             card.itemIsCollapsed = true
             verify(image.source.toString().endsWith("pics/TreeExpand14px" + suffix))
             tryCompare(image, "status", Image.Ready)
+            // It follows the card's height and goes with the children.
+            if (data.style === 0) {
+                card.height = 60
+                compare(indicator.mapToItem(card, 0, 0).y, (60 - data.size) / 2)
+            }
+            card.itemHasChildren = false
+            tryVerify(function() { return findChild(card, "expandCollapseIndicator") === null })
+        }
+
+        // Sizes and fonts follow a later scale until the controller sets them.
+        function test_followsScale_data() {
+            return [ { tag: "s1.5", scale: 1.5, hidpi: "" }, { tag: "s2", scale: 2, hidpi: "@2x" } ]
+        }
+
+        function test_followsScale(data) {
+            var card = createTemporaryObject(cardComponent, container, { pixelScaleFactor: 1 })
+            var s = data.scale
+            card.pixelScaleFactor = s
+            compare([card.width, card.height, card.titleHeight], [Math.ceil(300 * s), Math.ceil(40 * s), Math.floor(28 * s)])
+            compare([card.layoutBorderWidth, card.backgroundRadius, card.hidpi], [Math.floor(s), 0, data.hidpi])
+            compare([card.layoutFont.pixelSize, card.headerFont.pixelSize, card.longPressInfoFont.pixelSize],
+                    [Math.floor(13 * s), Math.floor(13 * s), Math.floor(17 * s)])
+            compare([card.layoutDurationFont.pixelSize, card.layoutFooterFont.pixelSize], [Math.floor(7 * s), Math.floor(10 * s)])
+            compare(findChild(card, "background").width, card.width)
+            compare(findChild(card, "itemViewDragFrame").border.width, 2 * s)
+            // What the controller set stays when the scale changes again.
+            card.setMapStyle(0)
+            card.setNodeStyle(0)
+            card.setNodeLabelFont(Qt.font({ family: "Open Sans", pixelSize: 11 }))
+            card.width = 500
+            card.pixelScaleFactor = 1
+            // The collapsed layout leaves the title height to the scale.
+            compare([card.width, card.height, card.titleHeight], [500, Math.floor(28 * s), 28])
+            compare([card.layoutBorderWidth, card.backgroundRadius, card.layoutFont.pixelSize], [0, 3, 11])
+            compare([card.headerFont.pixelSize, card.hidpi], [13, ""])
+            compare(findChild(card, "background").width, 500)
         }
 
         function test_titleEdits_data() {
@@ -386,6 +422,46 @@ Item {
             var count = Harness.calls("QtHandler.dragScrollTrigger").length
             wait(150)
             compare(Harness.calls("QtHandler.dragScrollTrigger").length, count)
+        }
+
+        // A press held on the spot is no click, with or without a drag on it.
+        function test_longPressIsNoClick_data() {
+            return [ { tag: "dragable", dragable: true }, { tag: "not dragable", dragable: false } ]
+        }
+
+        function test_longPressIsNoClick(data) {
+            var card = makeCard()
+            if (!data.dragable)
+                card.disableDragMode()
+            mousePress(card, 150, 14)
+            wait(Qt.styleHints.mousePressAndHoldInterval + 200)
+            mouseRelease(card, 150, 14)
+            compare(methods("QtHandler"), ["initDropTargetMarker", "removeMapDropTargetMarker"])
+            verify(!card.inDragOperation)
+            // The next click selects again.
+            mouseClick(card, 150, 14)
+            compare(Harness.calls("QtHandler.changeSelectionByIndex").length, 1)
+        }
+
+        // In the touch style a long press picks the frame up; the drag ends in a drop, not a click.
+        function test_touchStyleDrag() {
+            Harness.setReturn("QtHandler.uiFeatureMobileDrag", true)
+            var card = makeCard()
+            var frame = findChild(card, "itemViewDragFrame")
+            verify(card.mobileDragStyle)
+            mousePress(card, 100, 14)
+            tryVerify(function() { return card.inDragOperation }, Qt.styleHints.mousePressAndHoldInterval + 1000)
+            compare(frame.parent, container)
+            verify(frame.visible)
+            for (var step = 1; step <= 4; ++step)
+                mouseMove(card, 100 + step * 12, 14 + step * 8)
+            verify(Harness.calls("QtHandler.updateMapDropTargetMarker").length > 0)
+            mouseRelease(card, 148, 46)
+            var order = methods("QtHandler").filter(function(m) { return m !== "dragScrollTrigger" && m !== "updateMapDropTargetMarker" })
+            compare(order, ["initDropTargetMarker", "initMapDragSource", "removeMapDropTargetMarker", "dropNodeAt"])
+            verify(!card.inDragOperation)
+            verify(!frame.visible)
+            compare(frame.parent, card)
         }
 
         function test_notDragableCardStillClicks() {

@@ -9,9 +9,10 @@ import "../imports/XAComponents.2"
 // an empty itemType is a task card, any other is a header card.
 // What only one kind of card or one state shows is loaded on demand: a map holds thousands of cards.
 // The card's values, sizes, fonts, colours and the controller's calls are the native root's, which
-// also places and colours the items below (declared here by name with their fixed values) and
-// takes right clicks. The card is a focus scope whose focus follows isSelected, so that selecting
-// it does not take the keyboard from its own title editor, which selects the card when focused.
+// also places and colours the items below (declared here by name with their fixed values), takes
+// the pointer and makes the expand/collapse button and the drag label when wanted. The card is a
+// focus scope whose focus follows isSelected, so that selecting it does not take the keyboard from
+// its own title editor, which selects the card when focused.
 CardItem {
     id: itemView
 
@@ -60,27 +61,20 @@ CardItem {
             input.deactivateControl()
     }
 
-    // Lies over the map at the card's place while the card is dragged.
+    function handleDoubleClickAction() {
+        if (QtHandler.itemDoubleClickDefaultBehaviour() === 1)
+            QtHandler.showTaskInspector()
+        else if (_makeTitleEditor())
+            itemTitleInput.activateControl(true)
+    }
+
+    // Lies over the map at the card's place while the card is dragged, with its label then.
     Rectangle {
         id: itemViewDragFrame
         objectName: "itemViewDragFrame"
         color: "#404394fd"
         border.color: "#0354bd"
         visible: false
-
-        Loader {
-            objectName: "dragFrameLabelLoader"
-            active: false
-            sourceComponent: Text {
-                objectName: "dragFrameLabel"
-                text: qsTr("Drag to rearrange")
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-                color: "white"
-                font: itemView.longPressInfoFont
-                renderType: itemView._globalFontRenderType
-            }
-        }
     }
 
     Rectangle {
@@ -88,60 +82,6 @@ CardItem {
         objectName: "background"
         color: "transparent"
         border.color: "black"
-
-        MouseArea {
-            id: itemMouseArea
-            objectName: "itemMouseArea"
-            acceptedButtons: Qt.LeftButton
-
-            onPressed: {
-                mouse.accepted = true
-                if (itemView.mobileDragStyle) {
-                    itemViewDragFrame.Drag.hotSpot.x = mouse.x
-                    itemViewDragFrame.Drag.hotSpot.y = mouse.y
-                }
-                QtHandler.initDropTargetMarker(mouse.x, mouse.y, itemView)
-            }
-            onClicked: {
-                itemView.changeSelectionToMe(mouse.modifiers)
-                mouse.accepted = true
-            }
-            onDoubleClicked: {
-                if (QtHandler.itemDoubleClickDefaultBehaviour() === 1)
-                    QtHandler.showTaskInspector()
-                else if (itemView._makeTitleEditor())
-                    itemView.itemTitleInput.activateControl(true)
-            }
-            onPressAndHold: {
-                mouse.accepted = true
-                if (!itemView.mobileDragStyle || !itemView.isDragable)
-                    return
-                itemViewDragFrame.Drag.supportedActions = Qt.MoveAction
-                itemViewDragFrame.Drag.proposedAction = Qt.MoveAction
-                itemViewDragFrame.Drag.dragType = Drag.Internal
-                itemViewDragFrame.Drag.hotSpot.x = mouse.x
-                itemViewDragFrame.Drag.hotSpot.y = mouse.y
-                drag.target = itemViewDragFrame
-                itemView.inDragOperation = true
-                itemViewDragFrame.Drag.start(Qt.MoveAction)
-            }
-            onPositionChanged: {
-                if (!pressed || !itemView.inDragOperation)
-                    return
-                var p = mapToItem(itemView.parent, mouse.x, mouse.y)
-                QtHandler.updateMapDropTargetMarker(p.x, p.y, itemView)
-            }
-            onReleased: {
-                QtHandler.removeMapDropTargetMarker()
-                if (itemView.inDragOperation)
-                    QtHandler.dropNodeAt(itemView, mouse.x, mouse.y)
-                if (itemView.mobileDragStyle) {
-                    drag.target = null
-                    itemView.inDragOperation = false
-                }
-            }
-            drag.onActiveChanged: itemView.inDragOperation = drag.active
-        }
 
         Loader {
             id: headerTitleLoader
@@ -207,34 +147,6 @@ CardItem {
         color: "transparent"
         border.color: "#4d9adf"
         visible: false
-    }
-
-    Loader {
-        id: expandCollapseLoader
-        objectName: "expandCollapseLoader"
-        active: false
-        sourceComponent: Rectangle {
-            objectName: "expandCollapseIndicator"
-            radius: 7
-            color: "#707070"
-
-            Image {
-                objectName: "expandCollapseImage"
-                anchors.fill: parent
-                source: (itemView.itemIsCollapsed ? "pics/TreeExpand14px" : "pics/TreeCollapse14px")
-                        + itemView.hidpi + ".png"
-            }
-
-            MouseArea {
-                anchors.fill: parent
-                onClicked: {
-                    if (itemView.itemIsCollapsed)
-                        QtHandler.expandItem(itemView.itemUID, itemView.itemProjectUID)
-                    else
-                        QtHandler.collapseItem(itemView.itemUID, itemView.itemProjectUID)
-                }
-            }
-        }
     }
 
     // The title row places its parts itself (object names below): until the pointer is on it or
