@@ -80,17 +80,28 @@ MapSceneBridge::PropertySlot MapSceneBridge::propertySlot(const QMetaObject *met
 {
     const MemberKey key { meta->d.data, property, -1 };
     const int count = meta->propertyCount();
-    const auto it = m_properties.constFind(key);
     // A remembered answer, also "none", is checked: the data of a type that went may be reused by
     // another, which would hardly have its names at the same place and as many properties.
-    if (it != m_properties.constEnd() && it->names == meta->d.stringdata && it->count == count)
+    auto valid = [meta, count](const PropertySlot &slot) {
+        return slot.names == meta->d.stringdata && slot.count == count;
+    };
+    // The few names a build writes over and over are answered from a small table first.
+    RecentProperty &recent
+        = m_recentProperties[(quintptr(property) ^ (quintptr(key.type) >> 4)) % kRecentProperties];
+    if (recent.type == key.type && recent.name == property && valid(recent.slot))
+        return recent.slot;
+    const auto it = m_properties.constFind(key);
+    if (it != m_properties.constEnd() && valid(*it)) {
+        recent = { key.type, property, *it };
         return *it;
+    }
     PropertySlot slot;
     slot.names = meta->d.stringdata;
     slot.count = count;
     slot.index = meta->indexOfProperty(property);
     if (slot.index < 0) {
         m_properties.insert(key, slot);
+        recent = { key.type, property, slot };
         return slot;
     }
     const QMetaProperty declared = meta->property(slot.index);
@@ -101,6 +112,7 @@ MapSceneBridge::PropertySlot MapSceneBridge::propertySlot(const QMetaObject *met
     if (owner && declared.isWritable() && !declared.isEnumType())
         slot.directType = declared.userType();
     m_properties.insert(key, slot);
+    recent = { key.type, property, slot };
     return slot;
 }
 

@@ -131,5 +131,14 @@ private:
     QHash<QString, QPointer<QQmlComponent>> m_components;
     mutable QHash<MemberKey, MethodSlot> m_members;
     mutable QHash<MemberKey, PropertySlot> m_properties;
+    // The last answers by name and type, in front of m_properties.
+    struct RecentProperty
+    {
+        const void *type = nullptr;
+        const char *name = nullptr;
+        PropertySlot slot;
+    };
+    static constexpr int kRecentProperties = 128;
+    mutable RecentProperty m_recentProperties[kRecentProperties];
     Counters m_counters;
 };
