@@ -12,7 +12,8 @@
 //                         gives it (made once), so each bare item is complete.
 // Each benchmark reports
 //   nodes         items made per build
-// All times are CPU time of the GUI thread, so other load on the machine does not count.
+// All times are CPU time of the GUI thread, so other load on the machine does not count; freed
+// memory stays with the process, so that no phase pays page faults for what another gave back.
 //   build_us_node microseconds per node of the whole build (old map deleted, new one made)
 //   bare_us_node  microseconds per item of the same node component made and deleted bare (in an
 //                 item of their own beside the map container)
@@ -215,6 +216,7 @@ BENCHMARK(BM_MapBuildRealItems)->Apply(sizes)->UseManualTime()->Unit(benchmark::
 
 int main(int argc, char **argv)
 {
+    BenchSupport::keepFreedMemory();
     registerArtwork();
     XAStartup::registerThemeSingleton();
     return BenchSupport::runMapBenchmarks(argc, argv, "bench_mapbuild", kSizes);
