@@ -13,6 +13,7 @@
 #include "carditem.h"
 #include "treerowitem.h"
 #include "cardcontent.h"
+#include "cardheadertitle.h"
 #include "cardtitlerow.h"
 #include "treerowpainter.h"
 #include "xagraphicslineitem.h"
@@ -332,6 +333,7 @@ void XAStartup::registerQmlTypes()
     qmlRegisterType<TreeRowTaskLine>("com.brindlewax.TreeRowPainter", 1, 0, "TreeRowTaskLine");
     qmlRegisterType<CardTitleRow>("com.brindlewax.CardTitleRow", 1, 0, "CardTitleRow");
     qmlRegisterType<CardContent>("com.brindlewax.CardTitleRow", 1, 0, "CardContent");
+    qmlRegisterType<CardHeaderTitle>("com.brindlewax.CardTitleRow", 1, 0, "CardHeaderTitle");
     qmlRegisterType<TreeRowHeader>("com.brindlewax.TreeRowPainter", 1, 0, "TreeRowHeader");
     qmlRegisterType<XAQuickItemViewDrag>("com.brindlewax.XAQuickItemViewDrag", 1, 0, "XAQuickItemViewDrag");
     qmlRegisterType<XAQuickItemSwipeHandler>("com.brindlewax.XAQuickItemSwipeHandler", 1, 0,

@@ -710,6 +710,19 @@ Item {
             verify(findChild(card, "taskFooterSection") === null)
         }
 
+        // A later title or scale shows at once on a header card too.
+        function test_headerTitleFollows() {
+            var card = makeCard({ itemType: "P", itemTitle: "Garden" })
+            var title = findChild(card, "headerTitle")
+            compare(title.text, "Garden")
+            card.setTitle("Orchard")
+            compare(title.text, "Orchard")
+            compare(title.font.pixelSize, 13)
+            card.pixelScaleFactor = 2
+            compare(title.font.pixelSize, 26)
+            compare([title.width, title.height], [card.width, card.titleHeight])
+        }
+
         function test_notePreview() {
             var card = makeCard({ layoutExpanded: true, layoutDisplayNotePreviewLines: 2, itemCompleted: true,
                                   itemNotePreview: "one two three four five six seven eight nine ten eleven twelve thirteen fourteen fifteen sixteen seventeen eighteen nineteen twenty twenty-one twenty-two twenty-three" })

@@ -87,19 +87,16 @@ CardItem {
             id: headerTitleLoader
             objectName: "headerTitleLoader"
             active: false
-            sourceComponent: Item {
+            // Fills the title itself.
+            sourceComponent: CardHeaderTitle {
                 objectName: "titleAreaForHeader_"
 
                 Text {
                     objectName: "headerTitle"
-                    anchors.fill: parent
-                    text: itemView.itemTitle
                     textFormat: Text.PlainText
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
-                    font: itemView.headerFont
                     color: "white"
-                    renderType: itemView._globalFontRenderType
                     elide: Text.ElideRight
                 }
             }
