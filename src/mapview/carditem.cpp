@@ -71,7 +71,7 @@ QObject *penOf(QQuickItem *rectangle)
         return nullptr;
     const auto children = rectangle->children();
     for (QObject *child : children) {
-        if (!child->isWidgetType() && !qobject_cast<QQuickItem *>(child) && child->inherits("QQuickPen"))
+        if (child->inherits("QQuickPen"))
             return child;
     }
     return rectangle->property("border").value<QObject *>();
@@ -219,7 +219,7 @@ void CardItem::updateKind()
 
 void CardItem::setMapStyle(const QVariant &style)
 {
-    setProperty("mapStyle", style.toInt());
+    assign(this, m_mapStyle, style.toInt(), &CardItem::mapStyleChanged);
     const qreal s = m_pixelScaleFactor;
     qreal cardHeight;
     if (m_layoutExpanded) {
@@ -241,7 +241,7 @@ void CardItem::setMapStyle(const QVariant &style)
 void CardItem::setNodeStyle(const QVariant &style)
 {
     const int nodeStyle = style.toInt();
-    setProperty("nodeStyle", nodeStyle);
+    assign(this, m_nodeStyle, nodeStyle, &CardItem::nodeStyleChanged);
     if (nodeStyle == 0 || nodeStyle == 1) {
         m_ownRadius = false;
         m_ownBorderWidth = false;
@@ -278,7 +278,7 @@ void CardItem::setTitle(const QVariant &title)
 
 void CardItem::cancelDrag()
 {
-    setProperty("inDragOperation", false);
+    assign(this, m_inDragOperation, false, &CardItem::inDragOperationChanged);
 }
 
 void CardItem::dragOperationChanged()

@@ -67,7 +67,7 @@ void MapNodeItem::applyOwnLayoutFont()
     if (XATheme *theme = m_theme ? m_theme : themeFor(this)) {
         const bool applying = m_applyingScale;
         m_applyingScale = true;
-        setProperty("layoutFont", theme->lightFont(m_layoutFontSize));
+        assign(this, m_layoutFont, theme->lightFont(m_layoutFontSize), &MapNodeItem::layoutFontChanged);
         m_applyingScale = applying;
     }
 }
@@ -150,48 +150,48 @@ void MapNodeItem::dropPart(QPointer<QQuickItem> &part)
 
 void MapNodeItem::setColorMarkerStyle(const QVariant &style)
 {
-    setProperty("colorMarkerStyle", style.toInt());
+    assign(this, m_colorMarkerStyle, style.toInt(), &MapNodeItem::colorMarkerStyleChanged);
     loadBackgroundColor();
 }
 
 void MapNodeItem::setCollapsedIndicatorStyle(const QVariant &style)
 {
-    setProperty("layoutCollapsedIndicatorStyle", style.toInt());
+    assign(this, m_layoutCollapsedIndicatorStyle, style.toInt(), &MapNodeItem::layoutCollapsedIndicatorStyleChanged);
 }
 
 void MapNodeItem::setStatus(const QVariant &status)
 {
-    setProperty("itemStatus", status.toInt());
+    assign(this, m_itemStatus, status.toInt(), &MapNodeItem::itemStatusChanged);
 }
 
 void MapNodeItem::setRunstatus(const QVariant &runstatus)
 {
-    setProperty("itemRunstatus", runstatus.toInt());
+    assign(this, m_itemRunstatus, runstatus.toInt(), &MapNodeItem::itemRunstatusChanged);
 }
 
 void MapNodeItem::disableEditMode()
 {
-    setProperty("isEditable", false);
+    assign(this, m_isEditable, false, &MapNodeItem::isEditableChanged);
 }
 
 void MapNodeItem::disableDragMode()
 {
-    setProperty("isDragable", false);
+    assign(this, m_isDragable, false, &MapNodeItem::isDragableChanged);
 }
 
 void MapNodeItem::select(const QVariant &multi)
 {
-    setProperty("isPartOfMultiselection", multi.toBool());
-    setProperty("isSelected", true);
+    assign(this, m_isPartOfMultiselection, multi.toBool(), &MapNodeItem::isPartOfMultiselectionChanged);
+    assign(this, m_isSelected, true, &MapNodeItem::isSelectedChanged);
 }
 
 void MapNodeItem::setNodeLabelFont(const QVariant &nodefont)
 {
-    setProperty("layoutFont", nodefont);
+    assign(this, m_layoutFont, nodefont.value<QFont>(), &MapNodeItem::layoutFontChanged);
 }
 
 void MapNodeItem::setNodePreviewFont(const QVariant &previewfont)
 {
-    setProperty("layoutPreviewFont", previewfont);
+    assign(this, m_layoutPreviewFont, previewfont.value<QFont>(), &MapNodeItem::layoutPreviewFontChanged);
     setMapStyle(m_mapStyle);
 }

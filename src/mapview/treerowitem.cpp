@@ -287,11 +287,11 @@ void TreeRowItem::makeFrameParts()
         if (!m_isDragable)
             return;
         m_scrollTimer->start();
-        setProperty("inDragOperation", true);
+        assign(this, m_inDragOperation, true, &TreeRowItem::inDragOperationChanged);
     });
     connect(m_dragItem, &XAQuickItemViewDrag::dragFinished, this, [this](int dropAction) {
         m_scrollTimer->stop();
-        setProperty("inDragOperation", false);
+        assign(this, m_inDragOperation, false, &TreeRowItem::inDragOperationChanged);
         // Whoever took the task with a move changed the list, whether or not this row takes
         // drops itself.
         if (dropAction == Qt::MoveAction) {
@@ -343,11 +343,11 @@ QStringList TreeRowItem::composeDragKeys()
 void TreeRowItem::rowHoverChanged()
 {
     const bool hovered = m_rowHover->property("hovered").toBool();
-    setProperty("_hovered", hovered);
+    assign(this, m__hovered, hovered, &TreeRowItem::_hoveredChanged);
     if (hovered)
-        setProperty("_dragHandleShown", true);
+        assign(this, m__dragHandleShown, true, &TreeRowItem::_dragHandleShownChanged);
     else if (!(m_overlay && m_overlay->property("dragHandleActive").toBool()))
-        setProperty("_dragHandleShown", false);
+        assign(this, m__dragHandleShown, false, &TreeRowItem::_dragHandleShownChanged);
 }
 
 void TreeRowItem::taskLineChanged()
@@ -480,8 +480,8 @@ bool TreeRowItem::clickPaintedControl(QQuickItem *item, const QPointF &point)
 void TreeRowItem::updateDerived()
 {
     // An internal uid ("INTERNAL RECENTLY COMPLETED" among them) is never dragged.
-    setProperty("itemIsDragable", !m_itemIsReadOnly && !hasInternalUID() && isTaskRow());
-    setProperty("accessoryButtonVisible", m_accessoryButtonPartiallyVisible || m_accessoryButtonFullyVisible);
+    assign(this, m_itemIsDragable, !m_itemIsReadOnly && !hasInternalUID() && isTaskRow(), &TreeRowItem::itemIsDragableChanged);
+    assign(this, m_accessoryButtonVisible, m_accessoryButtonPartiallyVisible || m_accessoryButtonFullyVisible, &TreeRowItem::accessoryButtonVisibleChanged);
     const bool dragItem = dragItemShown(), handle = handleAllowed(), drop = dropMarkerShown();
     const int indicator = indicatorWidth();
     if (dragItem == m_lastDragItemShown && handle == m_lastHandleAllowed && drop == m_lastDropMarkerShown
@@ -508,19 +508,19 @@ void TreeRowItem::applyScale()
     const qreal s = m_pixelScaleFactor;
     const bool osx = m_os == QLatin1String("osx");
     m_applyingScale = true;
-    setProperty("hidpi", s < 2 ? QString() : QStringLiteral("@2x"));
-    setProperty("buttonFontSize", int((m_touchOS ? 15 : 12) * s));
-    setProperty("layoutFontSize", int((m_os == QLatin1String("winrt") ? 25 : 13) * s));
-    setProperty("layoutPickerButtonFontSize", int((osx ? 12 : 11) * s));
-    setProperty("layoutTimeFontSize", int((osx ? 10 : 9) * s));
-    setProperty("layoutDurationFontSize", int((osx ? 10 : 9) * s));
-    setProperty("longPressInfoFontSize", int(17 * s));
+    assign(this, m_hidpi, s < 2 ? QString() : QStringLiteral("@2x"), &TreeRowItem::hidpiChanged);
+    assign(this, m_buttonFontSize, int((m_touchOS ? 15 : 12) * s), &TreeRowItem::buttonFontSizeChanged);
+    assign(this, m_layoutFontSize, int((m_os == QLatin1String("winrt") ? 25 : 13) * s), &TreeRowItem::layoutFontSizeChanged);
+    assign(this, m_layoutPickerButtonFontSize, int((osx ? 12 : 11) * s), &TreeRowItem::layoutPickerButtonFontSizeChanged);
+    assign(this, m_layoutTimeFontSize, int((osx ? 10 : 9) * s), &TreeRowItem::layoutTimeFontSizeChanged);
+    assign(this, m_layoutDurationFontSize, int((osx ? 10 : 9) * s), &TreeRowItem::layoutDurationFontSizeChanged);
+    assign(this, m_longPressInfoFontSize, int(17 * s), &TreeRowItem::longPressInfoFontSizeChanged);
     if (m_ownWidth)
         setWidth(300 * s);
     if (m_ownHeight)
         setHeight(40 * s);
     if (m_ownTitleHeight)
-        setProperty("titleHeight", int(14 * s));
+        assign(this, m_titleHeight, int(14 * s), &TreeRowItem::titleHeightChanged);
     applyOwnLayoutFont();
     m_applyingScale = false;
 }
@@ -550,12 +550,12 @@ void TreeRowItem::updateInfoPills()
 void TreeRowItem::setMapStyle(const QVariant &style)
 {
     const int mapStyle = style.toInt();
-    setProperty("mapStyle", mapStyle);
+    assign(this, m_mapStyle, mapStyle, &TreeRowItem::mapStyleChanged);
     if (mapStyle != 2)
         return;
     const qreal s = m_pixelScaleFactor;
     const qreal title = (m_touchOS ? 48 : 44) * s;
-    setProperty("titleHeight", int(title));
+    assign(this, m_titleHeight, int(title), &TreeRowItem::titleHeightChanged);
     qreal rowHeight = title;
     if (m_layoutExpanded && !m_itemNotePreview.isEmpty()) {
         qreal pixelSize = m_layoutPreviewFont.pixelSize();
@@ -580,11 +580,11 @@ qreal TreeRowItem::platformHeightAdjust() const
 void TreeRowItem::setNodeStyle(const QVariant &style)
 {
     const int nodeStyle = style.toInt();
-    setProperty("nodeStyle", nodeStyle);
+    assign(this, m_nodeStyle, nodeStyle, &TreeRowItem::nodeStyleChanged);
     if (nodeStyle >= 0 && nodeStyle <= 2) {
-        setProperty("backgroundRadius", nodeStyle == 0 ? 3 : 0);
-        setProperty("layoutBorderWidth", 0);
-        setProperty("backgroundColor", QColor(nodeStyle == 1 ? Qt::transparent : Qt::white));
+        assign(this, m_backgroundRadius, nodeStyle == 0 ? 3 : 0, &TreeRowItem::backgroundRadiusChanged);
+        assign(this, m_layoutBorderWidth, 0, &TreeRowItem::layoutBorderWidthChanged);
+        assign(this, m_backgroundColor, QColor(nodeStyle == 1 ? Qt::transparent : Qt::white), &TreeRowItem::backgroundColorChanged);
         if (m_bottomLineShown != (nodeStyle == 1)) {
             m_bottomLineShown = nodeStyle == 1;
             emit bottomLineShownChanged();
@@ -595,17 +595,17 @@ void TreeRowItem::setNodeStyle(const QVariant &style)
 
 void TreeRowItem::setTitle(const QVariant &title)
 {
-    setProperty("itemTitle", title.toString());
+    assign(this, m_itemTitle, title.toString(), &TreeRowItem::itemTitleChanged);
 }
 
 void TreeRowItem::enableEditMode()
 {
-    setProperty("isEditable", true);
+    assign(this, m_isEditable, true, &TreeRowItem::isEditableChanged);
 }
 
 void TreeRowItem::disableDropMode()
 {
-    setProperty("isValidDropTarget", false);
+    assign(this, m_isValidDropTarget, false, &TreeRowItem::isValidDropTargetChanged);
 }
 
 void TreeRowItem::loadBackgroundColor()

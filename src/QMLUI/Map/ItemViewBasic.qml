@@ -25,11 +25,6 @@ CardItem {
         return itemTitleInput
     }
 
-    onItemTitleChanged: {
-        if (taskTitleLoader.item)
-            Qt.callLater(taskTitleLoader.item.showTitle)
-    }
-
     function deselect() {
         if (itemTitleInput)
             itemTitleInput.deactivateControl()
