@@ -5,6 +5,7 @@
 #include "../tests/mapview/mapfixtureurls.h"
 #include "actionmodel.h"
 #include "aiactionmapwidget.h"
+#include "xafileselectorinterceptor.h"
 #include "xastartup.h"
 
 #include <QQmlApplicationEngine>
@@ -18,7 +19,8 @@ namespace BenchSupport {
 
 // The scene of the map tests with a controller on it; one for the whole run. With realItems the
 // controller makes the program's own node, line and pill items (the program's resources, artwork
-// and theme must then be linked and registered); otherwise the recording fixtures stand in.
+// and theme must then be linked and registered) and the engine resolves URLs as the program's;
+// otherwise the recording fixtures stand in.
 struct Scene
 {
     QQmlApplicationEngine engine;
@@ -30,7 +32,9 @@ struct Scene
     explicit Scene(bool realItems = false)
     {
         XAStartup::registerQmlTypes();
-        if (!realItems)
+        if (realItems)
+            XAFileSelectorInterceptor::install(&engine);
+        else
             engine.setUrlInterceptor(&urls);
         engine.load(QUrl(QStringLiteral("qrc:/mapfixtures/MapScene.qml")));
         root = engine.rootObjects().value(0);

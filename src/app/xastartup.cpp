@@ -10,6 +10,7 @@
 #include "uiscalefactor.h"
 #include "xaclosesignals.h"
 #include "xadbhelper.h"
+#include "xafileselectorinterceptor.h"
 #include "carditem.h"
 #include "treerowitem.h"
 #include "cardcontent.h"
@@ -465,6 +466,7 @@ bool XAStartup::openDatabase()
 void XAStartup::createEngine()
 {
     m_engine = new QQmlApplicationEngine;
+    XAFileSelectorInterceptor::install(m_engine);
     s_mainController->setEngine(m_engine);
     XAQMLHelper::setAppImportPath(m_engine);
     qCDebug(lcApp) << "mainController->engine()->pluginPathList(): " << m_engine->pluginPathList();
