@@ -398,13 +398,13 @@ void TreeRowItem::updateParts()
     }
     const bool expand = m_itemHasChildren && !isRecentlyCompleted();
     if (expand && !m_expandCollapse) {
-        if ((m_expandCollapse = makePart(QStringLiteral("ItemViewTreeExpandCollapse.qml"),
-                                         { { "frame", QVariant::fromValue(m_frame) } }))) {
-            if (m_overlay)
-                m_expandCollapse->stackBefore(m_overlay);
-        }
+        m_expandCollapse = new TreeRowCaret(this, m_frame);
+        if (m_overlay)
+            m_expandCollapse->stackBefore(m_overlay);
     } else if (!expand && m_expandCollapse) {
-        dropPart(m_expandCollapse);
+        QPointer<QQuickItem> caret = m_expandCollapse.data();
+        m_expandCollapse = nullptr;
+        dropPart(caret);
     }
     const bool overlay = overlayWanted();
     if (overlay && !m_overlay) {

@@ -2,6 +2,7 @@
 
 #include "mapnodeitem.h"
 
+class TreeRowCaret;
 class TreeRowMenuArea;
 class TreeRowScrollTimer;
 class XAQuickItemViewDrag;
@@ -228,12 +229,13 @@ private:
     QPointer<QQuickItem> m_swipeButtons;
     QPointer<QQuickItem> m_quickPickers;
     QPointer<QQuickItem> m_touchDrag;
-    QPointer<QQuickItem> m_expandCollapse;
+    QPointer<TreeRowCaret> m_expandCollapse;
     QPointer<QQuickItem> m_overlay;
 
     friend class TreeRowPainter;
     friend class TreeRowTaskLine;
     friend class TreeRowHeader;
+    friend class TreeRowCaret;
     // What follows the scale: image suffix, font sizes and, until the controller sets its own, the
     // title font.
     void applyScale();

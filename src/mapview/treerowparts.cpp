@@ -1,6 +1,13 @@
 #include "treerowparts.h"
 
+#include "controlpictures.h"
+#include "treerowitem.h"
+
+#include <QImage>
 #include <QMouseEvent>
+#include <QQuickWindow>
+#include <QSGImageNode>
+#include <QSGSimpleRectNode>
 #include <QTimerEvent>
 
 TreeRowScrollTimer::TreeRowScrollTimer(QObject *parent)
@@ -71,6 +78,186 @@ void TreeRowMenuArea::mouseDoubleClickEvent(QMouseEvent *event)
 }
 
 void TreeRowMenuArea::mouseUngrabEvent()
+{
+    m_pressed = false;
+}
+
+TreeRowImage::TreeRowImage(QQuickItem *parent)
+    : QQuickItem(parent)
+{
+    setFlag(ItemHasContents, true);
+}
+
+void TreeRowImage::setSource(const QUrl &source)
+{
+    if (m_source == source)
+        return;
+    m_source = source;
+    update();
+    emit sourceChanged();
+}
+
+QSGNode *TreeRowImage::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data)
+{
+    Q_UNUSED(data)
+    QQuickWindow *win = window();
+    if (!win || m_source.isEmpty() || width() <= 0 || height() <= 0) {
+        delete oldNode;
+        return nullptr;
+    }
+    const QString path = m_source.scheme() == QLatin1String("qrc") ? QLatin1Char(':') + m_source.path()
+                                                                    : m_source.toLocalFile();
+    QSGTexture *texture = ControlPictures::texture(win, QStringLiteral("image|") + path, [&path] {
+        QImage image(path);
+        return image.isNull() ? ControlPictures::canvas(QSizeF(1, 1), 1) : image;
+    });
+    if (!texture) {
+        delete oldNode;
+        return nullptr;
+    }
+    auto *node = static_cast<QSGImageNode *>(oldNode);
+    if (!node) {
+        node = win->createImageNode();
+        node->setOwnsTexture(false);
+        node->setFiltering(QSGTexture::Linear);
+    }
+    node->setTexture(texture);
+    node->setRect(boundingRect());
+    return node;
+}
+
+TreeRowCaret::TreeRowCaret(TreeRowItem *row, QQuickItem *frame)
+    : QQuickItem(row)
+    , m_row(row)
+{
+    setObjectName(QStringLiteral("expandCollapseIndicator"));
+    setFlag(ItemHasContents, true);
+    setAcceptHoverEvents(true);
+    setAcceptedMouseButtons(Qt::LeftButton);
+    m_image = new TreeRowImage(this);
+    m_image->setObjectName(QStringLiteral("expandCollapseImage"));
+    for (TreeRowItem::Signal signal : TreeRowItem::Signals { &TreeRowItem::pixelScaleFactorChanged,
+                         &TreeRowItem::layoutCollapsedIndicatorStyleChanged, &TreeRowItem::derivedChanged,
+                         &TreeRowItem::titleHeightChanged })
+        connect(row, signal, this, &TreeRowCaret::place);
+    connect(row, &QQuickItem::widthChanged, this, &TreeRowCaret::place);
+    for (TreeRowItem::Signal signal : TreeRowItem::Signals { &TreeRowItem::itemIsCollapsedChanged,
+                         &TreeRowItem::backgroundLoaded, &TreeRowItem::hidpiChanged })
+        connect(row, signal, this, &TreeRowCaret::showImage);
+    // The frame moves aside for the swipe buttons; the caret keeps to its right edge.
+    if (frame) {
+        m_frameAnchors = frame->property("anchors").value<QObject *>();
+        if (m_frameAnchors)
+            connect(m_frameAnchors, SIGNAL(rightMarginChanged()), this, SLOT(place()));
+    }
+    place();
+    showImage();
+}
+
+void TreeRowCaret::place()
+{
+    TreeRowItem *row = m_row;
+    if (!row)
+        return;
+    const qreal s = row->m_pixelScaleFactor;
+    const qreal frameMargin = m_frameAnchors ? m_frameAnchors->property("rightMargin").toReal() : 0;
+    const qreal margin = (row->m_layoutCollapsedIndicatorStyle != 0 ? 7 : 0) * s + frameMargin;
+    const QSizeF size(row->indicatorWidth(), row->m_titleHeight + row->platformHeightAdjust());
+    setSize(size);
+    setPosition(QPointF(row->width() - margin - size.width(), 0));
+    const qreal side = 16 * s;
+    m_image->setSize(QSizeF(side, side));
+    m_image->setPosition(QPointF(ControlPictures::centredTop(size.width(), side), ControlPictures::centredTop(size.height(), side)));
+}
+
+void TreeRowCaret::showImage()
+{
+    if (TreeRowItem *row = m_row)
+        m_image->setSource(QUrl(QStringLiteral("qrc:/icons3/UI2/carret") + QLatin1String(row->m_itemIsCollapsed ? "Down" : "Up")
+                                + row->m_frameIndicatorColor + row->m_hidpi + QStringLiteral(".png")));
+}
+
+void TreeRowCaret::setColor(const QColor &color)
+{
+    if (m_color == color)
+        return;
+    m_color = color;
+    update();
+    emit colorChanged();
+}
+
+QSGNode *TreeRowCaret::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data)
+{
+    Q_UNUSED(data)
+    QQuickWindow *win = window();
+    if (!win || m_color.alpha() == 0 || width() <= 0 || height() <= 0) {
+        delete oldNode;
+        return nullptr;
+    }
+    // On whole pixels of the window, as a plain rectangle item fills it at any scale; the tint
+    // shows only under the pointer, which repaints it.
+    const QPointF origin = mapToScene(QPointF());
+    const QRectF pixels(QPointF(qRound(origin.x()) - origin.x(), qRound(origin.y()) - origin.y()),
+                        QSizeF(qRound(width()), qRound(height())));
+    auto *node = static_cast<QSGSimpleRectNode *>(oldNode);
+    if (!node)
+        node = new QSGSimpleRectNode;
+    node->setRect(pixels);
+    node->setColor(m_color);
+    return node;
+}
+
+void TreeRowCaret::hoverEnterEvent(QHoverEvent *event)
+{
+    event->accept();
+    if (!m_row)
+        return;
+    if (m_row->m_uiStyle == 0)
+        setColor(QColor(0, 0, 0, 0x30));
+    else if (m_row->m_uiStyle == 1)
+        setColor(QColor(255, 255, 255, 0x30));
+}
+
+void TreeRowCaret::hoverLeaveEvent(QHoverEvent *event)
+{
+    event->accept();
+    setColor(Qt::transparent);
+}
+
+void TreeRowCaret::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    m_pressed = true;
+    event->accept();
+}
+
+void TreeRowCaret::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (!m_pressed || event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    m_pressed = false;
+    event->accept();
+    TreeRowItem *row = m_row;
+    if (!row || !contains(event->localPos()))
+        return;
+    setColor(Qt::transparent);
+    if (QObject *h = row->handler())
+        QMetaObject::invokeMethod(h, row->m_itemIsCollapsed ? "expandItem" : "collapseItem",
+                                  Q_ARG(QString, row->m_itemUID), Q_ARG(QString, row->m_itemProjectUID));
+}
+
+// A second click in quick succession folds or unfolds again, as the first did.
+void TreeRowCaret::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    mousePressEvent(event);
+}
+
+void TreeRowCaret::mouseUngrabEvent()
 {
     m_pressed = false;
 }

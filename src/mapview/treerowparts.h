@@ -1,9 +1,14 @@
 #pragma once
 
 #include <QBasicTimer>
+#include <QColor>
 #include <QObject>
 #include <QPointF>
+#include <QPointer>
 #include <QQuickItem>
+#include <QUrl>
+
+class TreeRowItem;
 
 // Small native stand-ins for what each tree-list row would otherwise make as QML objects, which
 // rows by the thousand pay for in creation and in every garbage collection of the script heap.
@@ -53,5 +58,63 @@ protected:
     void mouseUngrabEvent() override;
 
 private:
+    bool m_pressed = false;
+};
+
+// An image file drawn at the item's size from a texture shared by every item that shows it.
+class TreeRowImage : public QQuickItem
+{
+    Q_OBJECT
+    Q_PROPERTY(QUrl source READ source NOTIFY sourceChanged)
+public:
+    explicit TreeRowImage(QQuickItem *parent = nullptr);
+
+    QUrl source() const { return m_source; }
+    void setSource(const QUrl &source);
+
+signals:
+    void sourceChanged();
+
+protected:
+    QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data) override;
+
+private:
+    QUrl m_source;
+};
+
+// Folds and unfolds a row's subtree: the caret at the right end of the title line, tinted while
+// the pointer is on it. Made by the row while it has children; follows the row's values itself.
+class TreeRowCaret : public QQuickItem
+{
+    Q_OBJECT
+    Q_PROPERTY(QColor color READ color NOTIFY colorChanged)
+public:
+    TreeRowCaret(TreeRowItem *row, QQuickItem *frame);
+
+    QColor color() const { return m_color; }
+
+signals:
+    void colorChanged();
+
+protected:
+    QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data) override;
+    void hoverEnterEvent(QHoverEvent *event) override;
+    void hoverLeaveEvent(QHoverEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseUngrabEvent() override;
+
+private slots:
+    void place();
+
+private:
+    void showImage();
+    void setColor(const QColor &color);
+
+    QPointer<TreeRowItem> m_row;
+    QPointer<QObject> m_frameAnchors;
+    TreeRowImage *m_image = nullptr;
+    QColor m_color { Qt::transparent };
     bool m_pressed = false;
 };

@@ -919,6 +919,26 @@ Item {
             verify(String(image.source).indexOf(data.collapsed ? "carretUp" : "carretDown") > 0)
         }
 
+        // The caret keeps to the frame's right end and the title line's height as they change later.
+        function test_caretFollowsTheRow() {
+            var row = makeRow({ itemHasChildren: true })
+            var caret = findChild(row, "expandCollapseIndicator")
+            var image = findChild(row, "expandCollapseImage")
+            function right() { return caret.mapToItem(row, caret.width, 0).x }
+            compare(right(), row.width)
+            row.setCollapsedIndicatorStyle(1)
+            compare(right(), row.width - 7)
+            findChild(row, "widgetFrame").anchors.rightMargin = 30
+            compare(right(), row.width - 37)
+            row.width = 500
+            compare(right(), 500 - 37)
+            row.pixelScaleFactor = 2
+            row.setMapStyle(2)
+            compare([caret.width, caret.height, right()], [52, row.titleHeight + row.platformHeightAdjust(), 500 - 44])
+            compare([image.width, image.x, image.y], [32, (caret.width - 32) / 2, Math.floor((caret.height + 1) / 2) - 16])
+            verify(String(image.source).indexOf("carretUp@2x.png") > 0, String(image.source))
+        }
+
         // The caret and the overlay exist only while wanted, whichever comes first: the frame and its
         // marks below, the caret above them, the overlay on top.
         function test_partsMadeWhenWanted_data() {
