@@ -101,6 +101,13 @@ Q_NEVER_INLINE void remakeBareItems(QQmlComponent &component, QQmlContext *conte
     }
 }
 
+// One frame of the window (layout pass, scene graph sync and drawing), as after every build in the
+// program.
+void drawWindow(QQuickWindow *window)
+{
+    benchmark::DoNotOptimize(window->grabWindow());
+}
+
 // A context that gives the names a task node's context gives it, with the values of node's: what
 // the bare items of the real family are made in.
 QQmlContext *nodeLikeContext(QQmlEngine &engine, QQuickItem *node)
@@ -155,9 +162,14 @@ void measureBuild(benchmark::State &state, Scene &s, bool realItems)
     QVector<QQuickItem *> items;
     sqlite3 *handle = sqliteHandle(QSqlDatabase::database(QStringLiteral("MASTER")));
     const std::vector<PlainStatement> plain = plainStatementsFor(size);
+    QQuickWindow *window = s.container->window();
+    // The program's map view clips the map to its viewport; unclipped, every frame of the software
+    // renderer would add each old and new node's rectangle to one dirty region (seconds per frame).
+    s.container->parentItem()->setClip(true);
     // Every timed phase deletes what the one before made, as every build deletes the map before.
     remakeBareItems(bare, bareContext ? bareContext.get() : s.engine.rootContext(), &bareHolder, nodes, items);
     QCoreApplication::processEvents();
+    drawWindow(window);
     double buildSeconds = 0;
     double bareSeconds = 0;
     double plainSeconds = 0;
@@ -169,11 +181,13 @@ void measureBuild(benchmark::State &state, Scene &s, bool realItems)
         const double build = cpuSeconds() - start;
         state.SetIterationTime(build);
         buildSeconds += build;
+        drawWindow(window);
 
         s.engine.collectGarbage();
         start = cpuSeconds();
         remakeBareItems(bare, bareContext ? bareContext.get() : s.engine.rootContext(), &bareHolder, nodes, items);
         bareSeconds += cpuSeconds() - start;
+        drawWindow(window);
 
         start = cpuSeconds();
         benchmark::DoNotOptimize(plainRead(handle, plain));
