@@ -1,13 +1,18 @@
 #include "carditem.h"
 
+#include "controlpictures.h"
 #include "quickparts.h"
 #include "treerowparts.h"
 #include "xatheme.h"
 
 #include <QGuiApplication>
+#include <QHash>
+#include <QImageReader>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QQmlContext>
 #include <QQuickWindow>
+#include <QSGImageNode>
 #include <QStyleHints>
 
 #include <cmath>
@@ -43,6 +48,11 @@ CardItem::CardItem(QQuickItem *parent)
     connect(this, &MapNodeItem::isDragableChanged, this, &CardItem::syncPointer);
     connect(this, &MapNodeItem::mobileDragStyleChanged, this, &CardItem::syncPointer);
     connect(this, &MapNodeItem::itemHasChildrenChanged, this, &CardItem::updateIndicator);
+    for (auto changed : { &MapNodeItem::itemIsCollapsedChanged, &MapNodeItem::hidpiChanged })
+        connect(this, changed, this, [this] {
+            if (m_indicator)
+                static_cast<CardExpandIndicator *>(m_indicator.data())->sync();
+        });
     connect(this, &MapNodeItem::layoutCollapsedIndicatorStyleChanged, this, &CardItem::placeIndicator);
 }
 
@@ -480,7 +490,9 @@ void CardItem::updateIndicator()
     if (!m_complete)
         return;
     if (m_itemHasChildren && !m_indicator) {
-        m_indicator = makePart(QStringLiteral("ItemViewBasicExpandCollapse.qml"));
+        auto *indicator = new CardExpandIndicator(this);
+        m_indicator = indicator;
+        indicator->sync();
         placeIndicator();
     } else if (!m_itemHasChildren && m_indicator) {
         dropPart(m_indicator);
@@ -524,6 +536,138 @@ void CardItem::pointerClicked(Qt::KeyboardModifiers modifiers)
 void CardItem::pointerDoubleClicked()
 {
     QMetaObject::invokeMethod(this, "handleDoubleClickAction");
+}
+
+namespace {
+
+// An item's whole box in one shared texture.
+QSGNode *pictureNode(QQuickItem *item, QSGNode *oldNode, const QString &key, const std::function<QImage()> &make)
+{
+    QQuickWindow *win = item->window();
+    QSGTexture *texture = win && item->width() > 0 && item->height() > 0 ? ControlPictures::texture(win, key, make) : nullptr;
+    if (!texture) {
+        delete oldNode;
+        return nullptr;
+    }
+    auto *node = static_cast<QSGImageNode *>(oldNode);
+    if (!node) {
+        node = win->createImageNode();
+        node->setOwnsTexture(false);
+        node->setFiltering(QSGTexture::Linear);
+    }
+    node->setTexture(texture);
+    node->setRect(item->boundingRect());
+    return node;
+}
+
+} // namespace
+
+CardPicture::CardPicture(QQuickItem *parent)
+    : QQuickItem(parent)
+{
+    setFlag(ItemHasContents, true);
+}
+
+void CardPicture::setSource(const QUrl &source)
+{
+    if (source == m_source)
+        return;
+    m_source = source;
+    m_path = source.scheme() == QLatin1String("qrc") ? QLatin1Char(':') + source.path() : source.toLocalFile();
+    // The few arrow files are checked once each.
+    static QHash<QString, bool> readable;
+    auto known = readable.constFind(m_path);
+    if (known == readable.constEnd())
+        known = readable.insert(m_path, QImageReader(m_path).canRead());
+    m_status = source.isEmpty() ? Null : *known ? Ready : Error;
+    update();
+    emit sourceChanged();
+}
+
+// As an image stretched over its item: the file itself as the texture, filtered when scaled.
+QSGNode *CardPicture::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data)
+{
+    Q_UNUSED(data)
+    if (m_status != Ready) {
+        delete oldNode;
+        return nullptr;
+    }
+    const QString path = m_path;
+    return pictureNode(this, oldNode, QStringLiteral("file|") + path, [path] { return QImage(path); });
+}
+
+CardExpandIndicator::CardExpandIndicator(CardItem *card)
+    : QQuickItem(card)
+    , m_card(card)
+    , m_image(new CardPicture(this))
+{
+    setObjectName(QStringLiteral("expandCollapseIndicator"));
+    m_image->setObjectName(QStringLiteral("expandCollapseImage"));
+    setFlag(ItemHasContents, true);
+    setAcceptedMouseButtons(Qt::LeftButton);
+}
+
+void CardExpandIndicator::sync()
+{
+    m_image->setSource(QUrl(QStringLiteral("qrc:/QMLUI/Map/pics/")
+                            + (m_card->m_itemIsCollapsed ? QStringLiteral("TreeExpand14px") : QStringLiteral("TreeCollapse14px"))
+                            + m_card->m_hidpi + QStringLiteral(".png")));
+}
+
+void CardExpandIndicator::geometryChanged(const QRectF &newGeometry, const QRectF &oldGeometry)
+{
+    QQuickItem::geometryChanged(newGeometry, oldGeometry);
+    m_image->setSize(newGeometry.size());
+    if (newGeometry.size() != oldGeometry.size())
+        update();
+}
+
+// A grey rounded square, antialiased as a rectangle with a radius is.
+QSGNode *CardExpandIndicator::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data)
+{
+    Q_UNUSED(data)
+    const QSizeF size = this->size();
+    const qreal dpr = window() ? window()->effectiveDevicePixelRatio() : 1.0;
+    const QString key = QStringLiteral("expandCollapse|%1x%2|%3").arg(size.width()).arg(size.height()).arg(dpr);
+    return pictureNode(this, oldNode, key, [size, dpr, this] {
+        QImage image = ControlPictures::canvas(size, dpr);
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(QStringLiteral("#707070")));
+        p.drawRoundedRect(QRectF(QPointF(0, 0), size), radius(), radius());
+        return image;
+    });
+}
+
+void CardExpandIndicator::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    m_pressed = true;
+    event->accept();
+}
+
+// A release on the button is a click; a double click is two, as no double click is handled.
+void CardExpandIndicator::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (!m_pressed || event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    m_pressed = false;
+    if (!contains(event->localPos()))
+        return;
+    if (QObject *h = m_card->handler())
+        QMetaObject::invokeMethod(h, m_card->m_itemIsCollapsed ? "expandItem" : "collapseItem",
+                                  Q_ARG(QString, m_card->m_itemUID), Q_ARG(QString, m_card->m_itemProjectUID));
+}
+
+void CardExpandIndicator::mouseUngrabEvent()
+{
+    m_pressed = false;
 }
 
 CardPointerArea::CardPointerArea(CardItem *card, QQuickItem *parent)

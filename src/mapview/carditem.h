@@ -3,6 +3,7 @@
 #include "mapnodeitem.h"
 
 #include <QBasicTimer>
+#include <QUrl>
 
 class CardItem;
 class TreeRowMenuArea;
@@ -47,6 +48,62 @@ private:
     bool m_dragActive = false;
     bool m_longPress = false;
     bool m_doubleClick = false;
+};
+
+// A picture file stretched over the item, drawn from a texture that every item showing the same
+// file at the same size shares; source and status read as an image's.
+class CardPicture : public QQuickItem
+{
+    Q_OBJECT
+    Q_PROPERTY(QUrl source READ source NOTIFY sourceChanged)
+    Q_PROPERTY(int status READ status NOTIFY sourceChanged)
+public:
+    // As an image's status.
+    enum Status { Null, Ready, Loading, Error };
+
+    explicit CardPicture(QQuickItem *parent);
+
+    QUrl source() const { return m_source; }
+    void setSource(const QUrl &source);
+    int status() const { return m_status; }
+
+signals:
+    void sourceChanged();
+
+protected:
+    QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data) override;
+
+private:
+    QUrl m_source;
+    QString m_path;
+    int m_status = Null;
+};
+
+// The button beside a card with children that folds and unfolds them: a grey rounded square with
+// the arrow for what a click does. Native and drawn from shared pictures, as a map shows hundreds;
+// a left click asks the controller as a mouse area with only a click handler would.
+class CardExpandIndicator : public QQuickItem
+{
+    Q_OBJECT
+    Q_PROPERTY(qreal radius READ radius CONSTANT)
+public:
+    explicit CardExpandIndicator(CardItem *card);
+
+    qreal radius() const { return 7; }
+    // Shows the arrow for the card's collapsed state at its scale.
+    void sync();
+
+protected:
+    QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data) override;
+    void geometryChanged(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseUngrabEvent() override;
+
+private:
+    CardItem *m_card;
+    CardPicture *m_image;
+    bool m_pressed = false;
 };
 
 // The root of a card of the mind map and the work-breakdown structure: its values, sizes, fonts,
@@ -114,6 +171,7 @@ protected:
 
 private:
     friend class CardPointerArea;
+    friend class CardExpandIndicator;
     // What the left button does on a task card; points are in the card.
     void pointerPressed(const QPointF &point);
     void pointerMoved(const QPointF &point);

@@ -249,6 +249,62 @@ Item {
             tryVerify(function() { return findChild(card, "expandCollapseIndicator") === null })
         }
 
+        // A press and release on the indicator is one call; a double click two; a press that leaves
+        // it before the release none.
+        function test_indicatorClicks_data() {
+            return [
+                { tag: "click, collapsed", collapsed: true, action: "click", expand: 1, collapse: 0 },
+                { tag: "click, expanded", collapsed: false, action: "click", expand: 0, collapse: 1 },
+                { tag: "double click", collapsed: true, action: "double", expand: 2, collapse: 0 },
+                { tag: "released outside", collapsed: true, action: "leave", expand: 0, collapse: 0 }
+            ]
+        }
+
+        function test_indicatorClicks(data) {
+            var card = makeCard({ itemHasChildren: true, itemIsCollapsed: data.collapsed, itemProjectUID: "p-1" })
+            var indicator = findChild(card, "expandCollapseIndicator")
+            if (data.action === "click") {
+                mouseClick(indicator, 7, 7)
+            } else if (data.action === "double") {
+                mouseDoubleClickSequence(indicator, 7, 7)
+            } else {
+                mousePress(indicator, 7, 7)
+                mouseMove(indicator, 40, 7)
+                mouseRelease(indicator, 40, 7)
+            }
+            compare(Harness.calls("QtHandler.expandItem").length, data.expand)
+            compare(Harness.calls("QtHandler.collapseItem").length, data.collapse)
+            var all = data.expand ? Harness.calls("QtHandler.expandItem") : Harness.calls("QtHandler.collapseItem")
+            for (var i = 0; i < all.length; ++i)
+                compare(all[i], ["task-1", "p-1"])
+            // The card below takes nothing of it.
+            compare(Harness.calls("QtHandler.changeSelectionByIndex").length, 0)
+        }
+
+        // The indicator in both styles, collapsed and expanded, at each scale.
+        function test_grabIndicator_data() {
+            var rows = []
+            var scales = [1, 1.5, 2]
+            for (var style = 0; style < 2; ++style)
+                for (var i = 0; i < scales.length; ++i)
+                    rows.push({ tag: "style" + style + "-s" + scales[i], style: style, scale: scales[i] })
+            return rows
+        }
+
+        function test_grabIndicator(data) {
+            if (Harness.grabFolder === "")
+                skip("grabs are off")
+            var sheet = createTemporaryObject(indicatorSheetComponent, scene, { s: data.scale })
+            var cards = sheet.cards()
+            for (var i = 0; i < cards.length; ++i) {
+                cards[i].setMapStyle(0)
+                cards[i].setNodeStyle(0)
+                cards[i].setCollapsedIndicatorStyle(data.style)
+            }
+            wait(50)
+            Harness.grab(sheet, "ItemViewBasic-indicator-" + data.tag)
+        }
+
         // Sizes and fonts follow a later scale until the controller sets them.
         function test_followsScale_data() {
             return [ { tag: "s1.5", scale: 1.5, hidpi: "" }, { tag: "s2", scale: 2, hidpi: "@2x" } ]
@@ -845,6 +901,30 @@ Item {
             cards[3].showDragOverMarker = true
             wait(50)
             Harness.grab(sheet, "ItemViewBasic-" + data.tag)
+        }
+    }
+
+    Component {
+        id: indicatorSheetComponent
+        GrabSheet {
+            id: indicatorSheet
+            property real s: 1
+            columns: 2
+            function cards() { return [collapsedCard, expandedCard] }
+            Item {
+                width: collapsedCard.width + 30 * indicatorSheet.s
+                height: collapsedCard.height + 20 * indicatorSheet.s
+                ItemViewBasic { id: collapsedCard; x: 24 * indicatorSheet.s; y: 12 * indicatorSheet.s
+                                pixelScaleFactor: indicatorSheet.s; itemTitle: "Build the compost bin"
+                                itemHasChildren: true; itemIsCollapsed: true }
+            }
+            Item {
+                width: expandedCard.width + 30 * indicatorSheet.s
+                height: expandedCard.height + 20 * indicatorSheet.s
+                ItemViewBasic { id: expandedCard; x: 24 * indicatorSheet.s; y: 12 * indicatorSheet.s
+                                pixelScaleFactor: indicatorSheet.s; itemTitle: "Order seeds and soil"
+                                itemHasChildren: true; itemBackgroundColor: 5 }
+            }
         }
     }
 
