@@ -1,5 +1,6 @@
 #include "carditem.h"
 
+#include "cardtitlerow.h"
 #include "controlpictures.h"
 #include "quickparts.h"
 #include "treerowparts.h"
@@ -72,6 +73,14 @@ void CardItem::classBegin()
 using QuickParts::childNamed;
 
 namespace {
+
+// The card's rectangles and their borders are written by the thousand.
+QuickParts::PropertyWriter writeRadius { "radius" };
+QuickParts::PropertyWriter writePenWidth { "width" };
+QuickParts::PropertyWriter writePenColor { "color" };
+QuickParts::PropertyWriter writeColor { "color" };
+QuickParts::PropertyWriter writeActive { "active" };
+QuickParts::PropertyReader readItem { "item" };
 
 // A rectangle's border, made by the rectangle as a child when first asked for: found among the
 // children when the card's QML has set it, as reading the property by name costs a type lookup.
@@ -255,8 +264,13 @@ void CardItem::setNodeStyle(const QVariant &style)
     if (nodeStyle == 0 || nodeStyle == 1) {
         m_ownRadius = false;
         m_ownBorderWidth = false;
+        // The shape follows both values once.
+        m_holdShape = true;
         assign(this, m_backgroundRadius, nodeStyle == 0 ? 3 : 0, &CardItem::backgroundRadiusChanged);
         assign(this, m_layoutBorderWidth, 0, &CardItem::layoutBorderWidthChanged);
+        m_holdShape = false;
+        if (m_shapePending)
+            syncShape();
         assign(this, m_backgroundColor, QColor(nodeStyle == 0 ? Qt::white : Qt::transparent), &CardItem::backgroundColorChanged);
         if (m_bottomLine)
             m_bottomLine->setVisible(nodeStyle == 1);
@@ -280,7 +294,10 @@ void CardItem::loadBackgroundColor()
 void CardItem::setTitle(const QVariant &title)
 {
     const QString text = title.toString();
-    if (QObject *input = property("itemTitleInput").value<QObject *>())
+    // The editor of the task title row, if made (the card's itemTitleInput, without the script
+    // property read).
+    auto *row = m_taskTitleLoader ? qobject_cast<CardTitleRow *>(readItem(m_taskTitleLoader).value<QObject *>()) : nullptr;
+    if (QObject *input = row ? row->titleInput() : nullptr)
         input->setProperty("defaultText", text);
     assign(this, m__storedTitle, text, &CardItem::_storedTitleChanged);
     assign(this, m_itemTitle, text, &CardItem::itemTitleChanged);
@@ -339,12 +356,12 @@ void CardItem::syncBackground()
     if (!m_complete)
         return;
     if (m_background)
-        m_background->setProperty("color", m_cardColor);
+        writeColor(m_background, m_cardColor);
     // The separator of an inbox, project or context header card vanishes in its colour.
     if (m_separator) {
         const bool header = m_itemType == QLatin1String("I") || m_itemType == QLatin1String("P")
             || m_itemType == QLatin1String("C");
-        m_separator->setProperty("color", header ? m_cardColor : QColor(Qt::black));
+        writeColor(m_separator, header ? m_cardColor : QColor(Qt::black));
     }
 }
 
@@ -352,16 +369,19 @@ void CardItem::syncShape()
 {
     if (!m_complete)
         return;
+    m_shapePending = m_holdShape;
+    if (m_holdShape)
+        return;
     const qreal s = m_pixelScaleFactor;
     for (QQuickItem *rectangle : { m_background, m_dragFrame, m_selectionMarker })
         if (rectangle)
-            rectangle->setProperty("radius", m_backgroundRadius);
+            writeRadius(rectangle, m_backgroundRadius);
     if (m_backgroundPen)
-        m_backgroundPen->setProperty("width", m_isSelected ? 0 : m_layoutBorderWidth);
+        writePenWidth(m_backgroundPen, m_isSelected ? 0 : m_layoutBorderWidth);
     if (m_dragFramePen)
-        m_dragFramePen->setProperty("width", 2 * s);
+        writePenWidth(m_dragFramePen, 2 * s);
     if (m_dropMarker) {
-        m_dropMarker->setProperty("radius", m_backgroundRadius);
+        writeRadius(m_dropMarker, m_backgroundRadius);
         m_dropMarker->setAntialiasing(m_backgroundRadius != 0);
     }
 }
@@ -371,7 +391,7 @@ void CardItem::syncSelection()
     if (!m_complete || !m_selectionMarker)
         return;
     if (m_selectionPen)
-        m_selectionPen->setProperty("width", m_isSelected ? 2 * m_pixelScaleFactor : 0);
+        writePenWidth(m_selectionPen, m_isSelected ? 2 * m_pixelScaleFactor : 0);
     m_selectionMarker->setVisible(m_isSelected);
 }
 
@@ -381,8 +401,8 @@ void CardItem::syncDropMarker()
     if (!m_complete || !m_dropMarker)
         return;
     if (m_dropMarkerPen) {
-        m_dropMarkerPen->setProperty("width", m_showDragOverMarker ? 2 * m_pixelScaleFactor : 0);
-        m_dropMarkerPen->setProperty("color", m_showDragOverMarker ? QColor(QStringLiteral("#0354bd")) : QColor(Qt::transparent));
+        writePenWidth(m_dropMarkerPen, m_showDragOverMarker ? 2 * m_pixelScaleFactor : 0);
+        writePenColor(m_dropMarkerPen, m_showDragOverMarker ? QColor(QStringLiteral("#0354bd")) : QColor(Qt::transparent));
     }
     m_dropMarker->setVisible(m_showDragOverMarker && !m_inDragOperation && m_showDragOverMarkerInSegment == 0);
 }
@@ -410,13 +430,13 @@ void CardItem::syncLoaders()
     if (!m_complete)
         return;
     if (m_headerTitleLoader)
-        m_headerTitleLoader->setProperty("active", !isTaskCard());
+        writeActive(m_headerTitleLoader, !isTaskCard());
     if (m_taskTitleLoader)
-        m_taskTitleLoader->setProperty("active", isTaskCard());
+        writeActive(m_taskTitleLoader, isTaskCard());
     if (m_separator)
         m_separator->setVisible(m_layoutExpanded);
     if (m_contentLoader)
-        m_contentLoader->setProperty("active", m_layoutExpanded);
+        writeActive(m_contentLoader, m_layoutExpanded);
 }
 
 // The background fills the card; the title row takes its top, the separator lies 2 units above

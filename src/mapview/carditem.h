@@ -245,5 +245,7 @@ private:
     int m_layoutFooterFontSize = 10;
     bool m_ownBorderWidth = true;
     bool m_ownRadius = true;
+    bool m_holdShape = false;
+    bool m_shapePending = false;
     QString m__storedTitle;
 };

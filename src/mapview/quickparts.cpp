@@ -8,16 +8,36 @@
 
 namespace QuickParts {
 
+namespace {
+
+// Each item declared in QML with properties of its own has a meta-object of its own, copied from
+// its type's: the same tables, so a property's index found on one holds for all.
+bool sameLayout(const QMetaObject *a, const QMetaObject *b)
+{
+    return a == b || (a && b && a->d.data == b->d.data && a->d.stringdata == b->d.stringdata);
+}
+
+} // namespace
+
 void PropertyWriter::operator()(QObject *object, const QVariant &value)
 {
     if (!object)
         return;
-    if (object->metaObject() != type) {
-        type = object->metaObject();
-        index = type->indexOfProperty(name);
-    }
+    if (!sameLayout(object->metaObject(), type))
+        index = object->metaObject()->indexOfProperty(name);
+    type = object->metaObject();
     if (index >= 0)
         type->property(index).write(object, value);
+}
+
+QVariant PropertyReader::operator()(const QObject *object)
+{
+    if (!object)
+        return QVariant();
+    if (!sameLayout(object->metaObject(), type))
+        index = object->metaObject()->indexOfProperty(name);
+    type = object->metaObject();
+    return index >= 0 ? type->property(index).read(object) : QVariant();
 }
 
 QQuickItem *childNamed(const QQuickItem *parent, const QString &name)

@@ -24,6 +24,16 @@ struct PropertyWriter
     void operator()(QObject *object, const QVariant &value);
 };
 
+// Reads a property found once per class and name, as the writer above.
+struct PropertyReader
+{
+    const char *name;
+    const QMetaObject *type = nullptr;
+    int index = -1;
+
+    QVariant operator()(const QObject *object);
+};
+
 // The direct child item of that object name.
 QQuickItem *childNamed(const QQuickItem *parent, const QString &name);
 

@@ -30,6 +30,11 @@ void XAGraphicsLineItem::setLineStyle(int style)
     emit lineStyleChanged();
 }
 
+void XAGraphicsLineItem::remove()
+{
+    deleteLater();
+}
+
 void XAGraphicsLineItem::setDefaultLineWidth(double width)
 {
     s_lineWidth = width;

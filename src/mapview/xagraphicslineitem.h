@@ -32,6 +32,9 @@ public:
     static void setDefaultLineWidth(double width);
     static double defaultLineWidth();
 
+    // Deletes the line once the event at hand is done.
+    Q_INVOKABLE void remove();
+
 signals:
     void colorChanged();
     void lineStyleChanged();

@@ -6,6 +6,7 @@
 #include "xahelper.h"
 
 #include <QFont>
+#include <QPointer>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QSettings>
@@ -677,7 +678,8 @@ void TestMapBuild::refreshOfOneRow()
     makeTree();
     MapScene scene;
     ActionModel *model = scene.show(projectList(QStringLiteral("P1")), Style::XA_MapStyle_Tree);
-    QQuickItem *node = scene.node(QStringLiteral("B"));
+    // Guarded: a rebuild deletes it, and the new node may be made at the same address.
+    QPointer<QQuickItem> node = scene.node(QStringLiteral("B"));
     QSignalSpy refreshed(scene.map.get(), &AIActionMapWidget::itemNeedsReload);
     const QModelIndex index = scene.indexOf(QStringLiteral("B"));
     QVERIFY(model->setData(index.sibling(index.row(), 4), 5, Qt::EditRole));
@@ -693,7 +695,7 @@ void TestMapBuild::refreshOfOneRow()
     scene.map->collapseItem(QStringLiteral("A"), QStringLiteral("P1"));
     const QModelIndex hidden = scene.indexOf(QStringLiteral("A1"));
     QVERIFY(model->setData(hidden.sibling(hidden.row(), 4), 5, Qt::EditRole));
-    QTRY_VERIFY(scene.node(QStringLiteral("B")) != node);
+    QTRY_VERIFY(!node || scene.node(QStringLiteral("B")) != node);
 }
 
 void TestMapBuild::refreshThatChangesTheHeightRestacksTheList()

@@ -382,6 +382,21 @@ Item {
             compare(Harness.calls("QtHandler.dataChangedByIndex").length, data.sent.length)
         }
 
+        // A later title reaches an editor made before it, as the text a cancel returns to.
+        function test_setTitleReachesTheEditor() {
+            var card = makeCard()
+            card.startEdit()
+            card.endEdit(false)
+            card.setTitle("Renamed underneath")
+            compare(card.itemTitleInput.defaultText, "Renamed underneath")
+            compare(card.itemTitle, "Renamed underneath")
+            // A header card has no editor to tell.
+            var header = makeCard({ itemType: "I" })
+            header.setTitle("Inbox")
+            compare(header.itemTitle, "Inbox")
+            verify(header.itemTitleInput === null)
+        }
+
         // Until the first edit a card shows its title as plain text in the place the editor's own
         // preview takes; editing makes the editor there, which then shows the title itself.
         function test_titleBeforeAndAfterTheFirstEdit_data() {
