@@ -12,6 +12,7 @@
 #include "xadbhelper.h"
 #include "xafileselectorinterceptor.h"
 #include "carditem.h"
+#include "contextpillitem.h"
 #include "treerowitem.h"
 #include "cardcontent.h"
 #include "cardheadertitle.h"
@@ -336,6 +337,7 @@ void XAStartup::registerQmlTypes()
     qmlRegisterType<CardContent>("com.brindlewax.CardTitleRow", 1, 0, "CardContent");
     qmlRegisterType<CardHeaderTitle>("com.brindlewax.CardTitleRow", 1, 0, "CardHeaderTitle");
     qmlRegisterType<TreeRowHeader>("com.brindlewax.TreeRowPainter", 1, 0, "TreeRowHeader");
+    qmlRegisterType<ContextPillItem>("com.brindlewax.ContextPillItem", 1, 0, "ContextPillItem");
     qmlRegisterType<XAQuickItemViewDrag>("com.brindlewax.XAQuickItemViewDrag", 1, 0, "XAQuickItemViewDrag");
     qmlRegisterType<XAQuickItemSwipeHandler>("com.brindlewax.XAQuickItemSwipeHandler", 1, 0,
                                              "XAQuickItemSwipeHandler");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QBasicTimer>
+#include <QMetaMethod>
 #include <QColor>
 #include <QObject>
 #include <QPointF>
@@ -9,6 +10,24 @@
 #include <QUrl>
 
 class TreeRowItem;
+
+// A signal of the items QML declares, found once per class: text and positioner items announce
+// their implicit and painted sizes with signals of their own, not with the item's.
+struct ItemSignal
+{
+    const char *signature;
+    const QMetaObject *type = nullptr;
+    QMetaMethod method;
+
+    QMetaMethod of(const QObject *object)
+    {
+        if (object->metaObject() != type) {
+            type = object->metaObject();
+            method = type->method(type->indexOfSignal(signature));
+        }
+        return method;
+    }
+};
 
 // Small native stand-ins for what each tree-list row would otherwise make as QML objects, which
 // rows by the thousand pay for in creation and in every garbage collection of the script heap.

@@ -145,6 +145,28 @@ Item {
             fuzzyCompare(subject.y + subject.height / 2, pill.height / 2, 0.5)
         }
 
+        // Values set after the pill is made resize and refill it; a pill whose action is switched
+        // off takes no clicks.
+        function test_followsLaterValues() {
+            var pill = createTemporaryObject(pillComponent, scene, { pillSubject: "Phone", pillUID: "ctx-1" })
+            var metrics = createTemporaryObject(metricsComponent, scene, { font: XATheme.lightFont(18) })
+            pill.pixelScaleFactor = 2
+            pill.pillType = "R"
+            pill.pillSubject = "Anna Berg"
+            fuzzyCompare(pill.width, metrics.advanceWidth("Anna Berg") + 42, 1)
+            compare([pill.height, findChild(pill, "pillText").x, findChild(pill, "pillText").font.pixelSize], [26, 28, 18])
+            compare(findChild(pill, "pillTypeText").font.pixelSize, 18)
+            pill.pillActionEnabled = false
+            mouseMove(pill, 4, 4)
+            mouseMove(pill, 6, 6)
+            mouseClick(pill, 6, 6)
+            verify(!findChild(pill, "actionLabel").visible)
+            compare(Harness.calls("QtHandler"), [])
+            pill.pillActionEnabled = true
+            mouseClick(pill, 6, 6)
+            compare(Harness.calls("QtHandler.goToContext"), [["ctx-1"]])
+        }
+
         function test_removeHidesAndTheRowClosesUp() {
             var row = createTemporaryObject(rowComponent, scene)
             var before = row.width

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtTest 1.15
 import Plumdeck.Test 1.0
 import "qrc:/QMLUI/Map"
+import com.brindlewax.TreeRowPainter 1.0
 
 // The tree-list row: height, colours and markers, drag rule, title edits and the text commands,
 // and the task line's controls, as the map controller and a person use them.
@@ -842,6 +843,29 @@ Item {
             verify(icon.visible)
             compare(findChild(header, "itemProjectLabel").x, icon.x + icon.width + 12)
             compare(findChild(row, "taskLinePainter").contextPillsRight, pills.x + pills.implicitWidth)
+        }
+
+        // The picture keeps the repeat label clear of context pills that grow or shrink later, as
+        // the live label does; a header's label frame follows a later title.
+        function test_paintedFollowsLaterSizes() {
+            var row = makeRow({ itemRepeatReviewDTS: "Every day", itemRepeatReviewIcon: 1 })
+            var painter = findChild(row, "taskLinePainter")
+            var pills = findChild(row, "contextPillRect")
+            var pill = Qt.createQmlObject('import QtQuick 2.15; Rectangle { width: 10; height: 13 }', pills)
+            row.contextPillCount = 1
+            tryVerify(function() { return painter.pieceRects(TreeRowPainter.RepeatLabel).length === 1 })
+            pill.width = 1000
+            tryVerify(function() { return painter.pieceRects(TreeRowPainter.RepeatLabel).length === 0 })
+            compare(painter.contextPillsRight, pills.x + 1000)
+            pill.width = 10
+            tryVerify(function() { return painter.pieceRects(TreeRowPainter.RepeatLabel).length === 1 })
+            pill.destroy()
+
+            var header = makeRow({ itemType: "I", itemUID: "INTERNAL RECENTLY COMPLETED", itemTitle: "Done" })
+            var label = findChild(header, "itemProjectLabel")
+            var frame = findChild(header, "recentlyCompletedSectionFrame")
+            header.setTitle("Recently Completed Tasks")
+            tryCompare(frame, "width", label.implicitWidth + 24)
         }
 
         // A header's parts follow a later icon, title, scale and height.

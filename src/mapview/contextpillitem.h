@@ -1,0 +1,132 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QQuickItem>
+#include <QString>
+
+class XATheme;
+
+// A small pill with one context (its role letter before the subject) or a fixed value such as a
+// project name or a date. Under the pointer it shows its action: "X" removes the assignment, ">>>"
+// opens the context; a locked pill only tells its host. Tree-list rows carry one per context of
+// every task, so the pill keeps its values natively and places, fills and colours its background
+// and texts (declared in QML under the object names it looks for) without a binding per pill.
+class ContextPillItem : public QQuickItem
+{
+    Q_OBJECT
+    Q_PROPERTY(qreal pixelScaleFactor READ pixelScaleFactor WRITE setPixelScaleFactor NOTIFY pixelScaleFactorChanged)
+    Q_PROPERTY(QString hidpi READ hidpi NOTIFY pixelScaleFactorChanged)
+    Q_PROPERTY(bool pillLocked MEMBER m_pillLocked NOTIFY pillLockedChanged)
+    Q_PROPERTY(QString pillSubject MEMBER m_pillSubject NOTIFY pillSubjectChanged)
+    Q_PROPERTY(QString pillUID MEMBER m_pillUID NOTIFY pillUIDChanged)
+    Q_PROPERTY(QString pillType MEMBER m_pillType NOTIFY pillTypeChanged)
+    Q_PROPERTY(bool displayForItemUID MEMBER m_displayForItemUID NOTIFY displayForItemUIDChanged)
+    Q_PROPERTY(QString itemUID MEMBER m_itemUID NOTIFY itemUIDChanged)
+    Q_PROPERTY(int layoutFontBaseSize READ layoutFontBaseSize NOTIFY pixelScaleFactorChanged)
+    Q_PROPERTY(QFont layoutFont READ layoutFont NOTIFY pixelScaleFactorChanged)
+    Q_PROPERTY(bool pillActionEdit MEMBER m_pillActionEdit NOTIFY pillActionEditChanged)
+    // ">>>", or "X" for a pill that removes its context, unless set.
+    Q_PROPERTY(QString pillActionLabel READ pillActionLabel WRITE setPillActionLabel NOTIFY pillActionLabelChanged)
+    // Off on touch platforms unless set: there the pill only shows.
+    Q_PROPERTY(bool pillActionEnabled READ pillActionEnabled WRITE setPillActionEnabled NOTIFY pillActionEnabledChanged)
+    Q_PROPERTY(QColor pillTextColor MEMBER m_pillTextColor NOTIFY coloursChanged)
+    Q_PROPERTY(QColor pillTextColorHover MEMBER m_pillTextColorHover NOTIFY coloursChanged)
+    Q_PROPERTY(QColor pillColorLocked MEMBER m_pillColorLocked NOTIFY coloursChanged)
+    Q_PROPERTY(QColor pillColorLockedHover MEMBER m_pillColorLockedHover NOTIFY coloursChanged)
+    Q_PROPERTY(QColor pillColorUnlocked MEMBER m_pillColorUnlocked NOTIFY coloursChanged)
+    Q_PROPERTY(QColor pillColorUnlockedHover MEMBER m_pillColorUnlockedHover NOTIFY coloursChanged)
+    Q_PROPERTY(int fontRenderType READ fontRenderType CONSTANT)
+    Q_PROPERTY(qreal _textOffset READ textOffset NOTIFY pixelScaleFactorChanged)
+    // The background's colour and corner radius.
+    Q_PROPERTY(QColor color READ color NOTIFY colorChanged)
+    Q_PROPERTY(qreal radius READ radius CONSTANT)
+public:
+    explicit ContextPillItem(QQuickItem *parent = nullptr);
+
+    qreal pixelScaleFactor() const { return m_pixelScaleFactor; }
+    void setPixelScaleFactor(qreal scale);
+    QString hidpi() const;
+    int layoutFontBaseSize() const;
+    QFont layoutFont() const;
+    QString pillActionLabel() const;
+    void setPillActionLabel(const QString &label);
+    bool pillActionEnabled() const;
+    void setPillActionEnabled(bool enabled);
+    int fontRenderType() const { return m_fontRenderType; }
+    qreal textOffset() const;
+    QColor color() const;
+    qreal radius() const { return 2; }
+
+    Q_INVOKABLE void remove();
+
+signals:
+    void lockedPillTriggered();
+    void pixelScaleFactorChanged();
+    void pillLockedChanged();
+    void pillSubjectChanged();
+    void pillUIDChanged();
+    void pillTypeChanged();
+    void displayForItemUIDChanged();
+    void itemUIDChanged();
+    void pillActionEditChanged();
+    void pillActionLabelChanged();
+    void pillActionEnabledChanged();
+    void coloursChanged();
+    void colorChanged();
+
+protected:
+    void classBegin() override;
+    void componentComplete() override;
+    void geometryChanged(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+    void hoverEnterEvent(QHoverEvent *event) override;
+    void hoverLeaveEvent(QHoverEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseUngrabEvent() override;
+
+private slots:
+    void place();
+
+private:
+    void showFont();
+    void showType();
+    void showSubject();
+    void showAction();
+    void showColours();
+    void updateInput();
+    void setHovered(bool hovered);
+
+    QString m_os;
+    int m_fontRenderType = 0;
+    qreal m_pixelScaleFactor = 1.0;
+    bool m_pillLocked = false;
+    QString m_pillSubject;
+    QString m_pillUID;
+    QString m_pillType;
+    bool m_displayForItemUID = true;
+    QString m_itemUID;
+    bool m_pillActionEdit = false;
+    QString m_pillActionLabel;
+    bool m_ownActionLabel = true;
+    bool m_pillActionEnabled = true;
+    QColor m_pillTextColor { Qt::black };
+    QColor m_pillTextColorHover { Qt::white };
+    QColor m_pillColorLocked { QStringLiteral("#d0e3e3e6") };
+    QColor m_pillColorLockedHover { QStringLiteral("#b1b1b3") };
+    QColor m_pillColorUnlocked { QStringLiteral("#e0e5effe") };
+    QColor m_pillColorUnlockedHover { QStringLiteral("#85a6e6") };
+    bool m_hovered = false;
+    // From the first hover on, the subject is drawn in a softer black.
+    bool m_hoveredOnce = false;
+    bool m_pressed = false;
+    bool m_ownHeight = true;
+    bool m_sizing = false;
+    bool m_complete = false;
+
+    QQuickItem *m_background = nullptr;
+    QQuickItem *m_typeText = nullptr;
+    QQuickItem *m_subjectText = nullptr;
+    QQuickItem *m_actionText = nullptr;
+};
