@@ -101,11 +101,14 @@ Q_NEVER_INLINE void remakeBareItems(QQmlComponent &component, QQmlContext *conte
     }
 }
 
-// One frame of the window (layout pass, scene graph sync and drawing), as after every build in the
-// program.
-void drawWindow(QQuickWindow *window)
+// What the program's event loop does after a build: the calls the new items queued, one frame of
+// the window (layout pass, scene graph sync and drawing), and what that frame queued. Items deleted
+// later then hold no queued events, each of which would be searched for in the whole queue.
+void settle(QQuickWindow *window)
 {
+    QCoreApplication::processEvents();
     benchmark::DoNotOptimize(window->grabWindow());
+    QCoreApplication::processEvents();
 }
 
 // A context that gives the names a task node's context gives it, with the values of node's: what
@@ -168,8 +171,7 @@ void measureBuild(benchmark::State &state, Scene &s, bool realItems)
     s.container->parentItem()->setClip(true);
     // Every timed phase deletes what the one before made, as every build deletes the map before.
     remakeBareItems(bare, bareContext ? bareContext.get() : s.engine.rootContext(), &bareHolder, nodes, items);
-    QCoreApplication::processEvents();
-    drawWindow(window);
+    settle(window);
     double buildSeconds = 0;
     double bareSeconds = 0;
     double plainSeconds = 0;
@@ -181,18 +183,17 @@ void measureBuild(benchmark::State &state, Scene &s, bool realItems)
         const double build = cpuSeconds() - start;
         state.SetIterationTime(build);
         buildSeconds += build;
-        drawWindow(window);
+        settle(window);
 
         s.engine.collectGarbage();
         start = cpuSeconds();
         remakeBareItems(bare, bareContext ? bareContext.get() : s.engine.rootContext(), &bareHolder, nodes, items);
         bareSeconds += cpuSeconds() - start;
-        drawWindow(window);
+        settle(window);
 
         start = cpuSeconds();
         benchmark::DoNotOptimize(plainRead(handle, plain));
         plainSeconds += cpuSeconds() - start;
-        QCoreApplication::processEvents();
     }
     qDeleteAll(items);
     s.map->setModel(nullptr);

@@ -22,10 +22,12 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickWindow>
-#include <QSet>
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QTimer>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -308,16 +310,18 @@ void AIActionMapWidget::resetSceneView()
     // container's children, which it leaves at once (taken in any other order, each would be
     // searched for among the thousands of others).
     if (QQuickItem *container = mapContainer()) {
-        QSet<QQuickItem *> ours;
-        ours.reserve(m_nodes.size() + m_connections.size());
+        // One sorted block instead of a hash: no allocation per item on the way to deleting them.
+        std::vector<QQuickItem *> ours;
+        ours.reserve(size_t(m_nodes.size() + m_connections.size()));
         for (const QPointer<QQuickItem> &node : qAsConst(m_nodes))
-            ours.insert(node.data());
+            ours.push_back(node.data());
         for (const QPointer<XAGraphicsLineItem> &line : qAsConst(m_connections))
-            ours.insert(line.data());
+            ours.push_back(line.data());
+        std::sort(ours.begin(), ours.end());
         QVector<QPointer<QQuickItem>> inOrder;
-        inOrder.reserve(ours.size());
+        inOrder.reserve(int(ours.size()));
         for (QQuickItem *child : container->childItems()) {
-            if (ours.contains(child))
+            if (std::binary_search(ours.cbegin(), ours.cend(), child))
                 inOrder.append(child);
         }
         for (const QPointer<QQuickItem> &item : qAsConst(inOrder))
