@@ -49,11 +49,6 @@ CardItem::CardItem(QQuickItem *parent)
     connect(this, &MapNodeItem::isDragableChanged, this, &CardItem::syncPointer);
     connect(this, &MapNodeItem::mobileDragStyleChanged, this, &CardItem::syncPointer);
     connect(this, &MapNodeItem::itemHasChildrenChanged, this, &CardItem::updateIndicator);
-    for (auto changed : { &MapNodeItem::itemIsCollapsedChanged, &MapNodeItem::hidpiChanged })
-        connect(this, changed, this, [this] {
-            if (m_indicator)
-                static_cast<CardExpandIndicator *>(m_indicator.data())->sync();
-        });
     connect(this, &MapNodeItem::layoutCollapsedIndicatorStyleChanged, this, &CardItem::placeIndicator);
 }
 
@@ -625,6 +620,9 @@ CardExpandIndicator::CardExpandIndicator(CardItem *card)
     m_image->setObjectName(QStringLiteral("expandCollapseImage"));
     setFlag(ItemHasContents, true);
     setAcceptedMouseButtons(Qt::LeftButton);
+    // Only cards with children pay for following these.
+    connect(card, &MapNodeItem::itemIsCollapsedChanged, this, &CardExpandIndicator::sync);
+    connect(card, &MapNodeItem::hidpiChanged, this, &CardExpandIndicator::sync);
 }
 
 void CardExpandIndicator::sync()
