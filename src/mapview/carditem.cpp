@@ -13,7 +13,6 @@
 #include <QPainter>
 #include <QQmlContext>
 #include <QQuickWindow>
-#include <QSGImageNode>
 #include <QStyleHints>
 
 #include <cmath>
@@ -553,29 +552,6 @@ void CardItem::pointerDoubleClicked()
     QMetaObject::invokeMethod(this, "handleDoubleClickAction");
 }
 
-namespace {
-
-// An item's whole box in one shared texture.
-QSGNode *pictureNode(QQuickItem *item, QSGNode *oldNode, const QString &key, const std::function<QImage()> &make)
-{
-    QQuickWindow *win = item->window();
-    QSGTexture *texture = win && item->width() > 0 && item->height() > 0 ? ControlPictures::texture(win, key, make) : nullptr;
-    if (!texture) {
-        delete oldNode;
-        return nullptr;
-    }
-    auto *node = static_cast<QSGImageNode *>(oldNode);
-    if (!node) {
-        node = win->createImageNode();
-        node->setOwnsTexture(false);
-        node->setFiltering(QSGTexture::Linear);
-    }
-    node->setTexture(texture);
-    node->setRect(item->boundingRect());
-    return node;
-}
-
-} // namespace
 
 CardPicture::CardPicture(QQuickItem *parent)
     : QQuickItem(parent)
@@ -608,7 +584,7 @@ QSGNode *CardPicture::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *dat
         return nullptr;
     }
     const QString path = m_path;
-    return pictureNode(this, oldNode, QStringLiteral("file|") + path, [path] { return QImage(path); });
+    return ControlPictures::imageNode(this, oldNode, QStringLiteral("image|") + path, [path] { return QImage(path); });
 }
 
 CardExpandIndicator::CardExpandIndicator(CardItem *card)
@@ -647,7 +623,7 @@ QSGNode *CardExpandIndicator::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeD
     const QSizeF size = this->size();
     const qreal dpr = window() ? window()->effectiveDevicePixelRatio() : 1.0;
     const QString key = QStringLiteral("expandCollapse|%1x%2|%3").arg(size.width()).arg(size.height()).arg(dpr);
-    return pictureNode(this, oldNode, key, [size, dpr, this] {
+    return ControlPictures::imageNode(this, oldNode, key, [size, dpr, this] {
         QImage image = ControlPictures::canvas(size, dpr);
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing);

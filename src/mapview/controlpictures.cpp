@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QMutex>
 #include <QPainter>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QSGImageNode>
 #include <QSGTexture>
@@ -211,6 +212,25 @@ void addPicture(QQuickWindow *window, QSGNode *root, const QString &key, const Q
     node->setRect(QRectF(topLeft, QSizeF(picture->textureSize()) / window->effectiveDevicePixelRatio()));
     node->setFiltering(QSGTexture::Linear);
     root->appendChildNode(node);
+}
+
+QSGNode *imageNode(QQuickItem *item, QSGNode *oldNode, const QString &key, const std::function<QImage()> &make)
+{
+    QQuickWindow *win = item->window();
+    QSGTexture *picture = win && item->width() > 0 && item->height() > 0 ? texture(win, key, make) : nullptr;
+    if (!picture) {
+        delete oldNode;
+        return nullptr;
+    }
+    auto *node = static_cast<QSGImageNode *>(oldNode);
+    if (!node) {
+        node = win->createImageNode();
+        node->setOwnsTexture(false);
+        node->setFiltering(QSGTexture::Linear);
+    }
+    node->setTexture(picture);
+    node->setRect(item->boundingRect());
+    return node;
 }
 
 } // namespace ControlPictures

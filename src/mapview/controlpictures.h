@@ -9,6 +9,7 @@
 #include <functional>
 
 class QPainter;
+class QQuickItem;
 class QQuickWindow;
 class QSGNode;
 class QSGTexture;
@@ -50,5 +51,9 @@ QSGNode *clearedRoot(QSGNode *oldNode);
 // Adds the shared picture of key, made by make at its first use, at topLeft.
 void addPicture(QQuickWindow *window, QSGNode *root, const QString &key, const QPointF &topLeft,
                 const std::function<QImage()> &make);
+
+// An item's paint node showing the shared picture of key (made by make at its first use)
+// stretched over the item's whole box and filtered when scaled; null while there is nothing to show.
+QSGNode *imageNode(QQuickItem *item, QSGNode *oldNode, const QString &key, const std::function<QImage()> &make);
 
 } // namespace ControlPictures
