@@ -17,6 +17,7 @@ using QuickParts::PropertyWriter;
 
 PropertyWriter writeText { "text" };
 PropertyWriter writeFont { "font" };
+PropertyWriter writeBackground { "color" };
 PropertyWriter writeColor { "color" };
 PropertyWriter writeRenderType { "renderType" };
 
@@ -201,7 +202,7 @@ void ContextPillItem::showAction()
 void ContextPillItem::showColours()
 {
     if (m_complete && m_background) {
-        writeColor(m_background, color());
+        writeBackground(m_background, color());
         writeColor(m_subjectText, m_hoveredOnce ? QColor(QStringLiteral("#444444")) : m_pillTextColor);
         writeColor(m_actionText, m_pillTextColorHover);
     }

@@ -93,6 +93,16 @@ void TreeRowItem::classBegin()
 
 namespace {
 
+// One writer per part: each remembers the property of its part's type, shared by every row.
+QuickParts::PropertyWriter writeLoaderActive { "active" };
+QuickParts::PropertyWriter writeFrameColor { "color" };
+QuickParts::PropertyWriter writeFrameIndicator { "indicatorColor" };
+QuickParts::PropertyWriter writeFrameRadius { "radius" };
+QuickParts::PropertyWriter writeMarkerColor { "color" };
+QuickParts::PropertyWriter writeSelectionRadius { "radius" };
+QuickParts::PropertyWriter writePenWidth { "width" };
+QuickParts::PropertyWriter writePenColor { "color" };
+
 void fill(QQuickItem *item, QQuickItem *target)
 {
     QQmlProperty(item, QStringLiteral("anchors.fill")).write(QVariant::fromValue(target));
@@ -171,19 +181,19 @@ void TreeRowItem::makeMarks()
 void TreeRowItem::syncKind()
 {
     if (m_taskLineLoader)
-        m_taskLineLoader->setProperty("active", isTaskRow());
+        writeLoaderActive(m_taskLineLoader, isTaskRow());
     if (m_projectHeaderLoader)
-        m_projectHeaderLoader->setProperty("active", !isTaskRow());
+        writeLoaderActive(m_projectHeaderLoader, !isTaskRow());
 }
 
 void TreeRowItem::syncColours()
 {
     if (m_frame) {
-        m_frame->setProperty("color", m_frameColor);
-        m_frame->setProperty("indicatorColor", m_frameIndicatorColor);
+        writeFrameColor(m_frame, m_frameColor);
+        writeFrameIndicator(m_frame, m_frameIndicatorColor);
     }
     if (m_colorMarker) {
-        m_colorMarker->setProperty("color", m_markerColor);
+        writeMarkerColor(m_colorMarker, m_markerColor);
         m_colorMarker->setVisible(markerShown());
     }
 }
@@ -193,16 +203,16 @@ void TreeRowItem::syncShape()
     if (!m_complete)
         return;
     if (m_frame) {
-        m_frame->setProperty("radius", m_backgroundRadius);
+        writeFrameRadius(m_frame, m_backgroundRadius);
         m_frame->setAntialiasing(m_backgroundRadius != 0);
     }
     if (m_framePen)
-        m_framePen->setProperty("width", m_layoutBorderWidth);
+        writePenWidth(m_framePen, m_layoutBorderWidth);
     if (m_selectionMarker)
-        m_selectionMarker->setProperty("radius", m_backgroundRadius);
+        writeSelectionRadius(m_selectionMarker, m_backgroundRadius);
     if (m_selectionPen) {
-        m_selectionPen->setProperty("width", m_isSelected ? 2 * m_pixelScaleFactor : qreal(m_layoutBorderWidth));
-        m_selectionPen->setProperty("color", m_isSelected ? m_selectionColor : QColor(Qt::transparent));
+        writePenWidth(m_selectionPen, m_isSelected ? 2 * m_pixelScaleFactor : qreal(m_layoutBorderWidth));
+        writePenColor(m_selectionPen, m_isSelected ? m_selectionColor : QColor(Qt::transparent));
     }
 }
 

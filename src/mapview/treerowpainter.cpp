@@ -535,6 +535,13 @@ void TreeRowTaskLine::place()
     // The line ends where the expand indicator starts, and above the note preview.
     const qreal lineWidth = width() - (row->m_isFlatModel ? 0 : row->indicatorWidth());
     const qreal lineHeight = height() - (row->m_layoutExpanded ? row->height() - row->m_titleHeight : 0);
+    // The controller's values come one by one, and many of them move nothing here.
+    const Placed placed { width(), height(), lineWidth, lineHeight, s, row->m_titleHeight, m_painter->tagsWidth(),
+                          m_painter->infoPillsWidth(), m_painter->titleBottomMargin(), row->m_contextPillCount > 0,
+                          m_content.data() };
+    if (placed == m_placed)
+        return;
+    m_placed = placed;
     m_background->setSize(QSizeF(lineWidth, lineHeight));
     m_painter->setSize(QSizeF(lineWidth, lineHeight));
     m_controls->setSize(QSizeF(lineWidth, lineHeight));

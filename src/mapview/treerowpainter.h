@@ -180,6 +180,22 @@ private:
     QPointer<QQuickItem> m_editor;
     QPointer<QQuickItem> m_content;
     bool m_complete = false;
+    // What the last place() went by.
+    struct Placed
+    {
+        qreal width = -1, height = -1, lineWidth = -1, lineHeight = -1, scale = 0;
+        int titleHeight = -1;
+        qreal tags = -1, infoPills = -1, titleMargin = -1;
+        bool pillsShown = false;
+        const QQuickItem *content = nullptr;
+        bool operator==(const Placed &o) const
+        {
+            return width == o.width && height == o.height && lineWidth == o.lineWidth && lineHeight == o.lineHeight && scale == o.scale
+                && titleHeight == o.titleHeight && tags == o.tags && infoPills == o.infoPills
+                && titleMargin == o.titleMargin && pillsShown == o.pillsShown && content == o.content;
+        }
+    };
+    Placed m_placed;
 };
 
 // The header line of a project, context or section row: icon with its run-status badge and the
