@@ -67,15 +67,31 @@ void ContextPillItem::classBegin()
 void ContextPillItem::componentComplete()
 {
     QQuickItem::componentComplete();
-    m_background = QuickParts::childNamed(this, QStringLiteral("pillBackground"));
-    m_typeText = QuickParts::childNamed(this, QStringLiteral("pillTypeText"));
-    m_subjectText = QuickParts::childNamed(this, QStringLiteral("pillText"));
-    m_actionText = QuickParts::childNamed(this, QStringLiteral("actionLabel"));
     m_complete = true;
-    if (!m_background || !m_typeText || !m_subjectText || !m_actionText) {
+    if (!findParts()) {
         qWarning("ContextPillItem: a part of the pill is missing");
         return;
     }
+    showType();
+    showSubject();
+    showAction();
+    showColours();
+    place();
+}
+
+// The parts exist from the start of the pill's creation, before they complete: values written
+// then (as the controller writes them) are laid out once, when the texts complete.
+bool ContextPillItem::findParts()
+{
+    if (m_subjectText)
+        return true;
+    m_background = QuickParts::childNamed(this, QStringLiteral("pillBackground"));
+    m_typeText = QuickParts::childNamed(this, QStringLiteral("pillTypeText"));
+    m_actionText = QuickParts::childNamed(this, QStringLiteral("actionLabel"));
+    QQuickItem *subject = QuickParts::childNamed(this, QStringLiteral("pillText"));
+    if (!m_background || !m_typeText || !subject || !m_actionText)
+        return false;
+    m_subjectText = subject;
     for (QQuickItem *text : { m_typeText, m_subjectText, m_actionText })
         writeRenderType(text, m_fontRenderType);
     writeColor(m_actionText, m_pillTextColorHover);
@@ -84,11 +100,7 @@ void ContextPillItem::componentComplete()
     static const QMetaMethod placed = staticMetaObject.method(staticMetaObject.indexOfSlot("place()"));
     connect(m_subjectText, contentSize.of(m_subjectText), this, placed);
     showFont();
-    showType();
-    showSubject();
-    showAction();
-    showColours();
-    place();
+    return true;
 }
 
 void ContextPillItem::setPixelScaleFactor(qreal scale)
@@ -164,7 +176,7 @@ void ContextPillItem::remove()
 // Only texts that show are given the font: each font laid out is a text layout more per pill.
 void ContextPillItem::showFont()
 {
-    if (!m_complete || !m_subjectText)
+    if (!findParts())
         return;
     const QFont font = layoutFont();
     writeFont(m_subjectText, font);
@@ -176,7 +188,7 @@ void ContextPillItem::showFont()
 
 void ContextPillItem::showType()
 {
-    if (!m_complete || !m_typeText)
+    if (!findParts())
         return;
     if (!m_pillType.isEmpty())
         writeFont(m_typeText, layoutFont());
@@ -186,7 +198,7 @@ void ContextPillItem::showType()
 
 void ContextPillItem::showSubject()
 {
-    if (m_complete && m_subjectText)
+    if (findParts())
         writeText(m_subjectText, m_pillSubject);
 }
 

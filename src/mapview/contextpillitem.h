@@ -90,6 +90,7 @@ private slots:
     void place();
 
 private:
+    bool findParts();
     void showFont();
     void showType();
     void showSubject();
