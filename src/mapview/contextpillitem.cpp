@@ -3,7 +3,6 @@
 #include "controlpictures.h"
 #include "mapnodeitem.h"
 #include "quickparts.h"
-#include "treerowparts.h"
 #include "xatheme.h"
 
 #include <QCoreApplication>
@@ -29,7 +28,7 @@ bool isTouch(const QString &os)
 } // namespace
 
 ContextPillItem::ContextPillItem(QQuickItem *parent)
-    : QQuickItem(parent)
+    : ClickableItem(Qt::LeftButton, parent)
 {
     setClip(true);
     connect(this, &QQuickItem::heightChanged, this, [this] {
@@ -51,7 +50,6 @@ ContextPillItem::ContextPillItem(QQuickItem *parent)
     connect(this, &ContextPillItem::pillLockedChanged, this, &ContextPillItem::showColours);
     connect(this, &ContextPillItem::coloursChanged, this, &ContextPillItem::showColours);
     setAcceptHoverEvents(true);
-    setAcceptedMouseButtons(Qt::LeftButton);
 }
 
 void ContextPillItem::classBegin()
@@ -284,26 +282,9 @@ void ContextPillItem::hoverLeaveEvent(QHoverEvent *event)
     setHovered(false);
 }
 
-void ContextPillItem::mousePressEvent(QMouseEvent *event)
+void ContextPillItem::click(const QPointF &point)
 {
-    if (event->button() != Qt::LeftButton || !m_pillActionEnabled) {
-        event->ignore();
-        return;
-    }
-    m_pressed = true;
-    event->accept();
-}
-
-void ContextPillItem::mouseReleaseEvent(QMouseEvent *event)
-{
-    if (!m_pressed || event->button() != Qt::LeftButton) {
-        event->ignore();
-        return;
-    }
-    m_pressed = false;
-    event->accept();
-    if (!contains(event->localPos()))
-        return;
+    Q_UNUSED(point)
     if (m_pillLocked) {
         emit lockedPillTriggered();
         return;
@@ -320,15 +301,4 @@ void ContextPillItem::mouseReleaseEvent(QMouseEvent *event)
     else
         QMetaObject::invokeMethod(handler, "removeContextForTypeFromProject", Q_ARG(QString, m_pillUID),
                                   Q_ARG(QString, m_pillType), Q_ARG(QString, m_itemUID));
-}
-
-// A second click in quick succession acts again, as the first did.
-void ContextPillItem::mouseDoubleClickEvent(QMouseEvent *event)
-{
-    mousePressEvent(event);
-}
-
-void ContextPillItem::mouseUngrabEvent()
-{
-    m_pressed = false;
 }

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "treerowparts.h"
+
 #include <QColor>
 #include <QFont>
-#include <QQuickItem>
 #include <QString>
 
 class XATheme;
@@ -12,7 +13,7 @@ class XATheme;
 // opens the context; a locked pill only tells its host. Tree-list rows carry one per context of
 // every task, so the pill keeps its values natively and places, fills and colours its background
 // and texts (declared in QML under the object names it looks for) without a binding per pill.
-class ContextPillItem : public QQuickItem
+class ContextPillItem : public ClickableItem
 {
     Q_OBJECT
     Q_PROPERTY(qreal pixelScaleFactor READ pixelScaleFactor WRITE setPixelScaleFactor NOTIFY pixelScaleFactorChanged)
@@ -81,10 +82,7 @@ protected:
     void geometryChanged(const QRectF &newGeometry, const QRectF &oldGeometry) override;
     void hoverEnterEvent(QHoverEvent *event) override;
     void hoverLeaveEvent(QHoverEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void mouseDoubleClickEvent(QMouseEvent *event) override;
-    void mouseUngrabEvent() override;
+    void click(const QPointF &point) override;
 
 private slots:
     void place();
@@ -121,7 +119,6 @@ private:
     bool m_hovered = false;
     // From the first hover on, the subject is drawn in a softer black.
     bool m_hoveredOnce = false;
-    bool m_pressed = false;
     bool m_ownHeight = true;
     bool m_sizing = false;
     bool m_complete = false;

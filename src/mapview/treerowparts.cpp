@@ -38,15 +38,16 @@ void TreeRowScrollTimer::timerEvent(QTimerEvent *event)
     emit triggered();
 }
 
-TreeRowMenuArea::TreeRowMenuArea(QQuickItem *parent)
+ClickableItem::ClickableItem(Qt::MouseButton button, QQuickItem *parent)
     : QQuickItem(parent)
+    , m_button(button)
 {
-    setAcceptedMouseButtons(Qt::RightButton);
+    setAcceptedMouseButtons(button);
 }
 
-void TreeRowMenuArea::mousePressEvent(QMouseEvent *event)
+void ClickableItem::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() != Qt::RightButton) {
+    if (event->button() != m_button) {
         event->ignore();
         return;
     }
@@ -54,32 +55,31 @@ void TreeRowMenuArea::mousePressEvent(QMouseEvent *event)
     event->accept();
 }
 
-void TreeRowMenuArea::mouseReleaseEvent(QMouseEvent *event)
+void ClickableItem::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (!m_pressed || event->button() != Qt::RightButton) {
+    if (!m_pressed || event->button() != m_button) {
         event->ignore();
         return;
     }
     m_pressed = false;
     event->accept();
     if (contains(event->localPos()))
-        emit clicked(event->localPos());
+        click(event->localPos());
 }
 
-// A second click in quick succession is another click, as the first was.
-void TreeRowMenuArea::mouseDoubleClickEvent(QMouseEvent *event)
+void ClickableItem::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    if (event->button() != Qt::RightButton) {
-        event->ignore();
-        return;
-    }
-    m_pressed = true;
-    event->accept();
+    mousePressEvent(event);
 }
 
-void TreeRowMenuArea::mouseUngrabEvent()
+void ClickableItem::mouseUngrabEvent()
 {
     m_pressed = false;
+}
+
+TreeRowMenuArea::TreeRowMenuArea(QQuickItem *parent)
+    : ClickableItem(Qt::RightButton, parent)
+{
 }
 
 TreeRowImage::TreeRowImage(QQuickItem *parent)
@@ -127,13 +127,12 @@ QSGNode *TreeRowImage::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *da
 }
 
 TreeRowCaret::TreeRowCaret(TreeRowItem *row, QQuickItem *frame)
-    : QQuickItem(row)
+    : ClickableItem(Qt::LeftButton, row)
     , m_row(row)
 {
     setObjectName(QStringLiteral("expandCollapseIndicator"));
     setFlag(ItemHasContents, true);
     setAcceptHoverEvents(true);
-    setAcceptedMouseButtons(Qt::LeftButton);
     m_image = new TreeRowImage(this);
     m_image->setObjectName(QStringLiteral("expandCollapseImage"));
     for (TreeRowItem::Signal signal : TreeRowItem::Signals { &TreeRowItem::pixelScaleFactorChanged,
@@ -224,40 +223,14 @@ void TreeRowCaret::hoverLeaveEvent(QHoverEvent *event)
     setColor(Qt::transparent);
 }
 
-void TreeRowCaret::mousePressEvent(QMouseEvent *event)
+void TreeRowCaret::click(const QPointF &point)
 {
-    if (event->button() != Qt::LeftButton) {
-        event->ignore();
-        return;
-    }
-    m_pressed = true;
-    event->accept();
-}
-
-void TreeRowCaret::mouseReleaseEvent(QMouseEvent *event)
-{
-    if (!m_pressed || event->button() != Qt::LeftButton) {
-        event->ignore();
-        return;
-    }
-    m_pressed = false;
-    event->accept();
+    Q_UNUSED(point)
     TreeRowItem *row = m_row;
-    if (!row || !contains(event->localPos()))
+    if (!row)
         return;
     setColor(Qt::transparent);
     if (QObject *h = row->handler())
         QMetaObject::invokeMethod(h, row->m_itemIsCollapsed ? "expandItem" : "collapseItem",
                                   Q_ARG(QString, row->m_itemUID), Q_ARG(QString, row->m_itemProjectUID));
-}
-
-// A second click in quick succession folds or unfolds again, as the first did.
-void TreeRowCaret::mouseDoubleClickEvent(QMouseEvent *event)
-{
-    mousePressEvent(event);
-}
-
-void TreeRowCaret::mouseUngrabEvent()
-{
-    m_pressed = false;
 }

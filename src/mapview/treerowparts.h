@@ -59,25 +59,39 @@ private:
     QBasicTimer m_timer;
 };
 
-// Takes right-button clicks on the row below its controls, for the context menu.
-class TreeRowMenuArea : public QQuickItem
+// Takes clicks of one button as a mouse area does: a press, then a release over the item. A
+// second click in quick succession is another click, as no double click is handled.
+class ClickableItem : public QQuickItem
 {
     Q_OBJECT
 public:
-    explicit TreeRowMenuArea(QQuickItem *parent = nullptr);
-
-signals:
-    // Where the button was let go, in this item.
-    void clicked(const QPointF &point);
+    ClickableItem(Qt::MouseButton button, QQuickItem *parent);
 
 protected:
+    // Where the button was let go, in this item.
+    virtual void click(const QPointF &point) = 0;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void mouseUngrabEvent() override;
 
 private:
+    Qt::MouseButton m_button;
     bool m_pressed = false;
+};
+
+// Takes right-button clicks on the row below its controls, for the context menu.
+class TreeRowMenuArea : public ClickableItem
+{
+    Q_OBJECT
+public:
+    explicit TreeRowMenuArea(QQuickItem *parent = nullptr);
+
+signals:
+    void clicked(const QPointF &point);
+
+protected:
+    void click(const QPointF &point) override { emit clicked(point); }
 };
 
 // An image file drawn at the item's size from a texture shared by every item that shows it.
@@ -103,7 +117,7 @@ private:
 
 // Folds and unfolds a row's subtree: the caret at the right end of the title line, tinted while
 // the pointer is on it. Made by the row while it has children; follows the row's values itself.
-class TreeRowCaret : public QQuickItem
+class TreeRowCaret : public ClickableItem
 {
     Q_OBJECT
     Q_PROPERTY(QColor color READ color NOTIFY colorChanged)
@@ -119,10 +133,7 @@ protected:
     QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data) override;
     void hoverEnterEvent(QHoverEvent *event) override;
     void hoverLeaveEvent(QHoverEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void mouseDoubleClickEvent(QMouseEvent *event) override;
-    void mouseUngrabEvent() override;
+    void click(const QPointF &point) override;
 
 private slots:
     void place();
@@ -135,5 +146,4 @@ private:
     QPointer<QObject> m_frameAnchors;
     TreeRowImage *m_image = nullptr;
     QColor m_color { Qt::transparent };
-    bool m_pressed = false;
 };
