@@ -1,14 +1,14 @@
 #include "treerowparts.h"
 
+#include "carditem.h"
 #include "controlpictures.h"
 #include "treerowitem.h"
 
-#include <QImage>
 #include <QMouseEvent>
 #include <QQuickWindow>
-#include <QSGImageNode>
 #include <QSGSimpleRectNode>
 #include <QTimerEvent>
+#include <QUrl>
 
 TreeRowScrollTimer::TreeRowScrollTimer(QObject *parent)
     : QObject(parent)
@@ -82,50 +82,6 @@ TreeRowMenuArea::TreeRowMenuArea(QQuickItem *parent)
 {
 }
 
-TreeRowImage::TreeRowImage(QQuickItem *parent)
-    : QQuickItem(parent)
-{
-    setFlag(ItemHasContents, true);
-}
-
-void TreeRowImage::setSource(const QUrl &source)
-{
-    if (m_source == source)
-        return;
-    m_source = source;
-    update();
-    emit sourceChanged();
-}
-
-QSGNode *TreeRowImage::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data)
-{
-    Q_UNUSED(data)
-    QQuickWindow *win = window();
-    if (!win || m_source.isEmpty() || width() <= 0 || height() <= 0) {
-        delete oldNode;
-        return nullptr;
-    }
-    const QString path = m_source.scheme() == QLatin1String("qrc") ? QLatin1Char(':') + m_source.path()
-                                                                    : m_source.toLocalFile();
-    QSGTexture *texture = ControlPictures::texture(win, QStringLiteral("image|") + path, [&path] {
-        QImage image(path);
-        return image.isNull() ? ControlPictures::canvas(QSizeF(1, 1), 1) : image;
-    });
-    if (!texture) {
-        delete oldNode;
-        return nullptr;
-    }
-    auto *node = static_cast<QSGImageNode *>(oldNode);
-    if (!node) {
-        node = win->createImageNode();
-        node->setOwnsTexture(false);
-        node->setFiltering(QSGTexture::Linear);
-    }
-    node->setTexture(texture);
-    node->setRect(boundingRect());
-    return node;
-}
-
 TreeRowCaret::TreeRowCaret(TreeRowItem *row, QQuickItem *frame)
     : ClickableItem(Qt::LeftButton, row)
     , m_row(row)
@@ -133,7 +89,7 @@ TreeRowCaret::TreeRowCaret(TreeRowItem *row, QQuickItem *frame)
     setObjectName(QStringLiteral("expandCollapseIndicator"));
     setFlag(ItemHasContents, true);
     setAcceptHoverEvents(true);
-    m_image = new TreeRowImage(this);
+    m_image = new CardPicture(this);
     m_image->setObjectName(QStringLiteral("expandCollapseImage"));
     for (TreeRowItem::Signal signal : TreeRowItem::Signals { &TreeRowItem::pixelScaleFactorChanged,
                          &TreeRowItem::layoutCollapsedIndicatorStyleChanged, &TreeRowItem::derivedChanged,

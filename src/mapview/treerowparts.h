@@ -7,8 +7,8 @@
 #include <QPointF>
 #include <QPointer>
 #include <QQuickItem>
-#include <QUrl>
 
+class CardPicture;
 class TreeRowItem;
 
 // A signal of the items QML declares, found once per class: text and positioner items announce
@@ -94,27 +94,6 @@ protected:
     void click(const QPointF &point) override { emit clicked(point); }
 };
 
-// An image file drawn at the item's size from a texture shared by every item that shows it.
-class TreeRowImage : public QQuickItem
-{
-    Q_OBJECT
-    Q_PROPERTY(QUrl source READ source NOTIFY sourceChanged)
-public:
-    explicit TreeRowImage(QQuickItem *parent = nullptr);
-
-    QUrl source() const { return m_source; }
-    void setSource(const QUrl &source);
-
-signals:
-    void sourceChanged();
-
-protected:
-    QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data) override;
-
-private:
-    QUrl m_source;
-};
-
 // Folds and unfolds a row's subtree: the caret at the right end of the title line, tinted while
 // the pointer is on it. Made by the row while it has children; follows the row's values itself.
 class TreeRowCaret : public ClickableItem
@@ -144,6 +123,6 @@ private:
 
     QPointer<TreeRowItem> m_row;
     QPointer<QObject> m_frameAnchors;
-    TreeRowImage *m_image = nullptr;
+    CardPicture *m_image = nullptr;
     QColor m_color { Qt::transparent };
 };
