@@ -11,10 +11,15 @@ namespace QuickParts {
 namespace {
 
 // Each item declared in QML with properties of its own has a meta-object of its own, copied from
-// its type's: the same tables, so a property's index found on one holds for all.
-bool sameLayout(const QMetaObject *a, const QMetaObject *b)
+// its type's: the same tables, so a property's index found on one holds for all. Only the tables
+// are kept, never the meta-object, which is freed with its item.
+int slotFor(const QMetaObject *meta, const char *name, const void *&layout, const void *&strings, int index)
 {
-    return a == b || (a && b && a->d.data == b->d.data && a->d.stringdata == b->d.stringdata);
+    if (meta->d.data == layout && meta->d.stringdata == strings)
+        return index;
+    layout = meta->d.data;
+    strings = meta->d.stringdata;
+    return meta->indexOfProperty(name);
 }
 
 } // namespace
@@ -23,21 +28,19 @@ void PropertyWriter::operator()(QObject *object, const QVariant &value)
 {
     if (!object)
         return;
-    if (!sameLayout(object->metaObject(), type))
-        index = object->metaObject()->indexOfProperty(name);
-    type = object->metaObject();
+    const QMetaObject *meta = object->metaObject();
+    index = slotFor(meta, name, layout, strings, index);
     if (index >= 0)
-        type->property(index).write(object, value);
+        meta->property(index).write(object, value);
 }
 
 QVariant PropertyReader::operator()(const QObject *object)
 {
     if (!object)
         return QVariant();
-    if (!sameLayout(object->metaObject(), type))
-        index = object->metaObject()->indexOfProperty(name);
-    type = object->metaObject();
-    return index >= 0 ? type->property(index).read(object) : QVariant();
+    const QMetaObject *meta = object->metaObject();
+    index = slotFor(meta, name, layout, strings, index);
+    return index >= 0 ? meta->property(index).read(object) : QVariant();
 }
 
 QQuickItem *childNamed(const QQuickItem *parent, const QString &name)

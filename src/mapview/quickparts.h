@@ -18,7 +18,9 @@ namespace QuickParts {
 struct PropertyWriter
 {
     const char *name;
-    const QMetaObject *type = nullptr;
+    // The tables of the last item's type: an item's own meta-object goes with the item.
+    const void *layout = nullptr;
+    const void *strings = nullptr;
     int index = -1;
 
     void operator()(QObject *object, const QVariant &value);
@@ -28,7 +30,8 @@ struct PropertyWriter
 struct PropertyReader
 {
     const char *name;
-    const QMetaObject *type = nullptr;
+    const void *layout = nullptr;
+    const void *strings = nullptr;
     int index = -1;
 
     QVariant operator()(const QObject *object);

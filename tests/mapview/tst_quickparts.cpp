@@ -48,6 +48,14 @@ private slots:
         QCOMPARE(a1->property("first").toInt(), 1);
         QCOMPARE(a2->property("first").toInt(), 1);
 
+        // The last item written goes; the next of its type and one of another type still take it.
+        a1.reset();
+        write(a2.get(), 40);
+        QCOMPARE(a2->property("shared").toInt(), 40);
+        a2.reset();
+        write(b.get(), 41);
+        QCOMPARE(read(b.get()).toInt(), 41);
+
         write(plain.get(), 5);
         QVERIFY(!read(plain.get()).isValid());
         QVERIFY(plain->dynamicPropertyNames().isEmpty());
