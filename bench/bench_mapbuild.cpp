@@ -21,6 +21,7 @@
 //   plain_us_node microseconds per task of a plain SQLite C API read of what the build shows (the
 //                 task rows with every column the nodes use, their contexts and attachment counts)
 //   plain_ratio   build time / plain read time
+// The 5 000-task cases run a fixed 8 iterations whatever the minimum time asked for.
 // Run: bench_mapbuild --benchmark_min_time=1
 
 #include "../tests/mapview/mapfixtureurls.h"
@@ -60,6 +61,8 @@ namespace {
 using namespace BenchSupport;
 
 const int kSizes[] = { 100, 1000, 5000 };
+const int kLargeSize = 5000;
+const int kLargeIterations = 8;
 
 // The rows a node shows, read with SQLite's C API alone: the floor under any build of the map.
 std::vector<PlainStatement> plainStatementsFor(int size)
@@ -217,15 +220,32 @@ void BM_MapBuildRealItems(benchmark::State &state)
     measureBuild(state, realItemScene(), true);
 }
 
-void sizes(benchmark::internal::Benchmark *benchmark)
+void smallSizes(benchmark::internal::Benchmark *benchmark)
 {
     for (int style : { 0, 1, 2 }) {
-        for (int size : kSizes)
-            benchmark->Args({ style, size });
+        for (int size : kSizes) {
+            if (size < kLargeSize)
+                benchmark->Args({ style, size });
+        }
     }
 }
-BENCHMARK(BM_MapBuild)->Apply(sizes)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_MapBuildRealItems)->Apply(sizes)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void largeSize(benchmark::internal::Benchmark *benchmark)
+{
+    for (int style : { 0, 1, 2 })
+        benchmark->Args({ style, kLargeSize });
+}
+
+// A build of the largest list takes over a second, so the minimum time alone would give it one or
+// two iterations: it gets a fixed count instead.
+BENCHMARK(BM_MapBuild)->Apply(smallSizes)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MapBuild)->Apply(largeSize)->Iterations(kLargeIterations)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MapBuildRealItems)->Apply(smallSizes)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MapBuildRealItems)
+    ->Apply(largeSize)
+    ->Iterations(kLargeIterations)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 
