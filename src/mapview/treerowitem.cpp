@@ -202,6 +202,9 @@ void TreeRowItem::syncShape()
 {
     if (!m_complete)
         return;
+    m_shapePending = m_holdShape;
+    if (m_holdShape)
+        return;
     if (m_frame) {
         writeFrameRadius(m_frame, m_backgroundRadius);
         m_frame->setAntialiasing(m_backgroundRadius != 0);
@@ -565,7 +568,6 @@ void TreeRowItem::setMapStyle(const QVariant &style)
         return;
     const qreal s = m_pixelScaleFactor;
     const qreal title = (m_touchOS ? 48 : 44) * s;
-    assign(this, m_titleHeight, int(title), &TreeRowItem::titleHeightChanged);
     qreal rowHeight = title;
     if (m_layoutExpanded && !m_itemNotePreview.isEmpty()) {
         qreal pixelSize = m_layoutPreviewFont.pixelSize();
@@ -575,7 +577,12 @@ void TreeRowItem::setMapStyle(const QVariant &style)
         }
         rowHeight += pixelSize * 1.2 * m_layoutDisplayNotePreviewLines + 8 * s;
     }
-    setHeight(rowHeight + platformHeightAdjust());
+    rowHeight += platformHeightAdjust();
+    // When the height follows the title's, the task line is placed once, by the height.
+    m_holdPlacing = rowHeight != height();
+    assign(this, m_titleHeight, int(title), &TreeRowItem::titleHeightChanged);
+    m_holdPlacing = false;
+    setHeight(rowHeight);
 }
 
 qreal TreeRowItem::platformHeightAdjust() const
@@ -592,8 +599,13 @@ void TreeRowItem::setNodeStyle(const QVariant &style)
     const int nodeStyle = style.toInt();
     assign(this, m_nodeStyle, nodeStyle, &TreeRowItem::nodeStyleChanged);
     if (nodeStyle >= 0 && nodeStyle <= 2) {
+        // The shape follows both values once.
+        m_holdShape = true;
         assign(this, m_backgroundRadius, nodeStyle == 0 ? 3 : 0, &TreeRowItem::backgroundRadiusChanged);
         assign(this, m_layoutBorderWidth, 0, &TreeRowItem::layoutBorderWidthChanged);
+        m_holdShape = false;
+        if (m_shapePending)
+            syncShape();
         assign(this, m_backgroundColor, QColor(nodeStyle == 1 ? Qt::transparent : Qt::white), &TreeRowItem::backgroundColorChanged);
         if (m_bottomLineShown != (nodeStyle == 1)) {
             m_bottomLineShown = nodeStyle == 1;

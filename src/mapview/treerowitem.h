@@ -214,6 +214,11 @@ private:
             || m_mobileDragStyle;
     }
     bool m_complete = false;
+    // Set while one write changes several values the shape or the task line go by, so that they
+    // follow them once.
+    bool m_holdShape = false;
+    bool m_shapePending = false;
+    bool m_holdPlacing = false;
     QQuickItem *m_frame = nullptr;
     QQuickItem *m_colorMarker = nullptr;
     QQuickItem *m_selectionMarker = nullptr;

@@ -529,7 +529,7 @@ void TreeRowTaskLine::geometryChanged(const QRectF &newGeometry, const QRectF &o
 void TreeRowTaskLine::place()
 {
     TreeRowItem *row = m_row;
-    if (!row || !m_background || !m_painter || !m_pills || !m_titleArea || !m_preview || !m_controls)
+    if (!row || row->m_holdPlacing || !m_background || !m_painter || !m_pills || !m_titleArea || !m_preview || !m_controls)
         return;
     const qreal s = row->m_pixelScaleFactor;
     // The line ends where the expand indicator starts, and above the note preview.

@@ -570,6 +570,56 @@ Item {
             verify(!title.visible)
         }
 
+        // The map style sets the title's height and the row's: the task line is placed by both
+        // at once, whether the row's height moves with the title's or not.
+        function test_lineFollowsMapStyle_data() {
+            return [
+                { tag: "title only", expanded: false, height: false },
+                { tag: "title and height", expanded: false, height: true },
+                { tag: "expanded, title only", expanded: true, height: false },
+                { tag: "expanded, title and height", expanded: true, height: true }
+            ]
+        }
+
+        function test_lineFollowsMapStyle(data) {
+            var row = makeRow({ itemNotePreview: "Bring photos", layoutDisplayNotePreviewLines: 1,
+                                layoutExpanded: data.expanded })
+            row.setNodePreviewFont(Qt.font({ family: "Open Sans", pixelSize: 12 }))
+            row.setMapStyle(2)
+            var rowHeight = row.height
+            var line = findChild(row, "displayAsTaskBackground")
+            var title = findChild(row, "itemTitleArea")
+            row.titleHeight = 20
+            if (data.height)
+                row.height = rowHeight + 30
+            row.setMapStyle(2)
+            compare([row.titleHeight, row.height], [44, rowHeight])
+            compare(line.height, data.expanded ? 44 : rowHeight)
+            compare(line.height - (title.y + title.height), 2)
+            if (data.expanded)
+                compare(findChild(row, "contentArea").mapToItem(row, 0, 0).y, 45)
+        }
+
+        // One node style changes the radius and the border at once; the frame and the selection
+        // marker follow both, whatever style came before.
+        function test_shapeFollowsNodeStyle_data() {
+            return [
+                { tag: "rounded", before: 2, node: 0, radius: 3 },
+                { tag: "square", before: 0, node: 2, radius: 0 },
+                { tag: "underlined", before: 0, node: 1, radius: 0 }
+            ]
+        }
+
+        function test_shapeFollowsNodeStyle(data) {
+            var row = makeRow({}, { node: data.before, markers: 0 })
+            row.layoutBorderWidth = 5
+            row.setNodeStyle(data.node)
+            var frame = findChild(row, "widgetFrame")
+            var marker = findChild(row, "selectionMarker")
+            compare([frame.radius, frame.border.width, frame.antialiasing], [data.radius, 0, data.radius !== 0])
+            compare([marker.radius, marker.border.width], [data.radius, 0])
+        }
+
         function test_notePreviewTint_data() {
             return [
                 { tag: "deleted", deleted: true, completed: false, colour: "#20ff0000", opacity: 0.82 },
