@@ -588,14 +588,13 @@ QSGNode *CardPicture::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *dat
 }
 
 CardExpandIndicator::CardExpandIndicator(CardItem *card)
-    : QQuickItem(card)
+    : ClickableItem(Qt::LeftButton, card)
     , m_card(card)
     , m_image(new CardPicture(this))
 {
     setObjectName(QStringLiteral("expandCollapseIndicator"));
     m_image->setObjectName(QStringLiteral("expandCollapseImage"));
     setFlag(ItemHasContents, true);
-    setAcceptedMouseButtons(Qt::LeftButton);
     // Only cards with children pay for following these.
     connect(card, &MapNodeItem::itemIsCollapsedChanged, this, &CardExpandIndicator::sync);
     connect(card, &MapNodeItem::hidpiChanged, this, &CardExpandIndicator::sync);
@@ -634,34 +633,13 @@ QSGNode *CardExpandIndicator::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeD
     });
 }
 
-void CardExpandIndicator::mousePressEvent(QMouseEvent *event)
+// A double click is two clicks, as no double click is handled.
+void CardExpandIndicator::click(const QPointF &point)
 {
-    if (event->button() != Qt::LeftButton) {
-        event->ignore();
-        return;
-    }
-    m_pressed = true;
-    event->accept();
-}
-
-// A release on the button is a click; a double click is two, as no double click is handled.
-void CardExpandIndicator::mouseReleaseEvent(QMouseEvent *event)
-{
-    if (!m_pressed || event->button() != Qt::LeftButton) {
-        event->ignore();
-        return;
-    }
-    m_pressed = false;
-    if (!contains(event->localPos()))
-        return;
+    Q_UNUSED(point)
     if (QObject *h = m_card->handler())
         QMetaObject::invokeMethod(h, m_card->m_itemIsCollapsed ? "expandItem" : "collapseItem",
                                   Q_ARG(QString, m_card->m_itemUID), Q_ARG(QString, m_card->m_itemProjectUID));
-}
-
-void CardExpandIndicator::mouseUngrabEvent()
-{
-    m_pressed = false;
 }
 
 CardPointerArea::CardPointerArea(CardItem *card, QQuickItem *parent)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "clickableitem.h"
 #include "mapnodeitem.h"
 
 #include <QBasicTimer>
@@ -82,7 +83,7 @@ private:
 // The button beside a card with children that folds and unfolds them: a grey rounded square with
 // the arrow for what a click does. Native and drawn from shared pictures, as a map shows hundreds;
 // a left click asks the controller as a mouse area with only a click handler would.
-class CardExpandIndicator : public QQuickItem
+class CardExpandIndicator : public ClickableItem
 {
     Q_OBJECT
     Q_PROPERTY(qreal radius READ radius CONSTANT)
@@ -96,14 +97,11 @@ public:
 protected:
     QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data) override;
     void geometryChanged(const QRectF &newGeometry, const QRectF &oldGeometry) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void mouseUngrabEvent() override;
+    void click(const QPointF &point) override;
 
 private:
     CardItem *m_card;
     CardPicture *m_image;
-    bool m_pressed = false;
 };
 
 // The root of a card of the mind map and the work-breakdown structure: its values, sizes, fonts,

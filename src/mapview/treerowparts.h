@@ -1,5 +1,7 @@
 #pragma once
 
+#include "clickableitem.h"
+
 #include <QBasicTimer>
 #include <QMetaMethod>
 #include <QColor>
@@ -57,27 +59,6 @@ protected:
 
 private:
     QBasicTimer m_timer;
-};
-
-// Takes clicks of one button as a mouse area does: a press, then a release over the item. A
-// second click in quick succession is another click, as no double click is handled.
-class ClickableItem : public QQuickItem
-{
-    Q_OBJECT
-public:
-    ClickableItem(Qt::MouseButton button, QQuickItem *parent);
-
-protected:
-    // Where the button was let go, in this item.
-    virtual void click(const QPointF &point) = 0;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void mouseDoubleClickEvent(QMouseEvent *event) override;
-    void mouseUngrabEvent() override;
-
-private:
-    Qt::MouseButton m_button;
-    bool m_pressed = false;
 };
 
 // Takes right-button clicks on the row below its controls, for the context menu.
