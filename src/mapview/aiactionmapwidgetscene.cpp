@@ -944,7 +944,7 @@ void AIActionMapWidget::loadValuesInNode(QQuickItem *node, QString nodetype, QMo
         b.write(node, "itemRepeatReviewDTS", repeatText);
         b.write(node, "itemRepeatReviewIcon", repeatIcon);
         b.write(node, "itemCompletedDTS", ShownDate(completed, m_lookups).dateAndTime());
-        b.write(node, "itemCreatedDTS", ShownDate(m_lookups.createdDTS(model, uid), m_lookups).dateAndTime());
+        b.write(node, "itemCreatedDTS", ShownDate(m_lookups.createdDTS(model, row, uid), m_lookups).dateAndTime());
 
         if (loadInspector) {
             const int level = intOf(row->data(col.protection));

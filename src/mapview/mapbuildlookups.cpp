@@ -1,5 +1,6 @@
 #include "mapbuildlookups.h"
 
+#include "actionitem.h"
 #include "actionmodel.h"
 #include "logcategories.h"
 #include "statementcache.h"
@@ -76,19 +77,26 @@ struct UIDList
     mutable QString text;
 };
 
-// Runs statement over uids; its "%1" becomes the condition that the column named in it is one of
-// them. SQLite takes the whole list as one bound JSON array (binding hundreds of values one by
-// one costs more than the lookups); other drivers take batches of placeholders. The statements
-// stay prepared for the connection from one build to the next.
+// One lookup over a list of uids in two forms. SQLite takes the whole list as one bound JSON array
+// (binding hundreds of values one by one costs more than the lookups), walked as the outer loop
+// of a join ("?" is the array, "j.value" a uid): one index probe per uid, without the temporary
+// index an "in (select ...)" builds first. Other drivers take batches of placeholders in place of
+// "%1". The statements stay prepared for the connection from one build to the next.
+struct UIDStatement
+{
+    QString sqlite;
+    QString batched;
+};
+
 template<typename Row>
-bool forEachUID(ActionModel *model, const UIDList &list, const QString &statement, const QString &column, Row row)
+bool forEachUID(ActionModel *model, const UIDList &list, const UIDStatement &statement, Row row)
 {
     const QStringList &uids = list.uids;
     if (uids.isEmpty())
         return true;
     const QSqlDatabase db = model->database();
-    auto run = [&](const QString &condition, const QVariantList &binds) {
-        CachedStatement prepared(db, statement.arg(condition));
+    auto run = [&](const QString &text, const QVariantList &binds) {
+        CachedStatement prepared(db, text);
         if (!prepared.exec(binds))
             return false;
         QSqlQuery &query = prepared.query();
@@ -96,20 +104,20 @@ bool forEachUID(ActionModel *model, const UIDList &list, const QString &statemen
             row(query);
         return true;
     };
-    if (db.driverName() == QLatin1String("QSQLITE")) {
-        return run(column + QStringLiteral(" in (select value from json_each(?))"), { list.json() });
-    }
+    if (db.driverName() == QLatin1String("QSQLITE"))
+        return run(statement.sqlite, { list.json() });
     for (int from = 0; from < uids.size(); from += kBatch) {
         const QStringList part = uids.mid(from, kBatch);
         QVariantList binds;
         binds.reserve(part.size());
         for (const QString &uid : part)
             binds.append(uid);
-        if (!run(column + QStringLiteral(" in (") + XADBHelper::placeholders(part.size()) + QLatin1Char(')'), binds))
+        if (!run(statement.batched.arg(XADBHelper::placeholders(part.size())), binds))
             return false;
     }
     return true;
 }
+
 
 bool roleMatches(const QString &role, const QString &filter)
 {
@@ -130,8 +138,36 @@ void MapBuildLookups::begin(ActionModel *model)
         return;
     m_model = model;
     m_active = true;
-    loadProjects(model);
-    loadTasks(model);
+    // The tasks and projects of every row, in one walk over the model's own rows.
+    QStringList tasks;
+    QStringList projects;
+    const auto note = [](const QString &uid, auto &known, QStringList &list) {
+        if (!uid.isEmpty() && !known.contains(uid)) {
+            known.insert(uid, {});
+            list.append(uid);
+        }
+    };
+    QVector<const ActionItem *> stack;
+    for (int row = model->rowCount() - 1; row >= 0; --row) {
+        if (const auto *item = static_cast<const ActionItem *>(model->index(row, 0).internalPointer()))
+            stack.append(item);
+    }
+    m_tasks.reserve(model->rowCount());
+    while (!stack.isEmpty()) {
+        const ActionItem *item = stack.takeLast();
+        note(item->text(2), m_tasks, tasks);
+        const QString project = item->text(3);
+        if (!isViewKey(project))
+            note(project, m_projects, projects);
+        const QList<ActionItem *> &children = item->children();
+        for (auto it = children.crbegin(); it != children.crend(); ++it)
+            stack.append(*it);
+    }
+    const QString selected = model->selectedProjectUID();
+    if (!isViewKey(selected))
+        note(selected, m_projects, projects);
+    loadProjects(model, projects);
+    loadTasks(model, tasks);
 }
 
 void MapBuildLookups::end()
@@ -141,9 +177,9 @@ void MapBuildLookups::end()
     m_projects.clear();
     m_viewNames.clear();
     m_viewCategories.clear();
-    m_attachments.clear();
-    m_created.clear();
-    m_contexts.clear();
+    m_tasks.clear();
+    m_attachmentsRead = false;
+    m_contextsRead = false;
     m_settingsRead = false;
     for (QJSValue &value : m_fontValues)
         value = QJSValue();
@@ -154,20 +190,15 @@ void MapBuildLookups::end()
     m_timeTexts.clear();
 }
 
-void MapBuildLookups::loadProjects(ActionModel *model)
+void MapBuildLookups::loadProjects(ActionModel *model, const QStringList &uids)
 {
-    QStringList uids;
-    const QStringList inModel = model->getProjectsUIDListForModel() + QStringList { model->selectedProjectUID() };
-    for (const QString &uid : inModel) {
-        if (!uid.isEmpty() && !isViewKey(uid) && !m_projects.contains(uid)) {
-            m_projects.insert(uid, Project());
-            uids.append(uid);
-        }
-    }
-    const bool read = forEachUID(model, UIDList(uids),
-                                 QStringLiteral("select uid, name, category, informonprogress, publish_flag, "
-                                                "status, runstatus, flagged from aiprojects where %1"),
-                                 QStringLiteral("uid"),
+    static const UIDStatement statement {
+        QStringLiteral("select p.uid, p.name, p.category, p.informonprogress, p.publish_flag, p.status, p.runstatus, "
+                       "p.flagged from json_each(?) j cross join aiprojects p on p.uid = j.value"),
+        QStringLiteral("select uid, name, category, informonprogress, publish_flag, status, runstatus, flagged "
+                       "from aiprojects where uid in (%1)"),
+    };
+    const bool read = forEachUID(model, UIDList(uids), statement,
                                    [this](const QSqlQuery &query) {
                                        Project &project = m_projects[query.value(0).toString()];
                                        project.name = query.value(1).toString();
@@ -185,45 +216,43 @@ void MapBuildLookups::loadProjects(ActionModel *model)
         m_projects.clear();
 }
 
-void MapBuildLookups::loadTasks(ActionModel *model)
+void MapBuildLookups::loadTasks(ActionModel *model, const QStringList &uids)
 {
-    const UIDList list(model->getNodeUIDListForModel());
-    const QStringList &uids = list.uids;
-    m_attachments.reserve(uids.size());
-    m_created.reserve(uids.size());
-    m_contexts.reserve(uids.size());
-    for (const QString &uid : uids) {
-        m_attachments.insert(uid, 0);
-        m_created.insert(uid, QString());
-        m_contexts.insert(uid, QList<QStringList>());
-    }
-    const bool created = forEachUID(model, list, QStringLiteral("select uid, created_dt from aiitems where %1"),
-                                    QStringLiteral("uid"), [this](const QSqlQuery &query) {
-                                        m_created.insert(query.value(0).toString(), query.value(1).toString());
-                                    });
-    if (!created)
-        m_created.clear();
-    // One pass over the attachments for the whole list: counted per task, the table would be
-    // walked once for every task it has no index for.
-    const bool attachments = forEachUID(
-        model, list, QStringLiteral("select itemuid, count(*) from aiattachments where %1 group by itemuid"),
-        QStringLiteral("itemuid"), [this](const QSqlQuery &query) {
-            m_attachments.insert(query.value(0).toString(), query.value(1).toInt());
-        });
-    if (!attachments)
-        m_attachments.clear();
-    const bool contexts = forEachUID(
-        model, list,
+    const UIDList list(uids);
+    // Attachments are counted per task over the task's index entries; the assignments come in
+    // the order a task shows them (the uids are distinct, so j.key keeps each task's together).
+    static const UIDStatement attachments {
+        QStringLiteral("select a.itemuid, count(*) from json_each(?) j cross join aiattachments a "
+                       "on a.itemuid = j.value group by a.itemuid"),
+        QStringLiteral("select itemuid, count(*) from aiattachments where itemuid in (%1) group by itemuid"),
+    };
+    static const UIDStatement contexts {
+        QStringLiteral("select j.value, cs.uid, ic.type, cs.subject from json_each(?) j "
+                       "cross join aiitemcontext ic on ic.itemuid = j.value join aicontexts cs on cs.uid = ic.contextuid "
+                       "where (cs.deleted_flag=0 or cs.deleted_flag is null) "
+                       "and (ic.deleted_flag=0 or ic.deleted_flag is null) "
+                       "order by j.key, ic.type desc, cs.subject"),
         QStringLiteral("select ic.itemuid, cs.uid, ic.type, cs.subject from aicontexts cs, aiitemcontext ic "
                        "where cs.uid = ic.contextuid and (cs.deleted_flag=0 or cs.deleted_flag is null) "
-                       "and (ic.deleted_flag=0 or ic.deleted_flag is null) and %1 "
+                       "and (ic.deleted_flag=0 or ic.deleted_flag is null) and ic.itemuid in (%1) "
                        "order by ic.itemuid, ic.type desc, cs.subject"),
-        QStringLiteral("ic.itemuid"), [this](const QSqlQuery &query) {
-            m_contexts[query.value(0).toString()].append(
-                { query.value(1).toString(), query.value(2).toString().trimmed(), query.value(3).toString() });
-        });
-    if (!contexts)
-        m_contexts.clear();
+    };
+    m_attachmentsRead = forEachUID(model, list, attachments, [this](const QSqlQuery &query) {
+        m_tasks[query.value(0).toString()].attachments = query.value(1).toInt();
+    });
+    m_contextsRead = forEachUID(model, list, contexts, [this](const QSqlQuery &query) {
+        m_tasks[query.value(0).toString()].contexts.append(
+            { query.value(1).toString(), query.value(2).toString().trimmed(), query.value(3).toString() });
+    });
+    // Without an answer the rows ask the model again, one by one.
+    if (!m_attachmentsRead || !m_contextsRead) {
+        for (Task &task : m_tasks) {
+            if (!m_attachmentsRead)
+                task.attachments = 0;
+            if (!m_contextsRead)
+                task.contexts.clear();
+        }
+    }
     qCDebug(lcMap) << "MapBuildLookups: read values of" << uids.size() << "rows";
 }
 
@@ -321,35 +350,31 @@ int MapBuildLookups::attachmentCount(ActionModel *model, const QString &taskUID)
 {
     if (!model)
         return 0;
-    if (m_active && model == m_model) {
-        const auto it = m_attachments.constFind(taskUID);
-        if (it != m_attachments.constEnd())
-            return *it;
+    if (m_active && model == m_model && m_attachmentsRead) {
+        const auto it = m_tasks.constFind(taskUID);
+        if (it != m_tasks.constEnd())
+            return it->attachments;
     }
     return model->getAttachmentCountForUID(taskUID);
 }
 
-QString MapBuildLookups::createdDTS(ActionModel *model, const QString &taskUID)
+QString MapBuildLookups::createdDTS(ActionModel *model, const ActionItem *row, const QString &taskUID)
 {
-    if (!model)
-        return QString();
-    if (m_active && model == m_model) {
-        const auto it = m_created.constFind(taskUID);
-        if (it != m_created.constEnd())
-            return *it;
-    }
-    return model->getCreatedDTSForUID(taskUID);
+    // Rows read from the database hold it; a row made in place (a new task) does not.
+    if (row && row->values().size() > ActionModel::CreatedDateValue)
+        return row->text(ActionModel::CreatedDateValue);
+    return model ? model->getCreatedDTSForUID(taskUID) : QString();
 }
 
 QList<QStringList> MapBuildLookups::taskContexts(ActionModel *model, const QString &taskUID, const QString &roleFilter)
 {
     if (!model)
         return QList<QStringList>();
-    if (m_active && model == m_model) {
-        const auto it = m_contexts.constFind(taskUID);
-        if (it != m_contexts.constEnd()) {
+    if (m_active && model == m_model && m_contextsRead) {
+        const auto it = m_tasks.constFind(taskUID);
+        if (it != m_tasks.constEnd()) {
             QList<QStringList> result;
-            for (const QStringList &entry : *it) {
+            for (const QStringList &entry : it->contexts) {
                 if (roleMatches(entry.value(1), roleFilter))
                     result.append(entry);
             }

@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <QVariant>
 
+class ActionItem;
 class ActionModel;
 
 // What the values of a node need beyond the model's own row (project names and states, attachment
@@ -33,7 +34,8 @@ public:
     int projectRunstatus(ActionModel *model, const QString &projectUID);
     QString projectFlagged(ActionModel *model, const QString &projectUID);
     int attachmentCount(ActionModel *model, const QString &taskUID);
-    QString createdDTS(ActionModel *model, const QString &taskUID);
+    // The creation date the task's row was read with, or the model's answer for a row without one.
+    QString createdDTS(ActionModel *model, const ActionItem *row, const QString &taskUID);
     // [context uid, role, subject] of a task's assignments, as ActionModel answers them.
     QList<QStringList> taskContexts(ActionModel *model, const QString &taskUID, const QString &roleFilter);
 
@@ -65,8 +67,8 @@ public:
     static QString notePreview(const QString &comment);
 
 private:
-    void loadProjects(ActionModel *model);
-    void loadTasks(ActionModel *model);
+    void loadProjects(ActionModel *model, const QStringList &uids);
+    void loadTasks(ActionModel *model, const QStringList &uids);
     QVariant fontArgument(int slot, const QFont &font, QJSEngine *engine);
 
     bool m_active = false;
@@ -83,9 +85,16 @@ private:
     QHash<QString, Project> m_projects;
     QHash<QString, QString> m_viewNames;
     QHash<QString, QString> m_viewCategories;
-    QHash<QString, int> m_attachments;
-    QHash<QString, QString> m_created;
-    QHash<QString, QList<QStringList>> m_contexts;
+    // Every task of the model has an entry: a task without attachments or assignments is
+    // answered from here too, not by a query of its own.
+    struct Task
+    {
+        int attachments = 0;
+        QList<QStringList> contexts;
+    };
+    QHash<QString, Task> m_tasks;
+    bool m_attachmentsRead = false;
+    bool m_contextsRead = false;
     bool m_settingsRead = false;
     QFont m_titleFonts[4];
     QFont m_notesFont;

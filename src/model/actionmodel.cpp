@@ -313,7 +313,7 @@ struct ActionModel::RepeatExpansion
 
 struct ActionModel::LoadedRow
 {
-    QVector<QVariant> values; // the 27 node columns, as text
+    QVector<QVariant> values; // the 27 node columns, as text, and the creation date behind them
     QVector<QVariant> extra;  // result columns behind the column list
 };
 
@@ -450,7 +450,9 @@ int ActionModel::rowCount(const QModelIndex &parent) const
 
 int ActionModel::columnCount(const QModelIndex &parent) const
 {
-    return itemForIndex(parent)->columnCount();
+    // Task rows hold their creation date behind the columns; it is no column of the model.
+    Q_UNUSED(parent)
+    return ColumnCount;
 }
 
 QVariant ActionModel::data(const QModelIndex &index, int role) const
@@ -766,6 +768,17 @@ QDateTime ActionModel::getEndDateForReviewView(const QString &key)
 QString ActionModel::composeSQLColumns(bool justCount, const QString &prefix, bool includeManualOrderColumn,
                                        QVariantList *binds) const
 {
+    return composeColumns(justCount, false, prefix, includeManualOrderColumn, binds);
+}
+
+QString ActionModel::composeRowColumns(const QString &prefix, bool includeManualOrderColumn, QVariantList *binds) const
+{
+    return composeColumns(false, true, prefix, includeManualOrderColumn, binds);
+}
+
+QString ActionModel::composeColumns(bool justCount, bool withCreated, const QString &prefix,
+                                    bool includeManualOrderColumn, QVariantList *binds) const
+{
     const QString p = prefix.isEmpty() ? QString() : prefix + QLatin1Char('.');
     QString columns = p + QStringLiteral("uid, ");
     if (justCount) {
@@ -778,6 +791,8 @@ QString ActionModel::composeSQLColumns(bool justCount, const QString &prefix, bo
             columns += p + QString::fromLatin1(kFieldForColumn[nodeColumn])
                 + (resultColumn + 1 < ColumnCount ? QStringLiteral(", ") : QStringLiteral(" "));
         }
+        if (withCreated)
+            columns += QStringLiteral(", ") + p + QStringLiteral("created_dt ");
     }
     if (includeManualOrderColumn && binds) {
         SqlText scope;
@@ -979,7 +994,8 @@ ActionModel::SQLStatement ActionModel::composeViewSQL(const ViewParams &p, bool 
     if (!p.search.isEmpty() && !descendants) {
         QVariantList searchBinds;
         const QString search = composeSQLSearchFilter(p.search, searchBinds, isPostgres(m_db));
-        st.add(QStringLiteral("select ") + composeSQLColumns(justCount, QString()) + QStringLiteral("from aiitems ai where "));
+        st.add(QStringLiteral("select ") + (justCount ? composeSQLColumns(true, QString()) : composeRowColumns(QString()))
+               + QStringLiteral("from aiitems ai where "));
         st.sql += search;
         st.binds += searchBinds;
         st.add(QStringLiteral("and ") + liveCondition() + QStringLiteral(" ") + completionPart(p.completedflag));
@@ -995,7 +1011,9 @@ ActionModel::SQLStatement ActionModel::composeViewSQL(const ViewParams &p, bool 
     const bool manual = m_sortOrder == 5;
     if (p.loadflag == LoadByContextUID) {
         QVariantList columnBinds;
-        st.add(QStringLiteral("select ") + composeSQLColumns(justCount, QStringLiteral("ai"), manual, &columnBinds));
+        st.add(QStringLiteral("select ")
+               + (justCount ? composeSQLColumns(true, QStringLiteral("ai"), manual, &columnBinds)
+                            : composeRowColumns(QStringLiteral("ai"), manual, &columnBinds)));
         st.binds += columnBinds;
         if (descendants) {
             st.add(QStringLiteral(", ac.contextuid, ai.id from aiitems ai join aiitemcontext ac on ac.itemuid = ai.uid where ")
@@ -1036,7 +1054,9 @@ ActionModel::SQLStatement ActionModel::composeViewSQL(const ViewParams &p, bool 
     }
 
     QVariantList columnBinds;
-    st.add(QStringLiteral("select ") + composeSQLColumns(justCount, QStringLiteral("ai"), manual, &columnBinds));
+    st.add(QStringLiteral("select ")
+               + (justCount ? composeSQLColumns(true, QStringLiteral("ai"), manual, &columnBinds)
+                            : composeRowColumns(QStringLiteral("ai"), manual, &columnBinds)));
     st.binds += columnBinds;
 
     const QString head = QStringLiteral("from aiitems ai where ") + liveCondition() + QStringLiteral(" ");
@@ -1192,13 +1212,14 @@ QVector<ActionModel::LoadedRow> ActionModel::rowsForSQL(const SQLStatement &stat
         return rows;
     while (query.next()) {
         LoadedRow row;
-        row.values.resize(ColumnCount);
+        row.values.resize(CreatedDateValue + 1);
         for (int column = 0; column < ColumnCount; ++column)
             row.values[column] = valueText(query.value(kResultColumnForNodeColumn[column]));
+        row.values[CreatedDateValue] = valueText(query.value(CreatedDateValue));
         if (extraColumns > 0) {
             row.extra.resize(extraColumns);
             for (int i = 0; i < extraColumns; ++i)
-                row.extra[i] = query.value(ColumnCount + i);
+                row.extra[i] = query.value(CreatedDateValue + 1 + i);
         }
         rows.append(std::move(row));
     }
@@ -1300,7 +1321,7 @@ void ActionModel::setupModelDataFromDatabase(ActionItem *parent)
         && p.superUID.isEmpty() && p.key != kNextSteps) {
         // The recently completed rows of the key and of every folder below it, 14 each.
         SqlText st;
-        st.add(QStringLiteral("select ") + composeSQLColumns(false, QString())
+        st.add(QStringLiteral("select ") + composeRowColumns(QString())
                + QStringLiteral(", aiprojects_uid as rc_project from (select ai.*, row_number() over (partition by ai.aiprojects_uid"
                                 " order by ai.completed_dt desc, ai.id asc) as rc_rank from aiitems ai where ")
                + completionTest(false, QStringLiteral("ai")) + QStringLiteral(" and ") + liveCondition(QStringLiteral("ai")));
@@ -1449,7 +1470,7 @@ void ActionModel::addRecentlyCompletedSection(LoadState &state, ActionItem *pare
         if (overdueWindow)
             return;
         SqlText st;
-        st.add(QStringLiteral("select ") + composeSQLColumns(false, QString())
+        st.add(QStringLiteral("select ") + composeRowColumns(QString())
                + QStringLiteral(" from aiitems where completed_dt is not null and ") + liveCondition());
         if (p.from.isValid() && p.till.isValid()) {
             st.add(QStringLiteral(" and completed_dt >= ?"), utcText(p.from));
@@ -1499,7 +1520,7 @@ QVector<ActionModel::RepeatExpansion> ActionModel::expandRepeatingTasks(const Vi
     // The few repeating tasks through the repeat index; they are put in id order here, since an
     // "order by id" would make a file without statistics read every task in id order instead.
     SqlText st;
-    st.add(QStringLiteral("select ") + composeSQLColumns(false, QString()) + QStringLiteral(", id from aiitems where repeat > ''"));
+    st.add(QStringLiteral("select ") + composeRowColumns(QString()) + QStringLiteral(", id from aiitems where repeat > ''"));
     st.add(QStringLiteral(" and ((start_dt <= ?"), t);
     st.add(QStringLiteral(" and (end_dt is null or end_dt = '' or end_dt >= ?))"), f);
     st.add(QStringLiteral(" or (review_dt >= ?"), f);
@@ -1675,11 +1696,11 @@ void ActionModel::reloadItemAtIndex(const QModelIndex &index)
         return;
     ActionItem *node = itemForIndex(index);
     const QString uid = node->text(ColUID);
-    const auto rows = rowsForSQL({ QStringLiteral("select ") + composeSQLColumns(false, QString()) + QStringLiteral(" from aiitems where uid=?"),
+    const auto rows = rowsForSQL({ QStringLiteral("select ") + composeRowColumns(QString()) + QStringLiteral(" from aiitems where uid=?"),
                                    { uid } });
     if (!rows.isEmpty()) {
         const QVector<QVariant> values = rows.last().values;
-        for (int column = 0; column < ColumnCount; ++column) {
+        for (int column = 0; column < values.size(); ++column) {
             // An occurrence row keeps the date it stands for.
             if (column == ColRepeatDate && node->kind() == ActionItem::OccurrenceRow)
                 continue;
@@ -1708,12 +1729,12 @@ void ActionModel::reloadItemWithUID(const QString &uid, bool reloadAllIfNotFound
         return;
     }
     // Every row of the task (its own row, copies, occurrences) shows the new values.
-    const auto rows = rowsForSQL({ QStringLiteral("select ") + composeSQLColumns(false, QString()) + QStringLiteral(" from aiitems where uid=?"),
+    const auto rows = rowsForSQL({ QStringLiteral("select ") + composeRowColumns(QString()) + QStringLiteral(" from aiitems where uid=?"),
                                    { uid } });
     const QVector<QVariant> values = rows.isEmpty() ? QVector<QVariant>() : rows.last().values;
     for (ActionItem *node : nodes) {
         if (!values.isEmpty()) {
-            for (int column = 0; column < ColumnCount; ++column) {
+            for (int column = 0; column < values.size(); ++column) {
                 if (column == ColRepeatDate && node->kind() == ActionItem::OccurrenceRow)
                     continue;
                 node->setData(column, values.at(column));
@@ -1725,13 +1746,14 @@ void ActionModel::reloadItemWithUID(const QString &uid, bool reloadAllIfNotFound
 
 QVariantList ActionModel::loadItemByUID(const QString &uid)
 {
-    const auto rows = rowsForSQL({ QStringLiteral("select ") + composeSQLColumns(false, QString()) + QStringLiteral("from aiitems where uid=?"),
+    const auto rows = rowsForSQL({ QStringLiteral("select ") + composeRowColumns(QString()) + QStringLiteral("from aiitems where uid=?"),
                                    { uid } });
     QVariantList list;
     if (rows.isEmpty())
         return list;
-    for (const QVariant &value : rows.last().values)
-        list.append(value);
+    const QVector<QVariant> &values = rows.last().values;
+    for (int column = 0; column < ColumnCount; ++column)
+        list.append(values.at(column));
     return list;
 }
 

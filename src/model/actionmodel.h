@@ -39,6 +39,9 @@ public:
     // ==== core, view queries, loading, counts (actionmodel.cpp) ====
     // Node columns (see getFieldNameForColumn) and the section key words of column 2.
     enum { ColumnCount = 27 };
+    // Rows read from aiitems also hold their stored created_dt text at this value index, behind the
+    // columns (ActionItem::data); rows made otherwise (sections, new tasks) have no such value.
+    enum { CreatedDateValue = ColumnCount };
     static const char *sectionHeaderKey() { return "INTERNAL SECTION HEADER"; }
     static const char *repeatingTasksKey() { return "INTERNAL REPEATING TASKS"; }
     static const char *recentlyCompletedKey() { return "INTERNAL RECENTLY COMPLETED"; }
@@ -122,6 +125,9 @@ public:
     // The 27 columns (uid first), or uid and repeat_super_uid when counting; with the manual order
     // column its values are appended to binds.
     QString composeSQLColumns(bool justCount, const QString &prefix, bool includeManualOrderColumn = false,
+                              QVariantList *binds = nullptr) const;
+    // The columns the model's rows are read with: the 27 and created_dt after them.
+    QString composeRowColumns(const QString &prefix, bool includeManualOrderColumn = false,
                               QVariantList *binds = nullptr) const;
     static QString composeSQLAidFilter(int aidflag, const QString &prefix, QVariantList &binds);
     // field is one of review_dt, start_dt, end_dt.
@@ -506,9 +512,11 @@ private:
     bool repeatWindowForView(const ViewParams &p, QDateTime *from, QDateTime *till) const;
     void placeRepeatingTasks(LoadState &state, ActionItem *parent, const ViewParams &p);
     void addRecentlyCompletedSection(LoadState &state, ActionItem *parent, const ViewParams &p);
-    // The rows of a statement whose first columns are the column list, as node values; further
+    // The rows of a statement whose first columns are composeRowColumns', as node values; further
     // result columns go to LoadedRow::extra.
     QVector<LoadedRow> rowsForSQL(const SQLStatement &statement, int extraColumns = 0);
+    QString composeColumns(bool justCount, bool withCreated, const QString &prefix, bool includeManualOrderColumn,
+                           QVariantList *binds) const;
     ActionItem *makeSectionItem(const QString &title, const QString &key, const QString &uid,
                                 ActionItem *parent) const;
     ActionItem *firstOwnRowForUID(const QString &uid, const QString &projectuid = QString()) const;

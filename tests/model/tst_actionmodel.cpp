@@ -1,3 +1,4 @@
+#include "actionitem.h"
 #include "actionmodelfixture.h"
 #include "dbindexes.h"
 #include "dbtransaction.h"
@@ -130,6 +131,41 @@ private slots:
         model->reloadItems();
         QCOMPARE(dump(*model), c.expected);
         QVERIFY(model->rowCount() <= 7 || c.viewParams.loadflag != ActionModel::LoadByInternalUID);
+    }
+
+    void rowsCarryTheirCreationDate_data()
+    {
+        projectViews_data();
+    }
+
+    // Every task row of every view kind holds its own stored creation date behind the columns
+    // (the views with result columns of their own after the list included); the model still has
+    // its 27 columns.
+    void rowsCarryTheirCreationDate()
+    {
+        QFETCH(int, which);
+        buildProjectFixture();
+        QVERIFY(TestDatabase::run("update aiitems set created_dt = 'made ' || uid"));
+        QVERIFY(TestDatabase::run("update aiitems set created_dt = null where uid = 't1'"));
+        auto model = makeModel(projectViewCases().at(which).viewParams);
+        const QModelIndexList rows = model->flatListOfAllIndexes(QModelIndex());
+        for (const QModelIndex &index : rows) {
+            QCOMPARE(model->columnCount(index), 27);
+            const auto *row = static_cast<const ActionItem *>(index.internalPointer());
+            const QString uid = row->text(2);
+            if (!row->isSection())
+                QCOMPARE(row->text(ActionModel::CreatedDateValue), uid == "t1" ? QString("") : "made " + uid);
+        }
+        if (rows.isEmpty())
+            return;
+        // A row read again keeps its date; the list of a row's values stays the 27 columns.
+        const QModelIndex first = rows.constFirst();
+        const QString uid = first.siblingAtColumn(2).data().toString();
+        QVERIFY(TestDatabase::run("update aiitems set created_dt = 'again' where uid = ?", { uid }));
+        model->reloadItemWithUID(uid);
+        const auto *row = static_cast<const ActionItem *>(model->indexForUID(uid).internalPointer());
+        QCOMPARE(row->text(ActionModel::CreatedDateValue), row->isSection() ? QString() : QStringLiteral("again"));
+        QCOMPARE(model->loadItemByUID(uid).size(), row->isSection() ? 0 : 27);
     }
 
     void reviewViews_data()
