@@ -2,103 +2,157 @@
 
 #include "controlpictures.h"
 #include "mapnodeitem.h"
-#include "quickparts.h"
 #include "xatheme.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QMouseEvent>
+#include <QMutex>
+#include <QPainter>
 #include <QQmlContext>
-#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QSGRenderNode>
+#include <QSGRendererInterface>
+#include <QTextLayout>
+#include <QtMath>
+
+#include <cfloat>
 
 namespace {
 
-using QuickParts::PropertyWriter;
-
-PropertyWriter writeText { "text" };
-PropertyWriter writeFont { "font" };
-PropertyWriter writeBackground { "color" };
-PropertyWriter writeColor { "color" };
-PropertyWriter writeRenderType { "renderType" };
+const QColor kTypeColour(QStringLiteral("#6d95e2"));
+// From the first hover on, the subject is drawn in a softer black.
+const QColor kVisitedColour(QStringLiteral("#444444"));
 
 bool isTouch(const QString &os)
 {
     return os == QLatin1String("android") || os == QLatin1String("ios");
 }
 
+// A Text with the font's native metrics lays out on whole pixels; the others by design metrics.
+constexpr int kNativeRendering = 1;
+
+// The four corners of a rounded rectangle, cut from one antialiased circle as the software scene
+// graph cuts them for a Rectangle.
+QImage cornerImage(int radius, qreal dpr, const QColor &colour)
+{
+    // Software scene graphs may draw on a thread of their own.
+    static QMutex mutex;
+    static QHash<QString, QImage> corners;
+    QMutexLocker locker(&mutex);
+    const QString key = QString::number(radius) + QLatin1Char('|') + QString::number(dpr) + QLatin1Char('|')
+        + QString::number(colour.rgba(), 16);
+    auto it = corners.constFind(key);
+    if (it != corners.constEnd())
+        return *it;
+    const int side = qRound(radius * 2 * dpr);
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(dpr);
+    image.fill(Qt::transparent);
+    if (radius > 0) {
+        QPainter corner(&image);
+        corner.setRenderHint(QPainter::Antialiasing);
+        corner.setCompositionMode(QPainter::CompositionMode_Source);
+        corner.setPen(Qt::NoPen);
+        corner.setBrush(colour);
+        corner.drawRoundedRect(QRectF(0, 0, radius * 2, radius * 2), radius, radius);
+    }
+    if (corners.size() > 256)
+        corners.clear();
+    corners.insert(key, image);
+    return image;
+}
+
+void drawBackground(QPainter &p, const QSizeF &size, qreal cornerRadius, const QColor &colour)
+{
+    if (colour.alpha() == 0)
+        return;
+    const QRect rect = QRectF(QPointF(0, 0), size).toAlignedRect();
+    const int radius = qFloor(qMin(qMin(rect.width(), rect.height()) * 0.5, cornerRadius));
+    p.setRenderHint(QPainter::Antialiasing, false);
+    if (radius <= 0) {
+        p.fillRect(rect, colour);
+        return;
+    }
+    const QRectF brush(rect);
+    const qreal r = radius;
+    p.fillRect(QRectF(brush.x() + r, brush.y(), brush.width() - r * 2, brush.height()), colour);
+    p.fillRect(QRectF(brush.x(), brush.y() + r, r, brush.height() - r * 2), colour);
+    p.fillRect(QRectF(brush.x() + brush.width() - r, brush.y() + r, r, brush.height() - r * 2), colour);
+    const qreal dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;
+    const QImage corner = cornerImage(radius, dpr, colour);
+    const qreal scaled = radius * dpr;
+    p.drawImage(QRectF(rect.x(), rect.y(), r, r), corner, QRectF(0, 0, scaled, scaled));
+    p.drawImage(QRectF(rect.x() + rect.width() - r, rect.y(), r, r), corner, QRectF(scaled, 0, scaled, scaled));
+    p.drawImage(QRectF(rect.x(), rect.y() + rect.height() - r, r, r), corner, QRectF(0, scaled, scaled, scaled));
+    p.drawImage(QRectF(rect.x() + rect.width() - r, rect.y() + rect.height() - r, r, r), corner,
+                QRectF(scaled, scaled, scaled, scaled));
+}
+
+// Draws straight into the software scene graph's painter, exactly where and as its Rectangle and
+// Text nodes would; other scene graphs show the pill as a shared picture.
+class PillRenderNode : public QSGRenderNode
+{
+public:
+    explicit PillRenderNode(QQuickWindow *window)
+        : m_window(window)
+    {
+    }
+
+    ContextPillItem::Look look;
+
+    void render(const RenderState *state) override
+    {
+        auto *p = static_cast<QPainter *>(
+            m_window->rendererInterface()->getResource(m_window, QSGRendererInterface::PainterResource));
+        if (!p)
+            return;
+        p->save();
+        const QRegion *clip = state->clipRegion();
+        if (clip && !clip->isEmpty())
+            p->setClipRegion(*clip, Qt::ReplaceClip);
+        p->setTransform(matrix()->toTransform());
+        p->setOpacity(inheritedOpacity());
+        if (p->transform().isScaling() || p->transform().isRotating())
+            p->setRenderHint(QPainter::SmoothPixmapTransform);
+        ContextPillItem::paint(*p, look);
+        p->restore();
+    }
+    StateFlags changedStates() const override { return {}; }
+    RenderingFlags flags() const override { return BoundedRectRendering; }
+    QRectF rect() const override { return QRectF(QPointF(0, 0), look.size); }
+
+private:
+    QQuickWindow *m_window;
+};
+
 } // namespace
 
 ContextPillItem::ContextPillItem(QQuickItem *parent)
     : ClickableItem(Qt::LeftButton, parent)
 {
+    // Pills come by the hundred: the setters below react to their values, without a connection each.
+    setFlag(ItemHasContents, true);
     setClip(true);
-    connect(this, &QQuickItem::heightChanged, this, [this] {
-        if (!m_sizing)
-            m_ownHeight = false;
-    });
-    connect(this, &ContextPillItem::pixelScaleFactorChanged, this, [this] {
-        showFont();
-        place();
-    });
-    connect(this, &ContextPillItem::pillTypeChanged, this, &ContextPillItem::showType);
-    connect(this, &ContextPillItem::pillSubjectChanged, this, &ContextPillItem::showSubject);
-    connect(this, &ContextPillItem::pillActionEditChanged, this, [this] {
-        if (m_ownActionLabel)
-            emit pillActionLabelChanged();
-    });
-    connect(this, &ContextPillItem::pillActionLabelChanged, this, &ContextPillItem::showAction);
-    connect(this, &ContextPillItem::pillActionEnabledChanged, this, &ContextPillItem::updateInput);
-    connect(this, &ContextPillItem::pillLockedChanged, this, &ContextPillItem::showColours);
-    connect(this, &ContextPillItem::coloursChanged, this, &ContextPillItem::showColours);
     setAcceptHoverEvents(true);
 }
 
 void ContextPillItem::classBegin()
 {
     QQuickItem::classBegin();
-    XATheme *theme = MapNodeItem::themeFor(this);
+    XATheme *theme = m_theme = MapNodeItem::themeFor(this);
     m_os = theme ? theme->platformOS() : QString();
     m_fontRenderType = theme ? theme->uiFeatureRenderStyle() : 0;
     m_pillActionEnabled = !isTouch(m_os);
     updateInput();
 }
 
+// Values the controller writes while the pill is being made are laid out once, here.
 void ContextPillItem::componentComplete()
 {
     QQuickItem::componentComplete();
     m_complete = true;
-    if (!findParts()) {
-        qWarning("ContextPillItem: a part of the pill is missing");
-        return;
-    }
-    showType();
-    showSubject();
-    showAction();
-    showColours();
     place();
-}
-
-// The parts exist from the start of the pill's creation, before they complete: values written
-// then (as the controller writes them) are laid out once, when the texts complete.
-bool ContextPillItem::findParts()
-{
-    if (m_subjectText)
-        return true;
-    m_background = QuickParts::childNamed(this, QStringLiteral("pillBackground"));
-    m_typeText = QuickParts::childNamed(this, QStringLiteral("pillTypeText"));
-    m_actionText = QuickParts::childNamed(this, QStringLiteral("actionLabel"));
-    QQuickItem *subject = QuickParts::childNamed(this, QStringLiteral("pillText"));
-    if (!m_background || !m_typeText || !subject || !m_actionText)
-        return false;
-    m_subjectText = subject;
-    for (QQuickItem *text : { m_typeText, m_subjectText, m_actionText })
-        writeRenderType(text, m_fontRenderType);
-    writeColor(m_actionText, m_pillTextColorHover);
-    // The pill is as wide as its subject shows. A text's size signals are its own, not an item's.
-    static ItemSignal contentSize { "contentSizeChanged()" };
-    static const QMetaMethod placed = staticMetaObject.method(staticMetaObject.indexOfSlot("place()"));
-    connect(m_subjectText, contentSize.of(m_subjectText), this, placed);
-    showFont();
-    return true;
 }
 
 void ContextPillItem::setPixelScaleFactor(qreal scale)
@@ -107,6 +161,56 @@ void ContextPillItem::setPixelScaleFactor(qreal scale)
         return;
     m_pixelScaleFactor = scale;
     emit pixelScaleFactorChanged();
+    place();
+}
+
+void ContextPillItem::setPillLocked(bool locked)
+{
+    if (m_pillLocked == locked)
+        return;
+    m_pillLocked = locked;
+    emit pillLockedChanged();
+    showColours();
+}
+
+void ContextPillItem::setPillSubject(const QString &subject)
+{
+    if (m_pillSubject == subject)
+        return;
+    m_pillSubject = subject;
+    emit pillSubjectChanged();
+    place();
+}
+
+void ContextPillItem::setPillType(const QString &type)
+{
+    if (m_pillType == type)
+        return;
+    m_pillType = type;
+    emit pillTypeChanged();
+    place();
+}
+
+void ContextPillItem::setPillActionEdit(bool edit)
+{
+    if (m_pillActionEdit == edit)
+        return;
+    m_pillActionEdit = edit;
+    emit pillActionEditChanged();
+    if (m_ownActionLabel) {
+        emit pillActionLabelChanged();
+        if (m_hovered)
+            update();
+    }
+}
+
+void ContextPillItem::setColour(QColor &field, const QColor &colour)
+{
+    if (field == colour)
+        return;
+    field = colour;
+    emit coloursChanged();
+    showColours();
 }
 
 QString ContextPillItem::hidpi() const
@@ -121,7 +225,7 @@ int ContextPillItem::layoutFontBaseSize() const
 
 QFont ContextPillItem::layoutFont() const
 {
-    return ControlPictures::lightFont(MapNodeItem::themeFor(this), layoutFontBaseSize());
+    return ControlPictures::lightFont(m_theme ? m_theme : MapNodeItem::themeFor(this), layoutFontBaseSize());
 }
 
 QString ContextPillItem::pillActionLabel() const
@@ -136,8 +240,11 @@ void ContextPillItem::setPillActionLabel(const QString &label)
     const QString before = pillActionLabel();
     m_ownActionLabel = false;
     m_pillActionLabel = label;
-    if (before != label)
+    if (before != label) {
         emit pillActionLabelChanged();
+        if (m_hovered)
+            update();
+    }
 }
 
 bool ContextPillItem::pillActionEnabled() const
@@ -151,6 +258,7 @@ void ContextPillItem::setPillActionEnabled(bool enabled)
         return;
     m_pillActionEnabled = enabled;
     emit pillActionEnabledChanged();
+    updateInput();
 }
 
 // On Windows the texts sit one unit above the centre.
@@ -171,51 +279,136 @@ void ContextPillItem::remove()
     setVisible(false);
 }
 
-// Only texts that show are given the font: each font laid out is a text layout more per pill.
-void ContextPillItem::showFont()
+// Lays a plain text out as a Text item does (no wrapping, one line per line break), once per font
+// and text for every pill: rows repeat the same few contexts.
+ContextPillItem::Label ContextPillItem::label(const QString &text, qreal lineWidth, Qt::Alignment alignment) const
 {
-    if (!findParts())
-        return;
+    // Keyed by what picks the font and the layout, then by text, without building a string each.
+    static QHash<quint64, QHash<QString, Label>> labels;
+    const int pixelSize = layoutFontBaseSize();
+    const bool designMetrics = m_fontRenderType != kNativeRendering;
+    const quint64 look = quint64(quint16(pixelSize)) | quint64(m_theme ? 1 : 0) << 16 | quint64(designMetrics) << 17
+        | quint64(quint8(alignment)) << 18 | quint64(quint32(qRound(lineWidth * 64))) << 32;
+    QHash<QString, Label> &shaped = labels[look];
+    auto it = shaped.constFind(text);
+    if (it != shaped.constEnd())
+        return *it;
     const QFont font = layoutFont();
-    writeFont(m_subjectText, font);
+    QString shown = text;
+    shown.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout layout(shown, font);
+    QTextOption option(alignment);
+    option.setWrapMode(QTextOption::NoWrap);
+    option.setUseDesignMetrics(designMetrics);
+    layout.setTextOption(option);
+    Label out;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(lineWidth > 0 ? lineWidth : FLT_MAX);
+        line.setPosition(QPointF(0, out.height));
+        out.height += line.height();
+        out.width = qMax(out.width, line.naturalTextWidth());
+    }
+    layout.endLayout();
+    out.height = qCeil(out.height);
+    if (!text.isEmpty())
+        out.runs = layout.glyphRuns();
+    if (shaped.size() > 4096)
+        shaped.clear();
+    shaped.insert(text, out);
+    return out;
+}
+
+QPointF ContextPillItem::typeAt() const
+{
+    const qreal s = m_pixelScaleFactor;
+    return QPointF(4 * s, ControlPictures::centredTop(height(), label(m_pillType, 7 * s, Qt::AlignHCenter).height)
+                              + textOffset());
+}
+
+QPointF ContextPillItem::subjectAt() const
+{
+    const qreal s = m_pixelScaleFactor;
+    return QPointF((m_pillType.isEmpty() ? 6 : 14) * s, ControlPictures::centredTop(height(), m_subject.height) + textOffset());
+}
+
+QPointF ContextPillItem::actionAt() const
+{
+    const Label action = label(pillActionLabel());
+    return QPointF(ControlPictures::centredTop(width(), action.width),
+                   ControlPictures::centredTop(height(), action.height) + textOffset());
+}
+
+ContextPillItem::Look ContextPillItem::look() const
+{
+    Look out;
+    out.size = size();
+    out.background = color();
+    out.radius = radius();
     if (!m_pillType.isEmpty())
-        writeFont(m_typeText, font);
+        out.texts.append({ label(m_pillType, 7 * m_pixelScaleFactor, Qt::AlignHCenter), typeAt(), kTypeColour, m_pillType });
     if (m_hovered)
-        writeFont(m_actionText, font);
+        out.texts.append({ label(pillActionLabel()), actionAt(), m_pillTextColorHover, pillActionLabel() });
+    else
+        out.texts.append({ m_subject, subjectAt(), m_hoveredOnce ? kVisitedColour : m_pillTextColor, m_pillSubject });
+    return out;
 }
 
-void ContextPillItem::showType()
+void ContextPillItem::paint(QPainter &p, const Look &look)
 {
-    if (!findParts())
-        return;
-    if (!m_pillType.isEmpty())
-        writeFont(m_typeText, layoutFont());
-    writeText(m_typeText, m_pillType);
-    place();
+    drawBackground(p, look.size, look.radius, look.background);
+    p.setBrush(QBrush());
+    for (const Look::Piece &piece : look.texts) {
+        p.setPen(piece.color);
+        for (const QGlyphRun &run : piece.label.runs)
+            p.drawGlyphRun(piece.at, run);
+    }
 }
 
-void ContextPillItem::showSubject()
+QVariantMap ContextPillItem::part(const QString &name) const
 {
-    if (findParts())
-        writeText(m_subjectText, m_pillSubject);
-}
-
-// The action label is laid out only once it shows.
-void ContextPillItem::showAction()
-{
-    if (!m_complete || !m_actionText || !m_hovered)
-        return;
-    writeFont(m_actionText, layoutFont());
-    writeText(m_actionText, pillActionLabel());
+    auto shown = [](const QPointF &at, const QSizeF &size, bool visible) {
+        return QVariantMap { { QStringLiteral("x"), at.x() },
+                             { QStringLiteral("y"), at.y() },
+                             { QStringLiteral("width"), size.width() },
+                             { QStringLiteral("height"), size.height() },
+                             { QStringLiteral("visible"), visible } };
+    };
+    const qreal s = m_pixelScaleFactor;
+    QVariantMap out;
+    QString text;
+    QColor colour;
+    if (name == QLatin1String("pillBackground")) {
+        out = shown(QPointF(0, 0), size(), true);
+        colour = color();
+    } else if (name == QLatin1String("pillTypeText")) {
+        const Label type = label(m_pillType, 7 * s, Qt::AlignHCenter);
+        out = shown(typeAt(), QSizeF(7 * s, type.height), true);
+        text = m_pillType;
+        colour = kTypeColour;
+    } else if (name == QLatin1String("pillText")) {
+        out = shown(subjectAt(), QSizeF(m_subject.width, m_subject.height), !m_hovered);
+        text = m_pillSubject;
+        colour = m_hoveredOnce ? kVisitedColour : m_pillTextColor;
+    } else if (name == QLatin1String("actionLabel")) {
+        const Label action = label(pillActionLabel());
+        out = shown(actionAt(), QSizeF(action.width, action.height), m_hovered);
+        text = pillActionLabel();
+        colour = m_pillTextColorHover;
+    } else {
+        return out;
+    }
+    if (name != QLatin1String("pillBackground")) {
+        out.insert(QStringLiteral("text"), text);
+        out.insert(QStringLiteral("font"), layoutFont());
+    }
+    out.insert(QStringLiteral("color"), colour);
+    return out;
 }
 
 void ContextPillItem::showColours()
 {
-    if (m_complete && m_background) {
-        writeBackground(m_background, color());
-        writeColor(m_subjectText, m_hoveredOnce ? QColor(QStringLiteral("#444444")) : m_pillTextColor);
-        writeColor(m_actionText, m_pillTextColorHover);
-    }
+    update();
     emit colorChanged();
 }
 
@@ -230,28 +423,60 @@ void ContextPillItem::updateInput()
 void ContextPillItem::geometryChanged(const QRectF &newGeometry, const QRectF &oldGeometry)
 {
     QQuickItem::geometryChanged(newGeometry, oldGeometry);
+    // A height set from outside stays.
+    if (!m_sizing && newGeometry.height() != oldGeometry.height())
+        m_ownHeight = false;
     if (m_complete && newGeometry.size() != oldGeometry.size())
-        place();
+        update();
 }
 
+// The pill is as wide as its subject shows.
 void ContextPillItem::place()
 {
-    if (!m_complete || !m_background || !m_typeText || !m_subjectText || !m_actionText)
+    if (!m_complete)
         return;
     const qreal s = m_pixelScaleFactor;
+    m_subject = label(m_pillSubject);
     m_sizing = true;
-    const bool plain = m_pillType.isEmpty();
-    setWidth(m_subjectText->property("paintedWidth").toReal() + (plain ? 14 : 21) * s);
+    setWidth(m_subject.width + (m_pillType.isEmpty() ? 14 : 21) * s);
     if (m_ownHeight)
         setHeight(13 * s);
     m_sizing = false;
-    const qreal w = width(), h = height(), offset = textOffset();
-    m_background->setSize(QSizeF(w, h));
-    m_typeText->setPosition(QPointF(4 * s, ControlPictures::centredTop(h, m_typeText->height()) + offset));
-    m_typeText->setWidth(7 * s);
-    m_subjectText->setPosition(QPointF((plain ? 6 : 14) * s, ControlPictures::centredTop(h, m_subjectText->height()) + offset));
-    m_actionText->setPosition(QPointF(ControlPictures::centredTop(w, m_actionText->width()),
-                                      ControlPictures::centredTop(h, m_actionText->height()) + offset));
+    update();
+}
+
+QSGNode *ContextPillItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data)
+{
+    Q_UNUSED(data)
+    QQuickWindow *win = window();
+    if (!win || width() <= 0 || height() <= 0) {
+        delete oldNode;
+        return nullptr;
+    }
+    const Look shown = look();
+    if (win->rendererInterface()->graphicsApi() == QSGRendererInterface::Software) {
+        auto *node = static_cast<PillRenderNode *>(oldNode);
+        if (!node)
+            node = new PillRenderNode(win);
+        node->look = shown;
+        node->markDirty(QSGNode::DirtyMaterial);
+        return node;
+    }
+    QString key = QStringLiteral("pill|%1x%2|%3|%4|%5").arg(shown.size.width()).arg(shown.size.height())
+                      .arg(shown.background.rgba(), 0, 16).arg(win->effectiveDevicePixelRatio())
+                      .arg(layoutFont().key());
+    for (const Look::Piece &piece : shown.texts)
+        key += QStringLiteral("|%1,%2,%3,").arg(piece.at.x()).arg(piece.at.y()).arg(piece.color.rgba(), 0, 16)
+            + piece.text;
+    QSGNode *root = ControlPictures::clearedRoot(oldNode);
+    const qreal dpr = win->effectiveDevicePixelRatio();
+    ControlPictures::addPicture(win, root, key, QPointF(0, 0), [&] {
+        QImage image = ControlPictures::canvas(shown.size, dpr);
+        QPainter p(&image);
+        paint(p, shown);
+        return image;
+    });
+    return root;
 }
 
 void ContextPillItem::setHovered(bool hovered)
@@ -261,13 +486,7 @@ void ContextPillItem::setHovered(bool hovered)
     m_hovered = hovered;
     if (!hovered)
         m_hoveredOnce = true;
-    showAction();
-    if (m_actionText) {
-        m_actionText->setVisible(hovered);
-        m_subjectText->setVisible(!hovered);
-    }
     showColours();
-    place();
 }
 
 void ContextPillItem::hoverEnterEvent(QHoverEvent *event)

@@ -50,6 +50,8 @@ Item {
             }
             rows.push({ tag: "empty plain", scale: 1, type: "", subject: "", pad: 14, at: 6 })
             rows.push({ tag: "empty role", scale: 2, type: "C", subject: "", pad: 21, at: 14 })
+            // Outside text shows as it stands.
+            rows.push({ tag: "markup stays plain", scale: 1, type: "", subject: "<b>Home</b> &amp; co", pad: 14, at: 6 })
             return rows
         }
 
@@ -61,10 +63,10 @@ Item {
             compare(pill.layoutFont.pixelSize, Math.floor(9 * s))
             compare(pill.height, 13 * s)
             fuzzyCompare(pill.width, metrics.advanceWidth(data.subject) + data.pad * s, 1)
-            var subject = findChild(pill, "pillText")
-            compare(subject.x, data.at * s)
-            compare(subject.textFormat, Text.PlainText)
-            var letter = findChild(pill, "pillTypeText")
+            var subject = pill.part("pillText")
+            compare([subject.x, subject.text, subject.visible], [data.at * s, data.subject, true])
+            fuzzyCompare(subject.width, metrics.advanceWidth(data.subject), 1)
+            var letter = pill.part("pillTypeText")
             compare([letter.x, letter.width, letter.text], [4 * s, 7 * s, data.type])
             verify(Qt.colorEqual(letter.color, "#6d95e2"))
             // On Windows the texts sit one unit above the centre.
@@ -109,20 +111,22 @@ Item {
         function test_hover(data) {
             var pill = createTemporaryObject(pillComponent, scene, { pillLocked: data.locked, pillActionEdit: data.edit,
                                                                       pillSubject: "Errands" })
-            var subject = findChild(pill, "pillText")
-            var action = findChild(pill, "actionLabel")
             verify(Qt.colorEqual(pill.color, data.rest))
-            verify(subject.visible && !action.visible)
+            verify(pill.part("pillText").visible && !pill.part("actionLabel").visible)
             mouseMove(pill, 4, 4)
             mouseMove(pill, 6, 6)
+            var subject = pill.part("pillText")
+            var action = pill.part("actionLabel")
             verify(Qt.colorEqual(pill.color, data.hover))
+            verify(Qt.colorEqual(pill.part("pillBackground").color, data.hover))
             verify(action.visible && !subject.visible)
             compare(action.text, data.label)
             verify(Qt.colorEqual(action.color, "white"))
             fuzzyCompare(action.x + action.width / 2, pill.width / 2, 0.5)
             mouseMove(scene, 300, 150)
+            subject = pill.part("pillText")
             verify(Qt.colorEqual(pill.color, data.rest))
-            verify(subject.visible && !action.visible)
+            verify(subject.visible && !pill.part("actionLabel").visible)
             // From the first hover on, the subject is drawn in a softer black.
             verify(Qt.colorEqual(subject.color, "#444444"))
         }
@@ -138,10 +142,10 @@ Item {
             mouseMove(pill, 4, 4)
             mouseMove(pill, 6, 6)
             mouseClick(pill, 6, 6)
-            verify(!findChild(pill, "actionLabel").visible)
+            verify(!pill.part("actionLabel").visible)
             compare(triggered.count, 0)
             // Off Windows the texts are centred.
-            var subject = findChild(pill, "pillText")
+            var subject = pill.part("pillText")
             fuzzyCompare(subject.y + subject.height / 2, pill.height / 2, 0.5)
         }
 
@@ -154,13 +158,13 @@ Item {
             pill.pillType = "R"
             pill.pillSubject = "Anna Berg"
             fuzzyCompare(pill.width, metrics.advanceWidth("Anna Berg") + 42, 1)
-            compare([pill.height, findChild(pill, "pillText").x, findChild(pill, "pillText").font.pixelSize], [26, 28, 18])
-            compare(findChild(pill, "pillTypeText").font.pixelSize, 18)
+            compare([pill.height, pill.part("pillText").x, pill.part("pillText").font.pixelSize], [26, 28, 18])
+            compare(pill.part("pillTypeText").font.pixelSize, 18)
             pill.pillActionEnabled = false
             mouseMove(pill, 4, 4)
             mouseMove(pill, 6, 6)
             mouseClick(pill, 6, 6)
-            verify(!findChild(pill, "actionLabel").visible)
+            verify(!pill.part("actionLabel").visible)
             compare(Harness.calls("QtHandler"), [])
             pill.pillActionEnabled = true
             mouseClick(pill, 6, 6)
