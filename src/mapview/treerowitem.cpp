@@ -102,6 +102,17 @@ QuickParts::PropertyWriter writeMarkerColor { "color" };
 QuickParts::PropertyWriter writeSelectionRadius { "radius" };
 QuickParts::PropertyWriter writePenWidth { "width" };
 QuickParts::PropertyWriter writePenColor { "color" };
+QuickParts::PropertyWriter writeHandlerEnabled { "enabled" };
+
+// Writes value to target's property when it differs from what was written last, or when all
+// are to be written; remembers it either way.
+template <typename T>
+void writeChanged(QuickParts::PropertyWriter &write, QObject *target, T &last, const T &value, bool all)
+{
+    if (target && (all || last != value))
+        write(target, QVariant::fromValue(value));
+    last = value;
+}
 
 void fill(QQuickItem *item, QQuickItem *target)
 {
@@ -169,8 +180,10 @@ void TreeRowItem::makeMarks()
     connect(this, &TreeRowItem::kindChanged, this, &TreeRowItem::syncSelectionShown);
     connect(this, &TreeRowItem::accessoryButtonVisibleChanged, this, &TreeRowItem::syncSelectionShown);
     connect(this, &TreeRowItem::bottomLineShownChanged, this, [this] {
-        if (m_bottomLine)
-            m_bottomLine->setVisible(m_bottomLineShown);
+        if (!m_bottomLine)
+            return;
+        placeBottomLine();
+        m_bottomLine->setVisible(m_bottomLineShown);
     });
     connect(this, &TreeRowItem::pixelScaleFactorChanged, this, &TreeRowItem::placeMarks);
     if (m_bottomLine)
@@ -188,14 +201,24 @@ void TreeRowItem::syncKind()
 
 void TreeRowItem::syncColours()
 {
-    if (m_frame) {
-        writeFrameColor(m_frame, m_frameColor);
-        writeFrameIndicator(m_frame, m_frameIndicatorColor);
-    }
+    Shown &shown = m_shown;
+    const bool all = !shown.colours;
+    shown.colours = true;
+    writeChanged(writeFrameColor, m_frame, shown.frameColour, m_frameColor, all);
+    writeChanged(writeFrameIndicator, m_frame, shown.indicator, m_frameIndicatorColor, all);
+    writeChanged(writeMarkerColor, m_colorMarker, shown.markerColour, m_markerColor, all);
     if (m_colorMarker) {
-        writeMarkerColor(m_colorMarker, m_markerColor);
-        m_colorMarker->setVisible(markerShown());
+        const bool barShown = markerShown();
+        if (all || shown.bar != barShown) {
+            m_colorMarker->setVisible(barShown);
+            // A hidden bar is not kept in place.
+            if (barShown)
+                placeBar();
+        }
+        shown.bar = barShown;
     }
+    if (m_expandCollapse)
+        m_expandCollapse->showImage();
 }
 
 void TreeRowItem::syncShape()
@@ -205,18 +228,24 @@ void TreeRowItem::syncShape()
     m_shapePending = m_holdShape;
     if (m_holdShape)
         return;
-    if (m_frame) {
-        writeFrameRadius(m_frame, m_backgroundRadius);
-        m_frame->setAntialiasing(m_backgroundRadius != 0);
+    // Only what changed is written: each write makes the rectangle update its geometry.
+    Shown &shown = m_shown;
+    const bool all = !shown.shape;
+    shown.shape = true;
+    if (all || shown.radius != m_backgroundRadius) {
+        shown.radius = m_backgroundRadius;
+        if (m_frame) {
+            writeFrameRadius(m_frame, m_backgroundRadius);
+            m_frame->setAntialiasing(m_backgroundRadius != 0);
+        }
+        if (m_selectionMarker)
+            writeSelectionRadius(m_selectionMarker, m_backgroundRadius);
     }
-    if (m_framePen)
-        writePenWidth(m_framePen, m_layoutBorderWidth);
-    if (m_selectionMarker)
-        writeSelectionRadius(m_selectionMarker, m_backgroundRadius);
-    if (m_selectionPen) {
-        writePenWidth(m_selectionPen, m_isSelected ? 2 * m_pixelScaleFactor : qreal(m_layoutBorderWidth));
-        writePenColor(m_selectionPen, m_isSelected ? m_selectionColor : QColor(Qt::transparent));
-    }
+    writeChanged(writePenWidth, m_framePen, shown.border, m_layoutBorderWidth, all);
+    writeChanged(writePenWidth, m_selectionPen, shown.selectionWidth,
+                 m_isSelected ? 2 * m_pixelScaleFactor : qreal(m_layoutBorderWidth), all);
+    writeChanged(writePenColor, m_selectionPen, shown.selectionColour,
+                 m_isSelected ? m_selectionColor : QColor(Qt::transparent), all);
 }
 
 // A completed or deleted entry shows faded.
@@ -237,6 +266,8 @@ void TreeRowItem::geometryChanged(const QRectF &newGeometry, const QRectF &oldGe
     MapNodeItem::geometryChanged(newGeometry, oldGeometry);
     if (m_complete && newGeometry.size() != oldGeometry.size())
         placeMarks();
+    if (m_expandCollapse && newGeometry.width() != oldGeometry.width())
+        m_expandCollapse->place();
 }
 
 // The colour bar 3 in from the top left, the selection frame 1 outside the row.
@@ -245,18 +276,28 @@ void TreeRowItem::placeMarks()
     if (!m_complete)
         return;
     const qreal s = m_pixelScaleFactor;
-    if (m_colorMarker) {
-        m_colorMarker->setPosition(QPointF(3 * s, 3 * s));
-        m_colorMarker->setSize(QSizeF(3 * s, height() - 6 * s));
-    }
+    if (markerShown())
+        placeBar();
     if (m_selectionMarker) {
         m_selectionMarker->setPosition(QPointF(-s, -s));
         m_selectionMarker->setSize(QSizeF(width() + 2 * s, height() + 2 * s));
     }
 }
 
+void TreeRowItem::placeBar()
+{
+    if (!m_complete || !m_colorMarker)
+        return;
+    const qreal s = m_pixelScaleFactor;
+    m_colorMarker->setPosition(QPointF(3 * s, 3 * s));
+    m_colorMarker->setSize(QSizeF(3 * s, height() - 6 * s));
+}
+
 void TreeRowItem::placeBottomLine()
 {
+    // Placed while shown only, and when it shows.
+    if (!m_bottomLineShown)
+        return;
     m_bottomLine->setPosition(QPointF(0, m_frame->height() - 1));
     m_bottomLine->setSize(QSizeF(m_frame->width(), 1));
 }
@@ -373,8 +414,8 @@ void TreeRowItem::updateParts()
 {
     if (!m_complete)
         return;
-    if (m_rowHover)
-        m_rowHover->setProperty("enabled", !m_mobileDragStyle && isTaskRow());
+    writeChanged(writeHandlerEnabled, m_rowHover, m_shown.hover, !m_mobileDragStyle && isTaskRow(), !m_shown.parts);
+    m_shown.parts = true;
     if (m_menuArea) {
         m_menuArea->setVisible(!m_mobileDragStyle);
         m_menuArea->setEnabled(!m_mobileDragStyle);
@@ -505,6 +546,8 @@ void TreeRowItem::updateDerived()
     m_lastDropMarkerShown = drop;
     m_lastIndicatorWidth = indicator;
     emit derivedChanged();
+    if (m_expandCollapse)
+        m_expandCollapse->place();
 }
 
 void TreeRowItem::showTitle()
@@ -536,6 +579,8 @@ void TreeRowItem::applyScale()
         assign(this, m_titleHeight, int(14 * s), &TreeRowItem::titleHeightChanged);
     applyOwnLayoutFont();
     m_applyingScale = false;
+    if (m_expandCollapse)
+        m_expandCollapse->place();
 }
 
 void TreeRowItem::updateKind()

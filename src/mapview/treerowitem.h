@@ -205,7 +205,26 @@ private:
     void syncFade();
     void syncSelectionShown();
     void placeMarks();
+    void placeBar();
     void placeBottomLine();
+    // What the frame and its marks were last given, so that a write that changes one value
+    // writes that one alone.
+    struct Shown
+    {
+        bool shape = false;
+        bool colours = false;
+        int radius = 0;
+        int border = 0;
+        qreal selectionWidth = 0;
+        QColor selectionColour;
+        QColor frameColour;
+        QString indicator;
+        QColor markerColour;
+        bool bar = false;
+        bool parts = false;
+        bool hover = false;
+    };
+    Shown m_shown;
     // Makes or drops the parts that only some rows or states want, as their loaders would.
     void updateParts();
     bool overlayWanted() const

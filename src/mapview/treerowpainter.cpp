@@ -168,22 +168,24 @@ qreal TreeRowPainter::durationCellWidth(const QString &duration) const
 qreal TreeRowPainter::computeTagsWidth(const Values &v) const
 {
     const qreal s = m_scale;
-    QVector<qreal> cells;
-    if (v.attachment)
-        cells << 16 * s;
-    if (v.progress > 0)
-        cells << 16 * s;
-    if (!v.duration.isEmpty())
-        cells << durationCellWidth(v.duration);
-    if (v.note)
-        cells << 16 * s;
-    if (v.aidType >= 0)
-        cells << 18 * s;
     qreal width = 0;
-    for (qreal cell : cells)
+    int cells = 0;
+    auto add = [&](qreal cell) {
         width += cell;
-    if (cells.size() > 1)
-        width += 2 * s * (cells.size() - 1);
+        ++cells;
+    };
+    if (v.attachment)
+        add(16 * s);
+    if (v.progress > 0)
+        add(16 * s);
+    if (!v.duration.isEmpty())
+        add(durationCellWidth(v.duration));
+    if (v.note)
+        add(16 * s);
+    if (v.aidType >= 0)
+        add(18 * s);
+    if (cells > 1)
+        width += 2 * s * (cells - 1);
     return width;
 }
 
@@ -201,15 +203,16 @@ qreal TreeRowPainter::pillWidth(const QString &text) const
 
 qreal TreeRowPainter::computeInfoPillsWidth(const Values &v) const
 {
-    QStringList texts;
-    for (const QString *text : { &v.projectPill, &v.reviewPill, &v.startPill, &v.duePill })
-        if (!text->isEmpty())
-            texts << *text;
     qreal width = 0;
-    for (const QString &text : texts)
-        width += pillWidth(text);
-    if (texts.size() > 1)
-        width += 4 * m_scale * (texts.size() - 1);
+    int count = 0;
+    for (const QString *text : { &v.projectPill, &v.reviewPill, &v.startPill, &v.duePill }) {
+        if (text->isEmpty())
+            continue;
+        width += pillWidth(*text);
+        ++count;
+    }
+    if (count > 1)
+        width += 4 * m_scale * (count - 1);
     return width;
 }
 
@@ -448,6 +451,8 @@ PropertyWriter writeActive { "active" };
 PropertyWriter writeSourceComponent { "sourceComponent" };
 PropertyWriter writeSource { "source" };
 PropertyWriter writeEnabled { "enabled" };
+PropertyWriter writeEditorText { "text" };
+PropertyWriter writeEditorDefaultText { "defaultText" };
 
 // The row a part of it belongs to: its loader has placed it in the row by now.
 TreeRowItem *rowAbove(const QQuickItem *item)
@@ -532,46 +537,71 @@ void TreeRowTaskLine::place()
     if (!row || row->m_holdPlacing || !m_background || !m_painter || !m_pills || !m_titleArea || !m_preview || !m_controls)
         return;
     const qreal s = row->m_pixelScaleFactor;
+    // The controller's values come one by one, and most of them move one part or none: each part
+    // is placed when what it goes by has changed.
+    Placed &placed = m_placed;
     // The line ends where the expand indicator starts, and above the note preview.
-    const qreal lineWidth = width() - (row->m_isFlatModel ? 0 : row->indicatorWidth());
-    const qreal lineHeight = height() - (row->m_layoutExpanded ? row->height() - row->m_titleHeight : 0);
-    // The controller's values come one by one, and many of them move nothing here.
-    const Placed placed { width(), height(), lineWidth, lineHeight, s, row->m_titleHeight, m_painter->tagsWidth(),
-                          m_painter->infoPillsWidth(), m_painter->titleBottomMargin(), row->m_contextPillCount > 0,
-                          m_content.data() };
-    if (placed == m_placed)
-        return;
-    m_placed = placed;
-    m_background->setSize(QSizeF(lineWidth, lineHeight));
-    m_painter->setSize(QSizeF(lineWidth, lineHeight));
-    m_controls->setSize(QSizeF(lineWidth, lineHeight));
+    const QSizeF line(width() - (row->m_isFlatModel ? 0 : row->indicatorWidth()),
+                      height() - (row->m_layoutExpanded ? row->height() - row->m_titleHeight : 0));
+    if (line != placed.line) {
+        placed.line = line;
+        m_background->setSize(line);
+        m_painter->setSize(line);
+        m_controls->setSize(line);
+    }
 
     // The title runs from 4 right of the priority meter to the tags; pill rows under it lift its
     // bottom edge.
-    const QRectF title(51 * s, 1 * s, lineWidth - 51 * s - (40 * s + m_painter->tagsWidth()),
-                       lineHeight - 1 * s - m_painter->titleBottomMargin());
-    m_titleArea->setPosition(title.topLeft());
-    m_titleArea->setSize(title.size());
-    const qreal previewLeft = qFloor(1 + 2 * s);
-    m_preview->setX(previewLeft);
-    m_preview->setWidth(title.width() - previewLeft - 2 * s);
-    placePreview();
-    if (m_editor)
-        m_editor->setSize(title.size());
+    const QRectF title(51 * s, 1 * s, line.width() - 51 * s - (40 * s + m_painter->tagsWidth()),
+                       line.height() - 1 * s - m_painter->titleBottomMargin());
+    if (title != placed.title) {
+        placed.title = title;
+        m_titleArea->setPosition(title.topLeft());
+        m_titleArea->setSize(title.size());
+        const qreal previewLeft = qFloor(1 + 2 * s);
+        m_preview->setX(previewLeft);
+        m_preview->setWidth(title.width() - previewLeft - 2 * s);
+        placePreview();
+        if (m_editor)
+            m_editor->setSize(title.size());
+    }
 
     // The controller's context pills: 4 right of the project and date pills, which start 54 in;
-    // 72 short of the right end; 1 over the title's bottom edge.
-    const qreal pillsX = (54 + 4) * s + m_painter->infoPillsWidth();
-    m_pills->setPosition(QPointF(pillsX, title.bottom() - 1 * s));
-    m_pills->setSize(QSizeF(lineWidth - 72 * s - pillsX, 13 * s));
-    writeSpacing(m_pills, 4 * s);
-    m_pills->setVisible(row->m_contextPillCount > 0);
-    placePillsEnd();
+    // 72 short of the right end; 1 over the title's bottom edge. Hidden ones are placed when
+    // they show.
+    const bool pillsShown = row->m_contextPillCount > 0;
+    bool pillsMoved = false;
+    if (pillsShown != placed.pillsShown) {
+        placed.pillsShown = pillsShown;
+        m_pills->setVisible(pillsShown);
+        pillsMoved = true;
+    }
+    if (pillsShown) {
+        const qreal pillsX = (54 + 4) * s + m_painter->infoPillsWidth();
+        const QRectF pills(pillsX, title.bottom() - 1 * s, line.width() - 72 * s - pillsX, 13 * s);
+        if (pills != placed.pills) {
+            placed.pills = pills;
+            m_pills->setPosition(pills.topLeft());
+            m_pills->setSize(pills.size());
+            pillsMoved = true;
+        }
+        if (s != placed.pillsScale) {
+            placed.pillsScale = s;
+            writeSpacing(m_pills, 4 * s);
+        }
+    }
+    if (pillsMoved)
+        placePillsEnd();
 
     if (m_content) {
         const qreal top = row->m_titleHeight + 1 * s;
-        m_content->setPosition(QPointF(0, top));
-        m_content->setSize(QSizeF(width(), height() - top));
+        const QRectF content(0, top, width(), height() - top);
+        if (m_content != placed.content || content != placed.contentRect) {
+            placed.content = m_content;
+            placed.contentRect = content;
+            m_content->setPosition(content.topLeft());
+            m_content->setSize(content.size());
+        }
     }
 }
 
@@ -592,6 +622,16 @@ void TreeRowTaskLine::showTitle()
 {
     if (m_row && m_preview)
         writeText(m_preview, m_row->shownTitle());
+}
+
+void TreeRowTaskLine::showTitleInEditor()
+{
+    QQuickItem *editor = m_editor;
+    if (!editor || !m_row)
+        return;
+    const QString title = m_row->m_itemTitle;
+    writeEditorText(editor, title);
+    writeEditorDefaultText(editor, title);
 }
 
 void TreeRowTaskLine::showFont()
@@ -626,6 +666,7 @@ void TreeRowTaskLine::updateContent()
             content->setParent(nullptr);
             content->deleteLater();
             m_content = nullptr;
+            m_placed.content = nullptr;
         }
         return;
     }
@@ -648,6 +689,9 @@ void TreeRowTaskLine::makeTitleEditor()
     editor->setSize(m_titleArea->size());
     m_titleEditorComponent->completeCreate();
     m_editor = editor;
+    // Only a row with an editor follows later titles into it.
+    if (m_row)
+        connect(m_row, &TreeRowItem::itemTitleChanged, this, &TreeRowTaskLine::showTitleInEditor);
     if (m_preview)
         m_preview->setVisible(false);
     emit titleInputChanged();

@@ -162,6 +162,7 @@ private:
     void placePreview();
     void placePillsEnd();
     void showTitle();
+    void showTitleInEditor();
     void showFont();
     void updateControls();
     void updateContent();
@@ -180,20 +181,16 @@ private:
     QPointer<QQuickItem> m_editor;
     QPointer<QQuickItem> m_content;
     bool m_complete = false;
-    // What the last place() went by.
+    // Where the last place() put each part.
     struct Placed
     {
-        qreal width = -1, height = -1, lineWidth = -1, lineHeight = -1, scale = 0;
-        int titleHeight = -1;
-        qreal tags = -1, infoPills = -1, titleMargin = -1;
-        bool pillsShown = false;
+        QSizeF line { -1, -1 };
+        QRectF title { 0, 0, -1, -1 };
+        bool pillsShown = true;
+        QRectF pills { 0, 0, -1, -1 };
+        qreal pillsScale = 0;
         const QQuickItem *content = nullptr;
-        bool operator==(const Placed &o) const
-        {
-            return width == o.width && height == o.height && lineWidth == o.lineWidth && lineHeight == o.lineHeight && scale == o.scale
-                && titleHeight == o.titleHeight && tags == o.tags && infoPills == o.infoPills
-                && titleMargin == o.titleMargin && pillsShown == o.pillsShown && content == o.content;
-        }
+        QRectF contentRect;
     };
     Placed m_placed;
 };

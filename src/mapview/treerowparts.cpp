@@ -2,6 +2,7 @@
 
 #include "carditem.h"
 #include "controlpictures.h"
+#include "quickparts.h"
 #include "treerowitem.h"
 
 #include <QMouseEvent>
@@ -52,19 +53,21 @@ TreeRowCaret::TreeRowCaret(TreeRowItem *row, QQuickItem *frame)
     setAcceptHoverEvents(true);
     m_image = new CardPicture(this);
     m_image->setObjectName(QStringLiteral("expandCollapseImage"));
-    for (TreeRowItem::Signal signal : TreeRowItem::Signals { &TreeRowItem::pixelScaleFactorChanged,
-                         &TreeRowItem::layoutCollapsedIndicatorStyleChanged, &TreeRowItem::derivedChanged,
-                         &TreeRowItem::titleHeightChanged })
-        connect(row, signal, this, &TreeRowCaret::place);
-    connect(row, &QQuickItem::widthChanged, this, &TreeRowCaret::place);
-    for (TreeRowItem::Signal signal : TreeRowItem::Signals { &TreeRowItem::itemIsCollapsedChanged,
-                         &TreeRowItem::backgroundLoaded, &TreeRowItem::hidpiChanged })
-        connect(row, signal, this, &TreeRowCaret::showImage);
-    // The frame moves aside for the swipe buttons; the caret keeps to its right edge.
+    // The row itself tells of a new width, scale, indicator width and colouring, which it
+    // follows anyway.
+    connect(row, &TreeRowItem::layoutCollapsedIndicatorStyleChanged, this, &TreeRowCaret::place);
+    connect(row, &TreeRowItem::titleHeightChanged, this, &TreeRowCaret::place);
+    connect(row, &TreeRowItem::itemIsCollapsedChanged, this, &TreeRowCaret::showImage);
+    connect(row, &TreeRowItem::hidpiChanged, this, &TreeRowCaret::showImage);
+    // The frame moves aside for the swipe buttons; the caret keeps to its right edge. Found
+    // once per type: rows with children make one caret each.
+    static QuickParts::PropertyReader readAnchors { "anchors" };
+    static ItemSignal rightMarginChanged { "rightMarginChanged()" };
+    static const QMetaMethod placeSlot = staticMetaObject.method(staticMetaObject.indexOfSlot("place()"));
     if (frame) {
-        m_frameAnchors = frame->property("anchors").value<QObject *>();
+        m_frameAnchors = readAnchors(frame).value<QObject *>();
         if (m_frameAnchors)
-            connect(m_frameAnchors, SIGNAL(rightMarginChanged()), this, SLOT(place()));
+            connect(m_frameAnchors, rightMarginChanged.of(m_frameAnchors), this, placeSlot);
     }
     place();
     showImage();
@@ -76,7 +79,8 @@ void TreeRowCaret::place()
     if (!row)
         return;
     const qreal s = row->m_pixelScaleFactor;
-    const qreal frameMargin = m_frameAnchors ? m_frameAnchors->property("rightMargin").toReal() : 0;
+    static QuickParts::PropertyReader readRightMargin { "rightMargin" };
+    const qreal frameMargin = m_frameAnchors ? readRightMargin(m_frameAnchors).toReal() : 0;
     const qreal margin = (row->m_layoutCollapsedIndicatorStyle != 0 ? 7 : 0) * s + frameMargin;
     const QSizeF size(row->indicatorWidth(), row->m_titleHeight + row->platformHeightAdjust());
     setSize(size);
@@ -88,9 +92,25 @@ void TreeRowCaret::place()
 
 void TreeRowCaret::showImage()
 {
-    if (TreeRowItem *row = m_row)
-        m_image->setSource(QUrl(QStringLiteral("qrc:/icons3/UI2/carret") + QLatin1String(row->m_itemIsCollapsed ? "Down" : "Up")
-                                + row->m_frameIndicatorColor + row->m_hidpi + QStringLiteral(".png")));
+    TreeRowItem *row = m_row;
+    if (!row)
+        return;
+    auto source = [row] {
+        return QUrl(QStringLiteral("qrc:/icons3/UI2/carret") + QLatin1String(row->m_itemIsCollapsed ? "Down" : "Up")
+                    + row->m_frameIndicatorColor + row->m_hidpi + QStringLiteral(".png"));
+    };
+    // The few pictures a row shows, by fold, tint and pixel density: each made into a URL once.
+    const bool white = row->m_frameIndicatorColor == QLatin1String("White");
+    const bool dense = row->m_hidpi == QLatin1String("@2x");
+    if ((!white && !row->m_frameIndicatorColor.isEmpty()) || (!dense && !row->m_hidpi.isEmpty())) {
+        m_image->setSource(source());
+        return;
+    }
+    static QUrl sources[2][2][2];
+    QUrl &known = sources[row->m_itemIsCollapsed][white][dense];
+    if (known.isEmpty())
+        known = source();
+    m_image->setSource(known);
 }
 
 void TreeRowCaret::setColor(const QColor &color)

@@ -85,6 +85,7 @@ public:
     TreeRowCaret(TreeRowItem *row, QQuickItem *frame);
 
     QColor color() const { return m_color; }
+    void showImage();
 
 signals:
     void colorChanged();
@@ -95,11 +96,10 @@ protected:
     void hoverLeaveEvent(QHoverEvent *event) override;
     void click(const QPointF &point) override;
 
-private slots:
+public slots:
     void place();
 
 private:
-    void showImage();
     void setColor(const QColor &color);
 
     QPointer<TreeRowItem> m_row;

@@ -1013,6 +1013,43 @@ Item {
             verify(String(image.source).indexOf("carretUp@2x.png") > 0, String(image.source))
         }
 
+        // The caret's picture follows a later colouring of the row: a row that becomes a header
+        // takes the white caret, and a deleted one drops it again.
+        function test_caretFollowsColouring() {
+            var row = makeRow({ itemHasChildren: true })
+            var image = findChild(row, "expandCollapseImage")
+            verify(String(image.source).indexOf("/carretUp.png") > 0, String(image.source))
+            row.itemType = "P"
+            verify(String(image.source).indexOf("/carretUpWhite.png") > 0, String(image.source))
+            row.itemDeleted = true
+            verify(String(image.source).indexOf("/carretUp.png") > 0, String(image.source))
+        }
+
+        // A colour bar or separator that shows only after the row was resized shows at the
+        // row's size of then.
+        function test_marksShownAfterResize_data() {
+            return [ { tag: "colour bar", bar: true }, { tag: "separator", bar: false } ]
+        }
+
+        function test_marksShownAfterResize(data) {
+            var row = makeRow({ pixelScaleFactor: 2 }, { node: 2, markers: 1 })
+            row.width = 500
+            row.height = 90
+            if (data.bar) {
+                row.itemBackgroundColor = 3
+                var bar = findChild(row, "itemColorMarker")
+                verify(bar.visible)
+                compare([bar.x, bar.y, bar.width, bar.height], [6, 6, 6, 90 - 12])
+            } else {
+                row.setNodeStyle(1)
+                var line = findChild(row, "bottomLine")
+                var frame = findChild(row, "widgetFrame")
+                verify(line.visible)
+                compare([line.x, line.y, line.width, line.height], [0, frame.height - 1, frame.width, 1])
+                compare(frame.width, 500)
+            }
+        }
+
         // The caret and the overlay exist only while wanted, whichever comes first: the frame and its
         // marks below, the caret above them, the overlay on top.
         function test_partsMadeWhenWanted_data() {

@@ -28,13 +28,7 @@ TreeRowItem {
         return itemTitleInput
     }
 
-    onItemTitleChanged: {
-        if (itemTitleInput) {
-            itemTitleInput.text = itemTitle
-            itemTitleInput.defaultText = itemTitle
-        }
-    }
-
+    // The task line hands a later title to its editor, once it has one.
 
     function deselect() {
         if (itemTitleInput)
