@@ -79,6 +79,18 @@ const ActionItem *rowOf(const QModelIndex &index)
     return index.isValid() ? static_cast<const ActionItem *>(index.internalPointer()) : nullptr;
 }
 
+// A field of the row as it holds it (text, as the model reads it), without a copy of the variant.
+QString textOf(const ActionItem *row, int column)
+{
+    const QVector<QVariant> &values = row->values();
+    if (column < 0 || column >= values.size())
+        return QString();
+    const QVariant &value = values.at(column);
+    if (value.userType() == QMetaType::QString)
+        return *static_cast<const QString *>(value.constData());
+    return value.toString();
+}
+
 int intOf(const QVariant &value)
 {
     // Numbers as the driver hands them over need no text in between.
@@ -94,6 +106,20 @@ int intOf(const QVariant &value)
     bool ok = false;
     const int number = value.toString().toInt(&ok);
     return ok ? number : int(value.toDouble());
+}
+
+int intOf(const ActionItem *row, int column)
+{
+    const QVector<QVariant> &values = row->values();
+    if (column < 0 || column >= values.size())
+        return 0;
+    const QVariant &value = values.at(column);
+    if (value.userType() != QMetaType::QString)
+        return intOf(value);
+    const QString &text = *static_cast<const QString *>(value.constData());
+    bool ok = false;
+    const int number = text.toInt(&ok);
+    return ok ? number : int(text.toDouble());
 }
 
 // A stored date read once and shown in the forms the values need; the same texts as the helpers
@@ -805,15 +831,19 @@ void AIActionMapWidget::loadValuesInNode(QQuickItem *node, QString nodetype, QMo
         return;
     MapSceneBridge &b = m_bridge;
     ActionModel *model = m_model;
+    // During a build every row is the one createMapNode has just made: it holds the index, uid
+    // and read-only state already, and no pills yet.
+    const bool made = m_building && !loadInspector;
     if (loadInspector)
         b.write(node, "itemIsLoading", true);
-    b.write(node, "itemModelIndex", QVariant::fromValue(QPersistentModelIndex(index)));
+    if (!made)
+        b.write(node, "itemModelIndex", QVariant::fromValue(QPersistentModelIndex(index)));
     const Columns &col = columns();
     const ActionItem *row = rowOf(index);
 
     if (nodetype == QLatin1String("I")) {
-        const QString uid = row ? row->text(col.uid) : QString();
-        const QString project = row ? row->text(col.project) : (model ? model->selectedProjectUID() : QString());
+        const QString uid = row ? textOf(row, col.uid) : QString();
+        const QString project = row ? textOf(row, col.project) : (model ? model->selectedProjectUID() : QString());
         b.write(node, "itemProjectUID", project);
         QString iconType;
         QString title;
@@ -823,7 +853,7 @@ void AIActionMapWidget::loadValuesInNode(QQuickItem *node, QString nodetype, QMo
         QString flagged;
         if (uid == kRecentlyCompleted) {
             iconType = QStringLiteral("I");
-            title = row ? row->text(col.name) : QString();
+            title = row ? textOf(row, col.name) : QString();
         } else if (model) {
             const int loadflag = model->currentLoadflag();
             if (loadflag == ActionModel::LoadByProjectUID || loadflag == ActionModel::LoadBySharedProjectUID)
@@ -847,37 +877,39 @@ void AIActionMapWidget::loadValuesInNode(QQuickItem *node, QString nodetype, QMo
         b.call(node, "setRunstatus", { runstatus });
         b.write(node, "itemIconPathSelected", icon);
     } else if (nodetype.isEmpty() && row) {
-        const QString uid = row->text(col.uid);
-        const QString project = row->text(col.project);
-        const QString comment = row->text(col.comment);
-        const QString review = row->text(col.review);
-        const QString start = row->text(col.start);
-        const QString end = row->text(col.end);
-        const QString completed = row->text(col.completed);
-        const QString repeat = row->text(col.repeat);
-        const QString duration = row->text(col.duration);
+        const QString uid = textOf(row, col.uid);
+        const QString project = textOf(row, col.project);
+        const QString comment = textOf(row, col.comment);
+        const QString review = textOf(row, col.review);
+        const QString start = textOf(row, col.start);
+        const QString end = textOf(row, col.end);
+        const QString completed = textOf(row, col.completed);
+        const QString repeat = textOf(row, col.repeat);
+        const QString duration = textOf(row, col.duration);
 
-        b.write(node, "itemIsReadOnly", m_lookups.projectReadOnly(model, project));
-        b.write(node, "itemUID", uid);
+        if (!made) {
+            b.write(node, "itemIsReadOnly", m_lookups.projectReadOnly(model, project));
+            b.write(node, "itemUID", uid);
+        }
         b.write(node, "itemCurrentListUID", m_currentProjectUID);
-        b.write(node, "itemTitle", row->text(col.name));
+        b.write(node, "itemTitle", textOf(row, col.name));
         b.write(node, "itemCompleted", !completed.isEmpty());
-        b.write(node, "itemDeleted", intOf(row->data(col.deleted)) == 1);
-        b.write(node, "itemSuperUID", row->text(col.superUID));
+        b.write(node, "itemDeleted", intOf(row, col.deleted) == 1);
+        b.write(node, "itemSuperUID", textOf(row, col.superUID));
         b.write(node, "itemProjectUID", project);
         b.write(node, "itemProjectName", m_lookups.projectName(model, project));
-        b.write(node, "itemType", row->text(col.type));
-        b.write(node, "itemIsFlagged", intOf(row->data(col.flagged)));
-        b.write(node, "itemPriority", intOf(row->data(col.priority)));
-        b.write(node, "itemAIDType", intOf(row->data(col.taskType)));
+        b.write(node, "itemType", textOf(row, col.type));
+        b.write(node, "itemIsFlagged", intOf(row, col.flagged));
+        b.write(node, "itemPriority", intOf(row, col.priority));
+        b.write(node, "itemAIDType", intOf(row, col.taskType));
         b.write(node, "itemAttachmentCount", m_lookups.attachmentCount(model, uid));
         b.write(node, "itemHasNote", !comment.isEmpty());
         b.write(node, "itemNotePreview", MapBuildLookups::notePreview(comment));
         b.write(node, "itemNote", comment);
-        b.write(node, "itemBackgroundColor", intOf(row->data(col.consulted)));
-        b.write(node, "itemProgress", intOf(row->data(col.progress)));
+        b.write(node, "itemBackgroundColor", intOf(row, col.consulted));
+        b.write(node, "itemProgress", intOf(row, col.progress));
         b.write(node, "itemDuration", XAHelper::readableDurationText(duration, true));
-        b.write(node, "itemDurationInMinutes", intOf(row->data(col.duration)));
+        b.write(node, "itemDurationInMinutes", intOf(row, col.duration));
         b.write(node, "itemProjectType", m_lookups.projectCategory(model, project));
 
         const ShownDate reviewDate(review, m_lookups);
@@ -936,8 +968,8 @@ void AIActionMapWidget::loadValuesInNode(QQuickItem *node, QString nodetype, QMo
         int repeatIcon = 0;
         if (!repeat.isEmpty()) {
             repeatText = XAHelper::repeatPatternText(repeat);
-            repeatIcon = row->text(col.repeatDate).isEmpty() ? 2 : 3;
-        } else if (!row->text(col.repeatSuper).isEmpty()) {
+            repeatIcon = textOf(row, col.repeatDate).isEmpty() ? 2 : 3;
+        } else if (!textOf(row, col.repeatSuper).isEmpty()) {
             repeatText = reviewDate.dateAndTime();
             repeatIcon = 1;
         }
@@ -947,7 +979,7 @@ void AIActionMapWidget::loadValuesInNode(QQuickItem *node, QString nodetype, QMo
         b.write(node, "itemCreatedDTS", ShownDate(m_lookups.createdDTS(model, row, uid), m_lookups).dateAndTime());
 
         if (loadInspector) {
-            const int level = intOf(row->data(col.protection));
+            const int level = intOf(row, col.protection);
             b.write(node, "protectionLevel", level);
             b.write(node, "protectionLevelHR",
                     QStringLiteral("L%1: %2").arg(level).arg(XAHelper::displayNameForProtectionLevel(level)));
@@ -977,8 +1009,14 @@ void AIActionMapWidget::loadValuesInNode(QQuickItem *node, QString nodetype, QMo
             }
             b.write(node, "progressHistoryModel", QVariant::fromValue<QObject *>(m_inspectorProgressModel.data()));
         } else {
-            const int count = reloadContextsForNode(node, uid, QStringLiteral("contextPillRect"), QStringLiteral("ALL"),
-                                                    true, false);
+            // The pill row, as reloadContextsForNode fills it; a new row without pills has none to
+            // clear, so its pill row is not searched for.
+            const QList<QStringList> entries = m_lookups.taskContexts(model, uid, QStringLiteral("ALL"));
+            int count = 0;
+            if (m_engine && (!made || !entries.isEmpty())) {
+                if (auto *pills = qobject_cast<QQuickItem *>(b.findBelow(node, QStringLiteral("contextPillRect"))))
+                    count = fillPillRow(pills, uid, entries, true, false);
+            }
             b.write(node, "contextPillCount", count);
         }
     }

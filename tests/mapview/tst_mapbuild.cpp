@@ -64,6 +64,7 @@ private slots:
     void repeatStates_data();
     void repeatStates();
     void contextPillsInTheList();
+    void newRowShowsItsStoredCreationDate();
     void fontsFollowTheLevelAndTheSettings_data();
     void fontsFollowTheLevelAndTheSettings();
     void refreshOfOneRow();
@@ -609,6 +610,32 @@ void TestMapBuild::contextPillsInTheList()
     QVERIFY(old->property("removed").toBool());
     QTRY_VERIFY(old.isNull());
     QCOMPARE(row->childItems().size(), 1);
+
+    // The last one goes the same way.
+    old = row->childItems().first();
+    QVERIFY(runSQL(QStringLiteral("update aiitemcontext set deleted_flag=1 where contextuid='C3'")));
+    scene.map->reloadNode(QStringLiteral("T"));
+    QCOMPARE(node->property("contextPillCount").toInt(), 0);
+    QVERIFY(old->property("removed").toBool());
+    QCOMPARE(row->childItems().size(), 0);
+}
+
+void TestMapBuild::newRowShowsItsStoredCreationDate()
+{
+    project(QStringLiteral("P1"), QStringLiteral("Project One"));
+    task(QStringLiteral("T"), QStringLiteral("P1"));
+    MapScene scene;
+    ActionModel *model = scene.show(projectList(QStringLiteral("P1")), Style::XA_MapStyle_Tree);
+    const QString uid = model->appendRowAsSibling(-1, scene.indexOf(QStringLiteral("T")), 0, QStringLiteral("New"),
+                                                  QString(), QString(), QString(), true);
+    QVERIFY(!uid.isEmpty());
+    // The new row was made in place, without the date the list's rows are read with.
+    scene.map->reload(false);
+    QQuickItem *node = scene.node(uid);
+    QVERIFY(node);
+    const QString stored = TestDatabase::value(QStringLiteral("select created_dt from aiitems where uid=?"), { uid }).toString();
+    QVERIFY(!stored.isEmpty());
+    QCOMPARE(node->property("itemCreatedDTS").toString(), XAHelper::sqlDateToLocaleString(stored));
 }
 
 void TestMapBuild::fontsFollowTheLevelAndTheSettings_data()
