@@ -117,6 +117,9 @@ int intOf(const ActionItem *row, int column)
     if (value.userType() != QMetaType::QString)
         return intOf(value);
     const QString &text = *static_cast<const QString *>(value.constData());
+    // Most fields of a row are empty; an empty text is 0 either way.
+    if (text.isEmpty())
+        return 0;
     bool ok = false;
     const int number = text.toInt(&ok);
     return ok ? number : int(text.toDouble());

@@ -138,6 +138,9 @@ void MapBuildLookups::begin(ActionModel *model)
         return;
     m_model = model;
     m_active = true;
+    // A filtered list names its projects as the model does (with the filter's words).
+    m_filtered = !model->searchstring().isEmpty() || !model->getScopebarContextUID().isEmpty()
+        || !model->getScopebarProjectUID().isEmpty();
     // The tasks and projects of every row, in one walk over the model's own rows.
     QStringList tasks;
     QStringList projects;
@@ -260,14 +263,13 @@ QString MapBuildLookups::projectName(ActionModel *model, const QString &projectU
 {
     if (!model)
         return QString();
-    const bool filtered = !model->searchstring().isEmpty() || !model->getScopebarContextUID().isEmpty()
-        || !model->getScopebarProjectUID().isEmpty();
-    if (m_active && model == m_model && !filtered) {
+    const bool build = m_active && model == m_model;
+    if (build && !m_filtered) {
         const auto it = m_projects.constFind(projectUID);
         if (it != m_projects.constEnd())
             return it->name;
     }
-    if (m_active && model == m_model) {
+    if (build) {
         const auto it = m_viewNames.constFind(projectUID);
         if (it != m_viewNames.constEnd())
             return *it;
