@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QQmlContext>
 #include <QString>
 #include <QVariant>
 
@@ -63,6 +64,18 @@ public:
     QString itemProjectUID() const { return m_itemProjectUID; }
     QVariant displayDateSetting() const { return m_shared->displayDateSetting; }
     QObject *mapContainer() const { return m_shared->mapContainer.data(); }
+
+    // The names of the nearest context made for a node, read natively. Asked by name, a context
+    // gets a name table of its own, which the engine keeps in one set of all such tables: thousands
+    // of nodes then pay for registering and unregistering it.
+    static const MapNodeContext *of(const QQmlContext *context)
+    {
+        for (; context; context = context->parentContext()) {
+            if (const auto *names = qobject_cast<const MapNodeContext *>(context->contextObject()))
+                return names;
+        }
+        return nullptr;
+    }
 
 private:
     const std::shared_ptr<const Shared> m_shared;

@@ -1,6 +1,7 @@
 #include "mapnodeitem.h"
 
 #include "logcategories.h"
+#include "mapnodecontext.h"
 #include "xastartup.h"
 #include "xatheme.h"
 
@@ -47,7 +48,18 @@ void MapNodeItem::classBegin()
     m__globalFontRenderType = theme ? theme->uiFeatureRenderStyle() : 0;
     m_touchOS = m_os == QLatin1String("ios") || m_os == QLatin1String("android");
     m_specialColor = QColor(m_os == QLatin1String("ios") ? QStringLiteral("#161616") : QStringLiteral("#393a39"));
-    if (QQmlContext *context = qmlContext(this)) {
+    QQmlContext *context = qmlContext(this);
+    if (const MapNodeContext *names = MapNodeContext::of(context)) {
+        m_platform = names->platformID();
+        m_layoutExpanded = names->layoutExpanded();
+        m_layoutDisplayNotePreviewLines = names->previewLines();
+        m_itemUID = names->itemUID();
+        m_itemType = names->itemType();
+        bool mobile = false;
+        if (QObject *handler = names->handler())
+            QMetaObject::invokeMethod(handler, "uiFeatureMobileDrag", Q_RETURN_ARG(bool, mobile));
+        m_mobileDragStyle = mobile;
+    } else if (context) {
         m_platform = context->contextProperty(QStringLiteral("qtPlatformID")).toString();
         m_layoutExpanded = context->contextProperty(QStringLiteral("qtLayoutExpanded")).toBool();
         m_layoutDisplayNotePreviewLines = context->contextProperty(QStringLiteral("qtLayoutDisplayNotePreviewLines")).toInt();
@@ -75,6 +87,8 @@ void MapNodeItem::applyOwnLayoutFont()
 QObject *MapNodeItem::handler() const
 {
     const QQmlContext *context = qmlContext(this);
+    if (const MapNodeContext *names = MapNodeContext::of(context))
+        return names->handler();
     return context ? context->contextProperty(QStringLiteral("QtHandler")).value<QObject *>() : nullptr;
 }
 

@@ -1,6 +1,7 @@
 #include "treerowitem.h"
 
 #include "logcategories.h"
+#include "mapnodecontext.h"
 #include "quickparts.h"
 #include "treerowparts.h"
 #include "xaquickitemviewdrag.h"
@@ -83,7 +84,9 @@ void TreeRowItem::classBegin()
 {
     MapNodeItem::classBegin();
     m__globalPillActionEnabled = !m_touchOS;
-    if (QQmlContext *context = qmlContext(this))
+    if (const MapNodeContext *names = MapNodeContext::of(qmlContext(this)))
+        m_currentProjectType = names->currentProjectType();
+    else if (QQmlContext *context = qmlContext(this))
         m_currentProjectType = context->contextProperty(QStringLiteral("qtCurrentProjectType")).toInt();
     updateKind();
     applyScale();
