@@ -54,6 +54,9 @@ XATheme *TreeRowPainter::theme() const
 
 QString TreeRowPainter::platform() const
 {
+    // The row's, read from the same theme when it was made.
+    if (const TreeRowItem *row = m_row)
+        return row->m_os;
     XATheme *t = theme();
     return t ? t->platformOS() : QString();
 }
@@ -76,14 +79,18 @@ void TreeRowPainter::setRow(TreeRowItem *row)
         disconnect(m_row, nullptr, this, nullptr);
     m_row = row;
     if (row) {
-        // What moves the tags, the pills and the title edge between them.
-        for (TreeRowItem::Signal signal : TreeRowItem::Signals { &TreeRowItem::pixelScaleFactorChanged, &TreeRowItem::itemAttachmentCountChanged,
+        // What moves the tags, the pills and the title edge between them; a value of one of
+        // them measures that one again.
+        connect(row, &TreeRowItem::pixelScaleFactorChanged, this, &TreeRowPainter::relayout);
+        for (TreeRowItem::Signal signal : TreeRowItem::Signals { &TreeRowItem::itemAttachmentCountChanged,
                              &TreeRowItem::itemProgressChanged, &TreeRowItem::itemDurationChanged,
                              &TreeRowItem::itemHasNoteChanged, &TreeRowItem::itemAIDTypeChanged,
-                             &TreeRowItem::itemProjectTypeChanged, &TreeRowItem::itemProjectNameChanged,
+                             &TreeRowItem::itemProjectTypeChanged })
+            connect(row, signal, this, &TreeRowPainter::relayoutTags);
+        for (TreeRowItem::Signal signal : TreeRowItem::Signals { &TreeRowItem::itemProjectNameChanged,
                              &TreeRowItem::itemReviewDTSChanged, &TreeRowItem::itemStartDTSChanged,
                              &TreeRowItem::itemEndDTSChanged, &TreeRowItem::contextPillCountChanged })
-            connect(row, signal, this, &TreeRowPainter::relayout);
+            connect(row, signal, this, &TreeRowPainter::relayoutPills);
         // What only changes the picture.
         for (TreeRowItem::Signal signal : TreeRowItem::Signals { &TreeRowItem::itemCompletedChanged, &TreeRowItem::itemPriorityChanged,
                              &TreeRowItem::itemIsFlaggedChanged, &TreeRowItem::itemCompletedDTSChanged,
@@ -113,13 +120,36 @@ void TreeRowPainter::repaint()
 void TreeRowPainter::relayout()
 {
     m_scale = m_row ? m_row->m_pixelScaleFactor : 1.0;
-    const Values v = values();
-    const qreal tags = computeTagsWidth(v);
-    const qreal pills = computeInfoPillsWidth(v);
+    Values v;
+    tagValues(v);
+    pillValues(v);
+    applyLayout(computeTagsWidth(v), computeInfoPillsWidth(v), titleMargin());
+}
+
+void TreeRowPainter::relayoutTags()
+{
+    Values v;
+    tagValues(v);
+    applyLayout(computeTagsWidth(v), m_infoPillsWidth, m_titleBottomMargin);
+}
+
+void TreeRowPainter::relayoutPills()
+{
+    Values v;
+    pillValues(v);
+    applyLayout(m_tagsWidth, computeInfoPillsWidth(v), titleMargin());
+}
+
+qreal TreeRowPainter::titleMargin() const
+{
     // Either pill row hangs 1 above the title's bottom; touch screens leave 2 more.
-    qreal margin = 2 * m_scale;
     if (m_row && (m_row->hasInfoPills() || m_row->m_contextPillCount > 0))
-        margin = (13 + pillAllowance() + 2) * m_scale;
+        return (13 + pillAllowance() + 2) * m_scale;
+    return 2 * m_scale;
+}
+
+void TreeRowPainter::applyLayout(qreal tags, qreal pills, qreal margin)
+{
     if (tags != m_tagsWidth || pills != m_infoPillsWidth || margin != m_titleBottomMargin) {
         m_tagsWidth = tags;
         m_infoPillsWidth = pills;
@@ -127,6 +157,35 @@ void TreeRowPainter::relayout()
         emit layoutChanged();
     }
     update();
+}
+
+void TreeRowPainter::tagValues(Values &v) const
+{
+    const TreeRowItem *r = m_row;
+    if (!r)
+        return;
+    v.attachment = r->m_itemAttachmentCount > 0;
+    v.progress = r->m_itemProgress;
+    v.duration = r->m_itemDuration;
+    v.note = r->m_itemHasNote;
+    v.aidType = r->m_itemProjectType > 0 ? r->m_itemAIDType : -1;
+}
+
+void TreeRowPainter::pillValues(Values &v) const
+{
+    const TreeRowItem *r = m_row;
+    if (!r)
+        return;
+    v.projectPill = r->m_itemProjectName;
+    v.reviewPill = r->m_itemReviewDTS;
+    // The row's own words, so the pills read as the live ones do.
+    if (!r->m_itemStartDTS.isEmpty())
+        v.startPill = QCoreApplication::translate("ItemViewTree", "Start ") + r->m_itemStartDTS;
+    if (!r->m_itemEndDTS.isEmpty())
+        v.duePill = QCoreApplication::translate("ItemViewTree", "Due ") + r->m_itemEndDTS;
+    v.reviewOverdue = r->m_itemReviewDTSIsOverdue;
+    v.startOverdue = r->m_itemStartDTSIsOverdue;
+    v.dueOverdue = r->m_itemEndDTSIsOverdue;
 }
 
 TreeRowPainter::Values TreeRowPainter::values() const
@@ -138,24 +197,11 @@ TreeRowPainter::Values TreeRowPainter::values() const
     v.completed = r->m_itemCompleted;
     v.priority = r->m_itemPriority;
     v.flagged = (r->m_itemIsFlagged & 1) != 0;
-    v.attachment = r->m_itemAttachmentCount > 0;
-    v.progress = r->m_itemProgress;
-    v.duration = r->m_itemDuration;
-    v.note = r->m_itemHasNote;
-    v.aidType = r->m_itemProjectType > 0 ? r->m_itemAIDType : -1;
+    tagValues(v);
     v.completedText = r->m_itemCompletedDTS;
     v.repeatText = r->m_itemRepeatReviewDTS;
     v.repeatIcon = r->m_itemRepeatReviewIcon;
-    v.projectPill = r->m_itemProjectName;
-    v.reviewPill = r->m_itemReviewDTS;
-    // The row's own words, so the pills read as the live ones do.
-    if (!r->m_itemStartDTS.isEmpty())
-        v.startPill = QCoreApplication::translate("ItemViewTree", "Start ") + r->m_itemStartDTS;
-    if (!r->m_itemEndDTS.isEmpty())
-        v.duePill = QCoreApplication::translate("ItemViewTree", "Due ") + r->m_itemEndDTS;
-    v.reviewOverdue = r->m_itemReviewDTSIsOverdue;
-    v.startOverdue = r->m_itemStartDTSIsOverdue;
-    v.dueOverdue = r->m_itemEndDTSIsOverdue;
+    pillValues(v);
     return v;
 }
 

@@ -81,6 +81,11 @@ protected:
 
 private:
     void relayout();
+    // After a value of the tags or of the pills: measures those alone.
+    void relayoutTags();
+    void relayoutPills();
+    qreal titleMargin() const;
+    void applyLayout(qreal tags, qreal pills, qreal margin);
     void repaint();
     XATheme *theme() const;
     QString platform() const;
@@ -110,6 +115,8 @@ private:
         bool dueOverdue = false;
     };
     Values values() const;
+    void tagValues(Values &v) const;
+    void pillValues(Values &v) const;
     qreal computeTagsWidth(const Values &v) const;
     qreal computeInfoPillsWidth(const Values &v) const;
     qreal durationCellWidth(const QString &duration) const;

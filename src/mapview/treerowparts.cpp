@@ -44,6 +44,24 @@ TreeRowMenuArea::TreeRowMenuArea(QQuickItem *parent)
 {
 }
 
+namespace {
+
+// An item's anchors, read as its property is without the variant a read by name makes of it,
+// whose type is looked up by name on every read.
+QObject *anchorsOf(QQuickItem *item)
+{
+    static const int index = QQuickItem::staticMetaObject.indexOfProperty("anchors");
+    QObject *anchors = nullptr;
+    QVariant unused;
+    int status = -1;
+    int flags = 0;
+    void *argv[] = { &anchors, &unused, &status, &flags };
+    QMetaObject::metacall(item, QMetaObject::ReadProperty, index, argv);
+    return anchors;
+}
+
+} // namespace
+
 TreeRowCaret::TreeRowCaret(TreeRowItem *row, QQuickItem *frame)
     : ClickableItem(Qt::LeftButton, row)
     , m_row(row)
@@ -59,15 +77,14 @@ TreeRowCaret::TreeRowCaret(TreeRowItem *row, QQuickItem *frame)
     connect(row, &TreeRowItem::titleHeightChanged, this, &TreeRowCaret::place);
     connect(row, &TreeRowItem::itemIsCollapsedChanged, this, &TreeRowCaret::showImage);
     connect(row, &TreeRowItem::hidpiChanged, this, &TreeRowCaret::showImage);
-    // The frame moves aside for the swipe buttons; the caret keeps to its right edge. Found
-    // once per type: rows with children make one caret each.
-    static QuickParts::PropertyReader readAnchors { "anchors" };
+    // The frame moves aside for the swipe buttons; the caret keeps to its right edge. Signal and
+    // slot are found once: rows with children make one caret each.
     static ItemSignal rightMarginChanged { "rightMarginChanged()" };
-    static const QMetaMethod placeSlot = staticMetaObject.method(staticMetaObject.indexOfSlot("place()"));
+    static const int placeSlot = staticMetaObject.indexOfSlot("place()");
     if (frame) {
-        m_frameAnchors = readAnchors(frame).value<QObject *>();
+        m_frameAnchors = anchorsOf(frame);
         if (m_frameAnchors)
-            connect(m_frameAnchors, rightMarginChanged.of(m_frameAnchors), this, placeSlot);
+            QMetaObject::connect(m_frameAnchors, rightMarginChanged.of(m_frameAnchors).methodIndex(), this, placeSlot);
     }
     place();
     showImage();
