@@ -1022,6 +1022,10 @@ private:
     std::shared_ptr<const MapNodeContext::Shared> m_nodeContextShared;
     // Set while the rows of one build are made, after its root checked the shared values.
     bool m_nodeContextSharedChecked = false;
+    // The width a tree-list row is fitted to at the end of a build and the view's width, known
+    // when the build starts (0 when not), so that rows are made at the width they keep.
+    int m_buildRowWidth = 0;
+    int m_buildViewWidth = 0;
     QPointer<QObject> m_rootObject;
     QPointer<QQuickItem> m_sceneRoot;
     QQmlApplicationEngine *m_engine = nullptr;

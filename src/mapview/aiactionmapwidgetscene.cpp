@@ -475,6 +475,13 @@ void AIActionMapWidget::reloadTaskmap(bool restore)
         int rootX;
         if (list) {
             setupFlickableForList();
+            // The width each row gets at the end, as setMapSizeByMax will fit it; a row made at
+            // that width is laid out once instead of again in a pass over the whole map.
+            if (QObject *scrollView = m_sceneRoot ? m_bridge.find(QStringLiteral("mapScrollView")) : nullptr) {
+                m_buildViewWidth = m_bridge.read(scrollView, "width").toInt();
+                m_buildRowWidth
+                    = int(m_bridge.read(scrollView, "viewportWidth").toInt() - scale * (m_runsOnTinyScreen ? 4 : 12));
+            }
             if (m_runsOnTinyScreen) {
                 rootX = int(scale * 4.0 - m_treeItemSpacingX);
                 qCDebug(lcMap) << "_runsOnTinyScreen - rootNodeX" << 0;
@@ -543,6 +550,8 @@ void AIActionMapWidget::reloadTaskmap(bool restore)
     }
     m_building = false;
     m_nodeContextSharedChecked = false;
+    m_buildRowWidth = 0;
+    m_buildViewWidth = 0;
     if (m_mapStyle == XA_MapStyle_Map) {
         m_maxY += m_nodeHeight;
         m_maxX += m_nodeWidth;
@@ -732,6 +741,10 @@ QQuickItem *AIActionMapWidget::createMapNode(QModelIndex index, QString itemuid,
     node->setParent(container);
     node->setParentItem(container);
     m_bridge.write(node, "pixelScaleFactor", m_scale);
+    if (m_building && m_mapStyle == XA_MapStyle_Tree && m_buildRowWidth > 0) {
+        node->setWidth(m_buildRowWidth - x);
+        m_bridge.write(node, "_itemContainerWidth", m_buildViewWidth);
+    }
     component->completeCreate();
 
     m_bridge.call(node, "setMapStyle", { m_mapStyle });

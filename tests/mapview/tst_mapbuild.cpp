@@ -147,8 +147,12 @@ void TestMapBuild::positions()
     QCOMPARE(scene.node(QStringLiteral("A"))->property("itemHasChildren").toBool(), true);
     QCOMPARE(scene.node(QStringLiteral("A"))->property("itemIsCollapsed").toBool(), false);
     QCOMPARE(scene.node(QStringLiteral("B"))->property("itemHasChildren").toBool(), false);
-    if (style == Style::XA_MapStyle_Tree)
+    if (style == Style::XA_MapStyle_Tree) {
         QCOMPARE(scene.node(QStringLiteral("A1"))->property("_itemLevel").toInt(), 2);
+        // Every row reaches the right edge of the view (800 wide, less its 12 margin).
+        for (QQuickItem *node : scene.map->nodes())
+            QCOMPARE(node->x() + node->width(), 788.0);
+    }
 }
 
 void TestMapBuild::linesOfTheMindMapAndTheColumns_data()
