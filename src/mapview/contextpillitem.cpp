@@ -120,7 +120,9 @@ public:
     }
     StateFlags changedStates() const override { return {}; }
     RenderingFlags flags() const override { return BoundedRectRendering; }
-    QRectF rect() const override { return QRectF(QPointF(0, 0), look.size); }
+    // The whole pixels the background covers, as a Rectangle's node gives: the renderer cuts the
+    // drawing to this rect, and a fractional height lost the bottom row on some places.
+    QRectF rect() const override { return QRectF(QRectF(QPointF(0, 0), look.size).toAlignedRect()); }
 
 private:
     QQuickWindow *m_window;

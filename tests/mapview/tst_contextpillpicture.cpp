@@ -1,11 +1,13 @@
 #include "testenvironment.h"
 
+#include "aiactionmapwidget.h"
 #include "contextpillitem.h"
 #include "xastartup.h"
 
 #include <QDir>
 #include <QImage>
 #include <QQmlComponent>
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -25,10 +27,14 @@ private slots:
     void initTestCase();
     void looksAsItsParts_data();
     void looksAsItsParts();
+    void looksAsItsPartsInATreeRow_data();
+    void looksAsItsPartsInATreeRow();
 
 private:
     QImage grab(const QRectF &area);
+    std::unique_ptr<QQuickItem> partsFor(ContextPillItem *pill);
 
+    std::unique_ptr<AIActionMapWidget> m_map;
     std::unique_ptr<QQmlEngine> m_engine;
     std::unique_ptr<QQuickWindow> m_window;
 };
@@ -78,8 +84,9 @@ void TestContextPillPicture::initTestCase()
     XAStartup::registerThemeSingleton();
     XAStartup::registerQmlTypes();
     m_engine.reset(new QQmlEngine);
+    m_map.reset(new AIActionMapWidget);
     m_window.reset(new QQuickWindow);
-    m_window->resize(500, 80);
+    m_window->resize(720, 120);
     // Pills lie on a coloured row when it is selected: their backgrounds let it through.
     m_window->setColor(QColor(QStringLiteral("#5070a0")));
     m_window->show();
@@ -97,6 +104,25 @@ QImage TestContextPillPicture::grab(const QRectF &area)
     }
     // With the offscreen platform and the software renderer only the screen's copy holds pixels.
     return m_window->screen()->grabWindow(m_window->winId()).toImage().copy(area.toAlignedRect());
+}
+
+// The pill as a Rectangle and Texts at the places and with the values it gives for its parts.
+std::unique_ptr<QQuickItem> TestContextPillPicture::partsFor(ContextPillItem *pill)
+{
+    QQmlComponent component(m_engine.get());
+    component.setData(kParts, QUrl());
+    const QVariantMap initial {
+        { "x", pill->x() }, { "y", pill->y() }, { "width", pill->width() }, { "height", pill->height() },
+        { "radius", pill->radius() }, { "renderType", pill->fontRenderType() },
+        { "background", pill->part(QStringLiteral("pillBackground")) },
+        { "type", pill->part(QStringLiteral("pillTypeText")) },
+        { "subject", pill->part(QStringLiteral("pillText")) },
+        { "action", pill->part(QStringLiteral("actionLabel")) },
+    };
+    std::unique_ptr<QQuickItem> parts(qobject_cast<QQuickItem *>(component.createWithInitialProperties(initial)));
+    if (!parts)
+        qWarning("%s", qPrintable(component.errorString()));
+    return parts;
 }
 
 void TestContextPillPicture::looksAsItsParts_data()
@@ -168,18 +194,8 @@ void TestContextPillPicture::looksAsItsParts()
     dot->setVisible(false);
     QCOMPARE(grab(area), drawn);
 
-    QQmlComponent partsComponent(m_engine.get());
-    partsComponent.setData(kParts, QUrl());
-    const QVariantMap initial {
-        { "x", at.x() }, { "y", at.y() }, { "width", pill->width() }, { "height", pill->height() },
-        { "radius", pill->radius() }, { "renderType", pill->fontRenderType() },
-        { "background", pill->part(QStringLiteral("pillBackground")) },
-        { "type", pill->part(QStringLiteral("pillTypeText")) },
-        { "subject", pill->part(QStringLiteral("pillText")) },
-        { "action", pill->part(QStringLiteral("actionLabel")) },
-    };
-    std::unique_ptr<QQuickItem> parts(qobject_cast<QQuickItem *>(partsComponent.createWithInitialProperties(initial)));
-    QVERIFY2(parts, qPrintable(partsComponent.errorString()));
+    std::unique_ptr<QQuickItem> parts = partsFor(pill);
+    QVERIFY(parts);
     pill->setVisible(false);
     parts->setParentItem(m_window->contentItem());
     const QImage expected = grab(area);
@@ -188,6 +204,132 @@ void TestContextPillPicture::looksAsItsParts()
         expected.save(QDir::temp().filePath(QStringLiteral("pill-parts.png")));
     }
     QVERIFY2(drawn == expected, "the pill looks as a Rectangle and Texts at its parts' places");
+}
+
+void TestContextPillPicture::looksAsItsPartsInATreeRow_data()
+{
+    QTest::addColumn<qreal>("scale");
+    QTest::addColumn<int>("nodeStyle");
+    QTest::addColumn<bool>("selected");
+    QTest::addColumn<qreal>("top");
+    // The object name of the pill under the pointer, if any.
+    QTest::addColumn<QString>("hovered");
+    for (const qreal scale : { 1.0, 1.5, 2.0 }) {
+        for (const int style : { 0, 1, 2 }) {
+            for (const bool selected : { false, true })
+                QTest::addRow("s%g style %d%s", scale, style, selected ? " selected" : "")
+                    << scale << style << selected << 10.0 << QString();
+        }
+    }
+    QTest::newRow("s1.5 selected, on a quarter") << 1.5 << 0 << true << 10.25 << QString();
+    QTest::newRow("s1.5 selected, on a half") << 1.5 << 2 << true << 10.5 << QString();
+    QTest::newRow("s1.5 selected, date hovered") << 1.5 << 0 << true << 10.0 << "dueDatePill";
+    QTest::newRow("s1.5 context hovered") << 1.5 << 2 << false << 10.0 << "contextPill";
+    QTest::newRow("s2 selected, context hovered") << 2.0 << 1 << true << 10.0 << "contextPill";
+}
+
+// Selected or pointed at, a row shows its live pills: each must look as its parts would in its
+// place, under the row's clips and on the row's fractional places.
+void TestContextPillPicture::looksAsItsPartsInATreeRow()
+{
+    QFETCH(qreal, scale);
+    QFETCH(int, nodeStyle);
+    QFETCH(bool, selected);
+    QFETCH(qreal, top);
+    QFETCH(QString, hovered);
+
+    auto *context = new QQmlContext(m_engine->rootContext());
+    context->setContextProperties({
+        { QStringLiteral("QtHandler"), QVariant::fromValue<QObject *>(m_map.get()) },
+        { QStringLiteral("qtLayoutExpanded"), false },
+        { QStringLiteral("qtLayoutDisplayNotePreviewLines"), 0 },
+        { QStringLiteral("qtPlatformID"), QStringLiteral("WIN") },
+        { QStringLiteral("qtCurrentProjectType"), 0 },
+        { QStringLiteral("qtItemType"), QString() },
+        { QStringLiteral("qtItemUID"), QStringLiteral("task-1") },
+        { QStringLiteral("qtItemProjectUID"), QStringLiteral("P1") },
+        { QStringLiteral("qtInputDisplayDateSetting"), 0 },
+    });
+    QQmlComponent component(m_engine.get(), QUrl(QStringLiteral("qrc:/QMLUI/Map/ItemViewTree.qml")));
+    std::unique_ptr<QQuickItem> row(qobject_cast<QQuickItem *>(component.create(context)));
+    QVERIFY2(row, qPrintable(component.errorString()));
+    context->setParent(row.get());
+    row->setProperty("pixelScaleFactor", scale);
+    row->setParentItem(m_window->contentItem());
+    row->setPosition(QPointF(10, top));
+    QMetaObject::invokeMethod(row.get(), "setMapStyle", Q_ARG(QVariant, 2));
+    QMetaObject::invokeMethod(row.get(), "setNodeStyle", Q_ARG(QVariant, nodeStyle));
+    QMetaObject::invokeMethod(row.get(), "setColorMarkerStyle", Q_ARG(QVariant, 1));
+    QMetaObject::invokeMethod(row.get(), "setTitle", Q_ARG(QVariant, QStringLiteral("Renew the passport")));
+    const QVariantMap values { { "itemProjectName", "Home" }, { "itemEndDTS", "3/9/25" },
+                               { "itemEndDTSIsOverdue", true }, { "itemPriority", 1 } };
+    for (auto it = values.constBegin(); it != values.constEnd(); ++it)
+        QVERIFY2(row->setProperty(qPrintable(it.key()), it.value()), qPrintable(it.key()));
+    row->setWidth(680);
+
+    // A context pill as the controller puts one into the row.
+    auto *pillRow = row->findChild<QQuickItem *>(QStringLiteral("contextPillRect"));
+    QVERIFY(pillRow);
+    QQmlComponent pillComponent(m_engine.get(), QUrl(QStringLiteral("qrc:/QMLUI/Map/ItemContextPill.qml")));
+    auto *contextPill = qobject_cast<ContextPillItem *>(pillComponent.beginCreate(context));
+    QVERIFY2(contextPill, qPrintable(pillComponent.errorString()));
+    contextPill->setObjectName(QStringLiteral("contextPill"));
+    contextPill->setParent(pillRow);
+    contextPill->setParentItem(pillRow);
+    contextPill->setPixelScaleFactor(scale);
+    contextPill->setPillType(QStringLiteral("R"));
+    contextPill->setPillSubject(QStringLiteral("Anna Berg"));
+    pillComponent.completeCreate();
+    QVERIFY(row->setProperty("contextPillCount", 1));
+
+    QObject *controls = row->findChild<QObject *>(QStringLiteral("controlsLoader"));
+    QVERIFY(controls);
+    // Drawn first as the row's picture, as a row is before it is selected.
+    grab(QRectF());
+    if (selected)
+        QVERIFY(row->setProperty("isSelected", true));
+    else
+        controls->setProperty("active", true);
+    QVERIFY(controls->property("item").value<QObject *>());
+    grab(QRectF());
+
+    if (!hovered.isEmpty()) {
+        auto *pill = row->findChild<ContextPillItem *>(hovered);
+        QVERIFY(pill);
+        const QPoint inside = pill->mapToScene(QPointF(pill->width() / 2, pill->height() / 2)).toPoint();
+        QTest::mouseMove(m_window.get(), inside - QPoint(1, 0));
+        QTest::mouseMove(m_window.get(), inside);
+        QCOMPARE(pill->part(QStringLiteral("actionLabel")).value(QStringLiteral("visible")).toBool(), true);
+    }
+
+    const QList<ContextPillItem *> pills = row->findChildren<ContextPillItem *>();
+    QCOMPARE(pills.size(), 3);
+    for (ContextPillItem *pill : pills) {
+        QVERIFY(pill->isVisible());
+        // With a pixel round it, for an edge that reaches too far.
+        const QRectF area = pill->mapRectToScene(QRectF(QPointF(0, 0), pill->size())).adjusted(-1, -1, 1, 1);
+        const QImage drawn = grab(area);
+        std::unique_ptr<QQuickItem> parts = partsFor(pill);
+        QVERIFY(parts);
+        // In a copy of the holder's place and clip, beside a holder that is a positioner (it would
+        // move the parts); the pill is hidden by opacity, so that the positioners keep their places.
+        QQuickItem *holder = pill->parentItem();
+        const bool positioner = holder->inherits("QQuickBasePositioner");
+        QQuickItem copy(positioner ? holder->parentItem() : holder);
+        copy.setPosition(positioner ? holder->position() : QPointF());
+        copy.setSize(holder->size());
+        copy.setClip(holder->clip());
+        pill->setOpacity(0);
+        parts->setParentItem(&copy);
+        const QImage expected = grab(area);
+        parts.reset();
+        pill->setOpacity(1);
+        if (drawn != expected) {
+            drawn.save(QDir::temp().filePath(QStringLiteral("pill-in-row-drawn.png")));
+            expected.save(QDir::temp().filePath(QStringLiteral("pill-in-row-parts.png")));
+        }
+        QVERIFY2(drawn == expected, qPrintable(pill->objectName() + QStringLiteral(" looks as its parts")));
+    }
 }
 
 PLUMDECK_TEST_MAIN(TestContextPillPicture)
