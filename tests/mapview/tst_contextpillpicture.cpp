@@ -2,6 +2,7 @@
 
 #include "aiactionmapwidget.h"
 #include "contextpillitem.h"
+#include "treerowscene.h"
 #include "xastartup.h"
 
 #include <QDir>
@@ -238,29 +239,10 @@ void TestContextPillPicture::looksAsItsPartsInATreeRow()
     QFETCH(qreal, top);
     QFETCH(QString, hovered);
 
-    auto *context = new QQmlContext(m_engine->rootContext());
-    context->setContextProperties({
-        { QStringLiteral("QtHandler"), QVariant::fromValue<QObject *>(m_map.get()) },
-        { QStringLiteral("qtLayoutExpanded"), false },
-        { QStringLiteral("qtLayoutDisplayNotePreviewLines"), 0 },
-        { QStringLiteral("qtPlatformID"), QStringLiteral("WIN") },
-        { QStringLiteral("qtCurrentProjectType"), 0 },
-        { QStringLiteral("qtItemType"), QString() },
-        { QStringLiteral("qtItemUID"), QStringLiteral("task-1") },
-        { QStringLiteral("qtItemProjectUID"), QStringLiteral("P1") },
-        { QStringLiteral("qtInputDisplayDateSetting"), 0 },
-    });
-    QQmlComponent component(m_engine.get(), QUrl(QStringLiteral("qrc:/QMLUI/Map/ItemViewTree.qml")));
-    std::unique_ptr<QQuickItem> row(qobject_cast<QQuickItem *>(component.create(context)));
-    QVERIFY2(row, qPrintable(component.errorString()));
-    context->setParent(row.get());
-    row->setProperty("pixelScaleFactor", scale);
-    row->setParentItem(m_window->contentItem());
-    row->setPosition(QPointF(10, top));
-    QMetaObject::invokeMethod(row.get(), "setMapStyle", Q_ARG(QVariant, 2));
-    QMetaObject::invokeMethod(row.get(), "setNodeStyle", Q_ARG(QVariant, nodeStyle));
-    QMetaObject::invokeMethod(row.get(), "setColorMarkerStyle", Q_ARG(QVariant, 1));
-    QMetaObject::invokeMethod(row.get(), "setTitle", Q_ARG(QVariant, QStringLiteral("Renew the passport")));
+    QString error;
+    std::unique_ptr<QQuickItem> row =
+        makeTreeTaskRow(m_engine.get(), m_map.get(), m_window->contentItem(), QPointF(10, top), scale, nodeStyle, &error);
+    QVERIFY2(row, qPrintable(error));
     const QVariantMap values { { "itemProjectName", "Home" }, { "itemEndDTS", "3/9/25" },
                                { "itemEndDTSIsOverdue", true }, { "itemPriority", 1 } };
     for (auto it = values.constBegin(); it != values.constEnd(); ++it)
@@ -271,7 +253,7 @@ void TestContextPillPicture::looksAsItsPartsInATreeRow()
     auto *pillRow = row->findChild<QQuickItem *>(QStringLiteral("contextPillRect"));
     QVERIFY(pillRow);
     QQmlComponent pillComponent(m_engine.get(), QUrl(QStringLiteral("qrc:/QMLUI/Map/ItemContextPill.qml")));
-    auto *contextPill = qobject_cast<ContextPillItem *>(pillComponent.beginCreate(context));
+    auto *contextPill = qobject_cast<ContextPillItem *>(pillComponent.beginCreate(qmlContext(row.get())));
     QVERIFY2(contextPill, qPrintable(pillComponent.errorString()));
     contextPill->setObjectName(QStringLiteral("contextPill"));
     contextPill->setParent(pillRow);

@@ -1,6 +1,7 @@
 #include "testenvironment.h"
 
 #include "aiactionmapwidget.h"
+#include "treerowscene.h"
 #include "xastartup.h"
 
 #include <QDir>
@@ -91,29 +92,10 @@ void TestTreeRowPainter::pictureLooksLikeTheControls()
 {
     QFETCH(qreal, scale);
     QFETCH(QVariantMap, values);
-    auto *context = new QQmlContext(m_engine->rootContext());
-    context->setContextProperties({
-        { QStringLiteral("QtHandler"), QVariant::fromValue<QObject *>(m_map.get()) },
-        { QStringLiteral("qtLayoutExpanded"), false },
-        { QStringLiteral("qtLayoutDisplayNotePreviewLines"), 0 },
-        { QStringLiteral("qtPlatformID"), QStringLiteral("WIN") },
-        { QStringLiteral("qtCurrentProjectType"), 0 },
-        { QStringLiteral("qtItemType"), QString() },
-        { QStringLiteral("qtItemUID"), QStringLiteral("task-1") },
-        { QStringLiteral("qtItemProjectUID"), QStringLiteral("P1") },
-        { QStringLiteral("qtInputDisplayDateSetting"), 0 },
-    });
-    QQmlComponent component(m_engine.get(), QUrl(QStringLiteral("qrc:/QMLUI/Map/ItemViewTree.qml")));
-    std::unique_ptr<QQuickItem> row(qobject_cast<QQuickItem *>(component.create(context)));
-    QVERIFY2(row, qPrintable(component.errorString()));
-    context->setParent(row.get());
-    row->setProperty("pixelScaleFactor", scale);
-    row->setParentItem(m_window->contentItem());
-    row->setPosition(QPointF(10, 10));
-    QMetaObject::invokeMethod(row.get(), "setMapStyle", Q_ARG(QVariant, 2));
-    QMetaObject::invokeMethod(row.get(), "setNodeStyle", Q_ARG(QVariant, 0));
-    QMetaObject::invokeMethod(row.get(), "setColorMarkerStyle", Q_ARG(QVariant, 1));
-    QMetaObject::invokeMethod(row.get(), "setTitle", Q_ARG(QVariant, QStringLiteral("Renew the passport")));
+    QString error;
+    std::unique_ptr<QQuickItem> row =
+        makeTreeTaskRow(m_engine.get(), m_map.get(), m_window->contentItem(), QPointF(10, 10), scale, 0, &error);
+    QVERIFY2(row, qPrintable(error));
     for (auto it = values.constBegin(); it != values.constEnd(); ++it)
         QVERIFY2(row->setProperty(qPrintable(it.key()), it.value()), qPrintable(it.key()));
     row->setWidth(680);
