@@ -2,6 +2,7 @@
 
 #include "cardtitlerow.h"
 #include "controlpictures.h"
+#include "mapnodecontext.h"
 #include "quickparts.h"
 #include "treerowparts.h"
 #include "xatheme.h"
@@ -54,9 +55,21 @@ CardItem::CardItem(QQuickItem *parent)
 void CardItem::classBegin()
 {
     MapNodeItem::classBegin();
-    if (QQmlContext *context = qmlContext(this)) {
+    // A node's own context is read natively and never asked by name (see MapNodeContext::of); the
+    // scale is asked of the context above it, which all nodes share.
+    QQmlContext *context = qmlContext(this);
+    QQmlContext *shared = context;
+    for (QQmlContext *c = context; c; c = c->parentContext()) {
+        if (const auto *names = qobject_cast<const MapNodeContext *>(c->contextObject())) {
+            m_itemProjectUID = names->itemProjectUID();
+            shared = c->parentContext();
+            break;
+        }
+    }
+    if (shared == context && context)
         m_itemProjectUID = context->contextProperty(QStringLiteral("qtItemProjectUID")).toString();
-        const QVariant scale = context->contextProperty(QStringLiteral("qtPixelScaleFactor"));
+    if (shared) {
+        const QVariant scale = shared->contextProperty(QStringLiteral("qtPixelScaleFactor"));
         if (scale.isValid())
             m_pixelScaleFactor = scale.toReal();
     }

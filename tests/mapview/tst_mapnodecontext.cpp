@@ -34,8 +34,12 @@ private slots:
     void nearestNodeContextAnswers();
     void rowReadsItsNames_data();
     void rowReadsItsNames();
+    void cardReadsItsNames_data();
+    void cardReadsItsNames();
 
 private:
+    QQmlContext *makeContext(bool natively);
+
     std::unique_ptr<QQmlEngine> m_engine;
     Handler m_handler;
 };
@@ -51,6 +55,8 @@ void TestMapNodeContext::initTestCase()
         { QStringLiteral("qtPlatformID"), QStringLiteral("ROOT") },
         { QStringLiteral("qtItemUID"), QStringLiteral("root-uid") },
         { QStringLiteral("qtCurrentProjectType"), 9 },
+        { QStringLiteral("qtItemProjectUID"), QStringLiteral("root-project") },
+        { QStringLiteral("qtPixelScaleFactor"), 1.5 },
     });
 }
 
@@ -76,11 +82,11 @@ void TestMapNodeContext::rowReadsItsNames_data()
     QTest::newRow("named properties") << false;
 }
 
-void TestMapNodeContext::rowReadsItsNames()
+// A node's context as the controller makes it, or one with the same names set one by one.
+QQmlContext *TestMapNodeContext::makeContext(bool natively)
 {
-    QFETCH(bool, nodeContext);
     auto *context = new QQmlContext(m_engine->rootContext());
-    if (nodeContext) {
+    if (natively) {
         auto shared = std::make_shared<MapNodeContext::Shared>();
         shared->handler = &m_handler;
         shared->previewLines = 2;
@@ -100,6 +106,13 @@ void TestMapNodeContext::rowReadsItsNames()
             { QStringLiteral("qtItemProjectUID"), QStringLiteral("P1") },
         });
     }
+    return context;
+}
+
+void TestMapNodeContext::rowReadsItsNames()
+{
+    QFETCH(bool, nodeContext);
+    QQmlContext *context = makeContext(nodeContext);
     QQmlComponent component(m_engine.get(), QUrl(QStringLiteral("qrc:/QMLUI/Map/ItemViewTree.qml")));
     std::unique_ptr<QQuickItem> row(qobject_cast<QQuickItem *>(component.create(context)));
     QVERIFY2(row, qPrintable(component.errorString()));
@@ -112,6 +125,26 @@ void TestMapNodeContext::rowReadsItsNames()
     QCOMPARE(row->property("itemType").toString(), QStringLiteral("I"));
     QCOMPARE(row->property("currentProjectType").toInt(), 1);
     QCOMPARE(row->property("mobileDragStyle").toBool(), true);
+}
+
+void TestMapNodeContext::cardReadsItsNames_data()
+{
+    rowReadsItsNames_data();
+}
+
+// A card reads its project natively too, and the scale still from the contexts above the node's.
+void TestMapNodeContext::cardReadsItsNames()
+{
+    QFETCH(bool, nodeContext);
+    QQmlContext *context = makeContext(nodeContext);
+    QQmlComponent component(m_engine.get(), QUrl(QStringLiteral("qrc:/QMLUI/Map/ItemViewBasic.qml")));
+    std::unique_ptr<QQuickItem> card(qobject_cast<QQuickItem *>(component.create(context)));
+    QVERIFY2(card, qPrintable(component.errorString()));
+    context->setParent(card.get());
+
+    QCOMPARE(card->property("itemProjectUID").toString(), QStringLiteral("P1"));
+    QCOMPARE(card->property("pixelScaleFactor").toReal(), 1.5);
+    QCOMPARE(card->property("itemUID").toString(), QStringLiteral("task-1"));
 }
 
 PLUMDECK_TEST_MAIN(TestMapNodeContext)
