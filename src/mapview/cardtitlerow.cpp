@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QQmlComponent>
 #include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <QTextLayout>
 #include <QtMath>
 
@@ -291,14 +292,22 @@ QVector<CardTitleRow::Piece> CardTitleRow::pieces() const
         piece.shift = x - left;
         out.append(piece);
     }
-    // A live control on a fraction of a pixel is drawn from the pixel its edge's centre rounds
-    // down to; a picture there would be smeared over two.
-    const qreal dpr = window() ? window()->effectiveDevicePixelRatio() : 1.0;
-    auto snap = [dpr](qreal v) { return qCeil(v * dpr - 0.5) / dpr; };
-    for (Piece &piece : out)
-        if (piece.kind != Duration)
-            piece.rect.moveTopLeft(QPointF(snap(piece.rect.x()), snap(piece.rect.y())));
+    // The software renderer paints a control on a fraction of a pixel with the painter a picture
+    // is drawn with, so the picture keeps the fraction (see updatePaintNode). GL draws the control
+    // from the pixel its edge's centre rounds down to; a picture there would be smeared over two.
+    if (window() && !softwareScene()) {
+        const qreal dpr = window()->effectiveDevicePixelRatio();
+        auto snap = [dpr](qreal v) { return qCeil(v * dpr - 0.5) / dpr; };
+        for (Piece &piece : out)
+            if (piece.kind != Duration)
+                piece.rect.moveTopLeft(QPointF(snap(piece.rect.x()), snap(piece.rect.y())));
+    }
     return out;
+}
+
+bool CardTitleRow::softwareScene() const
+{
+    return window() && window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
 }
 
 QVariantList CardTitleRow::pieceRects(int kind) const
@@ -312,12 +321,17 @@ QVariantList CardTitleRow::pieceRects(int kind) const
     return rects;
 }
 
-QImage CardTitleRow::render(const Piece &piece, qreal dpr) const
+QImage CardTitleRow::render(const Piece &piece, qreal dpr, const QPointF &offset, Layer layer) const
 {
     const qreal s = m_values.scale;
-    QImage image = ControlPictures::canvas(piece.rect.size(), dpr);
+    QRectF r(QPointF(0, 0), piece.rect.size());
+    // The software renderer paints a Rectangle in a box of whole units: the bar's fill and frame
+    // fill its height rounded.
+    if (piece.kind == ProgressBar && softwareScene())
+        r.setSize(QSizeF(qRound(r.width()), qRound(r.height())));
+    QImage image = ControlPictures::canvas(r.size().expandedTo(piece.rect.size()) + QSizeF(offset.x(), offset.y()), dpr);
     QPainter p(&image);
-    const QRectF r(QPointF(0, 0), piece.rect.size());
+    p.translate(offset);
     switch (piece.kind) {
     case CheckBox:
         ControlPictures::checkBox(p, r, s, qFloor(14 * s), QSizeF(qFloor(14 * s), qFloor(14 * s)), piece.value);
@@ -332,7 +346,10 @@ QImage CardTitleRow::render(const Piece &piece, qreal dpr) const
         ControlPictures::noteBars(p, r, s);
         break;
     case ProgressBar:
-        ControlPictures::progressBar(p, r, s, piece.value);
+        if (layer != Frame)
+            ControlPictures::progressFill(p, r, piece.value);
+        if (layer != Fill)
+            ControlPictures::progressFrame(p, r, s);
         break;
     case Duration: {
         const QFont &font = m_values.durationFont;
@@ -357,12 +374,26 @@ QSGNode *CardTitleRow::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *da
     const qreal dpr = win->effectiveDevicePixelRatio();
     const QString look = QStringLiteral("card|%1|%2|").arg(m_values.scale).arg(dpr);
     for (const Piece &piece : pieces()) {
+        // Whole pixels for the picture; the fraction is drawn into it.
+        const QPointF origin(qFloor(piece.rect.x() * dpr) / dpr, qFloor(piece.rect.y() * dpr) / dpr);
+        const QPointF offset = piece.rect.topLeft() - origin;
         QString key = look + QString::number(int(piece.kind)) + QLatin1Char('|') + QString::number(piece.rect.width())
-            + QLatin1Char('x') + QString::number(piece.rect.height()) + QLatin1Char('|') + QString::number(piece.value);
+            + QLatin1Char('x') + QString::number(piece.rect.height()) + QLatin1Char('|') + QString::number(piece.value)
+            + QLatin1Char('|') + QString::number(qRound(offset.x() * 64)) + QLatin1Char(',')
+            + QString::number(qRound(offset.y() * 64));
         if (piece.kind == Duration)
             key += QLatin1Char('|') + m_values.durationFont.key() + QLatin1Char('|')
                 + QString::number(qRound(piece.shift * 16)) + QLatin1Char('|') + piece.text;
-        ControlPictures::addPicture(win, root, key, piece.rect.topLeft(), [&] { return render(piece, dpr); });
+        // The live bar's fill and frame take a card's opacity one by one, so where they overlap
+        // a single picture of both would show another colour.
+        if (piece.kind != ProgressBar) {
+            ControlPictures::addPicture(win, root, key, origin, [&] { return render(piece, dpr, offset); });
+            continue;
+        }
+        ControlPictures::addPicture(win, root, key + QStringLiteral("|fill"), origin,
+                                    [&] { return render(piece, dpr, offset, Fill); });
+        ControlPictures::addPicture(win, root, key + QStringLiteral("|frame"), origin,
+                                    [&] { return render(piece, dpr, offset, Frame); });
     }
     return root;
 }

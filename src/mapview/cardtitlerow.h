@@ -58,8 +58,12 @@ public:
     // Every piece of a kind that is drawn now, left to right.
     Q_INVOKABLE QVariantList pieceRects(int kind) const;
 
+    // What one picture of a piece holds: all of it, or a progress bar's fill or frame alone.
+    enum Layer { Whole, Fill, Frame };
+
     QVector<Piece> pieces() const;
-    QImage render(const Piece &piece, qreal dpr) const;
+    // The picture of a piece drawn offset within its first pixel, as the live control falls.
+    QImage render(const Piece &piece, qreal dpr, const QPointF &offset, Layer layer = Whole) const;
 
 signals:
     void pixelScaleChanged();
@@ -89,6 +93,7 @@ private:
     void updateControls();
     qreal durationWidth() const;
     qreal durationHeight() const;
+    bool softwareScene() const;
 
     // The card's values this draws and places by.
     struct Values

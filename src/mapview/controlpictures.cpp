@@ -79,14 +79,15 @@ void drawImage(QPainter &p, const QRectF &target, const QString &path)
 void drawFrame(QPainter &p, const QRectF &r, const QColor &fill, int border, const QColor &borderColor)
 {
     if (border > 0 && borderColor.alpha() > 0) {
-        p.fillRect(r, borderColor);
-        p.fillRect(r.adjusted(border, border, -border, -border), fill);
-        if (fill.alpha() == 0) {
-            p.save();
-            p.setCompositionMode(QPainter::CompositionMode_Clear);
-            p.fillRect(r.adjusted(border, border, -border, -border), Qt::transparent);
-            p.restore();
-        }
+        const QRectF inner = r.adjusted(border, border, -border, -border);
+        // The border as four strips: clearing its inside would also wipe what lies under the frame
+        // (a progress bar's fill).
+        p.fillRect(QRectF(r.left(), r.top(), r.width(), border), borderColor);
+        p.fillRect(QRectF(r.left(), inner.bottom(), r.width(), border), borderColor);
+        p.fillRect(QRectF(r.left(), inner.top(), border, inner.height()), borderColor);
+        p.fillRect(QRectF(inner.right(), inner.top(), border, inner.height()), borderColor);
+        if (fill.alpha() > 0)
+            p.fillRect(inner, fill);
     } else if (fill.alpha() > 0) {
         p.fillRect(r, fill);
     }
@@ -132,7 +133,17 @@ void paperClip(QPainter &p, const QRectF &r, qreal scale)
 
 void progressBar(QPainter &p, const QRectF &r, qreal scale, int progress)
 {
+    progressFill(p, r, progress);
+    progressFrame(p, r, scale);
+}
+
+void progressFill(QPainter &p, const QRectF &r, int progress)
+{
     p.fillRect(QRectF(r.x(), r.y(), qFloor(r.width() / 100 * progress), r.height()), QColor(QStringLiteral("#c0c0c0")));
+}
+
+void progressFrame(QPainter &p, const QRectF &r, qreal scale)
+{
     drawFrame(p, r, Qt::transparent, qFloor(scale), kTagGrey);
 }
 

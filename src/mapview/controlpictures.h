@@ -33,6 +33,9 @@ void checkBox(QPainter &p, const QRectF &r, qreal scale, qreal side, const QSize
 void priority(QPainter &p, const QRectF &r, qreal scale, int priority);
 void paperClip(QPainter &p, const QRectF &r, qreal scale);
 void progressBar(QPainter &p, const QRectF &r, qreal scale, int progress);
+// The progress bar's two layers, for a picture of each.
+void progressFill(QPainter &p, const QRectF &r, int progress);
+void progressFrame(QPainter &p, const QRectF &r, qreal scale);
 void noteBars(QPainter &p, const QRectF &r, qreal scale);
 
 // The theme's light font of a size, looked up once per size.

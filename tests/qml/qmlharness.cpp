@@ -22,6 +22,7 @@
 #include <QDesktopServices>
 #include <QDirIterator>
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDragEnterEvent>
 #include <QEventLoop>
 #include <QFile>
@@ -359,6 +360,7 @@ void QmlHarness::reset()
         m_zoneChanged = false;
     }
     m_openedUrls.clear();
+    m_looks.clear();
     QMutexLocker locker(&s_messageMutex);
     s_messages.clear();
 }
@@ -409,14 +411,11 @@ QObject *QmlHarness::createDouble(const QString &className)
     return nullptr;
 }
 
-bool QmlHarness::grab(QQuickItem *item, const QString &name)
+QImage QmlHarness::frameOf(QQuickItem *item)
 {
-    const QString folder = grabFolder();
-    if (folder.isEmpty() || !item)
-        return false;
-    if (!item->window()) {
-        qWarning("Harness.grab: the item is in no window yet (TestCase needs when: windowShown)");
-        return false;
+    if (!item || !item->window()) {
+        qWarning("Harness: the item is in no window yet (TestCase needs when: windowShown)");
+        return QImage();
     }
     QQuickWindow *window = item->window();
     // Wait for a frame that shows the current state.
@@ -428,13 +427,74 @@ bool QmlHarness::grab(QQuickItem *item, const QString &name)
     // With the offscreen platform and the software renderer only the screen's copy holds pixels.
     const QImage frame = window->screen()->grabWindow(window->winId()).toImage();
     const QRect area = item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).toAlignedRect();
+    return frame.copy(area);
+}
+
+bool QmlHarness::grab(QQuickItem *item, const QString &name)
+{
+    const QString folder = grabFolder();
+    if (folder.isEmpty() || !item)
+        return false;
+    const QImage picture = frameOf(item);
+    if (picture.isNull())
+        return false;
     QDir().mkpath(folder);
     const QString file = QDir(folder).filePath(name + QStringLiteral(".png"));
-    if (!frame.copy(area).save(file)) {
+    if (!picture.save(file)) {
         qWarning("Harness.grab: cannot write %s", qPrintable(file));
         return false;
     }
     return true;
+}
+
+QString QmlHarness::lookOf(QQuickItem *item, const QString &name)
+{
+    const QImage picture = frameOf(item).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (picture.isNull())
+        return QString();
+    if (!name.isEmpty())
+        m_looks.insert(name, picture);
+    const QString folder = grabFolder();
+    if (!folder.isEmpty() && !name.isEmpty()) {
+        QDir().mkpath(folder);
+        picture.save(QDir(folder).filePath(name + QStringLiteral(".png")));
+    }
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    for (int y = 0; y < picture.height(); ++y)
+        hash.addData(reinterpret_cast<const char *>(picture.constScanLine(y)), picture.width() * 4);
+    return QStringLiteral("%1x%2:").arg(picture.width()).arg(picture.height())
+        + QString::fromLatin1(hash.result().toHex());
+}
+
+QString QmlHarness::lookApart(const QString &first, const QString &second) const
+{
+    for (const QString &name : { first, second }) {
+        if (!m_looks.contains(name))
+            return QStringLiteral("no look named \"%1\"").arg(name);
+    }
+    const QImage a = m_looks.value(first), b = m_looks.value(second);
+    if (a.size() != b.size())
+        return QStringLiteral("sizes %1x%2 and %3x%4").arg(a.width()).arg(a.height()).arg(b.width()).arg(b.height());
+    int count = 0, most = 0;
+    QRect where;
+    for (int y = 0; y < a.height(); ++y) {
+        const QRgb *lineA = reinterpret_cast<const QRgb *>(a.constScanLine(y));
+        const QRgb *lineB = reinterpret_cast<const QRgb *>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb pa = lineA[x], pb = lineB[x];
+            const int apart = qMax(qMax(qAbs(qRed(pa) - qRed(pb)), qAbs(qGreen(pa) - qGreen(pb))),
+                                   qMax(qAbs(qBlue(pa) - qBlue(pb)), qAbs(qAlpha(pa) - qAlpha(pb))));
+            if (apart <= 2)
+                continue;
+            ++count;
+            most = qMax(most, apart);
+            where |= QRect(x, y, 1, 1);
+        }
+    }
+    if (count == 0)
+        return QString();
+    return QStringLiteral("%1 pixels apart by up to %2 levels in x %3-%4, y %5-%6")
+        .arg(count).arg(most).arg(where.left()).arg(where.right()).arg(where.top()).arg(where.bottom());
 }
 
 int QmlHarness::drop(QQuickItem *item, qreal x, qreal y, const QVariantMap &formats)

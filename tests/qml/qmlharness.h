@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QImage>
 #include <QJSValue>
 #include <QObject>
 #include <QPointer>
@@ -52,6 +53,15 @@ public:
     Q_INVOKABLE QObject *createDouble(const QString &className);
     // Saves what the item shows as <grab folder>/<name>.png; does nothing when grabs are off.
     Q_INVOKABLE bool grab(QQuickItem *item, const QString &name);
+    // A digest of what the item shows ("WxH:sha1"); empty when nothing could be grabbed. The picture
+    // is kept under name until reset() for lookApart(), and saved as <name>.png when grabs are on.
+    // TestCase.grabImage() reads the window's own copy, which the software renderer leaves empty
+    // offscreen.
+    Q_INVOKABLE QString lookOf(QQuickItem *item, const QString &name = QString());
+    // Empty when the two kept looks have one size and no colour channel apart by more than 2 levels
+    // (the same picture blended at an opacity rounds a level apart from a control drawn at it);
+    // otherwise what differs and where.
+    Q_INVOKABLE QString lookApart(const QString &first, const QString &second) const;
     // Whether the item's window is shown and exposed, for tryVerify: input and grabs need it.
     Q_INVOKABLE bool exposed(QQuickItem *item) const;
     // Exposed, and neither the item nor any item above it waits for its layout (positioners and
@@ -73,6 +83,7 @@ private slots:
     void captureOpenedUrl(const QUrl &url);
 
 private:
+    QImage frameOf(QQuickItem *item);
     RecordingDouble *doubleFor(const QString &contextName) const;
     RecordingDouble *makeDouble(const QMetaObject *real);
 
@@ -83,6 +94,7 @@ private:
     QList<RecordingDouble *> m_allDoubles;
     QHash<QString, RecordingDouble *> m_sceneDoubles;
     QStringList m_openedUrls;
+    QHash<QString, QImage> m_looks;
 };
 
 // Warnings fail the QML tests: installed before the runner starts, it captures every message and

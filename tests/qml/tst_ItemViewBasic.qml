@@ -693,6 +693,8 @@ Item {
         }
 
         function test_picturesLikeLive(data) {
+            // A pointer resting over the new card would make its controls live before the first look.
+            mouseMove(scene, scene.width - 2, scene.height - 2)
             var props = JSON.parse(JSON.stringify(data.props))
             props.pixelScaleFactor = data.scale
             props.layoutExpanded = !!data.expanded
@@ -707,8 +709,9 @@ Item {
             for (var name in pieceKinds)
                 painted[name] = row.pieceRects(pieceKinds[name])
             tryCompare(findChild(card, "itemTitlePreview"), "text", "Write the report")
-            wait(20)
-            var pictures = grabImage(card)
+            var pictures = "ItemViewBasic-pictures-" + data.tag
+            compare(Harness.lookOf(card, pictures).split(":")[0], card.width + "x" + card.height)
+            verify(loader.item === null && row.pieceRects(pieceKinds.itemCompletedImage).length === 1, "pictures were shown")
 
             pointAt(card)
             compare(row.pieceRects(pieceKinds.itemCompletedImage).length, 0)
@@ -723,25 +726,27 @@ Item {
                     continue
                 var r = painted[name][0]
                 var at = shown[0]
-                // Whole pixels: a control on a fraction is drawn from the pixel its edge rounds down to,
-                // and a text's picture starts on the whole pixel left of the text.
+                // The software renderer paints a control on a fraction of a pixel where it lies, and so
+                // is its picture drawn; a text's picture starts on the whole pixel left of the text.
                 var slack = name === "itemDurationLabel" ? 1 : 0
-                verify(r.x === Math.ceil(at[0] - 0.5) || Math.abs(r.x - at[0]) <= slack, name + " at " + r + " not " + at)
-                verify(r.y === Math.ceil(at[1] - 0.5), name + " at " + r + " not " + at)
+                verify(Math.abs(r.x - at[0]) <= slack && r.y === at[1], name + " at " + r + " not " + at)
                 verify(Math.abs(r.width - at[2]) <= 2 * slack && r.height === at[3], name + " size " + r + " not " + at)
             }
-            wait(20)
-            var live = grabImage(card)
-            if (!live.equals(pictures) && Harness.grabFolder !== "") {
-                pictures.save(Harness.grabFolder + "/ItemViewBasic-pictures-" + data.tag + ".png")
-                live.save(Harness.grabFolder + "/ItemViewBasic-live-" + data.tag + ".png")
-            }
-            verify(live.equals(pictures), "the live controls look like their pictures")
+            var live = "ItemViewBasic-live-" + data.tag
+            Harness.lookOf(card, live)
+            compare(Harness.lookApart(live, pictures), "", "the live controls look like their pictures")
 
-            // The pointer leaves: the pictures again.
+            // The pointer leaves: the pictures again, and they follow a value.
             mouseMove(scene, scene.width - 2, scene.height - 2)
             tryVerify(function() { return loader.item === null })
             compare(row.pieceRects(pieceKinds.itemCompletedImage).length, 1)
+            var again = "ItemViewBasic-again-" + data.tag
+            Harness.lookOf(card, again)
+            compare(Harness.lookApart(again, pictures), "", "the pictures come back as they were")
+            card.itemPriority = (card.itemPriority + 1) % 4
+            var changed = "ItemViewBasic-changed-" + data.tag
+            Harness.lookOf(card, changed)
+            verify(Harness.lookApart(changed, pictures) !== "", "the pictures show a new priority")
         }
 
         // Selection and editing keep the controls; deselecting without the pointer drops them.
