@@ -54,6 +54,36 @@ QQuickItem *childNamed(const QQuickItem *parent, const QString &name)
     return nullptr;
 }
 
+QObject *anchorsOf(QQuickItem *item)
+{
+    static const int index = QQuickItem::staticMetaObject.indexOfProperty("anchors");
+    if (!item || index < 0)
+        return nullptr;
+    QObject *anchors = nullptr;
+    QVariant unused;
+    int status = -1;
+    int flags = 0;
+    void *argv[] = { &anchors, &unused, &status, &flags };
+    QMetaObject::metacall(item, QMetaObject::ReadProperty, index, argv);
+    return anchors;
+}
+
+void fill(QQuickItem *item, QQuickItem *target)
+{
+    QObject *anchors = anchorsOf(item);
+    if (!anchors)
+        return;
+    // Every item's anchors are of one native class: its property is found once.
+    static const int index = anchors->metaObject()->indexOfProperty("fill");
+    if (index < 0)
+        return;
+    QVariant unused;
+    int status = -1;
+    int flags = 0;
+    void *argv[] = { &target, &unused, &status, &flags };
+    QMetaObject::metacall(anchors, QMetaObject::WriteProperty, index, argv);
+}
+
 QQuickItem *beginItem(QQmlComponent *component, QObject *owner, QQuickItem *parent)
 {
     if (!component)

@@ -40,6 +40,13 @@ struct PropertyReader
 // The direct child item of that object name.
 QQuickItem *childNamed(const QQuickItem *parent, const QString &name);
 
+// An item's anchors, read as its property is, without the variant a read by name makes of it.
+QObject *anchorsOf(QQuickItem *item);
+
+// Anchors item to fill target, as "anchors.fill: target" in QML does, without resolving the
+// dotted name anew for each item.
+void fill(QQuickItem *item, QQuickItem *target);
+
 // Begins an item of the component as a child of parent, in the component's own context (or
 // owner's); the caller completes it. Null when the component makes no item.
 QQuickItem *beginItem(QQmlComponent *component, QObject *owner, QQuickItem *parent);

@@ -13,7 +13,6 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <QQmlProperty>
 #include <QScreen>
 
 TreeRowItem::TreeRowItem(QQuickItem *parent)
@@ -106,6 +105,8 @@ QuickParts::PropertyWriter writeSelectionRadius { "radius" };
 QuickParts::PropertyWriter writePenWidth { "width" };
 QuickParts::PropertyWriter writePenColor { "color" };
 QuickParts::PropertyWriter writeHandlerEnabled { "enabled" };
+QuickParts::PropertyReader readFramePen { "border" };
+QuickParts::PropertyReader readSelectionPen { "border" };
 
 // Writes value to target's property when it differs from what was written last, or when all
 // are to be written; remembers it either way.
@@ -117,10 +118,7 @@ void writeChanged(QuickParts::PropertyWriter &write, QObject *target, T &last, c
     last = value;
 }
 
-void fill(QQuickItem *item, QQuickItem *target)
-{
-    QQmlProperty(item, QStringLiteral("anchors.fill")).write(QVariant::fromValue(target));
-}
+using QuickParts::fill;
 
 } // namespace
 
@@ -156,7 +154,7 @@ void TreeRowItem::makeMarks()
 {
     if (m_frame) {
         fill(m_frame, this);
-        m_framePen = m_frame->property("border").value<QObject *>();
+        m_framePen = readFramePen(m_frame).value<QObject *>();
         m_taskLineLoader = m_frame->findChild<QObject *>(QStringLiteral("taskLineLoader"), Qt::FindDirectChildrenOnly);
         m_projectHeaderLoader = m_frame->findChild<QObject *>(QStringLiteral("projectHeaderLoader"), Qt::FindDirectChildrenOnly);
         for (QObject *loader : { m_taskLineLoader, m_projectHeaderLoader }) {
@@ -171,7 +169,7 @@ void TreeRowItem::makeMarks()
         }
     }
     if (m_selectionMarker)
-        m_selectionPen = m_selectionMarker->property("border").value<QObject *>();
+        m_selectionPen = readSelectionPen(m_selectionMarker).value<QObject *>();
     connect(this, &TreeRowItem::kindChanged, this, &TreeRowItem::syncKind);
     connect(this, &TreeRowItem::backgroundLoaded, this, &TreeRowItem::syncColours);
     for (Signal signal : Signals { &TreeRowItem::backgroundRadiusChanged, &TreeRowItem::layoutBorderWidthChanged,

@@ -44,24 +44,6 @@ TreeRowMenuArea::TreeRowMenuArea(QQuickItem *parent)
 {
 }
 
-namespace {
-
-// An item's anchors, read as its property is without the variant a read by name makes of it,
-// whose type is looked up by name on every read.
-QObject *anchorsOf(QQuickItem *item)
-{
-    static const int index = QQuickItem::staticMetaObject.indexOfProperty("anchors");
-    QObject *anchors = nullptr;
-    QVariant unused;
-    int status = -1;
-    int flags = 0;
-    void *argv[] = { &anchors, &unused, &status, &flags };
-    QMetaObject::metacall(item, QMetaObject::ReadProperty, index, argv);
-    return anchors;
-}
-
-} // namespace
-
 TreeRowCaret::TreeRowCaret(TreeRowItem *row, QQuickItem *frame)
     : ClickableItem(Qt::LeftButton, row)
     , m_row(row)
@@ -82,7 +64,7 @@ TreeRowCaret::TreeRowCaret(TreeRowItem *row, QQuickItem *frame)
     static ItemSignal rightMarginChanged { "rightMarginChanged()" };
     static const int placeSlot = staticMetaObject.indexOfSlot("place()");
     if (frame) {
-        m_frameAnchors = anchorsOf(frame);
+        m_frameAnchors = QuickParts::anchorsOf(frame);
         if (m_frameAnchors)
             QMetaObject::connect(m_frameAnchors, rightMarginChanged.of(m_frameAnchors).methodIndex(), this, placeSlot);
     }
