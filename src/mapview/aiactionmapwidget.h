@@ -988,6 +988,8 @@ private:
     void dashboardTilesChanged();
     void applyStoredBackground();
     void rememberNode(QQuickItem *node, const QString &uid);
+    // Whether the row of uid in project is collapsed (its key is among m_collapsedItemKeys).
+    bool isCollapsedKey(const QString &uid, const QString &project) const;
     QQuickItem *mapContainer();
     // The context values every node of a build shares, made anew when one of them changed.
     std::shared_ptr<const MapNodeContext::Shared> nodeContextShared(QQuickItem *container);

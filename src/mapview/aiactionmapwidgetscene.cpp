@@ -332,6 +332,18 @@ void AIActionMapWidget::rememberNode(QQuickItem *node, const QString &uid)
         m_nodeByUID.insert(uid, node);
 }
 
+bool AIActionMapWidget::isCollapsedKey(const QString &uid, const QString &project) const
+{
+    // "uid;project" compared in place: no key is made per row.
+    const int length = uid.size() + 1 + project.size();
+    for (const QString &key : m_collapsedItemKeys) {
+        if (key.size() == length && key.at(uid.size()) == QLatin1Char(';') && key.startsWith(uid)
+            && key.endsWith(project))
+            return true;
+    }
+    return false;
+}
+
 void AIActionMapWidget::resetSceneView()
 {
     qCDebug(lcMap) << "void AIActionMapWidget::resetSceneView()";
@@ -607,7 +619,6 @@ void AIActionMapWidget::parseTree(const QModelIndex &parent, QQuickItem *parentN
         const QString uid = row->text(col.uid);
         const QString project = row->text(col.project);
         const bool hasRows = model->rowCount(index) > 0;
-        const bool collapsed = m_collapsedItemKeys.contains(uid + QLatin1Char(';') + project);
         auto make = [&](int x, int y) {
             QQuickItem *node = createMapNode(index, uid, project, type, title, x, y);
             if (node)
@@ -618,6 +629,7 @@ void AIActionMapWidget::parseTree(const QModelIndex &parent, QQuickItem *parentN
         auto opens = [&](QQuickItem *node) {
             if (!hasRows)
                 return false;
+            const bool collapsed = isCollapsedKey(uid, project);
             m_bridge.write(node, "itemHasChildren", true);
             m_bridge.write(node, "itemIsCollapsed", collapsed);
             return !collapsed;
@@ -1186,8 +1198,11 @@ int AIActionMapWidget::fillPillRow(QQuickItem *row, const QString &uid, const QL
 void AIActionMapWidget::applyFontSettingsToNode(QQuickItem *node, bool isSectionHeader, int level)
 {
     const int kind = isSectionHeader ? 0 : level == 1 ? 1 : level == 2 ? 2 : 3;
-    m_bridge.call(node, "setNodeLabelFont", { m_lookups.titleFontArgument(kind, m_engine) });
-    m_bridge.call(node, "setNodePreviewFont", { m_lookups.notesFontArgument(m_engine) });
+    // A QML function takes the script value of the font; a native one the font as it is.
+    QJSEngine *labelEngine = m_bridge.isScriptFunction(node, "setNodeLabelFont", 1) ? m_engine : nullptr;
+    m_bridge.call(node, "setNodeLabelFont", { m_lookups.titleFontArgument(kind, labelEngine) });
+    QJSEngine *previewEngine = m_bridge.isScriptFunction(node, "setNodePreviewFont", 1) ? m_engine : nullptr;
+    m_bridge.call(node, "setNodePreviewFont", { m_lookups.notesFontArgument(previewEngine) });
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -184,8 +184,10 @@ void MapBuildLookups::end()
     m_attachmentsRead = false;
     m_contextsRead = false;
     m_settingsRead = false;
-    for (QJSValue &value : m_fontValues)
-        value = QJSValue();
+    for (QVariant &value : m_fontValues)
+        value = QVariant();
+    for (QVariant &value : m_fonts)
+        value = QVariant();
     m_fontEngine = nullptr;
     m_clockRead = false;
     m_zoneOffsets.clear();
@@ -436,16 +438,22 @@ QVariant MapBuildLookups::notesFontArgument(QJSEngine *engine)
 
 QVariant MapBuildLookups::fontArgument(int slot, const QFont &font, QJSEngine *engine)
 {
-    if (!m_active || !engine)
+    if (!m_active)
         return font;
+    // One variant per font and build, copied by reference count into every call.
+    if (!engine) {
+        if (!m_fonts[slot].isValid())
+            m_fonts[slot] = font;
+        return m_fonts[slot];
+    }
     if (engine != m_fontEngine) {
-        for (QJSValue &value : m_fontValues)
-            value = QJSValue();
+        for (QVariant &value : m_fontValues)
+            value = QVariant();
         m_fontEngine = engine;
     }
-    if (m_fontValues[slot].isUndefined())
-        m_fontValues[slot] = engine->toScriptValue(font);
-    return QVariant::fromValue(m_fontValues[slot]);
+    if (!m_fontValues[slot].isValid())
+        m_fontValues[slot] = QVariant::fromValue(engine->toScriptValue(font));
+    return m_fontValues[slot];
 }
 
 QVariant MapBuildLookups::displayDateSetting()

@@ -44,6 +44,7 @@ public:
     QFont notesFont();
     // The same fonts as arguments of QML functions: during a build one script value per font is
     // made in engine and handed to every node, instead of a new script value for every call.
+    // Without an engine (for native functions) the font itself, likewise made once per build.
     QVariant titleFontArgument(int kind, QJSEngine *engine);
     QVariant notesFontArgument(QJSEngine *engine);
     QVariant displayDateSetting();
@@ -99,8 +100,10 @@ private:
     bool m_settingsRead = false;
     QFont m_titleFonts[4];
     QFont m_notesFont;
-    // Script values of the four title fonts and the note font, made in m_fontEngine.
-    QJSValue m_fontValues[5];
+    // Script values of the four title fonts and the note font, made in m_fontEngine, and the
+    // fonts as plain variants.
+    QVariant m_fontValues[5];
+    QVariant m_fonts[5];
     QPointer<QJSEngine> m_fontEngine;
     QVariant m_displayDate;
     double m_scale = 1.0;

@@ -138,9 +138,43 @@ bool MapSceneBridge::write(QObject *target, const char *property, const QVariant
     if (slot.index < 0)
         return false;
     ++m_counters.writes;
-    if (slot.directType == QMetaType::UnknownType
-        || (slot.directType != QMetaType::QVariant && slot.directType != value.userType()))
+    if (slot.directType == QMetaType::UnknownType)
         return meta->property(slot.index).write(target, value);
+    if (slot.directType != QMetaType::QVariant && slot.directType != value.userType()) {
+        QVariant converted;
+        if (!convertPlainly(value, slot.directType, &converted))
+            return meta->property(slot.index).write(target, value);
+        return writeDirectly(target, slot, converted);
+    }
+    return writeDirectly(target, slot, value);
+}
+
+bool MapSceneBridge::convertPlainly(const QVariant &value, int type, QVariant *converted)
+{
+    // The conversions a build makes for every row (a flag given as a number, a number as text),
+    // with QVariant::convert's results; anything else, and text that is no number, takes its way.
+    const int from = value.userType();
+    if (type == QMetaType::Bool && from == QMetaType::Int) {
+        *converted = QVariant(*static_cast<const int *>(value.constData()) != 0);
+        return true;
+    }
+    if (type == QMetaType::Int && from == QMetaType::Bool) {
+        *converted = QVariant(int(*static_cast<const bool *>(value.constData())));
+        return true;
+    }
+    if (type == QMetaType::Int && from == QMetaType::QString) {
+        bool ok = false;
+        const qlonglong number = static_cast<const QString *>(value.constData())->toLongLong(&ok);
+        if (!ok)
+            return false;
+        *converted = QVariant(int(number));
+        return true;
+    }
+    return false;
+}
+
+bool MapSceneBridge::writeDirectly(QObject *target, const PropertySlot &slot, const QVariant &value)
+{
     // The arguments QMetaProperty::write passes: the value, the variant, status and flags. A value
     // of the property's own type needs no converted copy; the object only reads it.
     auto *variant = const_cast<QVariant *>(&value);
@@ -163,24 +197,27 @@ MapSceneBridge::MethodSlot MapSceneBridge::methodSlot(const QObject *target, con
 {
     const QMetaObject *meta = target->metaObject();
     const MemberKey key { meta->d.data, function, argumentCount };
+    const int count = meta->methodCount();
+    // A remembered answer is checked as a property's is, without making the method's name.
     const auto it = m_members.constFind(key);
-    if (it != m_members.constEnd()) {
-        const QMetaMethod method = meta->method(it->index);
-        if (method.parameterCount() == argumentCount && method.name() == function)
-            return *it;
-    }
+    if (it != m_members.constEnd() && it->names == meta->d.stringdata && it->count == count)
+        return *it;
     MethodSlot slot;
+    slot.names = meta->d.stringdata;
+    slot.count = count;
     slot.index = findMethod(meta, function, argumentCount);
     if (slot.index < 0)
         return slot;
-    // A QML function takes and gives variants and is reached through the object's own meta-object,
-    // as QMetaMethod::invoke reaches it after its checks.
+    // A QML function takes and gives variants and is reached through the object's own meta-object;
+    // so is a native function of variants (moc's code takes the same arguments).
     const QMetaMethod method = meta->method(slot.index);
     const QMetaObject *owner = method.enclosingMetaObject();
-    slot.direct = owner && !owner->d.static_metacall
+    bool variants = owner && method.methodType() != QMetaMethod::Constructor
         && (method.returnType() == QMetaType::QVariant || method.returnType() == QMetaType::Void);
-    for (int i = 0; slot.direct && i < argumentCount; ++i)
-        slot.direct = method.parameterType(i) == QMetaType::QVariant;
+    for (int i = 0; variants && i < argumentCount; ++i)
+        variants = method.parameterType(i) == QMetaType::QVariant;
+    if (variants)
+        slot.kind = owner->d.static_metacall ? MethodSlot::NativeVariants : MethodSlot::Script;
     m_members.insert(key, slot);
     return slot;
 }
@@ -210,6 +247,11 @@ bool MapSceneBridge::has(const QObject *target, const char *function, int argume
     return target && methodIndex(target, function, argumentCount) >= 0;
 }
 
+bool MapSceneBridge::isScriptFunction(const QObject *target, const char *function, int argumentCount) const
+{
+    return target && methodSlot(target, function, argumentCount).kind == MethodSlot::Script;
+}
+
 QVariant MapSceneBridge::call(QObject *target, const char *function, const QVariantList &arguments)
 {
     if (arguments.size() > 10)
@@ -231,6 +273,16 @@ QVariant MapSceneBridge::call(QObject *target, const char *function, std::initia
     return callWith(target, function, values, count);
 }
 
+QVariant MapSceneBridge::callDirectly(QObject *target, int index, const QVariant *const *arguments, int count)
+{
+    QVariant result;
+    void *parameters[11] = { &result };
+    for (int i = 0; i < count; ++i)
+        parameters[i + 1] = const_cast<QVariant *>(arguments[i]);
+    QMetaObject::metacall(target, QMetaObject::InvokeMetaMethod, index, parameters);
+    return result;
+}
+
 QVariant MapSceneBridge::callWith(QObject *target, const char *function, const QVariant *const *arguments, int count)
 {
     if (!target)
@@ -242,13 +294,25 @@ QVariant MapSceneBridge::callWith(QObject *target, const char *function, const Q
         return QVariant();
     }
     ++m_counters.calls;
-    if (slot.direct) {
-        QVariant result;
-        void *parameters[11] = { &result };
-        for (int i = 0; i < count; ++i)
-            parameters[i + 1] = const_cast<QVariant *>(arguments[i]);
-        QMetaObject::metacall(target, QMetaObject::InvokeMetaMethod, index, parameters);
-        return result;
+    if (slot.kind != MethodSlot::Invoke) {
+        // A script value (one value shared by many calls) reaches native code as what it holds.
+        if (slot.kind == MethodSlot::NativeVariants) {
+            for (int i = 0; i < count; ++i) {
+                if (arguments[i]->userType() != qMetaTypeId<QJSValue>())
+                    continue;
+                QVariant held[10];
+                const QVariant *values[10];
+                for (int j = 0; j < count; ++j) {
+                    values[j] = arguments[j];
+                    if (arguments[j]->userType() == qMetaTypeId<QJSValue>()) {
+                        held[j] = arguments[j]->value<QJSValue>().toVariant();
+                        values[j] = &held[j];
+                    }
+                }
+                return callDirectly(target, index, values, count);
+            }
+        }
+        return callDirectly(target, index, arguments, count);
     }
     const QMetaMethod method = target->metaObject()->method(index);
 

@@ -60,6 +60,9 @@ public:
     // Writes only properties the target declares.
     bool write(QObject *target, const char *property, const QVariant &value);
     bool has(const QObject *target, const char *function, int argumentCount) const;
+    // Whether the target's function of that name is a QML function: it takes script values as they
+    // are, where a native function gets what they hold.
+    bool isScriptFunction(const QObject *target, const char *function, int argumentCount) const;
     QVariant call(QObject *target, const char *function, const QVariantList &arguments = QVariantList());
     // The same for values listed in place ({ a, b }), without making a list of them on the heap.
     QVariant call(QObject *target, const char *function, std::initializer_list<QVariant> arguments);
@@ -110,15 +113,24 @@ private:
     };
 
     QObject *search(QObject *root, const QString &objectName, bool skipNodes);
+    static bool convertPlainly(const QVariant &value, int type, QVariant *converted);
+    static bool writeDirectly(QObject *target, const PropertySlot &slot, const QVariant &value);
     int propertyIndex(const QMetaObject *meta, const char *property) const;
     PropertySlot propertySlot(const QMetaObject *meta, const char *property) const;
-    // A function of one QML type, and whether it is a QML function called without QMetaMethod's checks.
+    // A function of one type, and how it is called: a QML function, or a native one that takes
+    // variants only, is called straight through the meta-object, as QMetaMethod::invoke reaches
+    // it after its checks; anything else goes through QMetaMethod::invoke.
     struct MethodSlot
     {
+        enum Kind { Invoke, Script, NativeVariants };
         int index = -1;
-        bool direct = false;
+        Kind kind = Invoke;
+        // What identifies the type it was found in, besides its data (as for properties).
+        const void *names = nullptr;
+        int count = 0;
     };
     QVariant callWith(QObject *target, const char *function, const QVariant *const *arguments, int count);
+    static QVariant callDirectly(QObject *target, int index, const QVariant *const *arguments, int count);
     int methodIndex(const QObject *target, const char *function, int argumentCount) const;
     MethodSlot methodSlot(const QObject *target, const char *function, int argumentCount) const;
     static int findMethod(const QMetaObject *meta, const char *function, int argumentCount);

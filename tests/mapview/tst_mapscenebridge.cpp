@@ -3,6 +3,8 @@
 
 #include "mapscenebridge.h"
 
+#include <QFont>
+#include <QJSValue>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -58,6 +60,12 @@ public:
     }
     int fixed() const { return 3; }
 
+    // Functions of the kinds the bridge calls: of variants only, or of typed values.
+    Q_INVOKABLE QVariant echo(const QVariant &value) { return value; }
+    Q_INVOKABLE void keep(const QVariant &first, const QVariant &second) { m_kept = { first, second }; }
+    Q_INVOKABLE int twice(int value) { return 2 * value; }
+    QVariantList kept() const { return m_kept; }
+
 signals:
     void levelChanged();
     void labelChanged();
@@ -69,6 +77,7 @@ private:
     QString m_label;
     Mode m_mode = Off;
     QVariant m_payload;
+    QVariantList m_kept;
 };
 
 class TestMapSceneBridge : public QObject
@@ -80,6 +89,8 @@ private slots:
     void writes_data();
     void writes();
     void oneNameOnTwoTypes();
+    void calls_data();
+    void calls();
 
 private:
     // A gauge made in QML (with a property of its own), or a plain native one.
@@ -99,7 +110,8 @@ std::unique_ptr<QQuickItem> TestMapSceneBridge::makeGauge(bool inQml)
         return std::make_unique<BridgeGauge>();
     QQmlComponent component(&m_engine);
     component.setData("import QtQuick 2.15\nimport BridgeTest 1.0\n"
-                      "BridgeGauge { property int extra: 1; property string note: \"\" }",
+                      "BridgeGauge { property int extra: 1; property string note: \"\"\n"
+                      "    function script(value) { return value } }",
                       QUrl(QStringLiteral("qrc:/bridgetest/Gauge.qml")));
     auto *item = qobject_cast<QQuickItem *>(component.create());
     if (!item)
@@ -185,6 +197,63 @@ void TestMapSceneBridge::oneNameOnTwoTypes()
         QCOMPARE(declared->property("extra").toInt(), value * 100);
     }
     QVERIFY(!bridge.write(native.get(), "extra", 1));
+}
+
+void TestMapSceneBridge::calls_data()
+{
+    QTest::addColumn<bool>("inQml");
+    QTest::addColumn<QByteArray>("function");
+    QTest::addColumn<QVariantList>("arguments");
+    QTest::addColumn<QVariant>("result");
+    QTest::addColumn<QVariantList>("kept");
+    QTest::addColumn<bool>("script");
+
+    const QFont font(QStringLiteral("Serif"), 13);
+    const QJSValue fontValue = m_engine.toScriptValue(font);
+    for (bool inQml : { false, true }) {
+        const QByteArray kind = inQml ? "qml " : "native ";
+        QTest::newRow((kind + "variant in, variant out").constData())
+            << inQml << QByteArray("echo") << QVariantList { 5 } << QVariant(5) << QVariantList() << false;
+        QTest::newRow((kind + "two variants, nothing out").constData())
+            << inQml << QByteArray("keep") << QVariantList { QStringLiteral("a"), 2 } << QVariant()
+            << QVariantList { QStringLiteral("a"), 2 } << false;
+        // A script value shared by many calls reaches native code as what it holds.
+        QTest::newRow((kind + "script value to native").constData())
+            << inQml << QByteArray("keep") << QVariantList { QVariant::fromValue(fontValue), 1 } << QVariant()
+            << QVariantList { font, 1 } << false;
+        QTest::newRow((kind + "typed, converted").constData())
+            << inQml << QByteArray("twice") << QVariantList { QStringLiteral("21") } << QVariant(42) << QVariantList()
+            << false;
+        QTest::newRow((kind + "missing").constData())
+            << inQml << QByteArray("nothing") << QVariantList { 1 } << QVariant() << QVariantList() << false;
+        QTest::newRow((kind + "wrong count").constData())
+            << inQml << QByteArray("echo") << QVariantList { 1, 2 } << QVariant() << QVariantList() << false;
+    }
+    QTest::newRow("qml function") << true << QByteArray("script") << QVariantList { QStringLiteral("s") }
+                                  << QVariant(QStringLiteral("s")) << QVariantList() << true;
+}
+
+void TestMapSceneBridge::calls()
+{
+    QFETCH(bool, inQml);
+    QFETCH(QByteArray, function);
+    QFETCH(QVariantList, arguments);
+    QFETCH(QVariant, result);
+    QFETCH(QVariantList, kept);
+    QFETCH(bool, script);
+
+    std::unique_ptr<QQuickItem> gauge = makeGauge(inQml);
+    QVERIFY(gauge);
+    MapSceneBridge bridge;
+    // Twice through one bridge: the first call looks the function up, the second uses what it found.
+    for (int round = 0; round < 2; ++round) {
+        QVariant answer = bridge.call(gauge.get(), function.constData(), arguments);
+        if (answer.userType() == qMetaTypeId<QJSValue>())
+            answer = answer.value<QJSValue>().toVariant();
+        QCOMPARE(answer, result);
+        QCOMPARE(static_cast<BridgeGauge *>(gauge.get())->kept(), kept);
+        QCOMPARE(bridge.isScriptFunction(gauge.get(), function.constData(), arguments.size()), script);
+    }
 }
 
 QTEST_MAIN(TestMapSceneBridge)
