@@ -10,7 +10,6 @@
 #include <QPainter>
 #include <QQmlComponent>
 #include <QQuickWindow>
-#include <QSGRendererInterface>
 #include <QTextLayout>
 #include <QtMath>
 
@@ -88,6 +87,9 @@ void CardTitleRow::componentComplete()
     writeSourceComponent(m_controls, QVariant::fromValue(m_controlsComponent));
     connect(m_controls, SIGNAL(statusChanged()), this, SLOT(controlsStatusChanged()));
     connect(m_preview, &QQuickItem::heightChanged, this, &CardTitleRow::place);
+    // A card moved by a fraction of a pixel puts its controls on other pixels.
+    connect(card(), &QQuickItem::xChanged, this, &QQuickItem::update);
+    connect(card(), &QQuickItem::yChanged, this, &QQuickItem::update);
 
     for (const char *property : { "pixelScaleFactor", "itemAttachmentCount", "itemHasNote", "itemProgress",
                                   "itemDuration", "layoutExpanded", "layoutDurationFont" })
@@ -292,22 +294,7 @@ QVector<CardTitleRow::Piece> CardTitleRow::pieces() const
         piece.shift = x - left;
         out.append(piece);
     }
-    // The software renderer paints a control on a fraction of a pixel with the painter a picture
-    // is drawn with, so the picture keeps the fraction (see updatePaintNode). GL draws the control
-    // from the pixel its edge's centre rounds down to; a picture there would be smeared over two.
-    if (window() && !softwareScene()) {
-        const qreal dpr = window()->effectiveDevicePixelRatio();
-        auto snap = [dpr](qreal v) { return qCeil(v * dpr - 0.5) / dpr; };
-        for (Piece &piece : out)
-            if (piece.kind != Duration)
-                piece.rect.moveTopLeft(QPointF(snap(piece.rect.x()), snap(piece.rect.y())));
-    }
     return out;
-}
-
-bool CardTitleRow::softwareScene() const
-{
-    return window() && window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
 }
 
 QVariantList CardTitleRow::pieceRects(int kind) const
@@ -327,7 +314,8 @@ QImage CardTitleRow::render(const Piece &piece, qreal dpr, const QPointF &offset
     QRectF r(QPointF(0, 0), piece.rect.size());
     // The software renderer paints a Rectangle in a box of whole units: the bar's fill and frame
     // fill its height rounded.
-    if (piece.kind == ProgressBar && softwareScene())
+    const bool software = ControlPictures::softwareScene(window());
+    if (piece.kind == ProgressBar && software)
         r.setSize(QSizeF(qRound(r.width()), qRound(r.height())));
     QImage image = ControlPictures::canvas(r.size().expandedTo(piece.rect.size()) + QSizeF(offset.x(), offset.y()), dpr);
     QPainter p(&image);
@@ -343,7 +331,7 @@ QImage CardTitleRow::render(const Piece &piece, qreal dpr, const QPointF &offset
         ControlPictures::paperClip(p, r, s);
         break;
     case NoteBars:
-        ControlPictures::noteBars(p, r, s);
+        ControlPictures::noteBars(p, r, s, software);
         break;
     case ProgressBar:
         if (layer != Frame)
@@ -374,13 +362,13 @@ QSGNode *CardTitleRow::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *da
     const qreal dpr = win->effectiveDevicePixelRatio();
     const QString look = QStringLiteral("card|%1|%2|").arg(m_values.scale).arg(dpr);
     for (const Piece &piece : pieces()) {
-        // Whole pixels for the picture; the fraction is drawn into it.
-        const QPointF origin(qFloor(piece.rect.x() * dpr) / dpr, qFloor(piece.rect.y() * dpr) / dpr);
-        const QPointF offset = piece.rect.topLeft() - origin;
+        const ControlPictures::Placement placed = ControlPictures::placement(
+            this, piece.rect, piece.kind == Duration ? ControlPictures::Drawn::Text : ControlPictures::Drawn::Shape);
+        const QPointF origin = placed.origin;
+        const QPointF offset = placed.offset;
         QString key = look + QString::number(int(piece.kind)) + QLatin1Char('|') + QString::number(piece.rect.width())
             + QLatin1Char('x') + QString::number(piece.rect.height()) + QLatin1Char('|') + QString::number(piece.value)
-            + QLatin1Char('|') + QString::number(qRound(offset.x() * 64)) + QLatin1Char(',')
-            + QString::number(qRound(offset.y() * 64));
+            + ControlPictures::offsetKey(offset);
         if (piece.kind == Duration)
             key += QLatin1Char('|') + m_values.durationFont.key() + QLatin1Char('|')
                 + QString::number(qRound(piece.shift * 16)) + QLatin1Char('|') + piece.text;
@@ -401,10 +389,10 @@ QSGNode *CardTitleRow::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *da
 void CardTitleRow::geometryChanged(const QRectF &newGeometry, const QRectF &oldGeometry)
 {
     CardPart::geometryChanged(newGeometry, oldGeometry);
-    if (m_complete && newGeometry.size() != oldGeometry.size()) {
+    if (m_complete && newGeometry.size() != oldGeometry.size())
         place();
-        update();
-    }
+    // A move too: the pictures fall on the pixels of where the row is now.
+    update();
 }
 
 void CardTitleRow::place()

@@ -93,7 +93,6 @@ private:
     void updateControls();
     qreal durationWidth() const;
     qreal durationHeight() const;
-    bool softwareScene() const;
 
     // The card's values this draws and places by.
     struct Values

@@ -32,63 +32,6 @@ bool isTouch(const QString &os)
 // A Text with the font's native metrics lays out on whole pixels; the others by design metrics.
 constexpr int kNativeRendering = 1;
 
-// The four corners of a rounded rectangle, cut from one antialiased circle as the software scene
-// graph cuts them for a Rectangle.
-QImage cornerImage(int radius, qreal dpr, const QColor &colour)
-{
-    // Software scene graphs may draw on a thread of their own.
-    static QMutex mutex;
-    static QHash<QString, QImage> corners;
-    QMutexLocker locker(&mutex);
-    const QString key = QString::number(radius) + QLatin1Char('|') + QString::number(dpr) + QLatin1Char('|')
-        + QString::number(colour.rgba(), 16);
-    auto it = corners.constFind(key);
-    if (it != corners.constEnd())
-        return *it;
-    const int side = qRound(radius * 2 * dpr);
-    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(dpr);
-    image.fill(Qt::transparent);
-    if (radius > 0) {
-        QPainter corner(&image);
-        corner.setRenderHint(QPainter::Antialiasing);
-        corner.setCompositionMode(QPainter::CompositionMode_Source);
-        corner.setPen(Qt::NoPen);
-        corner.setBrush(colour);
-        corner.drawRoundedRect(QRectF(0, 0, radius * 2, radius * 2), radius, radius);
-    }
-    if (corners.size() > 256)
-        corners.clear();
-    corners.insert(key, image);
-    return image;
-}
-
-void drawBackground(QPainter &p, const QSizeF &size, qreal cornerRadius, const QColor &colour)
-{
-    if (colour.alpha() == 0)
-        return;
-    const QRect rect = QRectF(QPointF(0, 0), size).toAlignedRect();
-    const int radius = qFloor(qMin(qMin(rect.width(), rect.height()) * 0.5, cornerRadius));
-    p.setRenderHint(QPainter::Antialiasing, false);
-    if (radius <= 0) {
-        p.fillRect(rect, colour);
-        return;
-    }
-    const QRectF brush(rect);
-    const qreal r = radius;
-    p.fillRect(QRectF(brush.x() + r, brush.y(), brush.width() - r * 2, brush.height()), colour);
-    p.fillRect(QRectF(brush.x(), brush.y() + r, r, brush.height() - r * 2), colour);
-    p.fillRect(QRectF(brush.x() + brush.width() - r, brush.y() + r, r, brush.height() - r * 2), colour);
-    const qreal dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;
-    const QImage corner = cornerImage(radius, dpr, colour);
-    const qreal scaled = radius * dpr;
-    p.drawImage(QRectF(rect.x(), rect.y(), r, r), corner, QRectF(0, 0, scaled, scaled));
-    p.drawImage(QRectF(rect.x() + rect.width() - r, rect.y(), r, r), corner, QRectF(scaled, 0, scaled, scaled));
-    p.drawImage(QRectF(rect.x(), rect.y() + rect.height() - r, r, r), corner, QRectF(0, scaled, scaled, scaled));
-    p.drawImage(QRectF(rect.x() + rect.width() - r, rect.y() + rect.height() - r, r, r), corner,
-                QRectF(scaled, scaled, scaled, scaled));
-}
-
 // Draws straight into the software scene graph's painter, exactly where and as its Rectangle and
 // Text nodes would; other scene graphs show the pill as a shared picture.
 class PillRenderNode : public QSGRenderNode
@@ -285,17 +228,22 @@ void ContextPillItem::remove()
 // and text for every pill: rows repeat the same few contexts.
 ContextPillItem::Label ContextPillItem::label(const QString &text, qreal lineWidth, Qt::Alignment alignment) const
 {
+    return shape(m_theme ? m_theme : MapNodeItem::themeFor(this), layoutFontBaseSize(),
+                 m_fontRenderType != kNativeRendering, text, lineWidth, alignment);
+}
+
+ContextPillItem::Label ContextPillItem::shape(XATheme *theme, int pixelSize, bool designMetrics, const QString &text,
+                                              qreal lineWidth, Qt::Alignment alignment)
+{
     // Keyed by what picks the font and the layout, then by text, without building a string each.
     static QHash<quint64, QHash<QString, Label>> labels;
-    const int pixelSize = layoutFontBaseSize();
-    const bool designMetrics = m_fontRenderType != kNativeRendering;
-    const quint64 look = quint64(quint16(pixelSize)) | quint64(m_theme ? 1 : 0) << 16 | quint64(designMetrics) << 17
+    const quint64 look = quint64(quint16(pixelSize)) | quint64(theme ? 1 : 0) << 16 | quint64(designMetrics) << 17
         | quint64(quint8(alignment)) << 18 | quint64(quint32(qRound(lineWidth * 64))) << 32;
     QHash<QString, Label> &shaped = labels[look];
     auto it = shaped.constFind(text);
     if (it != shaped.constEnd())
         return *it;
-    const QFont font = layoutFont();
+    const QFont font = ControlPictures::lightFont(theme, pixelSize);
     QString shown = text;
     shown.replace(QLatin1Char('\n'), QChar::LineSeparator);
     QTextLayout layout(shown, font);
@@ -341,6 +289,22 @@ QPointF ContextPillItem::actionAt() const
                    ControlPictures::centredTop(height(), action.height) + textOffset());
 }
 
+ContextPillItem::Look ContextPillItem::restingLook(XATheme *theme, qreal scale, const QString &subject,
+                                                  const QColor &background)
+{
+    const QString os = theme ? theme->platformOS() : QString();
+    const bool designMetrics = (theme ? theme->uiFeatureRenderStyle() : 0) != kNativeRendering;
+    const int pixelSize = int((os == QLatin1String("winrt") ? 10 : 9) * scale);
+    const qreal offset = os == QLatin1String("windows") || os == QLatin1String("winrt") ? -1 * scale : 0;
+    Look out;
+    const Label text = shape(theme, pixelSize, designMetrics, subject, 0, Qt::AlignLeft);
+    out.size = QSizeF(text.width + 14 * scale, 13 * scale);
+    out.background = background;
+    out.texts.append({ text, QPointF(6 * scale, ControlPictures::centredTop(out.size.height(), text.height) + offset),
+                       Qt::black, subject });
+    return out;
+}
+
 ContextPillItem::Look ContextPillItem::look() const
 {
     Look out;
@@ -358,7 +322,7 @@ ContextPillItem::Look ContextPillItem::look() const
 
 void ContextPillItem::paint(QPainter &p, const Look &look)
 {
-    drawBackground(p, look.size, look.radius, look.background);
+    ControlPictures::drawRectangle(p, look.size, look.radius, look.background);
     p.setBrush(QBrush());
     for (const Look::Piece &piece : look.texts) {
         p.setPen(piece.color);

@@ -104,6 +104,12 @@ public:
     };
     Look look() const;
     static void paint(QPainter &p, const Look &look);
+    // A locked pill of a fixed value at rest, for pictures of pills that are not made: as the
+    // theme's platform and text rendering draw it.
+    static Look restingLook(XATheme *theme, qreal scale, const QString &subject, const QColor &background);
+    // A text laid out as a Text item lays it out, shared by every pill that shows it.
+    static Label shape(XATheme *theme, int pixelSize, bool designMetrics, const QString &text, qreal lineWidth,
+                       Qt::Alignment alignment);
 
 signals:
     void lockedPillTriggered();

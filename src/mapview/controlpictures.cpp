@@ -8,6 +8,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSGImageNode>
+#include <QSGRendererInterface>
 #include <QSGTexture>
 #include <QTextLayout>
 #include <QtMath>
@@ -51,6 +52,45 @@ private:
     QHash<QString, QSGTexture *> m_textures;
 };
 
+// The four corners of a rounded rectangle, cut from one antialiased circle (a ring of the border's
+// colour round the fill's) as the software scene graph cuts them for a Rectangle.
+QImage cornerImage(int radius, qreal dpr, const QColor &fill, int border, const QColor &borderColour)
+{
+    // Software scene graphs may draw on a thread of their own.
+    static QMutex mutex;
+    static QHash<QString, QImage> corners;
+    QMutexLocker locker(&mutex);
+    const QString key = QString::number(radius) + QLatin1Char('|') + QString::number(dpr) + QLatin1Char('|')
+        + QString::number(fill.rgba(), 16) + QLatin1Char('|') + QString::number(border) + QLatin1Char('|')
+        + QString::number(borderColour.rgba(), 16);
+    auto it = corners.constFind(key);
+    if (it != corners.constEnd())
+        return *it;
+    const int side = qRound(radius * 2 * dpr);
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(dpr);
+    image.fill(Qt::transparent);
+    if (radius > 0) {
+        QPainter corner(&image);
+        corner.setRenderHint(QPainter::Antialiasing);
+        corner.setCompositionMode(QPainter::CompositionMode_Source);
+        corner.setPen(Qt::NoPen);
+        if (border > 0) {
+            corner.setBrush(borderColour);
+            corner.drawRoundedRect(QRectF(0, 0, radius * 2, radius * 2), radius, radius);
+        }
+        const int inner = radius - qMax(0, border);
+        if (inner > 0) {
+            corner.setBrush(fill);
+            corner.drawRoundedRect(QRectF(radius - inner, radius - inner, inner * 2, inner * 2), inner, inner);
+        }
+    }
+    if (corners.size() > 256)
+        corners.clear();
+    corners.insert(key, image);
+    return image;
+}
+
 } // namespace
 
 namespace ControlPictures {
@@ -93,6 +133,41 @@ void drawFrame(QPainter &p, const QRectF &r, const QColor &fill, int border, con
     }
 }
 
+void drawRectangle(QPainter &p, const QSizeF &size, qreal cornerRadius, const QColor &fill, int border,
+                   const QColor &borderColour)
+{
+    if (borderColour.alpha() == 0)
+        border = 0;
+    if (fill.alpha() == 0 && border <= 0)
+        return;
+    const QRect rect = QRectF(QPointF(0, 0), size).toAlignedRect();
+    const int radius = qFloor(qMin(qMin(rect.width(), rect.height()) * 0.5, cornerRadius));
+    p.setRenderHint(QPainter::Antialiasing, false);
+    if (radius <= 0) {
+        drawFrame(p, rect, fill, border, borderColour);
+        return;
+    }
+    const QRectF brush(rect);
+    const qreal r = radius;
+    p.fillRect(QRectF(brush.x() + r, brush.y(), brush.width() - r * 2, brush.height()), fill);
+    p.fillRect(QRectF(brush.x(), brush.y() + r, r, brush.height() - r * 2), fill);
+    p.fillRect(QRectF(brush.x() + brush.width() - r, brush.y() + r, r, brush.height() - r * 2), fill);
+    if (border > 0) {
+        p.fillRect(QRectF(brush.x() + r, brush.y(), brush.width() - r * 2, border), borderColour);
+        p.fillRect(QRectF(brush.x() + r, brush.bottom() - border, brush.width() - r * 2, border), borderColour);
+        p.fillRect(QRectF(brush.x(), brush.y() + r, border, brush.height() - r * 2), borderColour);
+        p.fillRect(QRectF(brush.right() - border, brush.y() + r, border, brush.height() - r * 2), borderColour);
+    }
+    const qreal dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;
+    const QImage corner = cornerImage(radius, dpr, fill, border, borderColour);
+    const qreal scaled = radius * dpr;
+    p.drawImage(QRectF(rect.x(), rect.y(), r, r), corner, QRectF(0, 0, scaled, scaled));
+    p.drawImage(QRectF(rect.x() + rect.width() - r, rect.y(), r, r), corner, QRectF(scaled, 0, scaled, scaled));
+    p.drawImage(QRectF(rect.x(), rect.y() + rect.height() - r, r, r), corner, QRectF(0, scaled, scaled, scaled));
+    p.drawImage(QRectF(rect.x() + rect.width() - r, rect.y() + rect.height() - r, r, r), corner,
+                QRectF(scaled, scaled, scaled, scaled));
+}
+
 void checkBox(QPainter &p, const QRectF &r, qreal scale, qreal side, const QSizeF &mark, bool checked)
 {
     const QRectF frame(r.x(), r.y() + qRound((r.height() - side) / 2), side, side);
@@ -131,12 +206,6 @@ void paperClip(QPainter &p, const QRectF &r, qreal scale)
     p.restore();
 }
 
-void progressBar(QPainter &p, const QRectF &r, qreal scale, int progress)
-{
-    progressFill(p, r, progress);
-    progressFrame(p, r, scale);
-}
-
 void progressFill(QPainter &p, const QRectF &r, int progress)
 {
     p.fillRect(QRectF(r.x(), r.y(), qFloor(r.width() / 100 * progress), r.height()), QColor(QStringLiteral("#c0c0c0")));
@@ -147,10 +216,14 @@ void progressFrame(QPainter &p, const QRectF &r, qreal scale)
     drawFrame(p, r, Qt::transparent, qFloor(scale), kTagGrey);
 }
 
-void noteBars(QPainter &p, const QRectF &r, qreal scale)
+void noteBars(QPainter &p, const QRectF &r, qreal scale, bool wholeSizes)
 {
-    for (int i = 0; i < 4; ++i)
-        p.fillRect(QRectF(r.x(), r.y() + 2 * scale * i, i == 3 ? r.width() - 3 * scale : r.width(), 1 * scale), kTagGrey);
+    for (int i = 0; i < 4; ++i) {
+        QSizeF bar(i == 3 ? r.width() - 3 * scale : r.width(), 1 * scale);
+        if (wholeSizes)
+            bar = QSizeF(qRound(bar.width()), qRound(bar.height()));
+        p.fillRect(QRectF(QPointF(r.x(), r.y() + 2 * scale * i), bar), kTagGrey);
+    }
 }
 
 QFont lightFont(XATheme *theme, int pixelSize)
@@ -194,6 +267,47 @@ qreal centredTop(qreal parentExtent, qreal extent)
 {
     auto centre = [](qreal h) { return int(h) % 2 ? (h + 1) / 2 : h / 2; };
     return centre(parentExtent) - centre(extent);
+}
+
+bool softwareScene(const QQuickWindow *window)
+{
+    return window && window->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
+}
+
+Placement placement(const QQuickItem *item, const QRectF &rect, Drawn drawn)
+{
+    QQuickWindow *win = item->window();
+    if (!win)
+        return { rect.topLeft(), QPointF() };
+    const qreal dpr = win->effectiveDevicePixelRatio();
+    // The fraction is the scene's: a row a list has scrolled by part of a pixel puts a control on
+    // whole item units on a fraction all the same.
+    const QPointF scene = item->mapToScene(rect.topLeft());
+    if (drawn == Drawn::Pixmap) {
+        auto round = [dpr](qreal v) { return qFloor(v * dpr + 0.5) / dpr; };
+        return { rect.topLeft() + QPointF(round(scene.x()) - scene.x(), round(scene.y()) - scene.y()), QPointF() };
+    }
+    if (softwareScene(win)) {
+        // The software renderer paints a control on a fraction with the painter a picture is drawn
+        // with: the picture starts on the whole pixel, and the fraction is drawn into it.
+        const QPointF whole(qFloor(scene.x() * dpr) / dpr, qFloor(scene.y() * dpr) / dpr);
+        const QPointF origin = rect.topLeft() - (scene - whole);
+        return { origin, rect.topLeft() - origin };
+    }
+    if (drawn == Drawn::Text)
+        return { rect.topLeft(), QPointF() };
+    // GL draws a control from the pixel its edge's centre rounds down to; a picture on the fraction
+    // would be smeared over two.
+    auto snap = [dpr](qreal v) { return qCeil(v * dpr - 0.5) / dpr; };
+    return { rect.topLeft() + QPointF(snap(scene.x()) - scene.x(), snap(scene.y()) - scene.y()), QPointF() };
+}
+
+QString offsetKey(const QPointF &offset)
+{
+    const int x = qRound(offset.x() * 64), y = qRound(offset.y() * 64);
+    if (x == 0 && y == 0)
+        return QString();
+    return QLatin1Char('|') + QString::number(x) + QLatin1Char(',') + QString::number(y);
 }
 
 QSGTexture *texture(QQuickWindow *window, const QString &key, const std::function<QImage()> &make)

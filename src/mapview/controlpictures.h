@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QPointF>
 #include <QRectF>
 #include <QString>
 
@@ -26,17 +27,22 @@ QImage canvas(const QSizeF &size, qreal dpr);
 void drawImage(QPainter &p, const QRectF &target, const QString &path);
 // A rectangle as a QML Rectangle draws it: the border inside the bounds, the fill inside the border.
 void drawFrame(QPainter &p, const QRectF &r, const QColor &fill, int border, const QColor &borderColor);
+// A Rectangle of that size at the painter's origin, rounded, as the software scene graph paints
+// one: on whole units, its corners cut from one antialiased circle.
+void drawRectangle(QPainter &p, const QSizeF &size, qreal cornerRadius, const QColor &fill, int border = 0,
+                   const QColor &borderColour = QColor());
 
 // The check box: a frame of side `side` at the left, centred, and the mark of size `mark` over it
 // when checked.
 void checkBox(QPainter &p, const QRectF &r, qreal scale, qreal side, const QSizeF &mark, bool checked);
 void priority(QPainter &p, const QRectF &r, qreal scale, int priority);
 void paperClip(QPainter &p, const QRectF &r, qreal scale);
-void progressBar(QPainter &p, const QRectF &r, qreal scale, int progress);
 // The progress bar's two layers, for a picture of each.
 void progressFill(QPainter &p, const QRectF &r, int progress);
 void progressFrame(QPainter &p, const QRectF &r, qreal scale);
-void noteBars(QPainter &p, const QRectF &r, qreal scale);
+// Each bar a Rectangle: the software renderer paints one in a box of whole units, so there they
+// take their sizes rounded.
+void noteBars(QPainter &p, const QRectF &r, qreal scale, bool wholeSizes = false);
 
 // The theme's light font of a size, looked up once per size.
 QFont lightFont(XATheme *theme, int pixelSize);
@@ -46,6 +52,24 @@ qreal textWidth(XATheme *theme, int pixelSize, const QString &text);
 // Where an item centred in a parent of that extent sits, as a centre anchor puts it: both centres
 // on whole pixels.
 qreal centredTop(qreal parentExtent, qreal extent);
+
+// Whether the window's scene is drawn by the software renderer, with QPainter.
+bool softwareScene(const QQuickWindow *window);
+
+// Where a piece's picture goes for it to fall on the pixels its live control falls on: its top
+// left in item units, and the fraction of a pixel to draw into it (zero where there is none).
+struct Placement
+{
+    QPointF origin;
+    QPointF offset;
+};
+// How the live control is drawn: shapes and texts by the painter where they fall (GL moves shapes
+// to whole pixels, never texts), or as an image the renderer copies to the nearest whole pixel.
+enum class Drawn { Shape, Text, Pixmap };
+Placement placement(const QQuickItem *item, const QRectF &rect, Drawn drawn = Drawn::Shape);
+// What a picture's texture key adds for an offset: nothing on whole pixels, so that most pictures
+// share their textures.
+QString offsetKey(const QPointF &offset);
 
 // One texture per look and window: items by the thousand share a handful of them.
 QSGTexture *texture(QQuickWindow *window, const QString &key, const std::function<QImage()> &make);

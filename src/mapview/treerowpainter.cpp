@@ -1,5 +1,6 @@
 #include "treerowpainter.h"
 
+#include "contextpillitem.h"
 #include "controlpictures.h"
 #include "quickparts.h"
 
@@ -13,6 +14,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QTextLayout>
 #include <QtMath>
 
 #include <algorithm>
@@ -22,6 +24,7 @@ namespace {
 const QColor kTagGrey(QStringLiteral("#6d7783"));
 const QColor kPillGrey(QStringLiteral("#d0e3e3e6"));
 
+using ControlPictures::centredTop;
 using ControlPictures::drawImage;
 
 } // namespace
@@ -43,6 +46,12 @@ void TreeRowPainter::componentComplete()
 {
     QQuickItem::componentComplete();
     relayout();
+}
+
+bool TreeRowPainter::designMetrics() const
+{
+    // Texts not in the font's native rendering lay out by design metrics.
+    return !m_row || m_row->m__globalFontRenderType != 1;
 }
 
 XATheme *TreeRowPainter::theme() const
@@ -98,6 +107,9 @@ void TreeRowPainter::setRow(TreeRowItem *row)
                              &TreeRowItem::itemReviewDTSIsOverdueChanged, &TreeRowItem::itemStartDTSIsOverdueChanged,
                              &TreeRowItem::itemEndDTSIsOverdueChanged })
             connect(row, signal, this, &TreeRowPainter::repaint);
+        // A row moved by a fraction of a pixel puts its controls on other pixels.
+        connect(row, &QQuickItem::xChanged, this, &QQuickItem::update);
+        connect(row, &QQuickItem::yChanged, this, &QQuickItem::update);
     }
     emit rowChanged();
     relayout();
@@ -270,37 +282,16 @@ QVector<TreeRowPainter::Piece> TreeRowPainter::pieces() const
     const qreal h = height();
     QVector<Piece> out;
 
+    // Where the live controls are, fraction and all (the pictures are placed on pixels by the
+    // renderer's rule): a centre anchor puts both centres on whole pixels, edges go where they fall.
     // Check box and priority meter at the left, vertically centred.
-    out.append({ CheckBox, QRectF(12 * s, qRound((h - 22 * s) / 2), 25 * s, 22 * s), QString(), v.completed ? 1 : 0, {} });
-    out.append({ Priority, QRectF(41 * s, qRound((h - 20 * s) / 2), 6 * s, 20 * s), QString(), v.priority, {} });
+    out.append({ CheckBox, QRectF(12 * s, centredTop(h, 22 * s), 25 * s, 22 * s), QString(), v.completed ? 1 : 0, {} });
+    out.append({ Priority, QRectF(41 * s, centredTop(h, 20 * s), 6 * s, 20 * s), QString(), v.priority, {} });
 
-    // The tag cells, packed against the strip's right end 40 in from the line's right edge.
-    const qreal tagsTop = (h - 18 * s) / 2;
-    qreal right = w - 40 * s;
-    auto cell = [&](qreal cellWidth, qreal pieceWidth, qreal pieceHeight) {
-        const qreal left = right - cellWidth;
-        right = left - 2 * s;
-        return QRectF(qRound(left + (cellWidth - pieceWidth) / 2), qRound(tagsTop + (18 * s - pieceHeight) / 2),
-                      pieceWidth, pieceHeight);
-    };
-    if (v.aidType >= 0)
-        out.append({ AidTag, cell(18 * s, 16 * s, 16 * s), QString(), v.aidType, {} });
-    if (v.note)
-        out.append({ NoteBars, cell(16 * s, 12 * s, 8 * s), QString(), 0, {} });
-    if (!v.duration.isEmpty()) {
-        const qreal cw = durationCellWidth(v.duration);
-        out.append({ Duration, cell(cw, qCeil(cw), 18 * s), v.duration, 0, {} });
-    }
-    if (v.progress > 0)
-        out.append({ ProgressBar, cell(16 * s, 12 * s, 5 * s), QString(), v.progress, {} });
-    if (v.attachment)
-        out.append({ PaperClip, cell(16 * s, 14 * s, 13 * s), QString(), 0, {} });
-
-    // Completion time at the top right; repeat rule and icon at the bottom right.
     const int timeSize = int((platform() == QLatin1String("osx") ? 10 : 9) * s);
     const QFont timeFont = lightFont(timeSize);
-    const QFontMetricsF timeMetrics(timeFont);
-    // A text piece starts on the whole pixel left of the text and carries the fraction.
+    const qreal timeHeight = QFontMetricsF(timeFont).height();
+    // A text piece starts on the whole unit left of the text and carries the fraction.
     auto textPiece = [](Kind kind, qreal x, qreal y, qreal textWidth, qreal height, const QString &text,
                         const QColor &colour) {
         const qreal left = qFloor(x);
@@ -308,27 +299,52 @@ QVector<TreeRowPainter::Piece> TreeRowPainter::pieces() const
         piece.shift = x - left;
         return piece;
     };
-    const qreal timeHeight = timeMetrics.height();
+
+    // The tag cells, a row packed against the strip's right end 40 in from the line's right edge,
+    // each control centred in its cell.
+    const qreal tagsTop = centredTop(h, 18 * s);
+    qreal right = w - 40 * s;
+    auto cell = [&](qreal cellWidth, qreal pieceWidth, qreal pieceHeight) {
+        const qreal left = right - cellWidth;
+        right = left - 2 * s;
+        return QRectF(left + centredTop(cellWidth, pieceWidth), tagsTop + centredTop(18 * s, pieceHeight), pieceWidth,
+                      pieceHeight);
+    };
+    if (v.aidType >= 0)
+        out.append({ AidTag, cell(18 * s, 16 * s, 16 * s), QString(), v.aidType, {} });
+    if (v.note)
+        out.append({ NoteBars, cell(16 * s, 12 * s, 8 * s), QString(), 0, {} });
+    if (!v.duration.isEmpty()) {
+        const qreal tw = textWidth(timeSize, v.duration);
+        const QRectF at = cell(durationCellWidth(v.duration), tw, timeHeight);
+        out.append(textPiece(Duration, at.x(), at.y(), tw, qCeil(timeHeight), v.duration, {}));
+    }
+    if (v.progress > 0)
+        out.append({ ProgressBar, cell(16 * s, 12 * s, 5 * s), QString(), v.progress, {} });
+    if (v.attachment)
+        out.append({ PaperClip, cell(16 * s, 14 * s, 13 * s), QString(), 0, {} });
+
+    // Completion time at the top right; repeat rule and icon at the bottom right.
     if (v.completed && !v.completedText.isEmpty()) {
         const qreal tw = textWidth(timeSize, v.completedText);
-        out.append(textPiece(CompletedLabel, w - 44 * s - tw, qRound(1 * s), tw, qCeil(timeHeight), v.completedText, {}));
+        out.append(textPiece(CompletedLabel, w - 44 * s - tw, 1 * s, tw, qCeil(timeHeight), v.completedText, {}));
     }
     if (!v.repeatText.isEmpty()) {
         const qreal tw = textWidth(timeSize, v.repeatText);
         const qreal labelX = w - 4 * s - tw;
         const bool labelShown = m_contextPillsRight < 0 || m_contextPillsRight <= labelX - 20 * s;
         if (labelShown)
-            out.append(textPiece(RepeatLabel, labelX, qRound(h - 3 * s - timeHeight), tw, qCeil(timeHeight), v.repeatText, {}));
+            out.append(textPiece(RepeatLabel, labelX, h - 3 * s - timeHeight, tw, qCeil(timeHeight), v.repeatText, {}));
         const qreal iconRight = labelShown ? labelX - 2 * s : w - 4 * s;
         if (v.repeatIcon >= 1 && v.repeatIcon <= 3)
-            out.append({ RepeatIcon, QRectF(qRound(iconRight - 16 * s), qRound(h - 1 * s - 16 * s), 16 * s, 16 * s),
-                         QString(), v.repeatIcon, {} });
+            out.append({ RepeatIcon, QRectF(iconRight - 16 * s, h - 1 * s - 16 * s, 16 * s, 16 * s), QString(),
+                         v.repeatIcon, {} });
     }
 
     // Project and date pills under the title, 7 right of the priority meter.
     qreal left = 54 * s;
     // They hang 1 above the title's bottom, which leaves them 15 (17 on touch screens) at the bottom.
-    const qreal pillTop = qRound(h - (16 + pillAllowance()) * s);
+    const qreal pillTop = h - (16 + pillAllowance()) * s;
     auto pill = [&](const QString &text, const QColor &colour) {
         if (text.isEmpty())
             return;
@@ -341,8 +357,8 @@ QVector<TreeRowPainter::Piece> TreeRowPainter::pieces() const
     pill(v.startPill, v.startOverdue ? QColor(QStringLiteral("#306fc666")) : kPillGrey);
     pill(v.duePill, v.dueOverdue ? QColor(QStringLiteral("#30b52d30")) : kPillGrey);
 
-    // The flag, centred in the 44 wide area at the top right.
-    out.append({ Flag, QRectF(qRound(w - 44 * s + 13 * s), 0, 18 * s, 30 * s), QString(), v.flagged ? 1 : 0, {} });
+    // The flag, centred at the top of the 44 wide area at the top right.
+    out.append({ Flag, QRectF(w - 44 * s + centredTop(44 * s, 18 * s), 0, 18 * s, 30 * s), QString(), v.flagged ? 1 : 0, {} });
     return out;
 }
 
@@ -365,12 +381,21 @@ QVariantList TreeRowPainter::pieceRects(int kind) const
     return rects;
 }
 
-QImage TreeRowPainter::render(const Piece &piece, qreal dpr) const
+QImage TreeRowPainter::render(const Piece &piece, qreal dpr, const QPointF &offset, Layer layer) const
 {
     const qreal s = m_scale;
     const QSizeF size = piece.rect.size();
-    QImage image = ControlPictures::canvas(size, dpr);
+    const bool software = ControlPictures::softwareScene(window());
+    // The software renderer paints a Rectangle in a box of whole units: the bar's fill and frame
+    // fill its size rounded.
+    const QSizeF bar = software ? QSizeF(qRound(size.width()), qRound(size.height())) : size;
+    QSizeF box = piece.kind == ProgressBar ? bar.expandedTo(size) : size;
+    // A pill's box rounds to whole pixels apart from its place: one more pixel may be needed.
+    if (piece.kind == Pill)
+        box += QSizeF(1, 1);
+    QImage image = ControlPictures::canvas(box + QSizeF(offset.x(), offset.y()), dpr);
     QPainter p(&image);
+    p.translate(offset);
     const QRectF r(QPointF(0, 0), size);
     const QString hidpi = ControlPictures::hidpi(s);
     switch (piece.kind) {
@@ -400,38 +425,40 @@ QImage TreeRowPainter::render(const Piece &piece, qreal dpr) const
         ControlPictures::paperClip(p, r, s);
         break;
     case ProgressBar:
-        ControlPictures::progressBar(p, r, s, piece.value);
+        if (layer != Frame)
+            ControlPictures::progressFill(p, QRectF(QPointF(0, 0), bar), piece.value);
+        if (layer != Fill)
+            ControlPictures::progressFrame(p, QRectF(QPointF(0, 0), bar), s);
         break;
-    case Duration: {
-        const int size = int((platform() == QLatin1String("osx") ? 10 : 9) * s);
-        const QFont font = lightFont(size);
-        p.setFont(font);
-        p.setPen(kTagGrey);
-        const qreal tw = textWidth(size, piece.text);
-        const QFontMetricsF metrics(font);
-        p.drawText(QPointF((r.width() - tw) / 2, (r.height() - metrics.height()) / 2 + metrics.ascent()), piece.text);
-        break;
-    }
     case NoteBars:
-        ControlPictures::noteBars(p, r, s);
+        ControlPictures::noteBars(p, r, s, software);
         break;
     case AidTag: {
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(kTagGrey, 1));
-        p.setBrush(Qt::white);
-        p.drawEllipse(r.adjusted(0.5, 0.5, -0.5, -0.5));
-        const QFont font = lightFont(int((platform() == QLatin1String("windows") ? 14 : 11) * s));
-        p.setFont(font);
+        // A round Rectangle with the letter centred in it as a Text filling it lays it out.
+        ControlPictures::drawRectangle(p, size, size.height(), Qt::white, 1, kTagGrey);
         const QString letter = QCoreApplication::translate("ItemViewTree", piece.value == 1 ? "I" : piece.value == 2 ? "D" : "A");
-        p.drawText(r, Qt::AlignCenter, letter);
+        const ContextPillItem::Label shaped = ContextPillItem::shape(
+            theme(), int((platform() == QLatin1String("windows") ? 14 : 11) * s), designMetrics(), letter, size.width(),
+            Qt::AlignHCenter);
+        p.setPen(kTagGrey);
+        for (const QGlyphRun &run : shaped.runs)
+            p.drawGlyphRun(QPointF(0, (size.height() - shaped.height) / 2), run);
         break;
     }
+    case Duration:
     case CompletedLabel:
     case RepeatLabel: {
-        const QFont font = lightFont(int((platform() == QLatin1String("osx") ? 10 : 9) * s));
-        p.setFont(font);
+        const int size = int((platform() == QLatin1String("osx") ? 10 : 9) * s);
         p.setPen(piece.kind == CompletedLabel ? QColor(QStringLiteral("#00aa3d")) : kTagGrey);
-        p.drawText(QPointF(piece.shift, QFontMetricsF(font).ascent()), piece.text);
+        // Laid out as the live text lays itself out: a right-aligned line may start off its
+        // measured left edge.
+        QTextLayout layout(piece.text, lightFont(size));
+        layout.setTextOption(QTextOption(piece.kind == Duration ? Qt::AlignLeft : Qt::AlignRight));
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        line.setLineWidth(textWidth(size, piece.text));
+        layout.endLayout();
+        layout.draw(&p, QPointF(piece.shift, 0));
         break;
     }
     case RepeatIcon: {
@@ -442,22 +469,35 @@ QImage TreeRowPainter::render(const Piece &piece, qreal dpr) const
         break;
     }
     case Pill: {
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(piece.color);
-        p.drawRoundedRect(QRectF(piece.shift, 0, pillWidth(piece.text), r.height()), 2, 2);
-        const QFont font = lightFont(int((platform() == QLatin1String("winrt") ? 10 : 9) * s));
-        const QFontMetricsF metrics(font);
-        const QString os = platform();
-        const qreal offset = os == QLatin1String("windows") || os == QLatin1String("winrt") ? -1 * s : 0;
-        p.setFont(font);
-        p.setPen(Qt::black);
-        p.setClipRect(QRectF(piece.shift, 0, pillWidth(piece.text), r.height()));
-        p.drawText(QPointF(piece.shift + 6 * s, (r.height() - metrics.height()) / 2 + offset + metrics.ascent()), piece.text);
+        // Drawn by the pill's own code, as the live pill draws itself, and cut to its box as the
+        // live pill is: the software renderer rounds the box's place and size to whole pixels.
+        const ContextPillItem::Look look = ContextPillItem::restingLook(theme(), s, piece.text, piece.color);
+        const QPointF at = offset + QPointF(piece.shift, 0);
+        const QRect box(qRound(at.x() * dpr), qRound(at.y() * dpr), qRound(look.size.width() * dpr),
+                        qRound(look.size.height() * dpr));
+        p.resetTransform();
+        p.setClipRect(QRectF(QPointF(box.topLeft()) / dpr, QSizeF(box.size()) / dpr));
+        p.translate(at);
+        ContextPillItem::paint(p, look);
         break;
     }
     }
     return image;
+}
+
+ControlPictures::Drawn TreeRowPainter::drawn(Kind kind)
+{
+    switch (kind) {
+    case Duration:
+    case CompletedLabel:
+    case RepeatLabel:
+    case Pill:
+        return ControlPictures::Drawn::Text;
+    case Flag:
+        return ControlPictures::Drawn::Pixmap;
+    default:
+        return ControlPictures::Drawn::Shape;
+    }
 }
 
 QSGNode *TreeRowPainter::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data)
@@ -470,9 +510,20 @@ QSGNode *TreeRowPainter::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *
     }
     QSGNode *root = ControlPictures::clearedRoot(oldNode);
     const qreal dpr = win->effectiveDevicePixelRatio();
+    const QString look = QLatin1Char('@') + QString::number(dpr) + QLatin1Char('|') + platform();
     for (const Piece &piece : pieces()) {
-        const QString key = piece.key() + QLatin1Char('@') + QString::number(dpr) + QLatin1Char('|') + platform();
-        ControlPictures::addPicture(win, root, key, piece.rect.topLeft(), [&] { return render(piece, dpr); });
+        const ControlPictures::Placement placed = ControlPictures::placement(this, piece.rect, drawn(piece.kind));
+        const QString key = piece.key() + look + ControlPictures::offsetKey(placed.offset);
+        // The live bar's fill and frame take a completed row's opacity one by one, so where they
+        // overlap a single picture of both would show another colour.
+        if (piece.kind != ProgressBar) {
+            ControlPictures::addPicture(win, root, key, placed.origin, [&] { return render(piece, dpr, placed.offset); });
+            continue;
+        }
+        ControlPictures::addPicture(win, root, key + QStringLiteral("|fill"), placed.origin,
+                                    [&] { return render(piece, dpr, placed.offset, Fill); });
+        ControlPictures::addPicture(win, root, key + QStringLiteral("|frame"), placed.origin,
+                                    [&] { return render(piece, dpr, placed.offset, Frame); });
     }
     return root;
 }
@@ -480,8 +531,8 @@ QSGNode *TreeRowPainter::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *
 void TreeRowPainter::geometryChanged(const QRectF &newGeometry, const QRectF &oldGeometry)
 {
     QQuickItem::geometryChanged(newGeometry, oldGeometry);
-    if (newGeometry.size() != oldGeometry.size())
-        update();
+    // A move too: the pictures fall on the pixels of where the line is now.
+    update();
 }
 
 namespace {

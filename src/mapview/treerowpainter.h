@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controlpictures.h"
 #include "treerowitem.h"
 
 #include <QColor>
@@ -66,8 +67,11 @@ public:
     Q_INVOKABLE QRectF pieceRect(int kind) const;
     // Every piece of a kind, left to right.
     Q_INVOKABLE QVariantList pieceRects(int kind) const;
-    // The piece as an image at a device pixel ratio.
-    QImage render(const Piece &piece, qreal dpr) const;
+    // What one picture of a piece holds: all of it, or a progress bar's fill or frame alone.
+    enum Layer { Whole, Fill, Frame };
+    // The piece as an image at a device pixel ratio, drawn offset within its first pixel as the
+    // live control falls.
+    QImage render(const Piece &piece, qreal dpr, const QPointF &offset = QPointF(), Layer layer = Whole) const;
 
 signals:
     void rowChanged();
@@ -80,6 +84,8 @@ protected:
     void componentComplete() override;
 
 private:
+    // How the live control of a kind is drawn, which decides where its picture goes.
+    static ControlPictures::Drawn drawn(Kind kind);
     void relayout();
     // After a value of the tags or of the pills: measures those alone.
     void relayoutTags();
@@ -88,6 +94,7 @@ private:
     void applyLayout(qreal tags, qreal pills, qreal margin);
     void repaint();
     XATheme *theme() const;
+    bool designMetrics() const;
     QString platform() const;
     QFont lightFont(int pixelSize) const;
     // As wide as a one-line Text in the theme's light font of that size shows the text.

@@ -1297,7 +1297,7 @@ Item {
             compare(box(findChild(row, "itemTitleArea")), title)
             compare(box(pills), pillsAt)
             var live = { CheckBox: ["itemCompletedImage"], Priority: ["itemPriorityButton"], Flag: ["itemFlaggedImage"],
-                         PaperClip: ["itemAttachmentImage"], ProgressBar: ["itemProgressImage"], Duration: ["durationCell"],
+                         PaperClip: ["itemAttachmentImage"], ProgressBar: ["itemProgressImage"], Duration: ["itemDurationLabel"],
                          NoteBars: ["itemNoteImage"], AidTag: ["aidTag"], CompletedLabel: ["itemNextReviewLabel"],
                          RepeatLabel: ["itemRepeatReviewLabel"], RepeatIcon: ["itemRepeatReviewIcon"],
                          Pill: ["projectPill", "reviewDatePill", "startDatePill", "dueDatePill"] }
