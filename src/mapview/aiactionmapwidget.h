@@ -377,6 +377,8 @@ public slots:
                               bool editable);
     // Puts one pill per entry (uid, type, name) into the row; a row showing these pills stays.
     int fillPillRow(QQuickItem *row, const QString &uid, const QList<QStringList> &entries, bool forTask, bool editable);
+    // The context the pills are made in.
+    QQmlContext *pillContext();
     void applyFontSettingsToNode(QQuickItem *node, bool isSectionHeader, int level);
 
     // ---- geometry, scrolling and zoom ----
@@ -1024,6 +1026,7 @@ private:
     std::shared_ptr<const MapNodeContext::Shared> m_nodeContextShared;
     // Set while the rows of one build are made, after its root checked the shared values.
     bool m_nodeContextSharedChecked = false;
+    QPointer<QQmlContext> m_pillContext;
     // The width a tree-list row is fitted to at the end of a build and the view's width, known
     // when the build starts (0 when not), so that rows are made at the width they keep.
     int m_buildRowWidth = 0;

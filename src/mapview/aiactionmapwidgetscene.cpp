@@ -1164,16 +1164,12 @@ int AIActionMapWidget::fillPillRow(QQuickItem *row, const QString &uid, const QL
         pill->setParentItem(nullptr);
         pill->deleteLater();
     }
-    // The previous pills' context goes after them.
-    for (QQmlContext *old : row->findChildren<QQmlContext *>(QString(), Qt::FindDirectChildrenOnly))
-        old->deleteLater();
     if (entries.isEmpty())
         return 0;
     QQmlComponent *component = readyComponent(m_bridge, m_contextPillComponentURL, "ERRORS LOADING NODE");
     if (!component)
         return 0;
-    auto *context = new QQmlContext(m_engine->rootContext(), row);
-    context->setContextObject(new MapPillContext(m_globalsHandler, context));
+    QQmlContext *context = pillContext();
     int count = 0;
     for (const QStringList &entry : entries) {
         QQuickItem *pill = m_bridge.beginItem(component, context, false);
@@ -1193,6 +1189,20 @@ int AIActionMapWidget::fillPillRow(QQuickItem *row, const QString &uid, const QL
         ++count;
     }
     return count;
+}
+
+QQmlContext *AIActionMapWidget::pillContext()
+{
+    // Every pill reads the same one name from its context: one context serves them all. It
+    // belongs to the engine, so that pills made for an earlier globals handler keep theirs.
+    QQmlContext *context = m_pillContext.data();
+    const auto *names = context ? qobject_cast<const MapPillContext *>(context->contextObject()) : nullptr;
+    if (names && context->engine() == m_engine && names->globalsHandler() == m_globalsHandler)
+        return context;
+    context = new QQmlContext(m_engine->rootContext(), m_engine);
+    context->setContextObject(new MapPillContext(m_globalsHandler, context));
+    m_pillContext = context;
+    return context;
 }
 
 void AIActionMapWidget::applyFontSettingsToNode(QQuickItem *node, bool isSectionHeader, int level)

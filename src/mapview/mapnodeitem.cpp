@@ -19,10 +19,20 @@ MapNodeItem::MapNodeItem(QQuickItem *parent)
                 this->*own = false;
         };
     };
-    connect(this, &QQuickItem::widthChanged, this, keepFromOutside(&MapNodeItem::m_ownWidth));
-    connect(this, &QQuickItem::heightChanged, this, keepFromOutside(&MapNodeItem::m_ownHeight));
+    // The size is watched in geometryChanged, which costs no connection per item.
     connect(this, &MapNodeItem::titleHeightChanged, this, keepFromOutside(&MapNodeItem::m_ownTitleHeight));
     connect(this, &MapNodeItem::layoutFontChanged, this, keepFromOutside(&MapNodeItem::m_ownLayoutFont));
+}
+
+void MapNodeItem::geometryChanged(const QRectF &newGeometry, const QRectF &oldGeometry)
+{
+    if (!m_applyingScale) {
+        if (newGeometry.width() != oldGeometry.width())
+            m_ownWidth = false;
+        if (newGeometry.height() != oldGeometry.height())
+            m_ownHeight = false;
+    }
+    QQuickItem::geometryChanged(newGeometry, oldGeometry);
 }
 
 // The item's context and platform are fixed for its life: read once here instead of by a binding

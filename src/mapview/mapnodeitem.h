@@ -163,6 +163,8 @@ signals:
 protected:
     // Reads what the item's theme and context fix for its life, instead of a binding each.
     void classBegin() override;
+    // A size from outside (not from the item's own defaults) keeps the item from taking them again.
+    void geometryChanged(const QRectF &newGeometry, const QRectF &oldGeometry) override;
 
     QObject *handler() const;
     // The controller hands in a persistent index, tests a plain one.

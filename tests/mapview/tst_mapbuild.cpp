@@ -2,6 +2,7 @@
 #include "systemlocaleguard.h"
 #include "testenvironment.h"
 
+#include "xaglobalshandler.h"
 #include "xagraphicslineitem.h"
 #include "xahelper.h"
 
@@ -605,6 +606,12 @@ void TestMapBuild::contextPillsInTheList()
                 + QString::number(pill->property("displayForItemUID").toBool())
                 + QString::number(pill->property("pillActionEdit").toBool());
     QCOMPARE(pills, (QStringList { "C1/R/Alice/T/10", "C3//Office/T/10" }));
+    // Pills find the globals handler in their context, the ones of a refresh too.
+    auto handlerOf = [](QQuickItem *pill) {
+        return qmlContext(pill)->contextProperty(QStringLiteral("xaGlobalsHandler")).value<QObject *>();
+    };
+    QVERIFY(scene.map->globalsHandler());
+    QCOMPARE(handlerOf(row->childItems().last()), scene.map->globalsHandler());
 
     // A refresh replaces the pills: the old ones are told and go.
     QPointer<QQuickItem> old = row->childItems().first();
@@ -614,6 +621,7 @@ void TestMapBuild::contextPillsInTheList()
     QVERIFY(old->property("removed").toBool());
     QTRY_VERIFY(old.isNull());
     QCOMPARE(row->childItems().size(), 1);
+    QCOMPARE(handlerOf(row->childItems().first()), scene.map->globalsHandler());
 
     // The last one goes the same way.
     old = row->childItems().first();
