@@ -3,6 +3,7 @@
 #include "logcategories.h"
 #include "mapnodecontext.h"
 #include "quickparts.h"
+#include "treerowpainter.h"
 #include "treerowparts.h"
 #include "xaquickitemviewdrag.h"
 #include "xastartup.h"
@@ -18,49 +19,9 @@
 TreeRowItem::TreeRowItem(QQuickItem *parent)
     : MapNodeItem(parent)
 {
-    connect(this, &TreeRowItem::itemTypeChanged, this, &TreeRowItem::updateKind);
-    connect(this, &TreeRowItem::itemUIDChanged, this, &TreeRowItem::updateKind);
-    for (Signal signal : Signals { &TreeRowItem::itemProjectNameChanged, &TreeRowItem::itemReviewDTSChanged,
-                         &TreeRowItem::itemStartDTSChanged, &TreeRowItem::itemEndDTSChanged })
-        connect(this, signal, this, &TreeRowItem::updateInfoPills);
-    connect(this, &TreeRowItem::pixelScaleFactorChanged, this, &TreeRowItem::applyScale);
-    // The frame's colour depends on these too: a deleted task with marker 0 is still tinted.
-    for (Signal signal : Signals { &TreeRowItem::itemBackgroundColorChanged, &TreeRowItem::itemDeletedChanged,
-                         &TreeRowItem::itemTypeChanged, &TreeRowItem::itemUIDChanged })
-        connect(this, signal, this, &TreeRowItem::loadBackgroundColor);
-    for (Signal signal : Signals { &TreeRowItem::mobileDragStyleChanged, &TreeRowItem::kindChanged,
-                         &TreeRowItem::itemIsReadOnlyChanged, &TreeRowItem::showDragOverMarkerChanged,
-                         &TreeRowItem::isValidDropTargetChanged, &TreeRowItem::inDragOperationChanged,
-                         &TreeRowItem::uiStyleChanged, &TreeRowItem::pixelScaleFactorChanged,
-                         &TreeRowItem::accessoryButtonPartiallyVisibleChanged,
-                         &TreeRowItem::accessoryButtonFullyVisibleChanged })
-        connect(this, signal, this, &TreeRowItem::updateDerived);
-    // Until the first colouring, the bar belongs to task rows.
-    connect(this, &TreeRowItem::kindChanged, this, [this] {
-        if (!m_markerSet)
-            emit backgroundLoaded();
-    });
-    connect(this, &TreeRowItem::itemTitleChanged, this, [this] {
-        if (m_titlePending)
-            return;
-        m_titlePending = true;
-        QMetaObject::invokeMethod(this, &TreeRowItem::showTitle, Qt::QueuedConnection);
-    });
+    follow();
     // To learn whether a press came while only the pictures of the controls showed.
     setFiltersChildMouseEvents(true);
-    // A tapped row keeps its controls until the pointer leaves it or it is deselected.
-    connect(this, &TreeRowItem::_hoveredChanged, this, [this] {
-        if (!m__hovered)
-            m_tapped = false;
-        updateControlsLive();
-    });
-    connect(this, &TreeRowItem::isSelectedChanged, this, [this] {
-        if (!m_isSelected)
-            m_tapped = false;
-        updateControlsLive();
-    });
-    connect(this, &TreeRowItem::mobileDragStyleChanged, this, &TreeRowItem::updateControlsLive);
-    connect(this, &TreeRowItem::isEditingChanged, this, &TreeRowItem::updateControlsLive);
 
     m_scrollTimer = new TreeRowScrollTimer(this);
     m_scrollTimer->setObjectName(QStringLiteral("dragScrollTimer"));
@@ -68,15 +29,202 @@ TreeRowItem::TreeRowItem(QQuickItem *parent)
         if (QObject *h = handler())
             QMetaObject::invokeMethod(h, "dragScrollTreeTrigger");
     });
-    for (Signal signal : Signals { &TreeRowItem::inDragOperationChanged, &TreeRowItem::inLongPressOperationChanged,
-                         &TreeRowItem::derivedChanged, &TreeRowItem::_dragHandleShownChanged,
-                         &TreeRowItem::mobileDragStyleChanged, &TreeRowItem::itemHasChildrenChanged,
-                         &TreeRowItem::kindChanged })
-        connect(this, signal, this, &TreeRowItem::updateParts);
-    for (Signal signal : Signals { &TreeRowItem::derivedChanged, &TreeRowItem::itemTitleChanged,
-                         &TreeRowItem::isPartOfMultiselectionChanged, &TreeRowItem::isDragableChanged,
-                         &TreeRowItem::itemIsDragableChanged, &TreeRowItem::accessoryButtonVisibleChanged })
-        connect(this, signal, this, &TreeRowItem::syncDragItem);
+}
+
+// The row, its marks, the task line's painter and the task line follow the row's values through
+// one connection per signal, which does in turn what each of them does on it; rows by the
+// thousand would otherwise pay for a connection, and its allocations, per signal and follower.
+// The marks follow once made, the painter and the task line while they are there.
+void TreeRowItem::follow()
+{
+    using Row = TreeRowItem;
+    const auto on = [this](Signal signal, void (*handle)(Row *)) {
+        connect(this, signal, this, [this, handle] { handle(this); });
+    };
+
+    // The kind of row, and the frame's colour, which depends on these too: a deleted task with
+    // marker 0 is still tinted.
+    on(&Row::itemTypeChanged, [](Row *r) {
+        r->updateKind();
+        r->loadBackgroundColor();
+    });
+    on(&Row::itemUIDChanged, [](Row *r) {
+        r->updateKind();
+        r->loadBackgroundColor();
+    });
+    for (Signal signal : Signals { &Row::itemProjectNameChanged, &Row::itemReviewDTSChanged, &Row::itemStartDTSChanged,
+                                   &Row::itemEndDTSChanged }) {
+        on(signal, [](Row *r) {
+            r->updateInfoPills();
+            if (TreeRowPainter *p = r->m_painter.data())
+                p->relayoutPills();
+        });
+    }
+    on(&Row::pixelScaleFactorChanged, [](Row *r) {
+        r->applyScale();
+        r->updateDerived();
+        if (r->m_marksMade) {
+            r->syncShape();
+            r->placeMarks();
+        }
+        if (TreeRowPainter *p = r->m_painter.data())
+            p->relayout();
+        if (TreeRowTaskLine *t = r->m_taskLine.data())
+            t->rescale();
+    });
+    on(&Row::itemBackgroundColorChanged, [](Row *r) { r->loadBackgroundColor(); });
+    on(&Row::itemDeletedChanged, [](Row *r) {
+        r->loadBackgroundColor();
+        if (r->m_marksMade)
+            r->syncFade();
+    });
+    on(&Row::mobileDragStyleChanged, [](Row *r) {
+        r->updateDerived();
+        r->updateControlsLive();
+        r->updateParts();
+    });
+    on(&Row::kindChanged, [](Row *r) {
+        r->updateDerived();
+        // Until the first colouring, the bar belongs to task rows.
+        if (!r->m_markerSet)
+            emit r->backgroundLoaded();
+        r->updateParts();
+        if (r->m_marksMade) {
+            r->syncKind();
+            r->syncSelectionShown();
+        }
+        if (TreeRowTaskLine *t = r->m_taskLine.data())
+            t->showTitleArea();
+    });
+    for (Signal signal : Signals { &Row::itemIsReadOnlyChanged, &Row::showDragOverMarkerChanged,
+                                   &Row::isValidDropTargetChanged, &Row::uiStyleChanged,
+                                   &Row::accessoryButtonPartiallyVisibleChanged,
+                                   &Row::accessoryButtonFullyVisibleChanged })
+        on(signal, [](Row *r) { r->updateDerived(); });
+    on(&Row::inDragOperationChanged, [](Row *r) {
+        r->updateDerived();
+        r->updateParts();
+    });
+    on(&Row::itemTitleChanged, [](Row *r) {
+        if (!r->m_titlePending) {
+            r->m_titlePending = true;
+            QMetaObject::invokeMethod(r, &Row::showTitle, Qt::QueuedConnection);
+        }
+        r->syncDragItem();
+    });
+    // A tapped row keeps its controls until the pointer leaves it or it is deselected.
+    on(&Row::_hoveredChanged, [](Row *r) {
+        if (!r->m__hovered)
+            r->m_tapped = false;
+        r->updateControlsLive();
+    });
+    on(&Row::isSelectedChanged, [](Row *r) {
+        if (!r->m_isSelected)
+            r->m_tapped = false;
+        r->updateControlsLive();
+        if (r->m_marksMade)
+            r->syncShape();
+    });
+    on(&Row::isEditingChanged, [](Row *r) { r->updateControlsLive(); });
+    for (Signal signal : Signals { &Row::inLongPressOperationChanged, &Row::_dragHandleShownChanged,
+                                   &Row::itemHasChildrenChanged })
+        on(signal, [](Row *r) { r->updateParts(); });
+    on(&Row::derivedChanged, [](Row *r) {
+        r->updateParts();
+        r->syncDragItem();
+        if (TreeRowTaskLine *t = r->m_taskLine.data())
+            t->place();
+    });
+    for (Signal signal : Signals { &Row::isPartOfMultiselectionChanged, &Row::isDragableChanged,
+                                   &Row::itemIsDragableChanged })
+        on(signal, [](Row *r) { r->syncDragItem(); });
+    on(&Row::accessoryButtonVisibleChanged, [](Row *r) {
+        r->syncDragItem();
+        if (r->m_marksMade)
+            r->syncSelectionShown();
+    });
+
+    // The frame and its marks.
+    on(&Row::backgroundLoaded, [](Row *r) {
+        if (r->m_marksMade)
+            r->syncColours();
+    });
+    for (Signal signal : Signals { &Row::backgroundRadiusChanged, &Row::layoutBorderWidthChanged,
+                                   &Row::selectionColorChanged }) {
+        on(signal, [](Row *r) {
+            if (r->m_marksMade)
+                r->syncShape();
+        });
+    }
+    on(&Row::itemCompletedChanged, [](Row *r) {
+        if (r->m_marksMade)
+            r->syncFade();
+        if (TreeRowPainter *p = r->m_painter.data())
+            p->repaint();
+    });
+    on(&Row::bottomLineShownChanged, [](Row *r) {
+        if (!r->m_marksMade || !r->m_bottomLine)
+            return;
+        r->followBottomLine();
+        r->placeBottomLine();
+        r->m_bottomLine->setVisible(r->m_bottomLineShown);
+    });
+
+    // What moves the tags, the pills and the title edge between them, and what only changes the
+    // picture.
+    for (Signal signal : Signals { &Row::itemAttachmentCountChanged, &Row::itemProgressChanged,
+                                   &Row::itemDurationChanged, &Row::itemHasNoteChanged, &Row::itemAIDTypeChanged,
+                                   &Row::itemProjectTypeChanged }) {
+        on(signal, [](Row *r) {
+            if (TreeRowPainter *p = r->m_painter.data())
+                p->relayoutTags();
+        });
+    }
+    on(&Row::contextPillCountChanged, [](Row *r) {
+        if (TreeRowPainter *p = r->m_painter.data())
+            p->relayoutPills();
+        if (TreeRowTaskLine *t = r->m_taskLine.data())
+            t->place();
+    });
+    for (Signal signal : Signals { &Row::itemPriorityChanged, &Row::itemIsFlaggedChanged,
+                                   &Row::itemCompletedDTSChanged, &Row::itemRepeatReviewDTSChanged,
+                                   &Row::itemRepeatReviewIconChanged, &Row::itemReviewDTSIsOverdueChanged,
+                                   &Row::itemStartDTSIsOverdueChanged, &Row::itemEndDTSIsOverdueChanged }) {
+        on(signal, [](Row *r) {
+            if (TreeRowPainter *p = r->m_painter.data())
+                p->repaint();
+        });
+    }
+
+    // The task line's parts.
+    for (Signal signal : Signals { &Row::isFlatModelChanged, &Row::titleHeightChanged, &QQuickItem::heightChanged }) {
+        on(signal, [](Row *r) {
+            if (TreeRowTaskLine *t = r->m_taskLine.data())
+                t->place();
+        });
+    }
+    on(&Row::layoutExpandedChanged, [](Row *r) {
+        if (TreeRowTaskLine *t = r->m_taskLine.data())
+            t->place();
+        if (TreeRowTaskLine *t = r->m_taskLine.data())
+            t->updateContent();
+    });
+    on(&Row::shownTitleChanged, [](Row *r) {
+        if (TreeRowTaskLine *t = r->m_taskLine.data())
+            t->showTitle();
+    });
+    on(&Row::layoutFontChanged, [](Row *r) {
+        if (TreeRowTaskLine *t = r->m_taskLine.data())
+            t->showFont();
+    });
+    on(&Row::_globalFontRenderTypeChanged, [](Row *r) {
+        if (TreeRowTaskLine *t = r->m_taskLine.data())
+            t->showRenderType();
+    });
+    on(&Row::controlsLiveChanged, [](Row *r) {
+        if (TreeRowTaskLine *t = r->m_taskLine.data())
+            t->updateControls();
+    });
 }
 
 void TreeRowItem::classBegin()
@@ -136,8 +284,12 @@ void TreeRowItem::componentComplete()
             m_selectionMarker = child;
     }
     m_rowHover = findChild<QObject *>(QStringLiteral("rowHover"), Qt::FindDirectChildrenOnly);
-    if (m_rowHover)
-        connect(m_rowHover, SIGNAL(hoveredChanged()), this, SLOT(rowHoverChanged()));
+    if (m_rowHover) {
+        // Found once: each row has a hover handler of its own.
+        static ItemSignal hoveredChanged { "hoveredChanged()" };
+        static const int slot = staticMetaObject.indexOfSlot("rowHoverChanged()");
+        QMetaObject::connect(m_rowHover, hoveredChanged.of(m_rowHover).methodIndex(), this, slot);
+    }
     makeMarks();
     makeFrameParts();
     m_complete = true;
@@ -162,31 +314,14 @@ void TreeRowItem::makeMarks()
                 fill(item, m_frame);
         }
         m_bottomLine = m_frame->findChild<QQuickItem *>(QStringLiteral("bottomLine"), Qt::FindDirectChildrenOnly);
-        if (m_bottomLine) {
-            connect(m_frame, &QQuickItem::widthChanged, this, &TreeRowItem::placeBottomLine);
-            connect(m_frame, &QQuickItem::heightChanged, this, &TreeRowItem::placeBottomLine);
+        followBottomLine();
+        if (m_bottomLine)
             placeBottomLine();
-        }
     }
     if (m_selectionMarker)
         m_selectionPen = readSelectionPen(m_selectionMarker).value<QObject *>();
-    connect(this, &TreeRowItem::kindChanged, this, &TreeRowItem::syncKind);
-    connect(this, &TreeRowItem::backgroundLoaded, this, &TreeRowItem::syncColours);
-    for (Signal signal : Signals { &TreeRowItem::backgroundRadiusChanged, &TreeRowItem::layoutBorderWidthChanged,
-                         &TreeRowItem::isSelectedChanged, &TreeRowItem::selectionColorChanged,
-                         &TreeRowItem::pixelScaleFactorChanged })
-        connect(this, signal, this, &TreeRowItem::syncShape);
-    connect(this, &TreeRowItem::itemCompletedChanged, this, &TreeRowItem::syncFade);
-    connect(this, &TreeRowItem::itemDeletedChanged, this, &TreeRowItem::syncFade);
-    connect(this, &TreeRowItem::kindChanged, this, &TreeRowItem::syncSelectionShown);
-    connect(this, &TreeRowItem::accessoryButtonVisibleChanged, this, &TreeRowItem::syncSelectionShown);
-    connect(this, &TreeRowItem::bottomLineShownChanged, this, [this] {
-        if (!m_bottomLine)
-            return;
-        placeBottomLine();
-        m_bottomLine->setVisible(m_bottomLineShown);
-    });
-    connect(this, &TreeRowItem::pixelScaleFactorChanged, this, &TreeRowItem::placeMarks);
+    // From here the row's connections (follow()) keep the frame and the marks in step.
+    m_marksMade = true;
     if (m_bottomLine)
         m_bottomLine->setVisible(m_bottomLineShown);
 }
@@ -269,6 +404,9 @@ void TreeRowItem::geometryChanged(const QRectF &newGeometry, const QRectF &oldGe
         placeMarks();
     if (m_expandCollapse && newGeometry.width() != oldGeometry.width())
         m_expandCollapse->place();
+    // A row moved by a fraction of a pixel puts its controls on other pixels.
+    if (m_painter && newGeometry.topLeft() != oldGeometry.topLeft())
+        m_painter->update();
 }
 
 // The colour bar 3 in from the top left, the selection frame 1 outside the row.
@@ -292,6 +430,16 @@ void TreeRowItem::placeBar()
     const qreal s = m_pixelScaleFactor;
     m_colorMarker->setPosition(QPointF(3 * s, 3 * s));
     m_colorMarker->setSize(QSizeF(3 * s, height() - 6 * s));
+}
+
+// The line follows the frame's size from the first time it shows: most rows never show it.
+void TreeRowItem::followBottomLine()
+{
+    if (m_bottomLineFollowed || !m_bottomLine || !m_bottomLineShown)
+        return;
+    m_bottomLineFollowed = true;
+    connect(m_frame, &QQuickItem::widthChanged, this, &TreeRowItem::placeBottomLine);
+    connect(m_frame, &QQuickItem::heightChanged, this, &TreeRowItem::placeBottomLine);
 }
 
 void TreeRowItem::placeBottomLine()

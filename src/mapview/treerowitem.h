@@ -4,7 +4,9 @@
 
 class TreeRowCaret;
 class TreeRowMenuArea;
+class TreeRowPainter;
 class TreeRowScrollTimer;
+class TreeRowTaskLine;
 class XAQuickItemViewDrag;
 
 // The root of a tree-list row: every value and state the map controller and the row's own parts
@@ -193,6 +195,12 @@ private slots:
     void taskLineChanged();
 
 private:
+    // Connects the row's signals to what follows them (see the definition).
+    void follow();
+    // Set once the frame's marks are found; the task line and its painter while they are there.
+    bool m_marksMade = false;
+    QPointer<TreeRowTaskLine> m_taskLine;
+    QPointer<TreeRowPainter> m_painter;
     // The drag item and the right-button area, first in the frame, below the row's lines.
     void makeFrameParts();
     void syncDragItem();
@@ -207,6 +215,8 @@ private:
     void placeMarks();
     void placeBar();
     void placeBottomLine();
+    void followBottomLine();
+    bool m_bottomLineFollowed = false;
     // What the frame and its marks were last given, so that a write that changes one value
     // writes that one alone.
     struct Shown

@@ -3,6 +3,7 @@
 #include "contextpillitem.h"
 #include "controlpictures.h"
 #include "quickparts.h"
+#include "treerowparts.h"
 
 #include "xastartup.h"
 #include "xatheme.h"
@@ -84,33 +85,14 @@ void TreeRowPainter::setRow(TreeRowItem *row)
 {
     if (m_row == row)
         return;
-    if (m_row)
-        disconnect(m_row, nullptr, this, nullptr);
+    // The row calls relayout, relayoutTags, relayoutPills and repaint on the values that move
+    // the tags, the pills and the title edge between them, or only change the picture, and
+    // update when it moves: by a fraction of a pixel it puts its controls on other pixels.
+    if (m_row && m_row->m_painter == this)
+        m_row->m_painter = nullptr;
     m_row = row;
-    if (row) {
-        // What moves the tags, the pills and the title edge between them; a value of one of
-        // them measures that one again.
-        connect(row, &TreeRowItem::pixelScaleFactorChanged, this, &TreeRowPainter::relayout);
-        for (TreeRowItem::Signal signal : TreeRowItem::Signals { &TreeRowItem::itemAttachmentCountChanged,
-                             &TreeRowItem::itemProgressChanged, &TreeRowItem::itemDurationChanged,
-                             &TreeRowItem::itemHasNoteChanged, &TreeRowItem::itemAIDTypeChanged,
-                             &TreeRowItem::itemProjectTypeChanged })
-            connect(row, signal, this, &TreeRowPainter::relayoutTags);
-        for (TreeRowItem::Signal signal : TreeRowItem::Signals { &TreeRowItem::itemProjectNameChanged,
-                             &TreeRowItem::itemReviewDTSChanged, &TreeRowItem::itemStartDTSChanged,
-                             &TreeRowItem::itemEndDTSChanged, &TreeRowItem::contextPillCountChanged })
-            connect(row, signal, this, &TreeRowPainter::relayoutPills);
-        // What only changes the picture.
-        for (TreeRowItem::Signal signal : TreeRowItem::Signals { &TreeRowItem::itemCompletedChanged, &TreeRowItem::itemPriorityChanged,
-                             &TreeRowItem::itemIsFlaggedChanged, &TreeRowItem::itemCompletedDTSChanged,
-                             &TreeRowItem::itemRepeatReviewDTSChanged, &TreeRowItem::itemRepeatReviewIconChanged,
-                             &TreeRowItem::itemReviewDTSIsOverdueChanged, &TreeRowItem::itemStartDTSIsOverdueChanged,
-                             &TreeRowItem::itemEndDTSIsOverdueChanged })
-            connect(row, signal, this, &TreeRowPainter::repaint);
-        // A row moved by a fraction of a pixel puts its controls on other pixels.
-        connect(row, &QQuickItem::xChanged, this, &QQuickItem::update);
-        connect(row, &QQuickItem::yChanged, this, &QQuickItem::update);
-    }
+    if (row)
+        row->m_painter = this;
     emit rowChanged();
     relayout();
 }
@@ -589,28 +571,20 @@ void TreeRowTaskLine::componentComplete()
     // The controls' component goes in while the loader is off, so that it loads the moment it
     // is switched on, by the row or by a caller.
     writeSourceComponent(m_controls, QVariant::fromValue(m_controlsComponent));
-    connect(m_controls, SIGNAL(statusChanged()), this, SLOT(updatePainterShown()));
+    {
+        // Found once: each task line has a loader of its own.
+        static ItemSignal statusChanged { "statusChanged()" };
+        static const int slot = staticMetaObject.indexOfSlot("updatePainterShown()");
+        QMetaObject::connect(m_controls, statusChanged.of(m_controls).methodIndex(), this, slot);
+    }
     writeRenderType(m_preview, row->m__globalFontRenderType);
 
-    for (TreeRowItem::Signal signal : TreeRowItem::Signals { &TreeRowItem::isFlatModelChanged, &TreeRowItem::derivedChanged,
-                         &TreeRowItem::layoutExpandedChanged, &TreeRowItem::titleHeightChanged,
-                         &TreeRowItem::contextPillCountChanged })
-        connect(row, signal, this, &TreeRowTaskLine::place);
-    connect(row, &QQuickItem::heightChanged, this, &TreeRowTaskLine::place);
-    connect(row, &TreeRowItem::pixelScaleFactorChanged, this, [this] {
-        place();
-        emit pixelScaleChanged();
-    });
+    // The row calls place, rescale, showTitleArea, showTitle, showFont, showRenderType,
+    // updateControls and updateContent on its values' signals.
+    row->m_taskLine = this;
     connect(m_painter, &TreeRowPainter::layoutChanged, this, &TreeRowTaskLine::place);
     connect(m_preview, &QQuickItem::heightChanged, this, &TreeRowTaskLine::placePreview);
     connect(m_pills, &QQuickItem::implicitWidthChanged, this, &TreeRowTaskLine::placePillsEnd);
-    connect(row, &TreeRowItem::kindChanged, this, [this] { m_titleArea->setVisible(!m_row->isRecentlyCompleted()); });
-    connect(row, &TreeRowItem::shownTitleChanged, this, &TreeRowTaskLine::showTitle);
-    connect(row, &TreeRowItem::layoutFontChanged, this, &TreeRowTaskLine::showFont);
-    connect(row, &TreeRowItem::_globalFontRenderTypeChanged, this,
-            [this] { writeRenderType(m_preview, m_row->m__globalFontRenderType); });
-    connect(row, &TreeRowItem::controlsLiveChanged, this, &TreeRowTaskLine::updateControls);
-    connect(row, &TreeRowItem::layoutExpandedChanged, this, &TreeRowTaskLine::updateContent);
 
     m_titleArea->setVisible(!row->isRecentlyCompleted());
     showFont();
@@ -713,6 +687,24 @@ void TreeRowTaskLine::placePillsEnd()
     // Asked of the row, not of the pills: in a hidden map they read as not visible.
     if (m_painter && m_pills)
         m_painter->setContextPillsRight(m_row && m_row->m_contextPillCount > 0 ? m_pills->x() + m_pills->implicitWidth() : -1);
+}
+
+void TreeRowTaskLine::rescale()
+{
+    place();
+    emit pixelScaleChanged();
+}
+
+void TreeRowTaskLine::showTitleArea()
+{
+    if (m_row && m_titleArea)
+        m_titleArea->setVisible(!m_row->isRecentlyCompleted());
+}
+
+void TreeRowTaskLine::showRenderType()
+{
+    if (m_row && m_preview)
+        writeRenderType(m_preview, m_row->m__globalFontRenderType);
 }
 
 void TreeRowTaskLine::showTitle()

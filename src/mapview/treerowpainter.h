@@ -86,6 +86,8 @@ protected:
 private:
     // How the live control of a kind is drawn, which decides where its picture goes.
     static ControlPictures::Drawn drawn(Kind kind);
+    // The row calls these on its values' signals.
+    friend class TreeRowItem;
     void relayout();
     // After a value of the tags or of the pills: measures those alone.
     void relayoutTags();
@@ -172,9 +174,14 @@ private slots:
     void updatePainterShown();
 
 private:
+    // The row calls these on its values' signals.
+    friend class TreeRowItem;
     void place();
     void placePreview();
     void placePillsEnd();
+    void showTitleArea();
+    void showRenderType();
+    void rescale();
     void showTitle();
     void showTitleInEditor();
     void showFont();

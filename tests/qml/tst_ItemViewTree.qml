@@ -159,6 +159,30 @@ Item {
             verify(Qt.colorEqual(frame.color, "transparent"))
         }
 
+        // A reused row that shows a header and then a task again makes a new task line, which
+        // follows the row's values as the first one did: tags, title, pills and scale.
+        function test_newTaskLineFollowsTheRow() {
+            var row = makeRow()
+            row.itemType = "P"
+            tryVerify(function() { return findChild(row, "taskLinePainter") === null })
+            row.itemType = ""
+            tryVerify(function() { return findChild(row, "taskLinePainter") !== null })
+            var painter = findChild(row, "taskLinePainter")
+            var area = findChild(row, "itemTitleArea")
+            var width = area.width
+            row.itemDuration = "01:30h"
+            verify(painter.tagsWidth > 0)
+            compare(area.width, width - painter.tagsWidth)
+            row.setTitle("Renew the visa")
+            tryCompare(findChild(row, "itemTitlePreview"), "text", "Renew the visa")
+            var pills = findChild(row, "contextPillRect")
+            verify(!pills.visible)
+            row.contextPillCount = 1
+            verify(pills.visible)
+            row.pixelScaleFactor = 2
+            compare(area.x, 51 * 2)
+        }
+
         function test_markersAndSelection() {
             var row = makeRow({ pixelScaleFactor: 2, _itemLevel: 2 }, { node: 0, markers: 0 })
             var marker = findChild(row, "selectionMarker")
