@@ -121,8 +121,9 @@ public:
     // ---- map build, nodes and connections ----
     bool isBuilding() const { return m_building; }
     void resetSceneView();
+    // titleFont: the kind of title font (see titleFontKind) the node is made with during a build, or -1.
     QQuickItem *createMapNode(QModelIndex index, QString itemuid, QString projectuid, QString itemType, QString title,
-                              int x, int y);
+                              int x, int y, int titleFont = -1);
     XAGraphicsLineItem *createMapConnection(QLine connection, int lineStyle);
     // The nodes of the current map in build order (the root first) and its lines.
     QList<QQuickItem *> nodes() const;
@@ -380,6 +381,8 @@ public slots:
     // The context the pills are made in.
     QQmlContext *pillContext();
     void applyFontSettingsToNode(QQuickItem *node, bool isSectionHeader, int level);
+    // The title font of a node: 0 section header, 1 top level, 2 task group, 3 single task.
+    static int titleFontKind(bool isSectionHeader, int level);
 
     // ---- geometry, scrolling and zoom ----
     void setMapSizeByMax(int maxX, int maxY, bool forceXAdjust = false, bool forceYAdjust = false);

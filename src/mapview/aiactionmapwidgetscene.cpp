@@ -619,8 +619,8 @@ void AIActionMapWidget::parseTree(const QModelIndex &parent, QQuickItem *parentN
         const QString uid = row->text(col.uid);
         const QString project = row->text(col.project);
         const bool hasRows = model->rowCount(index) > 0;
-        auto make = [&](int x, int y) {
-            QQuickItem *node = createMapNode(index, uid, project, type, title, x, y);
+        auto make = [&](int x, int y, int titleFont = -1) {
+            QQuickItem *node = createMapNode(index, uid, project, type, title, x, y, titleFont);
             if (node)
                 rememberNode(node, uid);
             return node;
@@ -683,7 +683,7 @@ void AIActionMapWidget::parseTree(const QModelIndex &parent, QQuickItem *parentN
         } else if (m_mapStyle == XA_MapStyle_Tree) {
             const int x = int(parentNode->x()) + m_treeItemSpacingX;
             const int y = m_yCursor;
-            QQuickItem *node = make(x, y);
+            QQuickItem *node = make(x, y, titleFontKind(!type.isEmpty(), childLevel));
             if (!node)
                 continue;
             m_bridge.write(node, "_itemLevel", childLevel);
@@ -722,7 +722,7 @@ void AIActionMapWidget::parseTree(const QModelIndex &parent, QQuickItem *parentN
 // Nodes and connections
 
 QQuickItem *AIActionMapWidget::createMapNode(QModelIndex index, QString itemuid, QString projectuid, QString itemType,
-                                             QString title, int x, int y)
+                                             QString title, int x, int y, int titleFont)
 {
     qCDebug(lcMap) << "QQuickItem *AIActionMapWidget::createMapNode" << x << y << m_numberOfPreviewLines << itemuid
                    << projectuid << itemType << title;
@@ -757,6 +757,10 @@ QQuickItem *AIActionMapWidget::createMapNode(QModelIndex index, QString itemuid,
         node->setWidth(m_buildRowWidth - x);
         m_bridge.write(node, "_itemContainerWidth", m_buildViewWidth);
     }
+    // A row laid out with its title font from the start is not laid out again when it is told
+    // the font (the same one) after it is made.
+    if (titleFont >= 0 && m_lookups.active())
+        m_bridge.write(node, "layoutFont", m_lookups.titleFontArgument(titleFont, nullptr));
     component->completeCreate();
 
     m_bridge.call(node, "setMapStyle", { m_mapStyle });
@@ -1205,9 +1209,14 @@ QQmlContext *AIActionMapWidget::pillContext()
     return context;
 }
 
+int AIActionMapWidget::titleFontKind(bool isSectionHeader, int level)
+{
+    return isSectionHeader ? 0 : level == 1 ? 1 : level == 2 ? 2 : 3;
+}
+
 void AIActionMapWidget::applyFontSettingsToNode(QQuickItem *node, bool isSectionHeader, int level)
 {
-    const int kind = isSectionHeader ? 0 : level == 1 ? 1 : level == 2 ? 2 : 3;
+    const int kind = titleFontKind(isSectionHeader, level);
     // A QML function takes the script value of the font; a native one the font as it is.
     QJSEngine *labelEngine = m_bridge.isScriptFunction(node, "setNodeLabelFont", 1) ? m_engine : nullptr;
     m_bridge.call(node, "setNodeLabelFont", { m_lookups.titleFontArgument(kind, labelEngine) });
