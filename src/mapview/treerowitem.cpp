@@ -23,12 +23,11 @@ TreeRowItem::TreeRowItem(QQuickItem *parent)
     // To learn whether a press came while only the pictures of the controls showed.
     setFiltersChildMouseEvents(true);
 
-    m_scrollTimer = new TreeRowScrollTimer(this);
-    m_scrollTimer->setObjectName(QStringLiteral("dragScrollTimer"));
-    connect(m_scrollTimer, &TreeRowScrollTimer::triggered, this, [this] {
+    m_scrollTimer = new TreeRowScrollTimer(this, [this] {
         if (QObject *h = handler())
             QMetaObject::invokeMethod(h, "dragScrollTreeTrigger");
     });
+    m_scrollTimer->setObjectName(QStringLiteral("dragScrollTimer"));
 }
 
 // The row, its marks, the task line's painter and the task line follow the row's values through
@@ -197,12 +196,18 @@ void TreeRowItem::follow()
     }
 
     // The task line's parts.
-    for (Signal signal : Signals { &Row::isFlatModelChanged, &Row::titleHeightChanged, &QQuickItem::heightChanged }) {
+    for (Signal signal : Signals { &Row::isFlatModelChanged, &QQuickItem::heightChanged }) {
         on(signal, [](Row *r) {
             if (TreeRowTaskLine *t = r->m_taskLine.data())
                 t->place();
         });
     }
+    on(&Row::titleHeightChanged, [](Row *r) {
+        if (TreeRowTaskLine *t = r->m_taskLine.data())
+            t->place();
+        if (TreeRowCaret *caret = r->m_expandCollapse)
+            caret->place();
+    });
     on(&Row::layoutExpandedChanged, [](Row *r) {
         if (TreeRowTaskLine *t = r->m_taskLine.data())
             t->place();

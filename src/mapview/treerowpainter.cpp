@@ -149,6 +149,9 @@ void TreeRowPainter::applyLayout(qreal tags, qreal pills, qreal margin)
         m_infoPillsWidth = pills;
         m_titleBottomMargin = margin;
         emit layoutChanged();
+        // The task line places the title and the pills by these.
+        if (TreeRowTaskLine *line = m_row ? m_row->m_taskLine.data() : nullptr)
+            line->place();
     }
     update();
 }
@@ -580,9 +583,8 @@ void TreeRowTaskLine::componentComplete()
     writeRenderType(m_preview, row->m__globalFontRenderType);
 
     // The row calls place, rescale, showTitleArea, showTitle, showFont, showRenderType,
-    // updateControls and updateContent on its values' signals.
+    // updateControls and updateContent on its values' signals, the painter place on a new layout.
     row->m_taskLine = this;
-    connect(m_painter, &TreeRowPainter::layoutChanged, this, &TreeRowTaskLine::place);
     connect(m_preview, &QQuickItem::heightChanged, this, &TreeRowTaskLine::placePreview);
     connect(m_pills, &QQuickItem::implicitWidthChanged, this, &TreeRowTaskLine::placePillsEnd);
 

@@ -174,8 +174,9 @@ private slots:
     void updatePainterShown();
 
 private:
-    // The row calls these on its values' signals.
+    // The row calls these on its values' signals, the painter place on a new layout.
     friend class TreeRowItem;
+    friend class TreeRowPainter;
     void place();
     void placePreview();
     void placePillsEnd();

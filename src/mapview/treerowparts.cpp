@@ -11,8 +11,9 @@
 #include <QTimerEvent>
 #include <QUrl>
 
-TreeRowScrollTimer::TreeRowScrollTimer(QObject *parent)
+TreeRowScrollTimer::TreeRowScrollTimer(QObject *parent, std::function<void()> tick)
     : QObject(parent)
+    , m_tick(std::move(tick))
 {
 }
 
@@ -37,6 +38,8 @@ void TreeRowScrollTimer::timerEvent(QTimerEvent *event)
     if (event->timerId() != m_timer.timerId())
         return QObject::timerEvent(event);
     emit triggered();
+    if (m_tick)
+        m_tick();
 }
 
 TreeRowMenuArea::TreeRowMenuArea(QQuickItem *parent)
@@ -53,10 +56,9 @@ TreeRowCaret::TreeRowCaret(TreeRowItem *row, QQuickItem *frame)
     setAcceptHoverEvents(true);
     m_image = new CardPicture(this);
     m_image->setObjectName(QStringLiteral("expandCollapseImage"));
-    // The row itself tells of a new width, scale, indicator width and colouring, which it
-    // follows anyway.
+    // The row itself tells of a new width, scale, title height, indicator width and colouring,
+    // which it follows anyway.
     connect(row, &TreeRowItem::layoutCollapsedIndicatorStyleChanged, this, &TreeRowCaret::place);
-    connect(row, &TreeRowItem::titleHeightChanged, this, &TreeRowCaret::place);
     connect(row, &TreeRowItem::itemIsCollapsedChanged, this, &TreeRowCaret::showImage);
     connect(row, &TreeRowItem::hidpiChanged, this, &TreeRowCaret::showImage);
     // The frame moves aside for the swipe buttons; the caret keeps to its right edge. Signal and

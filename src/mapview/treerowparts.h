@@ -10,6 +10,8 @@
 #include <QPointer>
 #include <QQuickItem>
 
+#include <functional>
+
 class CardPicture;
 class TreeRowItem;
 
@@ -42,7 +44,9 @@ class TreeRowScrollTimer : public QObject
     Q_PROPERTY(int interval READ interval CONSTANT)
     Q_PROPERTY(bool repeat READ repeat CONSTANT)
 public:
-    explicit TreeRowScrollTimer(QObject *parent = nullptr);
+    // tick, when given, runs on each trigger after the signal: the owner's own follow-up
+    // without a connection of its own.
+    explicit TreeRowScrollTimer(QObject *parent = nullptr, std::function<void()> tick = {});
 
     bool isRunning() const { return m_timer.isActive(); }
     int interval() const { return 50; }
@@ -59,6 +63,7 @@ protected:
 
 private:
     QBasicTimer m_timer;
+    std::function<void()> m_tick;
 };
 
 // Takes right-button clicks on the row below its controls, for the context menu.
