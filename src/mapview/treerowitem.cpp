@@ -37,9 +37,12 @@ TreeRowItem::TreeRowItem(QQuickItem *parent)
 void TreeRowItem::follow()
 {
     using Row = TreeRowItem;
-    const auto on = [this](Signal signal, void (*handle)(Row *)) {
+    // Each signal goes in as the class that declares it has it: its connection looks it up
+    // there, not through the row's own signals first.
+    const auto on = [this](auto signal, void (*handle)(Row *)) {
         connect(this, signal, this, [this, handle] { handle(this); });
     };
+    const auto onEach = [&on](void (*handle)(Row *), auto... sources) { (on(sources, handle), ...); };
 
     // The kind of row, and the frame's colour, which depends on these too: a deleted task with
     // marker 0 is still tinted.
@@ -51,14 +54,13 @@ void TreeRowItem::follow()
         r->updateKind();
         r->loadBackgroundColor();
     });
-    for (Signal signal : Signals { &Row::itemProjectNameChanged, &Row::itemReviewDTSChanged, &Row::itemStartDTSChanged,
-                                   &Row::itemEndDTSChanged }) {
-        on(signal, [](Row *r) {
-            r->updateInfoPills();
-            if (TreeRowPainter *p = r->m_painter.data())
-                p->relayoutPills();
-        });
-    }
+    const auto infoPills = [](Row *r) {
+        r->updateInfoPills();
+        if (TreeRowPainter *p = r->m_painter.data())
+            p->relayoutPills();
+    };
+    onEach(infoPills, &Row::itemProjectNameChanged, &Row::itemReviewDTSChanged, &Row::itemStartDTSChanged,
+           &Row::itemEndDTSChanged);
     on(&Row::pixelScaleFactorChanged, [](Row *r) {
         r->applyScale();
         r->updateDerived();
@@ -95,11 +97,10 @@ void TreeRowItem::follow()
         if (TreeRowTaskLine *t = r->m_taskLine.data())
             t->showTitleArea();
     });
-    for (Signal signal : Signals { &Row::itemIsReadOnlyChanged, &Row::showDragOverMarkerChanged,
-                                   &Row::isValidDropTargetChanged, &Row::uiStyleChanged,
-                                   &Row::accessoryButtonPartiallyVisibleChanged,
-                                   &Row::accessoryButtonFullyVisibleChanged })
-        on(signal, [](Row *r) { r->updateDerived(); });
+    const auto derived = [](Row *r) { r->updateDerived(); };
+    onEach(derived, &Row::itemIsReadOnlyChanged, &Row::showDragOverMarkerChanged,
+           &Row::isValidDropTargetChanged, &Row::uiStyleChanged, &Row::accessoryButtonPartiallyVisibleChanged,
+           &Row::accessoryButtonFullyVisibleChanged);
     on(&Row::inDragOperationChanged, [](Row *r) {
         r->updateDerived();
         r->updateParts();
@@ -125,18 +126,18 @@ void TreeRowItem::follow()
             r->syncShape();
     });
     on(&Row::isEditingChanged, [](Row *r) { r->updateControlsLive(); });
-    for (Signal signal : Signals { &Row::inLongPressOperationChanged, &Row::_dragHandleShownChanged,
-                                   &Row::itemHasChildrenChanged })
-        on(signal, [](Row *r) { r->updateParts(); });
+    const auto parts = [](Row *r) { r->updateParts(); };
+    onEach(parts, &Row::inLongPressOperationChanged, &Row::_dragHandleShownChanged,
+           &Row::itemHasChildrenChanged);
     on(&Row::derivedChanged, [](Row *r) {
         r->updateParts();
         r->syncDragItem();
         if (TreeRowTaskLine *t = r->m_taskLine.data())
             t->place();
     });
-    for (Signal signal : Signals { &Row::isPartOfMultiselectionChanged, &Row::isDragableChanged,
-                                   &Row::itemIsDragableChanged })
-        on(signal, [](Row *r) { r->syncDragItem(); });
+    const auto dragItem = [](Row *r) { r->syncDragItem(); };
+    onEach(dragItem, &Row::isPartOfMultiselectionChanged, &Row::isDragableChanged,
+           &Row::itemIsDragableChanged);
     on(&Row::accessoryButtonVisibleChanged, [](Row *r) {
         r->syncDragItem();
         if (r->m_marksMade)
@@ -148,13 +149,12 @@ void TreeRowItem::follow()
         if (r->m_marksMade)
             r->syncColours();
     });
-    for (Signal signal : Signals { &Row::backgroundRadiusChanged, &Row::layoutBorderWidthChanged,
-                                   &Row::selectionColorChanged }) {
-        on(signal, [](Row *r) {
-            if (r->m_marksMade)
-                r->syncShape();
-        });
-    }
+    const auto shape = [](Row *r) {
+        if (r->m_marksMade)
+            r->syncShape();
+    };
+    onEach(shape, &Row::backgroundRadiusChanged, &Row::layoutBorderWidthChanged,
+           &Row::selectionColorChanged);
     on(&Row::itemCompletedChanged, [](Row *r) {
         if (r->m_marksMade)
             r->syncFade();
@@ -171,37 +171,33 @@ void TreeRowItem::follow()
 
     // What moves the tags, the pills and the title edge between them, and what only changes the
     // picture.
-    for (Signal signal : Signals { &Row::itemAttachmentCountChanged, &Row::itemProgressChanged,
-                                   &Row::itemDurationChanged, &Row::itemHasNoteChanged, &Row::itemAIDTypeChanged,
-                                   &Row::itemProjectTypeChanged }) {
-        on(signal, [](Row *r) {
-            if (TreeRowPainter *p = r->m_painter.data())
-                p->relayoutTags();
-        });
-    }
+    const auto tags = [](Row *r) {
+        if (TreeRowPainter *p = r->m_painter.data())
+            p->relayoutTags();
+    };
+    onEach(tags, &Row::itemAttachmentCountChanged, &Row::itemProgressChanged, &Row::itemDurationChanged,
+           &Row::itemHasNoteChanged, &Row::itemAIDTypeChanged, &Row::itemProjectTypeChanged);
     on(&Row::contextPillCountChanged, [](Row *r) {
         if (TreeRowPainter *p = r->m_painter.data())
             p->relayoutPills();
         if (TreeRowTaskLine *t = r->m_taskLine.data())
             t->place();
     });
-    for (Signal signal : Signals { &Row::itemPriorityChanged, &Row::itemIsFlaggedChanged,
-                                   &Row::itemCompletedDTSChanged, &Row::itemRepeatReviewDTSChanged,
-                                   &Row::itemRepeatReviewIconChanged, &Row::itemReviewDTSIsOverdueChanged,
-                                   &Row::itemStartDTSIsOverdueChanged, &Row::itemEndDTSIsOverdueChanged }) {
-        on(signal, [](Row *r) {
-            if (TreeRowPainter *p = r->m_painter.data())
-                p->repaint();
-        });
-    }
+    const auto picture = [](Row *r) {
+        if (TreeRowPainter *p = r->m_painter.data())
+            p->repaint();
+    };
+    onEach(picture, &Row::itemPriorityChanged, &Row::itemIsFlaggedChanged, &Row::itemCompletedDTSChanged,
+           &Row::itemRepeatReviewDTSChanged, &Row::itemRepeatReviewIconChanged,
+           &Row::itemReviewDTSIsOverdueChanged, &Row::itemStartDTSIsOverdueChanged,
+           &Row::itemEndDTSIsOverdueChanged);
 
     // The task line's parts.
-    for (Signal signal : Signals { &Row::isFlatModelChanged, &QQuickItem::heightChanged }) {
-        on(signal, [](Row *r) {
-            if (TreeRowTaskLine *t = r->m_taskLine.data())
-                t->place();
-        });
-    }
+    const auto place = [](Row *r) {
+        if (TreeRowTaskLine *t = r->m_taskLine.data())
+            t->place();
+    };
+    onEach(place, &Row::isFlatModelChanged, &QQuickItem::heightChanged);
     on(&Row::titleHeightChanged, [](Row *r) {
         if (TreeRowTaskLine *t = r->m_taskLine.data())
             t->place();
