@@ -392,7 +392,8 @@ void ContextPillItem::geometryChanged(const QRectF &newGeometry, const QRectF &o
     // A height set from outside stays.
     if (!m_sizing && newGeometry.height() != oldGeometry.height())
         m_ownHeight = false;
-    if (m_complete && newGeometry.size() != oldGeometry.size())
+    // A move too: under GL the picture is set on the pixels of where the pill is now.
+    if (m_complete && newGeometry != oldGeometry)
         update();
 }
 
@@ -436,7 +437,9 @@ QSGNode *ContextPillItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData 
             + piece.text;
     QSGNode *root = ControlPictures::clearedRoot(oldNode);
     const qreal dpr = win->effectiveDevicePixelRatio();
-    ControlPictures::addPicture(win, root, key, QPointF(0, 0), [&] {
+    // On whole pixels: on a fraction the picture would be smeared over two.
+    const QPointF at = ControlPictures::placement(this, boundingRect()).origin;
+    ControlPictures::addPicture(win, root, key, at, [&] {
         QImage image = ControlPictures::canvas(shown.size, dpr);
         QPainter p(&image);
         paint(p, shown);

@@ -95,6 +95,33 @@ QImage cornerImage(int radius, qreal dpr, const QColor &fill, int border, const 
 
 namespace ControlPictures {
 
+qreal glLeft(qreal x, qreal dpr)
+{
+    return qCeil(x * dpr - 0.5) / dpr;
+}
+
+qreal glTop(qreal y, qreal dpr)
+{
+    return qFloor(y * dpr + 0.5) / dpr;
+}
+
+QRect glClip(const QQuickItem *item, const QRectF &rect)
+{
+    QQuickWindow *win = item->window();
+    if (!win)
+        return rect.toAlignedRect();
+    // As the GL renderer sets a clip's scissor: the place through its float matrices, then each
+    // edge rounded to the nearest pixel. An edge on half a pixel goes either way by that float.
+    const qreal dpr = win->effectiveDevicePixelRatio();
+    const QPointF at = item->mapToScene(rect.topLeft());
+    const float m00 = 2.0f / float(win->width()), m11 = -2.0f / float(win->height());
+    const float m03 = m00 * float(at.x()) - 1.0f, m13 = m11 * float(at.y()) + 1.0f;
+    const qreal width = qRound(win->width() * dpr), height = qRound(win->height() * dpr);
+    auto column = [&](qreal x) { return qRound((x * m00 + m03 + 1) * width * 0.5); };
+    auto row = [&](qreal y) { return int(height) - qRound((y * m11 + m13 + 1) * height * 0.5); };
+    return QRect(QPoint(column(0), row(0)), QPoint(column(rect.width()) - 1, row(rect.height()) - 1));
+}
+
 QString hidpi(qreal scale)
 {
     return scale < 2 ? QString() : QStringLiteral("@2x");
@@ -109,11 +136,41 @@ QImage canvas(const QSizeF &size, qreal dpr)
     return image;
 }
 
-void drawImage(QPainter &p, const QRectF &target, const QString &path)
+void drawImage(QPainter &p, const QRectF &target, const QString &path, bool sampled)
 {
-    const QImage image(path);
-    if (!image.isNull())
+    QImage image(path);
+    if (image.isNull())
+        return;
+    if (!sampled) {
         p.drawImage(target, image);
+        return;
+    }
+    const QTransform &m = p.deviceTransform();
+    const QRectF device = m.mapRect(target);
+    const QPointF whole(qFloor(device.x()), qFloor(device.y()));
+    const QPointF fraction = device.topLeft() - whole;
+    const bool unscaled = m.type() <= QTransform::TxTranslate && qFuzzyCompare(device.width(), image.width())
+        && qFuzzyCompare(device.height(), image.height());
+    if (!unscaled || !p.testRenderHint(QPainter::SmoothPixmapTransform) || fraction.isNull()) {
+        p.drawImage(target, image);
+        return;
+    }
+    // The painter copies an image of its own size to the nearest pixel; a smooth image on a
+    // fraction is each pixel's four neighbours weighted by how far it lies from them.
+    p.save();
+    const qreal dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;
+    p.setWorldTransform(QTransform::fromScale(1 / dpr, 1 / dpr));
+    image.setDevicePixelRatio(1);
+    p.setCompositionMode(QPainter::CompositionMode_Plus);
+    const qreal fx = fraction.x(), fy = fraction.y();
+    const qreal weights[4] = { (1 - fx) * (1 - fy), fx * (1 - fy), (1 - fx) * fy, fx * fy };
+    for (int i = 0; i < 4; ++i) {
+        if (weights[i] <= 0)
+            continue;
+        p.setOpacity(weights[i]);
+        p.drawImage(whole + QPointF(i % 2, i / 2), image);
+    }
+    p.restore();
 }
 
 void drawFrame(QPainter &p, const QRectF &r, const QColor &fill, int border, const QColor &borderColor)
@@ -168,17 +225,20 @@ void drawRectangle(QPainter &p, const QSizeF &size, qreal cornerRadius, const QC
                 QRectF(scaled, scaled, scaled, scaled));
 }
 
-void checkBox(QPainter &p, const QRectF &r, qreal scale, qreal side, const QSizeF &mark, bool checked)
+void checkBox(QPainter &p, const QRectF &r, qreal scale, qreal side, const QSizeF &mark, bool checked,
+              const Edges &edges)
 {
+    const QPointF markShift = edges.gl ? edges.fraction : QPointF();
     const QRectF frame(r.x(), r.y() + qRound((r.height() - side) / 2), side, side);
-    drawFrame(p, frame, Qt::transparent, 1, QColor(QStringLiteral("#89919B")));
+    drawFrame(p, edges(frame), Qt::transparent, 1, QColor(QStringLiteral("#89919B")));
     if (!checked)
         return;
     p.save();
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    drawImage(p, QRectF(QPointF(frame.x(), frame.center().y() - mark.height() / 2), mark),
+    drawImage(p, QRectF(QPointF(frame.x(), frame.center().y() - mark.height() / 2) + markShift, mark),
               QStringLiteral(":/QMLUI/imports/XAComponents.2/pics/ActionCheckboxTaskOn25") + hidpi(scale)
-                  + QStringLiteral(".png"));
+                  + QStringLiteral(".png"),
+              edges.gl);
     p.restore();
 }
 
@@ -198,31 +258,53 @@ void priority(QPainter &p, const QRectF &r, qreal scale, int priority)
                   bordered[i] ? 1 : 0, border);
 }
 
-void paperClip(QPainter &p, const QRectF &r, qreal scale)
+void paperClip(QPainter &p, const QRectF &r, qreal scale, bool sampled)
 {
     p.save();
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    drawImage(p, r, QStringLiteral(":/ISD/QMLUI/Map/IconSetDark/770-mini-paper-clip") + hidpi(scale) + QStringLiteral(".png"));
+    drawImage(p, r, QStringLiteral(":/ISD/QMLUI/Map/IconSetDark/770-mini-paper-clip") + hidpi(scale) + QStringLiteral(".png"),
+              sampled);
     p.restore();
 }
 
-void progressFill(QPainter &p, const QRectF &r, int progress)
+QRectF Edges::operator()(const QRectF &r) const
 {
-    p.fillRect(QRectF(r.x(), r.y(), qFloor(r.width() / 100 * progress), r.height()), QColor(QStringLiteral("#c0c0c0")));
+    if (!gl)
+        return r;
+    // Local edges, from a picture origin on a whole pixel that the shape lies `fraction` from.
+    auto left = [this](qreal x) { return glLeft(x + fraction.x(), dpr); };
+    auto top = [this](qreal y) { return glTop(y + fraction.y(), dpr); };
+    return QRectF(QPointF(left(r.left()), top(r.top())), QPointF(left(r.right()), top(r.bottom())));
 }
 
-void progressFrame(QPainter &p, const QRectF &r, qreal scale)
+void progressFill(QPainter &p, const QRectF &r, int progress, const Edges &edges)
 {
-    drawFrame(p, r, Qt::transparent, qFloor(scale), kTagGrey);
+    p.fillRect(edges(QRectF(r.x(), r.y(), qFloor(r.width() / 100 * progress), r.height())),
+               QColor(QStringLiteral("#c0c0c0")));
 }
 
-void noteBars(QPainter &p, const QRectF &r, qreal scale, bool wholeSizes)
+void progressFrame(QPainter &p, const QRectF &r, qreal scale, const Edges &edges)
+{
+    const int border = qFloor(scale);
+    if (!edges.gl) {
+        drawFrame(p, r, Qt::transparent, border, kTagGrey);
+        return;
+    }
+    // GL rounds the frame's outer and inner edges one by one.
+    const QRectF outer = edges(r), inner = edges(r.adjusted(border, border, -border, -border));
+    p.fillRect(QRectF(outer.topLeft(), QPointF(outer.right(), inner.top())), kTagGrey);
+    p.fillRect(QRectF(QPointF(outer.left(), inner.bottom()), outer.bottomRight()), kTagGrey);
+    p.fillRect(QRectF(QPointF(outer.left(), inner.top()), inner.bottomLeft()), kTagGrey);
+    p.fillRect(QRectF(inner.topRight(), QPointF(outer.right(), inner.bottom())), kTagGrey);
+}
+
+void noteBars(QPainter &p, const QRectF &r, qreal scale, bool wholeSizes, const Edges &edges)
 {
     for (int i = 0; i < 4; ++i) {
         QSizeF bar(i == 3 ? r.width() - 3 * scale : r.width(), 1 * scale);
         if (wholeSizes)
             bar = QSizeF(qRound(bar.width()), qRound(bar.height()));
-        p.fillRect(QRectF(QPointF(r.x(), r.y() + 2 * scale * i), bar), kTagGrey);
+        p.fillRect(edges(QRectF(QPointF(r.x(), r.y() + 2 * scale * i), bar)), kTagGrey);
     }
 }
 
@@ -283,23 +365,25 @@ Placement placement(const QQuickItem *item, const QRectF &rect, Drawn drawn)
     // The fraction is the scene's: a row a list has scrolled by part of a pixel puts a control on
     // whole item units on a fraction all the same.
     const QPointF scene = item->mapToScene(rect.topLeft());
-    if (drawn == Drawn::Pixmap) {
+    const bool software = softwareScene(win);
+    if (software && drawn == Drawn::Pixmap) {
         auto round = [dpr](qreal v) { return qFloor(v * dpr + 0.5) / dpr; };
         return { rect.topLeft() + QPointF(round(scene.x()) - scene.x(), round(scene.y()) - scene.y()), QPointF() };
     }
-    if (softwareScene(win)) {
+    if (software) {
         // The software renderer paints a control on a fraction with the painter a picture is drawn
         // with: the picture starts on the whole pixel, and the fraction is drawn into it.
         const QPointF whole(qFloor(scene.x() * dpr) / dpr, qFloor(scene.y() * dpr) / dpr);
         const QPointF origin = rect.topLeft() - (scene - whole);
         return { origin, rect.topLeft() - origin };
     }
-    if (drawn == Drawn::Text)
+    // GL samples a texture where it falls, as it does a picture's.
+    if (drawn != Drawn::Shape)
         return { rect.topLeft(), QPointF() };
-    // GL draws a control from the pixel its edge's centre rounds down to; a picture on the fraction
-    // would be smeared over two.
-    auto snap = [dpr](qreal v) { return qCeil(v * dpr - 0.5) / dpr; };
-    return { rect.topLeft() + QPointF(snap(scene.x()) - scene.x(), snap(scene.y()) - scene.y()), QPointF() };
+    // GL draws a shape or an image on the pixels whose centres it covers; a picture on the
+    // fraction would be smeared over two.
+    const QPointF snapped(glLeft(scene.x(), dpr), glTop(scene.y(), dpr));
+    return { rect.topLeft() + snapped - scene, QPointF(), scene - snapped };
 }
 
 QString offsetKey(const QPointF &offset)

@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPointF>
+#include <QRect>
 #include <QRectF>
 #include <QString>
 
@@ -24,7 +25,9 @@ namespace ControlPictures {
 QString hidpi(qreal scale);
 // A transparent image of that size in item units at a device pixel ratio, to draw a picture on.
 QImage canvas(const QSizeF &size, qreal dpr);
-void drawImage(QPainter &p, const QRectF &target, const QString &path);
+// sampled: as GL draws a texture, which samples a smooth image on a fraction of a pixel between
+// its pixels where the painter would copy it to the nearest one.
+void drawImage(QPainter &p, const QRectF &target, const QString &path, bool sampled = false);
 // A rectangle as a QML Rectangle draws it: the border inside the bounds, the fill inside the border.
 void drawFrame(QPainter &p, const QRectF &r, const QColor &fill, int border, const QColor &borderColor);
 // A Rectangle of that size at the painter's origin, rounded, as the software scene graph paints
@@ -32,17 +35,30 @@ void drawFrame(QPainter &p, const QRectF &r, const QColor &fill, int border, con
 void drawRectangle(QPainter &p, const QSizeF &size, qreal cornerRadius, const QColor &fill, int border = 0,
                    const QColor &borderColour = QColor());
 
+// Where a plain Rectangle's edges fall in a picture: where they are (the software renderer's
+// painter draws the fraction into the picture) or, under GL, each on the pixel boundary GL rounds
+// it to, from the fraction of a pixel the picture was moved by to lie on whole pixels.
+struct Edges
+{
+    bool gl = false;
+    QPointF fraction;
+    qreal dpr = 1;
+    QRectF operator()(const QRectF &r) const;
+};
+
 // The check box: a frame of side `side` at the left, centred, and the mark of size `mark` over it
-// when checked.
-void checkBox(QPainter &p, const QRectF &r, qreal scale, qreal side, const QSizeF &mark, bool checked);
+// when checked (under GL its image sampled where it lies, its frame on the edges GL rounds to).
+void checkBox(QPainter &p, const QRectF &r, qreal scale, qreal side, const QSizeF &mark, bool checked,
+              const Edges &edges = Edges());
 void priority(QPainter &p, const QRectF &r, qreal scale, int priority);
-void paperClip(QPainter &p, const QRectF &r, qreal scale);
+void paperClip(QPainter &p, const QRectF &r, qreal scale, bool sampled = false);
+
 // The progress bar's two layers, for a picture of each.
-void progressFill(QPainter &p, const QRectF &r, int progress);
-void progressFrame(QPainter &p, const QRectF &r, qreal scale);
+void progressFill(QPainter &p, const QRectF &r, int progress, const Edges &edges = Edges());
+void progressFrame(QPainter &p, const QRectF &r, qreal scale, const Edges &edges = Edges());
 // Each bar a Rectangle: the software renderer paints one in a box of whole units, so there they
 // take their sizes rounded.
-void noteBars(QPainter &p, const QRectF &r, qreal scale, bool wholeSizes = false);
+void noteBars(QPainter &p, const QRectF &r, qreal scale, bool wholeSizes = false, const Edges &edges = Edges());
 
 // The theme's light font of a size, looked up once per size.
 QFont lightFont(XATheme *theme, int pixelSize);
@@ -53,6 +69,16 @@ qreal textWidth(XATheme *theme, int pixelSize, const QString &text);
 // on whole pixels.
 qreal centredTop(qreal parentExtent, qreal extent);
 
+// Where GL puts an edge at x (or y), in scene units: on the pixel boundary before the first pixel
+// whose centre the shape covers. A centre right on an edge counts for a left edge but not for a
+// top one (GL's own y runs up, so that is its bottom).
+qreal glLeft(qreal x, qreal dpr);
+qreal glTop(qreal y, qreal dpr);
+
+// The pixels of the window a clip to an item's rect keeps under GL: each edge rounded to the
+// nearest pixel, as the renderer works it out.
+QRect glClip(const QQuickItem *item, const QRectF &rect);
+
 // Whether the window's scene is drawn by the software renderer, with QPainter.
 bool softwareScene(const QQuickWindow *window);
 
@@ -62,9 +88,12 @@ struct Placement
 {
     QPointF origin;
     QPointF offset;
+    // Under GL, how far the shape lies from origin (under a pixel either way), for its Edges.
+    QPointF fraction;
 };
 // How the live control is drawn: shapes and texts by the painter where they fall (GL moves shapes
-// to whole pixels, never texts), or as an image the renderer copies to the nearest whole pixel.
+// to whole pixels, never texts), or as an image the software renderer copies to the nearest whole
+// pixel and GL samples where it falls.
 enum class Drawn { Shape, Text, Pixmap };
 Placement placement(const QQuickItem *item, const QRectF &rect, Drawn drawn = Drawn::Shape);
 // What a picture's texture key adds for an offset: nothing on whole pixels, so that most pictures

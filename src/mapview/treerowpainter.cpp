@@ -366,7 +366,8 @@ QVariantList TreeRowPainter::pieceRects(int kind) const
     return rects;
 }
 
-QImage TreeRowPainter::render(const Piece &piece, qreal dpr, const QPointF &offset, Layer layer) const
+QImage TreeRowPainter::render(const Piece &piece, qreal dpr, const QPointF &offset, Layer layer,
+                              const QPointF &fraction) const
 {
     const qreal s = m_scale;
     const QSizeF size = piece.rect.size();
@@ -374,18 +375,20 @@ QImage TreeRowPainter::render(const Piece &piece, qreal dpr, const QPointF &offs
     // The software renderer paints a Rectangle in a box of whole units: the bar's fill and frame
     // fill its size rounded.
     const QSizeF bar = software ? QSizeF(qRound(size.width()), qRound(size.height())) : size;
+    const ControlPictures::Edges edges { !software, fraction, dpr };
     QSizeF box = piece.kind == ProgressBar ? bar.expandedTo(size) : size;
     // A pill's box rounds to whole pixels apart from its place: one more pixel may be needed.
     if (piece.kind == Pill)
         box += QSizeF(1, 1);
-    QImage image = ControlPictures::canvas(box + QSizeF(offset.x(), offset.y()), dpr);
+    QImage image = ControlPictures::canvas(box + QSizeF(offset.x() + fraction.x(), offset.y() + fraction.y()), dpr);
     QPainter p(&image);
     p.translate(offset);
     const QRectF r(QPointF(0, 0), size);
     const QString hidpi = ControlPictures::hidpi(s);
     switch (piece.kind) {
     case CheckBox:
-        ControlPictures::checkBox(p, r, s, qFloor(22 * s), QSizeF(qFloor(25 * s), qFloor(22 * s)), piece.value);
+        ControlPictures::checkBox(p, r, s, qFloor(22 * s), QSizeF(qFloor(25 * s), qFloor(22 * s)), piece.value,
+                                  edges);
         break;
     case Priority:
         ControlPictures::priority(p, r, s, piece.value);
@@ -407,16 +410,16 @@ QImage TreeRowPainter::render(const Piece &piece, qreal dpr, const QPointF &offs
         break;
     }
     case PaperClip:
-        ControlPictures::paperClip(p, r, s);
+        ControlPictures::paperClip(p, r.translated(fraction), s, !software);
         break;
     case ProgressBar:
         if (layer != Frame)
-            ControlPictures::progressFill(p, QRectF(QPointF(0, 0), bar), piece.value);
+            ControlPictures::progressFill(p, QRectF(QPointF(0, 0), bar), piece.value, edges);
         if (layer != Fill)
-            ControlPictures::progressFrame(p, QRectF(QPointF(0, 0), bar), s);
+            ControlPictures::progressFrame(p, QRectF(QPointF(0, 0), bar), s, edges);
         break;
     case NoteBars:
-        ControlPictures::noteBars(p, r, s, software);
+        ControlPictures::noteBars(p, r, s, software, edges);
         break;
     case AidTag: {
         // A round Rectangle with the letter centred in it as a Text filling it lays it out.
@@ -449,7 +452,7 @@ QImage TreeRowPainter::render(const Piece &piece, qreal dpr, const QPointF &offs
     case RepeatIcon: {
         static const char *const names[] = { "PreviewRepeatInstanceButtonBlue16px", "PreviewRepeatTButtonBlue16px",
                                              "PreviewRepeatButtonBlue16px" };
-        drawImage(p, r, QStringLiteral(":/ICD/icons2/AIDelegate/") + QLatin1String(names[piece.value - 1]) + hidpi
+        drawImage(p, r.translated(fraction), QStringLiteral(":/ICD/icons2/AIDelegate/") + QLatin1String(names[piece.value - 1]) + hidpi
                           + QStringLiteral(".png"));
         break;
     }
@@ -480,6 +483,7 @@ ControlPictures::Drawn TreeRowPainter::drawn(Kind kind)
         return ControlPictures::Drawn::Text;
     case Flag:
         return ControlPictures::Drawn::Pixmap;
+
     default:
         return ControlPictures::Drawn::Shape;
     }
@@ -496,21 +500,73 @@ QSGNode *TreeRowPainter::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *
     QSGNode *root = ControlPictures::clearedRoot(oldNode);
     const qreal dpr = win->effectiveDevicePixelRatio();
     const QString look = QLatin1Char('@') + QString::number(dpr) + QLatin1Char('|') + platform();
+    const bool software = ControlPictures::softwareScene(win);
     for (const Piece &piece : pieces()) {
+        if (piece.kind == Pill && !software) {
+            addGlPill(root, piece, look);
+            continue;
+        }
         const ControlPictures::Placement placed = ControlPictures::placement(this, piece.rect, drawn(piece.kind));
-        const QString key = piece.key() + look + ControlPictures::offsetKey(placed.offset);
+        QString key = piece.key() + look + ControlPictures::offsetKey(placed.offset);
+        // Under GL a bar's edges round to pixels from where it lies, and an image is sampled
+        // where it lies.
+        const bool edged = !software
+            && (piece.kind == ProgressBar || piece.kind == NoteBars || piece.kind == CheckBox || piece.kind == PaperClip
+                || piece.kind == RepeatIcon);
+        QPointF fraction, origin = placed.origin;
+        if (edged) {
+            // From the pixel before where it lies under a pixel to the left or above.
+            fraction = placed.fraction;
+            const qreal pixel = 1 / dpr;
+            if (fraction.x() < 0) {
+                fraction.rx() += pixel;
+                origin.rx() -= pixel;
+            }
+            if (fraction.y() < 0) {
+                fraction.ry() += pixel;
+                origin.ry() -= pixel;
+            }
+            key += QStringLiteral("|gl") + ControlPictures::offsetKey(fraction);
+        }
         // The live bar's fill and frame take a completed row's opacity one by one, so where they
         // overlap a single picture of both would show another colour.
         if (piece.kind != ProgressBar) {
-            ControlPictures::addPicture(win, root, key, placed.origin, [&] { return render(piece, dpr, placed.offset); });
+            ControlPictures::addPicture(win, root, key, origin,
+                                        [&] { return render(piece, dpr, placed.offset, Whole, fraction); });
             continue;
         }
-        ControlPictures::addPicture(win, root, key + QStringLiteral("|fill"), placed.origin,
-                                    [&] { return render(piece, dpr, placed.offset, Fill); });
-        ControlPictures::addPicture(win, root, key + QStringLiteral("|frame"), placed.origin,
-                                    [&] { return render(piece, dpr, placed.offset, Frame); });
+        ControlPictures::addPicture(win, root, key + QStringLiteral("|fill"), origin,
+                                    [&] { return render(piece, dpr, placed.offset, Fill, fraction); });
+        ControlPictures::addPicture(win, root, key + QStringLiteral("|frame"), origin,
+                                    [&] { return render(piece, dpr, placed.offset, Frame, fraction); });
     }
     return root;
+}
+
+void TreeRowPainter::addGlPill(QSGNode *root, const Piece &piece, const QString &look) const
+{
+    // Under GL the live pill is a picture of its own on whole pixels, cut to its box with each edge
+    // rounded to the nearest pixel: this is that picture, cut the same.
+    QQuickWindow *win = window();
+    const qreal dpr = win->effectiveDevicePixelRatio();
+    const ContextPillItem::Look pill = ContextPillItem::restingLook(theme(), m_scale, piece.text, piece.color);
+    const QRectF box(piece.rect.topLeft() + QPointF(piece.shift, 0), pill.size);
+    const QPointF origin = ControlPictures::placement(this, box).origin;
+    const QPoint originPixel = (mapToScene(origin) * dpr).toPoint();
+    const QRect kept = ControlPictures::glClip(this, box).translated(-originPixel);
+    const QString key = piece.key() + look + QStringLiteral("|gl|%1,%2,%3,%4")
+                                                 .arg(kept.x()).arg(kept.y()).arg(kept.width()).arg(kept.height());
+    ControlPictures::addPicture(win, root, key, origin, [&] {
+        QImage image = ControlPictures::canvas(pill.size, dpr);
+        QPainter p(&image);
+        ContextPillItem::paint(p, pill);
+        p.resetTransform();
+        p.setCompositionMode(QPainter::CompositionMode_Clear);
+        const QRegion cut = QRegion(image.rect()).subtracted(kept);
+        for (const QRect &r : cut)
+            p.fillRect(r, Qt::transparent);
+        return image;
+    });
 }
 
 void TreeRowPainter::geometryChanged(const QRectF &newGeometry, const QRectF &oldGeometry)

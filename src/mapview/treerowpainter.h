@@ -71,7 +71,10 @@ public:
     enum Layer { Whole, Fill, Frame };
     // The piece as an image at a device pixel ratio, drawn offset within its first pixel as the
     // live control falls.
-    QImage render(const Piece &piece, qreal dpr, const QPointF &offset = QPointF(), Layer layer = Whole) const;
+    // fraction: under GL, how far the piece lies from the whole pixel its picture starts on.
+    QImage render(const Piece &piece, qreal dpr, const QPointF &offset = QPointF(), Layer layer = Whole,
+                  const QPointF &fraction = QPointF()) const;
+    void addGlPill(QSGNode *root, const Piece &piece, const QString &look) const;
 
 signals:
     void rowChanged();

@@ -1,174 +1,29 @@
 #include "testenvironment.h"
 
-#include "aiactionmapwidget.h"
-#include "treerowscene.h"
-#include "xastartup.h"
+#include "treerowcomparison.h"
 
-#include <QDir>
-#include <QImage>
-#include <QQmlComponent>
-#include <QQmlContext>
-#include <QQmlEngine>
-#include <QQuickItem>
-#include <QQuickWindow>
-#include <QScreen>
-#include <QSignalSpy>
 #include <QTest>
 
-#include <memory>
-
-// A task row of the tree list draws its task line as one picture until the pointer comes; then
-// the live controls take over. A person must not see the swap: both look the same.
+// Under the software renderer, as the tests run offscreen.
 class TestTreeRowPainter : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void pictureLooksLikeTheControls_data();
-    void pictureLooksLikeTheControls();
+    void initTestCase() { m_rows.start(); }
+    void pictureLooksLikeTheControls_data() { TreeRowComparison::addRows(); }
+    void pictureLooksLikeTheControls()
+    {
+        // Pixel for pixel: both are drawn with QPainter on the same fractions. Only a picture is
+        // blended into the window as premultiplied colours (through a completed row's opacity)
+        // where a live control is painted straight in, which rounds a partly covered pixel of an
+        // edge or a glyph twice: up to three levels. A control a pixel off is tens of levels apart.
+        m_rows.compare(3, QStringLiteral("treerow"));
+    }
 
 private:
-    QImage grab();
-
-    std::unique_ptr<AIActionMapWidget> m_map;
-    std::unique_ptr<QQmlEngine> m_engine;
-    std::unique_ptr<QQuickWindow> m_window;
+    TreeRowComparison m_rows;
 };
-
-void TestTreeRowPainter::initTestCase()
-{
-    Q_INIT_RESOURCE(plumdeckart);
-    XAStartup::registerThemeSingleton();
-    XAStartup::registerQmlTypes();
-    m_engine.reset(new QQmlEngine);
-    m_map.reset(new AIActionMapWidget);
-    m_window.reset(new QQuickWindow);
-    m_window->resize(720, 120);
-    m_window->setColor(QColor(QStringLiteral("#80848f")));
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-}
-
-QImage TestTreeRowPainter::grab()
-{
-    // Two frames, so that what changed has reached the scene graph; counted, not timed, as a
-    // loaded machine (or a sanitizer build) draws slower.
-    QSignalSpy swapped(m_window.get(), &QQuickWindow::frameSwapped);
-    for (int frame = 1; frame <= 2; ++frame) {
-        m_window->update();
-        if (swapped.count() < frame && !swapped.wait(2000))
-            break;
-    }
-    return m_window->screen()->grabWindow(m_window->winId()).toImage();
-}
-
-void TestTreeRowPainter::pictureLooksLikeTheControls_data()
-{
-    QTest::addColumn<qreal>("scale");
-    // Where the row sits in the window: on a fraction of a pixel, as a list scrolled by part of
-    // one or a scale of 1.5 puts it, the live controls fall on other pixels.
-    QTest::addColumn<QPointF>("at");
-    QTest::addColumn<QVariantMap>("values");
-    const QPointF whole(10, 10);
-    QTest::newRow("plain") << 1.0 << whole << QVariantMap { { "itemPriority", 0 } };
-    QTest::newRow("every tag, completed, repeating, flagged")
-        << 1.0 << whole
-        << QVariantMap { { "itemAttachmentCount", 1 },   { "itemProgress", 40 },
-                         { "itemDuration", "01:30h" },   { "itemHasNote", true },
-                         { "itemProjectType", 1 },       { "itemAIDType", 2 },
-                         { "itemCompleted", true },      { "itemCompletedDTS", "3/2/25 4:10 PM" },
-                         { "itemRepeatReviewDTS", "Every 2 weeks on Monday" }, { "itemRepeatReviewIcon", 3 },
-                         { "itemPriority", 3 },          { "itemIsFlagged", 1 } };
-    QTest::newRow("pills, overdue, s1.5")
-        << 1.5 << whole
-        << QVariantMap { { "itemProjectName", "Home" },         { "itemReviewDTS", "3/1/25 9:00 AM" },
-                         { "itemReviewDTSIsOverdue", true },    { "itemStartDTS", "2/1/25" },
-                         { "itemStartDTSIsOverdue", true },     { "itemEndDTS", "3/9/25" },
-                         { "itemPriority", 1 },                 { "itemDuration", "1d 02:00h" } };
-    QTest::newRow("s2") << 2.0 << whole
-                        << QVariantMap { { "itemProjectName", "Home" }, { "itemEndDTS", "3/9/25" },
-                                         { "itemRepeatReviewDTS", "Every day" }, { "itemRepeatReviewIcon", 1 },
-                                         { "itemPriority", 2 }, { "itemHasNote", true }, { "itemIsFlagged", 3 } };
-
-    const QVariantMap tags { { "itemAttachmentCount", 1 }, { "itemProgress", 40 }, { "itemDuration", "01:30h" },
-                             { "itemHasNote", true },      { "itemProjectType", 1 }, { "itemAIDType", 1 },
-                             { "itemPriority", 2 },        { "itemIsFlagged", 1 } };
-    const QVariantMap done { { "itemCompleted", true }, { "itemCompletedDTS", "3/2/25 4:10 PM" },
-                             { "itemRepeatReviewDTS", "Every 2 weeks on Monday" }, { "itemRepeatReviewIcon", 3 },
-                             { "itemPriority", 3 } };
-    const QVariantMap pills { { "itemProjectName", "Home" },      { "itemReviewDTS", "3/1/25 9:00 AM" },
-                              { "itemReviewDTSIsOverdue", true }, { "itemStartDTS", "2/1/25" },
-                              { "itemEndDTS", "3/9/25" },         { "itemEndDTSIsOverdue", true },
-                              { "itemPriority", 1 },              { "itemProgress", 75 } };
-    struct Row { const char *tag; qreal scale; QPointF at; const QVariantMap &values; };
-    const Row rows[] = {
-        { "tags, s1, half pixels", 1.0, { 10.5, 10.5 }, tags },
-        { "tags, s1, quarter pixels", 1.0, { 10.25, 10.75 }, tags },
-        { "tags, s1.5", 1.5, whole, tags },
-        { "tags, s1.5, half pixels", 1.5, { 10.5, 10.5 }, tags },
-        { "tags, s2, quarter pixels", 2.0, { 10.75, 10.25 }, tags },
-        { "completed, s1, quarter pixels", 1.0, { 10.75, 10.25 }, done },
-        { "completed, s1.5, half pixels", 1.5, { 10, 10.5 }, done },
-        { "completed, s1.5, quarter pixels", 1.5, { 10.25, 10.25 }, done },
-        { "completed, s2, half pixels", 2.0, { 10.5, 10 }, done },
-        { "pills, s1, half pixels", 1.0, { 10.5, 10.5 }, pills },
-        { "pills, s1.5, quarter pixels", 1.5, { 10.75, 10.75 }, pills },
-        { "pills, s2, half pixels", 2.0, { 10.5, 10.5 }, pills },
-    };
-    for (const Row &row : rows)
-        QTest::newRow(row.tag) << row.scale << row.at << row.values;
-}
-
-void TestTreeRowPainter::pictureLooksLikeTheControls()
-{
-    QFETCH(qreal, scale);
-    QFETCH(QPointF, at);
-    QFETCH(QVariantMap, values);
-    QString error;
-    std::unique_ptr<QQuickItem> row =
-        makeTreeTaskRow(m_engine.get(), m_map.get(), m_window->contentItem(), at, scale, 0, &error);
-    QVERIFY2(row, qPrintable(error));
-    for (auto it = values.constBegin(); it != values.constEnd(); ++it)
-        QVERIFY2(row->setProperty(qPrintable(it.key()), it.value()), qPrintable(it.key()));
-    row->setWidth(680);
-
-    QObject *controls = row->findChild<QObject *>(QStringLiteral("controlsLoader"));
-    QVERIFY(controls);
-    QVERIFY(!controls->property("item").value<QObject *>());
-    const QImage picture = grab().convertToFormat(QImage::Format_ARGB32);
-    controls->setProperty("active", true);
-    QVERIFY(controls->property("item").value<QObject *>());
-    const QImage live = grab().convertToFormat(QImage::Format_ARGB32);
-    QVERIFY(!picture.isNull());
-    QCOMPARE(picture.size(), live.size());
-
-    // Pixel for pixel: both are drawn with QPainter on the same fractions. Only a picture is
-    // blended into the window as premultiplied colours (through a completed row's opacity) where
-    // a live control is painted straight in, which rounds a partly covered pixel of an edge or a
-    // glyph twice: up to three levels. A control a pixel off is tens of levels apart.
-    int differing = 0;
-    QRect where;
-    for (int y = 0; y < live.height(); ++y) {
-        const QRgb *a = reinterpret_cast<const QRgb *>(picture.constScanLine(y));
-        const QRgb *b = reinterpret_cast<const QRgb *>(live.constScanLine(y));
-        for (int x = 0; x < live.width(); ++x) {
-            const int apart = qMax(qMax(qAbs(qRed(a[x]) - qRed(b[x])), qAbs(qGreen(a[x]) - qGreen(b[x]))),
-                                   qAbs(qBlue(a[x]) - qBlue(b[x])));
-            if (apart > 3) {
-                ++differing;
-                where |= QRect(x, y, 1, 1);
-            }
-        }
-    }
-    if (differing > 0) {
-        picture.save(QDir::temp().filePath(QStringLiteral("treerow-picture.png")));
-        live.save(QDir::temp().filePath(QStringLiteral("treerow-live.png")));
-    }
-    QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1 pixels differ in x %2-%3, y %4-%5")
-                                            .arg(differing).arg(where.left()).arg(where.right())
-                                            .arg(where.top()).arg(where.bottom())));
-}
 
 PLUMDECK_TEST_MAIN(TestTreeRowPainter)
 #include "tst_treerowpainter.moc"
