@@ -308,7 +308,8 @@ QVariantList CardTitleRow::pieceRects(int kind) const
     return rects;
 }
 
-QImage CardTitleRow::render(const Piece &piece, qreal dpr, const QPointF &offset, Layer layer) const
+QImage CardTitleRow::render(const Piece &piece, qreal dpr, const QPointF &offset, Layer layer,
+                            const QPointF &fraction) const
 {
     const qreal s = m_values.scale;
     QRectF r(QPointF(0, 0), piece.rect.size());
@@ -317,27 +318,30 @@ QImage CardTitleRow::render(const Piece &piece, qreal dpr, const QPointF &offset
     const bool software = ControlPictures::softwareScene(window());
     if (piece.kind == ProgressBar && software)
         r.setSize(QSizeF(qRound(r.width()), qRound(r.height())));
-    QImage image = ControlPictures::canvas(r.size().expandedTo(piece.rect.size()) + QSizeF(offset.x(), offset.y()), dpr);
+    const ControlPictures::Edges edges { !software, fraction, dpr };
+    QImage image = ControlPictures::canvas(r.size().expandedTo(piece.rect.size())
+                                               + QSizeF(offset.x() + fraction.x(), offset.y() + fraction.y()),
+                                           dpr);
     QPainter p(&image);
     p.translate(offset);
     switch (piece.kind) {
     case CheckBox:
-        ControlPictures::checkBox(p, r, s, qFloor(14 * s), QSizeF(qFloor(14 * s), qFloor(14 * s)), piece.value);
+        ControlPictures::checkBox(p, r, s, qFloor(14 * s), QSizeF(qFloor(14 * s), qFloor(14 * s)), piece.value, edges);
         break;
     case Priority:
         ControlPictures::priority(p, r, s, piece.value);
         break;
     case PaperClip:
-        ControlPictures::paperClip(p, r, s);
+        ControlPictures::paperClip(p, r.translated(fraction), s, !software);
         break;
     case NoteBars:
-        ControlPictures::noteBars(p, r, s, software);
+        ControlPictures::noteBars(p, r, s, software, edges);
         break;
     case ProgressBar:
         if (layer != Frame)
-            ControlPictures::progressFill(p, r, piece.value);
+            ControlPictures::progressFill(p, r, piece.value, edges);
         if (layer != Fill)
-            ControlPictures::progressFrame(p, r, s);
+            ControlPictures::progressFrame(p, r, s, edges);
         break;
     case Duration: {
         const QFont &font = m_values.durationFont;
@@ -360,28 +364,46 @@ QSGNode *CardTitleRow::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *da
     }
     QSGNode *root = ControlPictures::clearedRoot(oldNode);
     const qreal dpr = win->effectiveDevicePixelRatio();
+    const bool software = ControlPictures::softwareScene(win);
     const QString look = QStringLiteral("card|%1|%2|").arg(m_values.scale).arg(dpr);
     for (const Piece &piece : pieces()) {
         const ControlPictures::Placement placed = ControlPictures::placement(
             this, piece.rect, piece.kind == Duration ? ControlPictures::Drawn::Text : ControlPictures::Drawn::Shape);
-        const QPointF origin = placed.origin;
+        QPointF origin = placed.origin;
         const QPointF offset = placed.offset;
         QString key = look + QString::number(int(piece.kind)) + QLatin1Char('|') + QString::number(piece.rect.width())
             + QLatin1Char('x') + QString::number(piece.rect.height()) + QLatin1Char('|') + QString::number(piece.value)
             + ControlPictures::offsetKey(offset);
+        // Under GL a frame's or bar's edges round to pixels from where it lies, and an image is
+        // sampled where it lies: from the pixel before, under a pixel to the left or above.
+        QPointF fraction;
+        if (!software && (piece.kind == CheckBox || piece.kind == PaperClip || piece.kind == NoteBars
+                          || piece.kind == ProgressBar)) {
+            fraction = placed.fraction;
+            const qreal pixel = 1 / dpr;
+            if (fraction.x() < 0) {
+                fraction.rx() += pixel;
+                origin.rx() -= pixel;
+            }
+            if (fraction.y() < 0) {
+                fraction.ry() += pixel;
+                origin.ry() -= pixel;
+            }
+            key += QStringLiteral("|gl") + ControlPictures::offsetKey(fraction);
+        }
         if (piece.kind == Duration)
             key += QLatin1Char('|') + m_values.durationFont.key() + QLatin1Char('|')
                 + QString::number(qRound(piece.shift * 16)) + QLatin1Char('|') + piece.text;
         // The live bar's fill and frame take a card's opacity one by one, so where they overlap
         // a single picture of both would show another colour.
         if (piece.kind != ProgressBar) {
-            ControlPictures::addPicture(win, root, key, origin, [&] { return render(piece, dpr, offset); });
+            ControlPictures::addPicture(win, root, key, origin, [&] { return render(piece, dpr, offset, Whole, fraction); });
             continue;
         }
         ControlPictures::addPicture(win, root, key + QStringLiteral("|fill"), origin,
-                                    [&] { return render(piece, dpr, offset, Fill); });
+                                    [&] { return render(piece, dpr, offset, Fill, fraction); });
         ControlPictures::addPicture(win, root, key + QStringLiteral("|frame"), origin,
-                                    [&] { return render(piece, dpr, offset, Frame); });
+                                    [&] { return render(piece, dpr, offset, Frame, fraction); });
     }
     return root;
 }

@@ -63,7 +63,9 @@ public:
 
     QVector<Piece> pieces() const;
     // The picture of a piece drawn offset within its first pixel, as the live control falls.
-    QImage render(const Piece &piece, qreal dpr, const QPointF &offset, Layer layer = Whole) const;
+    // fraction: under GL, how far the piece lies from the whole pixel its picture starts on.
+    QImage render(const Piece &piece, qreal dpr, const QPointF &offset, Layer layer = Whole,
+                  const QPointF &fraction = QPointF()) const;
 
 signals:
     void pixelScaleChanged();
