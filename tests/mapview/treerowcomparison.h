@@ -24,21 +24,9 @@ class TreeRowComparison
 {
 public:
     // A window on the current display, shown and exposed.
-    void start()
-    {
-        Q_INIT_RESOURCE(plumdeckart);
-        XAStartup::registerThemeSingleton();
-        XAStartup::registerQmlTypes();
-        m_engine.reset(new QQmlEngine);
-        m_map.reset(new AIActionMapWidget);
-        m_window.reset(new QQuickWindow);
-        m_window->resize(720, 120);
-        m_window->setColor(QColor(QStringLiteral("#80848f")));
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    }
+    void start() { m_scene.start(QColor(QStringLiteral("#80848f"))); }
 
-    QQuickWindow *window() const { return m_window.get(); }
+    QQuickWindow *window() const { return m_scene.window.get(); }
 
     static void addRows()
     {
@@ -109,7 +97,7 @@ public:
         QFETCH(QVariantMap, values);
         QString error;
         std::unique_ptr<QQuickItem> row =
-            makeTreeTaskRow(m_engine.get(), m_map.get(), m_window->contentItem(), at, scale, 0, &error);
+            makeTreeTaskRow(m_scene.engine.get(), m_scene.map.get(), m_scene.window->contentItem(), at, scale, 0, &error);
         QVERIFY2(row, qPrintable(error));
         for (auto it = values.constBegin(); it != values.constEnd(); ++it)
             QVERIFY2(row->setProperty(qPrintable(it.key()), it.value()), qPrintable(it.key()));
@@ -162,7 +150,7 @@ private:
         if (!painter)
             return out;
         const qreal s = row->property("pixelScaleFactor").toReal();
-        const qreal dpr = m_window->effectiveDevicePixelRatio();
+        const qreal dpr = m_scene.window->effectiveDevicePixelRatio();
         auto add = [&](int kind, qreal left, qreal top, qreal right, qreal bottom) {
             for (const QVariant &rect : painter->pieceRects(kind)) {
                 const QRectF inner = rect.toRectF().adjusted(left * s, top * s, -right * s, -bottom * s);
@@ -180,20 +168,7 @@ private:
         return out;
     }
 
-    QImage grab()
-    {
-        // Two frames, so that what changed has reached the scene graph; counted, not timed, as a
-        // loaded machine (or a sanitizer build) draws slower.
-        QSignalSpy swapped(m_window.get(), &QQuickWindow::frameSwapped);
-        for (int frame = 1; frame <= 2; ++frame) {
-            m_window->update();
-            if (swapped.count() < frame && !swapped.wait(2000))
-                break;
-        }
-        return m_window->screen()->grabWindow(m_window->winId()).toImage();
-    }
+    QImage grab() { return m_scene.grab(); }
 
-    std::unique_ptr<AIActionMapWidget> m_map;
-    std::unique_ptr<QQmlEngine> m_engine;
-    std::unique_ptr<QQuickWindow> m_window;
+    PictureWindow m_scene;
 };

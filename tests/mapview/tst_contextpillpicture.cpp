@@ -35,9 +35,7 @@ private:
     QImage grab(const QRectF &area);
     std::unique_ptr<QQuickItem> partsFor(ContextPillItem *pill);
 
-    std::unique_ptr<AIActionMapWidget> m_map;
-    std::unique_ptr<QQmlEngine> m_engine;
-    std::unique_ptr<QQuickWindow> m_window;
+    PictureWindow m_scene;
 };
 
 namespace {
@@ -81,36 +79,19 @@ Item {
 
 void TestContextPillPicture::initTestCase()
 {
-    Q_INIT_RESOURCE(plumdeckart);
-    XAStartup::registerThemeSingleton();
-    XAStartup::registerQmlTypes();
-    m_engine.reset(new QQmlEngine);
-    m_map.reset(new AIActionMapWidget);
-    m_window.reset(new QQuickWindow);
-    m_window->resize(720, 120);
     // Pills lie on a coloured row when it is selected: their backgrounds let it through.
-    m_window->setColor(QColor(QStringLiteral("#5070a0")));
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    m_scene.start(QColor(QStringLiteral("#5070a0")));
 }
 
 QImage TestContextPillPicture::grab(const QRectF &area)
 {
-    // Two frames, counted rather than timed, so that what changed has been drawn.
-    QSignalSpy swapped(m_window.get(), &QQuickWindow::frameSwapped);
-    for (int frame = 1; frame <= 2; ++frame) {
-        m_window->update();
-        if (swapped.count() < frame && !swapped.wait(2000))
-            break;
-    }
-    // With the offscreen platform and the software renderer only the screen's copy holds pixels.
-    return m_window->screen()->grabWindow(m_window->winId()).toImage().copy(area.toAlignedRect());
+    return m_scene.grab().copy(area.toAlignedRect());
 }
 
 // The pill as a Rectangle and Texts at the places and with the values it gives for its parts.
 std::unique_ptr<QQuickItem> TestContextPillPicture::partsFor(ContextPillItem *pill)
 {
-    QQmlComponent component(m_engine.get());
+    QQmlComponent component(m_scene.engine.get());
     component.setData(kParts, QUrl());
     const QVariantMap initial {
         { "x", pill->x() }, { "y", pill->y() }, { "width", pill->width() }, { "height", pill->height() },
@@ -161,7 +142,7 @@ void TestContextPillPicture::looksAsItsParts()
     QFETCH(QVariantMap, values);
     QFETCH(QString, state);
 
-    QQmlComponent component(m_engine.get(), QUrl(QStringLiteral("qrc:/QMLUI/Map/ItemContextPill.qml")));
+    QQmlComponent component(m_scene.engine.get(), QUrl(QStringLiteral("qrc:/QMLUI/Map/ItemContextPill.qml")));
     std::unique_ptr<QQuickItem> item(qobject_cast<QQuickItem *>(component.create()));
     QVERIFY2(item, qPrintable(component.errorString()));
     auto *pill = qobject_cast<ContextPillItem *>(item.get());
@@ -171,25 +152,25 @@ void TestContextPillPicture::looksAsItsParts()
         QVERIFY2(pill->setProperty(qPrintable(it.key()), it.value()), qPrintable(it.key()));
     const QRectF area(at, pill->size());
     const QImage empty = grab(area);
-    pill->setParentItem(m_window->contentItem());
+    pill->setParentItem(m_scene.window->contentItem());
     pill->setPosition(at);
 
     const QPoint inside = area.center().toPoint();
     if (state != QLatin1String("rest")) {
-        QTest::mouseMove(m_window.get(), inside - QPoint(1, 0));
-        QTest::mouseMove(m_window.get(), inside);
+        QTest::mouseMove(m_scene.window.get(), inside - QPoint(1, 0));
+        QTest::mouseMove(m_scene.window.get(), inside);
         QCOMPARE(pill->part(QStringLiteral("actionLabel")).value(QStringLiteral("visible")).toBool(), true);
     }
     if (state == QLatin1String("after"))
-        QTest::mouseMove(m_window.get(), QPoint(490, 70));
+        QTest::mouseMove(m_scene.window.get(), QPoint(490, 70));
     const QImage drawn = grab(area);
     QVERIFY2(drawn != empty, "the pill shows");
     // A frame that redraws only a small part over the pill leaves the rest as it was.
-    QQmlComponent dotComponent(m_engine.get());
+    QQmlComponent dotComponent(m_scene.engine.get());
     dotComponent.setData("import QtQuick 2.15\nRectangle { width: 3; height: 3; color: \"red\" }", QUrl());
     std::unique_ptr<QQuickItem> dot(qobject_cast<QQuickItem *>(dotComponent.create()));
     QVERIFY(dot);
-    dot->setParentItem(m_window->contentItem());
+    dot->setParentItem(m_scene.window->contentItem());
     dot->setPosition(area.center());
     QVERIFY(grab(area) != drawn);
     dot->setVisible(false);
@@ -198,7 +179,7 @@ void TestContextPillPicture::looksAsItsParts()
     std::unique_ptr<QQuickItem> parts = partsFor(pill);
     QVERIFY(parts);
     pill->setVisible(false);
-    parts->setParentItem(m_window->contentItem());
+    parts->setParentItem(m_scene.window->contentItem());
     const QImage expected = grab(area);
     if (drawn != expected) {
         drawn.save(QDir::temp().filePath(QStringLiteral("pill-drawn.png")));
@@ -241,7 +222,7 @@ void TestContextPillPicture::looksAsItsPartsInATreeRow()
 
     QString error;
     std::unique_ptr<QQuickItem> row =
-        makeTreeTaskRow(m_engine.get(), m_map.get(), m_window->contentItem(), QPointF(10, top), scale, nodeStyle, &error);
+        makeTreeTaskRow(m_scene.engine.get(), m_scene.map.get(), m_scene.window->contentItem(), QPointF(10, top), scale, nodeStyle, &error);
     QVERIFY2(row, qPrintable(error));
     const QVariantMap values { { "itemProjectName", "Home" }, { "itemEndDTS", "3/9/25" },
                                { "itemEndDTSIsOverdue", true }, { "itemPriority", 1 } };
@@ -252,7 +233,7 @@ void TestContextPillPicture::looksAsItsPartsInATreeRow()
     // A context pill as the controller puts one into the row.
     auto *pillRow = row->findChild<QQuickItem *>(QStringLiteral("contextPillRect"));
     QVERIFY(pillRow);
-    QQmlComponent pillComponent(m_engine.get(), QUrl(QStringLiteral("qrc:/QMLUI/Map/ItemContextPill.qml")));
+    QQmlComponent pillComponent(m_scene.engine.get(), QUrl(QStringLiteral("qrc:/QMLUI/Map/ItemContextPill.qml")));
     auto *contextPill = qobject_cast<ContextPillItem *>(pillComponent.beginCreate(qmlContext(row.get())));
     QVERIFY2(contextPill, qPrintable(pillComponent.errorString()));
     contextPill->setObjectName(QStringLiteral("contextPill"));
@@ -279,8 +260,8 @@ void TestContextPillPicture::looksAsItsPartsInATreeRow()
         auto *pill = row->findChild<ContextPillItem *>(hovered);
         QVERIFY(pill);
         const QPoint inside = pill->mapToScene(QPointF(pill->width() / 2, pill->height() / 2)).toPoint();
-        QTest::mouseMove(m_window.get(), inside - QPoint(1, 0));
-        QTest::mouseMove(m_window.get(), inside);
+        QTest::mouseMove(m_scene.window.get(), inside - QPoint(1, 0));
+        QTest::mouseMove(m_scene.window.get(), inside);
         QCOMPARE(pill->part(QStringLiteral("actionLabel")).value(QStringLiteral("visible")).toBool(), true);
     }
 
