@@ -379,16 +379,9 @@ QSGNode *CardTitleRow::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *da
         QPointF fraction;
         if (!software && (piece.kind == CheckBox || piece.kind == PaperClip || piece.kind == NoteBars
                           || piece.kind == ProgressBar)) {
-            fraction = placed.fraction;
-            const qreal pixel = 1 / dpr;
-            if (fraction.x() < 0) {
-                fraction.rx() += pixel;
-                origin.rx() -= pixel;
-            }
-            if (fraction.y() < 0) {
-                fraction.ry() += pixel;
-                origin.ry() -= pixel;
-            }
+            const ControlPictures::Placement edged = ControlPictures::fromPixelBefore(placed, dpr);
+            origin = edged.origin;
+            fraction = edged.fraction;
             key += QStringLiteral("|gl") + ControlPictures::offsetKey(fraction);
         }
         if (piece.kind == Duration)

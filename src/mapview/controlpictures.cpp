@@ -386,6 +386,21 @@ Placement placement(const QQuickItem *item, const QRectF &rect, Drawn drawn)
     return { rect.topLeft() + snapped - scene, QPointF(), scene - snapped };
 }
 
+Placement fromPixelBefore(const Placement &placed, qreal dpr)
+{
+    Placement out = placed;
+    const qreal pixel = 1 / dpr;
+    if (out.fraction.x() < 0) {
+        out.fraction.rx() += pixel;
+        out.origin.rx() -= pixel;
+    }
+    if (out.fraction.y() < 0) {
+        out.fraction.ry() += pixel;
+        out.origin.ry() -= pixel;
+    }
+    return out;
+}
+
 QString offsetKey(const QPointF &offset)
 {
     const int x = qRound(offset.x() * 64), y = qRound(offset.y() * 64);

@@ -96,6 +96,10 @@ struct Placement
 // pixel and GL samples where it falls.
 enum class Drawn { Shape, Text, Pixmap };
 Placement placement(const QQuickItem *item, const QRectF &rect, Drawn drawn = Drawn::Shape);
+// A placement under GL for a picture whose frame's or bar's edges GL rounds from where it lies, or
+// whose image GL samples where it lies: drawn from the pixel before when it lies under a pixel to
+// the left or above, so that its fraction is never negative.
+Placement fromPixelBefore(const Placement &placed, qreal dpr);
 // What a picture's texture key adds for an offset: nothing on whole pixels, so that most pictures
 // share their textures.
 QString offsetKey(const QPointF &offset);

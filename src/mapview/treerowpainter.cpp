@@ -515,17 +515,9 @@ QSGNode *TreeRowPainter::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *
                 || piece.kind == RepeatIcon);
         QPointF fraction, origin = placed.origin;
         if (edged) {
-            // From the pixel before where it lies under a pixel to the left or above.
-            fraction = placed.fraction;
-            const qreal pixel = 1 / dpr;
-            if (fraction.x() < 0) {
-                fraction.rx() += pixel;
-                origin.rx() -= pixel;
-            }
-            if (fraction.y() < 0) {
-                fraction.ry() += pixel;
-                origin.ry() -= pixel;
-            }
+            const ControlPictures::Placement fromBefore = ControlPictures::fromPixelBefore(placed, dpr);
+            origin = fromBefore.origin;
+            fraction = fromBefore.fraction;
             key += QStringLiteral("|gl") + ControlPictures::offsetKey(fraction);
         }
         // The live bar's fill and frame take a completed row's opacity one by one, so where they
