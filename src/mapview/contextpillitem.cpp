@@ -421,7 +421,7 @@ QSGNode *ContextPillItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData 
         return nullptr;
     }
     const Look shown = look();
-    if (win->rendererInterface()->graphicsApi() == QSGRendererInterface::Software) {
+    if (ControlPictures::softwareScene(win)) {
         auto *node = static_cast<PillRenderNode *>(oldNode);
         if (!node)
             node = new PillRenderNode(win);
