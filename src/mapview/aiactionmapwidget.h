@@ -980,6 +980,8 @@ private:
     // The current task's uid once it may be written (an occurrence made a task of its own first).
     QString editableCurrentUID();
     void setReviewDateOfCurrentTask(const QDateTime &date);
+    // The stored text (empty: none) as the current task's review date.
+    void storeReviewDateOfCurrentTask(const QString &stored);
 
     // ---- build internals ----
     void parseTree(const QModelIndex &parent, QQuickItem *parentNode, int level, QPoint parentPoint);

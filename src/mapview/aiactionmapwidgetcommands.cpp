@@ -1265,31 +1265,38 @@ void AIActionMapWidget::calendarPickerProjectClearDate(QString fieldIndex)
 
 void AIActionMapWidget::setReviewDateOfCurrentTask(const QDateTime &date)
 {
+    // Values that name no moment change nothing: only Clear removes a review date.
+    if (!date.isValid()) {
+        qCDebug(lcMap) << "no such date and time, the review date stays";
+        return;
+    }
+    storeReviewDateOfCurrentTask(XAHelper::toStoredDateTimeText(date));
+}
+
+void AIActionMapWidget::storeReviewDateOfCurrentTask(const QString &stored)
+{
     const QString uid = editableCurrentUID();
     if (uid.isEmpty())
         return;
-    if (date.isValid())
-        m_model->setReviewDateForUID(date, uid);
-    else
-        m_model->setReviewDateForUID(QString(), uid);
-    dateChanged(QStringLiteral("review_dt"), XAHelper::toStoredDateTimeText(date), false);
+    m_model->setReviewDateForUID(stored, uid);
+    dateChanged(QStringLiteral("review_dt"), stored, false);
     emit itemDateChanged();
 }
 
 void AIActionMapWidget::reviewDatePickerSetDate(int year, int month, int day, int hour, int minutes)
 {
-    setReviewDateOfCurrentTask(QDateTime(QDate(year, month, day), QTime(hour, minutes)));
+    setReviewDateOfCurrentTask(XAHelper::localDateTime(QDate(year, month, day), QTime(hour, minutes)));
 }
 
 void AIActionMapWidget::reviewDatePickerTumblerSetDate(int dateIndex, int hourIndex, int minuteIndex)
 {
     const QDate day = QDate::currentDate().addDays(dateIndex - dayPickerMaxDelta());
-    setReviewDateOfCurrentTask(QDateTime(day, QTime(hourIndex, minuteIndex)));
+    setReviewDateOfCurrentTask(XAHelper::localDateTime(day, QTime(hourIndex, minuteIndex)));
 }
 
 void AIActionMapWidget::reviewDatePickerClearDate()
 {
-    setReviewDateOfCurrentTask(QDateTime());
+    storeReviewDateOfCurrentTask(QString());
 }
 
 void AIActionMapWidget::reviewDatePickerGoToToday()

@@ -202,6 +202,18 @@ QString XAHelper::toStoredDateTimeText(const QDateTime &dateTime)
     return dateTime.toUTC().toString(kWallTimePattern) + QStringLiteral(" +0000");
 }
 
+QDateTime XAHelper::localDateTime(const QDate &date, const QTime &time)
+{
+    if (!date.isValid() || !time.isValid())
+        return QDateTime();
+    const QDateTime local(date, time);
+    if (local.isValid())
+        return local;
+    // Inside a gap: the wall time read with the offset in force before it, the day before.
+    const int before = QDateTime(date.addDays(-1), time).offsetFromUtc();
+    return QDateTime(date, time, Qt::OffsetFromUTC, before).toLocalTime();
+}
+
 QString XAHelper::currentStoredDateTimeText()
 {
     return toStoredDateTimeText(QDateTime::currentDateTimeUtc());

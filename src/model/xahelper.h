@@ -28,6 +28,10 @@ public:
 
     // Stored date-time text ("yyyy-MM-dd HH:mm:ss +HHMM", or 19 characters read as UTC).
     static QString toStoredDateTimeText(const QDateTime &dateTime);
+    // The local moment of a wall-clock date and time. A time that the clock skips (a daylight-saving
+    // gap) moves forward by the gap, as a script Date and a step by days do: 02:30 becomes 03:30.
+    // Invalid only when the date or the time is.
+    static QDateTime localDateTime(const QDate &date, const QTime &time);
     static QString currentStoredDateTimeText();
     static QDateTime sqlStringToDateTime(const QString &sqlString);
     // The same instant in UTC, without the (slow) conversion to the local zone.

@@ -5,6 +5,7 @@
 #include "undoredoobject.h"
 
 #include <QSqlRecord>
+#include <QTimeZone>
 
 using namespace Fixture;
 
@@ -96,6 +97,8 @@ private slots:
     void cachedNoteOutlivesANewModelOfTheList();
     void datesFromThePickers_data();
     void datesFromThePickers();
+    void reviewTimeInTheClockChange_data();
+    void reviewTimeInTheClockChange();
     void projectDatesAreStoredInUTC();
     void sectionHeaderRenameGoesToItsProject();
     void pickerLists();
@@ -792,6 +795,68 @@ void TestMapTaskCommands::datesFromThePickers()
     const int logged = TestDatabase::count("aisynclog");
     map()->dateChanged(field, stored, false);
     QCOMPARE(TestDatabase::count("aisynclog"), logged);
+}
+
+// 02:30 on the day the clocks go forward (any day where they never do): both review pickers store
+// the time after the gap, 03:30, and a day that does not exist changes nothing.
+void TestMapTaskCommands::reviewTimeInTheClockChange_data()
+{
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<bool>("tumbler");
+    QTest::addColumn<bool>("gap");
+    const struct
+    {
+        const char *zone;
+        bool gap;
+    } zones[] = { { "UTC", false }, { "Australia/Sydney", true }, { "Asia/Kolkata", false }, { "Europe/Berlin", true } };
+    for (const auto &z : zones) {
+        QTest::addRow("%s, in-place picker", z.zone) << QByteArray(z.zone) << false << z.gap;
+        QTest::addRow("%s, wheels", z.zone) << QByteArray(z.zone) << true << z.gap;
+    }
+}
+
+void TestMapTaskCommands::reviewTimeInTheClockChange()
+{
+    QFETCH(QByteArray, zone);
+    QFETCH(bool, tumbler);
+    QFETCH(bool, gap);
+    TimeZoneGuard tz(zone);
+    const QString before = QStringLiteral("2029-01-01 10:00:00 +0000");
+    task("T", "P1", { { "review_dt", before } });
+    QVERIFY(show("P1"));
+    select({ "T" });
+
+    // The next day on which the clocks go forward, within the wheels' reach.
+    const QTimeZone local(zone);
+    QDate day = QDate::currentDate().addDays(100);
+    bool found = false;
+    QDateTime from = QDateTime::currentDateTimeUtc();
+    for (int i = 0; i < 4 && !found; ++i) {
+        const QTimeZone::OffsetData change = local.nextTransition(from);
+        if (!change.atUtc.isValid())
+            break;
+        found = change.offsetFromUtc > local.offsetFromUtc(change.atUtc.addSecs(-1));
+        if (found)
+            day = change.atUtc.toTimeZone(local).date();
+        from = change.atUtc;
+    }
+    QCOMPARE(found, gap);
+    const QString shown = gap ? QStringLiteral("03:30:00") : QStringLiteral("02:30:00");
+    if (tumbler)
+        map()->reviewDatePickerTumblerSetDate(map()->dayPickerMaxDelta() + int(QDate::currentDate().daysTo(day)), 2, 30);
+    else
+        map()->reviewDatePickerSetDate(day.year(), day.month(), day.day(), 2, 30);
+    const QString stored = field("T", "review_dt");
+    const QString wall = day.toString(QStringLiteral("yyyy-MM-dd ")) + shown;
+    QCOMPARE(stored, QDateTime(day, QTime::fromString(shown, QStringLiteral("HH:mm:ss")), local).toUTC().toString(
+                         QStringLiteral("yyyy-MM-dd HH:mm:ss +0000")));
+    // What the inspector hands the pickers back.
+    QCOMPARE(XAHelper::sqlDateToLocalSQLDate(stored), wall);
+
+    if (!tumbler) {
+        map()->reviewDatePickerSetDate(2030, 2, 30, 9, 0);
+        QCOMPARE(field("T", "review_dt"), stored);
+    }
 }
 
 void TestMapTaskCommands::projectDatesAreStoredInUTC()
