@@ -42,7 +42,8 @@ Item {
             return [
                 { tag: "set as loaded", load: 3, turn: undefined, set: 3 },
                 { tag: "turned to 5", load: 3, turn: 5, set: 5 },
-                { tag: "loaded 0", load: 0, turn: undefined, set: 0 }
+                { tag: "loaded 0", load: 0, turn: undefined, set: 0 },
+                { tag: "stored 7 as it is", load: 7, row: 6, turn: undefined, set: 7 }
             ]
         }
 
@@ -52,7 +53,8 @@ Item {
             popover.visible = true
             var content = findChild(popover, "protectionPicker_")
             var wheel = findChild(content, "securityTumblerColumn")
-            compare(wheel.currentIndex, data.load)
+            var loadedRow = data.row !== undefined ? data.row : data.load
+            compare(wheel.currentIndex, loadedRow)
             compare(findChild(content, "buttonBar").visible, false)
             compare(findChild(content, "securityPickerTumbler").x, 0)
             if (data.turn !== undefined)
@@ -63,7 +65,7 @@ Item {
             verify(findChild(findChild(popover, "pickerFooter"), "removeLabel").visible)
             clickChild(popover, "removeLabel")
             compare(Harness.calls("QtHandler.selectedItemProtectionLevelChanged"), [[data.set], [0]])
-            compare(wheel.currentIndex, data.turn !== undefined ? data.turn : data.load)
+            compare(wheel.currentIndex, data.turn !== undefined ? data.turn : loadedRow)
             compare(popover.protectionLevel, data.load)
             verify(popover.visible)
         }

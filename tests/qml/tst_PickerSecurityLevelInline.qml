@@ -51,15 +51,19 @@ Item {
         }
 
         // The wheel writes nothing; Set sends the centred level, Remove sends 0 and leaves the
-        // wheel alone. A level off the wheel shows at its nearest end.
+        // wheel alone. A stored level off the six shows as it is, on a row of its own.
         function test_setAndRemove_data() {
             return [
-                { tag: "load 3, Set", load: 3, steps: ["setButton"], wheel: 3, sent: [[3]] },
-                { tag: "load 3, Remove", load: 3, steps: ["removeButton"], wheel: 3, sent: [[0]] },
-                { tag: "row 5, Set", load: 0, steps: ["securityRow5", "setButton"], wheel: 5, sent: [[5]] },
-                { tag: "row 2 only", load: 4, steps: ["securityRow2"], wheel: 2, sent: [] },
-                { tag: "level 9", load: 9, steps: ["setButton"], wheel: 5, sent: [[5]] },
-                { tag: "level -2", load: -2, steps: ["setButton"], wheel: 0, sent: [[0]] }
+                { tag: "load 3, Set", load: 3, steps: ["setButton"], wheel: "L3: Confidential", sent: [[3]] },
+                { tag: "load 3, Remove", load: 3, steps: ["removeButton"], wheel: "L3: Confidential", sent: [[0]] },
+                { tag: "row 5, Set", load: 0, steps: ["securityRow5", "setButton"], wheel: "L5: Top Secret", sent: [[5]] },
+                { tag: "row 2 only", load: 4, steps: ["securityRow2"], wheel: "L2: Restricted", sent: [] },
+                { tag: "level 9", load: 9, steps: ["setButton"], wheel: "L9", sent: [[9]], rows: 7 },
+                { tag: "level 9, then row 5", load: 9, steps: ["securityRow5", "setButton"], wheel: "L5: Top Secret",
+                  sent: [[5]], rows: 7 },
+                { tag: "level -2", load: -2, steps: ["setButton"], wheel: "L-2", sent: [[-2]], rows: 7 },
+                { tag: "level -2, then L0", load: -2, steps: ["securityRow1", "setButton"], wheel: "L0: Unclassified",
+                  sent: [[0]], rows: 7 }
             ]
         }
 
@@ -67,13 +71,28 @@ Item {
             var picker = makePicker({})
             picker.loadProtectionLevel(data.load)
             compare(picker.protectionLevel, data.load)
+            compare(wheel(picker).count, data.rows || 6)
             data.steps.forEach(function(name) {
                 clickChild(picker, name)
                 tryCompare(wheel(picker), "moving", false)
             })
-            compare(wheel(picker).currentIndex, data.wheel)
+            compare(wheel(picker).currentItem.text, data.wheel)
             compare(sent(), data.sent)
             compare(picker.protectionLevel, data.load)
+        }
+
+        // A level on the wheel again takes the extra row away; another one off it replaces it.
+        function test_levelOffTheWheelIsReplaced() {
+            var picker = makePicker({})
+            picker.loadProtectionLevel(7)
+            picker.loadProtectionLevel(12)
+            compare(wheel(picker).count, 7)
+            compare(wheel(picker).currentItem.text, "L12")
+            picker.loadProtectionLevel(2)
+            compare(wheel(picker).count, 6)
+            compare(wheel(picker).currentItem.text, "L2: Restricted")
+            picker.setSecurityFromPicker()
+            compare(sent(), [[2]])
         }
 
         // Hosts load the level as soon as they make the picker, before its wheel is drawn.

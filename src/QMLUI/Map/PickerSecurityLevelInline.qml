@@ -22,15 +22,26 @@ Rectangle {
     property color activatedTextColor: darkBackgroundUIStyle ? "white" : "black"
     property color markerActiveColor: "#4d9ade"
 
-    // The wheel shows a level outside 0 to 5 at its nearest end; protectionLevel keeps it as given.
+    // A stored level outside 0 to 5 gets a row of its own, first or last, so that the wheel shows
+    // it as it is and Set without a turn writes it back unchanged.
     function loadProtectionLevel(_protectionLevel) {
         console.debug("SECURITY loadProtectionLevel(_protectionLevel) " + _protectionLevel)
         protectionLevel = _protectionLevel
-        securityTumblerColumn.currentIndex = Math.max(0, Math.min(securityModel.count - 1, _protectionLevel))
+        for (var i = securityModel.count - 1; i >= 0; --i) {
+            if (securityModel.get(i).level < 0 || securityModel.get(i).level > 5)
+                securityModel.remove(i)
+        }
+        var row = _protectionLevel
+        if (_protectionLevel < 0 || _protectionLevel > 5) {
+            row = _protectionLevel < 0 ? 0 : securityModel.count
+            securityModel.insert(row, { label: qsTr("L%1").arg(_protectionLevel), level: _protectionLevel })
+        }
+        securityTumblerColumn.currentIndex = row
     }
 
     function setSecurityFromPicker() {
-        var level = securityTumblerColumn.currentIndex
+        var row = securityModel.get(securityTumblerColumn.currentIndex)
+        var level = row ? row.level : 0
         console.debug("setSecurityFromPicker: " + level)
         QtHandler.selectedItemProtectionLevelChanged(level)
     }
@@ -46,12 +57,12 @@ Rectangle {
 
     ListModel {
         id: securityModel
-        ListElement { label: qsTr("L0: Unclassified") }
-        ListElement { label: qsTr("L1: Controlled Unclassified") }
-        ListElement { label: qsTr("L2: Restricted") }
-        ListElement { label: qsTr("L3: Confidential") }
-        ListElement { label: qsTr("L4: Secret") }
-        ListElement { label: qsTr("L5: Top Secret") }
+        ListElement { label: qsTr("L0: Unclassified"); level: 0 }
+        ListElement { label: qsTr("L1: Controlled Unclassified"); level: 1 }
+        ListElement { label: qsTr("L2: Restricted"); level: 2 }
+        ListElement { label: qsTr("L3: Confidential"); level: 3 }
+        ListElement { label: qsTr("L4: Secret"); level: 4 }
+        ListElement { label: qsTr("L5: Top Secret"); level: 5 }
     }
 
     Item {
