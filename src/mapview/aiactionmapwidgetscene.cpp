@@ -974,7 +974,8 @@ void AIActionMapWidget::loadValuesInNode(QQuickItem *node, QString nodetype, QMo
             b.write(node, "itemReviewMinutes", 0);
         }
 
-        // Start and due dates: months count from 0 here, unlike the review date.
+        // Start and due dates: months count from 0 here, unlike the review date. The pickers read
+        // the text as local time, as the review date's.
         const struct
         {
             const QString &stored;
@@ -988,7 +989,7 @@ void AIActionMapWidget::loadValuesInNode(QQuickItem *node, QString nodetype, QMo
             const ShownDate shown(date.stored, m_lookups);
             const QDate day = shown.day;
             b.write(node, date.text, shown.dateOnly());
-            b.write(node, date.sql, date.stored);
+            b.write(node, date.sql, shown.localSQL());
             b.write(node, date.year, shown.valid ? day.year() : 0);
             b.write(node, date.month, shown.valid ? day.month() - 1 : 0);
             b.write(node, date.day, shown.valid ? day.day() : 0);

@@ -60,6 +60,8 @@ private slots:
     void valuesOfATask();
     void valuesWithoutDates();
     void datesAcrossAClockChangeInOneBuild();
+    void startAndDueDatesReachThePickersInLocalTime_data();
+    void startAndDueDatesReachThePickersInLocalTime();
     void dateTextsInTheUsersLocale_data();
     void dateTextsInTheUsersLocale();
     void repeatStates_data();
@@ -443,12 +445,11 @@ void TestMapBuild::valuesOfATask()
     QCOMPARE(value("itemReviewDayIndex").toInt(), 699);
     QCOMPARE(value("itemReviewDTSIsOverdue").toInt(), 1);
     QCOMPARE(value("itemReviewMonth").toInt(), yesterday.date().month());
-    // Start and due months count from 0; the stored start text is handed on unconverted, the
-    // review date in local time.
+    // Start and due months count from 0; the dates' texts are handed on in local time.
     QCOMPARE(value("itemStartMonth").toInt(), 2);
     QCOMPARE(value("itemStartDay").toInt(), 15);
     QCOMPARE(value("itemEndDay").toInt(), 16);
-    QCOMPARE(value("itemStartSQLDTS").toString(), stored(start));
+    QCOMPARE(value("itemStartSQLDTS").toString(), start.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
     QCOMPARE(value("itemReviewDTS").toString(), XAHelper::sqlDateToLocaleString(stored(yesterday)));
     QCOMPARE(value("itemStartDTS").toString(), XAHelper::sqlDateToLocaleString(stored(start), false, true));
     QCOMPARE(value("itemCreatedDTS").toString(), XAHelper::sqlDateToLocaleString(stored(start)));
@@ -507,6 +508,42 @@ void TestMapBuild::datesAcrossAClockChangeInOneBuild()
         QCOMPARE(node->property("itemReviewHour").toInt(), local.time().hour());
         QCOMPARE(node->property("itemReviewDay").toInt(), local.date().day());
     }
+}
+
+// The start and due pop-over reads its text as local time: a date stored in UTC reaches it as the
+// local wall clock, on the day the card shows.
+void TestMapBuild::startAndDueDatesReachThePickersInLocalTime_data()
+{
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<QString>("local");
+    QTest::newRow("UTC") << QByteArray("UTC") << "2030-05-04 23:00:00";
+    QTest::newRow("Sydney") << QByteArray("Australia/Sydney") << "2030-05-05 09:00:00";
+    QTest::newRow("Kolkata") << QByteArray("Asia/Kolkata") << "2030-05-05 04:30:00";
+    QTest::newRow("Berlin") << QByteArray("Europe/Berlin") << "2030-05-05 01:00:00";
+}
+
+void TestMapBuild::startAndDueDatesReachThePickersInLocalTime()
+{
+    QFETCH(QByteArray, zone);
+    QFETCH(QString, local);
+    TimeZoneGuard guard(zone);
+    project(QStringLiteral("P1"), QStringLiteral("Project One"));
+    task(QStringLiteral("T"), QStringLiteral("P1"),
+         { { "start_dt", "2030-05-04 23:00:00 +0000" }, { "end_dt", "2030-05-04 23:00:00 +0000" } });
+    task(QStringLiteral("U"), QStringLiteral("P1"), { { "start_dt", "not a date" } });
+    MapScene scene;
+    scene.show(projectList(QStringLiteral("P1")), Style::XA_MapStyle_Tree);
+    QQuickItem *node = scene.node(QStringLiteral("T"));
+    QVERIFY(node);
+    for (const char *prefix : { "itemStart", "itemEnd" }) {
+        auto value = [node, prefix](const char *name) {
+            return node->property((QByteArray(prefix) + name).constData());
+        };
+        QCOMPARE(value("SQLDTS").toString(), local);
+        const QDate shown(value("Year").toInt(), value("Month").toInt() + 1, value("Day").toInt());
+        QCOMPARE(shown.toString(QStringLiteral("yyyy-MM-dd")), local.left(10));
+    }
+    QCOMPARE(scene.node(QStringLiteral("U"))->property("itemStartSQLDTS").toString(), QString());
 }
 
 void TestMapBuild::dateTextsInTheUsersLocale_data()

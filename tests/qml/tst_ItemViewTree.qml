@@ -783,13 +783,13 @@ Item {
                 { tag: "project from a review list", props: { itemProjectName: "Home", itemProjectUID: "P1", itemCurrentListUID: "INTERNAL REVIEW NEXT STEPS" },
                   pills: ["projectPill"], clicks: [["projectPill", "goToProject", "P1"]] },
                 { tag: "three dates", props: { itemReviewDTS: "3/1/25 9:00 AM", itemReviewSQLDTS: "2025-03-01 09:00:00",
-                                               itemStartDTS: "2/1/25", itemStartSQLDTS: "2025-02-01 08:00:00 +0000",
-                                               itemEndDTS: "3/9/25", itemEndSQLDTS: "2025-03-09 00:00:00 +0000" },
+                                               itemStartDTS: "2/1/25", itemStartSQLDTS: "2025-02-01 09:00:00",
+                                               itemEndDTS: "3/9/25", itemEndSQLDTS: "2025-03-09 01:00:00" },
                   pills: ["reviewDatePill", "startDatePill", "dueDatePill"],
                   subjects: ["3/1/25 9:00 AM", "Start 2/1/25", "Due 3/9/25"],
                   clicks: [["reviewDatePill", "goToReviewNextStepsForDate", "2025-03-01 09:00:00"],
-                           ["startDatePill", "goToReviewNextStepsForDate", "2025-02-01 08:00:00 +0000"],
-                           ["dueDatePill", "goToReviewNextStepsForDate", "2025-03-09 00:00:00 +0000"]] },
+                           ["startDatePill", "goToReviewNextStepsForDate", "2025-02-01 09:00:00"],
+                           ["dueDatePill", "goToReviewNextStepsForDate", "2025-03-09 01:00:00"]] },
                 { tag: "on ios", platform: "ios", props: { itemProjectName: "Home", itemProjectUID: "P1", itemEndDTS: "3/9/25" },
                   pills: ["projectPill", "dueDatePill"], clicks: [] }
             ]

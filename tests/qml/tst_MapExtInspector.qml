@@ -187,8 +187,8 @@ Item {
                 { tag: "review", property: "itemReviewSQLDTS", signal: "updateReviewPicker", value: "2030-03-05 09:00:00", same: "" },
                 { tag: "repeat", property: "itemRepeatPattern", signal: "updateRepeatPicker", value: "w01:0100000", same: "" },
                 { tag: "repeat text", property: "itemRepeatReviewDTS", signal: "updateRepeatInfo", value: "Every week", same: "" },
-                { tag: "start", property: "itemStartSQLDTS", signal: "updateStartDatePicker", value: "2030-03-05 08:00:00 +0000", same: "" },
-                { tag: "due", property: "itemEndSQLDTS", signal: "updateDueDatePicker", value: "2030-03-09 08:00:00 +0000", same: "" },
+                { tag: "start", property: "itemStartSQLDTS", signal: "updateStartDatePicker", value: "2030-03-05 09:00:00", same: "" },
+                { tag: "due", property: "itemEndSQLDTS", signal: "updateDueDatePicker", value: "2030-03-09 09:00:00", same: "" },
                 { tag: "duration", property: "itemDurationInMinutes", signal: "updateDurationPicker", value: 95, same: 0 },
                 { tag: "protection", property: "protectionLevel", signal: "updateProtectionPicker", value: 3, same: 0 },
                 { tag: "project", property: "itemProjectUID", signal: "updateProjectPicker", value: "P2", same: "" }
