@@ -54,6 +54,7 @@ Item {
 
         function test_projectGrip(data) {
             make(data.scale)
+            container.calendarDockVisible = false
             var dock = findChild(container, "projectDock_")
             var grip = findChild(container, "projectDock_Resizer_")
             tryVerify(function() { return Harness.settled(grip) })
@@ -120,20 +121,79 @@ Item {
             compare(Harness.calls("QtHandler.saveCalendarDockWidth").length, 0)
         }
 
-        // A saved width wider than the window allows never hides the map.
+        // A saved width wider than the window allows never hides the map, beside the other dock.
         function test_restoredWidthIsCapped_data() {
-            return [ { tag: "library", dock: "projectDock_" }, { tag: "calendar", dock: "calendarDock_" },
-                     { tag: "library s2", dock: "projectDock_", scale: 2 }, { tag: "calendar s2", dock: "calendarDock_", scale: 2 } ]
+            return [ { tag: "library", dock: "projectDock_", other: "calendarDock_" },
+                     { tag: "calendar", dock: "calendarDock_", other: "projectDock_" },
+                     { tag: "library s2", dock: "projectDock_", other: "calendarDock_", scale: 2 },
+                     { tag: "calendar s2", dock: "calendarDock_", other: "projectDock_", scale: 2 } ]
         }
 
         function test_restoredWidthIsCapped(data) {
             var s = data.scale || 1
             make(s)
             var dock = findChild(container, data.dock)
+            var other = findChild(container, data.other)
+            var map = findChild(container, "mapBackground")
             dock.width = 3000
-            compare(dock.width, container.width - 56 * s)
+            compare(dock.width + other.width, container.width - 56 * s)
+            compare(map.width, 56 * s)
             dock.width = 400
             compare(dock.width, 400)
+            verify(map.width >= 56 * s)
+        }
+
+        // The two docks share what the window leaves beside the map's 56: a dock that widens or
+        // shows takes the room from itself first, a narrower window from the calendar dock first,
+        // each down to 200 before below it; a wider window gives the widths back, and nothing of
+        // this is saved.
+        function test_docksShareTheRoom_data() {
+            return [
+                { tag: "library dragged past the calendar", project: 240, calendar: 240, drag: 900,
+                  shown: [704, 240] },
+                { tag: "calendar shown beside a wide library", project: 800, calendar: 240, hideCalendar: true,
+                  shown: [744, 200] },
+                { tag: "library shown beside a wide calendar", project: 240, calendar: 800, hideProject: true,
+                  shown: [200, 744] },
+                { tag: "window narrower", project: 300, calendar: 300, window: 600, shown: [300, 244] },
+                { tag: "window much narrower", project: 300, calendar: 300, window: 400, shown: [200, 144] },
+                { tag: "window far too narrow", project: 300, calendar: 300, window: 40, shown: [0, 0] },
+            ]
+        }
+
+        function test_docksShareTheRoom(data) {
+            make()
+            var project = findChild(container, "projectDock_")
+            var calendar = findChild(container, "calendarDock_")
+            var map = findChild(container, "mapBackground")
+            if (data.hideCalendar)
+                container.calendarDockVisible = false
+            if (data.hideProject)
+                container.projectDockVisible = false
+            project.width = data.project
+            calendar.width = data.calendar
+            container.calendarDockVisible = true
+            container.projectDockVisible = true
+            if (data.drag) {
+                var grip = findChild(container, "projectDock_Resizer_")
+                tryVerify(function() { return Harness.settled(grip) })
+                mousePress(grip, 0, grip.height / 2)
+                mouseMove(grip, data.drag, grip.height / 2, -1, Qt.LeftButton)
+                mouseRelease(grip, data.drag, grip.height / 2)
+            }
+            if (data.window) {
+                container.anchors.fill = undefined
+                container.width = data.window
+            }
+            compare([project.width, calendar.width], data.shown)
+            // Each case fills the window: the map keeps its 56 where the window has them.
+            compare(map.width, Math.min(56, container.width))
+            compare(widths("saveProjectDockWidth"), data.drag ? [data.shown[0]] : [])
+            compare(widths("saveCalendarDockWidth"), [])
+            if (data.window) {
+                container.width = scene.width
+                compare([project.width, calendar.width], [data.project, data.calendar])
+            }
         }
 
         function test_projectDockColour_data() {

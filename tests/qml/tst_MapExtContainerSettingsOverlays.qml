@@ -238,8 +238,9 @@ Item {
             container.projectDockVisible = true
             var dock = findChild(container, "projectDock_")
             compare(o.x, dock.width)
-            dock.width = 300 * data.scale
-            compare(o.x, 300 * data.scale)
+            // A width that leaves the map its room beside the calendar dock.
+            dock.width = 200 * data.scale
+            compare(o.x, 200 * data.scale)
             var panel = findChild(container, "mapExtPSInspectorDetails")
             compare(panel.width, o.width - 1)
             compare(panel.pixelScaleFactor, data.scale)

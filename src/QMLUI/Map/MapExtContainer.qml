@@ -202,7 +202,12 @@ Item {
     }
 
     onHeightChanged: autoHideRibbonUI()
-    onProjectDockVisibleChanged: trace_("onProjectDockVisibleChanged to " + projectDockVisible)
+    onWidthChanged: fitDocks_(calendarDock_)
+    onProjectDockVisibleChanged: {
+        trace_("onProjectDockVisibleChanged to " + projectDockVisible)
+        fitDocks_(projectDock_)
+    }
+    onCalendarDockVisibleChanged: fitDocks_(calendarDock_)
     onWindowTitleBarColorChanged: {
         trace_("MapExtContainer windowTitleBarColor " + windowTitleBarColor + " style " + uiStyle)
         updateWindowTitleBarRequested()
@@ -577,11 +582,41 @@ Item {
         sbrInspectorLoader_.visible = false
         sbrInspectorLoader_.sourceComponent = undefined
     }
-    // Docks
-    function capDockWidth_(dock) {
-        var cap = mapLayoutItem.width - 56 * pixelScaleFactor
-        if (mapLayoutItem.width > 0 && dock.width > cap)
-            dock.width = cap
+    // Docks. Side by side they leave the map at least 56: each keeps the width it was given (saved,
+    // restored or dragged) as wantedWidth and shows what the window allows of it, so a narrower
+    // window narrows them for a while and a wider one gives it back.
+    property bool fittingDocks_: false
+    function dockTakesRoom_(dock) {
+        if (dock === projectDock_)
+            return projectDockVisible && !leftNavIsOverlay
+        return calendarDockVisible && !(leftNavIsSlideIn && projectDockVisible && !rightNavIsStatic)
+    }
+    // The room is taken from the first dock, then the other, each down to 200 before below it.
+    function fitDocks_(first) {
+        if (mapLayoutItem.width <= 0 || fittingDocks_)
+            return
+        var docks = first === calendarDock_ ? [calendarDock_, projectDock_] : [projectDock_, calendarDock_]
+        var shown = docks.map(function(dock) { return dockTakesRoom_(dock) ? dock.wantedWidth : 0 })
+        var excess = shown[0] + shown[1] - (mapLayoutItem.width - 56 * pixelScaleFactor)
+        for (var pass = 0; pass < 2; ++pass) {
+            for (var i = 0; i < 2 && excess > 0; ++i) {
+                var cut = Math.min(excess, shown[i] - (pass === 0 ? 200 * pixelScaleFactor : 0))
+                if (cut > 0) {
+                    shown[i] -= cut
+                    excess -= cut
+                }
+            }
+        }
+        fittingDocks_ = true
+        for (var j = 0; j < 2; ++j)
+            docks[j].width = dockTakesRoom_(docks[j]) ? shown[j] : docks[j].wantedWidth
+        fittingDocks_ = false
+    }
+    function dockWidthChanged_(dock) {
+        if (fittingDocks_)
+            return
+        dock.wantedWidth = dock.width
+        fitDocks_(dock)
     }
     // Dock backgrounds by library style 0 to 3; an unset or unknown style is a light shade.
     function dockStyleColor_(style, c0, c1, c2, c3) {
@@ -2054,12 +2089,12 @@ Item {
                 anchors.right: parent.right
                 anchors.rightMargin: (leftNavIsSlideIn && projectDockVisible && !rightNavIsStatic) ? -projectDock_.width : 0
                 anchors.bottom: parent.bottom
+                property real wantedWidth: 240 * pixelScaleFactor
                 width: 240 * pixelScaleFactor
                 visible: calendarDockVisible
                 opacity: calendarDockVisible ? 1 : 0
                 Behavior on opacity { NumberAnimation { duration: 300 } }
-                // A saved or dragged width never leaves less than 56 of the map, as for the library dock.
-                onWidthChanged: capDockWidth_(calendarDock_)
+                onWidthChanged: dockWidthChanged_(calendarDock_)
 
                 CalendarGridView {
                     id: calendar_content_
@@ -2126,8 +2161,10 @@ Item {
                             var w = calendarDock_.width
                             if (calendarDock_Resizer_.inResize && mouse.x !== 0)
                                 w = calendarDock_.width - mouse.x
-                            if (w > 200 * pixelScaleFactor)
+                            if (w > 200 * pixelScaleFactor) {
                                 calendarDock_.width = w
+                                calendarDock_.wantedWidth = calendarDock_.width
+                            }
                         }
                         onReleased: {
                             cursorShape = Qt.ArrowCursor
@@ -2457,6 +2494,7 @@ Item {
                 anchors.topMargin: (leftNavIsOverlay || leftNavIsSlideIn) ? 0 : (ribbonBarVisible ? mapExtRibbonBar.height : 0)
                 anchors.left: parent.left
                 anchors.bottom: parent.bottom
+                property real wantedWidth: 240 * pixelScaleFactor
                 width: 240 * pixelScaleFactor
                 visible: projectDockVisible
                 opacity: projectDockVisible ? 1 : 0
@@ -2469,10 +2507,9 @@ Item {
                         return "transparent"
                     return dockStyleColor_(style, "#30ffffff", "#303d4b", "#e6e8f2", lightBackgroundColor)
                 }
-                // The dock never leaves less than 56 of the container, whoever sets its width.
                 onWidthChanged: {
                     trace_("projectDock_ width changed to " + width)
-                    capDockWidth_(projectDock_)
+                    dockWidthChanged_(projectDock_)
                 }
 
                 Rectangle {
@@ -2649,6 +2686,7 @@ Item {
                                 w = projectDock_Resizer_.x + mouse.x
                             if (w > 200 * pixelScaleFactor && w !== projectDock_.width) {
                                 projectDock_.width = w
+                                projectDock_.wantedWidth = projectDock_.width
                                 QtHandler.updateLayoutForProjectDockWidth(w)
                             }
                         }
