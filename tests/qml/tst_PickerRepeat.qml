@@ -58,6 +58,7 @@ Item {
         }
 
         // Each step is a click in the editor; what was sent and the state Remove shows after them.
+        // The footer shows the stored rule in words, or what a rule being composed still lacks.
         function test_writesThrough_data() {
             return [
                 { tag: "daily from none", rule: "", steps: ["segmentGridCell1"], sent: [["d01"]], kept: "d01" },
@@ -65,17 +66,19 @@ Item {
                 { tag: "interval", rule: "w01:0100000", steps: ["repeatDaySpecifierButtonRightControl"],
                   sent: [["w02:0100000"]], kept: "w02:0100000" },
                 { tag: "monthly without its day", rule: "m01:1:00", steps: ["segmentGridMonthlyCycleCell0"],
-                  sent: [], kept: "m01:1:00" },
+                  sent: [], kept: "m01:1:00", footer: "Pick a day" },
                 { tag: "then the day", rule: "m01:1:00", steps: ["segmentGridMonthlyCycleCell0", "treeViewMonthlyRow9"],
                   sent: [["m01:0:09"]], kept: "m01:0:09" },
-                { tag: "last weekday off", rule: "w01:0100000", steps: ["treeViewRow1"], sent: [], kept: "w01:0100000" },
+                { tag: "last weekday off", rule: "w01:0100000", steps: ["treeViewRow1"], sent: [], kept: "w01:0100000",
+                  footer: "Pick a weekday" },
                 { tag: "yearly without its day", rule: "y01:0:05:20", steps: ["segmentGridYearlyCycleCell2"],
-                  sent: [], kept: "y01:0:05:20" }
+                  sent: [], kept: "y01:0:05:20", footer: "Pick a day" }
             ]
         }
 
         function test_writesThrough(data) {
-            var popover = open(data.rule)
+            var popover = open(data.rule, "As stored")
+            compare(findChild(popover, "footerLabel").text, "As stored")
             var editor = findChild(popover, "xaqmlrepeatdatepicker")
             compare(findChild(editor, "contentButtonBar").visible, false)
             compare(findChild(editor, "contentPickerRect").x, 0)
@@ -84,6 +87,7 @@ Item {
             compare(sent(), data.sent)
             compare(popover.dtsrepeat, data.kept)
             compare(findChild(findChild(popover, "pickerFooter"), "removeLabel").visible, data.kept !== "")
+            compare(findChild(popover, "footerLabel").text, data.footer || "As stored")
         }
 
         // At the pop-over's width the cycle strips keep their six choices on one row.

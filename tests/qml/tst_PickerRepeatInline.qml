@@ -184,18 +184,44 @@ Item {
             compare(sent().length, 0)
         }
 
-        // Set writes the rule once it is whole, never a rule that names no day.
-        function test_setWaitsForACompleteRule() {
-            var editor = makeEditor("m01:1:00")
-            clickChild(editor, "segmentGridMonthlyCycleCell0")
+        // Set writes the rule once it is whole; until then it is greyed out, the bar says what is
+        // missing and a click writes nothing.
+        function test_setWaitsForACompleteRule_data() {
+            return [
+                { tag: "weekly, no weekday", load: "w01:0100000", steps: ["treeViewRow1"], hint: "Pick a weekday",
+                  finish: ["treeViewRow3"], sent: "w01:0001000" },
+                { tag: "monthly, no day", load: "m01:1:00", steps: ["segmentGridMonthlyCycleCell0"], hint: "Pick a day",
+                  finish: ["treeViewMonthlyRow9"], sent: "m01:0:09" },
+                { tag: "monthly weekday, no day", load: "m01:0:04", steps: ["segmentGridMonthlyCycleCell2"],
+                  hint: "Pick a day", finish: ["treeViewMonthlyRow1"], sent: "m01:2:01" },
+                { tag: "yearly, no day", load: "y01:0:05:20", steps: ["segmentGridYearlyCycleCell2"], hint: "Pick a day",
+                  finish: ["treeViewYearlyRow3"], sent: "y01:2:05:03" },
+                { tag: "yearly as stored, no month", load: "y01:0:xx:04", steps: [], hint: "Pick a month",
+                  finish: ["treeViewMonthInYearlyRow2"], sent: "y01:0:02:04" },
+                { tag: "yearly as stored, neither", load: "y01:1::", steps: [], hint: "Pick a month and day",
+                  finish: ["treeViewMonthInYearlyRow0", "treeViewYearlyRow6"], sent: "y01:1:00:06" }
+            ]
+        }
+
+        function test_setWaitsForACompleteRule(data) {
+            var editor = makeEditor(data.load)
+            var set = findChild(editor, "setButton")
+            var hint = findChild(editor, "missingChoiceLabel")
+            data.steps.forEach(function(name) { clickChild(editor, name) })
+            compare(hint.text, data.hint)
+            verify(hint.visible && hint.width > 0)
+            compare(set.enabled, false)
+            verify(set.opacity < 1)
             clickChild(editor, "setButton")
             compare(sent(), [])
-            clickChild(editor, "treeViewMonthlyRow9")
+            data.finish.forEach(function(name) { clickChild(editor, name) })
+            compare(hint.text, "")
+            compare(set.enabled, true)
+            compare(set.opacity, 1)
             clickChild(editor, "setButton")
-            compare(sent(), [["m01:0:09"]])
+            compare(sent(), [[data.sent]])
             clickChild(editor, "removeButton")
-            compare(sent(), [["m01:0:09"], [""]])
-            compare(editor.dtsRepeatChanged, "m01:0:09")
+            compare(sent(), [[data.sent], [""]])
         }
 
         // Loading a rule keeps the fields its text does not carry.

@@ -27,7 +27,8 @@ PickerPopOverFrame {
 
     showSetLabel: false
     showRemoveLabel: dtsrepeat !== ""
-    footerText: dtsrepeathr
+    // While the rule lacks its day the footer says so in place of the stored rule.
+    footerText: xaqmlrepeatdatepicker.missingChoice !== "" ? xaqmlrepeatdatepicker.missingChoice : dtsrepeathr
     footerTextAlignment: Text.AlignLeft
     onRemoveClicked: QtHandler.repeatStringChanged("")
 

@@ -90,6 +90,19 @@ Rectangle {
         return true
     }
 
+    // What the rule still lacks before it can be written ("" when it is whole): Set waits for it
+    // and says so.
+    readonly property string missingChoice: {
+        var text = _composeRule()
+        if (text === null || _ruleComplete(text))
+            return ""
+        if (text.charAt(0) === "w")
+            return qsTr("Pick a weekday")
+        if (text.charAt(0) === "y" && monthInYearCheck < 1)
+            return dayInYearCheck < 1 ? qsTr("Pick a month and day") : qsTr("Pick a month")
+        return qsTr("Pick a day")
+    }
+
     function updateDtsRepeatString() {
         var text = _composeRule()
         if (text !== null)
@@ -651,6 +664,7 @@ Rectangle {
         }
 
         Item {
+            id: removeButton
             objectName: "removeButton"
             anchors.left: parent.left
             width: 80 * inplaceRepeatPicker.pixelScaleFactor
@@ -669,11 +683,30 @@ Rectangle {
             }
         }
 
+        Text {
+            objectName: "missingChoiceLabel"
+            anchors.left: removeButton.right
+            anchors.right: setButton.left
+            anchors.verticalCenter: parent.verticalCenter
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            maximumLineCount: 2
+            elide: Text.ElideRight
+            textFormat: Text.PlainText
+            text: inplaceRepeatPicker.missingChoice
+            font: inplaceRepeatPicker.tabLabelFont
+            color: inplaceRepeatPicker.activatedTextColor
+            renderType: XATheme.uiFeatureRenderStyle
+        }
+
         Item {
+            id: setButton
             objectName: "setButton"
             anchors.right: parent.right
             width: 80 * inplaceRepeatPicker.pixelScaleFactor
             height: parent.height
+            enabled: inplaceRepeatPicker.missingChoice === ""
+            opacity: enabled ? 1 : 0.4
             Text {
                 anchors.centerIn: parent
                 textFormat: Text.PlainText
