@@ -444,9 +444,45 @@ Item {
             tryVerify(function() { return findChild(c, "filterBarExpandedFrame").visible })
             verify(picker.enabled)
             compare([picker.theYear, picker.theMonth, picker.theDay], [2017, 8, 9])
-            bar.collapseSideBarLeft()
-            bar.toggleSideBarLeftExpandedState()
-            tryVerify(function() { return findChild(c, "filterBarExpandedFrame").visible })
+        }
+
+        // The user collapses the bar: a list filtered by a day (picked in the calendar, or the one
+        // the bar was opened on) goes back to the bucket the collapsed bar marks, so that bar, list
+        // and the calendar opened again (on no day) agree. Without a day nothing is reloaded.
+        function test_collapseLeavesThePickedDay_data() {
+            return [
+                { tag: "day picked", open: "", pick: true, told: [["", 3]] },
+                { tag: "opened on a day", open: "2017-08-09 10:00:00 +0200", pick: false, told: [["", 3]] },
+                { tag: "no day", open: "", pick: false, told: [] }
+            ]
+        }
+
+        function test_collapseLeavesThePickedDay(data) {
+            var c = make()
+            var bar = findChild(c, "mapSideBarLeft")
+            var picker = findChild(c, "filterBarCalendarPicker")
+            var expanded = findChild(c, "filterBarExpandedFrame")
+            var navigation = findChild(c, "navigationBarMouseArea")
+            bar.showSideBarLeft(3, true)
+            if (data.open !== "") {
+                bar.expandSideBarLeft(false, data.open)
+            } else {
+                mouseClick(navigation)
+                tryVerify(function() { return expanded.visible })
+            }
+            if (data.pick) {
+                var day = findChild(picker, "xld21")
+                tryVerify(function() { return Harness.settled(day) })
+                mouseClick(day)
+                compare(Harness.calls("QtHandler.pickerbarCalendarSelectionChanged").length, 1)
+            }
+            compare(picker.enabled, data.pick || data.open !== "")
+            mouseClick(navigation)
+            compare(bar.isExpanded, false)
+            compare(bar.sideBarPickerSelection(), 3)
+            compare(Harness.calls("QtHandler.pickerbarSelectionChanged"), data.told)
+            mouseClick(navigation)
+            tryVerify(function() { return expanded.visible })
             verify(!picker.enabled)
         }
     }

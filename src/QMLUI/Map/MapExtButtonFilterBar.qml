@@ -23,6 +23,8 @@ Rectangle {
     property alias menuListView: filterBarListView
     // The day the list is filtered by, shown once an animated expand has ended ("" for none).
     property string expandDTS: ""
+    // The calendar holds a day: picked there, or the one the bar was opened on.
+    readonly property bool dayPicked: filterBarCalendarPicker.enabled
 
     color: "#f8f8fa"
     anchors.left: parent ? parent.left : undefined

@@ -1197,10 +1197,16 @@ Item {
                     }
                     function toggleSideBarLeftExpandedState() {
                         visible = true
-                        if (isExpanded)
+                        if (isExpanded) {
+                            // Collapsed, the bar shows buckets: the list leaves a picked day for
+                            // the bucket it marks, and the calendar opens on no day again.
+                            var dayPicked = mapExtButtonFilterBar.dayPicked
                             collapseSideBarLeft()
-                        else
+                            if (dayPicked)
+                                QtHandler.pickerbarSelectionChanged("", sideBarPickerSelection())
+                        } else {
                             expandSideBarLeft(true, "")
+                        }
                     }
 
                     Item {
