@@ -1,6 +1,7 @@
 #include "xamydayhandler.h"
 
 #include "actionmodel.h"
+#include "httpsonlynetworkfactory.h"
 #include "logcategories.h"
 #include "mainwindowqmlintegrated.h"
 #include "uiscalefactor.h"
@@ -349,6 +350,8 @@ void initMyDayView()
     view->rootContext()->setContextProperty(QStringLiteral("xaGlobalsHandler"), globalXAGlobalsHandler());
     view->rootContext()->setContextProperty(QStringLiteral("QtMyDayHandler"), handler);
     view->rootContext()->setContextProperty(QStringLiteral("qtQuoteServerURL"), XAMyDayHandler::quoteServerURL());
+    // The quote's request may be redirected anywhere: each step must stay on https.
+    HttpsOnlyNetworkFactory::installOn(view->engine());
 
     const QUrl source(QStringLiteral("qrc:///QMLUI/XAMyDayOverlay.qml"));
     qCDebug(lcApp) << "LOADING XAMyDayOverlay FROM " << source;

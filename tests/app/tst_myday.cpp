@@ -1,6 +1,7 @@
 #include "testenvironment.h"
 
 #include "actionmodel.h"
+#include "httpsonlynetworkfactory.h"
 #include "testdatabase.h"
 #include "uiscalefactor.h"
 #include "xadbhelper.h"
@@ -12,6 +13,8 @@
 
 #include <QLocale>
 #include <QMimeData>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QPointer>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -20,6 +23,8 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QtTest>
+
+#include <memory>
 
 // The My Day window with its handler, as the start-up prepares them.
 struct MyDayScene
@@ -384,6 +389,40 @@ private slots:
         QCOMPARE(handler.lastQOTDIndex(), 0);
         handler.setLastQOTDIndex(17);
         QCOMPARE(XAMyDayHandler().lastQOTDIndex(), 17);
+    }
+
+    // The quote's requests, each step of a redirect included, reach https and this machine only;
+    // a refused one fails at once, without a connection.
+    void quoteRequestsStayOnHttps_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<bool>("allowed");
+        QTest::newRow("https") << "https://quotes.example.org/maxquote" << true;
+        QTest::newRow("plain http elsewhere") << "http://quotes.example.org/maxquote" << false;
+        QTest::newRow("loopback") << "http://127.0.0.1:8080/maxquote" << true;
+        QTest::newRow("loopback net") << "http://127.1.2.3/maxquote" << true;
+        QTest::newRow("localhost") << "http://LocalHost:9/maxquote" << true;
+        QTest::newRow("ipv6 loopback") << "http://[::1]:9/maxquote" << true;
+        QTest::newRow("mapped ipv4") << "http://[::ffff:127.0.0.1]:9/maxquote" << false;
+        QTest::newRow("loopback lookalike") << "http://127.0.0.1.example.org/maxquote" << false;
+        QTest::newRow("ftp") << "ftp://127.0.0.1/maxquote" << false;
+        QTest::newRow("resource") << "qrc:/QMLUI/XAMyDayOverlay.qml" << true;
+        QTest::newRow("none") << "" << false;
+    }
+
+    void quoteRequestsStayOnHttps()
+    {
+        QFETCH(QString, url);
+        QFETCH(bool, allowed);
+        QCOMPARE(HttpsOnlyNetworkFactory::allowed(QUrl(url)), allowed);
+        if (allowed || url.isEmpty())
+            return;
+        HttpsOnlyNetworkFactory factory;
+        std::unique_ptr<QNetworkAccessManager> manager(factory.create(nullptr));
+        std::unique_ptr<QNetworkReply> reply(manager->get(QNetworkRequest(QUrl(url))));
+        QSignalSpy finished(reply.get(), &QNetworkReply::finished);
+        QVERIFY(finished.wait(2000));
+        QCOMPARE(reply->error(), QNetworkReply::ProtocolUnknownError);
     }
 
     // Links dropped from another program on a tab's drop button become a drop on that tab's list;

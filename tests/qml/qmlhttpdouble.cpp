@@ -30,6 +30,11 @@ void QmlHttpDouble::setReply(const QString &path, int status, const QString &bod
     m_replies.insert(path, { status, body.toUtf8(), sendLength });
 }
 
+void QmlHttpDouble::setRedirect(const QString &path, const QString &location, int status)
+{
+    m_replies.insert(path, { status, QByteArray(), true, location.toUtf8() });
+}
+
 void QmlHttpDouble::clear()
 {
     m_replies.clear();
@@ -50,6 +55,8 @@ void QmlHttpDouble::serve(QTcpSocket *socket)
     const Reply reply = m_replies.value(path);
     QByteArray response = "HTTP/1.1 " + QByteArray::number(reply.status) + (reply.status == 200 ? " OK" : " Error")
         + "\r\nContent-Type: application/json\r\nConnection: close\r\n";
+    if (!reply.location.isEmpty())
+        response += "Location: " + reply.location + "\r\n";
     if (reply.sendLength)
         response += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
     response += "\r\n" + reply.body;

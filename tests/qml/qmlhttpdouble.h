@@ -23,6 +23,8 @@ public:
 
     // The reply to a GET of path; without sendLength the body comes without a Content-Length.
     Q_INVOKABLE void setReply(const QString &path, int status, const QString &body, bool sendLength = true);
+    // A redirect of a GET of path to location (302 unless another status is given).
+    Q_INVOKABLE void setRedirect(const QString &path, const QString &location, int status = 302);
     Q_INVOKABLE void clear();
 
 signals:
@@ -34,6 +36,7 @@ private:
         int status = 404;
         QByteArray body;
         bool sendLength = true;
+        QByteArray location;
     };
     void serve(class QTcpSocket *socket);
 

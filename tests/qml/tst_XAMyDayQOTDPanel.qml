@@ -153,6 +153,29 @@ Item {
             compare(findChild(panel, "authorLabel_").text, "")
         }
 
+        // A redirect is followed only where the configured address could have pointed: https, or
+        // plain http on this machine. The IPv4-mapped form of 127.0.0.1 reaches this server too,
+        // but by its name it lies elsewhere, so it stands for any plain-http address.
+        function test_redirects_data() {
+            return [
+                { tag: "to this machine", to: "", asked: ["/maxquote", "/moved/maxquote", "/nextquote/0"],
+                  quote: "Moved along." },
+                { tag: "to plain http elsewhere", to: "[::ffff:127.0.0.1]", asked: ["/maxquote"], quote: "" }
+            ]
+        }
+
+        function test_redirects(data) {
+            var target = data.to === "" ? server.url : server.url.replace("127.0.0.1", data.to)
+            server.setRedirect("/maxquote", target + "/moved/maxquote")
+            server.setReply("/moved/maxquote", 200, "{\"quotes\": 1}")
+            server.setReply("/nextquote/0", 200, quoteReply("Moved along.", ""))
+            var panel = make()
+            wait(0)
+            compare(server.requests, data.asked)
+            compare(findChild(panel, "quoteLabel_").text, data.quote)
+            compare(panel.maxQuotes, data.quote === "" ? 0 : 1)
+        }
+
         // Outside text shows as it stands: markup is not drawn and loads nothing; no reply is logged.
         function test_quoteIsPlainText() {
             server.setReply("/maxquote", 200, "{\"quotes\": 1}")

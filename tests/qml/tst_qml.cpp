@@ -1,3 +1,4 @@
+#include "httpsonlynetworkfactory.h"
 #include "qmlharness.h"
 #include "qmlhttpdouble.h"
 #include "qmltestdatabase.h"
@@ -29,6 +30,8 @@ public slots:
         QmlWarnings::attachToTestLog();
         engine->addImportPath(QStringLiteral("qrc:/QMLUI/imports"));
         engine->rootContext()->setContextProperty(QStringLiteral("testHome"), TestEnvironment::home());
+        // As the My Day view: requests reach https and this machine only.
+        HttpsOnlyNetworkFactory::installOn(engine);
         new QmlHarness(engine);
     }
 };
