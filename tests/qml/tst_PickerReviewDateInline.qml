@@ -260,6 +260,15 @@ Item {
             compare(reports()[1], ["review_dt", "2017-06-30 15:10:00 +0200", false])
         }
 
+        // Where the clocks go forward at midnight the changeover day is still marked as chosen.
+        function test_dayOfAMidnightClockChange() {
+            Harness.setTimeZone("America/Santiago")
+            var calendar = calendarFor("2030-09-08 09:00:00")
+            compare(dayCellNames(calendar)[0], "xld01=1")
+            verify(cell(calendar, "xld11").selected)
+            verify(!cell(calendar, "xld07").selected)
+        }
+
         // Stepping over the year's end and back, and the today button, change only what is shown.
         function test_navigation() {
             var calendar = calendarFor("2011-01-15 10:00:00")

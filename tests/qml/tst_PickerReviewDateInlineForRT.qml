@@ -315,6 +315,34 @@ Item {
             compare([picker.year, picker.month, picker.day], [tomorrow.getFullYear(), tomorrow.getMonth(), tomorrow.getDate()])
         }
 
+        // 02:30 on the day the clocks go forward (00:30 where they go forward at midnight) shows as
+        // chosen, on its own day; Set hands it on as it is and the controller stores the time after
+        // the gap.
+        function test_clockChangeDay_data() {
+            return [
+                { tag: "UTC", zone: "UTC", date: [2030, 3, 31], hour: 2, weekday: "Sunday" },
+                { tag: "Sydney", zone: "Australia/Sydney", date: [2030, 10, 6], hour: 2, weekday: "Sunday" },
+                { tag: "Kolkata", zone: "Asia/Kolkata", date: [2030, 3, 31], hour: 2, weekday: "Sunday" },
+                { tag: "Berlin", zone: "Europe/Berlin", date: [2030, 3, 31], hour: 2, weekday: "Sunday" },
+                { tag: "Santiago, at midnight", zone: "America/Santiago", date: [2030, 9, 8], hour: 0, weekday: "Sunday" }
+            ]
+        }
+
+        function test_clockChangeDay(data) {
+            Harness.setTimeZone(data.zone)
+            var picker = makePicker(false)
+            var d = data.date
+            picker.goToDateTime(d[0], d[1], d[2], data.hour, 30)
+            compare(button(picker, "dateSelectorDay").mainLabel, pad(d[2]))
+            compare(button(picker, "dateSelectorDay").infoLabel, data.weekday)
+            compare(button(picker, "dateSelectorMonth").mainLabel, pad(d[1]))
+            compare(button(picker, "timeSelectorHour").mainLabel, pad(data.hour))
+            compare(button(picker, "timeSelectorMinutes").mainLabel, "30")
+            var set = findChild(picker, "setButton")
+            mouseClick(set, set.width / 2, set.height / 2)
+            compare(Harness.calls("QtHandler.reviewDatePickerSetDate"), [[d[0], d[1], d[2], data.hour, 30]])
+        }
+
         function test_listPlacement() {
             var picker = makePicker(false, { pickerParentYAdjust: 20 })
             picker.goToDateTime(2024, 3, 15, 9, 0)

@@ -97,14 +97,15 @@ function composeDTSFromSelection() {
 
 function buildCal(m, y) {
     var names = _monthNames()
-    var first = new Date(y, m - 1, 1)
+    // Days are taken at noon: where the clocks go forward at midnight, a day's midnight is the day before.
+    var first = new Date(y, m - 1, 1, 12)
     var startCell = first.getDay() + 1
     var days = _daysInMonth(m, y)
     var now = new Date()
     var todayMark = (y === now.getFullYear() && m === now.getMonth() + 1) ? now.getDate() : 0
     var selectionMark = 0
     if (pickerCalendar.enabled) {
-        var chosen = new Date(pickerCalendar.theYear, pickerCalendar.theMonth - 1, pickerCalendar.theDay)
+        var chosen = new Date(pickerCalendar.theYear, pickerCalendar.theMonth - 1, pickerCalendar.theDay, 12)
         if (chosen.getFullYear() === y && chosen.getMonth() + 1 === m)
             selectionMark = chosen.getDate()
     }

@@ -96,12 +96,18 @@ Rectangle {
         return new Date(year, month, day, hour, minutes, 0)
     }
 
+    // The chosen day at noon: a time the clock skips (02:30, or 00:30 where the change is at
+    // midnight) would name the day before.
+    function _chosenDay() {
+        return new Date(year, month, day, 12, 0, 0)
+    }
+
     function currentWeekdayLabel() {
-        return QtHandler.weekdayHRForCode(selectedDate().getDay())
+        return QtHandler.weekdayHRForCode(_chosenDay().getDay())
     }
 
     function currentMonthLabel() {
-        return QtHandler.monthHRForCode(selectedDate().getMonth())
+        return QtHandler.monthHRForCode(_chosenDay().getMonth())
     }
 
     function zeroPad(num, count) {
