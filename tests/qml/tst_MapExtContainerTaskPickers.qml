@@ -119,6 +119,36 @@ Item {
             ]
         }
 
+        // The controller hands start and due dates over as local wall-clock text: the pop-over marks
+        // that day in every zone and a click reports the next day with the zone's own offset.
+        function test_startAndDueDayInEveryZone_data() {
+            return [
+                { tag: "UTC", zone: "UTC", offset: "-0000" },
+                { tag: "Sydney", zone: "Australia/Sydney", offset: "+1000" },
+                { tag: "Kolkata", zone: "Asia/Kolkata", offset: "+0530" },
+                { tag: "Berlin", zone: "Europe/Berlin", offset: "+0200" }
+            ]
+        }
+
+        function test_startAndDueDayInEveryZone(data) {
+            Harness.setTimeZone(data.zone)
+            make()
+            inspector.itemStartSQLDTS = "2030-05-05 09:00:00"
+            inspector.itemEndSQLDTS = "2030-05-05 09:00:00"
+            ;[["showStartDatePicker", "start_dt"], ["showDueDatePicker", "end_dt"]].forEach(function(which, i) {
+                inspector[which[0]]()
+                var p = picker("taskReviewPicker")
+                compare(findChild(p, "footerLabel").text.slice(-10), "2030-05-05")
+                // 1 May 2030 is a Wednesday: the 5th is the first cell of the second row.
+                var fifth = findChild(p, "xld11")
+                verify(fifth.selected)
+                var sixth = findChild(p, "xld12")
+                tryVerify(function() { return Harness.settled(sixth) })
+                mouseClick(sixth)
+                compare(Harness.calls("QtHandler.dateChanged")[i], [which[1], "2030-05-06 09:00:00 " + data.offset, false])
+            })
+        }
+
         function test_showLoadsThenShows(data) {
             var s = data.scale || 1
             make(s)
