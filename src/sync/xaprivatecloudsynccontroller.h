@@ -1,21 +1,35 @@
 #pragma once
 
+#include <QByteArray>
+#include <QDateTime>
+#include <QHash>
 #include <QMutex>
 #include <QObject>
+#include <QPair>
+#include <QPointer>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+#include <QVariantMap>
+#include <functional>
 
+class QNetworkAccessManager;
+class QNetworkConfigurationManager;
+class QNetworkReply;
 class QTimer;
 
-// The cloud sync controller: queues local changes in aisyncdispatch, oldest first, keeps the cloud
-// account read from the settings and runs the merge upload and the resets of the sync state.
+// The cloud sync controller. Local changes are queued in aisyncdispatch and pushed oldest first,
+// one record per request; a queued change leaves the queue only when the service confirms it.
+// The auto-update timer asks the service for changes newer than the last one applied, fetches
+// them one at a time and writes them without change-log rows. Nothing is sent while no account
+// (token, server, access uid) is configured.
 class XAPrivateCloudSyncController : public QObject
 {
     Q_OBJECT
 public:
     explicit XAPrivateCloudSyncController(QObject *parent = nullptr);
+    ~XAPrivateCloudSyncController() override;
 
     // Queues one change; false when the queue row could not be written.
     bool dispatchSyncRequest(const QString &changetype, const QString &table, const QString &uid);
@@ -35,6 +49,11 @@ public:
     bool isAutoUpdateActive() const;
     int autoUpdateInterval() const;
 
+    // The tables the service keeps, and the script a queued change of one of them is pushed to
+    // (empty when the service has none for that pair).
+    static const QStringList &syncTables();
+    static QString pushScript(const QString &table, const QString &action);
+
     // The tables a merge uploads, referenced rows before the rows that refer to them.
     static const QStringList &mergeTables();
     // Uids of every row of one merge table (soft-deleted rows included); ok is false when the
@@ -48,11 +67,32 @@ public:
     bool resetSyncMember();
     bool removeSharedProjects();
 
+    // Writes one pulled record (update by uid, else insert) without change-log rows and returns its
+    // uid; "" when the record has nothing to write. ok is false when a statement failed.
+    QString processInsertOrUpdateOnTable(const QString &table, const QVariantMap &record, bool *ok = nullptr);
+
+    // Seams. The online test asks the system's network configuration unless one is set; the clock
+    // stamps the update lists (prefPrivateCloudLastSync). The step delay separates push and pull
+    // steps (200 ms). A request that transfers nothing for the timeout fails.
+    void setOnlineCheck(std::function<bool()> isOnline);
+    void setClock(std::function<QDateTime()> now);
+    void setStepDelay(int milliseconds);
+    int stepDelay() const { return m_stepDelay; }
+    void setRequestTimeout(int milliseconds);
+
 public slots:
+    void networkReplyCleanUp(QNetworkReply *pReply);
+    void onlineStateChanged(bool online);
+    void networkConfigurationUpdateCompleted();
     void dispatchProcessNextPushRequest();
     void checkCloudForUpdates();
+    void dispatchProcessNextPullRequest();
     // Queues every row of the merge tables as an INSERT and starts the push chain.
     bool processCloudMergeList();
+    void checkForInvitations();
+    void acceptInvitation(QString aisyncmembers_uid, QString targetdbname);
+    void declineInvitation(QString aisyncmembers_uid, QString targetdbname);
+    void removeInvitation(QString aisyncmembers_uid, QString targetdbname);
 
 signals:
     void cloudSyncConnectionStatusChanged();
@@ -61,29 +101,86 @@ signals:
     void cloudSyncFailed(int errorCode);
     void cloudSyncCompleted();
     void reloadAfterSyncCompleted();
-    void invitationListUpdated();
+    void invitationListUpdated(QByteArray json);
     void invitationListChanged();
 
 private slots:
     void _clearSyncBacklogCompleted();
     bool _processCloudMergeListForTable(const QString &table);
+    void processCloudUpdateList();
+    void processCloudMergeListPull();
+    void finalizeProcessNextPullRequest();
+    void _processInvitation(QString actionType, QString aisyncmembers_uid, QString targetdbname);
 
 private:
+    struct Connection
+    {
+        QString token;
+        QString server;
+        QString accessUID;
+        int useSSL = 0;
+    };
+    // One push request: the queue rows it covers are those of its record and kind up to lastId.
+    struct PushJob
+    {
+        QString table;
+        QString uid;
+        bool deletion = false;
+        qint64 lastId = 0;
+    };
+    using QueryItems = QList<QPair<QString, QString>>;
+
+    Connection connection();
+    bool isOnline();
+    QNetworkReply *postRequest(const QString &script, const QueryItems &items, const QByteArray &body);
+    void finishReply(QNetworkReply *reply);
+
+    bool transferRecordFromTableToCloud(const PushJob &job, const QString &changetype, const QString &restScript);
+    bool accessCloud(const QString &restScript, const QString &json, const PushJob &job);
+    void replyAccessCloudRequestFinished(QNetworkReply *pReply, const PushJob &job);
+    bool removePushedRows(const PushJob &job);
+    int queueCount();
+    void schedulePushStep(int delay);
+    void pushRunEmpty();
+
+    void replyCheckCloudForUpdatesRequestFinished(QNetworkReply *pReply);
+    void postUpdateList(bool merge);
+    void replyProcessCloudUpdateListRequestFinished(QNetworkReply *pReply, bool merge, quint64 generation,
+                                                    const QDateTime &listTime);
+    void processCloudPullRecord(const QString &table, const QString &uid, const QString &userdbname = QString());
+    void replyprocessCloudPullRecordRequestFinished(QNetworkReply *pReply, quint64 generation);
+    void stopPullChain(const QString &reason, bool failureReported);
+    void storeLastSyncId(int lid);
+    bool applyPulledDeletion(const QString &table, const QString &uid);
+
+    void replyCheckForInvitationsRequestFinished(QNetworkReply *pReply);
+    void replyProcessInvitationRequestFinished(QNetworkReply *pReply);
+
+    // Columns of a synchronised table, keyed by their lower-case name.
+    const QHash<QString, QString> &columnsOf(const QString &table);
+
     void setPushBusy(bool busy);
     bool isPushBusy();
     void setPullBusy(bool busy);
     bool isPullBusy();
 
     QString m_connectionName;
+    QNetworkConfigurationManager *m_networkConfigManager = nullptr;
+    std::function<bool()> m_onlineCheck;
+    std::function<QDateTime()> m_clock;
+    QNetworkAccessManager *m_network = nullptr;
+    int m_stepDelay = 200;
+    int m_requestTimeout = 60000;
 
     QMutex m_connectionMutex;
-    QString m_token;
-    QString m_server;
-    QString m_accessUID;
-    int m_useSSL = 0;
+    Connection m_connection;
 
     QVariantList m_pendingPullList;
     QVariantList m_inProcessList;
+    // Raised by a backlog reset: replies of pull runs started before it are dropped.
+    quint64 m_pullGeneration = 0;
+    QPointer<QNetworkReply> m_listReply;
+    QPointer<QNetworkReply> m_invitationListReply;
 
     // What a push run that empties the queue does with a stopped timer: 0 restarts it with the
     // default interval, a positive value with that interval, a negative one leaves it stopped.
@@ -91,9 +188,15 @@ private:
     QTimer *m_autoUpdateTimer = nullptr;
     bool m_checkBusy = false;
     bool m_listBusy = false;
+    bool m_initialPushDone = false;
+    // Refusals in a row of the change at the head of the queue (by its queue id).
+    qint64 m_refusedId = -1;
+    int m_refusals = 0;
 
     QMutex m_pushMutex;
     bool m_pushBusy = false;
     QMutex m_pullMutex;
     bool m_pullBusy = false;
+
+    QHash<QString, QHash<QString, QString>> m_columns;
 };

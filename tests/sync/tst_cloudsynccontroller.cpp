@@ -1,9 +1,11 @@
+#include "cloudsyncfixture.h"
 #include "logcapture.h"
 #include "testdatabase.h"
 #include "testenvironment.h"
 #include "xaprivatecloudsynccontroller.h"
 
 #include <QElapsedTimer>
+#include <QNetworkReply>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSqlError>
@@ -11,40 +13,13 @@
 #include <QtTest>
 
 namespace {
+using CloudTest::queue;
+using CloudTest::setAccount;
 using TestDatabase::run;
-
-
-const char *const kToken = "tok-4f9c1e-private";
-
-void setAccount(const QString &token, const QString &server, const QString &accessUID)
-{
-    QSettings settings;
-    const QList<QPair<QString, QString>> keys = { { "prefPrivateCloudToken", token },
-                                                  { "prefPrivateCloudServer", server },
-                                                  { "prefPrivateCloudAccessUID", accessUID } };
-    for (const auto &key : keys) {
-        if (key.second.isEmpty())
-            settings.remove(key.first);
-        else
-            settings.setValue(key.first, key.second);
-    }
-}
 
 void setValidAccount()
 {
-    setAccount(QString::fromLatin1(kToken), "cloud.example.org", "2024-01-05 10:00:00.123 +0100/DESKTOP/host");
-}
-
-// "action:table:uid" of the queue, oldest first.
-QStringList queue()
-{
-    QSqlQuery query(TestDatabase::master());
-    query.exec(QStringLiteral("select action, tablename, uid from aisyncdispatch order by id"));
-    QStringList rows;
-    while (query.next())
-        rows << query.value(0).toString() + QLatin1Char(':') + query.value(1).toString() + QLatin1Char(':')
-                + query.value(2).toString();
-    return rows;
+    setAccount(QString::fromLatin1(CloudTest::kToken), "cloud.example.org", QString::fromLatin1(CloudTest::kAccessUID));
 }
 
 QStringList uidsOf(const QString &table)
@@ -66,8 +41,7 @@ class TestCloudSyncController : public QObject
 private slots:
     void init()
     {
-        QSettings().clear();
-        QVERIFY(!TestDatabase::openFreshSQLite(QStringLiteral("cloud")).isEmpty());
+        QVERIFY2(CloudTest::prepare(), "no database, no TLS or no openssl tool for the test certificate");
     }
 
     void connectionCheck_data()
@@ -140,7 +114,7 @@ private slots:
             QVERIFY(!controller.reloadSyncConnection());
         }
         QVERIFY(capture.contains(QStringLiteral("TOKEN CHECK")));
-        QVERIFY(!capture.contains(QString::fromLatin1(kToken)));
+        QVERIFY(!capture.contains(QString::fromLatin1(CloudTest::kToken)));
     }
 
     void autoUpdate_data()
@@ -337,6 +311,127 @@ private slots:
         QCOMPARE(uidsOf(QStringLiteral("aiitems")), tasks);
         QCOMPARE(TestDatabase::count(QStringLiteral("aisynclog")), 0);
         QCOMPARE(TestDatabase::count(QStringLiteral("aisyncdispatch")), 0);
+    }
+
+    void requestForm_data()
+    {
+        QTest::addColumn<CloudServiceDouble::Certificate>("certificate");
+        QTest::newRow("https") << CloudServiceDouble::Certificate::Trusted;
+        QTest::newRow("http without the SSL choice") << CloudServiceDouble::Certificate::None;
+    }
+
+    // A POST of the form type to the service path; token and access uid percent-encoded, so that
+    // the service reads them back unchanged.
+    void requestForm()
+    {
+        QFETCH(CloudServiceDouble::Certificate, certificate);
+        CloudTest::Fixture fixture(certificate);
+        if (certificate == CloudServiceDouble::Certificate::None)
+            setAccount(QString::fromLatin1(CloudTest::kToken), fixture.service.server(),
+                       QString::fromLatin1(CloudTest::kAccessUID), -1);
+        fixture.service.setReply("updatecheck.php", "{\"success\": true, \"updates\": 0, \"sharedupdates\": 0}");
+        LogCapture capture;
+        fixture.controller.checkCloudForUpdates();
+        QTRY_COMPARE(fixture.service.requests.size(), 1);
+
+        const CloudServiceDouble::Request request = fixture.service.requests.first();
+        QCOMPARE(request.method, QByteArray("POST"));
+        QCOMPARE(request.script, QStringLiteral("updatecheck.php"));
+        QCOMPARE(request.contentType, QByteArray("application/x-www-form-urlencoded"));
+        QVERIFY(request.body.isEmpty());
+        QVERIFY2(request.rawQuery.startsWith("TOKEN=tok%2B4f9c%2F1e%26private%3D&ACCESSUID=2024-01-05%2010%3A00%3A00.123%"
+                                             "20%2B0100%2FDESKTOP%2Fhost&"),
+                 request.rawQuery.constData());
+        QCOMPARE(request.item("TOKEN"), QString::fromLatin1(CloudTest::kToken));
+        QCOMPARE(request.item("ACCESSUID"), QString::fromLatin1(CloudTest::kAccessUID));
+        QCOMPARE(request.item("VERSION"), QStringLiteral("4"));
+        QCOMPARE(request.item("LASTID"), QStringLiteral("0"));
+        // Neither the token nor the query that holds it reaches the log.
+        QVERIFY(capture.contains(QStringLiteral("RETRIEVING")));
+        QVERIFY(!capture.contains(QStringLiteral("4f9c")));
+        QVERIFY(!capture.contains(QStringLiteral("TOKEN=")));
+    }
+
+    // A deactivated account sends nothing, whatever asks.
+    void nothingSentWithoutAccount()
+    {
+        CloudTest::Fixture fixture;
+        setAccount(QStringLiteral("deactivated"), fixture.service.server(), QString::fromLatin1(CloudTest::kAccessUID));
+        QVERIFY(run("insert into aiitems (uid, name) values ('T1', 'Task')"));
+        XAPrivateCloudSyncController &controller = fixture.controller;
+        QVERIFY(!controller.hasValidSyncConnection());
+        controller.enableAutoUpdate(10);
+        QVERIFY(controller.dispatchSyncRequest("UPDATE", "aiitems", "T1"));
+        controller.dispatchProcessNextPushRequest();
+        controller.checkCloudForUpdates();
+        QVERIFY(!controller.processCloudMergeList());
+        controller.checkForInvitations();
+        controller.acceptInvitation("M1", "db");
+        QTest::qWait(300);
+        QVERIFY(fixture.service.requests.isEmpty());
+        QCOMPARE(queue(), QStringList { "UPDATE:aiitems:T1" });
+    }
+
+    void untrustedCertificateFails_data()
+    {
+        QTest::addColumn<QString>("request");
+        QTest::addColumn<int>("code");
+        // The update check gives up at the certificate error itself; the others fail the handshake.
+        QTest::newRow("update check") << "check" << int(QNetworkReply::OperationCanceledError);
+        QTest::newRow("push") << "push" << int(QNetworkReply::SslHandshakeFailedError);
+        QTest::newRow("invitation list") << "invitations" << int(QNetworkReply::SslHandshakeFailedError);
+    }
+
+    void untrustedCertificateFails()
+    {
+        QFETCH(QString, request);
+        QFETCH(int, code);
+        CloudTest::Fixture fixture(CloudServiceDouble::Certificate::Untrusted);
+        fixture.service.setReply("updatecheck.php", "{\"success\": true, \"updates\": 1, \"sharedupdates\": 0}");
+        fixture.service.setReply("task/update.php", CloudTest::accepted());
+        fixture.service.setReply("invitationlist.php", CloudTest::accepted());
+        QVERIFY(run("insert into aiitems (uid, name) values ('T1', 'Task')"));
+        XAPrivateCloudSyncController &controller = fixture.controller;
+        QSignalSpy failed(&controller, &XAPrivateCloudSyncController::cloudSyncFailed);
+        QSignalSpy listed(&controller, &XAPrivateCloudSyncController::invitationListUpdated);
+        if (request == QLatin1String("check"))
+            controller.checkCloudForUpdates();
+        else if (request == QLatin1String("push"))
+            QVERIFY(controller.dispatchSyncRequest("UPDATE", "aiitems", "T1"));
+        else
+            controller.checkForInvitations();
+
+        QVERIFY(failed.wait(5000));
+        QCOMPARE(failed.first().first().toInt(), code);
+        QTest::qWait(100);
+        QCOMPARE(failed.count(), 1);
+        QVERIFY(fixture.service.requests.isEmpty());
+        QCOMPARE(listed.count(), 0);
+        if (request == QLatin1String("push"))
+            QCOMPARE(queue(), QStringList { "UPDATE:aiitems:T1" });
+        if (request == QLatin1String("check")) {
+            // The check is no longer busy: the next one is tried.
+            controller.checkCloudForUpdates();
+            QVERIFY(failed.wait(5000));
+        }
+    }
+
+    // A service that never answers does not hold the check: the request times out and the next
+    // check goes out.
+    void silentServiceTimesOut()
+    {
+        CloudTest::Fixture fixture;
+        CloudServiceDouble::Reply silence;
+        silence.hang = true;
+        fixture.service.enqueue("updatecheck.php", silence);
+        fixture.service.enqueue("updatecheck.php", { "{\"success\": true, \"updates\": 0}" });
+        fixture.controller.setRequestTimeout(300);
+        QSignalSpy failed(&fixture.controller, &XAPrivateCloudSyncController::cloudSyncFailed);
+        fixture.controller.checkCloudForUpdates();
+        QVERIFY(failed.wait(5000));
+        QCOMPARE(failed.first().first().toInt(), int(QNetworkReply::OperationCanceledError));
+        fixture.controller.checkCloudForUpdates();
+        QTRY_COMPARE(fixture.service.requestsFor("updatecheck.php").size(), 2);
     }
 };
 
