@@ -1,0 +1,452 @@
+#include "cloudsyncfixture.h"
+#include "testenvironment.h"
+
+#include <QNetworkReply>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+using TestDatabase::run;
+using TestDatabase::value;
+
+const QByteArray kChanges = "{\"success\": true, \"updates\": 2, \"sharedupdates\": 1}";
+
+QVariantMap entry(int id, const QString &table, const QString &uid, const QString &changetype = "UPDATE",
+                  const QString &partner = "PHONE", const QString &owner = QString())
+{
+    return { { "id", id },          { "tablename", table },     { "uid", uid },
+             { "syncpartner", partner }, { "changetype", changetype }, { "ownerdbname", owner } };
+}
+
+QByteArray list(const QVariantList &entries)
+{
+    return CloudTest::json({ { "success", true }, { "list", entries } });
+}
+
+// The service's answer to a record fetch: the task named after its uid.
+CloudServiceDouble::Reply taskRecord(const CloudServiceDouble::Request &request)
+{
+    const QString uid = request.item("UID");
+    CloudServiceDouble::Reply reply;
+    reply.body = CloudTest::json({ { "success", true },
+                                   { "ACTION", "UPDATE" },
+                                   { "ACTIONTABLE", request.item("TABLE") },
+                                   { "ACTIONUID", uid },
+                                   { "record", QVariantList { QVariantMap { { "id", 7 },
+                                                                            { "uid", uid },
+                                                                            { "name", "Task " + uid },
+                                                                            { "aiprojects_uid", "GLOBAL INBOX" } } } } });
+    return reply;
+}
+
+int lastSyncId()
+{
+    return QSettings().value(QStringLiteral("prefPrivateCloudLastSyncID"), 0).toInt();
+}
+
+QStringList fetched(const CloudServiceDouble &service)
+{
+    QStringList uids;
+    for (const CloudServiceDouble::Request &request : service.requestsFor("readupdate.php"))
+        uids << request.item("UID");
+    return uids;
+}
+}
+
+class TestCloudPull : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { QVERIFY2(CloudTest::prepare(), "no database, no TLS or no openssl tool for the test certificate"); }
+
+    // Check, list, then one record at a time: the last sync id ends at the last one written.
+    void chainFetchesOneRecordAtATime()
+    {
+        CloudTest::Fixture fixture;
+        CloudServiceDouble &service = fixture.service;
+        service.setReply("updatecheck.php", kChanges);
+        service.setReply("updatelist.php", list({ entry(41, "aiitems", "T41"), entry(42, "aiitems", "T42"),
+                                                  entry(43, "aiitems", "T43") }));
+        service.setResponder([](const CloudServiceDouble::Request &request) {
+            CloudServiceDouble::Reply reply = taskRecord(request);
+            reply.delay = 30;
+            return reply;
+        });
+        XAPrivateCloudSyncController &controller = fixture.controller;
+        QSignalSpy started(&controller, &XAPrivateCloudSyncController::cloudSyncStarted);
+        QSignalSpy reload(&controller, &XAPrivateCloudSyncController::reloadAfterSyncCompleted);
+        controller.checkCloudForUpdates();
+        QVERIFY(reload.wait(5000));
+
+        QCOMPARE(lastSyncId(), 43);
+        QCOMPARE(fetched(service), (QStringList { "T41", "T42", "T43" }));
+        QCOMPARE(service.maxOpenRequests(), 1);
+        QCOMPARE(started.count(), 1);
+        QCOMPARE(reload.count(), 1);
+        for (const char *uid : { "T41", "T42", "T43" })
+            QCOMPARE(value("select name from aiitems where uid = ?", { QString::fromLatin1(uid) }).toString(),
+                     QStringLiteral("Task ") + QLatin1String(uid));
+        QCOMPARE(TestDatabase::count("aisynclog"), 0);
+        QCOMPARE(TestDatabase::count("aisyncdispatch"), 0);
+
+        const CloudServiceDouble::Request check = service.requestsFor("updatecheck.php").value(0);
+        const CloudServiceDouble::Request listRequest = service.requestsFor("updatelist.php").value(0);
+        for (const CloudServiceDouble::Request &request : { check, listRequest }) {
+            QCOMPARE(request.item("VERSION"), QStringLiteral("4"));
+            QCOMPARE(request.item("LASTID"), QStringLiteral("0"));
+        }
+        const CloudServiceDouble::Request record = service.requestsFor("readupdate.php").value(0);
+        QCOMPARE(record.item("TABLE"), QStringLiteral("aiitems"));
+        QCOMPARE(record.item("VERSION"), QStringLiteral("4"));
+        QVERIFY(!record.hasItem("shareddbname"));
+        QCOMPARE(QSettings().value("prefPrivateCloudLastSync").toDateTime(), CloudTest::Fixture::clockTime());
+
+        // The next check asks from there on.
+        service.setReply("updatecheck.php", "{\"success\": true, \"updates\": 0, \"sharedupdates\": 0}");
+        controller.checkCloudForUpdates();
+        QTRY_COMPARE(service.requestsFor("updatecheck.php").size(), 2);
+        QCOMPARE(service.requestsFor("updatecheck.php").last().item("LASTID"), QStringLiteral("43"));
+    }
+
+    // Own changes and deletions the desktop writes as updates are not fetched; a change inside a
+    // project shared by another account is fetched from its owner's database.
+    void entriesThatAreNotFetched()
+    {
+        CloudTest::Fixture fixture;
+        CloudServiceDouble &service = fixture.service;
+        QVERIFY(run("insert into aiitemsorting (uid, itemuid) values ('S1', 'T9'), ('S2', 'T9')"));
+        QVERIFY(run("insert into aiitems (uid, name) values ('T9', 'Kept')"));
+        const QString own = QString::fromLatin1(CloudTest::kAccessUID);
+        service.setReply("updatecheck.php", kChanges);
+        service.setReply("updatelist.php",
+                         list({ entry(50, "aiitems", "T50", "UPDATE", own), entry(51, "aiitemsorting", "S1", "DELETE"),
+                                entry(52, "aiitems", "T9", "DELETE"), entry(53, "aiitems", "", "UPDATE"),
+                                entry(54, "aiitems", "T54", "UPDATE", "PHONE", "db_owner7"),
+                                entry(55, "aiitems", "T55", "INSERT", own) }));
+        service.setResponder(taskRecord);
+        QSignalSpy reload(&fixture.controller, &XAPrivateCloudSyncController::reloadAfterSyncCompleted);
+        fixture.controller.checkCloudForUpdates();
+        QVERIFY(reload.wait(5000));
+
+        QCOMPARE(fetched(service), QStringList { "T54" });
+        QCOMPARE(service.requestsFor("readupdate.php").first().item("shareddbname"), QStringLiteral("db_owner7"));
+        QCOMPARE(lastSyncId(), 54);
+        QCOMPARE(TestDatabase::count("aiitemsorting"), 1);
+        QCOMPARE(value("select name from aiitems where uid = 'T9'").toString(), QStringLiteral("Kept"));
+    }
+
+    void ownChangesOnlyMoveNothing()
+    {
+        CloudTest::Fixture fixture;
+        const QString own = QString::fromLatin1(CloudTest::kAccessUID);
+        fixture.service.setReply("updatecheck.php", kChanges);
+        fixture.service.setReply("updatelist.php", list({ entry(60, "aiitems", "T1", "UPDATE", own),
+                                                          entry(61, "aiitems", "T2", "UPDATE", own) }));
+        QSignalSpy completed(&fixture.controller, &XAPrivateCloudSyncController::cloudSyncCompleted);
+        QSignalSpy reload(&fixture.controller, &XAPrivateCloudSyncController::reloadAfterSyncCompleted);
+        fixture.controller.checkCloudForUpdates();
+        QVERIFY(reload.wait(5000));
+        QVERIFY(fetched(fixture.service).isEmpty());
+        QVERIFY(completed.count() >= 1);
+        QVERIFY(!QSettings().contains("prefPrivateCloudLastSyncID"));
+    }
+
+    void failedEntryIsFetchedAgain_data()
+    {
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<bool>("reported");
+        QTest::newRow("server error") << "status" << true;
+        QTest::newRow("refused") << "refused" << false;
+        QTest::newRow("not JSON") << "garbage" << false;
+        QTest::newRow("no answer") << "silence" << true;
+        QTest::newRow("local write fails") << "write" << false;
+    }
+
+    // The chain stops at a record it could not apply, without moving the last sync id past it;
+    // the next check lists it again and the pull goes on from there.
+    void failedEntryIsFetchedAgain()
+    {
+        QFETCH(QString, failure);
+        QFETCH(bool, reported);
+        CloudTest::Fixture fixture;
+        CloudServiceDouble &service = fixture.service;
+        fixture.controller.setRequestTimeout(300);
+        bool broken = true;
+        if (failure == QLatin1String("write"))
+            QVERIFY(run("create trigger refuse_t42 before insert on aiitems when new.uid = 'T42' "
+                        "begin select raise(abort, 'refused'); end"));
+        service.setResponder([&](const CloudServiceDouble::Request &request) {
+            CloudServiceDouble::Reply reply = taskRecord(request);
+            if (!broken || request.item("UID") != QLatin1String("T42") || failure == QLatin1String("write"))
+                return reply;
+            if (failure == QLatin1String("status"))
+                reply.status = 503;
+            else if (failure == QLatin1String("refused"))
+                reply.body = "{\"success\": false}";
+            else if (failure == QLatin1String("garbage"))
+                reply.body = "<html>";
+            else
+                reply.hang = true;
+            return reply;
+        });
+        service.setReply("updatecheck.php", kChanges);
+        service.setReply("updatelist.php", list({ entry(41, "aiitems", "T41"), entry(42, "aiitems", "T42"),
+                                                  entry(43, "aiitems", "T43") }));
+        XAPrivateCloudSyncController &controller = fixture.controller;
+        QSignalSpy failed(&controller, &XAPrivateCloudSyncController::cloudSyncFailed);
+        QSignalSpy reload(&controller, &XAPrivateCloudSyncController::reloadAfterSyncCompleted);
+        controller.checkCloudForUpdates();
+        QVERIFY(reload.wait(5000));
+
+        QCOMPARE(fetched(service), (QStringList { "T41", "T42" }));
+        QCOMPARE(lastSyncId(), 41);
+        QCOMPARE(failed.count(), reported ? 1 : 0);
+        QCOMPARE(TestDatabase::count("aiitems", "uid in ('T42', 'T43')"), 0);
+
+        // Mended: the next check asks from 41 on, and the list names the two left.
+        broken = false;
+        if (failure == QLatin1String("write"))
+            QVERIFY(run("drop trigger refuse_t42"));
+        service.setReply("updatelist.php", list({ entry(42, "aiitems", "T42"), entry(43, "aiitems", "T43") }));
+        controller.checkCloudForUpdates();
+        QVERIFY(reload.wait(5000));
+        QCOMPARE(service.requestsFor("updatelist.php").last().item("LASTID"), QStringLiteral("41"));
+        QCOMPARE(fetched(service), (QStringList { "T41", "T42", "T42", "T43" }));
+        QCOMPARE(lastSyncId(), 43);
+        QCOMPARE(TestDatabase::count("aiitems", "uid in ('T42', 'T43')"), 2);
+    }
+
+    void recordAnswers_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<int>("tasks");
+        QTest::addColumn<int>("lastId");
+
+        QTest::newRow("deletion") << CloudTest::json({ { "success", true }, { "ACTION", "DELETE" },
+                                                       { "ACTIONTABLE", "aiitems" }, { "ACTIONUID", "T5" } })
+                                  << 0 << 70;
+        QTest::newRow("no record") << CloudTest::json({ { "success", true }, { "ACTION", "UPDATE" },
+                                                        { "ACTIONTABLE", "aiitems" }, { "ACTIONUID", "T5" },
+                                                        { "record", QVariantList() } })
+                                   << 1 << 70;
+        // A table the desktop does not keep writes nothing and moves nothing; the chain goes on.
+        QTest::newRow("unknown table") << CloudTest::json({ { "success", true }, { "ACTION", "DELETE" },
+                                                            { "ACTIONTABLE", "aiitems; drop table aiitems" },
+                                                            { "ACTIONUID", "T5" } })
+                                       << 1 << 0;
+    }
+
+    void recordAnswers()
+    {
+        QFETCH(QByteArray, answer);
+        QFETCH(int, tasks);
+        QFETCH(int, lastId);
+        CloudTest::Fixture fixture;
+        QVERIFY(run("insert into aiitems (uid, name) values ('T5', 'Five')"));
+        fixture.service.setReply("updatecheck.php", kChanges);
+        fixture.service.setReply("updatelist.php", list({ entry(70, "aiitems", "T5") }));
+        fixture.service.setReply("readupdate.php", answer);
+        QSignalSpy reload(&fixture.controller, &XAPrivateCloudSyncController::reloadAfterSyncCompleted);
+        fixture.controller.checkCloudForUpdates();
+        QVERIFY(reload.wait(5000));
+        QCOMPARE(TestDatabase::count("aiitems", "uid = 'T5'"), tasks);
+        QCOMPARE(lastSyncId(), lastId);
+    }
+
+    // A record on its way while the backlog is reset is dropped on arrival: the reset pull starts
+    // from the beginning, and the chains can start again.
+    void resetWhileFetching()
+    {
+        CloudTest::Fixture fixture;
+        CloudServiceDouble &service = fixture.service;
+        service.setReply("updatecheck.php", kChanges);
+        service.setReply("updatelist.php", list({ entry(80, "aiitems", "T80"), entry(81, "aiitems", "T81") }));
+        service.setResponder([](const CloudServiceDouble::Request &request) {
+            CloudServiceDouble::Reply reply = taskRecord(request);
+            reply.delay = 100;
+            return reply;
+        });
+        XAPrivateCloudSyncController &controller = fixture.controller;
+        // The record arrives before the reset has completed.
+        controller.setStepDelay(400);
+        controller.checkCloudForUpdates();
+        QTRY_COMPARE(service.requestsFor("readupdate.php").size(), 1);
+
+        QSignalSpy reload(&controller, &XAPrivateCloudSyncController::reloadAfterSyncCompleted);
+        QVERIFY(controller.clearSyncBacklog());
+        QVERIFY(controller.resetSyncMember());
+        controller.resetLastSyncId();
+        QVERIFY(reload.wait(5000));
+        QVERIFY(!QSettings().contains("prefPrivateCloudLastSyncID"));
+        QCOMPARE(TestDatabase::count("aiitems", "uid like 'T8%'"), 0);
+        QCOMPARE(fetched(service), QStringList { "T80" });
+
+        service.setReply("updatecheck.php", "{\"success\": true, \"updates\": 0}");
+        controller.checkCloudForUpdates();
+        QTRY_COMPARE(service.requestsFor("updatecheck.php").size(), 2);
+        QCOMPARE(service.requestsFor("updatecheck.php").last().item("LASTID"), QStringLiteral("0"));
+    }
+
+    void checkAnswers_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<int>("lists");
+        QTest::newRow("no changes") << QByteArray("{\"success\": true, \"updates\": 0, \"sharedupdates\": 0}") << 0;
+        QTest::newRow("shared changes") << QByteArray("{\"success\": true, \"updates\": 0, \"sharedupdates\": 2}") << 1;
+        QTest::newRow("refused") << QByteArray("{\"success\": false, \"updates\": 5}") << 0;
+    }
+
+    // The list is asked for only when the check reports changes; a check waits while local
+    // changes are queued, and while the system is offline.
+    void checkAnswers()
+    {
+        QFETCH(QByteArray, answer);
+        QFETCH(int, lists);
+        CloudTest::Fixture fixture;
+        bool online = false;
+        fixture.controller.setOnlineCheck([&online]() { return online; });
+        fixture.service.setReply("updatecheck.php", answer);
+        fixture.service.setReply("updatelist.php", list({}));
+        fixture.service.setReply("task/update.php", CloudTest::accepted());
+        QVERIFY(run("insert into aiitems (uid, name) values ('T1', 'Task')"));
+        QVERIFY(run("insert into aisyncdispatch (action, tablename, uid) values ('UPDATE', 'aiitems', 'T1')"));
+        XAPrivateCloudSyncController &controller = fixture.controller;
+        controller.checkCloudForUpdates();
+        QTest::qWait(100);
+        QVERIFY(fixture.service.requests.isEmpty());
+
+        online = true;
+        controller.checkCloudForUpdates();
+        QTRY_VERIFY(CloudTest::queue().isEmpty());
+        QCOMPARE(fixture.service.requestsFor("updatecheck.php").size(), 0);
+
+        controller.checkCloudForUpdates();
+        QTRY_COMPARE(fixture.service.requestsFor("updatecheck.php").size(), 1);
+        QTest::qWait(200);
+        QCOMPARE(fixture.service.requestsFor("updatelist.php").size(), lists);
+    }
+
+    void pulledRecordWrite_data()
+    {
+        QTest::addColumn<QStringList>("setup");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QVariantMap>("record");
+        QTest::addColumn<QString>("uid");
+        // "select ... | expected text" ("NULL" for a NULL value, "" for no row).
+        QTest::addColumn<QStringList>("checks");
+
+        const QString task = QStringLiteral("insert into aiitems (uid, name, comment, review_dt, priority) values "
+                                            "('T1', 'Old', 'keep', '2017-03-01 09:00:00 +0000', 2)");
+        QTest::newRow("repeat rule of a task")
+            << QStringList() << "aiitems" << QVariantMap { { "uid", "T1" }, { "name", "Daily" }, { "repeatpattern", "d01" } }
+            << "T1" << QStringList { "select repeat from aiitems where uid = 'T1'|d01" };
+        QTest::newRow("repeatpattern of another table is no column")
+            << QStringList() << "aiprojects"
+            << QVariantMap { { "uid", "P1" }, { "name", "Plan" }, { "repeatpattern", "d01" } } << "P1"
+            << QStringList { "select name from aiprojects where uid = 'P1'|Plan" };
+        QTest::newRow("empty date to NULL, empty text kept")
+            << QStringList { task } << "aiitems"
+            << QVariantMap { { "uid", "T1" }, { "review_dt", "" }, { "comment", "" }, { "id", 99 } } << "T1"
+            << QStringList { "select review_dt from aiitems where uid = 'T1'|NULL",
+                             "select comment from aiitems where uid = 'T1'|",
+                             "select name from aiitems where uid = 'T1'|Old",
+                             "select count(*) from aiitems where id = 99|0" };
+        QTest::newRow("apostrophes")
+            << QStringList { task } << "aiitems"
+            << QVariantMap { { "uid", "T1" }, { "name", "Bob's '); drop table aiitems; --" }, { "priority", 3.0 } }
+            << "T1"
+            << QStringList { "select name from aiitems where uid = 'T1'|Bob's '); drop table aiitems; --",
+                             "select priority from aiitems where uid = 'T1'|3",
+                             "select comment from aiitems where uid = 'T1'|keep" };
+        QTest::newRow("unknown uid inserted")
+            << QStringList { task } << "aiitems"
+            << QVariantMap { { "uid", "T2" }, { "name", "New" }, { "start_dt", "" }, { "userdbname", "db7" } } << "T2"
+            << QStringList { "select name from aiitems where uid = 'T2'|New",
+                             "select start_dt from aiitems where uid = 'T2'|NULL",
+                             "select count(*) from aiitems|2" };
+        QTest::newRow("member that is not a column")
+            << QStringList() << "aiitems"
+            << QVariantMap { { "uid", "T3" }, { "name", "Three" }, { "name = 'x', uid", "y" } } << "T3"
+            << QStringList { "select name from aiitems where uid = 'T3'|Three" };
+        QTest::newRow("too few members") << QStringList() << "aiitems"
+                                         << QVariantMap { { "uid", "T4" }, { "id", 4 } } << ""
+                                         << QStringList { "select count(*) from aiitems where uid = 'T4'|0" };
+        QTest::newRow("new attachment decoded")
+            << QStringList() << "aiattachments"
+            << QVariantMap { { "uid", "A1" }, { "itemuid", "T1" }, { "attachment", "SGVsbG8%3D%0A" } } << "A1"
+            << QStringList { "select attachment from aiattachments where uid = 'A1'|SGVsbG8=\n" };
+        QTest::newRow("attachment update as received")
+            << QStringList { "insert into aiattachments (uid, itemuid) values ('A1', 'T1')" } << "aiattachments"
+            << QVariantMap { { "uid", "A1" }, { "itemuid", "T1" }, { "attachment", "SGVsbG8%3D" } } << "A1"
+            << QStringList { "select attachment from aiattachments where uid = 'A1'|SGVsbG8%3D" };
+
+        const QStringList shared = {
+            "insert into aiprojects (uid, name, informonprogress) values ('S1', 'Shared', 'ann@example.org'), "
+            "('OWN', 'Mine', '')",
+            "insert into aiitems (uid, aiprojects_uid, name) values ('s1', 'S1', 'a'), ('s2', 'S1', 'b'), "
+            "('o1', 'OWN', 'c')",
+            "insert into aiattachments (uid, itemuid) values ('As1', 's1'), ('Ao1', 'o1')",
+            "insert into aiitemcontext (uid, itemuid, contextuid) values ('Cs2', 's2', 'C1'), ('Co1', 'o1', 'C1')"
+        };
+        const QVariantMap removal { { "uid", "M1" }, { "accessuid", "S1" }, { "deleted_flag", 1.0 },
+                                    { "name", "Ann" }, { "ownerdbname", "db7" }, { "informonprogress", "x" } };
+        QTest::newRow("member removal takes the shared project")
+            << shared << "aisyncmembers" << removal << "M1"
+            << QStringList { "select count(*) from aiprojects where uid in ('S1', 'OWN')|1",
+                             "select group_concat(uid) from aiitems where uid in ('s1', 's2', 'o1')|o1",
+                             "select group_concat(uid) from aiattachments|Ao1",
+                             "select group_concat(uid) from aiitemcontext|Co1",
+                             "select name from aisyncmembers where uid = 'M1'|Ann" };
+        QVariantMap ownRemoval = removal;
+        ownRemoval.insert("accessuid", "OWN");
+        QTest::newRow("member removal keeps an own project")
+            << shared << "aisyncmembers" << ownRemoval << "M1"
+            << QStringList { "select count(*) from aiprojects where uid in ('S1', 'OWN')|2",
+                             "select count(*) from aiitems where uid in ('s1', 's2', 'o1')|3",
+                             "select deleted_flag from aisyncmembers where uid = 'M1'|1" };
+        QTest::newRow("project keeps its sharing columns")
+            << QStringList() << "aiprojects"
+            << QVariantMap { { "uid", "P9" }, { "name", "Theirs" }, { "informonprogress", "bo@example.org" } } << "P9"
+            << QStringList { "select informonprogress from aiprojects where uid = 'P9'|bo@example.org" };
+    }
+
+    // Written as the service sent it, without change-log rows; names from outside never reach
+    // the statement text.
+    void pulledRecordWrite()
+    {
+        QFETCH(QStringList, setup);
+        QFETCH(QString, table);
+        QFETCH(QVariantMap, record);
+        QFETCH(QString, uid);
+        QFETCH(QStringList, checks);
+        for (const QString &sql : setup)
+            QVERIFY(run(sql));
+        XAPrivateCloudSyncController controller;
+        bool ok = false;
+        QCOMPARE(controller.processInsertOrUpdateOnTable(table, record, &ok), uid);
+        QVERIFY(ok);
+        for (const QString &check : checks) {
+            const QString sql = check.section(QLatin1Char('|'), 0, 0);
+            const QString expected = check.section(QLatin1Char('|'), 1);
+            const QVariant found = value(sql);
+            QCOMPARE(found.isNull() ? QStringLiteral("NULL") : found.toString(), expected);
+        }
+        QCOMPARE(TestDatabase::count("aisynclog"), 0);
+        QCOMPARE(TestDatabase::count("aisyncdispatch"), 0);
+    }
+
+    void pulledRecordOfUnknownTable()
+    {
+        XAPrivateCloudSyncController controller;
+        bool ok = true;
+        QCOMPARE(controller.processInsertOrUpdateOnTable("aiconfig", { { "uid", "X" }, { "ckey", "a" }, { "value", "b" } },
+                                                         &ok),
+                 QString());
+        QVERIFY(!ok);
+        QCOMPARE(TestDatabase::count("aiconfig", "ckey = 'a'"), 0);
+    }
+};
+
+PLUMDECK_TEST_MAIN(TestCloudPull)
+#include "tst_cloudpull.moc"

@@ -1,0 +1,316 @@
+#include "cloudsyncfixture.h"
+#include "testenvironment.h"
+#include "timezoneguard.h"
+
+#include <QNetworkReply>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+using CloudTest::queue;
+using TestDatabase::run;
+
+// The service accepts every push and names the change it applied.
+CloudServiceDouble::Reply confirm(const CloudServiceDouble::Request &request)
+{
+    const QVariantMap body = CloudTest::bodyOf(request);
+    CloudServiceDouble::Reply reply;
+    reply.body = CloudTest::json({ { "success", true },
+                                   { "action", request.script.contains("delete") ? "DELETE" : "UPDATE" },
+                                   { "table", body.value("table") },
+                                   { "uid", body.value("uid") } });
+    return reply;
+}
+
+QStringList scriptsOf(const CloudServiceDouble &service)
+{
+    QStringList scripts;
+    for (const CloudServiceDouble::Request &request : service.requests)
+        scripts << request.script;
+    return scripts;
+}
+}
+
+class TestCloudPush : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { QVERIFY2(CloudTest::prepare(), "no database, no TLS or no openssl tool for the test certificate"); }
+
+    void scriptPerTableAndAction_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("script");
+
+        struct Row
+        {
+            const char *table;
+            const char *insert;
+            const char *update;
+            const char *remove;
+        };
+        const Row rows[] = {
+            { "aiprojects", "list/create.php", "list/update.php", "list/delete.php" },
+            { "aicontexts", "context/create.php", "context/update.php", "" },
+            { "aiitemcontext", "contextassignment/create.php", "contextassignment/update.php", "" },
+            { "aiprojectcontext", "contextassignment/create_p.php", "contextassignment/update_p.php", "" },
+            { "aiattachments", "attachment/create.php", "attachment/update.php", "attachment/delete.php" },
+            { "aiitems", "task/create.php", "task/update.php", "task/delete.php" },
+            { "aiitemsorting", "sorting/create.php", "sorting/create.php", "sorting/delete.php" },
+            { "aiitemprogress", "progress/create.php", "progress/create.php", "progress/delete.php" },
+            { "aiitemdependencies", "taskdependencies/create.php", "taskdependencies/update.php",
+              "taskdependencies/delete.php" },
+            { "aikanbanstreams", "kanbanstreams/create.php", "kanbanstreams/update.php", "kanbanstreams/delete.php" },
+            { "aisyncmembers", "member/create.php", "member/update.php", "member/delete.php" },
+        };
+        for (const Row &row : rows) {
+            QTest::addRow("%s INSERT", row.table) << row.table << "INSERT" << row.insert;
+            QTest::addRow("%s UPDATE", row.table) << row.table << "UPDATE" << row.update;
+            QTest::addRow("%s DELETE", row.table) << row.table << "DELETE" << row.remove;
+        }
+    }
+
+    // Each queued change goes to its script and leaves the queue with the confirmation; a change
+    // the service has no script for is dropped instead of holding the queue.
+    void scriptPerTableAndAction()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, action);
+        QFETCH(QString, script);
+        CloudTest::Fixture fixture;
+        fixture.service.setResponder(confirm);
+        QVERIFY(run(QStringLiteral("insert into ") + table + QStringLiteral(" (uid) values ('R1')")));
+        QSignalSpy completed(&fixture.controller, &XAPrivateCloudSyncController::cloudSyncCompleted);
+        QVERIFY(fixture.controller.dispatchSyncRequest(action, table, "R1"));
+        QVERIFY(completed.wait(5000));
+
+        QCOMPARE(scriptsOf(fixture.service), script.isEmpty() ? QStringList() : QStringList { script });
+        QVERIFY(queue().isEmpty());
+        if (action == QLatin1String("DELETE") && !script.isEmpty())
+            QCOMPARE(CloudTest::bodyOf(fixture.service.requests.first()),
+                     (QVariantMap { { "table", table }, { "uid", "R1" } }));
+    }
+
+    void taskBody_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::newRow("UTC") << QByteArray("UTC");
+        QTest::newRow("Sydney") << QByteArray("Australia/Sydney");
+        QTest::newRow("Kolkata") << QByteArray("Asia/Kolkata");
+        QTest::newRow("Berlin") << QByteArray("Europe/Berlin");
+    }
+
+    // The whole current row: dates as UTC text whatever the zone, NULL and unreadable dates as null.
+    void taskBody()
+    {
+        QFETCH(QByteArray, zone);
+        TimeZoneGuard guard(zone);
+        CloudTest::Fixture fixture;
+        fixture.service.setResponder(confirm);
+        QVERIFY(run("insert into aiitems (uid, aiprojects_uid, name, priority, review_dt, start_dt, end_dt, deleted_dt, "
+                    "comment, duration) values ('T1', 'GLOBAL INBOX', ?, 3, '2017-03-01 09:00:00 +0000', "
+                    "'2017-03-01 09:00:00', '2021-03-28 02:30:00 +0100', 'soon', null, 90)",
+                    { QStringLiteral("Ann's \"plan\"") }));
+        const int id = TestDatabase::value("select id from aiitems where uid = 'T1'").toInt();
+        QSignalSpy completed(&fixture.controller, &XAPrivateCloudSyncController::cloudSyncCompleted);
+        QVERIFY(fixture.controller.dispatchSyncRequest("INSERT", "aiitems", "T1"));
+        QVERIFY(completed.wait(5000));
+
+        QCOMPARE(fixture.service.requests.size(), 1);
+        const QVariantMap body = CloudTest::bodyOf(fixture.service.requests.first());
+        QCOMPARE(body.value("id").toInt(), id);
+        QCOMPARE(body.value("uid").toString(), QStringLiteral("T1"));
+        QCOMPARE(body.value("name").toString(), QStringLiteral("Ann's \"plan\""));
+        QCOMPARE(body.value("priority").toInt(), 3);
+        QCOMPARE(body.value("review_dt").toString(), QStringLiteral("2017-03-01 09:00:00 +0000"));
+        QCOMPARE(body.value("start_dt").toString(), QStringLiteral("2017-03-01 09:00:00 +0000"));
+        QCOMPARE(body.value("end_dt").toString(), QStringLiteral("2021-03-28 01:30:00 +0000"));
+        for (const char *null : { "completed_dt", "deleted_dt", "comment", "repeat" }) {
+            QVERIFY2(body.contains(null), null);
+            QVERIFY2(body.value(null).isNull(), null);
+        }
+        QVERIFY(queue().isEmpty());
+    }
+
+    // Edits queued before the step go out as one request with the current row; an edit made while
+    // that request is on its way stays queued and goes out after it.
+    void editsAreCoalescedUntilConfirmed()
+    {
+        CloudTest::Fixture fixture;
+        CloudServiceDouble::Reply slow;
+        slow.body = CloudTest::accepted();
+        slow.delay = 300;
+        fixture.service.enqueue("task/update.php", slow);
+        fixture.service.enqueue("task/update.php", { CloudTest::accepted() });
+        QVERIFY(run("insert into aiitems (uid, name) values ('T1', 'First')"));
+        XAPrivateCloudSyncController &controller = fixture.controller;
+        QVERIFY(controller.dispatchSyncRequest("UPDATE", "aiitems", "T1"));
+        QVERIFY(run("update aiitems set name = 'Second' where uid = 'T1'"));
+        QVERIFY(controller.dispatchSyncRequest("UPDATE", "aiitems", "T1"));
+
+        QSignalSpy received(&fixture.service, &CloudServiceDouble::requestReceived);
+        QVERIFY(received.wait(5000));
+        QVERIFY(run("update aiitems set name = 'Third' where uid = 'T1'"));
+        QVERIFY(controller.dispatchSyncRequest("UPDATE", "aiitems", "T1"));
+        QCOMPARE(queue().size(), 3);
+
+        QTRY_VERIFY_WITH_TIMEOUT(queue().isEmpty(), 5000);
+        QTest::qWait(100);
+        QCOMPARE(fixture.service.requests.size(), 2);
+        QCOMPARE(CloudTest::bodyOf(fixture.service.requests.at(0)).value("name").toString(), QStringLiteral("Second"));
+        QCOMPARE(CloudTest::bodyOf(fixture.service.requests.at(1)).value("name").toString(), QStringLiteral("Third"));
+    }
+
+    void failureKeepsChangeQueued_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<bool>("account");
+        QTest::addColumn<int>("failure");
+
+        QTest::newRow("refused") << 200 << QByteArray("{\"success\": false}") << true << -1;
+        QTest::newRow("not JSON") << 200 << QByteArray("<html>busy</html>") << true << -1;
+        QTest::newRow("server error") << 500 << QByteArray() << true << int(QNetworkReply::InternalServerError);
+        QTest::newRow("no account") << 200 << CloudTest::accepted() << false << -1;
+    }
+
+    void failureKeepsChangeQueued()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, reply);
+        QFETCH(bool, account);
+        QFETCH(int, failure);
+        CloudTest::Fixture fixture;
+        fixture.controller.setStepDelay(5000);
+        CloudServiceDouble::Reply answer;
+        answer.status = status;
+        answer.body = reply;
+        fixture.service.enqueue("attachment/delete.php", answer);
+        fixture.service.enqueue("task/update.php", answer);
+        QVERIFY(run("insert into aiitems (uid, name) values ('T1', 'Task')"));
+        QVERIFY(run("insert into aisyncdispatch (action, tablename, uid) values ('UPDATE', 'aiitems', 'T1'), "
+                    "('DELETE', 'aiattachments', 'A1')"));
+        if (!account)
+            CloudTest::setAccount("", "", "");
+        QSignalSpy failed(&fixture.controller, &XAPrivateCloudSyncController::cloudSyncFailed);
+
+        // Both kinds of change, one after the other: each stays queued.
+        for (const char *script : { "task/update.php", "attachment/delete.php" }) {
+            const QStringList before = queue();
+            fixture.controller.dispatchProcessNextPushRequest();
+            if (account)
+                QTRY_COMPARE(fixture.service.requestsFor(script).size(), 1);
+            QTest::qWait(100);
+            QCOMPARE(queue(), before);
+            if (QString::fromLatin1(script) == QLatin1String("task/update.php")) {
+                // Move the deletion to the head for the second round.
+                QVERIFY(run("delete from aisyncdispatch where tablename = 'aiitems'"));
+                QVERIFY(run("insert into aisyncdispatch (action, tablename, uid) values ('UPDATE', 'aiitems', 'T1')"));
+            }
+        }
+        if (failure < 0) {
+            QCOMPARE(failed.count(), 0);
+        } else {
+            QCOMPARE(failed.count(), 2);
+            QCOMPARE(failed.first().first().toInt(), failure);
+        }
+        if (!account)
+            QVERIFY(fixture.service.requests.isEmpty());
+    }
+
+    // A change the service keeps refusing is sent again later and later, then given up, so the
+    // changes behind it go out.
+    void refusedChangeBacksOffThenIsDropped()
+    {
+        CloudTest::Fixture fixture;
+        const int step = 20;
+        fixture.controller.setStepDelay(step);
+        fixture.service.setReply("attachment/delete.php", "{\"success\": false}");
+        fixture.service.setReply("task/update.php", CloudTest::accepted());
+        QVERIFY(run("insert into aiitems (uid, name) values ('T1', 'Task')"));
+        QVERIFY(run("insert into aisyncdispatch (action, tablename, uid) values ('DELETE', 'aiattachments', 'A1'), "
+                    "('UPDATE', 'aiitems', 'T1')"));
+        fixture.controller.dispatchProcessNextPushRequest();
+        QTRY_VERIFY_WITH_TIMEOUT(queue().isEmpty(), 15000);
+
+        const QList<CloudServiceDouble::Request> refused = fixture.service.requestsFor("attachment/delete.php");
+        QCOMPARE(refused.size(), 8);
+        for (int i = 1; i < refused.size(); ++i) {
+            const qint64 gap = refused.at(i).receivedAt - refused.at(i - 1).receivedAt;
+            const qint64 least = (step << (i - 1)) * 9 / 10;
+            QVERIFY2(gap >= least, qPrintable(QStringLiteral("gap %1: %2 ms, at least %3").arg(i).arg(gap).arg(least)));
+        }
+        QCOMPARE(fixture.service.requestsFor("task/update.php").size(), 1);
+        QVERIFY(fixture.service.requests.last().script == QLatin1String("task/update.php"));
+    }
+
+    // Pairs the service has no script for, and rows of tables it does not keep, are dropped.
+    void unscriptedChangesAreDropped()
+    {
+        CloudTest::Fixture fixture;
+        fixture.service.setResponder(confirm);
+        QVERIFY(run("insert into aiitems (uid, name) values ('T1', 'Task')"));
+        QVERIFY(run("insert into aisyncdispatch (action, tablename, uid) values ('DELETE', 'aicontexts', 'C1'), "
+                    "('UPDATE', 'aisync', 'X'), ('', 'aiitems', 'T1'), ('UPDATE', 'aiitems', 'T1')"));
+        QSignalSpy completed(&fixture.controller, &XAPrivateCloudSyncController::cloudSyncCompleted);
+        fixture.controller.dispatchProcessNextPushRequest();
+        QVERIFY(completed.wait(5000));
+        QCOMPARE(scriptsOf(fixture.service), QStringList { "task/update.php" });
+        QVERIFY(queue().isEmpty());
+    }
+
+    void queueDrained_data()
+    {
+        QTest::addColumn<bool>("merge");
+        QTest::addColumn<bool>("timerRuns");
+        QTest::newRow("after a merge upload") << true << true;
+        QTest::newRow("after plain changes") << false << false;
+    }
+
+    // A merge reaches the service table by table, contexts first and attachments last; once its
+    // pushes are through, the stopped timer runs at 10 s. Plain pushes leave it stopped.
+    void queueDrained()
+    {
+        QFETCH(bool, merge);
+        QFETCH(bool, timerRuns);
+        CloudTest::Fixture fixture;
+        fixture.service.setResponder(confirm);
+        QVERIFY(run("insert into aicontexts (uid, subject) values ('C1', 'Phone'), ('C2', 'Desk')"));
+        QVERIFY(run("insert into aiprojects (uid, name) values ('P1', 'Plan')"));
+        QVERIFY(run("insert into aiprojectcontext (uid, projectuid, contextuid) values ('PC1', 'P1', 'C1')"));
+        QVERIFY(run("insert into aiitems (uid, aiprojects_uid, name) values ('T1', 'P1', 'Call'), ('T2', 'P1', 'Mail')"));
+        QVERIFY(run("insert into aiitemcontext (uid, itemuid, contextuid) values ('IC1', 'T1', 'C1')"));
+        QVERIFY(run("insert into aiattachments (uid, itemuid, link, att_type) values ('A1', 'T1', 'http://x', 'URL')"));
+        XAPrivateCloudSyncController &controller = fixture.controller;
+        if (merge) {
+            QVERIFY(controller.processCloudMergeList());
+        } else {
+            QVERIFY(controller.dispatchSyncRequest("UPDATE", "aiitems", "T2"));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(queue().isEmpty(), 10000);
+        QTRY_COMPARE(controller.isAutoUpdateActive(), timerRuns);
+        if (!merge)
+            return;
+        QCOMPARE(controller.autoUpdateInterval(), 10000);
+        const QStringList order = { "context/", "list/", "contextassignment/create_p", "task/",
+                                    "contextassignment/create.php", "attachment/" };
+        int last = 0;
+        for (const QString &script : scriptsOf(fixture.service)) {
+            int kind = -1;
+            for (int i = 0; i < order.size(); ++i) {
+                if (script.startsWith(order.at(i)))
+                    kind = i;
+            }
+            QVERIFY2(kind >= last, qPrintable(script));
+            last = kind;
+        }
+        QCOMPARE(fixture.service.requests.first().script, QStringLiteral("context/create.php"));
+        QCOMPARE(fixture.service.requests.last().script, QStringLiteral("attachment/create.php"));
+        QCOMPARE(fixture.service.requests.size(), 2 + TestDatabase::count("aiprojects") + 1 + 2 + 1 + 1);
+    }
+};
+
+PLUMDECK_TEST_MAIN(TestCloudPush)
+#include "tst_cloudpush.moc"
