@@ -1,0 +1,197 @@
+// The cloud sync's bulk work on a library of 20 000 tasks.
+//
+//   CloudMergeQueue  processCloudMergeList: every row of the six merge tables queued as an INSERT
+//                    in one transaction; plain: the same rows with one "insert ... select" per
+//                    table through SQLite's C API in one transaction. Reports rows, model_ms,
+//                    plain_ms (CPU per operation) and ratio = model / plain.
+//   CloudPullRecords/N  a pull of N changed tasks against a local HTTPS double of the service
+//                    whose replies are made before the run: check, list, then N record fetches
+//                    and writes, one after the other, without the step delay. Wall time; the
+//                    complexity line tells whether it grows linearly with N, and ms_per_record
+//                    what one record costs.
+// Run: scripts/bench, or bench_cloudsync --benchmark_counters_tabular=true
+
+#include "benchlibrary.h"
+#include "cloudservicedouble.h"
+#include "dbhandler.h"
+#include "json.h"
+#include "localtimezone.h"
+#include "statementcache.h"
+#include "xadbhelper.h"
+#include "xaprivatecloudsynccontroller.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSettings>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace BenchSupport;
+
+constexpr int kTasks = 20000;
+
+QString path(const QString &name)
+{
+    return folder().path() + QLatin1Char('/') + name;
+}
+
+// The library on "MASTER", opened as the program opens its own.
+void prepareLibrary()
+{
+    const QString name = QString::fromLatin1(XADBHelper::masterConnectionName());
+    QSqlDatabase db = openLaidOutDatabase(name, path(QStringLiteral("library.pldb")));
+    fillLibrary(sqliteHandle(db), kTasks, QDateTime::currentDateTime());
+}
+
+void setAccount(const QString &server)
+{
+    QSettings settings;
+    settings.setValue(QStringLiteral("prefPrivateCloudToken"), QStringLiteral("bench-token"));
+    settings.setValue(QStringLiteral("prefPrivateCloudServer"), server);
+    settings.setValue(QStringLiteral("prefPrivateCloudAccessUID"), QStringLiteral("2024-01-05 10:00:00.123 +0000/DESKTOP/bench"));
+    settings.setValue(QStringLiteral("prefPrivateCloudUseSSL"), QStringLiteral("1"));
+}
+
+void BM_CloudMergeQueue(benchmark::State &state)
+{
+    QSqlDatabase db = XADBHelper::masterDatabase();
+    sqlite3 *handle = sqliteHandle(db);
+    setAccount(QStringLiteral("127.0.0.1:1"));
+    XAPrivateCloudSyncController controller;
+    std::string plain = "begin;";
+    for (const QString &table : XAPrivateCloudSyncController::mergeTables())
+        plain += "insert into aisyncdispatch (action, tablename, uid) select 'INSERT', '" + table.toStdString()
+            + "', uid from " + table.toStdString() + " order by id;";
+    plain += "commit;";
+    double modelSeconds = 0;
+    double plainSeconds = 0;
+    int rows = 0;
+    for (auto _ : state) {
+        const double m0 = cpuSeconds();
+        if (!controller.processCloudMergeList())
+            state.SkipWithError("merge failed");
+        const double m1 = cpuSeconds();
+        rows = XADBHelper::getValueFromSQL(QStringLiteral("select count(*) from aisyncdispatch")).toInt();
+        exec(handle, "delete from aisyncdispatch");
+        const double p0 = cpuSeconds();
+        exec(handle, plain.c_str());
+        const double p1 = cpuSeconds();
+        exec(handle, "delete from aisyncdispatch");
+        modelSeconds += m1 - m0;
+        plainSeconds += p1 - p0;
+        state.SetIterationTime(m1 - m0);
+    }
+    const double iterations = double(state.iterations());
+    state.counters["rows"] = rows;
+    state.counters["model_ms"] = modelSeconds / iterations * 1e3;
+    state.counters["plain_ms"] = plainSeconds / iterations * 1e3;
+    state.counters["ratio"] = plainSeconds > 0 ? modelSeconds / plainSeconds : 0;
+}
+
+QByteArray compact(const QVariantMap &map)
+{
+    return QJsonDocument(QJsonObject::fromVariantMap(map)).toJson(QJsonDocument::Compact);
+}
+
+void BM_CloudPullRecords(benchmark::State &state)
+{
+    const int count = int(state.range(0));
+    CloudServiceDouble service;
+    setAccount(service.server());
+
+    // Every reply made before the run: the check, the list and one record per changed task.
+    QVariantList entries;
+    QHash<QString, QByteArray> records;
+    for (int i = 0; i < count; ++i) {
+        const QString uid = QStringLiteral("PULLED-%1").arg(i);
+        entries << QVariantMap { { "id", i + 1 },         { "tablename", "aiitems" }, { "uid", uid },
+                                 { "syncpartner", "PHONE" }, { "changetype", "UPDATE" }, { "ownerdbname", "" } };
+        const QVariantMap task { { "id", 900000 + i },
+                                 { "uid", uid },
+                                 { "aiprojects_uid", "GLOBAL INBOX" },
+                                 { "name", QStringLiteral("Pulled task %1 with a name of ordinary length").arg(i) },
+                                 { "priority", 1 + i % 3 },
+                                 { "review_dt", i % 3 == 0 ? QStringLiteral("2026-03-01 09:00:00 +0000") : QString() },
+                                 { "comment", i % 2 == 0 ? QStringLiteral("<p>Notes of %1</p>").arg(i) : QString() },
+                                 { "repeatpattern", "" },
+                                 { "deleted_flag", 0 } };
+        records.insert(uid, compact({ { "success", true },
+                                      { "ACTION", "UPDATE" },
+                                      { "ACTIONTABLE", "aiitems" },
+                                      { "ACTIONUID", uid },
+                                      { "record", QVariantList { task } } }));
+    }
+    service.setReply(QStringLiteral("updatecheck.php"), compact({ { "success", true }, { "updates", count }, { "sharedupdates", 0 } }));
+    service.setReply(QStringLiteral("updatelist.php"), compact({ { "success", true }, { "list", entries } }));
+    service.setResponder([&records](const CloudServiceDouble::Request &request) {
+        CloudServiceDouble::Reply reply;
+        reply.body = records.value(request.item(QStringLiteral("UID")));
+        return reply;
+    });
+
+    XAPrivateCloudSyncController controller;
+    controller.setStepDelay(0);
+    controller.setOnlineCheck([]() { return true; });
+    QEventLoop loop;
+    QObject::connect(&controller, &XAPrivateCloudSyncController::reloadAfterSyncCompleted, &loop, &QEventLoop::quit);
+    QTimer guard;
+    guard.setSingleShot(true);
+    guard.setInterval(600000);
+    QObject::connect(&guard, &QTimer::timeout, &loop, &QEventLoop::quit);
+    double seconds = 0;
+    for (auto _ : state) {
+        QSettings().remove(QStringLiteral("prefPrivateCloudLastSyncID"));
+        XADBHelper::runSQLNoLog(QStringLiteral("delete from aiitems where uid like 'PULLED-%'"));
+        QElapsedTimer clock;
+        clock.start();
+        controller.checkCloudForUpdates();
+        guard.start();
+        loop.exec();
+        guard.stop();
+        const double elapsed = clock.nsecsElapsed() * 1e-9;
+        if (QSettings().value(QStringLiteral("prefPrivateCloudLastSyncID")).toInt() != count)
+            state.SkipWithError("pull did not finish");
+        seconds += elapsed;
+        state.SetIterationTime(elapsed);
+    }
+    state.SetComplexityN(count);
+    state.counters["ms_per_record"] = seconds / double(state.iterations()) / count * 1e3;
+}
+
+BENCHMARK(BM_CloudMergeQueue)->UseManualTime()->MinWarmUpTime(0.3)->MinTime(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CloudPullRecords)
+    ->Arg(250)
+    ->Arg(500)
+    ->Arg(1000)
+    ->UseManualTime()
+    ->MinTime(2)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    BenchSupport::keepFreedMemory();
+    LocalTimeZone::nameSystemFile(); // as the program does at start
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(BenchSupport::folder().path()));
+    // Silence the statement and sync log.
+    qputenv("QT_LOGGING_RULES", "plumdeck.*=false");
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("brindlewax-bench"));
+    QCoreApplication::setApplicationName(QStringLiteral("bench_cloudsync"));
+    if (!CloudServiceDouble::certificatesAvailable()) {
+        std::fprintf(stderr, "no TLS or no openssl tool for the test certificate\n");
+        return 1;
+    }
+    CloudServiceDouble::trustTestCertificate();
+    prepareLibrary();
+    return BenchSupport::runBenchmarks(argc, argv);
+}

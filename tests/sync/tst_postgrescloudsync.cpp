@@ -1,0 +1,105 @@
+#include "cloudactivityquery.h"
+#include "cloudsyncfixture.h"
+#include "testdatabase.h"
+#include "testenvironment.h"
+#include "xaprivatecloudsynccontroller.h"
+
+#include <QSettings>
+#include <QtTest>
+
+// The cloud sync statements that the database's dialect matters for, on SQLite and on a real
+// PostgreSQL server (started by scripts/test).
+class TestPostgresCloudSync : public QObject
+{
+    Q_OBJECT
+
+    static void addBackends()
+    {
+        QTest::addColumn<bool>("postgres");
+        QTest::newRow("sqlite") << false;
+        QTest::newRow("postgres") << true;
+    }
+
+    static bool open(bool postgres)
+    {
+        QSettings().clear();
+        return !(postgres ? TestDatabase::openFreshPostgres() : TestDatabase::openFreshSQLite("cloud")).isEmpty();
+    }
+
+private slots:
+    void activity_data() { addBackends(); }
+
+    // The 40 newest task changes, newest first, each with the task's current name.
+    void activity()
+    {
+        QFETCH(bool, postgres);
+        if (postgres)
+            PLUMDECK_REQUIRE_POSTGRES();
+        QVERIFY(open(postgres));
+        QVERIFY(TestDatabase::run("insert into aiitems (uid, name) values ('T1', 'Call Ann'), ('T2', 'Write')"));
+        for (int i = 0; i < 45; ++i) {
+            const QString uid = i % 9 == 0 ? QStringLiteral("T1") : i == 44 ? QStringLiteral("GONE") : QStringLiteral("T2");
+            QVERIFY(TestDatabase::run("insert into aisynclog (uid, changetype, tablename, dts) values (?, ?, 'aiitems', ?)",
+                                      { uid, i == 0 ? "INSERT" : "UPDATE",
+                                        QStringLiteral("2024-01-01 10:%1:00 +0000").arg(i, 2, 10, QLatin1Char('0')) }));
+        }
+        QVERIFY(TestDatabase::run("insert into aisynclog (uid, changetype, tablename, dts) values "
+                                  "('P1', 'UPDATE', 'aiprojects', '2024-01-02 10:00:00 +0000')"));
+
+        const QVector<CloudActivityQuery::Row> rows = CloudActivityQuery::recentTaskChanges(TestDatabase::master());
+        QCOMPARE(rows.size(), 40);
+        QCOMPARE(rows.first().uid, QStringLiteral("GONE"));
+        QCOMPARE(rows.first().taskname, QString());
+        QCOMPARE(rows.first().dts, QStringLiteral("2024-01-01 10:44:00 +0000"));
+        QCOMPARE(rows.last().dts, QStringLiteral("2024-01-01 10:05:00 +0000"));
+        int callAnn = 0;
+        for (const CloudActivityQuery::Row &row : rows) {
+            QCOMPARE(row.tablename, QStringLiteral("aiitems"));
+            if (row.uid == QLatin1String("T1")) {
+                QCOMPARE(row.taskname, QStringLiteral("Call Ann"));
+                ++callAnn;
+            }
+        }
+        QCOMPARE(callAnn, 4);
+    }
+
+    void mergeAndPulledWrite_data() { addBackends(); }
+
+    // The merge's one statement per table and a pulled record's bound values, in both dialects.
+    void mergeAndPulledWrite()
+    {
+        QFETCH(bool, postgres);
+        if (postgres)
+            PLUMDECK_REQUIRE_POSTGRES();
+        QVERIFY(open(postgres));
+        CloudTest::setAccount("tok", "127.0.0.1:1", "AUID");
+        QVERIFY(TestDatabase::run("insert into aicontexts (uid, subject) values ('C1', 'Phone')"));
+        QVERIFY(TestDatabase::run("insert into aiitems (uid, name, review_dt) values ('T1', 'Old', '2017-03-01 09:00:00 +0000')"));
+        XAPrivateCloudSyncController controller;
+        QVERIFY(controller.processCloudMergeList());
+        const QStringList rows = CloudTest::queue();
+        QCOMPARE(rows.first(), QStringLiteral("INSERT:aicontexts:C1"));
+        QCOMPARE(rows.last(), QStringLiteral("INSERT:aiitems:T1"));
+        QVERIFY(rows.contains("INSERT:aiprojects:GLOBAL INBOX"));
+
+        bool ok = false;
+        QCOMPARE(controller.processInsertOrUpdateOnTable("aiitems", { { "uid", "T1" }, { "name", "It's new" },
+                                                                      { "priority", 3.0 }, { "review_dt", "" } },
+                                                         &ok),
+                 QStringLiteral("T1"));
+        QVERIFY(ok);
+        QCOMPARE(controller.processInsertOrUpdateOnTable("aiitems", { { "uid", "T2" }, { "name", "Pulled" },
+                                                                      { "flagged", 1.0 }, { "repeatpattern", "d01" } },
+                                                         &ok),
+                 QStringLiteral("T2"));
+        QVERIFY(ok);
+        QCOMPARE(TestDatabase::value("select name from aiitems where uid = 'T1'").toString(), QStringLiteral("It's new"));
+        QCOMPARE(TestDatabase::value("select priority from aiitems where uid = 'T1'").toInt(), 3);
+        QVERIFY(TestDatabase::value("select review_dt from aiitems where uid = 'T1'").isNull());
+        QCOMPARE(TestDatabase::value("select repeat from aiitems where uid = 'T2'").toString(), QStringLiteral("d01"));
+        QCOMPARE(TestDatabase::count("aisynclog"), 0);
+    }
+};
+
+PLUMDECK_TEST_MAIN(TestPostgresCloudSync)
+#include "tst_postgrescloudsync.moc"
