@@ -37,6 +37,22 @@ QString text(const QVariantMap &map, const char *key)
     return map.value(QLatin1String(key)).toString();
 }
 
+// The whole body of a reply that arrived, decoded; success is its member "success" (false for a
+// body that is not JSON).
+QVariantMap readReply(QNetworkReply *reply, bool *success, QByteArray *raw = nullptr)
+{
+    qCDebug(lcSync) << "PROCESSING pReply";
+    const QByteArray data = reply->readAll();
+    qCDebug(lcSync) << "PROCESSING pReply - DATA READ ALL";
+    qCDebug(lcSync).noquote() << "RAW DATA:" << QString::fromUtf8(data);
+    const QVariantMap map = Json::rawdecode(data);
+    *success = map.value(QStringLiteral("success")).toBool();
+    qCDebug(lcSync) << "SUCCESS: " << *success;
+    if (raw)
+        *raw = data;
+    return map;
+}
+
 bool isDeletion(const QString &action)
 {
     return action == QLatin1String("DELETE");
@@ -543,13 +559,8 @@ void XAPrivateCloudSyncController::replyAccessCloudRequestFinished(QNetworkReply
         setPushBusy(false);
         return;
     }
-    qCDebug(lcSync) << "PROCESSING pReply";
-    const QByteArray data = pReply->readAll();
-    qCDebug(lcSync) << "PROCESSING pReply - DATA READ ALL";
-    qCDebug(lcSync).noquote() << "RAW DATA:" << QString::fromUtf8(data);
-    const QVariantMap reply = Json::rawdecode(data);
-    const bool success = reply.value(QStringLiteral("success")).toBool();
-    qCDebug(lcSync) << "SUCCESS: " << success;
+    bool success = false;
+    const QVariantMap reply = readReply(pReply, &success);
     finishReply(pReply);
 
     int delay = m_stepDelay;
@@ -638,11 +649,8 @@ void XAPrivateCloudSyncController::replyCheckCloudForUpdatesRequestFinished(QNet
         m_checkBusy = false;
         return;
     }
-    const QByteArray data = pReply->readAll();
-    qCDebug(lcSync).noquote() << "RAW DATA:" << QString::fromUtf8(data);
-    const QVariantMap reply = Json::rawdecode(data);
-    const bool success = reply.value(QStringLiteral("success")).toBool();
-    qCDebug(lcSync) << "SUCCESS: " << success;
+    bool success = false;
+    const QVariantMap reply = readReply(pReply, &success);
     if (success) {
         const int updates = reply.value(QStringLiteral("updates")).toInt();
         const int shared = reply.value(QStringLiteral("sharedupdates")).toInt();
@@ -713,11 +721,8 @@ void XAPrivateCloudSyncController::replyProcessCloudUpdateListRequestFinished(QN
         m_listBusy = false;
         return;
     }
-    const QByteArray data = pReply->readAll();
-    qCDebug(lcSync).noquote() << "RAW DATA:" << QString::fromUtf8(data);
-    const QVariantMap reply = Json::rawdecode(data);
-    const bool success = reply.value(QStringLiteral("success")).toBool();
-    qCDebug(lcSync) << "SUCCESS: " << success;
+    bool success = false;
+    const QVariantMap reply = readReply(pReply, &success);
     if (success) {
         m_pendingPullList.clear();
         const QVariantList list = reply.value(QStringLiteral("list")).toList();
@@ -812,14 +817,13 @@ void XAPrivateCloudSyncController::replyprocessCloudPullRecordRequestFinished(QN
         stopPullChain(QStringLiteral("fetch failed"), true);
         return;
     }
-    const QByteArray data = pReply->readAll();
+    bool success = false;
+    const QVariantMap reply = readReply(pReply, &success);
     finishReply(pReply);
-    const QVariantMap reply = Json::rawdecode(data);
-    const bool success = reply.value(QStringLiteral("success")).toBool();
     const QString action = text(reply, "ACTION");
     const QString actionTable = text(reply, "ACTIONTABLE");
     const QString actionUID = text(reply, "ACTIONUID");
-    qCDebug(lcSync) << "SUCCESS: " << success << action << actionTable << actionUID;
+    qCDebug(lcSync) << "ANSWER: " << action << actionTable << actionUID;
     if (!success) {
         stopPullChain(QStringLiteral("record refused"), false);
         return;
@@ -1246,12 +1250,10 @@ void XAPrivateCloudSyncController::replyCheckForInvitationsRequestFinished(QNetw
         networkReplyCleanUp(pReply);
         return;
     }
-    qCDebug(lcSync) << "PROCESSING pReply";
-    const QByteArray data = pReply->readAll();
-    qCDebug(lcSync) << "PROCESSING pReply - DATA READ ALL";
+    bool success = false;
+    QByteArray data;
+    readReply(pReply, &success, &data);
     finishReply(pReply);
-    const bool success = Json::rawdecode(data).value(QStringLiteral("success")).toBool();
-    qCDebug(lcSync) << "SUCCESS: " << success;
     if (success)
         emit invitationListUpdated(data);
 }
@@ -1299,9 +1301,9 @@ void XAPrivateCloudSyncController::replyProcessInvitationRequestFinished(QNetwor
         networkReplyCleanUp(pReply);
         return;
     }
-    const QByteArray data = pReply->readAll();
+    bool success = false;
+    readReply(pReply, &success);
     finishReply(pReply);
-    qCDebug(lcSync) << "SUCCESS: " << Json::rawdecode(data).value(QStringLiteral("success")).toBool();
     // Whatever the answer: the list is fetched again and shows the service's state.
     emit invitationListChanged();
 }

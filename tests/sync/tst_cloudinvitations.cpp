@@ -77,6 +77,10 @@ private slots:
         QSignalSpy failed(&controller, &XAPrivateCloudSyncController::cloudSyncFailed);
         controller.checkForInvitations();
         QTRY_COMPARE(fixture.service.requests.size(), 1);
+        if (updated)
+            QTRY_COMPARE(listed.count(), 1);
+        if (failure >= 0)
+            QTRY_COMPARE(failed.count(), 1);
         QTest::qWait(100);
         QCOMPARE(fixture.service.requests.first().script, QStringLiteral("invitationlist.php"));
         QCOMPARE(listed.count(), updated ? 1 : 0);

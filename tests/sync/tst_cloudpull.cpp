@@ -323,6 +323,8 @@ private slots:
 
         controller.checkCloudForUpdates();
         QTRY_COMPARE(fixture.service.requestsFor("updatecheck.php").size(), 1);
+        if (lists > 0)
+            QTRY_COMPARE(fixture.service.requestsFor("updatelist.php").size(), lists);
         QTest::qWait(200);
         QCOMPARE(fixture.service.requestsFor("updatelist.php").size(), lists);
     }

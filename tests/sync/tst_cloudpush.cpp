@@ -165,59 +165,59 @@ private slots:
 
     void failureKeepsChangeQueued_data()
     {
+        QTest::addColumn<QString>("change");
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("reply");
         QTest::addColumn<bool>("account");
         QTest::addColumn<int>("failure");
 
-        QTest::newRow("refused") << 200 << QByteArray("{\"success\": false}") << true << -1;
-        QTest::newRow("not JSON") << 200 << QByteArray("<html>busy</html>") << true << -1;
-        QTest::newRow("server error") << 500 << QByteArray() << true << int(QNetworkReply::InternalServerError);
-        QTest::newRow("no account") << 200 << CloudTest::accepted() << false << -1;
+        for (const char *change : { "UPDATE:aiitems:T1", "DELETE:aiattachments:A1" }) {
+            QTest::addRow("%s refused", change) << change << 200 << QByteArray("{\"success\": false}") << true << -1;
+            QTest::addRow("%s not JSON", change) << change << 200 << QByteArray("<html>busy</html>") << true << -1;
+            QTest::addRow("%s server error", change)
+                << change << 500 << QByteArray() << true << int(QNetworkReply::InternalServerError);
+            QTest::addRow("%s no account", change) << change << 200 << CloudTest::accepted() << false << -1;
+        }
     }
 
+    // A change leaves the queue only with the service's confirmation: a refused one is sent
+    // again, one that failed on the way waits for the next check.
     void failureKeepsChangeQueued()
     {
+        QFETCH(QString, change);
         QFETCH(int, status);
         QFETCH(QByteArray, reply);
         QFETCH(bool, account);
         QFETCH(int, failure);
         CloudTest::Fixture fixture;
-        fixture.controller.setStepDelay(5000);
+        fixture.controller.setStepDelay(20);
         CloudServiceDouble::Reply answer;
         answer.status = status;
         answer.body = reply;
-        fixture.service.enqueue("attachment/delete.php", answer);
-        fixture.service.enqueue("task/update.php", answer);
+        const QString script = change.startsWith("DELETE") ? "attachment/delete.php" : "task/update.php";
+        fixture.service.enqueue(script, answer);
         QVERIFY(run("insert into aiitems (uid, name) values ('T1', 'Task')"));
-        QVERIFY(run("insert into aisyncdispatch (action, tablename, uid) values ('UPDATE', 'aiitems', 'T1'), "
-                    "('DELETE', 'aiattachments', 'A1')"));
+        const QStringList parts = change.split(':');
+        QVERIFY(run("insert into aisyncdispatch (action, tablename, uid) values (?, ?, ?)",
+                    { parts.at(0), parts.at(1), parts.at(2) }));
         if (!account)
             CloudTest::setAccount("", "", "");
         QSignalSpy failed(&fixture.controller, &XAPrivateCloudSyncController::cloudSyncFailed);
+        fixture.controller.dispatchProcessNextPushRequest();
 
-        // Both kinds of change, one after the other: each stays queued.
-        for (const char *script : { "task/update.php", "attachment/delete.php" }) {
-            const QStringList before = queue();
-            fixture.controller.dispatchProcessNextPushRequest();
-            if (account)
-                QTRY_COMPARE(fixture.service.requestsFor(script).size(), 1);
+        if (!account) {
             QTest::qWait(100);
-            QCOMPARE(queue(), before);
-            if (QString::fromLatin1(script) == QLatin1String("task/update.php")) {
-                // Move the deletion to the head for the second round.
-                QVERIFY(run("delete from aisyncdispatch where tablename = 'aiitems'"));
-                QVERIFY(run("insert into aisyncdispatch (action, tablename, uid) values ('UPDATE', 'aiitems', 'T1')"));
-            }
-        }
-        if (failure < 0) {
+            QVERIFY(fixture.service.requests.isEmpty());
+        } else if (failure < 0) {
+            QTRY_VERIFY(fixture.service.requestsFor(script).size() >= 2);
             QCOMPARE(failed.count(), 0);
         } else {
-            QCOMPARE(failed.count(), 2);
+            QTRY_COMPARE(failed.count(), 1);
             QCOMPARE(failed.first().first().toInt(), failure);
+            QTest::qWait(100);
+            QCOMPARE(fixture.service.requests.size(), 1);
         }
-        if (!account)
-            QVERIFY(fixture.service.requests.isEmpty());
+        QCOMPARE(queue(), QStringList { change });
     }
 
     // A change the service keeps refusing is sent again later and later, then given up, so the
