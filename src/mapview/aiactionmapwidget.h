@@ -982,6 +982,12 @@ private:
     void setReviewDateOfCurrentTask(const QDateTime &date);
     // The stored text (empty: none) as the current task's review date.
     void storeReviewDateOfCurrentTask(const QString &stored);
+    // The one task the inspector may show: the only selected row (the current entry on the
+    // dashboard) of a list the user may change; invalid otherwise.
+    QModelIndex singleSelectedTask();
+    // The task the inspector's pickers write to: the one it was filled for, while that is still
+    // the single selected task; invalid otherwise.
+    QModelIndex inspectorTask();
 
     // ---- build internals ----
     void parseTree(const QModelIndex &parent, QQuickItem *parentNode, int level, QPoint parentPoint);
@@ -1008,7 +1014,7 @@ private:
     // Every task below the given ones; those above the list's authorised level go to hidden too.
     QStringList subtreeOf(const QStringList &uids, QStringList *hidden = nullptr);
     // True (and the user told) when a subtree holds tasks the authorised level does not show.
-    bool refuseHiddenSubtasks(const QStringList &uids, QStringList *subtasks);
+    bool refuseHiddenSubtasks(const QStringList &uids, QStringList *subtasks, bool deleting = false);
     bool isOwnDrag(QQuickItem *dragNode, const QStringList &uids) const;
     QString projectOfDropTarget(QQuickItem *target, const QString &fallback) const;
     bool moveTasksToProject(const QStringList &uids, const QString &project);
@@ -1124,9 +1130,12 @@ private:
     bool m_cachedCollectionCommentPending = false;
     QString m_cachedCollectionCommentUID;
     QString m_cachedCollectionComment;
+    bool m_cachedCollectionCommentIsContext = false;
     QString m_pendingCommentInspectorUID;
     QString m_pendingClearCommentUID;
     QString m_pendingClearCollectionCommentUID;
+    // The task the inspector was last filled for.
+    QString m_inspectorUID;
     // What the task inspector was handed last; each is replaced, not piled up, by the next load.
     QPointer<ProgressModel> m_inspectorProgressModel;
     QList<QPointer<QObject>> m_inspectorAttachments;

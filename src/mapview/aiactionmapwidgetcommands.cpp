@@ -181,21 +181,38 @@ void AIActionMapWidget::loadInspectorValues()
 {
     if (!m_sceneRoot)
         return;
+    // A reload of a selected row asks too: with several rows or a read-only list the side bar
+    // keeps its message, and the inspector filled for an earlier selection stays hidden.
+    const QModelIndex index = singleSelectedTask();
+    if (!index.isValid())
+        return;
     m_bridge.call(m_sceneRoot, "loadInspector");
     QQuickItem *inspector = m_bridge.findItem(kInspector);
     if (!inspector)
         return;
     m_bridge.write(inspector, "useInPlacePickers", featureCheckInPlacePickerEnabled());
-    QModelIndex index;
-    if (m_currentProjectUID == kDashboard) {
-        index = m_selectionModel ? m_selectionModel->currentIndex() : QModelIndex();
-    } else if (m_selectionModel) {
-        const QModelIndexList rows = m_selectionModel->selectedRows(0);
-        if (rows.size() == 1)
-            index = rows.first();
+    loadValuesInNode(inspector, QString(), index, true);
+}
+
+QModelIndex AIActionMapWidget::singleSelectedTask()
+{
+    if (m_readOnly || !m_selectionModel)
+        return QModelIndex();
+    if (m_currentProjectUID == kDashboard)
+        return m_selectionModel->currentIndex();
+    const QModelIndexList rows = m_selectionModel->selectedRows(0);
+    return rows.size() == 1 ? rows.first() : QModelIndex();
+}
+
+QModelIndex AIActionMapWidget::inspectorTask()
+{
+    const QModelIndex index = singleSelectedTask();
+    // Without a scene nothing was filled: the selected task is the one edited.
+    if (!index.isValid() || (!m_inspectorUID.isEmpty() && uidOf(index) != m_inspectorUID)) {
+        qCInfo(lcMap) << "refused: the inspector's task is no longer the only selected one";
+        return QModelIndex();
     }
-    if (index.isValid())
-        loadValuesInNode(inspector, QString(), index, true);
+    return index;
 }
 
 void AIActionMapWidget::loadInspectorUIStyle()
@@ -264,8 +281,9 @@ void AIActionMapWidget::dataChangedByIndex(QModelIndex index, QString itemType, 
     if (itemType.isEmpty()) {
         if (m_readOnly)
             return;
+        // A project changes only by a move, which carries the subtasks and checks the target.
         const int column = ActionModel::getColumnForFieldName(field);
-        if (column < 0)
+        if (column < 0 || field == QLatin1String("aiprojects_uid"))
             return;
         const QModelIndex cell = index.sibling(index.row(), column);
         if (cell.data(Qt::EditRole).toString() != newValue)
@@ -307,7 +325,7 @@ void AIActionMapWidget::dateChanged(QString field, QString sqldts, bool updatePr
         reloadValuesForProjectSettingsInspector();
         return;
     }
-    QModelIndex index = currentIndex();
+    QModelIndex index = inspectorTask();
     const int column = ActionModel::getColumnForFieldName(field);
     if (!index.isValid() || column < 0 || !makeEditable(index))
         return;
@@ -324,7 +342,7 @@ void AIActionMapWidget::repeatStringChanged(QString repeatString)
 {
     if (m_building || !m_model)
         return;
-    const QModelIndex index = currentIndex();
+    const QModelIndex index = inspectorTask();
     if (!index.isValid() || !makeEditable(index))
         return;
     const QModelIndex cell = cellOf(index, "repeat");
@@ -336,11 +354,10 @@ void AIActionMapWidget::repeatStringChanged(QString repeatString)
 
 void AIActionMapWidget::selectionSetFieldToValue(QString field, QVariant value)
 {
-    const QString uid = currentUID();
     const int column = ActionModel::getColumnForFieldName(field);
-    if (uid.isEmpty() || !m_model || column < 0)
+    if (!m_model || column < 0)
         return;
-    QModelIndex index = m_model->indexForUID(uid, QString());
+    QModelIndex index = inspectorTask();
     if (!index.isValid() || !makeEditable(index))
         return;
     m_model->setData(index.sibling(index.row(), column), value, Qt::EditRole);
@@ -912,11 +929,12 @@ void AIActionMapWidget::_moveAIItemToAIProject()
 {
     const QString uid = m_pendingMoveTaskUID;
     const QString destination = m_pendingMoveProjectUID;
-    if (uid.isEmpty() || !isTaskWritable(uid) || m_model->isProjectReadOnly(false, destination))
+    if (uid.isEmpty() || destination.isEmpty() || !isTaskWritable(uid)
+        || m_model->isProjectReadOnly(false, destination))
         return;
     // The caller's old project can be stale (an undo moved the task meanwhile): the stored one counts.
     const QString source = m_model->getProjectUIDForUID(uid);
-    if (source == destination)
+    if (source == destination || refuseHiddenSubtasks({ uid }, nullptr))
         return;
 
     const QString oldParent = m_model->getSuperUIDForUID(uid);
@@ -1196,10 +1214,11 @@ QString AIActionMapWidget::weekdayHRForCode(int code)
 QString AIActionMapWidget::editableCurrentUID()
 {
     // A shown occurrence of a repeating task becomes a task of its own before its dates change.
-    const QModelIndex index = currentIndex();
-    if (index.isValid() && !makeEditable(index))
+    const QModelIndex index = inspectorTask();
+    if (!index.isValid() || !makeEditable(index))
         return QString();
-    const QString uid = index.isValid() ? uidOf(currentIndex()) : currentUID();
+    // An occurrence made a task of its own keeps its row, under a new uid.
+    const QString uid = uidOf(singleSelectedTask());
     return isTaskWritable(uid) ? uid : QString();
 }
 

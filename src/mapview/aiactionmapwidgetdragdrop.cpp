@@ -845,7 +845,7 @@ QStringList AIActionMapWidget::subtreeOf(const QStringList &uids, QStringList *h
     return below;
 }
 
-bool AIActionMapWidget::refuseHiddenSubtasks(const QStringList &uids, QStringList *subtasks)
+bool AIActionMapWidget::refuseHiddenSubtasks(const QStringList &uids, QStringList *subtasks, bool deleting)
 {
     QStringList hidden;
     const QStringList below = subtreeOf(uids, &hidden);
@@ -853,13 +853,16 @@ bool AIActionMapWidget::refuseHiddenSubtasks(const QStringList &uids, QStringLis
         *subtasks = below;
     if (hidden.isEmpty())
         return false;
-    // Moving the parent would take tasks along that the user's level does not show.
-    qCInfo(lcMap) << "move refused: subtasks above the authorised level" << hidden.size();
-    QTimer::singleShot(0, this, []() {
+    // Moving or deleting the parent would take tasks along that the user's level does not show.
+    qCInfo(lcMap) << (deleting ? "delete" : "move") << "refused: subtasks above the authorised level" << hidden.size();
+    QTimer::singleShot(0, this, [deleting]() {
+        const QString title = deleting ? tr("Delete not possible") : tr("Move not possible");
         XAQMLHelper dialog;
-        dialog.execDialogForApplication(tr("Move not possible"), tr("Move not possible"),
-                                        tr("Some subtasks are protected above your authorization level. "
-                                           "Authorize with a higher level to move them."),
+        dialog.execDialogForApplication(title, title,
+                                        deleting ? tr("Some subtasks are protected above your authorization level. "
+                                                      "Authorize with a higher level to delete them.")
+                                                 : tr("Some subtasks are protected above your authorization level. "
+                                                      "Authorize with a higher level to move them."),
                                         QString(), QString(), QString(), tr("Close"));
     });
     return true;

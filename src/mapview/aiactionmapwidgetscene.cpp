@@ -1012,6 +1012,7 @@ void AIActionMapWidget::loadValuesInNode(QQuickItem *node, QString nodetype, QMo
         b.write(node, "itemCreatedDTS", ShownDate(m_lookups.createdDTS(model, row, uid), m_lookups).dateAndTime());
 
         if (loadInspector) {
+            m_inspectorUID = uid;
             const int level = intOf(row, col.protection);
             b.write(node, "protectionLevel", level);
             b.write(node, "protectionLevelHR",

@@ -3,6 +3,7 @@
 #include "testenvironment.h"
 
 #include "contextmodel.h"
+#include "undoredoobject.h"
 #include "xastartup.h"
 
 #include <QQmlComponent>
@@ -87,6 +88,8 @@ private slots:
     void pillRemovalThroughThePanel();
     void roleSelectorToggles();
     void progressEntriesFromTheFooter();
+    void projectChoiceMovesTheTaskWithItsSubtasks_data();
+    void projectChoiceMovesTheTaskWithItsSubtasks();
 
 private:
     void load(const QString &uid);
@@ -103,6 +106,7 @@ private:
 void TestInspectorLoad::initTestCase()
 {
     qRegisterMetaType<ActionModel *>();
+    qRegisterMetaType<UndoRedoObject *>();
     registerArtwork();
     prepareController("inspectorload");
     startController();
@@ -446,6 +450,62 @@ void TestInspectorLoad::progressEntriesFromTheFooter()
     QCOMPARE(field("T", "progresspercent"), QStringLiteral("70"));
     QCOMPARE(TestDatabase::count("aisynclog", "changetype='INSERT' and tablename='aiitemprogress'"), 1);
     QSettings().remove(QStringLiteral("prefPrivateCloudEmail"));
+}
+
+void TestInspectorLoad::projectChoiceMovesTheTaskWithItsSubtasks_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<int>("subtaskLevel");
+    QTest::addColumn<bool>("moved");
+    QTest::newRow("another project") << "P2" << 0 << true;
+    QTest::newRow("read-only shared project") << "SHR" << 0 << false;
+    QTest::newRow("subtask above the authorised level") << "P2" << 4 << false;
+}
+
+// The in-place picker's choice moves the task to the top of the project with its subtasks, as one
+// undoable move; a target that may not be written or a subtask the user cannot see keeps the tree
+// where it is. The project field is never written on its own.
+void TestInspectorLoad::projectChoiceMovesTheTaskWithItsSubtasks()
+{
+    QFETCH(QString, target);
+    QFETCH(int, subtaskLevel);
+    QFETCH(bool, moved);
+    project("P2", "Project two");
+    task("M", "P1", { { "name", "Mover" }, { "super_uid", "T" } });
+    task("M1", "P1", { { "super_uid", "M" } });
+    task("M2", "P1", { { "super_uid", "M1" }, { "protectionlevel", subtaskLevel } });
+    QVERIFY(TestDatabase::run(QStringLiteral("delete from aisynclog")));
+    QVERIFY(show("P1"));
+    map()->dataChangedByIndex(row("M"), QString(), QStringLiteral("aiprojects_uid"), target);
+    QCOMPARE(field("M", "aiprojects_uid"), QStringLiteral("P1"));
+    QCOMPARE(TestDatabase::count("aisynclog"), 0);
+
+    load("M");
+    m_inspector->setProperty("useInPlacePickers", true);
+    click("extInspectorProjectPicker");
+    QObject *selector = part("extInspectorProjectInPlacePickerSelector");
+    QVERIFY(selector);
+    QCOMPARE(selector->property("itemUID").toString(), QStringLiteral("M"));
+    QSignalSpy undo(map(), &AIActionMapWidget::undoableActionTriggered);
+    QVERIFY(QMetaObject::invokeMethod(selector, "_choose", Q_ARG(QVariant, target)));
+    const auto tree = []() {
+        QStringList rows;
+        for (const char *uid : { "M", "M1", "M2" })
+            rows << QLatin1String(uid) + QLatin1Char(':') + field(QLatin1String(uid), "aiprojects_uid") + QLatin1Char('/')
+                    + field(QLatin1String(uid), "coalesce(super_uid, '')");
+        return rows;
+    };
+    if (moved) {
+        QTRY_COMPARE(tree(), (QStringList { "M:P2/", "M1:P2/M", "M2:P2/M1" }));
+        QCOMPARE(undo.size(), 1);
+    } else {
+        QTest::qWait(100);
+        QCOMPARE(tree(), (QStringList { "M:P1/T", "M1:P1/M", "M2:P1/M1" }));
+        QCOMPARE(undo.size(), 0);
+        QCOMPARE(TestDatabase::count("aisynclog"), 0);
+    }
+    // A refused subtree says why.
+    QCOMPARE(m_asked.size(), subtaskLevel > 0 ? 1 : 0);
 }
 
 PLUMDECK_TEST_MAIN(TestInspectorLoad)

@@ -660,7 +660,6 @@ void TestMapTaskCommands::inspectorFieldsAreWrittenAndReadBack_data()
     QTest::newRow("priority") << "priority" << "2" << "index";
     QTest::newRow("task type") << "task_type" << "1" << "index";
     QTest::newRow("colour marker") << "consulted" << "4" << "index";
-    QTest::newRow("project") << "aiprojects_uid" << "P2" << "index";
     QTest::newRow("type of the selection") << "task_type" << "2" << "selection";
     QTest::newRow("duration of the selection") << "duration" << "90" << "selection";
     QTest::newRow("priority of the selection") << "priority" << "3" << "selection";

@@ -1047,7 +1047,8 @@ Item {
             verify(Qt.colorEqual(label.color, data.color))
         }
 
-        // A choice moves the task, then writes its project field; the current project does nothing.
+        // A choice asks for the move only, which alone changes the project (its tree as stored is
+        // checked over the real controller); the current project does nothing.
         function test_projectChoice() {
             make()
             load({ itemProjectUID: "P1", itemProjectName: "Garden" })
@@ -1064,10 +1065,8 @@ Item {
             selector._choose("P1")
             compare(methods(), [])
             selector._choose("P2")
-            compare(methods(), ["moveAIItemToAIProject", "endEdit", "closeAllPickers", "dataChangedByIndex"])
+            compare(methods(), ["moveAIItemToAIProject", "endEdit", "closeAllPickers"])
             compare(callsOf("moveAIItemToAIProject"), [["T1", "P2", "P1"]])
-            var write = callsOf("dataChangedByIndex")[0]
-            compare([write[1], write[2], write[3]], ["", "aiprojects_uid", "P2"])
             verify(section.inPlacePickerVisible)
             clearCalls()
             click("extInspectorProjectPicker")

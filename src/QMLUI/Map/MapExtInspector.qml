@@ -2381,12 +2381,11 @@ Item {
                             darkBackgroundUIStyle: inspectorDarkUIStyle
                             pixelScaleFactor: mapExtInspector.pixelScaleFactor
                             labelFontSize: mapExtInspector.labelFontSize
-                            // The selector has asked for the move; the field write reloads the panel at once.
+                            // The selector has asked for the move, which alone changes the project:
+                            // it checks the target and takes the subtasks along.
                             onTriggered: {
                                 QtHandler.endEdit(true)
                                 QtHandler.closeAllPickers()
-                                QtHandler.dataChangedByIndex(mapExtInspector.itemModelIndex, "", "aiprojects_uid",
-                                                             selectedProjectUID)
                             }
                         }
                     }
