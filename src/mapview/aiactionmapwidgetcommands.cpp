@@ -787,6 +787,9 @@ void AIActionMapWidget::_deleteItem()
     if (uid.isEmpty() || !isTaskWritable(uid))
         return;
     if (m_model->hasUndeletedSubtasks(uid)) {
+        // Nobody is asked to confirm a delete that would take hidden subtasks along.
+        if (refuseHiddenSubtasks({ uid }, nullptr, true))
+            return;
         if (!confirmed(tr("Undeleted subtasks found"),
                        tr("There are still undeleted subtasks for the task you want to delete.<br><br>Click "
                           "'Auto-Delete' to automatically delete all open subtasks. This action cannot be undone."),
@@ -864,6 +867,8 @@ void AIActionMapWidget::_delSelectedItem()
     QStringList uids;
     for (const QModelIndex &row : rows)
         uids << uidOf(row);
+    if (refuseHiddenSubtasks(uids, nullptr, true))
+        return;
     if (!confirmed(tr("Delete multiple items"),
                    tr("There are multiple items selected for deletion.<br><br>Click 'Auto-Delete' to automatically "
                       "delete all selected tasks and open subtasks. This action cannot be undone."),

@@ -319,24 +319,31 @@ void TestMapTaskCommands::deleting_data()
     QTest::addColumn<QString>("command"); // one: deleteItem of T; selection: delSelectedItem of T and U
     QTest::addColumn<QVariantMap>("fields");
     QTest::addColumn<bool>("withSubtask");
+    QTest::addColumn<int>("subtaskLevel"); // its protection level; above the authorised level it is hidden
     QTest::addColumn<int>("answer");
     QTest::addColumn<QString>("question");
     QTest::addColumn<QStringList>("deleted");
     QTest::addColumn<int>("undoRecords");
 
-    QTest::newRow("one task") << "one" << QVariantMap() << false << -1 << "" << QStringList { "T" } << 1;
-    QTest::newRow("with a subtask, confirmed") << "one" << QVariantMap() << true << 1 << "Undeleted subtasks found"
+    QTest::newRow("one task") << "one" << QVariantMap() << false << 0 << -1 << "" << QStringList { "T" } << 1;
+    QTest::newRow("with a subtask, confirmed") << "one" << QVariantMap() << true << 0 << 1 << "Undeleted subtasks found"
                                                << QStringList { "T", "S" } << 0;
-    QTest::newRow("with a subtask, cancelled") << "one" << QVariantMap() << true << 0 << "Undeleted subtasks found"
+    QTest::newRow("with a subtask, cancelled") << "one" << QVariantMap() << true << 0 << 0 << "Undeleted subtasks found"
                                                << QStringList() << 0;
-    QTest::newRow("repeat template, confirmed") << "one" << QVariantMap { { "repeat", "d01" } } << false << 1
+    QTest::newRow("repeat template, confirmed") << "one" << QVariantMap { { "repeat", "d01" } } << false << 0 << 1
                                                 << "You are deleting a repeat template" << QStringList { "T" } << 1;
-    QTest::newRow("repeat template, cancelled") << "one" << QVariantMap { { "repeat", "d01" } } << false << 0
+    QTest::newRow("repeat template, cancelled") << "one" << QVariantMap { { "repeat", "d01" } } << false << 0 << 0
                                                 << "You are deleting a repeat template" << QStringList() << 0;
-    QTest::newRow("two selected, confirmed") << "selection" << QVariantMap() << true << 1 << "Delete multiple items"
+    QTest::newRow("two selected, confirmed") << "selection" << QVariantMap() << true << 0 << 1 << "Delete multiple items"
                                              << QStringList { "T", "S", "U" } << 0;
-    QTest::newRow("two selected, cancelled") << "selection" << QVariantMap() << true << 0 << "Delete multiple items"
+    QTest::newRow("two selected, cancelled") << "selection" << QVariantMap() << true << 0 << 0 << "Delete multiple items"
                                              << QStringList() << 0;
+    // A subtask the user's level does not show is never deleted unseen: nothing is, and nobody is
+    // asked to confirm.
+    QTest::newRow("with a protected subtask") << "one" << QVariantMap() << true << 4 << 1 << "Delete not possible"
+                                              << QStringList() << 0;
+    QTest::newRow("two selected, one with a protected subtask") << "selection" << QVariantMap() << true << 4 << 1
+                                                                << "Delete not possible" << QStringList() << 0;
 }
 
 void TestMapTaskCommands::deleting()
@@ -344,13 +351,14 @@ void TestMapTaskCommands::deleting()
     QFETCH(QString, command);
     QFETCH(QVariantMap, fields);
     QFETCH(bool, withSubtask);
+    QFETCH(int, subtaskLevel);
     QFETCH(int, answer);
     QFETCH(QString, question);
     QFETCH(QStringList, deleted);
     QFETCH(int, undoRecords);
     task("T", "P1", fields);
     if (withSubtask)
-        task("S", "P1", { { "super_uid", "T" } });
+        task("S", "P1", { { "super_uid", "T" }, { "protectionlevel", subtaskLevel } });
     task("U", "P1");
     QVERIFY(show("P1"));
     if (answer >= 0)
