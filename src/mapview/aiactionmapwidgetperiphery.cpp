@@ -275,6 +275,10 @@ void AIActionMapWidget::_removeAttachment()
     closeAllPickers(nullptr, false);
     if (m_pendingRemoveAttachmentUID.isEmpty() || !m_model)
         return;
+    // The attachment is part of its task: nobody is asked about a delete that would be refused.
+    const QString task = m_model->getItemUIDForAttachmentUID(m_pendingRemoveAttachmentUID);
+    if (task.isEmpty() || !isTaskWritable(task))
+        return;
     XAQMLHelper dialog;
     const int answer = dialog.execDialogForApplication(
         tr("Delete Attachment"), tr("Delete Attachment"),
@@ -283,7 +287,7 @@ void AIActionMapWidget::_removeAttachment()
     if (answer != 1 || !m_model)
         return;
     m_model->removeAttachment(m_pendingRemoveAttachmentUID);
-    emit attachmentsChangedForUID(currentUID());
+    emit attachmentsChangedForUID(task);
 }
 
 void AIActionMapWidget::openExternalViewerForAttachment(QString uid)

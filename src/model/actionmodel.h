@@ -402,6 +402,8 @@ public:
     bool addAttachmentToUID(const QString &source, const QString &uid);
     int getAttachmentCountForUID(const QString &uid);
     QString getAttachmentLinkForUID(const QString &uid);
+    // The task an attachment belongs to; empty when there is no such attachment.
+    QString getItemUIDForAttachmentUID(const QString &uid);
     QStringList getAttachmentListForUID(const QString &uid, bool filesOnly);
     // Parentless objects: the receiver owns them.
     QList<class DataObject *> getAttachmentNameListForUID(const QString &uid);

@@ -665,6 +665,11 @@ QString ActionModel::getAttachmentLinkForUID(const QString &uid)
     return lastTextForSQL(QStringLiteral("select link from aiattachments where uid=? order by link"), { uid });
 }
 
+QString ActionModel::getItemUIDForAttachmentUID(const QString &uid)
+{
+    return lastTextForSQL(QStringLiteral("select itemuid from aiattachments where uid=?"), { uid });
+}
+
 QStringList ActionModel::getAttachmentListForUID(const QString &uid, bool filesOnly)
 {
     QString sql = QStringLiteral("select uid from aiattachments where itemuid=?");

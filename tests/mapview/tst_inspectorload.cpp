@@ -88,6 +88,8 @@ private slots:
     void pillRemovalThroughThePanel();
     void roleSelectorToggles();
     void progressEntriesFromTheFooter();
+    void attachmentDeleteOfAReadOnlyTask_data();
+    void attachmentDeleteOfAReadOnlyTask();
     void projectChoiceMovesTheTaskWithItsSubtasks_data();
     void projectChoiceMovesTheTaskWithItsSubtasks();
 
@@ -450,6 +452,42 @@ void TestInspectorLoad::progressEntriesFromTheFooter()
     QCOMPARE(field("T", "progresspercent"), QStringLiteral("70"));
     QCOMPARE(TestDatabase::count("aisynclog", "changetype='INSERT' and tablename='aiitemprogress'"), 1);
     QSettings().remove(QStringLiteral("prefPrivateCloudEmail"));
+}
+
+void TestInspectorLoad::attachmentDeleteOfAReadOnlyTask_data()
+{
+    ownAndReadOnlyProjects();
+}
+
+// The open grid offers the delete button only where the task may be changed; a delete asked for
+// all the same keeps the attachment.
+void TestInspectorLoad::attachmentDeleteOfAReadOnlyTask()
+{
+    QFETCH(QString, project);
+    QFETCH(bool, writable);
+    task("N", project, { { "name", "Attached" }, { "flagged", 1 } });
+    insert("aiattachments", { { "uid", "NA" }, { "itemuid", "N" }, { "link", "https://example.org/n" }, { "att_type", "URL" } });
+    QVERIFY(show("INTERNAL REVIEW FLAGGED", ActionModel::LoadByInternalUID));
+    load("N");
+    QMetaObject::invokeMethod(part("extInspectorAttachments"), "toggleGrid");
+    // The grid's tiles hang below its content item only.
+    QQuickItem *remove = nullptr;
+    QList<QQuickItem *> items { qobject_cast<QQuickItem *>(part("attachmentGrid")) };
+    while (!items.isEmpty() && !remove) {
+        QQuickItem *next = items.takeFirst();
+        if (!next)
+            continue;
+        if (next->objectName() == QLatin1String("deleteButton"))
+            remove = next;
+        items += next->childItems();
+    }
+    QVERIFY(remove);
+    QCOMPARE(remove->property("visible").toBool(), writable);
+    m_answer = XAQMLHelper::ConfirmButton;
+    map()->removeAttachment(QStringLiteral("NA"));
+    QTest::qWait(50);
+    QCOMPARE(TestDatabase::count("aiattachments", "uid='NA'"), writable ? 0 : 1);
+    QCOMPARE(m_asked.size(), writable ? 1 : 0);
 }
 
 void TestInspectorLoad::projectChoiceMovesTheTaskWithItsSubtasks_data()

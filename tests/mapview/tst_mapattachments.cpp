@@ -72,6 +72,8 @@ void TestMapAttachments::removing_data()
     QTest::newRow("confirmed") << "A1" << int(XAQMLHelper::ConfirmButton) << 1 << 1;
     QTest::newRow("cancelled") << "A1" << int(XAQMLHelper::CancelButton) << 1 << 2;
     QTest::newRow("empty uid asks nothing") << "" << int(XAQMLHelper::ConfirmButton) << 0 << 2;
+    // Of a task in a project shared read-only with the user: kept, and nobody is asked.
+    QTest::newRow("of a read-only task asks nothing") << "R1" << int(XAQMLHelper::ConfirmButton) << 0 << 2;
 }
 
 void TestMapAttachments::removing()
@@ -80,6 +82,10 @@ void TestMapAttachments::removing()
     QFETCH(int, answer);
     QFETCH(int, questions);
     QFETCH(int, left);
+    project("SHR", "Shared", QString(), 0, { { "informonprogress", "owner@example.org" }, { "publish_flag", 0 } });
+    task("R", "SHR");
+    insert("aiattachments", { { "uid", "R1" }, { "itemuid", "R" }, { "link", "https://example.org/r" },
+                              { "att_type", "URL" } });
     select({ "T1" });
     m_answer = answer;
     QSignalSpy changed(map(), &AIActionMapWidget::attachmentsChangedForUID);
@@ -93,6 +99,7 @@ void TestMapAttachments::removing()
         QCOMPARE(m_asked.first().cancelButtonLabel, QStringLiteral("Cancel"));
     }
     QCOMPARE(TestDatabase::count("aiattachments", "itemuid=?", { "T1" }), left);
+    QCOMPARE(TestDatabase::count("aiattachments", "uid='R1'"), 1);
     const bool removed = left == 1;
     QCOMPARE(changed.size(), removed ? 1 : 0);
     if (removed) {

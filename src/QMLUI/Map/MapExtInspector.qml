@@ -1100,6 +1100,7 @@ Item {
                             anchors.fill: parent
                             anchors.topMargin: 1
                             color: "transparent"
+                            itemIsReadOnly: mapExtInspector.itemIsReadOnly
                             pixelScaleFactor: mapExtInspector.pixelScaleFactor
                             labelFontSize: mapExtInspector.labelFontSize
                             styleColor: divisionLineColor
