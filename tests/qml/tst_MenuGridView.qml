@@ -647,8 +647,9 @@ Item {
             var links = { "text/uri-list": "https://example.org/a\r\nhttps://example.org/b",
                           "application/x-brindlewax-url-name-list": "Example" }
             return [
-                { tag: "task on a project", tab: "PROJECT", target: "P2", formats: task, slot: "moveAIItemToAIProject", calls: [["T7", "P2", "P1"]] },
-                { tag: "task on the trash", tab: "PROJECT", target: "GLOBAL DELETED", formats: task, slot: "moveAIItemToAIProject", calls: [["T7", "GLOBAL DELETED", "P1"]] },
+                // Task uids of a drag of another program: no task moves.
+                { tag: "task on a project", tab: "PROJECT", target: "P2", formats: task, slot: "moveAIItemToAIProject", calls: [] },
+                { tag: "task on the trash", tab: "PROJECT", target: "GLOBAL DELETED", formats: task, slot: "moveAIItemToAIProject", calls: [] },
                 { tag: "task on the archives", tab: "PROJECT", target: "INTERNAL ARCHIVES", formats: task, slot: "moveAIItemToAIProject", calls: [] },
                 { tag: "task on a context", tab: "CONTEXT", target: "C1", formats: task, slot: "moveAIItemToAIProject", calls: [] },
                 { tag: "links on a project", tab: "PROJECT", target: "P2", formats: links, slot: "dropURLOnMap",
@@ -671,15 +672,28 @@ Item {
             compare(action !== 0, data.calls.length > 0)
         }
 
-        // A task dragged from the map leaves it at once for another project.
-        function test_taskDropHidesTheCard() {
+        // A task dragged from the map leaves it at once for another project; a touch-style drag
+        // names its task on its source only. The trash and the completed list take no task.
+        function test_taskDropHidesTheCard_data() {
+            var payload = { "quillcrest/aiitems_id": "T7", "quillcrest/drag/source/aiprojects_uid": "P1" }
+            return [
+                { tag: "card with its payload", target: "P2", mimeData: payload, calls: [["T7", "P2", "P1"]] },
+                { tag: "uid on the source only", target: "P2", calls: [["T7", "P2", "P1"]] },
+                { tag: "onto its own project", target: "P1", mimeData: payload, calls: [["T7", "P1", "P1"]], stays: true },
+                { tag: "onto the trash", target: "GLOBAL DELETED", mimeData: payload, calls: [], stays: true },
+                { tag: "onto the completed list", target: "GLOBAL COMPLETED", mimeData: payload, calls: [], stays: true }
+            ]
+        }
+
+        function test_taskDropHidesTheCard(data) {
             makeDeck()
             deck.changeTabBarSelection("PROJECT")
-            var card = dragOver({ keys: ["quillcrest/aiitems_id"], myUID: "T7" }, rowOf("P2"), 40, 10)
-            compare(rowOf("P2").cell.showDragOverMarker, true)
+            var card = dragOver({ keys: ["quillcrest/aiitems_id"], myUID: "T7", myProjectUID: "P1",
+                                  mimeData: data.mimeData }, rowOf(data.target), 40, 10)
+            compare(rowOf(data.target).cell.showDragOverMarker, data.calls.length > 0)
             card.Drag.drop()
-            compare(Harness.calls("QtHandler.moveAIItemToAIProject").length, 1)
-            compare(card.visible, false)
+            compare(Harness.calls("QtHandler.moveAIItemToAIProject"), data.calls)
+            compare(card.visible, !!data.stays)
         }
 
         function test_libraryModelCallsExist() {

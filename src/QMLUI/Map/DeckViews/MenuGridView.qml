@@ -1113,8 +1113,8 @@ Item {
                         return
                     var isTask = hasKey_(drag.keys, "quillcrest/aiitems_id")
                     if (isTask || hasKey_(drag.keys, "text/uri-list")) {
-                        // A task never lands on a context row.
-                        if (isTask && selectedTab === 2)
+                        // A task never lands on a context row, the trash or the completed list.
+                        if (isTask && (selectedTab === 2 || rowUID === "GLOBAL DELETED" || rowUID === "GLOBAL COMPLETED"))
                             return
                         actionCell.showDropAsSubtaskIndicator = false
                         actionCell.showDropAsTopleveltaskIndicator = false
@@ -1179,15 +1179,31 @@ Item {
                         return
                     }
                     if (isTask) {
-                        // Context rows and the archives are no projects: the task stays where it is.
-                        if (selectedTab === 2 || rowUID === "INTERNAL ARCHIVES")
+                        // Context rows, the archives, the trash and the completed list are no
+                        // projects: the task stays where it is.
+                        if (selectedTab === 2 || rowUID === "INTERNAL ARCHIVES" || rowUID === "GLOBAL DELETED"
+                                || rowUID === "GLOBAL COMPLETED")
                             return
+                        // Task uids are text any program can write: only a drag of this process,
+                        // which has its drag source here, moves a task.
+                        var source = drop.source
+                        if (!source) {
+                            trace_("MenuGridView task drop without a drag source refused")
+                            return
+                        }
                         var sourceUID = drop.getDataAsString("quillcrest/aiitems_id")
                         var sourceProjectUID = drop.getDataAsString("quillcrest/drag/source/aiprojects_uid")
+                        // A drag inside the scene names its task only on its source.
+                        if (sourceUID === "" && typeof source.myUID === "string") {
+                            sourceUID = source.myUID
+                            sourceProjectUID = typeof source.myProjectUID === "string" ? source.myProjectUID : ""
+                        }
+                        if (sourceUID === "")
+                            return
                         QtHandler.moveAIItemToAIProject(sourceUID, rowUID, sourceProjectUID)
                         drop.accept()
-                        if (drop.source && sourceProjectUID !== rowUID)
-                            drop.source.visible = false
+                        if (sourceProjectUID !== rowUID)
+                            source.visible = false
                         return
                     }
                     if (!isOwnRowDrag_(drop))
