@@ -444,7 +444,7 @@ void AIActionMapWidget::saveCachedUpdate()
     if (m_cachedCollectionCommentPending) {
         m_cachedCollectionCommentPending = false;
         const QString uid = m_cachedCollectionCommentUID;
-        if (m_currentProjectType == ActionModel::LoadByContextUID)
+        if (m_cachedCollectionCommentIsContext)
             m_model->setContextCommentForContextUID(uid, m_cachedCollectionComment);
         else if (!m_model->isProjectReadOnly(false, uid))
             m_model->setProjectCommentForProjectUID(uid, m_cachedCollectionComment);

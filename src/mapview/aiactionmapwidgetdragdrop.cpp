@@ -376,13 +376,15 @@ void AIActionMapWidget::cachedProjectCommentChanged(QString projectuid, QString 
 {
     if (m_building || m_readOnly || !m_model)
         return;
-    const QString stored = m_currentProjectType == ActionModel::LoadByContextUID
-        ? m_model->getContextCommentForContextUID(projectuid)
-        : m_model->getProjectCommentForProjectUID(projectuid);
+    const bool context = m_currentProjectType == ActionModel::LoadByContextUID;
+    const QString stored = context ? m_model->getContextCommentForContextUID(projectuid)
+                                   : m_model->getProjectCommentForProjectUID(projectuid);
     if (stored == newValue)
         return;
     m_cachedCollectionCommentUID = projectuid;
     m_cachedCollectionComment = newValue;
+    // The list shown at the save may be of the other kind.
+    m_cachedCollectionCommentIsContext = context;
     m_cachedCollectionCommentPending = true;
 }
 
@@ -394,6 +396,7 @@ void AIActionMapWidget::cachedContextCommentChanged(QString contextuid, QString 
         return;
     m_cachedCollectionCommentUID = contextuid;
     m_cachedCollectionComment = newValue;
+    m_cachedCollectionCommentIsContext = true;
     m_cachedCollectionCommentPending = true;
 }
 

@@ -164,6 +164,39 @@ private slots:
         scene.map->saveCachedUpdate();
         QCOMPARE(TestDatabase::value(QStringLiteral("select comment from aiprojects where uid='P2'")).toString(), expected);
     }
+
+    void cachedNoteKeepsItsKind_data()
+    {
+        QTest::addColumn<bool>("context"); // the note of a context (else of a project)
+        QTest::newRow("context note, a project list shown before the save") << true;
+        QTest::newRow("project note, a context list shown before the save") << false;
+    }
+
+    // A project and a context of the same uid: the note typed for one reaches that one only,
+    // whatever list is shown when it is saved.
+    void cachedNoteKeepsItsKind()
+    {
+        QFETCH(bool, context);
+        project(QStringLiteral("X"), QStringLiteral("Shed"));
+        Fixture::context(QStringLiteral("X"), QStringLiteral("Bob"));
+        Fixture::ModelSpec contexts;
+        contexts.key = QStringLiteral("X");
+        contexts.loadflag = ActionModel::LoadByContextUID;
+        MapScene scene;
+        scene.show(context ? contexts : projectList(QStringLiteral("X")), AIActionMapWidget::XA_MapStyle_Map);
+        if (context)
+            scene.map->cachedContextCommentChanged(QStringLiteral("X"), QStringLiteral("Call on Mondays"));
+        else
+            scene.map->cachedProjectCommentChanged(QStringLiteral("X"), QStringLiteral("Call on Mondays"));
+        contexts.key = QStringLiteral("C1");
+        scene.show(context ? projectList(QStringLiteral("P2")) : contexts, AIActionMapWidget::XA_MapStyle_Map);
+        scene.map->saveCachedUpdate();
+        const QString typed = QStringLiteral("Call on Mondays");
+        QCOMPARE(TestDatabase::value(QStringLiteral("select coalesce(comment, '') from aicontexts where uid='X'")).toString(),
+                 context ? typed : QString());
+        QCOMPARE(TestDatabase::value(QStringLiteral("select coalesce(comment, '') from aiprojects where uid='X'")).toString(),
+                 context ? QString() : typed);
+    }
 };
 
 PLUMDECK_TEST_MAIN(TestMapSettingsInspectors)
