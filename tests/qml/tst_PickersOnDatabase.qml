@@ -177,6 +177,27 @@ Item {
             compare(picker.text, "Garage")
         }
 
+        // A context stored but refused for the task is announced as created only: no assignment is
+        // reported, the list shows it unticked, the name stays and the picker says why.
+        function test_contextCreatedButNotAssigned() {
+            verify(TestDatabase.run("create trigger refuse_assignments before insert on aiitemcontext begin select raise(abort, 'refused'); end"))
+            openContexts()
+            picker.text = "Garage"
+            ignoreWarning(new RegExp(".*refused.*"))
+            keyClick(Qt.Key_Return)
+            compare(TestDatabase.count("aicontexts", "subject='Garage'"), 1)
+            compare(TestDatabase.count("aiitemcontext"), 2)
+            compare(Harness.calls("QtHandler.contextAssignmentChanged").length, 0)
+            compare(Harness.calls("QtHandler.setContextModelInvalidated").length, 1)
+            compare(picker.text, "Garage")
+            compare(shownRows(), ["Garage:0"])
+            var notice = findChild(picker, "noticePanel")
+            verify(notice.visible)
+            compare(findChild(picker, "noticeLabel").text, "The context was created but could not be assigned.")
+            keyClick("s")
+            verify(!notice.visible)
+        }
+
         function test_projectListAndFilter() {
             openProjects()
             compare(shownRows(), ["Inbox:0", "House:0", "Garden:1", "Workshop:0"])

@@ -30,6 +30,8 @@ Rectangle {
     property bool showPressIndicator: _os === "osx" || _os === "windows"
     property alias contextModel: treeView.model
     property alias text: filterBarFrame.text
+    // Why the last Return did not do all it should; the next edit of the field clears it.
+    property string notice: ""
 
     color: "transparent"
     focus: true
@@ -69,7 +71,14 @@ Rectangle {
             console.debug("PickerContext context not created")
             return
         }
-        contextModel.assignContextToSelectedTask(uid)
+        if (!contextModel.assignContextToSelectedTask(uid)) {
+            // Stored, but not given to the task: the list shows it unticked and the name stays.
+            console.debug("PickerContext context created, not assigned")
+            QtHandler.setContextModelInvalidated()
+            reloadContextListForCurrentFilter()
+            notice = qsTr("The context was created but could not be assigned.")
+            return
+        }
         _reportAssignment(uid)
         QtHandler.setContextModelInvalidated()
         _setFilterAndReload("")
@@ -122,6 +131,7 @@ Rectangle {
             onReloadRequested: pickerContext.reloadContextListForCurrentFilter()
             onReturnPressed: pickerContext.keyReturnPressed()
             onEscapePressed: pickerContext.keyEscapePressed()
+            onTextChanged: pickerContext.notice = ""
         }
 
         ListView {
@@ -157,6 +167,31 @@ Rectangle {
                 text: qsTr("No context available")
                 color: "#e0e0e0"
                 font: pickerContext.labelFont
+                renderType: pickerContext._globalFontRenderType
+            }
+        }
+
+        Rectangle {
+            objectName: "noticePanel"
+            anchors.left: treeView.left
+            anchors.right: treeView.right
+            anchors.bottom: treeView.bottom
+            height: noticeLabel.implicitHeight + 8 * pickerContext.pixelScaleFactor
+            color: pickerContext.darkBackgroundUIStyle ? "#e0303030" : "#e0ffffff"
+            visible: pickerContext.notice !== ""
+
+            Text {
+                id: noticeLabel
+                objectName: "noticeLabel"
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                anchors.margins: 6 * pickerContext.pixelScaleFactor
+                wrapMode: Text.WordWrap
+                textFormat: Text.PlainText
+                text: pickerContext.notice
+                color: pickerContext.labelColor
+                font: pickerContext.syleFont
                 renderType: pickerContext._globalFontRenderType
             }
         }
