@@ -6,6 +6,7 @@
 #include "undoredoobject.h"
 #include "xastartup.h"
 
+#include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -19,10 +20,11 @@
 
 using namespace Fixture;
 
-// The artwork bundle is named here so that the linker keeps it.
+// The artwork bundles are named here so that the linker keeps them.
 static void registerArtwork()
 {
     Q_INIT_RESOURCE(plumdeckart);
+    Q_INIT_RESOURCE(plumdeckartbig);
 }
 
 namespace {
@@ -92,8 +94,11 @@ private slots:
     void attachmentDeleteOfAReadOnlyTask();
     void projectChoiceMovesTheTaskWithItsSubtasks_data();
     void projectChoiceMovesTheTaskWithItsSubtasks();
+    void inspectorFollowsTheSelection();
 
 private:
+    // Shows the QML item of qml, made in engine, in a window of its own.
+    static std::unique_ptr<QQuickWindow> showHost(QQmlEngine *engine, const char *qml, QSize size, QQuickItem **host);
     void load(const QString &uid);
     QObject *part(const QString &name) const { return m_inspector->findChild<QObject *>(name); }
     void click(const QString &name);
@@ -155,18 +160,31 @@ void TestInspectorLoad::init()
 
     s_warnings.clear();
     s_previousHandler = qInstallMessageHandler(collectWarnings);
-    QQmlComponent component(m_engine);
-    component.setData(kInspectorHostQml, QUrl(QStringLiteral("qrc:/tst_inspectorload/Host.qml")));
-    auto *host = qobject_cast<QQuickItem *>(component.create());
-    QVERIFY2(host, qPrintable(component.errorString()));
-    m_window = std::make_unique<QQuickWindow>();
-    m_window->resize(320, 900);
-    host->setParentItem(m_window->contentItem());
-    host->setParent(m_window.get());
+    QQuickItem *host = nullptr;
+    m_window = showHost(m_engine, kInspectorHostQml, QSize(320, 900), &host);
+    QVERIFY(host);
     m_inspector = host->property("inspector").value<QQuickItem *>();
     QVERIFY(m_inspector);
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+}
+
+std::unique_ptr<QQuickWindow> TestInspectorLoad::showHost(QQmlEngine *engine, const char *qml, QSize size,
+                                                          QQuickItem **host)
+{
+    QQmlComponent component(engine);
+    component.setData(qml, QUrl(QStringLiteral("qrc:/tst_inspectorload/Host.qml")));
+    *host = qobject_cast<QQuickItem *>(component.create());
+    if (!*host) {
+        qWarning() << component.errorString();
+        return nullptr;
+    }
+    auto window = std::make_unique<QQuickWindow>();
+    window->resize(size);
+    (*host)->setParentItem(window->contentItem());
+    (*host)->setParent(window.get());
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window.get()))
+        *host = nullptr;
+    return window;
 }
 
 void TestInspectorLoad::cleanup()
@@ -544,6 +562,67 @@ void TestInspectorLoad::projectChoiceMovesTheTaskWithItsSubtasks()
     }
     // A refused subtree says why.
     QCOMPARE(m_asked.size(), subtaskLevel > 0 ? 1 : 0);
+}
+
+// A selection grown to two tasks keeps the side bar's message; a reload of one of them (its flag
+// set from its row) must not bring back the inspector of the first, and what the pickers send
+// then reaches neither task.
+void TestInspectorLoad::inspectorFollowsTheSelection()
+{
+    static const char scene[] = "import QtQuick 2.15\n"
+                                "import \"qrc:/QMLUI/Map\"\n"
+                                "Item {\n"
+                                "    objectName: \"applicationWindow\"\n"
+                                "    MapExtContainer { anchors.fill: parent }\n"
+                                "}\n";
+    task("A", "P1", { { "name", "Alpha" }, { "duration", 10 }, { "priority", 1 } });
+    task("B", "P1", { { "name", "Beta" }, { "duration", 20 }, { "priority", 2 } });
+    // The map container under the controller's own engine, which publishes what it reads.
+    QQuickItem *root = nullptr;
+    std::unique_ptr<QQuickWindow> window = showHost(m_controller->engine(), scene, QSize(1280, 800), &root);
+    QVERIFY(root);
+    root->setSize(QSizeF(1280, 800));
+    map()->initSceneView(m_controller->engine(), root);
+    const auto item = [root](const char *name) { return XAQMLHelper::findDescendant(root, QLatin1String(name)); };
+    const auto stored = []() {
+        QStringList rows;
+        for (const char *uid : { "A", "B" })
+            rows << QLatin1String(uid) + QLatin1Char(':') + field(QLatin1String(uid), "duration") + QLatin1Char('/')
+                    + field(QLatin1String(uid), "priority") + QLatin1Char('/') + field(QLatin1String(uid), "coalesce(review_dt, '')")
+                    + QLatin1Char('/') + field(QLatin1String(uid), "coalesce(repeat, '')");
+        return rows;
+    };
+    QVERIFY(show("P1"));
+    QVERIFY(map()->nodeForUID("A") && map()->nodeForUID("B"));
+    QVERIFY(QMetaObject::invokeMethod(item("mapLayoutItem"), "initSideBarRight", Q_ARG(QVariant, true)));
+    QObject *loader = item("sbrInspectorLoader_");
+    QObject *message = item("noSelectionLabel");
+
+    map()->changeSelectionByIndex(QString(), row("A"), 0);
+    QTRY_VERIFY(loader->property("visible").toBool());
+    QCOMPARE(item("mapExtInspector")->property("itemUID").toString(), QStringLiteral("A"));
+    map()->keysDownPressed(true, false);
+    QTRY_COMPARE(message->property("text").toString(), QStringLiteral("Multiple items selected."));
+    QCOMPARE(map()->selectionCount(), 2);
+    QCOMPARE(map()->currentUID(), QStringLiteral("B"));
+    QVERIFY(!loader->property("visible").toBool());
+
+    map()->setFlaggedForItem(row("A"), true);
+    QTest::qWait(20);
+    QCOMPARE(field("A", "flagged"), QStringLiteral("1"));
+    QVERIFY(!loader->property("visible").toBool());
+    QVERIFY(message->property("visible").toBool());
+    QCOMPARE(message->property("text").toString(), QStringLiteral("Multiple items selected."));
+
+    const QStringList before = stored();
+    map()->selectedItemDurationChanged(90);
+    map()->selectedItemPriorityChanged(5);
+    map()->dateChanged(QStringLiteral("review_dt"), QStringLiteral("2031-05-04 09:00:00 +0000"), false);
+    map()->repeatStringChanged(QStringLiteral("d01"));
+    QTest::qWait(20);
+    QCOMPARE(stored(), before);
+
+    map()->initSceneView(nullptr, nullptr);
 }
 
 PLUMDECK_TEST_MAIN(TestInspectorLoad)
