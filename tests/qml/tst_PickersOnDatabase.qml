@@ -194,6 +194,7 @@ Item {
             var notice = findChild(picker, "noticePanel")
             verify(notice.visible)
             compare(findChild(picker, "noticeLabel").text, "The context was created but could not be assigned.")
+            Harness.grab(picker, "PickerContextInline-notAssigned")
             keyClick("s")
             verify(!notice.visible)
         }
