@@ -99,7 +99,10 @@ void AICommentInspector::setModel(ActionModel *model)
 void AICommentInspector::load(const QString &uid, int type, bool activate)
 {
     // A reload must not drop what the user typed: it is written first, and when it cannot be
-    // written the same item keeps showing it.
+    // written the same item keeps showing it. Typing the editor has not reported yet (it waits
+    // for a pause) is fetched before: reported while loading, it would be taken as the load.
+    if (!m_loading && m_view && m_view->rootObject())
+        QMetaObject::invokeMethod(m_view->rootObject(), "flushPendingEdit", Qt::DirectConnection);
     if (m_pending && !saveCachedUpdate()) {
         if (uid == m_uid && type == m_type) {
             if (activate)

@@ -3,6 +3,7 @@
 
 #include "aicommentinspector.h"
 #include "uiscalefactor.h"
+#include "xadbhelper.h"
 #include "xastartup.h"
 
 #include <QQuickItem>
@@ -24,6 +25,8 @@ private slots:
     void showsTheNoteInItsEditor();
     void pendingEditIsWrittenBeforeAReload_data();
     void pendingEditIsWrittenBeforeAReload();
+    void typingSurvivesAReloadWithinThePause_data();
+    void typingSurvivesAReloadWithinThePause();
     void unwritableEditStaysAcrossAReloadOfItsItem();
     void losingTheFocusWritesAndAnnounces_data();
     void losingTheFocusWritesAndAnnounces();
@@ -114,6 +117,51 @@ void TestCommentWindow::pendingEditIsWrittenBeforeAReload()
     QVERIFY(!window.hasPendingEdit());
     if (reload != "other")
         QCOMPARE(window.comment(), QString("<p>typed</p>"));
+}
+
+void TestCommentWindow::typingSurvivesAReloadWithinThePause_data()
+{
+    pendingEditIsWrittenBeforeAReload_data();
+}
+
+// Typed into the editor, still waiting for the pause after which the editor reports it: a reload
+// of the window's task in that pause stores the typing first.
+void TestCommentWindow::typingSurvivesAReloadWithinThePause()
+{
+    QFETCH(QString, reload);
+    task("T2", "P1", { { "name", "Sow" } });
+    m_model->reloadItems();
+    AICommentInspector window;
+    window.setModel(m_model.get());
+    window.showForTask("T1", true);
+    QQuickItem *root = window.view()->rootObject();
+    auto *editor = root->findChild<QQuickItem *>(QStringLiteral("commentInput"));
+    auto *area = root->findChild<QQuickItem *>(QStringLiteral("textArea"));
+    QVERIFY(editor && area);
+    // The pause outlasts the test: only the reload can send the typing on.
+    editor->setProperty("reportDelay", 600000);
+    area->forceActiveFocus();
+    QTRY_VERIFY(area->hasActiveFocus());
+    area->setProperty("cursorPosition", area->property("length"));
+    for (const char key : QByteArray(" typed"))
+        QTest::keyClick(window.view(), key);
+    QCOMPARE(XADBHelper::extractPlainTextFromHTML(root->property("itemComment").toString(), true), QString("old typed"));
+    QVERIFY(!window.hasPendingEdit());
+    if (reload == "row") {
+        const QModelIndex row = m_model->indexForUID("T1", QString());
+        QVERIFY(m_model->setData(row.sibling(row.row(), 0), "Dig deeper", Qt::EditRole));
+    } else if (reload == "show") {
+        window.showForTask("T1", false);
+    } else {
+        window.showForTask("T2", true);
+    }
+    QTRY_COMPARE(XADBHelper::extractPlainTextFromHTML(stored("T1", "comment"), true), QString("old typed"));
+    QCOMPARE(stored("T1", "delegatedto"), QString("1"));
+    QVERIFY(!window.hasPendingEdit());
+    // The editor shows what is stored, the typing included.
+    QTest::qWait(50);
+    const QString shown = XADBHelper::extractPlainTextFromHTML(root->property("itemComment").toString(), true);
+    QCOMPARE(shown, reload == "other" ? QString() : QString("old typed"));
 }
 
 void TestCommentWindow::unwritableEditStaysAcrossAReloadOfItsItem()
