@@ -238,6 +238,60 @@ Item {
             compare(Harness.calls("QtHandler.endEdit").length > 0, data.key === Qt.Key_Return)
         }
 
+        // As the controller does: a stored field fills the whole panel again at once.
+        function _refillOnWrite(values) {
+            Harness.setReturn("QtHandler.setTextFieldForContext", function(uid, key, value) {
+                for (var i = 0; i < fields.length; ++i) {
+                    if (fields[i][1] === key)
+                        values[fields[i][2]] = value
+                }
+                fill(values)
+            })
+        }
+
+        function test_focusLossCommits_data() {
+            return [
+                { tag: "next field's input", next: "extInspectorAddressFirstNameInput", second: true },
+                { tag: "next field's label", next: "extInspectorAddressFirstNameLabel", second: true },
+                { tag: "title", next: "itemTitleInputActivationArea", second: false },
+                { tag: "type selector", next: "segment2", second: false },
+                { tag: "background", next: "extInspectorCreated", second: false }
+            ]
+        }
+
+        // Whatever takes the focus from a field, what was typed there is stored; typing into the
+        // next field straight after is stored too.
+        function test_focusLossCommits(data) {
+            make()
+            var values = { contextUID: "C1", contextType: 1, context_adr_email: "ann@example.org" }
+            fill(values)
+            _refillOnWrite(values)
+            var email = child("extInspectorEmailInput")
+            clickAt(child("extInspectorEmailLabel"))
+            tryVerify(function() { return email.isEditing })
+            keyClick(Qt.Key_A)
+            keyClick(Qt.Key_B)
+            if (data.tag === "background")
+                clickAt(child(data.next), 5, 5)
+            else
+                clickAt(child(data.next))
+            var writes = [["C1", "adr_email", "ab"]]
+            compare(Harness.calls("QtHandler.setTextFieldForContext"), writes)
+            compare(panel.context_adr_email, "ab")
+            if (!data.second)
+                return
+            var name = child("extInspectorAddressFirstNameInput")
+            tryVerify(function() { return name.isEditing })
+            keyClick(Qt.Key_C)
+            keyClick(Qt.Key_D)
+            clickAt(child("extInspectorCreated"), 5, 5)
+            writes.push(["C1", "adr_name", "cd"])
+            compare(Harness.calls("QtHandler.setTextFieldForContext"), writes)
+            compare(panel.context_adr_name, "cd")
+            compare(findChild(name, "itemTitleInput").text, "cd")
+            compare(findChild(email, "itemTitleInput").text, "ab")
+        }
+
         function test_longitudeActivatesOnPress() {
             make()
             fill({ contextUID: "C1", contextType: 2 })

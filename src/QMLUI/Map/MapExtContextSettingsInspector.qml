@@ -12,6 +12,8 @@ Rectangle {
     readonly property string _os: XATheme.platformOS
 
     property bool itemIsLoading: false
+    // The context the panel was last filled with.
+    property string _filledContextUID: ""
     property string contextUID: ""
     property string contextTitle: ""
     property int contextIsFlagged: 0
@@ -140,10 +142,17 @@ Rectangle {
         extInspectorFooter.markerPicker.itemColor = contextBackgroundColor
         extInspectorFooter.trafficLightPicker.itemTrafficLight = contextStatus
 
-        extInspectorHeader.forceActiveFocus()
+        // A refill of the context shown (each stored field brings one) leaves the field the user
+        // went on to as it is; another context ends every edit.
+        if (contextUID !== _filledContextUID) {
+            _filledContextUID = contextUID
+            extInspectorHeader.forceActiveFocus()
+        }
     }
 
     function _backgroundPressed() {
+        // Takes the focus from a field, which stores what was typed there.
+        extInspectorHeader.forceActiveFocus()
         QtHandler.saveCachedUpdate()
         QtHandler.endEdit(true)
         QtHandler.closeAllPickers()
