@@ -4,6 +4,7 @@
 #include "aicommentinspectorhandler.h"
 #include "logcategories.h"
 #include "uiscalefactor.h"
+#include "xadbhelper.h"
 #include "xaglobalshandler.h"
 #include "xaqmlhelper.h"
 
@@ -99,11 +100,8 @@ void AICommentInspector::setModel(ActionModel *model)
 void AICommentInspector::load(const QString &uid, int type, bool activate)
 {
     // A reload must not drop what the user typed: it is written first, and when it cannot be
-    // written the same item keeps showing it. Typing the editor has not reported yet (it waits
-    // for a pause) is fetched before: reported while loading, it would be taken as the load.
-    if (!m_loading && m_view && m_view->rootObject())
-        QMetaObject::invokeMethod(m_view->rootObject(), "flushPendingEdit", Qt::DirectConnection);
-    if (m_pending && !saveCachedUpdate()) {
+    // written the same item keeps showing it.
+    if (!saveCachedUpdate()) {
         if (uid == m_uid && type == m_type) {
             if (activate)
                 show();
@@ -125,11 +123,11 @@ void AICommentInspector::load(const QString &uid, int type, bool activate)
             title = m_model->getNameForUID(uid);
             m_readOnly = m_model->isTaskReadOnly(uid);
         } else if (type == 1) {
-            m_comment = m_model->getProjectCommentForProjectUID(uid);
+            m_comment = XADBHelper::noteAsHTML(m_model->getProjectCommentForProjectUID(uid));
             title = m_model->getProjectNameForProjectUID(uid, true);
             m_readOnly = m_model->isProjectReadOnly(false, uid);
         } else {
-            m_comment = m_model->getContextCommentForContextUID(uid);
+            m_comment = XADBHelper::noteAsHTML(m_model->getContextCommentForContextUID(uid));
             title = m_model->getContextNameForContextUID(uid);
         }
     }
@@ -235,6 +233,10 @@ void AICommentInspector::cachedContextCommentChanged(QString uid, QString newVal
 
 bool AICommentInspector::saveCachedUpdate()
 {
+    // The editor reports typing once it pauses: what it still holds back is taken first (not
+    // while loading, where a report would be taken for the load and dropped).
+    if (!m_loading && m_view && m_view->rootObject())
+        QMetaObject::invokeMethod(m_view->rootObject(), "flushPendingEdit", Qt::DirectConnection);
     if (!m_pending)
         return true;
     if (!m_model) {

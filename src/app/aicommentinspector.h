@@ -63,7 +63,8 @@ public slots:
     void cachedCommentChanged(QString uid, QString newValue);
     void cachedProjectCommentChanged(QString uid, QString newValue);
     void cachedContextCommentChanged(QString uid, QString newValue);
-    // Writes a pending edit; false when it could not be written (it stays pending).
+    // Writes a pending edit, with typing the editor still holds back; false when it could not be
+    // written (it stays pending).
     bool saveCachedUpdate();
     void requestClose();
     void CloseButtonClicked();

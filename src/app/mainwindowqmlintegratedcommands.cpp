@@ -1700,9 +1700,9 @@ void MainWindowQMLIntegrated::loadAppCommentInspector(QString uid, int itemType)
     if (itemType == 0)
         note = model->getHTMLCommentForUID(uid);
     else if (itemType == 1)
-        note = model->getProjectCommentForProjectUID(uid);
+        note = XADBHelper::noteAsHTML(model->getProjectCommentForProjectUID(uid));
     else if (itemType == 2)
-        note = model->getContextCommentForContextUID(uid);
+        note = XADBHelper::noteAsHTML(model->getContextCommentForContextUID(uid));
     QObject *loader = findInRoot(QStringLiteral("applicationCommentInspector_"));
     QObject *editor = loader ? loader->property("item").value<QObject *>() : nullptr;
     if (!editor)

@@ -95,7 +95,7 @@ void AIActionMapWidget::reloadValuesForProjectSettingsInspector()
     m_bridge.write(inspector, "projectBackgroundColor", project.viewsettings);
     m_bridge.write(inspector, "projectCategory", project.category);
     m_bridge.write(inspector, "projectHasNote", !project.comment.isEmpty());
-    m_bridge.write(inspector, "projectNote", project.comment);
+    m_bridge.write(inspector, "projectNote", XADBHelper::noteAsHTML(project.comment));
     m_bridge.write(inspector, "projectReviewDTS", XAHelper::sqlDateToLocaleString(project.reviewDTS));
     m_bridge.write(inspector, "projectStartDTS", XAHelper::sqlDateToLocaleString(project.startDTS));
     writeLocalDate(m_bridge, inspector, "projectStartYear", "projectStartMonth", "projectStartDay", project.startDTS);
@@ -140,7 +140,7 @@ void AIActionMapWidget::reloadValuesForContextSettingsInspector()
         m_bridge.write(inspector, field[0], m_model->getContextTextFieldForContextUID(uid, QLatin1String(field[1])));
     const QString note = m_model->getContextCommentForContextUID(uid);
     m_bridge.write(inspector, "contextHasNote", !note.isEmpty());
-    m_bridge.write(inspector, "contextNote", note);
+    m_bridge.write(inspector, "contextNote", XADBHelper::noteAsHTML(note));
     m_bridge.write(inspector, "contextCreatedDTS",
                    XAHelper::sqlDateToLocaleString(m_model->getContextCreatedDTSForContextUID(uid)));
     m_bridge.write(inspector, "contextModifiedDTS",

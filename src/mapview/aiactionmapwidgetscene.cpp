@@ -39,7 +39,7 @@ const QString kDashboard = QStringLiteral("INTERNAL PROJECT DASHBOARD");
 struct Columns
 {
     int name, type, uid, project, priority, start, end, completed, flagged, taskType, comment, review, consulted,
-        deleted, repeat, duration, superUID, protection, progress, repeatSuper, repeatDate;
+        deleted, repeat, duration, superUID, protection, progress, repeatSuper, repeatDate, noteMark;
     Columns()
     {
         auto c = [](const char *field) { return ActionModel::getColumnForFieldName(QLatin1String(field)); };
@@ -64,6 +64,7 @@ struct Columns
         progress = c("progresspercent");
         repeatSuper = c("repeat_super_uid");
         repeatDate = c("repeat_dt");
+        noteMark = c("delegatedto");
     }
 };
 
@@ -936,7 +937,7 @@ void AIActionMapWidget::loadValuesInNode(QQuickItem *node, QString nodetype, QMo
         b.write(node, "itemAIDType", intOf(row, col.taskType));
         b.write(node, "itemAttachmentCount", m_lookups.attachmentCount(model, uid));
         b.write(node, "itemHasNote", !comment.isEmpty());
-        b.write(node, "itemNotePreview", MapBuildLookups::notePreview(comment));
+        b.write(node, "itemNotePreview", MapBuildLookups::notePreview(comment, textOf(row, col.noteMark)));
         b.write(node, "itemNote", comment);
         b.write(node, "itemBackgroundColor", intOf(row, col.consulted));
         b.write(node, "itemProgress", intOf(row, col.progress));

@@ -559,10 +559,12 @@ void MapBuildLookups::toLocal(const QDateTime &utc, QDate *date, QTime *time)
     *time = wall.time();
 }
 
-QString MapBuildLookups::notePreview(const QString &comment)
+QString MapBuildLookups::notePreview(const QString &comment, const QVariant &htmlMark)
 {
     if (comment.isEmpty())
         return QString();
+    if (!XADBHelper::noteIsRichText(comment, htmlMark))
+        return XADBHelper::notePlainText(comment, htmlMark, true);
     // Rebuilding a map parses the same notes again; an HTML parse is the dearest step of a node.
     static QHash<QString, QString> previews;
     static qint64 held = 0;

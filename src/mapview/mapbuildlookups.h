@@ -64,8 +64,9 @@ public:
     // zones change their offset on quarter hours only.
     void toLocal(const QDateTime &utc, QDate *date, QTime *time);
 
-    // The plain text of a note as its preview shows it; remembered for the life of the process.
-    static QString notePreview(const QString &comment);
+    // The plain text of a note as its preview shows it (htmlMark: the task's delegatedto); the
+    // text of rich notes is remembered for the life of the process.
+    static QString notePreview(const QString &comment, const QVariant &htmlMark);
 
 private:
     void loadProjects(ActionModel *model, const QStringList &uids);

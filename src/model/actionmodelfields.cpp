@@ -323,9 +323,8 @@ QString ActionModel::getHTMLCommentForUID(const QString &uid)
     if (!XADBHelper::execQuery(query, QStringLiteral("select comment, delegatedto from aiitems where uid=?"), { uid }))
         return result;
     while (query.next()) {
-        const QString comment = query.value(0).toString();
         // delegatedto marks a note that is HTML already.
-        result = query.value(1).toString().trimmed().toInt() != 0 ? comment : XADBHelper::textToHTML(comment);
+        result = XADBHelper::noteAsHTML(query.value(0).toString(), query.value(1));
     }
     return result;
 }
@@ -1541,8 +1540,9 @@ void ActionModel::collectNotificationEvents(const QModelIndex &parent, QList<Not
             event.projectName = known != projectNames.constEnd()
                 ? *known
                 : *projectNames.insert(event.projectUID, getProjectNameForProjectUID(event.projectUID, true));
-            event.comment = text(12).trimmed().toInt() != 0 ? XADBHelper::extractPlainTextFromHTML(text(14), true)
-                                                            : text(14);
+            const QString note = text(14);
+            event.comment = XADBHelper::noteIsRichText(note, text(12)) ? XADBHelper::extractPlainTextFromHTML(note, true)
+                                                                       : note;
             event.reviewDate = XAHelper::sqlStringToDateTime(text(15));
             event.startDate = XAHelper::sqlStringToDateTime(text(5));
             event.endDate = XAHelper::sqlStringToDateTime(text(6));

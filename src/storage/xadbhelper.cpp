@@ -364,6 +364,36 @@ QString XADBHelper::extractPlainTextFromHTML(const QString &html, bool flattenLi
     return text.trimmed();
 }
 
+bool XADBHelper::noteIsRichText(const QString &note, const QVariant &htmlMark)
+{
+    if (htmlMark.toString().trimmed().toInt() != 0)
+        return true;
+    // Plain text that merely holds a tag further on ("a <b> c") stays plain.
+    for (const QChar c : note) {
+        if (c.isSpace())
+            continue;
+        return c == QLatin1Char('<') && Qt::mightBeRichText(note);
+    }
+    return false;
+}
+
+QString XADBHelper::noteAsHTML(const QString &note, const QVariant &htmlMark)
+{
+    return noteIsRichText(note, htmlMark) ? note : textToHTML(note);
+}
+
+QString XADBHelper::notePlainText(const QString &note, const QVariant &htmlMark, bool flattenLines)
+{
+    if (noteIsRichText(note, htmlMark))
+        return extractPlainTextFromHTML(note, flattenLines);
+    QString text = note;
+    if (flattenLines) {
+        text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        text.remove(QLatin1Char('\r'));
+    }
+    return text.trimmed();
+}
+
 void XADBHelper::syncSettings(QSettings &settings)
 {
     settings.sync();

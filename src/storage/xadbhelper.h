@@ -67,6 +67,14 @@ public:
     // lastBackup is the setting's text (unreadable or missing counts as never backed up).
     static bool isAutomaticBackupDue(int frequency, const QString &lastBackup, const QDateTime &now);
     static QString extractPlainTextFromHTML(const QString &html, bool flattenLines);
+    // Whether a stored note is rich text: its HTML mark (a task's delegatedto) reads as a number
+    // other than 0, or it has no mark and is written as markup from its first character, as
+    // imports, sync and other programs store HTML fragments. Every reader of notes asks this.
+    static bool noteIsRichText(const QString &note, const QVariant &htmlMark = QVariant());
+    // The note as rich text: markup as stored, plain text converted.
+    static QString noteAsHTML(const QString &note, const QVariant &htmlMark = QVariant());
+    // The note's plain text, trimmed; line breaks become blanks when flattenLines is true.
+    static QString notePlainText(const QString &note, const QVariant &htmlMark, bool flattenLines);
 
     // Writes the settings to disk and keeps the file readable by its owner only (it holds the
     // database password).

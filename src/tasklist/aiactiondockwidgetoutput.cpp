@@ -201,7 +201,7 @@ void AIActionDockWidget::appendReportRow(QString &result, const QModelIndex &row
     } else {
         const auto escaped = [](const QString &text) { return XAHelper::htmlEscaped(text); };
         const QString note = cell(row, "comment");
-        const bool noteIsHTML = cell(row, "delegatedto").trimmed().toInt() == 1;
+        const bool noteIsHTML = XADBHelper::noteIsRichText(note, cell(row, "delegatedto"));
         QString shownNote = noteIsHTML ? sanitizedNote(note) : escaped(note);
         if (removeCommentFormatting)
             shownNote = XADBHelper::extractPlainTextFromHTML(shownNote, true).trimmed();

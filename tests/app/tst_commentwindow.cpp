@@ -28,6 +28,8 @@ private slots:
     void typingSurvivesAReloadWithinThePause_data();
     void typingSurvivesAReloadWithinThePause();
     void unwritableEditStaysAcrossAReloadOfItsItem();
+    void noteIsEditedAsWhatItIs_data();
+    void noteIsEditedAsWhatItIs();
     void losingTheFocusWritesAndAnnounces_data();
     void losingTheFocusWritesAndAnnounces();
     void closingWithNothingPendingWritesNothing();
@@ -35,6 +37,25 @@ private slots:
     void resizeStopsAtItsMinimumAndPinRestoresTheSize();
 
 private:
+    // Types at the end of the note in the window's editor; the editor's pause outlasts the test,
+    // so only the window's own steps send the typing on.
+    static void typeAtTheEnd(AICommentInspector &window, const QByteArray &keys)
+    {
+        QQuickItem *root = window.view()->rootObject();
+        auto *editor = root->findChild<QQuickItem *>(QStringLiteral("commentInput"));
+        auto *area = root->findChild<QQuickItem *>(QStringLiteral("textArea"));
+        QVERIFY(editor && area);
+        editor->setProperty("reportDelay", 600000);
+        area->forceActiveFocus();
+        QTRY_VERIFY(area->hasActiveFocus());
+        area->setProperty("cursorPosition", area->property("length"));
+        for (const char key : keys)
+            QTest::keyClick(window.view(), key);
+    }
+    static QString shownText(AICommentInspector &window)
+    {
+        return XADBHelper::extractPlainTextFromHTML(window.view()->rootObject()->property("itemComment").toString(), true);
+    }
     static QString stored(const QString &uid, const char *field)
     {
         return TestDatabase::value(QStringLiteral("select ") + QLatin1String(field)
@@ -134,18 +155,8 @@ void TestCommentWindow::typingSurvivesAReloadWithinThePause()
     AICommentInspector window;
     window.setModel(m_model.get());
     window.showForTask("T1", true);
-    QQuickItem *root = window.view()->rootObject();
-    auto *editor = root->findChild<QQuickItem *>(QStringLiteral("commentInput"));
-    auto *area = root->findChild<QQuickItem *>(QStringLiteral("textArea"));
-    QVERIFY(editor && area);
-    // The pause outlasts the test: only the reload can send the typing on.
-    editor->setProperty("reportDelay", 600000);
-    area->forceActiveFocus();
-    QTRY_VERIFY(area->hasActiveFocus());
-    area->setProperty("cursorPosition", area->property("length"));
-    for (const char key : QByteArray(" typed"))
-        QTest::keyClick(window.view(), key);
-    QCOMPARE(XADBHelper::extractPlainTextFromHTML(root->property("itemComment").toString(), true), QString("old typed"));
+    typeAtTheEnd(window, " typed");
+    QCOMPARE(shownText(window), QString("old typed"));
     QVERIFY(!window.hasPendingEdit());
     if (reload == "row") {
         const QModelIndex row = m_model->indexForUID("T1", QString());
@@ -159,9 +170,7 @@ void TestCommentWindow::typingSurvivesAReloadWithinThePause()
     QCOMPARE(stored("T1", "delegatedto"), QString("1"));
     QVERIFY(!window.hasPendingEdit());
     // The editor shows what is stored, the typing included.
-    QTest::qWait(50);
-    const QString shown = XADBHelper::extractPlainTextFromHTML(root->property("itemComment").toString(), true);
-    QCOMPARE(shown, reload == "other" ? QString() : QString("old typed"));
+    QCOMPARE(shownText(window), reload == "other" ? QString() : QString("old typed"));
 }
 
 void TestCommentWindow::unwritableEditStaysAcrossAReloadOfItsItem()
@@ -177,6 +186,41 @@ void TestCommentWindow::unwritableEditStaysAcrossAReloadOfItsItem()
     window.setModel(m_model.get());
     QVERIFY(window.saveCachedUpdate());
     QCOMPARE(stored("T1", "comment"), QString("<p>typed</p>"));
+}
+
+void TestCommentWindow::noteIsEditedAsWhatItIs_data()
+{
+    QTest::addColumn<QString>("note");
+    QTest::addColumn<QVariant>("mark");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("markup without a mark") << "<p>Buy <b>milk</b></p>" << QVariant() << "Buy milk";
+    QTest::newRow("markup marked 0") << "<p>Buy <b>milk</b></p>" << QVariant("0") << "Buy milk";
+    QTest::newRow("plain text") << "a <b> c" << QVariant("0") << "a <b> c";
+}
+
+// A note is shown in the editor as the previews show it, and what the editor stores after a
+// keystroke and its Done command is that same note as markup, never its tags as text.
+void TestCommentWindow::noteIsEditedAsWhatItIs()
+{
+    QFETCH(QString, note);
+    QFETCH(QVariant, mark);
+    QFETCH(QString, shown);
+    QVERIFY(runSQL("update aiitems set comment=?, delegatedto=? where uid='T1'", { note, mark }));
+    AICommentInspector window;
+    window.setModel(m_model.get());
+    window.showForTask("T1", true);
+    QCOMPARE(shownText(window), shown);
+    typeAtTheEnd(window, "X");
+    auto *editor = window.view()->rootObject()->findChild<QObject *>(QStringLiteral("commentField"));
+    QVERIFY(editor);
+    QVERIFY(QMetaObject::invokeMethod(editor, "_saveAndClose"));
+    QVERIFY(!window.isVisible());
+    const QString written = stored("T1", "comment");
+    QCOMPARE(stored("T1", "delegatedto"), QString("1"));
+    QVERIFY2(XADBHelper::noteIsRichText(written, QVariant()), qPrintable(written));
+    QCOMPARE(XADBHelper::extractPlainTextFromHTML(written, true), shown + "X");
+    if (note.contains("<b>milk"))
+        QVERIFY2(written.contains(QRegularExpression("font-weight:[67]00;\">milk")), qPrintable(written));
 }
 
 void TestCommentWindow::losingTheFocusWritesAndAnnounces_data()

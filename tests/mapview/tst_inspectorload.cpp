@@ -4,6 +4,7 @@
 
 #include "contextmodel.h"
 #include "undoredoobject.h"
+#include "xadbhelper.h"
 #include "xastartup.h"
 
 #include <QQmlApplicationEngine>
@@ -84,6 +85,8 @@ private slots:
     void progressLogFollowsTheTask();
     void writesAfterAModelResetReachNoTask_data();
     void writesAfterAModelResetReachNoTask();
+    void notePreviewShowsTheNoteAsTheEditorDoes_data();
+    void notePreviewShowsTheNoteAsTheEditorDoes();
     void noteClearAndRestoreOfAReadOnlyTask_data();
     void noteClearAndRestoreOfAReadOnlyTask();
     void pillRemovalThroughThePanel_data();
@@ -310,6 +313,29 @@ void TestInspectorLoad::writesAfterAModelResetReachNoTask()
     }
     QCOMPARE(TestDatabase::count("aisynclog") == 0, reset);
     QCOMPARE(field("U", "name"), QStringLiteral("Other task"));
+}
+
+void TestInspectorLoad::notePreviewShowsTheNoteAsTheEditorDoes_data()
+{
+    QTest::addColumn<QString>("note");
+    QTest::addColumn<QString>("mark");
+    QTest::addColumn<QString>("preview");
+    QTest::newRow("marked") << "<p>x</p><p>y</p>" << "1" << "x y";
+    QTest::newRow("markup without the mark") << "<p>Buy <b>milk</b></p>" << "" << "Buy milk";
+    QTest::newRow("plain text with a tag inside") << "a <b> c\nd" << "0" << "a <b> c d";
+}
+
+// The preview decides what is markup as the note editor does: the editor opens on what it shows.
+void TestInspectorLoad::notePreviewShowsTheNoteAsTheEditorDoes()
+{
+    QFETCH(QString, note);
+    QFETCH(QString, mark);
+    QFETCH(QString, preview);
+    QVERIFY(TestDatabase::run(QStringLiteral("update aiitems set comment=?, delegatedto=? where uid='T'"), { note, mark }));
+    QVERIFY(show("P1"));
+    load("T");
+    QCOMPARE(part("extInspectorNotePreview")->property("text").toString(), preview);
+    QCOMPARE(XADBHelper::extractPlainTextFromHTML(model()->getHTMLCommentForUID(QStringLiteral("T")), true), preview);
 }
 
 void TestInspectorLoad::noteClearAndRestoreOfAReadOnlyTask_data()

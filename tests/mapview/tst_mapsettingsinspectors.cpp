@@ -138,6 +138,42 @@ private slots:
         QCOMPARE(TestDatabase::value(QStringLiteral("select subject from aicontexts where uid='C1'")).toString(),
                  QStringLiteral("Anna"));
     }
+    void collectionNotesReachThePreviewAsTheEditorShowsThem_data()
+    {
+        QTest::addColumn<bool>("isContext");
+        QTest::addColumn<QString>("note");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("project, plain text") << false << "a < b\nnext" << "a &lt; b<br />next";
+        QTest::newRow("project, markup") << false << "<p><b>Plan</b></p>" << "<p><b>Plan</b></p>";
+        QTest::newRow("context, plain text") << true << "Call <Ann>" << "Call &lt;Ann&gt;";
+    }
+
+    // The panels show a note as rich text: a plain one is converted, as the note editor does.
+    void collectionNotesReachThePreviewAsTheEditorShowsThem()
+    {
+        QFETCH(bool, isContext);
+        QFETCH(QString, note);
+        QFETCH(QString, shown);
+        MapScene scene;
+        Fixture::ModelSpec view = projectList(QStringLiteral("P1"));
+        if (isContext) {
+            QVERIFY(runSQL(QStringLiteral("update aicontexts set comment=? where uid='C1'"), { note }));
+            view.key = QStringLiteral("C1");
+            view.loadflag = ActionModel::LoadByContextUID;
+        } else {
+            QVERIFY(runSQL(QStringLiteral("update aiprojects set comment=? where uid='P1'"), { note }));
+        }
+        scene.show(view, AIActionMapWidget::XA_MapStyle_Map);
+        if (isContext)
+            scene.map->reloadValuesForContextSettingsInspector();
+        else
+            scene.map->reloadValuesForProjectSettingsInspector();
+        QObject *inspector = scene.item(isContext ? QStringLiteral("mapExtCSInspectorDetails")
+                                                  : QStringLiteral("mapExtPSInspectorDetails"));
+        QCOMPARE(inspector->property(isContext ? "contextNote" : "projectNote").toString(), shown);
+        QCOMPARE(inspector->property(isContext ? "contextHasNote" : "projectHasNote").toBool(), true);
+    }
+
     void clearingACollectionNote_data()
     {
         QTest::addColumn<int>("answer");

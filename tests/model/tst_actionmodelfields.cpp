@@ -735,7 +735,10 @@ private slots:
         addTask("B", "pn", "T");
         exec("update aiitems set comment='<p>One</p><p>Two</p>', delegatedto='1', review_dt=?, start_dt=? where uid='T'",
              { "2026-03-01 08:00:00 +0000", "2026-02-01 08:00:00 +0000" });
+        // Markup without the mark (as imports and other programs store it) is rich text too; a
+        // plain note keeps its text as it is.
         exec("update aiitems set comment='<p>raw</p>', delegatedto='0' where uid='A'");
+        exec("update aiitems set comment='a <b> c', delegatedto='0' where uid='A1'");
         auto m = model("pn");
         const QList<ActionModel::NotificationEvent> events = m->getNotificationListForModel();
         QStringList order;
@@ -751,7 +754,8 @@ private slots:
         QCOMPARE(t.startDate, QDateTime(QDate(2026, 2, 1), QTime(8, 0), Qt::UTC));
         QVERIFY(!t.endDate.isValid());
         QVERIFY(!t.repeatDate.isValid());
-        QCOMPARE(events.at(1).comment, QStringLiteral("<p>raw</p>"));
+        QCOMPARE(events.at(1).comment, QStringLiteral("raw"));
+        QCOMPARE(events.at(2).comment, QStringLiteral("a <b> c"));
 
         addTask("in", "GLOBAL INBOX");
         const auto inbox = model("GLOBAL INBOX")->getNotificationListForModel();

@@ -195,6 +195,39 @@ private slots:
         QCOMPARE(XADBHelper::extractPlainTextFromHTML(QString(), true), QString());
     }
 
+    // Which stored notes are rich text, and the plain text every view shows of them.
+    void noteKinds_data()
+    {
+        QTest::addColumn<QString>("note");
+        QTest::addColumn<QVariant>("mark");
+        QTest::addColumn<bool>("rich");
+        QTest::addColumn<QString>("plain");
+        QTest::newRow("marked") << "<p>a</p><p>b</p>" << QVariant("1") << true << "a b";
+        QTest::newRow("marked plain text") << "a & b" << QVariant(1) << true << "a & b";
+        QTest::newRow("unmarked fragment") << "<p>Buy <b>milk</b></p>" << QVariant() << true << "Buy milk";
+        QTest::newRow("fragment marked 0") << "\n  <div>x</div>" << QVariant("0") << true << "x";
+        QTest::newRow("whole document") << "<!DOCTYPE HTML><html><body><p>x</p></body></html>" << QVariant("")
+                                        << true << "x";
+        QTest::newRow("plain with a tag inside") << "a <b> c\nd" << QVariant("0") << false << "a <b> c d";
+        QTest::newRow("plain comparison") << "a<b" << QVariant() << false << "a<b";
+        QTest::newRow("no known tag") << "<not a tag> here" << QVariant() << false << "<not a tag> here";
+        QTest::newRow("escaped tags") << "&lt;p&gt;x" << QVariant() << false << "&lt;p&gt;x";
+        QTest::newRow("empty") << "" << QVariant() << false << "";
+    }
+
+    void noteKinds()
+    {
+        QFETCH(QString, note);
+        QFETCH(QVariant, mark);
+        QFETCH(bool, rich);
+        QFETCH(QString, plain);
+        QCOMPARE(XADBHelper::noteIsRichText(note, mark), rich);
+        QCOMPARE(XADBHelper::noteAsHTML(note, mark), rich ? note : XADBHelper::textToHTML(note));
+        QCOMPARE(XADBHelper::notePlainText(note, mark, true), plain);
+        // What the rich-text editor shows of the note is that text too.
+        QCOMPARE(XADBHelper::extractPlainTextFromHTML(XADBHelper::noteAsHTML(note, mark), true), plain);
+    }
+
     void foldersUnderHome()
     {
         QCOMPARE(XADBHelper::baseName(), QStringLiteral("Plumdeck"));

@@ -135,6 +135,10 @@ void TestListOutput::reportEscapesAndSanitises_data()
     QTest::newRow("html note keeps its formatting") << "T" << "<p><b>bold</b> text</p>" << 1
                                                     << QStringList { "font-weight", "bold</span> text" }
                                                     << QStringList();
+    // Stored by an import or another program without the mark: still the markup it is.
+    QTest::newRow("unmarked html note keeps its formatting")
+        << "T" << "<p><b>bold</b> text</p>" << 0 << QStringList { "font-weight", "bold</span> text", "type=HTML" }
+        << QStringList { "&lt;p&gt;", "&lt;b&gt;" };
     QTest::newRow("scripts and handlers go")
         << "T" << "<p onclick=\"steal()\">hi<script>steal()</script></p><iframe src=\"https://evil.example\"></iframe>"
         << 1 << QStringList { "hi" } << QStringList { "steal", "onclick", "<script", "<iframe", "evil.example" };
