@@ -136,6 +136,9 @@ void AICommentInspector::load(const QString &uid, int type, bool activate)
     if (activate) {
         show();
         raise();
+        // The keyboard goes to the editor, not only the editor's focus within its window.
+        if (m_view)
+            m_view->requestActivate();
         if (m_view && m_view->rootObject())
             QMetaObject::invokeMethod(m_view->rootObject(), "activateInputFocus");
     }
@@ -247,9 +250,8 @@ bool AICommentInspector::saveCachedUpdate()
     // The write reloads the editor from the model; that reload is not a second edit.
     m_loading = true;
     if (m_type == 0) {
-        // The rich-text mark goes with the note.
-        written = m_model->setCommentForUID(m_uid, m_comment)
-            && m_model->setValueForUID(m_uid, QStringLiteral("delegatedto"), QStringLiteral("1"));
+        // The rich-text mark goes with the note; the list showing the task keeps its place.
+        written = m_model->setRichTextNoteForUID(m_uid, m_comment);
     } else if (m_type == 1) {
         // The model writes project fields without asking; a read-only shared project is refused here.
         written = !m_model->isProjectReadOnly(false, m_uid) && m_model->setProjectCommentForProjectUID(m_uid, m_comment);

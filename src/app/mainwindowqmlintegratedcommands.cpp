@@ -1654,7 +1654,12 @@ void MainWindowQMLIntegrated::closeCommentInspector(QString uid)
         return;
     window->saveCachedUpdate();
     disconnect(window, nullptr, this, nullptr);
+    const bool hadKeyboard = window->view() && QGuiApplication::focusWindow() == window->view();
     window->hide();
+    // The keyboard goes back to the list the note was opened from.
+    if (hadKeyboard)
+        if (auto *main = qobject_cast<QWindow *>(m_rootObject.data()))
+            main->requestActivate();
     if (AICommentInspector *older = m_closingCommentInspectors.value(uid))
         if (older != window)
             older->deleteLater();
@@ -1741,8 +1746,7 @@ void MainWindowQMLIntegrated::hideCommentInspector()
         const bool taskWritable = type != 0 || !mapWidget() || mapWidget()->isTaskWritable(uid);
         if (!uid.isEmpty() && uid == m_inplaceCommentUID) {
             if (type == 0 && taskWritable && text != model->getHTMLCommentForUID(uid)) {
-                if (model->setCommentForUID(uid, text))
-                    model->setValueForUID(uid, QStringLiteral("delegatedto"), QStringLiteral("1"));
+                model->setRichTextNoteForUID(uid, text);
             } else if (type == 1 && text != model->getProjectCommentForProjectUID(uid)
                        && !model->isProjectReadOnly(false, uid)) {
                 if (model->setProjectCommentForProjectUID(uid, text) && mapWidget())

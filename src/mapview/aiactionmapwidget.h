@@ -374,6 +374,8 @@ public slots:
     void reloadTask(QString uid);
     void modelDataChanged(QModelIndex topLeft, QModelIndex bottomRight);
     void reloadRootNode();
+    // The task panel's pill rows, when it shows this task.
+    void reloadInspectorPills(const QString &itemUID);
     int reloadContextsForNode(QQuickItem *node, QString uid, QString rowObjectName, QString roleFilter, bool forTask,
                               bool editable);
     // Puts one pill per entry (uid, type, name) into the row; a row showing these pills stays.

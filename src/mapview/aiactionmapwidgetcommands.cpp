@@ -525,8 +525,14 @@ void AIActionMapWidget::removeContextForTypeFromItem(QString pillUID, QString pi
         const int count = reloadContextsForNode(node, itemUID, QStringLiteral("contextPillRect"), kAll, true, false);
         m_bridge.write(node, "contextPillCount", count);
     }
+    reloadInspectorPills(itemUID);
+    emit itemCountForContextUIDChanged(pillUID);
+}
+
+void AIActionMapWidget::reloadInspectorPills(const QString &itemUID)
+{
     QQuickItem *inspector = m_bridge.findItem(kInspector);
-    if (inspector && m_bridge.read(inspector, "itemUID").toString() == itemUID) {
+    if (inspector && !itemUID.isEmpty() && m_bridge.read(inspector, "itemUID").toString() == itemUID) {
         const struct
         {
             const char *row, *role, *count;
@@ -544,14 +550,16 @@ void AIActionMapWidget::removeContextForTypeFromItem(QString pillUID, QString pi
         }
         m_bridge.call(inspector, "initUIFromValues");
     }
-    emit itemCountForContextUIDChanged(pillUID);
 }
 
 void AIActionMapWidget::contextAssignmentChanged(QString uid)
 {
-    const QModelIndex index = currentIndex();
-    if (index.isValid() && m_model)
+    // The task the picker edited: the one the task panel shows, whose pills show the change.
+    const QString task = m_bridge.readNamed(kInspector, "itemUID").toString();
+    const QModelIndex index = m_model && !task.isEmpty() ? m_model->indexForUID(task, QString()) : QModelIndex();
+    if (index.isValid())
         m_model->reloadIndex(index);
+    reloadInspectorPills(task);
     emit itemCountForContextUIDChanged(uid);
 }
 
@@ -584,7 +592,9 @@ void AIActionMapWidget::resetContextModelForSelector(QString selector, QString c
     QObject *picker = m_bridge.find(selector);
     if (!picker)
         return;
-    const QString uid = displayForTask ? currentUID() : m_currentProjectUID;
+    // A task's pickers sit in the task panel: they edit the task it shows, whatever the list's
+    // current row is meanwhile (none, after a reload).
+    const QString uid = displayForTask ? m_bridge.readNamed(kInspector, "itemUID").toString() : m_currentProjectUID;
     const bool readOnly = !displayForTask && (!m_model || !shownProjectWritable());
     const int projectFlag = displayForTask ? 0 : 1;
     // The list the picker shows already: read again in place, so its rows stay.

@@ -217,6 +217,9 @@ public:
     // change-log row in one transaction, and returns false (writing nothing) when either fails.
     // Date texts are read with their offset and stored as UTC; an empty date stores NULL.
     bool setCommentForUID(const QString &uid, const QString &comment);
+    // A note from a note editor: the rich text with its HTML mark, as one change. Only the
+    // task's rows are read again, so a view on the model keeps its rows and its selection.
+    bool setRichTextNoteForUID(const QString &uid, const QString &note);
     bool setDurationForUID(const QString &duration, const QString &uid);
     bool setDurationForUIDList(const QString &duration, const QStringList &uids);
     bool setEndDateForUID(const QString &date, const QString &uid);

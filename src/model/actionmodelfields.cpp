@@ -462,6 +462,18 @@ bool ActionModel::setCommentForUID(const QString &uid, const QString &comment)
     return true;
 }
 
+bool ActionModel::setRichTextNoteForUID(const QString &uid, const QString &note)
+{
+    qCDebug(lcModel) << "ActionModel::setRichTextNoteForUID" << uid;
+    if (refuseReadOnlyTasks({ uid }))
+        return false;
+    if (!runLoggedWrite(QStringLiteral("update aiitems set comment=?, delegatedto='1' where uid=?"), { nonNull(note), uid },
+                        QStringLiteral("UPDATE"), QStringLiteral("aiitems"), { uid }))
+        return false;
+    reloadItemWithUID(uid);
+    return true;
+}
+
 bool ActionModel::setDurationForUID(const QString &duration, const QString &uid)
 {
     qCDebug(lcModel) << "ActionModel::setDurationForUID" << duration << uid;

@@ -334,8 +334,25 @@ bool ContextModel::addChangeOnTableForUID(const QString &changetype, const QStri
     return !m_syncController || m_syncController->dispatchSyncRequest(changetype, table, uid);
 }
 
+bool ContextModel::ownerExists() const
+{
+    if (m_selectedItemUID.isEmpty())
+        return false;
+    if (isQuickAdd())
+        return true;
+    QSqlQuery query(m_db);
+    const QString sql = m_projectFlag ? QStringLiteral("select count(*) from aiprojects where uid=?")
+                                      : QStringLiteral("select count(*) from aiitems where uid=?");
+    return XADBHelper::execQuery(query, sql, { m_selectedItemUID }) && query.next() && query.value(0).toInt() > 0;
+}
+
 bool ContextModel::insertAssignment(const QString &contextuid, const QString &uid)
 {
+    // An assignment belongs to a task or project that is there: one for nobody is never stored.
+    if (!ownerExists()) {
+        qCWarning(lcModel) << "ContextModel: no assignment of" << contextuid << "to the missing item" << m_selectedItemUID;
+        return false;
+    }
     const QString table = assignmentTable();
     const QString sql = QStringLiteral("insert into ") + table + QStringLiteral(" (") + assignmentOwnerColumn()
         + QStringLiteral(", contextuid, uid, type) values (?, ?, ?, ?)");

@@ -98,6 +98,8 @@ private:
     QString assignmentOwnerColumn() const;
     // " and (type='' or type is null)" or " and type=?" (with its value appended to binds).
     QString typeCondition(QVariantList &binds) const;
+    // Whether the selected item is a task or project of the database (or the quick-add placeholder).
+    bool ownerExists() const;
     bool insertAssignment(const QString &contextuid, const QString &uid);
     bool removeAssignment(const QString &contextuid, const QString &assignmentuid);
     bool exec(const QString &sql, const QVariantList &binds);

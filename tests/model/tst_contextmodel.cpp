@@ -72,6 +72,38 @@ private slots:
     {
         QSettings().clear();
         QVERIFY(!TestDatabase::openFreshSQLite().isEmpty());
+        // The tasks and projects the pickers are opened for.
+        for (const QString &task : { QStringLiteral("task"), QStringLiteral("task1"), QStringLiteral("item"),
+                                     QStringLiteral("it's'); drop table aiitemcontext; --") })
+            QVERIFY(run("insert into aiitems (uid, name) values (?, ?)", { task, task }));
+        for (const QString &project : { QStringLiteral("project1"), QStringLiteral("item"), QStringLiteral("P1") })
+            QVERIFY(run("insert into aiprojects (uid, name) values (?, ?)", { project, project }));
+    }
+
+    void assignmentForNobodyIsRefused_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<int>("projectFlag");
+        QTest::newRow("no task") << "" << 0;
+        QTest::newRow("a task that is not there") << "gone" << 0;
+        QTest::newRow("no project") << "" << 1;
+        QTest::newRow("a project that is not there") << "gone" << 1;
+    }
+    void assignmentForNobodyIsRefused()
+    {
+        QFETCH(QString, item);
+        QFETCH(int, projectFlag);
+        QVERIFY(addContext("cA", "Alpha"));
+        ContextModel model(TestDatabase::master(), item, QString(), nullptr, projectFlag);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("no assignment of"));
+        model.switchSelectionOnItem(rowOf(model, "cA"));
+        QVERIFY(!selected(model, "cA"));
+        const QString created = model.appendContext("New one");
+        QVERIFY(!created.isEmpty());
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("no assignment of"));
+        QVERIFY(!model.assignContextToSelectedTask(created));
+        QCOMPARE(TestDatabase::count("aiitemcontext") + TestDatabase::count("aiprojectcontext"), 0);
+        QCOMPARE(TestDatabase::count("aisynclog", "tablename in ('aiitemcontext', 'aiprojectcontext')"), 0);
     }
 
     void treeOrder_data()

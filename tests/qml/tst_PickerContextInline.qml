@@ -20,12 +20,13 @@ Item {
         property var appended: []
         property var assigned: []
         property string appendUID: "C-NEW"
+        property bool assignable: true
         function switchSelectionOnItem(row) {
             toggled.push(row)
             setProperty(row, "isSelected", !get(row).isSelected)
         }
         function appendContext(tag) { appended.push(tag); return appendUID }
-        function assignContextToSelectedTask(uid) { assigned.push(uid); return true }
+        function assignContextToSelectedTask(uid) { assigned.push(uid); return assignable }
     }
 
     Component {
@@ -54,6 +55,7 @@ Item {
             contexts.appended = []
             contexts.assigned = []
             contexts.appendUID = "C-NEW"
+            contexts.assignable = true
         }
 
         function init() {
@@ -155,20 +157,28 @@ Item {
             return [
                 { tag: "task", projectUID: "", typed: " Garage ", uid: "C-NEW", taskCalls: [["C-NEW"]], projectCalls: [] },
                 { tag: "project", projectUID: "P1", typed: "Garage", uid: "C-NEW", taskCalls: [], projectCalls: [["R"]] },
-                { tag: "not stored", projectUID: "", typed: "Garage", uid: "", taskCalls: [], projectCalls: [] }
+                { tag: "not stored", projectUID: "", typed: "Garage", uid: "", taskCalls: [], projectCalls: [] },
+                { tag: "stored, not assigned", projectUID: "", typed: "Garage", uid: "C-NEW", assignable: false,
+                  taskCalls: [], projectCalls: [] }
             ]
         }
 
         function test_returnCreatesAndAssigns(data) {
             make({ projectUID: data.projectUID })
             contexts.appendUID = data.uid
+            contexts.assignable = data.assignable !== false
             picker.text = data.typed
             keyClick(Qt.Key_Return)
             compare(contexts.appended, [data.typed])
             compare(contexts.assigned, data.uid ? [data.uid] : [])
             compare(Harness.calls("QtHandler.contextAssignmentChanged"), data.taskCalls)
             compare(Harness.calls("QtHandler.contextAssignmentForCurrentProjectChanged"), data.projectCalls)
-            if (data.uid) {
+            if (data.uid && data.assignable === false) {
+                // The new context is listed under the name, which stays; no assignment is announced.
+                compare(Harness.calls("QtHandler.setContextModelInvalidated").length, 1)
+                compare(picker.text, "Garage")
+                compare(reloads()[reloads().length - 1][2], "Garage")
+            } else if (data.uid) {
                 // The full list comes back at once.
                 compare(Harness.calls("QtHandler.setContextModelInvalidated").length, 1)
                 compare(picker.text, "")

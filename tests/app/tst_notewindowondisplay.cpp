@@ -1,0 +1,234 @@
+#include "testenvironment.h"
+
+#include "actionmodel.h"
+#include "aiactiondockwidget.h"
+#include "aiactionmapwidget.h"
+#include "aicommentinspector.h"
+#include "mainwindowqmlintegrated.h"
+#include "xadbhelper.h"
+#include "xaqmlhelper.h"
+#include "xastartup.h"
+#include "xaupdatemanager.h"
+
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QQuickWindow>
+#include <QSettings>
+#include <QSqlQuery>
+#include <QtTest>
+
+// The program on a real X display (CTest runs it under its own Xvfb server) after the floating
+// note window of a task was used: the list takes clicks and keys again, and a context made and
+// ticked in the task panel's picker belongs to the task the panel shows. Nothing here feeds the
+// controllers directly: clicks and keys go to the windows that show the controls.
+class TestNoteWindowOnDisplay : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void listTakesInputAfterTheNoteWindow();
+    void contextMadeInThePickerBelongsToTheShownTask_data();
+    void contextMadeInThePickerBelongsToTheShownTask();
+
+private:
+    static QQuickWindow *mainWindow() { return qobject_cast<QQuickWindow *>(globalMainRootObject()); }
+    static AIActionMapWidget *map() { return globalMainWindowController()->taskListController()->mapWidget(); }
+    static QQuickItem *inspectorPart(const char *name)
+    {
+        return qobject_cast<QQuickItem *>(XAQMLHelper::findDescendant(mainWindow(), QLatin1String(name)));
+    }
+    static QString inspectorUID();
+    static void click(QQuickWindow *window, QQuickItem *item);
+    static void type(const QByteArray &keys);
+    void selectByClick(const QString &uid);
+    void writeANoteInItsWindow(const QString &uid, const QByteArray &keys);
+    void grab(const QString &name);
+};
+
+namespace {
+QVariant stored(const QString &sql, const QVariantList &binds = {})
+{
+    QSqlQuery query(XADBHelper::masterDatabase());
+    query.prepare(sql);
+    for (const QVariant &bind : binds)
+        query.addBindValue(bind);
+    return query.exec() && query.next() ? query.value(0) : QVariant();
+}
+
+bool run(const QString &sql)
+{
+    QSqlQuery query(XADBHelper::masterDatabase());
+    return query.exec(sql);
+}
+}
+
+void TestNoteWindowOnDisplay::initTestCase()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        if (qEnvironmentVariableIsSet("CI"))
+            QFAIL("needs an X display (CTest starts one)");
+        QSKIP("needs an X display: run it through ctest");
+    }
+    Q_INIT_RESOURCE(plumdeckart);
+    Q_INIT_RESOURCE(plumdeckartbig);
+    // Nothing reaches the network, and no first-run overlay covers the list.
+    XAUpdateManager::setServerBaseUrl(QUrl(QStringLiteral("http://127.0.0.1:9")));
+    {
+        QSettings settings;
+        settings.setValue(QStringLiteral("firstRunDialog2Disabled"), QStringLiteral("1"));
+        settings.setValue(QStringLiteral("enableWiFiServer"), 0);
+    }
+    auto *startup = new XAStartup(this);
+    QCOMPARE(startup->prepare(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!startup->splashView(), 10000);
+    QVERIFY(mainWindow());
+    QTRY_VERIFY_WITH_TIMEOUT(mainWindow()->isVisible() && mainWindow()->isExposed(), 30000);
+}
+
+void TestNoteWindowOnDisplay::init()
+{
+    // A picker a test left open would take the clicks meant for the list.
+    map()->closeAllPickers();
+    for (const char *table : { "aiitems", "aiprojects", "aicontexts", "aiitemcontext" })
+        QVERIFY(run(QStringLiteral("delete from ") + QLatin1String(table)));
+    QVERIFY(run(QStringLiteral("insert into aiprojects (uid, name, type) values ('P1', 'Garden', 'P')")));
+    for (int i = 0; i < 4; ++i)
+        QVERIFY(run(QStringLiteral("insert into aiitems (uid, aiprojects_uid, name, priority, flagged) "
+                                   "values ('T%1', 'P1', 'Task %1', 1, 0)")
+                        .arg(i)));
+    globalMainWindowController()->taskListController()->reloadItemsBySelection(QStringLiteral("P1"), true, 0, 0, 4,
+                                                                                QString());
+    QTRY_VERIFY(map()->nodeForUID(QStringLiteral("T3")));
+    // As a window manager does for the window the user works in.
+    mainWindow()->requestActivate();
+    QTRY_COMPARE(QGuiApplication::focusWindow(), mainWindow());
+}
+
+QString TestNoteWindowOnDisplay::inspectorUID()
+{
+    QQuickItem *inspector = inspectorPart("mapExtInspector");
+    return inspector && inspector->isVisible() ? inspector->property("itemUID").toString() : QString();
+}
+
+void TestNoteWindowOnDisplay::click(QQuickWindow *window, QQuickItem *item)
+{
+    QVERIFY(item);
+    QTRY_VERIFY(item->isVisible() && item->width() > 0);
+    // A control that just appeared is placed with the next frame.
+    QSignalSpy frame(window, &QQuickWindow::frameSwapped);
+    window->update();
+    QVERIFY(frame.wait(5000));
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+}
+
+// Keys go where the keyboard is: to the window the window system made the active one.
+void TestNoteWindowOnDisplay::type(const QByteArray &keys)
+{
+    QWindow *target = QGuiApplication::focusWindow();
+    QVERIFY(target);
+    for (const char key : keys)
+        QTest::keyClick(target, key);
+}
+
+void TestNoteWindowOnDisplay::selectByClick(const QString &uid)
+{
+    click(mainWindow(), map()->nodeForUID(uid));
+    QTRY_COMPARE(map()->currentUID(), uid);
+    QTRY_COMPARE(inspectorUID(), uid);
+}
+
+// Opens the task's note from the task panel, types into it and closes it from its title bar.
+void TestNoteWindowOnDisplay::writeANoteInItsWindow(const QString &uid, const QByteArray &keys)
+{
+    click(mainWindow(), inspectorPart("extInspectorNoteDefaultMouseArea"));
+    MainWindowQMLIntegrated *controller = globalMainWindowController();
+    QTRY_VERIFY(controller->commentInspectorForUID(uid));
+    QQuickView *note = controller->commentInspectorForUID(uid)->view();
+    QVERIFY(note);
+    QTRY_VERIFY(note->isExposed());
+    QTRY_COMPARE(QGuiApplication::focusWindow(), static_cast<QWindow *>(note));
+    type(keys);
+    click(note, note->rootObject()->findChild<QQuickItem *>(QStringLiteral("titlebarCloseImageMouseArea")));
+    QTRY_VERIFY(!note->isVisible());
+}
+
+void TestNoteWindowOnDisplay::grab(const QString &name)
+{
+    const QString folder = qEnvironmentVariable("PLUMDECK_QML_GRABS");
+    if (folder.isEmpty())
+        return;
+    // Rows that changed their height are laid out again with the next frame.
+    QSignalSpy frame(mainWindow(), &QQuickWindow::frameSwapped);
+    mainWindow()->update();
+    QVERIFY(frame.wait(5000));
+    QString file = name;
+    if (QTest::currentDataTag())
+        file += QLatin1Char('-') + QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'));
+    mainWindow()->grabWindow().save(folder + QLatin1Char('/') + file + QStringLiteral(".png"));
+}
+
+void TestNoteWindowOnDisplay::listTakesInputAfterTheNoteWindow()
+{
+    selectByClick(QStringLiteral("T1"));
+    writeANoteInItsWindow(QStringLiteral("T1"), "Buy milk");
+    QCOMPARE(XADBHelper::notePlainText(stored("select comment from aiitems where uid='T1'").toString(),
+                                       stored("select delegatedto from aiitems where uid='T1'"), true),
+             QStringLiteral("Buy milk"));
+    // The keyboard is back in the main window, with the task still current.
+    QTRY_COMPARE(QGuiApplication::focusWindow(), mainWindow());
+    QCOMPARE(map()->currentUID(), QStringLiteral("T1"));
+    grab(QStringLiteral("notewindow-closed"));
+    // A click selects another task, an arrow key the next one; the panel follows.
+    selectByClick(QStringLiteral("T2"));
+    QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Down);
+    QTRY_COMPARE(map()->currentUID(), QStringLiteral("T3"));
+    QTRY_COMPARE(inspectorUID(), QStringLiteral("T3"));
+    grab(QStringLiteral("notewindow-list-after"));
+}
+
+void TestNoteWindowOnDisplay::contextMadeInThePickerBelongsToTheShownTask_data()
+{
+    QTest::addColumn<bool>("noteWindow");
+    QTest::newRow("after the note window") << true;
+    // As a sync does: the list's rows are read again while the panel shows the task.
+    QTest::newRow("after the list's rows were read again") << false;
+}
+
+void TestNoteWindowOnDisplay::contextMadeInThePickerBelongsToTheShownTask()
+{
+    QFETCH(bool, noteWindow);
+    selectByClick(QStringLiteral("T1"));
+    if (noteWindow) {
+        writeANoteInItsWindow(QStringLiteral("T1"), "x");
+        QTRY_COMPARE(QGuiApplication::focusWindow(), mainWindow());
+    } else {
+        globalMainWindowController()->taskListController()->model()->reloadItems();
+    }
+    click(mainWindow(), inspectorPart("extInspectorContextDefaultPicker"));
+    QQuickItem *picker = inspectorPart("taskContextPicker");
+    QVERIFY(picker);
+    QTRY_VERIFY(picker->isVisible());
+    auto *filter = picker->findChild<QQuickItem *>(QStringLiteral("filterTextInput"));
+    click(mainWindow(), filter);
+    QTRY_VERIFY(filter->hasActiveFocus());
+    type("Errands");
+    QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Return);
+    const QString context = stored("select uid from aicontexts where subject='Errands'").toString();
+    QVERIFY(!context.isEmpty());
+    QTRY_COMPARE(stored("select count(*) from aiitemcontext where contextuid=? and itemuid='T1'", { context }).toInt(), 1);
+    QCOMPARE(stored("select count(*) from aiitemcontext where itemuid<>'T1' or itemuid is null").toInt(), 0);
+    // The panel shows the task's new pill.
+    QQuickItem *pills = inspectorPart("extInspectorContextPillRect");
+    QVERIFY(pills);
+    QTRY_COMPARE(pills->childItems().size(), 1);
+    QCOMPARE(pills->childItems().first()->property("pillSubject").toString(), QStringLiteral("Errands"));
+    QVERIFY(pills->isVisible());
+    grab(QStringLiteral("notewindow-context-assigned"));
+}
+
+PLUMDECK_TEST_MAIN(TestNoteWindowOnDisplay)
+#include "tst_notewindowondisplay.moc"
