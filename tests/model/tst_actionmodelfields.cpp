@@ -86,6 +86,8 @@ bool runOp(ActionModel &m, const QString &op, const QString &uid, const QVariant
 {
     if (op == "comment")
         return m.setCommentForUID(uid, arg.toString());
+    if (op == "richNote")
+        return m.setRichTextNoteForUID(uid, arg.toString());
     if (op == "duration")
         return m.setDurationForUID(arg.toString(), uid);
     if (op == "durationList")
@@ -190,6 +192,11 @@ private slots:
         const QVariant null;
         QTest::newRow("comment with quote") << "comment" << QVariant("it's <b>") << "comment" << QVariant("it's <b>") << FullReload;
         QTest::newRow("empty comment is ''") << "comment" << QVariant("") << "comment" << QVariant("") << FullReload;
+        // A note editor's note keeps the list's rows: one change for the text and its mark.
+        QTest::newRow("rich-text note") << "richNote" << QVariant("<p>it's</p>") << "comment" << QVariant("<p>it's</p>")
+                                        << RowReload;
+        QTest::newRow("rich-text note's mark") << "richNote" << QVariant("<p>x</p>") << "delegatedto" << QVariant("1")
+                                               << RowReload;
         QTest::newRow("duration") << "duration" << QVariant("90") << "duration" << QVariant("90") << RowReload;
         QTest::newRow("empty duration") << "duration" << QVariant("") << "duration" << null << RowReload;
         QTest::newRow("duration list") << "durationList" << QVariant("30") << "duration" << QVariant("30") << NoRefresh;
@@ -769,6 +776,7 @@ private slots:
         QTest::addColumn<QString>("op");
         QTest::addColumn<QVariant>("arg");
         QTest::newRow("comment") << "comment" << QVariant("x");
+        QTest::newRow("rich-text note") << "richNote" << QVariant("<p>x</p>");
         QTest::newRow("duration") << "duration" << QVariant("5");
         QTest::newRow("duration list") << "durationList" << QVariant("5");
         QTest::newRow("due") << "endText" << QVariant("2026-03-01 10:05:00 +0200");
