@@ -25,8 +25,6 @@ private slots:
     void showsTheNoteInItsEditor();
     void pendingEditIsWrittenBeforeAReload_data();
     void pendingEditIsWrittenBeforeAReload();
-    void typingSurvivesAReloadWithinThePause_data();
-    void typingSurvivesAReloadWithinThePause();
     void unwritableEditStaysAcrossAReloadOfItsItem();
     void noteIsEditedAsWhatItIs_data();
     void noteIsEditedAsWhatItIs();
@@ -109,55 +107,33 @@ void TestCommentWindow::showsTheNoteInItsEditor()
 void TestCommentWindow::pendingEditIsWrittenBeforeAReload_data()
 {
     QTest::addColumn<QString>("reload");
-    QTest::newRow("the row changed") << "row";
-    QTest::newRow("shown again") << "show";
-    QTest::newRow("another item shown") << "other";
+    QTest::addColumn<bool>("typed");
+    for (const bool typed : { false, true }) {
+        // Typed: still in the editor, waiting for the pause after which the editor reports it.
+        const char *edit = typed ? ", typed in the editor" : ", reported by the editor";
+        QTest::newRow(qPrintable(QStringLiteral("the row changed") + edit)) << "row" << typed;
+        QTest::newRow(qPrintable(QStringLiteral("shown again") + edit)) << "show" << typed;
+        QTest::newRow(qPrintable(QStringLiteral("another item shown") + edit)) << "other" << typed;
+    }
 }
 
 void TestCommentWindow::pendingEditIsWrittenBeforeAReload()
 {
     QFETCH(QString, reload);
+    QFETCH(bool, typed);
     task("T2", "P1", { { "name", "Sow" } });
     m_model->reloadItems();
     AICommentInspector window;
     window.setModel(m_model.get());
     window.showForTask("T1", true);
-    window.cachedCommentChanged("T1", "<p>typed</p>");
-    QVERIFY(window.hasPendingEdit());
-    if (reload == "row")
-    {
-        const QModelIndex row = m_model->indexForUID("T1", QString());
-        QVERIFY(m_model->setData(row.sibling(row.row(), 0), "Dig deeper", Qt::EditRole));
+    if (typed) {
+        typeAtTheEnd(window, " typed");
+        QCOMPARE(shownText(window), QString("old typed"));
+        QVERIFY(!window.hasPendingEdit());
+    } else {
+        window.cachedCommentChanged("T1", "<p>typed</p>");
+        QVERIFY(window.hasPendingEdit());
     }
-    else if (reload == "show")
-        window.showForTask("T1", false);
-    else
-        window.showForTask("T2", true);
-    QTRY_COMPARE(stored("T1", "comment"), QString("<p>typed</p>"));
-    QCOMPARE(stored("T1", "delegatedto"), QString("1"));
-    QVERIFY(!window.hasPendingEdit());
-    if (reload != "other")
-        QCOMPARE(window.comment(), QString("<p>typed</p>"));
-}
-
-void TestCommentWindow::typingSurvivesAReloadWithinThePause_data()
-{
-    pendingEditIsWrittenBeforeAReload_data();
-}
-
-// Typed into the editor, still waiting for the pause after which the editor reports it: a reload
-// of the window's task in that pause stores the typing first.
-void TestCommentWindow::typingSurvivesAReloadWithinThePause()
-{
-    QFETCH(QString, reload);
-    task("T2", "P1", { { "name", "Sow" } });
-    m_model->reloadItems();
-    AICommentInspector window;
-    window.setModel(m_model.get());
-    window.showForTask("T1", true);
-    typeAtTheEnd(window, " typed");
-    QCOMPARE(shownText(window), QString("old typed"));
-    QVERIFY(!window.hasPendingEdit());
     if (reload == "row") {
         const QModelIndex row = m_model->indexForUID("T1", QString());
         QVERIFY(m_model->setData(row.sibling(row.row(), 0), "Dig deeper", Qt::EditRole));
@@ -166,11 +142,16 @@ void TestCommentWindow::typingSurvivesAReloadWithinThePause()
     } else {
         window.showForTask("T2", true);
     }
-    QTRY_COMPARE(XADBHelper::extractPlainTextFromHTML(stored("T1", "comment"), true), QString("old typed"));
+    const QString expected = typed ? QString("old typed") : QString("typed");
+    QTRY_COMPARE(XADBHelper::extractPlainTextFromHTML(stored("T1", "comment"), true), expected);
+    if (!typed)
+        QCOMPARE(stored("T1", "comment"), QString("<p>typed</p>"));
+    if (!typed && reload != "other")
+        QCOMPARE(window.comment(), QString("<p>typed</p>"));
     QCOMPARE(stored("T1", "delegatedto"), QString("1"));
     QVERIFY(!window.hasPendingEdit());
-    // The editor shows what is stored, the typing included.
-    QCOMPARE(shownText(window), reload == "other" ? QString() : QString("old typed"));
+    // The editor shows what is stored, the edit included.
+    QCOMPARE(shownText(window), reload == "other" ? QString() : expected);
 }
 
 void TestCommentWindow::unwritableEditStaysAcrossAReloadOfItsItem()

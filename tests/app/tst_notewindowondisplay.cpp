@@ -67,11 +67,7 @@ bool run(const QString &sql)
 
 void TestNoteWindowOnDisplay::initTestCase()
 {
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
-        if (qEnvironmentVariableIsSet("CI"))
-            QFAIL("needs an X display (CTest starts one)");
-        QSKIP("needs an X display: run it through ctest");
-    }
+    PLUMDECK_REQUIRE_X_DISPLAY();
     Q_INIT_RESOURCE(plumdeckart);
     Q_INIT_RESOURCE(plumdeckartbig);
     // Nothing reaches the network, and no first-run overlay covers the list.

@@ -57,11 +57,7 @@ static QImage shownImage(QQuickWindow *window)
 
 void TestStartupOnDisplay::initTestCase()
 {
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
-        if (qEnvironmentVariableIsSet("CI"))
-            QFAIL("needs an X display (CTest starts one)");
-        QSKIP("needs an X display: run it through ctest");
-    }
+    PLUMDECK_REQUIRE_X_DISPLAY();
     // The program's images, as its main() registers them.
     Q_INIT_RESOURCE(plumdeckart);
     Q_INIT_RESOURCE(plumdeckartbig);

@@ -28,6 +28,17 @@ bool postgresAvailable();
         return QTest::qExec(&tc, argc, argv);                                                           \
     }
 
+// Skips a test of the program on a real display (named *ondisplay, run under its own Xvfb by CTest)
+// when started without one; in CI that is a failure.
+#define PLUMDECK_REQUIRE_X_DISPLAY()                                                                   \
+    do {                                                                                               \
+        if (QGuiApplication::platformName() != QLatin1String("xcb")) {                                 \
+            if (qEnvironmentVariableIsSet("CI"))                                                       \
+                QFAIL("needs an X display (CTest starts one)");                                        \
+            QSKIP("needs an X display: run it through ctest");                                         \
+        }                                                                                              \
+    } while (false)
+
 // Skips the test case without the throwaway PostgreSQL server; in CI, which always starts one,
 // its absence is a failure.
 #define PLUMDECK_REQUIRE_POSTGRES()                                                                    \
