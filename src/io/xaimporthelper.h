@@ -6,7 +6,7 @@
 class QDropEvent;
 
 // Reads one dropped URL or text: the title a new task gets from it, the local file it names and,
-// for a mail file, the mail's plain text. Parses at construction and never fails.
+// for a mail file, the mail's text. Parses at construction and never fails; files are only read.
 class XAImportHelper : public QObject
 {
     Q_OBJECT
@@ -20,16 +20,14 @@ public:
     bool hasBodyText() const { return !m_body.isEmpty(); }
     // The local path, without any URL prefix; empty when the text names no file.
     QString getFilePath() const { return m_filePath; }
+    // A file or folder is there (asked anew on each call).
     bool localFileExists() const;
     int kind() const { return m_kind; }
 
     void parseURL(const QString &text);
-    // A mail file: title "MAIL: " + subject, body its text when the mail is plain text.
+    // A mail file: title "MAIL: " + subject, body its text (the text of an HTML mail without its markup).
     void parseEMLFile(const QString &path);
     void parseVCFFile(const QString &path);
-
-    // Decodes RFC 2047 encoded words ("=?utf-8?B?...?=") of a header value.
-    static QString decodeHeaderValue(const QByteArray &value);
 
 private:
     void parseLocalFile(const QString &path);

@@ -1,10 +1,12 @@
 #include "xaimportmanager.h"
 
+#include "csvrecordreader.h"
 #include "dbtransaction.h"
 #include "domdocumentreader.h"
 #include "logcategories.h"
 #include "xadbhelper.h"
 #include "xahelper.h"
+#include "xacustomschemehandler.h"
 #include "xaqmlhelper.h"
 #include "zipentryreader.h"
 
@@ -16,8 +18,12 @@
 #include <QHash>
 #include <QSet>
 #include <QStandardPaths>
+#include <QRegularExpression>
 #include <QTextStream>
+#include <QUrl>
 #include <QVector>
+
+#include <cmath>
 
 namespace {
 constexpr int kCSVFieldCount = 11;
@@ -66,10 +72,41 @@ QString firstDocumentsLocation()
     return QStandardPaths::standardLocations(QStandardPaths::DocumentsLocation).value(0);
 }
 
+// UTF-8 unless a byte order mark says otherwise.
 QString readWholeText(QFile &file)
 {
     QTextStream stream(&file);
+    stream.setCodec("UTF-8");
+    stream.setAutoDetectUnicode(true);
     return stream.readAll();
+}
+
+// HTML from another program's file, through the note allow-list before it is stored.
+QString sanitizedNote(const QDomNode &html)
+{
+    return XACustomSchemeHandler::sanitizedNoteHTML(xmlText(html));
+}
+
+bool isAllowedLink(const QString &link)
+{
+    const QString scheme = QUrl(link.trimmed()).scheme().toLower();
+    return scheme == QLatin1String("http") || scheme == QLatin1String("https") || scheme == QLatin1String("mailto");
+}
+
+// "90", "90m", "2h", "1.5h", "1d": whole minutes; false for anything else or more than the column holds.
+bool csvDurationMinutes(const QString &field, int *minutes)
+{
+    static const QRegularExpression form(QStringLiteral("\\A\\s*(\\d{1,9}(?:\\.\\d{1,6})?)\\s*([mhdMHD]?)\\s*\\z"));
+    const QRegularExpressionMatch match = form.match(field);
+    if (!match.hasMatch())
+        return false;
+    const QString unit = match.captured(2).toLower();
+    const double factor = unit == QLatin1String("h") ? 60.0 : unit == QLatin1String("d") ? 1440.0 : 1.0;
+    const double value = std::round(match.captured(1).toDouble() * factor);
+    if (value < 1.0 || value > XAHelper::maxDurationMinutes)
+        return false;
+    *minutes = int(value);
+    return true;
 }
 }
 
@@ -189,6 +226,10 @@ bool XAImportManager::addLink(const QString &link, const QString &taskUID)
 {
     if (m_failed)
         return false;
+    if (!isAllowedLink(link)) {
+        qCInfo(lcIo) << "link not attached: only web and mail links are";
+        return true;
+    }
     if (!XADBHelper::addWebAttachmentToUID(link, taskUID))
         m_failed = true;
     return !m_failed;
@@ -234,7 +275,7 @@ QString XAImportManager::processMindManagerMapTopic(const QDomElement &element, 
                                       .firstChildElement(QStringLiteral("ap:NotesXhtmlData"));
         const QString plainNote = notes.attribute(QStringLiteral("PreviewPlainText"));
         const QDomElement html = notes.firstChildElement(QStringLiteral("html"));
-        const QString htmlNote = html.isNull() ? QString() : xmlText(html);
+        const QString htmlNote = html.isNull() ? QString() : sanitizedNote(html);
         const QString link = topic.firstChildElement(QStringLiteral("ap:Hyperlink")).attribute(QStringLiteral("Url"));
 
         // The first topic becomes the project; its own sub-topics are the project's top-level tasks.
@@ -306,7 +347,7 @@ QString XAImportManager::processMindMapTree(const QDomElement &element, const QS
             if (content.isNull())
                 continue;
             run(QStringLiteral("update aiitems set delegatedto=1, comment=? where uid=?"), QStringLiteral("aiitems"),
-                parentUID, { xmlText(content), parentUID }, QStringLiteral("UPDATE"));
+                parentUID, { sanitizedNote(content), parentUID }, QStringLiteral("UPDATE"));
         }
     }
     return projectUID;
@@ -316,47 +357,7 @@ QString XAImportManager::processMindMapTree(const QDomElement &element, const QS
 
 QStringList XAImportManager::parseCSVRecord(const QString &text, int &position)
 {
-    QStringList record;
-    QString field;
-    bool quoted = false;
-    int i = qMax(0, position);
-    const int size = text.size();
-    while (i < size) {
-        const QChar c = text.at(i);
-        if (c == QLatin1Char('"')) {
-            // A doubled quote is a literal quote only inside a quoted field; outside it, "" is an
-            // empty quoted field.
-            if (quoted && i + 1 < size && text.at(i + 1) == QLatin1Char('"')) {
-                field += c;
-                i += 2;
-            } else {
-                quoted = !quoted;
-                ++i;
-            }
-            continue;
-        }
-        if (!quoted) {
-            if (c == QLatin1Char(',')) {
-                record << field;
-                field.clear();
-                ++i;
-                continue;
-            }
-            if (c == QLatin1Char('\n') || c == QLatin1Char('\f')) {
-                ++i;
-                if (i < size && (text.at(i) == QLatin1Char('\n') || text.at(i) == QLatin1Char('\f')))
-                    ++i;
-                record << field;
-                position = i;
-                return record;
-            }
-        }
-        field += c;
-        ++i;
-    }
-    record << field;
-    position = i;
-    return record;
+    return CsvRecordReader::parseRecord(text, position);
 }
 
 QString XAImportManager::processOmniFocusFile(const QString &fileName)
@@ -459,12 +460,9 @@ QString XAImportManager::processOmniFocusFile(const QString &fileName)
                 const QString note = record.value(10).trimmed();
                 if (!note.isEmpty())
                     add("comment", note);
-                // "90m": the program keeps durations as whole minutes; more than the column holds
-                // is no duration.
-                const QString duration = record.value(8);
-                const int minutes = duration.left(duration.size() - 1).toInt();
-                if (duration.size() > 1 && minutes >= -XAHelper::maxDurationMinutes
-                    && minutes <= XAHelper::maxDurationMinutes)
+                // Durations are kept as whole minutes.
+                int minutes = 0;
+                if (csvDurationMinutes(record.value(8), &minutes))
                     add("duration", minutes);
                 run(QStringLiteral("insert into aiitems (") + columns + QStringLiteral(") values (")
                         + XADBHelper::placeholders(binds.size()) + QStringLiteral(")"),

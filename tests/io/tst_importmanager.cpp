@@ -11,6 +11,7 @@
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTextCodec>
 #include <QtGui/private/qzipwriter_p.h>
 #include <QtTest>
 
@@ -163,7 +164,7 @@ private slots:
 
         QCOMPARE(taskField("delegatedto", "Alpha"), QStringLiteral("1"));
         const QString alphaNote = taskField("comment", "Alpha");
-        QVERIFY2(alphaNote.trimmed().startsWith("<html") && alphaNote.contains("<b>Bold</b> alpha"), qPrintable(alphaNote));
+        QVERIFY2(alphaNote.contains("<b>Bold</b> alpha") && !alphaNote.contains("<html"), qPrintable(alphaNote));
         QCOMPARE(taskField("comment", "Alpha child"), childNote);
         QVERIFY(TestDatabase::value("select delegatedto from aiitems where name=?", { "Alpha child" }).isNull());
 
@@ -208,6 +209,51 @@ private slots:
         QVERIFY2(note.contains("The note") && !note.contains("Rich with note"), qPrintable(note));
         QCOMPARE(taskField("delegatedto", "Rich with note"), QStringLiteral("1"));
         QVERIFY(taskField("comment", "Text with details").contains("Details"));
+    }
+
+    // Notes pass the note allow-list; only web and mail links become attachments.
+    void mindMapHostileContent_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QByteArray>("content");
+        const QByteArray html =
+            "<html><body><p onclick=\"steal()\">Hi <b>you</b><script>steal()</script>"
+            "<a href=\"javascript:steal()\">x</a><img src=\"http://example.org/track.png\"/></p></body></html>";
+        QTest::newRow("mm") << "h.mm"
+                            << "<map><node TEXT=\"P\">"
+                               "<node TEXT=\"js\" LINK=\"javascript:steal()\"><richcontent TYPE=\"NOTE\">" + html + "</richcontent></node>"
+                               "<node TEXT=\"file\" LINK=\"file:///etc/passwd\"/>"
+                               "<node TEXT=\"mail\" LINK=\"MAILTO:a@example.org\"/>"
+                               "</node></map>";
+        QTest::newRow("mmap") << "h.mmap"
+                              << zipped("Document.xml",
+                                        "<ap:Map><ap:OneTopic><ap:Topic><ap:Text PlainText=\"P\"/><ap:SubTopics>"
+                                        "<ap:Topic><ap:Text PlainText=\"js\"/><ap:Hyperlink Url=\"javascript:steal()\"/>"
+                                        "<ap:NotesGroup><ap:NotesXhtmlData PreviewPlainText=\"Hi\">" + html + "</ap:NotesXhtmlData></ap:NotesGroup></ap:Topic>"
+                                        "<ap:Topic><ap:Text PlainText=\"file\"/><ap:Hyperlink Url=\"file:///etc/passwd\"/></ap:Topic>"
+                                        "<ap:Topic><ap:Text PlainText=\"mail\"/><ap:Hyperlink Url=\"MAILTO:a@example.org\"/></ap:Topic>"
+                                        "</ap:SubTopics></ap:Topic></ap:OneTopic></ap:Map>");
+    }
+
+    void mindMapHostileContent()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(QByteArray, content);
+        const QString path = write(fileName, content);
+        XAImportManager manager;
+        const QString projectUID = fileName.endsWith(".mmap") ? manager.processMindManagerMapFile(path)
+                                                               : manager.processMindMapFile(path);
+        QVERIFY(!projectUID.isEmpty());
+        QCOMPARE(TestDatabase::count("aiitems", "aiprojects_uid=?", { projectUID }), 3);
+        const QString note = taskField("comment", "js");
+        QVERIFY2(note.contains("<b>you</b>"), qPrintable(note));
+        for (const char *refused : { "script", "steal", "onclick", "javascript", "track.png" })
+            QVERIFY2(!note.contains(QLatin1String(refused)), qPrintable(note));
+        QCOMPARE(TestDatabase::count("aiattachments", "itemuid in (select uid from aiitems where aiprojects_uid=?)",
+                                     { projectUID }),
+                 1);
+        QCOMPARE(text("select link from aiattachments where itemuid=?", { taskField("uid", "mail") }),
+                 QStringLiteral("MAILTO:a@example.org"));
     }
 
     // Broken or hostile files import nothing and do not crash; a deep but sane map imports whole.
@@ -427,6 +473,61 @@ private slots:
         QCOMPARE(TestDatabase::count("aiitemcontext", "itemuid=?", { taskField("uid", "Last one") }), 0);
         QCOMPARE(TestDatabase::count("aisynclog"), before.at(5) + 3 + 4 + 4 + 3);
         QCOMPARE(TestDatabase::count("aisyncdispatch"), before.at(6));
+    }
+
+    // Durations are stored as whole minutes.
+    void omniFocusDurations_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("minutes"); // empty: no duration
+        QTest::newRow("bare number") << "90" << "90";
+        QTest::newRow("minutes") << "90m" << "90";
+        QTest::newRow("hours") << "2h" << "120";
+        QTest::newRow("fraction of hours") << "1.5h" << "90";
+        QTest::newRow("days") << "1d" << "1440";
+        QTest::newRow("unit alone") << "m" << "";
+        QTest::newRow("text") << "soon" << "";
+        QTest::newRow("unknown unit") << "3w" << "";
+        QTest::newRow("zero") << "0m" << "";
+        QTest::newRow("beyond the column") << "99999999m" << "";
+    }
+
+    void omniFocusDurations()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, minutes);
+        const QString path = write("d.csv", kOmniFocusHeader + "1,Action,Timed,,,,,," + field.toUtf8() + ",,\r\n");
+        QVERIFY(!XAImportManager().processOmniFocusFile(path).isEmpty());
+        QCOMPARE(taskField("duration", "Timed"), minutes);
+        QCOMPARE(TestDatabase::value("select duration from aiitems where name='Timed'").isNull(), minutes.isEmpty());
+    }
+
+    // Text without a byte order mark is UTF-8 whatever the locale's codec; a mark still decides.
+    void filesReadAsUtf8_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QByteArray>("content");
+        const QString name = QString::fromUtf8("Caf\xc3\xa9 \xe2\x98\x95");
+        QTest::newRow("csv") << "u.csv" << kOmniFocusHeader + "1,Action," + name.toUtf8() + ",,,,,,,,\r\n";
+        QTest::newRow("mm") << "u.mm" << "<map><node TEXT=\"P\"><node TEXT=\"" + name.toUtf8() + "\"/></node></map>";
+        QByteArray utf16("\xff\xfe", 2);
+        const QString map = "<map><node TEXT=\"P\"><node TEXT=\"" + name + "\"/></node></map>";
+        utf16.append(reinterpret_cast<const char *>(map.utf16()), map.size() * 2);
+        QTest::newRow("mm UTF-16 with mark") << "w.mm" << utf16;
+    }
+
+    void filesReadAsUtf8()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(QByteArray, content);
+        QTextCodec *before = QTextCodec::codecForLocale();
+        QTextCodec::setCodecForLocale(QTextCodec::codecForName("ISO-8859-1"));
+        const QString path = write(fileName, content);
+        XAImportManager manager;
+        const QString uid = fileName.endsWith(".csv") ? manager.processOmniFocusFile(path) : manager.processMindMapFile(path);
+        QTextCodec::setCodecForLocale(before);
+        QVERIFY(!uid.isEmpty());
+        QCOMPARE(TestDatabase::count("aiitems", "name=?", { QString::fromUtf8("Caf\xc3\xa9 \xe2\x98\x95") }), 1);
     }
 
     void omniFocusFileRefused_data()
