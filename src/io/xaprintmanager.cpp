@@ -1,53 +1,153 @@
 #include "xaprintmanager.h"
 
+#include "actionmodel.h"
 #include "logcategories.h"
 #include "treewalk.h"
+#include "xahelper.h"
+#include "xaprintchecklistviewdelegate.h"
+#include "xaprintlookups.h"
+#include "xaprinttasklistviewdelegate.h"
 
 #include <QAbstractItemModel>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
 #include <QPrintDialog>
-#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
-#include <QTextDocument>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include <memory>
 
 namespace {
 XAPrintManager::PrintDialogFunction g_printDialogFunction;
+XAPrintManager::SaveFileFunction g_saveFileFunction;
 
-bool askWithPlatformDialog(QPrinter *printer, const QString &title)
+QPrinter *newPrinter()
 {
-    QPrintDialog dialog(printer);
-    dialog.setWindowTitle(title);
-    return dialog.exec() == QDialog::Accepted;
-}
-
-void appendRows(const QAbstractItemModel *model, const QModelIndex &parent, int depth, bool checklist, QString &html)
-{
-    // (index, depth)
-    using Row = QPair<QModelIndex, int>;
-    const auto children = [model](const Row &row) {
-        QVector<Row> rows;
-        for (const QModelIndex &index : TreeWalk::rowsOf(*model, row.first))
-            rows.append({ index, row.second + 1 });
-        return rows;
-    };
-    TreeWalk::below(Row { parent, depth - 1 }, children, [&](const Row &row) {
-        html += QStringLiteral("<p style=\"margin-left:%1px\">").arg(row.second * 20);
-        if (checklist)
-            html += QChar(0x2610) + QLatin1Char(' ');
-        html += model->data(row.first, Qt::DisplayRole).toString().toHtmlEscaped() + QStringLiteral("</p>\n");
-        return true;
-    });
+    auto *printer = new QPrinter(QPrinter::HighResolution);
+    printer->setResolution(300);
+    return printer;
 }
 }
 
-// The window, its preview and the page layout come with the print commands.
 XAPrintManager::XAPrintManager(QWidget *parent)
     : QDialog(parent)
 {
+    setWindowTitle(tr("Plumdeck Print Manager"));
+    setWindowIcon(QIcon(QStringLiteral(":/Checkmark16blue.png")));
+    setFixedSize(656, 600);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setSizeGripEnabled(false);
+    setModal(true);
+    setWindowModality(Qt::WindowModal);
+
+    m_listType = new QComboBox(this);
+    m_listType->addItem(tr("Checklist"), QStringLiteral("CHECKLIST"));
+    m_listType->addItem(tr("Tasksheet"), QStringLiteral("TASKSHEET"));
+    m_fontSizeBox = new QComboBox(this);
+    m_fontSizeBox->addItem(tr("Large"), QStringLiteral("LARGE"));
+    m_fontSizeBox->addItem(tr("Normal"), QStringLiteral("NORMAL"));
+    m_fontSizeBox->addItem(tr("Small"), QStringLiteral("SMALL"));
+    m_fontSizeBox->setCurrentIndex(1);
+    m_noteSizeBox = new QComboBox(this);
+    m_noteSizeBox->addItem(tr("Large"), QStringLiteral("LARGE"));
+    m_noteSizeBox->addItem(tr("Normal"), QStringLiteral("NORMAL"));
+    m_noteSizeBox->addItem(tr("Small"), QStringLiteral("SMALL"));
+    m_noteSizeBox->addItem(tr("None"), QStringLiteral("NONE"));
+    m_noteSizeBox->setCurrentIndex(1);
+    m_highContrast = new QCheckBox(tr("High Contrast"), this);
+    for (QWidget *control : { static_cast<QWidget *>(m_fontSizeBox), static_cast<QWidget *>(m_noteSizeBox),
+                              static_cast<QWidget *>(m_highContrast) })
+        control->setEnabled(false);
+
+    auto *grid = new QGridLayout;
+    grid->setContentsMargins(0, 0, 0, 0);
+    const auto label = [this](const QString &text) {
+        auto *l = new QLabel(text, this);
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        return l;
+    };
+    grid->addWidget(label(tr("List Type:")), 0, 0);
+    grid->addWidget(m_listType, 0, 1);
+    grid->addWidget(label(tr("Font Size:")), 1, 0);
+    grid->addWidget(m_fontSizeBox, 1, 1);
+    grid->addWidget(label(tr("Note Size:")), 2, 0);
+    grid->addWidget(m_noteSizeBox, 2, 1);
+    grid->addWidget(m_highContrast, 3, 1);
+
+    auto *options = new QVBoxLayout;
+    options->setContentsMargins(0, 0, 0, 0);
+    options->addSpacing(20);
+    options->addLayout(grid);
+    options->addStretch(100);
+
+    auto *previewHolder = new QWidget(this);
+    m_previewArea = new QVBoxLayout(previewHolder);
+    m_previewArea->setContentsMargins(0, 0, 0, 0);
+    auto *previewColumn = new QVBoxLayout;
+    previewColumn->setContentsMargins(0, 0, 0, 0);
+    previewColumn->addSpacing(20);
+    previewColumn->addWidget(previewHolder);
+    previewColumn->addSpacing(20);
+
+    auto *top = new QHBoxLayout;
+    top->setContentsMargins(0, 0, 0, 0);
+    top->addSpacing(22);
+    top->addLayout(previewColumn, 100);
+    top->addSpacing(10);
+    top->addLayout(options);
+    top->addSpacing(20);
+
+    auto *pdfButton = new QPushButton(tr("Save as PDF..."), this);
+    pdfButton->setObjectName(QStringLiteral("savePdfButton"));
+    auto *cancelButton = new QPushButton(tr("Cancel"), this);
+    cancelButton->setObjectName(QStringLiteral("cancelButton"));
+    auto *printButton = new QPushButton(tr("Print"), this);
+    printButton->setObjectName(QStringLiteral("printButton"));
+    pdfButton->setDefault(true);
+    printButton->setDefault(true);
+    auto *buttons = new QHBoxLayout;
+    buttons->setContentsMargins(0, 0, 0, 0);
+    buttons->addSpacing(20);
+    buttons->addWidget(pdfButton);
+    buttons->addStretch(100);
+    buttons->addWidget(cancelButton);
+    buttons->addWidget(printButton);
+    buttons->addSpacing(20);
+
+    auto *main = new QVBoxLayout(this);
+    main->setContentsMargins(0, 0, 0, 0);
+    main->addLayout(top);
+    main->addLayout(buttons);
+    main->addSpacing(12);
+
+    connect(m_listType, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &XAPrintManager::layoutSelectionChanged);
+    connect(m_fontSizeBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &XAPrintManager::fontSizeSelectionChanged);
+    connect(m_noteSizeBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &XAPrintManager::noteSizeSelectionChanged);
+    connect(m_highContrast, &QCheckBox::stateChanged, this, &XAPrintManager::noteColorSelectionChanged);
+    connect(pdfButton, &QPushButton::clicked, this, &XAPrintManager::saveAsPDF);
+    connect(cancelButton, &QPushButton::clicked, this, &XAPrintManager::reject);
+    connect(printButton, &QPushButton::clicked, this, [this] { print(true); });
 }
 
 XAPrintManager::~XAPrintManager()
 {
     delete m_model.data();
+    delete m_previewWidget.data();
+    delete m_printer;
 }
 
 void XAPrintManager::setModel(QAbstractItemModel *model)
@@ -62,39 +162,132 @@ void XAPrintManager::setPrintDialogFunction(PrintDialogFunction function)
     g_printDialogFunction = std::move(function);
 }
 
+void XAPrintManager::setSaveFileFunction(SaveFileFunction function)
+{
+    g_saveFileFunction = std::move(function);
+}
+
+QString XAPrintManager::pdfFilePath(const QString &chosen)
+{
+    const QFileInfo info(chosen);
+    QString name = XAHelper::cleanFileNameComponent(info.fileName());
+    if (name.isEmpty())
+        name = tr("Task List");
+    if (!name.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+        name += QStringLiteral(".pdf");
+    return QDir(info.path()).filePath(name);
+}
+
+void XAPrintManager::replacePrinter(QPrinter *printer)
+{
+    // The preview draws on the printer it was made with: it goes first.
+    takeOutPreview();
+    delete m_previewWidget.data();
+    delete m_printer;
+    m_printer = printer;
+}
+
+void XAPrintManager::takeOutPreview()
+{
+    if (m_previewWidget)
+        m_previewArea->removeWidget(m_previewWidget);
+}
+
 void XAPrintManager::showPrintPreview()
 {
     qCDebug(lcIo) << "void XAPrintManager::showPrintPreview()";
-    if (m_preview) {
-        m_preview->raise();
-        return;
-    }
-    auto *printer = new QPrinter(QPrinter::HighResolution);
-    printer->setResolution(300);
-    m_preview = new QPrintPreviewDialog(printer, this);
-    m_preview->setAttribute(Qt::WA_DeleteOnClose);
-    m_preview->setWindowTitle(tr("Print Preview"));
-    // The printer outlives the dialog that draws on it only as long as the dialog.
-    connect(m_preview.data(), &QObject::destroyed, m_preview.data(), [printer]() { delete printer; });
-    connect(m_preview.data(), &QPrintPreviewDialog::paintRequested, this, [this](QPrinter *target) {
-        QTextDocument document;
-        document.setHtml(documentHtml());
-        document.print(target);
-    });
-    // Not modal: the list stays usable while the preview is open.
-    m_preview->show();
+    replacePrinter(newPrinter());
+    m_previewWidget = new QPrintPreviewWidget(m_printer, this);
+    connect(m_previewWidget.data(), &QPrintPreviewWidget::paintRequested, this,
+            QOverload<QPrinter *>::of(&XAPrintManager::printCurrentList));
+    m_previewArea->addWidget(m_previewWidget);
+    if (m_listType->currentIndex() != 0)
+        m_listType->setCurrentIndex(0); // stores layout 0 and redraws
+    // The window's controls and the stored options agree again after a print at once.
+    m_printLayout = 0;
+    m_fontSize = m_fontSizeBox->currentIndex();
+    m_noteSize = m_noteSizeBox->currentIndex();
+    m_noteBlack = m_highContrast->isChecked();
+    show();
+    for (QWidget *control : { static_cast<QWidget *>(m_listType), static_cast<QWidget *>(m_fontSizeBox),
+                              static_cast<QWidget *>(m_noteSizeBox) })
+        control->clearFocus();
 }
 
-QString XAPrintManager::documentHtml() const
+void XAPrintManager::updatePreview()
 {
-    // Point sizes of "Large", "Normal" and "Small".
-    static const int kPointSizes[] = { 14, 11, 9 };
-    const int pointSize = kPointSizes[qBound(0, m_fontSize, 2)];
-    QString html = QStringLiteral("<html><body style=\"font-size:%1pt\">\n").arg(pointSize);
-    if (m_model)
-        appendRows(m_model.data(), QModelIndex(), 0, m_printLayout == 0, html);
-    html += QStringLiteral("</body></html>\n");
-    return html;
+    if (m_previewWidget)
+        m_previewWidget->updatePreview();
+}
+
+void XAPrintManager::layoutSelectionChanged(int)
+{
+    m_printLayout = m_listType->currentIndex();
+    const bool taskSheet = m_printLayout != 0;
+    m_fontSizeBox->setEnabled(taskSheet);
+    m_noteSizeBox->setEnabled(taskSheet);
+    m_highContrast->setEnabled(taskSheet);
+    updatePreview();
+    m_listType->clearFocus();
+}
+
+void XAPrintManager::fontSizeSelectionChanged(int)
+{
+    m_fontSize = m_fontSizeBox->currentIndex();
+    updatePreview();
+    m_fontSizeBox->clearFocus();
+}
+
+void XAPrintManager::noteSizeSelectionChanged(int)
+{
+    m_noteSize = m_noteSizeBox->currentIndex();
+    updatePreview();
+    m_noteSizeBox->clearFocus();
+}
+
+void XAPrintManager::noteColorSelectionChanged(int)
+{
+    m_noteBlack = m_highContrast->isChecked();
+    updatePreview();
+    m_highContrast->clearFocus();
+}
+
+void XAPrintManager::askToPrint(QWidget *dialogParent)
+{
+    m_lastPrintConfirmed = false;
+    const QString title = tr("Print Document");
+    if (g_printDialogFunction) {
+        if (g_printDialogFunction(m_printer, title))
+            printDialogConfirmed();
+        else
+            qCDebug(lcIo) << "print cancelled";
+        return;
+    }
+    // Opened without waiting; printing follows its acceptance.
+    auto *dialog = new QPrintDialog(m_printer, dialogParent);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowTitle(title);
+    dialog->setModal(true);
+    dialog->setWindowModality(Qt::WindowModal);
+    connect(dialog, &QDialog::accepted, this, &XAPrintManager::printDialogConfirmed);
+    dialog->open();
+}
+
+void XAPrintManager::print(bool attachToWindow)
+{
+    if (!m_printer)
+        replacePrinter(newPrinter());
+    askToPrint(attachToWindow ? this : nullptr);
+}
+
+void XAPrintManager::printDialogConfirmed()
+{
+    if (!m_printer)
+        return;
+    printCurrentList(m_printer);
+    m_lastPrintConfirmed = true;
+    takeOutPreview();
+    hide();
 }
 
 void XAPrintManager::printCurrentList(int printLayout, int fontSize, int noteSize, bool noteBlack)
@@ -102,23 +295,100 @@ void XAPrintManager::printCurrentList(int printLayout, int fontSize, int noteSiz
     qCDebug(lcIo) << "void XAPrintManager::printCurrentList(int printLayout, int fontSize, int noteSize, "
                      "bool noteBlack)"
                   << printLayout << fontSize << noteSize << noteBlack;
+    replacePrinter(newPrinter());
     m_printLayout = printLayout;
     m_fontSize = fontSize;
     m_noteSize = noteSize;
     m_noteBlack = noteBlack;
-    m_lastPrintConfirmed = false;
+    askToPrint(nullptr);
+}
 
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setResolution(300);
-    const QString title = tr("Print Document");
-    const bool confirmed = g_printDialogFunction ? g_printDialogFunction(&printer, title)
-                                                 : askWithPlatformDialog(&printer, title);
-    if (!confirmed) {
-        qCDebug(lcIo) << "print cancelled";
+void XAPrintManager::saveAsPDF()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString caption = tr("Save as PDF");
+    const QString filter = tr("PDF (*.pdf)");
+    const QString chosen = g_saveFileFunction ? g_saveFileFunction(this, caption, folder, filter)
+                                              : QFileDialog::getSaveFileName(this, caption, folder, filter);
+    if (chosen.isEmpty())
+        return;
+    const QString path = pdfFilePath(chosen);
+    std::unique_ptr<QPrinter> printer(newPrinter());
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(path);
+    printCurrentList(printer.get());
+    takeOutPreview();
+    hide();
+    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+void XAPrintManager::reject()
+{
+    takeOutPreview();
+    hide();
+}
+
+void XAPrintManager::printCurrentList(QPrinter *printer)
+{
+    if (!printer)
+        return;
+    printer->setResolution(300);
+    QPainter painter;
+    if (!painter.begin(printer)) {
+        qCWarning(lcIo) << "printer not ready; nothing printed";
         return;
     }
-    QTextDocument document;
-    document.setHtml(documentHtml());
-    document.print(&printer);
-    m_lastPrintConfirmed = true;
+    m_currentY = 0;
+    m_pageHeight = printer->height();
+    m_lastPageCount = 1;
+
+    std::unique_ptr<XAPrintItemDelegate> delegate;
+    if (m_printLayout == 0) {
+        delegate.reset(new XAPrintChecklistViewDelegate);
+    } else {
+        auto *sheet = new XAPrintTasklistViewDelegate;
+        sheet->setFontSize(m_fontSize);
+        sheet->setNoteSize(m_noteSize);
+        sheet->setNoteBlack(m_noteBlack);
+        delegate.reset(sheet);
+    }
+    const XAPrintLookups lookups(qobject_cast<ActionModel *>(m_model.data()));
+    delegate->setLookups(&lookups);
+
+    // Every row with its whole subtree, each level 40 further right with its right edge kept; the
+    // walk keeps its own stack, as task trees can be deeper than the call stack.
+    QStyleOptionViewItem option;
+    if (m_model) {
+        using Row = QPair<QModelIndex, int>;
+        const QAbstractItemModel &model = *m_model;
+        const auto children = [&model](const Row &row) {
+            QVector<Row> rows;
+            for (const QModelIndex &index : TreeWalk::rowsOf(model, row.first))
+                rows.append({ index, row.second + 1 });
+            return rows;
+        };
+        TreeWalk::below(Row { QModelIndex(), -1 }, children, [&](const Row &row) {
+            option.rect = QRect(40 * row.second, 0, printer->width() - 40 * row.second, 0);
+            printRow(&painter, printer, delegate.get(), option, row.first);
+            return true;
+        });
+    }
+    painter.end();
+}
+
+void XAPrintManager::printRow(QPainter *painter, QPrinter *printer, XAPrintItemDelegate *delegate,
+                              QStyleOptionViewItem &option, const QModelIndex &index)
+{
+    const int h = delegate->printSizeHint(painter, option, index).height();
+    option.rect.setHeight(h);
+    option.rect.moveTop(m_currentY);
+    // A new page only when the row does not fit and something is on this page already.
+    if (m_currentY > 0 && m_currentY + h > m_pageHeight) {
+        printer->newPage();
+        ++m_lastPageCount;
+        m_currentY = 0;
+        option.rect.moveTop(0);
+    }
+    delegate->paint(painter, option, index);
+    m_currentY += h;
 }

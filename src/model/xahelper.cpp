@@ -1157,6 +1157,18 @@ QString XAHelper::firstLinesOfText(const QString &text, int lineCount)
     return lines.mid(0, qMax(lineCount, 1)).join(QLatin1Char('\n'));
 }
 
+QString XAHelper::cleanFileNameComponent(const QString &name)
+{
+    static const QString refused = QStringLiteral("/\\:*?\"<>|");
+    QString clean;
+    for (const QChar c : name)
+        clean += (refused.contains(c) || c.category() == QChar::Other_Control) ? QLatin1Char('_') : c;
+    clean = clean.trimmed();
+    while (clean.startsWith(QLatin1Char('.')))
+        clean.remove(0, 1);
+    return clean.trimmed();
+}
+
 int XAHelper::dateStateForDates(const QString &sqlDate, const QString &secondSqlDate)
 {
     // An empty or unreadable date is never earlier than anything: an invalid date-time would

@@ -109,6 +109,8 @@ public:
                                           QVariantList &binds);
     static QString decodeURLEscapes(const QString &text);
     static QString firstLinesOfText(const QString &text, int lineCount);
+    // One file-name component: no folder parts, no characters file systems refuse, no leading dots.
+    static QString cleanFileNameComponent(const QString &name);
 
     // Due state: without a second date 0 (now or later) or 1 (earlier than now); with one,
     // 3 when the date is earlier than the second date, else 2.

@@ -127,19 +127,6 @@ QString withReportHeadTags(const QString &header)
     result.insert(match.capturedEnd(), QLatin1String(kReportHeadTags));
     return result;
 }
-
-// One file-name component: no folder parts, no characters file systems refuse, no leading dots.
-QString cleanFileNameComponent(const QString &name)
-{
-    static const QString refused = QStringLiteral("/\\:*?\"<>|");
-    QString clean;
-    for (const QChar c : name)
-        clean += (refused.contains(c) || c.category() == QChar::Other_Control) ? QLatin1Char('_') : c;
-    clean = clean.trimmed();
-    while (clean.startsWith(QLatin1Char('.')))
-        clean.remove(0, 1);
-    return clean.trimmed();
-}
 }
 
 void AIActionDockWidget::setSaveFileFunction(SaveFileFunction function)
@@ -291,7 +278,7 @@ void AIActionDockWidget::exportWithManager()
 QString AIActionDockWidget::reportFilePath(const QString &folder) const
 {
     QString name = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss"))
-        + QStringLiteral("_export_") + cleanFileNameComponent(m_mapWidget->currentTitle());
+        + QStringLiteral("_export_") + XAHelper::cleanFileNameComponent(m_mapWidget->currentTitle());
     return QDir(folder).filePath(name + QStringLiteral(".html"));
 }
 

@@ -6,6 +6,7 @@
 #include "aiquickaddinspector.h"
 #include "xagoogletasksimportmanager.h"
 #include "xaimportmanager.h"
+#include "pdftools.h"
 #include "xaprintmanager.h"
 #include "xaprivatecloudsynccontroller.h"
 
@@ -341,7 +342,8 @@ void TestMainWindowServices::printCurrentList()
     QFETCH(int, fontSize);
     QFETCH(int, noteSize);
     run("delete from aiitems");
-    QVERIFY(run("insert into aiitems (uid, name, aiprojects_uid) values ('T1', '<b>Buy & sell</b>', 'GLOBAL INBOX')"));
+    QVERIFY(run("insert into aiitems (uid, name, aiprojects_uid, comment) "
+                "values ('T1', '<b>Buy & sell</b>', 'GLOBAL INBOX', 'bring the receipts')"));
     m_controller->goToInbox();
 
     QTemporaryDir dir;
@@ -365,13 +367,17 @@ void TestMainWindowServices::printCurrentList()
     QCOMPARE(manager->fontSize(), fontSize);
     QCOMPARE(manager->noteSize(), noteSize);
     QCOMPARE(manager->lastPrintConfirmed(), confirm);
+    QVERIFY(!manager->isVisible());
     QCOMPARE(QFileInfo(pdf).size() > 0, confirm);
-    // The copy stays with the print manager, a cancelled print included; user text is escaped.
+    // The copy stays with the print manager, a cancelled print included.
     QVERIFY(manager->model());
     QVERIFY(manager->model() != dock()->model());
-    const QString html = manager->documentHtml();
-    QVERIFY2(html.contains("&lt;b&gt;Buy &amp; sell&lt;/b&gt;"), qPrintable(html));
-    QCOMPARE(html.contains(QChar(0x2610)), layout == 0);
+    if (!confirm)
+        return;
+    // User text prints as it stands; the note only on the task sheet.
+    const QString text = PdfTools::text(pdf);
+    QVERIFY2(text.contains("<b>Buy & sell</b>"), qPrintable(text));
+    QCOMPARE(text.contains("bring the receipts"), layout != 0);
 }
 
 void TestMainWindowServices::printCopiesTheListEachTime()
@@ -604,15 +610,18 @@ void TestMainWindowServices::addTaskRequests()
 
 void TestMainWindowServices::printPreviewIsOneWindowThatDoesNotWait()
 {
+    XAPrintManager *manager = printManager();
     m_controller->print();
-    QPrintPreviewDialog *preview = printManager()->previewWindow();
+    QVERIFY(manager->isVisible());
+    QVERIFY(manager->isModal());
+    QPointer<QPrintPreviewWidget> preview = manager->previewWidget();
     QVERIFY(preview);
-    QVERIFY(preview->isVisible());
-    QVERIFY(!preview->isModal());
     m_controller->print();
-    QCOMPARE(printManager()->previewWindow(), preview);
-    preview->close();
-    QTRY_VERIFY(!printManager()->previewWindow());
+    // One preview at a time: a new one replaces the last.
+    QVERIFY(!preview);
+    QCOMPARE(manager->findChildren<QPrintPreviewWidget *>().size(), 1);
+    manager->reject();
+    QVERIFY(!manager->isVisible());
 }
 
 void TestMainWindowServices::googleTasksWindowIsReused()

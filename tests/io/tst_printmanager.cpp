@@ -1,0 +1,315 @@
+// Printed task lists, read back from the PDF with poppler's tools: pages, where rows fall, what the
+// options print, and the print manager window's PDF command.
+#include "../model/actionmodelfixture.h"
+#include "pdftools.h"
+#include "testenvironment.h"
+#include "xaprintmanager.h"
+
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QImage>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace Fixture;
+
+namespace {
+
+// Word -> its box in PDF points, from pdftotext's bounding boxes (first occurrence of each word).
+QHash<QString, QRectF> wordBoxes(const QString &pdf)
+{
+    QHash<QString, QRectF> boxes;
+    const QString html = PdfTools::run(QStringLiteral("pdftotext"), { QStringLiteral("-bbox"), pdf, QStringLiteral("-") });
+    static const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    for (auto it = word.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (!boxes.contains(m.captured(5)))
+            boxes.insert(m.captured(5), QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                                               QPointF(m.captured(3).toDouble(), m.captured(4).toDouble())));
+    }
+    return boxes;
+}
+
+// A printer as the print manager makes one, writing a PDF of the whole sheet (no margins, so
+// device pixels and page points map directly).
+std::unique_ptr<QPrinter> pdfPrinter(const QString &path)
+{
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setResolution(300);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setPageSize(QPageSize(QPageSize::A4));
+    printer->setFullPage(true);
+    printer->setOutputFileName(path);
+    return printer;
+}
+
+// Pixels at 75 dpi: a quarter of the 300 dpi layout.
+int bluePixels(const QImage &page, const QRect &rect)
+{
+    int count = 0;
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            const QColor c = page.pixelColor(x, y);
+            if (c.blue() > c.red() + 60)
+                ++count;
+        }
+    return count;
+}
+
+int darkestChannel(const QImage &page, const QRect &rect)
+{
+    int darkest = 255;
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            const QColor c = page.pixelColor(x, y);
+            darkest = qMin(darkest, qMax(c.red(), qMax(c.green(), c.blue())));
+        }
+    return darkest;
+}
+
+} // namespace
+
+class TestPrintManager : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    QString m_opened;
+
+    QString print(XAPrintManager &manager, const ModelSpec &spec, int layout, int fontSize = 1, int noteSize = 1,
+                  bool black = false)
+    {
+        manager.setModel(makeModel(spec).release());
+        static int counter = 0;
+        const QString path = m_dir.filePath(QStringLiteral("p%1.pdf").arg(++counter));
+        // Options as the backstage print sets them, without its dialog.
+        XAPrintManager::setPrintDialogFunction([](QPrinter *, const QString &) { return false; });
+        manager.printCurrentList(layout, fontSize, noteSize, black);
+        auto printer = pdfPrinter(path);
+        manager.printCurrentList(printer.get());
+        return path;
+    }
+
+public slots:
+    void open(const QUrl &url) { m_opened = url.toString(); }
+
+private slots:
+    void initTestCase()
+    {
+        Q_INIT_RESOURCE(plumdeckart);
+        QVERIFY(m_dir.isValid());
+        if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
+            QFAIL("poppler-utils (pdfinfo, pdftotext, pdftoppm) missing: scripts/test installs them");
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open");
+    }
+
+    void cleanupTestCase()
+    {
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        XAPrintManager::setPrintDialogFunction(nullptr);
+        XAPrintManager::setSaveFileFunction(nullptr);
+    }
+
+    void init() { QVERIFY(!TestDatabase::openFreshSQLite(QStringLiteral("print")).isEmpty()); }
+    void cleanup() { TestDatabase::closeMaster(); }
+
+    // Checklist rows are 168 pixels: a page holds as many as fit its height, a row that fits
+    // exactly stays, and an empty list is one blank page.
+    void pageCount_data()
+    {
+        QTest::addColumn<int>("rowsBeyondFullPages");
+        QTest::addColumn<int>("fullPages");
+        QTest::newRow("empty") << 0 << 0;
+        QTest::newRow("one row") << 1 << 0;
+        QTest::newRow("a page exactly") << 0 << 1;
+        QTest::newRow("one row more") << 1 << 1;
+        QTest::newRow("two pages and one") << 1 << 2;
+    }
+
+    void pageCount()
+    {
+        QFETCH(int, rowsBeyondFullPages);
+        QFETCH(int, fullPages);
+        const int perPage = pdfPrinter(m_dir.filePath("probe.pdf"))->height() / 168;
+        QVERIFY(perPage > 5);
+        const int rows = perPage * fullPages + rowsBeyondFullPages;
+        project("P", "P");
+        for (int i = 0; i < rows; ++i)
+            task(QStringLiteral("t%1").arg(i, 4, 10, QLatin1Char('0')), "P");
+        XAPrintManager manager;
+        const QString pdf = print(manager, viewParams("P"), 0);
+        const int expected = qMax(1, fullPages + (rowsBeyondFullPages > 0 ? 1 : 0));
+        QCOMPARE(PdfTools::pageCount(pdf), expected);
+        QCOMPARE(manager.lastPageCount(), expected);
+        if (rows > 0) {
+            // The first row starts at the top of the first page.
+            const QRectF first = wordBoxes(pdf).value(QStringLiteral("t0000"));
+            QVERIFY2(first.top() < 168 * 72.0 / 300, qPrintable(QString::number(first.top())));
+        }
+    }
+
+    // Sub-tasks print below their parent, 40 pixels further right per level, whatever the layout.
+    void childrenIndented_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::newRow("checklist") << 0;
+        QTest::newRow("task sheet") << 1;
+    }
+
+    void childrenIndented()
+    {
+        QFETCH(int, layout);
+        project("P", "P");
+        task("Parent", "P");
+        task("Child", "P", { { "super_uid", "Parent" } });
+        task("Grandchild", "P", { { "super_uid", "Child" } });
+        XAPrintManager manager;
+        const QHash<QString, QRectF> boxes = wordBoxes(print(manager, viewParams("P"), layout));
+        const qreal step = 40 * 72.0 / 300;
+        QVERIFY(boxes.contains("Parent") && boxes.contains("Child") && boxes.contains("Grandchild"));
+        QVERIFY(qAbs(boxes["Child"].left() - boxes["Parent"].left() - step) < 0.5);
+        QVERIFY(qAbs(boxes["Grandchild"].left() - boxes["Child"].left() - step) < 0.5);
+        QVERIFY(boxes["Parent"].top() < boxes["Child"].top() && boxes["Child"].top() < boxes["Grandchild"].top());
+    }
+
+    // What the options print: the note's first lines by note size, none for None and never on the
+    // checklist; section headers as centred titles, not as tasks.
+    void options_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<int>("noteSize");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("checklist") << 0 << 0 << 0;
+        QTest::newRow("sheet, large notes") << 1 << 0 << 6;
+        QTest::newRow("sheet, normal notes") << 1 << 1 << 4;
+        QTest::newRow("sheet, small notes") << 1 << 2 << 2;
+        QTest::newRow("sheet, no notes") << 1 << 3 << 0;
+    }
+
+    void options()
+    {
+        QFETCH(int, layout);
+        QFETCH(int, noteSize);
+        QFETCH(int, lines);
+        project("P", "P");
+        task("Noted", "P", { { "comment", "line1\nline2\nline3\nline4\nline5\nline6\nline7\nline8" } });
+        task("Rich", "P", { { "comment", "<p>rich<b>text</b></p>" }, { "delegatedto", 1 } });
+        task("Done", "P", { { "completed_dt", stored(QDateTime(QDate(2024, 3, 1), QTime(8, 0))) } });
+        ModelSpec spec = viewParams("P");
+        spec.recentlyCompleted = true;
+        XAPrintManager manager;
+        const QString pdf = print(manager, spec, layout, 1, noteSize);
+        const QString text = PdfTools::text(pdf);
+        for (int i = 1; i <= 8; ++i)
+            QVERIFY2(text.contains(QStringLiteral("line%1").arg(i)) == (i <= lines), qPrintable(text));
+        QCOMPARE(text.contains("richtext"), lines > 0);
+        QVERIFY(!text.contains("<b>"));
+
+        // "Recently Completed" is a header: centred on the sheet.
+        const QHash<QString, QRectF> boxes = wordBoxes(pdf);
+        const QRectF recently = boxes.value("Recently").united(boxes.value("Completed"));
+        const qreal pageWidth = QPageSize(QPageSize::A4).size(QPageSize::Point).width();
+        QVERIFY2(qAbs(recently.center().x() - pageWidth / 2) < 20, qPrintable(QString::number(recently.center().x())));
+    }
+
+    // A completed task prints its ticked box, an open one the empty box; high contrast prints the
+    // note black instead of grey.
+    void checkBoxesAndNoteColour_data()
+    {
+        QTest::addColumn<bool>("black");
+        QTest::newRow("grey notes") << false;
+        QTest::newRow("high contrast") << true;
+    }
+
+    void checkBoxesAndNoteColour()
+    {
+        QFETCH(bool, black);
+        project("P", "P");
+        task("Open", "P", { { "comment", "NNNNNNNNNNNNNNNN" } });
+        task("Done", "P", { { "completed_dt", stored(QDateTime(QDate(2024, 3, 1), QTime(8, 0))) } });
+        ModelSpec spec = viewParams("P");
+        spec.completedflag = 0;
+        XAPrintManager manager;
+        const QString pdf = print(manager, spec, 1, 1, 1, black);
+        const QHash<QString, QRectF> boxes = wordBoxes(pdf);
+        QVERIFY(boxes.contains("Open") && boxes.contains("Done") && boxes.contains("NNNNNNNNNNNNNNNN"));
+        const QImage page(PdfTools::pagePng(pdf, 1, m_dir.filePath("page"), 75));
+        QVERIFY(!page.isNull());
+        // Points to 75 dpi pixels; the box lies left of the title, within its row.
+        const auto pixels = [](const QRectF &points) {
+            const qreal s = 75.0 / 72.0;
+            return QRect(QPoint(int(points.left() * s), int(points.top() * s)), QPoint(int(points.right() * s), int(points.bottom() * s)));
+        };
+        const auto boxLeftOf = [&](const QRectF &title) {
+            const QRect t = pixels(title);
+            return QRect(t.left() - 40, t.top() - 8, 30, t.height() + 16);
+        };
+        QVERIFY(bluePixels(page, boxLeftOf(boxes["Done"])) > 20);
+        QCOMPARE(bluePixels(page, boxLeftOf(boxes["Open"])), 0);
+        const int darkest = darkestChannel(page, pixels(boxes["NNNNNNNNNNNNNNNN"]));
+        QVERIFY2(black ? darkest < 90 : darkest > 120, qPrintable(QString::number(darkest)));
+    }
+
+    void pdfNames_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("without suffix") << "/docs/list" << "/docs/list.pdf";
+        QTest::newRow("with suffix, any case") << "/docs/list.PDF" << "/docs/list.PDF";
+        QTest::newRow("another suffix") << "/docs/list.txt" << "/docs/list.txt.pdf";
+        QTest::newRow("refused characters") << "/docs/a:b*c?.pdf" << "/docs/a_b_c_.pdf";
+        QTest::newRow("leading dots") << "/docs/..pdf" << "/docs/pdf.pdf";
+        QTest::newRow("nothing left") << "/docs/..." << "/docs/Task List.pdf";
+    }
+
+    void pdfNames()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(QString, written);
+        QCOMPARE(XAPrintManager::pdfFilePath(chosen), written);
+    }
+
+    // "Save as PDF..." writes the chosen file and opens it; a cancelled file dialog leaves the
+    // window open and writes nothing. Opening the preview shows the checklist with its options off.
+    void saveAsPdf()
+    {
+        project("P", "P");
+        task("Saved task", "P");
+        XAPrintManager manager;
+        manager.setModel(makeModel(viewParams("P")).release());
+        manager.showPrintPreview();
+        QVERIFY(manager.isVisible());
+        auto *listType = manager.findChild<QComboBox *>();
+        QVERIFY(listType);
+        QCOMPARE(listType->currentIndex(), 0);
+
+        QString answer;
+        QStringList asked;
+        XAPrintManager::setSaveFileFunction([&](QWidget *, const QString &caption, const QString &folder,
+                                                const QString &filter) {
+            asked << caption << folder << filter;
+            return answer;
+        });
+        manager.saveAsPDF();
+        QVERIFY(manager.isVisible());
+        QCOMPARE(asked, QStringList({ "Save as PDF", QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+                                      "PDF (*.pdf)" }));
+        QTemporaryDir target;
+        QCOMPARE(QDir(target.path()).entryList(QDir::Files).size(), 0);
+
+        answer = target.filePath("chosen");
+        m_opened.clear();
+        manager.saveAsPDF();
+        QVERIFY(!manager.isVisible());
+        const QString pdf = target.filePath("chosen.pdf");
+        QCOMPARE(PdfTools::pageCount(pdf), 1);
+        QVERIFY(PdfTools::text(pdf).contains("Saved task"));
+        QCOMPARE(m_opened, QUrl::fromLocalFile(pdf).toString());
+    }
+};
+
+PLUMDECK_TEST_MAIN(TestPrintManager)
+#include "tst_printmanager.moc"
