@@ -46,29 +46,6 @@ QString path(const QString &name)
     return folder().path() + QLatin1Char('/') + name;
 }
 
-void openMaster(const QString &file)
-{
-    const QString name = QString::fromLatin1(XADBHelper::masterConnectionName());
-    if (QSqlDatabase::contains(name)) {
-        CachedStatement::releaseConnection(name);
-        QSqlDatabase::database(name, false).close();
-        QSqlDatabase::removeDatabase(name);
-    }
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-    db.setDatabaseName(file);
-    if (!db.open())
-        std::abort();
-    DBHandler::applyConnectionSettings(db);
-}
-
-sqlite3 *openPlain(const QString &file, int flags)
-{
-    sqlite3 *db = nullptr;
-    if (sqlite3_open_v2(QFile::encodeName(file).constData(), &db, flags, nullptr) != SQLITE_OK)
-        std::abort();
-    return db;
-}
-
 // The library with the sample project "TPL" on "MASTER", and the template file made from it.
 void prepareSource()
 {
@@ -103,7 +80,7 @@ void prepareSource()
         db.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("SOURCE"));
-    openMaster(path(QStringLiteral("source.pldb")));
+    openMasterDatabase(path(QStringLiteral("source.pldb")));
     if (!DBHandler().exportProjectToTemplateFile(nullptr, QStringLiteral("TPL"), path(QStringLiteral("sample.pltb"))))
         std::abort();
 }
@@ -149,7 +126,7 @@ std::string placeholders(int count)
 
 void BM_TemplateExport(benchmark::State &state)
 {
-    openMaster(path(QStringLiteral("source.pldb")));
+    openMasterDatabase(path(QStringLiteral("source.pldb")));
     sqlite3 *source = openPlain(path(QStringLiteral("source.pldb")), SQLITE_OPEN_READONLY);
     const QString target = path(QStringLiteral("export.pltb"));
     const QString plainTarget = path(QStringLiteral("plain-export.pltb"));
@@ -198,7 +175,7 @@ void BM_TemplateImport(benchmark::State &state)
     for (auto _ : state) {
         QFile::remove(target);
         QFile::copy(path(QStringLiteral("source.pldb")), target);
-        openMaster(target);
+        openMasterDatabase(target);
         const double m0 = cpuSeconds();
         if (!DBHandler().importProjectFromTemplateFile(nullptr, QString(), sample))
             state.SkipWithError("import failed");

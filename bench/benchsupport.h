@@ -6,8 +6,11 @@
 #include "dbhandler.h"
 #include "dbindexes.h"
 #include "schemadefinition.h"
+#include "statementcache.h"
+#include "xadbhelper.h"
 
 #include <QDir>
+#include <QFile>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlQuery>
@@ -74,6 +77,31 @@ inline sqlite3 *sqliteHandle(const QSqlDatabase &db)
     if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
         std::abort();
     return *static_cast<sqlite3 *const *>(handle.data());
+}
+
+// The program's connection "MASTER" on the file, opened as the program opens it (any earlier one closed).
+inline void openMasterDatabase(const QString &file)
+{
+    const QString name = QString::fromLatin1(XADBHelper::masterConnectionName());
+    if (QSqlDatabase::contains(name)) {
+        CachedStatement::releaseConnection(name);
+        QSqlDatabase::database(name, false).close();
+        QSqlDatabase::removeDatabase(name);
+    }
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+    db.setDatabaseName(file);
+    if (!db.open())
+        std::abort();
+    DBHandler::applyConnectionSettings(db);
+}
+
+// The file through SQLite's C API, for the plain side of a comparison.
+inline sqlite3 *openPlain(const QString &file, int flags)
+{
+    sqlite3 *db = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(file).constData(), &db, flags, nullptr) != SQLITE_OK)
+        std::abort();
+    return db;
 }
 
 // Freed memory stays with the process. Otherwise whether a case pays page faults depends on what

@@ -169,7 +169,9 @@ QString XAImportManager::runImport(const std::function<QString()> &import)
         return QString();
     }
     m_failed = false;
+    m_log.clear();
     const QString projectUID = import();
+    flushLog();
     if (m_failed || projectUID.isEmpty()) {
         if (m_failed)
             qCWarning(lcIo) << "import failed; nothing was kept";
@@ -189,8 +191,35 @@ bool XAImportManager::run(const QString &sql, const QString &table, const QStrin
 {
     if (m_failed)
         return false;
-    if (!XADBHelper::runSQLWithChangeLog(sql, changeType, table, uid, binds))
+    // Inside the import's transaction: a statement needs no savepoint of its own, a failure takes
+    // back the whole import; its log row is written with others in a batch.
+    if (!XADBHelper::runOnDatabase(XADBHelper::masterDatabase(), sql, binds))
         m_failed = true;
+    else
+        m_log.append({ changeType, table, uid });
+    return !m_failed;
+}
+
+bool XAImportManager::flushLog()
+{
+    // Many rows a statement; 4 values a row stay far below the drivers' bound-value limits.
+    const int rowsPerStatement = 200;
+    const QString now = XAHelper::currentStoredDateTimeText();
+    const QSqlDatabase db = XADBHelper::masterDatabase();
+    for (int from = 0; from < m_log.size() && !m_failed; from += rowsPerStatement) {
+        const int count = qMin(rowsPerStatement, m_log.size() - from);
+        QVariantList binds;
+        binds.reserve(4 * count);
+        QString sql = QStringLiteral("insert into aisynclog (changetype, tablename, uid, dts) values ");
+        for (int i = 0; i < count; ++i) {
+            const LogRow &row = m_log.at(from + i);
+            sql += i == 0 ? QStringLiteral("(?, ?, ?, ?)") : QStringLiteral(", (?, ?, ?, ?)");
+            binds << row.changeType << row.table << row.uid << now;
+        }
+        if (!XADBHelper::runOnDatabase(db, sql, binds))
+            m_failed = true;
+    }
+    m_log.clear();
     return !m_failed;
 }
 
@@ -230,6 +259,9 @@ bool XAImportManager::addLink(const QString &link, const QString &taskUID)
         qCInfo(lcIo) << "link not attached: only web and mail links are";
         return true;
     }
+    // The attachment logs its own row: the rows before it go first.
+    if (!flushLog())
+        return false;
     if (!XADBHelper::addWebAttachmentToUID(link, taskUID))
         m_failed = true;
     return !m_failed;
@@ -422,6 +454,8 @@ QString XAImportManager::processOmniFocusFile(const QString &fileName)
                 QStringLiteral("aicontexts"), uid, { uid, name, rootContextUID });
         }
 
+        // One creation time for the whole import.
+        const QString createdText = XAHelper::currentStoredDateTimeText();
         QStringList taskUIDs;
         // Task ID -> the latest earlier record with more than two fields that has it.
         QHash<QString, int> latestWithId;
@@ -442,7 +476,7 @@ QString XAImportManager::processOmniFocusFile(const QString &fileName)
 
                 QString columns = QStringLiteral("uid, aiprojects_uid, name, task_type, created_dt");
                 taskUID = XAHelper::createUID();
-                QVariantList binds { taskUID, projectUID, record.value(2), 0, XAHelper::currentStoredDateTimeText() };
+                QVariantList binds { taskUID, projectUID, record.value(2), 0, createdText };
                 const auto add = [&](const char *column, const QVariant &value) {
                     columns += QStringLiteral(", ") + QLatin1String(column);
                     binds << value;

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+#include <QVector>
 #include <functional>
 
 class QDomElement;
@@ -60,6 +61,14 @@ private:
     bool run(const QString &sql, const QString &table, const QString &uid, const QVariantList &binds,
              const QString &changeType = QStringLiteral("INSERT"));
 
+    // Writes the change-log rows of the statements run so far.
+    bool flushLog();
+
+    struct LogRow
+    {
+        QString changeType, table, uid;
+    };
+    QVector<LogRow> m_log;
     FileDialogFunction m_fileDialog;
     // Set by the first failed statement of the running import; later rows are skipped.
     bool m_failed = false;

@@ -118,9 +118,11 @@ RibbonBackstagePage {
                     width: parent.width
                     text: qsTr("Print Now")
                     pixelScaleFactor: settingsMenuGeneral.pixelScaleFactor
+                    // The picker's None, Short and Full are the print manager's note sizes 3 (no
+                    // note), 2 (two lines) and 0 (six lines).
                     onTriggered: QtPreferencesHandler.printNow(settingsMenuGeneral.printLayout,
                                                                settingsMenuGeneral.fontSize,
-                                                               settingsMenuGeneral.noteSize, false)
+                                                               [3, 2, 0][settingsMenuGeneral.noteSize] || 0, false)
                 }
             }
         }
