@@ -32,13 +32,7 @@ void XAPrintChecklistViewDelegate::paint(QPainter *painter, const QStyleOptionVi
     painter->setPen(QPen(QColor(QStringLiteral("gray")), 1, Qt::SolidLine));
     painter->setBrush(Qt::NoBrush);
     painter->drawRoundedRect(QRect(trunc(f.L), trunc(f.Y0), trunc(f.w - 12 * u), trunc(36 * u)), 3, 3);
-    painter->setBackgroundMode(Qt::TransparentMode);
-    painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
     drawCheckAndPriority(painter, f, row);
-    painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter->setRenderHint(QPainter::Antialiasing, false);
-    startPainting(painter);
-    painter->setPen(Qt::black);
 
     const QList<QStringList> contexts = contextsOf(row);
     drawTitle(painter, f, row, font(9, true), !contexts.isEmpty(), attachmentsOf(row), 0, trunc(14 * u));

@@ -142,11 +142,17 @@ void XAPrintItemDelegate::drawSectionHeader(QPainter *painter, const Frame &f, c
 void XAPrintItemDelegate::drawCheckAndPriority(QPainter *painter, const Frame &f, const Row &row)
 {
     const qreal u = f.u;
+    painter->setBackgroundMode(Qt::TransparentMode);
+    painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
     painter->drawImage(QRectF(f.L + 5 * u, f.Yc, 20 * u, 21 * u),
                         image(row.completed.isEmpty() ? ":/ICD/icons2/AIDelegate/Print/ActionCheckboxTaskOff.png"
                                                        : ":/ICD/icons2/AIDelegate/Print/ActionCheckboxTaskOn.png"));
     if (row.priority >= 0 && row.priority <= 3)
         painter->drawImage(QRectF(f.L + 28 * u, f.Yc + 3 * u, 8 * u, 16 * u), image(kPriorityImages[row.priority]));
+    painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    startPainting(painter);
+    painter->setPen(Qt::black);
 }
 
 void XAPrintItemDelegate::drawTitle(QPainter *painter, const Frame &f, const Row &row, const QFont &titleFont,

@@ -52,6 +52,7 @@ protected:
 
     // The pieces both layouts draw.
     static void drawSectionHeader(QPainter *painter, const Frame &f, const QString &title, int pointSize);
+    // The check box and the priority; leaves the painter with every render hint on and a black pen.
     static void drawCheckAndPriority(QPainter *painter, const Frame &f, const Row &row);
     // The title, with the attachment image when there are attachments; returns nothing.
     static void drawTitle(QPainter *painter, const Frame &f, const Row &row, const QFont &titleFont, bool withContexts,

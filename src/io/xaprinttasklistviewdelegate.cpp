@@ -86,13 +86,7 @@ void XAPrintTasklistViewDelegate::paint(QPainter *painter, const QStyleOptionVie
     const QRect measured = note.isEmpty() ? QRect()
                                           : painter->boundingRect(noteRect(f, 2000), kWrapped, note + kSpareLine);
 
-    painter->setBackgroundMode(Qt::TransparentMode);
-    painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
     drawCheckAndPriority(painter, f, row);
-    painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter->setRenderHint(QPainter::Antialiasing, false);
-    startPainting(painter);
-    painter->setPen(Qt::black);
 
     const QList<QStringList> contexts = contextsOf(row);
     drawTitle(painter, f, row, fontOf(TitleFont), !contexts.isEmpty(), attachmentsOf(row), dy,

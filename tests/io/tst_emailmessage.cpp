@@ -2,9 +2,11 @@
 // read for its subject, the text part chosen as body and the attachments found.
 #include "emailmessage.h"
 #include "jfilestream.h"
+#include "readonlyfile.h"
 #include "testenvironment.h"
 #include "timezoneguard.h"
 
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -173,6 +175,15 @@ class TestEmailMessage : public QObject
 private:
     QTemporaryDir m_dir;
 
+    QString write(const QString &name, const QByteArray &data)
+    {
+        const QString path = m_dir.filePath(name);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(data) != data.size())
+            return QString();
+        return path;
+    }
+
     QByteArray fixture(const QString &name)
     {
         if (!name.startsWith(QLatin1String("msg_")))
@@ -261,13 +272,11 @@ private slots:
             if (data.isEmpty())
                 QSKIP("sample mail missing");
         }
-        const QString path = m_dir.filePath(QStringLiteral("m.eml"));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(data);
-        file.close();
+        const QString path = write(QStringLiteral("m.eml"), data);
+        QVERIFY(!path.isEmpty() || data.isEmpty());
         // Dropped files may be read-only.
-        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner));
+        QVERIFY(ReadOnlyFile::makeReadOnly(path));
+        const auto writable = qScopeGuard([&path] { ReadOnlyFile::makeWritable(path); });
 
         EmailMessage message;
         QCOMPARE(message.parseFile(path), result);
@@ -275,7 +284,6 @@ private slots:
         QCOMPARE(message.textContentType(), textType);
         QCOMPARE(normalised(message.bodyText()), body);
         QCOMPARE(attachmentsAt(message, data), attachments);
-        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
     }
 
     void headerWords_data()
@@ -361,11 +369,7 @@ private slots:
             "Date: Tue, 1 Nov 2016 10:30:00 +0100\n"
             "\n"
             "text\n");
-        const QString path = m_dir.filePath(QStringLiteral("h.eml"));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(mail);
-        file.close();
+        const QString path = write(QStringLiteral("h.eml"), mail);
         EmailMessage message;
         QVERIFY(message.parseFile(path));
         QCOMPARE(message.messageId(), QStringLiteral("abc@host"));
@@ -395,12 +399,7 @@ private slots:
     {
         QFETCH(QByteArray, value);
         QFETCH(uint, seconds);
-        JFileStream stream;
-        const QString path = m_dir.filePath(QStringLiteral("d.eml"));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write("Date: " + value + "\r\n\r\nx\r\n");
-        file.close();
+        const QString path = write(QStringLiteral("d.eml"), "Date: " + value + "\r\n\r\nx\r\n");
         EmailMessage message;
         QVERIFY(message.parseFile(path));
         QCOMPARE(message.date(), seconds);
@@ -414,16 +413,13 @@ private slots:
             deep += "--b" + QByteArray::number(i - 1) + "\r\nContent-Type: multipart/mixed; boundary=b"
                 + QByteArray::number(i) + "\r\n\r\n";
         deep += "--b200\r\nContent-Type: text/plain\r\n\r\ntoo deep\r\n";
-        const QString path = m_dir.filePath(QStringLiteral("deep.eml"));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(deep);
-        file.close();
+        const QString path = write(QStringLiteral("deep.eml"), deep);
         EmailMessage message;
         QVERIFY(message.parseFile(path));
         QCOMPARE(message.subject(), QStringLiteral("deep"));
         QCOMPARE(message.bodyText(), QString());
 
+        QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write("Subject: big\r\n\r\n");
         QVERIFY(file.resize(EmailMessage::kMaxMessageBytes + 1));

@@ -1,6 +1,7 @@
 // What a dropped URL or path gives a new task: its title, the file it names and a mail's text.
 #include "emailmessage.h"
 #include "fakedialogroot.h"
+#include "readonlyfile.h"
 #include "testenvironment.h"
 #include "xaimporthelper.h"
 #include "xaqmlhelper.h"
@@ -49,9 +50,11 @@ private slots:
         write(QStringLiteral("upper.EML"), "Subject: Upper\r\n\r\nx\r\n");
         write(QStringLiteral("card.VCF"), "BEGIN:VCARD\r\nFN:Ann\r\nEND:VCARD\r\n");
         write(QStringLiteral("ro.eml"), "Subject: Read only\r\n\r\nbody of it\r\n");
-        QVERIFY(QFile::setPermissions(m_dir.filePath(QStringLiteral("ro.eml")), QFile::ReadOwner));
+        QVERIFY(ReadOnlyFile::makeReadOnly(m_dir.filePath(QStringLiteral("ro.eml"))));
         QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("folder")));
     }
+
+    void cleanupTestCase() { ReadOnlyFile::makeWritable(m_dir.filePath(QStringLiteral("ro.eml"))); }
 
     void drops_data()
     {

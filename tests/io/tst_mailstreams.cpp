@@ -4,6 +4,7 @@
 #include "jbufferstring.h"
 #include "jbyteoutputstream.h"
 #include "jfilestream.h"
+#include "readonlyfile.h"
 #include "testenvironment.h"
 
 #include <QBuffer>
@@ -175,13 +176,16 @@ private slots:
         check.close();
 
         // Read only: a file without write permission still reads.
-        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner));
+        QVERIFY(ReadOnlyFile::makeReadOnly(path));
         JFileStream readOnly;
+        QVERIFY(!JFileStream().open(path));
         QVERIFY(readOnly.openReadOnly(path));
         QCOMPARE(readOnly.read(), int('h'));
         QCOMPARE(readOnly.skip(2), qint64(2));
         QCOMPARE(readOnly.read(out, 8), qint64(2));
         QCOMPARE(readOnly.read(out, 8), qint64(-1));
+        readOnly.close();
+        ReadOnlyFile::makeWritable(path);
 
         QByteArray array;
         {
