@@ -256,7 +256,7 @@ bool XAImportManager::addLink(const QString &link, const QString &taskUID)
     if (m_failed)
         return false;
     if (!isAllowedLink(link)) {
-        qCInfo(lcIo) << "link not attached: only web and mail links are";
+        qCDebug(lcIo) << "link not attached: only web and mail links are";
         return true;
     }
     // The attachment logs its own row: the rows before it go first.
