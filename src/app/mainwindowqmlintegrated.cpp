@@ -30,6 +30,7 @@
 #include "xaprintmanager.h"
 #include "xaprivatecloudsynccontroller.h"
 #include "xaqmlhelper.h"
+#include "xasettingdefaults.h"
 #include "xastartup.h"
 #include "xatutorialmanager.h"
 #include "xaupdatemanager.h"
@@ -465,12 +466,12 @@ void MainWindowQMLIntegrated::closeSplashView()
 
 int MainWindowQMLIntegrated::onStartupShowRibbonStyle()
 {
-    return QSettings().value(QStringLiteral("displayRibbonUIShowOnStartup"), 1).toInt();
+    return XASettingDefaults::readInt(QStringLiteral("displayRibbonUIShowOnStartup"));
 }
 
 int MainWindowQMLIntegrated::onStartupShowLibraryStyle()
 {
-    return QSettings().value(QStringLiteral("displayLibraryUIShowOnStartup"), 1).toInt();
+    return XASettingDefaults::readInt(QStringLiteral("displayLibraryUIShowOnStartup"));
 }
 
 int MainWindowQMLIntegrated::onStartupShowCalendarStyle()

@@ -23,6 +23,7 @@
 #include "xahelper.h"
 #include "xaloadremindersfromdatabase.h"
 #include "xamydayhandler.h"
+#include "xasettingdefaults.h"
 #include "xaqmlhelper.h"
 #include "xatutorialmanager.h"
 #include "xawinsupport.h"
@@ -1172,18 +1173,42 @@ void MainWindowQMLIntegrated::toggleToggleShowPausedProjects() { reloadLibraryWi
 void MainWindowQMLIntegrated::toggleToggleShowCanceledProjects() { reloadLibraryWithViewOptions(true, false); }
 void MainWindowQMLIntegrated::toggleToggleShowCompletedProjects() { reloadLibraryWithViewOptions(true, false); }
 
+namespace {
+// Display options whose readers take them up when they are applied or used: none of them changes
+// the rows of the list, so a change of one of them alone rebuilds nothing.
+bool changesTheList(const QSet<QString> &writtenKeys)
+{
+    static const QSet<QString> outsideTheList = {
+        QStringLiteral("itemDefaultEditor"), QStringLiteral("itemInspectorUIStyle"),
+        QStringLiteral("itemUIShowInspectorOnStartup"), QStringLiteral("itemUIAutoshowInspector"),
+        QStringLiteral("itemUIAutohideInspector"), QStringLiteral("itemValueSelectionUIStyle"),
+        QStringLiteral("displayTaskShowPreviewOnLoad"), QStringLiteral("dateTimeSelectorUIStyle"),
+        QStringLiteral("topBarUIStyle"), QStringLiteral("actionBarUIStyle"),
+        QStringLiteral("displayLibraryUISize2Selection"), QStringLiteral("displayLibraryUIShowOnStartup"),
+        QStringLiteral("displayLibraryUIAutohideSelection"), QStringLiteral("displayRibbonUIShowOnStartup"),
+        QStringLiteral("displayCalSidebarUIShowOnStartup"),
+    };
+    // Nothing written (the start, another caller): the list may have changed.
+    return writtenKeys.isEmpty() || !outsideTheList.contains(writtenKeys);
+}
+}
+
 void MainWindowQMLIntegrated::displaySettingsChanged()
 {
     qCDebug(lcApp) << "void MainWindowQMLIntegrated::displaySettingsChanged()";
+    const QSet<QString> written = m_preferencesHandler ? m_preferencesHandler->takeWrittenKeys() : QSet<QString>();
     QSettings settings;
     const int libraryStyle = settings.value(QStringLiteral("displayLibraryUIStyle4Selection"), 0).toInt();
-    const int librarySize = settings.value(QStringLiteral("displayLibraryUISize2Selection"), 1).toInt();
+    const int librarySize = XASettingDefaults::readInt(QStringLiteral("displayLibraryUISize2Selection"));
     const int taskStyle = settings.value(QStringLiteral("displayTaskUIStyle2Selection"), 25).toInt();
     setUIStyle(taskStyle);
     if (AIActionMapWidget *map = mapWidget()) {
         map->setLibraryUIStyle(libraryStyle);
         map->setLibraryUISize(librarySize);
+        map->loadValueSelectionStyle();
     }
+    if (!changesTheList(written))
+        return;
     if (m_actionDockWidget) {
         m_actionDockWidget->reload();
         m_actionDockWidget->reloadWithFilterApplied(false, false);

@@ -1,5 +1,7 @@
 #include "uiscalefactor.h"
 
+#include "xasettingdefaults.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSettings>
@@ -24,7 +26,7 @@ double uiScaleFactor()
 {
     QSettings settings;
     const int source = settings.value(QStringLiteral("appUIScaleFactorSource"), 0).toInt();
-    const int index = settings.value(QStringLiteral("appUIScaleFactor"), 0).toInt();
+    const int index = XASettingDefaults::readInt(QStringLiteral("appUIScaleFactor"));
     const QScreen *screen = QGuiApplication::primaryScreen();
     const qreal dpi = screen ? screen->logicalDotsPerInch() : 96.0;
     return uiScaleFactorFor(source, index, dpi);

@@ -19,6 +19,8 @@
 #include "cardtitlerow.h"
 #include "treerowpainter.h"
 #include "xagraphicslineitem.h"
+#include "xalocalfiles.h"
+#include "xasettingdefaults.h"
 #include "xaglobalshandler.h"
 #include "xamydayhandler.h"
 #include "xapopoveritem.h"
@@ -263,7 +265,7 @@ void XAStartup::loadTranslators()
     qCDebug(lcApp) << "Using settings at: " << settings.fileName();
     qCDebug(lcApp) << "Using NIMBO5 last id: " << settings.value(QStringLiteral("prefPrivateCloudLastSyncID"), 0).toInt();
 
-    const int appLanguage = settings.value(QStringLiteral("appLanguage"), 0).toInt();
+    const int appLanguage = XASettingDefaults::readInt(QStringLiteral("appLanguage"));
     s_activeLanguage = activeLanguageCodeFor(appLanguage, QLocale::system().language());
     qCDebug(lcApp) << "Using _activeLocale for Brindlewax: " << s_activeLanguage << " for " << appLanguage;
     if (s_activeLanguage.isEmpty())
@@ -342,6 +344,8 @@ void XAStartup::registerQmlTypes()
     qmlRegisterType<XAQuickItemSwipeHandler>("com.brindlewax.XAQuickItemSwipeHandler", 1, 0,
                                              "XAQuickItemSwipeHandler");
     DataObject::registerQmlType();
+    XASettingDefaults::registerQmlType();
+    XALocalFiles::registerQmlType();
 }
 
 void XAStartup::updateStartCounters(QSettings &settings)

@@ -505,6 +505,8 @@ public slots:
     bool autoshowTaskInspector();
     bool autohideTaskInspector();
     void loadInspectorValues();
+    // Tells the inspector, when it is loaded, whether its pickers open in place.
+    void loadValueSelectionStyle();
     void dataChangedByIndex(QModelIndex index, QString itemType, QString field, QString newValue);
     void dateChanged(QString field, QString sqldts, bool updateProject);
     void repeatStringChanged(QString repeatString);

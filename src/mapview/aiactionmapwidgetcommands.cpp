@@ -15,6 +15,7 @@
 #include "xadbhelper.h"
 #include "xahelper.h"
 #include "xaqmlhelper.h"
+#include "xasettingdefaults.h"
 
 #include <QItemSelectionModel>
 #include <QLocale>
@@ -112,7 +113,7 @@ void AIActionMapWidget::initInspector()
 {
     qCDebug(lcMap) << "void AIActionMapWidget::initInspector()";
     QSettings settings;
-    const int onStartup = settings.value(QStringLiteral("itemUIShowInspectorOnStartup"), 1).toInt();
+    const int onStartup = XASettingDefaults::readInt(QStringLiteral("itemUIShowInspectorOnStartup"));
     if (onStartup == 0)
         settings.setValue(QStringLiteral("SideBarInspectorVisible"), 0);
     else if (onStartup == 1)
@@ -159,22 +160,28 @@ void AIActionMapWidget::inspectorStatusChanged(bool display)
 
 int AIActionMapWidget::onStartupShowTaskInspectorStyle()
 {
-    return QSettings().value(QStringLiteral("itemUIShowInspectorOnStartup"), 1).toInt();
+    return XASettingDefaults::readInt(QStringLiteral("itemUIShowInspectorOnStartup"));
 }
 
 bool AIActionMapWidget::autoshowTaskInspector()
 {
-    return QSettings().value(QStringLiteral("itemUIAutoshowInspector"), false).toBool();
+    return XASettingDefaults::readInt(QStringLiteral("itemUIAutoshowInspector")) != 0;
 }
 
 bool AIActionMapWidget::autohideTaskInspector()
 {
-    return QSettings().value(QStringLiteral("itemUIAutohideInspector"), false).toBool();
+    return XASettingDefaults::readInt(QStringLiteral("itemUIAutohideInspector")) != 0;
 }
 
 bool AIActionMapWidget::featureCheckInPlacePickerEnabled()
 {
-    return QSettings().value(QStringLiteral("itemValueSelectionUIStyle"), 0).toInt() == 1;
+    return XASettingDefaults::readInt(QStringLiteral("itemValueSelectionUIStyle")) == 1;
+}
+
+void AIActionMapWidget::loadValueSelectionStyle()
+{
+    if (QQuickItem *inspector = m_bridge.findItem(kInspector))
+        m_bridge.write(inspector, "useInPlacePickers", featureCheckInPlacePickerEnabled());
 }
 
 void AIActionMapWidget::loadInspectorValues()
@@ -190,7 +197,7 @@ void AIActionMapWidget::loadInspectorValues()
     QQuickItem *inspector = m_bridge.findItem(kInspector);
     if (!inspector)
         return;
-    m_bridge.write(inspector, "useInPlacePickers", featureCheckInPlacePickerEnabled());
+    loadValueSelectionStyle();
     loadValuesInNode(inspector, QString(), index, true);
 }
 
@@ -219,7 +226,7 @@ void AIActionMapWidget::loadInspectorUIStyle()
 {
     if (m_startupPrepIsRunning)
         return;
-    const int style = QSettings().value(QStringLiteral("itemInspectorUIStyle"), 0).toInt();
+    const int style = XASettingDefaults::readInt(QStringLiteral("itemInspectorUIStyle"));
     bool dark;
     switch (style) {
     case 1:
@@ -242,7 +249,7 @@ void AIActionMapWidget::loadInspectorUIStyle()
 
 void AIActionMapWidget::loadInspectorUIBackgroundStyle()
 {
-    const int style = QSettings().value(QStringLiteral("itemInspectorUIStyle"), 0).toInt();
+    const int style = XASettingDefaults::readInt(QStringLiteral("itemInspectorUIStyle"));
     int background;
     if (m_runsOnTinyScreen)
         background = 1;
@@ -1708,7 +1715,7 @@ void AIActionMapWidget::initTopBar()
 void AIActionMapWidget::initRibbonUIFromSettings()
 {
     QSettings settings;
-    switch (settings.value(QStringLiteral("displayRibbonUIShowOnStartup"), 1).toInt()) {
+    switch (XASettingDefaults::readInt(QStringLiteral("displayRibbonUIShowOnStartup"))) {
     case 0:
         m_bridge.write(m_sceneRoot, "ribbonBarVisible", false);
         break;

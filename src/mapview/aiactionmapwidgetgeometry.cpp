@@ -2,6 +2,7 @@
 // the text commands.
 
 #include "aiactionmapwidget.h"
+#include "xasettingdefaults.h"
 
 #include "actionmodel.h"
 #include "logcategories.h"
@@ -869,7 +870,7 @@ void AIActionMapWidget::hideAccessoryButtons()
 
 int AIActionMapWidget::itemDoubleClickDefaultBehaviour()
 {
-    return QSettings().value(QStringLiteral("itemDefaultEditor"), 0).toInt();
+    return XASettingDefaults::readInt(QStringLiteral("itemDefaultEditor"));
 }
 
 void AIActionMapWidget::setReadOnly(bool readOnly)

@@ -3,6 +3,7 @@
 // picture of the list output.
 
 #include "aiactionmapwidget.h"
+#include "xasettingdefaults.h"
 #include "actionmodel.h"
 #include "dashboardtiles.h"
 #include "dataobject.h"
@@ -1285,7 +1286,7 @@ namespace {
 // The bar's stored look decides; "Automatic" and unknown looks follow the theme.
 bool barIsDark(const char *key, int themeStyle)
 {
-    switch (QSettings().value(QLatin1String(key), 0).toInt()) {
+    switch (XASettingDefaults::readInt(QLatin1String(key))) {
     case 2:
     case 5:
         return true;
@@ -1301,7 +1302,7 @@ bool barIsDark(const char *key, int themeStyle)
 // 0 glass, 1 solid, 2 transparent.
 int barBackground(const char *key, int themeBackground)
 {
-    switch (QSettings().value(QLatin1String(key), 0).toInt()) {
+    switch (XASettingDefaults::readInt(QLatin1String(key))) {
     case 3:
         return 2;
     case 4:
@@ -1392,7 +1393,7 @@ void AIActionMapWidget::updateLayoutForProjectDockWidth(int width)
 
 void AIActionMapWidget::triggerProjectDockAutoHide()
 {
-    if (QSettings().value(QStringLiteral("displayLibraryUIAutohideSelection"), 0).toInt() == 1)
+    if (XASettingDefaults::readInt(QStringLiteral("displayLibraryUIAutohideSelection")) == 1)
         setProjectDockVisible(false);
 }
 

@@ -69,6 +69,13 @@ bool PreferencesHandler::isSecretKey(const QString &key)
         || key.contains(QLatin1String("token"), Qt::CaseInsensitive);
 }
 
+QSet<QString> PreferencesHandler::takeWrittenKeys()
+{
+    QSet<QString> keys;
+    keys.swap(m_writtenKeys);
+    return keys;
+}
+
 // ---- notification slots ----
 
 void PreferencesHandler::updateAppLanguageSelection(int language)
@@ -229,6 +236,7 @@ void PreferencesHandler::setIntForSettings(QString key, int value)
     QSettings settings;
     settings.setValue(key, value);
     XADBHelper::syncSettings(settings);
+    m_writtenKeys.insert(key);
 }
 
 void PreferencesHandler::setStringForSettings(QString key, QString value)
@@ -243,6 +251,7 @@ void PreferencesHandler::setStringForSettings(QString key, QString value)
     QSettings settings;
     settings.setValue(key, value);
     XADBHelper::syncSettings(settings);
+    m_writtenKeys.insert(key);
 }
 
 // ---- database file and backups ----

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QObject>
+#include <QSet>
 #include <QString>
 
 // The settings object of the QML settings pages (published as QtPreferencesHandler): reads and
 // writes preferences, keeps the protection-level passwords and triggers the storage actions.
-// It holds no state: every call opens the settings store anew and flushes every write.
+// Every call opens the settings store anew and flushes every write; it keeps only the keys written
+// since its listener last asked.
 class PreferencesHandler : public QObject
 {
     Q_OBJECT
@@ -14,6 +16,9 @@ public:
 
     // Keys whose values never reach the log.
     static bool isSecretKey(const QString &key);
+
+    // The keys stored since the last call: what a notification that follows the writes is about.
+    QSet<QString> takeWrittenKeys();
 
 signals:
     void languageSettingsChanged();
@@ -67,4 +72,7 @@ public:
     Q_INVOKABLE bool authenticatePasswordForLevel(QString password, int level);
     Q_INVOKABLE void setPasswordForLevel(QString password, int level);
     Q_INVOKABLE void printNow(int printLayout, int fontSize, int noteSize, bool noteBlack);
+
+private:
+    QSet<QString> m_writtenKeys;
 };

@@ -580,6 +580,7 @@ void TestXAQMLHelper::mainWindowRoot()
 
     XAStartup::registerResources();
     XAStartup::registerThemeSingleton();
+    XAStartup::registerQmlTypes();
     QQmlApplicationEngine engine;
     XAQMLHelper::setAppImportPath(&engine);
     QQmlContext *context = engine.rootContext();

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+// Addresses of local files for QML (the singleton XALocalFiles): made and read by QUrl, so names
+// with "#", "%" or "?" survive the way to a file URL and back.
+class XALocalFiles : public QObject
+{
+    Q_OBJECT
+public:
+    explicit XALocalFiles(QObject *parent = nullptr);
+
+    // "file:///..." for a local path; empty for an empty path.
+    Q_INVOKABLE QString fileUrl(const QString &localPath) const;
+    // The local path of a file URL; empty for anything that is not one.
+    Q_INVOKABLE QString localPath(const QString &url) const;
+    // The user's first documents folder.
+    Q_INVOKABLE QString documentsFolder() const;
+
+    static void registerQmlType();
+};

@@ -1,0 +1,86 @@
+#include "xasettingdefaults.h"
+
+#include "xaplatform.h"
+
+#include <QHash>
+#include <QQmlEngine>
+#include <QSettings>
+#include <QStringList>
+
+namespace {
+
+struct Default
+{
+    int value;
+    // The platforms on which the preference starts at `other` instead.
+    QStringList exceptions;
+    int other;
+};
+
+const QHash<QString, Default> &defaults()
+{
+    static const QStringList mobile = { QStringLiteral("ios"), QStringLiteral("android") };
+    static const QStringList desktop = { QStringLiteral("windows"), QStringLiteral("osx") };
+    static const QHash<QString, Default> table = {
+        { QStringLiteral("itemValueSelectionUIStyle"), { 0, {}, 0 } },
+        { QStringLiteral("itemDefaultEditor"), { 1, {}, 1 } },
+        { QStringLiteral("itemInspectorUIStyle"), { 0, mobile, 1 } },
+        { QStringLiteral("itemUIShowInspectorOnStartup"), { 0, desktop, 1 } },
+        { QStringLiteral("itemUIAutoshowInspector"), { 0, mobile + QStringList { QStringLiteral("winrt") }, 1 } },
+        { QStringLiteral("itemUIAutohideInspector"), { 0, mobile, 1 } },
+        { QStringLiteral("displayTaskShowPreviewOnLoad"), { 1, {}, 1 } },
+        { QStringLiteral("displayTaskNumberOfPreviewLinesSelection"), { 1, {}, 1 } },
+        { QStringLiteral("dateTimeSelectorUIStyle"), { 0, {}, 0 } },
+        { QStringLiteral("topBarUIStyle"), { 0, {}, 0 } },
+        { QStringLiteral("actionBarUIStyle"), { 0, {}, 0 } },
+        { QStringLiteral("displayLibraryUISize2Selection"), { 1, {}, 1 } },
+        { QStringLiteral("displayLibraryUIShowOnStartup"), { 0, desktop, 1 } },
+        // On phones and tablets the row asks whether the device is wide; the table holds the rest.
+        { QStringLiteral("displayLibraryUIAutohideSelection"), { 0, {}, 0 } },
+        { QStringLiteral("displayRibbonUIShowOnStartup"), { 0, desktop, 1 } },
+        { QStringLiteral("appUIScaleFactor"), { 0, {}, 0 } },
+        { QStringLiteral("appLanguage"), { 0, {}, 0 } },
+    };
+    return table;
+}
+
+QObject *createSingleton(QQmlEngine *, QJSEngine *)
+{
+    return new XASettingDefaults;
+}
+
+} // namespace
+
+XASettingDefaults::XASettingDefaults(QObject *parent)
+    : QObject(parent)
+{
+}
+
+int XASettingDefaults::intValue(const QString &key, const QString &platformOS)
+{
+    const auto found = defaults().constFind(key);
+    if (found == defaults().constEnd())
+        return 0;
+    return found->exceptions.contains(platformOS) ? found->other : found->value;
+}
+
+int XASettingDefaults::intValue(const QString &key)
+{
+    return intValue(key, XAPlatform::qmlPlatformOS());
+}
+
+int XASettingDefaults::readInt(const QString &key)
+{
+    return QSettings().value(key, intValue(key)).toInt();
+}
+
+int XASettingDefaults::intFor(const QString &key, const QString &platformOS) const
+{
+    return intValue(key, platformOS);
+}
+
+void XASettingDefaults::registerQmlType()
+{
+    qmlRegisterSingletonType<XASettingDefaults>("com.brindlewax.XASettingDefaults", 1, 0, "XASettingDefaults",
+                                                createSingleton);
+}
