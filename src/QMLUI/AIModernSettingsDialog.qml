@@ -1,61 +1,50 @@
-import QtQuick 2.15
+import QtQuick 2.8
+import com.brindlewax.XATheme 1.0
+import "Map/Settings"
 
-// The preferences window: a section list on the left and the page of the selected section.
-// QtHandler is the map view controller, QtPreferencesHandler the settings object.
+// The preferences window: the page of the section the native window selects, without back bar,
+// margins of its own or slides. It has no navigation: sections are chosen from native code.
 Rectangle {
-    id: settings
+    id: ribbonBackstageSettingsMenuItem
 
     property real pixelScaleFactor: qtPixelScaleFactor
     property string hidpi: pixelScaleFactor < 2 ? "" : "@2x"
-    // The key of the page shown; empty when no page is selected.
-    property string currentSection: ""
-    readonly property var sectionKeys: ["GENERAL", "TASKLIST", "LIBRARY", "REVIEW", "STORAGE", "NETWORK",
-                                        "SECURITY", "INTEGRATION"]
-    readonly property var sectionTitles: [qsTr("General"), qsTr("Task List"), qsTr("Library"), qsTr("Review"),
-                                          qsTr("Storage"), qsTr("Network"), qsTr("Security"), qsTr("Integration")]
+    property int selectedButton: 0
+    property bool autoLayoutEnabled: false
+    property bool wideLayoutMode: true
+    property color backButtonBackgroundColor: basicBackgroundColor
+    property bool backButtonForOptionsDarkTheme: false
+    property color basicBackgroundColor: XATheme.platformOS === "osx" ? "white" : "#4394fd"
+    property alias pages: settingsPages_
 
-    color: "#f4f5f7"
+    color: "#ECECEC"
 
     function preselectSection(section) {
-        console.debug("AIModernSettingsDialog.qml preselectSection", section)
-        currentSection = sectionKeys.indexOf(section) >= 0 ? section : ""
+        console.debug("preselectSection " + section)
+        selectedButton = settingsPages_.sectionNumber(section)
     }
-
-    Column {
-        id: sections_
-        objectName: "settingsSections_"
-        anchors.top: parent.top
-        anchors.left: parent.left
-        anchors.bottom: parent.bottom
-        anchors.margins: 12 * settings.pixelScaleFactor
-        width: 150 * settings.pixelScaleFactor
-        spacing: 6 * settings.pixelScaleFactor
-        Repeater {
-            model: settings.sectionKeys.length
-            Text {
-                text: settings.sectionTitles[index]
-                font.pixelSize: 13 * settings.pixelScaleFactor
-                font.bold: settings.currentSection === settings.sectionKeys[index]
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: settings.preselectSection(settings.sectionKeys[index])
-                }
-            }
-        }
+    function reloadSettingsForCalendar() {
+        settingsPages_.reloadSettingsForCalendar()
     }
 
     Item {
-        id: page_
-        objectName: "settingsPage_"
-        anchors.top: parent.top
-        anchors.left: sections_.right
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        anchors.margins: 12 * settings.pixelScaleFactor
-        Text {
-            visible: settings.currentSection.length > 0
-            text: settings.sectionTitles[settings.sectionKeys.indexOf(settings.currentSection)] || ""
-            font.pixelSize: 18 * settings.pixelScaleFactor
+        id: contentArea_
+        objectName: "contentArea_"
+        anchors.fill: parent
+        anchors.margins: 12 * ribbonBackstageSettingsMenuItem.pixelScaleFactor
+
+        SettingsPages {
+            id: settingsPages_
+            objectName: "settingsPages"
+            anchors.fill: parent
+            pixelScaleFactor: ribbonBackstageSettingsMenuItem.pixelScaleFactor
+            backButtonBackgroundColor: ribbonBackstageSettingsMenuItem.backButtonBackgroundColor
+            backButtonDarkTheme: ribbonBackstageSettingsMenuItem.backButtonForOptionsDarkTheme
+            displayBackButton: false
+            autoLayoutEnabled: ribbonBackstageSettingsMenuItem.autoLayoutEnabled
+            wideLayoutMode: ribbonBackstageSettingsMenuItem.wideLayoutMode
+            selectedButton: ribbonBackstageSettingsMenuItem.selectedButton
+            onPageClosed: ribbonBackstageSettingsMenuItem.selectedButton = 0
         }
     }
 }

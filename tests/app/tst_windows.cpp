@@ -99,6 +99,13 @@ private:
     FakeKey m_fakeKey = nullptr;
 };
 
+// The settings window's back bars show images of the artwork bundle, which the linker keeps only
+// when it is named.
+static void registerArtwork()
+{
+    Q_INIT_RESOURCE(plumdeckart);
+}
+
 class TestWindows : public QObject
 {
     Q_OBJECT
@@ -111,13 +118,19 @@ private:
         settings.setValue(QStringLiteral("appUIScaleFactor"), index);
     }
 
-    static QString currentSection(ModernSettingsDialog &window)
+    static int currentSection(ModernSettingsDialog &window)
     {
-        return window.rootObject()->property("currentSection").toString();
+        return window.rootObject()->property("selectedButton").toInt();
     }
 
 private slots:
-    void initTestCase() { XAStartup::registerResources(); }
+    void initTestCase()
+    {
+        XAStartup::registerResources();
+        registerArtwork();
+        XAStartup::registerThemeSingleton();
+        XAStartup::registerQmlTypes();
+    }
 
     void cleanup()
     {
@@ -145,33 +158,37 @@ private slots:
         QCOMPARE(window.rootContext()->contextProperty(QStringLiteral("QtPreferencesHandler")).value<QObject *>(),
                  static_cast<QObject *>(&preferences));
         QCOMPARE(window.title(), QStringLiteral("Preferences"));
-        QCOMPARE(currentSection(window), QStringLiteral("GENERAL"));
+        QCOMPARE(currentSection(window), 1);
 
         // A second setup loads nothing again: the page shown stays.
         window.selectSection(QStringLiteral("STORAGE"));
         window.setupView();
-        QCOMPARE(currentSection(window), QStringLiteral("STORAGE"));
+        QCOMPARE(currentSection(window), 5);
     }
 
     // An empty section keeps the page last shown; a named one is selected, also while open.
     void settingsSections()
     {
+        AIActionMapWidget map;
+        PreferencesHandler preferences;
         ModernSettingsDialog window;
+        window.setActionMapWidget(&map);
+        window.setPreferencesHandler(&preferences);
         window.setupView();
         window.showAtSection(QString());
         QTRY_VERIFY(window.isVisible());
-        QCOMPARE(currentSection(window), QStringLiteral("GENERAL"));
+        QCOMPARE(currentSection(window), 1);
         window.showAtSection(QStringLiteral("NETWORK"));
-        QCOMPARE(currentSection(window), QStringLiteral("NETWORK"));
+        QCOMPARE(currentSection(window), 6);
         window.showAtSection(QString());
-        QCOMPARE(currentSection(window), QStringLiteral("NETWORK"));
+        QCOMPARE(currentSection(window), 6);
         window.toolbarDialogSelectedStyle();
-        QCOMPARE(currentSection(window), QStringLiteral("TASKLIST"));
+        QCOMPARE(currentSection(window), 2);
         window.toolbarDialogSelectedDisplay();
-        QCOMPARE(currentSection(window), QStringLiteral("LIBRARY"));
+        QCOMPARE(currentSection(window), 3);
         // No page knows WiFi.
         window.toolbarDialogSelectedWiFi();
-        QCOMPARE(currentSection(window), QString());
+        QCOMPARE(currentSection(window), 0);
     }
 
     void settingsWithoutQmlIsQuiet()
@@ -202,7 +219,9 @@ private slots:
         QFETCH(QSize, aboutSize);
         useScaleFactorIndex(scaleIndex);
 
+        AIActionMapWidget map;
         ModernSettingsDialog settings;
+        settings.setActionMapWidget(&map);
         settings.setupView();
         QCOMPARE(settings.size(), settingsSize);
         QCOMPARE(settings.minimumSize(), settingsMinimum);

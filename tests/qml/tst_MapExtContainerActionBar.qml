@@ -175,7 +175,7 @@ Item {
             if (data.backstage) {
                 var loader = item("mapExtRibbonBackstageLoader_")
                 tryCompare(loader, "status", Loader.Ready)
-                compare(loader.item.sectionSettings.selectedSection, "NETWORK")
+                compare(loader.item.sectionSettings.selectedButton, 6)
             }
         }
 

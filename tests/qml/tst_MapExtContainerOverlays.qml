@@ -107,7 +107,7 @@ Item {
             tryCompare(loader, "status", Loader.Ready)
             compare(container.isRibbonBackstageVisible(), true)
             compare(loader.item.selectedButton, 3)
-            compare(loader.item.sectionSettings.selectedSection, data.section)
+            compare(loader.item.sectionSettings.selectedButton, loader.item.sectionSettings.pages.sectionNumber(data.section))
         }
 
         function test_firstRunWideLayout_data() {

@@ -143,9 +143,9 @@ Item {
             backstage.preselectSection("SETTINGS")
             backstage.preselectSettingsSection("NETWORK")
             compare(backstage.selectedButton, 3)
-            compare(backstage.sectionSettings.selectedSection, "NETWORK")
+            compare(backstage.sectionSettings.selectedButton, 6)
             backstage.preselectSettingsSection("PRINT")
-            compare(backstage.sectionSettings.selectedSection, "")
+            compare(backstage.sectionSettings.selectedButton, 0)
             compare(backstage.selectedButton, 3)
         }
 
@@ -169,7 +169,7 @@ Item {
             wait(400)
             compare(backstage.selectedButton, 3)
             verify(backstage.sectionSettings.visible)
-            compare(backstage.sectionSettings.selectedSection, "INTEGRATION")
+            compare(backstage.sectionSettings.selectedButton, 11)
             compare(host.hideRequests, 0)
             verify(host.visible)
         }

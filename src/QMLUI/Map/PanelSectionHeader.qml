@@ -21,10 +21,12 @@ Rectangle {
     // The information row indents and wraps its text (PanelSectionInfo).
     property int _labelIndent: 0
     property int _labelWrapMode: Text.NoWrap
+    // A row of several lines is that many lines high and shows no more (SettingsOptionSectionLabel).
+    property int _labelLines: 0
 
     color: "transparent"
     width: parent ? parent.width : 0
-    height: compactLineHeight
+    height: compactLineHeight * Math.max(1, _labelLines)
 
     MouseArea {
         anchors.fill: parent
@@ -46,7 +48,7 @@ Rectangle {
         anchors.top: parent.top
         anchors.right: parent.right
         anchors.rightMargin: settingsMenuOption.rightSpacing
-        height: settingsMenuOption.compactLineHeight
+        height: parent.height
         color: "transparent"
 
         Text {
@@ -58,6 +60,7 @@ Rectangle {
             textFormat: Text.PlainText
             font: settingsMenuOption.labelFont
             wrapMode: settingsMenuOption._labelWrapMode
+            maximumLineCount: settingsMenuOption._labelLines > 0 ? settingsMenuOption._labelLines : 2147483647
             verticalAlignment: Text.AlignVCenter
             horizontalAlignment: Text.AlignLeft
         }

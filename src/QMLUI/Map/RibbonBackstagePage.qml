@@ -14,6 +14,10 @@ Item {
     // How far the page moves while it slides.
     property real slideDistance: 0
     property bool propagateMouseEvents: false
+    // False: the host lays the page out; it keeps its margins and never slides.
+    property bool autoLayoutEnabled: true
+    // The page's side margins while it stands beside its host's column.
+    property real wideSideMargin: 0
 
     signal hideBackstage()
 
@@ -36,12 +40,14 @@ Item {
     Component.onCompleted: _made = true
 
     onVisibleChanged: {
-        if (!_made)
+        if (!_made || !autoLayoutEnabled)
             return
         if (wideLayoutMode) {
-            anchors.leftMargin = 0
+            anchors.leftMargin = wideSideMargin
+            anchors.rightMargin = wideSideMargin
             return
         }
+        anchors.rightMargin = 0
         if (visible)
             state = "expanded"
         else

@@ -1,27 +1,25 @@
 import QtQuick 2.8
 import QtQuick.Controls 2.1
+import "Settings"
 
-// The settings section of the backstage: one entry per settings page.
+// The settings section of the backstage: one button per settings section; the chosen section's
+// page stands beside the buttons in the wide layout and covers them in the narrow one. A section
+// whose page is not part of the program yet has a disabled button.
 RibbonBackstageMenuPage {
     id: ribbonBackstageSettingsMenuItem
     objectName: "ribbonBackstageSettingsMenuItem"
 
-    readonly property var sectionKeys: ["GENERAL", "TASKLIST", "LIBRARY", "REVIEW", "STORAGE", "NETWORK",
-                                        "SECURITY", "INTEGRATION"]
-    readonly property var sectionTitles: [qsTr("General"), qsTr("Task List"), qsTr("Library"), qsTr("Review"),
-                                          qsTr("Storage"), qsTr("Network"), qsTr("Security"), qsTr("Integration")]
-    // The key of the chosen page; empty while the column shows.
-    property string selectedSection: ""
+    property alias pages: settingsPages_
 
     function preselectSection(section) {
-        console.debug("RibbonBackstageSettingsMenu preselectSection", section)
-        selectedSection = sectionKeys.indexOf(section) >= 0 ? section : ""
+        selectedButton = settingsPages_.sectionNumber(section)
     }
     function reloadSettingsForCalendar() {
-        console.debug("RibbonBackstageSettingsMenu reloadSettingsForCalendar")
+        settingsPages_.reloadSettingsForCalendar()
     }
 
     RibbonBarBackstageButton {
+        objectName: "settingsMenuCaption"
         width: parent.width
         titleButton: true
         text: qsTr("Settings")
@@ -29,14 +27,30 @@ RibbonBackstageMenuPage {
         pixelScaleFactor: ribbonBackstageSettingsMenuItem.pixelScaleFactor
     }
     Repeater {
-        model: ribbonBackstageSettingsMenuItem.sectionKeys
+        model: settingsPages_.sections
         RibbonBarBackstageButton {
+            objectName: "settingsMenuEntry" + modelData.key
             width: parent.width
-            text: ribbonBackstageSettingsMenuItem.sectionTitles[index]
-            isSelected: ribbonBackstageSettingsMenuItem.selectedSection === modelData
+            enabled: modelData.page !== ""
+            opacity: enabled ? 1 : 0.45
+            text: modelData.title
+            isSelected: ribbonBackstageSettingsMenuItem.selectedButton === modelData.number
             basicBlueColor: ribbonBackstageSettingsMenuItem.basicBackgroundColor
             pixelScaleFactor: ribbonBackstageSettingsMenuItem.pixelScaleFactor
-            onTriggered: ribbonBackstageSettingsMenuItem.preselectSection(modelData)
+            onTriggered: ribbonBackstageSettingsMenuItem.selectedButton = modelData.number
         }
+    }
+
+    detailArea: SettingsPages {
+        id: settingsPages_
+        objectName: "settingsPages"
+        anchors.fill: parent
+        pixelScaleFactor: ribbonBackstageSettingsMenuItem.pixelScaleFactor
+        backButtonBackgroundColor: ribbonBackstageSettingsMenuItem.backButtonBackgroundColor
+        backButtonDarkTheme: ribbonBackstageSettingsMenuItem.backButtonForOptionsDarkTheme
+        wideLayoutMode: ribbonBackstageSettingsMenuItem.wideLayoutMode
+        navLayoutWidth: ribbonBackstageSettingsMenuItem.navLayoutWidth
+        selectedButton: ribbonBackstageSettingsMenuItem.selectedButton
+        onPageClosed: ribbonBackstageSettingsMenuItem.selectedButton = 0
     }
 }
