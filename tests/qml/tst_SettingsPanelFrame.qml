@@ -1,0 +1,197 @@
+import QtQuick 2.15
+import QtTest 1.15
+import Plumdeck.Test 1.0
+import "qrc:/QMLUI/Map/Settings"
+
+// The settings page frame, on the Task List and Library pages: their rows, the settings window's
+// plain layout, the backstage's narrow slides and wide margins, and the input shield.
+Item {
+    id: scene
+    width: 900
+    height: 700
+
+    // The width of the host's column, which the pages read from the file that creates them.
+    property int navLayoutWidth: 300
+    property int eventsBehind: 0
+
+    MouseArea {
+        anchors.fill: parent
+        onClicked: ++scene.eventsBehind
+        onWheel: ++scene.eventsBehind
+    }
+    Item {
+        id: host
+        width: 600
+        height: 700
+        visible: false
+    }
+
+    Component { id: tasklist; SettingsPanelTasklist { anchors.fill: parent } }
+    Component { id: library; SettingsPanelLibrary { anchors.fill: parent } }
+    SignalSpy { id: hideSpy; signalName: "hideBackstage" }
+
+    TestCase {
+        name: "SettingsPanelFrame"
+        when: windowShown
+
+        function init() {
+            Harness.reset()
+            Harness.setReturn("QtPreferencesHandler.getIntFromSettings", function(key, fallback) { return fallback })
+            host.visible = false
+            scene.eventsBehind = 0
+            hideSpy.clear()
+        }
+
+        // A page as a host makes it: hidden until its section is chosen.
+        function make(component, properties) {
+            var page = createTemporaryObject(component, host, properties || {})
+            verify(page)
+            hideSpy.target = page
+            return page
+        }
+
+        function showPage(page) {
+            host.visible = true
+            tryVerify(function() { return Harness.settled(page.optionsColumn) })
+        }
+
+        function rowsOf(page) {
+            return page.optionsColumn.children
+        }
+
+        function test_rows_data() {
+            return [
+                { tag: "Task List", page: tasklist, rows: [
+                    "Task Display Options", "Task Style on Load", "Note Preview", "",
+                    "Task Edit Options", "Default Editor", "",
+                    "UI Style", "Task Inspector UI Style", "Date / Time Selector", "Top Bar", "Action Bar", "",
+                    "Task Inspector Behaviour", "Show on Startup", "Show on Task select", "Hide on Task deselect", "",
+                    "Value Selection UI Style", "Value Selection", ""] },
+                { tag: "Library", page: library, rows: [
+                    "Display Theme Options", "Library Font Size", "", "Library Sidebar Behaviour",
+                    "Show on Startup", "Hide on Select"] },
+            ]
+        }
+
+        // Every row is as wide as the column and scaled as the page; the column is as high as its rows.
+        function test_rows(data) {
+            var page = make(data.page, { pixelScaleFactor: 1.5 })
+            showPage(page)
+            var rows = rowsOf(page)
+            compare(rows.length, data.rows.length)
+            var total = 0
+            for (var i = 0; i < rows.length; ++i) {
+                compare(rows[i].label, data.rows[i], "row " + i)
+                compare(rows[i].width, page.optionsColumn.width, "row " + i)
+                compare(rows[i].pixelScaleFactor, 1.5, "row " + i)
+                total += rows[i].height
+            }
+            compare(page.optionsColumn.height, total)
+            compare(findChild(page, "settingsMenuScrollview").contentHeight, total)
+        }
+
+        // The settings window: no back bar, no margins, no states, whatever the visibility does.
+        function test_settingsWindowLayout() {
+            var page = make(tasklist, { displayBackButton: false, autoLayoutEnabled: false, wideLayoutMode: true,
+                                        backButtonLabel: "Task List" })
+            showPage(page)
+            host.visible = false
+            host.visible = true
+            compare(findChild(page, "settingsMenuScrollview").y, 0)
+            verify(!findChild(page, "ribbonBackstageBackButton").visible)
+            verify(Qt.colorEqual(findChild(page, "settingsMenuGeneralActionArea").color, "transparent"))
+            compare([page.anchors.leftMargin, page.anchors.rightMargin], [0, 0])
+            compare(page.state, "")
+            compare(hideSpy.count, 0)
+        }
+
+        function test_wideBackstage_data() {
+            return [ { tag: "s1", scale: 1 }, { tag: "s2", scale: 2 } ]
+        }
+
+        // Beside the backstage's column the page keeps side margins once shown; its back bar is a
+        // plain strip that does nothing.
+        function test_wideBackstage(data) {
+            var page = make(library, { pixelScaleFactor: data.scale, wideLayoutMode: true, backButtonLabel: "Library" })
+            showPage(page)
+            compare([page.anchors.leftMargin, page.anchors.rightMargin], [32 * data.scale, 32 * data.scale])
+            compare(page.state, "")
+            verify(Qt.colorEqual(findChild(page, "settingsMenuGeneralActionArea").color, "transparent"))
+            var back = findChild(page, "ribbonBackstageBackButton")
+            compare(back.height, 52 * data.scale)
+            compare(findChild(page, "settingsMenuScrollview").y, 52 * data.scale)
+            verify(!findChild(back, "ribbonTabText").visible)
+            mouseClick(back, 40, 20)
+            compare(hideSpy.count, 0)
+            compare(page.state, "")
+        }
+
+        // Over the backstage's column: shown, the page covers it; its back bar slides it aside by the
+        // column's width and only then asks to be closed.
+        function test_narrowBackBar() {
+            var page = make(tasklist, { wideLayoutMode: false, backButtonLabel: "Task List",
+                                        backButtonBackgroundColor: "#888888" })
+            showPage(page)
+            compare(page.state, "expanded")
+            compare(page.anchors.leftMargin, 0)
+            verify(Qt.colorEqual(findChild(page, "settingsMenuGeneralActionArea").color, "#f0f0f0"))
+            var back = findChild(page, "ribbonBackstageBackButton")
+            compare(findChild(back, "ribbonTabText").text, "Task List")
+            verify(findChild(back, "ribbonBackIcon").visible)
+            mouseClick(back, 40, 20)
+            compare(page.state, "collapsed")
+            compare(hideSpy.count, 0)
+            tryCompare(hideSpy, "count", 1, 1000)
+            compare(page.anchors.leftMargin, 300)
+        }
+
+        // Hidden by its host while shown, a narrow page slides aside and still asks to be closed.
+        function test_narrowHiddenByTheHost() {
+            var page = make(library, { wideLayoutMode: false })
+            showPage(page)
+            host.visible = false
+            compare(page.state, "collapsed")
+            compare(hideSpy.count, 0)
+            tryCompare(hideSpy, "count", 1, 1000)
+            // Shown again, it slides back over the column.
+            host.visible = true
+            compare(page.state, "expanded")
+            tryCompare(page.anchors, "leftMargin", 0, 1000)
+        }
+
+        // Nothing that lands on the page, on a row or on the empty space below the rows, reaches
+        // what lies under it.
+        function test_shield_data() {
+            return [ { tag: "wide", wide: true }, { tag: "narrow", wide: false } ]
+        }
+
+        function test_shield(data) {
+            var page = make(library, { wideLayoutMode: data.wide })
+            showPage(page)
+            var rows = rowsOf(page)
+            mouseClick(rows[0], 20, 10)
+            mouseWheel(rows[0], 20, 10, 0, -120)
+            mouseClick(rows[1], 5, 5)
+            mouseWheel(rows[1], 5, 5, 0, -120)
+            var scroll = findChild(page, "settingsMenuScrollview")
+            mouseClick(scroll, 20, scroll.height - 10)
+            mouseWheel(scroll, 20, scroll.height - 10, 0, -120)
+            compare(scene.eventsBehind, 0)
+        }
+
+        // A value changed while the page was hidden shows when it is shown again.
+        function test_rowsReadWhenShown() {
+            var page = make(tasklist, { wideLayoutMode: true })
+            showPage(page)
+            var editor = rowsOf(page)[5]
+            compare(editor.picker.segmentSelected, 1)
+            host.visible = false
+            Harness.setReturn("QtPreferencesHandler.getIntFromSettings", function(key, fallback) {
+                return key === "itemDefaultEditor" ? 0 : fallback
+            })
+            host.visible = true
+            compare(editor.picker.segmentSelected, 0)
+            compare(Harness.calls("QtPreferencesHandler.setIntForSettings").length, 0)
+        }
+    }
+}
