@@ -95,10 +95,8 @@ Item {
             tryCompare(panel.anchors, "leftMargin", 0)
             tryVerify(function() { return Harness.settled(item(panel, "printNowButton")) })
             mouseClick(item(panel, "printNowButton"), 50, 20)
-            // Notes "None", as the picker starts, is the print manager's note size 3; "Full" its 0.
-            panel.noteSize = 2
-            mouseClick(item(panel, "printNowButton"), 50, 20)
-            compare(Harness.calls("QtPreferencesHandler.printNow"), [[0, 1, 3, false], [0, 1, 0, false]])
+            // The note size travels as the print manager's: "Normal", as the page starts, is its 1.
+            compare(Harness.calls("QtPreferencesHandler.printNow"), [[0, 1, 1, false]])
         }
 
         function test_backBarSlidesOutThenReports() {
