@@ -1,5 +1,6 @@
 #include "xalocalfiles.h"
 
+#include <QDir>
 #include <QQmlEngine>
 #include <QStandardPaths>
 #include <QUrl>
@@ -31,6 +32,30 @@ QString XALocalFiles::localPath(const QString &url) const
 QString XALocalFiles::documentsFolder() const
 {
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+QString XALocalFiles::parentPath(const QString &localPath) const
+{
+    QDir dir(localPath);
+    if (localPath.isEmpty() || dir.isRoot() || !dir.cdUp())
+        return QString();
+    return dir.absolutePath();
+}
+
+QString XALocalFiles::folderModelUrl(const QString &localPath) const
+{
+    if (localPath.isEmpty())
+        return QString();
+    QString escaped = localPath;
+    escaped.replace(QLatin1Char('%'), QLatin1String("%25"))
+        .replace(QLatin1Char('#'), QLatin1String("%23"))
+        .replace(QLatin1Char('?'), QLatin1String("%3F"));
+    return fileUrl(escaped);
+}
+
+QString XALocalFiles::folderModelPath(const QString &url) const
+{
+    return QUrl::fromPercentEncoding(localPath(url).toUtf8());
 }
 
 void XALocalFiles::registerQmlType()

@@ -17,6 +17,15 @@ public:
     Q_INVOKABLE QString localPath(const QString &url) const;
     // The user's first documents folder.
     Q_INVOKABLE QString documentsFolder() const;
+    // The folder above a local path; empty at the root of the file system.
+    Q_INVOKABLE QString parentPath(const QString &localPath) const;
+
+    // Qt's folder list model reads the local path of its folder's address as an address once more,
+    // where "#" and "?" would end the path and "%" start an escape: the addresses it is given carry
+    // those three characters encoded twice.
+    Q_INVOKABLE QString folderModelUrl(const QString &localPath) const;
+    // The local path of such an address.
+    Q_INVOKABLE QString folderModelPath(const QString &url) const;
 
     static void registerQmlType();
 };

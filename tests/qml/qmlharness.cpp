@@ -36,6 +36,7 @@
 #include <QQuickWindow>
 #include <QtQuickTest/quicktest.h>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest/private/qabstracttestlogger_p.h>
 #include <QtTest/private/qtestlog_p.h>
@@ -361,8 +362,27 @@ void QmlHarness::reset()
     }
     m_openedUrls.clear();
     m_looks.clear();
+    m_folders.clear();
     QMutexLocker locker(&s_messageMutex);
     s_messages.clear();
+}
+
+QString QmlHarness::tempFolder(const QStringList &entries, const QString &content)
+{
+    auto folder = std::make_unique<QTemporaryDir>();
+    if (!folder->isValid())
+        return QString();
+    const QDir dir(folder->path());
+    for (const QString &entry : entries) {
+        const bool ok = entry.endsWith(QLatin1Char('/')) ? dir.mkpath(entry)
+                        : content.isEmpty() ? QFile(dir.filePath(entry)).open(QIODevice::WriteOnly)
+                                            : QFile::copy(content, dir.filePath(entry));
+        if (!ok)
+            qWarning("Harness.tempFolder: cannot make %s", qPrintable(entry));
+    }
+    const QString path = folder->path();
+    m_folders.push_back(std::move(folder));
+    return path;
 }
 
 QStringList QmlHarness::openedUrls() const

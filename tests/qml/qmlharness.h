@@ -7,8 +7,12 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QUrl>
 #include <QVariant>
+
+#include <memory>
+#include <vector>
 
 class QQmlEngine;
 class QQuickItem;
@@ -78,6 +82,9 @@ public:
     // Every QML file the program carries, as qrc URLs.
     Q_INVOKABLE QStringList qmlFiles() const;
     Q_INVOKABLE bool resourceExists(const QString &url) const;
+    // A fresh folder (its path, no trailing slash) holding the entries: "name/" a folder, any other
+    // name a file, a copy of the file or resource `content` or empty. Removed at reset().
+    Q_INVOKABLE QString tempFolder(const QStringList &entries, const QString &content = QString());
 
 private slots:
     void captureOpenedUrl(const QUrl &url);
@@ -95,6 +102,7 @@ private:
     QHash<QString, RecordingDouble *> m_sceneDoubles;
     QStringList m_openedUrls;
     QHash<QString, QImage> m_looks;
+    std::vector<std::unique_ptr<QTemporaryDir>> m_folders;
 };
 
 // Warnings fail the QML tests: installed before the runner starts, it captures every message and

@@ -231,7 +231,7 @@ Item {
             var file = child(root, "applicationFilePicker_")
             file.show()
             verify(overlay.visible)
-            clickOn(child(root, "fileBrowserCancel"))
+            clickOn(child(root, "cancelButton"))
             verify(!overlay.visible)
             // A second load keeps the picker that is there.
             root.loadFilePicker()
