@@ -1,0 +1,205 @@
+#include "../common/controllerfixture.h"
+#include "testenvironment.h"
+
+#include "preferenceshandler.h"
+#include "uiscalefactor.h"
+#include "xasettingdefaults.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+
+#include <functional>
+#include <memory>
+
+namespace {
+// The items of the main window that the display settings reach, with the properties they set.
+const char kScene[] = R"(
+import QtQuick 2.15
+Item {
+    objectName: "applicationWindow"
+    Item {
+        objectName: "mapLayoutItem"
+        property bool actionBarDarkUIStyle
+        property bool topBarDarkUIStyle
+        property bool filterBarDarkUIStyle
+        property bool inspectorDarkUIStyle
+        property int inspectorSolidBackgroundColor_: -1
+        property bool projectDockVisible: true
+        property bool calendarDockVisible: true
+        Item { objectName: "mapExtButtonFilterBar"; property bool filterBarDarkUIStyle }
+        Item { objectName: "mapExtInspector"; property bool useInPlacePickers; property bool inspectorDarkUIStyle }
+        Item { objectName: "menu_content_"; property int uiSize: -1; property int uiStyle: -1 }
+    }
+}
+)";
+
+using Reader = std::function<int()>;
+}
+Q_DECLARE_METATYPE(Reader)
+
+// Every key a settings row writes reaches the code it is meant for: with nothing stored that code
+// uses the value the row shows, and after a pick and the row's notification it acts on the new
+// value; only keys that change the rows of the list rebuild it.
+class TestSettingsReaders : public QObject, ControllerFixture
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void keyReaches_data();
+    void keyReaches();
+
+private:
+    QObject *sceneItem(const char *name) const { return map()->sceneBridge()->find(QLatin1String(name)); }
+    int sceneValue(const char *item, const char *property) const
+    {
+        QObject *target = qstrcmp(item, "mapLayoutItem") == 0 ? map()->sceneRoot() : sceneItem(item);
+        return target ? target->property(property).toInt() : -100;
+    }
+
+    QQmlEngine m_engine;
+    std::unique_ptr<QObject> m_scene;
+};
+
+void TestSettingsReaders::initTestCase()
+{
+    prepareController("settingsreaders");
+    Fixture::project(QStringLiteral("P1"), QStringLiteral("Garden"));
+    Fixture::task(QStringLiteral("T1"), QStringLiteral("P1"));
+    startController();
+    QQmlComponent component(&m_engine);
+    component.setData(kScene, QUrl());
+    m_scene.reset(component.create());
+    QVERIFY2(m_scene, qPrintable(component.errorString()));
+    map()->initSceneView(nullptr, m_scene.get());
+    QVERIFY(map()->sceneRoot());
+    QVERIFY(show(QStringLiteral("P1")));
+    dock()->viewAsListWithPreview();
+}
+
+void TestSettingsReaders::cleanupTestCase()
+{
+    releaseQuestions();
+}
+
+void TestSettingsReaders::init()
+{
+    resetQuestions();
+    QSettings settings;
+    for (const char *key : { "itemValueSelectionUIStyle", "displayTaskNumberOfPreviewLinesSelection",
+                             "dateTimeSelectorUIStyle", "topBarUIStyle", "actionBarUIStyle",
+                             "displayLibraryUIShowOnStartup", "displayLibraryUIAutohideSelection",
+                             "displayRibbonUIShowOnStartup", "appUIScaleFactor", "appUIScaleFactorSource",
+                             "displayTaskShowPreviewOnLoad", "itemDefaultEditor", "itemInspectorUIStyle",
+                             "itemUIShowInspectorOnStartup", "itemUIAutoshowInspector", "itemUIAutohideInspector",
+                             "displayLibraryUISize2Selection", "MainWindow/projectDock" })
+        settings.remove(QLatin1String(key));
+    settings.setValue(QStringLiteral("appUIScaleFactorSource"), 1);
+    settings.sync();
+    // The preferences of earlier rows are announced; the next one starts from a known scene.
+    m_controller->preferencesHandler()->takeWrittenKeys();
+    m_controller->displaySettingsChanged();
+}
+
+void TestSettingsReaders::keyReaches_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<int>("picked");
+    QTest::addColumn<Reader>("reader");
+    QTest::addColumn<int>("unstored"); // what the reader gives with nothing stored
+    QTest::addColumn<int>("effect");
+    QTest::addColumn<bool>("rebuilds");
+    QTest::addColumn<QString>("notification"); // what the row tells after its store
+    TestSettingsReaders *self = this;
+    auto scene = [self](const char *item, const char *property) {
+        return Reader([self, item, property] { return self->sceneValue(item, property); });
+    };
+    auto dock = [self] { return self->dock(); };
+    auto map = [self] { return self->map(); };
+    auto controller = [self] { return self->m_controller; };
+
+    // Rows: key, the value picked, the reader, its value with nothing stored and after the pick,
+    // whether the list is rebuilt. The theme of the scene is dark: "Automatic" looks are dark.
+    QTest::newRow("value selection") << "itemValueSelectionUIStyle" << 1
+                                     << scene("mapExtInspector", "useInPlacePickers") << 0 << 1 << false << "defaultDisplaySettingsChanged";
+    QTest::newRow("note preview lines") << "displayTaskNumberOfPreviewLinesSelection" << 3
+                                        << Reader([map] { return map()->numberOfPreviewLines(); }) << 2 << 4 << true << "defaultDisplaySettingsChanged";
+    QTest::newRow("date and time selector") << "dateTimeSelectorUIStyle" << 3
+                                            << scene("mapExtButtonFilterBar", "filterBarDarkUIStyle") << 1 << 0
+                                            << false << "defaultDisplaySettingsChanged";
+    QTest::newRow("top bar") << "topBarUIStyle" << 1 << scene("mapLayoutItem", "topBarDarkUIStyle") << 1 << 0
+                             << false << "defaultDisplaySettingsChanged";
+    QTest::newRow("action bar") << "actionBarUIStyle" << 4 << scene("mapLayoutItem", "actionBarDarkUIStyle") << 1
+                                << 0 << false << "defaultDisplaySettingsChanged";
+    QTest::newRow("inspector style") << "itemInspectorUIStyle" << 4
+                                     << scene("mapExtInspector", "inspectorDarkUIStyle") << 1 << 0 << false << "defaultDisplaySettingsChanged";
+    QTest::newRow("library font size") << "displayLibraryUISize2Selection" << 2 << scene("menu_content_", "uiSize")
+                                       << 1 << 2 << false << "defaultDisplaySettingsChanged";
+    QTest::newRow("library on startup") << "displayLibraryUIShowOnStartup" << 0
+                                        << Reader([controller] { return controller()->onStartupShowLibraryStyle(); })
+                                        << 1 << 0 << false << "defaultDisplaySettingsChanged";
+    QTest::newRow("library hides on select")
+        << "displayLibraryUIAutohideSelection" << 1 << Reader([map, self] {
+               map()->setProjectDockVisible(true);
+               map()->triggerProjectDockAutoHide();
+               return self->sceneValue("mapLayoutItem", "projectDockVisible") ? 0 : 1;
+           })
+        << 0 << 1 << false << "defaultDisplaySettingsChanged";
+    QTest::newRow("ribbon on startup") << "displayRibbonUIShowOnStartup" << 2
+                                       << Reader([controller] { return controller()->onStartupShowRibbonStyle(); })
+                                       << 1 << 2 << false << "";
+    QTest::newRow("scale factor") << "appUIScaleFactor" << 2 << Reader([] { return int(uiScaleFactor() * 10); })
+                                  << 10 << 20 << false << "defaultIconSettingsChanged";
+    QTest::newRow("task style on load") << "displayTaskShowPreviewOnLoad" << 0 << Reader([dock] {
+        return dock()->defaultHasPreviewForProject(QStringLiteral("P1"), AIActionMapWidget::XA_MapStyle_Tree) ? 1 : 0;
+    }) << 1 << 0 << false << "defaultDisplaySettingsChanged";
+    // With nothing stored the row highlights "Details Inspector": a double click opens the inspector.
+    QTest::newRow("default editor") << "itemDefaultEditor" << 0
+                                    << Reader([map] { return map()->itemDoubleClickDefaultBehaviour(); }) << 1 << 0
+                                    << false << "defaultDisplaySettingsChanged";
+    QTest::newRow("inspector on startup") << "itemUIShowInspectorOnStartup" << 2
+                                          << Reader([map] { return map()->onStartupShowTaskInspectorStyle(); }) << 1
+                                          << 2 << false << "defaultDisplaySettingsChanged";
+    QTest::newRow("inspector shows on select") << "itemUIAutoshowInspector" << 1
+                                               << Reader([map] { return map()->autoshowTaskInspector() ? 1 : 0; }) << 0
+                                               << 1 << false << "defaultDisplaySettingsChanged";
+    QTest::newRow("inspector hides on deselect") << "itemUIAutohideInspector" << 1
+                                                 << Reader([map] { return map()->autohideTaskInspector() ? 1 : 0; })
+                                                 << 0 << 1 << false << "defaultDisplaySettingsChanged";
+}
+
+void TestSettingsReaders::keyReaches()
+{
+    QFETCH(QString, key);
+    QFETCH(int, picked);
+    QFETCH(Reader, reader);
+    QFETCH(int, unstored);
+    QFETCH(int, effect);
+    QFETCH(bool, rebuilds);
+    QFETCH(QString, notification);
+    PreferencesHandler *preferences = m_controller->preferencesHandler();
+
+    // Nothing stored: the code acts on the value the row highlights.
+    QVERIFY2(picked != XASettingDefaults::intValue(key, QStringLiteral("windows")), "pick another value");
+    QCOMPARE(reader(), unstored);
+
+    // A pick as the row makes it: the value is stored, then the row's group is told.
+    QSignalSpy rebuilt(dock(), &AIActionDockWidget::actionListDisplayTypeChanged);
+    preferences->setIntForSettings(key, picked);
+    if (!notification.isEmpty())
+        QVERIFY(QMetaObject::invokeMethod(preferences, qPrintable(notification)));
+    QCOMPARE(reader(), effect);
+    QCOMPARE(!rebuilt.isEmpty(), rebuilds);
+
+    // Back to nothing stored, the reader uses the row's default again.
+    QSettings().remove(key);
+    if (!notification.isEmpty())
+        QVERIFY(QMetaObject::invokeMethod(preferences, qPrintable(notification)));
+    QCOMPARE(reader(), unstored);
+}
+
+PLUMDECK_TEST_MAIN(TestSettingsReaders)
+#include "tst_settingsreaders.moc"
