@@ -1201,7 +1201,9 @@ void MainWindowQMLIntegrated::displaySettingsChanged()
     const int libraryStyle = settings.value(QStringLiteral("displayLibraryUIStyle4Selection"), 0).toInt();
     const int librarySize = XASettingDefaults::readInt(QStringLiteral("displayLibraryUISize2Selection"));
     const int taskStyle = settings.value(QStringLiteral("displayTaskUIStyle2Selection"), 25).toInt();
-    setUIStyle(taskStyle);
+    // Applied as stored: storing it again would rebuild the list whatever changed.
+    if (m_actionDockWidget)
+        m_actionDockWidget->setUIStyle(taskStyle, false);
     if (AIActionMapWidget *map = mapWidget()) {
         map->setLibraryUIStyle(libraryStyle);
         map->setLibraryUISize(librarySize);

@@ -66,6 +66,7 @@ private:
 
 void TestSettingsReaders::initTestCase()
 {
+    qRegisterMetaType<ActionModel *>();
     prepareController("settingsreaders");
     Fixture::project(QStringLiteral("P1"), QStringLiteral("Garden"));
     Fixture::task(QStringLiteral("T1"), QStringLiteral("P1"));
@@ -187,12 +188,14 @@ void TestSettingsReaders::keyReaches()
     QCOMPARE(reader(), unstored);
 
     // A pick as the row makes it: the value is stored, then the row's group is told.
-    QSignalSpy rebuilt(dock(), &AIActionDockWidget::actionListDisplayTypeChanged);
+    // The list is built anew when its model or its display type is set again.
+    QSignalSpy newModel(dock(), &AIActionDockWidget::actionModelChanged);
+    QSignalSpy newDisplay(dock(), &AIActionDockWidget::actionListDisplayTypeChanged);
     preferences->setIntForSettings(key, picked);
     if (!notification.isEmpty())
         QVERIFY(QMetaObject::invokeMethod(preferences, qPrintable(notification)));
     QCOMPARE(reader(), effect);
-    QCOMPARE(!rebuilt.isEmpty(), rebuilds);
+    QCOMPARE(!newModel.isEmpty() || !newDisplay.isEmpty(), rebuilds);
 
     // Back to nothing stored, the reader uses the row's default again.
     QSettings().remove(key);
