@@ -104,5 +104,20 @@ Item {
             compare(root.selectedButton, 2)
             verify(root.pages.page(2).visible)
         }
+
+        // The window as it opens, 640 × 480.
+        function test_grab() {
+            if (Harness.grabFolder === "")
+                skip("no grab folder")
+            var root = make(1)
+            root.anchors.fill = undefined
+            root.width = 640
+            root.height = 480
+            for (var key of ["TASKLIST", "LIBRARY"]) {
+                root.preselectSection(key)
+                tryVerify(function() { return Harness.settled(root.pages.page(root.selectedButton).optionsColumn) })
+                Harness.grab(root, "AIModernSettingsDialog-" + key)
+            }
+        }
     }
 }

@@ -265,5 +265,13 @@ Item {
             compare(findChild(save, "buttonLabel").font.pixelSize, 13)
             verify(Qt.colorEqual(findChild(browser.content, "titleBar").color, "white"))
         }
+
+        function test_grab() {
+            if (Harness.grabFolder === "")
+                skip("no grab folder")
+            var browser = open("SAVETOFOLDERPICKER")
+            listOnScreen(browser, 2)
+            Harness.grab(browser, "FileBrowser-save")
+        }
     }
 }

@@ -178,5 +178,20 @@ Item {
             mouseWheel(page, 20, page.height - 20, 0, -120)
             compare(scene.eventsBehind, 0)
         }
+
+        function test_grab_data() {
+            return [ { tag: "compact", width: 400 }, { tag: "wide", width: 600 } ]
+        }
+
+        function test_grab(data) {
+            if (Harness.grabFolder === "")
+                skip("no grab folder")
+            host.width = data.width
+            var page = make({ wideLayoutMode: false, backButtonLabel: "To Printer", backButtonBackgroundColor: "#888888",
+                              backButtonDarkTheme: false })
+            clickSegment(row(page, 0), 1)
+            tryVerify(function() { return Harness.settled(row(page, 3)) })
+            Harness.grab(page, "PrintPanelToPrinter-" + data.tag)
+        }
     }
 }

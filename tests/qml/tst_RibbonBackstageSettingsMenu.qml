@@ -202,5 +202,22 @@ Item {
             compare(menu.selectedButton, 3)
             verify(menu.pages.page(3).visible)
         }
+
+        function test_grab_data() {
+            return [ { tag: "narrow", wide: false }, { tag: "wide", wide: true } ]
+        }
+
+        function test_grab(data) {
+            if (Harness.grabFolder === "")
+                skip("no grab folder")
+            var menu = makeMenu(data.wide)
+            menu.parent.width = data.wide ? 900 : 500
+            Harness.grab(menu, "RibbonBackstageSettingsMenu-" + data.tag + "-buttons")
+            menu.preselectSection("TASKLIST")
+            var page = menu.pages.page(2)
+            tryCompare(page.anchors, "leftMargin", data.wide ? 32 : 0)
+            tryVerify(function() { return Harness.settled(page.optionsColumn) })
+            Harness.grab(menu, "RibbonBackstageSettingsMenu-" + data.tag + "-tasklist")
+        }
     }
 }

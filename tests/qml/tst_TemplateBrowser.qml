@@ -265,5 +265,17 @@ Item {
             mouseClick(findChild(browser, "buttonBar"), 5, 5)
             compare(scene.eventsBehind, 0)
         }
+
+        function test_grab() {
+            if (Harness.grabFolder === "")
+                skip("no grab folder")
+            var browser = open(Harness.tempFolder(["Garden plan.pltb", "Move.pltb"], scene.templateFile))
+            tryCompare(findChild(browser, "includedTemplatesListView"), "count", 2)
+            Harness.grab(browser, "TemplateBrowser-included")
+            click(browser, "templateButtonUserDefined")
+            tryCompare(findChild(browser, "udfTemplatesListView"), "count", 2)
+            tryVerify(function() { return Harness.settled(findChild(browser, "udfTemplatesListView")) })
+            Harness.grab(browser, "TemplateBrowser-user")
+        }
     }
 }
