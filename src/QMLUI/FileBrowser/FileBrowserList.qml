@@ -14,6 +14,10 @@ ListView {
     width: content ? content.width : 0
     height: content ? content.height - itemHeight - buttonBarHeight : 0
     clip: true
+    // Rows are made as they come into view only: the folder model replaces all its rows when it
+    // has read a folder, and a row still being made ahead for the buffer would be cancelled
+    // against a row that is gone.
+    cacheBuffer: 0
     pressDelay: 100
     highlightMoveVelocity: 1000
     highlight: Rectangle {
