@@ -57,6 +57,10 @@ private:
     MainWindowQMLIntegrated *m_controller = nullptr;
     QQmlEngine *m_engine = nullptr;
     std::unique_ptr<QQuickItem> m_item;
+    // Context menus run modally a moment after they are asked for, however late that is under
+    // load: one closer for the whole run closes them as a user would.
+    QTimer m_menuCloser;
+    int m_menusClosed = 0;
 };
 
 void TestMapItemIndex::initTestCase()
@@ -74,6 +78,15 @@ void TestMapItemIndex::initTestCase()
     XAStartup::registerQmlTypes();
     m_engine = new QQmlEngine(this);
     m_engine->rootContext()->setContextProperty(QStringLiteral("qtPixelScaleFactor"), 1.0);
+    connect(&m_menuCloser, &QTimer::timeout, this, [this] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (qobject_cast<QMenu *>(widget) && widget->isVisible()) {
+                widget->close();
+                ++m_menusClosed;
+            }
+        }
+    });
+    m_menuCloser.start(5);
 }
 
 void TestMapItemIndex::init()
@@ -167,6 +180,7 @@ void TestMapItemIndex::actionsAfterAResetWriteNothing()
     QFETCH(QString, file);
     QFETCH(QString, action);
     QVERIFY(show("P1"));
+    const int menusBefore = m_menusClosed;
     QQuickItem *item = makeItem(file, QStringLiteral("T"));
     QVERIFY(item);
     if (action == QLatin1String("commit")) {
@@ -198,15 +212,6 @@ void TestMapItemIndex::actionsAfterAResetWriteNothing()
         QVERIFY(QMetaObject::invokeMethod(map(), "showContextMenu", Q_ARG(int, 4), Q_ARG(int, 4), Q_ARG(int, 0),
                                           Q_ARG(int, 0), Q_ARG(QModelIndex, item->property("itemModelIndex").value<QModelIndex>())));
     }
-    // The context menu runs modally a moment later: close it as a user would.
-    QTimer menuCloser;
-    connect(&menuCloser, &QTimer::timeout, [] {
-        for (QWidget *widget : QApplication::topLevelWidgets()) {
-            if (qobject_cast<QMenu *>(widget) && widget->isVisible())
-                widget->close();
-        }
-    });
-    menuCloser.start(5);
     // The controller's deferred steps run.
     QTest::qWait(50);
 
@@ -214,6 +219,8 @@ void TestMapItemIndex::actionsAfterAResetWriteNothing()
     QCOMPARE(field("T", "flagged"), QStringLiteral("2"));
     QVERIFY(field("T", "completed_dt").isEmpty());
     QCOMPARE(TestDatabase::count("aisynclog"), 0);
+    if (action == QLatin1String("menu"))
+        QTRY_COMPARE(m_menusClosed, menusBefore + 1);
 }
 
 PLUMDECK_TEST_MAIN(TestMapItemIndex)
