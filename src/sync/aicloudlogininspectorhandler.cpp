@@ -1,67 +1,490 @@
 #include "aicloudlogininspectorhandler.h"
 
+#include "actionmodel.h"
+#include "activitymodel.h"
+#include "invitationmodel.h"
+#include "json.h"
 #include "logcategories.h"
+#include "membermodel.h"
+#include "xadbhelper.h"
+#include "xahelper.h"
+#include "xaprivatecloudsynccontroller.h"
+#include "xaqmlhelper.h"
+#include "xasendmessage.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QSettings>
+#include <QSqlDatabase>
+#include <QUrl>
+
+namespace {
+const char kTokenKey[] = "prefPrivateCloudToken";
+const char kEmailKey[] = "prefPrivateCloudEmail";
+const char kTaskByMailKey[] = "prefPrivateCloudTaskByMailAddress";
+const char kLastSyncIDKey[] = "prefPrivateCloudLastSyncID";
+
+// Every value percent-encoded (UTF-8, all but the unreserved characters): a "+", "&" or "#" in an
+// address or a password would otherwise change what the service reads.
+QUrlQuery encodedQuery(const QList<QPair<QString, QString>> &items)
+{
+    QUrlQuery query;
+    for (const auto &item : items)
+        query.addQueryItem(item.first, QString::fromLatin1(QUrl::toPercentEncoding(item.second)));
+    return query;
+}
+
+QString settingText(const char *key)
+{
+    return QSettings().value(QLatin1String(key)).toString();
+}
+
+bool isSignedInToken(const QString &token)
+{
+    return !token.isEmpty() && token != QLatin1String("deactivated");
+}
+}
 
 AICloudLoginInspectorHandler::AICloudLoginInspectorHandler(QObject *parent)
     : QObject(parent)
+    , m_server(QLatin1String(defaultServer()))
 {
+    // Without a database (yet) the activity list is made on the first opening of the pop-over.
+    if (QSqlDatabase::contains(QLatin1String(XADBHelper::masterConnectionName())))
+        setActivityModelNeedsRefresh();
+    setMemberModelNeedsRefreshWithType(QString(), MemberModel::ProjectMembers);
 }
 
 AICloudLoginInspectorHandler::~AICloudLoginInspectorHandler() = default;
 
-void AICloudLoginInspectorHandler::setModel(ActionModel *model)
+void AICloudLoginInspectorHandler::setServer(const QString &host, bool useSSL)
 {
-    qCDebug(lcSync) << "void AICloudLoginInspectorHandler::setModel(ActionModel *model)" << (model != nullptr);
+    m_server = host;
+    m_useSSL = useSSL;
 }
 
-void AICloudLoginInspectorHandler::refreshMemberModelIfChanged(QString uid, int memberType)
+// ---------------------------------------------------------------- properties
+
+QString AICloudLoginInspectorHandler::baseToken() const
 {
-    if (uid == m_memberUID && memberType == m_memberType)
-        return;
-    m_memberUID = uid;
-    m_memberType = memberType;
-    qCDebug(lcSync) << "void AICloudLoginInspectorHandler::refreshMemberModelIfChanged" << uid << memberType;
+    return settingText(kTokenKey);
 }
+
+void AICloudLoginInspectorHandler::setBaseToken(const QString &token)
+{
+    storeText(kTokenKey, token);
+    emit baseTokenChanged();
+}
+
+QString AICloudLoginInspectorHandler::baseEmail() const
+{
+    return settingText(kEmailKey);
+}
+
+void AICloudLoginInspectorHandler::setBaseEmail(const QString &email)
+{
+    storeText(kEmailKey, email);
+    emit baseEmailChanged();
+}
+
+void AICloudLoginInspectorHandler::setBaseLoginMessage(const QString &message)
+{
+    m_loginMessage = message;
+    emit baseLoginMessageChanged();
+}
+
+QString AICloudLoginInspectorHandler::taskByMailAddress() const
+{
+    return settingText(kTaskByMailKey);
+}
+
+void AICloudLoginInspectorHandler::setTaskByMailAddress(const QString &address)
+{
+    storeText(kTaskByMailKey, address);
+    emit taskByMailAddressChanged();
+}
+
+QObject *AICloudLoginInspectorHandler::invitationModel() const
+{
+    return m_invitationModel;
+}
+
+QObject *AICloudLoginInspectorHandler::activityModel() const
+{
+    return m_activityModel;
+}
+
+QObject *AICloudLoginInspectorHandler::memberModel() const
+{
+    return m_memberModel;
+}
+
+void AICloudLoginInspectorHandler::storeText(const char *key, const QString &value)
+{
+    QSettings settings;
+    if (value.isEmpty())
+        settings.remove(QLatin1String(key));
+    else
+        settings.setValue(QLatin1String(key), value);
+    // The file keeps the account: readable by its owner only.
+    XADBHelper::syncSettings(settings);
+}
+
+void AICloudLoginInspectorHandler::storeServer()
+{
+    QSettings settings;
+    settings.setValue(QStringLiteral("prefPrivateCloudServer"), m_server);
+    settings.setValue(QStringLiteral("prefPrivateCloudUseSSL"), m_useSSL ? QStringLiteral("1") : QStringLiteral("0"));
+    XADBHelper::syncSettings(settings);
+}
+
+QString AICloudLoginInspectorHandler::taskByMailComposeUrl(QString address) const
+{
+    XASendMessage message;
+    message.setRecipients({ address });
+    message.setSubject(QStringLiteral("Task Title"));
+    return message.composeURL();
+}
+
+// ---------------------------------------------------------------- requests
+
+void AICloudLoginInspectorHandler::sendRequest(const QString &path, const QUrlQuery &query,
+                                               void (AICloudLoginInspectorHandler::*finished)(QNetworkReply *))
+{
+    if (!m_network)
+        m_network = new QNetworkAccessManager(this);
+    QUrl url(QLatin1String(m_useSSL ? "https://" : "http://") + m_server + path, QUrl::TolerantMode);
+    url.setQuery(query);
+    // The query holds the password or the token: the address alone reaches the log.
+    qCDebug(lcSync) << "Accessing: " << url.toString(QUrl::RemoveQuery);
+    QNetworkReply *reply = m_network->get(QNetworkRequest(url));
+    // A certificate the system does not trust ends the request; its errors are never ignored.
+    connect(reply, &QNetworkReply::sslErrors, this, [](const QList<QSslError> &errors) {
+        for (const QSslError &error : errors)
+            qCWarning(lcSync) << "cloud account request: TLS error" << error.errorString();
+    });
+    connect(reply, &QNetworkReply::finished, this, [this, reply, finished]() { (this->*finished)(reply); });
+}
+
+QByteArray AICloudLoginInspectorHandler::takeBody(QNetworkReply *reply)
+{
+    if (!reply)
+        return QByteArray();
+    const QByteArray body = reply->readAll();
+    reply->close();
+    reply->deleteLater();
+    // The size only: a sign-in reply carries the token.
+    qCDebug(lcSync) << "cloud account reply:" << body.size() << "bytes";
+    return body;
+}
+
+XAPrivateCloudSyncController *AICloudLoginInspectorHandler::controller() const
+{
+    return m_model ? m_model->privateCloudSyncController() : nullptr;
+}
+
+// ---------------------------------------------------------------- sign-in, sign-up, sign-out
 
 void AICloudLoginInspectorHandler::loginButtonPressed(QString email, QString password)
 {
-    Q_UNUSED(password)
-    qCDebug(lcSync) << "AICloudLoginInspectorHandler::loginButtonPressed" << email;
+    qCDebug(lcSync) << "void AICloudLoginInspectorHandler::loginButtonPressed(QString email, QString password)";
+    storeServer();
+    setBaseEmail(email);
+    sendRequest(QStringLiteral("/nimbo5/loginuser.php"),
+                encodedQuery({ { QStringLiteral("EMAIL"), email }, { QStringLiteral("PASSWORD"), password } }),
+                &AICloudLoginInspectorHandler::replyPrivateLoginRequestFinished);
+}
+
+void AICloudLoginInspectorHandler::replyPrivateLoginRequestFinished(QNetworkReply *reply)
+{
+    qCDebug(lcSync) << "void AICloudLoginInspectorHandler::replyPrivateLoginRequestFinished(QNetworkReply *reply)";
+    const QByteArray body = takeBody(reply);
+    if (QString::fromUtf8(body).size() < 9) {
+        qCDebug(lcSync) << "No reply on login request";
+        setBaseLoginMessage(tr("No reply on login request. Check your network connection and Proxy setup."));
+        setBaseToken(QString());
+        emit pickerResetLogin();
+        return;
+    }
+    const QVariantMap answer = Json::rawdecode(body);
+    const QString token = answer.value(QStringLiteral("token")).toString();
+    const QString error = answer.value(QStringLiteral("error")).toString();
+    qCDebug(lcSync) << "login success:" << answer.value(QStringLiteral("success")).toString();
+    if (!isSignedInToken(token)) {
+        setBaseToken(QString());
+        emit pickerResetLogin();
+        setBaseLoginMessage(error.isEmpty() ? tr("Please verify your login credentials.")
+                                            : tr("Login failed. Please verify your login credentials."));
+        return;
+    }
+
+    XAQMLHelper::hideAllPicker();
+    XAQMLHelper dialog;
+    const int choice = dialog.execDialogForApplication(tr("Cloud Login Successful"), tr("Cloud Login Successful"),
+                                                       tr("What do you want to do with your local data?"), QString(),
+                                                       tr("Replace"), tr("Cancel"), tr("Merge"));
+    qCDebug(lcSync) << "DIALOG RETURN VALUE: " << choice;
+    if (choice != XAQMLHelper::ConfirmButton && choice != XAQMLHelper::InfoButton) {
+        setBaseToken(QString());
+        setBaseLoginMessage(QString());
+        emit pickerResetLogin();
+        return;
+    }
+    setBaseToken(token);
+    {
+        QSettings settings;
+        settings.remove(QStringLiteral("prefPrivateCloudLastSync"));
+        settings.setValue(QLatin1String(kLastSyncIDKey), 0);
+        XADBHelper::syncSettings(settings);
+    }
+    const int mergeType = choice == XAQMLHelper::InfoButton ? 0 : 1;
+    if (mergeType == 0) {
+        qCDebug(lcSync) << "CLEAR LOCAL DB < REPLACE WITH CLOUD";
+        // Connected directly: the local data is gone when the emit returns.
+        emit resetAllTablesRequested();
+    }
+    {
+        QSettings settings;
+        settings.setValue(QStringLiteral("prefPrivateCloudAccessUID"), XAHelper::createUID(QStringLiteral("DESKTOP/")));
+        XADBHelper::syncSettings(settings);
+    }
+    emit pickerResetLogin();
+    setMemberModelNeedsRefreshWithType(m_selectedUID, m_memberOptions);
+    emit reloadPrivateSyncConnectionRequested(mergeType);
 }
 
 void AICloudLoginInspectorHandler::signupButtonPressed(QString email, QString password)
 {
-    Q_UNUSED(password)
-    qCDebug(lcSync) << "AICloudLoginInspectorHandler::signupButtonPressed" << email;
+    qCDebug(lcSync) << "void AICloudLoginInspectorHandler::signupButtonPressed(QString email, QString password)";
+    m_signupEmail = email;
+    sendRequest(QStringLiteral("/nimbo5/createuser.php"),
+                encodedQuery({ { QStringLiteral("EMAIL"), email }, { QStringLiteral("PASSWORD"), password } }),
+                &AICloudLoginInspectorHandler::replyPrivateSignUpRequestFinished);
+}
+
+void AICloudLoginInspectorHandler::replyPrivateSignUpRequestFinished(QNetworkReply *reply)
+{
+    qCDebug(lcSync) << "void AICloudLoginInspectorHandler::replyPrivateSignUpRequestFinished(QNetworkReply *reply)";
+    const QByteArray body = takeBody(reply);
+    if (QString::fromUtf8(body).size() < 9)
+        return;
+    const QVariantMap answer = Json::rawdecode(body);
+    const QString message = answer.value(QStringLiteral("message")).toString();
+    if (answer.value(QStringLiteral("success")).toBool()) {
+        emit pickerShowPage(QStringLiteral("LOGIN"));
+        emit pickerResetLoginWithEmail(m_signupEmail, true);
+        storeServer();
+        setBaseEmail(m_signupEmail);
+        setBaseLoginMessage(tr("Signup successful. Please log in."));
+        return;
+    }
+    qCDebug(lcSync) << "Sign Up declined by remote: " << message;
+    if (message == QLatin1String("User already exists."))
+        setBaseLoginMessage(tr("User already exists."));
+    else if (message == QLatin1String("User creation failed."))
+        setBaseLoginMessage(tr("User creation failed."));
+    else
+        setBaseLoginMessage(tr("Error signing up: ") + message);
 }
 
 void AICloudLoginInspectorHandler::logoutButtonPressed()
 {
-    qCDebug(lcSync) << "AICloudLoginInspectorHandler::logoutButtonPressed";
+    qCDebug(lcSync) << "void AICloudLoginInspectorHandler::logoutButtonPressed()";
+    XAQMLHelper dialog;
+    const int choice = dialog.execDialogForApplication(
+        tr("Logout from Cloud"), tr("Logout from Cloud"),
+        tr("This will stop Cloud Sync. The current copies of your data in the Cloud and on your local system will NOT be "
+           "deleted, however any changes made locally will no longer be transferred to the Cloud or other devices."),
+        QString(), QString(), tr("Cancel"), tr("Logout"));
+    qCDebug(lcSync) << "DIALOG RETURN VALUE: " << choice;
+    if (choice != XAQMLHelper::ConfirmButton)
+        return;
+    qCDebug(lcSync) << "LOGGING OUT FROM CLOUD";
+    {
+        QSettings settings;
+        settings.remove(QLatin1String(kTokenKey));
+        settings.remove(QLatin1String(kEmailKey));
+        settings.setValue(QLatin1String(kLastSyncIDKey), 0);
+        XADBHelper::syncSettings(settings);
+    }
+    emit reloadPrivateSyncConnectionRequested(-1);
+    setBaseToken(QString());
+    setBaseEmail(m_signupEmail);
+    setTaskByMailAddress(QString());
+    emit pickerResetLoginWithEmail(m_signupEmail, false);
+    XAQMLHelper::hideAllPicker();
+    setMemberModelNeedsRefreshWithType(m_selectedUID, m_memberOptions);
 }
 
 void AICloudLoginInspectorHandler::optionsButtonPressed()
 {
+    qCDebug(lcSync) << "void AICloudLoginInspectorHandler::optionsButtonPressed()";
     emit showPrivateSyncSettingsRequested();
 }
 
 void AICloudLoginInspectorHandler::retrieveTaskByMailAddressButtonPressed(QString email, QString token)
 {
-    Q_UNUSED(token)
-    qCDebug(lcSync) << "AICloudLoginInspectorHandler::retrieveTaskByMailAddressButtonPressed" << email;
+    qCDebug(lcSync) << "void AICloudLoginInspectorHandler::retrieveTaskByMailAddressButtonPressed(QString email, QString token)";
+    sendRequest(QStringLiteral("/manage/getTaskByMailAddress.php"),
+                encodedQuery({ { QStringLiteral("EMAIL"), email }, { QStringLiteral("TOKEN"), token } }),
+                &AICloudLoginInspectorHandler::replyRetrieveTaskByMailAdressRequestFinished);
+}
+
+void AICloudLoginInspectorHandler::replyRetrieveTaskByMailAdressRequestFinished(QNetworkReply *reply)
+{
+    qCDebug(lcSync) << "void AICloudLoginInspectorHandler::replyRetrieveTaskByMailAdressRequestFinished(QNetworkReply *reply)";
+    const QByteArray body = takeBody(reply);
+    if (QString::fromUtf8(body).size() < 9)
+        return;
+    const QVariantMap answer = Json::rawdecode(body);
+    if (answer.value(QStringLiteral("success")).toBool()) {
+        qCDebug(lcSync) << "Task-by-Mail address received.";
+        setTaskByMailAddress(answer.value(QStringLiteral("taskbymail")).toString());
+        setBaseLoginMessage(tr("Address retrieved."));
+        return;
+    }
+    qCDebug(lcSync) << "Task-by-Mail address declined by remote: "
+                    << answer.value(QStringLiteral("message")).toString();
+    setBaseLoginMessage(tr("Error retrieving Task-by-Mail Address."));
+}
+
+// ---------------------------------------------------------------- sharing
+
+void AICloudLoginInspectorHandler::setModel(ActionModel *model)
+{
+    qCDebug(lcSync) << "void AICloudLoginInspectorHandler::setModel(ActionModel *model)";
+    m_model = model;
+}
+
+void AICloudLoginInspectorHandler::refreshMemberModelIfChanged(QString selectedUID, int selectedType)
+{
+    if (selectedType != m_memberOptions || selectedUID != m_selectedUID)
+        setMemberModelNeedsRefreshWithType(selectedUID, selectedType);
+}
+
+void AICloudLoginInspectorHandler::setMemberModelNeedsRefreshWithType(QString selectedUID, int selectedType)
+{
+    qCDebug(lcSync) << "void AICloudLoginInspectorHandler::setMemberModelNeedsRefreshWithType(QString selectedUID, "
+                       "MemberModel::MemberOptions selectedType)"
+                    << selectedUID << selectedType;
+    m_selectedUID = selectedUID;
+    m_memberOptions = selectedType;
+    MemberModel *previous = m_memberModel;
+    m_memberModel = nullptr;
+    QString page;
+    XAPrivateCloudSyncController *sync = controller();
+    if (!m_model || !sync || !sync->hasValidSyncConnection()) {
+        page = QStringLiteral("NOT-LOGGED-IN");
+    } else if (selectedUID.startsWith(QLatin1String("INTERNAL")) || selectedUID.startsWith(QLatin1String("GLOBAL"))
+               || selectedType != MemberModel::ProjectMembers
+               || m_model->getProjectTypeForProjectUID(selectedUID) == QLatin1String("S")) {
+        // Views, the fixed projects (the inbox too: every database has one under the same uid, so
+        // it cannot name one project on the service), contexts and projects shared by others.
+        page = QStringLiteral("NON-SHAREABLE");
+    } else {
+        m_memberModel = new MemberModel(XADBHelper::masterDatabase(), selectedUID, selectedType, this);
+        m_memberModel->setPrivateCloudSyncController(sync);
+        m_memberModel->setNeedsRefresh();
+        page = QStringLiteral("MEMBERS");
+    }
+    emit sharePickerShowPage(page);
+    emit memberModelChanged();
+    // Released once the views have taken the new model.
+    if (previous)
+        previous->deleteLater();
 }
 
 void AICloudLoginInspectorHandler::inviteButtonPressed(QString name, QString email, int memberType)
 {
-    qCDebug(lcSync) << "AICloudLoginInspectorHandler::inviteButtonPressed" << name << email << memberType;
+    qCDebug(lcSync) << "void AICloudLoginInspectorHandler::inviteButtonPressed(QString name, QString email, int memberType)"
+                    << memberType;
+    if (!m_memberModel || m_selectedUID.isEmpty())
+        return;
+    m_memberModel->appendRowAsSibling(QModelIndex(), m_selectedUID, name, email, false, memberType);
+    setMemberModelNeedsRefreshWithType(m_selectedUID, m_memberOptions);
+}
+
+void AICloudLoginInspectorHandler::removeMember(QString uid)
+{
+    qCDebug(lcSync) << "void AICloudLoginInspectorHandler::removeMember(QString uid)" << uid;
+    // Only a member of the list shown: another list's member is not removed from here.
+    if (m_memberModel) {
+        const QModelIndexList rows =
+            m_memberModel->match(m_memberModel->index(0, MemberModel::UIDColumn), Qt::EditRole, uid, 1, Qt::MatchExactly);
+        if (!rows.isEmpty())
+            m_memberModel->removeRow(uid);
+    }
+    setMemberModelNeedsRefreshWithType(m_selectedUID, m_memberOptions);
+}
+
+bool AICloudLoginInspectorHandler::isCurrentProjectSharedForMember(QString email)
+{
+    if (!m_memberModel || m_selectedUID.isEmpty())
+        return false;
+    return m_memberModel->isProjectSharedForMember(m_selectedUID, email);
+}
+
+void AICloudLoginInspectorHandler::acceptInvitation(QString aisyncmembers_uid, QString targetdbname)
+{
+    qCDebug(lcSync) << "void AICloudLoginInspectorHandler::acceptInvitation" << aisyncmembers_uid << targetdbname;
+    if (m_invitationModel)
+        m_invitationModel->acceptRow(aisyncmembers_uid, targetdbname);
+}
+
+void AICloudLoginInspectorHandler::declineInvitation(QString aisyncmembers_uid, QString targetdbname)
+{
+    qCDebug(lcSync) << "void AICloudLoginInspectorHandler::declineInvitation" << aisyncmembers_uid << targetdbname;
+    if (m_invitationModel)
+        m_invitationModel->declineRow(aisyncmembers_uid, targetdbname);
+}
+
+void AICloudLoginInspectorHandler::removeInvitation(QString aisyncmembers_uid, QString targetdbname)
+{
+    qCDebug(lcSync) << "void AICloudLoginInspectorHandler::removeInvitation" << aisyncmembers_uid << targetdbname;
+    if (m_invitationModel)
+        m_invitationModel->removeRow(aisyncmembers_uid, targetdbname);
 }
 
 void AICloudLoginInspectorHandler::setInvitationModelNeedsRefresh()
 {
-    qCDebug(lcSync) << "AICloudLoginInspectorHandler::setInvitationModelNeedsRefresh";
+    qCDebug(lcSync) << "void AICloudLoginInspectorHandler::setInvitationModelNeedsRefresh()";
+    if (InvitationModel *previous = m_invitationModel) {
+        disconnect(previous, &InvitationModel::layoutChanged, this,
+                   &AICloudLoginInspectorHandler::invitationModelLayoutChanged);
+        m_invitationModel = nullptr;
+        // The views let go of it before it is deleted.
+        emit invitationModelChanged();
+        previous->deleteLater();
+    }
+    XAPrivateCloudSyncController *sync = controller();
+    if (sync && sync->hasValidSyncConnection()) {
+        m_invitationModel = new InvitationModel(sync, this);
+        connect(m_invitationModel, &InvitationModel::layoutChanged, this,
+                &AICloudLoginInspectorHandler::invitationModelLayoutChanged);
+    }
+    qCDebug(lcSync) << "void AICloudLoginInspectorHandler::setInvitationModelNeedsRefresh() completed.";
+}
+
+void AICloudLoginInspectorHandler::invitationModelLayoutChanged()
+{
+    emit invitationModelChanged();
 }
 
 void AICloudLoginInspectorHandler::setActivityModelNeedsRefresh()
 {
-    qCDebug(lcSync) << "AICloudLoginInspectorHandler::setActivityModelNeedsRefresh";
+    qCDebug(lcSync) << "void AICloudLoginInspectorHandler::setActivityModelNeedsRefresh()";
+    if (!m_activityModel) {
+        qCDebug(lcSync) << "INIT _activityModel";
+        m_activityModel = new ActivityModel(XADBHelper::masterDatabase(), this);
+        connect(m_activityModel, &ActivityModel::layoutChanged, this,
+                &AICloudLoginInspectorHandler::activityModelLayoutChanged);
+    }
+    m_activityModel->reloadItems();
+    qCDebug(lcSync) << "void AICloudLoginInspectorHandler::setActivityModelNeedsRefresh() completed.";
+}
+
+void AICloudLoginInspectorHandler::activityModelLayoutChanged()
+{
+    emit activityModelChanged();
 }

@@ -1,19 +1,31 @@
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
+#include <QPointer>
 #include <QString>
+#include <QUrlQuery>
 
 class ActionModel;
+class ActivityModel;
+class InvitationModel;
+class MemberModel;
+class QNetworkAccessManager;
+class QNetworkReply;
+class XAPrivateCloudSyncController;
 
-// The cloud account handler the map scene's sign-in and share pop-overs talk to (QtCloudLoginHandler).
-// Its requests reach the map view controller through the signals below.
+// The cloud account behind the map scene's sign-in and share pop-overs (QtCloudLoginHandler): signs
+// in, up and out, fetches the task-by-mail address, and keeps the member list of the shown list,
+// the invitations and the recent activity. The account lives in the settings (token, e-mail, server,
+// access uid), which the cloud sync controller reads; the handler reaches the controller through the
+// current task model. Tokens, passwords, e-mail and task-by-mail addresses never reach the log.
 class AICloudLoginInspectorHandler : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(QString baseEmail READ baseEmail NOTIFY baseEmailChanged)
-    Q_PROPERTY(QString baseToken READ baseToken NOTIFY baseTokenChanged)
-    Q_PROPERTY(QString baseLoginMessage READ baseLoginMessage NOTIFY baseLoginMessageChanged)
-    Q_PROPERTY(QString taskByMailAddress READ taskByMailAddress NOTIFY taskByMailAddressChanged)
+    Q_PROPERTY(QString baseToken READ baseToken WRITE setBaseToken NOTIFY baseTokenChanged)
+    Q_PROPERTY(QString baseEmail READ baseEmail WRITE setBaseEmail NOTIFY baseEmailChanged)
+    Q_PROPERTY(QString baseLoginMessage READ baseLoginMessage WRITE setBaseLoginMessage NOTIFY baseLoginMessageChanged)
+    Q_PROPERTY(QString taskByMailAddress READ taskByMailAddress WRITE setTaskByMailAddress NOTIFY taskByMailAddressChanged)
     Q_PROPERTY(QObject *invitationModel READ invitationModel NOTIFY invitationModelChanged)
     Q_PROPERTY(QObject *activityModel READ activityModel NOTIFY activityModelChanged)
     Q_PROPERTY(QObject *memberModel READ memberModel NOTIFY memberModelChanged)
@@ -21,54 +33,93 @@ public:
     explicit AICloudLoginInspectorHandler(QObject *parent = nullptr);
     ~AICloudLoginInspectorHandler() override;
 
-    // Receives every new task model.
-    void setModel(ActionModel *model);
-    // Refreshes the member list only when the uid or the member type differs from the pair shown.
-    Q_INVOKABLE void refreshMemberModelIfChanged(QString uid, int memberType);
+    // The cloud service's host when nothing else is set.
+    static const char *defaultServer() { return "cloud.brindlewax.com"; }
+    // Seam: the host and scheme of the account requests, written to the settings at sign-in.
+    void setServer(const QString &host, bool useSSL);
 
-    QString baseEmail() const { return m_baseEmail; }
-    QString baseToken() const { return m_baseToken; }
-    QString baseLoginMessage() const { return m_baseLoginMessage; }
-    QString taskByMailAddress() const { return m_taskByMailAddress; }
-    QObject *invitationModel() const { return m_invitationModel; }
-    QObject *activityModel() const { return m_activityModel; }
-    QObject *memberModel() const { return m_memberModel; }
+    // Takes the current list's task model (not owned).
+    void setModel(ActionModel *model);
+    // Rebuilds the member list only when the uid or the member options differ from those shown.
+    Q_INVOKABLE void refreshMemberModelIfChanged(QString selectedUID, int selectedType);
+    // Whether the shown list already has a live member with that address (letter case ignored).
+    Q_INVOKABLE bool isCurrentProjectSharedForMember(QString email);
+    // The new-mail address of the task-by-mail page: "mailto:" with the address percent-encoded, so
+    // a text from the service cannot add fields of its own.
+    Q_INVOKABLE QString taskByMailComposeUrl(QString address) const;
+
+    QString baseToken() const;
+    void setBaseToken(const QString &token);
+    QString baseEmail() const;
+    void setBaseEmail(const QString &email);
+    QString baseLoginMessage() const { return m_loginMessage; }
+    void setBaseLoginMessage(const QString &message);
+    QString taskByMailAddress() const;
+    void setTaskByMailAddress(const QString &address);
+
+    QObject *invitationModel() const;
+    QObject *activityModel() const;
+    QObject *memberModel() const;
+    InvitationModel *currentInvitationModel() const { return m_invitationModel; }
+    ActivityModel *currentActivityModel() const { return m_activityModel; }
+    MemberModel *currentMemberModel() const { return m_memberModel; }
 
 public slots:
-    // Passwords and tokens pass through to the request only; no log line carries them.
     void loginButtonPressed(QString email, QString password);
+    void replyPrivateLoginRequestFinished(QNetworkReply *reply);
     void signupButtonPressed(QString email, QString password);
+    void replyPrivateSignUpRequestFinished(QNetworkReply *reply);
     void logoutButtonPressed();
     void optionsButtonPressed();
     void retrieveTaskByMailAddressButtonPressed(QString email, QString token);
+    void replyRetrieveTaskByMailAdressRequestFinished(QNetworkReply *reply);
+
+    void setMemberModelNeedsRefreshWithType(QString selectedUID, int selectedType);
     void inviteButtonPressed(QString name, QString email, int memberType);
+    void removeMember(QString uid);
+    void acceptInvitation(QString aisyncmembers_uid, QString targetdbname);
+    void declineInvitation(QString aisyncmembers_uid, QString targetdbname);
+    void removeInvitation(QString aisyncmembers_uid, QString targetdbname);
     void setInvitationModelNeedsRefresh();
+    void invitationModelLayoutChanged();
     void setActivityModelNeedsRefresh();
+    void activityModelLayoutChanged();
 
 signals:
-    void resetAllTablesRequested();
-    void reloadPrivateSyncConnectionRequested(int mergeType);
-    void showPrivateSyncSettingsRequested();
-    void pickerShowPage(QString page);
-    void pickerResetLogin();
-    void pickerResetLoginWithEmail(QString email, bool activate);
-    void sharePickerShowPage(QString page);
-    void baseEmailChanged();
     void baseTokenChanged();
+    void baseEmailChanged();
     void baseLoginMessageChanged();
     void taskByMailAddressChanged();
     void invitationModelChanged();
     void activityModelChanged();
+    void pickerShowPage(QString page);
+    void pickerResetLogin();
+    void pickerResetLoginWithEmail(QString email, bool activate);
+    void resetAllTablesRequested();
+    void reloadPrivateSyncConnectionRequested(int mergeType);
+    void showPrivateSyncSettingsRequested();
+    void sharePickerShowPage(QString page);
     void memberModelChanged();
 
 private:
-    QString m_memberUID;
-    int m_memberType = -1;
-    QString m_baseEmail;
-    QString m_baseToken;
-    QString m_baseLoginMessage;
-    QString m_taskByMailAddress;
-    QObject *m_invitationModel = nullptr;
-    QObject *m_activityModel = nullptr;
-    QObject *m_memberModel = nullptr;
+    // One GET of an account request; its reply goes to the given slot.
+    void sendRequest(const QString &path, const QUrlQuery &query, void (AICloudLoginInspectorHandler::*finished)(QNetworkReply *));
+    // The whole body of a reply, which is then released.
+    static QByteArray takeBody(QNetworkReply *reply);
+    void storeServer();
+    // Stores a text setting, or removes it for the empty text.
+    static void storeText(const char *key, const QString &value);
+    XAPrivateCloudSyncController *controller() const;
+
+    QString m_server;
+    bool m_useSSL = true;
+    QString m_signupEmail;
+    QString m_loginMessage;
+    QPointer<ActionModel> m_model;
+    QNetworkAccessManager *m_network = nullptr;
+    InvitationModel *m_invitationModel = nullptr;
+    ActivityModel *m_activityModel = nullptr;
+    MemberModel *m_memberModel = nullptr;
+    QString m_selectedUID;
+    int m_memberOptions = 0;
 };

@@ -1,0 +1,37 @@
+#include "activitymodel.h"
+
+#include "cloudactivityquery.h"
+#include "logcategories.h"
+#include "xahelper.h"
+
+ActivityModel::ActivityModel(QSqlDatabase db, QObject *parent)
+    : CloudListModel({ QStringLiteral("uid"), QStringLiteral("changetype"), QStringLiteral("tablename"),
+                       QStringLiteral("dts"), QStringLiteral("email"), QStringLiteral("taskname") },
+                     { { 17, "uid", UIDColumn },
+                       { 18, "changetype", ChangeTypeColumn },
+                       { 19, "tablename", TableNameColumn },
+                       { 20, "taskname", TaskNameColumn },
+                       { 21, "dts", DTSColumn },
+                       { 22, "email", EmailColumn } },
+                     TaskNameColumn, parent)
+    , m_db(db)
+{
+}
+
+void ActivityModel::reloadItems()
+{
+    qCDebug(lcSync) << "ActivityModel::reloadItems()";
+    QVector<QVector<QVariant>> rows;
+    // Before the database is open there is nothing to show (and nothing to complain about).
+    if (m_db.isOpen()) {
+        const QVector<CloudActivityQuery::Row> changes = CloudActivityQuery::recentTaskChanges(m_db, 40);
+        rows.reserve(changes.size());
+        for (const CloudActivityQuery::Row &change : changes) {
+            rows.append({ change.uid, change.changetype, change.tablename, XAHelper::sqlDateToLocaleString(change.dts),
+                          QString(), change.taskname });
+        }
+    }
+    replaceRows(rows);
+    emit layoutAboutToBeChanged();
+    emit layoutChanged();
+}

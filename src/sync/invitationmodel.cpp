@@ -1,0 +1,120 @@
+#include "invitationmodel.h"
+
+#include "json.h"
+#include "logcategories.h"
+#include "xaprivatecloudsynccontroller.h"
+
+namespace {
+const QStringList kKeys = { QStringLiteral("invitedby"),   QStringLiteral("name"),
+                            QStringLiteral("invited"),     QStringLiteral("status"),
+                            QStringLiteral("accessuid"),   QStringLiteral("targetdbname"),
+                            QStringLiteral("aisyncmembers_uid"), QStringLiteral("membertype") };
+
+QVector<QVariant> headers()
+{
+    QVector<QVariant> list;
+    for (const QString &key : kKeys)
+        list.append(key);
+    return list;
+}
+}
+
+InvitationModel::InvitationModel(XAPrivateCloudSyncController *controller, QObject *parent)
+    : CloudListModel(headers(),
+                     { { 17, "invitedby", InvitedByColumn },
+                       { 18, "name", NameColumn },
+                       { 19, "invited", InvitedColumn },
+                       { 20, "status", StatusColumn },
+                       { 21, "accessuid", AccessUIDColumn },
+                       { 22, "targetdbname", TargetDBNameColumn },
+                       { 23, "aisyncmembers_uid", MemberUIDColumn },
+                       { 24, "membertype", MemberTypeColumn } },
+                     NameColumn, parent)
+{
+    setPrivateCloudSyncController(controller);
+    setupModelFromCloud(controller);
+}
+
+void InvitationModel::setPrivateCloudSyncController(XAPrivateCloudSyncController *controller)
+{
+    if (controller == m_controller)
+        return;
+    if (m_controller) {
+        disconnect(m_controller, &XAPrivateCloudSyncController::invitationListUpdated, this,
+                   &InvitationModel::_setupModelFromCloud);
+        disconnect(m_controller, &XAPrivateCloudSyncController::invitationListChanged, this, &InvitationModel::reloadItems);
+    }
+    m_controller = controller;
+    if (controller) {
+        connect(controller, &XAPrivateCloudSyncController::invitationListUpdated, this,
+                &InvitationModel::_setupModelFromCloud);
+        connect(controller, &XAPrivateCloudSyncController::invitationListChanged, this, &InvitationModel::reloadItems);
+    }
+}
+
+void InvitationModel::setupModelFromCloud(XAPrivateCloudSyncController *controller)
+{
+    qCDebug(lcSync) << "void InvitationModel::setupModelFromCloud(XAPrivateCloudSyncController *controller)";
+    if (controller)
+        controller->checkForInvitations();
+}
+
+void InvitationModel::_setupModelFromCloud(QByteArray json)
+{
+    qCDebug(lcSync) << "void InvitationModel::_setupModelFromCloud(QByteArray json)" << json.size();
+    const QVariantMap reply = Json::rawdecode(json);
+    const bool success = reply.value(QStringLiteral("success")).toBool();
+    qCDebug(lcSync) << "SUCCESS: " << success;
+    if (success) {
+        // The list is the whole current state: it replaces what an earlier list showed.
+        QVector<QVector<QVariant>> rows;
+        for (const QVariant &element : reply.value(QStringLiteral("list")).toList()) {
+            const QVariantMap invitation = element.toMap();
+            QVector<QVariant> values;
+            for (int column = 0; column < MemberTypeColumn; ++column)
+                values.append(invitation.value(kKeys.at(column)).toString());
+            values.append(QStringLiteral("-1"));
+            rows.append(values);
+        }
+        replaceRows(rows);
+        qCDebug(lcSync) << "ADDED: " << rows.size();
+    }
+    emit layoutAboutToBeChanged();
+    emit layoutChanged();
+}
+
+void InvitationModel::reloadItems()
+{
+    qCDebug(lcSync) << "InvitationModel::reloadItems()";
+    replaceRows({});
+    setupModelFromCloud(m_controller);
+    emit layoutAboutToBeChanged();
+    emit layoutChanged();
+}
+
+bool InvitationModel::acceptRow(const QString &aisyncmembers_uid, const QString &targetdbname)
+{
+    qCDebug(lcSync) << "bool InvitationModel::acceptRow(QString aisyncmembers_uid, QString targetdbname)"
+                    << aisyncmembers_uid << targetdbname;
+    if (m_controller)
+        m_controller->acceptInvitation(aisyncmembers_uid, targetdbname);
+    return false;
+}
+
+bool InvitationModel::declineRow(const QString &aisyncmembers_uid, const QString &targetdbname)
+{
+    qCDebug(lcSync) << "bool InvitationModel::declineRow(QString aisyncmembers_uid, QString targetdbname)"
+                    << aisyncmembers_uid << targetdbname;
+    if (m_controller)
+        m_controller->declineInvitation(aisyncmembers_uid, targetdbname);
+    return false;
+}
+
+bool InvitationModel::removeRow(const QString &aisyncmembers_uid, const QString &targetdbname)
+{
+    qCDebug(lcSync) << "bool InvitationModel::removeRow(QString aisyncmembers_uid, QString targetdbname)"
+                    << aisyncmembers_uid << targetdbname;
+    if (m_controller)
+        m_controller->removeInvitation(aisyncmembers_uid, targetdbname);
+    return false;
+}

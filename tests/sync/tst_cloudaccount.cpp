@@ -1,0 +1,294 @@
+#include "aicloudlogininspectorhandler.h"
+#include "cloudsyncfixture.h"
+#include "dbhandler.h"
+#include "fakedialogroot.h"
+#include "logcapture.h"
+#include "testenvironment.h"
+#include "xadbhelper.h"
+#include "xaqmlhelper.h"
+
+#include <QFile>
+#include <QNetworkReply>
+#include <QSignalSpy>
+#include <QUrlQuery>
+#include <QtTest>
+
+// The cloud account: sign-in with the Merge/Replace question, sign-up, sign-out and the
+// task-by-mail address, against the HTTPS double of the service. What counts is what each answer
+// leaves in the settings and which requests go to the rest of the program.
+class TestCloudAccount : public QObject
+{
+    Q_OBJECT
+
+    FakeDialogRoot m_dialogs;
+
+    static QString setting(const char *key) { return QSettings().value(QLatin1String(key)).toString(); }
+    static bool hasSetting(const char *key) { return QSettings().contains(QLatin1String(key)); }
+
+    // Every request of the handler has been answered and handled.
+    static void waitForReplies(AICloudLoginInspectorHandler &handler)
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(handler.findChildren<QNetworkReply *>().isEmpty(), 10000);
+    }
+
+    static void reply(CloudServiceDouble &service, const QString &script, const QByteArray &body)
+    {
+        CloudServiceDouble::Reply answer;
+        answer.body = body;
+        service.enqueue(script, answer);
+    }
+
+private slots:
+    void initTestCase() { XAQMLHelper::setRootObject(&m_dialogs); }
+
+    void init()
+    {
+        QVERIFY2(CloudTest::prepare(), "no database, no TLS or no openssl tool for the test certificate");
+        m_dialogs.shown.clear();
+        m_dialogs.answers.clear();
+        m_dialogs.beforeAnswer = nullptr;
+        QSettings settings;
+        settings.setValue("prefPrivateCloudLastSyncID", 77);
+        settings.setValue("prefPrivateCloudLastSync", QDateTime(QDate(2024, 1, 2), QTime(3, 4), Qt::UTC));
+        settings.setValue("prefPrivateCloudAccessUID", "OLD-ACCESS");
+    }
+
+    void login_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<int>("answer"); // -1: no question
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("mergeType"); // -2: no reload
+        QTest::addColumn<int>("tableResets");
+
+        const QString verify = QStringLiteral("Please verify your login credentials.");
+        const QByteArray token = "{\"success\": true, \"token\": \"tok+4f9c/1e&x=\"}";
+        QTest::newRow("empty body") << QByteArray() << -1
+                                    << "No reply on login request. Check your network connection and Proxy setup." << -2 << 0;
+        QTest::newRow("empty object") << QByteArray("{}") << -1
+                                      << "No reply on login request. Check your network connection and Proxy setup." << -2 << 0;
+        QTest::newRow("no token") << QByteArray("{\"success\": false}") << -1 << verify << -2 << 0;
+        QTest::newRow("deactivated") << QByteArray("{\"token\": \"deactivated\", \"error\": \"\"}") << -1 << verify << -2 << 0;
+        QTest::newRow("refused with error") << QByteArray("{\"token\": \"\", \"error\": \"bad password\"}") << -1
+                                            << "Login failed. Please verify your login credentials." << -2 << 0;
+        QTest::newRow("not json") << QByteArray("<html>502 Bad Gateway</html>") << -1 << verify << -2 << 0;
+        QTest::newRow("cancel") << token << 0 << "" << -2 << 0;
+        QTest::newRow("merge") << token << 1 << "" << 1 << 0;
+        QTest::newRow("replace") << token << 2 << "" << 0 << 1;
+    }
+
+    void login()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(int, answer);
+        QFETCH(QString, message);
+        QFETCH(int, mergeType);
+        QFETCH(int, tableResets);
+        QVERIFY(TestDatabase::run("insert into aiitems (uid, name) values ('T1', 'Local task')"));
+        CloudServiceDouble service;
+        reply(service, "loginuser.php", body);
+        AICloudLoginInspectorHandler handler;
+        handler.setServer(service.server(), true);
+        if (answer >= 0)
+            m_dialogs.answers = { answer };
+        QSignalSpy reset(&handler, &AICloudLoginInspectorHandler::pickerResetLogin);
+        QSignalSpy reload(&handler, &AICloudLoginInspectorHandler::reloadPrivateSyncConnectionRequested);
+        QSignalSpy tokenChanged(&handler, &AICloudLoginInspectorHandler::baseTokenChanged);
+        // The main window empties the tables at once; the access uid is not written yet then.
+        QStringList accessAtReset;
+        connect(&handler, &AICloudLoginInspectorHandler::resetAllTablesRequested, this, [&accessAtReset]() {
+            accessAtReset << setting("prefPrivateCloudAccessUID");
+            DBHandler().resetAllTables(XADBHelper::masterDatabase());
+        });
+        LogCapture log;
+
+        handler.loginButtonPressed("me+1@example.org", "p&ss+w rd#1");
+        waitForReplies(handler);
+
+        QCOMPARE(service.requests.size(), 1);
+        const CloudServiceDouble::Request request = service.requests.first();
+        QCOMPARE(request.method, QByteArray("GET"));
+        QCOMPARE(request.script, QStringLiteral("loginuser.php"));
+        QCOMPARE(request.item("EMAIL"), QStringLiteral("me+1@example.org"));
+        QCOMPARE(request.item("PASSWORD"), QStringLiteral("p&ss+w rd#1"));
+        QCOMPARE(setting("prefPrivateCloudServer"), service.server());
+        QCOMPARE(setting("prefPrivateCloudUseSSL"), QStringLiteral("1"));
+        QCOMPARE(handler.baseEmail(), QStringLiteral("me+1@example.org"));
+
+        QCOMPARE(m_dialogs.shown.size(), answer >= 0 ? 1 : 0);
+        if (answer >= 0) {
+            QCOMPARE(m_dialogs.shown.first().informativeText, QStringLiteral("What do you want to do with your local data?"));
+            QCOMPARE(m_dialogs.shown.first().info, QStringLiteral("Replace"));
+            QCOMPARE(m_dialogs.shown.first().cancel, QStringLiteral("Cancel"));
+            QCOMPARE(m_dialogs.shown.first().confirm, QStringLiteral("Merge"));
+        }
+        QCOMPARE(reset.count(), 1);
+        QCOMPARE(handler.baseLoginMessage(), message);
+        QVERIFY(tokenChanged.count() >= 1);
+        const bool signedIn = mergeType != -2;
+        QCOMPARE(handler.baseToken(), signedIn ? QStringLiteral("tok+4f9c/1e&x=") : QString());
+        QCOMPARE(hasSetting("prefPrivateCloudToken"), signedIn);
+        QCOMPARE(setting("prefPrivateCloudLastSyncID"), signedIn ? QStringLiteral("0") : QStringLiteral("77"));
+        QCOMPARE(hasSetting("prefPrivateCloudLastSync"), !signedIn);
+        const QString access = setting("prefPrivateCloudAccessUID");
+        QVERIFY2(signedIn ? access.contains("/DESKTOP/") : access == QLatin1String("OLD-ACCESS"), qPrintable(access));
+        QCOMPARE(reload.count(), signedIn ? 1 : 0);
+        if (signedIn)
+            QCOMPARE(reload.first().first().toInt(), mergeType);
+        QCOMPARE(accessAtReset, tableResets ? QStringList { "OLD-ACCESS" } : QStringList());
+        QCOMPARE(TestDatabase::count("aiitems", "uid='T1'"), tableResets ? 0 : 1);
+
+        // Neither the password nor the token reaches the log; the settings file is the owner's alone.
+        QVERIFY(!log.contains("p&ss") && !log.contains("ss+w") && !log.contains("4f9c"));
+        QVERIFY(!log.contains("me+1@example.org"));
+        const QFile::Permissions perms = QFile(QSettings().fileName()).permissions();
+        QVERIFY(!(perms & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther)));
+    }
+
+    void signup_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("accepted") << QByteArray("{\"success\": true, \"message\": \"ok\", \"token\": \"t-9\"}")
+                                  << "Signup successful. Please log in." << true;
+        QTest::newRow("exists") << QByteArray("{\"success\": false, \"message\": \"User already exists.\"}")
+                                << "User already exists." << false;
+        QTest::newRow("creation failed") << QByteArray("{\"success\": false, \"message\": \"User creation failed.\"}")
+                                         << "User creation failed." << false;
+        QTest::newRow("other refusal") << QByteArray("{\"success\": false, \"message\": \"Quota <b>full</b>\"}")
+                                       << "Error signing up: Quota <b>full</b>" << false;
+        QTest::newRow("short reply") << QByteArray("{}") << "" << false;
+    }
+
+    void signup()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(QString, message);
+        QFETCH(bool, accepted);
+        CloudServiceDouble service;
+        reply(service, "createuser.php", body);
+        AICloudLoginInspectorHandler handler;
+        handler.setServer(service.server(), true);
+        QSignalSpy page(&handler, &AICloudLoginInspectorHandler::pickerShowPage);
+        QSignalSpy resetWithEmail(&handler, &AICloudLoginInspectorHandler::pickerResetLoginWithEmail);
+        LogCapture log;
+
+        handler.signupButtonPressed("new@example.org", "s3cret-pw");
+        waitForReplies(handler);
+
+        QCOMPARE(service.requests.size(), 1);
+        QCOMPARE(service.requests.first().script, QStringLiteral("createuser.php"));
+        QCOMPARE(service.requests.first().item("PASSWORD"), QStringLiteral("s3cret-pw"));
+        QCOMPARE(handler.baseLoginMessage(), message);
+        QCOMPARE(page.count(), accepted ? 1 : 0);
+        QCOMPARE(resetWithEmail.count(), accepted ? 1 : 0);
+        if (accepted) {
+            QCOMPARE(page.first().first().toString(), QStringLiteral("LOGIN"));
+            QCOMPARE(resetWithEmail.first(), QVariantList({ "new@example.org", true }));
+        }
+        QCOMPARE(handler.baseEmail(), accepted ? QStringLiteral("new@example.org") : QString());
+        QCOMPARE(setting("prefPrivateCloudServer"), accepted ? service.server() : QString());
+        QVERIFY(!hasSetting("prefPrivateCloudToken"));
+        QVERIFY(!log.contains("s3cret"));
+    }
+
+    void logout_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("afterSignup");
+        QTest::newRow("cancel") << 0 << false;
+        QTest::newRow("confirm") << 1 << false;
+        QTest::newRow("confirm after a sign-up") << 1 << true;
+    }
+
+    void logout()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, afterSignup);
+        CloudServiceDouble service;
+        reply(service, "createuser.php", "{\"success\": true, \"message\": \"\"}");
+        AICloudLoginInspectorHandler handler;
+        handler.setServer(service.server(), true);
+        if (afterSignup) {
+            handler.signupButtonPressed("new@example.org", "pw-123456");
+            waitForReplies(handler);
+        }
+        handler.setBaseToken("tok-1");
+        handler.setBaseEmail("me@example.org");
+        handler.setTaskByMailAddress("in-7@mail.example.org");
+        m_dialogs.answers = { answer };
+        QSignalSpy reload(&handler, &AICloudLoginInspectorHandler::reloadPrivateSyncConnectionRequested);
+        QSignalSpy resetWithEmail(&handler, &AICloudLoginInspectorHandler::pickerResetLoginWithEmail);
+
+        handler.logoutButtonPressed();
+
+        QCOMPARE(m_dialogs.shown.size(), 1);
+        QCOMPARE(m_dialogs.shown.first().confirm, QStringLiteral("Logout"));
+        QCOMPARE(m_dialogs.shown.first().info, QString());
+        const bool out = answer == 1;
+        QCOMPARE(handler.baseToken(), out ? QString() : QStringLiteral("tok-1"));
+        QCOMPARE(handler.baseEmail(), out ? (afterSignup ? QStringLiteral("new@example.org") : QString())
+                                          : QStringLiteral("me@example.org"));
+        QCOMPARE(handler.taskByMailAddress(), out ? QString() : QStringLiteral("in-7@mail.example.org"));
+        QCOMPARE(hasSetting("prefPrivateCloudToken"), !out);
+        QCOMPARE(hasSetting("prefPrivateCloudTaskByMailAddress"), !out);
+        QCOMPARE(hasSetting("prefPrivateCloudEmail"), !out ? true : afterSignup);
+        QCOMPARE(setting("prefPrivateCloudLastSyncID"), out ? QStringLiteral("0") : QStringLiteral("77"));
+        QCOMPARE(setting("prefPrivateCloudAccessUID"), QStringLiteral("OLD-ACCESS"));
+        QCOMPARE(reload.count(), out ? 1 : 0);
+        if (out) {
+            QCOMPARE(reload.first().first().toInt(), -1);
+            QCOMPARE(resetWithEmail.first(), QVariantList({ afterSignup ? "new@example.org" : "", false }));
+        }
+    }
+
+    void taskByMail_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("received") << QByteArray("{\"success\": true, \"taskbymail\": \"in-7@mail.example.org\"}")
+                                  << "in-7@mail.example.org" << "Address retrieved.";
+        QTest::newRow("refused") << QByteArray("{\"success\": false, \"message\": \"no plan\"}") << ""
+                                 << "Error retrieving Task-by-Mail Address.";
+        QTest::newRow("short reply") << QByteArray("[]") << "" << "";
+    }
+
+    // Asked for also without a token; the address is stored with the account.
+    void taskByMail()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(QString, address);
+        QFETCH(QString, message);
+        CloudServiceDouble service;
+        reply(service, "/manage/getTaskByMailAddress.php", body);
+        AICloudLoginInspectorHandler handler;
+        handler.setServer(service.server(), true);
+        LogCapture log;
+        handler.retrieveTaskByMailAddressButtonPressed("me@example.org", QString());
+        waitForReplies(handler);
+        QCOMPARE(service.requests.size(), 1);
+        QVERIFY(service.requests.first().hasItem("TOKEN"));
+        QCOMPARE(service.requests.first().item("EMAIL"), QStringLiteral("me@example.org"));
+        QCOMPARE(handler.taskByMailAddress(), address);
+        QCOMPARE(setting("prefPrivateCloudTaskByMailAddress"), address);
+        QCOMPARE(handler.baseLoginMessage(), message);
+        QVERIFY(!log.contains("in-7@"));
+    }
+
+    // An address from the service cannot add fields to the new mail.
+    void taskByMailComposeUrl()
+    {
+        AICloudLoginInspectorHandler handler;
+        const QUrl url(handler.taskByMailComposeUrl("in-7@mail.example.org?cc=x@evil.example&body=hi"), QUrl::StrictMode);
+        QVERIFY(url.isValid());
+        QCOMPARE(url.scheme(), QStringLiteral("mailto"));
+        QCOMPARE(url.path(), QStringLiteral("in-7@mail.example.org?cc=x@evil.example&body=hi"));
+        QCOMPARE(QUrlQuery(url).queryItems(QUrl::FullyDecoded),
+                 (QList<QPair<QString, QString>> { { "subject", "Task Title" } }));
+    }
+};
+
+PLUMDECK_TEST_MAIN(TestCloudAccount)
+#include "tst_cloudaccount.moc"
