@@ -94,27 +94,25 @@ void InvitationModel::reloadItems()
 
 bool InvitationModel::acceptRow(const QString &aisyncmembers_uid, const QString &targetdbname)
 {
-    qCDebug(lcSync) << "bool InvitationModel::acceptRow(QString aisyncmembers_uid, QString targetdbname)"
-                    << aisyncmembers_uid << targetdbname;
-    if (m_controller)
-        m_controller->acceptInvitation(aisyncmembers_uid, targetdbname);
-    return false;
+    return answer("acceptRow", &XAPrivateCloudSyncController::acceptInvitation, aisyncmembers_uid, targetdbname);
 }
 
 bool InvitationModel::declineRow(const QString &aisyncmembers_uid, const QString &targetdbname)
 {
-    qCDebug(lcSync) << "bool InvitationModel::declineRow(QString aisyncmembers_uid, QString targetdbname)"
-                    << aisyncmembers_uid << targetdbname;
-    if (m_controller)
-        m_controller->declineInvitation(aisyncmembers_uid, targetdbname);
-    return false;
+    return answer("declineRow", &XAPrivateCloudSyncController::declineInvitation, aisyncmembers_uid, targetdbname);
 }
 
 bool InvitationModel::removeRow(const QString &aisyncmembers_uid, const QString &targetdbname)
 {
-    qCDebug(lcSync) << "bool InvitationModel::removeRow(QString aisyncmembers_uid, QString targetdbname)"
+    return answer("removeRow", &XAPrivateCloudSyncController::removeInvitation, aisyncmembers_uid, targetdbname);
+}
+
+bool InvitationModel::answer(const char *name, void (XAPrivateCloudSyncController::*send)(QString, QString),
+                             const QString &aisyncmembers_uid, const QString &targetdbname)
+{
+    qCDebug(lcSync) << "bool InvitationModel::" << name << "(QString aisyncmembers_uid, QString targetdbname)"
                     << aisyncmembers_uid << targetdbname;
     if (m_controller)
-        m_controller->removeInvitation(aisyncmembers_uid, targetdbname);
+        (m_controller.data()->*send)(aisyncmembers_uid, targetdbname);
     return false;
 }

@@ -44,5 +44,8 @@ public slots:
     void reloadItems();
 
 private:
+    bool answer(const char *name, void (XAPrivateCloudSyncController::*send)(QString, QString),
+                const QString &aisyncmembers_uid, const QString &targetdbname);
+
     QPointer<XAPrivateCloudSyncController> m_controller;
 };

@@ -117,7 +117,7 @@ Item {
             item("mapExtActionBar").showCloudLoginPicker()
             var picker = item("cloudLoginPicker")
             compare(picker.visible, true)
-            compare(picker.page, "DEFAULT")
+            compare(picker.lastPage_, "DEFAULT")
             compare(picker.width, 330)
             compare(picker.height, 464)
             compare(Harness.calls("QtCloudLoginHandler").map(function(c) { return c.method })
