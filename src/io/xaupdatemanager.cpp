@@ -1,12 +1,16 @@
 #include "xaupdatemanager.h"
 
+#include "httpsonlynetworkfactory.h"
 #include "logcategories.h"
+#include "xamessagebox.h"
 
+#include <QCoreApplication>
+#include <QDesktopServices>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QRegularExpression>
 #include <QSettings>
-#include <QUrlQuery>
 
 namespace {
 // No maker's server is built in: the check runs only against the server the setting
@@ -15,6 +19,27 @@ QUrl &serverBaseUrl()
 {
     static QUrl base;
     return base;
+}
+
+QUrl usableServer()
+{
+    QUrl url = serverBaseUrl();
+    if (url.isEmpty())
+        url = QUrl(QSettings().value(QStringLiteral("updateCheckServer")).toString().trimmed());
+    // https only; plain http is for a server on this machine.
+    const QString scheme = url.scheme().toLower();
+    if (url.isEmpty() || url.host().isEmpty() || (scheme != QLatin1String("https") && scheme != QLatin1String("http"))
+        || !HttpsOnlyNetworkFactory::allowed(url)) {
+        return QUrl();
+    }
+    return url;
+}
+
+int versionPart(const QString &part)
+{
+    bool ok = false;
+    const int value = part.trimmed().toInt(&ok);
+    return ok ? value : 0;
 }
 }
 
@@ -30,16 +55,20 @@ void XAUpdateManager::setServerBaseUrl(const QUrl &base)
     serverBaseUrl() = base;
 }
 
+QUrl XAUpdateManager::pageUrl(const QString &path, const QString &query)
+{
+    QUrl url = usableServer();
+    if (url.isEmpty())
+        return QUrl();
+    url.setPath(path);
+    url.setQuery(query.isEmpty() ? QString() : query);
+    url.setFragment(QString());
+    return url;
+}
+
 QUrl XAUpdateManager::versionCheckUrl()
 {
-    QUrl url = serverBaseUrl();
-    if (url.isEmpty())
-        url = QUrl(QSettings().value(QStringLiteral("updateCheckServer")).toString());
-    if (url.isEmpty() || !url.isValid())
-        return QUrl();
-    url.setPath(QStringLiteral("/cloud/check/latestversion.php"));
-    url.setQuery(QStringLiteral("PLATFORM=WINDOWS"));
-    return url;
+    return pageUrl(QStringLiteral("/cloud/check/latestversion.php"), QStringLiteral("PLATFORM=WINDOWS"));
 }
 
 bool XAUpdateManager::isCheckDue(int frequency, const QVariant &lastCheckDate, const QDate &today)
@@ -66,6 +95,40 @@ bool XAUpdateManager::isCheckDue(int frequency, const QVariant &lastCheckDate, c
     return today >= due;
 }
 
+void XAUpdateManager::versionsFromReply(const QString &reply, QString *release, QString *beta)
+{
+    static const QRegularExpression cut(QStringLiteral("<*>"));
+    QString foundRelease;
+    QString foundBeta;
+    for (const QString &token : reply.split(cut)) {
+        // The whole version after the "=", so that 4.3.10 is read as such and not by its last
+        // five characters.
+        if (token.startsWith(QLatin1String("<release=")))
+            foundRelease = token.mid(9).trimmed();
+        else if (token.startsWith(QLatin1String("<beta=")))
+            foundBeta = token.mid(6).trimmed();
+    }
+    if (release)
+        *release = foundRelease;
+    if (beta)
+        *beta = foundBeta;
+}
+
+bool XAUpdateManager::isNewerVersion(const QString &installed, const QString &candidate)
+{
+    const QStringList have = installed.split(QLatin1Char('.'));
+    const QStringList offered = candidate.split(QLatin1Char('.'));
+    if (have.size() < 3 || offered.size() < 3)
+        return false;
+    for (int i = 0; i < 3; ++i) {
+        const int a = versionPart(have.at(i));
+        const int b = versionPart(offered.at(i));
+        if (a != b)
+            return b > a;
+    }
+    return false;
+}
+
 void XAUpdateManager::autocheckForUpdates()
 {
     QSettings settings;
@@ -83,10 +146,9 @@ void XAUpdateManager::checkForUpdate(bool overrideShowDialog)
         m_showResult = true;
     const QUrl url = versionCheckUrl();
     if (url.isEmpty()) {
-        qCInfo(lcIo) << "no update server configured (setting updateCheckServer): no update check";
+        qCInfo(lcIo) << "no update server configured (setting updateCheckServer, https): no update check";
         return;
     }
-    // Each request has its own manager; earlier ones live on as children.
     m_networkManager = new QNetworkAccessManager(this);
     connect(m_networkManager, &QNetworkAccessManager::finished, this,
             &XAUpdateManager::replyCheckForUpdateRequestFinished);
@@ -95,7 +157,68 @@ void XAUpdateManager::checkForUpdate(bool overrideShowDialog)
 
 void XAUpdateManager::replyCheckForUpdateRequestFinished(QNetworkReply *pReply)
 {
-    // Reading the versions and telling the user comes with the update dialogs.
-    qCDebug(lcIo) << "update check reply" << pReply->error();
     pReply->deleteLater();
+    // Each manager serves one request.
+    if (QNetworkAccessManager *manager = pReply->manager()) {
+        if (manager == m_networkManager)
+            m_networkManager = nullptr;
+        manager->deleteLater();
+    }
+
+    const QString body = QString::fromUtf8(pReply->readAll());
+    if (body.size() < 9) {
+        qCInfo(lcIo) << "No valid version information received.";
+        m_showResult = false;
+        emit updateCheckCompleted();
+        return;
+    }
+
+    const QString installed = QCoreApplication::applicationVersion();
+    QString release;
+    QString beta;
+    versionsFromReply(body, &release, &beta);
+    const bool releaseIsNewer = isNewerVersion(installed, release);
+    const bool betaIsNewer = isNewerVersion(installed, beta);
+    qCDebug(lcIo) << "update check: installed" << installed << "release" << release << "beta" << beta;
+
+    {
+        QSettings settings;
+        settings.setValue(QStringLiteral("lastUpdateCheck"), QDateTime::currentDateTime().toString());
+        settings.setValue(QStringLiteral("lastUpdateCheckDate"), QDate::currentDate());
+        settings.sync();
+    }
+
+    if (!releaseIsNewer && !m_showResult)
+        return;
+
+    XAMessageBox box;
+    box.setWindowTitle(tr("Plumdeck Update Check"));
+    if (releaseIsNewer) {
+        box.setText(tr("Newer release available"));
+        box.setInformativeText(
+            tr("You are using release %1. The current release available is %2.<br><br>Click 'Download' to download "
+               "the current release using your web browser. For more information on changes introduced with the new "
+               "release, click 'Info'.")
+                .arg(installed.toHtmlEscaped(), release.toHtmlEscaped()));
+        box.setConfirmButtonText(tr("Download"));
+        box.setInfoButtonText(tr("Info"));
+        box.setCancelButtonText(tr("Close"));
+    } else {
+        box.setText(tr("Latest release installed"));
+        box.setInformativeText(
+            tr("You are already using the latest release of Plumdeck. There is no update available."));
+        box.setConfirmButtonText(tr("Close"));
+    }
+    const int answer = box.exec();
+    if (releaseIsNewer) {
+        QUrl page;
+        if (answer == XAMessageBox::Confirmed)
+            page = pageUrl(QStringLiteral("/download.php"));
+        else if (answer == XAMessageBox::InfoChosen)
+            page = betaIsNewer ? pageUrl(QStringLiteral("/blog")) : pageUrl(QStringLiteral("/plumdeckwin.php"), QStringLiteral("INFO"));
+        if (!page.isEmpty())
+            QDesktopServices::openUrl(page);
+    }
+    m_showResult = false;
+    emit updateCheckCompleted();
 }

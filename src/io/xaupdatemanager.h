@@ -11,7 +11,8 @@ class QNetworkReply;
 
 // Asks the maker's web server which release is current: once at start-up when a check is due by
 // updateCheckFrequency (0 never, 1 daily, 2 weekly, 3 monthly) and lastUpdateCheckDate, and on
-// demand.
+// demand. A newer release, or any answer to a check the user asked for, is told in a message box
+// from which the download or release pages open in the web browser.
 class XAUpdateManager : public QObject
 {
     Q_OBJECT
@@ -27,9 +28,18 @@ public:
     // Whether the start-up check is due today for the stored frequency and last check date
     // (an invalid or missing date makes it due at once).
     static bool isCheckDue(int frequency, const QVariant &lastCheckDate, const QDate &today);
-    // The version endpoint on the maker's web server.
+    // The release and beta versions the server's reply names ("<release=4.3.1><beta=4.4.0>");
+    // empty where the reply names none. A later token of a kind overrides an earlier one.
+    static void versionsFromReply(const QString &reply, QString *release, QString *beta);
+    // Whether candidate is newer than installed by its first three dot-separated parts, each read as
+    // a number; a version of fewer than three parts is never newer.
+    static bool isNewerVersion(const QString &installed, const QString &candidate);
+    // The version endpoint on the maker's web server; empty when no usable server is set.
     static QUrl versionCheckUrl();
-    // Where the maker's web server is reached; tests point it at a local server.
+    // A page of the maker's web server (the download, blog and release information pages).
+    static QUrl pageUrl(const QString &path, const QString &query = QString());
+    // Where the maker's web server is reached (https, or http on this machine for tests); an empty
+    // URL goes back to the setting updateCheckServer.
     static void setServerBaseUrl(const QUrl &base);
 
 signals:
