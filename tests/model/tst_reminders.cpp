@@ -283,10 +283,10 @@ private slots:
         reminders.showNotification(html);
         popup = openPopups().value(0);
         QVERIFY(popup);
-        bool escaped = false;
+        QCOMPARE(popup->content(), html.comment);
+        // Painted as it stands: no label that could read it as markup.
         for (QLabel *label : popup->findChildren<QLabel *>())
-            escaped |= label->text().contains("&lt;b&gt;bold&lt;/b&gt;");
-        QVERIFY(escaped);
+            QCOMPARE(label->textFormat(), Qt::PlainText);
     }
 
     void clickingAPopup()
