@@ -1,25 +1,64 @@
 #pragma once
 
-#include <QObject>
+#include <QDialog>
 #include <QString>
 
-// The report manager dialog: the user picks a report template and a folder, and the dialog asks
-// for the report with the template's text. Least form until the export subsystem brings its page.
-class XAExportManager : public QObject
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+// The "Report Manager": lists the report templates that come with the program (as preview icons
+// or as a plain list), lets the user pick the report folder or a template file of their own, and
+// hands the chosen template's HTML and the folder to its opener, which writes the report.
+class XAExportManager : public QDialog
 {
     Q_OBJECT
 public:
-    explicit XAExportManager(QObject *parent = nullptr);
+    enum ViewMode { IconMode = 0, ListMode = 1 };
+
+    explicit XAExportManager(QWidget *parent = nullptr);
     ~XAExportManager() override;
 
-    // Fills the template list; -1 keeps the stored view mode.
+    // Fills the template list from the catalogue of the template language; -1 keeps the stored
+    // view mode.
     void reloadTemplateList(int viewMode);
-    void show();
-    bool isShown() const { return m_shown; }
+    void setTemplateViewMode(int viewMode);
+    int templateViewMode() const { return m_viewMode; }
+
+    QListWidget *templateList() const { return m_templateList; }
+    // The report folder as shown (native separators).
+    QString exportPath() const;
+    void setExportPath(const QString &path);
+
+    // Tests answer the folder and file choices; empty functions open the system dialogs.
+    using PathChooser = std::function<QString(const QString &title, const QString &start)>;
+    static void setFolderChooser(PathChooser chooser);
+    static void setFileChooser(PathChooser chooser);
 
 signals:
     void exportWithTemplateRequested(QString html, QString exportdest);
 
+public slots:
+    void chooseUDT();
+    void exportList();
+    void selectExportPath();
+    void revealExportPath();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+
 private:
-    bool m_shown = false;
+    static void tell(const QString &title, const QString &text);
+
+    QListWidget *m_templateList = nullptr;
+    QLineEdit *m_exportPath = nullptr;
+    QPushButton *m_udtButton = nullptr;
+    QPushButton *m_createButton = nullptr;
+    QPushButton *m_cancelButton = nullptr;
+    QLabel *m_listModeLabel = nullptr;
+    QLabel *m_iconModeLabel = nullptr;
+    int m_viewMode = -1;
 };

@@ -1,10 +1,8 @@
 #include "templatemodel.h"
 
-#include "domdocumentreader.h"
 #include "logcategories.h"
+#include "templateindex.h"
 #include "xadbhelper.h"
-
-#include <QDomDocument>
 
 namespace {
 const QStringList kFields = { QStringLiteral("title"), QStringLiteral("uid"), QStringLiteral("comment"),
@@ -56,47 +54,20 @@ void TemplateModel::setupModelDataFromTemplateIndex(const QString &plistText, co
             emit templateListDidReload();
         qCDebug(lcModel) << "void TemplateModel::setupModelDataFromTemplateIndex.";
     };
-    if (plistText.isEmpty()) {
-        qCWarning(lcModel) << "Error reading plist from ressource file.";
-        return done(false);
-    }
-    QDomDocument document;
-    QString error;
-    if (!DomDocumentReader::read(plistText, document, &error)) {
-        qCWarning(lcModel) << "Error parsing Plist File - no valid document." << error;
-        return done(false);
-    }
-    const QDomElement root = document.documentElement();
-    if (root.tagName() != QLatin1String("plist")) {
-        qCWarning(lcModel) << "Found wrong document root - no valid document.";
-        return done(false);
-    }
-    if (root.hasAttribute(QStringLiteral("version")) && root.attribute(QStringLiteral("version")) != QLatin1String("1.0")) {
-        qCWarning(lcModel) << "Found wrong document root version - no valid document.";
+    QList<TemplateIndex::Entry> entries;
+    QString why;
+    if (!TemplateIndex::read(plistText, &entries, &why)) {
+        qCWarning(lcModel).noquote() << why;
         return done(false);
     }
     qCDebug(lcModel) << "Plist File parsed.";
-    for (QDomElement array = root.firstChildElement(); !array.isNull(); array = array.nextSiblingElement()) {
-        if (array.tagName() != QLatin1String("array"))
-            continue;
-        for (QDomElement dict = array.firstChildElement(); !dict.isNull(); dict = dict.nextSiblingElement()) {
-            if (dict.tagName() != QLatin1String("dict"))
-                continue;
-            QVector<QVariant> values(kFields.size(), QString());
-            QDomElement keyElement = dict.firstChildElement();
-            while (!keyElement.isNull()) {
-                const QDomElement valueElement = keyElement.nextSiblingElement();
-                const QString key = keyElement.firstChild().nodeValue();
-                const QString value = valueElement.isNull() ? QString() : valueElement.firstChild().nodeValue();
-                const int field = kFields.indexOf(key);
-                if (field == 3)
-                    values[field] = QString(folderURL + value);
-                else if (field >= 0)
-                    values[field] = value;
-                keyElement = valueElement.isNull() ? QDomElement() : valueElement.nextSiblingElement();
-            }
-            rootItem()->appendChild(new ProjectItem(values, rootItem()));
+    for (const TemplateIndex::Entry &entry : qAsConst(entries)) {
+        QVector<QVariant> values(kFields.size(), QString());
+        for (int field = 0; field < kFields.size(); ++field) {
+            const QString value = entry.value(kFields.at(field));
+            values[field] = field == 3 && entry.contains(kFields.at(field)) ? QString(folderURL + value) : value;
         }
+        rootItem()->appendChild(new ProjectItem(values, rootItem()));
     }
     done(true);
 }

@@ -32,6 +32,7 @@ static void initTemplateResources()
         return;
     done = true;
     Q_INIT_RESOURCE(projecttemplates);
+    Q_INIT_RESOURCE(reporttemplates);
 }
 
 namespace {

@@ -267,11 +267,11 @@ XAExportManager *AIActionDockWidget::exportManager() const
 
 void AIActionDockWidget::exportWithManager()
 {
+    // The dialog frees itself when it closes.
     auto *manager = new XAExportManager;
     manager->show();
     manager->reloadTemplateList(-1);
     connect(manager, &XAExportManager::exportWithTemplateRequested, this, &AIActionDockWidget::exportWithTemplateRequested);
-    connect(manager, &XAExportManager::exportWithTemplateRequested, manager, &QObject::deleteLater);
     m_exportManager = manager;
 }
 
@@ -284,6 +284,9 @@ QString AIActionDockWidget::reportFilePath(const QString &folder) const
 
 void AIActionDockWidget::exportWithTemplateRequested(QString html, QString exportdest)
 {
+    // The report folder is made on the first report into it.
+    if (!exportdest.isEmpty() && !QFileInfo::exists(exportdest))
+        QDir().mkpath(exportdest);
     const QString path = reportFilePath(exportdest);
     QFile file(path);
     if (exportdest.isEmpty() || !QFileInfo(exportdest).isDir() || !file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {

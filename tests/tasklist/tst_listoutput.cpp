@@ -5,6 +5,7 @@
 #include "xasendmessage.h"
 
 #include <QDesktopServices>
+#include <QListWidget>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -229,21 +230,43 @@ void TestListOutput::unwritableReportFolderOpensNothing()
 {
     QVERIFY(show("P1"));
     QTemporaryDir folder;
-    dock()->exportWithTemplateRequested(kTemplate, folder.filePath("missing"));
+    // A folder not there yet is made; one that cannot be made gets nothing and opens nothing.
+    dock()->exportWithTemplateRequested(kTemplate, folder.filePath("reports"));
+    QCOMPARE(QDir(folder.filePath("reports")).entryList(QDir::Files).size(), 1);
+    m_opened.clear();
+    QFile blocker(folder.filePath("file"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    dock()->exportWithTemplateRequested(kTemplate, folder.filePath("file/reports"));
     QVERIFY(m_opened.isEmpty());
-    QVERIFY(!QFileInfo::exists(folder.filePath("missing")));
+    QVERIFY(!QFileInfo::exists(folder.filePath("file/reports")));
 }
 
+// The report manager's Create Report writes the report of the list shown with the first included
+// template, the user's texts escaped.
 void TestListOutput::reportManagerHandsItsRequestOn()
 {
     QVERIFY(show("P1"));
     dock()->exportWithManager();
     QPointer<XAExportManager> manager = dock()->exportManager();
     QVERIFY(manager);
-    QVERIFY(manager->isShown());
+    QVERIFY(manager->isVisible());
+    QCOMPARE(manager->templateList()->count(), 4);
     QTemporaryDir folder;
-    emit manager->exportWithTemplateRequested(kTemplate, folder.path());
-    QCOMPARE(QDir(folder.path()).entryList(QDir::Files).size(), 1);
+    manager->setExportPath(folder.path());
+    manager->exportList();
+    const QStringList files = QDir(folder.path()).entryList(QDir::Files);
+    QCOMPARE(files.size(), 1);
+    QFile file(folder.filePath(files.first()));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(file.readAll());
+    QVERIFY(html.contains("<h1>Garden</h1>"));
+    QVERIFY(html.contains("Buy milk &amp; eggs"));
+    QVERIFY(html.contains("a &lt; b"));
+    QVERIFY(!html.contains("a < b"));
+    QVERIFY(html.contains("Plant") && html.contains("Dig"));
+    QVERIFY(!html.contains("##"));
+    QCOMPARE(m_opened, QList<QUrl> { QUrl::fromLocalFile(folder.filePath(files.first())) });
     QTRY_VERIFY(!manager);
 }
 
