@@ -6,6 +6,7 @@
 
 #include "actionmodel.h"
 #include "aiactiondockcontextmenuproxy.h"
+#include "aidesktopinfoviewer.h"
 #include "aiactiondockwidget.h"
 #include "aiactionmapwidget.h"
 #include "aicommentinspector.h"
@@ -16,6 +17,7 @@
 #include "logcategories.h"
 #include "preferenceshandler.h"
 #include "projectlistmodel.h"
+#include "uiscalefactor.h"
 #include "undoredoobject.h"
 #include "windowstaskbar.h"
 #include "xadbhelper.h"
@@ -1849,7 +1851,7 @@ void MainWindowQMLIntegrated::addNewDropItem(QDropEvent *event, QString targetUI
     m_actionDockWidget->addNewDropItem(event, true, QLatin1String(kInbox), review, QString());
     event->setDropAction(Qt::CopyAction);
     event->accept();
-    qCInfo(lcApp) << tr("URL added to ") + label;
+    AIDesktopInfoViewer::showMessage(tr("URL added to ") + label, qRound(24 * uiScaleFactor()));
     if (targetUID == QLatin1String("INTERNAL REVIEW TODAY") || targetUID == QLatin1String("INTERNAL REVIEW TOMORROW"))
         m_actionDockWidget->dayBreakUpdate(true);
     disableFirstRun();
@@ -1862,7 +1864,7 @@ void MainWindowQMLIntegrated::addItemFromOSService(const QString &title, const Q
     goToInbox();
     if (m_actionDockWidget)
         m_actionDockWidget->addItemByOSService(title, text, targetUID, option, isFile);
-    qCInfo(lcApp) << tr("Task added to Inbox");
+    AIDesktopInfoViewer::showMessage(tr("Task added to Inbox"));
 }
 
 void MainWindowQMLIntegrated::addItemRequestedByOSService(QString title, QString note, QString targetUID, int option)

@@ -4,6 +4,7 @@
 #include "aiactionmapwidget.h"
 
 #include "actionmodel.h"
+#include "aidesktopinfoviewer.h"
 #include "dashboardtiles.h"
 #include "dbtransaction.h"
 #include "localdragorigin.h"
@@ -14,6 +15,7 @@
 #include "xahelper.h"
 #include "xaqmlhelper.h"
 #include "xaquickitemviewdrag.h"
+#include "uiscalefactor.h"
 
 #include <QCryptographicHash>
 #include <QCursor>
@@ -1199,7 +1201,7 @@ void AIActionMapWidget::dropURLOnMap(int x, int y, QString uri, QString urlname,
     }
     deferDrop(QPointF(x, y), Qt::LinkAction, mime, drop);
     if (!shownName.isEmpty())
-        qCInfo(lcMap) << "links added to a list";
+        AIDesktopInfoViewer::showMessage(tr("Added to ") + shownName, qRound(24 * uiScaleFactor()));
 }
 
 void AIActionMapWidget::dropOutlookMailOnMap(int x, int y, QString projectUID, int modelType)

@@ -1,0 +1,51 @@
+#include "testenvironment.h"
+
+#include "aidesktopinfoviewer.h"
+
+#include <QLabel>
+#include <QPointer>
+
+class TestDesktopInfoViewer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void placement_data()
+    {
+        QTest::addColumn<QRect>("screen");
+        QTest::addColumn<QRect>("panel");
+        QTest::newRow("1920 wide") << QRect(0, 0, 1920, 1080) << QRect(539, 490, 680, 100);
+        QTest::newRow("second screen") << QRect(1920, 0, 1280, 1024) << QRect(1920 + 260, 462, 680, 100);
+    }
+
+    void placement()
+    {
+        QFETCH(QRect, screen);
+        QFETCH(QRect, panel);
+        QCOMPARE(AIDesktopInfoViewer::panelGeometry(screen), panel);
+    }
+
+    // An empty message keeps the initial text; two messages are two panels, each gone after its
+    // own delay and freed.
+    void showsAndFades()
+    {
+        QPointer<AIDesktopInfoViewer> first = new AIDesktopInfoViewer(nullptr, QStringLiteral("Info Panel"));
+        first->setFadeDelay(150);
+        first->showToFade(QString());
+        QCOMPARE(first->text(), QStringLiteral("Info Panel"));
+        QVERIFY(first->isVisible());
+        QVERIFY(first->windowFlags() & Qt::WindowStaysOnTopHint);
+        QCOMPARE(first->findChild<QLabel *>()->textFormat(), Qt::PlainText);
+
+        QPointer<AIDesktopInfoViewer> second = new AIDesktopInfoViewer(nullptr, QStringLiteral("Info Panel"));
+        second->setFadeDelay(600);
+        second->showToFade(QStringLiteral("Task added to Inbox"));
+        QCOMPARE(second->text(), QStringLiteral("Task added to Inbox"));
+        QTRY_VERIFY(!first);
+        QVERIFY(second && second->isVisible());
+        QTRY_VERIFY(!second);
+    }
+};
+
+PLUMDECK_TEST_MAIN(TestDesktopInfoViewer)
+#include "tst_desktopinfoviewer.moc"
