@@ -18,6 +18,7 @@
 #include "preferenceshandler.h"
 #include "syncserver.h"
 #include "uiscalefactor.h"
+#include "jumplistsmenuexporter.h"
 #include "windowstaskbar.h"
 #include "xadbhelper.h"
 #include "xaglobalshandler.h"
@@ -402,6 +403,8 @@ void MainWindowQMLIntegrated::_finalizeStartup()
     qCDebug(lcApp) << "WINDOWS TASKBAR FOR " << (m_rootObject ? m_rootObject->dynamicPropertyNames() : QList<QByteArray>());
     if (m_rootObject)
         m_taskBar->setWindow(m_rootObject.data());
+    if (m_winSupport)
+        m_taskBar->jumpListExporter()->engine()->setDesktopRegistration(m_winSupport->registration());
     connect(m_taskBar, &WindowsTaskBar::activated, this, &MainWindowQMLIntegrated::showQuickAddWindow);
     setGlobalHotkey();
 

@@ -4,9 +4,11 @@
 #include "calendarbarobject.h"
 #include "dataobject.h"
 #include "dbhandler.h"
+#include "jumplistsmenuexporter.h"
 #include "localehelper.h"
 #include "logcategories.h"
 #include "mainwindowqmlintegrated.h"
+#include "xadesktopregistration.h"
 #include "uiscalefactor.h"
 #include "xaclosesignals.h"
 #include "xadbhelper.h"
@@ -128,6 +130,9 @@ XAStartup::~XAStartup()
 
 int XAStartup::run(int argc, char **argv)
 {
+    // A task of the jump list (the launcher's actions) hands its id to the running program and ends.
+    if (argc == 3 && XADesktopRegistration::jumpListArgument() == QLatin1String(argv[1]))
+        return JumpListTaskEngine::sendTaskId(QByteArray(argv[2]).left(511)) ? 0 : 1;
     installDefaultLogRules();
     writeToStandardError("starting brindlewax main...");
     qCDebug(lcApp) << "--STARTUP LIB PATHS--";
