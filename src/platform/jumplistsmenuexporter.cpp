@@ -183,7 +183,7 @@ void JumpListTaskEngine::commitList()
         actions.append({ entry.title, QString::fromUtf8(entry.id) });
     }
     m_building.clear();
-    if (m_registration) {
+    if (m_registration && (!actions.isEmpty() || !m_registration->actions().isEmpty())) {
         m_registration->setActions(actions);
         m_registration->registerNow();
     }
@@ -302,18 +302,16 @@ void JumpListsMenuExporter::releaseEntries(QList<JumpListTaskEntry> &entries)
 
 void JumpListsMenuExporter::rebuild()
 {
-    QList<JumpListTaskEntry> entries;
-    if (m_menu) {
-        entries = collectEntries(m_menu);
-        m_engine->beginList();
-        for (const JumpListTaskEntry &entry : qAsConst(entries)) {
-            if (entry.separator)
-                m_engine->addSeparator();
-            else
-                m_engine->addTask(entry);
-        }
-        m_engine->commitList();
+    // Without a menu the list is emptied, so that no released task can be started any more.
+    const QList<JumpListTaskEntry> entries = collectEntries(m_menu);
+    m_engine->beginList();
+    for (const JumpListTaskEntry &entry : entries) {
+        if (entry.separator)
+            m_engine->addSeparator();
+        else
+            m_engine->addTask(entry);
     }
+    m_engine->commitList();
     releaseEntries(m_entries);
     m_entries = entries;
 }
