@@ -3,6 +3,7 @@
 
 #include "actionmodel.h"
 #include "aiactiondockcontextmenuproxy.h"
+#include "aidesktopinfoviewer.h"
 #include "aiactiondockwidget.h"
 #include "aiactionmapwidget.h"
 #include "aicommentinspector.h"
@@ -17,6 +18,8 @@
 #include "preferencesdbhandlerlocal.h"
 #include "undoredoobject.h"
 #include "windowstaskbar.h"
+#include "xadesktopregistration.h"
+#include "xawinsupport.h"
 #include "xaqmlhelper.h"
 
 #include <QAction>
@@ -33,6 +36,7 @@
 #include <QSettings>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -147,6 +151,7 @@ private slots:
     void quickAddRoad_data();
     void quickAddRoad();
     void databaseSwitchAndBack();
+    void desktopIntegrationAtStart();
 
 private:
     AIActionDockWidget *dock() const { return m_controller->findChild<AIActionDockWidget *>(); }
@@ -1392,6 +1397,27 @@ void TestMainWindow::databaseSwitchAndBack()
     QCOMPARE(QSqlDatabase::database("MASTER", false).databaseName(), first);
     QCOMPARE(TestDatabase::count("aiitems", "uid='T1'"), 1);
     QCOMPARE(TestDatabase::count("aiitems", "uid='T2'"), 0);
+}
+
+// The start registers the database files and the URL scheme with the desktop; a task handed over by
+// the system is confirmed on screen.
+void TestMainWindow::desktopIntegrationAtStart()
+{
+    const QString entry = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+        + "/applications/plumdeck.desktop";
+    QTRY_VERIFY(QFileInfo::exists(entry));
+    QFile file(entry);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().contains("\nMimeType=application/x-plumdeck-database;x-scheme-handler/plumdeck;\n"));
+    QTRY_VERIFY(!m_controller->winSupport()->registration()->isRunning());
+
+    m_controller->addItemRequestedByOSService("Handed over", "a note");
+    QStringList shown;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (auto *viewer = qobject_cast<AIDesktopInfoViewer *>(widget); viewer && viewer->isVisible())
+            shown << viewer->text();
+    QCOMPARE(shown, QStringList { "Task added to Inbox" });
+    QVERIFY(TestDatabase::value("select count(*) from aiitems where name='Handed over'").toInt() == 1);
 }
 
 PLUMDECK_TEST_MAIN(TestMainWindow)
