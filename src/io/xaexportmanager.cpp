@@ -197,7 +197,8 @@ void XAExportManager::setTemplateViewMode(int viewMode)
         list->setViewMode(QListView::IconMode);
         list->setFlow(QListView::LeftToRight);
         list->setWrapping(true);
-        list->setIconSize(QSize(147, 168));
+        // The preview leaves room below it for the template's title.
+        list->setIconSize(QSize(120, 140));
         list->setGridSize(QSize());
         list->setSpacing(10);
         list->setContentsMargins(10, 10, 0, 10);
@@ -214,7 +215,8 @@ void XAExportManager::reloadTemplateList(int viewMode)
     QFont font(QStringLiteral("Open Sans"));
     font.setWeight(QFont::Normal);
     font.setPixelSize(listMode ? 12 : 10);
-    const QSize itemSize = listMode ? QSize(28, 32) : QSize(146, 168);
+    // A preview item is tall enough for its title below the preview.
+    const QSize itemSize = listMode ? QSize(28, 32) : QSize(146, 200);
 
     m_templateList->clear();
     QList<TemplateIndex::Entry> entries;

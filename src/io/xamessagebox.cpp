@@ -46,7 +46,10 @@ XAMessageBox::XAMessageBox(QWidget *parent)
     m_informativeLabel->setWordWrap(true);
     m_informativeLabel->setMargin(0);
     m_informativeLabel->setIndent(0);
-    m_informativeLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    // Its height follows its width, so a wrapped text is given all its lines.
+    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Minimum);
+    policy.setHeightForWidth(true);
+    m_informativeLabel->setSizePolicy(policy);
     m_informativeLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     m_confirmButton = new QPushButton(QStringLiteral("B1"), this);
@@ -132,7 +135,20 @@ QString XAMessageBox::informativeText() const
 
 void XAMessageBox::updateHeight()
 {
-    setFixedHeight(qMax(kMinimumHeight, m_informativeLabel->heightForWidth(kTextWidth) + 100));
+    // At least what the layout needs at the box's width, so that no font cuts the text off.
+    int height = qMax(kMinimumHeight, m_informativeLabel->heightForWidth(kTextWidth) + 100);
+    if (layout()) {
+        layout()->invalidate();
+        height = qMax(height, layout()->totalHeightForWidth(kWidth));
+    }
+    setFixedHeight(height);
+}
+
+void XAMessageBox::showEvent(QShowEvent *event)
+{
+    // Laid out now with the fonts it is shown in.
+    updateHeight();
+    QDialog::showEvent(event);
 }
 
 int XAMessageBox::exec()

@@ -41,6 +41,9 @@ public:
 public slots:
     void infoButtonClicked();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void updateHeight();
 

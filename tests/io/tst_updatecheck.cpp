@@ -5,6 +5,8 @@
 #include "xaupdatemanager.h"
 
 #include <QDesktopServices>
+#include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
@@ -324,12 +326,25 @@ void TestUpdateCheck::messageBoxShape()
     box.setText(QStringLiteral("Title"));
     box.setInformativeText(QStringLiteral("One line."));
     box.setConfirmButtonText(QStringLiteral("Close"));
-    QCOMPARE(box.size(), QSize(456, 148));
+    QCOMPARE(box.width(), 456);
+    // 148 high where the fonts allow; never so low that the layout is squeezed.
+    QCOMPARE(box.height(), qMax(148, box.layout()->totalHeightForWidth(456)));
+    const int oneLine = box.height();
     QVERIFY(box.infoButton()->isHidden());
     QVERIFY(box.cancelButton()->isHidden());
+    // A long text grows the box downwards and is shown whole.
     box.setInformativeText(QString(QStringLiteral("A long line of text that wraps. ")).repeated(30));
     QCOMPARE(box.width(), 456);
-    QVERIFY(box.height() > 148);
+    QVERIFY(box.height() > oneLine);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QLabel *text = nullptr;
+    for (QLabel *label : box.findChildren<QLabel *>())
+        if (label->text() == box.informativeText())
+            text = label;
+    QVERIFY(text);
+    QVERIFY(text->height() >= text->heightForWidth(text->width()));
+    box.hide();
 
     // Escape answers 0 though no cancel button shows; the info button answers 2.
     XAMessageBox::setAnswerer(nullptr);
