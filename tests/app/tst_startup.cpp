@@ -102,7 +102,8 @@ private:
     QHash<QTcpSocket *, QByteArray> m_buffers;
 };
 
-// The TCP ports this process listens on: its own sockets in the kernel's TCP tables.
+// The TCP ports this process listens on where a device can reach them: its own sockets in the
+// kernel's TCP tables.
 static QList<int> listeningTcpPorts()
 {
     QSet<QString> inodes;
@@ -125,7 +126,9 @@ static QList<int> listeningTcpPorts()
         while (!file.atEnd()) {
             const QStringList columns = QString::fromLatin1(file.readLine()).simplified().split(QLatin1Char(' '));
             // Column 3 is the state (0A: listening), column 9 the socket's inode.
-            if (columns.size() > 9 && columns.at(3) == QLatin1String("0A") && inodes.contains(columns.at(9)))
+            // A socket on 127.0.0.1 alone (the jump-list listener) is out of a device's reach.
+            if (columns.size() > 9 && columns.at(3) == QLatin1String("0A") && inodes.contains(columns.at(9))
+                && columns.at(1).section(QLatin1Char(':'), 0, 0) != QLatin1String("0100007F"))
                 ports << columns.at(1).section(QLatin1Char(':'), -1).toInt(nullptr, 16);
         }
     }
