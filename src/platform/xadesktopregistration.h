@@ -37,7 +37,7 @@ public:
 
     // "plumdeck.desktop"
     static QString desktopFileName();
-    // One argument of an Exec= line: quoted and escaped as the Desktop Entry specification asks.
+    // One argument of an Exec= line, quoted and escaped by the freedesktop desktop entry rules.
     static QString execArgument(const QString &argument);
     // The argument that makes a started program hand a jump-list task id to the running one.
     static QString jumpListArgument();
