@@ -64,6 +64,7 @@ private slots:
     void picturesAreDrawnTheSameEveryTime_data();
     void picturesAreDrawnTheSameEveryTime();
     void texturesTileSeamlessly();
+    void noteSlicesJoinWithoutASeam();
     void iconFileHoldsEverySize();
     void everyMappedImageIsInTheResources();
     void everyImageTheQmlNamesIsInTheResources();
@@ -166,6 +167,8 @@ void TestArtwork::picturesAreDrawnTheSameEveryTime_data()
     QTest::newRow("wood texture") << "wood.jpg\ttx\ttexture\t64x64\t1\t4\tcolors=#8a5a33,#5e3a1f;style=wood" << QSize(64, 64);
     QTest::newRow("intro tile") << "mindmap.png\tin\ttile\t64x64\t1,2\t1\tcolors=#4d9adf,#1370d9;icon=tabler:outline/sitemap" << QSize(128, 128);
     QTest::newRow("preview") << "ActionTableFull.png\tpv\tpreview\t73x84\t1,2\t5\taccent=#1370d9;style=table" << QSize(146, 168);
+    QTest::newRow("note top") << "NoteTop.png\tic\tnote\t120x24\t1\t6\tcolors=#fffdf6,#e5484d;part=top" << QSize(120, 24);
+    QTest::newRow("screen") << "screen.png\tsc\tscreen\t160x100\t1,2\t7\taccent=#4d9adf" << QSize(320, 200);
 }
 
 void TestArtwork::picturesAreDrawnTheSameEveryTime()
@@ -210,6 +213,37 @@ void TestArtwork::texturesTileSeamlessly()
         inside += step(tile.width() / 2 - 1, i, tile.width() / 2, i) + step(i, tile.height() / 2 - 1, i, tile.height() / 2);
     }
     QVERIFY2(seam <= inside * 1.5 + tile.height(), qPrintable(QStringLiteral("seam %1, inside %2").arg(seam).arg(inside)));
+}
+
+void TestArtwork::noteSlicesJoinWithoutASeam()
+{
+    ArtworkTable table;
+    table.loadText(QStringLiteral("t.png\tic\tnote\t120x24\t1\t1\tcolors=#fffdf6,#e5484d;part=top\n"
+                                  "m.png\tic\tnote\t120x16\t1\t2\tcolors=#fffdf6,#e5484d;part=middle\n"
+                                  "b.png\tic\tnote\t120x16\t1\t3\tcolors=#fffdf6,#e5484d;part=bottom"),
+                   QStringLiteral("fixture.tsv"), true);
+    QVERIFY2(table.errors.isEmpty(), qPrintable(table.errors.join('\n')));
+    const ArtworkRenderer renderer = sourceSets();
+    const PicturePainter painter(renderer, table);
+    QString error;
+    const QImage top = painter.paint(table.pictures.at(0), 1, &error);
+    const QImage middle = painter.paint(table.pictures.at(1), 1, &error);
+    const QImage bottom = painter.paint(table.pictures.at(2), 1, &error);
+    const auto row = [](const QImage &image, int y) {
+        return QByteArray(reinterpret_cast<const char *>(image.constScanLine(y)), image.bytesPerLine());
+    };
+    // The middle slice repeats downwards, and the top and bottom slices meet it row for row.
+    QCOMPARE(row(middle, 0), row(middle, middle.height() - 1));
+    QCOMPARE(row(top, top.height() - 1), row(middle, 0));
+    QCOMPARE(row(bottom, 0), row(middle, middle.height() - 1));
+    // The sheet is drawn, and the top slice has its own edge.
+    QCOMPARE(middle.pixelColor(60, 8), QColor("#fffdf6"));
+    QVERIFY(row(top, 0) != row(middle, 0));
+
+    table.loadText(QStringLiteral("x.png\tic\tnote\t120x16\t1\t4\tcolors=#fffdf6,#e5484d;part=side"),
+                   QStringLiteral("fixture.tsv"), true);
+    QVERIFY(painter.paint(table.pictures.last(), 1, &error).isNull());
+    QVERIFY(error.contains(QLatin1String("part")));
 }
 
 void TestArtwork::iconFileHoldsEverySize()

@@ -28,7 +28,7 @@ struct ArtworkPicture
 {
     QString name; // file name with extension (.png, .jpg, .ico)
     QString folder;
-    QString kind; // wallpaper, thumb, texture, tile, preview, ico
+    QString kind; // wallpaper, thumb, texture, tile, preview, note, screen, ico
     QSize size;
     bool doubleScale = false; // also NAME@2x.EXT at twice the size
     quint32 seed = 0;

@@ -126,6 +126,10 @@ QImage PicturePainter::paint(const ArtworkPicture &picture, int scale, QString *
         return tile(picture, pixels, error);
     if (picture.kind == QLatin1String("preview"))
         return preview(picture, pixels, error);
+    if (picture.kind == QLatin1String("note"))
+        return note(picture, pixels, error);
+    if (picture.kind == QLatin1String("screen"))
+        return screen(picture, pixels, error);
     if (picture.kind == QLatin1String("thumb")) {
         const QString of = picture.params.value(QStringLiteral("of"));
         for (const ArtworkPicture &source : m_table.pictures) {
@@ -280,6 +284,150 @@ QImage PicturePainter::preview(const ArtworkPicture &picture, const QSize &pixel
         }
         y += table ? unit * 6 : unit * 8;
         ++row;
+    }
+    return image;
+}
+
+QImage PicturePainter::note(const ArtworkPicture &picture, const QSize &pixels, QString *error) const
+{
+    const QList<QColor> palette = colors(picture, QStringLiteral("colors"), 2, error);
+    if (palette.isEmpty())
+        return QImage();
+    const QString part = picture.params.value(QStringLiteral("part"), QStringLiteral("middle"));
+    if (part != QLatin1String("top") && part != QLatin1String("middle") && part != QLatin1String("bottom")) {
+        *error = QStringLiteral("part \"%1\" is neither top, middle nor bottom").arg(part);
+        return QImage();
+    }
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double unit = pixels.width() / 100.0;
+    const double inset = qMax(2.0, unit);
+    const double radius = inset * 2;
+    // The sheet runs past the slice's open edges, so the slices join without a line; each pixel
+    // row of the middle slice is the same, so it repeats downwards without a seam.
+    const double above = part == QLatin1String("top") ? inset * 0.5 : -radius * 2;
+    const double below = part == QLatin1String("bottom") ? pixels.height() - inset * 1.5 : pixels.height() + radius * 2;
+    const QRectF sheet(inset, above, pixels.width() - 2 * inset, below - above);
+    painter.setPen(Qt::NoPen);
+    for (int ring = 3; ring >= 1; --ring) {
+        painter.setBrush(QColor(0, 0, 0, 12));
+        painter.drawRoundedRect(sheet.adjusted(-ring * inset / 3, -ring * inset / 6, ring * inset / 3, ring * inset / 2),
+                                radius + ring, radius + ring);
+    }
+    painter.setBrush(palette.at(0));
+    painter.drawRoundedRect(sheet, radius, radius);
+    // A faint margin line down the left, as on a writing pad.
+    painter.setBrush(QColor(palette.at(1).red(), palette.at(1).green(), palette.at(1).blue(), 90));
+    const double top = part == QLatin1String("top") ? pixels.height() * 0.55 : 0;
+    const double bottom = part == QLatin1String("bottom") ? pixels.height() * 0.35 : pixels.height();
+    painter.drawRect(QRectF(inset + unit * 2.5, top, qMax(1.0, unit * 0.25), bottom - top));
+    return image;
+}
+
+QImage PicturePainter::screen(const ArtworkPicture &picture, const QSize &pixels, QString *error) const
+{
+    const QList<QColor> accent = colors(picture, QStringLiteral("accent"), 1, error);
+    if (accent.isEmpty())
+        return QImage();
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double u = pixels.width() / 160.0;
+    const QColor ink(0x2b, 0x2f, 0x36);
+    const QColor grey(0x8a, 0x91, 0x9c);
+    const QColor light(0xc9, 0xce, 0xd6);
+    const QRectF window = QRectF(QPointF(0, 0), QSizeF(pixels)).adjusted(u * 2, u * 1.5, -u * 2, -u * 3);
+    painter.setPen(Qt::NoPen);
+    for (int ring = 3; ring >= 1; --ring) {
+        painter.setBrush(QColor(0, 0, 0, 16));
+        painter.drawRoundedRect(window.adjusted(-ring * u * 0.4, -ring * u * 0.2, ring * u * 0.4, ring * u * 0.6),
+                                u * 2 + ring, u * 2 + ring);
+    }
+    QPainterPath frame;
+    frame.addRoundedRect(window, u * 1.5, u * 1.5);
+    painter.setClipPath(frame);
+    painter.fillRect(window, QColor(0xf3, 0xf4, 0xf6));
+    // Title bar with the window buttons, then the ribbon with its button groups.
+    const QRectF title(window.left(), window.top(), window.width(), u * 5);
+    painter.fillRect(title, ink);
+    for (int i = 0; i < 3; ++i) {
+        painter.setBrush(i == 0 ? QColor(0xe5, 0x48, 0x4d) : grey);
+        painter.drawEllipse(QPointF(title.right() - u * (3 + 4 * i), title.center().y()), u * 1.1, u * 1.1);
+    }
+    const QRectF ribbon(window.left(), title.bottom(), window.width(), u * 11);
+    painter.fillRect(ribbon, Qt::white);
+    painter.fillRect(QRectF(ribbon.left(), ribbon.bottom() - u * 0.3, ribbon.width(), u * 0.3), light);
+    for (int i = 0; i < 14; ++i) {
+        const double x = ribbon.left() + u * (4 + i * 7.5 + (i / 4) * 3);
+        painter.setBrush(i % 4 == 0 ? accent.at(0) : QColor(0xd7, 0xdc, 0xe3));
+        painter.drawRoundedRect(QRectF(x, ribbon.top() + u * 2, u * 5, u * 5), u, u);
+        painter.setBrush(light);
+        painter.drawRoundedRect(QRectF(x, ribbon.top() + u * 8, u * 5, u * 1.2), u * 0.5, u * 0.5);
+    }
+    // The library deck on the left, the inspector on the right.
+    const QRectF deck(window.left(), ribbon.bottom(), u * 30, window.bottom() - ribbon.bottom());
+    painter.fillRect(deck, QColor(0xe9, 0xec, 0xf0));
+    for (int row = 0; row < 12; ++row) {
+        const double y = deck.top() + u * (4 + row * 7.5);
+        if (y + u * 3 > deck.bottom())
+            break;
+        painter.setBrush(row == 2 ? accent.at(0) : grey);
+        painter.drawEllipse(QRectF(deck.left() + u * 3, y, u * 3, u * 3));
+        painter.setBrush(row == 2 ? ink : grey);
+        painter.drawRoundedRect(QRectF(deck.left() + u * 8, y + u * 0.6, u * (10 + 10 * lattice(picture.seed, row, 0)), u * 1.8),
+                                u * 0.8, u * 0.8);
+    }
+    const QRectF inspector(window.right() - u * 34, ribbon.bottom(), u * 34, deck.height());
+    painter.fillRect(inspector, Qt::white);
+    painter.fillRect(QRectF(inspector.left(), inspector.top(), u * 0.3, inspector.height()), light);
+    painter.setBrush(ink);
+    painter.drawRoundedRect(QRectF(inspector.left() + u * 4, inspector.top() + u * 4, u * 22, u * 2.6), u, u);
+    for (int row = 0; row < 9; ++row) {
+        const double y = inspector.top() + u * (11 + row * 8);
+        if (y + u * 5 > inspector.bottom())
+            break;
+        painter.setBrush(light);
+        painter.drawRoundedRect(QRectF(inspector.left() + u * 4, y, u * 8, u * 1.6), u * 0.6, u * 0.6);
+        painter.setBrush(QColor(0xf3, 0xf4, 0xf6));
+        painter.drawRoundedRect(QRectF(inspector.left() + u * 4, y + u * 2.4, u * 26, u * 3.6), u * 0.8, u * 0.8);
+    }
+    // The map: a central card with branches to cards on both sides.
+    const QRectF map(deck.right(), ribbon.bottom(), inspector.left() - deck.right(), deck.height());
+    QLinearGradient wash(map.topLeft(), map.bottomRight());
+    wash.setColorAt(0, QColor(0xe3, 0xea, 0xf3));
+    wash.setColorAt(1, QColor(0xcf, 0xdb, 0xea));
+    painter.fillRect(map, wash);
+    const QPointF centre = map.center();
+    const QSizeF card(u * 18, u * 8);
+    const QList<QPointF> branches = { { -0.3, -0.3 }, { -0.32, 0.05 }, { -0.28, 0.33 },
+                                      { 0.3, -0.32 }, { 0.32, 0.0 },   { 0.3, 0.3 } };
+    painter.setPen(QPen(grey, qMax(1.0, u * 0.35)));
+    painter.setBrush(Qt::NoBrush);
+    for (const QPointF &branch : branches) {
+        const QPointF end(centre.x() + branch.x() * map.width(), centre.y() + branch.y() * map.height());
+        QPainterPath line(centre);
+        line.cubicTo(QPointF((centre.x() + end.x()) / 2, centre.y()), QPointF((centre.x() + end.x()) / 2, end.y()), end);
+        painter.drawPath(line);
+    }
+    painter.setPen(Qt::NoPen);
+    for (int i = 0; i <= branches.size(); ++i) {
+        const QPointF at = i == branches.size()
+            ? centre
+            : QPointF(centre.x() + branches.at(i).x() * map.width(), centre.y() + branches.at(i).y() * map.height());
+        const QRectF box(at.x() - card.width() / 2, at.y() - card.height() / 2, card.width(), card.height());
+        painter.setBrush(QColor(0, 0, 0, 24));
+        painter.drawRoundedRect(box.translated(0, u * 0.5), u, u);
+        painter.setBrush(i == branches.size() ? accent.at(0) : QColor(Qt::white));
+        painter.drawRoundedRect(box, u, u);
+        painter.setBrush(i == branches.size() ? QColor(Qt::white) : ink);
+        painter.drawRoundedRect(QRectF(box.left() + u * 2, box.top() + u * 2, card.width() * (0.4 + 0.4 * lattice(picture.seed, i, 1)),
+                                       u * 1.6),
+                                u * 0.6, u * 0.6);
+        painter.setBrush(i == branches.size() ? QColor(255, 255, 255, 150) : light);
+        painter.drawRoundedRect(QRectF(box.left() + u * 2, box.top() + u * 4.6, card.width() * 0.35, u * 1.4), u * 0.6, u * 0.6);
     }
     return image;
 }

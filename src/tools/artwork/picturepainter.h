@@ -15,6 +15,9 @@ class ArtworkRenderer;
 //   texture    colors=a,b; style=paper|wood|linen   seamless tile
 //   tile       colors=a,b; icon=set:path    rounded tile with a white glyph (intro pages)
 //   preview    accent=a; style=list|table   a page with a header and rows (templates, reports)
+//   note       colors=paper,rule; part=top|middle|bottom   a slice of a note sheet; the middle
+//              slice repeats downwards without a seam
+//   screen     accent=a                     a small picture of the program's main window
 //   ico        icon=set:path; sizes=16,...  a Windows icon file with one PNG image per size
 class PicturePainter
 {
@@ -33,6 +36,8 @@ private:
     QImage texture(const ArtworkPicture &picture, const QSize &pixels, QString *error) const;
     QImage tile(const ArtworkPicture &picture, const QSize &pixels, QString *error) const;
     QImage preview(const ArtworkPicture &picture, const QSize &pixels, QString *error) const;
+    QImage note(const ArtworkPicture &picture, const QSize &pixels, QString *error) const;
+    QImage screen(const ArtworkPicture &picture, const QSize &pixels, QString *error) const;
     QList<QColor> colors(const ArtworkPicture &picture, const QString &key, int count, QString *error) const;
 
     const ArtworkRenderer &m_renderer;
