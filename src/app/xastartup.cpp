@@ -31,6 +31,7 @@
 #include "xasingleinstance.h"
 #include "xatexteditorhandler.h"
 #include "xatheme.h"
+#include "xawebaddresses.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -351,6 +352,7 @@ void XAStartup::registerQmlTypes()
     DataObject::registerQmlType();
     XASettingDefaults::registerQmlType();
     XALocalFiles::registerQmlType();
+    XAWebAddresses::registerQmlType();
 }
 
 void XAStartup::updateStartCounters(QSettings &settings)

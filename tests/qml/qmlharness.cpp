@@ -12,6 +12,7 @@
 #include "preferenceshandler.h"
 #include "projectlistmodel.h"
 #include "recordingdouble.h"
+#include "standalonehosts.h"
 #include "xaglobalshandler.h"
 #include "xamydayhandler.h"
 #include "xaplatform.h"
@@ -134,6 +135,45 @@ const QList<Scene> &scenes()
         { QStringLiteral("comment"),
           { { { QStringLiteral("QtHandler"), QStringLiteral("QtWindowHandler") },
               &AICommentInspector::staticMetaObject } },
+          {} },
+        // The collection details inspector's window: a project's or a context's values, all empty.
+        { QStringLiteral("collectionDetails"),
+          { { { QStringLiteral("QtHandler") }, &CollectionDetailsHost::staticMetaObject } },
+          {
+              { QStringLiteral("qtInputTitle"), QString() },
+              { QStringLiteral("qtItemType"), QString() },
+              { QStringLiteral("qtItemUID"), QString() },
+              { QStringLiteral("qtInputFolderType"), QString() },
+              { QStringLiteral("qtInputFolderFlagged"), QString() },
+              { QStringLiteral("qtInputTrafficLight"), QString() },
+              { QStringLiteral("qtInputDTSActivity"), QString() },
+              { QStringLiteral("qtInputDTSStart"), QString() },
+              { QStringLiteral("qtInputDTSStartSQLDate"), QString() },
+              { QStringLiteral("qtInputDTSDue"), QString() },
+              { QStringLiteral("qtInputDTSDueSQLDate"), QString() },
+              { QStringLiteral("qtInputDefaultItemPriority"), QString() },
+              { QStringLiteral("qtInputDefaultItemType"), QString() },
+              { QStringLiteral("qtInputDefaultItemSecurity"), QString() },
+              { QStringLiteral("qtInputDefaultContext"), QString() },
+              { QStringLiteral("qtInputRACIResponsible"), QString() },
+              { QStringLiteral("qtInputRACIAccountible"), QString() },
+              { QStringLiteral("qtInputRACIConsulted"), QString() },
+              { QStringLiteral("qtInputRACIInformed"), QString() },
+              { QStringLiteral("qtInputContactName"), QString() },
+              { QStringLiteral("qtInputContactEmail"), QString() },
+              { QStringLiteral("qtInputContactPhone"), QString() },
+              { QStringLiteral("qtInputContactOrganization"), QString() },
+              { QStringLiteral("qtInputContactDivision"), QString() },
+              { QStringLiteral("qtInputLocationName"), QString() },
+              { QStringLiteral("qtInputLocationStreet"), QString() },
+              { QStringLiteral("qtInputLocationCity"), QString() },
+              { QStringLiteral("qtInputLocationZIP"), QString() },
+              { QStringLiteral("qtInputLocationCountry"), QString() },
+              { QStringLiteral("contextModel"), QVariant::fromValue<QObject *>(nullptr) },
+          } },
+        // A task-details inspector of its own (title, review and context rows).
+        { QStringLiteral("actionDetails"),
+          { { { QStringLiteral("QtHandler") }, &ActionDetailsHost::staticMetaObject } },
           {} },
         // The alert window: the window is QtHandler and QtWindow of its page.
         { QStringLiteral("alert"),
@@ -360,6 +400,7 @@ void QmlHarness::reset()
         m_engine->evaluate(QStringLiteral("Date.timeZoneUpdated()"));
         m_zoneChanged = false;
     }
+    QLocale::setDefault(m_startLocale);
     m_openedUrls.clear();
     m_looks.clear();
     m_folders.clear();
@@ -414,6 +455,11 @@ void QmlHarness::setTimeZone(const QString &zone)
     // QML's Date keeps the zone it last saw until told.
     m_engine->evaluate(QStringLiteral("Date.timeZoneUpdated()"));
     m_zoneChanged = true;
+}
+
+void QmlHarness::setLocale(const QString &name)
+{
+    QLocale::setDefault(QLocale(name));
 }
 
 QObject *QmlHarness::createDouble(const QString &className)

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QImage>
 #include <QJSValue>
+#include <QLocale>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -49,9 +50,13 @@ public:
     // The process time zone ("Asia/Kolkata", ...) for native code and for QML's Date alike; reset()
     // brings back the zone the runner started in.
     Q_INVOKABLE void setTimeZone(const QString &zone);
+    // The default locale ("en_US", "de_DE", ...) that QML's Qt.locale() and Date's locale texts
+    // use; reset() brings back the runner's.
+    Q_INVOKABLE void setLocale(const QString &name);
     // Publishes what another kind of view publishes, over the main window's: "main", "quickAdd"
     // (the quick-add window is QtHandler and QtWindowHandler), "comment" (the floating note window),
-    // "alert" (the alert window is QtHandler and QtWindow).
+    // "alert" (the alert window is QtHandler and QtWindow), "collectionDetails" and "actionDetails"
+    // (the hosts of standalonehosts.h).
     Q_INVOKABLE bool useScene(const QString &name);
     // A fresh double of a native class ("AIQuickAddInspector", "AIActionDockWidget", ...).
     Q_INVOKABLE QObject *createDouble(const QString &className);
@@ -98,6 +103,7 @@ private:
     bool m_hadZone = false;
     QByteArray m_startZone;
     bool m_zoneChanged = false;
+    QLocale m_startLocale;
     QList<RecordingDouble *> m_allDoubles;
     QHash<QString, RecordingDouble *> m_sceneDoubles;
     QStringList m_openedUrls;

@@ -53,6 +53,7 @@ Item {
     // Files whose view is not the main window's: the scene that publishes their context.
     readonly property var scenes: ({
         "QMLUI/AIQuickAddInspector.qml": "quickAdd",
+        "QMLUI/AICollectionDetailsInspector.qml": "collectionDetails",
         "QMLUI/AlertViewer.qml": "alert",
         "QMLUI/Map/ItemViewBasic.qml": "mapNode",
         "QMLUI/Map/ItemViewTree.qml": "mapNode"
