@@ -167,7 +167,7 @@ void TestArtwork::picturesAreDrawnTheSameEveryTime_data()
     QTest::newRow("wood texture") << "wood.jpg\ttx\ttexture\t64x64\t1\t4\tcolors=#8a5a33,#5e3a1f;style=wood" << QSize(64, 64);
     QTest::newRow("intro tile") << "mindmap.png\tin\ttile\t64x64\t1,2\t1\tcolors=#4d9adf,#1370d9;icon=tabler:outline/sitemap" << QSize(128, 128);
     QTest::newRow("preview") << "ActionTableFull.png\tpv\tpreview\t73x84\t1,2\t5\taccent=#1370d9;style=table" << QSize(146, 168);
-    QTest::newRow("note top") << "NoteTop.png\tic\tnote\t120x24\t1\t6\tcolors=#fffdf6,#e5484d;part=top" << QSize(120, 24);
+    QTest::newRow("note top") << "NoteTop.png\tic\tnote\t120x24\t1\t6\tcolors=#fffdf6,#e4ddcc;part=top" << QSize(120, 24);
     QTest::newRow("screen") << "screen.png\tsc\tscreen\t160x100\t1,2\t7\taccent=#4d9adf" << QSize(320, 200);
 }
 
@@ -218,9 +218,9 @@ void TestArtwork::texturesTileSeamlessly()
 void TestArtwork::noteSlicesJoinWithoutASeam()
 {
     ArtworkTable table;
-    table.loadText(QStringLiteral("t.png\tic\tnote\t120x24\t1\t1\tcolors=#fffdf6,#e5484d;part=top\n"
-                                  "m.png\tic\tnote\t120x16\t1\t2\tcolors=#fffdf6,#e5484d;part=middle\n"
-                                  "b.png\tic\tnote\t120x16\t1\t3\tcolors=#fffdf6,#e5484d;part=bottom"),
+    table.loadText(QStringLiteral("t.png\tic\tnote\t120x24\t1\t1\tcolors=#fffdf6,#e4ddcc;part=top\n"
+                                  "m.png\tic\tnote\t120x16\t1\t2\tcolors=#fffdf6,#e4ddcc;part=middle\n"
+                                  "b.png\tic\tnote\t120x16\t1\t3\tcolors=#fffdf6,#e4ddcc;part=bottom"),
                    QStringLiteral("fixture.tsv"), true);
     QVERIFY2(table.errors.isEmpty(), qPrintable(table.errors.join('\n')));
     const ArtworkRenderer renderer = sourceSets();
@@ -240,7 +240,7 @@ void TestArtwork::noteSlicesJoinWithoutASeam()
     QCOMPARE(middle.pixelColor(60, 8), QColor("#fffdf6"));
     QVERIFY(row(top, 0) != row(middle, 0));
 
-    table.loadText(QStringLiteral("x.png\tic\tnote\t120x16\t1\t4\tcolors=#fffdf6,#e5484d;part=side"),
+    table.loadText(QStringLiteral("x.png\tic\tnote\t120x16\t1\t4\tcolors=#fffdf6,#e4ddcc;part=side"),
                    QStringLiteral("fixture.tsv"), true);
     QVERIFY(painter.paint(table.pictures.last(), 1, &error).isNull());
     QVERIFY(error.contains(QLatin1String("part")));

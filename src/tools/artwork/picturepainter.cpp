@@ -71,6 +71,16 @@ QColor shaded(const QColor &color, double factor)
                             qBound(0.0, color.blueF() * factor, 1.0), color.alphaF());
 }
 
+// A soft shadow under a rounded shape: three faint rings, wider to the sides and below.
+void softShadow(QPainter &painter, const QRectF &shape, double spread, double radius, int alpha)
+{
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0, 0, 0, alpha));
+    for (int ring = 3; ring >= 1; --ring)
+        painter.drawRoundedRect(shape.adjusted(-ring * spread, -ring * spread / 2, ring * spread, ring * spread * 1.5),
+                                radius + ring, radius + ring);
+}
+
 } // namespace
 
 PicturePainter::PicturePainter(const ArtworkRenderer &renderer, const ArtworkTable &table)
@@ -310,19 +320,10 @@ QImage PicturePainter::note(const ArtworkPicture &picture, const QSize &pixels, 
     const double above = part == QLatin1String("top") ? inset * 0.5 : -radius * 2;
     const double below = part == QLatin1String("bottom") ? pixels.height() - inset * 1.5 : pixels.height() + radius * 2;
     const QRectF sheet(inset, above, pixels.width() - 2 * inset, below - above);
-    painter.setPen(Qt::NoPen);
-    for (int ring = 3; ring >= 1; --ring) {
-        painter.setBrush(QColor(0, 0, 0, 12));
-        painter.drawRoundedRect(sheet.adjusted(-ring * inset / 3, -ring * inset / 6, ring * inset / 3, ring * inset / 2),
-                                radius + ring, radius + ring);
-    }
+    softShadow(painter, sheet, inset / 3, radius, 12);
     painter.setBrush(palette.at(0));
-    painter.drawRoundedRect(sheet, radius, radius);
-    // A faint margin line down the left, as on a writing pad.
-    painter.setBrush(QColor(palette.at(1).red(), palette.at(1).green(), palette.at(1).blue(), 90));
-    const double top = part == QLatin1String("top") ? pixels.height() * 0.55 : 0;
-    const double bottom = part == QLatin1String("bottom") ? pixels.height() * 0.35 : pixels.height();
-    painter.drawRect(QRectF(inset + unit * 2.5, top, qMax(1.0, unit * 0.25), bottom - top));
+    painter.setPen(QPen(palette.at(1), 1));
+    painter.drawRoundedRect(sheet.adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
     return image;
 }
 
@@ -340,12 +341,7 @@ QImage PicturePainter::screen(const ArtworkPicture &picture, const QSize &pixels
     const QColor grey(0x8a, 0x91, 0x9c);
     const QColor light(0xc9, 0xce, 0xd6);
     const QRectF window = QRectF(QPointF(0, 0), QSizeF(pixels)).adjusted(u * 2, u * 1.5, -u * 2, -u * 3);
-    painter.setPen(Qt::NoPen);
-    for (int ring = 3; ring >= 1; --ring) {
-        painter.setBrush(QColor(0, 0, 0, 16));
-        painter.drawRoundedRect(window.adjusted(-ring * u * 0.4, -ring * u * 0.2, ring * u * 0.4, ring * u * 0.6),
-                                u * 2 + ring, u * 2 + ring);
-    }
+    softShadow(painter, window, u * 0.4, u * 2, 16);
     QPainterPath frame;
     frame.addRoundedRect(window, u * 1.5, u * 1.5);
     painter.setClipPath(frame);

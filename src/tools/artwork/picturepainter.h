@@ -15,7 +15,7 @@ class ArtworkRenderer;
 //   texture    colors=a,b; style=paper|wood|linen   seamless tile
 //   tile       colors=a,b; icon=set:path    rounded tile with a white glyph (intro pages)
 //   preview    accent=a; style=list|table   a page with a header and rows (templates, reports)
-//   note       colors=paper,rule; part=top|middle|bottom   a slice of a note sheet; the middle
+//   note       colors=paper,edge; part=top|middle|bottom   a slice of a note sheet; the middle
 //              slice repeats downwards without a seam
 //   screen     accent=a                     a small picture of the program's main window
 //   ico        icon=set:path; sizes=16,...  a Windows icon file with one PNG image per size
