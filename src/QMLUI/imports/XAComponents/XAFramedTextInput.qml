@@ -13,7 +13,7 @@ FocusScope {
     // A field that only shows a value its panel's picker edits.
     property bool readOnly: false
     property bool isActive: false
-    property int labelWidth: 92
+    property int labelWidth: 98
     property color labelColor: "#a8adb5"
     property color textColor: "white"
     property color frameColor: "#2a2d31"
