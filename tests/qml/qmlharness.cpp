@@ -400,7 +400,10 @@ void QmlHarness::reset()
         m_engine->evaluate(QStringLiteral("Date.timeZoneUpdated()"));
         m_zoneChanged = false;
     }
-    QLocale::setDefault(m_startLocale);
+    if (m_localeChanged) {
+        QLocale::setDefault(m_startLocale);
+        m_localeChanged = false;
+    }
     m_openedUrls.clear();
     m_looks.clear();
     m_folders.clear();
@@ -460,6 +463,7 @@ void QmlHarness::setTimeZone(const QString &zone)
 void QmlHarness::setLocale(const QString &name)
 {
     QLocale::setDefault(QLocale(name));
+    m_localeChanged = true;
 }
 
 QObject *QmlHarness::createDouble(const QString &className)

@@ -104,6 +104,7 @@ private:
     QByteArray m_startZone;
     bool m_zoneChanged = false;
     QLocale m_startLocale;
+    bool m_localeChanged = false;
     QList<RecordingDouble *> m_allDoubles;
     QHash<QString, RecordingDouble *> m_sceneDoubles;
     QStringList m_openedUrls;
