@@ -2,12 +2,16 @@ import QtQuick 2.8
 import com.brindlewax.XATheme 1.0
 
 // The alert window's page: a dark panel with a title bar to drag the window by and the message
-// below it. Fixed pixel sizes: the window does not follow the UI scale factor.
+// below it; asked as a question, an allowing and a refusing button under the message. Fixed pixel
+// sizes: the window does not follow the UI scale factor.
 Item {
     id: alertViewer
 
     property string alertTitle: qtAlertTitle
     property string alertMessage: qtAlertMessage
+    property string allowText: qtAlertAllowText
+    property string refuseText: qtAlertRefuseText
+    readonly property bool asking: allowText !== "" || refuseText !== ""
 
     width: 300
     height: 140
@@ -96,16 +100,61 @@ Item {
             anchors.topMargin: 20
             anchors.leftMargin: 10
             anchors.rightMargin: 10
-            anchors.bottomMargin: 10
+            anchors.bottomMargin: alertViewer.asking ? 40 : 10
             text: alertViewer.alertMessage
             textFormat: Text.PlainText
             color: "#a8a8a8"
             font.family: "AppleGothic"
             font.pixelSize: 12
             wrapMode: Text.WordWrap
+            elide: Text.ElideRight
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             smooth: true
+        }
+        Row {
+            id: answerRow
+            objectName: "answerRow"
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 8
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 12
+            visible: alertViewer.asking
+
+            Repeater {
+                model: [
+                    { name: "alertRefuseButton", label: alertViewer.refuseText, allow: false },
+                    { name: "alertAllowButton", label: alertViewer.allowText, allow: true }
+                ]
+
+                Rectangle {
+                    objectName: modelData.name
+                    width: 110
+                    height: 24
+                    radius: 4
+                    color: answerMouseArea.pressed ? "#505050" : (answerMouseArea.containsMouse ? "#444444" : "#333333")
+                    border.color: modelData.allow ? "#5291d2" : "#555555"
+                    visible: modelData.label !== ""
+
+                    Text {
+                        anchors.fill: parent
+                        text: modelData.label
+                        textFormat: Text.PlainText
+                        color: "#d8d8d8"
+                        font.pixelSize: 12
+                        elide: Text.ElideRight
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                    }
+
+                    MouseArea {
+                        id: answerMouseArea
+                        anchors.fill: parent
+                        hoverEnabled: true
+                        onClicked: QtHandler.answerQuestion(modelData.allow)
+                    }
+                }
+            }
         }
     }
 }

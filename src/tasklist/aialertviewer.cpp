@@ -18,6 +18,8 @@ AIAlertViewer::AIAlertViewer(QWindow *parent)
     context->setContextProperty(QStringLiteral("qtAlertTitle"), tr("Alert"));
     context->setContextProperty(QStringLiteral("qtAlertMessage"), tr("No notice yet."));
     context->setContextProperty(QStringLiteral("QtWindow"), this);
+    context->setContextProperty(QStringLiteral("qtAlertAllowText"), QString());
+    context->setContextProperty(QStringLiteral("qtAlertRefuseText"), QString());
 
     // Plain pixels: the notice keeps its size at every UI scale factor.
     setResizeMode(QQuickView::SizeRootObjectToView);
@@ -26,6 +28,11 @@ AIAlertViewer::AIAlertViewer(QWindow *parent)
     if (!errors().isEmpty())
         qCWarning(lcApp) << "++++++++++++" << errors().first().toString();
     setFlags(Qt::Tool | Qt::WindowStaysOnTopHint);
+    // Closed by Escape or its close area while it asks: the answer is no.
+    connect(this, &QWindow::visibleChanged, this, [this](bool visible) {
+        if (!visible && m_asking)
+            answerQuestion(false);
+    });
 }
 
 AIAlertViewer::~AIAlertViewer()
@@ -36,9 +43,44 @@ AIAlertViewer::~AIAlertViewer()
 void AIAlertViewer::showAlertWithMessage(const QString &title, const QString &message)
 {
     qCDebug(lcApp) << "AIAlertViewer::showAlertWithMessage" << title;
+    m_asking = false;
+    showWithTexts(title, message, QString(), QString());
+}
+
+void AIAlertViewer::askWithMessage(const QString &title, const QString &message, const QString &allowText,
+                                   const QString &refuseText)
+{
+    qCDebug(lcApp) << "AIAlertViewer::askWithMessage" << title;
+    m_asking = true;
+    showWithTexts(title, message, allowText, refuseText);
+}
+
+void AIAlertViewer::withdrawQuestion()
+{
+    if (!m_asking)
+        return;
+    m_asking = false;
+    hide();
+}
+
+void AIAlertViewer::answerQuestion(bool allowed)
+{
+    if (!m_asking)
+        return;
+    m_asking = false;
+    hide();
+    emit answered(allowed);
+}
+
+void AIAlertViewer::showWithTexts(const QString &title, const QString &message, const QString &allowText,
+                                  const QString &refuseText)
+{
     const QSize size = this->size();
-    rootContext()->setContextProperty(QStringLiteral("qtAlertTitle"), title);
-    rootContext()->setContextProperty(QStringLiteral("qtAlertMessage"), message);
+    QQmlContext *context = rootContext();
+    context->setContextProperty(QStringLiteral("qtAlertTitle"), title);
+    context->setContextProperty(QStringLiteral("qtAlertMessage"), message);
+    context->setContextProperty(QStringLiteral("qtAlertAllowText"), allowText);
+    context->setContextProperty(QStringLiteral("qtAlertRefuseText"), refuseText);
     resize(size);
     show();
     raise();

@@ -181,6 +181,8 @@ const QList<Scene> &scenes()
           {
               { QStringLiteral("qtAlertTitle"), QStringLiteral("Alert") },
               { QStringLiteral("qtAlertMessage"), QString() },
+              { QStringLiteral("qtAlertAllowText"), QString() },
+              { QStringLiteral("qtAlertRefuseText"), QString() },
           } },
     };
     return list;

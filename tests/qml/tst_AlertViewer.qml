@@ -3,7 +3,7 @@ import QtTest 1.15
 import Plumdeck.Test 1.0
 
 // The alert window's page: title and message from the window's context, a title bar that drags
-// the window, and Escape or (on macOS) the close image to hide it.
+// the window, Escape or (on macOS) the close image to hide it, and the answer buttons of a question.
 Item {
     id: scene
     width: 300
@@ -40,6 +40,33 @@ Item {
             verify(text.lineCount > 1)
             verify(text.contentWidth <= 280)
             Harness.grab(page, "AlertViewer-syncCode")
+        }
+
+        function test_questionButtons() {
+            var page = createPage()
+            var row = findChild(page, "answerRow")
+            compare(row.visible, false)
+            Harness.setContextProperty("qtAlertTitle", "New Sync Partner")
+            Harness.setContextProperty("qtAlertMessage",
+                                       "A new sync partner asks to synchronise with this computer: \"Anna's phone\". "
+                                       + "Confirmation code: 0815")
+            Harness.setContextProperty("qtAlertAllowText", "Allow")
+            Harness.setContextProperty("qtAlertRefuseText", "Refuse")
+            compare(row.visible, true)
+            var text = findChild(page, "alertText")
+            // The message keeps clear of the buttons below it.
+            compare([text.y, text.height], [20, 80])
+            verify(row.y >= text.y + text.height)
+            compare(row.y + row.height, 132)
+            var allow = findChild(page, "alertAllowButton")
+            var refuse = findChild(page, "alertRefuseButton")
+            // The row places its buttons when it is laid out: refusing first, allowing on the right.
+            tryVerify(function() { return refuse.x + refuse.width < allow.x })
+            Harness.grab(page, "AlertViewer-question")
+            mouseClick(refuse)
+            mouseClick(allow)
+            compare(Harness.calls("QtHandler.answerQuestion"), [[false], [true]])
+            compare(Harness.calls("QtHandler.startMoveTrigger").length, 0)
         }
 
         function test_titleBarDrags_data() {

@@ -5,6 +5,7 @@
 
 #include <QQmlContext>
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <QtTest>
 
 // The alert window: its page, the notice it shows, the drag by the title bar and Escape.
@@ -46,6 +47,47 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&viewer));
         QTest::keyClick(&viewer, Qt::Key_Escape);
         QTRY_VERIFY(!viewer.isVisible());
+    }
+
+    void questionIsAnsweredOnce_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QList<bool>>("answers");
+        QTest::newRow("allowed") << "allow" << QList<bool>{ true };
+        QTest::newRow("refused") << "refuse" << QList<bool>{ false };
+        QTest::newRow("closed without an answer") << "escape" << QList<bool>{ false };
+        QTest::newRow("withdrawn") << "withdraw" << QList<bool>();
+    }
+
+    void questionIsAnsweredOnce()
+    {
+        QFETCH(QString, how);
+        QFETCH(QList<bool>, answers);
+        AIAlertViewer viewer;
+        QSignalSpy answered(&viewer, &AIAlertViewer::answered);
+        viewer.askWithMessage(QStringLiteral("New Sync Partner"), QStringLiteral("Anna's phone"), QStringLiteral("Allow"),
+                              QStringLiteral("Refuse"));
+        QVERIFY(QTest::qWaitForWindowActive(&viewer));
+        QVERIFY(viewer.isAsking());
+        QCOMPARE(viewer.rootObject()->property("asking").toBool(), true);
+        if (how == "allow" || how == "refuse")
+            viewer.answerQuestion(how == "allow");
+        else if (how == "escape")
+            QTest::keyClick(&viewer, Qt::Key_Escape);
+        else
+            viewer.withdrawQuestion();
+        QTRY_VERIFY(!viewer.isVisible());
+        QVERIFY(!viewer.isAsking());
+        QList<bool> given;
+        for (const QList<QVariant> &arguments : answered)
+            given << arguments.at(0).toBool();
+        QCOMPARE(given, answers);
+
+        // A later notice is no question: hiding it answers nothing.
+        viewer.showAlertWithMessage(QStringLiteral("New Sync Partner"), QStringLiteral("Code: 0815"));
+        QCOMPARE(viewer.rootObject()->property("asking").toBool(), false);
+        viewer.hide();
+        QCOMPARE(answered.count(), answers.size());
     }
 
     void dragMovesTheWindow_data()
