@@ -1,0 +1,248 @@
+#include "syncdocumentreader.h"
+
+#include "dbtransaction.h"
+#include "domdocumentreader.h"
+#include "logcategories.h"
+#include "schemadefinition.h"
+#include "syncdocumentwriter.h"
+#include "xadbhelper.h"
+
+#include <QSqlQuery>
+#include <QXmlStreamReader>
+
+#include <functional>
+
+namespace {
+const QString kUid = QStringLiteral("uid");
+const QString kId = QStringLiteral("id");
+
+enum class Section { Other, InsertUpdate, Delete, AttachmentList };
+
+// Column name -> lower-case name of each column declared in the layout's text ("name type, ...";
+// a type may hold a comma in parentheses).
+QHash<QString, QString> declaredColumns(const TableDefinition &table)
+{
+    QHash<QString, QString> columns;
+    int level = 0;
+    QString piece;
+    const auto take = [&columns, &piece]() {
+        const QString name = piece.trimmed().section(QLatin1Char(' '), 0, 0);
+        if (!name.isEmpty())
+            columns.insert(name.toLower(), name);
+        piece.clear();
+    };
+    for (const QChar c : table.columns) {
+        if (c == QLatin1Char('('))
+            ++level;
+        else if (c == QLatin1Char(')'))
+            --level;
+        if (c == QLatin1Char(',') && level == 0)
+            take();
+        else
+            piece += c;
+    }
+    take();
+    return columns;
+}
+
+// A pushed value: empty is NULL in the columns that carry NULL as empty, the empty text elsewhere.
+// File content is stored as the bytes the desktop itself stores.
+QVariant pushedValue(const QString &column, const QStringRef &value)
+{
+    if (value.isEmpty())
+        return SyncDocumentWriter::isNullAsEmptyColumn(column) ? QVariant(QVariant::String) : QVariant(QStringLiteral(""));
+    if (column == QLatin1String("attachment"))
+        return value.toUtf8();
+    return value.toString();
+}
+}
+
+SyncDocumentReader::SyncDocumentReader(QSqlDatabase db)
+    : m_db(db)
+    // PostgreSQL ends a transaction at its first failed statement; a savepoint around each record
+    // keeps a failed record from taking the others with it.
+    , m_savepointPerRecord(db.driverName() != QLatin1String("QSQLITE"))
+{
+}
+
+QString SyncDocumentReader::decodeBase64Text(const QString &text)
+{
+    return QString::fromUtf8(QByteArray::fromBase64(text.toUtf8()));
+}
+
+SyncDocumentReader::Result SyncDocumentReader::applyPushedDocument(const QByteArray &document, const QString &partner,
+                                                                   const QString &stamp, QStringList *pendingAttachments)
+{
+    qCDebug(lcSync) << "SYNC TRANSFER COMPLETED. PROCESSING UPDATES.";
+    Result result;
+    DBTransaction transaction(m_db);
+    if (!transaction.isActive()) {
+        result.error = QStringLiteral("no transaction on the database");
+        return result;
+    }
+    QStringList pending = pendingAttachments ? *pendingAttachments : QStringList();
+
+    QXmlStreamReader xml(document);
+    xml.setNamespaceProcessing(false);
+    int depth = 0;
+    Section section = Section::Other;
+    QString table;
+    bool inUidList = false;
+    while (!xml.atEnd() && result.error.isEmpty()) {
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        if (token == QXmlStreamReader::EndElement) {
+            --depth;
+            continue;
+        }
+        if (token != QXmlStreamReader::StartElement)
+            continue;
+        const QStringRef name = xml.qualifiedName();
+        // The reader does not recurse, but what is nested this deep is no sync document.
+        if (++depth > DomDocumentReader::maxDepth) {
+            result.error = QStringLiteral("nested deeper than %1 levels").arg(DomDocumentReader::maxDepth);
+        } else if (depth == 1) {
+            if (name != QLatin1String("SYNC"))
+                result.error = QStringLiteral("Found wrong document root - no valid sync document.");
+        } else if (depth == 2) {
+            section = name == QLatin1String("INSERT_UPDATE") ? Section::InsertUpdate
+                : name == QLatin1String("DELETE")            ? Section::Delete
+                : name == QLatin1String("ATTACHMENT_LIST")   ? Section::AttachmentList
+                                                             : Section::Other;
+        } else if (depth == 3) {
+            table = name.toString();
+            inUidList = section == Section::AttachmentList && name == QLatin1String("ATTACHMENT_UID_LIST");
+        } else if (depth == 4) {
+            const QXmlStreamAttributes attributes = xml.attributes();
+            if (section == Section::InsertUpdate || section == Section::Delete) {
+                const bool ok = section == Section::InsertUpdate ? applyInsertUpdate(table, attributes)
+                                                                  : applyDelete(table, attributes);
+                ok ? ++result.records : ++result.skipped;
+            } else if (inUidList && attributes.hasAttribute(kUid)) {
+                // The phone names an attachment it holds plainly or as Base64.
+                const QString uid = attributes.value(kUid).toString();
+                pending.removeAll(uid);
+                pending.removeAll(decodeBase64Text(uid));
+            }
+        }
+    }
+    if (result.error.isEmpty() && xml.hasError()) {
+        result.error = QStringLiteral("Error parsing pushed message - no valid sync document. Line: %1 Column: %2 %3")
+                           .arg(xml.lineNumber())
+                           .arg(xml.columnNumber())
+                           .arg(xml.errorString());
+    }
+    if (!result.error.isEmpty()) {
+        qCInfo(lcSync).noquote() << result.error;
+        result.records = 0;
+        return result;
+    }
+
+    // A failed bookkeeping only makes the next sync with the partner a full one again.
+    if (!stamp.isEmpty()) {
+        inSavepoint([&]() { return SyncDocumentWriter(m_db).recordSyncForPartner(partner, stamp); });
+    }
+    if (!transaction.commit()) {
+        result.error = QStringLiteral("the pushed document could not be committed");
+        result.records = 0;
+        return result;
+    }
+    result.applied = true;
+    if (pendingAttachments)
+        *pendingAttachments = pending;
+    qCDebug(lcSync) << "pushed document applied:" << result.records << "records," << result.skipped << "skipped";
+    return result;
+}
+
+bool SyncDocumentReader::inSavepoint(const std::function<bool()> &work)
+{
+    if (!m_savepointPerRecord)
+        return work();
+    DBTransaction savepoint(m_db);
+    if (!work())
+        return false;
+    return savepoint.commit();
+}
+
+QString SyncDocumentReader::columnOf(const QString &table, const QString &name)
+{
+    auto it = m_columns.find(table);
+    if (it == m_columns.end()) {
+        const TableDefinition *definition = SchemaDefinition::table(table);
+        it = m_columns.insert(table, definition && SyncDocumentWriter::tables().contains(table)
+                                         ? declaredColumns(*definition)
+                                         : QHash<QString, QString>());
+    }
+    return it->value(name.toLower());
+}
+
+bool SyncDocumentReader::uidExistsInTable(const QString &uid, const QString &table)
+{
+    bool found = false;
+    XADBHelper::runOnDatabase(m_db, QStringLiteral("select uid from ") + table + QStringLiteral(" where uid=?"), { uid },
+                              [&](QSqlQuery &query) {
+                                  while (!found && query.next())
+                                      found = query.value(0).toString() == uid;
+                              });
+    return found;
+}
+
+bool SyncDocumentReader::applyInsertUpdate(const QString &table, const QXmlStreamAttributes &attributes)
+{
+    if (!attributes.hasAttribute(kUid))
+        return false;
+    if (columnOf(table, kUid).isEmpty()) {
+        qCInfo(lcSync) << "pushed record of a table the sync does not store:" << table;
+        return false;
+    }
+    const QString uid = attributes.value(kUid).toString();
+    QStringList columns;
+    QVariantList values;
+    for (const QXmlStreamAttribute &attribute : attributes) {
+        const QString name = attribute.qualifiedName().toString();
+        if (name == kId)
+            continue;
+        const QString column = columnOf(table, name);
+        if (column.isEmpty()) {
+            qCInfo(lcSync) << "pushed record with a column" << table << "does not have; skipped";
+            return false;
+        }
+        columns << column;
+        values << pushedValue(column.toLower(), attribute.value());
+    }
+    return inSavepoint([&]() {
+        if (uidExistsInTable(uid, table)) {
+            QStringList assignments;
+            QVariantList binds;
+            for (int i = 0; i < columns.size(); ++i) {
+                if (columns.at(i) == kUid)
+                    continue;
+                assignments << columns.at(i) + QStringLiteral("=?");
+                binds << values.at(i);
+            }
+            if (assignments.isEmpty())
+                return false;
+            binds << uid;
+            return XADBHelper::runOnDatabase(m_db,
+                                             QStringLiteral("update ") + table + QStringLiteral(" set ")
+                                                 + assignments.join(QStringLiteral(", ")) + QStringLiteral(" where uid=?"),
+                                             binds);
+        }
+        return XADBHelper::runOnDatabase(m_db,
+                                         QStringLiteral("insert into ") + table + QStringLiteral(" (")
+                                             + columns.join(QStringLiteral(", ")) + QStringLiteral(") values (")
+                                             + XADBHelper::placeholders(columns.size()) + QLatin1Char(')'),
+                                         values);
+    });
+}
+
+bool SyncDocumentReader::applyDelete(const QString &table, const QXmlStreamAttributes &attributes)
+{
+    if (!attributes.hasAttribute(kUid) || columnOf(table, kUid).isEmpty())
+        return false;
+    const QString uid = attributes.value(kUid).toString();
+    // The row itself goes, not a deleted_flag; a uid the table lacks deletes nothing.
+    return inSavepoint([&]() {
+        return XADBHelper::runOnDatabase(m_db, QStringLiteral("delete from ") + table + QStringLiteral(" where uid=?"),
+                                         { uid });
+    });
+}

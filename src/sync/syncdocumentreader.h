@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QXmlStreamAttributes>
+
+#include <functional>
+
+// Applies a document that a mobile app pushed over the WiFi sync: the records of INSERT_UPDATE are
+// inserted or update the local row of the same uid, those of DELETE remove it, and ATTACHMENT_LIST
+// names the attachments the phone already holds. Values are plain text. The statements write no
+// change-log rows, so the phone's changes neither go to the cloud nor back to the phone.
+//
+// The whole document is one transaction: a document that is not well-formed XML, has another root
+// or is nested deeper than the house's bound changes nothing. A record that fails (unknown table or
+// column, a value the column refuses) is skipped and the others are applied. Table names come
+// from the document format's list, column names from the table's layout; every value is bound.
+class SyncDocumentReader
+{
+public:
+    explicit SyncDocumentReader(QSqlDatabase db);
+
+    struct Result
+    {
+        bool applied = false;   // the document was read and committed
+        int records = 0;        // records written or deleted
+        int skipped = 0;        // records that were refused or failed
+        QString error;          // why nothing was applied
+    };
+
+    // Applies document and, inside the same transaction, records stamp as the partner's last sync.
+    // Removes the attachments the phone holds from pendingAttachments, only when the document applies.
+    Result applyPushedDocument(const QByteArray &document, const QString &partner, const QString &stamp,
+                               QStringList *pendingAttachments);
+
+    // The text's UTF-8 bytes read as Base64 (characters outside the alphabet are skipped), as UTF-8.
+    static QString decodeBase64Text(const QString &text);
+
+private:
+    bool applyInsertUpdate(const QString &table, const QXmlStreamAttributes &attributes);
+    bool applyDelete(const QString &table, const QXmlStreamAttributes &attributes);
+    bool uidExistsInTable(const QString &uid, const QString &table);
+    // The layout's spelling of a column of the table, empty when it has none.
+    QString columnOf(const QString &table, const QString &name);
+    // Runs work on its own savepoint where a failed statement would end the transaction.
+    bool inSavepoint(const std::function<bool()> &work);
+
+    QSqlDatabase m_db;
+    bool m_savepointPerRecord = false;
+    QHash<QString, QHash<QString, QString>> m_columns;
+};
