@@ -1,18 +1,40 @@
 #include "syncserver.h"
 
+#include "aialertviewer.h"
 #include "logcategories.h"
+#include "syncdocumentreader.h"
+#include "syncdocumentwriter.h"
+#include "xadbhelper.h"
 
+#include <QDateTime>
 #include <QNetworkProxy>
+#include <QRandomGenerator>
+#include <QTcpSocket>
+
+namespace {
+const QByteArray kPushNext = QByteArrayLiteral("-PUSHNEXT ATTACHMENT");
+const QByteArray kPushAttachments = QByteArrayLiteral("-PUSH ATTACHMENTS");
+const QByteArray kGetSync = QByteArrayLiteral("+GET SYNC");
+}
 
 SyncServer::SyncServer(QObject *parent)
     : QTcpServer(parent)
 {
     setProxy(QNetworkProxy(QNetworkProxy::NoProxy));
+    m_pairingTimer.setSingleShot(true);
+    m_pairingTimer.setInterval(defaultPairingTimeout);
+    connect(&m_pairingTimer, &QTimer::timeout, this, [this]() {
+        qCInfo(lcSync) << "a new sync partner was not allowed in time";
+        pairingAnswered(false);
+    });
 }
 
 SyncServer::~SyncServer()
 {
     qCDebug(lcSync) << "void SyncServer::~SyncServer()";
+    if (m_client)
+        m_client->disconnect(this);
+    delete m_alertViewer;
 }
 
 void SyncServer::setDatabase(QSqlDatabase db)
@@ -25,13 +47,310 @@ QSqlDatabase SyncServer::database() const
     return QSqlDatabase::database(m_connectionName, false);
 }
 
-// The line protocol of an exchange is served here once the WiFi sync documents exist.
+void SyncServer::setPairingTimeout(int milliseconds)
+{
+    m_pairingTimer.setInterval(milliseconds);
+}
+
+AIAlertViewer *SyncServer::alertViewer()
+{
+    if (!m_alertViewer) {
+        m_alertViewer = new AIAlertViewer;
+        connect(m_alertViewer, &AIAlertViewer::answered, this, &SyncServer::pairingAnswered);
+    }
+    return m_alertViewer;
+}
+
+void SyncServer::incomingConnection(qintptr socketDescriptor)
+{
+    qCDebug(lcSync) << "void SyncServer::incomingConnection(qintptr socketDescriptor)";
+    setDatabase(XADBHelper::masterDatabase());
+    auto *socket = new QTcpSocket(this);
+    if (!socket->setSocketDescriptor(socketDescriptor)) {
+        qCWarning(lcSync) << "SyncServer Connection error:" << socket->errorString();
+        delete socket;
+        return;
+    }
+    // The newest connection is the one served.
+    if (m_client)
+        endClient(false);
+    socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    socket->setSocketOption(QAbstractSocket::KeepAliveOption, 1);
+    m_client = socket;
+    m_inbox.clear();
+    m_scanFrom = 0;
+    m_pushBuffer.clear();
+    m_receiving = false;
+    m_getSyncServed = false;
+    m_changedDatabase = false;
+    connect(socket, &QTcpSocket::readyRead, this, &SyncServer::readFortune);
+    connect(socket, &QAbstractSocket::errorOccurred, this, &SyncServer::displayError);
+    connect(socket, &QAbstractSocket::disconnected, this, &SyncServer::clientDisconnected);
+    if (socket->bytesAvailable() > 0)
+        readFortune();
+}
+
 void SyncServer::readFortune()
 {
-    qCDebug(lcSync) << "void SyncServer::readFortune()";
+    if (!m_client)
+        return;
+    qCDebug(lcSync) << "SyncServer::readFortune() with BytesAvailable:" << m_client->bytesAvailable();
+    m_inbox.append(m_client->readAll());
+    processLines();
+}
+
+// A line is handled when its line end has come; what follows it waits for the rest.
+void SyncServer::processLines()
+{
+    int start = 0;
+    while (m_client && !m_awaitingPairing) {
+        const int end = m_inbox.indexOf('\n', m_scanFrom);
+        if (end < 0) {
+            m_scanFrom = m_inbox.size();
+            break;
+        }
+        QByteArray line = m_inbox.mid(start, end - start);
+        if (line.endsWith('\r'))
+            line.chop(1);
+        start = end + 1;
+        m_scanFrom = start;
+        if (!handleLine(line))
+            return;
+    }
+    if (!m_client)
+        return;
+    m_inbox.remove(0, start);
+    m_scanFrom -= start;
+    if (m_inbox.size() > m_maxDocumentSize) {
+        qCWarning(lcSync) << "a sync line is larger than" << m_maxDocumentSize << "bytes: connection closed";
+        endClient(false);
+    }
+}
+
+bool SyncServer::handleLine(const QByteArray &line)
+{
+    if (line.size() > m_maxDocumentSize) {
+        qCWarning(lcSync) << "a sync line is larger than" << m_maxDocumentSize << "bytes: connection closed";
+        endClient(false);
+        return false;
+    }
+    if (line == "+FIRST SYNC") {
+        sendConfirmationCode();
+        return true;
+    }
+    if (line.startsWith(kGetSync)) {
+        // The partner's name follows a blank; without one the last partner stays.
+        const QString text = QString::fromUtf8(line);
+        getSync(text.size() > 10 ? text.mid(10) : m_syncPartner);
+        return true;
+    }
+
+    const bool pushNext = line.endsWith(kPushNext)
+        || (m_receiving && line.size() < kPushNext.size() && QByteArray(m_pushBuffer + line).endsWith(kPushNext));
+    const bool exchangeCommand = line == "+PUSH SYNC" || line == "-PUSH SYNC" || line == "+GET ATTACHMENTS"
+        || pushNext || line.endsWith(kPushAttachments);
+    if (exchangeCommand && !m_getSyncServed) {
+        qCWarning(lcSync) << "sync command before the partner fetched its changes: connection closed";
+        endClient(false);
+        return false;
+    }
+
+    if (line == "+PUSH SYNC") {
+        qCDebug(lcSync) << "+PUSH SYNC received. Receiving Updates.";
+        m_receiving = true;
+    } else if (line == "-PUSH SYNC") {
+        qCDebug(lcSync) << "-PUSH SYNC received. All updates transmitted. Size:" << m_pushBuffer.size();
+        m_receiving = false;
+        pushDocument(m_pushBuffer);
+        write(QByteArrayLiteral("-REQUEST ATTACHMENTS\n"));
+    } else if (line == "+GET ATTACHMENTS") {
+        qCDebug(lcSync) << "+GET ATTACHMENTS received. Pending:" << m_serverSideAttachmentList.size();
+        if (!m_serverSideAttachmentList.isEmpty()) {
+            const QString uid = m_serverSideAttachmentList.takeFirst();
+            write(SyncDocumentWriter(database()).changedAttachment(uid));
+            write(QByteArrayLiteral("-GETNEXT ATTACHMENT\n"));
+        } else {
+            m_pushBuffer.clear();
+            m_receiving = true;
+            write(QByteArrayLiteral("-GET ATTACHMENTS\n+PUSH ATTACHMENTS\n"));
+        }
+    } else if (pushNext) {
+        // What stands before the mark on its line still belongs to the document.
+        if (m_pushBuffer.size() + line.size() > m_maxDocumentSize + kPushNext.size()) {
+            qCWarning(lcSync) << "a pushed document is larger than" << m_maxDocumentSize << "bytes: connection closed";
+            endClient(false);
+            return false;
+        }
+        QByteArray document = m_pushBuffer + line;
+        document.chop(kPushNext.size());
+        qCDebug(lcSync) << "-PUSHNEXT ATTACHMENT received with size:" << document.size();
+        pushDocument(document);
+        m_pushBuffer.clear();
+        write(QByteArrayLiteral("+PUSH ATTACHMENTS\n"));
+    } else if (line.endsWith(kPushAttachments)) {
+        qCDebug(lcSync) << "-PUSH ATTACHMENTS received. All client side Attachments processed.";
+        m_receiving = false;
+        endClient(true);
+        return false;
+    } else if (m_receiving) {
+        return appendToPushBuffer(line);
+    } else {
+        qCDebug(lcSync) << "Data Transfer: ignored line of" << line.size() << "bytes";
+    }
+    return true;
+}
+
+void SyncServer::sendConfirmationCode()
+{
+    qCDebug(lcSync) << "+FIRST SYNC received. Sending confirmation code.";
+    const QTime now = QTime::currentTime();
+    QRandomGenerator generator(quint32(QTime(0, 0).secsTo(now)));
+    m_confirmationCode = int(generator.generate() & 0x7fffffff) % 9999;
+    const QString code = QStringLiteral("%1").arg(m_confirmationCode, 4, 10, QLatin1Char('0'));
+    write("\n-FIRST SYNC " + code.toLatin1() + '\n');
+    alertViewer()->showAlertWithMessage(
+        tr("New Sync Partner"), QStringLiteral("To authorize the new sync partner enter the confirmation code: ") + code);
+    qCDebug(lcSync) << "-FIRST SYNC sent.";
+}
+
+void SyncServer::getSync(const QString &partner)
+{
+    qCDebug(lcSync) << "+GET SYNC received. Sending Updates. SYNC PARTNER:" << partner;
+    if (SyncDocumentWriter(database()).lastSyncForPartner(partner).isValid()) {
+        serveGetSync(partner);
+        return;
+    }
+    // A partner the desktop has never synchronised with gets nothing before the user allows it.
+    m_awaitingPairing = true;
+    m_pendingPartner = partner;
+    const QString shownName = partner.size() > 60 ? partner.left(60) + QChar(0x2026) : partner;
+    QString message = tr("A new sync partner asks to synchronise with this computer: \"%1\".").arg(shownName);
+    if (m_confirmationCode >= 0)
+        message += QLatin1Char(' ')
+            + tr("Confirmation code: %1").arg(m_confirmationCode, 4, 10, QLatin1Char('0'));
+    alertViewer()->askWithMessage(tr("New Sync Partner"), message, tr("Allow"), tr("Refuse"));
+    m_pairingTimer.start();
+}
+
+void SyncServer::pairingAnswered(bool allowed)
+{
+    if (!m_awaitingPairing)
+        return;
+    m_awaitingPairing = false;
+    m_pairingTimer.stop();
+    if (m_alertViewer)
+        m_alertViewer->withdrawQuestion();
+    if (!m_client)
+        return;
+    if (!allowed) {
+        qCInfo(lcSync) << "the new sync partner was refused";
+        endClient(false);
+        return;
+    }
+    serveGetSync(m_pendingPartner);
+    // The lines that came meanwhile.
+    processLines();
+}
+
+void SyncServer::serveGetSync(const QString &partner)
+{
+    if (m_alertViewer)
+        m_alertViewer->hide();
+    m_syncPartner = partner;
+    // The partner's next sync starts here: what changes from now on reaches it next time.
+    m_exchangeStamp = SyncDocumentWriter::stampNow();
+    const SyncDocumentWriter writer(database());
+    const QByteArray changes = writer.changesForSyncPartner(partner);
+    m_serverSideAttachmentList = writer.attachmentListForSyncPartner(partner);
+    qCDebug(lcSync) << "SYNC retrieved changes with size:" << changes.size()
+                    << "_serverSideAttachmentList:" << m_serverSideAttachmentList.size();
+    write(changes);
+    write(QByteArrayLiteral("\n-GET SYNC\n"));
+    m_getSyncServed = true;
+    qCDebug(lcSync) << "-GET SYNC sent. All updates transmitted.";
+}
+
+void SyncServer::pushDocument(const QByteArray &document)
+{
+    SyncDocumentReader reader(database());
+    const SyncDocumentReader::Result result =
+        reader.applyPushedDocument(document, m_syncPartner, m_exchangeStamp, &m_serverSideAttachmentList);
+    if (result.applied)
+        m_changedDatabase = true;
+    qCDebug(lcSync) << "SYNC processing updates completed." << result.records << "records";
+}
+
+bool SyncServer::appendToPushBuffer(const QByteArray &line)
+{
+    if (m_pushBuffer.size() + line.size() > m_maxDocumentSize) {
+        qCWarning(lcSync) << "a pushed document is larger than" << m_maxDocumentSize << "bytes: connection closed";
+        endClient(false);
+        return false;
+    }
+    // Lines join without a separator: a value the phone wrapped comes out whole.
+    m_pushBuffer += line;
+    return true;
+}
+
+void SyncServer::write(const QByteArray &bytes)
+{
+    if (m_client)
+        m_client->write(bytes);
+}
+
+void SyncServer::endClient(bool finished)
+{
+    QTcpSocket *socket = m_client;
+    if (!socket)
+        return;
+    m_client = nullptr;
+    if (m_awaitingPairing) {
+        m_awaitingPairing = false;
+        m_pairingTimer.stop();
+        if (m_alertViewer)
+            m_alertViewer->withdrawQuestion();
+    }
+    socket->disconnect(this);
+    connect(socket, &QAbstractSocket::disconnected, socket, &QObject::deleteLater);
+    // What was written so far still goes out before the connection closes.
+    socket->disconnectFromHost();
+    if (socket->state() == QAbstractSocket::UnconnectedState)
+        socket->deleteLater();
+    m_inbox.clear();
+    m_scanFrom = 0;
+    m_pushBuffer.clear();
+    m_receiving = false;
+    m_getSyncServed = false;
+    const bool changed = m_changedDatabase;
+    m_changedDatabase = false;
+    if (finished || changed)
+        emit closeConnection();
+}
+
+void SyncServer::clientDisconnected()
+{
+    if (sender() != m_client)
+        return;
+    qCDebug(lcSync) << "the sync partner closed the connection";
+    endClient(false);
 }
 
 void SyncServer::displayError(QAbstractSocket::SocketError socketError)
 {
-    qCWarning(lcSync) << "WiFi sync socket error" << socketError;
+    switch (socketError) {
+    case QAbstractSocket::RemoteHostClosedError:
+        break;
+    case QAbstractSocket::ConnectionRefusedError:
+        qCInfo(lcSync) << "The connection was refused by the peer.";
+        break;
+    case QAbstractSocket::HostNotFoundError:
+        qCInfo(lcSync) << "The host was not found. Please check the host name and port settings.";
+        break;
+    default: {
+        auto *socket = qobject_cast<QAbstractSocket *>(sender());
+        qCInfo(lcSync).noquote() << QStringLiteral("The following error occurred: %1.")
+                                        .arg(socket ? socket->errorString() : QString::number(socketError));
+        break;
+    }
+    }
 }

@@ -1,17 +1,34 @@
 #pragma once
 
 #include <QAbstractSocket>
+#include <QByteArray>
+#include <QPointer>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 #include <QTcpServer>
+#include <QTimer>
+
+class AIAlertViewer;
+class QTcpSocket;
 
 // The WiFi sync server: the TCP server through which the mobile apps synchronise over the local
 // network. It listens only while the main window controller has it listen (the WiFi setting is
 // on), never through the application's proxy.
+//
+// A phone runs one exchange as a dialogue of UTF-8 text lines: "+FIRST SYNC" draws a confirmation
+// code, "+GET SYNC <partner>" fetches the desktop's changes as one document, "+PUSH SYNC" ...
+// "-PUSH SYNC" pushes the phone's, then attachments travel one document at a time until
+// "-PUSH ATTACHMENTS" ends the exchange. A partner without a recorded sync is served only once the
+// user allows it in the alert window; a connection that was not served "+GET SYNC" pushes and
+// fetches nothing. One connection is served at a time, the newest; nothing here blocks.
 class SyncServer : public QTcpServer
 {
     Q_OBJECT
 public:
+    static constexpr qint64 defaultMaxDocumentSize = qint64(256) * 1024 * 1024;
+    static constexpr int defaultPairingTimeout = 120000;
+
     explicit SyncServer(QObject *parent = nullptr);
     ~SyncServer() override;
 
@@ -20,14 +37,63 @@ public:
     void setDatabase(QSqlDatabase db);
     QSqlDatabase database() const;
 
+    // The largest line and pushed document in bytes; past it the connection is closed and nothing
+    // of the document is applied.
+    void setMaxDocumentSize(qint64 bytes) { m_maxDocumentSize = bytes; }
+    // How long a new partner waits for the user's answer before it is refused (ms).
+    void setPairingTimeout(int milliseconds);
+
+    // The window that shows the confirmation code and asks about a new partner; made when first
+    // needed.
+    AIAlertViewer *alertViewer();
+    QString syncPartner() const { return m_syncPartner; }
+    QStringList serverSideAttachmentList() const { return m_serverSideAttachmentList; }
+
 signals:
-    // A device's sync exchange ended.
+    // A device's sync exchange ended (also when it went away after changing the database).
     void closeConnection();
 
 public slots:
     void readFortune();
     void displayError(QAbstractSocket::SocketError socketError);
 
+protected:
+    void incomingConnection(qintptr socketDescriptor) override;
+
+private slots:
+    void pairingAnswered(bool allowed);
+    void clientDisconnected();
+
 private:
+    void processLines();
+    // False when the line ended the connection.
+    bool handleLine(const QByteArray &line);
+    void sendConfirmationCode();
+    void getSync(const QString &partner);
+    void serveGetSync(const QString &partner);
+    void pushDocument(const QByteArray &document);
+    // False when the document grew too large and the connection ended.
+    bool appendToPushBuffer(const QByteArray &line);
+    void write(const QByteArray &bytes);
+    // Ends the served connection: finished (the exchange's last command) or dropped (refused,
+    // too large, replaced). The views reload when the connection changed the database.
+    void endClient(bool finished);
+
     QString m_connectionName;
+    QPointer<QTcpSocket> m_client;
+    QByteArray m_inbox;           // bytes received and not yet handled; a partial line at its end
+    int m_scanFrom = 0;           // where the search for the next line end goes on
+    QByteArray m_pushBuffer;
+    bool m_receiving = false;
+    bool m_getSyncServed = false; // this connection was served "+GET SYNC": it may push and fetch
+    bool m_changedDatabase = false;
+    bool m_awaitingPairing = false;
+    QString m_pendingPartner;
+    QString m_syncPartner;
+    QString m_exchangeStamp;      // when the changes document of "+GET SYNC" was built
+    int m_confirmationCode = -1;
+    QStringList m_serverSideAttachmentList;
+    qint64 m_maxDocumentSize = defaultMaxDocumentSize;
+    QTimer m_pairingTimer;
+    AIAlertViewer *m_alertViewer = nullptr;
 };

@@ -1,0 +1,381 @@
+#include "aialertviewer.h"
+#include "syncdocumentwriter.h"
+#include "syncfixture.h"
+#include "syncserver.h"
+#include "testdatabase.h"
+#include "testenvironment.h"
+#include "xastartup.h"
+
+#include <QQmlContext>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTcpSocket>
+#include <QtTest>
+
+#include <memory>
+
+using namespace SyncFixture;
+using TestDatabase::run;
+
+namespace {
+const char kLongAgo[] = "2024-01-01 00:00:00 +0000";
+
+// The phone's side of a connection: what it sends, and every byte the desktop answered.
+class Phone
+{
+public:
+    explicit Phone(quint16 port)
+    {
+        QObject::connect(&socket, &QTcpSocket::readyRead, [this]() { received += socket.readAll(); });
+        socket.connectToHost(QHostAddress::LocalHost, port);
+        // The system completes the connection to a listening port without the desktop's event loop.
+        socket.waitForConnected(5000);
+    }
+
+    void send(const QByteArray &bytes)
+    {
+        socket.write(bytes);
+        socket.flush();
+    }
+    // What the desktop sent since the last take, once it ends with end.
+    QByteArray takeUntil(const QByteArray &end)
+    {
+        if (!QTest::qWaitFor([&]() { return received.endsWith(end); }, 5000))
+            return "<no answer ending with " + end + ">: " + received.right(200);
+        const QByteArray answer = received;
+        received.clear();
+        return answer;
+    }
+    bool closedByDesktop()
+    {
+        return QTest::qWaitFor([&]() { return socket.state() == QAbstractSocket::UnconnectedState; }, 5000);
+    }
+
+    QTcpSocket socket;
+    QByteArray received;
+};
+
+// A pushed document as a phone writes it, one element a line.
+QByteArray pushedTask(const QString &uid, const QString &name)
+{
+    return "<SYNC Sender=\"phone\">\n <INSERT_UPDATE>\n  <aiitems>\n   <RECORD uid=\"" + uid.toUtf8() + "\" name=\""
+        + name.toUtf8() + "\"/>\n  </aiitems>\n </INSERT_UPDATE>\n</SYNC>\n";
+}
+
+QString alertMessage(AIAlertViewer *viewer)
+{
+    return viewer->rootContext()->contextProperty("qtAlertMessage").toString();
+}
+}
+
+class TestSyncServer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { XAStartup::registerThemeSingleton(); }
+    void init();
+    void cleanup() { m_server.reset(); }
+
+    void firstSyncOfNewPartnerWaitsForAllow();
+    void newPartnerNotAllowedGetsNothing_data();
+    void newPartnerNotAllowedGetsNothing();
+    void getSyncPartnerName_data();
+    void getSyncPartnerName();
+    void knownPartnerGetsChangesMadeDuringItsLastExchange();
+    void attachmentsTravelBothWays();
+    void splitAndJoinedCommands();
+    void exchangeNeedsGetSyncOnItsConnection();
+    void oversizedInputClosesTheConnection_data();
+    void oversizedInputClosesTheConnection();
+    void endedConnectionsReloadAndAreFreed();
+    void silentPhoneBlocksNothing();
+
+private:
+    quint16 port() const { return m_server->serverPort(); }
+    // Connects a phone and has a known partner fetch its changes.
+    std::unique_ptr<Phone> syncingPhone(const QString &partner);
+
+    std::unique_ptr<SyncServer> m_server;
+};
+
+void TestSyncServer::init()
+{
+    QVERIFY(!TestDatabase::openFreshSQLite(QStringLiteral("syncserver")).isEmpty());
+    clearSyncedTables();
+    m_server = std::make_unique<SyncServer>();
+    QVERIFY(m_server->listen(QHostAddress::LocalHost, 0));
+}
+
+std::unique_ptr<Phone> TestSyncServer::syncingPhone(const QString &partner)
+{
+    auto phone = std::make_unique<Phone>(port());
+    phone->send("+GET SYNC " + partner.toUtf8() + "\n");
+    phone->takeUntil("\n-GET SYNC\n");
+    return phone;
+}
+
+void TestSyncServer::firstSyncOfNewPartnerWaitsForAllow()
+{
+    run("insert into aiitems (uid, name) values ('T1', 'Desk task')");
+    Phone phone(port());
+    phone.send("+FIRST SYNC\n");
+    QTRY_COMPARE(phone.received.count('\n'), 2);
+    const QByteArray codeLine = phone.takeUntil("\n");
+    QVERIFY2(QRegularExpression("^\\n-FIRST SYNC \\d{4}\\n$").match(QString::fromLatin1(codeLine)).hasMatch(), codeLine.constData());
+    const QString code = QString::fromLatin1(codeLine.mid(13, 4));
+    AIAlertViewer *alert = m_server->alertViewer();
+    QVERIFY(alert->isVisible());
+    QCOMPARE(alert->rootContext()->contextProperty("qtAlertTitle").toString(), QStringLiteral("New Sync Partner"));
+    QCOMPARE(alertMessage(alert), "To authorize the new sync partner enter the confirmation code: " + code);
+
+    // The partner's request waits for the user, who sees its name and the code; the phone hears
+    // nothing meanwhile, and what it sends next waits too.
+    phone.send("+GET SYNC Anna's phone\n+PUSH SYNC\n" + pushedTask("T2", "From phone") + "-PUSH SYNC\n");
+    QTRY_VERIFY(alert->isAsking());
+    QVERIFY(alertMessage(alert).contains("Anna's phone"));
+    QVERIFY(alertMessage(alert).contains(code));
+    QVERIFY(phone.received.isEmpty());
+    QCOMPARE(tasks(), QStringList{ "T1|Desk task|<null>|<null>" });
+
+    alert->answerQuestion(true);
+    QVERIFY(!alert->isVisible());
+    const QByteArray answer = phone.takeUntil("-REQUEST ATTACHMENTS\n");
+    QVERIFY2(answer.endsWith("</SYNC>\n\n-GET SYNC\n-REQUEST ATTACHMENTS\n"), answer.right(200).constData());
+    const ReadDocument changes = read(answer.left(answer.indexOf("\n-GET SYNC\n") + 1));
+    QCOMPARE(changes.uids("INSERT_UPDATE/aiitems"), QStringList{ "T1" });
+    QCOMPARE(tasks(), (QStringList{ "T1|Desk task|<null>|<null>", "T2|From phone|<null>|<null>" }));
+    QCOMPARE(TestDatabase::count("aisync", "syncpartner=?", { QStringLiteral("Anna's phone") }), 1);
+}
+
+void TestSyncServer::newPartnerNotAllowedGetsNothing_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("refused") << "refuse";
+    QTest::newRow("alert closed") << "close";
+    QTest::newRow("no answer in time") << "timeout";
+}
+
+void TestSyncServer::newPartnerNotAllowedGetsNothing()
+{
+    QFETCH(QString, how);
+    m_server->setPairingTimeout(how == "timeout" ? 50 : 60000);
+    Phone phone(port());
+    phone.send("+GET SYNC stranger\n+PUSH SYNC\n" + pushedTask("T2", "x") + "-PUSH SYNC\n");
+    AIAlertViewer *alert = m_server->alertViewer();
+    QTRY_VERIFY(alert->isAsking());
+    if (how == "refuse")
+        alert->answerQuestion(false);
+    else if (how == "close")
+        alert->hide();
+
+    QVERIFY(phone.closedByDesktop());
+    QVERIFY(phone.received.isEmpty());
+    QVERIFY(!alert->isVisible());
+    QCOMPARE(tasks(), QStringList());
+    QCOMPARE(TestDatabase::count("aisync"), 0);
+}
+
+void TestSyncServer::getSyncPartnerName_data()
+{
+    QTest::addColumn<QString>("earlierPartner");
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QString>("partner");
+    QTest::addColumn<bool>("asks");
+
+    QTest::newRow("no name, fresh server: the unnamed partner is new") << QString() << QByteArray("+GET SYNC\n") << ""
+                                                                       << true;
+    QTest::newRow("no name: the last partner stays") << "phone" << QByteArray("+GET SYNC\n") << "phone" << false;
+    QTest::newRow("the tenth character is skipped") << QString() << QByteArray("+GET SYNCXphone\r\n") << "phone"
+                                                    << false;
+    QTest::newRow("UTF-8 name") << QString() << QByteArray("+GET SYNC Gr\xc3\xbcn\n") << QString::fromUtf8("Gr\xc3\xbcn")
+                                << true;
+}
+
+void TestSyncServer::getSyncPartnerName()
+{
+    QFETCH(QString, earlierPartner);
+    QFETCH(QByteArray, line);
+    QFETCH(QString, partner);
+    QFETCH(bool, asks);
+    recordSync("phone", kLongAgo);
+    if (!earlierPartner.isEmpty())
+        syncingPhone(earlierPartner);
+
+    Phone phone(port());
+    phone.send(line);
+    if (asks) {
+        QTRY_VERIFY(m_server->alertViewer()->isAsking());
+        QVERIFY(alertMessage(m_server->alertViewer()).contains("\"" + partner + "\""));
+        m_server->alertViewer()->answerQuestion(true);
+    }
+    QVERIFY(read(phone.takeUntil("\n-GET SYNC\n").chopped(11)).ok);
+    QCOMPARE(m_server->syncPartner(), partner);
+}
+
+void TestSyncServer::knownPartnerGetsChangesMadeDuringItsLastExchange()
+{
+    recordSync("phone", kLongAgo);
+    run("insert into aiitems (uid, name) values ('T1', 'Old')");
+    logChange("INSERT", "aiitems", "T1", "2023-12-31 00:00:00 +0000");
+    std::unique_ptr<Phone> phone = syncingPhone("phone");
+    QVERIFY(!m_server->alertViewer()->isVisible());
+
+    // Changed on the desktop after the document went out, before the phone's push arrives in a
+    // later second.
+    const QString changedAt = SyncDocumentWriter::stampNow();
+    run("insert into aiitems (uid, name) values ('T8', 'Meanwhile')");
+    logChange("INSERT", "aiitems", "T8", changedAt);
+    QTRY_VERIFY(SyncDocumentWriter::stampNow() != changedAt);
+    phone->send("+PUSH SYNC\n<SYNC/>\n-PUSH SYNC\n-PUSH ATTACHMENTS\n");
+    QVERIFY(phone->closedByDesktop());
+    QVERIFY(TestDatabase::value("select lastsync from aisync where syncpartner='phone'").toString() <= changedAt);
+
+    Phone next(port());
+    next.send("+GET SYNC phone\n");
+    const ReadDocument changes = read(next.takeUntil("\n-GET SYNC\n").chopped(11));
+    QCOMPARE(changes.uids("INSERT_UPDATE/aiitems"), QStringList{ "T8" });
+}
+
+void TestSyncServer::attachmentsTravelBothWays()
+{
+    recordSync("phone", kLongAgo);
+    run("insert into aiattachments (uid, itemuid, link, att_type, attachment) values ('F1', 'T1', 'a.txt', 'FILE', ?)",
+        { QByteArray("QUJD") });
+    run("insert into aiattachments (uid, itemuid, link, att_type, attachment) values ('F2', 'T1', 'b.txt', 'FILE', ?)",
+        { QByteArray("REVG") });
+    QSignalSpy closed(m_server.get(), &SyncServer::closeConnection);
+    std::unique_ptr<Phone> phone = syncingPhone("phone");
+    phone->send("+PUSH SYNC\n<SYNC/>\n-PUSH SYNC\n");
+    QCOMPARE(phone->takeUntil("\n"), QByteArray("-REQUEST ATTACHMENTS\n"));
+    QCOMPARE(m_server->serverSideAttachmentList(), (QStringList{ "F1", "F2" }));
+
+    const SyncDocumentWriter writer(TestDatabase::master());
+    phone->send("+GET ATTACHMENTS\n");
+    QCOMPARE(phone->takeUntil("-GETNEXT ATTACHMENT\n"), writer.changedAttachment("F1") + "-GETNEXT ATTACHMENT\n");
+    phone->send("+GET ATTACHMENTS\n");
+    QCOMPARE(phone->takeUntil("-GETNEXT ATTACHMENT\n"), writer.changedAttachment("F2") + "-GETNEXT ATTACHMENT\n");
+    phone->send("+GET ATTACHMENTS\n");
+    QCOMPARE(phone->takeUntil("+PUSH ATTACHMENTS\n"), QByteArray("-GET ATTACHMENTS\n+PUSH ATTACHMENTS\n"));
+
+    // The phone's own attachments, one document each; the text before the mark on its line
+    // belongs to the document.
+    phone->send("<SYNC><INSERT_UPDATE><aiattachments>\n<RECORD uid=\"PA1\" itemuid=\"T1\" att_type=\"FILE\" "
+                "attachment=\"R0hJ\"/>\n</aiattachments></INSERT_UPDATE></SYNC>\n-PUSHNEXT ATTACHMENT\n");
+    QCOMPARE(phone->takeUntil("\n"), QByteArray("+PUSH ATTACHMENTS\n"));
+    phone->send("<SYNC><INSERT_UPDATE><aiattachments>\n<RECORD uid=\"PA2\" link=\"c.txt\"/>\n"
+                "</aiattachments></INSERT_UPDATE></SYNC>-PUSHNEXT ATTACHMENT\n");
+    QCOMPARE(phone->takeUntil("\n"), QByteArray("+PUSH ATTACHMENTS\n"));
+    QCOMPARE(TestDatabase::value("select attachment from aiattachments where uid='PA1'").toByteArray(), QByteArray("R0hJ"));
+    QCOMPARE(TestDatabase::value("select link from aiattachments where uid='PA2'").toString(), QStringLiteral("c.txt"));
+    QCOMPARE(closed.count(), 0);
+
+    phone->send("-PUSH ATTACHMENTS\n");
+    QVERIFY(phone->closedByDesktop());
+    QVERIFY(phone->received.isEmpty());
+    QCOMPARE(closed.count(), 1);
+    QTRY_VERIFY(m_server->findChildren<QTcpSocket *>().isEmpty());
+    QCOMPARE(closed.count(), 1);
+}
+
+void TestSyncServer::splitAndJoinedCommands()
+{
+    recordSync("phone", kLongAgo);
+    std::unique_ptr<Phone> phone = syncingPhone("phone");
+
+    // A command and a character cut between packets are taken whole once their line ends.
+    phone->send("+PUSH SYNC\n<SYNC><INSERT_UPDATE><aiitems><RECORD uid=\"T7\" name=\"Gr\xc3");
+    QTest::qWait(20);
+    phone->send("\xbcn\"/></aiitems></INSERT_UPDATE></SYNC>\n-PUSH SY");
+    QTest::qWait(20);
+    QVERIFY(phone->received.isEmpty());
+    phone->send("NC\n");
+    QCOMPARE(phone->takeUntil("\n"), QByteArray("-REQUEST ATTACHMENTS\n"));
+    QCOMPARE(tasks(), QStringList{ QString::fromUtf8("T7|Gr\xc3\xbcn|<null>|<null>") });
+
+    // Two commands in one packet: both answered, in order.
+    phone->send("+PUSH SYNC\n<SYNC/>\n-PUSH SYNC\n+GET ATTACHMENTS\n");
+    QCOMPARE(phone->takeUntil("+PUSH ATTACHMENTS\n"),
+             QByteArray("-REQUEST ATTACHMENTS\n-GET ATTACHMENTS\n+PUSH ATTACHMENTS\n"));
+}
+
+void TestSyncServer::exchangeNeedsGetSyncOnItsConnection()
+{
+    recordSync("phone", kLongAgo);
+    run("insert into aiattachments (uid, itemuid, attachment) values ('F1', 'T1', 'QUJD')");
+    // The partner of an earlier connection does not carry over to a connection that skips "+GET SYNC".
+    syncingPhone("phone");
+    for (const QByteArray &lines : { "+PUSH SYNC\n" + pushedTask("T2", "x") + "-PUSH SYNC\n", QByteArray("+GET ATTACHMENTS\n") }) {
+        Phone phone(port());
+        phone.send(lines);
+        QVERIFY(phone.closedByDesktop());
+        QVERIFY2(phone.received.isEmpty(), phone.received.constData());
+    }
+    QCOMPARE(tasks(), QStringList());
+}
+
+void TestSyncServer::oversizedInputClosesTheConnection_data()
+{
+    QTest::addColumn<QByteArray>("lines");
+    const QByteArray filler = "<!--" + QByteArray(90, 'x') + "-->\n";
+    QTest::newRow("pushed document") << "+PUSH SYNC\n" + pushedTask("T2", "x") + filler.repeated(30) + "-PUSH SYNC\n";
+    QTest::newRow("line without end") << QByteArray(3000, 'y');
+    QTest::newRow("attachment document") << "+GET ATTACHMENTS\n" + pushedTask("T2", "x") + filler.repeated(30)
+            + "-PUSHNEXT ATTACHMENT\n";
+}
+
+void TestSyncServer::oversizedInputClosesTheConnection()
+{
+    QFETCH(QByteArray, lines);
+    recordSync("phone", kLongAgo);
+    m_server->setMaxDocumentSize(2000);
+    std::unique_ptr<Phone> phone = syncingPhone("phone");
+    phone->send(lines);
+    QVERIFY(phone->closedByDesktop());
+    QCOMPARE(tasks(), QStringList());
+    QCOMPARE(TestDatabase::value("select lastsync from aisync where syncpartner='phone'").toString(),
+             QString::fromLatin1(kLongAgo));
+}
+
+void TestSyncServer::endedConnectionsReloadAndAreFreed()
+{
+    recordSync("phone", kLongAgo);
+    QSignalSpy closed(m_server.get(), &SyncServer::closeConnection);
+
+    // A phone that leaves after fetching only changes nothing to reload.
+    std::unique_ptr<Phone> reader = syncingPhone("phone");
+    reader->socket.disconnectFromHost();
+    QTRY_VERIFY(m_server->findChildren<QTcpSocket *>().isEmpty());
+    QCOMPARE(closed.count(), 0);
+
+    // One that leaves in the middle of an exchange after its changes were applied: the views reload.
+    std::unique_ptr<Phone> writer = syncingPhone("phone");
+    writer->send("+PUSH SYNC\n" + pushedTask("T2", "x") + "-PUSH SYNC\n");
+    QCOMPARE(writer->takeUntil("\n"), QByteArray("-REQUEST ATTACHMENTS\n"));
+    writer->socket.disconnectFromHost();
+    QTRY_COMPARE(closed.count(), 1);
+
+    // A newer connection is the one served; the replaced one is closed and freed.
+    std::unique_ptr<Phone> first = syncingPhone("phone");
+    std::unique_ptr<Phone> second = syncingPhone("phone");
+    QVERIFY(first->closedByDesktop());
+    QTRY_COMPARE(m_server->findChildren<QTcpSocket *>().size(), 1);
+    second->send("+PUSH SYNC\n<SYNC/>\n-PUSH SYNC\n");
+    QCOMPARE(second->takeUntil("\n"), QByteArray("-REQUEST ATTACHMENTS\n"));
+    QCOMPARE(closed.count(), 1);
+}
+
+void TestSyncServer::silentPhoneBlocksNothing()
+{
+    recordSync("phone", kLongAgo);
+    QSignalSpy connected(m_server.get(), &QTcpServer::newConnection);
+    Phone silent(port());
+    QTRY_COMPARE(connected.count(), 1);
+    // The event loop goes on: another phone is served meanwhile.
+    std::unique_ptr<Phone> other = syncingPhone("phone");
+    QCOMPARE(connected.count(), 2);
+    QVERIFY(silent.closedByDesktop());
+}
+
+PLUMDECK_TEST_MAIN(TestSyncServer)
+#include "tst_syncserver.moc"
