@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QHostInfo>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QElapsedTimer>
@@ -35,12 +36,15 @@
 #include <QQuickView>
 #include <QScreen>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QWindow>
 #include <QtTest>
 #include <unistd.h>
+
+#include <algorithm>
 
 // Notes when each preloaded panel's loader turns active.
 class LoaderWatch : public QObject
@@ -700,6 +704,23 @@ void TestStartup::wifiServerFollowsTheSetting()
     QCOMPARE(controller->findChildren<AIBonjourRegistrar *>().size(), 1);
     QCOMPARE(controller->findChildren<AIBonjourBrowser *>().size(), 1);
     QCOMPARE(controller->findChild<AIBonjourBrowser *>()->serviceType(), QStringLiteral("_quillcrest1._tcp"));
+    // Where a DNS-SD daemon runs (scripts/test starts a private one) the port is announced under the
+    // desktop's name, and a device browsing the type finds it.
+    if (!qEnvironmentVariableIsEmpty("PLUMDECK_AVAHI")) {
+        const QString name = QStringLiteral("Plumdeck:Win %1").arg(QHostInfo::localHostName());
+        AIBonjourRegistrar *registrar = controller->findChild<AIBonjourRegistrar *>();
+        QTRY_COMPARE_WITH_TIMEOUT(registrar->registeredRecord().serviceName, name, 5000);
+        AIBonjourBrowser device;
+        QSignalSpy found(&device, &AIBonjourBrowser::currentBonjourRecordsChanged);
+        device.browseServiceType(QStringLiteral("_quillcrest1._tcp"));
+        const auto announced = [&]() {
+            const QList<AIBonjourRecord> records =
+                found.isEmpty() ? QList<AIBonjourRecord>() : found.last().at(0).value<QList<AIBonjourRecord>>();
+            return std::any_of(records.cbegin(), records.cend(),
+                               [&](const AIBonjourRecord &record) { return record.serviceName == name; });
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(announced(), 5000);
+    }
 
     // Applying the same setting again changes nothing.
     controller->reloadWiFiSettings();

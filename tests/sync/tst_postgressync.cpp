@@ -1,0 +1,74 @@
+#include "syncdocumentreader.h"
+#include "syncdocumentwriter.h"
+#include "syncfixture.h"
+#include "testdatabase.h"
+#include "testenvironment.h"
+
+#include <QtTest>
+
+using namespace SyncFixture;
+using TestDatabase::run;
+
+// The WiFi sync documents on a real PostgreSQL server (started by scripts/test), where a failed
+// statement ends its transaction and file content is bytea.
+class TestPostgresSync : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { PLUMDECK_REQUIRE_POSTGRES(); }
+
+    void init()
+    {
+        QVERIFY(!TestDatabase::openFreshPostgres().isEmpty());
+        clearSyncedTables();
+    }
+
+    void failedRecordLosesOnlyItself()
+    {
+        run("insert into aiitems (uid, name) values ('T1', 'Old')");
+        QStringList pending{ "A1" };
+        const QByteArray document =
+            "<SYNC><INSERT_UPDATE><aiitems><RECORD uid=\"T2\" name=\"Two\"/><RECORD uid=\"T3\" name=\"Three\" priority=\"high\"/>"
+            "<RECORD uid=\"T4\" name=\"Four\" priority=\"3\" review_dt=\"\"/></aiitems><aiattachments><RECORD uid=\"PA1\" "
+            "attachment=\"R0hJ\"/></aiattachments></INSERT_UPDATE><DELETE><aiitems><RECORD uid=\"T1\"/></aiitems></DELETE>"
+            "<ATTACHMENT_LIST><ATTACHMENT_UID_LIST><RECORD uid=\"QTE=\"/></ATTACHMENT_UID_LIST></ATTACHMENT_LIST></SYNC>";
+        const SyncDocumentReader::Result result = SyncDocumentReader(TestDatabase::master())
+                                                      .applyPushedDocument(document, "phone", "2024-05-05 05:05:05 +0000", &pending);
+        QVERIFY(result.applied);
+        QCOMPARE(result.skipped, 1);
+        QCOMPARE(tasks(), (QStringList{ "T2|Two|<null>|<null>", "T4|Four|<null>|<null>" }));
+        QCOMPARE(TestDatabase::value("select priority from aiitems where uid='T4'").toInt(), 3);
+        QCOMPARE(TestDatabase::value("select attachment from aiattachments where uid='PA1'").toByteArray(), QByteArray("R0hJ"));
+        QCOMPARE(pending, QStringList());
+        QCOMPARE(TestDatabase::count("aisync", "syncpartner='phone'"), 1);
+
+        // A document that breaks off changes nothing, records that came before the break included.
+        const QByteArray broken = "<SYNC><INSERT_UPDATE><aiitems><RECORD uid=\"T5\" name=\"Five\"/></aiitems>";
+        QVERIFY(!SyncDocumentReader(TestDatabase::master()).applyPushedDocument(broken, "other", "x", nullptr).applied);
+        QCOMPARE(TestDatabase::count("aiitems", "uid='T5'"), 0);
+        QCOMPARE(TestDatabase::count("aisync", "syncpartner='other'"), 0);
+    }
+
+    void changesDocumentReadsBack()
+    {
+        run("insert into aiitems (uid, name, flagged, duration) values ('T1', 'Task', 1, 2.5)");
+        run("insert into aiattachments (uid, itemuid, attachment) values ('F1', 'T1', ?)", { QByteArray("QUJD") });
+        logChange("DELETE", "aiitems", "D1", "2024-03-01 12:05:00 +0000");
+        const SyncDocumentWriter writer(TestDatabase::master());
+        const ReadDocument document = read(writer.changesForSyncPartner("phone"));
+        QVERIFY(document.ok);
+        const Record task = document.of("INSERT_UPDATE/aiitems").value(0);
+        QCOMPARE(task.value("name"), QStringLiteral("Task"));
+        QCOMPARE(task.value("flagged"), QStringLiteral("1"));
+        QCOMPARE(task.value("duration").toDouble(), 2.5);
+        QVERIFY(task.contains("review_dt") && !task.contains("comment"));
+        QCOMPARE(document.uids("DELETE/aiitems"), QStringList{ "D1" });
+        QCOMPARE(document.uids("ATTACHMENT_LIST/ATTACHMENT_UID_LIST"), QStringList{ "F1" });
+        QCOMPARE(read(writer.changedAttachment("F1")).of("INSERT_UPDATE/aiattachments").value(0).value("attachment"),
+                 QStringLiteral("QUJD"));
+    }
+};
+
+PLUMDECK_TEST_MAIN(TestPostgresSync)
+#include "tst_postgressync.moc"
