@@ -6,10 +6,15 @@
 #include "xahelper.h"
 
 #include <QLocale>
+#include <QSqlDriver>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QVector>
 #include <QXmlStreamWriter>
+
+#include <sqlite3.h>
+
+#include <optional>
 
 namespace {
 const QString kRecord = QStringLiteral("RECORD");
@@ -46,60 +51,161 @@ private:
     QXmlStreamWriter m_xml;
 };
 
-// A value's text form as UTF-8: integers in decimal, reals in the shortest form that reads back the
-// same, text as stored, stored bytes (file content, itself Base64 text) as they are.
-QByteArray valueBytes(const QVariant &value)
+// The rows of a statement and each value's text form as UTF-8: integers in decimal, reals in the
+// shortest form that reads back the same, text as stored, stored bytes (file content, itself Base64
+// text) as they are. SQLite's rows are read through its own interface, without a variant and a
+// UTF-16 copy of every value; other databases' through QSqlQuery.
+class RowReader
 {
-    switch (value.userType()) {
-    case QMetaType::QByteArray:
-        return value.toByteArray();
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest).toLatin1();
-    case QMetaType::LongLong:
-    case QMetaType::Int:
-        return QByteArray::number(value.toLongLong());
-    default:
-        return value.toString().toUtf8();
+public:
+    RowReader(QSqlDatabase db, const QString &sql, const QVariantList &binds)
+    {
+        qCDebug(lcSql).noquote() << "SQL: " + sql;
+        const QVariant handle = db.isOpen() ? db.driver()->handle() : QVariant();
+        if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0) {
+            sqlite3 *connection = *static_cast<sqlite3 *const *>(handle.constData());
+            m_ok = connection && sqlite3_prepare_v2(connection, sql.toUtf8().constData(), -1, &m_statement, nullptr) == SQLITE_OK;
+            for (int i = 0; m_ok && i < binds.size(); ++i) {
+                const QByteArray value = binds.at(i).toString().toUtf8();
+                m_ok = sqlite3_bind_text(m_statement, i + 1, value.constData(), value.size(), SQLITE_TRANSIENT) == SQLITE_OK;
+            }
+            if (!m_ok)
+                qCWarning(lcSql).noquote() << "failed:" << sql << "-" << (connection ? sqlite3_errmsg(connection) : "");
+            for (int i = 0; m_ok && i < sqlite3_column_count(m_statement); ++i)
+                m_names << QString::fromUtf8(sqlite3_column_name(m_statement, i));
+            return;
+        }
+        m_query.emplace(db);
+        m_query->setForwardOnly(true);
+        m_ok = XADBHelper::execQuery(*m_query, sql, binds);
+        const QSqlRecord record = m_query->record();
+        for (int i = 0; m_ok && i < record.count(); ++i)
+            m_names << record.fieldName(i);
     }
-}
+    ~RowReader() { sqlite3_finalize(m_statement); }
+    RowReader(const RowReader &) = delete;
+    RowReader &operator=(const RowReader &) = delete;
 
-// One RECORD per row. Encoded: every non-NULL value as Base64 of its text, a NULL as an empty
-// attribute in the columns that carry it so and as no attribute elsewhere. Plain: the non-NULL
-// values as they are.
-void writeRecords(QXmlStreamWriter &xml, QSqlQuery &query, bool encoded)
-{
-    const QSqlRecord record = query.record();
-    const int count = record.count();
-    QVector<QString> names(count);
-    QVector<bool> nullAsEmpty(count);
-    for (int i = 0; i < count; ++i) {
-        names[i] = record.fieldName(i).toLower();
-        nullAsEmpty[i] = encoded && SyncDocumentWriter::isNullAsEmptyColumn(names[i]);
+    const QStringList &columnNames() const { return m_names; }
+
+    bool next()
+    {
+        if (!m_ok)
+            return false;
+        if (m_statement)
+            return sqlite3_step(m_statement) == SQLITE_ROW;
+        return m_query->next();
     }
-    while (query.next()) {
-        xml.writeEmptyElement(kRecord);
-        for (int i = 0; i < count; ++i) {
-            const QVariant value = query.value(i);
-            if (value.isNull()) {
-                if (nullAsEmpty[i])
-                    xml.writeAttribute(names[i], QString());
-            } else if (encoded) {
-                xml.writeAttribute(names[i], QString::fromLatin1(valueBytes(value).toBase64()));
-            } else {
-                xml.writeAttribute(names[i], value.toString());
+
+    // The value of a column of the current row; false for NULL.
+    bool value(int column, QByteArray &bytes)
+    {
+        if (m_statement) {
+            switch (sqlite3_column_type(m_statement, column)) {
+            case SQLITE_NULL:
+                return false;
+            case SQLITE_FLOAT:
+                bytes = shortestText(sqlite3_column_double(m_statement, column));
+                return true;
+            case SQLITE_BLOB: {
+                const char *data = static_cast<const char *>(sqlite3_column_blob(m_statement, column));
+                bytes = QByteArray::fromRawData(data, sqlite3_column_bytes(m_statement, column));
+                return true;
+            }
+            default: {
+                const char *data = reinterpret_cast<const char *>(sqlite3_column_text(m_statement, column));
+                bytes = QByteArray::fromRawData(data, sqlite3_column_bytes(m_statement, column));
+                return true;
+            }
             }
         }
+        const QVariant value = m_query->value(column);
+        if (value.isNull())
+            return false;
+        switch (value.userType()) {
+        case QMetaType::QByteArray:
+            bytes = value.toByteArray();
+            break;
+        case QMetaType::Double:
+        case QMetaType::Float:
+            bytes = shortestText(value.toDouble());
+            break;
+        default:
+            bytes = value.toString().toUtf8();
+        }
+        return true;
+    }
+
+private:
+    static QByteArray shortestText(double value)
+    {
+        return QString::number(value, 'g', QLocale::FloatingPointShortest).toLatin1();
+    }
+
+    bool m_ok = false;
+    sqlite3_stmt *m_statement = nullptr;
+    std::optional<QSqlQuery> m_query;
+    QStringList m_names;
+};
+
+// Standard padded Base64 of bytes into text (its buffer kept from value to value).
+void base64Into(const QByteArray &bytes, QString &text)
+{
+    static const char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    const auto *in = reinterpret_cast<const uchar *>(bytes.constData());
+    const int size = bytes.size();
+    text.resize((size + 2) / 3 * 4);
+    QChar *out = text.data();
+    int i = 0;
+    for (; i + 2 < size; i += 3) {
+        const uint v = uint(in[i]) << 16 | uint(in[i + 1]) << 8 | in[i + 2];
+        *out++ = QLatin1Char(alphabet[v >> 18]);
+        *out++ = QLatin1Char(alphabet[(v >> 12) & 63]);
+        *out++ = QLatin1Char(alphabet[(v >> 6) & 63]);
+        *out++ = QLatin1Char(alphabet[v & 63]);
+    }
+    if (i < size) {
+        const uint v = uint(in[i]) << 16 | (i + 1 < size ? uint(in[i + 1]) << 8 : 0u);
+        *out++ = QLatin1Char(alphabet[v >> 18]);
+        *out++ = QLatin1Char(alphabet[(v >> 12) & 63]);
+        *out++ = i + 1 < size ? QLatin1Char(alphabet[(v >> 6) & 63]) : QLatin1Char('=');
+        *out++ = QLatin1Char('=');
     }
 }
 
-// An element with a record per row of the statement; a statement that fails leaves it empty.
+// An element with one RECORD per row of the statement; a statement that fails leaves it empty.
+// Encoded: every non-NULL value as Base64 of its text, a NULL as an empty attribute in the columns
+// that carry it so and as no attribute elsewhere. Plain: the non-NULL values as they are.
 void writeElement(QXmlStreamWriter &xml, QSqlDatabase db, const QString &name, const QString &sql,
                   const QVariantList &binds, bool encoded)
 {
     xml.writeStartElement(name);
-    if (!sql.isEmpty())
-        XADBHelper::runOnDatabase(db, sql, binds, [&](QSqlQuery &query) { writeRecords(xml, query, encoded); });
+    if (!sql.isEmpty()) {
+        RowReader rows(db, sql, binds);
+        const int count = rows.columnNames().size();
+        QVector<QString> names(count);
+        QVector<bool> nullAsEmpty(count);
+        for (int i = 0; i < count; ++i) {
+            names[i] = rows.columnNames().at(i).toLower();
+            nullAsEmpty[i] = encoded && SyncDocumentWriter::isNullAsEmptyColumn(names[i]);
+        }
+        QByteArray bytes;
+        QString text;
+        while (rows.next()) {
+            xml.writeEmptyElement(kRecord);
+            for (int i = 0; i < count; ++i) {
+                if (!rows.value(i, bytes)) {
+                    if (nullAsEmpty[i])
+                        xml.writeAttribute(names[i], QString());
+                } else if (encoded) {
+                    base64Into(bytes, text);
+                    xml.writeAttribute(names[i], text);
+                } else {
+                    xml.writeAttribute(names[i], QString::fromUtf8(bytes));
+                }
+            }
+        }
+    }
     xml.writeEndElement();
 }
 
@@ -248,9 +354,4 @@ bool SyncDocumentWriter::recordSyncForPartner(const QString &partner, const QStr
     if (!ok)
         qCWarning(lcSync) << "the sync with the partner could not be recorded";
     return ok;
-}
-
-QString SyncDocumentWriter::encodeBase64Text(const QString &text)
-{
-    return QString::fromLatin1(text.toUtf8().toBase64());
 }

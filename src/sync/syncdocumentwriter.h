@@ -37,8 +37,6 @@ public:
     // Stores stamp as the partner's last successful sync.
     bool recordSyncForPartner(const QString &partner, const QString &stamp) const;
 
-    static QString encodeBase64Text(const QString &text);
-
 private:
     QSqlDatabase m_db;
 };
