@@ -87,11 +87,8 @@ void prepareSource()
 
 void report(benchmark::State &state, double modelSeconds, double plainSeconds)
 {
-    const double iterations = double(state.iterations());
     state.counters["rows"] = kRows;
-    state.counters["model_ms"] = modelSeconds / iterations * 1e3;
-    state.counters["plain_ms"] = plainSeconds / iterations * 1e3;
-    state.counters["ratio"] = plainSeconds > 0 ? modelSeconds / plainSeconds : 0;
+    reportRatio(state, modelSeconds, plainSeconds);
 }
 
 // The rows of a statement copied to another connection's insert, each value as it was read.

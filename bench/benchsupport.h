@@ -121,6 +121,15 @@ inline double cpuSeconds()
     return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
 }
 
+// model_ms and plain_ms (CPU per operation) and ratio = model / plain of a case's totals.
+inline void reportRatio(benchmark::State &state, double modelSeconds, double plainSeconds)
+{
+    const double iterations = double(state.iterations());
+    state.counters["model_ms"] = modelSeconds / iterations * 1e3;
+    state.counters["plain_ms"] = plainSeconds / iterations * 1e3;
+    state.counters["ratio"] = plainSeconds > 0 ? modelSeconds / plainSeconds : 0;
+}
+
 struct PlainStatement
 {
     std::string sql;
