@@ -15,6 +15,15 @@ namespace {
 const QByteArray kPushNext = QByteArrayLiteral("-PUSHNEXT ATTACHMENT");
 const QByteArray kPushAttachments = QByteArrayLiteral("-PUSH ATTACHMENTS");
 const QByteArray kGetSync = QByteArrayLiteral("+GET SYNC");
+
+// Whether the end of the buffer and the whole of a shorter line spell the mark.
+bool markEndsAcross(const QByteArray &buffer, const QByteArray &line, const QByteArray &mark)
+{
+    if (line.size() >= mark.size())
+        return false;
+    const int head = mark.size() - line.size();
+    return mark.endsWith(line) && buffer.endsWith(mark.left(head));
+}
 }
 
 SyncServer::SyncServer(QObject *parent)
@@ -145,8 +154,7 @@ bool SyncServer::handleLine(const QByteArray &line)
         return true;
     }
 
-    const bool pushNext = line.endsWith(kPushNext)
-        || (m_receiving && line.size() < kPushNext.size() && QByteArray(m_pushBuffer + line).endsWith(kPushNext));
+    const bool pushNext = line.endsWith(kPushNext) || (m_receiving && markEndsAcross(m_pushBuffer, line, kPushNext));
     const bool exchangeCommand = line == "+PUSH SYNC" || line == "-PUSH SYNC" || line == "+GET ATTACHMENTS"
         || pushNext || line.endsWith(kPushAttachments);
     if (exchangeCommand && !m_getSyncServed) {
