@@ -3,6 +3,7 @@
 #include "syncfixture.h"
 #include "testdatabase.h"
 #include "testenvironment.h"
+#include "timezoneguard.h"
 
 #include <QtTest>
 
@@ -38,8 +39,8 @@ void fillLibrary()
     run("insert into aiattachments (uid, itemuid, link, att_type) values ('L1', 'T1', 'https://example.org', 'URL')");
     run("insert into aiattachments (uid, itemuid, link, att_type, attachment) values ('F1', 'T1', 'a.txt', 'FILE', ?)",
         { QByteArray("QUJD") });
-    logChange("DELETE", "aiitems", "D1", "2024-03-01 11:59:59 +0000");
-    logChange("DELETE", "aiitems", "D3", "2024-03-01 12:05:00 +0000");
+    logChange("DELETE", "aiitems", "D1", "2024-03-31 00:59:59 +0000");
+    logChange("DELETE", "aiitems", "D3", "2024-03-31 01:05:00 +0000");
     logChange("DELETE", "aiattachments", "D2", "2024-02-01 08:00:00 +0000");
 }
 }
@@ -109,6 +110,7 @@ void TestSyncDocuments::smallDocumentIsWrittenByteForByte()
 
 void TestSyncDocuments::changesDocumentForPartner_data()
 {
+    QTest::addColumn<QByteArray>("zone");
     QTest::addColumn<QString>("partner");
     QTest::addColumn<QString>("lastSync");
     QTest::addColumn<UidsByKey>("uids");
@@ -121,7 +123,7 @@ void TestSyncDocuments::changesDocumentForPartner_data()
         { "DELETE/aiitems", { "D1", "D3" } },               { "DELETE/aiattachments", { "D2" } },
         { "DELETE/aiitempredecessor", {} },                 { "ATTACHMENT_LIST/ATTACHMENT_UID_LIST", { "F1" } },
     };
-    QTest::newRow("new partner: every row") << "phone" << QString() << everything;
+    QTest::newRow("new partner: every row") << QByteArray("UTC") << "phone" << QString() << everything;
 
     // Logged since the partner's last sync: T2 three times (once in the same second), C1 and the
     // file attachment once; T1 and the deletion D1 before it.
@@ -131,26 +133,30 @@ void TestSyncDocuments::changesDocumentForPartner_data()
         { "INSERT_UPDATE/aiattachments", {} },         { "DELETE/aiitems", { "D3" } },
         { "DELETE/aiattachments", {} },                { "ATTACHMENT_LIST/ATTACHMENT_UID_LIST", { "F1" } },
     };
-    QTest::newRow("known partner: each change once") << "phone" << "2024-03-01 12:00:00 +0000" << changes;
+    // The last sync lies in the hour Berlin's clocks skip.
+    for (const char *zone : { "UTC", "Australia/Sydney", "Asia/Kolkata", "Europe/Berlin" })
+        QTest::addRow("known partner: each change once (%s)", zone) << QByteArray(zone) << "phone" << "2024-03-31 01:00:00 +0000" << changes;
 
     UidsByKey unnamed = everything;
     unnamed["DELETE/aiitems"] = QStringList{ "D3" };
     unnamed["DELETE/aiattachments"] = QStringList();
-    QTest::newRow("no partner name: whole tables, recent deletions") << "" << "2024-03-01 12:00:00 +0000" << unnamed;
+    QTest::newRow("no partner name: whole tables, recent deletions") << QByteArray("UTC") << "" << "2024-03-31 01:00:00 +0000" << unnamed;
 }
 
 void TestSyncDocuments::changesDocumentForPartner()
 {
+    QFETCH(QByteArray, zone);
     QFETCH(QString, partner);
+    const TimeZoneGuard inZone(zone);
     QFETCH(QString, lastSync);
     QFETCH(UidsByKey, uids);
     fillLibrary();
-    logChange("INSERT", "aiitems", "T1", "2024-03-01 11:00:00 +0000");
-    logChange("INSERT", "aiitems", "T2", "2024-03-01 12:00:00 +0000");
-    logChange("UPDATE", "aiitems", "T2", "2024-03-01 12:30:00 +0000");
-    logChange("UPDATE", "aiitems", "T2", "2024-03-01 13:00:00 +0000");
-    logChange("UPDATE", "aicontexts", "C1", "2024-03-01 12:10:00 +0000");
-    logChange("INSERT", "aiattachments", "F1", "2024-03-01 12:20:00 +0000");
+    logChange("INSERT", "aiitems", "T1", "2024-03-31 00:30:00 +0000");
+    logChange("INSERT", "aiitems", "T2", "2024-03-31 01:00:00 +0000");
+    logChange("UPDATE", "aiitems", "T2", "2024-03-31 01:30:00 +0000");
+    logChange("UPDATE", "aiitems", "T2", "2024-03-31 02:00:00 +0000");
+    logChange("UPDATE", "aicontexts", "C1", "2024-03-31 01:10:00 +0000");
+    logChange("INSERT", "aiattachments", "F1", "2024-03-31 01:20:00 +0000");
     if (!lastSync.isEmpty())
         recordSync(partner, lastSync);
 
