@@ -164,6 +164,7 @@ private slots:
     void databaseThatCannotBeOpenedIsExplained();
     void startupBringsUpTheMainWindow();
     void wifiServerFollowsTheSetting();
+    void wifiServerIsAnnounced();
     void closingTheFirstRunOverlayEndsTheFirstRun();
     void closingTheWindowSavesAndQuits();
     void nextStartRestoresTheSavedWindow();
@@ -704,24 +705,6 @@ void TestStartup::wifiServerFollowsTheSetting()
     QCOMPARE(controller->findChildren<AIBonjourRegistrar *>().size(), 1);
     QCOMPARE(controller->findChildren<AIBonjourBrowser *>().size(), 1);
     QCOMPARE(controller->findChild<AIBonjourBrowser *>()->serviceType(), QStringLiteral("_quillcrest1._tcp"));
-    // Where a DNS-SD daemon runs (scripts/test starts a private one) the port is announced under the
-    // desktop's name, and a device browsing the type finds it.
-    if (!qEnvironmentVariableIsEmpty("PLUMDECK_AVAHI")) {
-        const QString name = QStringLiteral("Plumdeck:Win %1").arg(QHostInfo::localHostName());
-        AIBonjourRegistrar *registrar = controller->findChild<AIBonjourRegistrar *>();
-        QTRY_COMPARE_WITH_TIMEOUT(registrar->registeredRecord().serviceName, name, 5000);
-        AIBonjourBrowser device;
-        QSignalSpy found(&device, &AIBonjourBrowser::currentBonjourRecordsChanged);
-        device.browseServiceType(QStringLiteral("_quillcrest1._tcp"));
-        const auto announced = [&]() {
-            const QList<AIBonjourRecord> records =
-                found.isEmpty() ? QList<AIBonjourRecord>() : found.last().at(0).value<QList<AIBonjourRecord>>();
-            return std::any_of(records.cbegin(), records.cend(),
-                               [&](const AIBonjourRecord &record) { return record.serviceName == name; });
-        };
-        QTRY_VERIFY_WITH_TIMEOUT(announced(), 5000);
-    }
-
     // Applying the same setting again changes nothing.
     controller->reloadWiFiSettings();
     QCOMPARE(listeningTcpPorts(), ports);
@@ -737,6 +720,47 @@ void TestStartup::wifiServerFollowsTheSetting()
     QVERIFY(!controller->findChild<AIBonjourBrowser *>());
     settings.remove("enableWiFiServer");
     settings.sync();
+}
+
+// Where a DNS-SD daemon runs (scripts/test starts a private one), the switched-on server's port is
+// announced under the desktop's name and a device browsing the type finds it.
+void TestStartup::wifiServerIsAnnounced()
+{
+    if (qEnvironmentVariableIsEmpty("PLUMDECK_AVAHI"))
+        QSKIP("no DNS-SD test daemon (PLUMDECK_AVAHI unset)");
+    MainWindowQMLIntegrated *controller = globalMainWindowController();
+    QVERIFY(controller);
+    QSettings settings;
+    settings.setValue("enableWiFiServer", 1);
+    settings.sync();
+    controller->reloadWiFiSettings();
+    AIBonjourRegistrar *registrar = controller->findChild<AIBonjourRegistrar *>();
+    QVERIFY(registrar);
+    QSignalSpy registered(registrar, &AIBonjourRegistrar::serviceRegistered);
+    QSignalSpy failed(registrar, &AIBonjourRegistrar::error);
+    const auto switchOff = qScopeGuard([&]() {
+        settings.remove("enableWiFiServer");
+        settings.sync();
+        controller->reloadWiFiSettings();
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(!registered.isEmpty() || !failed.isEmpty(), 10000);
+    // The name is fixed: a daemon shared with another run that announces the same desktop refuses it.
+    if (!failed.isEmpty() && failed.first().at(0).toInt() == -65548)
+        QSKIP("another run on the same DNS-SD daemon announces this desktop's name");
+    QVERIFY2(failed.isEmpty(), qPrintable(QString::number(failed.value(0).value(0).toInt())));
+    const QString name = QStringLiteral("Plumdeck:Win %1").arg(QHostInfo::localHostName());
+    QCOMPARE(registrar->registeredRecord().serviceName, name);
+
+    AIBonjourBrowser device;
+    QSignalSpy found(&device, &AIBonjourBrowser::currentBonjourRecordsChanged);
+    device.browseServiceType(QStringLiteral("_quillcrest1._tcp"));
+    const auto announced = [&]() {
+        const QList<AIBonjourRecord> records =
+            found.isEmpty() ? QList<AIBonjourRecord>() : found.last().at(0).value<QList<AIBonjourRecord>>();
+        return std::any_of(records.cbegin(), records.cend(),
+                           [&](const AIBonjourRecord &record) { return record.serviceName == name; });
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(announced(), 10000);
 }
 
 // The first start: the overlay's Close reaches the map view controller's slot, which records the
