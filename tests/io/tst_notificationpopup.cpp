@@ -85,35 +85,43 @@ private slots:
         QCOMPARE(bottomRight(show()), anchor - QPoint(0, 100));
     }
 
-    // Fades in to its opacity level, stays its display time, fades out, closes and is freed.
+    // Fades in to its opacity level, fades out when its display time ends, closes and is freed. The
+    // end of the display time is driven from here, so a slow machine cannot skip a stage.
     void fadesInAndOut()
     {
-        QPointer<XAOfficePopupWindow> popup = show(400);
+        QPointer<XAOfficePopupWindow> popup = show();
         QSignalSpy hidden(popup.data(), &XAOfficePopupWindow::aboutToHide);
         QVERIFY(popup->windowOpacity() < 0.1);
         QTRY_COMPARE(qRound(popup->windowOpacity() * 255), 200);
         QCOMPARE(popup->state(), XAOfficePopupWindow::Showing);
         QVERIFY(popup->isVisible());
-        QTRY_COMPARE(popup->state(), XAOfficePopupWindow::FadingOut);
+        QVERIFY(QMetaObject::invokeMethod(popup, "showDelayTimer"));
+        QCOMPARE(popup->state(), XAOfficePopupWindow::FadingOut);
         QTRY_VERIFY(!popup);
         QCOMPARE(hidden.count(), 1);
         QVERIFY(ManagerPopup::instance().popups().isEmpty());
+
+        // Its own display time ends it too.
+        QPointer<XAOfficePopupWindow> brief = show(50);
+        QTRY_VERIFY(!brief);
     }
 
     // The pointer on a pop-up keeps it (fully opaque); a fade-out caught by the pointer stops.
     void pointerKeepsIt()
     {
-        QPointer<XAOfficePopupWindow> popup = show(150);
+        QPointer<XAOfficePopupWindow> popup = show();
         QEvent enter(QEvent::Enter);
         QCoreApplication::sendEvent(popup, &enter);
         QCOMPARE(popup->windowOpacity(), 1.0);
-        QTest::qWait(450);
+        QVERIFY(QMetaObject::invokeMethod(popup, "showDelayTimer"));
+        QTest::qWait(300);
         QVERIFY(popup);
         QCOMPARE(popup->state(), XAOfficePopupWindow::Showing);
         QEvent leave(QEvent::Leave);
         QCoreApplication::sendEvent(popup, &leave);
         QCOMPARE(qRound(popup->windowOpacity() * 255), 200);
-        QTRY_COMPARE(popup->state(), XAOfficePopupWindow::FadingOut);
+        QVERIFY(QMetaObject::invokeMethod(popup, "showDelayTimer"));
+        QCOMPARE(popup->state(), XAOfficePopupWindow::FadingOut);
         moveTo(popup, QPoint(100, 40));
         QTest::qWait(400);
         QVERIFY(popup);
