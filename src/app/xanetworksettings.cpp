@@ -1,5 +1,7 @@
 #include "xanetworksettings.h"
 
+#include "xasecretstore.h"
+
 #include "logcategories.h"
 
 #include <QNetworkProxyFactory>
@@ -53,7 +55,7 @@ QNetworkProxy XANetworkSettings::manualProxyFromSettings(QSettings &settings)
     QNetworkProxy proxy(type == 0 ? QNetworkProxy::HttpProxy : QNetworkProxy::Socks5Proxy, host, quint16(port));
     if (settings.value(QStringLiteral("networkManualProxyConnectionNeedsAuthentication"), 0).toInt() > 0) {
         proxy.setUser(settings.value(QStringLiteral("networkManualProxyConnectionUser")).toString());
-        proxy.setPassword(settings.value(QStringLiteral("networkManualProxyConnectionPassword")).toString());
+        proxy.setPassword(XASecretStore::read(settings, QStringLiteral("networkManualProxyConnectionPassword")));
     }
     return proxy;
 }

@@ -15,6 +15,7 @@
 #include "xaplatform.h"
 #include "xaprivatecloudsynccontroller.h"
 #include "xaqmlhelper.h"
+#include "xasettingdefaults.h"
 
 #include <QItemSelectionModel>
 #include <QQmlApplicationEngine>
@@ -42,10 +43,12 @@ AIActionMapWidget::AIActionMapWidget(QObject *parent)
     setMapStyle(XA_MapStyle_WBS, false);
     m_globalsHandler = new XAGlobalsHandler;
 
-    QSettings settings;
-    m_reviewDateSelection = settings.value(QStringLiteral("reviewPreSelection"), 6).toInt();
-    m_reviewDurationSelection = settings.value(QStringLiteral("reviewByDurationPreSelection"), 2).toInt();
     initPickerBarList();
+    // A stored bucket the lists do not have reads as the default.
+    m_reviewDateSelection = XASettingDefaults::readIndex(QStringLiteral("reviewPreSelection"),
+                                                         m_dateBarList->buckets().size());
+    m_reviewDurationSelection = XASettingDefaults::readIndex(QStringLiteral("reviewByDurationPreSelection"),
+                                                             m_durationBarList->buckets().size());
     setScaleFactor(1.0, false);
 
     // Lives as long as the process: QML holds it through the context.

@@ -13,11 +13,11 @@
 #include "undoredoobject.h"
 #include "xadbhelper.h"
 #include "xahelper.h"
+#include "xalevelpasswords.h"
 #include "xaqmlhelper.h"
 #include "xaquickitemviewdrag.h"
 #include "uiscalefactor.h"
 
-#include <QCryptographicHash>
 #include <QCursor>
 #include <QDropEvent>
 #include <QQuickWindow>
@@ -2002,12 +2002,9 @@ QString AIActionMapWidget::authorizeButtonPressed(QString password)
     const QString refusal = tr("Password does not match any Authentication Level. Please verify.");
     if (password.isEmpty())
         return refusal;
-    const QByteArray digest = QCryptographicHash::hash(password.toUtf8(), QCryptographicHash::Sha1);
-    QSettings settings;
     int level = -1;
     for (int candidate : { 99, 5, 4, 3, 2, 1, 0 }) {
-        const QString key = QStringLiteral("PWLevel%1").arg(candidate);
-        if (settings.contains(key) && settings.value(key).toByteArray() == digest) {
+        if (XALevelPasswords::matches(candidate, password)) {
             level = candidate;
             break;
         }

@@ -167,22 +167,10 @@ bool DBHandler::openMasterOnce(bool *upgradeComplete)
     } else if (selection == 1) {
         if (!db.isValid())
             db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
-        db.setPort(-1);
         // The server is "host[:port]"; the database name is the PostgreSQL database.
-        const QString server = settings.value(QStringLiteral("prefDBServerAddress")).toString().trimmed();
-        QString host = server;
-        const int colon = server.lastIndexOf(QLatin1Char(':'));
-        if (colon > 0) {
-            bool portOk = false;
-            const int port = server.mid(colon + 1).toInt(&portOk);
-            if (portOk) {
-                host = server.left(colon);
-                db.setPort(port);
-            }
-        }
-        db.setHostName(host);
+        XADBHelper::applyServerAddress(db, settings.value(QStringLiteral("prefDBServerAddress")).toString());
         db.setDatabaseName(settings.value(QStringLiteral("prefDBDatabaseName")).toString());
-        qCInfo(lcStorage) << "opening PostgreSQL database" << db.databaseName() << "on" << host << "as" << user;
+        qCInfo(lcStorage) << "opening PostgreSQL database" << db.databaseName() << "on" << db.hostName() << "as" << user;
     } else {
         qCWarning(lcStorage) << "no database driver for selection" << selection;
         return false;

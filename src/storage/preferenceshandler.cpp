@@ -3,40 +3,27 @@
 #include "logcategories.h"
 #include "preferencesdbhandlerlocal.h"
 #include "xadbhelper.h"
+#include "xalevelpasswords.h"
+#include "xasecretstore.h"
 #include "xaqmlhelper.h"
 
 #include <QByteArray>
-#include <QCryptographicHash>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QThread>
 #include <QUrl>
 #include <QVariant>
+#include <memory>
 
 namespace {
 
 const char kHidden[] = "<hidden>";
-
-QString levelPasswordKey(int level)
-{
-    return QStringLiteral("PWLevel") + QString::number(level);
-}
-
-QByteArray passwordDigest(const QString &password)
-{
-    return QCryptographicHash::hash(password.toUtf8(), QCryptographicHash::Sha1);
-}
-
-// Compares every byte whatever the first difference, so the time taken tells nothing about the digest.
-bool constantTimeEquals(const QByteArray &a, const QByteArray &b)
-{
-    if (a.size() != b.size())
-        return false;
-    unsigned char diff = 0;
-    for (int i = 0; i < a.size(); ++i)
-        diff |= static_cast<unsigned char>(a.at(i) ^ b.at(i));
-    return diff == 0;
-}
 
 // A byte-array value (a level password digest) converts with all its bytes: the plain variant
 // conversion stops at the first zero byte and would report a set password as empty.
@@ -47,6 +34,12 @@ QString variantToText(const QVariant &value)
         return QString::fromUtf8(bytes.constData(), bytes.size());
     }
     return value.toString();
+}
+
+PreferencesHandler::FolderDialogFunction &folderDialogFunction()
+{
+    static PreferencesHandler::FolderDialogFunction function;
+    return function;
 }
 
 // A folder that can be shown: an empty path would otherwise stand for the working folder.
@@ -217,7 +210,15 @@ QString PreferencesHandler::getStringFromSettings(QString key, QString defaultVa
                          << key << defaultValue;
 
     QSettings settings;
-    const QString result = settings.contains(key) ? variantToText(settings.value(key)) : defaultValue;
+    QString result;
+    if (XASecretStore::isKeychainKey(key)) {
+        bool found = false;
+        result = XASecretStore::read(settings, key, &found);
+        if (!found)
+            result = defaultValue;
+    } else {
+        result = settings.contains(key) ? variantToText(settings.value(key)) : defaultValue;
+    }
 
     if (secret)
         qCDebug(lcPrefs) << "ACTIVE VALUE " << kHidden;
@@ -249,9 +250,19 @@ void PreferencesHandler::setStringForSettings(QString key, QString value)
                          << value;
 
     QSettings settings;
-    settings.setValue(key, value);
-    XADBHelper::syncSettings(settings);
+    if (XASecretStore::isKeychainKey(key)) {
+        if (!XASecretStore::write(settings, key, value))
+            qCWarning(lcPrefs) << "the settings store could not be written:" << key;
+    } else {
+        settings.setValue(key, value);
+        XADBHelper::syncSettings(settings);
+    }
     m_writtenKeys.insert(key);
+}
+
+bool PreferencesHandler::secretServiceAvailable()
+{
+    return XASecretStore::keychainAvailable();
 }
 
 // ---- database file and backups ----
@@ -300,7 +311,103 @@ void PreferencesHandler::createDatabaseFile()
 void PreferencesHandler::backupDatabase()
 {
     qCDebug(lcPrefs) << "void PreferencesHandler::backupDatabase()";
-    XADBHelper::backupDatabase();
+    if (m_backupRunning)
+        return;
+    XADBHelper::BackupPlan plan;
+    QString error;
+    if (!XADBHelper::planBackup(&plan, &error)) {
+        emit backupFinished(false, error);
+        return;
+    }
+    // A large file takes a while: the copy runs on a thread of its own and the page waits for
+    // backupFinished.
+    setBackupRunning(true);
+    auto result = std::make_shared<std::pair<bool, QString>>(false, QString());
+    QThread *worker = QThread::create([plan, result]() {
+        result->first = XADBHelper::copyDatabase(plan, &result->second);
+    });
+    connect(worker, &QThread::finished, this, [this, worker, plan, result]() {
+        worker->deleteLater();
+        if (result->first)
+            XADBHelper::recordBackup(plan);
+        setBackupRunning(false);
+        emit backupFinished(result->first, result->second);
+    });
+    worker->start();
+}
+
+bool PreferencesHandler::backupRunning() const
+{
+    return m_backupRunning;
+}
+
+void PreferencesHandler::setBackupRunning(bool running)
+{
+    if (m_backupRunning == running)
+        return;
+    m_backupRunning = running;
+    emit backupRunningChanged();
+}
+
+QString PreferencesHandler::connectDatabaseServer(QString server, QString database, QString user, QString password)
+{
+    qCDebug(lcPrefs) << "QString PreferencesHandler::connectDatabaseServer" << server << database << user;
+    if (server.trimmed().isEmpty() || database.trimmed().isEmpty())
+        return tr("Please enter the server and the database.");
+    const QString name = QStringLiteral("SETUP-SERVER");
+    QString error;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
+        XADBHelper::applyServerAddress(db, server);
+        db.setDatabaseName(database.trimmed());
+        db.setUserName(user);
+        db.setPassword(password);
+        db.setConnectOptions(QStringLiteral("connect_timeout=10"));
+        if (!db.open()) {
+            error = tr("The server could not be reached or refused the login: %1").arg(db.lastError().databaseText());
+        } else {
+            QSqlQuery probe(db);
+            if (!XADBHelper::execQuery(probe, QStringLiteral("select tablename from pg_tables where tablename='aiitems'"))
+                || !probe.next())
+                error = tr("The database %1 holds no Plumdeck tables. Please set it up with the schema script first.")
+                            .arg(database.trimmed());
+            probe.finish();
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    if (!error.isEmpty()) {
+        qCInfo(lcPrefs) << "database server not used:" << error;
+        return error;
+    }
+
+    QSettings settings;
+    if (settings.value(QStringLiteral("prefDBDatabaseSelection"), 0).toInt() == 0)
+        settings.setValue(QStringLiteral("prefDBLocalDatabaseName"), XADBHelper::pathForActiveDatabaseFile(false));
+    settings.setValue(QStringLiteral("prefDBDatabaseSelection"), 1);
+    settings.setValue(QStringLiteral("prefDBServerAddress"), server.trimmed());
+    settings.setValue(QStringLiteral("prefDBDatabaseName"), database.trimmed());
+    settings.setValue(QStringLiteral("prefDBLoginUser"), user);
+    settings.setValue(QStringLiteral("prefDBLoginPassword"), password);
+    XADBHelper::syncSettings(settings);
+    if (settings.status() != QSettings::NoError)
+        return tr("The settings could not be written.");
+    emit databasePreferencesChanged();
+    return QString();
+}
+
+void PreferencesHandler::useLocalDatabase()
+{
+    qCDebug(lcPrefs) << "void PreferencesHandler::useLocalDatabase()";
+    QSettings settings;
+    if (settings.value(QStringLiteral("prefDBDatabaseSelection"), 0).toInt() == 0)
+        return;
+    const QString local = settings.value(QStringLiteral("prefDBLocalDatabaseName")).toString();
+    settings.setValue(QStringLiteral("prefDBDatabaseSelection"), 0);
+    settings.setValue(QStringLiteral("prefDBDatabaseName"),
+                      local.isEmpty() ? XADBHelper::defaultDatabaseFilePath(false) : local);
+    XADBHelper::syncSettings(settings);
+    emit databasePreferencesChanged();
 }
 
 void PreferencesHandler::revealBackupPath()
@@ -326,28 +433,40 @@ void PreferencesHandler::revealBackupPath()
                            tr("Close"));
 }
 
+QString PreferencesHandler::activeBackupPath()
+{
+    return XADBHelper::activeBackupPath(false);
+}
+
+void PreferencesHandler::chooseBackupFolder()
+{
+    qCDebug(lcPrefs) << "void PreferencesHandler::chooseBackupFolder()";
+    const QString caption = tr("Choose the Backup Folder");
+    const QString start = XADBHelper::activeBackupPath(false);
+    const QString folder = folderDialogFunction() ? folderDialogFunction()(caption, start)
+                                                  : QFileDialog::getExistingDirectory(nullptr, caption, start);
+    if (folder.isEmpty())
+        return;
+    setStringForSettings(QStringLiteral("prefBackupPath"), QDir::cleanPath(folder));
+}
+
+void PreferencesHandler::setFolderDialogFunction(FolderDialogFunction function)
+{
+    folderDialogFunction() = std::move(function);
+}
+
 // ---- level passwords ----
 
 bool PreferencesHandler::authenticatePasswordForLevel(QString password, int level)
 {
     qCDebug(lcPrefs) << "bool PreferencesHandler::authenticatePasswordForLevel(QString password, int level)" << level;
-    const QString key = levelPasswordKey(level);
-    QSettings settings;
-    if (!settings.contains(key))
-        return false;
-    return constantTimeEquals(settings.value(key).toByteArray(), passwordDigest(password));
+    return XALevelPasswords::matches(level, password);
 }
 
-void PreferencesHandler::setPasswordForLevel(QString password, int level)
+bool PreferencesHandler::setPasswordForLevel(QString password, int level)
 {
-    qCDebug(lcPrefs) << "void PreferencesHandler::setPasswordForLevel(QString password, int level)" << level;
-    const QString key = levelPasswordKey(level);
-    QSettings settings;
-    if (password.isEmpty())
-        settings.remove(key);
-    else
-        settings.setValue(key, passwordDigest(password));
-    XADBHelper::syncSettings(settings);
+    qCDebug(lcPrefs) << "bool PreferencesHandler::setPasswordForLevel(QString password, int level)" << level;
+    return XALevelPasswords::store(level, password);
 }
 
 // ---- printing ----

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QSet>
 #include <QString>
+#include <functional>
 
 // The settings object of the QML settings pages (published as QtPreferencesHandler): reads and
 // writes preferences, keeps the protection-level passwords and triggers the storage actions.
@@ -11,6 +12,8 @@
 class PreferencesHandler : public QObject
 {
     Q_OBJECT
+    // True from backupDatabase until its backupFinished.
+    Q_PROPERTY(bool backupRunning READ backupRunning NOTIFY backupRunningChanged)
 public:
     explicit PreferencesHandler(QObject *parent = nullptr);
 
@@ -19,6 +22,8 @@ public:
 
     // The keys stored since the last call: what a notification that follows the writes is about.
     QSet<QString> takeWrittenKeys();
+
+    bool backupRunning() const;
 
 signals:
     void languageSettingsChanged();
@@ -38,6 +43,9 @@ signals:
     void fullPushSyncWithCloudRequested();
     void syncNowWithCloudRequested();
     void printCurrentList(int printLayout, int fontSize, int noteSize, bool noteBlack);
+    // The end of a backup that backupDatabase started: on a failure, why, in words for the user.
+    void backupFinished(bool success, QString message);
+    void backupRunningChanged();
 
 public slots:
     void updateAppLanguageSelection(int language);
@@ -63,16 +71,36 @@ public:
     Q_INVOKABLE QString getStringFromSettings(QString key, QString defaultValue);
     Q_INVOKABLE void setIntForSettings(QString key, int value);
     Q_INVOKABLE void setStringForSettings(QString key, QString value);
+    // Whether secrets (the proxy password) go to the desktop's secret service; else the settings file.
+    Q_INVOKABLE bool secretServiceAvailable();
     Q_INVOKABLE QString pathForActiveDatabaseFile();
     Q_INVOKABLE void revealDatabaseFile();
     Q_INVOKABLE void selectDatabaseFile();
     Q_INVOKABLE void createDatabaseFile();
+    // Starts a backup of the database file; backupFinished tells how it ended.
     Q_INVOKABLE void backupDatabase();
+    // Opens the PostgreSQL database with these values on a connection of its own; only when it opens
+    // and holds the program's tables are they stored and the program switched to it. Returns the
+    // empty text then, else why not. The local file in use is remembered for useLocalDatabase.
+    Q_INVOKABLE QString connectDatabaseServer(QString server, QString database, QString user, QString password);
+    // Back from a server to the local database file used before it (or the default file).
+    Q_INVOKABLE void useLocalDatabase();
     Q_INVOKABLE void revealBackupPath();
+    // The folder the next backup goes to (not created here).
+    Q_INVOKABLE QString activeBackupPath();
+    // Lets the user pick the backup folder (stored in prefBackupPath); a cancelled dialog changes nothing.
+    Q_INVOKABLE void chooseBackupFolder();
+    // The folder dialog of chooseBackupFolder; tests replace it (empty: the real one).
+    using FolderDialogFunction = std::function<QString(const QString &caption, const QString &start)>;
+    static void setFolderDialogFunction(FolderDialogFunction function);
     Q_INVOKABLE bool authenticatePasswordForLevel(QString password, int level);
-    Q_INVOKABLE void setPasswordForLevel(QString password, int level);
+    // False when the settings store could not be written (read-only, full disk).
+    Q_INVOKABLE bool setPasswordForLevel(QString password, int level);
     Q_INVOKABLE void printNow(int printLayout, int fontSize, int noteSize, bool noteBlack);
 
 private:
+    void setBackupRunning(bool running);
+
     QSet<QString> m_writtenKeys;
+    bool m_backupRunning = false;
 };

@@ -15,6 +15,7 @@
 #include <QLocale>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QAtomicInt>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -299,44 +300,88 @@ QString XADBHelper::defaultBackupPath(bool createIfNotExists)
     return folder;
 }
 
-bool XADBHelper::backupDatabase()
+bool XADBHelper::planBackup(BackupPlan *plan, QString *error)
 {
-    const QDateTime now = QDateTime::currentDateTime();
+    plan->time = QDateTime::currentDateTime();
     const QString folder = activeBackupPath(true);
-    const QString source = pathForActiveDatabaseFile(false);
-    const QString target = folder + QLatin1Char('/') + baseName() + QStringLiteral(" Backup ")
-        + now.toString(QStringLiteral("yyyy-MM-dd HH-mm-ss")) + QStringLiteral(".pldb");
-    qCInfo(lcStorage).noquote() << "BACKUP" << source << "TO" << target;
+    plan->source = pathForActiveDatabaseFile(false);
+    plan->target = folder + QLatin1Char('/') + baseName() + QStringLiteral(" Backup ")
+        + plan->time.toString(QStringLiteral("yyyy-MM-dd HH-mm-ss")) + QStringLiteral(".pldb");
+    qCInfo(lcStorage).noquote() << "BACKUP" << plan->source << "TO" << plan->target;
 
-    if (!QFileInfo::exists(source) || QFileInfo::exists(target)) {
-        qCWarning(lcStorage) << "backup not made: source missing or target exists";
-        return false;
-    }
+    QString why;
+    if (!QFileInfo::exists(plan->source))
+        why = tr("The database file %1 does not exist.").arg(QDir::toNativeSeparators(plan->source));
+    else if (!QFileInfo(folder).isDir() || !QFileInfo(folder).isWritable())
+        why = tr("The backup folder %1 cannot be written.").arg(QDir::toNativeSeparators(folder));
+    else if (QFileInfo::exists(plan->target))
+        why = tr("A backup was made in this second already. Please try again in a moment.");
+    if (why.isEmpty())
+        return true;
+    qCWarning(lcStorage).noquote() << "backup not made:" << why;
+    if (error)
+        *error = why;
+    return false;
+}
 
+bool XADBHelper::copyDatabase(const BackupPlan &plan, QString *error)
+{
+    static QAtomicInt counter;
+    const QString name = QStringLiteral("BACKUP-%1").arg(counter.fetchAndAddRelaxed(1));
     bool ok = false;
-    QSqlDatabase db = masterDatabase();
-    const bool masterOnSource = db.isOpen() && db.driverName() == QLatin1String("QSQLITE")
-        && QFileInfo(db.databaseName()).canonicalFilePath() == QFileInfo(source).canonicalFilePath();
-    if (masterOnSource) {
-        // A consistent snapshot of the open database, never a half-written file.
-        if (DBTransaction::depth(db) > 0) {
-            qCWarning(lcStorage) << "backup refused inside an open transaction";
-            return false;
+    QString why;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(plan.source);
+        // Waits for a writer's commit instead of failing at once.
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=30000"));
+        if (!db.open()) {
+            why = db.lastError().text();
+        } else {
+            // One read transaction: the copy is the database as one commit left it.
+            QSqlQuery query(db);
+            ok = execQuery(query, QStringLiteral("VACUUM INTO ?"), { plan.target });
+            if (!ok)
+                why = query.lastError().text();
+            query.finish();
+            db.close();
         }
-        QSqlQuery query(db);
-        ok = execQuery(query, QStringLiteral("VACUUM INTO ?"), { target });
-    } else {
-        ok = QFile::copy(source, target);
     }
+    QSqlDatabase::removeDatabase(name);
     if (!ok) {
-        QFile::remove(target);
-        qCWarning(lcStorage) << "backup failed";
-        return false;
+        QFile::remove(plan.target);
+        qCWarning(lcStorage).noquote() << "backup failed:" << why;
+        if (error)
+            *error = tr("The backup could not be written: %1").arg(why);
     }
+    return ok;
+}
+
+void XADBHelper::recordBackup(const BackupPlan &plan)
+{
     QSettings settings;
-    settings.setValue(QStringLiteral("lastBackup"), now.toString(Qt::TextDate));
+    settings.setValue(QStringLiteral("lastBackup"), plan.time.toString(Qt::TextDate));
     syncSettings(settings);
     qCInfo(lcStorage) << "BACKUP COMPLETED.";
+}
+
+bool XADBHelper::backupDatabase(QString *error)
+{
+    BackupPlan plan;
+    if (!planBackup(&plan, error))
+        return false;
+    // The shutdown's backup waits on this thread: a transaction this thread holds open would keep
+    // the copy waiting for a commit that cannot come.
+    QSqlDatabase master = masterDatabase();
+    if (master.isOpen() && DBTransaction::depth(master) > 0) {
+        qCWarning(lcStorage) << "backup refused inside an open transaction";
+        if (error)
+            *error = tr("The database is being written. Please try again in a moment.");
+        return false;
+    }
+    if (!copyDatabase(plan, error))
+        return false;
+    recordBackup(plan);
     return true;
 }
 
@@ -393,6 +438,22 @@ QString XADBHelper::notePlainText(const QString &note, const QVariant &htmlMark,
         text.remove(QLatin1Char('\r'));
     }
     return text.trimmed();
+}
+
+void XADBHelper::applyServerAddress(QSqlDatabase &db, const QString &server)
+{
+    db.setPort(-1);
+    QString host = server.trimmed();
+    const int colon = host.lastIndexOf(QLatin1Char(':'));
+    if (colon > 0) {
+        bool portOk = false;
+        const int port = host.mid(colon + 1).toInt(&portOk);
+        if (portOk) {
+            host = host.left(colon);
+            db.setPort(port);
+        }
+    }
+    db.setHostName(host);
 }
 
 void XADBHelper::syncSettings(QSettings &settings)

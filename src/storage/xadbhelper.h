@@ -62,7 +62,24 @@ public:
     static QString documentsPath();
     static QString defaultDatabaseFilePath(bool createIfNotExists);
     static QString defaultBackupPath(bool createIfNotExists);
-    static bool backupDatabase();
+    // A backup made now: where from, where to, and when (the time lastBackup records).
+    struct BackupPlan
+    {
+        QString source;
+        QString target;
+        QDateTime time;
+    };
+    // Works out the backup of the active database file and checks that it can be made; on a failure
+    // *error says why, in words for the user.
+    static bool planBackup(BackupPlan *plan, QString *error);
+    // Copies the database file as one consistent snapshot, through a connection of its own, so a
+    // write in progress on another connection never tears the copy. Runs on any thread; a failed copy
+    // leaves no file.
+    static bool copyDatabase(const BackupPlan &plan, QString *error);
+    // Stores the time of a successful backup in lastBackup.
+    static void recordBackup(const BackupPlan &plan);
+    // All three steps at once, on the calling thread (the shutdown's backup).
+    static bool backupDatabase(QString *error = nullptr);
     // Whether the shutdown owes a backup: frequency 1 every shutdown, 2 daily, 3 weekly, else never;
     // lastBackup is the setting's text (unreadable or missing counts as never backed up).
     static bool isAutomaticBackupDue(int frequency, const QString &lastBackup, const QDateTime &now);
@@ -75,6 +92,9 @@ public:
     static QString noteAsHTML(const QString &note, const QVariant &htmlMark = QVariant());
     // The note's plain text, trimmed; line breaks become blanks when flattenLines is true.
     static QString notePlainText(const QString &note, const QVariant &htmlMark, bool flattenLines);
+
+    // Host and port of a PostgreSQL connection from a server address "host[:port]".
+    static void applyServerAddress(QSqlDatabase &db, const QString &server);
 
     // Writes the settings to disk and keeps the file readable by its owner only (it holds the
     // database password).

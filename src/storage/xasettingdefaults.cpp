@@ -40,6 +40,22 @@ const QHash<QString, Default> &defaults()
         { QStringLiteral("displayRibbonUIShowOnStartup"), { 0, desktop, 1 } },
         { QStringLiteral("appUIScaleFactor"), { 0, {}, 0 } },
         { QStringLiteral("appLanguage"), { 0, {}, 0 } },
+        { QStringLiteral("appUIScaleFactorSource"), { 0, {}, 0 } },
+        { QStringLiteral("appIconBadge"), { 1, {}, 1 } },
+        { QStringLiteral("displayLibraryUIStyle4Selection"),
+          { 0, mobile + QStringList { QStringLiteral("osx"), QStringLiteral("winrt") }, 1 } },
+        { QStringLiteral("displayRibbonUIHideOnSmallScreen"), { 0, desktop, 1 } },
+        { QStringLiteral("enableWiFiServer"), { 0, {}, 0 } },
+        { QStringLiteral("calsidebarScopeSelection"), { 1, {}, 1 } },
+        { QStringLiteral("calsidebarPeriodeSelection"), { 0, {}, 0 } },
+        { QStringLiteral("displayCalSidebarUIShowOnStartup"), { 0, desktop, 1 } },
+        { QStringLiteral("reviewPreSelection"), { 6, {}, 6 } },
+        { QStringLiteral("reviewByDurationPreSelection"), { 2, {}, 2 } },
+        { QStringLiteral("networkUseSystemProxy"), { 1, {}, 1 } },
+        { QStringLiteral("networkManualProxyConnectionType"), { 0, {}, 0 } },
+        { QStringLiteral("networkManualProxyConnectionNeedsAuthentication"), { 0, {}, 0 } },
+        { QStringLiteral("prefBackupFrequencySelection"), { 0, {}, 0 } },
+        { QStringLiteral("prefDBDatabaseSelection"), { 0, {}, 0 } },
     };
     return table;
 }
@@ -72,6 +88,12 @@ int XASettingDefaults::intValue(const QString &key)
 int XASettingDefaults::readInt(const QString &key)
 {
     return QSettings().value(key, intValue(key)).toInt();
+}
+
+int XASettingDefaults::readIndex(const QString &key, int count)
+{
+    const int value = readInt(key);
+    return value >= 0 && value < count ? value : intValue(key);
 }
 
 int XASettingDefaults::intFor(const QString &key, const QString &platformOS) const

@@ -19,6 +19,8 @@ public:
     static int intValue(const QString &key);
     // The stored value, or the default while the key is absent.
     static int readInt(const QString &key);
+    // The stored index into a list of count entries; one outside it (or none) reads as the default.
+    static int readIndex(const QString &key, int count);
 
     // For QML (the singleton XASettingDefaults), which passes the platform it branches on.
     Q_INVOKABLE int intFor(const QString &key, const QString &platformOS) const;

@@ -4,6 +4,7 @@
 #include "aiactiondockwidget.h"
 
 #include "actionmodel.h"
+#include "calendarbarlist.h"
 #include "aiactionmapwidget.h"
 #include "aiactiondockcontextmenuproxy.h"
 #include "aiprojectdockcontextmenuproxy.h"
@@ -16,6 +17,7 @@
 #include "xaoutlookbridge.h"
 #include "xaprivatecloudsynccontroller.h"
 #include "xaqmlhelper.h"
+#include "xasettingdefaults.h"
 
 #include <QColor>
 #include <QDropEvent>
@@ -26,6 +28,13 @@
 #include <QTimer>
 
 namespace {
+
+// The bucket a review list opens with; a stored one the filter bar does not have reads as the default.
+int storedBucket(const QString &key, CalendarBarList *list)
+{
+    return XASettingDefaults::readIndex(key, list ? list->buckets().size() : 0);
+}
+
 const QString kNextSteps = QStringLiteral("INTERNAL REVIEW NEXT STEPS");
 const QString kDurationView = QStringLiteral("INTERNAL REVIEW DURATION");
 const QString kSomeday = QStringLiteral("INTERNAL REVIEW SOMEDAY");
@@ -212,7 +221,7 @@ void AIActionDockWidget::reloadItemsBySelection(QString selectionUID, bool flag,
         composeAndSetLayout(AIDockDisplayPickerDates);
         m_lastSelectionUID = kNextSteps;
         if (dateText.isEmpty()) {
-            m_mapWidget->setPickerbarSelection(QSettings().value(QStringLiteral("reviewPreSelection"), 6).toInt());
+            m_mapWidget->setPickerbarSelection(storedBucket(QStringLiteral("reviewPreSelection"), m_mapWidget->dateBarList()));
             updateDateSegment(-1);
         } else {
             m_mapWidget->pickerbarCalendarSelectionChanged(dateText);
@@ -234,7 +243,8 @@ void AIActionDockWidget::reloadItemsBySelection(QString selectionUID, bool flag,
         updateDateSegment(-1);
     } else if (selectionUID == kDurationView) {
         composeAndSetLayout(AIDockDisplayPickerDurations);
-        m_mapWidget->setPickerbarSelection(QSettings().value(QStringLiteral("reviewByDurationPreSelection"), 2).toInt());
+        m_mapWidget->setPickerbarSelection(
+            storedBucket(QStringLiteral("reviewByDurationPreSelection"), m_mapWidget->durationBarList()));
         updateDurationSegment(-1);
     } else {
         composeAndSetLayout(AIDockDisplayPickerNone);

@@ -1,10 +1,16 @@
 #include "../common/controllerfixture.h"
 #include "testenvironment.h"
 
+#include "aibonjourbrowser.h"
+#include "aibonjourregistrar.h"
+#include "calendarbarlist.h"
+#include "listeningports.h"
 #include "preferenceshandler.h"
 #include "uiscalefactor.h"
 #include "xasettingdefaults.h"
 
+#include <QNetworkProxy>
+#include <QNetworkProxyFactory>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -30,6 +36,7 @@ Item {
         Item { objectName: "mapExtButtonFilterBar"; property bool filterBarDarkUIStyle }
         Item { objectName: "mapExtInspector"; property bool useInPlacePickers; property bool inspectorDarkUIStyle }
         Item { objectName: "menu_content_"; property int uiSize: -1; property int uiStyle: -1 }
+        Item { objectName: "calendar_content_"; property bool globalEventStoreEnabled }
     }
 }
 )";
@@ -51,6 +58,8 @@ private slots:
     void init();
     void keyReaches_data();
     void keyReaches();
+    void reviewPreselectionOutsideTheBuckets_data();
+    void reviewPreselectionOutsideTheBuckets();
 
 private:
     QObject *sceneItem(const char *name) const { return map()->sceneBridge()->find(QLatin1String(name)); }
@@ -96,7 +105,9 @@ void TestSettingsReaders::init()
                              "displayRibbonUIShowOnStartup", "appUIScaleFactor", "appUIScaleFactorSource",
                              "displayTaskShowPreviewOnLoad", "itemDefaultEditor", "itemInspectorUIStyle",
                              "itemUIShowInspectorOnStartup", "itemUIAutoshowInspector", "itemUIAutohideInspector",
-                             "displayLibraryUISize2Selection", "MainWindow/projectDock" })
+                             "displayLibraryUISize2Selection", "MainWindow/projectDock", "networkUseSystemProxy",
+                             "calsidebarScopeSelection", "enableWiFiServer", "reviewPreSelection",
+                             "reviewByDurationPreSelection" })
         settings.remove(QLatin1String(key));
     settings.setValue(QStringLiteral("appUIScaleFactorSource"), 1);
     settings.sync();
@@ -167,6 +178,24 @@ void TestSettingsReaders::keyReaches_data()
     QTest::newRow("inspector shows on select") << "itemUIAutoshowInspector" << 1
                                                << Reader([map] { return map()->autoshowTaskInspector() ? 1 : 0; }) << 0
                                                << 1 << false << "defaultDisplaySettingsChanged";
+    // The WiFi switch: the sync server listens and is announced and browsed, or none of it.
+    QTest::newRow("wifi sync") << "enableWiFiServer" << 1 << Reader([controller] {
+        const bool announced = controller()->findChildren<AIBonjourRegistrar *>().size() == 1
+            && controller()->findChildren<AIBonjourBrowser *>().size() == 1;
+        const int listening = listeningTcpPorts().size();
+        return announced && listening == 1 ? 1 : (!announced && listening == 0 ? 0 : -1);
+    }) << 0 << 1 << false << "defaultWiFiSettingsChanged";
+    // The proxy the next request takes.
+    QTest::newRow("proxy off") << "networkUseSystemProxy" << 0
+                               << Reader([] { return QNetworkProxyFactory::usesSystemConfiguration() ? 1 : 0; })
+                               << 1 << 0 << false << "defaultNetworkSettingsChanged";
+    QTest::newRow("proxy by hand") << "networkUseSystemProxy" << 2
+                                   << Reader([] { return int(QNetworkProxy::applicationProxy().type()); })
+                                   << int(QNetworkProxy::NoProxy) << int(QNetworkProxy::HttpProxy) << false
+                                   << "defaultNetworkSettingsChanged";
+    QTest::newRow("calendar preview") << "calsidebarScopeSelection" << 0
+                                      << scene("calendar_content_", "globalEventStoreEnabled") << 0 << 1 << false
+                                      << "defaultCalSidebarSettingsChanged";
     QTest::newRow("inspector hides on deselect") << "itemUIAutohideInspector" << 1
                                                  << Reader([map] { return map()->autohideTaskInspector() ? 1 : 0; })
                                                  << 0 << 1 << false << "defaultDisplaySettingsChanged";
@@ -202,6 +231,47 @@ void TestSettingsReaders::keyReaches()
     if (!notification.isEmpty())
         QVERIFY(QMetaObject::invokeMethod(preferences, qPrintable(notification)));
     QCOMPARE(reader(), unstored);
+}
+
+// A review list opens with the stored bucket; one the filter bar does not have (only an edited
+// store holds one) opens with the default bucket instead of none.
+void TestSettingsReaders::reviewPreselectionOutsideTheBuckets_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<int>("bucket");
+    QTest::newRow("next actions, tomorrow") << "INTERNAL REVIEW NEXT STEPS" << "reviewPreSelection" << QVariant(7) << 7;
+    QTest::newRow("next actions, nothing stored") << "INTERNAL REVIEW NEXT STEPS" << "reviewPreSelection" << QVariant() << 6;
+    QTest::newRow("next actions, past the end") << "INTERNAL REVIEW NEXT STEPS" << "reviewPreSelection" << QVariant(999) << 6;
+    QTest::newRow("next actions, negative") << "INTERNAL REVIEW NEXT STEPS" << "reviewPreSelection" << QVariant(-2) << 6;
+    QTest::newRow("by duration, open") << "INTERNAL REVIEW DURATION" << "reviewByDurationPreSelection" << QVariant(0) << 0;
+    QTest::newRow("by duration, past the end") << "INTERNAL REVIEW DURATION" << "reviewByDurationPreSelection"
+                                               << QVariant(40) << 2;
+}
+
+void TestSettingsReaders::reviewPreselectionOutsideTheBuckets()
+{
+    QFETCH(QString, list);
+    QFETCH(QString, key);
+    QFETCH(QVariant, stored);
+    QFETCH(int, bucket);
+    if (stored.isValid())
+        QSettings().setValue(key, stored);
+    QVERIFY(show(list));
+    const bool byDuration = key == QLatin1String("reviewByDurationPreSelection");
+    CalendarBarList *buckets = byDuration ? map()->durationBarList() : map()->dateBarList();
+    QVERIFY(buckets && bucket < buckets->buckets().size());
+    CalendarBarObject *expected = buckets->buckets().at(bucket);
+    if (byDuration) {
+        QCOMPARE(map()->getStartDurationForSidebarSelection(), expected->duration());
+        QCOMPARE(map()->getEndDurationForSidebarSelection(), expected->durationEnd());
+    } else {
+        QCOMPARE(map()->getStartDateForSidebarSelection(), expected->start());
+        QCOMPARE(map()->getEndDateForSidebarSelection(), expected->end());
+    }
+    QSettings().remove(key);
+    QVERIFY(show(QStringLiteral("P1")));
 }
 
 PLUMDECK_TEST_MAIN(TestSettingsReaders)

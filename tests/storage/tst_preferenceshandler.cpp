@@ -1,16 +1,22 @@
 #include "preferenceshandler.h"
 #include "testenvironment.h"
 #include "xadbhelper.h"
+#include "xalevelpasswords.h"
+#include "xanetworksettings.h"
+#include "xasecretstore.h"
 #include "xaqmlhelper.h"
+#include "readonlyfile.h"
 
 #include "logcategories.h"
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QMetaMethod>
+#include <QPasswordDigestor>
 #include <QPointer>
 #include <QSettings>
 #include <QSignalSpy>
@@ -20,6 +26,7 @@
 #include <QTimer>
 #include <QtTest>
 #include <memory>
+#include <thread>
 #include <vector>
 
 // A root object standing in for the main window's QML: records the dialog and closes it.
@@ -117,9 +124,15 @@ private slots:
     void writesAreFlushedAndOwnerOnly();
 
     void levelPasswordRoundTrip();
-    void levelPasswordIsDigestOfUtf8();
+    void levelPasswordOfUtf8();
     void emptyLevelPasswordRemovesKey();
-    void digestWithLeadingZeroByteReadsAsSet();
+    void legacyDigestIsUpgraded_data();
+    void legacyDigestIsUpgraded();
+    void foreignValuesNeverMatch_data();
+    void foreignValuesNeverMatch();
+    void constantTimeCompare_data();
+    void constantTimeCompare();
+    void failedPasswordWriteIsReported();
 
     void secretsNeverReachTheLog_data();
     void secretsNeverReachTheLog();
@@ -134,6 +147,16 @@ private slots:
     void revealBackupPathWithMissingFolder_data();
     void revealBackupPathWithMissingFolder();
     void revealDatabaseFileWithMissingFolder();
+
+    void proxyPasswordGoesToTheSecretService();
+    void withoutSecretServiceTheProxyPasswordStaysInTheFile();
+    void realSecretServiceAbsentFallsBackQuickly();
+
+    void backupRunsInTheBackground();
+    void backupFailuresSayWhy_data();
+    void backupFailuresSayWhy();
+    void backupWhileAnotherConnectionWrites();
+    void chooseBackupFolder();
 
     void createOrSelectCancelledEmitsNothing();
     void createOrSelectConfirmedEmitsOnce();
@@ -160,6 +183,8 @@ void TestPreferencesHandler::init()
 
 void TestPreferencesHandler::cleanup()
 {
+    XASecretStore::setBackend({});
+    PreferencesHandler::setFolderDialogFunction(nullptr);
     XAQMLHelper::setRootObject(nullptr);
     XADBHelper::setFileDialogFunction(nullptr);
     m_dir.reset();
@@ -262,38 +287,40 @@ void TestPreferencesHandler::writesAreFlushedAndOwnerOnly()
 void TestPreferencesHandler::levelPasswordRoundTrip()
 {
     PreferencesHandler handler;
-    handler.setPasswordForLevel(QStringLiteral("hunter2"), 3);
+    QVERIFY(handler.setPasswordForLevel(QStringLiteral("hunter2-long"), 3));
 
-    QVERIFY(handler.authenticatePasswordForLevel(QStringLiteral("hunter2"), 3));
-    QVERIFY(!handler.authenticatePasswordForLevel(QStringLiteral("hunter3"), 3));
-    QVERIFY(!handler.authenticatePasswordForLevel(QStringLiteral("hunter"), 3));
+    QVERIFY(handler.authenticatePasswordForLevel(QStringLiteral("hunter2-long"), 3));
+    QVERIFY(!handler.authenticatePasswordForLevel(QStringLiteral("hunter2-Long"), 3));
+    QVERIFY(!handler.authenticatePasswordForLevel(QStringLiteral("hunter2-long "), 3));
     QVERIFY(!handler.authenticatePasswordForLevel(QString(), 3));
     // No password for level 4.
-    QVERIFY(!handler.authenticatePasswordForLevel(QStringLiteral("hunter2"), 4));
-    QVERIFY(!handler.authenticatePasswordForLevel(QString(), 4));
+    QVERIFY(!handler.authenticatePasswordForLevel(QStringLiteral("hunter2-long"), 4));
+    QVERIFY(!QSettings().contains(QStringLiteral("PWLevel4")));
 
-    QSettings settings;
-    QVERIFY(!settings.contains(QStringLiteral("PWLevel4")));
-    QVERIFY(!settings.contains(QStringLiteral("PWLevel03")));
-    const QByteArray stored = settings.value(QStringLiteral("PWLevel3")).toByteArray();
-    QCOMPARE(stored.size(), 20);
-    QCOMPARE(stored, sha1("hunter2"));
+    // A slow, salted hash with its form and cost in front; never the password or its plain digest.
+    const QString stored = QSettings().value(QStringLiteral("PWLevel3")).toString();
+    const QStringList parts = stored.split(QLatin1Char('$'));
+    QCOMPARE(parts.size(), 5);
+    QCOMPARE(parts.mid(0, 3), (QStringList{ "pbkdf2-sha256", "1", "100000" }));
+    const QByteArray salt = QByteArray::fromBase64(parts.at(3).toLatin1());
+    QCOMPARE(salt.size(), 16);
+    QCOMPARE(QByteArray::fromBase64(parts.at(4).toLatin1()),
+             QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, QByteArray("hunter2-long"), salt, 100000, 32));
+    QVERIFY(!stored.contains(QStringLiteral("hunter2")));
 
-    // A new password replaces the old one.
-    handler.setPasswordForLevel(QStringLiteral("correct horse"), 3);
+    // The same password again gets a salt of its own; the new value replaces the old one.
+    QVERIFY(handler.setPasswordForLevel(QStringLiteral("hunter2-long"), 3));
+    QVERIFY(QSettings().value(QStringLiteral("PWLevel3")).toString() != stored);
+    QVERIFY(handler.setPasswordForLevel(QStringLiteral("correct horse"), 3));
     QVERIFY(handler.authenticatePasswordForLevel(QStringLiteral("correct horse"), 3));
-    QVERIFY(!handler.authenticatePasswordForLevel(QStringLiteral("hunter2"), 3));
+    QVERIFY(!handler.authenticatePasswordForLevel(QStringLiteral("hunter2-long"), 3));
 }
 
-void TestPreferencesHandler::levelPasswordIsDigestOfUtf8()
+void TestPreferencesHandler::levelPasswordOfUtf8()
 {
     PreferencesHandler handler;
     const QString password = QStringLiteral("Grüße-\u20ac-\U0001F511");
-    handler.setPasswordForLevel(password, 99);
-
-    const QByteArray stored = QSettings().value(QStringLiteral("PWLevel99")).toByteArray();
-    QCOMPARE(stored, sha1(password.toUtf8()));
-    QVERIFY(stored != sha1(password.toLatin1()));
+    QVERIFY(handler.setPasswordForLevel(password, 99));
     QVERIFY(handler.authenticatePasswordForLevel(password, 99));
     QVERIFY(!handler.authenticatePasswordForLevel(QStringLiteral("Grusse-\u20ac-\U0001F511"), 99));
 }
@@ -301,36 +328,123 @@ void TestPreferencesHandler::levelPasswordIsDigestOfUtf8()
 void TestPreferencesHandler::emptyLevelPasswordRemovesKey()
 {
     PreferencesHandler handler;
-    handler.setPasswordForLevel(QStringLiteral("x"), 99);
+    QVERIFY(handler.setPasswordForLevel(QStringLiteral("x-password"), 99));
     QVERIFY(QSettings().contains(QStringLiteral("PWLevel99")));
 
-    handler.setPasswordForLevel(QString(), 99);
+    QVERIFY(handler.setPasswordForLevel(QString(), 99));
     QVERIFY(!QSettings().contains(QStringLiteral("PWLevel99")));
     QVERIFY(!handler.authenticatePasswordForLevel(QString(), 99));
-    QVERIFY(!handler.authenticatePasswordForLevel(QStringLiteral("x"), 99));
+    QVERIFY(!handler.authenticatePasswordForLevel(QStringLiteral("x-password"), 99));
     // The security page's test for "a password is set".
     QCOMPARE(handler.getStringFromSettings(QStringLiteral("PWLevel99"), QString()), QString());
 
     // Removing a password that was never set is harmless.
-    handler.setPasswordForLevel(QString(), 98);
+    QVERIFY(handler.setPasswordForLevel(QString(), 98));
     QVERIFY(!QSettings().contains(QStringLiteral("PWLevel98")));
 }
 
-void TestPreferencesHandler::digestWithLeadingZeroByteReadsAsSet()
+// A value older versions wrote (the bare SHA-1 digest) verifies once and is stored anew then; a
+// wrong password leaves it as it is. Digests starting with a zero byte count as set passwords.
+void TestPreferencesHandler::legacyDigestIsUpgraded_data()
 {
+    QTest::addColumn<bool>("zeroLeading");
+    QTest::newRow("digest") << false;
+    QTest::newRow("digest with a leading zero byte") << true;
+}
+
+void TestPreferencesHandler::legacyDigestIsUpgraded()
+{
+    QFETCH(bool, zeroLeading);
     // About one password in 256 has a digest starting with a zero byte.
-    QString password;
-    for (int i = 0; i < 100000 && password.isEmpty(); ++i) {
+    QString password = QStringLiteral("legacy-password");
+    for (int i = 0; zeroLeading && i < 100000; ++i) {
         const QString candidate = QStringLiteral("pw%1").arg(i);
-        if (sha1(candidate.toUtf8()).at(0) == '\0')
+        if (sha1(candidate.toUtf8()).at(0) == '\0') {
             password = candidate;
+            break;
+        }
     }
-    QVERIFY(!password.isEmpty());
+    QCOMPARE(sha1(password.toUtf8()).at(0) == '\0', zeroLeading);
+    QSettings().setValue(QStringLiteral("PWLevel99"), sha1(password.toUtf8()));
 
     PreferencesHandler handler;
-    handler.setPasswordForLevel(password, 99);
     QVERIFY(!handler.getStringFromSettings(QStringLiteral("PWLevel99"), QString()).isEmpty());
+    QVERIFY(!handler.authenticatePasswordForLevel(password + QLatin1Char('x'), 99));
+    QCOMPARE(QSettings().value(QStringLiteral("PWLevel99")).toByteArray(), sha1(password.toUtf8()));
+
     QVERIFY(handler.authenticatePasswordForLevel(password, 99));
+    const QString upgraded = QSettings().value(QStringLiteral("PWLevel99")).toString();
+    QVERIFY2(upgraded.startsWith(QStringLiteral("pbkdf2-sha256$1$100000$")), qPrintable(upgraded));
+    QVERIFY(handler.authenticatePasswordForLevel(password, 99));
+    QCOMPARE(QSettings().value(QStringLiteral("PWLevel99")).toString(), upgraded);
+    QVERIFY(!handler.authenticatePasswordForLevel(password + QLatin1Char('x'), 99));
+}
+
+// Stored values that are neither form never match, whatever is typed.
+void TestPreferencesHandler::foreignValuesNeverMatch_data()
+{
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("empty bytes") << QVariant(QByteArray()) << "";
+    QTest::newRow("short digest") << QVariant(sha1("pw").left(19)) << "pw";
+    QTest::newRow("password in clear") << QVariant(QStringLiteral("pw")) << "pw";
+    QTest::newRow("hash cut short") << QVariant(QStringLiteral("pbkdf2-sha256$1$100000$AAAA$AAAA")) << "pw";
+    QTest::newRow("unknown version") << QVariant(XALevelPasswords::hash(QStringLiteral("pw")).replace(QStringLiteral("$1$"), QStringLiteral("$2$")))
+                                     << "pw";
+}
+
+void TestPreferencesHandler::foreignValuesNeverMatch()
+{
+    QFETCH(QVariant, stored);
+    QFETCH(QString, typed);
+    QVERIFY(!XALevelPasswords::verify(stored, typed));
+}
+
+// Every byte is compared whatever the first difference.
+void TestPreferencesHandler::constantTimeCompare_data()
+{
+    QTest::addColumn<QByteArray>("a");
+    QTest::addColumn<QByteArray>("b");
+    QTest::addColumn<bool>("equal");
+    const QByteArray digest = sha1("x");
+    QByteArray last = digest;
+    last[19] = char(last.at(19) ^ 0x01);
+    QByteArray first = digest;
+    first[0] = char(first.at(0) ^ 0x80);
+    QTest::newRow("same") << digest << QByteArray(digest) << true;
+    QTest::newRow("last bit differs") << digest << last << false;
+    QTest::newRow("first bit differs") << digest << first << false;
+    QTest::newRow("prefix") << digest << digest.left(19) << false;
+    QTest::newRow("zero bytes") << QByteArray(20, '\0') << QByteArray(20, '\0') << true;
+    QTest::newRow("zero bytes and digest") << QByteArray(20, '\0') << digest << false;
+    QTest::newRow("both empty") << QByteArray() << QByteArray() << true;
+}
+
+void TestPreferencesHandler::constantTimeCompare()
+{
+    QFETCH(QByteArray, a);
+    QFETCH(QByteArray, b);
+    QFETCH(bool, equal);
+    QCOMPARE(XALevelPasswords::constantTimeEquals(a, b), equal);
+    QCOMPARE(XALevelPasswords::constantTimeEquals(b, a), equal);
+}
+
+// A settings file that cannot be written: the store reports the failure and the old value stays.
+void TestPreferencesHandler::failedPasswordWriteIsReported()
+{
+    PreferencesHandler handler;
+    QVERIFY(handler.setPasswordForLevel(QStringLiteral("first-password"), 99));
+    const QString fileName = QSettings().fileName();
+    QVERIFY(ReadOnlyFile::makeReadOnly(fileName));
+    const bool stored = handler.setPasswordForLevel(QStringLiteral("second-password"), 99);
+    const bool removed = handler.setPasswordForLevel(QString(), 99);
+    ReadOnlyFile::makeWritable(fileName);
+    QVERIFY(!stored);
+    QVERIFY(!removed);
+    QSettings settings;
+    settings.sync();
+    QVERIFY(handler.authenticatePasswordForLevel(QStringLiteral("first-password"), 99));
+    QVERIFY(!handler.authenticatePasswordForLevel(QStringLiteral("second-password"), 99));
 }
 
 void TestPreferencesHandler::secretsNeverReachTheLog_data()
@@ -378,13 +492,17 @@ void TestPreferencesHandler::levelPasswordsNeverReachTheLog()
 {
     const QString password = QStringLiteral("Level-Secret-Value");
     const QByteArray digest = sha1(password.toUtf8());
+    // An old value, so the check also writes the new form.
+    QSettings().setValue(QStringLiteral("PWLevel7"), digest);
     PreferencesHandler handler;
     QString log;
+    QString stored;
     {
         LogCapture capture;
-        handler.setPasswordForLevel(password, 7);
-        QVERIFY(handler.authenticatePasswordForLevel(password, 7));
         QVERIFY(!handler.authenticatePasswordForLevel(QStringLiteral("Wrong-Guess-Value"), 7));
+        QVERIFY(handler.authenticatePasswordForLevel(password, 7));
+        QVERIFY(handler.setPasswordForLevel(password, 7));
+        stored = QSettings().value(QStringLiteral("PWLevel7")).toString();
         QVERIFY(!handler.getStringFromSettings(QStringLiteral("PWLevel7"), QString()).isEmpty());
         log = capture.text();
     }
@@ -394,6 +512,8 @@ void TestPreferencesHandler::levelPasswordsNeverReachTheLog()
     QVERIFY(!log.contains(QString::fromLatin1(digest.toHex()), Qt::CaseInsensitive));
     QVERIFY(!log.contains(QString::fromLatin1(digest.toBase64())));
     QVERIFY(!log.contains(QString::fromUtf8(digest.constData(), digest.size())));
+    for (const QString &part : stored.split(QLatin1Char('$')).mid(3))
+        QVERIFY(!log.contains(part));
 }
 
 void TestPreferencesHandler::notificationSlotsEmitTheirSignal_data()
@@ -599,6 +719,279 @@ void TestPreferencesHandler::revealDatabaseFileWithMissingFolder()
         QStringLiteral("The currently selected Database folder does not exist.")));
     QCOMPARE(root.showArgs, (QVariantList{ QString(), QString(), "Close" }));
     QVERIFY(!QFileInfo::exists(documents));
+}
+
+void TestPreferencesHandler::proxyPasswordGoesToTheSecretService()
+{
+    QHash<QString, QString> service;
+    XASecretStore::setBackend({ [&service](const QString &key, QString *value, bool *found) {
+                                   *found = service.contains(key);
+                                   *value = service.value(key);
+                                   return true;
+                               },
+                                [&service](const QString &key, const QString &value) {
+                                    service.insert(key, value);
+                                    return true;
+                                },
+                                [&service](const QString &key) {
+                                    service.remove(key);
+                                    return true;
+                                } });
+    const QString key = QStringLiteral("networkManualProxyConnectionPassword");
+    // A copy an older version left in the file goes once the service holds the password.
+    QSettings().setValue(key, QStringLiteral("old-in-file"));
+
+    PreferencesHandler handler;
+    QVERIFY(handler.secretServiceAvailable());
+    handler.setStringForSettings(key, QStringLiteral("Proxy-Secret-9"));
+    QCOMPARE(service.value(key), QStringLiteral("Proxy-Secret-9"));
+    QVERIFY(!QSettings().contains(key));
+    QFile file(QSettings().fileName());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray content = file.readAll();
+    QVERIFY(!content.contains("Proxy-Secret-9"));
+    QVERIFY(!content.contains("old-in-file"));
+    QCOMPARE(handler.getStringFromSettings(key, QString()), QStringLiteral("Proxy-Secret-9"));
+
+    // The proxy that the next request takes has it.
+    QSettings settings;
+    settings.setValue(QStringLiteral("networkManualProxyConnectionNeedsAuthentication"), 1);
+    settings.setValue(QStringLiteral("networkManualProxyConnectionUser"), QStringLiteral("alice"));
+    QCOMPARE(XANetworkSettings::manualProxyFromSettings(settings).password(), QStringLiteral("Proxy-Secret-9"));
+
+    // Emptied, it stays empty.
+    handler.setStringForSettings(key, QString());
+    QCOMPARE(handler.getStringFromSettings(key, QStringLiteral("unset")), QString());
+}
+
+void TestPreferencesHandler::withoutSecretServiceTheProxyPasswordStaysInTheFile()
+{
+    auto absent = [](const QString &) { return false; };
+    XASecretStore::setBackend({ [](const QString &, QString *, bool *found) {
+                                   *found = false;
+                                   return false;
+                               },
+                                [](const QString &, const QString &) { return false; }, absent });
+    const QString key = QStringLiteral("networkManualProxyConnectionPassword");
+    PreferencesHandler handler;
+    QVERIFY(!handler.secretServiceAvailable());
+    QCOMPARE(handler.getStringFromSettings(key, QStringLiteral("unset")), QStringLiteral("unset"));
+    handler.setStringForSettings(key, QStringLiteral("Proxy-Secret-9"));
+    QCOMPARE(QSettings().value(key).toString(), QStringLiteral("Proxy-Secret-9"));
+    QCOMPARE(handler.getStringFromSettings(key, QString()), QStringLiteral("Proxy-Secret-9"));
+    QFile file(QSettings().fileName());
+    QCOMPARE(file.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
+}
+
+// The real qtkeychain where no secret service runs (as here): it says so soon and the file is used.
+void TestPreferencesHandler::realSecretServiceAbsentFallsBackQuickly()
+{
+    QElapsedTimer timer;
+    timer.start();
+    if (XASecretStore::keychainAvailable())
+        QSKIP("a secret service runs here");
+    PreferencesHandler handler;
+    handler.setStringForSettings(QStringLiteral("networkManualProxyConnectionPassword"), QStringLiteral("pw-x"));
+    QCOMPARE(QSettings().value(QStringLiteral("networkManualProxyConnectionPassword")).toString(), QStringLiteral("pw-x"));
+    QVERIFY2(timer.elapsed() < 12000, qPrintable(QString::number(timer.elapsed())));
+}
+
+namespace {
+
+// A small database file of its own, as the active database.
+QString makeActiveDatabase(const QString &folder)
+{
+    const QString path = folder + QStringLiteral("/active.pldb");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("tst_prefs_make"));
+        db.setDatabaseName(path);
+        if (db.open()) {
+            QSqlQuery query(db);
+            query.exec(QStringLiteral("create table rows (id integer primary key, payload text)"));
+            query.exec(QStringLiteral("insert into rows (payload) values ('first')"));
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("tst_prefs_make"));
+    QSettings settings;
+    settings.setValue(QStringLiteral("prefDBDatabaseName"), path);
+    return path;
+}
+
+QString makeBackupFolder(const QString &folder)
+{
+    const QString path = folder + QStringLiteral("/backups");
+    QDir().mkpath(path);
+    QSettings().setValue(QStringLiteral("prefBackupPath"), path);
+    return path;
+}
+
+// What the backup holds: the integrity check's answer and the row ids.
+QPair<QString, QList<int>> readBackup(const QString &path)
+{
+    QPair<QString, QList<int>> result;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("tst_prefs_read"));
+        db.setDatabaseName(path);
+        if (db.open()) {
+            QSqlQuery query(db);
+            if (query.exec(QStringLiteral("pragma integrity_check")) && query.next())
+                result.first = query.value(0).toString();
+            if (query.exec(QStringLiteral("select id from rows order by id")))
+                while (query.next())
+                    result.second << query.value(0).toInt();
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("tst_prefs_read"));
+    return result;
+}
+
+} // namespace
+
+void TestPreferencesHandler::backupRunsInTheBackground()
+{
+    makeActiveDatabase(m_dir->path());
+    const QString folder = makeBackupFolder(m_dir->path());
+    PreferencesHandler handler;
+    QSignalSpy finished(&handler, &PreferencesHandler::backupFinished);
+    QSignalSpy running(&handler, &PreferencesHandler::backupRunningChanged);
+    handler.backupDatabase();
+    QVERIFY(handler.backupRunning());
+    // A second press while it runs starts nothing.
+    handler.backupDatabase();
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(finished.first(), (QVariantList{ true, QString() }));
+    QVERIFY(!handler.backupRunning());
+    QCOMPARE(running.count(), 2);
+
+    const QStringList files = QDir(folder).entryList(QDir::Files);
+    QCOMPARE(files.size(), 1);
+    QCOMPARE(readBackup(folder + QLatin1Char('/') + files.first()), qMakePair(QStringLiteral("ok"), QList<int>{ 1 }));
+    QVERIFY(QDateTime::fromString(handler.getStringFromSettings(QStringLiteral("lastBackup"), QString()), Qt::TextDate)
+                .isValid());
+}
+
+void TestPreferencesHandler::backupFailuresSayWhy_data()
+{
+    QTest::addColumn<QString>("cause");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("unwritable folder") << "folder" << "cannot be written";
+    QTest::newRow("two in one second") << "second" << "in this second already";
+    QTest::newRow("database file gone") << "source" << "does not exist";
+}
+
+void TestPreferencesHandler::backupFailuresSayWhy()
+{
+    QFETCH(QString, cause);
+    QFETCH(QString, message);
+    const QString source = makeActiveDatabase(m_dir->path());
+    const QString folder = makeBackupFolder(m_dir->path());
+    QSettings().setValue(QStringLiteral("lastBackup"), QStringLiteral("before"));
+    if (cause == QLatin1String("second")) {
+        // This second and the next few are taken.
+        const QDateTime now = QDateTime::currentDateTime();
+        for (int i = 0; i < 5; ++i) {
+            QFile blocker(folder + now.addSecs(i).toString(QStringLiteral("'/Plumdeck Backup 'yyyy-MM-dd HH-mm-ss'.pldb'")));
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+        }
+    } else if (cause == QLatin1String("source")) {
+        QVERIFY(QFile::remove(source));
+    } else {
+        QVERIFY(ReadOnlyFile::makeReadOnly(folder));
+    }
+    const int before = QDir(folder).entryList(QDir::Files).size();
+
+    PreferencesHandler handler;
+    QSignalSpy finished(&handler, &PreferencesHandler::backupFinished);
+    handler.backupDatabase();
+    if (finished.isEmpty())
+        QVERIFY(finished.wait(10000));
+    if (cause == QLatin1String("folder")) {
+        ReadOnlyFile::makeWritable(folder);
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(finished.first().at(0).toBool(), false);
+    QVERIFY2(finished.first().at(1).toString().contains(message), qPrintable(finished.first().at(1).toString()));
+    QCOMPARE(QDir(folder).entryList(QDir::Files).size(), before);
+    QCOMPARE(handler.getStringFromSettings(QStringLiteral("lastBackup"), QString()), QStringLiteral("before"));
+    QVERIFY(!handler.backupRunning());
+}
+
+// The copy is one consistent state although another connection commits 1 000 rows meanwhile.
+void TestPreferencesHandler::backupWhileAnotherConnectionWrites()
+{
+    const QString source = makeActiveDatabase(m_dir->path());
+    const QString folder = makeBackupFolder(m_dir->path());
+    QAtomicInt written(0);
+    std::thread writer([source, &written]() {
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("tst_prefs_writer"));
+            db.setDatabaseName(source);
+            db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=30000"));
+            if (db.open()) {
+                QSqlQuery query(db);
+                query.prepare(QStringLiteral("insert into rows (payload) values (?)"));
+                for (int i = 0; i < 1000; ++i) {
+                    query.addBindValue(QString(200, QLatin1Char('a' + i % 26)));
+                    if (query.exec())
+                        written.fetchAndAddRelaxed(1);
+                    // Commits spread out, so the copy starts among them.
+                    QThread::usleep(300);
+                }
+                db.close();
+            }
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("tst_prefs_writer"));
+    });
+    // Under way before the backup starts.
+    QElapsedTimer waited;
+    waited.start();
+    while (written.loadRelaxed() < 20 && waited.elapsed() < 10000)
+        QThread::msleep(1);
+
+    PreferencesHandler handler;
+    QSignalSpy finished(&handler, &PreferencesHandler::backupFinished);
+    handler.backupDatabase();
+    const bool ended = finished.wait(30000);
+    const int writtenAtEnd = written.loadRelaxed();
+    writer.join();
+    QVERIFY(ended);
+    QCOMPARE(finished.first().at(0).toBool(), true);
+    QCOMPARE(written.loadRelaxed(), 1000);
+
+    const QStringList files = QDir(folder).entryList(QDir::Files);
+    QCOMPARE(files.size(), 1);
+    const auto copy = readBackup(folder + QLatin1Char('/') + files.first());
+    QCOMPARE(copy.first, QStringLiteral("ok"));
+    // Rows 1 (the first) to some n, none missing: the state after one commit.
+    QVERIFY(copy.second.size() >= 21);
+    QVERIFY(copy.second.size() <= 1001);
+    QCOMPARE(copy.second.last(), copy.second.size());
+    qInfo() << "rows in the copy:" << copy.second.size() << "written when it ended:" << writtenAtEnd;
+}
+
+void TestPreferencesHandler::chooseBackupFolder()
+{
+    QStringList asked;
+    QString answer;
+    PreferencesHandler::setFolderDialogFunction([&asked, &answer](const QString &caption, const QString &start) {
+        asked << caption << start;
+        return answer;
+    });
+    PreferencesHandler handler;
+    handler.chooseBackupFolder();
+    QCOMPARE(asked, (QStringList{ "Choose the Backup Folder", XADBHelper::defaultBackupPath(false) }));
+    QVERIFY(!QSettings().contains(QStringLiteral("prefBackupPath")));
+
+    answer = m_dir->path() + QStringLiteral("/chosen/");
+    QDir().mkpath(answer);
+    handler.chooseBackupFolder();
+    QCOMPARE(QSettings().value(QStringLiteral("prefBackupPath")).toString(), m_dir->path() + QStringLiteral("/chosen"));
+    QCOMPARE(handler.activeBackupPath(), m_dir->path() + QStringLiteral("/chosen"));
 }
 
 void TestPreferencesHandler::createOrSelectCancelledEmitsNothing()

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QSqlQuery>
@@ -319,17 +320,28 @@ private slots:
         QCOMPARE(XADBHelper::isAutomaticBackupDue(frequency, last, now), due);
     }
 
-    void backupOfClosedDatabaseCopiesTheFile()
+    void backupOfClosedDatabaseHoldsItsRows()
     {
+        QVERIFY(XADBHelper::runSQLWithChangeLog("insert into aiitems (uid, name) values ('c1', 'closed')", "INSERT", "aiitems", "c1"));
         const QString path = TestDatabase::master().databaseName();
+        const QStringList tables = TestDatabase::master().tables();
         TestDatabase::closeMaster();
         QDir(XADBHelper::defaultBackupPath(false)).removeRecursively();
         QVERIFY(XADBHelper::backupDatabase());
         const QStringList files = QDir(XADBHelper::defaultBackupPath(false)).entryList(QDir::Files);
         QCOMPARE(files.size(), 1);
-        QFile a(path), b(XADBHelper::defaultBackupPath(false) + QLatin1Char('/') + files[0]);
-        QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
-        QCOMPARE(a.readAll(), b.readAll());
+        {
+            QSqlDatabase copy = QSqlDatabase::addDatabase("QSQLITE", "COPY");
+            copy.setDatabaseName(XADBHelper::defaultBackupPath(false) + QLatin1Char('/') + files[0]);
+            QVERIFY(copy.open());
+            QCOMPARE(copy.tables(), tables);
+            QSqlQuery q(copy);
+            QVERIFY(q.exec("select name from aiitems where uid='c1'") && q.next());
+            QCOMPARE(q.value(0).toString(), QStringLiteral("closed"));
+            copy.close();
+        }
+        QSqlDatabase::removeDatabase("COPY");
+        QVERIFY(QFileInfo::exists(path));
     }
 };
 
