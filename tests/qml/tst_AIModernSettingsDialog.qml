@@ -28,7 +28,7 @@ Item {
         }
 
         function shownPages(root) {
-            return [2, 3].filter(function(number) { return root.pages.page(number).visible })
+            return [1, 2, 3, 4, 5, 6, 9, 11].filter(function(number) { return root.pages.page(number).visible })
         }
 
         function test_preselectSection_data() {
@@ -55,7 +55,7 @@ Item {
             root.preselectSection("TASKLIST")
             root.preselectSection(data.key)
             compare(root.selectedButton, data.number)
-            compare(shownPages(root), data.number === 2 || data.number === 3 ? [data.number] : [])
+            compare(shownPages(root), data.number !== 0 ? [data.number] : [])
             var lines = Harness.messages().filter(function(line) { return line.indexOf("preselectSection ") >= 0 })
             compare(lines.length, 2)
             verify(lines[1].indexOf("preselectSection " + data.key) >= 0, lines[1])
@@ -73,9 +73,12 @@ Item {
             compare([area.x, area.y, area.width, area.height],
                     [data.margin, data.margin, root.width - 2 * data.margin, root.height - 2 * data.margin])
             verify(Qt.colorEqual(root.color, "#ECECEC"))
-            var titles = { 2: "Task List", 3: "Library" }
+            var titles = { 1: "General", 2: "Task List", 3: "Library", 4: "Review", 5: "Storage", 6: "Network",
+                           9: "Security", 11: "Integration" }
+            var keys = { 1: "GENERAL", 2: "TASKLIST", 3: "LIBRARY", 4: "REVIEW", 5: "STORAGE", 6: "NETWORK",
+                         9: "SECURITY", 11: "INTEGRATION" }
             for (var number in titles) {
-                root.preselectSection(number === "2" ? "TASKLIST" : "LIBRARY")
+                root.preselectSection(keys[number])
                 var page = root.pages.page(Number(number))
                 tryVerify(function() { return Harness.settled(page.optionsColumn) })
                 compare(page.backButtonLabel, titles[number])
@@ -96,13 +99,21 @@ Item {
             verify(!root.pages.page(3).visible)
         }
 
-        // The calendar's reload reaches the Integration page whether shown or not; without it, nothing.
+        // The calendar's reload reaches the Integration page's preview row while another page shows.
         function test_reloadSettingsForCalendar() {
             var root = make()
             root.preselectSection("TASKLIST")
+            var reads = function() {
+                return Harness.calls("QtPreferencesHandler.getIntFromSettings").filter(function(call) {
+                    return call[0] === "calsidebarScopeSelection"
+                }).length
+            }
+            var before = reads()
             root.reloadSettingsForCalendar()
+            compare(reads(), before + 1)
             compare(root.selectedButton, 2)
             verify(root.pages.page(2).visible)
+            verify(!root.pages.page(11).visible)
         }
 
         // The window as it opens, 640 × 480.
@@ -113,7 +124,7 @@ Item {
             root.anchors.fill = undefined
             root.width = 640
             root.height = 480
-            for (var key of ["TASKLIST", "LIBRARY"]) {
+            for (var key of ["GENERAL", "TASKLIST", "LIBRARY", "INTEGRATION", "REVIEW", "STORAGE", "NETWORK", "SECURITY"]) {
                 root.preselectSection(key)
                 tryVerify(function() { return Harness.settled(root.pages.page(root.selectedButton).optionsColumn) })
                 Harness.grab(root, "AIModernSettingsDialog-" + key)

@@ -8,14 +8,14 @@ import "qrc:/QMLUI/Map"
 Item {
     id: scene
     width: 900
-    height: 700
+    height: 1000
 
     Component {
         id: hostComponent
         Item {
             property alias menu: settingsMenu
             width: 500
-            height: 700
+            height: 1000
             RibbonBackstageSettingsMenu {
                 id: settingsMenu
                 anchors.fill: parent
@@ -29,14 +29,14 @@ Item {
         when: windowShown
 
         readonly property var buttons: [
-            { key: "GENERAL", text: "General", number: 1, page: false },
+            { key: "GENERAL", text: "General", number: 1, page: true },
             { key: "LIBRARY", text: "Library", number: 3, page: true },
             { key: "TASKLIST", text: "Task List", number: 2, page: true },
-            { key: "INTEGRATION", text: "Integration", number: 11, page: false },
-            { key: "REVIEW", text: "Review", number: 4, page: false },
-            { key: "STORAGE", text: "Storage", number: 5, page: false },
-            { key: "NETWORK", text: "Network", number: 6, page: false },
-            { key: "SECURITY", text: "Security", number: 9, page: false },
+            { key: "INTEGRATION", text: "Integration", number: 11, page: true },
+            { key: "REVIEW", text: "Review", number: 4, page: true },
+            { key: "STORAGE", text: "Storage", number: 5, page: true },
+            { key: "NETWORK", text: "Network", number: 6, page: true },
+            { key: "SECURITY", text: "Security", number: 9, page: true },
         ]
 
         function init() {

@@ -34,6 +34,21 @@ Item {
     Component { id: inspectorAutoshow; SettingsOptionTasklistInspectorAutoshow {} }
     Component { id: inspectorAutohide; SettingsOptionTasklistInspectorAutohide {} }
     Component { id: libraryFontSize; SettingsOptionLibraryUIFontSize {} }
+    Component { id: uiStyle; SettingsOptionUIStyle {} }
+    Component { id: ribbonAutoHide; SettingsOptionUIRibbonAutoHideOnSmallScreen {} }
+    Component { id: iconBadge; SettingsOptionAppIconBadge {} }
+    Component { id: scalingSource; SettingsOptionUIScalingEnabled {} }
+    Component { id: uiLanguage; SettingsOptionLanguageSelection {} }
+    Component { id: wifiServer; SettingsOptionWiFiServer {} }
+    Component { id: calendarPreview; SettingsOptionIntegratonCalPreviewEnabled {} }
+    Component { id: calendarPeriod; SettingsOptionIntegratonCalPreviewPeriode {} }
+    Component { id: calendarOnStartup; SettingsOptionIntegrationCalSidebarShowOnStartup {} }
+    Component { id: nextActions; SettingsOptionNextActionsPreselection {} }
+    Component { id: byDuration; SettingsOptionNextByDurationPreselection {} }
+    Component { id: proxyServer; SettingsOptionNetworkProxySelector {} }
+    Component { id: proxyType; SettingsOptionNetworkProxyConfigType {} }
+    Component { id: proxyLogin; SettingsOptionNetworkProxyConfigLoginSelector {} }
+    Component { id: backupFrequency; SettingsOptionStorageBackupFrequency {} }
 
     TestCase {
         name: "SettingsOptionChoice"
@@ -91,6 +106,21 @@ Item {
                 { tag: "Show on Task select", row: inspectorAutoshow, key: "itemUIAutoshowInspector", shown: 0, stored: 1, pick: 0, value: 0, notify: "defaultDisplaySettingsChanged" },
                 { tag: "Hide on Task deselect", row: inspectorAutohide, key: "itemUIAutohideInspector", shown: 0, stored: 1, pick: 0, value: 0, notify: "defaultDisplaySettingsChanged" },
                 { tag: "Library Font Size", row: libraryFontSize, key: "displayLibraryUISize2Selection", shown: 1, stored: 2, pick: 0, value: 0, notify: "defaultDisplaySettingsChanged" },
+                { tag: "UI Style", row: uiStyle, key: "displayLibraryUIStyle4Selection", shown: 0, stored: 2, pick: 3, value: 3, notify: "defaultDisplaySettingsChanged" },
+                { tag: "Hide on small screen", row: ribbonAutoHide, key: "displayRibbonUIHideOnSmallScreen", shown: 1, stored: 1, pick: 0, value: 0, notify: "" },
+                { tag: "App Icon Badge", row: iconBadge, key: "appIconBadge", shown: 1, stored: 3, pick: 0, value: 0, notify: "defaultIconSettingsChanged" },
+                { tag: "UI Scaling", row: scalingSource, key: "appUIScaleFactorSource", shown: 0, stored: 1, pick: 0, value: 0, notify: "" },
+                { tag: "UI Language", row: uiLanguage, key: "appLanguage", shown: -1, stored: 3, pick: 1, value: 2, notify: "updateAppLanguageSelection" },
+                { tag: "Sync Server", row: wifiServer, key: "enableWiFiServer", shown: 0, stored: 1, pick: 0, value: 0, notify: "defaultWiFiSettingsChanged" },
+                { tag: "Outlook Calendar", row: calendarPreview, key: "calsidebarScopeSelection", shown: 1, stored: 0, pick: 1, value: 1, notify: "defaultCalSidebarSettingsChanged" },
+                { tag: "Preview Period", row: calendarPeriod, key: "calsidebarPeriodeSelection", shown: 0, stored: 3, pick: 2, value: 2, notify: "defaultCalSidebarSettingsChanged" },
+                { tag: "Calendar Show on Startup", row: calendarOnStartup, key: "displayCalSidebarUIShowOnStartup", shown: 1, stored: 2, pick: 0, value: 0, notify: "defaultDisplaySettingsChanged" },
+                { tag: "Next Actions", row: nextActions, key: "reviewPreSelection", shown: 6, stored: 7, pick: 0, value: 0, notify: "defaultReviewSettingsChanged" },
+                { tag: "By Duration", row: byDuration, key: "reviewByDurationPreSelection", shown: 2, stored: 0, pick: 7, value: 7, notify: "defaultReviewSettingsChanged" },
+                { tag: "Proxy Server", row: proxyServer, key: "networkUseSystemProxy", shown: 1, stored: 2, pick: 0, value: 0, notify: "defaultNetworkSettingsChanged" },
+                { tag: "Proxy Type", row: proxyType, key: "networkManualProxyConnectionType", shown: 0, stored: 1, pick: 0, value: 0, notify: "defaultNetworkSettingsChanged" },
+                { tag: "Requires Login", row: proxyLogin, key: "networkManualProxyConnectionNeedsAuthentication", shown: 0, stored: 1, pick: 0, value: 0, notify: "defaultNetworkSettingsChanged" },
+                { tag: "Automatic Backup", row: backupFrequency, key: "prefBackupFrequencySelection", shown: 0, stored: 3, pick: 1, value: 1, notify: "" },
             ]
         }
 
@@ -156,6 +186,38 @@ Item {
             verify(row.changed)
         }
 
+        // A scaling source above "Manual" shows as "Manual"; a pick stores the segment.
+        function test_scalingSourceAboveManual() {
+            store["appUIScaleFactorSource"] = 2
+            var row = show(scalingSource)
+            compare(row.currentSelection, 1)
+            clickSegment(row, 1)
+            compare(store["appUIScaleFactorSource"], 1)
+            verify(row.changed)
+        }
+
+        // A language no segment stands for highlights none.
+        function test_languageOutOfRange() {
+            store["appLanguage"] = 7
+            compare(show(uiLanguage).currentSelection, 6)
+        }
+
+        // The calendar preview row's caption names the platform's calendar.
+        function test_calendarCaption_data() {
+            return [
+                { tag: "windows", platform: "windows", label: "Outlook Calendar" },
+                { tag: "osx", platform: "osx", label: "OSX Calendar" },
+                { tag: "ios", platform: "ios", label: "iOS Calendar" },
+                { tag: "android", platform: "android", label: "Android Calendar" },
+                { tag: "linux", platform: "linux", label: "Calendar Preview" },
+            ]
+        }
+
+        function test_calendarCaption(data) {
+            Harness.setPlatformName(data.platform)
+            compare(show(calendarPreview).label, data.label)
+        }
+
         function test_scaleMarksTheChange() {
             var row = show(scaling)
             verify(!row.changed)
@@ -178,6 +240,14 @@ Item {
                 { tag: "library on startup, osx", platform: "osx", row: libraryOnStartup, shown: 1 },
                 { tag: "library on startup, winrt", platform: "winrt", row: libraryOnStartup, shown: 0 },
                 { tag: "ribbon on startup, android", platform: "android", row: ribbonOnStartup, shown: 0 },
+                { tag: "UI style, osx", platform: "osx", row: uiStyle, shown: 1 },
+                { tag: "UI style, winrt", platform: "winrt", row: uiStyle, shown: 1 },
+                { tag: "UI style, linux", platform: "linux", row: uiStyle, shown: 0 },
+                { tag: "ribbon autohide, osx", platform: "osx", row: ribbonAutoHide, shown: 1 },
+                { tag: "ribbon autohide, winrt", platform: "winrt", row: ribbonAutoHide, shown: 0 },
+                { tag: "ribbon autohide, ios", platform: "ios", row: ribbonAutoHide, shown: 0 },
+                { tag: "calendar on startup, osx", platform: "osx", row: calendarOnStartup, shown: 1 },
+                { tag: "calendar on startup, android", platform: "android", row: calendarOnStartup, shown: 0 },
                 { tag: "library autohide, narrow tablet", platform: "ios", row: libraryAutohide, shown: 1, wide: false },
                 { tag: "library autohide, wide tablet", platform: "android", row: libraryAutohide, shown: 0, wide: true },
             ]
@@ -212,6 +282,8 @@ Item {
                 { tag: "wide 600", scale: 1, width: 600, row: defaultEditor, height: 48, label: [12, 0, 200, 48], picker: [224, 0, 364, 48], align: Text.AlignVCenter },
                 { tag: "six segments wide", scale: 1, width: 600, row: inspectorStyle, height: 96, label: [12, 0, 200, 48], picker: [224, 0, 364, 96], align: Text.AlignVCenter },
                 { tag: "six segments compact", scale: 1, width: 496, row: inspectorStyle, height: 128, label: [12, 0, 472, 32], picker: [12, 32, 472, 96], align: Text.AlignBottom },
+                { tag: "eight segments wide", scale: 1, width: 600, row: nextActions, height: 96, label: [12, 0, 200, 48], picker: [224, 0, 364, 96], align: Text.AlignVCenter },
+                { tag: "eight segments compact", scale: 1, width: 496, row: byDuration, height: 128, label: [12, 0, 472, 32], picker: [12, 32, 472, 96], align: Text.AlignBottom },
                 { tag: "s1.5 wide", scale: 1.5, width: 900, row: defaultEditor, height: 72, label: [18, 0, 300, 72], picker: [336, 0, 546, 72], align: Text.AlignVCenter },
                 { tag: "s2 compact 992", scale: 2, width: 992, row: defaultEditor, height: 160, label: [24, 0, 944, 64], picker: [24, 64, 944, 96], align: Text.AlignBottom },
                 { tag: "s2 wide 993", scale: 2, width: 993, row: inspectorStyle, height: 192, label: [24, 0, 331, 96], picker: [379, 0, 590, 192], align: Text.AlignVCenter },

@@ -28,6 +28,8 @@ Item {
 
     Component { id: tasklist; SettingsPanelTasklist { anchors.fill: parent } }
     Component { id: library; SettingsPanelLibrary { anchors.fill: parent } }
+    Component { id: review; SettingsPanelReview { anchors.fill: parent } }
+    Component { id: integration; SettingsPanelIntegration { anchors.fill: parent } }
     SignalSpy { id: hideSpy; signalName: "hideBackstage" }
 
     TestCase {
@@ -70,6 +72,10 @@ Item {
                 { tag: "Library", page: library, rows: [
                     "Display Theme Options", "Library Font Size", "", "Library Sidebar Behaviour",
                     "Show on Startup", "Hide on Select"] },
+                { tag: "Review", page: review, rows: ["Next Actions", "Preselection", "", "By Duration", "Preselection"] },
+                { tag: "Integration", page: integration, rows: [
+                    "Calendar Preview Options", "Outlook Calendar", "Preview Period", "", "Calendar Sidebar Behaviour",
+                    "Show on Startup"] },
             ]
         }
 
@@ -177,6 +183,38 @@ Item {
             mouseClick(scroll, 20, scroll.height - 10)
             mouseWheel(scroll, 20, scroll.height - 10, 0, -120)
             compare(scene.eventsBehind, 0)
+        }
+
+        // The Review page's column: 32 + 96 + 32 + 32 + 96 wide, the two pickers a line taller compact.
+        function test_reviewHeights_data() {
+            return [ { tag: "wide", width: 600, height: 288 }, { tag: "compact", width: 496, height: 352 } ]
+        }
+
+        function test_reviewHeights(data) {
+            host.width = data.width
+            var page = make(review, { wideLayoutMode: true })
+            showPage(page)
+            compare(page.optionsColumn.height, data.height)
+            host.width = 600
+        }
+
+        // The backstage's calendar reload reads the preview row again while the page is hidden; the
+        // other rows wait until they are shown.
+        function test_integrationReloadWhileHidden() {
+            var stored = 1
+            Harness.setReturn("QtPreferencesHandler.getIntFromSettings", function(key, fallback) {
+                return key === "calsidebarScopeSelection" ? stored : fallback
+            })
+            var page = make(integration, { wideLayoutMode: true })
+            showPage(page)
+            var rows = rowsOf(page)
+            compare(rows[1].picker.segmentSelected, 1)
+            host.visible = false
+            stored = 0
+            var reads = Harness.calls("QtPreferencesHandler.getIntFromSettings").length
+            page.reloadSettings()
+            compare(rows[1].picker.segmentSelected, 0)
+            compare(Harness.calls("QtPreferencesHandler.getIntFromSettings").length, reads + 1)
         }
 
         // A value changed while the page was hidden shows when it is shown again.

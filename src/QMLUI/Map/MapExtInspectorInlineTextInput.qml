@@ -13,6 +13,8 @@ Item {
     property string text: ""
     property alias defaultText: itemTitleInput.defaultText
     property alias echoMode: itemTitleInput.echoMode
+    // What the field shows now, typing included; assigning it replaces the field's text.
+    property alias typedText: itemTitleInput.text
     property bool isEditable: true
     property bool isEditing: false
     property bool isModified: false

@@ -17,14 +17,14 @@ Item {
 
     // Key, number, title and page of each section, in the order of the backstage's buttons.
     readonly property var sections: [
-        { key: "GENERAL", number: 1, title: qsTr("General"), page: "" },
+        { key: "GENERAL", number: 1, title: qsTr("General"), page: "SettingsPanelGeneral.qml" },
         { key: "LIBRARY", number: 3, title: qsTr("Library"), page: "SettingsPanelLibrary.qml" },
         { key: "TASKLIST", number: 2, title: qsTr("Task List"), page: "SettingsPanelTasklist.qml" },
-        { key: "INTEGRATION", number: 11, title: qsTr("Integration"), page: "" },
-        { key: "REVIEW", number: 4, title: qsTr("Review"), page: "" },
-        { key: "STORAGE", number: 5, title: qsTr("Storage"), page: "" },
-        { key: "NETWORK", number: 6, title: qsTr("Network"), page: "" },
-        { key: "SECURITY", number: 9, title: qsTr("Security"), page: "" }
+        { key: "INTEGRATION", number: 11, title: qsTr("Integration"), page: "SettingsPanelIntegration.qml" },
+        { key: "REVIEW", number: 4, title: qsTr("Review"), page: "SettingsPanelReview.qml" },
+        { key: "STORAGE", number: 5, title: qsTr("Storage"), page: "SettingsPanelStorage.qml" },
+        { key: "NETWORK", number: 6, title: qsTr("Network"), page: "SettingsPanelNetwork.qml" },
+        { key: "SECURITY", number: 9, title: qsTr("Security"), page: "SettingsPanelSecurity.qml" }
     ]
 
     // The page that selectedButton shows closed itself: the host deselects it.

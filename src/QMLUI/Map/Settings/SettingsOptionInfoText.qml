@@ -1,0 +1,59 @@
+import QtQuick 2.8
+import com.brindlewax.XATheme 1.0
+
+// A row of one centred line of text and no control, as high as an option row; the text keeps to
+// the row's top line. Input that lands on it goes no further (on macOS it passes through).
+Rectangle {
+    id: settingsMenuOption
+    objectName: "settingsMenuOption"
+
+    property real pixelScaleFactor: 1.0
+    property string text: ""
+    property int elide: Text.ElideNone
+    property color textColor: "black"
+    property font labelFont: XATheme.lightFont(labelFontSize)
+    property int labelFontSize: 17 * pixelScaleFactor
+    property int lineHeight: 48 * pixelScaleFactor
+    property int compactLineHeight: 32 * pixelScaleFactor
+    property int leftSpacing: 12 * pixelScaleFactor
+    property int rightSpacing: 12 * pixelScaleFactor
+    property bool wideLayout: width > 140 * pixelScaleFactor + leftSpacing + 12 * pixelScaleFactor + rightSpacing
+                                      + 320 * pixelScaleFactor
+    property bool propagateMouseEvents: XATheme.platformOS === "osx"
+
+    color: "transparent"
+    width: parent ? parent.width : 0
+    height: lineHeight + (wideLayout ? 0 : compactLineHeight)
+
+    MouseArea {
+        anchors.fill: parent
+        visible: !settingsMenuOption.propagateMouseEvents
+        onWheel: wheel.accepted = true
+        onPressed: mouse.accepted = true
+    }
+
+    Item {
+        id: settingsLabel
+        objectName: "settingsLabel"
+        anchors.left: parent.left
+        anchors.leftMargin: settingsMenuOption.leftSpacing
+        anchors.right: parent.right
+        anchors.rightMargin: settingsMenuOption.rightSpacing
+        anchors.top: parent.top
+        height: settingsMenuOption.compactLineHeight
+
+        Text {
+            id: settingsLabelTitle
+            objectName: "settingsLabelTitle"
+            anchors.fill: parent
+            text: settingsMenuOption.text
+            textFormat: Text.PlainText
+            font: settingsMenuOption.labelFont
+            color: settingsMenuOption.textColor
+            elide: settingsMenuOption.elide
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            renderType: XATheme.uiFeatureRenderStyle
+        }
+    }
+}

@@ -1,0 +1,8 @@
+import QtQuick 2.8
+
+// The Security page's line of messages.
+SettingsOptionInfoText {
+    property string label: ""
+
+    text: label
+}

@@ -1,0 +1,56 @@
+import QtQuick 2.8
+import com.brindlewax.XATheme 1.0
+import ".."
+
+// An option row whose control is a one-line text field. With a settingsKey it shows that text
+// setting whenever it is shown and stores an edit when it is confirmed (Return or leaving the
+// field), then tells the settings object; Escape goes back to the stored text. Without a key it
+// stores nothing and the page reads text. A secret row masks what is typed.
+SettingsOptionFrame {
+    id: settingsMenuOption
+
+    property string settingsKey: ""
+    property string notification: "defaultNetworkSettingsChanged"
+    property bool secret: false
+    // What the field shows now, typing included; assigning it replaces the field's text.
+    property alias text: settingsInlineTextInput.typedText
+    readonly property Item field: settingsInlineTextInput
+
+    // After a store and its notification.
+    signal stored(string value)
+
+    function reload() {
+        if (settingsKey === "")
+            return
+        settingsInlineTextInput.text = QtPreferencesHandler.getStringFromSettings(settingsKey, "")
+        settingsInlineTextInput.defaultText = settingsInlineTextInput.text
+    }
+
+    MapExtInspectorInlineTextInput {
+        id: settingsInlineTextInput
+        objectName: "settingsInlineTextInput"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        height: 26 * pixelScaleFactor
+        isEditable: true
+        focus: true
+        deactivatedColor: "#f6f6fa"
+        echoMode: !settingsMenuOption.secret ? TextInput.Normal
+            : (XATheme.platformOS === "ios" || XATheme.platformOS === "android") ? TextInput.PasswordEchoOnEdit
+            : TextInput.Password
+
+        onVisibleChanged: if (visible) settingsMenuOption.reload()
+        onTitleUpdated: {
+            if (settingsMenuOption.settingsKey === "")
+                return
+            QtPreferencesHandler.setStringForSettings(settingsMenuOption.settingsKey, title)
+            if (settingsMenuOption.notification !== "")
+                QtPreferencesHandler[settingsMenuOption.notification]()
+            settingsMenuOption.stored(title)
+            settingsMenuOption.reload()
+        }
+    }
+
+    Component.onCompleted: if (settingsInlineTextInput.visible) reload()
+}

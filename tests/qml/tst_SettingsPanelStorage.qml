@@ -1,0 +1,237 @@
+import QtQuick 2.15
+import QtTest 1.15
+import Plumdeck.Test 1.0
+import "qrc:/QMLUI/Map/Settings"
+
+// The Storage page: its rows by platform, the database buttons, the background backup with its
+// message, the backup folder, and switching to a PostgreSQL server and back.
+Item {
+    id: scene
+    width: 900
+    height: 1100
+
+    property int navLayoutWidth: 300
+
+    Item {
+        id: host
+        width: 654
+        height: 1100
+        visible: false
+    }
+
+    Component { id: storage; SettingsPanelStorage { anchors.fill: parent } }
+
+    TestCase {
+        name: "SettingsPanelStorage"
+        when: windowShown
+
+        property var store: ({})
+
+        function init() {
+            Harness.reset()
+            store = {}
+            var test = this
+            var read = function(key, fallback) { return key in test.store ? test.store[key] : fallback }
+            Harness.setReturn("QtPreferencesHandler.getIntFromSettings", read)
+            Harness.setReturn("QtPreferencesHandler.getStringFromSettings", read)
+            Harness.setReturn("QtPreferencesHandler.setIntForSettings", function(key, value) { test.store[key] = value })
+            Harness.setReturn("QtPreferencesHandler.pathForActiveDatabaseFile", "/home/u/Documents/Plumdeck/plumdeck.pldb")
+            Harness.setReturn("QtPreferencesHandler.activeBackupPath", "/home/u/Documents/Plumdeck/Backup")
+            host.visible = false
+        }
+
+        function showPage(platform) {
+            Harness.setPlatformName(platform || "windows")
+            var page = createTemporaryObject(storage, host, { wideLayoutMode: true, autoLayoutEnabled: false })
+            host.visible = true
+            tryVerify(function() { return Harness.settled(page.optionsColumn) })
+            return page
+        }
+
+        function part(parentItem, name) {
+            var item = findChild(parentItem, name)
+            verify(item, name)
+            return item
+        }
+
+        function press(item) {
+            tryVerify(function() { return Harness.settled(item) })
+            mouseClick(item, item.width / 2, item.height / 2)
+        }
+
+        function shown(page) {
+            var rows = []
+            var children = page.optionsColumn.children
+            for (var i = 0; i < children.length; ++i) {
+                if (children[i].visible)
+                    rows.push(children[i].objectName !== "settingsMenuOption" && children[i].objectName !== ""
+                              ? children[i].objectName : children[i].label)
+            }
+            return rows
+        }
+
+        function calls(method) {
+            return Harness.calls("QtPreferencesHandler." + method).length
+        }
+
+        function test_rows_data() {
+            return [
+                { tag: "windows", platform: "windows", rows: ["Database", "settingsDatabaseType", "settingsDatabaseFile",
+                  "currentDatabaseLocation", "Backup Database", "settingsBackup", "lastBackupInfo", "Automatic Backup",
+                  "Backup Folder", "backupFolderLocation"], reveal: true },
+                { tag: "linux", platform: "linux", rows: ["Database", "settingsDatabaseType", "currentDatabaseLocation",
+                  "Backup Database", "settingsBackup", "lastBackupInfo", "Automatic Backup", "Backup Folder",
+                  "backupFolderLocation"], reveal: false },
+            ]
+        }
+
+        function test_rows(data) {
+            var page = showPage(data.platform)
+            compare(shown(page), data.rows)
+            compare(part(page, "currentDatabaseLocation").text, "/home/u/Documents/Plumdeck/plumdeck.pldb")
+            compare(part(page, "currentDatabaseLocation").elide, Text.ElideLeft)
+            compare(part(page, "lastBackupInfo").text, "Last Backup: Never")
+            compare(part(page, "backupFolderLocation").text, "/home/u/Documents/Plumdeck/Backup")
+            compare(part(page, "revealBackupButton").visible, data.reveal)
+            compare(part(page, "backupNowButton").segmentTitle, "Backup Now")
+        }
+
+        // A control area 400 wide: three buttons of 125, two of 194.
+        function test_buttonWidths() {
+            var page = showPage()
+            compare(part(page, "settingsDatabaseFile").controlArea.width, 400)
+            compare(part(page, "createButton").width, 125)
+            compare(part(page, "selectButton").x + part(page, "selectButton").width, 400)
+            compare(part(page, "backupNowButton").width, 194)
+            compare(part(page, "revealBackupButton").x, 0)
+        }
+
+        // Create and Select show the path anew; Reveal only reveals.
+        function test_databaseButtons() {
+            var page = showPage()
+            var before = calls("pathForActiveDatabaseFile")
+            Harness.setReturn("QtPreferencesHandler.pathForActiveDatabaseFile", "/data/new.pldb")
+            press(part(page, "revealButton"))
+            compare(calls("revealDatabaseFile"), 1)
+            compare(calls("pathForActiveDatabaseFile"), before)
+            press(part(page, "createButton"))
+            compare(calls("createDatabaseFile"), 1)
+            compare(part(page, "currentDatabaseLocation").text, "/data/new.pldb")
+            press(part(page, "selectButton"))
+            compare(calls("selectDatabaseFile"), 1)
+            compare(calls("pathForActiveDatabaseFile"), before + 2)
+        }
+
+        // The backup runs in the background: the button waits, and the end shows the time or the reason.
+        function test_backup_data() {
+            return [
+                { tag: "success", success: true, message: "", lastBackup: "Mon Dec 14 23:55:01 2026", failure: "" },
+                { tag: "unwritable folder", success: false, message: "The backup folder /b cannot be written.",
+                  failure: "The backup folder /b cannot be written." },
+                { tag: "no reason given", success: false, message: "", failure: "The backup failed." },
+            ]
+        }
+
+        function test_backup(data) {
+            var page = showPage()
+            var button = part(page, "backupNowButton")
+            press(button)
+            compare(calls("backupDatabase"), 1)
+            Harness.setReturn("QtPreferencesHandler.backupRunning", true)
+            compare(button.segmentTitle, "Working...")
+            verify(!button.enabled)
+            press(button)
+            compare(calls("backupDatabase"), 1)
+
+            if (data.success)
+                store["lastBackup"] = data.lastBackup
+            Harness.setReturn("QtPreferencesHandler.backupRunning", false)
+            QtPreferencesHandler.backupFinished(data.success, data.message)
+            compare(button.segmentTitle, "Backup Now")
+            verify(button.enabled && button.segmentSelected)
+            compare(part(page, "lastBackupInfo").text, "Last Backup: " + (data.success ? data.lastBackup : "Never"))
+            var failure = part(page, "backupFailure")
+            compare(failure.visible, !data.success)
+            compare(failure.text, data.failure)
+        }
+
+        function test_backupFolder() {
+            var page = showPage()
+            Harness.setReturn("QtPreferencesHandler.activeBackupPath", "/mnt/backups")
+            press(part(page, "chooseFolderButton"))
+            compare(calls("chooseBackupFolder"), 1)
+            compare(part(page, "backupFolderLocation").text, "/mnt/backups")
+        }
+
+        // The server's fields show for PostgreSQL; only a connection that worked switches to it.
+        function test_server_data() {
+            return [
+                { tag: "connected", answer: "", status: "Connected to tasks on db.lan:5433." },
+                { tag: "refused", answer: "The server could not be reached or refused the login: no",
+                  status: "The server could not be reached or refused the login: no" },
+            ]
+        }
+
+        function test_server(data) {
+            var page = showPage()
+            var type = part(page, "settingsDatabaseType")
+            press(part(type, "segment1"))
+            compare(Harness.calls("QtPreferencesHandler.setIntForSettings"), [])
+            compare(calls("connectDatabaseServer"), 0)
+            verify(part(page, "serverAddress").visible)
+            verify(!part(page, "currentDatabaseLocation").visible)
+            verify(!part(page, "settingsDatabaseFile").visible)
+
+            part(page, "serverAddress").text = "db.lan:5433"
+            part(page, "serverDatabase").text = "tasks"
+            part(page, "serverUser").text = "alice"
+            part(page, "serverPassword").text = "pg-secret"
+            compare(part(page, "serverPassword").field.echoMode, TextInput.Password)
+            var test = this
+            Harness.setReturn("QtPreferencesHandler.connectDatabaseServer", function(server, database, user, password) {
+                if (data.answer === "")
+                    test.store["prefDBDatabaseSelection"] = 1
+                return data.answer
+            })
+            press(part(part(page, "serverConnect"), "connectButton"))
+            compare(Harness.calls("QtPreferencesHandler.connectDatabaseServer"), [["db.lan:5433", "tasks", "alice", "pg-secret"]])
+            compare(part(page, "serverStatus").text, data.status)
+            compare(part(page, "serverStatus").failed, data.answer !== "")
+            compare(part(page, "serverPassword").text, "")
+            compare(type.currentSelection, 1)
+        }
+
+        // With the server in use its values show (not its password); "Local File" goes back to the file.
+        function test_serverInUse() {
+            store = { prefDBDatabaseSelection: 1, prefDBServerAddress: "db.lan", prefDBDatabaseName: "tasks",
+                      prefDBLoginUser: "alice", prefDBLoginPassword: "pg-secret" }
+            var page = showPage()
+            compare(part(page, "settingsDatabaseType").currentSelection, 1)
+            compare([part(page, "serverAddress").text, part(page, "serverDatabase").text, part(page, "serverUser").text,
+                     part(page, "serverPassword").text], ["db.lan", "tasks", "alice", ""])
+            var test = this
+            Harness.setReturn("QtPreferencesHandler.useLocalDatabase", function() { test.store["prefDBDatabaseSelection"] = 0 })
+            press(part(part(page, "settingsDatabaseType"), "segment0"))
+            compare(calls("useLocalDatabase"), 1)
+            compare(part(page, "settingsDatabaseType").currentSelection, 0)
+            verify(part(page, "currentDatabaseLocation").visible)
+        }
+
+        function test_grab_data() {
+            return [ { tag: "file", server: false }, { tag: "server", server: true } ]
+        }
+
+        function test_grab(data) {
+            if (Harness.grabFolder === "")
+                skip("no grab folder")
+            store = { lastBackup: "Mon Dec 14 23:55:01 2026", prefBackupFrequencySelection: 2 }
+            var page = showPage()
+            if (data.server)
+                press(part(part(page, "settingsDatabaseType"), "segment1"))
+            else
+                QtPreferencesHandler.backupFinished(false, "A backup was made in this second already. Please try again in a moment.")
+            tryVerify(function() { return Harness.settled(page.optionsColumn) })
+            Harness.grab(page, "SettingsPanelStorage-" + data.tag)
+        }
+    }
+}
