@@ -10,6 +10,7 @@
 #include "logcategories.h"
 
 #include <QCryptographicHash>
+#include <QDesktopServices>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -56,6 +57,17 @@ public:
     QVariantList prepArgs;
     QVariantList showArgs;
     int shown = 0;
+};
+
+// Stands in for the file browser: keeps the addresses it is given.
+class UrlRecorder : public QObject
+{
+    Q_OBJECT
+public slots:
+    void open(const QUrl &url) { urls << url; }
+
+public:
+    QList<QUrl> urls;
 };
 
 namespace {
@@ -147,6 +159,8 @@ private slots:
     void revealBackupPathWithMissingFolder_data();
     void revealBackupPathWithMissingFolder();
     void revealDatabaseFileWithMissingFolder();
+    void revealOpensTheFolderAsALocalFile_data();
+    void revealOpensTheFolderAsALocalFile();
 
     void proxyPasswordGoesToTheSecretService();
     void withoutSecretServiceTheProxyPasswordStaysInTheFile();
@@ -457,6 +471,7 @@ void TestPreferencesHandler::secretsNeverReachTheLog_data()
     QTest::newRow("cloud password") << "prefPrivateCloudPassword" << "Cloud-Pa55-Value" << true;
     QTest::newRow("token, any case") << "prefPrivateCloudTOKEN" << "tok-0123456789abcdef" << true;
     QTest::newRow("level password key") << "PWLevel5" << "level-five-value" << true;
+    QTest::newRow("proxy password") << "networkManualProxyConnectionPassword" << "Proxy-Pa55-Value" << true;
     QTest::newRow("ordinary key") << "displayTaskNotesFontName2" << "Visible Font Name" << false;
 }
 
@@ -934,6 +949,8 @@ void TestPreferencesHandler::backupWhileAnotherConnectionWrites()
             db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=30000"));
             if (db.open()) {
                 QSqlQuery query(db);
+                // Commits without waiting for the disk: the test is about their order, not their safety.
+                query.exec(QStringLiteral("pragma synchronous = off"));
                 query.prepare(QStringLiteral("insert into rows (payload) values (?)"));
                 for (int i = 0; i < 1000; ++i) {
                     query.addBindValue(QString(200, QLatin1Char('a' + i % 26)));
@@ -992,6 +1009,38 @@ void TestPreferencesHandler::chooseBackupFolder()
     handler.chooseBackupFolder();
     QCOMPARE(QSettings().value(QStringLiteral("prefBackupPath")).toString(), m_dir->path() + QStringLiteral("/chosen"));
     QCOMPARE(handler.activeBackupPath(), m_dir->path() + QStringLiteral("/chosen"));
+}
+
+void TestPreferencesHandler::revealOpensTheFolderAsALocalFile_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("plain") << "Backup";
+    QTest::newRow("hash, percent and space") << "Back up #1 %20";
+    QTest::newRow("question mark and non-ASCII") << "Sicherung? Grüße";
+}
+
+// The folder reaches the file browser as a file address of that very folder, whatever its name.
+void TestPreferencesHandler::revealOpensTheFolderAsALocalFile()
+{
+    QFETCH(QString, name);
+    const QString folder = m_dir->filePath(name);
+    QVERIFY(QDir().mkpath(folder));
+    QSettings().setValue(QStringLiteral("prefBackupPath"), folder);
+    const QString database = makeActiveDatabase(folder);
+
+    UrlRecorder recorder;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "open");
+    PreferencesHandler handler;
+    handler.revealBackupPath();
+    handler.revealDatabaseFile();
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+
+    QCOMPARE(recorder.urls.size(), 2);
+    for (const QUrl &url : recorder.urls) {
+        QVERIFY(url.isLocalFile());
+        QCOMPARE(url.toLocalFile(), folder);
+    }
+    QCOMPARE(QFileInfo(database).absolutePath(), folder);
 }
 
 void TestPreferencesHandler::createOrSelectCancelledEmitsNothing()
