@@ -10,6 +10,8 @@ Rectangle {
     property real pixelScaleFactor: 1.0
     property string text: ""
     property int elide: Text.ElideNone
+    // Lines the text may wrap to (at words); the row grows by a line for each beyond the first.
+    property int lines: 1
     property color textColor: "black"
     property font labelFont: XATheme.lightFont(labelFontSize)
     property int labelFontSize: 17 * pixelScaleFactor
@@ -23,7 +25,7 @@ Rectangle {
 
     color: "transparent"
     width: parent ? parent.width : 0
-    height: lineHeight + (wideLayout ? 0 : compactLineHeight)
+    height: lineHeight + (lines - 1) * compactLineHeight + (wideLayout ? 0 : compactLineHeight)
 
     MouseArea {
         anchors.fill: parent
@@ -40,7 +42,7 @@ Rectangle {
         anchors.right: parent.right
         anchors.rightMargin: settingsMenuOption.rightSpacing
         anchors.top: parent.top
-        height: settingsMenuOption.compactLineHeight
+        height: settingsMenuOption.compactLineHeight * settingsMenuOption.lines
 
         Text {
             id: settingsLabelTitle
@@ -51,6 +53,8 @@ Rectangle {
             font: settingsMenuOption.labelFont
             color: settingsMenuOption.textColor
             elide: settingsMenuOption.elide
+            wrapMode: settingsMenuOption.lines > 1 ? Text.WordWrap : Text.NoWrap
+            maximumLineCount: settingsMenuOption.lines
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             renderType: XATheme.uiFeatureRenderStyle

@@ -5,4 +5,5 @@ SettingsOptionInfoText {
     property string label: ""
 
     text: label
+    lines: 2
 }

@@ -93,6 +93,7 @@ SettingsPanelFrame {
         id: serverStatus
         objectName: "serverStatus"
         property bool failed: false
+        lines: 2
         pixelScaleFactor: settingsMenuGeneral.pixelScaleFactor
         textColor: failed ? "#c0392b" : "black"
         visible: settingsMenuGeneral._server && text !== ""
@@ -114,6 +115,7 @@ SettingsPanelFrame {
     }
     SettingsOptionInfoText {
         objectName: "backupFailure"
+        lines: 2
         pixelScaleFactor: settingsMenuGeneral.pixelScaleFactor
         text: settingsBackup.failure
         textColor: "#c0392b"
