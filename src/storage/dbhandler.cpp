@@ -22,6 +22,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTemporaryFile>
 #include <QUrl>
 
 namespace {
@@ -818,6 +819,20 @@ bool replaceFileWith(const QString &source, const QString &target)
     return out.commit();
 }
 
+// A scratch file of its own for each use: made new under a random name, so another instance's
+// scratch file or a file or link planted under a known name is never opened or written; readable by
+// the user only, and removed when the object goes. Closed, so the database driver can open it.
+bool makeScratchFile(QTemporaryFile &file, const QString &name)
+{
+    file.setFileTemplate(QDir::tempPath() + QLatin1Char('/') + name + QStringLiteral("-XXXXXX.pltb"));
+    if (!file.open()) {
+        qCWarning(lcStorage) << "template scratch file not made:" << file.errorString();
+        return false;
+    }
+    file.close();
+    return true;
+}
+
 QString localPathOfTemplateArgument(const QString &filename)
 {
     if (filename.startsWith(QLatin1String("file:"), Qt::CaseInsensitive))
@@ -853,9 +868,10 @@ bool DBHandler::exportProjectToTemplateFile(ProjectListModel *model, const QStri
     QSqlDatabase master = XADBHelper::masterDatabase();
     if (!master.isOpen())
         return false;
-    const QString scratch = getTemplateDestinationPath(QStringLiteral("dbout"));
-    if (scratch.isEmpty())
+    QTemporaryFile scratchFile;
+    if (!makeScratchFile(scratchFile, QStringLiteral("dbout")))
         return false;
+    const QString scratch = scratchFile.fileName();
 
     dropConnection(kExportConnection);
     bool written = false;
@@ -876,15 +892,13 @@ bool DBHandler::exportProjectToTemplateFile(ProjectListModel *model, const QStri
         }
     }
     QSqlDatabase::removeDatabase(kExportConnection);
-    if (!written) {
-        QFile::remove(scratch);
+    if (!written)
         return false;
-    }
     const bool moved = replaceFileWith(scratch, filename);
     if (!moved)
         qCWarning(lcStorage) << "MOVE FAILED " << filename;
-    // Nobody is told of the scratch file; it would only pile up in the temporary folder.
-    QFile::remove(scratch);
+    // Nobody is told of the scratch file; it goes with scratchFile rather than pile up in the
+    // temporary folder.
     return moved;
 }
 
@@ -1073,17 +1087,17 @@ bool DBHandler::importProjectFromIncludedTemplateFile(ProjectListModel *model, c
         return false;
     const QString source = XADBHelper::getURLFromProjectTemplateQRC(templatename, false);
     // The database driver opens only files of the file system: import a copy.
-    const QString destination = getTemplateDestinationPath(QStringLiteral("template"));
-    if (destination.isEmpty())
+    QFile in(source);
+    QTemporaryFile copy;
+    if (!in.open(QIODevice::ReadOnly) || !makeScratchFile(copy, QStringLiteral("template")))
         return false;
-    const bool copied = QFile::copy(source, destination);
-    qCInfo(lcStorage) << "COPIED TEMPLATE FILE TO " << destination << "USING SOURCE " << templatename << "RESULT " << copied;
+    const QByteArray bytes = in.readAll();
+    const bool copied = copy.open() && copy.write(bytes) == bytes.size() && copy.flush();
+    copy.close();
+    qCInfo(lcStorage) << "COPIED TEMPLATE FILE TO " << copy.fileName() << "USING SOURCE " << templatename << "RESULT " << copied;
     if (!copied)
         return false;
-    // Copies of resources are read-only, which would keep the copy from being removed on Windows.
-    QFile::setPermissions(destination, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    const bool imported = importProjectFromTemplateFile(model, projectuid, destination);
+    const bool imported = importProjectFromTemplateFile(model, projectuid, copy.fileName());
     qCInfo(lcStorage) << "REMOVE TEMPLATE FILE";
-    QFile::remove(destination);
     return imported;
 }

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSqlQuery>
 #include <QStandardPaths>
@@ -211,6 +212,11 @@ private slots:
     {
         m_folder = TestEnvironment::home() + QStringLiteral("/templates");
         QDir().mkpath(m_folder);
+        // A temporary folder of this process: the scratch file counts below see no other run's files.
+        const QString temp = TestEnvironment::home() + QStringLiteral("/tmp");
+        QDir().mkpath(temp);
+        qputenv("TMPDIR", QFile::encodeName(temp));
+        QCOMPARE(QDir::tempPath(), temp);
     }
 
     void init()
@@ -499,6 +505,30 @@ private slots:
             QVERIFY(!QTest::currentTestFailed());
         }
         QCOMPARE(countFiles(QDir::tempPath(), "template*.pltb"), copiesBefore);
+    }
+
+    // Links planted under the scratch names that a known-name scheme would pick (a link to nowhere
+    // counts as no file) neither stop an export or import nor get written through.
+    void scratchFilesAreNewAndPrivate()
+    {
+        QVERIFY(buildSample());
+        const QString temp = QDir::tempPath();
+        const QString target = m_folder + QStringLiteral("/planted");
+        for (const QString &name : { "dbout.pltb", "template.pltb", "dbout0.pltb", "template0.pltb" })
+            QVERIFY(QFile::link(target + name, temp + QLatin1Char('/') + name));
+        const QStringList planted = QDir(temp).entryList(QDir::Files | QDir::System);
+        const auto removePlanted = qScopeGuard([&] {
+            for (const QString &name : planted)
+                QFile::remove(temp + QLatin1Char('/') + name);
+        });
+
+        QVERIFY(!exportSample().isEmpty());
+        QSettings().setValue("appLanguage", 1);
+        QVERIFY(DBHandler().importProjectFromIncludedTemplateFile(nullptr, QString(), "Moving_2013-08-26_13-56-19.pltb"));
+        QVERIFY(!projectUIDNamed("Moving").isEmpty());
+
+        QCOMPARE(QDir(temp).entryList(QDir::Files | QDir::System), planted);
+        QCOMPARE(QDir(m_folder).entryList({ "planted*" }, QDir::Files), QStringList());
     }
 
     void includedTemplateNamesStayInTheirFolder_data()
