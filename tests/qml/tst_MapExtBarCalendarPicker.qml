@@ -194,6 +194,43 @@ Item {
             compare(selectedDays(picker), ["9"])
         }
 
+        // The day on which the clocks change is laid out and marked on its own day, also where the
+        // clocks go forward at midnight; picking the day reports it.
+        function test_clockChangeDay_data() {
+            return [
+                { tag: "UTC", zone: "UTC", date: [2030, 3, 31] },
+                { tag: "Sydney", zone: "Australia/Sydney", date: [2030, 10, 6] },
+                { tag: "Kolkata", zone: "Asia/Kolkata", date: [2030, 3, 31] },
+                { tag: "Berlin", zone: "Europe/Berlin", date: [2030, 3, 31] },
+                { tag: "Santiago, at midnight", zone: "America/Santiago", date: [2030, 9, 8] },
+            ]
+        }
+
+        function test_clockChangeDay(data) {
+            Harness.setTimeZone(data.zone)
+            var picker = make()
+            var d = data.date
+            var text = d[0] + "-" + (d[1] < 10 ? "0" : "") + d[1] + "-" + (d[2] < 10 ? "0" : "") + d[2]
+            picker.preselectDTS(text + " 09:00:00 +0000")
+            compare([picker.theYear, picker.theMonth, picker.theDay], d)
+            compare(selectedDays(picker), ["" + d[2]])
+            // The 1st stands in the column of its weekday.
+            compare(days(picker).indexOf("1"), new Date(Date.UTC(d[0], d[1] - 1, 1)).getUTCDay())
+            picker.loadNow()
+            compare(selectedDays(picker), [])
+            picker.preselectDTS(text + " 09:00:00 +0000")
+            var cells = []
+            for (var r = 0; r < 6; ++r)
+                for (var c = 1; c <= 7; ++c)
+                    if (cell(picker, "xld" + r + c).operation === "" + d[2])
+                        cells.push(cell(picker, "xld" + r + c))
+            compare(cells.length, 1)
+            click(cells[0])
+            compare(reported().length, 1)
+            compare(reported()[0].substring(0, 10), text)
+            compare(selectedDays(picker), ["" + d[2]])
+        }
+
         function test_dayPickedAfterPagingIsTheShownMonth() {
             var picker = make()
             picker.preselectDTS("2017-01-31 10:00:00 +0000")

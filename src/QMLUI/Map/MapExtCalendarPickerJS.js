@@ -9,8 +9,9 @@ function zeroPad(num, count) {
 }
 
 // Years below 100 are real years here, not 1900 + year as the Date constructor reads them.
+// Days are taken at noon: where the clocks go forward at midnight, a day's midnight is the day before.
 function makeDate(year, monthIndex, day) {
-    var d = new Date(2000, 0, 1)
+    var d = new Date(2000, 0, 1, 12)
     d.setFullYear(year, monthIndex, day)
     return d
 }
@@ -94,17 +95,19 @@ function loadSelectedMonth() {
     }
 }
 
-function setDatePicker(d) {
+// The day of d, with the time of day of time.
+function setDatePicker(d, time) {
     barCalendarPicker.theYear = d.getFullYear()
     barCalendarPicker.theMonth = d.getMonth() + 1
     barCalendarPicker.theDay = d.getDate()
     loadSelectedMonth()
-    barCalendarPicker.theTime = zeroPad(d.getHours(), 2) + ":" + zeroPad(d.getMinutes(), 2) + ":"
-            + zeroPad(d.getSeconds(), 2)
+    barCalendarPicker.theTime = zeroPad(time.getHours(), 2) + ":" + zeroPad(time.getMinutes(), 2) + ":"
+            + zeroPad(time.getSeconds(), 2)
 }
 
 function setDatePickerFromString(text) {
-    var d = new Date()
+    var now = new Date()
+    var d = now
     var year = parseInt(text.substring(0, 4), 10)
     var month = parseInt(text.substring(5, 7), 10)
     var day = parseInt(text.substring(8, 10), 10)
@@ -114,10 +117,10 @@ function setDatePickerFromString(text) {
         barCalendarPicker.enabled = false
         loadNow()
     } else {
-        d.setFullYear(year, month - 1, day)
+        d = makeDate(year, month - 1, day)
         barCalendarPicker.enabled = true
     }
-    setDatePicker(d)
+    setDatePicker(d, now)
 }
 
 // The selected day itself, not the shown month: the user may have paged away since.
