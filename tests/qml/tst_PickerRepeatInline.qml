@@ -98,6 +98,8 @@ Item {
                   list: "treeViewMonthly", chosen: [], set: null },
                 { tag: "yearly without day", text: "y01:0:00:", type: 4, interval: 1, cycle: 0,
                   list: "treeViewYearly", chosen: [], months: ["January"], set: null },
+                { tag: "yearly without month", text: "y01:0::03", type: 4, interval: 1, cycle: 0,
+                  list: "treeViewYearly", chosen: ["4"], months: [], set: null },
                 { tag: "weekly without day", text: "w01:0000000", type: 2, interval: 1,
                   list: "treeView", chosen: [], set: null }
             ]
@@ -199,7 +201,9 @@ Item {
                 { tag: "yearly as stored, no month", load: "y01:0:xx:04", steps: [], hint: "Pick a month",
                   finish: ["treeViewMonthInYearlyRow2"], sent: "y01:0:02:04" },
                 { tag: "yearly as stored, neither", load: "y01:1::", steps: [], hint: "Pick a month and day",
-                  finish: ["treeViewMonthInYearlyRow0", "treeViewYearlyRow6"], sent: "y01:1:00:06" }
+                  finish: ["treeViewMonthInYearlyRow0", "treeViewYearlyRow6"], sent: "y01:1:00:06" },
+                { tag: "yearly as once written without month", load: "y01:0::03", steps: [], hint: "Pick a month",
+                  finish: ["treeViewMonthInYearlyRow2"], sent: "y01:0:02:03" }
             ]
         }
 
@@ -222,6 +226,42 @@ Item {
             compare(sent(), [[data.sent]])
             clickChild(editor, "removeButton")
             compare(sent(), [[data.sent], [""]])
+        }
+
+        // Whatever the editor composes, with any field left open, reads back into the same fields.
+        function test_composedTextReadsBack_data() {
+            return [
+                { tag: "monthly", type: 3, cycle: 2, day: 4 },
+                { tag: "monthly, no day", type: 3, cycle: 0, day: 0 },
+                { tag: "yearly", type: 4, cycle: 0, month: 3, day: 20 },
+                { tag: "yearly, no day", type: 4, cycle: 1, month: 12, day: 0 },
+                { tag: "yearly, no month", type: 4, cycle: 0, month: 0, day: 4 },
+                { tag: "yearly, neither", type: 4, cycle: 5, month: 0, day: 0 }
+            ]
+        }
+
+        function test_composedTextReadsBack(data) {
+            var fields = function(editor) {
+                return data.type === 3 ? [editor.monthlySegmentSelected, editor.dayOfMonthCheck]
+                                       : [editor.yearlySegmentSelected, editor.monthInYearCheck, editor.dayInYearCheck]
+            }
+            var writer = makeEditor("d01")
+            writer.repeatInterval = 3
+            if (data.type === 3) {
+                writer.monthlySegmentSelected = data.cycle
+                writer.dayOfMonthCheck = data.day
+            } else {
+                writer.yearlySegmentSelected = data.cycle
+                writer.monthInYearCheck = data.month
+                writer.dayInYearCheck = data.day
+            }
+            clickChild(writer, "segmentGridCell" + data.type)
+            var text = writer.dtsRepeatChanged
+            var reader = makeEditor(text)
+            compare(reader.repeaterTypeSegmentSelected, data.type, text)
+            compare(reader.repeatInterval, 3, text)
+            compare(fields(reader), fields(writer), text)
+            compare(reader.missingChoice, writer.missingChoice, text)
         }
 
         // Loading a rule keeps the fields its text does not carry.

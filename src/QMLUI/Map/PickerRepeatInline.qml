@@ -140,17 +140,21 @@ Rectangle {
         var interval = _digitsOrNull(t.substring(1, 3))
         repeatInterval = interval === null || interval < 1 ? 1 : interval
         var kind = t.charAt(0)
+        // The fields are read between the colons, as _composeRule writes them: a month left empty
+        // keeps the day after it in its place.
+        var fields = t.split(":")
+        var field = function(i, width) { return (fields[i] || "").substring(0, width) }
         if (kind === "w" && t.length === 11) {
             weekdayCheckPattern = t.substring(4, 11)
         } else if (kind === "m") {
-            monthlySegmentSelected = _cycleOf(t.substring(4, 5))
+            monthlySegmentSelected = _cycleOf(field(1, 1))
             segmentGridMonthlyCycle.currentIndex = monthlySegmentSelected
-            dayOfMonthCheck = _checkOf(t.substring(6, 8))
+            dayOfMonthCheck = _checkOf(field(2, 2))
         } else if (kind === "y") {
-            yearlySegmentSelected = _cycleOf(t.substring(4, 5))
+            yearlySegmentSelected = _cycleOf(field(1, 1))
             segmentGridYearlyCycle.currentIndex = yearlySegmentSelected
-            monthInYearCheck = _checkOf(t.substring(6, 8))
-            dayInYearCheck = _checkOf(t.substring(9, 11))
+            monthInYearCheck = _checkOf(field(2, 2))
+            dayInYearCheck = _checkOf(field(3, 2))
         }
     }
 
