@@ -1138,6 +1138,7 @@ private:
     QString m_pendingCommentInspectorUID;
     QString m_pendingClearCommentUID;
     QString m_pendingClearCollectionCommentUID;
+    bool m_pendingClearCollectionCommentIsContext = false;
     // The task the inspector was last filled for.
     QString m_inspectorUID;
     // What the task inspector was handed last; each is replaced, not piled up, by the next load.

@@ -406,6 +406,8 @@ void AIActionMapWidget::clearCommentForProjectOrContext(QString projectUID)
 {
     // Kept apart from a task's pending clear: both may be asked for before either runs.
     m_pendingClearCollectionCommentUID = projectUID;
+    // The kind of the list the note was shown for: another list may be shown before the answer.
+    m_pendingClearCollectionCommentIsContext = m_model && m_model->currentLoadflag() == ActionModel::LoadByContextUID;
     QTimer::singleShot(1, this, &AIActionMapWidget::_clearCommentForProjectOrContext);
 }
 

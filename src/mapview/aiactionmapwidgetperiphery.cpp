@@ -1152,11 +1152,11 @@ void AIActionMapWidget::_clearCommentForProjectOrContext()
     closeAllPickers();
     // The collection's own pending uid: a task note may be waiting to be cleared at the same time.
     const QString uid = m_pendingClearCollectionCommentUID;
+    const bool context = m_pendingClearCollectionCommentIsContext;
     if (uid.isEmpty() || !m_model)
         return;
     // Not for a read-only map view or a project shared for reading: nothing is asked either.
-    if (!libraryRecordWritable(uid)
-        || (m_model->currentLoadflag() != ActionModel::LoadByContextUID && m_model->isProjectReadOnly(false, uid)))
+    if (!libraryRecordWritable(uid) || (!context && m_model->isProjectReadOnly(false, uid)))
         return;
     XAQMLHelper dialog;
     if (dialog.execDialogForApplication(tr("Clear comment"), tr("Clear comment"),
@@ -1167,7 +1167,6 @@ void AIActionMapWidget::_clearCommentForProjectOrContext()
     saveCachedUpdate();
     if (!m_model)
         return;
-    const bool context = m_model->currentLoadflag() == ActionModel::LoadByContextUID;
     if (context)
         m_model->setContextCommentForContextUID(uid, QString());
     else
@@ -1175,6 +1174,9 @@ void AIActionMapWidget::_clearCommentForProjectOrContext()
     // A later write-back must not bring the old note back.
     m_cachedCollectionComment.clear();
     m_cachedCollectionCommentPending = false;
+    // The panels show the list now loaded: one of the other kind has nothing to show again.
+    if ((m_model->currentLoadflag() == ActionModel::LoadByContextUID) != context)
+        return;
     if (context)
         reloadValuesForContextSettingsInspector();
     else

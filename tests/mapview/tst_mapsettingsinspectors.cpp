@@ -233,6 +233,53 @@ private slots:
         QCOMPARE(TestDatabase::value(QStringLiteral("select coalesce(comment, '') from aiprojects where uid='X'")).toString(),
                  context ? QString() : typed);
     }
+
+    void clearedNoteIsOfTheKindAskedAbout_data()
+    {
+        QTest::addColumn<bool>("context"); // a context list shown when asked (else a project list)
+        QTest::newRow("context asked about, a project list shown at the answer") << true;
+        QTest::newRow("project asked about, a context list shown at the answer") << false;
+    }
+
+    // A project and a context of the same uid: the list changes kind while the question is open,
+    // and the note cleared is the one of the kind asked about.
+    void clearedNoteIsOfTheKindAskedAbout()
+    {
+        QFETCH(bool, context);
+        project(QStringLiteral("X"), QStringLiteral("Shed"));
+        Fixture::context(QStringLiteral("X"), QStringLiteral("Bob"));
+        QVERIFY(runSQL(QStringLiteral("update aiprojects set comment='Shed note' where uid='X'")));
+        QVERIFY(runSQL(QStringLiteral("update aicontexts set comment='Bob note' where uid='X'")));
+        Fixture::ModelSpec contexts;
+        contexts.key = QStringLiteral("X");
+        contexts.loadflag = ActionModel::LoadByContextUID;
+        const Fixture::ModelSpec projects = projectList(QStringLiteral("X"));
+        MapScene scene;
+        scene.show(context ? contexts : projects, AIActionMapWidget::XA_MapStyle_Map);
+        // The scene does not answer by itself: the answer comes once the other list is shown.
+        scene.root->setProperty("answerDelay", 24 * 3600 * 1000);
+        bool answered = false;
+        QTimer answer;
+        answer.setInterval(1);
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            QObject *handler = scene.root->property("messageDialogHandler").value<QObject *>();
+            if (answered || !handler)
+                return;
+            answered = true;
+            scene.show(context ? projects : contexts, AIActionMapWidget::XA_MapStyle_Map);
+            QMetaObject::invokeMethod(handler, "dialogConfirmButtonClicked");
+        });
+        answer.start();
+        scene.map->clearCommentForProjectOrContext(QStringLiteral("X"));
+        QTRY_VERIFY(answered);
+        const auto note = [](const char *table) {
+            return TestDatabase::value(QStringLiteral("select coalesce(comment, '') from ") + QLatin1String(table)
+                                       + QStringLiteral(" where uid='X'"))
+                .toString();
+        };
+        QTRY_COMPARE(note(context ? "aicontexts" : "aiprojects"), QString());
+        QCOMPARE(note(context ? "aiprojects" : "aicontexts"), context ? QStringLiteral("Shed note") : QStringLiteral("Bob note"));
+    }
 };
 
 PLUMDECK_TEST_MAIN(TestMapSettingsInspectors)
