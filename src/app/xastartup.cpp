@@ -11,6 +11,7 @@
 #include "xadesktopregistration.h"
 #include "uiscalefactor.h"
 #include "xaclosesignals.h"
+#include "xacustomschemehandler.h"
 #include "xadbhelper.h"
 #include "xafileselectorinterceptor.h"
 #include "carditem.h"
@@ -43,6 +44,7 @@
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QUrl>
 #include <QScreen>
 #include <QSettings>
 #include <QThread>
@@ -154,8 +156,13 @@ int XAStartup::run(int argc, char **argv)
     }
     instance.listen();
     QObject::connect(&instance, &XASingleInstance::messageReceived, [](const QString &message) {
-        // A later start's argument is only noted; the running instance does not act on it.
         qCInfo(lcApp) << "argument from another start:" << message.left(200);
+        // A link of the program's own scheme, which the desktop hands to a new start, runs its
+        // command here (dropped while the start-up runs); any other argument is only noted.
+        const QUrl url(message);
+        MainWindowQMLIntegrated *controller = globalMainWindowController();
+        if (controller && url.isValid() && url.scheme().compare(XACustomSchemeHandler::scheme(), Qt::CaseInsensitive) == 0)
+            controller->urlHandlerForCustomScheme(url);
     });
 
     // Asked to end by the desktop or the terminal: close as the window's close button does.

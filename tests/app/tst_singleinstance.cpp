@@ -1,5 +1,6 @@
 #include "testenvironment.h"
 
+#include "xadbhelper.h"
 #include "xasingleinstance.h"
 
 #include <QCoreApplication>
@@ -10,6 +11,8 @@
 #include <QLocalServer>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QtTest>
 #include <memory>
 
@@ -33,11 +36,19 @@ private slots:
 
     void secondStartWithoutArgumentEndsAtOnce();
     void secondStartHandsOverItsArgument();
+    void linkHandedOverAddsATask();
     void startAfterACrashTakesOver();
 
 private:
     std::unique_ptr<QProcess> startProgram(const QStringList &arguments = QStringList());
     bool waitForInstance(int timeoutMs);
+    // Everything the first instance wrote to its standard error so far.
+    const QByteArray &firstLog()
+    {
+        m_firstLog += m_first->readAllStandardError();
+        return m_firstLog;
+    }
+    QByteArray m_firstLog;
 
     QString m_program;
     std::unique_ptr<QProcess> m_first;
@@ -164,9 +175,41 @@ void TestSingleInstance::secondStartHandsOverItsArgument()
     QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
     QVERIFY(!second->readAllStandardError().contains("INSTANTIATE DATABASE"));
 
-    // The running instance received the text and did nothing else with it.
-    QByteArray log;
-    QTRY_VERIFY((log += m_first->readAllStandardError()).contains(url.toUtf8()));
+    // The running instance received the text.
+    QTRY_VERIFY(firstLog().contains(url.toUtf8()));
+    QCOMPARE(m_first->state(), QProcess::Running);
+}
+
+// A link of the program's scheme given to a second start reaches the running instance's
+// handler: the task it adds is in the running instance's database.
+void TestSingleInstance::linkHandedOverAddsATask()
+{
+    QVERIFY(m_first && m_first->state() == QProcess::Running);
+    // Links that come while the start-up runs are dropped.
+    QTRY_VERIFY_WITH_TIMEOUT(firstLog().contains("main window shown"), 30000);
+    const QString file = XADBHelper::pathForActiveDatabaseFile(false);
+    QVERIFY2(QFileInfo::exists(file), qPrintable(file));
+    const auto inboxTasks = [&file] {
+        int count = -1;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("look"));
+            db.setDatabaseName(file);
+            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+            QSqlQuery query(db);
+            if (db.open() && query.exec(QStringLiteral("select count(*) from aiitems where aiprojects_uid='GLOBAL INBOX'"))
+                && query.next())
+                count = query.value(0).toInt();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("look"));
+        return count;
+    };
+    const int before = inboxTasks();
+    QVERIFY(before >= 0);
+
+    auto second = startProgram({ QStringLiteral("plumdeck:///addtask?title=ignored") });
+    QVERIFY(second->waitForFinished(10000));
+    QCOMPARE(second->exitCode(), 0);
+    QTRY_COMPARE(inboxTasks(), before + 1);
     QCOMPARE(m_first->state(), QProcess::Running);
 }
 
