@@ -13,6 +13,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTimer>
 
 #include <private/qhooks_p.h>
 
@@ -105,6 +106,8 @@ private:
     void load(const QString &uid);
     QObject *part(const QString &name) const { return m_inspector->findChild<QObject *>(name); }
     void click(const QString &name);
+    // Waits until the commands the controller put off by a short timer have run.
+    static void afterDeferredCommands();
     // Deferred deletions and the script heap: what stays is what the loads kept.
     void settle();
 
@@ -213,6 +216,15 @@ void TestInspectorLoad::click(const QString &name)
     QVERIFY(frame.wait(2000));
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     QTest::mouseClick(m_window.get(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+}
+
+// A timer started later fires after the controller's, which is never longer than this one.
+void TestInspectorLoad::afterDeferredCommands()
+{
+    QObject context;
+    bool fired = false;
+    QTimer::singleShot(1, &context, [&fired] { fired = true; });
+    QTRY_VERIFY(fired);
 }
 
 void TestInspectorLoad::settle()
@@ -358,7 +370,7 @@ void TestInspectorLoad::noteClearAndRestoreOfAReadOnlyTask()
 
     m_answers = { 1 };
     click("extInspectorNoteClearPicker");
-    QTest::qWait(50);
+    afterDeferredCommands();
     QCOMPARE(field("N", "comment").isEmpty(), writable);
     QCOMPARE(m_asked.size(), writable ? 1 : 0);
     if (writable) {
@@ -371,7 +383,7 @@ void TestInspectorLoad::noteClearAndRestoreOfAReadOnlyTask()
     model()->reloadItems();
     m_inspector->setProperty("itemDeleted", true);
     click("extInspectorItemDeletedRestoreArea");
-    QTest::qWait(50);
+    afterDeferredCommands();
     QCOMPARE(field("N", "coalesce(deleted_flag, 0)"), writable ? QStringLiteral("0") : QStringLiteral("1"));
 }
 

@@ -174,8 +174,14 @@ Item {
             var loader = createTemporaryObject(asynchronousLoader, scene)
             tryCompare(loader, "status", Loader.Ready)
             loader.item.goToDate(2017, 2, 15)
-            var first = findChild(loader.item, "day-2017-2-15")
-            var next = findChild(loader.item, "day-2017-2-16")
+            // The month's cells are placed by the layouts' next polish.
+            var first = null
+            var next = null
+            tryVerify(function() {
+                first = findChild(loader.item, "day-2017-2-15")
+                next = findChild(loader.item, "day-2017-2-16")
+                return first !== null && next !== null && Harness.settled(first) && Harness.settled(next)
+            })
             verify(first.width > 10 && first.height > 10, first.width + "x" + first.height)
             compare(next.x - first.x, first.width + findChild(loader.item, "grid").spacing)
             // The week numbers spread over the rows of days too, not just stacked at their text height.
@@ -183,6 +189,7 @@ Item {
             var week = null
             for (var i = 0; i < column.length && !week; ++i)
                 week = column[i].text !== undefined ? column[i] : null
+            tryVerify(function() { return Harness.settled(week) })
             verify(week.height > week.implicitHeight + 1, week.height + " of " + week.implicitHeight)
         }
 
