@@ -11,6 +11,7 @@
 #include "xaupdatemanager.h"
 
 #include <QGuiApplication>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QQuickWindow>
@@ -18,10 +19,11 @@
 #include <QSqlQuery>
 #include <QtTest>
 
-// The program on a real X display (CTest runs it under its own Xvfb server) after the floating
-// note window of a task was used: the list takes clicks and keys again, and a context made and
-// ticked in the task panel's picker belongs to the task the panel shows. Nothing here feeds the
-// controllers directly: clicks and keys go to the windows that show the controls.
+// The program on a real X display (CTest runs it under its own Xvfb server): a click on a row of
+// the tree list selects it whatever came before; after the floating note window of a task was
+// used the list takes clicks and keys again, and a context made and ticked in the task panel's
+// picker belongs to the task the panel shows. Nothing here feeds the controllers directly: clicks
+// and keys go to the windows that show the controls.
 class TestNoteWindowOnDisplay : public QObject
 {
     Q_OBJECT
@@ -29,6 +31,8 @@ class TestNoteWindowOnDisplay : public QObject
 private slots:
     void initTestCase();
     void init();
+    void rowClickSelectsTheRow_data();
+    void rowClickSelectsTheRow();
     void listTakesInputAfterTheNoteWindow();
     void contextMadeInThePickerBelongsToTheShownTask_data();
     void contextMadeInThePickerBelongsToTheShownTask();
@@ -165,6 +169,60 @@ void TestNoteWindowOnDisplay::grab(const QString &name)
     if (QTest::currentDataTag())
         file += QLatin1Char('-') + QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'));
     mainWindow()->grabWindow().save(folder + QLatin1Char('/') + file + QStringLiteral(".png"));
+}
+
+void TestNoteWindowOnDisplay::rowClickSelectsTheRow_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::newRow("first click") << "";
+    QTest::newRow("after a click on another row") << "click";
+    QTest::newRow("after a selection by key") << "key";
+    // A press that comes before any hover of the row: a touch screen's, or a click that does not
+    // move the pointer.
+    QTest::newRow("press without hover") << "press";
+    QTest::newRow("list rebuilt under the resting pointer") << "rebuild";
+}
+
+void TestNoteWindowOnDisplay::rowClickSelectsTheRow()
+{
+    QFETCH(QString, before);
+    QCOMPARE(map()->mapStyle(), int(AIActionMapWidget::XA_MapStyle_Tree));
+    const QString uid = QStringLiteral("T3");
+    const auto pointOf = [](QQuickItem *row) { return row->mapToScene(QPointF(row->width() / 2, row->height() / 3)).toPoint(); };
+    if (before == QLatin1String("click")) {
+        selectByClick(QStringLiteral("T1"));
+    } else if (before == QLatin1String("key")) {
+        selectByClick(QStringLiteral("T1"));
+        QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Down);
+        QTRY_COMPARE(map()->currentUID(), QStringLiteral("T2"));
+    }
+    QQuickItem *row = map()->nodeForUID(uid);
+    QVERIFY(row);
+    if (before == QLatin1String("press")) {
+        QTest::mouseMove(mainWindow(), QPoint(1, 1));
+        const QPointF at = pointOf(row);
+        const QPoint global = mainWindow()->mapToGlobal(at.toPoint());
+        QMouseEvent press(QEvent::MouseButtonPress, at, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(mainWindow(), &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(mainWindow(), &release);
+    } else if (before == QLatin1String("rebuild")) {
+        const QPoint at = pointOf(row);
+        QTest::mouseMove(mainWindow(), at);
+        const QPointer<QQuickItem> old = row;
+        globalMainWindowController()->taskListController()->reloadItemsBySelection(QStringLiteral("P1"), true, 0, 0, 4,
+                                                                                    QString());
+        QTRY_VERIFY(!old && map()->nodeForUID(uid));
+        QCOMPARE(pointOf(map()->nodeForUID(uid)), at);
+        // The same place: no move reaches the new row before the click.
+        QTest::mouseClick(mainWindow(), Qt::LeftButton, Qt::NoModifier, at);
+    } else {
+        click(mainWindow(), row);
+    }
+    QTRY_COMPARE(map()->currentUID(), uid);
+    QTRY_COMPARE(inspectorUID(), uid);
+    QCOMPARE(map()->selectionCount(), 1);
+    QTRY_VERIFY(map()->nodeForUID(uid)->property("isSelected").toBool());
 }
 
 void TestNoteWindowOnDisplay::listTakesInputAfterTheNoteWindow()
