@@ -11,6 +11,23 @@ class TestMapSettingsInspectors : public QObject
 {
     Q_OBJECT
 
+    // A project and a context of the same uid X; the list of the context.
+    static Fixture::ModelSpec projectAndContextX()
+    {
+        project(QStringLiteral("X"), QStringLiteral("Shed"));
+        Fixture::context(QStringLiteral("X"), QStringLiteral("Bob"));
+        Fixture::ModelSpec contexts;
+        contexts.key = QStringLiteral("X");
+        contexts.loadflag = ActionModel::LoadByContextUID;
+        return contexts;
+    }
+    static QString noteOfX(const char *table)
+    {
+        return TestDatabase::value(QStringLiteral("select coalesce(comment, '') from ") + QLatin1String(table)
+                                   + QStringLiteral(" where uid='X'"))
+            .toString();
+    }
+
 private slots:
     void initTestCase() { QVERIFY(!TestDatabase::openFreshSQLite(QStringLiteral("mapsettingsinspectors")).isEmpty()); }
 
@@ -213,11 +230,7 @@ private slots:
     void cachedNoteKeepsItsKind()
     {
         QFETCH(bool, context);
-        project(QStringLiteral("X"), QStringLiteral("Shed"));
-        Fixture::context(QStringLiteral("X"), QStringLiteral("Bob"));
-        Fixture::ModelSpec contexts;
-        contexts.key = QStringLiteral("X");
-        contexts.loadflag = ActionModel::LoadByContextUID;
+        Fixture::ModelSpec contexts = projectAndContextX();
         MapScene scene;
         scene.show(context ? contexts : projectList(QStringLiteral("X")), AIActionMapWidget::XA_MapStyle_Map);
         if (context)
@@ -228,10 +241,8 @@ private slots:
         scene.show(context ? projectList(QStringLiteral("P2")) : contexts, AIActionMapWidget::XA_MapStyle_Map);
         scene.map->saveCachedUpdate();
         const QString typed = QStringLiteral("Call on Mondays");
-        QCOMPARE(TestDatabase::value(QStringLiteral("select coalesce(comment, '') from aicontexts where uid='X'")).toString(),
-                 context ? typed : QString());
-        QCOMPARE(TestDatabase::value(QStringLiteral("select coalesce(comment, '') from aiprojects where uid='X'")).toString(),
-                 context ? QString() : typed);
+        QCOMPARE(noteOfX("aicontexts"), context ? typed : QString());
+        QCOMPARE(noteOfX("aiprojects"), context ? QString() : typed);
     }
 
     void clearedNoteIsOfTheKindAskedAbout_data()
@@ -246,13 +257,9 @@ private slots:
     void clearedNoteIsOfTheKindAskedAbout()
     {
         QFETCH(bool, context);
-        project(QStringLiteral("X"), QStringLiteral("Shed"));
-        Fixture::context(QStringLiteral("X"), QStringLiteral("Bob"));
+        const Fixture::ModelSpec contexts = projectAndContextX();
         QVERIFY(runSQL(QStringLiteral("update aiprojects set comment='Shed note' where uid='X'")));
         QVERIFY(runSQL(QStringLiteral("update aicontexts set comment='Bob note' where uid='X'")));
-        Fixture::ModelSpec contexts;
-        contexts.key = QStringLiteral("X");
-        contexts.loadflag = ActionModel::LoadByContextUID;
         const Fixture::ModelSpec projects = projectList(QStringLiteral("X"));
         MapScene scene;
         scene.show(context ? contexts : projects, AIActionMapWidget::XA_MapStyle_Map);
@@ -272,13 +279,8 @@ private slots:
         answer.start();
         scene.map->clearCommentForProjectOrContext(QStringLiteral("X"));
         QTRY_VERIFY(answered);
-        const auto note = [](const char *table) {
-            return TestDatabase::value(QStringLiteral("select coalesce(comment, '') from ") + QLatin1String(table)
-                                       + QStringLiteral(" where uid='X'"))
-                .toString();
-        };
-        QTRY_COMPARE(note(context ? "aicontexts" : "aiprojects"), QString());
-        QCOMPARE(note(context ? "aiprojects" : "aicontexts"), context ? QStringLiteral("Shed note") : QStringLiteral("Bob note"));
+        QTRY_COMPARE(noteOfX(context ? "aicontexts" : "aiprojects"), QString());
+        QCOMPARE(noteOfX(context ? "aiprojects" : "aicontexts"), context ? QStringLiteral("Shed note") : QStringLiteral("Bob note"));
     }
 };
 
