@@ -63,6 +63,14 @@ struct Scene
     QVariantHash values;
 };
 
+// The values of a stand-alone pop-over's window besides its own: no handle shown.
+QVariantHash popOverValues(QVariantHash values)
+{
+    values.insert(QStringLiteral("qtPickerShowHandle"), false);
+    values.insert(QStringLiteral("qtPickerDirection"), 1);
+    return values;
+}
+
 const QList<Scene> &scenes()
 {
     static const QVariant none = QVariant::fromValue<QObject *>(nullptr);
@@ -183,6 +191,38 @@ const QList<Scene> &scenes()
               { QStringLiteral("qtAlertMessage"), QString() },
               { QStringLiteral("qtAlertAllowText"), QString() },
               { QStringLiteral("qtAlertRefuseText"), QString() },
+          } },
+        // The stand-alone pop-overs' windows. The calendar picker reports dates to the map's
+        // controller (the main window's QtHandler), with no dates preset.
+        { QStringLiteral("calendarPicker"),
+          {},
+          popOverValues({ { QStringLiteral("qtSqlDTS1"), QString() },
+                          { QStringLiteral("qtSqlDTS2"), QString() },
+                          { QStringLiteral("qtSqlDTS3"), QString() },
+                          { QStringLiteral("repeaterTypeSegmentSelected"), 0 } }) },
+        { QStringLiteral("cloudActivity"),
+          { { { QStringLiteral("QtHandler") }, &CloudActivityHost::staticMetaObject } },
+          popOverValues({ { QStringLiteral("qtBaseEmail"), QString() },
+                          { QStringLiteral("qtBaseLoginMessage"), QString() },
+                          { QStringLiteral("invitationModel"), none } }) },
+        { QStringLiteral("scopePicker"),
+          { { { QStringLiteral("QtHandler") }, &ScopePickerHost::staticMetaObject } },
+          popOverValues({ { QStringLiteral("qtScopeModel"), QStringList() } }) },
+        { QStringLiteral("progressPicker"),
+          { { { QStringLiteral("QtHandler") }, &ProgressPickerHost::staticMetaObject } },
+          popOverValues({}) },
+        { QStringLiteral("googleImport"),
+          { { { QStringLiteral("QtHandler") }, &PopOverWindowHost::staticMetaObject },
+            { { QStringLiteral("settingsManager") }, &GoogleImportSettings::staticMetaObject } },
+          popOverValues({ { QStringLiteral("qtBaseEmail"), QString() },
+                          { QStringLiteral("qtBaseLoginMessage"), QString() } }) },
+        { QStringLiteral("attachmentsPreview"),
+          { { { QStringLiteral("QtHandler") }, &AttachmentsPreviewHost::staticMetaObject } },
+          {
+              { QStringLiteral("qtInputURL"), QString() },
+              { QStringLiteral("qtInputTitle"), QString() },
+              { QStringLiteral("qtItemReadOnly"), false },
+              { QStringLiteral("attachmentModel"), QVariantList() },
           } },
     };
     return list;

@@ -55,6 +55,13 @@ Item {
         "QMLUI/AIQuickAddInspector.qml": "quickAdd",
         "QMLUI/AICollectionDetailsInspector.qml": "collectionDetails",
         "QMLUI/AlertViewer.qml": "alert",
+        "QMLUI/AICalendarPicker.qml": "calendarPicker",
+        "QMLUI/AICloudActivity.qml": "cloudActivity",
+        "QMLUI/AICloudActivityMemberBrowserDelegate.qml": "cloudActivity",
+        "QMLUI/AIScopePicker.qml": "scopePicker",
+        "QMLUI/AIProgressPicker.qml": "progressPicker",
+        "QMLUI/AIGoogleImport.qml": "googleImport",
+        "QMLUI/AIAttachmentsPreview.qml": "attachmentsPreview",
         "QMLUI/Map/ItemViewBasic.qml": "mapNode",
         "QMLUI/Map/ItemViewTree.qml": "mapNode"
     })
