@@ -31,6 +31,9 @@ InvitationModel::InvitationModel(XAPrivateCloudSyncController *controller, QObje
                        { 24, "membertype", MemberTypeColumn } },
                      NameColumn, parent)
 {
+    connect(this, &QAbstractItemModel::modelReset, this, &InvitationModel::countChanged);
+    connect(this, &QAbstractItemModel::rowsInserted, this, &InvitationModel::countChanged);
+    connect(this, &QAbstractItemModel::rowsRemoved, this, &InvitationModel::countChanged);
     setPrivateCloudSyncController(controller);
     setupModelFromCloud(controller);
 }

@@ -13,6 +13,8 @@ class XAPrivateCloudSyncController;
 class InvitationModel : public CloudListModel
 {
     Q_OBJECT
+    // The number of invitations, for the lists' headers.
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
 public:
     enum Column {
         InvitedByColumn,
@@ -36,6 +38,11 @@ public:
     bool acceptRow(const QString &aisyncmembers_uid, const QString &targetdbname);
     bool declineRow(const QString &aisyncmembers_uid, const QString &targetdbname);
     bool removeRow(const QString &aisyncmembers_uid, const QString &targetdbname);
+
+    int count() const { return rowCount(); }
+
+signals:
+    void countChanged();
 
 public slots:
     // One list reply (JSON with "success" and "list"); it replaces the rows when "success" is true.

@@ -207,8 +207,13 @@ private slots:
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
         int layouts = 0;
         connect(&model, &QAbstractItemModel::layoutChanged, this, [&layouts]() { ++layouts; });
+        QSignalSpy counts(&model, SIGNAL(countChanged()));
         for (int round = 0; round < 2; ++round) {
             model._setupModelFromCloud(reply);
+            // The count the lists' headers read.
+            QCOMPARE(model.property("count").toInt(), names.size());
+            if (!names.isEmpty())
+                QCOMPARE(counts.count(), round + 1);
             QCOMPARE(column(model, "name"), names);
             QCOMPARE(column(model, "invitedby"), invitedBy);
             for (int row = 0; row < model.rowCount(); ++row)
