@@ -32,6 +32,7 @@
 #include "xasingleinstance.h"
 #include "xatexteditorhandler.h"
 #include "xatheme.h"
+#include "xagoogleoauth.h"
 #include "xawebaddresses.h"
 
 #include <QAbstractButton>
@@ -360,6 +361,7 @@ void XAStartup::registerQmlTypes()
     XASettingDefaults::registerQmlType();
     XALocalFiles::registerQmlType();
     XAWebAddresses::registerQmlType();
+    XAGoogleOAuth::registerQmlType();
 }
 
 void XAStartup::updateStartCounters(QSettings &settings)

@@ -4,6 +4,7 @@
 
 #include "modernsettingsdialog.h"
 #include "aiquickaddinspector.h"
+#include "xagoogleoauth.h"
 #include "xagoogletasksimportmanager.h"
 #include "xaimportmanager.h"
 #include "pdftools.h"
@@ -631,6 +632,8 @@ void TestMainWindowServices::googleTasksWindowIsReused()
     QVERIFY(window);
     QVERIFY(window->isVisible());
     QCOMPARE(window->actionModel(), dock()->model());
+    // This build has no Google client: the window says the import is not available.
+    QCOMPARE(window->statusText(), XAGoogleOAuth::unavailableText());
     window->hide();
     m_controller->importFromGoogleTasks();
     QCOMPARE(m_controller->googleTasksImporter(), window);

@@ -154,6 +154,8 @@ void CloudServiceDouble::readFrom(QSslSocket *socket)
                 length = value.toInt();
             else if (name == "content-type")
                 request.contentType = value;
+            else if (name == "authorization")
+                request.authorization = value;
         }
         if (buffer.size() < headEnd + 4 + length)
             break;

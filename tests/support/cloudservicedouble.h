@@ -26,6 +26,7 @@ public:
         QString script;
         QByteArray rawQuery; // as it came, still percent-encoded
         QByteArray contentType;
+        QByteArray authorization;
         QByteArray body;
         qint64 receivedAt = 0; // milliseconds since the double started
         // A query item, percent-decoded.
