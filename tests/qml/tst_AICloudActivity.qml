@@ -130,9 +130,9 @@ Item {
         function test_grab() {
             if (Harness.grabFolder === "")
                 skip("grabs are off")
-            invitations.append({ name: "Garden", invitedby: "ann@example.org", status: "UNVERIFIED", membertype: 0,
+            invitations.append({ name: "Garden", invitedby: "ann@example.org", status: "UNVERIFIED", membertype: "0",
                                  aisyncmembers_uid: "M-1", targetdbname: "db_ann" })
-            invitations.append({ name: "Kitchen", invitedby: "bob@example.org", status: "ACCEPTED", membertype: 1,
+            invitations.append({ name: "Kitchen", invitedby: "bob@example.org", status: "ACCEPTED", membertype: "1",
                                  aisyncmembers_uid: "M-2", targetdbname: "db_bob" })
             invitations.append({ name: "Office move", invitedby: "cy@example.org", status: "DECLINED", membertype: "-1",
                                  aisyncmembers_uid: "M-3", targetdbname: "db_cy" })

@@ -132,9 +132,11 @@ Item {
         function test_grab() {
             if (Harness.grabFolder === "")
                 skip("grabs are off")
-            var made = make([invitation("UNVERIFIED", 0), invitation("ACCEPTED", 1), invitation("DECLINED", "-1"),
-                             invitation("VERIFIED", 0), invitation("ACCEPTED", 0)])
-            mouseClick(findChild(findChild(made.list, "row4"), "deleteButton"))
+            var made = make([invitation("UNVERIFIED", "0"), invitation("ACCEPTED", "1"), invitation("DECLINED", "-1"),
+                             invitation("VERIFIED", "0"), invitation("ACCEPTED", "0")])
+            var last = findChild(made.list, "row4")
+            tryVerify(function() { return Harness.settled(findChild(last, "deleteButton")) })
+            mouseClick(findChild(last, "deleteButton"))
             mouseClick(findChild(made.list, "row1"), 60, 20)
             Harness.grab(made.list, "AICloudActivityMemberBrowserDelegate")
         }

@@ -6,7 +6,7 @@ import "qrc:/QMLUI"
 // The start-here hint on its pop-over frame, at the host's scale.
 Item {
     id: scene
-    width: 700
+    width: 820
     height: 500
 
     Component {
