@@ -8,30 +8,20 @@
 // field of its kind and the local time with the offset it has on that day; "00:00:00" means no time
 // of day.
 
+.import "Map/PickerCalendarHelperJS.js" as CalendarHelper
+.import "Map/MapExtCalendarPickerJS.js" as BarCalendar
+
+var _pad = CalendarHelper.zeroPad
+var _hoursOf = CalendarHelper._hoursOf
+var _minutesOf = CalendarHelper._minutesOf
 var _fields = ["review_dt", "start_dt", "end_dt"]
 // The locale formats of Qt's Locale type.
 var _longFormat = 0
 var _shortFormat = 1
 
-function _pad(num, count) {
-    var text = "" + num
-    while (text.length < count)
-        text = "0" + text
-    return text
-}
-
 function _daysInMonth(m, y) {
     // Noon of the first of the next month, minus one day.
     return new Date(y, m, 0, 12).getDate()
-}
-
-function _dayCells() {
-    return [xld01, xld02, xld03, xld04, xld05, xld06, xld07,
-            xld11, xld12, xld13, xld14, xld15, xld16, xld17,
-            xld21, xld22, xld23, xld24, xld25, xld26, xld27,
-            xld31, xld32, xld33, xld34, xld35, xld36, xld37,
-            xld41, xld42, xld43, xld44, xld45, xld46, xld47,
-            xld51, xld52, xld53, xld54, xld55, xld56, xld57]
 }
 
 function _headerCells() {
@@ -112,16 +102,6 @@ function _textOf(moment) {
     return _pad(moment.getFullYear(), 4) + "-" + _pad(moment.getMonth() + 1, 2) + "-" + _pad(moment.getDate(), 2)
             + " " + _pad(moment.getHours(), 2) + ":" + _pad(moment.getMinutes(), 2) + ":" + _pad(moment.getSeconds(), 2)
             + (offset < 0 ? " -" : " +") + _pad(Math.floor(magnitude / 60), 2) + _pad(magnitude % 60, 2)
-}
-
-function _hoursOf(time) {
-    var hours = parseInt(time.substring(0, 2), 10)
-    return isNaN(hours) ? 0 : hours
-}
-
-function _minutesOf(time) {
-    var minutes = parseInt(time.substring(3, 5), 10)
-    return isNaN(minutes) ? 0 : minutes
 }
 
 // The chosen moment: the chosen day at the chosen time, or at midnight while the time is off.
@@ -213,7 +193,8 @@ function loadMonth(m, y) {
     var today = now.getFullYear() === y && now.getMonth() + 1 === m ? now.getDate() : 0
     var chosen = aiCalendarPicker.enabled && aiCalendarPicker.theYear === y && aiCalendarPicker.theMonth === m
             ? aiCalendarPicker.theDay : 0
-    var cells = _dayCells()
+    // The bar calendar names its day cells as this picker does.
+    var cells = BarCalendar.dayCells()
     for (var n = 0; n < cells.length; ++n) {
         var cell = cells[n]
         var day = n - lead + 1
