@@ -145,7 +145,6 @@ function _report() {
         aiCalendarPicker.theTime = timePicker.enabled ? text.substring(11, 19) : "00:00:00"
     }
     _setTextOfKind(kind, text)
-    console.debug("AICalendarPicker: " + _fields[kind] + " -> " + text)
     QtHandler.dateChanged(_fields[kind], text, false)
 }
 
