@@ -8,6 +8,7 @@
 #include "xadbhelper.h"
 #include "xagoogleoauth.h"
 #include "xahelper.h"
+#include "xasecretstore.h"
 
 #include <QDesktopServices>
 #include <QHBoxLayout>
@@ -142,6 +143,7 @@ void XAGoogleTasksImportManager::startLogin(QWidget *parent, bool force)
         return;
     }
     m_importWanted = true;
+    m_refreshTokenRead = false;
     const QString refreshToken = force ? QString() : storedRefreshToken();
     if (refreshToken.isEmpty()) {
         startBrowserSignIn();
@@ -394,15 +396,19 @@ bool XAGoogleTasksImportManager::writeImport()
 
 void XAGoogleTasksImportManager::storeRefreshToken(const QString &token)
 {
+    m_refreshToken = token;
+    m_refreshTokenRead = true;
     QSettings settings;
-    if (token.isEmpty())
-        settings.remove(QLatin1String(kRefreshTokenKey));
-    else
-        settings.setValue(QLatin1String(kRefreshTokenKey), token);
-    XADBHelper::syncSettings(settings);
+    if (!XASecretStore::write(settings, QLatin1String(kRefreshTokenKey), token))
+        qCInfo(lcIo) << "Google Tasks: the refresh token could not be stored";
 }
 
-QString XAGoogleTasksImportManager::storedRefreshToken() const
+QString XAGoogleTasksImportManager::storedRefreshToken()
 {
-    return QSettings().value(QLatin1String(kRefreshTokenKey)).toString();
+    if (!m_refreshTokenRead) {
+        QSettings settings;
+        m_refreshToken = XASecretStore::read(settings, QLatin1String(kRefreshTokenKey));
+        m_refreshTokenRead = true;
+    }
+    return m_refreshToken;
 }

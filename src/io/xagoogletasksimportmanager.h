@@ -18,8 +18,9 @@ class XAGoogleOAuth;
 // The window of the Google Tasks import. The user signs in to Google in the web browser; then every
 // task list is read page by page, with its tasks, and the whole import is written in one go: a new
 // project "Google Tasks Import" with a subproject per list and the tasks below, nested as in Google.
-// The refresh token is kept in the settings file, which only its owner can read, so a later import
-// needs no new sign-in; the access token is renewed before it runs out without importing again.
+// The refresh token is kept in the desktop's secret service (where none runs, in the settings file,
+// which only its owner can read), so a later import needs no new sign-in; the access token is
+// renewed before it runs out without importing again.
 // The main window makes the window once and hands it the library's projects model and the current
 // task model before each start.
 class XAGoogleTasksImportManager : public QDialog
@@ -83,7 +84,8 @@ private:
     void stop(const QString &message);
     bool writeImport();
     void storeRefreshToken(const QString &token);
-    QString storedRefreshToken() const;
+    // The refresh token in the secret service (or the owner-only settings file), read once a start.
+    QString storedRefreshToken();
 
     QPointer<ProjectListModel> m_projectModel;
     QPointer<ActionModel> m_actionModel;
@@ -93,6 +95,8 @@ private:
     QTimer *m_refreshTimer = nullptr;
     QString m_tasksServer;
     QString m_accessToken;
+    QString m_refreshToken;
+    bool m_refreshTokenRead = false;
     // Set by a start until its import runs: a token that comes without one is only kept.
     bool m_importWanted = false;
     // Each import's replies carry its number; those of an import given up on are dropped.

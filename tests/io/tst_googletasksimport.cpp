@@ -9,6 +9,7 @@
 #include "xagoogleoauth.h"
 #include "xagoogletasksimportmanager.h"
 #include "xahelper.h"
+#include "xasecretstore.h"
 
 #include <QCryptographicHash>
 #include <QDesktopServices>
@@ -56,6 +57,7 @@ private slots:
     void answerWithoutTheStateIsRefused();
     void listsAndTasksArriveInProjects_data();
     void listsAndTasksArriveInProjects();
+    void timedRefreshKeepsTheTokenWithoutImporting_data();
     void timedRefreshKeepsTheTokenWithoutImporting();
     void failuresStoreNothing_data();
     void failuresStoreNothing();
@@ -78,17 +80,36 @@ private:
     std::unique_ptr<XAGoogleTasksImportManager> m_importer;
     QList<QUrl> m_opened;
     QUrlQuery m_page;
+    // The desktop's secret service as the store sees it.
+    QHash<QString, QString> m_service;
+    bool m_serviceRuns = true;
 };
 
 void TestGoogleTasksImport::initTestCase()
 {
     QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "openURL");
     QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "openURL");
+    XASecretStore::setBackend({ [this](const QString &key, QString *value, bool *found) {
+                                   *found = m_serviceRuns && m_service.contains(key);
+                                   *value = m_service.value(key);
+                                   return m_serviceRuns;
+                               },
+                                [this](const QString &key, const QString &value) {
+                                    if (m_serviceRuns)
+                                        m_service.insert(key, value);
+                                    return m_serviceRuns;
+                                },
+                                [this](const QString &key) {
+                                    m_service.remove(key);
+                                    return m_serviceRuns;
+                                } });
 }
 
 void TestGoogleTasksImport::init()
 {
     m_opened.clear();
+    m_service.clear();
+    m_serviceRuns = true;
     QVERIFY(!TestDatabase::openFreshSQLite(QStringLiteral("google")).isEmpty());
     m_model = std::make_unique<ActionModel>(XADBHelper::masterDatabase(), QStringLiteral("GLOBAL INBOX"),
                                             ActionModel::LoadByProjectUID, QString(), QDateTime(), QDateTime(), 7, 1, 1,
@@ -331,11 +352,20 @@ void TestGoogleTasksImport::listsAndTasksArriveInProjects()
     }
 }
 
+void TestGoogleTasksImport::timedRefreshKeepsTheTokenWithoutImporting_data()
+{
+    QTest::addColumn<bool>("serviceRuns");
+    QTest::newRow("secret service") << true;
+    QTest::newRow("settings file") << false;
+}
+
 // The token is renewed two minutes before it runs out; a renewal keeps it current and imports
-// nothing. The refresh token, kept in the owner-only settings file, starts the next import without
-// the browser, and no token reaches the log.
+// nothing. The refresh token, kept in the secret service or else in the owner-only settings file,
+// starts the next import without the browser, and no token reaches the log.
 void TestGoogleTasksImport::timedRefreshKeepsTheTokenWithoutImporting()
 {
+    QFETCH(bool, serviceRuns);
+    m_serviceRuns = serviceRuns;
     LogCapture log;
     makeImporter();
     CloudServiceDouble::Reply reply;
@@ -352,8 +382,10 @@ void TestGoogleTasksImport::timedRefreshKeepsTheTokenWithoutImporting()
     QTimer *timer = m_importer->refreshTimer();
     QVERIFY(timer->isActive());
     QCOMPARE(timer->interval(), 3480000);
+    const QString key = XAGoogleTasksImportManager::refreshTokenKey();
     QSettings settings;
-    QCOMPARE(settings.value(XAGoogleTasksImportManager::refreshTokenKey()).toString(), QStringLiteral("RT-1"));
+    QCOMPARE(m_service.value(key), serviceRuns ? QStringLiteral("RT-1") : QString());
+    QCOMPARE(settings.value(key).toString(), serviceRuns ? QString() : QStringLiteral("RT-1"));
     const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther
         | QFileDevice::WriteOther;
     QCOMPARE(QFile::permissions(settings.fileName()) & others, QFileDevice::Permissions());
@@ -422,7 +454,7 @@ void TestGoogleTasksImport::failuresStoreNothing()
 // A refresh token Google no longer takes is dropped, and the browser sign-in starts instead.
 void TestGoogleTasksImport::rejectedRefreshTokenSignsInAgain()
 {
-    QSettings().setValue(XAGoogleTasksImportManager::refreshTokenKey(), QStringLiteral("OLD"));
+    m_service.insert(XAGoogleTasksImportManager::refreshTokenKey(), QStringLiteral("OLD"));
     makeImporter();
     CloudServiceDouble::Reply rejected;
     rejected.status = 400;
@@ -432,6 +464,7 @@ void TestGoogleTasksImport::rejectedRefreshTokenSignsInAgain()
     QTRY_VERIFY(m_importer->loginActive());
     QCOMPARE(item(m_server->requestsFor(QLatin1String(kToken)).first().body, "refresh_token"), QStringLiteral("OLD"));
     QCOMPARE(m_opened.size(), 1);
+    QCOMPARE(m_service.value(XAGoogleTasksImportManager::refreshTokenKey()), QString());
     QVERIFY(!QSettings().contains(XAGoogleTasksImportManager::refreshTokenKey()));
 }
 
