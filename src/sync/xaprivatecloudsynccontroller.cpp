@@ -44,7 +44,8 @@ QVariantMap readReply(QNetworkReply *reply, bool *success, QByteArray *raw = nul
     qCDebug(lcSync) << "PROCESSING pReply";
     const QByteArray data = reply->readAll();
     qCDebug(lcSync) << "PROCESSING pReply - DATA READ ALL";
-    qCDebug(lcSync).noquote() << "RAW DATA:" << QString::fromUtf8(data);
+    // Replies carry the user's records and invitation addresses: only their size reaches the log.
+    qCDebug(lcSync) << "reply:" << data.size() << "bytes";
     const QVariantMap map = Json::rawdecode(data);
     *success = map.value(QStringLiteral("success")).toBool();
     qCDebug(lcSync) << "SUCCESS: " << *success;
