@@ -43,6 +43,12 @@ XADBHelper::FileDialogFunction &fileDialogFunction()
     return function;
 }
 
+std::function<QDateTime()> &backupClock()
+{
+    static std::function<QDateTime()> clock;
+    return clock;
+}
+
 void storeDatabaseSettings(const QString &path)
 {
     QSettings settings;
@@ -302,7 +308,7 @@ QString XADBHelper::defaultBackupPath(bool createIfNotExists)
 
 bool XADBHelper::planBackup(BackupPlan *plan, QString *error)
 {
-    plan->time = QDateTime::currentDateTime();
+    plan->time = backupClock() ? backupClock()() : QDateTime::currentDateTime();
     const QString folder = activeBackupPath(true);
     plan->source = pathForActiveDatabaseFile(false);
     plan->target = folder + QLatin1Char('/') + baseName() + QStringLiteral(" Backup ")
@@ -314,8 +320,9 @@ bool XADBHelper::planBackup(BackupPlan *plan, QString *error)
         why = tr("The database file %1 does not exist.").arg(QDir::toNativeSeparators(plan->source));
     else if (!QFileInfo(folder).isDir() || !QFileInfo(folder).isWritable())
         why = tr("The backup folder %1 cannot be written.").arg(QDir::toNativeSeparators(folder));
-    else if (QFileInfo::exists(plan->target))
-        why = tr("A backup was made in this second already. Please try again in a moment.");
+    else if (QFile target(plan->target); !target.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        why = target.exists() ? tr("A backup was made in this second already. Please try again in a moment.")
+                              : tr("The backup folder %1 cannot be written.").arg(QDir::toNativeSeparators(folder));
     if (why.isEmpty())
         return true;
     qCWarning(lcStorage).noquote() << "backup not made:" << why;
@@ -357,6 +364,11 @@ bool XADBHelper::copyDatabase(const BackupPlan &plan, QString *error)
     return ok;
 }
 
+void XADBHelper::setBackupClock(std::function<QDateTime()> clock)
+{
+    backupClock() = std::move(clock);
+}
+
 void XADBHelper::recordBackup(const BackupPlan &plan)
 {
     QSettings settings;
@@ -374,6 +386,7 @@ bool XADBHelper::backupDatabase(QString *error)
     // the copy waiting for a commit that cannot come.
     QSqlDatabase master = masterDatabase();
     if (master.isOpen() && DBTransaction::depth(master) > 0) {
+        QFile::remove(plan.target);
         qCWarning(lcStorage) << "backup refused inside an open transaction";
         if (error)
             *error = tr("The database is being written. Please try again in a moment.");

@@ -70,8 +70,12 @@ public:
         QDateTime time;
     };
     // Works out the backup of the active database file and checks that it can be made; on a failure
-    // *error says why, in words for the user.
+    // *error says why, in words for the user. The target is made as an empty file, exclusively, so
+    // no other backup or file under that name is ever written into or removed; a plan that is not
+    // copied removes its file.
     static bool planBackup(BackupPlan *plan, QString *error);
+    // The time a backup is made at; tests set a fixed one, an empty function restores the clock.
+    static void setBackupClock(std::function<QDateTime()> clock);
     // Copies the database file as one consistent snapshot, through a connection of its own, so a
     // write in progress on another connection never tears the copy. Runs on any thread; a failed copy
     // leaves no file.

@@ -19,6 +19,7 @@
 #include <QMetaMethod>
 #include <QPasswordDigestor>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSqlDatabase>
@@ -904,13 +905,13 @@ void TestPreferencesHandler::backupFailuresSayWhy()
     const QString source = makeActiveDatabase(m_dir->path());
     const QString folder = makeBackupFolder(m_dir->path());
     QSettings().setValue(QStringLiteral("lastBackup"), QStringLiteral("before"));
+    auto clock = qScopeGuard([] { XADBHelper::setBackupClock(nullptr); });
     if (cause == QLatin1String("second")) {
-        // This second and the next few are taken.
-        const QDateTime now = QDateTime::currentDateTime();
-        for (int i = 0; i < 5; ++i) {
-            QFile blocker(folder + now.addSecs(i).toString(QStringLiteral("'/Plumdeck Backup 'yyyy-MM-dd HH-mm-ss'.pldb'")));
-            QVERIFY(blocker.open(QIODevice::WriteOnly));
-        }
+        // The backup of this second is there already.
+        const QDateTime now(QDate(2026, 3, 10), QTime(12, 0, 5));
+        XADBHelper::setBackupClock([now] { return now; });
+        QFile blocker(folder + now.toString(QStringLiteral("'/Plumdeck Backup 'yyyy-MM-dd HH-mm-ss'.pldb'")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
     } else if (cause == QLatin1String("source")) {
         QVERIFY(QFile::remove(source));
     } else {

@@ -25,6 +25,7 @@ class TestXADBHelper : public QObject
 
 private slots:
     void init() { QVERIFY(!TestDatabase::openFreshSQLite().isEmpty()); }
+    void cleanup() { XADBHelper::setBackupClock(nullptr); }
 
     void changeAndLogRowCommitTogether()
     {
@@ -265,34 +266,93 @@ private slots:
         QSqlDatabase::removeDatabase("COPY");
     }
 
-    void backupFailuresAreReported()
+    // A second backup in the same second is refused with its reason: the first backup, and a file
+    // of the user's under a backup's name, stay as they are and lastBackup keeps its time. The open
+    // database is copied as the closed one.
+    void backupOfTheSameSecondIsRefused_data()
     {
+        QTest::addColumn<bool>("closed");
+        QTest::newRow("open database") << false;
+        QTest::newRow("closed database") << true;
+    }
+
+    void backupOfTheSameSecondIsRefused()
+    {
+        QFETCH(bool, closed);
+        QDateTime at(QDate(2026, 3, 10), QTime(12, 0, 5));
+        XADBHelper::setBackupClock([&at] { return at; });
         QSettings settings;
         // A folder that is gone falls back to the default folder.
         settings.setValue("prefBackupPath", TestEnvironment::home() + QStringLiteral("/gone"));
         settings.sync();
-        QDir(XADBHelper::defaultBackupPath(false)).removeRecursively();
-        QVERIFY(XADBHelper::backupDatabase());
-        QVERIFY(QDir(XADBHelper::defaultBackupPath(false)).exists());
-
-        // The same second again: the target exists, nothing is overwritten, lastBackup stays.
         QDir backups(XADBHelper::defaultBackupPath(false));
-        const QString first = backups.entryList(QDir::Files).value(0);
-        const QString target = QDateTime::currentDateTime().toString("'Plumdeck Backup 'yyyy-MM-dd HH-mm-ss'.pldb'");
-        if (first != target) {
-            QFile blocker(backups.filePath(target));
-            QVERIFY(blocker.open(QIODevice::WriteOnly));
-            blocker.write("mine");
-        }
+        backups.removeRecursively();
+        QVERIFY(XADBHelper::runSQLWithChangeLog("insert into aiitems (uid, name) values ('b1', 'kept')", "INSERT", "aiitems", "b1"));
+        if (closed)
+            TestDatabase::closeMaster();
+
+        QVERIFY(XADBHelper::backupDatabase());
+        const QString first = backups.filePath(QStringLiteral("Plumdeck Backup 2026-03-10 12-00-05.pldb"));
+        QCOMPARE(backups.entryList(QDir::Files), QStringList { QFileInfo(first).fileName() });
+        QCOMPARE(QSettings().value("lastBackup").toString(), at.toString(Qt::TextDate));
         settings.setValue("lastBackup", "before");
         settings.sync();
-        QVERIFY(!XADBHelper::backupDatabase());
-        QCOMPARE(QSettings().value("lastBackup").toString(), QStringLiteral("before"));
+        QString error;
+        QVERIFY(!XADBHelper::backupDatabase(&error));
+        QVERIFY2(error.contains("in this second already"), qPrintable(error));
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "COPY");
+            db.setDatabaseName(first);
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            QVERIFY(q.exec("select name from aiitems where uid='b1'") && q.next());
+            QCOMPARE(q.value(0).toString(), QStringLiteral("kept"));
+        }
+        QSqlDatabase::removeDatabase("COPY");
 
-        // Inside an open transaction there is no consistent state to copy.
-        QTest::qWait(1100);
-        DBTransaction open(TestDatabase::master());
+        at = at.addSecs(1);
+        QFile mine(backups.filePath(QStringLiteral("Plumdeck Backup 2026-03-10 12-00-06.pldb")));
+        QVERIFY(mine.open(QIODevice::WriteOnly));
+        mine.write("mine");
+        mine.close();
         QVERIFY(!XADBHelper::backupDatabase());
+        QVERIFY(mine.open(QIODevice::ReadOnly));
+        QCOMPARE(mine.readAll(), QByteArray("mine"));
+        QCOMPARE(backups.entryList(QDir::Files).size(), 2);
+        QCOMPARE(QSettings().value("lastBackup").toString(), QStringLiteral("before"));
+    }
+
+    // Two backups planned in one second before either is written (the settings page's in the
+    // background and the shutdown's): the second is refused and never removes the first one's file.
+    void backupsPlannedInOneSecond()
+    {
+        const QDateTime at(QDate(2026, 3, 10), QTime(12, 0, 5));
+        XADBHelper::setBackupClock([at] { return at; });
+        QDir(XADBHelper::activeBackupPath(false)).removeRecursively();
+        XADBHelper::BackupPlan first, second;
+        QString error;
+        QVERIFY(XADBHelper::planBackup(&first, &error));
+        QVERIFY(!XADBHelper::planBackup(&second, &error));
+        QVERIFY2(error.contains("in this second already"), qPrintable(error));
+        QVERIFY(XADBHelper::copyDatabase(first, &error));
+        QVERIFY(QFileInfo(first.target).size() > 0);
+    }
+
+    // Inside an open transaction there is no consistent state to copy: no file is left behind and
+    // lastBackup stays.
+    void backupInsideATransactionIsRefused()
+    {
+        QDir backups(XADBHelper::activeBackupPath(true));
+        QVERIFY(backups.removeRecursively());
+        QSettings settings;
+        settings.setValue("lastBackup", "before");
+        settings.sync();
+        {
+            DBTransaction open(TestDatabase::master());
+            QVERIFY(!XADBHelper::backupDatabase());
+        }
+        QVERIFY(backups.entryList(QDir::Files).isEmpty());
+        QCOMPARE(QSettings().value("lastBackup").toString(), QStringLiteral("before"));
     }
 
     void automaticBackupDue_data()
