@@ -18,6 +18,7 @@
 #include "preferencesdbhandlerlocal.h"
 #include "undoredoobject.h"
 #include "windowstaskbar.h"
+#include "xaexportmanager.h"
 #include "xadesktopregistration.h"
 #include "xawinsupport.h"
 #include "xaqmlhelper.h"
@@ -29,6 +30,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QItemSelectionModel>
+#include <QListWidget>
 #include <QLoggingCategory>
 #include <QMimeData>
 #include <QPointer>
@@ -152,6 +154,8 @@ private slots:
     void quickAddRoad();
     void databaseSwitchAndBack();
     void desktopIntegrationAtStart();
+    void reportOfTheCurrentList_data();
+    void reportOfTheCurrentList();
 
 private:
     AIActionDockWidget *dock() const { return m_controller->findChild<AIActionDockWidget *>(); }
@@ -397,17 +401,17 @@ void TestMainWindow::menuStates_data()
     QTest::addColumn<QString>("disabled");
 
     // Positions: 19 cut, 20 copy, 21 paste, 22 paste as task, 23 duplicate, 24 select all, 25 deselect,
-    // 26 delete, 27 attach, 28 convert, 83-91 add task, 112 send item.
+    // 26 delete, 27 attach, 28 convert, 83-91 add task, 112 send item, 115 create report.
     QTest::newRow("normal, one task selected") << "P" << "P1" << "T1" << "23 24 25 26 27 28 83 86 91 112"
                                                << "19 20 21 22";
-    QTest::newRow("normal, nothing selected") << "P" << "P1" << "" << "24 83 84 85 86 87 88 89 90 91"
+    QTest::newRow("normal, nothing selected") << "P" << "P1" << "" << "24 83 84 85 86 87 88 89 90 91 115"
                                               << "19 20 21 22 23 25 26 27 28 112";
     QTest::newRow("read-only shared, one task selected") << "S" << "PRO" << "TRO" << "24 112"
                                                          << "21 22 23 25 26 27 28 83 84 85 86 87 88 89 90 91";
     QTest::newRow("trash, one task selected") << "P" << "GLOBAL DELETED" << "TDEL" << "23 25 26 27 28 112"
                                               << "19 20 21";
     QTest::newRow("dashboard, nothing selected") << "P" << "INTERNAL PROJECT DASHBOARD" << "" << "27 28 83"
-                                                 << "21 23 25 26";
+                                                 << "21 23 25 26 115";
 }
 
 void TestMainWindow::menuStates()
@@ -1418,6 +1422,49 @@ void TestMainWindow::desktopIntegrationAtStart()
             shown << viewer->text();
     QCOMPARE(shown, QStringList { "Task added to Inbox" });
     QVERIFY(TestDatabase::value("select count(*) from aiitems where name='Handed over'").toInt() == 1);
+}
+
+void TestMainWindow::reportOfTheCurrentList_data()
+{
+    QTest::addColumn<QString>("project");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("left");
+    QTest::newRow("one project") << "P1" << "Fence &amp; &lt;gate&gt;" << "Other list task";
+    QTest::newRow("another project") << "P2" << "Other list task" << "Fence";
+}
+
+// The ribbon's Create Report opens the report manager through the main window's wiring, and the
+// report it writes holds the list shown, the user's text escaped.
+void TestMainWindow::reportOfTheCurrentList()
+{
+    QFETCH(QString, project);
+    QFETCH(QString, shown);
+    QFETCH(QString, left);
+    task("T1", "P1");
+    task("T2", "P2");
+    run("update aiitems set name=? where uid='T1'", { "Fence & <gate>" });
+    run("update aiitems set name=? where uid='T2'", { "Other list task" });
+    m_controller->projectSelectionChanged("P", project);
+
+    map()->qmlExportAsReportButtonPressed();
+    QPointer<XAExportManager> manager = dock()->exportManager();
+    QVERIFY(manager);
+    QVERIFY(manager->isVisible());
+    QCOMPARE(manager->templateList()->count(), 4);
+    QTemporaryDir folder;
+    manager->setExportPath(folder.path());
+    manager->exportList();
+    QTRY_VERIFY(!manager);
+
+    const QStringList files = QDir(folder.path()).entryList(QDir::Files);
+    QCOMPARE(files.size(), 1);
+    QCOMPARE(m_sink.urls, QList<QUrl> { QUrl::fromLocalFile(folder.filePath(files.first())) });
+    QFile file(folder.filePath(files.first()));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(file.readAll());
+    QVERIFY2(html.contains(shown), qPrintable(html));
+    QVERIFY(!html.contains(left));
+    QVERIFY(!html.contains("##"));
 }
 
 PLUMDECK_TEST_MAIN(TestMainWindow)
