@@ -148,13 +148,13 @@ void TestSingleInstance::staleSocketIsReplaced()
 void TestSingleInstance::secondStartWithoutArgumentEndsAtOnce()
 {
     m_first = startProgram();
-    QVERIFY(m_first->waitForStarted(10000));
+    QVERIFY2(m_first->waitForStarted(10000), qPrintable(m_first->errorString()));
     QVERIFY2(waitForInstance(30000), m_first->readAllStandardError().constData());
 
     QElapsedTimer clock;
     clock.start();
     auto second = startProgram();
-    QVERIFY(second->waitForFinished(10000));
+    QVERIFY2(second->waitForFinished(10000), qPrintable(second->errorString()));
     QCOMPARE(second->exitStatus(), QProcess::NormalExit);
     QCOMPARE(second->exitCode(), 0);
     QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
@@ -170,7 +170,7 @@ void TestSingleInstance::secondStartHandsOverItsArgument()
     QElapsedTimer clock;
     clock.start();
     auto second = startProgram({ url });
-    QVERIFY(second->waitForFinished(10000));
+    QVERIFY2(second->waitForFinished(10000), qPrintable(second->errorString()));
     QCOMPARE(second->exitCode(), 0);
     QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
     QVERIFY(!second->readAllStandardError().contains("INSTANTIATE DATABASE"));
@@ -225,12 +225,12 @@ void TestSingleInstance::startAfterACrashTakesOver()
 
     // A start with an argument finds nobody to hand it to and becomes the running instance.
     m_takeover = startProgram({ QStringLiteral("plumdeck:///open") });
-    QVERIFY(m_takeover->waitForStarted(10000));
+    QVERIFY2(m_takeover->waitForStarted(10000), qPrintable(m_takeover->errorString()));
     QVERIFY2(waitForInstance(30000), m_takeover->readAllStandardError().constData());
     QCOMPARE(m_takeover->state(), QProcess::Running);
 
     auto third = startProgram();
-    QVERIFY(third->waitForFinished(10000));
+    QVERIFY2(third->waitForFinished(10000), qPrintable(third->errorString()));
     QCOMPARE(third->exitCode(), 0);
     QCOMPARE(m_takeover->state(), QProcess::Running);
 
