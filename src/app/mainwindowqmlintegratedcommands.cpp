@@ -537,6 +537,8 @@ void MainWindowQMLIntegrated::createUIConnections()
     connect(map, SIGNAL(saveAllAttachmentsRequested()), this, SLOT(saveAttachmentsForSelection()));
     connect(map, SIGNAL(itemNeedsReload(QString)), this, SLOT(changePropagatorForTasks(QString)));
     connect(map, SIGNAL(reloadAfterImportRequested()), this, SLOT(changePropagatorForProjects()));
+    // The menu's Create Report opens the same report manager as the ribbon.
+    connect(menuAction(PosReport), SIGNAL(triggered()), dock, SLOT(exportWithManager()));
 
     qCDebug(lcApp) << "MainWindowQMLIntegrated::createUIConnections() creating clipboard connections.";
     QClipboard *clipboard = QGuiApplication::clipboard();

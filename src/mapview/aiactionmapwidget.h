@@ -777,6 +777,8 @@ public slots:
     void updateQMLPerspectiveButtonState(int perspective = -1);
     void updateRibbonAIDFilterIcon();
     void updateRibbonTaskStyleIcon();
+    // The ribbon's Create Report follows whether the list shown has a report.
+    void setRibbonReportEnabled(bool enabled);
     void qmlExitButtonPressed();
     void qmlPrintButtonPressed();
     void qmlQuickAddButtonPressed();

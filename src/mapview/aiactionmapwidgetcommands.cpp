@@ -1791,6 +1791,11 @@ void AIActionMapWidget::updateRibbonAIDFilterIcon()
     m_bridge.writeNamed(QStringLiteral("ribbonButtonAIDFilter"), "currentSelectionIconId", taskFilterPickerSelection());
 }
 
+void AIActionMapWidget::setRibbonReportEnabled(bool enabled)
+{
+    m_bridge.writeNamed(QStringLiteral("ribbonButtonCreateReport"), "enabled", enabled);
+}
+
 void AIActionMapWidget::updateRibbonTaskStyleIcon()
 {
     m_bridge.writeNamed(QStringLiteral("ribbonButtonTaskStyle"), "currentSelectionIconId",

@@ -726,6 +726,7 @@ void AIActionDockWidget::composeAndSetLayout(AIDockDisplayPicker filterBy)
     emit filterTaskStructureMenuStatusChanged();
     emit filterInPlaceSubfoldersMenuStatusChanged();
     emit filterShareMenuStatusChanged();
+    m_mapWidget->setRibbonReportEnabled(share);
     m_mapWidget->setEnabled(AIActionMapWidget::AIActionBarButtonShowCompleted, true);
 }
 

@@ -267,6 +267,11 @@ XAExportManager *AIActionDockWidget::exportManager() const
 
 void AIActionDockWidget::exportWithManager()
 {
+    // The dashboard's tiles are no list: its report would be an empty page.
+    if (!m_shareMenuEnabled) {
+        qCDebug(lcApp) << "No report of this view";
+        return;
+    }
     // The dialog frees itself when it closes.
     auto *manager = new XAExportManager;
     manager->show();

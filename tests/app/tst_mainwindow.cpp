@@ -34,6 +34,7 @@
 #include <QLoggingCategory>
 #include <QMimeData>
 #include <QPointer>
+#include <QQuickItem>
 #include <QQmlApplicationEngine>
 #include <QSettings>
 #include <QSqlError>
@@ -156,6 +157,7 @@ private slots:
     void desktopIntegrationAtStart();
     void reportOfTheCurrentList_data();
     void reportOfTheCurrentList();
+    void noReportOfTheDashboard();
 
 private:
     AIActionDockWidget *dock() const { return m_controller->findChild<AIActionDockWidget *>(); }
@@ -1285,11 +1287,12 @@ void TestMainWindow::wiringTable_data()
         { "map", "saveAllAttachmentsRequested()", "self", "saveAttachmentsForSelection()" },
         { "map", "itemNeedsReload(QString)", "self", "changePropagatorForTasks(QString)" },
         { "map", "reloadAfterImportRequested()", "self", "changePropagatorForProjects()" },
+        { "reportaction", "triggered()", "dock", "exportWithManager()" },
         { "clipboard", "changed(QClipboard::Mode)", "self", "clipboardContentChanged(QClipboard::Mode)" },
         { "clipboard", "dataChanged()", "self", "updateMenuEdit()" },
         { "clipboard", "selectionChanged()", "self", "updateMenuEdit()" },
     };
-    QCOMPARE(int(sizeof(rows) / sizeof(rows[0])), 108);
+    QCOMPARE(int(sizeof(rows) / sizeof(rows[0])), 109);
     int number = 0;
     for (const auto &row : rows)
         QTest::newRow(qPrintable(QString("%1 %2").arg(++number).arg(row[1]))) << row[0] << row[1] << row[2] << row[3];
@@ -1309,6 +1312,7 @@ void TestMainWindow::wiringTable()
         { "librarymenu", dock()->libraryContextMenuProxy() },
         { "quickadd", m_controller->quickAddWindow() },
         { "clipboard", QGuiApplication::clipboard() },
+        { "reportaction", m_controller->menuAction(115) },
     };
     QObject *from = objects.value(sender);
     QObject *to = objects.value(receiver);
@@ -1426,17 +1430,25 @@ void TestMainWindow::desktopIntegrationAtStart()
 
 void TestMainWindow::reportOfTheCurrentList_data()
 {
+    QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("project");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("left");
-    QTest::newRow("one project") << "P1" << "Fence &amp; &lt;gate&gt;" << "Other list task";
-    QTest::newRow("another project") << "P2" << "Other list task" << "Fence";
+    for (const char *entry : { "ribbon", "menu action" }) {
+        QTest::newRow(qPrintable(QString("%1, one project").arg(entry)))
+            << entry << "P1" << "Fence &amp; &lt;gate&gt;" << "Other list task";
+        QTest::newRow(qPrintable(QString("%1, another project").arg(entry)))
+            << entry << "P2" << "Other list task" << "Fence";
+    }
+    QTest::newRow("menu action, review list") << "menu action" << "INTERNAL REVIEW EVERYTHING"
+                                              << "Fence &amp; &lt;gate&gt;" << "<gate>";
 }
 
-// The ribbon's Create Report opens the report manager through the main window's wiring, and the
-// report it writes holds the list shown, the user's text escaped.
+// Create Report, from the ribbon or from the menu action, opens the report manager through the main
+// window's wiring, and the report it writes holds the list shown, the user's text escaped.
 void TestMainWindow::reportOfTheCurrentList()
 {
+    QFETCH(QString, entry);
     QFETCH(QString, project);
     QFETCH(QString, shown);
     QFETCH(QString, left);
@@ -1446,7 +1458,10 @@ void TestMainWindow::reportOfTheCurrentList()
     run("update aiitems set name=? where uid='T2'", { "Other list task" });
     m_controller->projectSelectionChanged("P", project);
 
-    map()->qmlExportAsReportButtonPressed();
+    if (entry == "ribbon")
+        map()->qmlExportAsReportButtonPressed();
+    else
+        m_controller->menuAction(115)->trigger();
     QPointer<XAExportManager> manager = dock()->exportManager();
     QVERIFY(manager);
     QVERIFY(manager->isVisible());
@@ -1465,6 +1480,23 @@ void TestMainWindow::reportOfTheCurrentList()
     QVERIFY2(html.contains(shown), qPrintable(html));
     QVERIFY(!html.contains(left));
     QVERIFY(!html.contains("##"));
+}
+
+// The project dashboard has no report: the ribbon's Create Report is off there, on again in a list,
+// and a stale command opens no report manager.
+void TestMainWindow::noReportOfTheDashboard()
+{
+    QQuickItem button;   // the ribbon's button, without the main window QML
+    button.setObjectName("ribbonButtonCreateReport");
+    button.setParent(m_controller->rootObject());
+    m_controller->projectSelectionChanged("P", "INTERNAL PROJECT DASHBOARD");
+    QVERIFY(!button.isEnabled());
+    map()->qmlExportAsReportButtonPressed();
+    m_controller->menuAction(115)->trigger();
+    QVERIFY(!dock()->exportManager());
+
+    m_controller->projectSelectionChanged("P", "P1");
+    QVERIFY(button.isEnabled());
 }
 
 PLUMDECK_TEST_MAIN(TestMainWindow)

@@ -118,6 +118,21 @@ Item {
                 compare(spy.count, 1)
         }
 
+        // The controller turns Create Report off where the list has no report: a click then calls nothing.
+        function test_reportOff() {
+            var ribbon = make()
+            show(ribbon, 3)
+            var target = findChild(ribbon, "ribbonButtonCreateReport")
+            compare(target, button(ribbon, "Share", "Create Report"))
+            target.enabled = false
+            var before = Harness.calls("QtHandler").length
+            mouseClick(target)
+            compare(Harness.calls("QtHandler").length, before)
+            target.enabled = true
+            mouseClick(target)
+            compare(Harness.calls("QtHandler").length, before + 2)
+        }
+
         // The pop-over anchors follow their buttons.
         function test_anchors_data() {
             return [

@@ -671,6 +671,7 @@ Item {
                     }
                     PanelSeparator {}
                     PanelButton {
+                        objectName: "ribbonButtonCreateReport"
                         label: qsTr("Create Report")
                         iconPrefix: "qrc:/AX/ToolbarPrintButton"
                         onClicked: {
