@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QSqlDatabase>
 #include "preferencesdbhandlerlocal.h"
+#include "reportmanagerrun.h"
 #include "undoredoobject.h"
 #include "windowstaskbar.h"
 #include "xaexportmanager.h"
@@ -30,7 +31,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QItemSelectionModel>
-#include <QListWidget>
 #include <QLoggingCategory>
 #include <QMimeData>
 #include <QPointer>
@@ -1463,20 +1463,13 @@ void TestMainWindow::reportOfTheCurrentList()
     else
         m_controller->menuAction(115)->trigger();
     QPointer<XAExportManager> manager = dock()->exportManager();
-    QVERIFY(manager);
-    QVERIFY(manager->isVisible());
-    QCOMPARE(manager->templateList()->count(), 4);
+    QVERIFY(ReportManagerRun::isOpen(manager));
     QTemporaryDir folder;
-    manager->setExportPath(folder.path());
-    manager->exportList();
+    QString path;
+    const QString html = ReportManagerRun::create(manager, folder.path(), &path);
     QTRY_VERIFY(!manager);
 
-    const QStringList files = QDir(folder.path()).entryList(QDir::Files);
-    QCOMPARE(files.size(), 1);
-    QCOMPARE(m_sink.urls, QList<QUrl> { QUrl::fromLocalFile(folder.filePath(files.first())) });
-    QFile file(folder.filePath(files.first()));
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QString html = QString::fromUtf8(file.readAll());
+    QCOMPARE(m_sink.urls, QList<QUrl> { QUrl::fromLocalFile(path) });
     QVERIFY2(html.contains(shown), qPrintable(html));
     QVERIFY(!html.contains(left));
     QVERIFY(!html.contains("##"));

@@ -1,11 +1,11 @@
 #include "../common/controllerfixture.h"
+#include "reportmanagerrun.h"
 #include "testenvironment.h"
 
 #include "xaexportmanager.h"
 #include "xasendmessage.h"
 
 #include <QDesktopServices>
-#include <QListWidget>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -249,24 +249,17 @@ void TestListOutput::reportManagerHandsItsRequestOn()
     QVERIFY(show("P1"));
     dock()->exportWithManager();
     QPointer<XAExportManager> manager = dock()->exportManager();
-    QVERIFY(manager);
-    QVERIFY(manager->isVisible());
-    QCOMPARE(manager->templateList()->count(), 4);
+    QVERIFY(ReportManagerRun::isOpen(manager));
     QTemporaryDir folder;
-    manager->setExportPath(folder.path());
-    manager->exportList();
-    const QStringList files = QDir(folder.path()).entryList(QDir::Files);
-    QCOMPARE(files.size(), 1);
-    QFile file(folder.filePath(files.first()));
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QString html = QString::fromUtf8(file.readAll());
+    QString path;
+    const QString html = ReportManagerRun::create(manager, folder.path(), &path);
     QVERIFY(html.contains("<h1>Garden</h1>"));
     QVERIFY(html.contains("Buy milk &amp; eggs"));
     QVERIFY(html.contains("a &lt; b"));
     QVERIFY(!html.contains("a < b"));
     QVERIFY(html.contains("Plant") && html.contains("Dig"));
     QVERIFY(!html.contains("##"));
-    QCOMPARE(m_opened, QList<QUrl> { QUrl::fromLocalFile(folder.filePath(files.first())) });
+    QCOMPARE(m_opened, QList<QUrl> { QUrl::fromLocalFile(path) });
     QTRY_VERIFY(!manager);
 }
 
