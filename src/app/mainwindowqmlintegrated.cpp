@@ -1084,18 +1084,24 @@ void MainWindowQMLIntegrated::reloadNetworkSettings()
 void MainWindowQMLIntegrated::databasePreferencesChanged()
 {
     qCDebug(lcApp) << Q_FUNC_INFO;
-    // What the program runs on now, to go back to when the new database cannot be opened.
-    const QSqlDatabase previous = XADBHelper::masterDatabase();
-    const bool previousWasServer = previous.driverName() == QLatin1String("QPSQL");
-    const QString previousName = previous.databaseName();
-    const QString previousServer = previous.port() > 0 ? previous.hostName() + QLatin1Char(':') + QString::number(previous.port())
-                                                       : previous.hostName();
-    const QString previousUser = previous.userName();
-    const QString previousPassword = previous.password();
+    // What the program runs on now, to go back to when the new database cannot be opened. Only the
+    // values are kept: a handle held here would keep the old connection in use when it is replaced.
+    bool previousWasServer;
+    QString previousName, previousServer, previousUser, previousPassword;
+    {
+        const QSqlDatabase previous = XADBHelper::masterDatabase();
+        previousWasServer = previous.driverName() == QLatin1String("QPSQL");
+        previousName = previous.databaseName();
+        previousServer = previous.port() > 0 ? previous.hostName() + QLatin1Char(':') + QString::number(previous.port())
+                                             : previous.hostName();
+        previousUser = previous.userName();
+        previousPassword = previous.password();
+    }
 
     DBHandler handler;
     if (handler.createAndOpenMasterDBConnection()) {
         qCInfo(lcApp) << "DB connection created.";
+        masterConnectionReplaced();
         reloadAfterSync();
         return;
     }
@@ -1112,6 +1118,7 @@ void MainWindowQMLIntegrated::databasePreferencesChanged()
     XADBHelper::syncSettings(settings);
     if (!previousName.isEmpty() && handler.createAndOpenMasterDBConnection()) {
         qCInfo(lcApp) << "previous database reopened";
+        masterConnectionReplaced();
         XAQMLHelper().quickInfoDialog(tr("Database Not Changed"),
                                       tr("The selected database could not be opened. Plumdeck goes on with the database it had open."),
                                       tr("Close"));
@@ -1125,6 +1132,19 @@ void MainWindowQMLIntegrated::databasePreferencesChanged()
     QApplication::closeAllWindows();
     QCoreApplication::exit(-1);
 }
+// A change of driver (or a failed open) makes a new "MASTER" connection: whatever kept a handle of the
+// old one is given the new one, or the library and the sync would go on reading a closed connection.
+void MainWindowQMLIntegrated::masterConnectionReplaced()
+{
+    const QSqlDatabase db = masterDatabase();
+    if (AIActionMapWidget *map = mapWidget())
+        map->changeDB(db);
+    if (m_cloudSyncController)
+        m_cloudSyncController->setDatabase(db);
+    if (m_syncServer)
+        m_syncServer->setDatabase(db);
+}
+
 void MainWindowQMLIntegrated::calSidebarRequestAccessGranted()
 {
     QTimer::singleShot(10, this, &MainWindowQMLIntegrated::_calSidebarRequestAccessGranted);

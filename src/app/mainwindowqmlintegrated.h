@@ -437,6 +437,7 @@ protected:
     void customEvent(QEvent *e) override;
 
 private:
+    void masterConnectionReplaced();
     bool hasFullScreenSupport();
     void closePickers();
     QObject *findInRoot(const QString &objectName) const;

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QSqlDatabase>
 #include "preferencesdbhandlerlocal.h"
+#include "projectlistmodel.h"
 #include "reportmanagerrun.h"
 #include "undoredoobject.h"
 #include "windowstaskbar.h"
@@ -1405,6 +1406,9 @@ void TestMainWindow::databaseSwitchAndBack()
     QCOMPARE(QSqlDatabase::database("MASTER", false).databaseName(), first);
     QCOMPARE(TestDatabase::count("aiitems", "uid='T1'"), 1);
     QCOMPARE(TestDatabase::count("aiitems", "uid='T2'"), 0);
+    // The failed switch made a new connection; the library reads the database through it.
+    QTRY_VERIFY(map()->projectModel()->indexForUID("P1").isValid());
+    QVERIFY(map()->contextModel()->indexForUID("C1").isValid());
 }
 
 // The start registers the database files and the URL scheme with the desktop; a task handed over by
