@@ -75,10 +75,10 @@ AIActionMapWidget::~AIActionMapWidget()
 {
     qCDebug(lcMap) << "AIActionMapWidget::~AIActionMapWidget()";
     // The items of the map name this controller and its globals handler in their contexts.
-    for (const QPointer<QQuickItem> &node : qAsConst(m_nodes))
-        delete node.data();
-    for (const QPointer<XAGraphicsLineItem> &line : qAsConst(m_connections))
-        delete line.data();
+    for (const MapNode &node : qAsConst(m_mapNodes))
+        delete node.item.data();
+    for (const MapLine &line : qAsConst(m_lines))
+        delete line.item.data();
     for (const QPointer<QQuickItem> &panel : qAsConst(m_dashboardPanels))
         delete panel.data();
     delete m_globalsHandler;
@@ -95,9 +95,11 @@ QQuickItem *AIActionMapWidget::sceneRoot() const
 void AIActionMapWidget::initSceneView(QQmlApplicationEngine *engine, QObject *rootObject)
 {
     qCDebug(lcMap) << "void AIActionMapWidget::initSceneView(QQmlApplicationEngine *engine, QObject *rootObject)";
-    m_nodes.clear();
-    m_nodeByUID.clear();
-    m_connections.clear();
+    m_mapNodes.clear();
+    m_nodeRows.clear();
+    m_lines.clear();
+    m_itemPositions.clear();
+    forgetNodePositions();
     m_engine = engine;
     m_rootObject = rootObject;
     m_bridge.setEngine(engine);
@@ -153,6 +155,12 @@ void AIActionMapWidget::initSceneView(QQmlApplicationEngine *engine, QObject *ro
     if (QObject *scrollView = m_bridge.find(QStringLiteral("mapScrollView"))) {
         if (scrollView->metaObject()->indexOfSignal("scrollViewMoved()") >= 0)
             connect(scrollView, SIGNAL(scrollViewMoved()), this, SLOT(scrollBarMoved()), Qt::UniqueConnection);
+        // A larger view shows nodes that have no items yet.
+        for (const char *signal : { "viewportWidthChanged()", "viewportHeightChanged()" }) {
+            if (scrollView->metaObject()->indexOfSignal(signal) >= 0)
+                connect(scrollView, QByteArray(QByteArray::number(QSIGNAL_CODE) + signal).constData(), this,
+                        SLOT(viewportResized()), Qt::UniqueConnection);
+        }
     }
     reloadCloudSyncStatus();
 }
@@ -222,11 +230,21 @@ void AIActionMapWidget::setModel(ActionModel *model, bool restore)
     if (m_model) {
         disconnect(m_model, &ActionModel::dataChanged, this, &AIActionMapWidget::modelDataChanged);
         disconnect(m_model, &ActionModel::layoutChanged, this, &AIActionMapWidget::layoutChanged);
+        disconnect(m_model, &ActionModel::modelAboutToBeReset, this, &AIActionMapWidget::forgetAllRows);
+        disconnect(m_model, &ActionModel::rowsAboutToBeRemoved, this, &AIActionMapWidget::rowsAboutToGo);
+        disconnect(m_model, &QObject::destroyed, this, &AIActionMapWidget::forgetAllRows);
     }
     if (model) {
         connect(model, &ActionModel::dataChanged, this, &AIActionMapWidget::modelDataChanged);
         connect(model, &ActionModel::layoutChanged, this, &AIActionMapWidget::layoutChanged);
+        // The nodes point at the model's rows: rows that go are forgotten before they are deleted.
+        connect(model, &ActionModel::modelAboutToBeReset, this, &AIActionMapWidget::forgetAllRows);
+        connect(model, &ActionModel::rowsAboutToBeRemoved, this, &AIActionMapWidget::rowsAboutToGo);
+        connect(model, &QObject::destroyed, this, &AIActionMapWidget::forgetAllRows);
     }
+    // Nodes of another model's rows are of no use to this one.
+    if (model != m_model)
+        forgetAllRows();
     m_model = model;
     m_cloudLoginHandler->setModel(model);
 

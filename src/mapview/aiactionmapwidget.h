@@ -10,12 +10,14 @@
 #include <QDateTime>
 #include <QHash>
 #include <QLine>
+#include <QRect>
 #include <QModelIndex>
 #include <QImage>
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
 #include <QQuickItem>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -29,6 +31,7 @@
 class AICloudLoginInspectorHandler;
 class AIActionDockContextMenuProxy;
 class AIProjectDockContextMenuProxy;
+class ActionItem;
 class ActionModel;
 class CalendarBarList;
 class ProgressModel;
@@ -125,7 +128,16 @@ public:
     QQuickItem *createMapNode(QModelIndex index, QString itemuid, QString projectuid, QString itemType, QString title,
                               int x, int y, int titleFont = -1);
     XAGraphicsLineItem *createMapConnection(QLine connection, int lineStyle);
-    // The nodes of the current map in build order (the root first) and its lines.
+    // Every row of the current map has a node (the root first, in build order) with its place,
+    // size and state; a node's QML item exists only while the node lies in or near the view (and
+    // while it is the root, being edited or dragged). nodes() and connections() are the items that
+    // exist now, in build order; nodeItem and nodeForUID make the item of a node that has none.
+    int nodeCount() const { return int(m_mapNodes.size()); }
+    QString nodeUID(int position) const;
+    QRect nodeGeometry(int position) const;
+    int nodePosition(const QString &uid);
+    QQuickItem *nodeItem(int position);
+    int connectionCount() const { return int(m_lines.size()); }
     QList<QQuickItem *> nodes() const;
     QList<XAGraphicsLineItem *> connections() const;
     QStringList collapsedItemKeys() const { return m_collapsedItemKeys; }
@@ -979,6 +991,10 @@ public:
     Q_INVOKABLE void displayRepeatPickerAt(QVariant x, QVariant y, QVariant item, QVariant updateProject,
                                            QVariant index);
 
+private slots:
+    // The view's size changed: the nodes it shows now get their items.
+    void viewportResized();
+
 private:
     // ---- task commands and pickers ----
     // Completes the task and, when asked, every child row below it; returns their context uids.
@@ -996,7 +1012,12 @@ private:
     QModelIndex inspectorTask();
 
     // ---- build internals ----
-    void parseTree(const QModelIndex &parent, QQuickItem *parentNode, int level, QPoint parentPoint);
+    // The dashboard panels' rows: made at once, one level, in the panel's content.
+    void parseDashboardRows(QQuickItem *content);
+    // The nodes of the model's rows below the root node, in build order, without their places.
+    void collectNodes();
+    // Places every node and line of the map style from the nodes' sizes; grows _maxX and _maxY.
+    void placeNodes();
     // The parent of a project made from a template: the selected project on the projects tab, else
     // none (the library switches to that tab).
     QString templateParentUID();
@@ -1006,13 +1027,56 @@ private:
     // Stores the tile list and rebuilds the dashboard.
     void dashboardTilesChanged();
     void applyStoredBackground();
-    void rememberNode(QQuickItem *node, const QString &uid);
     // Whether the row of uid in project is collapsed (its key is among m_collapsedItemKeys).
     bool isCollapsedKey(const QString &uid, const QString &project) const;
     QQuickItem *mapContainer();
     // The context values every node of a build shares, made anew when one of them changed.
     std::shared_ptr<const MapNodeContext::Shared> nodeContextShared(QQuickItem *container);
-    QQuickItem *nodeAt(int position) const;
+    QQuickItem *existingItem(int position) const;
+    QModelIndex nodeIndex(int position) const;
+    // The uid the node's row has now (a repeat occurrence made a task of its own has a new one).
+    QString nodeCurrentUID(int position) const;
+    int nodePositionOfIndex(const QModelIndex &index);
+    // The node at a point of the map container; the last one above it, over its x; or the first
+    // whose row the point lies in or just above (where a dragged row would go).
+    enum class NodeSearch { At, Above, Below };
+    int nodePositionAt(const QPoint &pos, const QQuickItem *ignoreNode, NodeSearch search);
+    int nodePositionOfItem(const QQuickItem *item);
+    int currentNodePosition();
+    // The item of the current node if it exists; nothing is made for it.
+    QQuickItem *currentExistingItem();
+    bool isRootItem(const QQuickItem *item) const;
+    void indexNodePositions();
+    void forgetNodePositions();
+    // Items, lines and nodes of the map go; the map is empty.
+    void clearNodes();
+    // The model's rows the nodes point at are gone (reset, removed, model deleted).
+    void forgetRows(const QVector<const ActionItem *> &gone);
+    void forgetAllRows();
+    void rowsAboutToGo(const QModelIndex &parent, int first, int last);
+    // The size a node's item will have, as the nodes of its kind made so far had it.
+    QSize nodeSize(int position);
+    int sizeKind(int position) const;
+    QSize estimatedSize(int kind);
+    void checkSizeSignature();
+    // The map container's area to keep items for: the view and one view around it.
+    QRect viewWindow(int screens = 1);
+    // Makes the items of the nodes and lines in the window, lets the others go, and follows sizes
+    // that differ from what the nodes were placed with.
+    void refreshViewport();
+    // Makes the items in order; returns whether a made item's size differs from its node's.
+    bool makeItems(const QVector<int> &positions);
+    QQuickItem *makeNodeItem(int position, bool multiSelection);
+    void releaseItem(int position);
+    bool pinned(int position);
+    void syncItemGeometry(int position);
+    void syncItemsToNodes();
+    void makeLine(int line);
+    void ensureNodeVisible(int position);
+    // The arrow keys: the next or previous task becomes the selection, or joins it.
+    void moveSelection(bool down, bool extend);
+    // Scrolls a rectangle of the map container into view, as ensureVisible does for a node.
+    void scrollIntoView(const QRect &area);
 
     // ---- drops ----
     // Of uids, those that exist and whose project may be written, in their order.
@@ -1048,6 +1112,10 @@ private:
     // when the build starts (0 when not), so that rows are made at the width they keep.
     int m_buildRowWidth = 0;
     int m_buildViewWidth = 0;
+    // While items are made in a pass of the view refresh, and whether a pass is running.
+    bool m_makingItems = false;
+    bool m_refreshing = false;
+    bool m_refreshAgain = false;
     QPointer<QObject> m_rootObject;
     QPointer<QQuickItem> m_sceneRoot;
     QQmlApplicationEngine *m_engine = nullptr;
@@ -1112,9 +1180,56 @@ private:
     QString m_filterBarDateText;
 
     // ---- the current map: nodes in build order (the root first), lines, panels, collapsed keys ----
-    QVector<QPointer<QQuickItem>> m_nodes;
-    QHash<QString, QPointer<QQuickItem>> m_nodeByUID;
-    QVector<QPointer<XAGraphicsLineItem>> m_connections;
+    struct MapNode
+    {
+        // The model's row; null for the root and once the row is gone.
+        const ActionItem *row = nullptr;
+        QString uid;
+        QString project;
+        QString type;
+        int x = 0;
+        int y = 0;
+        int width = 0;
+        int height = 0;
+        int level = 0;
+        // Its size class, and whether its size is its own item's.
+        int kind = 0;
+        bool measured = false;
+        bool hasChildren = false;
+        bool collapsed = false;
+        QPointer<QQuickItem> item;
+    };
+    struct MapLine
+    {
+        // From (x, y) by (width, height), either may be negative.
+        int x = 0;
+        int y = 0;
+        int width = 0;
+        int height = 0;
+        int style = 0;
+        QPointer<XAGraphicsLineItem> item;
+    };
+    QVector<MapNode> m_mapNodes;
+    // The model's row of each node (null for the root and once the row is gone), apart, so that a
+    // search by row reads a short block.
+    QVector<const ActionItem *> m_nodeRows;
+    QVector<MapLine> m_lines;
+    // The positions of the nodes whose items exist.
+    QVector<int> m_itemPositions;
+    QPoint m_rootPlace;
+    // Made at once and kept (the dashboard's rows).
+    bool m_eagerNodes = false;
+    // Positions by uid (the first node of a uid) and by row, found when first asked for.
+    QHash<QString, int> m_positionByUID;
+    QHash<const ActionItem *, int> m_positionByRow;
+    bool m_positionsIndexed = false;
+    // Nodes come in order of their y (the list, the mind map); the tallest node's height.
+    bool m_nodesByY = true;
+    int m_tallestNode = 0;
+    // Sizes of the items made so far by size class, while the values that size them stay.
+    QHash<int, QSize> m_kindSizes;
+    QSet<int> m_kindsLearnt;
+    QString m_sizeSignature;
     QVector<QPointer<QQuickItem>> m_dashboardPanels;
     QStringList m_collapsedItemKeys;
 

@@ -528,7 +528,8 @@ void AIActionMapWidget::removeContextForTypeFromItem(QString pillUID, QString pi
     if (!isTaskWritable(itemUID))
         return;
     m_model->removeContextFromTaskUID(pillUID, itemUID, pillType);
-    if (QQuickItem *node = nodeForUID(itemUID)) {
+    // A row without an item takes its pills when it is made.
+    if (QQuickItem *node = existingItem(nodePosition(itemUID))) {
         const int count = reloadContextsForNode(node, itemUID, QStringLiteral("contextPillRect"), kAll, true, false);
         m_bridge.write(node, "contextPillCount", count);
     }

@@ -424,32 +424,14 @@ QQuickItem *AIActionMapWidget::nodeAbovePos(QPoint pos, bool adjustScrollViewDis
 {
     if (adjustScrollViewDisplacement)
         pos = adjustPointByScrollPosition(pos);
-    const int first = m_mapStyle == XA_MapStyle_Tree ? 1 : 0;
-    for (int i = m_nodes.size() - 1; i >= first; --i) {
-        QQuickItem *node = m_nodes.at(i);
-        if (!node || node == ignoreNode)
-            continue;
-        if (node->x() <= pos.x() && pos.x() <= node->x() + node->width()
-            && node->y() + node->height() + m_listRowSpacing < pos.y())
-            return node;
-    }
-    return nullptr;
+    return nodeItem(nodePositionAt(pos, ignoreNode, NodeSearch::Above));
 }
 
 QQuickItem *AIActionMapWidget::nodeBelowPos(QPoint pos, bool adjustScrollViewDisplacement, QQuickItem *ignoreNode)
 {
     if (adjustScrollViewDisplacement)
         pos = adjustPointByScrollPosition(pos);
-    for (int i = m_mapStyle == XA_MapStyle_Tree ? 1 : 0; i < m_nodes.size(); ++i) {
-        QQuickItem *node = m_nodes.at(i);
-        if (!node || node == ignoreNode)
-            continue;
-        const int y = int(node->y()), h = int(node->height());
-        if (node->x() <= pos.x() && pos.x() <= node->x() + node->width() && y - m_listRowSpacing - h < pos.y()
-            && pos.y() <= y + h)
-            return node;
-    }
-    return nullptr;
+    return nodeItem(nodePositionAt(pos, ignoreNode, NodeSearch::Below));
 }
 
 int AIActionMapWidget::getDropSegmentForNode(QQuickItem *dropTargetNode, int x, int y)
@@ -886,7 +868,7 @@ QString AIActionMapWidget::projectOfDropTarget(QQuickItem *target, const QString
     if (!target)
         return fallback;
     // The root node stands for the list: a context or a view is no project.
-    if (!m_nodes.isEmpty() && m_nodes.first() == target) {
+    if (isRootItem(target)) {
         const int flag = m_model ? m_model->currentLoadflag() : ActionModel::LoadByProjectUID;
         const bool projectList = flag == ActionModel::LoadByProjectUID || flag == ActionModel::LoadBySharedProjectUID;
         return projectList && m_model ? m_model->selectedProjectUID() : fallback;
@@ -910,7 +892,7 @@ void AIActionMapWidget::dropNodeAt(QQuickItem *node, int x, int y)
         return;
     const QString cardProject = m_model->getProjectUIDForUID(uid);
     const QString targetProject = projectOfDropTarget(target, cardProject);
-    const bool rootTarget = !m_nodes.isEmpty() && m_nodes.first() == target;
+    const bool rootTarget = isRootItem(target);
     const QString newParent
         = rootTarget || targetUID.startsWith(QLatin1String("INTERNAL")) || targetUID == kRootPlaceholder ? QString()
                                                                                                          : targetUID;
@@ -977,7 +959,7 @@ void AIActionMapWidget::dropItemOnMap(int x, int y, QQuickItem *dragNode, QStrin
             if (targetUID == kRecentlyCompleted)
                 targetProject = projectUID;
             if (targetUID.startsWith(QLatin1String("INTERNAL")) || targetUID == kRootPlaceholder
-                || m_nodes.first() == target)
+                || isRootItem(target))
                 targetUID.clear();
         }
     }

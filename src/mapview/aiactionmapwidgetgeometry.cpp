@@ -76,9 +76,9 @@ void AIActionMapWidget::setMapSizeByMax(int maxX, int maxY, bool forceXAdjust, b
             if (panel)
                 panel->setWidth(panelWidth);
         }
-        for (const QPointer<QQuickItem> &node : qAsConst(m_nodes)) {
-            if (node)
-                node->setWidth(panelWidth - scale * 4);
+        for (const MapNode &node : qAsConst(m_mapNodes)) {
+            if (node.item)
+                node.item->setWidth(panelWidth - scale * 4);
         }
         container->setWidth(maxX);
         container->setHeight(maxY);
@@ -161,25 +161,33 @@ void AIActionMapWidget::adjustNodemapToWidth(int width)
         width = m_maxX;
     QObject *scrollView = m_bridge.find(QStringLiteral("mapScrollView"));
     const int containerWidth = scrollView ? m_bridge.read(scrollView, "width").toInt() : m_maxX + 22;
-    for (const QPointer<QQuickItem> &node : qAsConst(m_nodes)) {
-        if (node)
+    // Every node takes the width; the items that exist are fitted to it.
+    if (!m_eagerNodes) {
+        for (MapNode &node : m_mapNodes)
+            node.width = width - node.x;
+    }
+    for (int position : qAsConst(m_itemPositions)) {
+        if (QQuickItem *node = m_mapNodes.at(position).item)
             fitNode(m_bridge, node, width, containerWidth);
     }
 }
 
 void AIActionMapWidget::adjustNodemapByImplicitHeight()
 {
-    if (m_mapStyle != XA_MapStyle_Tree)
+    if (m_mapStyle != XA_MapStyle_Tree || m_mapNodes.isEmpty())
         return;
-    int y = int(m_scale * 12);
-    for (int i = 1; i < m_nodes.size(); ++i) {
-        QQuickItem *node = m_nodes.at(i);
-        if (!node)
-            continue;
-        node->setY(y);
-        y += int(node->height()) + m_listRowSpacing;
+    // The rows stack by their items' heights where they exist, by their kinds' elsewhere.
+    for (int position : qAsConst(m_itemPositions)) {
+        MapNode &node = m_mapNodes[position];
+        if (position > 0 && node.item && int(node.item->height()) != node.height) {
+            node.height = int(node.item->height());
+            node.measured = true;
+        }
     }
-    setMapSizeByMax(m_maxX, y, true, true);
+    placeNodes();
+    syncItemsToNodes();
+    setMapSizeByMax(m_maxX, m_maxY, true, true);
+    refreshViewport();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -206,15 +214,19 @@ void AIActionMapWidget::centerOn(int x, int y)
 
 void AIActionMapWidget::ensureVisible(QQuickItem *node)
 {
-    if (!node)
-        return;
+    if (node)
+        scrollIntoView(QRect(int(node->x()), int(node->y()), int(node->width()), int(node->height())));
+}
+
+void AIActionMapWidget::scrollIntoView(const QRect &area)
+{
     QObject *scrollView = m_bridge.find(QStringLiteral("mapScrollView"));
     if (!scrollView)
         return;
-    const int x = int(node->x());
-    const int y = int(node->y());
-    const int width = int(node->width());
-    const int height = int(node->height());
+    const int x = area.x();
+    const int y = area.y();
+    const int width = area.width();
+    const int height = area.height();
     const int offsetX = m_bridge.call(scrollView, "mapX").toInt();
     const int offsetY = m_bridge.call(scrollView, "mapY").toInt();
     const int contentWidth = m_bridge.call(scrollView, "mapWidth").toInt();
@@ -267,6 +279,7 @@ void AIActionMapWidget::scrollBarMoved(int value)
     Q_UNUSED(value)
     closeAllPickers(nullptr, false);
     hideContextMenu();
+    refreshViewport();
 }
 
 void AIActionMapWidget::zoomSliderValueChanged(int value)
@@ -295,34 +308,49 @@ void AIActionMapWidget::collapseItem(QString uid, QString projectuid)
         return;
     }
     // In the list only the subtree's rows go; the rows below move up, without a rebuild.
-    int removedHeight = 0;
+    QVector<bool> removed(m_mapNodes.size(), false);
+    bool any = false;
     const QStringList subtasks = m_model->getSubtasksUIDListForTaskUID(uid, projectuid);
     for (const QString &subtask : subtasks) {
-        if (subtask.isEmpty())
-            continue;
-        QQuickItem *node = nodeForUID(subtask);
-        if (!node)
-            continue;
-        removedHeight += int(node->height()) + m_listRowSpacing;
-        m_nodes.removeAll(node);
-        for (auto it = m_nodeByUID.begin(); it != m_nodeByUID.end();) {
-            if (it.value() == node)
-                it = m_nodeByUID.erase(it);
-            else
-                ++it;
+        const int position = subtask.isEmpty() ? -1 : nodePosition(subtask);
+        if (position > 0 && !removed.at(position)) {
+            removed[position] = true;
+            any = true;
         }
-        delete node;
     }
-    QQuickItem *collapsed = nodeForUID(uid);
-    if (!collapsed) {
+    if (any) {
+        int kept = 0;
+        for (int position = 0; position < m_mapNodes.size(); ++position) {
+            if (removed.at(position)) {
+                delete m_mapNodes.at(position).item.data();
+                continue;
+            }
+            if (kept != position) {
+                m_mapNodes[kept] = m_mapNodes.at(position);
+                m_nodeRows[kept] = m_nodeRows.at(position);
+            }
+            ++kept;
+        }
+        m_mapNodes.resize(kept);
+        m_nodeRows.resize(kept);
+        m_itemPositions.clear();
+        for (int position = 0; position < m_mapNodes.size(); ++position) {
+            if (m_mapNodes.at(position).item)
+                m_itemPositions.append(position);
+        }
+        forgetNodePositions();
+    }
+    const int collapsed = nodePosition(uid);
+    if (collapsed < 0) {
         reloadLater();
         return;
     }
-    m_bridge.write(collapsed, "itemIsCollapsed", true);
-    for (int i = m_nodes.indexOf(collapsed) + 1; i < m_nodes.size(); ++i) {
-        if (QQuickItem *node = m_nodes.at(i))
-            node->setY(node->y() - removedHeight);
-    }
+    m_mapNodes[collapsed].collapsed = true;
+    m_bridge.write(existingItem(collapsed), "itemIsCollapsed", true);
+    placeNodes();
+    syncItemsToNodes();
+    setMapSizeByMax(m_maxX, m_maxY, false, true);
+    refreshViewport();
 }
 
 void AIActionMapWidget::expandItem(QString uid, QString projectuid)
@@ -338,31 +366,12 @@ void AIActionMapWidget::expandItem(QString uid, QString projectuid)
 
 QQuickItem *AIActionMapWidget::nodeForUID(QString uid)
 {
-    const auto it = m_nodeByUID.constFind(uid);
-    if (it != m_nodeByUID.constEnd() && *it && m_bridge.read(it->data(), "itemUID").toString() == uid)
-        return it->data();
-    // A node whose row got a new uid (a repeat occurrence made a task of its own) is found by walking.
-    for (const QPointer<QQuickItem> &node : qAsConst(m_nodes)) {
-        if (node && m_bridge.read(node, "itemUID").toString() == uid) {
-            m_nodeByUID.insert(uid, node);
-            return node;
-        }
-    }
-    return nullptr;
+    return nodeItem(nodePosition(uid));
 }
 
 QQuickItem *AIActionMapWidget::nodeForIndex(QModelIndex index)
 {
-    if (!index.isValid())
-        return nullptr;
-    for (const QPointer<QQuickItem> &node : qAsConst(m_nodes)) {
-        if (!node)
-            continue;
-        const QModelIndex nodeIndex = m_bridge.read(node, "itemModelIndex").value<QModelIndex>();
-        if (nodeIndex.isValid() && nodeIndex.parent() == index.parent() && nodeIndex.row() == index.row())
-            return node;
-    }
-    return nullptr;
+    return nodeItem(nodePositionOfIndex(index));
 }
 
 QModelIndex AIActionMapWidget::indexAt(QPoint pos)
@@ -376,26 +385,72 @@ QModelIndex AIActionMapWidget::indexAt(QPoint pos)
 
 QString AIActionMapWidget::rootNodeSectionProjectUID()
 {
-    QQuickItem *root = nodeAt(0);
-    if (!root || m_bridge.read(root, "itemUID").toString() != kSectionHeader)
+    if (m_mapNodes.isEmpty() || m_mapNodes.first().uid != kSectionHeader)
         return QString();
-    return m_bridge.read(root, "itemProjectUID").toString();
+    return m_mapNodes.first().project;
+}
+
+int AIActionMapWidget::nodePositionAt(const QPoint &pos, const QQuickItem *ignoreNode, NodeSearch search)
+{
+    const int count = m_mapNodes.size();
+    // In the list the first node is the hidden root row.
+    const int first = m_mapStyle == XA_MapStyle_Tree ? 1 : 0;
+    auto rect = [this](int position) {
+        const MapNode &node = m_mapNodes.at(position);
+        // The dashboard's rows sit in their panels: their items know where.
+        if (m_eagerNodes && node.item)
+            return QRect(int(node.item->x()), int(node.item->y()), int(node.item->width()), int(node.item->height()));
+        return QRect(node.x, node.y, node.width, node.height);
+    };
+    auto ignored = [this, ignoreNode](int position) {
+        return ignoreNode && m_mapNodes.at(position).item == ignoreNode;
+    };
+    const bool byY = m_nodesByY && !m_eagerNodes;
+    // Where nodes come by their y, the search starts at the first that may reach the point.
+    auto firstReaching = [&](int y) {
+        if (!byY)
+            return first;
+        auto at = std::lower_bound(m_mapNodes.cbegin() + first, m_mapNodes.cend(), y,
+                                   [](const MapNode &node, int top) { return node.y < top; });
+        return int(at - m_mapNodes.cbegin());
+    };
+    const int reach = m_tallestNode + m_listRowSpacing;
+    if (search == NodeSearch::Above) {
+        // The last node above the point, over its x.
+        int from = count - 1;
+        if (byY)
+            from = qMin(count - 1, firstReaching(pos.y()));
+        for (int i = from; i >= first; --i) {
+            const QRect r = rect(i);
+            if (ignored(i))
+                continue;
+            if (r.x() <= pos.x() && pos.x() <= r.x() + r.width() && r.y() + r.height() + m_listRowSpacing < pos.y())
+                return i;
+        }
+        return -1;
+    }
+    for (int i = firstReaching(pos.y() - reach); i < count; ++i) {
+        const QRect r = rect(i);
+        if (byY && r.y() - reach > pos.y())
+            break;
+        if (ignored(i))
+            continue;
+        const bool overX = r.x() <= pos.x() && pos.x() <= r.x() + r.width();
+        if (!overX)
+            continue;
+        if (search == NodeSearch::At && r.y() <= pos.y() && pos.y() <= r.y() + r.height())
+            return i;
+        if (search == NodeSearch::Below && r.y() - m_listRowSpacing - r.height() < pos.y() && pos.y() <= r.y() + r.height())
+            return i;
+    }
+    return -1;
 }
 
 QQuickItem *AIActionMapWidget::nodeAtPos(QPoint pos, bool adjustScrollViewDisplacement, QQuickItem *ignoreNode)
 {
     if (adjustScrollViewDisplacement)
         pos = adjustPointByScrollPosition(pos);
-    // In the list the first node is the hidden root row.
-    for (int i = m_mapStyle == XA_MapStyle_Tree ? 1 : 0; i < m_nodes.size(); ++i) {
-        QQuickItem *node = m_nodes.at(i);
-        if (!node || node == ignoreNode)
-            continue;
-        if (node->x() <= pos.x() && pos.x() <= node->x() + node->width() && node->y() <= pos.y()
-            && pos.y() <= node->y() + node->height())
-            return node;
-    }
-    return nullptr;
+    return nodeItem(nodePositionAt(pos, ignoreNode, NodeSearch::At));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -419,7 +474,9 @@ void AIActionMapWidget::_syncDisplayWithSelectionModel()
     const bool multi = count > 1;
     const bool dashboard = m_model && m_model->selectedProjectUID() == kDashboard;
     const QModelIndex current = m_selectionModel ? m_selectionModel->currentIndex() : QModelIndex();
-    for (const QPointer<QQuickItem> &node : qAsConst(m_nodes)) {
+    // The items that exist show the selection; the others take it when they are made.
+    for (int position : qAsConst(m_itemPositions)) {
+        QQuickItem *node = m_mapNodes.at(position).item;
         if (!node || !m_bridge.read(node, "itemType").toString().isEmpty())
             continue;
         const QModelIndex index = m_bridge.read(node, "itemModelIndex").value<QModelIndex>();
@@ -462,15 +519,13 @@ void AIActionMapWidget::changeSelectionByIndex(QString type, QModelIndex index, 
             m_selectionModel->select(index, QItemSelectionModel::Toggle | QItemSelectionModel::Rows);
             emit selectionChanged(QModelIndex());
         } else if (!m_lastSelectedUID.isEmpty() && (modifiers & Qt::ShiftModifier)) {
-            QQuickItem *clicked = nodeForIndex(index);
-            QQuickItem *current = currentItem();
-            if (!clicked || !current)
+            const int from = nodePositionOfIndex(index);
+            const int to = currentNodePosition();
+            if (from < 0 || to < 0)
                 return;
-            const int from = m_nodes.indexOf(clicked);
-            const int to = m_nodes.indexOf(current);
             QItemSelection range;
             for (int i = qMin(from, to); i <= qMax(from, to); ++i) {
-                const QModelIndex rowIndex = m_bridge.read(nodeAt(i), "itemModelIndex").value<QModelIndex>();
+                const QModelIndex rowIndex = nodeIndex(i);
                 if (rowIndex.isValid())
                     range.select(rowIndex, rowIndex);
             }
@@ -583,8 +638,9 @@ QQuickItem *AIActionMapWidget::currentItem()
 
 QString AIActionMapWidget::currentUID()
 {
-    if (QQuickItem *node = currentItem())
-        return m_bridge.read(node, "itemUID").toString();
+    const int position = currentNodePosition();
+    if (position >= 0)
+        return nodeCurrentUID(position);
     // Without a map (no scene yet) the task is still current in the model.
     const QModelIndex index = currentIndex();
     return index.isValid() ? index.sibling(index.row(), 2).data().toString() : QString();
@@ -607,7 +663,7 @@ void AIActionMapWidget::currentListNeedsRecount()
 
 int AIActionMapWidget::indexOfNextTaskInNodemap(int index, int breakIndex)
 {
-    const int count = m_nodes.size();
+    const int count = m_mapNodes.size();
     // Every step moves on; after a wrap the walk stops at position 1 at the latest.
     for (int guard = 0; guard <= 2 * count + 2; ++guard) {
         int candidate;
@@ -617,10 +673,9 @@ int AIActionMapWidget::indexOfNextTaskInNodemap(int index, int breakIndex)
         } else {
             candidate = index + 1;
         }
-        QQuickItem *node = nodeAt(candidate);
-        if (!node)
+        if (candidate < 0 || candidate >= count)
             return candidate;
-        const bool header = m_bridge.read(node, "itemUID").toString().startsWith(QLatin1String("INTERNAL"));
+        const bool header = m_mapNodes.at(candidate).uid.startsWith(QLatin1String("INTERNAL"));
         if (header && (breakIndex == -1 || breakIndex != candidate)) {
             index = candidate;
             continue;
@@ -632,7 +687,7 @@ int AIActionMapWidget::indexOfNextTaskInNodemap(int index, int breakIndex)
 
 int AIActionMapWidget::indexOfPrevTaskInNodemap(int index, int breakIndex)
 {
-    const int count = m_nodes.size();
+    const int count = m_mapNodes.size();
     for (int guard = 0; guard <= 2 * count + 2; ++guard) {
         int candidate;
         if (index < 2) {
@@ -641,10 +696,9 @@ int AIActionMapWidget::indexOfPrevTaskInNodemap(int index, int breakIndex)
         } else {
             candidate = index - 1;
         }
-        QQuickItem *node = nodeAt(candidate);
-        if (!node)
+        if (candidate < 0 || candidate >= count)
             return candidate;
-        const bool header = m_bridge.read(node, "itemUID").toString().startsWith(QLatin1String("INTERNAL"));
+        const bool header = m_mapNodes.at(candidate).uid.startsWith(QLatin1String("INTERNAL"));
         if (header && !(breakIndex != -1 && breakIndex == candidate)) {
             index = candidate;
             continue;
@@ -654,64 +708,52 @@ int AIActionMapWidget::indexOfPrevTaskInNodemap(int index, int breakIndex)
     return -1;
 }
 
-namespace {
-enum class Direction { Up, Down };
-}
-
-static void moveSelection(AIActionMapWidget *map, MapSceneBridge &bridge, const QVector<QPointer<QQuickItem>> &nodes,
-                          Direction direction, bool extend, ActionModel *model, QItemSelectionModel *selection,
-                          QString &lastSelectedUID)
+void AIActionMapWidget::moveSelection(bool down, bool extend)
 {
-    QQuickItem *current = map->currentItem();
-    map->selectionWillChange();
-    QQuickItem *target = nullptr;
-    auto nodeAt = [&nodes](int position) {
-        return position >= 0 && position < nodes.size() ? nodes.at(position).data() : nullptr;
-    };
-    if (current) {
-        const int position = nodes.indexOf(current);
-        target = nodeAt(direction == Direction::Down ? map->indexOfNextTaskInNodemap(position, -1)
-                                                     : map->indexOfPrevTaskInNodemap(position, -1));
+    const int count = m_mapNodes.size();
+    const int current = currentNodePosition();
+    selectionWillChange();
+    int target = -1;
+    if (current >= 0) {
+        target = down ? indexOfNextTaskInNodemap(current, -1) : indexOfPrevTaskInNodemap(current, -1);
         if (extend) {
-            if (!target || !model || !selection)
+            if (target < 0 || target >= count || !m_model || !m_selectionModel)
                 return;
-            const QString uid = bridge.read(target, "itemUID").toString();
-            const QModelIndex index = model->indexForUID(uid, bridge.read(target, "itemProjectUID").toString());
-            selection->setCurrentIndex(index, kSelectCurrentRow);
-            lastSelectedUID = uid;
-            map->syncDisplayWithSelectionModel();
-            emit map->selectionChanged(QModelIndex());
+            const QString uid = nodeCurrentUID(target);
+            const QModelIndex index = m_model->indexForUID(uid, m_mapNodes.at(target).project);
+            m_selectionModel->setCurrentIndex(index, kSelectCurrentRow);
+            m_lastSelectedUID = uid;
+            syncDisplayWithSelectionModel();
+            emit selectionChanged(QModelIndex());
             return;
         }
     } else {
-        target = nodeAt(direction == Direction::Down ? map->indexOfNextTaskInNodemap(0, -1)
-                                                     : map->indexOfPrevTaskInNodemap(nodes.size(), -1));
-        if (!target || bridge.read(target, "itemUID").toString().startsWith(QLatin1String("INTERNAL")))
+        target = down ? indexOfNextTaskInNodemap(0, -1) : indexOfPrevTaskInNodemap(count, -1);
+        if (target < 0 || target >= count || m_mapNodes.at(target).uid.startsWith(QLatin1String("INTERNAL")))
             return;
     }
-    if (!target)
+    if (target < 0 || target >= count)
         return;
-    if (selection)
-        selection->clear();
-    map->selectItem(target);
-    map->ensureVisible(target);
+    if (m_selectionModel)
+        m_selectionModel->clear();
+    // The row is selected by its index; its item is made as the view reaches it.
+    selectIndex(nodeIndex(target));
+    ensureNodeVisible(target);
 }
 
 void AIActionMapWidget::keysDownPressed(bool shiftModifier, bool altModifier)
 {
     // With the root alone there is nothing to move to.
-    if (m_nodes.size() < 2 || (m_model && m_model->selectedProjectUID() == kDashboard))
+    if (m_mapNodes.size() < 2 || (m_model && m_model->selectedProjectUID() == kDashboard))
         return;
-    moveSelection(this, m_bridge, m_nodes, Direction::Down, shiftModifier || altModifier, m_model, m_selectionModel,
-                  m_lastSelectedUID);
+    moveSelection(true, shiftModifier || altModifier);
 }
 
 void AIActionMapWidget::keysUpPressed(bool shiftModifier, bool altModifier)
 {
-    if (m_nodes.size() < 2 || (m_model && m_model->selectedProjectUID() == kDashboard))
+    if (m_mapNodes.size() < 2 || (m_model && m_model->selectedProjectUID() == kDashboard))
         return;
-    moveSelection(this, m_bridge, m_nodes, Direction::Up, shiftModifier || altModifier, m_model, m_selectionModel,
-                  m_lastSelectedUID);
+    moveSelection(false, shiftModifier || altModifier);
 }
 
 void AIActionMapWidget::keysEditPressed()
@@ -731,14 +773,16 @@ void AIActionMapWidget::keysSelectAll()
 
 void AIActionMapWidget::keysExpandPressed()
 {
-    if (QQuickItem *node = currentItem())
-        expandItem(m_bridge.read(node, "itemUID").toString(), m_bridge.read(node, "itemProjectUID").toString());
+    const int position = currentNodePosition();
+    if (position >= 0)
+        expandItem(nodeCurrentUID(position), m_mapNodes.at(position).project);
 }
 
 void AIActionMapWidget::keysCollapsePressed()
 {
-    if (QQuickItem *node = currentItem())
-        collapseItem(m_bridge.read(node, "itemUID").toString(), m_bridge.read(node, "itemProjectUID").toString());
+    const int position = currentNodePosition();
+    if (position >= 0)
+        collapseItem(nodeCurrentUID(position), m_mapNodes.at(position).project);
 }
 
 void AIActionMapWidget::keysToggleCompletedPressed()
@@ -850,8 +894,9 @@ void AIActionMapWidget::hideInputMethod()
 
 void AIActionMapWidget::endSwipeForAllNodes(QQuickItem *except)
 {
-    for (int i = 0; i < m_nodes.size(); ++i) {
-        QQuickItem *node = m_nodes.at(i);
+    // Only items that exist can be swiped.
+    for (int i : qAsConst(m_itemPositions)) {
+        QQuickItem *node = m_mapNodes.at(i).item;
         if (!node || node == except || (i == 0 && m_mapStyle == XA_MapStyle_Tree))
             continue;
         m_bridge.call(node, "endSwipeAction");
@@ -861,7 +906,8 @@ void AIActionMapWidget::endSwipeForAllNodes(QQuickItem *except)
 
 void AIActionMapWidget::hideAccessoryButtons()
 {
-    for (const QPointer<QQuickItem> &node : qAsConst(m_nodes)) {
+    for (int position : qAsConst(m_itemPositions)) {
+        QQuickItem *node = m_mapNodes.at(position).item;
         if (node && m_bridge.read(node, "itemType").toString().isEmpty()
             && m_bridge.read(node, "accessoryButtonVisible").toBool())
             m_bridge.call(node, "hideAccessoryButtons");
@@ -933,7 +979,8 @@ bool AIActionMapWidget::makeEditable(QModelIndex index)
 void AIActionMapWidget::endEdit(bool success)
 {
     m_bridge.call(m_sceneRoot, "endMenuGridEdit", { success });
-    if (QQuickItem *node = currentItem()) {
+    // An item being edited is never let go: the current one that does not exist edits nothing.
+    if (QQuickItem *node = currentExistingItem()) {
         m_bridge.call(node, "endEdit", { success });
         // Cancelling must cancel the inspector's title too, not commit what was half typed.
         m_bridge.callNamed(kInspector, "deactivateEdit", { success });
@@ -942,7 +989,7 @@ void AIActionMapWidget::endEdit(bool success)
 
 bool AIActionMapWidget::isEditing()
 {
-    QQuickItem *node = currentItem();
+    QQuickItem *node = currentExistingItem();
     if (!node)
         return false;
     if (m_bridge.read(node, "isEditing").toBool())
@@ -995,7 +1042,7 @@ QObject *editTarget(MapSceneBridge &bridge, QQuickItem *node)
 
 bool AIActionMapWidget::hasSelectedText()
 {
-    QQuickItem *node = currentItem();
+    QQuickItem *node = currentExistingItem();
     if (!node)
         return false;
     return m_bridge.call(node, "hasSelectedText").toBool()
@@ -1004,7 +1051,7 @@ bool AIActionMapWidget::hasSelectedText()
 
 QString AIActionMapWidget::selectedText()
 {
-    QQuickItem *node = currentItem();
+    QQuickItem *node = currentExistingItem();
     if (!node)
         return QString();
     const QString text = m_bridge.call(node, "selectedText").toString();
@@ -1019,7 +1066,7 @@ void AIActionMapWidget::copySelectedText()
 
 void AIActionMapWidget::cutSelectedText()
 {
-    QQuickItem *node = currentItem();
+    QQuickItem *node = currentExistingItem();
     if (!node)
         return;
     QObject *source = m_bridge.call(node, "hasSelectedText").toBool() ? static_cast<QObject *>(node)
@@ -1032,34 +1079,34 @@ void AIActionMapWidget::cutSelectedText()
 
 void AIActionMapWidget::pasteText()
 {
-    QObject *target = editTarget(m_bridge, currentItem());
+    QObject *target = editTarget(m_bridge, currentExistingItem());
     if (target)
         m_bridge.call(target, "pasteText", { QGuiApplication::clipboard()->text(QClipboard::Clipboard) });
 }
 
 void AIActionMapWidget::selectAllText()
 {
-    m_bridge.call(editTarget(m_bridge, currentItem()), "selectAll");
+    m_bridge.call(editTarget(m_bridge, currentExistingItem()), "selectAll");
 }
 
 void AIActionMapWidget::undoText()
 {
-    m_bridge.call(editTarget(m_bridge, currentItem()), "undo");
+    m_bridge.call(editTarget(m_bridge, currentExistingItem()), "undo");
 }
 
 void AIActionMapWidget::redoText()
 {
-    m_bridge.call(editTarget(m_bridge, currentItem()), "redo");
+    m_bridge.call(editTarget(m_bridge, currentExistingItem()), "redo");
 }
 
 bool AIActionMapWidget::isUndoTextAvailable()
 {
-    return m_bridge.call(editTarget(m_bridge, currentItem()), "isUndoAvailable").toBool();
+    return m_bridge.call(editTarget(m_bridge, currentExistingItem()), "isUndoAvailable").toBool();
 }
 
 bool AIActionMapWidget::isRedoTextAvailable()
 {
-    return m_bridge.call(editTarget(m_bridge, currentItem()), "isRedoAvailable").toBool();
+    return m_bridge.call(editTarget(m_bridge, currentExistingItem()), "isRedoAvailable").toBool();
 }
 
 void AIActionMapWidget::copyTextToClipboard(QString text)

@@ -482,7 +482,7 @@ QQuickItem *AIActionMapWidget::addDashboardPanel(QString key, int top)
         m_model = model;
         m_lookups.begin(model);
         m_yCursor = 1;
-        parseTree(QModelIndex(), content, 0, QPoint());
+        parseDashboardRows(content);
         m_lookups.end();
         m_model = shown;
     }
@@ -1571,7 +1571,7 @@ void AIActionMapWidget::showContextMenu(QPoint pnt, bool actionWheelClicked)
     QPoint screen = pnt;
     if (!actionWheelClicked) {
         QQuickItem *node = nodeAtPos(pnt, false, nullptr);
-        if (node && node != currentItem())
+        if (node && nodePositionOfItem(node) != currentNodePosition())
             selectItem(node);
         screen = toolTipScreenPoint(pnt.x(), pnt.y());
     }

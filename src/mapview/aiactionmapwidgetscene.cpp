@@ -304,35 +304,6 @@ QQuickItem *AIActionMapWidget::mapContainer()
     return container;
 }
 
-QList<QQuickItem *> AIActionMapWidget::nodes() const
-{
-    QList<QQuickItem *> result;
-    for (const QPointer<QQuickItem> &node : m_nodes)
-        result.append(node.data());
-    return result;
-}
-
-QList<XAGraphicsLineItem *> AIActionMapWidget::connections() const
-{
-    QList<XAGraphicsLineItem *> result;
-    for (const QPointer<XAGraphicsLineItem> &line : m_connections)
-        result.append(line.data());
-    return result;
-}
-
-QQuickItem *AIActionMapWidget::nodeAt(int position) const
-{
-    return position >= 0 && position < m_nodes.size() ? m_nodes.at(position).data() : nullptr;
-}
-
-void AIActionMapWidget::rememberNode(QQuickItem *node, const QString &uid)
-{
-    m_nodes.append(node);
-    // The first node of a uid answers for it, as a walk of the list would.
-    if (!m_nodeByUID.contains(uid))
-        m_nodeByUID.insert(uid, node);
-}
-
 bool AIActionMapWidget::isCollapsedKey(const QString &uid, const QString &project) const
 {
     // "uid;project" compared in place: no key is made per row.
@@ -348,34 +319,7 @@ bool AIActionMapWidget::isCollapsedKey(const QString &uid, const QString &projec
 void AIActionMapWidget::resetSceneView()
 {
     qCDebug(lcMap) << "void AIActionMapWidget::resetSceneView()";
-    // First the items that hang in the container, in its order: each is then the first of the
-    // container's children, which it leaves at once (taken in any other order, each would be
-    // searched for among the thousands of others).
-    if (QQuickItem *container = mapContainer()) {
-        // One sorted block instead of a hash: no allocation per item on the way to deleting them.
-        std::vector<QQuickItem *> ours;
-        ours.reserve(size_t(m_nodes.size() + m_connections.size()));
-        for (const QPointer<QQuickItem> &node : qAsConst(m_nodes))
-            ours.push_back(node.data());
-        for (const QPointer<XAGraphicsLineItem> &line : qAsConst(m_connections))
-            ours.push_back(line.data());
-        std::sort(ours.begin(), ours.end());
-        QVector<QPointer<QQuickItem>> inOrder;
-        inOrder.reserve(int(ours.size()));
-        for (QQuickItem *child : container->childItems()) {
-            if (std::binary_search(ours.cbegin(), ours.cend(), child))
-                inOrder.append(child);
-        }
-        for (const QPointer<QQuickItem> &item : qAsConst(inOrder))
-            delete item.data();
-    }
-    for (const QPointer<QQuickItem> &node : qAsConst(m_nodes))
-        delete node.data();
-    m_nodes.clear();
-    m_nodeByUID.clear();
-    for (const QPointer<XAGraphicsLineItem> &line : qAsConst(m_connections))
-        delete line.data();
-    m_connections.clear();
+    clearNodes();
     for (const QPointer<QQuickItem> &panel : qAsConst(m_dashboardPanels))
         delete panel.data();
     m_dashboardPanels.clear();
@@ -417,11 +361,12 @@ void AIActionMapWidget::reloadTaskmap(bool restore)
     QVariant scrollX;
     QVariant scrollY;
     if (restore) {
-        QQuickItem *current = selectionCount() == 1 ? currentItem() : nullptr;
-        if (current) {
-            rememberedUID = m_bridge.read(current, "itemUID").toString();
+        const int current = selectionCount() == 1 ? currentNodePosition() : -1;
+        if (current >= 0) {
+            rememberedUID = nodeCurrentUID(current);
             qCDebug(lcMap) << "UID: " << rememberedUID;
-            wasEditing = m_bridge.read(current, "isEditing").toBool();
+            // An item being edited is never let go: one that does not exist is not edited.
+            wasEditing = m_bridge.read(existingItem(current), "isEditing").toBool();
         }
         QObject *scrollView = m_bridge.find(QStringLiteral("mapScrollView"));
         scrollX = m_bridge.call(scrollView, "mapX");
@@ -475,6 +420,8 @@ void AIActionMapWidget::reloadTaskmap(bool restore)
     }
 
     m_building = true;
+    // Nothing is made for the view until the nodes are placed and the map is sized.
+    m_refreshing = true;
     m_maxX = 0;
     m_maxY = 0;
     m_scale = uiScaleFactor();
@@ -483,7 +430,6 @@ void AIActionMapWidget::reloadTaskmap(bool restore)
     const int rows = m_model ? m_model->rowCount(QModelIndex()) : 0;
     if (rows > 0) {
         qCDebug(lcMap) << "CREATING NEW MAP WITH NODES " << rows;
-        m_lookups.begin(m_model);
         const bool list = m_mapStyle == XA_MapStyle_Tree;
         int rootX;
         if (list) {
@@ -526,55 +472,47 @@ void AIActionMapWidget::reloadTaskmap(bool restore)
             rootTitle = m_model->getProjectNameForProjectUID(key, true);
             break;
         }
+        checkSizeSignature();
+        // The root's own values; the rows' are read for the rows made.
+        const QVector<const ActionItem *> noRows;
+        m_lookups.begin(m_model, &noRows);
         QQuickItem *root = createMapNode(QModelIndex(), rootUID, rootProject, rootType, rootTitle, rootX, rootY);
-        // The root checked the values all nodes share; the rows of this build take them as they are.
-        m_nodeContextSharedChecked = true;
+        m_lookups.end();
         if (root) {
             qCDebug(lcMap) << "ROOT node created.";
             root->setVisible(!list);
-            m_xCursor = rootX;
-            m_yCursor = rootY;
-            m_wbsTopRow = rootY + m_itemSpacingY + m_nodeHeight;
-            rememberNode(root, rootUID);
-            QPoint parentPoint(0, 0);
-            if (m_mapStyle == XA_MapStyle_Map)
-                parentPoint = QPoint(rootX + m_nodeWidth, rootY + m_nodeHeight / 2);
-            else if (m_mapStyle == XA_MapStyle_WBS)
-                parentPoint = QPoint(rootX + m_nodeWidth / 2, rootY + m_nodeHeight);
-            parseTree(QModelIndex(), root, 0, parentPoint);
-
-            if (m_mapStyle == XA_MapStyle_WBS) {
-                // The root goes over the middle of the columns; its lines keep their far ends.
-                const int half = m_maxX / 2;
-                const int newX = half - m_nodeWidth / 2;
-                const int delta = newX - int(root->x());
-                root->setX(newX);
-                for (const QPointer<XAGraphicsLineItem> &line : qAsConst(m_connections)) {
-                    if (line && int(line->y()) == parentPoint.y()) {
-                        line->setX(half);
-                        line->setWidth(line->width() - delta);
-                    }
-                }
-            }
+            MapNode node;
+            node.uid = rootUID;
+            node.project = rootProject;
+            node.type = rootType;
+            node.x = rootX;
+            node.y = rootY;
+            node.width = int(root->width());
+            node.height = int(root->height());
+            node.measured = true;
+            node.item = root;
+            m_mapNodes.append(node);
+            m_nodeRows.append(nullptr);
+            m_itemPositions.append(0);
+            m_rootPlace = QPoint(rootX, rootY);
+            collectNodes();
+            placeNodes();
         } else {
             qCDebug(lcMap) << "FAILED TO CREATE ROOT NODE.";
         }
-        m_lookups.end();
     }
     m_building = false;
-    m_nodeContextSharedChecked = false;
-    m_buildRowWidth = 0;
-    m_buildViewWidth = 0;
-    if (m_mapStyle == XA_MapStyle_Map) {
-        m_maxY += m_nodeHeight;
-        m_maxX += m_nodeWidth;
-    }
     qCDebug(lcMap) << "reloadTaskmap LOAD FINISHED - ADJUSTING SIZE";
     setMapSizeByMax(m_maxX, m_maxY, true, true);
+    m_refreshing = false;
+    refreshViewport();
+    m_buildRowWidth = 0;
+    m_buildViewWidth = 0;
 
     if (restore) {
         qCDebug(lcMap) << "restoring selection.";
-        QQuickItem *node = rememberedUID.isEmpty() ? nullptr : nodeForUID(rememberedUID);
+        const int position = rememberedUID.isEmpty() ? -1 : nodePosition(rememberedUID);
+        QQuickItem *node = nodeItem(position);
         if (node) {
             m_bridge.call(node, "select", { false });
             const bool header = m_bridge.read(node, "itemType").toString() == QLatin1String("I");
@@ -587,8 +525,8 @@ void AIActionMapWidget::reloadTaskmap(bool restore)
             if (m_maxY > m_bridge.read(scrollView, "height").toInt())
                 m_bridge.call(scrollView, "mapSetY", { scrollY });
         }
-        if (node)
-            ensureVisible(node);
+        if (position >= 0)
+            ensureNodeVisible(position);
         setFocus(Qt::MouseFocusReason);
         if (wasEditing)
             edit();
@@ -596,127 +534,254 @@ void AIActionMapWidget::reloadTaskmap(bool restore)
     syncDisplayWithSelectionModel();
 }
 
-void AIActionMapWidget::parseTree(const QModelIndex &parent, QQuickItem *parentNode, int level, QPoint parentPoint)
+void AIActionMapWidget::collectNodes()
 {
     ActionModel *model = m_model;
     if (!model)
         return;
-    qCDebug(lcMap) << "void AIActionMapWidget::parseTree" << parent.row();
-    if (model->rowCount(parent) == 0)
+    const Columns &col = columns();
+    const bool map = m_mapStyle == XA_MapStyle_Map || m_mapStyle == XA_MapStyle_WBS;
+    const ActionItem *top = model->itemForIndex(QModelIndex());
+    if (!top)
         return;
-    qCDebug(lcMap) << "+ found rowCount " << model->rowCount(parent) << " on level " << level;
-    const int childLevel = level + 1;
+    // Room for every row, whether shown or below a collapsed one.
+    int rows = 0;
+    QVector<const ActionItem *> pending { top };
+    while (!pending.isEmpty()) {
+        const ActionItem *item = pending.takeLast();
+        rows += item->childCount();
+        for (const ActionItem *child : item->children()) {
+            if (child && child->childCount() > 0)
+                pending.append(child);
+        }
+    }
+    m_mapNodes.reserve(m_mapNodes.size() + rows);
+    m_nodeRows.reserve(m_nodeRows.size() + rows);
+
+    // Depth first, in the model's order, without recursion: a chain of any depth walks the same.
+    struct Frame
+    {
+        const ActionItem *parent;
+        int next;
+        int level;
+    };
+    QVector<Frame> stack { { top, 0, 1 } };
+    while (!stack.isEmpty()) {
+        Frame &frame = stack.last();
+        if (frame.next >= frame.parent->childCount()) {
+            stack.removeLast();
+            continue;
+        }
+        const ActionItem *row = frame.parent->child(frame.next++);
+        const int level = frame.level;
+        if (!row) {
+            // A missing row ends the walk of its parent's rows.
+            stack.removeLast();
+            continue;
+        }
+        MapNode node;
+        node.uid = textOf(row, col.uid);
+        if (map && node.uid == kRecentlyCompleted)
+            continue;
+        node.project = textOf(row, col.project);
+        node.type = textOf(row, col.type);
+        node.level = level;
+        node.hasChildren = row->childCount() > 0;
+        node.collapsed = node.hasChildren && isCollapsedKey(node.uid, node.project);
+        const bool opens = node.hasChildren && !node.collapsed;
+        m_mapNodes.append(node);
+        m_nodeRows.append(row);
+        m_mapNodes.last().kind = sizeKind(m_mapNodes.size() - 1);
+        if (opens)
+            stack.append({ row, 0, level + 1 });
+    }
+}
+
+void AIActionMapWidget::placeNodes()
+{
+    if (m_mapNodes.isEmpty() || m_eagerNodes)
+        return;
+    const double scale = m_scale;
+    MapNode &root = m_mapNodes[0];
+    root.x = m_rootPlace.x();
+    root.y = m_rootPlace.y();
+    const bool list = m_mapStyle == XA_MapStyle_Tree;
+    // Rows reach the right edge of the view: the width of the build, then the one fitted last.
+    const int rowWidth = m_building && m_buildRowWidth > 0 ? m_buildRowWidth : m_maxX;
+    if (list && rowWidth > 0)
+        root.width = rowWidth - root.x;
+    int lastWidth = root.width;
+    int lastHeight = root.height;
+    int maxX = 0;
+    int maxY = 0;
+    int xCursor = root.x;
+    int yCursor = root.y;
+    const int wbsTopRow = root.y + m_itemSpacingY + root.height;
+    // Per level: the x of the node placed last and the point the lines to its rows start from.
+    QVector<int> levelX { root.x };
+    QVector<QPoint> parentPoints { QPoint(0, 0) };
+    if (m_mapStyle == XA_MapStyle_Map)
+        parentPoints[0] = QPoint(root.x + root.width, root.y + root.height / 2);
+    else if (m_mapStyle == XA_MapStyle_WBS)
+        parentPoints[0] = QPoint(root.x + root.width / 2, root.y + root.height);
+    const QPoint rootPoint = parentPoints[0];
+    QVector<MapLine> lines;
+    auto addLine = [&lines](const QPoint &from, const QPoint &to, int style) {
+        MapLine line;
+        line.x = from.x();
+        line.y = from.y();
+        line.width = to.x() - from.x();
+        line.height = to.y() - from.y();
+        line.style = style;
+        lines.append(line);
+    };
+    int tallest = root.height;
+    bool byY = true;
+    int lastY = root.y;
+    for (int i = 1; i < m_mapNodes.size(); ++i) {
+        const QSize size = nodeSize(i);
+        MapNode &node = m_mapNodes[i];
+        const int level = node.level;
+        if (levelX.size() <= level) {
+            levelX.resize(level + 1);
+            parentPoints.resize(level + 1);
+        }
+        const int w = size.width();
+        const int h = size.height();
+        const bool opens = node.hasChildren && !node.collapsed;
+        if (m_mapStyle == XA_MapStyle_Map) {
+            // A parent sits at the height of its first child; a leaf or a collapsed node takes a row.
+            node.x = level * (m_itemSpacingX + lastWidth);
+            node.y = yCursor;
+            addLine(parentPoints[level - 1], QPoint(node.x, node.y + h / 2), 0);
+            maxY = qMax(maxY, yCursor);
+            maxX = qMax(maxX, node.x);
+            if (opens)
+                parentPoints[level] = QPoint(node.x + w, node.y + h / 2);
+            else
+                yCursor = int(scale * m_itemSpacingY + h + yCursor);
+        } else if (m_mapStyle == XA_MapStyle_WBS) {
+            if (level == 1) {
+                node.x = xCursor;
+                yCursor = int((wbsTopRow - lastHeight) * (scale - 1.0) + wbsTopRow);
+            } else {
+                node.x = levelX[level - 1] + m_wbsIndent;
+            }
+            node.y = yCursor;
+            if (level == 1)
+                addLine(parentPoints[0], QPoint(node.x + w / 2, node.y), 1);
+            else
+                addLine(parentPoints[level - 1], QPoint(node.x, node.y + h / 2), 2);
+            if (node.x + w > xCursor)
+                xCursor = node.x + w + m_wbsIndent;
+            yCursor = int(h + scale * m_wbsRowGap + yCursor);
+            maxY = qMax(maxY, yCursor);
+            maxX = qMax(maxX, xCursor);
+            if (opens)
+                parentPoints[level] = QPoint(int(scale * 16.0 + node.x), node.y + h);
+        } else {
+            node.x = levelX[level - 1] + m_treeItemSpacingX;
+            node.y = yCursor;
+            const int width = rowWidth > 0 ? rowWidth - node.x : w;
+            if (node.x + width > xCursor)
+                xCursor = node.x + width + m_treeItemSpacingX;
+            yCursor += m_listRowSpacing + h;
+            maxY = qMax(maxY, yCursor);
+            maxX = qMax(maxX, xCursor);
+        }
+        node.width = list && rowWidth > 0 ? rowWidth - node.x : w;
+        node.height = h;
+        levelX[level] = node.x;
+        lastWidth = node.width;
+        lastHeight = h;
+        tallest = qMax(tallest, h);
+        if (node.y < lastY)
+            byY = false;
+        lastY = node.y;
+    }
+    if (m_mapStyle == XA_MapStyle_WBS) {
+        // The root goes over the middle of the columns; its lines keep their far ends.
+        const int half = maxX / 2;
+        const int newX = half - lastWidth / 2;
+        const int delta = newX - root.x;
+        root.x = newX;
+        for (MapLine &line : lines) {
+            if (line.y == rootPoint.y()) {
+                line.x = half;
+                line.width -= delta;
+            }
+        }
+        // The root stands above the columns, whatever their order.
+        byY = false;
+    }
+    if (m_mapStyle == XA_MapStyle_Map) {
+        // The extent covers the last node.
+        maxY += lastHeight;
+        maxX += lastWidth;
+    }
+    m_nodeWidth = lastWidth;
+    m_nodeHeight = lastHeight;
+    m_nodesByY = byY;
+    m_tallestNode = tallest;
+    m_maxY = maxY;
+    // A list's width is the view's once the map is sized; a build starts from the rows' extent.
+    if (!list || m_building)
+        m_maxX = maxX;
+    // Lines keep their items, moved to their new places.
+    for (int i = 0; i < lines.size() && i < m_lines.size(); ++i)
+        lines[i].item = m_lines.at(i).item;
+    for (int i = lines.size(); i < m_lines.size(); ++i)
+        delete m_lines.at(i).item.data();
+    m_lines = lines;
+    for (const MapLine &line : qAsConst(m_lines)) {
+        if (XAGraphicsLineItem *item = line.item) {
+            item->setPosition(QPointF(line.x, line.y));
+            item->setSize(QSizeF(line.width, line.height));
+        }
+    }
+}
+
+void AIActionMapWidget::parseDashboardRows(QQuickItem *content)
+{
+    ActionModel *model = m_model;
+    if (!model)
+        return;
     const double scale = m_scale;
     const Columns &col = columns();
-
-    for (int r = 0; r < model->rowCount(parent); ++r) {
-        qCDebug(lcMap) << "+ parsing item " << r;
-        const QModelIndex index = model->index(r, 0, parent);
+    m_eagerNodes = true;
+    // Dashboard panels list one level only.
+    for (int r = 0; r < model->rowCount(QModelIndex()); ++r) {
+        const QModelIndex index = model->index(r, 0, QModelIndex());
         const ActionItem *row = rowOf(index);
         if (!row)
             break;
-        const QString title = row->text(col.name);
         const QString type = row->text(col.type);
         const QString uid = row->text(col.uid);
         const QString project = row->text(col.project);
-        const bool hasRows = model->rowCount(index) > 0;
-        auto make = [&](int x, int y, int titleFont = -1) {
-            QQuickItem *node = createMapNode(index, uid, project, type, title, x, y, titleFont);
-            if (node)
-                rememberNode(node, uid);
-            return node;
-        };
-        // Marks a node with rows; true when its rows are to be placed (it is not collapsed).
-        auto opens = [&](QQuickItem *node) {
-            if (!hasRows)
-                return false;
-            const bool collapsed = isCollapsedKey(uid, project);
-            m_bridge.write(node, "itemHasChildren", true);
-            m_bridge.write(node, "itemIsCollapsed", collapsed);
-            return !collapsed;
-        };
-
-        if (m_mapStyle == XA_MapStyle_Map) {
-            if (uid == kRecentlyCompleted)
-                continue;
-            const int x = childLevel * (m_itemSpacingX + m_nodeWidth);
-            const int y = m_yCursor;
-            QQuickItem *node = make(x, y);
-            if (!node)
-                continue;
-            applyFontSettingsToNode(node, !type.isEmpty(), childLevel);
-            if (XAGraphicsLineItem *line
-                = createMapConnection(QLine(parentPoint, QPoint(x, y + m_nodeHeight / 2)), 0))
-                m_connections.append(line);
-            m_maxY = qMax(m_maxY, m_yCursor);
-            m_maxX = qMax(m_maxX, x);
-            // A parent sits at the height of its first child; a leaf or a collapsed node takes a row.
-            if (opens(node))
-                parseTree(index, node, childLevel, QPoint(x + m_nodeWidth, y + m_nodeHeight / 2));
-            else
-                m_yCursor = int(scale * m_itemSpacingY + m_nodeHeight + m_yCursor);
-        } else if (m_mapStyle == XA_MapStyle_WBS) {
-            if (uid == kRecentlyCompleted)
-                continue;
-            int x;
-            if (childLevel == 1) {
-                x = m_xCursor;
-                m_yCursor = int((m_wbsTopRow - m_nodeHeight) * (scale - 1.0) + m_wbsTopRow);
-            } else {
-                x = int(parentNode->x()) + m_wbsIndent;
-            }
-            const int y = m_yCursor;
-            QQuickItem *node = make(x, y);
-            if (!node)
-                continue;
-            applyFontSettingsToNode(node, !type.isEmpty(), childLevel);
-            const QLine line = childLevel == 1 ? QLine(parentPoint, QPoint(x + m_nodeWidth / 2, y))
-                                               : QLine(parentPoint, QPoint(x, y + m_nodeHeight / 2));
-            if (XAGraphicsLineItem *item = createMapConnection(line, childLevel == 1 ? 1 : 2))
-                m_connections.append(item);
-            if (x + m_nodeWidth > m_xCursor)
-                m_xCursor = x + m_nodeWidth + m_wbsIndent;
-            m_yCursor = int(m_nodeHeight + scale * m_wbsRowGap + m_yCursor);
-            m_maxY = qMax(m_maxY, m_yCursor);
-            m_maxX = qMax(m_maxX, m_xCursor);
-            if (opens(node))
-                parseTree(index, node, childLevel, QPoint(int(scale * 16.0 + x), y + m_nodeHeight));
-        } else if (m_mapStyle == XA_MapStyle_Tree) {
-            const int x = int(parentNode->x()) + m_treeItemSpacingX;
-            const int y = m_yCursor;
-            QQuickItem *node = make(x, y, titleFontKind(!type.isEmpty(), childLevel));
-            if (!node)
-                continue;
-            m_bridge.write(node, "_itemLevel", childLevel);
-            applyFontSettingsToNode(node, !type.isEmpty(), childLevel);
-            const int h = int(node->height());
-            // A task's values filled its pill row as it was made; the same fill twice would only
-            // make the same pills again.
-            if (!type.isEmpty())
-                reloadContextsForNode(node, uid, QStringLiteral("contextPillRect"), QStringLiteral("ALL"), true, false);
-            if (x + m_nodeWidth > m_xCursor)
-                m_xCursor = x + m_nodeWidth + m_treeItemSpacingX;
-            m_yCursor += m_listRowSpacing + h;
-            m_maxY = qMax(m_maxY, m_yCursor);
-            m_maxX = qMax(m_maxX, m_xCursor);
-            if (opens(node))
-                parseTree(index, node, childLevel, QPoint(x + m_treeItemSpacingX / 2, y + m_nodeHeight));
-        } else {
-            // Dashboard panels list one level only.
-            QQuickItem *node = make(1, m_yCursor);
-            if (!node)
-                continue;
-            node->setParent(parentNode);
-            node->setParentItem(parentNode);
-            node->setWidth(m_dashboardPanelWidth - scale * 28.0);
-            node->setX(scale);
-            applyFontSettingsToNode(node, !type.isEmpty(), childLevel);
-            const int h = int(node->height());
-            if (!type.isEmpty())
-                reloadContextsForNode(node, uid, QStringLiteral("contextPillRect"), QStringLiteral("ALL"), true, false);
-            m_yCursor += h + 1;
-        }
+        QQuickItem *node = createMapNode(index, uid, project, type, row->text(col.name), 1, m_yCursor);
+        if (!node)
+            continue;
+        MapNode entry;
+        entry.uid = uid;
+        entry.project = project;
+        entry.type = type;
+        entry.level = 1;
+        entry.item = node;
+        // The panel's rows belong to its own model: they are found through their items.
+        m_itemPositions.append(m_mapNodes.size());
+        m_mapNodes.append(entry);
+        m_nodeRows.append(nullptr);
+        node->setParent(content);
+        node->setParentItem(content);
+        node->setWidth(m_dashboardPanelWidth - scale * 28.0);
+        node->setX(scale);
+        applyFontSettingsToNode(node, !type.isEmpty(), 1);
+        const int h = int(node->height());
+        if (!type.isEmpty())
+            reloadContextsForNode(node, uid, QStringLiteral("contextPillRect"), QStringLiteral("ALL"), true, false);
+        m_yCursor += h + 1;
     }
+    forgetNodePositions();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -788,8 +853,6 @@ QQuickItem *AIActionMapWidget::createMapNode(QModelIndex index, QString itemuid,
     m_bridge.write(node, "itemIsReadOnly", m_lookups.projectReadOnly(m_model, projectuid));
     node->setX(x);
     node->setY(y);
-    m_nodeHeight = int(node->height());
-    m_nodeWidth = int(node->width());
     loadValuesInNode(node, itemType, index, false);
     return node;
 }
@@ -1064,13 +1127,14 @@ void AIActionMapWidget::loadValuesInNode(QQuickItem *node, QString nodetype, QMo
 void AIActionMapWidget::reloadNode(QModelIndex index)
 {
     saveCachedUpdate();
-    if (m_nodes.isEmpty() || !index.isValid())
+    if (m_mapNodes.isEmpty() || !index.isValid())
         return;
     index = index.sibling(index.row(), 0);
     const QString uid = index.sibling(index.row(), 2).data().toString();
     emit itemNeedsReload(uid);
     if (m_model && m_model->selectedProjectUID() == kDashboard) {
-        for (const QPointer<QQuickItem> &node : qAsConst(m_nodes)) {
+        for (const MapNode &entry : qAsConst(m_mapNodes)) {
+            QQuickItem *node = entry.item;
             if (!node || m_bridge.read(node, "itemUID").toString() != uid)
                 continue;
             loadValuesInNode(node, m_bridge.read(node, "itemType").toString(), index, false);
@@ -1079,9 +1143,25 @@ void AIActionMapWidget::reloadNode(QModelIndex index)
         }
         return;
     }
-    QQuickItem *node = nodeForUID(uid);
-    if (!node) {
+    const int position = nodePosition(uid);
+    if (position < 0) {
         QTimer::singleShot(50, this, [this]() { reload(); });
+        return;
+    }
+    // The values may put the row in another size class (a note): its item, made later, is
+    // expected at that size.
+    const int kind = sizeKind(position);
+    const bool resized = kind != m_mapNodes.at(position).kind;
+    m_mapNodes[position].kind = kind;
+    QQuickItem *node = existingItem(position);
+    if (!node) {
+        if (resized) {
+            m_mapNodes[position].measured = false;
+            QTimer::singleShot(1, this, &AIActionMapWidget::adjustNodemapByImplicitHeight);
+        }
+        // The inspector follows the selected task wherever the list is scrolled.
+        if (m_selectionModel && m_selectionModel->isSelected(index))
+            loadInspectorValues();
         return;
     }
     const qreal before = node->height();
@@ -1124,9 +1204,9 @@ void AIActionMapWidget::modelDataChanged(QModelIndex topLeft, QModelIndex bottom
 
 void AIActionMapWidget::reloadRootNode()
 {
-    if (m_nodes.isEmpty() || !m_model || m_model->currentLoadflag() != ActionModel::LoadByProjectUID)
+    if (m_mapNodes.isEmpty() || !m_model || m_model->currentLoadflag() != ActionModel::LoadByProjectUID)
         return;
-    QQuickItem *root = nodeAt(0);
+    QQuickItem *root = existingItem(0);
     const QString project = m_model->selectedProjectUID();
     m_bridge.call(root, "setTitle", { m_model->getProjectNameForProjectUID(project, true) });
     m_bridge.call(root, "setStatus", { m_model->getProjectStatusForProjectUID(project) });

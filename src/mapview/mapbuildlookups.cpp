@@ -131,7 +131,7 @@ bool roleMatches(const QString &role, const QString &filter)
 
 } // namespace
 
-void MapBuildLookups::begin(ActionModel *model)
+void MapBuildLookups::begin(ActionModel *model, const QVector<const ActionItem *> *rows)
 {
     end();
     if (!model)
@@ -150,21 +150,32 @@ void MapBuildLookups::begin(ActionModel *model)
             list.append(uid);
         }
     };
-    QVector<const ActionItem *> stack;
-    for (int row = model->rowCount() - 1; row >= 0; --row) {
-        if (const auto *item = static_cast<const ActionItem *>(model->index(row, 0).internalPointer()))
-            stack.append(item);
-    }
-    m_tasks.reserve(model->rowCount());
-    while (!stack.isEmpty()) {
-        const ActionItem *item = stack.takeLast();
+    const auto noteRow = [&](const ActionItem *item) {
         note(item->text(2), m_tasks, tasks);
         const QString project = item->text(3);
         if (!isViewKey(project))
             note(project, m_projects, projects);
-        const QList<ActionItem *> &children = item->children();
-        for (auto it = children.crbegin(); it != children.crend(); ++it)
-            stack.append(*it);
+    };
+    if (rows) {
+        m_tasks.reserve(rows->size());
+        for (const ActionItem *item : *rows) {
+            if (item)
+                noteRow(item);
+        }
+    } else {
+        QVector<const ActionItem *> stack;
+        for (int row = model->rowCount() - 1; row >= 0; --row) {
+            if (const auto *item = static_cast<const ActionItem *>(model->index(row, 0).internalPointer()))
+                stack.append(item);
+        }
+        m_tasks.reserve(model->rowCount());
+        while (!stack.isEmpty()) {
+            const ActionItem *item = stack.takeLast();
+            noteRow(item);
+            const QList<ActionItem *> &children = item->children();
+            for (auto it = children.crbegin(); it != children.crend(); ++it)
+                stack.append(*it);
+        }
     }
     const QString selected = model->selectedProjectUID();
     if (!isViewKey(selected))
@@ -579,4 +590,69 @@ QString MapBuildLookups::notePreview(const QString &comment, const QVariant &htm
     previews.insert(comment, text);
     held += comment.size() + text.size();
     return text;
+}
+
+namespace {
+bool startsWithWord(const QChar *at, const QChar *end, QLatin1String word)
+{
+    if (end - at < word.size())
+        return false;
+    for (int i = 0; i < word.size(); ++i) {
+        if (at[i].toLower() != QLatin1Char(word.at(i)))
+            return false;
+    }
+    return true;
+}
+}
+
+bool MapBuildLookups::notePreviewShows(const QString &comment, const QVariant &htmlMark)
+{
+    if (comment.isEmpty())
+        return false;
+    if (!XADBHelper::noteIsRichText(comment, htmlMark))
+        return std::any_of(comment.cbegin(), comment.cend(), [](QChar c) { return !c.isSpace(); });
+    // Text outside tags that is no white space shows; so do pictures. The head, styles and
+    // scripts show nothing, nor does a non-breaking space.
+    const QChar *at = comment.constData();
+    const QChar *end = at + comment.size();
+    static const QLatin1String hidden[] = { QLatin1String("head"), QLatin1String("style"), QLatin1String("script"),
+                                            QLatin1String("title") };
+    while (at < end) {
+        if (*at == QLatin1Char('<')) {
+            const QChar *name = at + 1;
+            if (startsWithWord(name, end, QLatin1String("img")))
+                return true;
+            const QLatin1String *skipped = nullptr;
+            for (const QLatin1String &word : hidden) {
+                if (startsWithWord(name, end, word)) {
+                    skipped = &word;
+                    break;
+                }
+            }
+            if (skipped) {
+                // To the end of the closing tag.
+                const QString closing = QLatin1String("</") + *skipped;
+                const int from = int(at - comment.constData());
+                const int close = comment.indexOf(closing, from, Qt::CaseInsensitive);
+                if (close < 0)
+                    return false;
+                at = comment.constData() + close + closing.size();
+            }
+            while (at < end && *at != QLatin1Char('>'))
+                ++at;
+            ++at;
+            continue;
+        }
+        if (*at == QLatin1Char('&')) {
+            if (startsWithWord(at, end, QLatin1String("&nbsp;"))) {
+                at += 6;
+                continue;
+            }
+            return true;
+        }
+        if (!at->isSpace())
+            return true;
+        ++at;
+    }
+    return false;
 }

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <QVector>
 
 class ActionItem;
 class ActionModel;
@@ -22,8 +23,8 @@ class ActionModel;
 class MapBuildLookups
 {
 public:
-    // Reads everything the model's rows will ask for; lasts until end().
-    void begin(ActionModel *model);
+    // Reads everything the model's rows (or only the given rows of it) will ask for; lasts until end().
+    void begin(ActionModel *model, const QVector<const ActionItem *> *rows = nullptr);
     void end();
     bool active() const { return m_active; }
 
@@ -67,6 +68,10 @@ public:
     // The plain text of a note as its preview shows it (htmlMark: the task's delegatedto); the
     // text of rich notes is remembered for the life of the process.
     static QString notePreview(const QString &comment, const QVariant &htmlMark);
+    // Whether the preview of a note shows any text, read from the note's characters outside its
+    // markup without parsing it (mostly its first few characters): what sizes a row long before
+    // its preview is made.
+    static bool notePreviewShows(const QString &comment, const QVariant &htmlMark);
 
 private:
     void loadProjects(ActionModel *model, const QStringList &uids);

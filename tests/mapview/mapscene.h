@@ -108,11 +108,12 @@ struct MapScene
     }
 
     QQuickItem *node(const QString &uid) const { return map->nodeForUID(uid); }
+    // Every node of the map in build order, whether its item exists or not.
     QStringList nodeUIDs() const
     {
         QStringList uids;
-        for (QQuickItem *node : map->nodes())
-            uids << (node ? node->property("itemUID").toString() : QStringLiteral("<deleted>"));
+        for (int i = 0; i < map->nodeCount(); ++i)
+            uids << map->nodeUID(i);
         return uids;
     }
     QModelIndex indexOf(const QString &uid) const { return model->indexForUID(uid, QString()); }

@@ -875,10 +875,12 @@ void TestMapBuild::lookupsDoNotGrowWithTheList()
     };
     auto build = [](int expectedNodes) {
         MapScene scene;
+        // A view the whole list fits in: every row gets its item.
+        scene.item(QStringLiteral("mapScrollView"))->setProperty("viewportHeight", 2000);
         scene.map->sceneBridge()->resetCounters();
         scene.show(projectList(QStringLiteral("P1")), Style::XA_MapStyle_Tree);
         const MapSceneBridge::Counters counters = scene.map->sceneBridge()->counters();
-        if (scene.map->nodes().size() != expectedNodes)
+        if (scene.map->nodeCount() != expectedNodes || scene.map->nodes().size() != expectedNodes)
             qFatal("unexpected node count");
         return counters;
     };

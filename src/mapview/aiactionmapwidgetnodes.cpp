@@ -1,0 +1,616 @@
+// The nodes of the map and their items: every shown row has a node with its place, size and state;
+// its QML item is made while the node lies in the view or one view around it, and let go once it
+// lies further away. Finding nodes by uid, index, item and point works on the nodes.
+
+#include "aiactionmapwidget.h"
+
+#include "actionitem.h"
+#include "actionmodel.h"
+#include "logcategories.h"
+#include "mapnodeitem.h"
+#include "uiscalefactor.h"
+#include "xaplatform.h"
+#include "xatheme.h"
+
+#include <QGuiApplication>
+#include <QItemSelectionModel>
+#include <QScreen>
+#include <QSet>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <vector>
+
+namespace {
+const QString kSectionHeader = QStringLiteral("INTERNAL SECTION HEADER");
+
+// Size classes: what sizes an item besides the map's settings.
+enum KindBit { TreeRow = 1, Header = 2, HasNote = 4, ShowsPreview = 8, RootKind = 16 };
+
+const QString &commentOf(const ActionItem *row, QString &buffer)
+{
+    static const int column = ActionModel::getColumnForFieldName(QStringLiteral("comment"));
+    const QVector<QVariant> &values = row->values();
+    if (column < 0 || column >= values.size())
+        return buffer;
+    const QVariant &value = values.at(column);
+    if (value.userType() == QMetaType::QString)
+        return *static_cast<const QString *>(value.constData());
+    buffer = value.toString();
+    return buffer;
+}
+
+// Whether the note is HTML: the task's delegatedto.
+const QVariant &noteMarkOf(const ActionItem *row)
+{
+    static const int column = ActionModel::getColumnForFieldName(QStringLiteral("delegatedto"));
+    static const QVariant none;
+    const QVector<QVariant> &values = row->values();
+    return column >= 0 && column < values.size() ? values.at(column) : none;
+}
+}
+
+// ---------------------------------------------------------------------------------------------
+// Nodes and their items
+
+QString AIActionMapWidget::nodeUID(int position) const
+{
+    return position >= 0 && position < m_mapNodes.size() ? m_mapNodes.at(position).uid : QString();
+}
+
+QRect AIActionMapWidget::nodeGeometry(int position) const
+{
+    if (position < 0 || position >= m_mapNodes.size())
+        return QRect();
+    const MapNode &node = m_mapNodes.at(position);
+    return QRect(node.x, node.y, node.width, node.height);
+}
+
+QList<QQuickItem *> AIActionMapWidget::nodes() const
+{
+    QList<QQuickItem *> result;
+    for (const MapNode &node : m_mapNodes) {
+        if (node.item)
+            result.append(node.item.data());
+    }
+    return result;
+}
+
+QList<XAGraphicsLineItem *> AIActionMapWidget::connections() const
+{
+    QList<XAGraphicsLineItem *> result;
+    for (const MapLine &line : m_lines) {
+        if (line.item)
+            result.append(line.item.data());
+    }
+    return result;
+}
+
+QQuickItem *AIActionMapWidget::existingItem(int position) const
+{
+    return position >= 0 && position < m_mapNodes.size() ? m_mapNodes.at(position).item.data() : nullptr;
+}
+
+QQuickItem *AIActionMapWidget::nodeItem(int position)
+{
+    if (position < 0 || position >= m_mapNodes.size())
+        return nullptr;
+    if (QQuickItem *item = m_mapNodes.at(position).item)
+        return item;
+    makeItems({ position });
+    return existingItem(position);
+}
+
+QModelIndex AIActionMapWidget::nodeIndex(int position) const
+{
+    if (position < 0 || position >= m_mapNodes.size())
+        return QModelIndex();
+    // The dashboard's rows belong to their panels' models; their items know their rows.
+    if (m_eagerNodes) {
+        const QQuickItem *item = m_mapNodes.at(position).item;
+        return item ? item->property("itemModelIndex").value<QModelIndex>() : QModelIndex();
+    }
+    const ActionItem *row = m_nodeRows.value(position);
+    return row && m_model ? m_model->indexForItem(const_cast<ActionItem *>(row)) : QModelIndex();
+}
+
+QString AIActionMapWidget::nodeCurrentUID(int position) const
+{
+    if (position < 0 || position >= m_mapNodes.size())
+        return QString();
+    if (const ActionItem *row = m_nodeRows.value(position))
+        return row->text(2);
+    if (const QQuickItem *item = m_mapNodes.at(position).item)
+        return item->property("itemUID").toString();
+    return m_mapNodes.at(position).uid;
+}
+
+void AIActionMapWidget::indexNodePositions()
+{
+    if (m_positionsIndexed)
+        return;
+    m_positionByUID.reserve(m_mapNodes.size());
+    // The first node of a uid answers for it, as a walk of the list would: written last.
+    for (int i = m_mapNodes.size() - 1; i >= 0; --i)
+        m_positionByUID.insert(m_mapNodes.at(i).uid, i);
+    m_positionsIndexed = true;
+}
+
+void AIActionMapWidget::forgetNodePositions()
+{
+    m_positionByUID.clear();
+    m_positionsIndexed = false;
+}
+
+int AIActionMapWidget::nodePosition(const QString &uid)
+{
+    if (m_mapNodes.isEmpty() || uid.isEmpty())
+        return -1;
+    indexNodePositions();
+    const int found = m_positionByUID.value(uid, -1);
+    if (found >= 0 && nodeCurrentUID(found) == uid)
+        return found;
+    // A node whose row got a new uid (a repeat occurrence made a task of its own) is found by walking.
+    for (int i = 0; i < m_mapNodes.size(); ++i) {
+        if (nodeCurrentUID(i) == uid) {
+            m_positionByUID.insert(uid, i);
+            return i;
+        }
+    }
+    return -1;
+}
+
+int AIActionMapWidget::nodePositionOfIndex(const QModelIndex &index)
+{
+    if (!index.isValid())
+        return -1;
+    if (m_eagerNodes || index.model() != m_model) {
+        for (int i = 0; i < m_mapNodes.size(); ++i) {
+            const QModelIndex nodeIndex = this->nodeIndex(i);
+            if (nodeIndex.isValid() && nodeIndex.parent() == index.parent() && nodeIndex.row() == index.row())
+                return i;
+        }
+        return -1;
+    }
+    // A scan of one block of pointers: quicker than keeping a table of every row.
+    return m_nodeRows.indexOf(static_cast<const ActionItem *>(index.internalPointer()));
+}
+
+int AIActionMapWidget::nodePositionOfItem(const QQuickItem *item)
+{
+    if (!item)
+        return -1;
+    const int found = nodePosition(item->property("itemUID").toString());
+    if (found >= 0 && m_mapNodes.at(found).item == item)
+        return found;
+    for (int position : qAsConst(m_itemPositions)) {
+        if (m_mapNodes.at(position).item == item)
+            return position;
+    }
+    return -1;
+}
+
+int AIActionMapWidget::currentNodePosition()
+{
+    return nodePositionOfIndex(currentIndex());
+}
+
+QQuickItem *AIActionMapWidget::currentExistingItem()
+{
+    return existingItem(currentNodePosition());
+}
+
+bool AIActionMapWidget::isRootItem(const QQuickItem *item) const
+{
+    return item && !m_mapNodes.isEmpty() && m_mapNodes.first().item == item;
+}
+
+void AIActionMapWidget::clearNodes()
+{
+    // First the items that hang in the container, in its order: each is then the first of the
+    // container's children, which it leaves at once (taken in any other order, each would be
+    // searched for among the others).
+    std::vector<QQuickItem *> ours;
+    ours.reserve(size_t(m_itemPositions.size() + m_lines.size()));
+    for (int position : qAsConst(m_itemPositions)) {
+        if (QQuickItem *item = m_mapNodes.at(position).item)
+            ours.push_back(item);
+    }
+    for (const MapLine &line : qAsConst(m_lines)) {
+        if (line.item)
+            ours.push_back(line.item.data());
+    }
+    if (QQuickItem *container = mapContainer()) {
+        // One sorted block instead of a hash: no allocation per item on the way to deleting them.
+        std::sort(ours.begin(), ours.end());
+        QVector<QPointer<QQuickItem>> inOrder;
+        inOrder.reserve(int(ours.size()));
+        for (QQuickItem *child : container->childItems()) {
+            if (std::binary_search(ours.cbegin(), ours.cend(), child))
+                inOrder.append(child);
+        }
+        for (const QPointer<QQuickItem> &item : qAsConst(inOrder))
+            delete item.data();
+    }
+    for (const MapNode &node : qAsConst(m_mapNodes))
+        delete node.item.data();
+    for (const MapLine &line : qAsConst(m_lines))
+        delete line.item.data();
+    m_mapNodes.clear();
+    m_nodeRows.clear();
+    m_lines.clear();
+    m_itemPositions.clear();
+    m_eagerNodes = false;
+    forgetNodePositions();
+}
+
+void AIActionMapWidget::forgetAllRows()
+{
+    std::fill(m_nodeRows.begin(), m_nodeRows.end(), nullptr);
+}
+
+void AIActionMapWidget::forgetRows(const QVector<const ActionItem *> &gone)
+{
+    if (gone.isEmpty())
+        return;
+    const QSet<const ActionItem *> set(gone.cbegin(), gone.cend());
+    for (const ActionItem *&row : m_nodeRows) {
+        if (row && set.contains(row))
+            row = nullptr;
+    }
+}
+
+void AIActionMapWidget::rowsAboutToGo(const QModelIndex &parent, int first, int last)
+{
+    if (!m_model)
+        return;
+    QVector<const ActionItem *> gone;
+    QVector<const ActionItem *> pending;
+    const ActionItem *parentRow = m_model->itemForIndex(parent);
+    for (int row = first; parentRow && row <= last; ++row) {
+        if (const ActionItem *child = parentRow->child(row))
+            pending.append(child);
+    }
+    while (!pending.isEmpty()) {
+        const ActionItem *row = pending.takeLast();
+        gone.append(row);
+        for (const ActionItem *child : row->children())
+            pending.append(child);
+    }
+    forgetRows(gone);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Sizes
+
+int AIActionMapWidget::sizeKind(int position) const
+{
+    if (position <= 0)
+        return RootKind;
+    const MapNode &node = m_mapNodes.at(position);
+    int kind = m_mapStyle > XA_MapStyle_WBS ? TreeRow : 0;
+    if (!node.type.isEmpty())
+        kind |= Header;
+    if (const ActionItem *row = m_nodeRows.value(position)) {
+        QString buffer;
+        const QString &comment = commentOf(row, buffer);
+        if (!comment.isEmpty()) {
+            kind |= HasNote;
+            if (m_numberOfPreviewLines > 0 && MapBuildLookups::notePreviewShows(comment, noteMarkOf(row)))
+                kind |= ShowsPreview;
+        }
+    }
+    return kind;
+}
+
+void AIActionMapWidget::checkSizeSignature()
+{
+    // What sizes the items besides their kind; the sizes learnt stay while it stays.
+    const QFont notes = m_lookups.notesFont();
+    const QString signature = QStringLiteral("%1/%2/%3/%4/%5/%6/%7/%8")
+                                  .arg(m_mapStyle)
+                                  .arg(m_scale)
+                                  .arg(m_viewScale)
+                                  .arg(m_numberOfPreviewLines)
+                                  .arg(notes.pixelSize())
+                                  .arg(notes.pointSizeF())
+                                  .arg(XAPlatform::platformID())
+                                  .arg(m_nodeStyle);
+    if (signature == m_sizeSignature)
+        return;
+    m_sizeSignature = signature;
+    m_kindSizes.clear();
+    m_kindsLearnt.clear();
+}
+
+QSize AIActionMapWidget::estimatedSize(int kind)
+{
+    // The sizes the program's own items give themselves, until an item of the kind tells.
+    const double s = m_scale;
+    const QFont notes = m_lookups.notesFont();
+    qreal previewPixels = notes.pixelSize();
+    XATheme *theme = MapNodeItem::themeFor(m_sceneRoot ? static_cast<QObject *>(m_sceneRoot.data()) : this);
+    const QString os = theme ? theme->platformOS() : QString();
+    if (kind & TreeRow) {
+        if (previewPixels <= 0) {
+            const QScreen *screen = QGuiApplication::primaryScreen();
+            previewPixels = notes.pointSizeF() * (screen ? screen->logicalDotsPerInchY() : 96) / 72;
+        }
+        const bool touch = os == QLatin1String("ios") || os == QLatin1String("android");
+        qreal height = (touch ? 48 : 44) * s;
+        if (kind & ShowsPreview)
+            height += previewPixels * 1.2 * m_numberOfPreviewLines + 8 * s;
+        if (os == QLatin1String("windows"))
+            height += 5 * s;
+        else if (os == QLatin1String("winrt"))
+            height += 4 * s;
+        return QSize(int(300 * s), int(height));
+    }
+    qreal height = 28 * s;
+    if (m_numberOfPreviewLines > 0) {
+        height = std::floor(int(28 * s) + 40 * s + 1.2 * previewPixels * m_numberOfPreviewLines);
+        if (XAPlatform::platformID() == QLatin1String("WIN"))
+            height += 5 * s;
+    }
+    return QSize(int(std::ceil(300 * s)), int(qMax(height, 28 * s)));
+}
+
+QSize AIActionMapWidget::nodeSize(int position)
+{
+    const MapNode &node = m_mapNodes.at(position);
+    if (node.measured)
+        return QSize(node.width, node.height);
+    auto known = m_kindSizes.constFind(node.kind);
+    if (known == m_kindSizes.constEnd())
+        known = m_kindSizes.insert(node.kind, estimatedSize(node.kind));
+    return *known;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The view and the items in it
+
+QRect AIActionMapWidget::viewWindow(int screens)
+{
+    QObject *view = m_bridge.find(QStringLiteral("mapScrollView"));
+    if (!view)
+        return QRect(INT_MIN / 4, INT_MIN / 4, INT_MAX / 2, INT_MAX / 2);
+    const int x = m_bridge.call(view, "mapX").toInt();
+    const int y = m_bridge.call(view, "mapY").toInt();
+    int width = m_bridge.read(view, "viewportWidth").toInt();
+    int height = m_bridge.read(view, "viewportHeight").toInt();
+    // A view not laid out yet counts as large as the scene.
+    if (width <= 0 || height <= 0) {
+        width = qMax(width, m_sceneRoot ? int(m_sceneRoot->width()) : 0);
+        height = qMax(height, m_sceneRoot ? int(m_sceneRoot->height()) : 0);
+    }
+    if (width <= 0 || height <= 0) {
+        width = qMax(width, 1000);
+        height = qMax(height, 1000);
+    }
+    return QRect(x - screens * width, y - screens * height, (2 * screens + 1) * width, (2 * screens + 1) * height);
+}
+
+bool AIActionMapWidget::pinned(int position)
+{
+    if (position == 0 || m_eagerNodes)
+        return true;
+    QQuickItem *item = existingItem(position);
+    if (!item)
+        return false;
+    // A title being edited, a drag under way and the keyboard's item stay.
+    return item->hasActiveFocus() || item == m_dragSourceNode.data()
+        || m_bridge.read(item, "isEditing").toBool() || m_bridge.read(item, "inDragOperation").toBool();
+}
+
+void AIActionMapWidget::releaseItem(int position)
+{
+    QQuickItem *item = existingItem(position);
+    m_mapNodes[position].item = nullptr;
+    m_itemPositions.removeOne(position);
+    if (!item)
+        return;
+    // Out of the scene at once; deleted once the events in hand are done, as it may be the one
+    // that called.
+    item->setVisible(false);
+    item->setParentItem(nullptr);
+    item->deleteLater();
+}
+
+void AIActionMapWidget::syncItemGeometry(int position)
+{
+    const MapNode &node = m_mapNodes.at(position);
+    QQuickItem *item = node.item;
+    if (!item)
+        return;
+    item->setPosition(QPointF(node.x, node.y));
+    if (m_mapStyle == XA_MapStyle_Tree && !qFuzzyCompare(item->width(), qreal(node.width)))
+        item->setWidth(node.width);
+}
+
+void AIActionMapWidget::syncItemsToNodes()
+{
+    for (int position : qAsConst(m_itemPositions))
+        syncItemGeometry(position);
+}
+
+void AIActionMapWidget::makeLine(int line)
+{
+    const MapLine &shape = m_lines.at(line);
+    XAGraphicsLineItem *item
+        = createMapConnection(QLine(shape.x, shape.y, shape.x + shape.width, shape.y + shape.height), shape.style);
+    m_lines[line].item = item;
+}
+
+QQuickItem *AIActionMapWidget::makeNodeItem(int position, bool multiSelection)
+{
+    const QModelIndex index = nodeIndex(position);
+    const ActionItem *row = m_nodeRows.value(position);
+    if (!index.isValid() || !row)
+        return nullptr;
+    const MapNode node = m_mapNodes.at(position);
+    const bool list = m_mapStyle == XA_MapStyle_Tree;
+    const bool header = !node.type.isEmpty();
+    m_buildRowWidth = list ? node.x + node.width : 0;
+    QQuickItem *item = createMapNode(index, node.uid, node.project, node.type, row->text(0), node.x, node.y,
+                                     list ? titleFontKind(header, node.level) : -1);
+    if (!item)
+        return nullptr;
+    m_mapNodes[position].item = item;
+    m_itemPositions.append(position);
+    if (list)
+        m_bridge.write(item, "_itemLevel", node.level);
+    applyFontSettingsToNode(item, header, node.level);
+    // A task's values filled its pill row as it was made.
+    if (list && header)
+        reloadContextsForNode(item, node.uid, QStringLiteral("contextPillRect"), QStringLiteral("ALL"), true, false);
+    if (node.hasChildren) {
+        m_bridge.write(item, "itemHasChildren", true);
+        m_bridge.write(item, "itemIsCollapsed", node.collapsed);
+    }
+    // The selection the item shows, as the display sync would mark it.
+    if (!header && m_selectionModel && m_selectionModel->isSelected(index))
+        m_bridge.call(item, "select", { multiSelection });
+    return item;
+}
+
+bool AIActionMapWidget::makeItems(const QVector<int> &positions)
+{
+    if (positions.isEmpty() || m_mapNodes.isEmpty())
+        return false;
+    QVector<const ActionItem *> rows;
+    rows.reserve(positions.size());
+    for (int position : positions)
+        rows.append(m_nodeRows.value(position));
+    const bool building = m_building;
+    const bool lookups = m_lookups.active();
+    // Items are made as a build makes them: values of the batch read at once, the shared node
+    // values checked once, edits the new items report ignored.
+    m_building = true;
+    m_makingItems = true;
+    if (!lookups)
+        m_lookups.begin(m_model, &rows);
+    QObject *view = m_bridge.find(QStringLiteral("mapScrollView"));
+    m_buildViewWidth = view ? m_bridge.read(view, "width").toInt() : 0;
+    // Selected rows show whether they are one of several, as the display sync marks them.
+    int selected = 0;
+    if (m_selectionModel) {
+        for (const QItemSelectionRange &range : m_selectionModel->selection())
+            selected += range.height();
+    }
+    m_nodeContextSharedChecked = false;
+    bool resized = false;
+    for (int position : positions) {
+        if (position <= 0 || position >= m_mapNodes.size() || m_mapNodes.at(position).item)
+            continue;
+        QQuickItem *item = makeNodeItem(position, selected > 1);
+        m_nodeContextSharedChecked = true;
+        if (!item)
+            continue;
+        // The item's own size wins over the one its node was placed with; the first item of a
+        // kind tells the size of the kind.
+        MapNode &node = m_mapNodes[position];
+        const QSize made(m_mapStyle == XA_MapStyle_Tree ? node.width : int(item->width()), int(item->height()));
+        if (!m_kindsLearnt.contains(node.kind)) {
+            m_kindsLearnt.insert(node.kind);
+            m_kindSizes.insert(node.kind, made);
+        }
+        if (made != QSize(node.width, node.height)) {
+            node.width = made.width();
+            node.height = made.height();
+            node.measured = true;
+            resized = true;
+        }
+    }
+    if (!lookups)
+        m_lookups.end();
+    m_nodeContextSharedChecked = false;
+    m_buildRowWidth = 0;
+    m_buildViewWidth = 0;
+    m_makingItems = false;
+    m_building = building;
+    return resized;
+}
+
+void AIActionMapWidget::refreshViewport()
+{
+    if (m_refreshing) {
+        m_refreshAgain = true;
+        return;
+    }
+    if (m_mapNodes.isEmpty() || m_eagerNodes || m_startupPrepIsRunning)
+        return;
+    m_refreshing = true;
+    const bool list = m_mapStyle == XA_MapStyle_Tree;
+    // A few passes at most: sizes learnt from the items made move the nodes once.
+    for (int pass = 0; pass < 8; ++pass) {
+        m_refreshAgain = false;
+        const QRect window = viewWindow(1);
+        QRect keep = window;
+        keep.adjust(-window.width() / 6, -window.height() / 6, window.width() / 6, window.height() / 6);
+        auto within = [list](const QRect &area, int x, int y, int width, int height) {
+            const int top = qMin(y, y + height);
+            const int bottom = qMax(y, y + height);
+            if (bottom < area.top() || top > area.bottom())
+                return false;
+            if (list)
+                return true;
+            const int left = qMin(x, x + width);
+            const int right = qMax(x, x + width);
+            return right >= area.left() && left <= area.right();
+        };
+        for (int i = m_itemPositions.size() - 1; i >= 0; --i) {
+            const int position = m_itemPositions.at(i);
+            const MapNode &node = m_mapNodes.at(position);
+            if (!within(keep, node.x, node.y, node.width, node.height) && !pinned(position))
+                releaseItem(position);
+        }
+        for (int i = 0; i < m_lines.size(); ++i) {
+            const MapLine &line = m_lines.at(i);
+            const bool near = within(window, line.x, line.y, line.width, line.height);
+            if (near && !line.item)
+                makeLine(i);
+            else if (!near && line.item && !within(keep, line.x, line.y, line.width, line.height))
+                delete line.item.data();
+        }
+        QVector<int> wanted;
+        int first = 1;
+        if (m_nodesByY) {
+            // The first node that may reach into the window.
+            const int top = window.top() - m_tallestNode;
+            auto at = std::lower_bound(m_mapNodes.cbegin() + 1, m_mapNodes.cend(), top,
+                                       [](const MapNode &node, int y) { return node.y < y; });
+            first = int(at - m_mapNodes.cbegin());
+        }
+        for (int position = first; position < m_mapNodes.size(); ++position) {
+            const MapNode &node = m_mapNodes.at(position);
+            if (m_nodesByY && node.y > window.bottom())
+                break;
+            if (!node.item && within(window, node.x, node.y, node.width, node.height))
+                wanted.append(position);
+        }
+        const bool resized = makeItems(wanted);
+        if (resized) {
+            placeNodes();
+            syncItemsToNodes();
+            setMapSizeByMax(m_maxX, m_maxY, false, true);
+        }
+        if (!resized && !m_refreshAgain)
+            break;
+    }
+    m_refreshing = false;
+}
+
+void AIActionMapWidget::viewportResized()
+{
+    refreshViewport();
+}
+
+void AIActionMapWidget::ensureNodeVisible(int position)
+{
+    if (position < 0 || position >= m_mapNodes.size())
+        return;
+    scrollIntoView(nodeGeometry(position));
+    // The view reports its moves; one that does not still gets its items.
+    refreshViewport();
+}
