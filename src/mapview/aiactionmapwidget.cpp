@@ -3,6 +3,7 @@
 
 #include "aiactionmapwidget.h"
 
+#include "actionitem.h"
 #include "actionmodel.h"
 #include "aicloudlogininspectorhandler.h"
 #include "calendarbarlist.h"
@@ -75,8 +76,8 @@ AIActionMapWidget::~AIActionMapWidget()
 {
     qCDebug(lcMap) << "AIActionMapWidget::~AIActionMapWidget()";
     // The items of the map name this controller and its globals handler in their contexts.
-    for (const MapNode &node : qAsConst(m_mapNodes))
-        delete node.item.data();
+    for (const QPointer<QQuickItem> &item : qAsConst(m_nodeItems))
+        delete item.data();
     for (const MapLine &line : qAsConst(m_lines))
         delete line.item.data();
     for (const QPointer<QQuickItem> &panel : qAsConst(m_dashboardPanels))
@@ -97,6 +98,7 @@ void AIActionMapWidget::initSceneView(QQmlApplicationEngine *engine, QObject *ro
     qCDebug(lcMap) << "void AIActionMapWidget::initSceneView(QQmlApplicationEngine *engine, QObject *rootObject)";
     m_mapNodes.clear();
     m_nodeRows.clear();
+    m_nodeItems.clear();
     m_lines.clear();
     m_itemPositions.clear();
     forgetNodePositions();
@@ -255,11 +257,25 @@ void AIActionMapWidget::setModel(ActionModel *model, bool restore)
     // Recently completed sections start collapsed with every new list.
     m_collapsedItemKeys.clear();
     if (model) {
-        const QModelIndexList sections = model->listOfAllRecentlyCompletedIndexes(QModelIndex());
-        for (const QModelIndex &section : sections) {
-            if (section.isValid())
-                m_collapsedItemKeys.append(QLatin1String(ActionModel::recentlyCompletedKey()) + QLatin1Char(';')
-                                           + section.sibling(section.row(), 3).data().toString());
+        // The sections are section rows below the list's root or other sections: the walk reads
+        // those alone, depth first, not every row of a long list.
+        const QLatin1String key(ActionModel::recentlyCompletedKey());
+        QVector<const ActionItem *> pending;
+        const auto push = [&pending](const ActionItem *item) {
+            const QList<ActionItem *> &children = item->children();
+            for (int i = children.size() - 1; i >= 0; --i) {
+                if (i >= 8)
+                    __builtin_prefetch(children.at(i - 8));
+                if (children.at(i) && children.at(i)->isSection())
+                    pending.append(children.at(i));
+            }
+        };
+        push(model->itemForIndex(QModelIndex()));
+        while (!pending.isEmpty()) {
+            const ActionItem *row = pending.takeLast();
+            if (row->text(2) == key)
+                m_collapsedItemKeys.append(key + QLatin1Char(';') + row->text(3));
+            push(row);
         }
     }
     reloadFromModel(model, restore);

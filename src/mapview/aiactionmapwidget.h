@@ -17,7 +17,6 @@
 #include <QPoint>
 #include <QPointer>
 #include <QQuickItem>
-#include <QSet>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -1034,8 +1033,8 @@ private:
     std::shared_ptr<const MapNodeContext::Shared> nodeContextShared(QQuickItem *container);
     QQuickItem *existingItem(int position) const;
     QModelIndex nodeIndex(int position) const;
-    // The uid the node's row has now (a repeat occurrence made a task of its own has a new one).
-    QString nodeCurrentUID(int position) const;
+    QString nodeProject(int position) const;
+    QString nodeType(int position) const;
     int nodePositionOfIndex(const QModelIndex &index);
     // The node at a point of the map container; the last one above it, over its x; or the first
     // whose row the point lies in or just above (where a dragged row would go).
@@ -1057,6 +1056,7 @@ private:
     // The size a node's item will have, as the nodes of its kind made so far had it.
     QSize nodeSize(int position);
     int sizeKind(int position) const;
+    int sizeKindOf(bool header, const QString &comment, const QVariant &noteMark) const;
     QSize estimatedSize(int kind);
     void checkSizeSignature();
     // The map container's area to keep items for: the view and one view around it.
@@ -1072,6 +1072,8 @@ private:
     void syncItemGeometry(int position);
     void syncItemsToNodes();
     void makeLine(int line);
+    // Whether the line draws anything the window shows that no other line draws.
+    bool lineShows(int line, const QRect &window) const;
     void ensureNodeVisible(int position);
     // The arrow keys: the next or previous task becomes the selection, or joins it.
     void moveSelection(bool down, bool extend);
@@ -1180,24 +1182,29 @@ private:
     QString m_filterBarDateText;
 
     // ---- the current map: nodes in build order (the root first), lines, panels, collapsed keys ----
+    // A node's uid, project and type are its row's (the root's are kept apart): a node costs a
+    // few numbers besides its row.
     struct MapNode
     {
-        // The model's row; null for the root and once the row is gone.
-        const ActionItem *row = nullptr;
-        QString uid;
-        QString project;
-        QString type;
         int x = 0;
         int y = 0;
         int width = 0;
         int height = 0;
         int level = 0;
         // Its size class, and whether its size is its own item's.
-        int kind = 0;
-        bool measured = false;
-        bool hasChildren = false;
-        bool collapsed = false;
-        QPointer<QQuickItem> item;
+        uint kind : 8;
+        uint measured : 1;
+        uint header : 1;
+        uint hasChildren : 1;
+        uint collapsed : 1;
+        MapNode()
+            : kind(0)
+            , measured(false)
+            , header(false)
+            , hasChildren(false)
+            , collapsed(false)
+        {
+        }
     };
     struct MapLine
     {
@@ -1207,16 +1214,24 @@ private:
         int width = 0;
         int height = 0;
         int style = 0;
+        // Lines from one point overlap near it: the one reaching furthest (in each direction)
+        // draws the shared part for all of them.
+        bool outermost = false;
         QPointer<XAGraphicsLineItem> item;
     };
     QVector<MapNode> m_mapNodes;
     // The model's row of each node (null for the root and once the row is gone), apart, so that a
     // search by row reads a short block.
     QVector<const ActionItem *> m_nodeRows;
+    // The items by node position: a few, however long the list.
+    QHash<int, QPointer<QQuickItem>> m_nodeItems;
     QVector<MapLine> m_lines;
     // The positions of the nodes whose items exist.
     QVector<int> m_itemPositions;
     QPoint m_rootPlace;
+    QString m_rootUID;
+    QString m_rootProject;
+    QString m_rootType;
     // Made at once and kept (the dashboard's rows).
     bool m_eagerNodes = false;
     // Positions by uid (the first node of a uid) and by row, found when first asked for.
@@ -1227,8 +1242,10 @@ private:
     bool m_nodesByY = true;
     int m_tallestNode = 0;
     // Sizes of the items made so far by size class, while the values that size them stay.
-    QHash<int, QSize> m_kindSizes;
-    QSet<int> m_kindsLearnt;
+    static constexpr int kSizeKinds = 32;
+    QSize m_kindSizes[kSizeKinds];
+    bool m_kindKnown[kSizeKinds] = {};
+    bool m_kindLearnt[kSizeKinds] = {};
     QString m_sizeSignature;
     QVector<QPointer<QQuickItem>> m_dashboardPanels;
     QStringList m_collapsedItemKeys;

@@ -76,9 +76,9 @@ void AIActionMapWidget::setMapSizeByMax(int maxX, int maxY, bool forceXAdjust, b
             if (panel)
                 panel->setWidth(panelWidth);
         }
-        for (const MapNode &node : qAsConst(m_mapNodes)) {
-            if (node.item)
-                node.item->setWidth(panelWidth - scale * 4);
+        for (const QPointer<QQuickItem> &node : qAsConst(m_nodeItems)) {
+            if (node)
+                node->setWidth(panelWidth - scale * 4);
         }
         container->setWidth(maxX);
         container->setHeight(maxY);
@@ -167,7 +167,7 @@ void AIActionMapWidget::adjustNodemapToWidth(int width)
             node.width = width - node.x;
     }
     for (int position : qAsConst(m_itemPositions)) {
-        if (QQuickItem *node = m_mapNodes.at(position).item)
+        if (QQuickItem *node = existingItem(position))
             fitNode(m_bridge, node, width, containerWidth);
     }
 }
@@ -179,8 +179,9 @@ void AIActionMapWidget::adjustNodemapByImplicitHeight()
     // The rows stack by their items' heights where they exist, by their kinds' elsewhere.
     for (int position : qAsConst(m_itemPositions)) {
         MapNode &node = m_mapNodes[position];
-        if (position > 0 && node.item && int(node.item->height()) != node.height) {
-            node.height = int(node.item->height());
+        QQuickItem *item = existingItem(position);
+        if (position > 0 && item && int(item->height()) != node.height) {
+            node.height = int(item->height());
             node.measured = true;
         }
     }
@@ -319,25 +320,34 @@ void AIActionMapWidget::collapseItem(QString uid, QString projectuid)
         }
     }
     if (any) {
-        int kept = 0;
+        QVector<int> movedTo(m_mapNodes.size(), -1);
+        QVector<MapNode> nodes;
+        QVector<const ActionItem *> rows;
+        nodes.reserve(m_mapNodes.size());
+        rows.reserve(m_mapNodes.size());
         for (int position = 0; position < m_mapNodes.size(); ++position) {
             if (removed.at(position)) {
-                delete m_mapNodes.at(position).item.data();
+                delete existingItem(position);
                 continue;
             }
-            if (kept != position) {
-                m_mapNodes[kept] = m_mapNodes.at(position);
-                m_nodeRows[kept] = m_nodeRows.at(position);
-            }
-            ++kept;
+            movedTo[position] = nodes.size();
+            const MapNode node = m_mapNodes.at(position);
+            nodes.append(node);
+            rows.append(m_nodeRows.at(position));
         }
-        m_mapNodes.resize(kept);
-        m_nodeRows.resize(kept);
+        m_mapNodes = nodes;
+        m_nodeRows = rows;
+        // The items that stay go with their nodes.
+        QHash<int, QPointer<QQuickItem>> items;
         m_itemPositions.clear();
-        for (int position = 0; position < m_mapNodes.size(); ++position) {
-            if (m_mapNodes.at(position).item)
+        for (auto it = m_nodeItems.cbegin(); it != m_nodeItems.cend(); ++it) {
+            const int position = movedTo.value(it.key(), -1);
+            if (position >= 0 && it.value()) {
+                items.insert(position, it.value());
                 m_itemPositions.append(position);
+            }
         }
+        m_nodeItems = items;
         forgetNodePositions();
     }
     const int collapsed = nodePosition(uid);
@@ -385,9 +395,9 @@ QModelIndex AIActionMapWidget::indexAt(QPoint pos)
 
 QString AIActionMapWidget::rootNodeSectionProjectUID()
 {
-    if (m_mapNodes.isEmpty() || m_mapNodes.first().uid != kSectionHeader)
+    if (m_mapNodes.isEmpty() || nodeUID(0) != kSectionHeader)
         return QString();
-    return m_mapNodes.first().project;
+    return nodeProject(0);
 }
 
 int AIActionMapWidget::nodePositionAt(const QPoint &pos, const QQuickItem *ignoreNode, NodeSearch search)
@@ -398,12 +408,13 @@ int AIActionMapWidget::nodePositionAt(const QPoint &pos, const QQuickItem *ignor
     auto rect = [this](int position) {
         const MapNode &node = m_mapNodes.at(position);
         // The dashboard's rows sit in their panels: their items know where.
-        if (m_eagerNodes && node.item)
-            return QRect(int(node.item->x()), int(node.item->y()), int(node.item->width()), int(node.item->height()));
+        const QQuickItem *item = existingItem(position);
+        if (m_eagerNodes && item)
+            return QRect(int(item->x()), int(item->y()), int(item->width()), int(item->height()));
         return QRect(node.x, node.y, node.width, node.height);
     };
     auto ignored = [this, ignoreNode](int position) {
-        return ignoreNode && m_mapNodes.at(position).item == ignoreNode;
+        return ignoreNode && existingItem(position) == ignoreNode;
     };
     const bool byY = m_nodesByY && !m_eagerNodes;
     // Where nodes come by their y, the search starts at the first that may reach the point.
@@ -476,7 +487,7 @@ void AIActionMapWidget::_syncDisplayWithSelectionModel()
     const QModelIndex current = m_selectionModel ? m_selectionModel->currentIndex() : QModelIndex();
     // The items that exist show the selection; the others take it when they are made.
     for (int position : qAsConst(m_itemPositions)) {
-        QQuickItem *node = m_mapNodes.at(position).item;
+        QQuickItem *node = existingItem(position);
         if (!node || !m_bridge.read(node, "itemType").toString().isEmpty())
             continue;
         const QModelIndex index = m_bridge.read(node, "itemModelIndex").value<QModelIndex>();
@@ -640,7 +651,7 @@ QString AIActionMapWidget::currentUID()
 {
     const int position = currentNodePosition();
     if (position >= 0)
-        return nodeCurrentUID(position);
+        return nodeUID(position);
     // Without a map (no scene yet) the task is still current in the model.
     const QModelIndex index = currentIndex();
     return index.isValid() ? index.sibling(index.row(), 2).data().toString() : QString();
@@ -675,7 +686,7 @@ int AIActionMapWidget::indexOfNextTaskInNodemap(int index, int breakIndex)
         }
         if (candidate < 0 || candidate >= count)
             return candidate;
-        const bool header = m_mapNodes.at(candidate).uid.startsWith(QLatin1String("INTERNAL"));
+        const bool header = nodeUID(candidate).startsWith(QLatin1String("INTERNAL"));
         if (header && (breakIndex == -1 || breakIndex != candidate)) {
             index = candidate;
             continue;
@@ -698,7 +709,7 @@ int AIActionMapWidget::indexOfPrevTaskInNodemap(int index, int breakIndex)
         }
         if (candidate < 0 || candidate >= count)
             return candidate;
-        const bool header = m_mapNodes.at(candidate).uid.startsWith(QLatin1String("INTERNAL"));
+        const bool header = nodeUID(candidate).startsWith(QLatin1String("INTERNAL"));
         if (header && !(breakIndex != -1 && breakIndex == candidate)) {
             index = candidate;
             continue;
@@ -719,8 +730,8 @@ void AIActionMapWidget::moveSelection(bool down, bool extend)
         if (extend) {
             if (target < 0 || target >= count || !m_model || !m_selectionModel)
                 return;
-            const QString uid = nodeCurrentUID(target);
-            const QModelIndex index = m_model->indexForUID(uid, m_mapNodes.at(target).project);
+            const QString uid = nodeUID(target);
+            const QModelIndex index = m_model->indexForUID(uid, nodeProject(target));
             m_selectionModel->setCurrentIndex(index, kSelectCurrentRow);
             m_lastSelectedUID = uid;
             syncDisplayWithSelectionModel();
@@ -729,7 +740,7 @@ void AIActionMapWidget::moveSelection(bool down, bool extend)
         }
     } else {
         target = down ? indexOfNextTaskInNodemap(0, -1) : indexOfPrevTaskInNodemap(count, -1);
-        if (target < 0 || target >= count || m_mapNodes.at(target).uid.startsWith(QLatin1String("INTERNAL")))
+        if (target < 0 || target >= count || nodeUID(target).startsWith(QLatin1String("INTERNAL")))
             return;
     }
     if (target < 0 || target >= count)
@@ -775,14 +786,14 @@ void AIActionMapWidget::keysExpandPressed()
 {
     const int position = currentNodePosition();
     if (position >= 0)
-        expandItem(nodeCurrentUID(position), m_mapNodes.at(position).project);
+        expandItem(nodeUID(position), nodeProject(position));
 }
 
 void AIActionMapWidget::keysCollapsePressed()
 {
     const int position = currentNodePosition();
     if (position >= 0)
-        collapseItem(nodeCurrentUID(position), m_mapNodes.at(position).project);
+        collapseItem(nodeUID(position), nodeProject(position));
 }
 
 void AIActionMapWidget::keysToggleCompletedPressed()
@@ -896,7 +907,7 @@ void AIActionMapWidget::endSwipeForAllNodes(QQuickItem *except)
 {
     // Only items that exist can be swiped.
     for (int i : qAsConst(m_itemPositions)) {
-        QQuickItem *node = m_mapNodes.at(i).item;
+        QQuickItem *node = existingItem(i);
         if (!node || node == except || (i == 0 && m_mapStyle == XA_MapStyle_Tree))
             continue;
         m_bridge.call(node, "endSwipeAction");
@@ -907,7 +918,7 @@ void AIActionMapWidget::endSwipeForAllNodes(QQuickItem *except)
 void AIActionMapWidget::hideAccessoryButtons()
 {
     for (int position : qAsConst(m_itemPositions)) {
-        QQuickItem *node = m_mapNodes.at(position).item;
+        QQuickItem *node = existingItem(position);
         if (node && m_bridge.read(node, "itemType").toString().isEmpty()
             && m_bridge.read(node, "accessoryButtonVisible").toBool())
             m_bridge.call(node, "hideAccessoryButtons");

@@ -54,9 +54,42 @@ const QVariant &noteMarkOf(const ActionItem *row)
 // ---------------------------------------------------------------------------------------------
 // Nodes and their items
 
+// A node's values are its row's as the row holds them now (a repeat occurrence made a task of its
+// own has a new uid); the root's are kept apart; the dashboard's rows know theirs.
+namespace {
+QString rowText(const ActionItem *row, const QQuickItem *item, int column, const char *property)
+{
+    if (row)
+        return row->text(column);
+    return item ? item->property(property).toString() : QString();
+}
+}
+
 QString AIActionMapWidget::nodeUID(int position) const
 {
-    return position >= 0 && position < m_mapNodes.size() ? m_mapNodes.at(position).uid : QString();
+    if (position < 0 || position >= m_mapNodes.size())
+        return QString();
+    if (position == 0 && !m_eagerNodes)
+        return m_rootUID;
+    return rowText(m_nodeRows.at(position), m_nodeItems.value(position), 2, "itemUID");
+}
+
+QString AIActionMapWidget::nodeProject(int position) const
+{
+    if (position < 0 || position >= m_mapNodes.size())
+        return QString();
+    if (position == 0 && !m_eagerNodes)
+        return m_rootProject;
+    return rowText(m_nodeRows.at(position), m_nodeItems.value(position), 3, "itemProjectUID");
+}
+
+QString AIActionMapWidget::nodeType(int position) const
+{
+    if (position < 0 || position >= m_mapNodes.size())
+        return QString();
+    if (position == 0 && !m_eagerNodes)
+        return m_rootType;
+    return rowText(m_nodeRows.at(position), m_nodeItems.value(position), 1, "itemType");
 }
 
 QRect AIActionMapWidget::nodeGeometry(int position) const
@@ -70,9 +103,11 @@ QRect AIActionMapWidget::nodeGeometry(int position) const
 QList<QQuickItem *> AIActionMapWidget::nodes() const
 {
     QList<QQuickItem *> result;
-    for (const MapNode &node : m_mapNodes) {
-        if (node.item)
-            result.append(node.item.data());
+    QVector<int> positions = m_itemPositions;
+    std::sort(positions.begin(), positions.end());
+    for (int position : qAsConst(positions)) {
+        if (QQuickItem *item = m_nodeItems.value(position))
+            result.append(item);
     }
     return result;
 }
@@ -89,14 +124,14 @@ QList<XAGraphicsLineItem *> AIActionMapWidget::connections() const
 
 QQuickItem *AIActionMapWidget::existingItem(int position) const
 {
-    return position >= 0 && position < m_mapNodes.size() ? m_mapNodes.at(position).item.data() : nullptr;
+    return m_nodeItems.value(position).data();
 }
 
 QQuickItem *AIActionMapWidget::nodeItem(int position)
 {
     if (position < 0 || position >= m_mapNodes.size())
         return nullptr;
-    if (QQuickItem *item = m_mapNodes.at(position).item)
+    if (QQuickItem *item = m_nodeItems.value(position))
         return item;
     makeItems({ position });
     return existingItem(position);
@@ -108,22 +143,11 @@ QModelIndex AIActionMapWidget::nodeIndex(int position) const
         return QModelIndex();
     // The dashboard's rows belong to their panels' models; their items know their rows.
     if (m_eagerNodes) {
-        const QQuickItem *item = m_mapNodes.at(position).item;
+        const QQuickItem *item = m_nodeItems.value(position);
         return item ? item->property("itemModelIndex").value<QModelIndex>() : QModelIndex();
     }
     const ActionItem *row = m_nodeRows.value(position);
     return row && m_model ? m_model->indexForItem(const_cast<ActionItem *>(row)) : QModelIndex();
-}
-
-QString AIActionMapWidget::nodeCurrentUID(int position) const
-{
-    if (position < 0 || position >= m_mapNodes.size())
-        return QString();
-    if (const ActionItem *row = m_nodeRows.value(position))
-        return row->text(2);
-    if (const QQuickItem *item = m_mapNodes.at(position).item)
-        return item->property("itemUID").toString();
-    return m_mapNodes.at(position).uid;
 }
 
 void AIActionMapWidget::indexNodePositions()
@@ -133,7 +157,7 @@ void AIActionMapWidget::indexNodePositions()
     m_positionByUID.reserve(m_mapNodes.size());
     // The first node of a uid answers for it, as a walk of the list would: written last.
     for (int i = m_mapNodes.size() - 1; i >= 0; --i)
-        m_positionByUID.insert(m_mapNodes.at(i).uid, i);
+        m_positionByUID.insert(nodeUID(i), i);
     m_positionsIndexed = true;
 }
 
@@ -149,11 +173,11 @@ int AIActionMapWidget::nodePosition(const QString &uid)
         return -1;
     indexNodePositions();
     const int found = m_positionByUID.value(uid, -1);
-    if (found >= 0 && nodeCurrentUID(found) == uid)
+    if (found >= 0 && nodeUID(found) == uid)
         return found;
     // A node whose row got a new uid (a repeat occurrence made a task of its own) is found by walking.
     for (int i = 0; i < m_mapNodes.size(); ++i) {
-        if (nodeCurrentUID(i) == uid) {
+        if (nodeUID(i) == uid) {
             m_positionByUID.insert(uid, i);
             return i;
         }
@@ -182,10 +206,10 @@ int AIActionMapWidget::nodePositionOfItem(const QQuickItem *item)
     if (!item)
         return -1;
     const int found = nodePosition(item->property("itemUID").toString());
-    if (found >= 0 && m_mapNodes.at(found).item == item)
+    if (found >= 0 && m_nodeItems.value(found) == item)
         return found;
     for (int position : qAsConst(m_itemPositions)) {
-        if (m_mapNodes.at(position).item == item)
+        if (m_nodeItems.value(position) == item)
             return position;
     }
     return -1;
@@ -203,7 +227,7 @@ QQuickItem *AIActionMapWidget::currentExistingItem()
 
 bool AIActionMapWidget::isRootItem(const QQuickItem *item) const
 {
-    return item && !m_mapNodes.isEmpty() && m_mapNodes.first().item == item;
+    return item && !m_mapNodes.isEmpty() && m_nodeItems.value(0) == item;
 }
 
 void AIActionMapWidget::clearNodes()
@@ -214,7 +238,7 @@ void AIActionMapWidget::clearNodes()
     std::vector<QQuickItem *> ours;
     ours.reserve(size_t(m_itemPositions.size() + m_lines.size()));
     for (int position : qAsConst(m_itemPositions)) {
-        if (QQuickItem *item = m_mapNodes.at(position).item)
+        if (QQuickItem *item = m_nodeItems.value(position))
             ours.push_back(item);
     }
     for (const MapLine &line : qAsConst(m_lines)) {
@@ -233,12 +257,13 @@ void AIActionMapWidget::clearNodes()
         for (const QPointer<QQuickItem> &item : qAsConst(inOrder))
             delete item.data();
     }
-    for (const MapNode &node : qAsConst(m_mapNodes))
-        delete node.item.data();
+    for (const QPointer<QQuickItem> &item : qAsConst(m_nodeItems))
+        delete item.data();
     for (const MapLine &line : qAsConst(m_lines))
         delete line.item.data();
     m_mapNodes.clear();
     m_nodeRows.clear();
+    m_nodeItems.clear();
     m_lines.clear();
     m_itemPositions.clear();
     m_eagerNodes = false;
@@ -288,18 +313,22 @@ int AIActionMapWidget::sizeKind(int position) const
 {
     if (position <= 0)
         return RootKind;
-    const MapNode &node = m_mapNodes.at(position);
+    const ActionItem *row = m_nodeRows.value(position);
+    QString buffer;
+    static const QVariant none;
+    return sizeKindOf(m_mapNodes.at(position).header, row ? commentOf(row, buffer) : buffer,
+                      row ? noteMarkOf(row) : none);
+}
+
+int AIActionMapWidget::sizeKindOf(bool header, const QString &comment, const QVariant &noteMark) const
+{
     int kind = m_mapStyle > XA_MapStyle_WBS ? TreeRow : 0;
-    if (!node.type.isEmpty())
+    if (header)
         kind |= Header;
-    if (const ActionItem *row = m_nodeRows.value(position)) {
-        QString buffer;
-        const QString &comment = commentOf(row, buffer);
-        if (!comment.isEmpty()) {
-            kind |= HasNote;
-            if (m_numberOfPreviewLines > 0 && MapBuildLookups::notePreviewShows(comment, noteMarkOf(row)))
-                kind |= ShowsPreview;
-        }
+    if (!comment.isEmpty()) {
+        kind |= HasNote;
+        if (m_numberOfPreviewLines > 0 && MapBuildLookups::notePreviewShows(comment, noteMark))
+            kind |= ShowsPreview;
     }
     return kind;
 }
@@ -320,8 +349,8 @@ void AIActionMapWidget::checkSizeSignature()
     if (signature == m_sizeSignature)
         return;
     m_sizeSignature = signature;
-    m_kindSizes.clear();
-    m_kindsLearnt.clear();
+    std::fill(std::begin(m_kindKnown), std::end(m_kindKnown), false);
+    std::fill(std::begin(m_kindLearnt), std::end(m_kindLearnt), false);
 }
 
 QSize AIActionMapWidget::estimatedSize(int kind)
@@ -361,10 +390,11 @@ QSize AIActionMapWidget::nodeSize(int position)
     const MapNode &node = m_mapNodes.at(position);
     if (node.measured)
         return QSize(node.width, node.height);
-    auto known = m_kindSizes.constFind(node.kind);
-    if (known == m_kindSizes.constEnd())
-        known = m_kindSizes.insert(node.kind, estimatedSize(node.kind));
-    return *known;
+    if (!m_kindKnown[node.kind]) {
+        m_kindSizes[node.kind] = estimatedSize(node.kind);
+        m_kindKnown[node.kind] = true;
+    }
+    return m_kindSizes[node.kind];
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -406,7 +436,7 @@ bool AIActionMapWidget::pinned(int position)
 void AIActionMapWidget::releaseItem(int position)
 {
     QQuickItem *item = existingItem(position);
-    m_mapNodes[position].item = nullptr;
+    m_nodeItems.remove(position);
     m_itemPositions.removeOne(position);
     if (!item)
         return;
@@ -420,7 +450,7 @@ void AIActionMapWidget::releaseItem(int position)
 void AIActionMapWidget::syncItemGeometry(int position)
 {
     const MapNode &node = m_mapNodes.at(position);
-    QQuickItem *item = node.item;
+    QQuickItem *item = existingItem(position);
     if (!item)
         return;
     item->setPosition(QPointF(node.x, node.y));
@@ -432,6 +462,32 @@ void AIActionMapWidget::syncItemsToNodes()
 {
     for (int position : qAsConst(m_itemPositions))
         syncItemGeometry(position);
+}
+
+bool AIActionMapWidget::lineShows(int index, const QRect &window) const
+{
+    const MapLine &line = m_lines.at(index);
+    const QRect bounds = QRect(QPoint(line.x, line.y), QPoint(line.x + line.width, line.y + line.height)).normalized();
+    if (!bounds.adjusted(-1, -1, 1, 1).intersects(window))
+        return false;
+    if (line.outermost)
+        return true;
+    // The part near its own node: the last segment of its shape.
+    const int endX = line.x + line.width;
+    const int endY = line.y + line.height;
+    QRect end;
+    switch (line.style) {
+    case 0:
+        end = QRect(QPoint(line.x + line.width / 2, endY), QPoint(endX, endY));
+        break;
+    case 1:
+        end = QRect(QPoint(endX, line.y + line.height / 2), QPoint(endX, endY));
+        break;
+    default:
+        end = QRect(QPoint(line.x, endY), QPoint(endX, endY));
+        break;
+    }
+    return end.normalized().adjusted(-1, -1, 1, 1).intersects(window);
 }
 
 void AIActionMapWidget::makeLine(int line)
@@ -450,20 +506,21 @@ QQuickItem *AIActionMapWidget::makeNodeItem(int position, bool multiSelection)
         return nullptr;
     const MapNode node = m_mapNodes.at(position);
     const bool list = m_mapStyle == XA_MapStyle_Tree;
-    const bool header = !node.type.isEmpty();
+    const bool header = node.header;
+    const QString uid = row->text(2);
     m_buildRowWidth = list ? node.x + node.width : 0;
-    QQuickItem *item = createMapNode(index, node.uid, node.project, node.type, row->text(0), node.x, node.y,
+    QQuickItem *item = createMapNode(index, uid, row->text(3), row->text(1), row->text(0), node.x, node.y,
                                      list ? titleFontKind(header, node.level) : -1);
     if (!item)
         return nullptr;
-    m_mapNodes[position].item = item;
+    m_nodeItems.insert(position, item);
     m_itemPositions.append(position);
     if (list)
         m_bridge.write(item, "_itemLevel", node.level);
     applyFontSettingsToNode(item, header, node.level);
     // A task's values filled its pill row as it was made.
     if (list && header)
-        reloadContextsForNode(item, node.uid, QStringLiteral("contextPillRect"), QStringLiteral("ALL"), true, false);
+        reloadContextsForNode(item, uid, QStringLiteral("contextPillRect"), QStringLiteral("ALL"), true, false);
     if (node.hasChildren) {
         m_bridge.write(item, "itemHasChildren", true);
         m_bridge.write(item, "itemIsCollapsed", node.collapsed);
@@ -501,7 +558,7 @@ bool AIActionMapWidget::makeItems(const QVector<int> &positions)
     m_nodeContextSharedChecked = false;
     bool resized = false;
     for (int position : positions) {
-        if (position <= 0 || position >= m_mapNodes.size() || m_mapNodes.at(position).item)
+        if (position <= 0 || position >= m_mapNodes.size() || m_nodeItems.value(position))
             continue;
         QQuickItem *item = makeNodeItem(position, selected > 1);
         m_nodeContextSharedChecked = true;
@@ -511,9 +568,10 @@ bool AIActionMapWidget::makeItems(const QVector<int> &positions)
         // kind tells the size of the kind.
         MapNode &node = m_mapNodes[position];
         const QSize made(m_mapStyle == XA_MapStyle_Tree ? node.width : int(item->width()), int(item->height()));
-        if (!m_kindsLearnt.contains(node.kind)) {
-            m_kindsLearnt.insert(node.kind);
-            m_kindSizes.insert(node.kind, made);
+        if (!m_kindLearnt[node.kind]) {
+            m_kindLearnt[node.kind] = true;
+            m_kindKnown[node.kind] = true;
+            m_kindSizes[node.kind] = made;
         }
         if (made != QSize(node.width, node.height)) {
             node.width = made.width();
@@ -567,10 +625,10 @@ void AIActionMapWidget::refreshViewport()
         }
         for (int i = 0; i < m_lines.size(); ++i) {
             const MapLine &line = m_lines.at(i);
-            const bool near = within(window, line.x, line.y, line.width, line.height);
+            const bool near = lineShows(i, window);
             if (near && !line.item)
                 makeLine(i);
-            else if (!near && line.item && !within(keep, line.x, line.y, line.width, line.height))
+            else if (!near && line.item && !lineShows(i, keep))
                 delete line.item.data();
         }
         QVector<int> wanted;
@@ -586,7 +644,7 @@ void AIActionMapWidget::refreshViewport()
             const MapNode &node = m_mapNodes.at(position);
             if (m_nodesByY && node.y > window.bottom())
                 break;
-            if (!node.item && within(window, node.x, node.y, node.width, node.height))
+            if (!existingItem(position) && within(window, node.x, node.y, node.width, node.height))
                 wanted.append(position);
         }
         const bool resized = makeItems(wanted);

@@ -80,6 +80,21 @@ const ActionItem *rowOf(const QModelIndex &index)
     return index.isValid() ? static_cast<const ActionItem *>(index.internalPointer()) : nullptr;
 }
 
+// A field of the row as it holds it, without a copy: the text itself, or buffer holding it.
+const QString &textRef(const ActionItem *row, int column, QString &buffer)
+{
+    const QVector<QVariant> &values = row->values();
+    if (column < 0 || column >= values.size()) {
+        buffer.clear();
+        return buffer;
+    }
+    const QVariant &value = values.at(column);
+    if (value.userType() == QMetaType::QString)
+        return *static_cast<const QString *>(value.constData());
+    buffer = value.toString();
+    return buffer;
+}
+
 // A field of the row as it holds it (text, as the model reads it), without a copy of the variant.
 QString textOf(const ActionItem *row, int column)
 {
@@ -363,7 +378,7 @@ void AIActionMapWidget::reloadTaskmap(bool restore)
     if (restore) {
         const int current = selectionCount() == 1 ? currentNodePosition() : -1;
         if (current >= 0) {
-            rememberedUID = nodeCurrentUID(current);
+            rememberedUID = nodeUID(current);
             qCDebug(lcMap) << "UID: " << rememberedUID;
             // An item being edited is never let go: one that does not exist is not edited.
             wasEditing = m_bridge.read(existingItem(current), "isEditing").toBool();
@@ -481,18 +496,19 @@ void AIActionMapWidget::reloadTaskmap(bool restore)
         if (root) {
             qCDebug(lcMap) << "ROOT node created.";
             root->setVisible(!list);
+            m_rootUID = rootUID;
+            m_rootProject = rootProject;
+            m_rootType = rootType;
             MapNode node;
-            node.uid = rootUID;
-            node.project = rootProject;
-            node.type = rootType;
+            node.header = true;
             node.x = rootX;
             node.y = rootY;
             node.width = int(root->width());
             node.height = int(root->height());
             node.measured = true;
-            node.item = root;
             m_mapNodes.append(node);
             m_nodeRows.append(nullptr);
+            m_nodeItems.insert(0, root);
             m_itemPositions.append(0);
             m_rootPlace = QPoint(rootX, rootY);
             collectNodes();
@@ -544,19 +560,9 @@ void AIActionMapWidget::collectNodes()
     const ActionItem *top = model->itemForIndex(QModelIndex());
     if (!top)
         return;
-    // Room for every row, whether shown or below a collapsed one.
-    int rows = 0;
-    QVector<const ActionItem *> pending { top };
-    while (!pending.isEmpty()) {
-        const ActionItem *item = pending.takeLast();
-        rows += item->childCount();
-        for (const ActionItem *child : item->children()) {
-            if (child && child->childCount() > 0)
-                pending.append(child);
-        }
-    }
-    m_mapNodes.reserve(m_mapNodes.size() + rows);
-    m_nodeRows.reserve(m_nodeRows.size() + rows);
+    // Room for the top-level rows at least: a flat list grows no further.
+    m_mapNodes.reserve(m_mapNodes.size() + top->childCount());
+    m_nodeRows.reserve(m_nodeRows.size() + top->childCount());
 
     // Depth first, in the model's order, without recursion: a chain of any depth walks the same.
     struct Frame
@@ -572,26 +578,43 @@ void AIActionMapWidget::collectNodes()
             stack.removeLast();
             continue;
         }
-        const ActionItem *row = frame.parent->child(frame.next++);
+        const QList<ActionItem *> &children = frame.parent->children();
+        const ActionItem *row = children.at(frame.next++);
         const int level = frame.level;
         if (!row) {
             // A missing row ends the walk of its parent's rows.
             stack.removeLast();
             continue;
         }
+        // The rows to come are fetched while this one is read: a long list waits on memory, not on
+        // work. Each step needs the one before in memory: the row, the header of its values, the
+        // values themselves.
+        const int count = children.size();
+        if (frame.next + 12 < count)
+            __builtin_prefetch(children.at(frame.next + 12));
+        if (frame.next + 8 < count)
+            __builtin_prefetch(reinterpret_cast<const void *const &>(children.at(frame.next + 8)->values()));
+        if (frame.next + 4 < count) {
+            const QVariant *ahead = children.at(frame.next + 4)->values().constData();
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(ahead + col.comment);
+        }
+        QString buffer;
         MapNode node;
-        node.uid = textOf(row, col.uid);
-        if (map && node.uid == kRecentlyCompleted)
-            continue;
-        node.project = textOf(row, col.project);
-        node.type = textOf(row, col.type);
         node.level = level;
         node.hasChildren = row->childCount() > 0;
-        node.collapsed = node.hasChildren && isCollapsedKey(node.uid, node.project);
+        if (map || node.hasChildren) {
+            const QString &uid = textRef(row, col.uid, buffer);
+            if (map && uid == kRecentlyCompleted)
+                continue;
+            QString projectBuffer;
+            node.collapsed = node.hasChildren && isCollapsedKey(uid, textRef(row, col.project, projectBuffer));
+        }
+        node.header = !textRef(row, col.type, buffer).isEmpty();
+        node.kind = quint8(sizeKindOf(node.header, textRef(row, col.comment, buffer), row->values().at(col.noteMark)));
         const bool opens = node.hasChildren && !node.collapsed;
         m_mapNodes.append(node);
         m_nodeRows.append(row);
-        m_mapNodes.last().kind = sizeKind(m_mapNodes.size() - 1);
         if (opens)
             stack.append({ row, 0, level + 1 });
     }
@@ -727,6 +750,30 @@ void AIActionMapWidget::placeNodes()
     // A list's width is the view's once the map is sized; a build starts from the rows' extent.
     if (!list || m_building)
         m_maxX = maxX;
+    // Of the lines from one point, the ones reaching furthest: down or up for elbows and drops,
+    // left and right for the bars to the columns.
+    QHash<QPair<int, int>, QPair<int, int>> reach;
+    for (int i = 0; i < lines.size(); ++i) {
+        const MapLine &line = lines.at(i);
+        const QPair<int, int> from(line.x, line.y);
+        auto it = reach.find(from);
+        if (it == reach.end()) {
+            reach.insert(from, { i, i });
+            continue;
+        }
+        const int extent = line.style == 1 ? line.width : line.height;
+        auto extentOf = [&lines](int at) {
+            return lines.at(at).style == 1 ? lines.at(at).width : lines.at(at).height;
+        };
+        if (extent < extentOf(it->first))
+            it->first = i;
+        if (extent > extentOf(it->second))
+            it->second = i;
+    }
+    for (auto it = reach.cbegin(); it != reach.cend(); ++it) {
+        lines[it->first].outermost = true;
+        lines[it->second].outermost = true;
+    }
     // Lines keep their items, moved to their new places.
     for (int i = 0; i < lines.size() && i < m_lines.size(); ++i)
         lines[i].item = m_lines.at(i).item;
@@ -762,11 +809,9 @@ void AIActionMapWidget::parseDashboardRows(QQuickItem *content)
         if (!node)
             continue;
         MapNode entry;
-        entry.uid = uid;
-        entry.project = project;
-        entry.type = type;
+        entry.header = !type.isEmpty();
         entry.level = 1;
-        entry.item = node;
+        m_nodeItems.insert(m_mapNodes.size() - 1, node);
         // The panel's rows belong to its own model: they are found through their items.
         m_itemPositions.append(m_mapNodes.size());
         m_mapNodes.append(entry);
@@ -1133,8 +1178,8 @@ void AIActionMapWidget::reloadNode(QModelIndex index)
     const QString uid = index.sibling(index.row(), 2).data().toString();
     emit itemNeedsReload(uid);
     if (m_model && m_model->selectedProjectUID() == kDashboard) {
-        for (const MapNode &entry : qAsConst(m_mapNodes)) {
-            QQuickItem *node = entry.item;
+        for (const QPointer<QQuickItem> &entry : qAsConst(m_nodeItems)) {
+            QQuickItem *node = entry;
             if (!node || m_bridge.read(node, "itemUID").toString() != uid)
                 continue;
             loadValuesInNode(node, m_bridge.read(node, "itemType").toString(), index, false);

@@ -1,0 +1,348 @@
+// Lists of every length on the program's own items: what opening, selecting, completing, flagging
+// and scrolling cost when the map makes items only for the rows in and near the view, and what
+// mind maps and work-breakdown structures cost to place and show.
+//
+// One SQLite file holds a project per size (10, 100, 1 000, 5 000 and 100 000 tasks: a third of
+// them subtasks, every third with a context, every fifth with an HTML note, every tenth with an
+// attachment). The lists are shown in the map scene of the map tests (a view of 800 by 600) with
+// the program's node, line and pill items, its artwork and theme.
+//   BM_OpenList       the "Everything" list of one project's tasks in the tree list: the map built
+//                     from a loaded model to its first complete frame
+//                       open_ms    CPU milliseconds of the map (model loaded before)
+//                       model_ms   the model's own load, for comparison (not part of open_ms)
+//                       nodes      rows of the list; items: items made for the first frame
+//                       scene_mb   memory the process holds more once the map is open (first open)
+//                       model_mb   memory the loaded model holds
+//   BM_MapFirstFrame  a project of 100 or 5 000 nodes as a mind map (0) or work-breakdown
+//                     structure (1): geometry_ms with the view far from every node (only the root's
+//                     item made), first_frame_ms shown at the top
+//   BM_SelectTask, BM_CompleteTask, BM_FlagTask
+//                     a click on a shown row, completing it and opening it again, setting and
+//                     clearing its flag, each to its next frame: ms per change
+//   BM_ScrollScreen   the view moved down by one screen to its next frame: ms per screen
+// All times are CPU time of the GUI thread; the controller's 1 ms deferrals are waited for in
+// sleep, which costs none.
+// Run: bench_maplists --benchmark_min_time=1
+
+#include "actionmodel.h"
+#include "aiactionmapwidget.h"
+#include "benchmapscene.h"
+#include "benchmaptree.h"
+#include "benchsupport.h"
+#include "xadbhelper.h"
+#include "xastartup.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QItemSelectionModel>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QThread>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+static void registerArtwork()
+{
+    Q_INIT_RESOURCE(plumdeckart);
+    Q_INIT_RESOURCE(plumdeckartbig);
+}
+
+namespace {
+
+using namespace BenchSupport;
+
+const int kSizes[] = { 10, 100, 1000, 5000, 100000 };
+
+// The "Everything" list narrowed to one project's tasks, as the task list controller asks for it.
+std::unique_ptr<ActionModel> everything(int size)
+{
+    return std::make_unique<ActionModel>(QSqlDatabase::database(QStringLiteral("MASTER")),
+                                         QStringLiteral("INTERNAL REVIEW EVERYTHING"), ActionModel::LoadByProjectUID,
+                                         QString(), QDateTime(), QDateTime(), 7, 1, 0, QStringLiteral("P%1").arg(size),
+                                         QString(), 0, 0, 0, 0, -1, -1, 0, true);
+}
+
+double residentMegabytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    }
+    return 0;
+}
+
+// The events in hand, one frame of the window and what the frame queued.
+void settle(QQuickWindow *window)
+{
+    QCoreApplication::processEvents();
+    benchmark::DoNotOptimize(window->grabWindow());
+    QCoreApplication::processEvents();
+}
+
+// The controller's 1 ms deferrals, waited for without spending CPU time.
+void runDeferred()
+{
+    for (int i = 0; i < 3; ++i) {
+        QThread::usleep(1500);
+        QCoreApplication::processEvents();
+    }
+}
+
+QObject *scrollView(Scene &s)
+{
+    return s.root->findChild<QObject *>(QStringLiteral("mapScrollView"));
+}
+
+// The fixture's view keeps its content in place; the map container follows the offsets as in the
+// program's flickable, so that each frame draws the rows in view.
+void scrollTo(Scene &s, int x, int y)
+{
+    QObject *view = scrollView(s);
+    view->setProperty("contentX", x);
+    view->setProperty("contentY", y);
+    s.container->setPosition(QPointF(-x, -y));
+}
+
+void show(Scene &s, ActionModel *model, AIActionMapWidget::XA_MapStyles style, const QString &key, int loadflag)
+{
+    s.map->setModel(nullptr);
+    s.map->setMapStyle(style, true);
+    s.map->setCurrentProjectUID(key, loadflag);
+    scrollTo(s, 0, 0);
+    s.map->setModel(model);
+}
+
+QQuickWindow *windowOf(Scene &s)
+{
+    // The program's map view clips the map to its viewport.
+    s.container->parentItem()->setClip(true);
+    return s.container->window();
+}
+
+void BM_OpenList(benchmark::State &state)
+{
+    const int size = int(state.range(0));
+    Scene &s = realItemScene();
+    QQuickWindow *window = windowOf(s);
+    s.map->setModel(nullptr);
+    settle(window);
+    const double before = residentMegabytes();
+    double start = cpuSeconds();
+    std::unique_ptr<ActionModel> model = everything(size);
+    const double modelSeconds = cpuSeconds() - start;
+    const double withModel = residentMegabytes();
+    double openSeconds = 0;
+    double sceneMegabytes = -1;
+    int items = 0;
+    for (auto _ : state) {
+        s.map->setModel(nullptr);
+        settle(window);
+        s.engine.collectGarbage();
+        start = cpuSeconds();
+        show(s, model.get(), AIActionMapWidget::XA_MapStyle_Tree, QStringLiteral("INTERNAL REVIEW EVERYTHING"),
+             ActionModel::LoadByProjectUID);
+        settle(window);
+        const double open = cpuSeconds() - start;
+        state.SetIterationTime(open);
+        openSeconds += open;
+        if (sceneMegabytes < 0)
+            sceneMegabytes = residentMegabytes() - withModel;
+        items = s.map->nodes().size();
+    }
+    const double iterations = double(state.iterations());
+    state.counters["nodes"] = s.map->nodeCount();
+    state.counters["items"] = items;
+    state.counters["open_ms"] = openSeconds * 1e3 / iterations;
+    state.counters["model_ms"] = modelSeconds * 1e3;
+    state.counters["model_mb"] = withModel - before;
+    state.counters["scene_mb"] = sceneMegabytes;
+    s.map->setModel(nullptr);
+    settle(window);
+}
+
+std::unique_ptr<ActionModel> projectList(int size)
+{
+    return modelFor(size);
+}
+
+void BM_MapFirstFrame(benchmark::State &state)
+{
+    const auto style = AIActionMapWidget::XA_MapStyles(state.range(0));
+    const int size = int(state.range(1));
+    Scene &s = realItemScene();
+    QQuickWindow *window = windowOf(s);
+    std::unique_ptr<ActionModel> model = projectList(size);
+    const QString key = model->selectedProjectUID();
+    double geometrySeconds = 0;
+    double frameSeconds = 0;
+    for (auto _ : state) {
+        // Far from every node: the build places them all and makes the root's item alone.
+        show(s, nullptr, style, key, ActionModel::LoadByProjectUID);
+        settle(window);
+        s.engine.collectGarbage();
+        scrollTo(s, 1 << 24, 1 << 24);
+        double start = cpuSeconds();
+        s.map->setModel(model.get());
+        geometrySeconds += cpuSeconds() - start;
+        settle(window);
+
+        show(s, nullptr, style, key, ActionModel::LoadByProjectUID);
+        settle(window);
+        s.engine.collectGarbage();
+        start = cpuSeconds();
+        show(s, model.get(), style, key, ActionModel::LoadByProjectUID);
+        settle(window);
+        const double frame = cpuSeconds() - start;
+        state.SetIterationTime(frame);
+        frameSeconds += frame;
+    }
+    const double iterations = double(state.iterations());
+    state.counters["nodes"] = s.map->nodeCount();
+    state.counters["items"] = s.map->nodes().size();
+    state.counters["geometry_ms"] = geometrySeconds * 1e3 / iterations;
+    state.counters["first_frame_ms"] = frameSeconds * 1e3 / iterations;
+    s.map->setModel(nullptr);
+    settle(window);
+}
+
+// The list of one project's tasks, shown at the top; the tasks of its third and fourth rows.
+struct ShownList
+{
+    std::unique_ptr<ActionModel> model;
+    QModelIndex first;
+    QModelIndex second;
+};
+
+ShownList showList(Scene &s, int size)
+{
+    ShownList list;
+    list.model = everything(size);
+    show(s, list.model.get(), AIActionMapWidget::XA_MapStyle_Tree, QStringLiteral("INTERNAL REVIEW EVERYTHING"),
+         ActionModel::LoadByProjectUID);
+    list.first = list.model->index(2, 0);
+    list.second = list.model->index(3, 0);
+    if (!list.first.isValid() || !list.second.isValid())
+        std::abort();
+    return list;
+}
+
+enum class Change { Select, Complete, Flag };
+
+void measureChange(benchmark::State &state, Change change)
+{
+    const int size = int(state.range(0));
+    Scene &s = realItemScene();
+    QQuickWindow *window = windowOf(s);
+    ShownList list = showList(s, size);
+    settle(window);
+    double seconds = 0;
+    int changes = 0;
+    for (auto _ : state) {
+        for (int turn = 0; turn < 2; ++turn) {
+            const QModelIndex index = turn == 0 ? list.first : list.second;
+            const double start = cpuSeconds();
+            switch (change) {
+            case Change::Select:
+                s.map->changeSelectionByIndex(QString(), index, 0);
+                break;
+            case Change::Complete:
+                s.map->toggleCompletedForIndex(index);
+                runDeferred();
+                s.map->toggleCompletedForIndex(index);
+                break;
+            case Change::Flag: {
+                const QModelIndex flagged = index.sibling(index.row(), ActionModel::getColumnForFieldName(QStringLiteral("flagged")));
+                s.map->setFlaggedForItem(index, !(flagged.data().toInt() & 1));
+                break;
+            }
+            }
+            runDeferred();
+            settle(window);
+            seconds += cpuSeconds() - start;
+            ++changes;
+        }
+    }
+    state.counters["nodes"] = s.map->nodeCount();
+    state.counters["ms_change"] = seconds * 1e3 / changes;
+    s.map->setModel(nullptr);
+    settle(window);
+}
+
+void BM_SelectTask(benchmark::State &state)
+{
+    measureChange(state, Change::Select);
+}
+
+void BM_CompleteTask(benchmark::State &state)
+{
+    measureChange(state, Change::Complete);
+}
+
+void BM_FlagTask(benchmark::State &state)
+{
+    measureChange(state, Change::Flag);
+}
+
+void BM_ScrollScreen(benchmark::State &state)
+{
+    const int size = int(state.range(0));
+    Scene &s = realItemScene();
+    QQuickWindow *window = windowOf(s);
+    ShownList list = showList(s, size);
+    settle(window);
+    const int screen = scrollView(s)->property("viewportHeight").toInt();
+    const int end = s.map->maxY() - 2 * screen;
+    int y = 0;
+    double seconds = 0;
+    int screens = 0;
+    for (auto _ : state) {
+        if (y + screen > end) {
+            state.PauseTiming();
+            y = 0;
+            scrollTo(s, 0, y);
+            settle(window);
+            state.ResumeTiming();
+        }
+        y += screen;
+        const double start = cpuSeconds();
+        scrollTo(s, 0, y);
+        settle(window);
+        seconds += cpuSeconds() - start;
+        ++screens;
+    }
+    state.counters["nodes"] = s.map->nodeCount();
+    state.counters["items"] = s.map->nodes().size();
+    state.counters["ms_screen"] = seconds * 1e3 / screens;
+    s.map->setModel(nullptr);
+    settle(window);
+}
+
+BENCHMARK(BM_OpenList)->Arg(1000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MapFirstFrame)
+    ->Args({ 0, 100 })
+    ->Args({ 0, 5000 })
+    ->Args({ 1, 100 })
+    ->Args({ 1, 5000 })
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SelectTask)->Arg(10)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CompleteTask)->Arg(10)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FlagTask)->Arg(10)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScrollScreen)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    BenchSupport::keepFreedMemory();
+    registerArtwork();
+    XAStartup::registerThemeSingleton();
+    return BenchSupport::runMapBenchmarks(argc, argv, "bench_maplists", kSizes);
+}
