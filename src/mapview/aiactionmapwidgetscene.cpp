@@ -611,7 +611,8 @@ void AIActionMapWidget::collectNodes()
             node.collapsed = node.hasChildren && isCollapsedKey(uid, textRef(row, col.project, projectBuffer));
         }
         node.header = !textRef(row, col.type, buffer).isEmpty();
-        node.kind = quint8(sizeKindOf(node.header, textRef(row, col.comment, buffer), row->values().at(col.noteMark)));
+        const QVariant &noteMark = row->values().at(col.noteMark);
+        node.kind = quint8(sizeKindOf(node.header, textRef(row, col.comment, buffer), noteMark));
         const bool opens = node.hasChildren && !node.collapsed;
         m_mapNodes.append(node);
         m_nodeRows.append(row);
