@@ -70,7 +70,7 @@ void BM_ArrowWalk(benchmark::State &state)
     const bool shown = state.range(0) != 0;
     Scene &s = scene();
     QMetaObject::invokeMethod(s.container, "initSideBarRight", Q_ARG(QVariant, shown));
-    const int steps = s.map->nodes().size() - 1;
+    const int steps = s.map->nodeCount() - 1;
     sqlite3 *handle = sqliteHandle(QSqlDatabase::database(QStringLiteral("MASTER")));
     double cpu = 0;
     double plain = 0;

@@ -10,18 +10,20 @@
 //                         registered as the program does); the bare items are the program's node
 //                         component made in one context that carries the names a node's context
 //                         gives it (made once), so each bare item is complete.
+// The map makes items only for the nodes in and near its view (800 by 600): a build places every
+// node and makes the items of the first screens.
 // Each benchmark reports
-//   nodes         items made per build
+//   nodes         nodes placed per build
+//   items         items made per build
 // All times are CPU time of the GUI thread, so other load on the machine does not count; freed
 // memory stays with the process, so that no phase pays page faults for what another gave back.
 //   build_us_node microseconds per node of the whole build (old map deleted, new one made)
-//   bare_us_node  microseconds per item of the same node component made and deleted bare (in an
+//   bare_us_item  microseconds per item of the same node component made and deleted bare (in an
 //                 item of their own beside the map container)
-//   ratio         build time / bare time
+//   ratio         build time / bare time of as many items as the build makes
 //   plain_us_node microseconds per task of a plain SQLite C API read of what the build shows (the
 //                 task rows with every column the nodes use, their contexts and attachment counts)
 //   plain_ratio   build time / plain read time
-// The 5 000-task cases run a fixed 8 iterations whatever the minimum time asked for.
 // Run: bench_mapbuild --benchmark_min_time=1
 
 #include "../tests/mapview/mapfixtureurls.h"
@@ -61,8 +63,6 @@ namespace {
 using namespace BenchSupport;
 
 const int kSizes[] = { 100, 1000, 5000 };
-const int kLargeSize = 5000;
-const int kLargeIterations = 8;
 
 // The rows a node shows, read with SQLite's C API alone: the floor under any build of the map.
 std::vector<PlainStatement> plainStatementsFor(int size)
@@ -147,7 +147,8 @@ void measureBuild(benchmark::State &state, Scene &s, bool realItems)
     s.map->setCurrentProjectUID(model->selectedProjectUID(), ActionModel::LoadByProjectUID);
     s.map->setModel(model.get());
     QCoreApplication::processEvents();
-    const int nodes = s.map->nodes().size();
+    const int nodes = s.map->nodeCount();
+    const int madeItems = s.map->nodes().size();
 
     QQmlComponent bare(&s.engine,
                        QUrl(style > AIActionMapWidget::XA_MapStyle_WBS ? QStringLiteral("qrc:/QMLUI/Map/ItemViewTree.qml")
@@ -173,7 +174,7 @@ void measureBuild(benchmark::State &state, Scene &s, bool realItems)
     // renderer would add each old and new node's rectangle to one dirty region (seconds per frame).
     s.container->parentItem()->setClip(true);
     // Every timed phase deletes what the one before made, as every build deletes the map before.
-    remakeBareItems(bare, bareContext ? bareContext.get() : s.engine.rootContext(), &bareHolder, nodes, items);
+    remakeBareItems(bare, bareContext ? bareContext.get() : s.engine.rootContext(), &bareHolder, madeItems, items);
     settle(window);
     double buildSeconds = 0;
     double bareSeconds = 0;
@@ -190,7 +191,7 @@ void measureBuild(benchmark::State &state, Scene &s, bool realItems)
 
         s.engine.collectGarbage();
         start = cpuSeconds();
-        remakeBareItems(bare, bareContext ? bareContext.get() : s.engine.rootContext(), &bareHolder, nodes, items);
+        remakeBareItems(bare, bareContext ? bareContext.get() : s.engine.rootContext(), &bareHolder, madeItems, items);
         bareSeconds += cpuSeconds() - start;
         settle(window);
 
@@ -203,8 +204,9 @@ void measureBuild(benchmark::State &state, Scene &s, bool realItems)
     QCoreApplication::processEvents();
     const double iterations = double(state.iterations());
     state.counters["nodes"] = nodes;
+    state.counters["items"] = madeItems;
     state.counters["build_us_node"] = buildSeconds * 1e6 / iterations / nodes;
-    state.counters["bare_us_node"] = bareSeconds * 1e6 / iterations / nodes;
+    state.counters["bare_us_item"] = bareSeconds * 1e6 / iterations / madeItems;
     state.counters["ratio"] = buildSeconds / bareSeconds;
     state.counters["plain_us_node"] = plainSeconds * 1e6 / iterations / nodes;
     state.counters["plain_ratio"] = buildSeconds / plainSeconds;
@@ -220,32 +222,16 @@ void BM_MapBuildRealItems(benchmark::State &state)
     measureBuild(state, realItemScene(), true);
 }
 
-void smallSizes(benchmark::internal::Benchmark *benchmark)
+void sizes(benchmark::internal::Benchmark *benchmark)
 {
     for (int style : { 0, 1, 2 }) {
-        for (int size : kSizes) {
-            if (size < kLargeSize)
-                benchmark->Args({ style, size });
-        }
+        for (int size : kSizes)
+            benchmark->Args({ style, size });
     }
 }
 
-void largeSize(benchmark::internal::Benchmark *benchmark)
-{
-    for (int style : { 0, 1, 2 })
-        benchmark->Args({ style, kLargeSize });
-}
-
-// A build of the largest list takes over a second, so the minimum time alone would give it one or
-// two iterations: it gets a fixed count instead.
-BENCHMARK(BM_MapBuild)->Apply(smallSizes)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_MapBuild)->Apply(largeSize)->Iterations(kLargeIterations)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_MapBuildRealItems)->Apply(smallSizes)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_MapBuildRealItems)
-    ->Apply(largeSize)
-    ->Iterations(kLargeIterations)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MapBuild)->Apply(sizes)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MapBuildRealItems)->Apply(sizes)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -68,7 +68,7 @@ void BM_GripDrag(benchmark::State &state)
     s.map->setCurrentProjectUID(model->selectedProjectUID(), ActionModel::LoadByProjectUID);
     s.map->setModel(model.get());
     QCoreApplication::processEvents();
-    const int rows = s.map->nodes().size();
+    const int rows = s.map->nodeCount();
 
     sqlite3 *handle = sqliteHandle(QSqlDatabase::database(QStringLiteral("MASTER")));
     const std::vector<PlainStatement> plain = {

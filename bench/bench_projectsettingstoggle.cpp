@@ -117,7 +117,7 @@ void BM_ProjectSettingsToggle(benchmark::State &state)
     s.map->setCurrentProjectUID(project, ActionModel::LoadByProjectUID);
     s.map->setModel(model.get());
     QCoreApplication::processEvents();
-    const int nodes = s.map->nodes().size();
+    const int nodes = s.map->nodeCount();
     std::unique_ptr<QQuickItem> panel(makePanel(s));
     s.map->reloadValuesForProjectSettingsInspector();
     QObject *section = XAQMLHelper::findDescendant(panel.get(), QStringLiteral("extInspectorRACI"));
