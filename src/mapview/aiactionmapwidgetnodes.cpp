@@ -428,9 +428,9 @@ bool AIActionMapWidget::pinned(int position)
     QQuickItem *item = existingItem(position);
     if (!item)
         return false;
-    // A title being edited, a drag under way and the keyboard's item stay.
-    return item->hasActiveFocus() || item == m_dragSourceNode.data()
-        || m_bridge.read(item, "isEditing").toBool() || m_bridge.read(item, "inDragOperation").toBool();
+    // A title being edited and a drag under way stay.
+    return item == m_dragSourceNode.data() || m_bridge.read(item, "isEditing").toBool()
+        || m_bridge.read(item, "inDragOperation").toBool();
 }
 
 void AIActionMapWidget::releaseItem(int position)
@@ -440,6 +440,11 @@ void AIActionMapWidget::releaseItem(int position)
     m_itemPositions.removeOne(position);
     if (!item)
         return;
+    // The keys go on to the map, as after a click on its background.
+    if (item->hasActiveFocus()) {
+        if (QQuickItem *container = mapContainer())
+            container->forceActiveFocus();
+    }
     // Out of the scene at once; deleted once the events in hand are done, as it may be the one
     // that called.
     item->setVisible(false);
