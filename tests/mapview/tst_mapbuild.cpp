@@ -51,6 +51,8 @@ private slots:
     void collapseAndExpand_data();
     void collapseAndExpand();
     void collapsingARowInTheListMovesTheRowsBelow();
+    void longMapsMakeItemsNearTheViewOnly_data();
+    void longMapsMakeItemsNearTheViewOnly();
     void recentlyCompletedSection_data();
     void recentlyCompletedSection();
     void whatEachNodeIsTold_data();
@@ -244,6 +246,77 @@ void TestMapBuild::collapsingARowInTheListMovesTheRowsBelow()
     QCOMPARE(scene.node(QStringLiteral("A"))->property("itemIsCollapsed").toBool(), true);
     QTest::qWait(150);
     QCOMPARE(scene.node(QStringLiteral("B")), b);
+}
+
+void TestMapBuild::longMapsMakeItemsNearTheViewOnly_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::newRow("mind map") << int(Style::XA_MapStyle_Map);
+    QTest::newRow("work-breakdown structure") << int(Style::XA_MapStyle_WBS);
+    QTest::newRow("tree list") << int(Style::XA_MapStyle_Tree);
+}
+
+// 300 rows, every tenth heading the nine after it, every third with a note (a taller row in the
+// list): the items and lines that exist lie in or near the view (800 by 600, one view around it),
+// and every node, with or without its item, lies where its item does once made.
+void TestMapBuild::longMapsMakeItemsNearTheViewOnly()
+{
+    QFETCH(int, style);
+    project(QStringLiteral("P1"), QStringLiteral("Project One"));
+    QVERIFY(TestDatabase::master().transaction());
+    for (int i = 0; i < 300; ++i) {
+        QVariantMap fields { { "name", QStringLiteral("T%1").arg(i, 3, 10, QLatin1Char('0')) } };
+        if (i % 10 != 0)
+            fields.insert(QStringLiteral("super_uid"), QStringLiteral("T%1").arg(i - i % 10, 3, 10, QLatin1Char('0')));
+        if (i % 3 == 0)
+            fields.insert(QStringLiteral("comment"), QStringLiteral("a note"));
+        task(QStringLiteral("T%1").arg(i, 3, 10, QLatin1Char('0')), QStringLiteral("P1"), fields);
+    }
+    QVERIFY(TestDatabase::master().commit());
+    MapScene scene;
+    scene.show(projectList(QStringLiteral("P1")), Style(style));
+    QObject *view = scene.item(QStringLiteral("mapScrollView"));
+    QCOMPARE(scene.map->nodeCount(), 301);
+    auto check = [&](const char *where) {
+        const QRect near(view->property("contentX").toInt() - 800, view->property("contentY").toInt() - 600, 2400, 1800);
+        const QRect kept = near.adjusted(-400, -300, 400, 300);
+        const QList<QQuickItem *> items = scene.map->nodes();
+        QVERIFY2(items.size() < scene.map->nodeCount() / 2, where);
+        for (QQuickItem *item : items) {
+            const int position = scene.map->nodePosition(item->property("itemUID").toString());
+            const QRect geometry = scene.map->nodeGeometry(position);
+            QCOMPARE(QRect(int(item->x()), int(item->y()), int(item->width()), int(item->height())), geometry);
+            if (position > 0)
+                QVERIFY2(kept.intersects(style == Style::XA_MapStyle_Tree ? QRect(near.x(), geometry.y(), 1, geometry.height())
+                                                                            : geometry),
+                         qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(where), item->property("itemUID").toString())));
+        }
+        if (style != Style::XA_MapStyle_Tree)
+            QVERIFY2(scene.map->connections().size() < scene.map->connectionCount() / 2, where);
+    };
+    check("at the top");
+    QVERIFY(!scene.map->nodes().contains(nullptr));
+
+    // The last row, far away: its item is made where its node lies, the first rows' items go.
+    const QRect last = scene.map->nodeGeometry(scene.map->nodeCount() - 1);
+    QPointer<QQuickItem> first = scene.node(QStringLiteral("T001"));
+    QVERIFY(first);
+    view->setProperty("contentX", qMax(0, last.x() - 100));
+    view->setProperty("contentY", qMax(0, last.y() - 100));
+    MapScene::settle();
+    QTRY_VERIFY(first.isNull());
+    check("at the end");
+    QQuickItem *lastItem = scene.map->nodes().last();
+    QCOMPARE(lastItem->property("itemUID").toString(), QStringLiteral("T299"));
+    if (style == Style::XA_MapStyle_Tree) {
+        // The rows above it stacked by their items' heights: 30 a row, 50 with a note.
+        int y = 12;
+        for (int i = 1; i < scene.map->nodeCount() - 1; ++i)
+            y += scene.map->nodeGeometry(i).height() + 4;
+        QCOMPARE(int(lastItem->y()), y);
+        QCOMPARE(scene.map->nodeGeometry(scene.map->nodePosition(QStringLiteral("T297"))).height(), 50);
+        QCOMPARE(scene.map->nodeGeometry(scene.map->nodePosition(QStringLiteral("T298"))).height(), 30);
+    }
 }
 
 void TestMapBuild::recentlyCompletedSection_data()
