@@ -11,8 +11,8 @@
 //                       open_ms    CPU milliseconds of the map (model loaded before)
 //                       model_ms   the model's own load, for comparison (not part of open_ms)
 //                       nodes      rows of the list; items: items made for the first frame
-//                       scene_mb   memory the process holds more once the map is open (first open)
-//                       model_mb   memory the loaded model holds
+//                       scene_mb   heap the open map holds (its nodes, items and scene)
+//                       model_mb   heap the loaded model holds
 //   BM_MapFirstFrame  a project of 100 or 5 000 nodes as a mind map (0) or work-breakdown
 //                     structure (1): geometry_ms with the view far from every node (only the root's
 //                     item made), first_frame_ms shown at the top
@@ -42,6 +42,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <malloc.h>
 #include <cstdlib>
 #include <memory>
 
@@ -66,16 +67,11 @@ std::unique_ptr<ActionModel> everything(int size)
                                          QString(), 0, 0, 0, 0, -1, -1, 0, true);
 }
 
-double residentMegabytes()
+// Heap memory in use: what the model or the scene holds, whatever freed memory the process keeps.
+double heapMegabytes()
 {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    }
-    return 0;
+    const struct mallinfo2 info = mallinfo2();
+    return double(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
 }
 
 // The events in hand, one frame of the window and what the frame queued.
@@ -133,13 +129,12 @@ void BM_OpenList(benchmark::State &state)
     QQuickWindow *window = windowOf(s);
     s.map->setModel(nullptr);
     settle(window);
-    const double before = residentMegabytes();
+    const double before = heapMegabytes();
     double start = cpuSeconds();
     std::unique_ptr<ActionModel> model = everything(size);
     const double modelSeconds = cpuSeconds() - start;
-    const double withModel = residentMegabytes();
+    const double withModel = heapMegabytes();
     double openSeconds = 0;
-    double sceneMegabytes = -1;
     int items = 0;
     for (auto _ : state) {
         s.map->setModel(nullptr);
@@ -152,19 +147,23 @@ void BM_OpenList(benchmark::State &state)
         const double open = cpuSeconds() - start;
         state.SetIterationTime(open);
         openSeconds += open;
-        if (sceneMegabytes < 0)
-            sceneMegabytes = residentMegabytes() - withModel;
         items = s.map->nodes().size();
     }
+    const int nodes = s.map->nodeCount();
+    // What the open map holds: the heap in use with it, less the heap once it is closed.
+    const double open = heapMegabytes();
+    s.map->setModel(nullptr);
+    settle(window);
+    s.engine.collectGarbage();
+    QCoreApplication::processEvents();
+    const double sceneMegabytes = open - heapMegabytes();
     const double iterations = double(state.iterations());
-    state.counters["nodes"] = s.map->nodeCount();
+    state.counters["nodes"] = nodes;
     state.counters["items"] = items;
     state.counters["open_ms"] = openSeconds * 1e3 / iterations;
     state.counters["model_ms"] = modelSeconds * 1e3;
     state.counters["model_mb"] = withModel - before;
     state.counters["scene_mb"] = sceneMegabytes;
-    s.map->setModel(nullptr);
-    settle(window);
 }
 
 std::unique_ptr<ActionModel> projectList(int size)

@@ -163,7 +163,7 @@ void AIActionMapWidget::indexNodePositions()
 
 void AIActionMapWidget::forgetNodePositions()
 {
-    m_positionByUID.clear();
+    m_positionByUID = QHash<QString, int>();
     m_positionsIndexed = false;
 }
 
@@ -261,10 +261,11 @@ void AIActionMapWidget::clearNodes()
         delete item.data();
     for (const MapLine &line : qAsConst(m_lines))
         delete line.item.data();
-    m_mapNodes.clear();
-    m_nodeRows.clear();
+    // The memory of a long map goes with it.
+    m_mapNodes = QVector<MapNode>();
+    m_nodeRows = QVector<const ActionItem *>();
     m_nodeItems.clear();
-    m_lines.clear();
+    m_lines = QVector<MapLine>();
     m_itemPositions.clear();
     m_eagerNodes = false;
     forgetNodePositions();
