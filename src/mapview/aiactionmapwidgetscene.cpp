@@ -513,6 +513,8 @@ void AIActionMapWidget::reloadTaskmap(bool restore)
             m_rootPlace = QPoint(rootX, rootY);
             collectNodes();
             placeNodes();
+            // The root moves over the middle of the columns of a work-breakdown structure.
+            syncItemGeometry(0);
         } else {
             qCDebug(lcMap) << "FAILED TO CREATE ROOT NODE.";
         }

@@ -143,10 +143,16 @@ void TestMapBuild::positions()
     makeTree();
     MapScene scene;
     scene.show(projectList(QStringLiteral("P1")), Style(style));
-    QStringList placed;
-    for (QQuickItem *node : scene.map->nodes())
-        placed << node->property("itemUID").toString() + QLatin1Char('@') + geometry(node);
-    QCOMPARE(placed, expected);
+    auto placed = [&scene]() {
+        QStringList nodes;
+        for (QQuickItem *node : scene.map->nodes())
+            nodes << node->property("itemUID").toString() + QLatin1Char('@') + geometry(node);
+        return nodes;
+    };
+    QCOMPARE(placed(), expected);
+    // Built again with the nodes' sizes known from the start, the map is the same.
+    scene.map->reload(false);
+    QCOMPARE(placed(), expected);
     // The tree list hides its root row; the maps show theirs.
     QCOMPARE(scene.map->nodes().first()->isVisible(), style != Style::XA_MapStyle_Tree);
     QCOMPARE(scene.node(QStringLiteral("A"))->property("itemHasChildren").toBool(), true);
