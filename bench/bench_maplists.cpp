@@ -7,7 +7,8 @@
 // attachment). The lists are shown in the map scene of the map tests (a view of 800 by 600) with
 // the program's node, line and pill items, its artwork and theme.
 //   BM_OpenList       the "Everything" list of one project's tasks in the tree list: the map built
-//                     from a loaded model to its first complete frame
+//                     from a loaded model to its first complete frame; arguments: tasks, the view's
+//                     height and width
 //                       open_ms    CPU milliseconds of the map (model loaded before)
 //                       model_ms   the model's own load, for comparison (not part of open_ms)
 //                       nodes      rows of the list; items: items made for the first frame
@@ -106,6 +107,21 @@ void scrollTo(Scene &s, int x, int y)
     s.container->setPosition(QPointF(-x, -y));
 }
 
+// The view of the fixture scene (800 by 600), or another size.
+void setView(Scene &s, int width, int height)
+{
+    auto *window = qobject_cast<QQuickWindow *>(s.root);
+    QObject *layout = s.root->findChild<QObject *>(QStringLiteral("mapLayoutItem"));
+    window->resize(qMax(1000, width + 200), qMax(700, height + 100));
+    layout->setProperty("width", qMax(1000, width + 200));
+    layout->setProperty("height", qMax(700, height + 100));
+    QObject *view = scrollView(s);
+    view->setProperty("width", width);
+    view->setProperty("height", height);
+    view->setProperty("viewportWidth", width);
+    view->setProperty("viewportHeight", height);
+}
+
 void show(Scene &s, ActionModel *model, AIActionMapWidget::XA_MapStyles style, const QString &key, int loadflag)
 {
     s.map->setModel(nullptr);
@@ -127,6 +143,7 @@ void BM_OpenList(benchmark::State &state)
     const int size = int(state.range(0));
     Scene &s = realItemScene();
     QQuickWindow *window = windowOf(s);
+    setView(s, int(state.range(2)), int(state.range(1)));
     s.map->setModel(nullptr);
     settle(window);
     const double before = heapMegabytes();
@@ -164,6 +181,7 @@ void BM_OpenList(benchmark::State &state)
     state.counters["model_ms"] = modelSeconds * 1e3;
     state.counters["model_mb"] = withModel - before;
     state.counters["scene_mb"] = sceneMegabytes;
+    setView(s, 800, 600);
 }
 
 std::unique_ptr<ActionModel> projectList(int size)
@@ -323,7 +341,14 @@ void BM_ScrollScreen(benchmark::State &state)
     settle(window);
 }
 
-BENCHMARK(BM_OpenList)->Arg(1000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
+// In the fixture's view, and in one of the size of the program's map view on a 1920 by 1200 screen.
+BENCHMARK(BM_OpenList)
+    ->Args({ 1000, 600, 800 })
+    ->Args({ 100000, 600, 800 })
+    ->Args({ 1000, 780, 870 })
+    ->Args({ 100000, 780, 870 })
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MapFirstFrame)
     ->Args({ 0, 100 })
     ->Args({ 0, 5000 })

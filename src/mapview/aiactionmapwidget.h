@@ -1114,8 +1114,7 @@ private:
     // when the build starts (0 when not), so that rows are made at the width they keep.
     int m_buildRowWidth = 0;
     int m_buildViewWidth = 0;
-    // While items are made in a pass of the view refresh, and whether a pass is running.
-    bool m_makingItems = false;
+    // Whether a pass of the view refresh is running, and whether another is asked for.
     bool m_refreshing = false;
     bool m_refreshAgain = false;
     QPointer<QObject> m_rootObject;
@@ -1157,9 +1156,8 @@ private:
     int m_wbsIndent = 32;
     int m_wbsRowGap = 20;
     int m_dashboardPanelWidth = 460;
+    // The y of the next dashboard row in its panel.
     int m_yCursor = 0;
-    int m_xCursor = 0;
-    int m_wbsTopRow = 0;
     int m_maxX = 0;
     int m_maxY = 0;
     bool m_building = false;

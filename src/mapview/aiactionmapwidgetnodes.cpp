@@ -6,9 +6,7 @@
 
 #include "actionitem.h"
 #include "actionmodel.h"
-#include "logcategories.h"
 #include "mapnodeitem.h"
-#include "uiscalefactor.h"
 #include "xaplatform.h"
 #include "xatheme.h"
 
@@ -23,8 +21,6 @@
 #include <vector>
 
 namespace {
-const QString kSectionHeader = QStringLiteral("INTERNAL SECTION HEADER");
-
 // Size classes: what sizes an item besides the map's settings.
 enum KindBit { TreeRow = 1, Header = 2, HasNote = 4, ShowsPreview = 8, RootKind = 16 };
 
@@ -49,14 +45,9 @@ const QVariant &noteMarkOf(const ActionItem *row)
     const QVector<QVariant> &values = row->values();
     return column >= 0 && column < values.size() ? values.at(column) : none;
 }
-}
-
-// ---------------------------------------------------------------------------------------------
-// Nodes and their items
 
 // A node's values are its row's as the row holds them now (a repeat occurrence made a task of its
 // own has a new uid); the root's are kept apart; the dashboard's rows know theirs.
-namespace {
 QString rowText(const ActionItem *row, const QQuickItem *item, int column, const char *property)
 {
     if (row)
@@ -64,6 +55,9 @@ QString rowText(const ActionItem *row, const QQuickItem *item, int column, const
     return item ? item->property(property).toString() : QString();
 }
 }
+
+// ---------------------------------------------------------------------------------------------
+// Nodes and their items
 
 QString AIActionMapWidget::nodeUID(int position) const
 {
@@ -550,7 +544,6 @@ bool AIActionMapWidget::makeItems(const QVector<int> &positions)
     // Items are made as a build makes them: values of the batch read at once, the shared node
     // values checked once, edits the new items report ignored.
     m_building = true;
-    m_makingItems = true;
     if (!lookups)
         m_lookups.begin(m_model, &rows);
     QObject *view = m_bridge.find(QStringLiteral("mapScrollView"));
@@ -591,7 +584,6 @@ bool AIActionMapWidget::makeItems(const QVector<int> &positions)
     m_nodeContextSharedChecked = false;
     m_buildRowWidth = 0;
     m_buildViewWidth = 0;
-    m_makingItems = false;
     m_building = building;
     return resized;
 }

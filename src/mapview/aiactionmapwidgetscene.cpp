@@ -1191,7 +1191,10 @@ void AIActionMapWidget::reloadNode(QModelIndex index)
         }
         return;
     }
-    const int position = nodePosition(uid);
+    // The row's own node; by its uid when the row is not one of the nodes'.
+    int position = nodePositionOfIndex(index);
+    if (position < 0)
+        position = nodePosition(uid);
     if (position < 0) {
         QTimer::singleShot(50, this, [this]() { reload(); });
         return;
