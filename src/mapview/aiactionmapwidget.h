@@ -1035,6 +1035,7 @@ private:
     QModelIndex nodeIndex(int position) const;
     QString nodeProject(int position) const;
     QString nodeType(int position) const;
+    QString nodeText(int position, int column, const QString &root, const char *property) const;
     int nodePositionOfIndex(const QModelIndex &index);
     // The node at a point of the map container; the last one above it, over its x; or the first
     // whose row the point lies in or just above (where a dragged row would go).

@@ -22,29 +22,7 @@
 
 namespace {
 // Size classes: what sizes an item besides the map's settings.
-enum KindBit { TreeRow = 1, Header = 2, HasNote = 4, ShowsPreview = 8, RootKind = 16 };
-
-const QString &commentOf(const ActionItem *row, QString &buffer)
-{
-    static const int column = ActionModel::getColumnForFieldName(QStringLiteral("comment"));
-    const QVector<QVariant> &values = row->values();
-    if (column < 0 || column >= values.size())
-        return buffer;
-    const QVariant &value = values.at(column);
-    if (value.userType() == QMetaType::QString)
-        return *static_cast<const QString *>(value.constData());
-    buffer = value.toString();
-    return buffer;
-}
-
-// Whether the note is HTML: the task's delegatedto.
-const QVariant &noteMarkOf(const ActionItem *row)
-{
-    static const int column = ActionModel::getColumnForFieldName(QStringLiteral("delegatedto"));
-    static const QVariant none;
-    const QVector<QVariant> &values = row->values();
-    return column >= 0 && column < values.size() ? values.at(column) : none;
-}
+enum KindBit { TreeRow = 1, Header = 2, HasNote = 4, ShowsPreview = 8 };
 
 // A node's values are its row's as the row holds them now (a repeat occurrence made a task of its
 // own has a new uid); the root's are kept apart; the dashboard's rows know theirs.
@@ -59,31 +37,28 @@ QString rowText(const ActionItem *row, const QQuickItem *item, int column, const
 // ---------------------------------------------------------------------------------------------
 // Nodes and their items
 
-QString AIActionMapWidget::nodeUID(int position) const
+QString AIActionMapWidget::nodeText(int position, int column, const QString &root, const char *property) const
 {
     if (position < 0 || position >= m_mapNodes.size())
         return QString();
     if (position == 0 && !m_eagerNodes)
-        return m_rootUID;
-    return rowText(m_nodeRows.at(position), m_nodeItems.value(position), 2, "itemUID");
+        return root;
+    return rowText(m_nodeRows.at(position), m_nodeItems.value(position), column, property);
+}
+
+QString AIActionMapWidget::nodeUID(int position) const
+{
+    return nodeText(position, 2, m_rootUID, "itemUID");
 }
 
 QString AIActionMapWidget::nodeProject(int position) const
 {
-    if (position < 0 || position >= m_mapNodes.size())
-        return QString();
-    if (position == 0 && !m_eagerNodes)
-        return m_rootProject;
-    return rowText(m_nodeRows.at(position), m_nodeItems.value(position), 3, "itemProjectUID");
+    return nodeText(position, 3, m_rootProject, "itemProjectUID");
 }
 
 QString AIActionMapWidget::nodeType(int position) const
 {
-    if (position < 0 || position >= m_mapNodes.size())
-        return QString();
-    if (position == 0 && !m_eagerNodes)
-        return m_rootType;
-    return rowText(m_nodeRows.at(position), m_nodeItems.value(position), 1, "itemType");
+    return nodeText(position, 1, m_rootType, "itemType");
 }
 
 QRect AIActionMapWidget::nodeGeometry(int position) const
@@ -303,17 +278,6 @@ void AIActionMapWidget::rowsAboutToGo(const QModelIndex &parent, int first, int 
 
 // ---------------------------------------------------------------------------------------------
 // Sizes
-
-int AIActionMapWidget::sizeKind(int position) const
-{
-    if (position <= 0)
-        return RootKind;
-    const ActionItem *row = m_nodeRows.value(position);
-    QString buffer;
-    static const QVariant none;
-    return sizeKindOf(m_mapNodes.at(position).header, row ? commentOf(row, buffer) : buffer,
-                      row ? noteMarkOf(row) : none);
-}
 
 int AIActionMapWidget::sizeKindOf(bool header, const QString &comment, const QVariant &noteMark) const
 {

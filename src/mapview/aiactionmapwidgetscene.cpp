@@ -623,6 +623,17 @@ void AIActionMapWidget::collectNodes()
     }
 }
 
+int AIActionMapWidget::sizeKind(int position) const
+{
+    const ActionItem *row = m_nodeRows.value(position);
+    const bool header = m_mapNodes.value(position).header;
+    QString buffer;
+    if (!row)
+        return sizeKindOf(header, buffer, QVariant());
+    const Columns &col = columns();
+    return sizeKindOf(header, textRef(row, col.comment, buffer), row->values().value(col.noteMark));
+}
+
 void AIActionMapWidget::placeNodes()
 {
     if (m_mapNodes.isEmpty() || m_eagerNodes)

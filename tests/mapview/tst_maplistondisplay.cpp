@@ -51,6 +51,8 @@ private:
     void scrollTo(int contentY);
     // Scrolls the row near the top of the view; returns its item.
     QQuickItem *scrollToRow(const QString &uid);
+    // Scrolls to the row and selects it by a click; returns its item.
+    QQuickItem *selectRow(const QString &uid);
     void click(QQuickItem *item, bool twice = false);
     void grab(const QString &name);
 };
@@ -170,6 +172,17 @@ QQuickItem *TestMapListOnDisplay::scrollToRow(const QString &uid)
     return shownItem(uid);
 }
 
+QQuickItem *TestMapListOnDisplay::selectRow(const QString &uid)
+{
+    QQuickItem *row = scrollToRow(uid);
+    if (!row)
+        return nullptr;
+    click(row);
+    if (!QTest::qWaitFor([uid]() { return map()->currentUID() == uid; }, 5000))
+        return nullptr;
+    return row;
+}
+
 void TestMapListOnDisplay::click(QQuickItem *item, bool twice)
 {
     QVERIFY(item);
@@ -223,10 +236,8 @@ void TestMapListOnDisplay::lastRowShowsWithItsValues()
 void TestMapListOnDisplay::selectionOutlivesItsRow()
 {
     const QString uid = uidOf(15050);
-    QPointer<QQuickItem> row = scrollToRow(uid);
+    QPointer<QQuickItem> row = selectRow(uid);
     QVERIFY(row);
-    click(row);
-    QTRY_COMPARE(map()->currentUID(), uid);
     QTRY_COMPARE(inspectorUID(), uid);
     QVERIFY(row->property("isSelected").toBool());
 
@@ -249,10 +260,8 @@ void TestMapListOnDisplay::selectionOutlivesItsRow()
 void TestMapListOnDisplay::titleEditOutlivesScrolling()
 {
     const QString uid = uidOf(12020);
-    QPointer<QQuickItem> row = scrollToRow(uid);
+    QPointer<QQuickItem> row = selectRow(uid);
     QVERIFY(row);
-    click(row);
-    QTRY_COMPARE(map()->currentUID(), uid);
     click(row, true);
     QTRY_VERIFY(row->property("isEditing").toBool());
     QQuickItem *editor = row->property("itemTitleInput").value<QQuickItem *>();
@@ -319,8 +328,7 @@ void TestMapListOnDisplay::collapseAParentWhoseRowsHaveNoItems()
     const int subtree = rows.bottom() - map()->nodeGeometry(map()->nodePosition(parent)).bottom();
 
     // The parent selected, "-" folds it, as its caret does.
-    click(row);
-    QTRY_COMPARE(map()->currentUID(), parent);
+    QCOMPARE(selectRow(parent), row);
     QTest::keyClick(QGuiApplication::focusWindow(), '-');
     QTRY_VERIFY(row->property("itemIsCollapsed").toBool());
     QCOMPARE(map()->nodeCount(), kTasks + 1 - 99);
