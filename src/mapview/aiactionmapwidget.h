@@ -1068,7 +1068,7 @@ private:
     // Makes the items in order; returns whether a made item's size differs from its node's.
     bool makeItems(const QVector<int> &positions);
     QQuickItem *makeNodeItem(int position, bool multiSelection);
-    void releaseItem(int position);
+    void releaseItem(int position, bool atOnce = false);
     bool pinned(int position);
     void syncItemGeometry(int position);
     void syncItemsToNodes();

@@ -327,7 +327,7 @@ void AIActionMapWidget::collapseItem(QString uid, QString projectuid)
         rows.reserve(m_mapNodes.size());
         for (int position = 0; position < m_mapNodes.size(); ++position) {
             if (removed.at(position)) {
-                delete existingItem(position);
+                releaseItem(position, true);
                 continue;
             }
             movedTo[position] = nodes.size();

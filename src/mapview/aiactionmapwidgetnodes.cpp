@@ -392,7 +392,7 @@ bool AIActionMapWidget::pinned(int position)
         || m_bridge.read(item, "inDragOperation").toBool();
 }
 
-void AIActionMapWidget::releaseItem(int position)
+void AIActionMapWidget::releaseItem(int position, bool atOnce)
 {
     QQuickItem *item = existingItem(position);
     m_nodeItems.remove(position);
@@ -403,6 +403,10 @@ void AIActionMapWidget::releaseItem(int position)
     if (item->hasActiveFocus()) {
         if (QQuickItem *container = mapContainer())
             container->forceActiveFocus();
+    }
+    if (atOnce) {
+        delete item;
+        return;
     }
     // Out of the scene at once; deleted once the events in hand are done, as it may be the one
     // that called.
