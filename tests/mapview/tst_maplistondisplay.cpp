@@ -33,6 +33,8 @@ private slots:
     void titleEditOutlivesScrolling();
     void dropOntoARowMadeAfterScrolling();
     void collapseAParentWhoseRowsHaveNoItems();
+    void keysReachRowsWithoutItems();
+    void selectAllReachesRowsWithoutItems();
 
 private:
     static QQuickWindow *mainWindow() { return qobject_cast<QQuickWindow *>(globalMainRootObject()); }
@@ -347,6 +349,68 @@ void TestMapListOnDisplay::collapseAParentWhoseRowsHaveNoItems()
     QTest::keyClick(QGuiApplication::focusWindow(), '+');
     QTRY_COMPARE(map()->nodeCount(), kTasks + 1);
     QCOMPARE(map()->nodePosition(next), map()->nodePosition(parent) + 100);
+}
+
+void TestMapListOnDisplay::keysReachRowsWithoutItems()
+{
+    // The selected row's item goes far from the view; the keys still move the selection from it.
+    QPointer<QQuickItem> row = selectRow(uidOf(15050));
+    QVERIFY(row);
+    scrollTo(0);
+    QTRY_VERIFY(row.isNull());
+    QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Down);
+    QTRY_COMPARE(map()->currentUID(), uidOf(15051));
+    QQuickItem *next = shownItem(uidOf(15051));
+    QVERIFY(next);
+    QTRY_VERIFY(inView(next));
+    QVERIFY(next->property("isSelected").toBool());
+    QTRY_COMPARE(inspectorUID(), uidOf(15051));
+    QCOMPARE(map()->selectionCount(), 1);
+
+    // Up from the first row goes round to the last, 20 000 rows down.
+    QVERIFY(selectRow(uidOf(0)));
+    QVERIFY(!shownItem(uidOf(kTasks - 1)));
+    QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Up);
+    QTRY_COMPARE(map()->currentUID(), uidOf(kTasks - 1));
+    QQuickItem *last = shownItem(uidOf(kTasks - 1));
+    QVERIFY(last);
+    QTRY_VERIFY(inView(last));
+    QVERIFY(last->property("isSelected").toBool());
+    QCOMPARE(last->property("itemTitle").toString(), titleOf(kTasks - 1));
+    QTRY_COMPARE(inspectorUID(), uidOf(kTasks - 1));
+    QVERIFY(map()->nodes().size() < 200);
+}
+
+void TestMapListOnDisplay::selectAllReachesRowsWithoutItems()
+{
+    QVERIFY(selectRow(uidOf(3)));
+    QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_A, Qt::ControlModifier);
+    QTRY_COMPARE(map()->selectionCount(), kTasks);
+    QPointer<QQuickItem> third = shownItem(uidOf(3));
+    QVERIFY(third);
+    QTRY_VERIFY(third->property("isPartOfMultiselection").toBool());
+
+    // Rows made later show that they are one of many.
+    scrollTo(1 << 30);
+    QQuickItem *last = shownItem(uidOf(kTasks - 1));
+    QVERIFY(last);
+    QVERIFY(last->property("isSelected").toBool());
+    QVERIFY(last->property("isPartOfMultiselection").toBool());
+    grab(QStringLiteral("longlist-all-selected"));
+
+    // A key selects one row near the top: the rows made after show no selection.
+    QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Down);
+    QTRY_COMPARE(map()->selectionCount(), 1);
+    QVERIFY(map()->nodePosition(map()->currentUID()) < 3);
+    QTRY_VERIFY(third.isNull() || !third->property("isSelected").toBool());
+    QQuickItem *first = shownItem(map()->currentUID());
+    QQuickItem *other = shownItem(uidOf(3));
+    QVERIFY(first && other);
+    QVERIFY(inView(first));
+    QVERIFY(first->property("isSelected").toBool());
+    QVERIFY(!first->property("isPartOfMultiselection").toBool());
+    QVERIFY(!other->property("isSelected").toBool());
+    QVERIFY(!other->property("isPartOfMultiselection").toBool());
 }
 
 PLUMDECK_TEST_MAIN(TestMapListOnDisplay)
