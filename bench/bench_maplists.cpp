@@ -14,6 +14,7 @@
 //                       nodes      rows of the list; items: items made for the first frame
 //                       scene_mb   heap the open map holds (its nodes, items and scene)
 //                       model_mb   heap the loaded model holds
+//                       rss_mb     resident memory of the whole process with the list open
 //   BM_MapFirstFrame  a project of 100 or 5 000 nodes as a mind map (0) or work-breakdown
 //                     structure (1): geometry_ms with the view far from every node (only the root's
 //                     item made), first_frame_ms shown at the top
@@ -46,6 +47,7 @@
 #include <malloc.h>
 #include <cstdlib>
 #include <memory>
+#include <unistd.h>
 
 static void registerArtwork()
 {
@@ -73,6 +75,18 @@ double heapMegabytes()
 {
     const struct mallinfo2 info = mallinfo2();
     return double(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
+}
+
+// The process's resident memory, as the system counts it: code, scene, model and all; the heap a
+// larger case before freed is given back first.
+double residentMegabytes()
+{
+    malloc_trim(0);
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields.at(1).toDouble() * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0) : 0;
 }
 
 // The events in hand, one frame of the window and what the frame queued.
@@ -169,6 +183,7 @@ void BM_OpenList(benchmark::State &state)
     const int nodes = s.map->nodeCount();
     // What the open map holds: the heap in use with it, less the heap once it is closed.
     const double open = heapMegabytes();
+    const double resident = residentMegabytes();
     s.map->setModel(nullptr);
     settle(window);
     s.engine.collectGarbage();
@@ -181,6 +196,7 @@ void BM_OpenList(benchmark::State &state)
     state.counters["model_ms"] = modelSeconds * 1e3;
     state.counters["model_mb"] = withModel - before;
     state.counters["scene_mb"] = sceneMegabytes;
+    state.counters["rss_mb"] = resident;
     setView(s, 800, 600);
 }
 

@@ -23,6 +23,8 @@
 #include <QTextDocument>
 #include <QTextStream>
 
+#include <limits>
+
 // The included templates are compiled into the static library; nothing else references their
 // resource object, so it is registered here before the first look-up. Outside any namespace, as
 // Q_INIT_RESOURCE requires.
@@ -425,8 +427,24 @@ QString XADBHelper::extractPlainTextFromHTML(const QString &html, bool flattenLi
 
 bool XADBHelper::noteIsRichText(const QString &note, const QVariant &htmlMark)
 {
-    if (htmlMark.toString().trimmed().toInt() != 0)
-        return true;
+    // A number as SQLite hands it over is read as is: no text is made for each note of a long list.
+    switch (htmlMark.userType()) {
+    case QMetaType::Int:
+        if (htmlMark.toInt() != 0)
+            return true;
+        break;
+    case QMetaType::LongLong: {
+        // As its text would read: beyond an int it is no mark.
+        const qlonglong mark = htmlMark.toLongLong();
+        if (mark != 0 && mark >= std::numeric_limits<int>::min() && mark <= std::numeric_limits<int>::max())
+            return true;
+        break;
+    }
+    default:
+        if (htmlMark.toString().trimmed().toInt() != 0)
+            return true;
+        break;
+    }
     // Plain text that merely holds a tag further on ("a <b> c") stays plain.
     for (const QChar c : note) {
         if (c.isSpace())

@@ -206,6 +206,9 @@ private slots:
         QTest::addColumn<QString>("plain");
         QTest::newRow("marked") << "<p>a</p><p>b</p>" << QVariant("1") << true << "a b";
         QTest::newRow("marked plain text") << "a & b" << QVariant(1) << true << "a & b";
+        QTest::newRow("marked by a 64-bit number") << "a & b" << QVariant(qlonglong(1)) << true << "a & b";
+        QTest::newRow("64-bit number beyond an int") << "a & b" << QVariant(qlonglong(1) << 32) << false << "a & b";
+        QTest::newRow("number 0") << "a <b> c" << QVariant(qlonglong(0)) << false << "a <b> c";
         QTest::newRow("unmarked fragment") << "<p>Buy <b>milk</b></p>" << QVariant() << true << "Buy milk";
         QTest::newRow("fragment marked 0") << "\n  <div>x</div>" << QVariant("0") << true << "x";
         QTest::newRow("whole document") << "<!DOCTYPE HTML><html><body><p>x</p></body></html>" << QVariant("")
