@@ -1,3 +1,4 @@
+#include "programondisplay.h"
 #include "testenvironment.h"
 
 #include "actionmodel.h"
@@ -6,16 +7,12 @@
 #include "aicommentinspector.h"
 #include "mainwindowqmlintegrated.h"
 #include "xadbhelper.h"
-#include "xaqmlhelper.h"
-#include "xastartup.h"
-#include "xaupdatemanager.h"
 
 #include <QGuiApplication>
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QQuickWindow>
-#include <QSettings>
 #include <QSqlQuery>
 #include <QtTest>
 
@@ -24,7 +21,7 @@
 // used the list takes clicks and keys again, and a context made and ticked in the task panel's
 // picker belongs to the task the panel shows. Nothing here feeds the controllers directly: clicks
 // and keys go to the windows that show the controls.
-class TestNoteWindowOnDisplay : public QObject
+class TestNoteWindowOnDisplay : public QObject, private ProgramOnDisplay
 {
     Q_OBJECT
 
@@ -38,13 +35,6 @@ private slots:
     void contextMadeInThePickerBelongsToTheShownTask();
 
 private:
-    static QQuickWindow *mainWindow() { return qobject_cast<QQuickWindow *>(globalMainRootObject()); }
-    static AIActionMapWidget *map() { return globalMainWindowController()->taskListController()->mapWidget(); }
-    static QQuickItem *inspectorPart(const char *name)
-    {
-        return qobject_cast<QQuickItem *>(XAQMLHelper::findDescendant(mainWindow(), QLatin1String(name)));
-    }
-    static QString inspectorUID();
     static void click(QQuickWindow *window, QQuickItem *item);
     static void type(const QByteArray &keys);
     void selectByClick(const QString &uid);
@@ -53,15 +43,6 @@ private:
 };
 
 namespace {
-QVariant stored(const QString &sql, const QVariantList &binds = {})
-{
-    QSqlQuery query(XADBHelper::masterDatabase());
-    query.prepare(sql);
-    for (const QVariant &bind : binds)
-        query.addBindValue(bind);
-    return query.exec() && query.next() ? query.value(0) : QVariant();
-}
-
 bool run(const QString &sql)
 {
     QSqlQuery query(XADBHelper::masterDatabase());
@@ -72,20 +53,7 @@ bool run(const QString &sql)
 void TestNoteWindowOnDisplay::initTestCase()
 {
     PLUMDECK_REQUIRE_X_DISPLAY();
-    Q_INIT_RESOURCE(plumdeckart);
-    Q_INIT_RESOURCE(plumdeckartbig);
-    // Nothing reaches the network, and no first-run overlay covers the list.
-    XAUpdateManager::setServerBaseUrl(QUrl(QStringLiteral("http://127.0.0.1:9")));
-    {
-        QSettings settings;
-        settings.setValue(QStringLiteral("firstRunDialog2Disabled"), QStringLiteral("1"));
-        settings.setValue(QStringLiteral("enableWiFiServer"), 0);
-    }
-    auto *startup = new XAStartup(this);
-    QCOMPARE(startup->prepare(), 0);
-    QTRY_VERIFY_WITH_TIMEOUT(!startup->splashView(), 10000);
-    QVERIFY(mainWindow());
-    QTRY_VERIFY_WITH_TIMEOUT(mainWindow()->isVisible() && mainWindow()->isExposed(), 30000);
+    QVERIFY(start(this));
 }
 
 void TestNoteWindowOnDisplay::init()
@@ -105,12 +73,6 @@ void TestNoteWindowOnDisplay::init()
     // As a window manager does for the window the user works in.
     mainWindow()->requestActivate();
     QTRY_COMPARE(QGuiApplication::focusWindow(), mainWindow());
-}
-
-QString TestNoteWindowOnDisplay::inspectorUID()
-{
-    QQuickItem *inspector = inspectorPart("mapExtInspector");
-    return inspector && inspector->isVisible() ? inspector->property("itemUID").toString() : QString();
 }
 
 void TestNoteWindowOnDisplay::click(QQuickWindow *window, QQuickItem *item)
@@ -144,7 +106,7 @@ void TestNoteWindowOnDisplay::selectByClick(const QString &uid)
 // Opens the task's note from the task panel, types into it and closes it from its title bar.
 void TestNoteWindowOnDisplay::writeANoteInItsWindow(const QString &uid, const QByteArray &keys)
 {
-    click(mainWindow(), inspectorPart("extInspectorNoteDefaultMouseArea"));
+    click(mainWindow(), named("extInspectorNoteDefaultMouseArea"));
     MainWindowQMLIntegrated *controller = globalMainWindowController();
     QTRY_VERIFY(controller->commentInspectorForUID(uid));
     QQuickView *note = controller->commentInspectorForUID(uid)->view();
@@ -262,8 +224,8 @@ void TestNoteWindowOnDisplay::contextMadeInThePickerBelongsToTheShownTask()
     } else {
         globalMainWindowController()->taskListController()->model()->reloadItems();
     }
-    click(mainWindow(), inspectorPart("extInspectorContextDefaultPicker"));
-    QQuickItem *picker = inspectorPart("taskContextPicker");
+    click(mainWindow(), named("extInspectorContextDefaultPicker"));
+    QQuickItem *picker = named("taskContextPicker");
     QVERIFY(picker);
     QTRY_VERIFY(picker->isVisible());
     auto *filter = picker->findChild<QQuickItem *>(QStringLiteral("filterTextInput"));
@@ -276,7 +238,7 @@ void TestNoteWindowOnDisplay::contextMadeInThePickerBelongsToTheShownTask()
     QTRY_COMPARE(stored("select count(*) from aiitemcontext where contextuid=? and itemuid='T1'", { context }).toInt(), 1);
     QCOMPARE(stored("select count(*) from aiitemcontext where itemuid<>'T1' or itemuid is null").toInt(), 0);
     // The panel shows the task's new pill.
-    QQuickItem *pills = inspectorPart("extInspectorContextPillRect");
+    QQuickItem *pills = named("extInspectorContextPillRect");
     QVERIFY(pills);
     QTRY_COMPARE(pills->childItems().size(), 1);
     QCOMPARE(pills->childItems().first()->property("pillSubject").toString(), QStringLiteral("Errands"));

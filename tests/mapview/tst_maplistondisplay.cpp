@@ -1,18 +1,10 @@
+#include "programondisplay.h"
 #include "testenvironment.h"
-
-#include "aiactiondockwidget.h"
-#include "aiactionmapwidget.h"
-#include "mainwindowqmlintegrated.h"
-#include "xadbhelper.h"
-#include "xaqmlhelper.h"
-#include "xastartup.h"
-#include "xaupdatemanager.h"
 
 #include <QGuiApplication>
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QSettings>
 #include <QSqlQuery>
 #include <QtTest>
 
@@ -21,7 +13,7 @@
 // the user does with rows far down, or with rows that lose their items on the way, still holds.
 // Rows: "Task 00000" to "Task 19999"; every hundredth heads the 99 after it, every seventh has a
 // note.
-class TestMapListOnDisplay : public QObject
+class TestMapListOnDisplay : public QObject, private ProgramOnDisplay
 {
     Q_OBJECT
 
@@ -37,18 +29,11 @@ private slots:
     void selectAllReachesRowsWithoutItems();
 
 private:
-    static QQuickWindow *mainWindow() { return qobject_cast<QQuickWindow *>(globalMainRootObject()); }
-    static AIActionMapWidget *map() { return globalMainWindowController()->taskListController()->mapWidget(); }
-    static QQuickItem *named(const char *name)
-    {
-        return qobject_cast<QQuickItem *>(XAQMLHelper::findDescendant(mainWindow(), QLatin1String(name)));
-    }
     static QString uidOf(int i) { return QStringLiteral("T%1").arg(i, 5, 10, QLatin1Char('0')); }
     static QString titleOf(int i) { return QStringLiteral("Task %1").arg(i, 5, 10, QLatin1Char('0')); }
     // The row's item if the map made it; nothing is made for asking.
     static QQuickItem *shownItem(const QString &uid);
     static bool inView(const QQuickItem *item);
-    static QString inspectorUID();
     void nextFrame();
     void scrollTo(int contentY);
     // Scrolls the row near the top of the view; returns its item.
@@ -61,35 +46,13 @@ private:
 
 namespace {
 const int kTasks = 20000;
-
-QVariant stored(const QString &sql, const QVariantList &binds = {})
-{
-    QSqlQuery query(XADBHelper::masterDatabase());
-    query.prepare(sql);
-    for (const QVariant &bind : binds)
-        query.addBindValue(bind);
-    return query.exec() && query.next() ? query.value(0) : QVariant();
-}
 }
 
 void TestMapListOnDisplay::initTestCase()
 {
     PLUMDECK_REQUIRE_X_DISPLAY();
-    Q_INIT_RESOURCE(plumdeckart);
-    Q_INIT_RESOURCE(plumdeckartbig);
-    XAUpdateManager::setServerBaseUrl(QUrl(QStringLiteral("http://127.0.0.1:9")));
-    {
-        QSettings settings;
-        settings.setValue(QStringLiteral("firstRunDialog2Disabled"), QStringLiteral("1"));
-        settings.setValue(QStringLiteral("enableWiFiServer"), 0);
-        // A double click edits the title in place.
-        settings.setValue(QStringLiteral("itemDefaultEditor"), 0);
-    }
-    auto *startup = new XAStartup(this);
-    QCOMPARE(startup->prepare(), 0);
-    QTRY_VERIFY_WITH_TIMEOUT(!startup->splashView(), 10000);
-    QVERIFY(mainWindow());
-    QTRY_VERIFY_WITH_TIMEOUT(mainWindow()->isVisible() && mainWindow()->isExposed(), 30000);
+    // A double click edits the title in place.
+    QVERIFY(start(this, { { QStringLiteral("itemDefaultEditor"), 0 } }));
 }
 
 void TestMapListOnDisplay::init()
@@ -141,12 +104,6 @@ bool TestMapListOnDisplay::inView(const QQuickItem *item)
         return false;
     const QRectF shown = item->mapRectToItem(flickable, QRectF(0, 0, item->width(), item->height()));
     return shown.top() >= 0 && shown.bottom() <= flickable->height();
-}
-
-QString TestMapListOnDisplay::inspectorUID()
-{
-    QQuickItem *inspector = named("mapExtInspector");
-    return inspector && inspector->isVisible() ? inspector->property("itemUID").toString() : QString();
 }
 
 void TestMapListOnDisplay::nextFrame()
