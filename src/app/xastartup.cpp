@@ -52,7 +52,6 @@
 #include <QTranslator>
 #include <QUuid>
 #include <QWindow>
-#include <cstdio>
 
 namespace {
 
@@ -63,13 +62,6 @@ MainWindowQMLIntegrated *s_mainController = nullptr;
 QString s_activeLanguage;
 
 XAQMLHelper::NativeDialogFunction s_nativeAsk = &XAStartup::askWithMessageBox;
-
-void writeToStandardError(const char *text)
-{
-    std::fputs(text, stderr);
-    std::fputc('\n', stderr);
-    std::fflush(stderr);
-}
 
 } // namespace
 
@@ -138,7 +130,7 @@ int XAStartup::run(int argc, char **argv)
     if (argc == 3 && XADesktopRegistration::jumpListArgument() == QLatin1String(argv[1]))
         return JumpListTaskEngine::sendTaskId(QByteArray(argv[2]).left(511)) ? 0 : 1;
     installDefaultLogRules();
-    writeToStandardError("starting brindlewax main...");
+    qCDebug(lcApp) << "starting brindlewax main...";
     qCDebug(lcApp) << "--STARTUP LIB PATHS--";
     for (const QString &path : QCoreApplication::libraryPaths())
         qCDebug(lcApp) << path;
@@ -458,7 +450,7 @@ void XAStartup::setStatusText(const QString &text)
 
 bool XAStartup::openDatabase()
 {
-    writeToStandardError("INSTANTIATE DATABASE AND OPEN CONNECTION");
+    qCDebug(lcApp) << "INSTANTIATE DATABASE AND OPEN CONNECTION";
     setStatusText(tr("Establishing Database Connections..."));
 
     // The main window does not exist yet: a database that cannot be opened is explained in a
@@ -481,7 +473,7 @@ bool XAStartup::openDatabase()
         return false;
     }
     qCDebug(lcApp) << "DB connection created.";
-    writeToStandardError("INSTANTIATE DATABASE AND OPEN CONNECTION.");
+    qCDebug(lcApp) << "INSTANTIATE DATABASE AND OPEN CONNECTION.";
     return true;
 }
 

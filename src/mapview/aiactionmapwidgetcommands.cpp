@@ -764,7 +764,7 @@ void AIActionMapWidget::_toggleCompletedForIndex()
     if (open && m_model->hasOpenSubtasks(uid)) {
         const int answer = execDialogKeepingIndex(
             index, tr("Open subtasks found"),
-            tr("There are still open subtasks for the task you want to complete.<br><br>Click 'Auto-Complete' to "
+            tr("There are still open subtasks for the task you want to complete.\n\nClick 'Auto-Complete' to "
                "automatically mark all open subtasks as completed. This action cannot be undone."),
             tr("Cancel"), tr("Auto-Complete"));
         if (answer == 1 && m_model) {
@@ -809,7 +809,7 @@ void AIActionMapWidget::_deleteItem()
         if (refuseHiddenSubtasks({ uid }, nullptr, true))
             return;
         if (!confirmed(tr("Undeleted subtasks found"),
-                       tr("There are still undeleted subtasks for the task you want to delete.<br><br>Click "
+                       tr("There are still undeleted subtasks for the task you want to delete.\n\nClick "
                           "'Auto-Delete' to automatically delete all open subtasks. This action cannot be undone."),
                        tr("Auto-Delete"))
             || !m_model)
@@ -888,7 +888,7 @@ void AIActionMapWidget::_delSelectedItem()
     if (refuseHiddenSubtasks(uids, nullptr, true))
         return;
     if (!confirmed(tr("Delete multiple items"),
-                   tr("There are multiple items selected for deletion.<br><br>Click 'Auto-Delete' to automatically "
+                   tr("There are multiple items selected for deletion.\n\nClick 'Auto-Delete' to automatically "
                       "delete all selected tasks and open subtasks. This action cannot be undone."),
                    tr("Auto-Delete"))
         || !m_model)

@@ -1481,7 +1481,7 @@ int askDeletion(const QString &title, const QString &question, const QString &de
 {
     XAQMLHelper dialog;
     const int answer = dialog.execDialogForApplication(
-        title, title, question + AIActionMapWidget::tr("This action cannot be undone.") + QStringLiteral("<br><br>") + detail,
+        title, title, question + AIActionMapWidget::tr("This action cannot be undone.") + QStringLiteral("\n\n") + detail,
         QString(), QString(), AIActionMapWidget::tr("Cancel"), title);
     qCDebug(lcMap) << "DIALOG RETURN VALUE: " << answer;
     return answer;

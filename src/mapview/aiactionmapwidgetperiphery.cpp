@@ -1876,7 +1876,7 @@ void AIActionMapWidget::_rateCurrentVersion()
     const QString title = tr("Rate ") + getShortVersionString();
     const QString info =
         tr("AppStore ratings are very important for us and - unfortunately - reset with each new version. Please "
-           "support this product by rating us on the AppStore!<br><br>Please keep in mind that we cannot reply to "
+           "support this product by rating us on the AppStore!\n\nPlease keep in mind that we cannot reply to "
            "AppStore reviews. For bug reports or feature requests contact us at ")
         + QLatin1String(kRatingSupportAddress);
     XAQMLHelper dialog;

@@ -164,7 +164,7 @@ bool DBHandler::openMasterOnce(bool *upgradeComplete)
             db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         const QString path = XADBHelper::pathForActiveDatabaseFile(true);
         db.setDatabaseName(path);
-        qCInfo(lcStorage) << "opening SQLite database" << path;
+        qCDebug(lcStorage) << "opening SQLite database" << path;
     } else if (selection == 1) {
         if (!db.isValid())
             db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
@@ -217,7 +217,7 @@ bool DBHandler::openMasterOnce(bool *upgradeComplete)
         db.close();
         return false;
     }
-    qCInfo(lcStorage) << "database open at schema version" << getConfigValue(db, kVersionKey);
+    qCDebug(lcStorage) << "database open at schema version" << getConfigValue(db, kVersionKey);
     return true;
 }
 
@@ -444,15 +444,20 @@ bool DBHandler::writeColumnByID(QSqlDatabase db, const QString &table, const QSt
 
 bool DBHandler::runUpgradeStep(QSqlDatabase db, int version, const std::function<bool()> &work)
 {
-    qCInfo(lcStorage).noquote() << QStringLiteral("UPGRADING DATABASE to V%1 - PLEASE WAIT").arg(version);
+    // The last steps run on every opening to complete what an older program left half done; only a
+    // step that raises the version is an upgrade the user hears of.
+    const bool upgrade = getConfigValue(db, kVersionKey).toInt() < version;
+    if (upgrade)
+        qCInfo(lcStorage).noquote() << QStringLiteral("UPGRADING DATABASE to V%1 - PLEASE WAIT").arg(version);
+    else
+        qCDebug(lcStorage) << "checking the layout of version" << version;
     // A step lands whole or not at all, and only a finished step raises the version.
     DBTransaction transaction(db);
     if (!transaction.isActive() || !work()) {
         qCWarning(lcStorage) << "upgrade step" << version << "failed; the schema version stays";
         return false;
     }
-    if (getConfigValue(db, kVersionKey).toInt() < version
-        && setConfigValue(db, QString::number(version), kVersionKey).isNull())
+    if (upgrade && setConfigValue(db, QString::number(version), kVersionKey).isNull())
         return false;
     return transaction.commit();
 }

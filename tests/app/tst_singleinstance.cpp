@@ -78,6 +78,10 @@ std::unique_ptr<QProcess> TestSingleInstance::startProgram(const QStringList &ar
     auto process = std::make_unique<QProcess>();
     process->setProgram(m_program);
     process->setArguments(arguments);
+    // The start-up's steps are debug lines: shown here, so a start that reached the database tells.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("plumdeck.app.debug=true"));
+    process->setProcessEnvironment(environment);
     process->start();
     return process;
 }

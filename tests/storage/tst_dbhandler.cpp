@@ -2,6 +2,7 @@
 #include "dbtransaction.h"
 #include "preferencesdbhandlerlocal.h"
 #include "fakedialogroot.h"
+#include "logcapture.h"
 #include "schemadefinition.h"
 #include "testdatabase.h"
 #include "testenvironment.h"
@@ -295,7 +296,12 @@ private slots:
     {
         const QString path = makeVersionOneFile(
             QStringLiteral("v1"), { "insert into aiitems (uid, name, duration) values ('t3', 'Overflow', '2000000:0:0')" });
-        QVERIFY(openFile(path));
+        {
+            LogCapture log;
+            QVERIFY(openFile(path));
+            QVERIFY(log.contains(QStringLiteral("UPGRADING DATABASE to V2 - PLEASE WAIT")));
+            QVERIFY(log.contains(QStringLiteral("UPGRADING DATABASE to V7 - PLEASE WAIT")));
+        }
         QCOMPARE(version(), QStringLiteral("7"));
         for (const char *table : { "aiprojects", "aicontexts", "aiitems", "aiitemprogress", "aiattachments", "aiitemcontext", "aiprojectcontext" }) {
             QStringList missing;
@@ -320,8 +326,10 @@ private slots:
         // More minutes than the column holds: no duration.
         QVERIFY(TestDatabase::value("select duration from aiitems where uid='t3'").isNull());
 
-        // A second opening changes nothing.
+        // A second opening changes nothing and announces no upgrade.
+        LogCapture log;
         QVERIFY(openFile(path));
+        QVERIFY2(!log.contains(QStringLiteral("UPGRADING")), qPrintable(log.lines.join('\n')));
         QCOMPARE(version(), QStringLiteral("7"));
         QCOMPARE(TestDatabase::value("select review_dt from aiitems where uid='t1'").toString(), QStringLiteral("2013-05-01 08:00:00 +0000"));
     }
