@@ -1,4 +1,5 @@
 #include "mainwindowqmlintegrated.h"
+#include <algorithm>
 #include <memory>
 #include "projectlistmodel.h"
 #include "xaoutlookimport.h"
@@ -108,10 +109,11 @@ void openFixedURL(const char *url)
     QDesktopServices::openUrl(QUrl(QString::fromLatin1(url)));
 }
 
-QRect primaryScreenGeometry()
+// Where windows may go: the screen less its panels and docks.
+QRect primaryScreenAvailableGeometry()
 {
     if (QScreen *screen = QGuiApplication::primaryScreen())
-        return screen->geometry();
+        return screen->availableGeometry();
     return QRect(0, 0, 1024, 768);
 }
 }
@@ -309,7 +311,7 @@ void MainWindowQMLIntegrated::mainQMLObjectCreated(QObject *qmlObject, QUrl qmlU
 
     if (m_firstRun) {
         qCDebug(lcApp) << "FIRST RUN IS ACTIVE";
-        const QRect rect = firstRunWindowRectFor(primaryScreenGeometry(), scale);
+        const QRect rect = firstRunWindowRectFor(primaryScreenAvailableGeometry(), scale);
         qmlObject->setProperty("x", rect.x());
         qmlObject->setProperty("y", rect.y());
         qmlObject->setProperty("width", rect.width());
@@ -537,27 +539,30 @@ void MainWindowQMLIntegrated::customEvent(QEvent *e)
 // Window state, settings and shutdown
 
 QRect MainWindowQMLIntegrated::initialWindowRectFor(bool hasStoredSize, int storedWidth, int storedHeight,
-                                                    const QSize &screen, double scale,
+                                                    const QRect &available, double scale,
                                                     Qt::KeyboardModifiers modifiers)
 {
     const float s = float(scale);
-    const float screenWidth = float(screen.width());
-    const float screenHeight = float(screen.height());
+    const float screenWidth = float(available.width());
+    const float screenHeight = float(available.height());
     float w = hasStoredSize ? float(storedWidth) : screenWidth / 2;
     float h = hasStoredSize ? float(storedHeight) : screenHeight / 2;
     if (w < s * 1100)
         w = s * 1100;
     if (h < s * 650)
         h = s * 650;
-    const float x = screenWidth / 2 - w / 2;
-    float y = screenHeight / 2 - h / 2 - s * 60;
-    if (y < s * 30)
-        y = s * 30;
+    // The minimum at a large scale factor can be larger than the screen: the screen wins.
+    w = std::min(w, screenWidth);
+    h = std::min(h, screenHeight);
+    float x = screenWidth / 2 - w / 2;
+    float y = std::max(screenHeight / 2 - h / 2 - s * 60, s * 30);
     if (modifiers == Qt::AltModifier) {
-        w = 1366;
-        h = 768;
+        w = std::min(1366.0f, screenWidth);
+        h = std::min(768.0f, screenHeight);
     }
-    return QRect(int(x), int(y), int(w), int(h));
+    x = std::max(0.0f, std::min(x, screenWidth - w));
+    y = std::max(0.0f, std::min(y, screenHeight - h));
+    return QRect(available.x() + int(x), available.y() + int(y), int(w), int(h));
 }
 
 QRect MainWindowQMLIntegrated::firstRunWindowRectFor(const QRect &screenGeometry, double scale)
@@ -579,7 +584,7 @@ QRect MainWindowQMLIntegrated::initialWindowRect()
         qCDebug(lcApp) << "LOADING BY WINDOW SIZE";
     return initialWindowRectFor(stored, settings.value(QStringLiteral("MainWindow/width")).toInt(),
                                 settings.value(QStringLiteral("MainWindow/height")).toInt(),
-                                primaryScreenGeometry().size(), uiScaleFactor(),
+                                primaryScreenAvailableGeometry(), uiScaleFactor(),
                                 QGuiApplication::queryKeyboardModifiers());
 }
 

@@ -76,14 +76,15 @@ public:
 
     // The initial main window rectangle: the stored size (or half the screen), at least
     // 1100 × 650 times the scale factor, centred 60 × s above the middle, not above 30 × s;
-    // 1366 × 768 while only Alt is held.
-    static QRect initialWindowRectFor(bool hasStoredSize, int storedWidth, int storedHeight, const QSize &screen,
+    // 1366 × 768 while only Alt is held. Always inside the screen's available area: neither the
+    // size nor the minimum exceeds it.
+    static QRect initialWindowRectFor(bool hasStoredSize, int storedWidth, int storedHeight, const QRect &available,
                                       double scale, Qt::KeyboardModifiers modifiers);
     // The first start's window: the screen inset by 120 (left, right) and 100 (top, bottom),
     // at most 1480 × 880 times the scale factor.
     static QRect firstRunWindowRectFor(const QRect &screenGeometry, double scale);
-    // initialWindowRectFor with the stored size, the primary screen, the scale factor and the
-    // keyboard modifiers of this moment.
+    // initialWindowRectFor with the stored size, the primary screen's available area, the scale
+    // factor and the keyboard modifiers of this moment.
     QRect initialWindowRect();
 
     Q_INVOKABLE int onStartupShowRibbonStyle();

@@ -197,30 +197,40 @@ void TestStartup::initialWindowRect_data()
 {
     QTest::addColumn<bool>("stored");
     QTest::addColumn<QSize>("storedSize");
-    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QRect>("screen");
     QTest::addColumn<double>("scale");
     QTest::addColumn<int>("modifiers");
     QTest::addColumn<QRect>("expected");
 
-    const QSize fullHD(1920, 1080);
+    const QRect fullHD(0, 0, 1920, 1080);
     QTest::newRow("no stored size") << false << QSize() << fullHD << 1.0 << 0 << QRect(410, 155, 1100, 650);
     QTest::newRow("small stored size takes the minimums") << true << QSize(800, 500) << fullHD << 1.0 << 0
                                                            << QRect(410, 155, 1100, 650);
-    QTest::newRow("large stored size keeps the top limit") << true << QSize(2400, 1400) << fullHD << 1.0 << 0
-                                                           << QRect(-240, 30, 2400, 1400);
+    QTest::newRow("stored size larger than the screen") << true << QSize(2400, 1400) << fullHD << 1.0 << 0
+                                                        << QRect(0, 0, 1920, 1080);
     QTest::newRow("only Alt held") << true << QSize(800, 500) << fullHD << 1.0 << int(Qt::AltModifier)
                                    << QRect(410, 155, 1366, 768);
     QTest::newRow("Alt and Shift held") << true << QSize(800, 500) << fullHD << 1.0
                                         << int(Qt::AltModifier | Qt::ShiftModifier) << QRect(410, 155, 1100, 650);
-    QTest::newRow("scale 2 on 4K") << false << QSize() << QSize(3840, 2160) << 2.0 << 0
+    QTest::newRow("scale 2 on 4K") << false << QSize() << QRect(0, 0, 3840, 2160) << 2.0 << 0
                                    << QRect(820, 310, 2200, 1300);
+    // 1100 x 650 at 1.5 is wider than the screen: the minimum gives way, the window stays on it.
+    QTest::newRow("scale 1.5 minimum on 1600x1000") << false << QSize() << QRect(0, 0, 1600, 1000) << 1.5 << 0
+                                                    << QRect(0, 25, 1600, 975);
+    QTest::newRow("scale 1.5 stored 1650x1000") << true << QSize(1650, 1000) << QRect(0, 0, 1600, 1000) << 1.5 << 0
+                                                << QRect(0, 0, 1600, 1000);
+    // A panel at the top and the second screen to the right: the window stays below the panel.
+    QTest::newRow("available area with a panel") << false << QSize() << QRect(1920, 32, 1366, 736) << 1.0 << 0
+                                                 << QRect(2053, 62, 1100, 650);
+    QTest::newRow("stored height under the panel") << true << QSize(1366, 768) << QRect(0, 32, 1366, 736) << 1.0 << 0
+                                                   << QRect(0, 32, 1366, 736);
 }
 
 void TestStartup::initialWindowRect()
 {
     QFETCH(bool, stored);
     QFETCH(QSize, storedSize);
-    QFETCH(QSize, screen);
+    QFETCH(QRect, screen);
     QFETCH(double, scale);
     QFETCH(int, modifiers);
     QFETCH(QRect, expected);
@@ -780,8 +790,10 @@ void TestStartup::closingTheWindowSavesAndQuits()
     QCOMPARE(QDir(backups.path()).entryList(QDir::Files).size(), backupsBefore + 1);
     QVERIFY(!controller->privateCloudSyncController()->isAutoUpdateActive());
 
-    // The next start is no longer laid out by the first-run rule but by the stored size.
-    QCOMPARE(controller->initialWindowRect().size(), QSize(1234, 777));
+    // The next start is no longer laid out by the first-run rule but by the stored size (as far as
+    // the screen holds it).
+    QCOMPARE(controller->initialWindowRect().size(),
+             QSize(1234, 777).boundedTo(QGuiApplication::primaryScreen()->availableGeometry().size()));
 }
 
 // The second start, after the overlay was closed in the first: no first run, so the window takes
@@ -791,9 +803,9 @@ void TestStartup::nextStartRestoresTheSavedWindow()
     MainWindowQMLIntegrated next;
     QVERIFY(!next.isFirstRun());
     const QRect rect = next.initialWindowRect();
-    QCOMPARE(rect.size(), QSize(1234, 777));
+    QCOMPARE(rect.size(), QSize(1234, 777).boundedTo(QGuiApplication::primaryScreen()->availableGeometry().size()));
     QCOMPARE(rect, MainWindowQMLIntegrated::initialWindowRectFor(true, 1234, 777,
-                                                                 QGuiApplication::primaryScreen()->geometry().size(),
+                                                                 QGuiApplication::primaryScreen()->availableGeometry(),
                                                                  1.0, Qt::NoModifier));
     QVERIFY(rect != MainWindowQMLIntegrated::firstRunWindowRectFor(QGuiApplication::primaryScreen()->geometry(), 1.0));
 }
