@@ -174,6 +174,12 @@ Item {
                 { tag: "ctrl-f", key: Qt.Key_F, mods: k, call: "QtApplicationHandler.findItem", args: [], regular: true },
                 { tag: "ctrl-p", key: Qt.Key_P, mods: k, call: "QtApplicationHandler.print", args: [], regular: true },
                 { tag: "ctrl-r", key: Qt.Key_R, mods: k, call: "QtApplicationHandler.viewShowRefreshAllTriggered", args: [], regular: true },
+                { tag: "ctrl-y", key: Qt.Key_Y, mods: k, call: "QtApplicationHandler.redo", args: [], regular: true },
+                { tag: "ctrl-q", key: Qt.Key_Q, mods: k, call: "QtApplicationHandler.quit", args: [], regular: true },
+                { tag: "ctrl-comma", key: Qt.Key_Comma, mods: k, call: "QtHandler.showPreferences", args: [""], regular: true },
+                { tag: "ctrl-c", key: Qt.Key_C, mods: k, call: "QtApplicationHandler.copy", args: [], regular: true },
+                { tag: "ctrl-x", key: Qt.Key_X, mods: k, call: "QtApplicationHandler.cut", args: [], regular: true },
+                { tag: "ctrl-v", key: Qt.Key_V, mods: k, call: "QtApplicationHandler.paste", args: [], regular: true },
                 { tag: "ctrl-9", key: Qt.Key_9, mods: k, call: "", args: [], regular: true },
                 { tag: "ctrl-shift-b", key: Qt.Key_B, mods: k | s, call: "", args: [] },
                 { tag: "x", key: Qt.Key_X, mods: 0, call: "", args: [], regular: true, text: "x" },
@@ -204,6 +210,55 @@ Item {
             compare(regular.length, data.regular ? 1 : 0)
             if (data.text !== undefined)
                 compare(regular[0][0], data.text)
+        }
+
+        // The combinations act from a panel outside the task list too; a text field keeps its own
+        // editing keys, and the others still act from it.
+        function test_keysFromOtherPanels_data() {
+            var k = Qt.ControlModifier
+            return [
+                { tag: "ctrl-1 from a button", field: false, key: Qt.Key_1, call: "QtApplicationHandler.goToInbox" },
+                { tag: "ctrl-y from a button", field: false, key: Qt.Key_Y, call: "QtApplicationHandler.redo" },
+                { tag: "ctrl-q from a text field", field: true, key: Qt.Key_Q, call: "QtApplicationHandler.quit" },
+                { tag: "ctrl-p from a text field", field: true, key: Qt.Key_P, call: "QtApplicationHandler.print" },
+                { tag: "ctrl-z in a text field", field: true, key: Qt.Key_Z, call: "" },
+                { tag: "ctrl-y in a text field", field: true, key: Qt.Key_Y, call: "" },
+                { tag: "ctrl-a in a text field", field: true, key: Qt.Key_A, call: "" },
+            ]
+        }
+
+        function test_keysFromOtherPanels(data) {
+            var c = make()
+            var other = createTemporaryQmlObject(data.field
+                ? "import QtQuick 2.15; TextInput { width: 100; height: 20; text: 'abc' }"
+                : "import QtQuick 2.15; Item { width: 100; height: 20 }", c)
+            other.forceActiveFocus()
+            verify(other.activeFocus)
+            Harness.reset()
+            keyClick(data.key, Qt.ControlModifier)
+            compare(methods("QtHandler").concat(methods("QtApplicationHandler"))
+                        .filter(function(m) { return m !== "regularKeyPressed" }),
+                    data.call === "" ? [] : [data.call.split(".")[1]])
+        }
+
+        // Escape closes the shortcut page first, then the backstage, then reaches the task list.
+        function test_escapeClosesPagesInTurn() {
+            var c = make()
+            findChild(c, "mapContainer").setFocus()
+            c.loadHelpOverlay()
+            var help = findChild(c, "helpOverlayLoader_")
+            var backstage = findChild(c, "mapExtRibbonBackstageLoader_")
+            backstage.visible = true
+            verify(help.item)
+            Harness.reset()
+            keyClick(Qt.Key_Escape)
+            verify(!help.item)
+            verify(backstage.visible)
+            keyClick(Qt.Key_Escape)
+            verify(!backstage.visible)
+            compare(Harness.calls("QtHandler.keysEscapePressed").length, 0)
+            keyClick(Qt.Key_Escape)
+            compare(Harness.calls("QtHandler.keysEscapePressed").length, 1)
         }
 
         // Back with nothing open leaves the key to the window; a key the map swallows stays.

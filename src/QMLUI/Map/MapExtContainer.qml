@@ -310,6 +310,77 @@ Item {
         return true
     }
 
+    // The program's key combinations (those the shortcut page and the commands name). The task list
+    // runs them first; from any other panel they arrive here unless a text field used the key.
+    // True for a combination of Ctrl or Alt (with Shift: every one is taken).
+    function commandKey_(event) {
+        var mods = event.modifiers
+        if (mods === Qt.NoModifier || !((mods & Qt.ControlModifier) || (mods & Qt.AltModifier)))
+            return false
+        var k = event.key
+        if (mods & Qt.ShiftModifier) {
+            if (k === Qt.Key_C) QtApplicationHandler.viewToggleCompletedButtonTriggered()
+            if (k === Qt.Key_J) QtHandler.addContext()
+            if (k === Qt.Key_M) QtHandler.addProject()
+            if (k === Qt.Key_N) QtApplicationHandler.duplicate()
+            if (k === Qt.Key_T) QtApplicationHandler.viewToggleTaskStructureButtonTriggered()
+            if (k === Qt.Key_Z) QtApplicationHandler.redo()
+            return true
+        }
+        var commands = {}
+        commands[Qt.Key_1] = function() { QtApplicationHandler.goToInbox() }
+        commands[Qt.Key_2] = function() { QtApplicationHandler.goToReviewNextSteps() }
+        commands[Qt.Key_3] = function() { QtApplicationHandler.goToProjectDashboard() }
+        commands[Qt.Key_4] = function() { QtApplicationHandler.goToReviewDuration() }
+        commands[Qt.Key_5] = function() { QtApplicationHandler.goToProjects() }
+        commands[Qt.Key_6] = function() { QtApplicationHandler.goToContexts() }
+        commands[Qt.Key_7] = function() { QtApplicationHandler.goToCompleted() }
+        commands[Qt.Key_8] = function() { QtApplicationHandler.goToTrash() }
+        commands[Qt.Key_A] = function() { QtHandler.keysSelectAll() }
+        commands[Qt.Key_C] = function() { QtApplicationHandler.copy() }
+        commands[Qt.Key_D] = function() { QtApplicationHandler.deselectItem() }
+        commands[Qt.Key_F] = function() { QtApplicationHandler.findItem() }
+        commands[Qt.Key_N] = function() { QtApplicationHandler.addNewItemAsDefault() }
+        commands[Qt.Key_P] = function() { QtApplicationHandler.print() }
+        commands[Qt.Key_Q] = function() { QtApplicationHandler.quit() }
+        commands[Qt.Key_R] = function() { QtApplicationHandler.viewShowRefreshAllTriggered() }
+        commands[Qt.Key_T] = function() { QtApplicationHandler.goToReviewNextStepsToday() }
+        commands[Qt.Key_V] = function() { QtApplicationHandler.paste() }
+        commands[Qt.Key_X] = function() { QtApplicationHandler.cut() }
+        commands[Qt.Key_Y] = function() { QtApplicationHandler.redo() }
+        commands[Qt.Key_Z] = function() { QtApplicationHandler.undo() }
+        commands[Qt.Key_Comma] = function() { QtHandler.showPreferences("") }
+        if (!commands[k])
+            return false
+        commands[k]()
+        return true
+    }
+    // Escape closes the shortcut page, then the backstage; true when it closed one.
+    function closeTopPage_() {
+        if (helpOverlayLoader_.item) {
+            unloadHelpOverlay()
+            return true
+        }
+        if (isRibbonBackstageVisible()) {
+            hideRibbonBackstage()
+            return true
+        }
+        return false
+    }
+    Keys.onPressed: {
+        if (event.key === Qt.Key_Escape) {
+            event.accepted = closeTopPage_()
+            return
+        }
+        // A text field's own editing keys reach it even where it leaves them unused.
+        var focus = Window.activeFocusItem
+        var editing = [Qt.Key_A, Qt.Key_C, Qt.Key_V, Qt.Key_X, Qt.Key_Y, Qt.Key_Z]
+        if (focus && focus.cursorPosition !== undefined && editing.indexOf(event.key) >= 0)
+            return
+        if (commandKey_(event))
+            event.accepted = true
+    }
+
     // Closes the first open one of the backstage, the expanded right side bar and the settings
     // overlays; true when it closed something. Pop-overs are left to the shade.
     function handleBackButtonPressed() {
@@ -988,7 +1059,8 @@ Item {
                                 event.accepted = true
                             }
                             Keys.onEscapePressed: {
-                                QtHandler.keysEscapePressed()
+                                if (!closeTopPage_())
+                                    QtHandler.keysEscapePressed()
                                 event.accepted = true
                             }
                             Keys.onPressed: {
@@ -997,35 +1069,9 @@ Item {
                                     event.accepted = handleBackButtonPressed() ? true : false
                                     return
                                 }
-                                var mods = event.modifiers
-                                if (mods !== Qt.NoModifier && ((mods & Qt.ControlModifier) || (mods & Qt.AltModifier))) {
-                                    var k = event.key
-                                    if (mods & Qt.ShiftModifier) {
-                                        if (k === 67) QtApplicationHandler.viewToggleCompletedButtonTriggered()
-                                        if (k === 74) QtHandler.addContext()
-                                        if (k === 77) QtHandler.addProject()
-                                        if (k === 78) QtApplicationHandler.duplicate()
-                                        if (k === 84) QtApplicationHandler.viewToggleTaskStructureButtonTriggered()
-                                        if (k === 90) QtApplicationHandler.redo()
-                                        event.accepted = true
-                                        return
-                                    }
-                                    if (k === 49) QtApplicationHandler.goToInbox()
-                                    if (k === 50) QtApplicationHandler.goToReviewNextSteps()
-                                    if (k === 51) QtApplicationHandler.goToProjectDashboard()
-                                    if (k === 52) QtApplicationHandler.goToReviewDuration()
-                                    if (k === 53) QtApplicationHandler.goToProjects()
-                                    if (k === 54) QtApplicationHandler.goToContexts()
-                                    if (k === 55) QtApplicationHandler.goToCompleted()
-                                    if (k === 56) QtApplicationHandler.goToTrash()
-                                    if (k === 65) QtHandler.keysSelectAll()
-                                    if (k === 68) QtApplicationHandler.deselectItem()
-                                    if (k === 70) QtApplicationHandler.findItem()
-                                    if (k === 78) QtApplicationHandler.addNewItemAsDefault()
-                                    if (k === 80) QtApplicationHandler.print()
-                                    if (k === 82) QtApplicationHandler.viewShowRefreshAllTriggered()
-                                    if (k === 84) QtApplicationHandler.goToReviewNextStepsToday()
-                                    if (k === 90) QtApplicationHandler.undo()
+                                if (commandKey_(event) && (event.modifiers & Qt.ShiftModifier)) {
+                                    event.accepted = true
+                                    return
                                 }
                                 if (!event.accepted) {
                                     QtHandler.regularKeyPressed(event.text)
