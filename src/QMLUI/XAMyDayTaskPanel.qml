@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import com.brindlewax.XATheme 1.0
+import "Map" as Map
 
 // The My Day task panel: the tabs Today, Inbox and Overdue over the list of the selected one. The
 // My Day handler finds the panel by its object name, reads selectedTab and sets model.
@@ -190,8 +191,12 @@ Item {
             clip: true
             pixelAligned: true
             delegate: taskListViewItemComponent_
-            ScrollBar.vertical: ScrollBar {}
+            ScrollBar.vertical: Map.XAScrollBar { pixelScaleFactor: taskPanel.pixelScaleFactor }
             onModelChanged: console.debug("XAMyDayTaskPanel MODEL CHANGED " + (model && model.count !== undefined ? model.count : count))
+        }
+        Map.XAWheelScroller {
+            anchors.fill: taskListView_
+            flickable: taskListView_
         }
 
         Text {

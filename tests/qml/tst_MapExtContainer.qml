@@ -261,6 +261,31 @@ Item {
             compare(Harness.calls("QtHandler.keysEscapePressed").length, 1)
         }
 
+        // The task list scrolls three rows of 40 px a notch however quickly the notches come, and
+        // the page and end keys move it from the list's focus.
+        function test_wheelAndPageKeysScrollTheList_data() {
+            return [ { tag: "scale 1", scale: 1 }, { tag: "scale 1.5", scale: 1.5 } ]
+        }
+
+        function test_wheelAndPageKeysScrollTheList(data) {
+            var c = make({ pixelScaleFactor: data.scale })
+            var container = findChild(c, "mapContainer")
+            var flick = findChild(c, "flickableItem")
+            container.height = 20000
+            tryVerify(function() { return flick.contentHeight > 20000 })
+            flick.contentY = 0
+            for (var notch = 1; notch <= 60; ++notch)
+                mouseWheel(flick, 100, 100, 0, -120)
+            compare(flick.contentY, 60 * 3 * 40 * data.scale)
+            container.setFocus()
+            keyClick(Qt.Key_End)
+            compare(flick.contentY, flick.contentHeight - flick.height)
+            keyClick(Qt.Key_PageUp)
+            compare(flick.contentY, flick.contentHeight - flick.height - (flick.height - 40 * data.scale))
+            keyClick(Qt.Key_Home)
+            compare(flick.contentY, 0)
+        }
+
         // Back with nothing open leaves the key to the window; a key the map swallows stays.
         function test_backKeyPropagates() {
             var c = make()

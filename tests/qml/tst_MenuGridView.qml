@@ -66,6 +66,11 @@ Item {
     }
 
     Component {
+        id: bigLibraryComponent
+        LibraryModel {}
+    }
+
+    Component {
         id: deckComponent
         MenuGridView {
             width: 300
@@ -207,6 +212,36 @@ Item {
             compare(findChild(deck, "menu_subheader_frame_").visible, data.tab === 0)
             if (data.tab !== 0)
                 compare(findChild(deck, "rootScrollViewBackground").y, 0)
+        }
+
+        // A wheel notch scrolls three rows, as platform lists do, and every notch counts; End and Home
+        // reach the ends.
+        function test_wheelAndKeysScrollTheList() {
+            var big = createTemporaryObject(bigLibraryComponent, scene)
+            for (var i = 0; i < 200; ++i)
+                big.append({ uid: "B" + i, name: "Project " + i, level: 0, hasChildren: false, isOpened: true, count: 0,
+                             modeltype: "P", informonprogress: "", publish_flag: "", status: "", iconpath: "", iconpathSelected: "" })
+            var previous = scene.projectSelectionModel
+            scene.projectSelectionModel = big
+            try {
+                makeDeck()
+                deck.changeTabBarSelection("PROJECT")
+                var view = list()
+                tryVerify(function() { return view.count === 200 && view.contentHeight > view.height })
+                var row = view.cellHeight
+                verify(row > 0)
+                for (var notch = 1; notch <= 5; ++notch) {
+                    mouseWheel(view, 50, 50, 0, -120)
+                    compare(view.contentY - view.originY, notch * 3 * row)
+                }
+                view.forceActiveFocus()
+                keyClick(Qt.Key_End)
+                compare(view.contentY, view.originY + view.contentHeight - view.height)
+                keyClick(Qt.Key_Home)
+                compare(view.contentY, view.originY)
+            } finally {
+                scene.projectSelectionModel = previous
+            }
         }
 
         function test_tabClickSwitches_data() {

@@ -990,8 +990,14 @@ Item {
                         pixelAligned: true
                         clip: !tasksReachUnderBars_ || (mapScrolling_ && contentAreaBackgroundImage.visible)
 
-                        ScrollBar.vertical: ScrollBar { id: flickableItemVerticalScrollbar_ }
-                        ScrollBar.horizontal: ScrollBar { id: flickableItemHorzontalScrollbar_ }
+                        ScrollBar.vertical: XAScrollBar {
+                            id: flickableItemVerticalScrollbar_
+                            pixelScaleFactor: mapLayoutItem.pixelScaleFactor
+                        }
+                        ScrollBar.horizontal: XAScrollBar {
+                            id: flickableItemHorzontalScrollbar_
+                            pixelScaleFactor: mapLayoutItem.pixelScaleFactor
+                        }
 
                         rebound: Transition {
                             NumberAnimation { properties: "x,y"; duration: 1000; easing.type: Easing.OutBounce }
@@ -1067,6 +1073,10 @@ Item {
                                 trace_("QML::Keys -> PRESSED " + event.modifiers + " " + event.key)
                                 if (event.key === Qt.Key_Back) {
                                     event.accepted = handleBackButtonPressed() ? true : false
+                                    return
+                                }
+                                if (mapWheelScroller_.handleKey(event)) {
+                                    event.accepted = true
                                     return
                                 }
                                 if (commandKey_(event) && (event.modifiers & Qt.ShiftModifier)) {
@@ -1162,6 +1172,13 @@ Item {
                                 }
                             }
                         }
+                    }
+
+                    XAWheelScroller {
+                        id: mapWheelScroller_
+                        anchors.fill: flickableItem
+                        flickable: flickableItem
+                        stepSize: 40 * mapLayoutItem.pixelScaleFactor
                     }
                 }
 

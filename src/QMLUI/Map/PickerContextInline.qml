@@ -146,7 +146,11 @@ Rectangle {
             pixelAligned: true
             visible: count > 0
             delegate: treeDelegate
-            ScrollBar.vertical: ScrollBar {}
+            ScrollBar.vertical: XAScrollBar { pixelScaleFactor: pickerContext.pixelScaleFactor }
+        }
+        XAWheelScroller {
+            anchors.fill: treeView
+            flickable: treeView
         }
 
         Rectangle {

@@ -55,7 +55,7 @@ Rectangle {
         pixelAligned: true
         flickableDirection: Flickable.VerticalFlick
         boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar {}
+        ScrollBar.vertical: XAScrollBar { pixelScaleFactor: fontList.pixelScaleFactor }
 
         // The list never scrolls sideways.
         onContentXChanged: if (contentX !== 0) contentX = 0
@@ -75,5 +75,9 @@ Rectangle {
                 fontList.chosen(modelData)
             }
         }
+    }
+    XAWheelScroller {
+        anchors.fill: themeGridScrollView
+        flickable: themeGridScrollView
     }
 }

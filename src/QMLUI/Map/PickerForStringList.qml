@@ -103,7 +103,7 @@ PopOver4Picker {
             contentWidth: width
             clip: true
             pixelAligned: true
-            ScrollBar.vertical: ScrollBar {}
+            ScrollBar.vertical: XAScrollBar { pixelScaleFactor: pickerForStringList.pixelScaleFactor }
 
             onContentXChanged: {
                 if (contentX !== 0)
@@ -134,6 +134,11 @@ PopOver4Picker {
                     }
                 }
             }
+        }
+        XAWheelScroller {
+            anchors.fill: themeGridScrollView
+            flickable: themeGridScrollView
+            stepSize: pickerForStringList.lineHeight
         }
     }
 }

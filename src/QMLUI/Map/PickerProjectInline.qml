@@ -131,7 +131,11 @@ Rectangle {
             pixelAligned: true
             visible: count > 0
             delegate: treeDelegate
-            ScrollBar.vertical: ScrollBar {}
+            ScrollBar.vertical: XAScrollBar { pixelScaleFactor: pickerProject.pixelScaleFactor }
+        }
+        XAWheelScroller {
+            anchors.fill: treeView
+            flickable: treeView
         }
 
         Rectangle {

@@ -216,9 +216,13 @@ PopOver4Picker {
             pixelAligned: true
             currentIndex: -1
             highlightFollowsCurrentItem: false
-            ScrollBar.vertical: ScrollBar {}
+            ScrollBar.vertical: XAScrollBar { pixelScaleFactor: pickerForUIStyle.pixelScaleFactor }
             header: Rectangle { color: "transparent"; width: themeGrid.width; height: 10 * pickerForUIStyle.pixelScaleFactor }
             footer: Rectangle { color: "transparent"; width: themeGrid.width; height: 10 * pickerForUIStyle.pixelScaleFactor }
+        }
+        XAWheelScroller {
+            anchors.fill: themeGrid
+            flickable: themeGrid
         }
 
         Rectangle {

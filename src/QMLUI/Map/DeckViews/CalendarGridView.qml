@@ -2,6 +2,7 @@ import QtQml 2.15
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import com.brindlewax.XATheme 1.0
+import ".." as Map
 
 // The calendar deck: the coming days of the platform calendar, a day header per day and a row per
 // entry, or a notice leading to the integration settings while the integration is off. The map view
@@ -264,7 +265,7 @@ Item {
             property int cellWidth: menu_frame_.width
             property int cellHeight: itemHeight
             model: listModel_(calendarSelectionModel)
-            ScrollBar.vertical: ScrollBar { objectName: "listScrollBar" }
+            ScrollBar.vertical: Map.XAScrollBar { objectName: "listScrollBar"; pixelScaleFactor: menu_frame_.pixelScaleFactor }
             delegate: Item {
                 id: delegateRoot
                 objectName: "delegateRoot"
@@ -320,6 +321,10 @@ Item {
                     }
                 }
             }
+        }
+        Map.XAWheelScroller {
+            anchors.fill: root
+            flickable: root
         }
     }
 

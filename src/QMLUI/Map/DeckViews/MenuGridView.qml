@@ -4,6 +4,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import com.brindlewax.XATheme 1.0
 import "../../imports/XAComponents.2"
+import ".." as Map
 
 // The library deck: Focus, Projects and Contexts tabs over one list of library rows. The map view
 // controller finds it as "menu_content_", writes its inputs and calls its functions by name; the
@@ -741,8 +742,18 @@ Item {
                 pixelAligned: true
                 clip: true
                 focus: true
-                ScrollBar.vertical: ScrollBar { objectName: "listScrollBar" }
+                ScrollBar.vertical: Map.XAScrollBar {
+                    objectName: "listScrollBar"
+                    pixelScaleFactor: root.pixelScaleFactor
+                }
                 delegate: rowDelegate_
+                Keys.onPressed: if (deckWheelScroller_.handleKey(event)) event.accepted = true
+            }
+            Map.XAWheelScroller {
+                id: deckWheelScroller_
+                anchors.fill: root
+                flickable: root
+                stepSize: root.cellHeight
             }
         }
     }
