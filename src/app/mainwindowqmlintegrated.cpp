@@ -257,11 +257,8 @@ void MainWindowQMLIntegrated::mainQMLObjectCreated(QObject *qmlObject, QUrl qmlU
     map->setPrivateCloudSyncController(m_cloudSyncController);
     connect(m_actionDockWidget, &AIActionDockWidget::actionModelChanged, this, &MainWindowQMLIntegrated::changeModel);
 
-    m_quickAddInspector = new AIQuickAddInspector(0);
-    m_quickAddInspector->setObjectName(QStringLiteral("dialogQuickAddInspector"));
     connect(map, &AIActionMapWidget::requestShowCalendarPreferences, this,
             &MainWindowQMLIntegrated::showCalendarPreferences);
-    m_quickAddInspector->setModel(m_actionDockWidget->model());
 
     createMenuActions();
     createUIConnections();
@@ -430,6 +427,8 @@ void MainWindowQMLIntegrated::delayedStartupOptions()
 {
     qCDebug(lcApp) << "void MainWindowQMLIntegrated::delayedStartupOptions() ";
     invokeOnMapLayoutItem("preloadInspector");
+    // The quick add window is not on screen at the start: it is built once the main window is up.
+    quickAddWindow();
     updateAppBadge();
     if (m_firstRun && m_actionDockWidget)
         m_actionDockWidget->showStartHerePicker();
@@ -1194,10 +1193,24 @@ void MainWindowQMLIntegrated::setGlobalHotkey()
     }
 }
 
+AIQuickAddInspector *MainWindowQMLIntegrated::quickAddWindow()
+{
+    AIActionDockWidget *dock = m_actionDockWidget;
+    if (m_quickAddInspector || !dock)
+        return m_quickAddInspector;
+    m_quickAddInspector = new AIQuickAddInspector(0);
+    m_quickAddInspector->setObjectName(QStringLiteral("dialogQuickAddInspector"));
+    m_quickAddInspector->setModel(dock->model());
+    connect(m_quickAddInspector, SIGNAL(quickAddList(QString, QString)), dock, SLOT(addNewQuickList(QString, QString)));
+    connect(m_quickAddInspector, SIGNAL(quickAddTask(QString,QString,QString,QString,QString,QString)), dock,
+            SLOT(addNewQuickTask(QString,QString,QString,QString,QString,QString)));
+    return m_quickAddInspector;
+}
+
 void MainWindowQMLIntegrated::showQuickAddWindow()
 {
     qCDebug(lcApp) << "void showQuickAddWindow()";
-    if (!m_quickAddInspector)
+    if (!quickAddWindow())
         return;
     // The selected project, or a view key whose own rules the task list applies (a view's task
     // lands in the inbox); contexts and read-only shared projects take the task into the inbox.

@@ -59,7 +59,8 @@ public:
 
     XAPrivateCloudSyncController *privateCloudSyncController() const { return m_cloudSyncController; }
     PreferencesHandler *preferencesHandler() const { return m_preferencesHandler; }
-    AIQuickAddInspector *quickAddWindow() const { return m_quickAddInspector; }
+    // The quick add window, built at its first use (or once the main window is up).
+    AIQuickAddInspector *quickAddWindow();
     WindowsTaskBar *taskBar() const { return m_taskBar; }
     // Null until the main window's QML root exists.
     AIActionDockWidget *taskListController() const { return m_actionDockWidget; }

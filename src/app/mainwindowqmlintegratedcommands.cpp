@@ -415,12 +415,6 @@ void MainWindowQMLIntegrated::createUIConnections()
     AIActionDockContextMenuProxy *taskMenu = dock->contextMenuProxy();
     AIProjectDockContextMenuProxy *libraryMenu = dock->libraryContextMenuProxy();
 
-    if (m_quickAddInspector) {
-        connect(m_quickAddInspector, SIGNAL(quickAddList(QString, QString)), dock,
-                SLOT(addNewQuickList(QString, QString)));
-        connect(m_quickAddInspector, SIGNAL(quickAddTask(QString,QString,QString,QString,QString,QString)), dock,
-                SLOT(addNewQuickTask(QString,QString,QString,QString,QString,QString)));
-    }
     qCDebug(lcApp) << "MainWindowQMLIntegrated::createUIConnections() creating dock connections.";
     connect(this, SIGNAL(requestUpdateAppBadgeOnUIThread()), this, SLOT(updateAppBadge()));
 
@@ -597,8 +591,8 @@ void MainWindowQMLIntegrated::projectSelectionChanged(QString typeIdentifier, QS
     if ((typeIdentifier == QLatin1String("P") || typeIdentifier == QLatin1String("S")) && !isViewKey(loadByUID)
         && !XAHelper::isProjectReadOnly(currentModel(), false, loadByUID))
         target = loadByUID;
-    if (m_quickAddInspector)
-        m_quickAddInspector->showForProject(target, false, 0, 0, false);
+    if (AIQuickAddInspector *quickAdd = quickAddWindow())
+        quickAdd->showForProject(target, false, 0, 0, false);
     updateMenuEdit();
     updateMenuProject();
 }

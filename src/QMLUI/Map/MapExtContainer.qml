@@ -852,6 +852,8 @@ Item {
 
             Image {
                 id: contentAreaBackgroundImage
+                // A wallpaper photo takes a good part of the start to decode: the window shows first.
+                asynchronous: true
                 source: mapBackground.backgroundImage
                 fillMode: mapBackground.backgroundRepeat ? Image.Tile : Image.PreserveAspectCrop
                 visible: mapBackground.backgroundStyle == 2
