@@ -1,6 +1,7 @@
 #include "aiquickaddinspector.h"
 
 #include "actionmodel.h"
+#include "aiactiondockwidget.h"
 #include "aicommentinspectorhandler.h"
 #include "contextmodel.h"
 #include "logcategories.h"
@@ -17,6 +18,7 @@
 #include <QSettings>
 #include <QSurfaceFormat>
 #include <QSet>
+#include <QTextDocument>
 #include <QTimer>
 
 namespace {
@@ -34,6 +36,18 @@ QString claimPlaceholderUID()
         uid = AIQuickAddInspector::defaultPlaceholderUID() + QLatin1Char(' ') + QString::number(n);
     placeholdersInUse().insert(uid);
     return uid;
+}
+
+// No text and no picture: nothing worth storing as the task's note.
+bool isEmptyNote(const QString &note)
+{
+    if (note.trimmed().isEmpty())
+        return true;
+    if (!Qt::mightBeRichText(note) || note.contains(QLatin1String("<img"), Qt::CaseInsensitive))
+        return false;
+    QTextDocument document;
+    document.setHtml(note);
+    return document.toPlainText().trimmed().isEmpty();
 }
 }
 
@@ -144,10 +158,12 @@ void AIQuickAddInspector::showForProject(const QString &projectuid, bool activat
     m_hideOnDeactivation = asPopover;
     m_loading = true;
     emit loadItemStarting();
+    // The footer names where the task will land, which for a view is the inbox.
+    const QString destination = AIActionDockWidget::quickTaskTarget(projectuid);
     QString title;
     if (m_model)
-        title = m_model->getProjectNameForProjectUID(projectuid, true);
-    else if (projectuid == QLatin1String("GLOBAL INBOX"))
+        title = m_model->getProjectNameForProjectUID(destination, true);
+    if (title.isEmpty() && destination == QLatin1String("GLOBAL INBOX"))
         title = tr("Inbox");
     if (QQuickItem *root = rootObject())
         QMetaObject::invokeMethod(root, "setProjectTitle", Q_ARG(QVariant, title));
@@ -223,6 +239,9 @@ void AIQuickAddInspector::quickAddTaskRequested(QString title, QString comment)
         qCDebug(lcApp) << "DIALOG RETURN VALUE: " << answer;
         return;
     }
+    // An editor left empty still hands over its rich-text frame: that is no note.
+    if (isEmptyNote(comment))
+        comment.clear();
     emit quickAddTask(m_targetProjectUID, title, comment, m_reviewDate, m_startDate, m_endDate);
     clearInputs();
 }

@@ -57,6 +57,8 @@ public:
     // one is set (tests).
     using SaveFileFunction = std::function<QString(const QString &, const QString &, const QString &)>;
     static void setSaveFileFunction(SaveFileFunction function);
+    // Where a task added by quick add for the given target lands: views take it into the inbox.
+    static QString quickTaskTarget(const QString &projectuid);
     // The parts of the mails and the report's file.
     QString listMailSubject();
     QString listMailBody();

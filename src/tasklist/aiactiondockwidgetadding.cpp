@@ -230,6 +230,12 @@ void AIActionDockWidget::addNewSubitem()
 // ---------------------------------------------------------------------------------------------
 // The quick-add window
 
+QString AIActionDockWidget::quickTaskTarget(const QString &projectuid)
+{
+    // Views are no place for a task: what is added there goes to the inbox.
+    return projectuid.startsWith(QLatin1String("INTERNAL")) || projectuid.isEmpty() ? kInbox : projectuid;
+}
+
 QString AIActionDockWidget::addNewQuickTask(QString projectuid, QString title, QString comment, QString review_dts,
                                             QString start_dts, QString end_dts)
 {
@@ -238,10 +244,7 @@ QString AIActionDockWidget::addNewQuickTask(QString projectuid, QString title, Q
     if (!m_actionModel)
         return QString();
     const QString duration = projectuid == kDurationView ? dropDurationForCurrentView() : QString();
-    // Views are no place for a task: what is added there goes to the inbox.
-    const QString target = projectuid.startsWith(QLatin1String("INTERNAL")) || projectuid.isEmpty()
-        ? kInbox
-        : projectuid;
+    const QString target = quickTaskTarget(projectuid);
     if (m_actionModel->isProjectReadOnly(false, target))
         return QString();
     const QString uid = m_actionModel->appendRowToCollection(target, title, QString(), review_dts, start_dts, end_dts,

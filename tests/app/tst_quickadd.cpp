@@ -222,6 +222,56 @@ private slots:
         QCOMPARE(window.rootObject()->property("itemSQLDTS").toString(), QString());
     }
 
+    // An untouched or emptied note editor stores no note: the task shows no note mark.
+    void emptyNoteStaysEmpty_data()
+    {
+        QTest::addColumn<QString>("note");
+        QTest::newRow("untouched") << QString();
+        QTest::newRow("emptied paragraph") << QStringLiteral("<p></p>");
+        QTest::newRow("blank lines") << QStringLiteral("<p> </p><p>&nbsp;</p>");
+    }
+
+    void emptyNoteStaysEmpty()
+    {
+        AIQuickAddInspector window(0);
+        QObject owner;
+        QuickTaskReceiver receiver;
+        receiver.model = inboxModel(&owner);
+        window.setModel(receiver.model);
+        connect(&window, &AIQuickAddInspector::quickAddTask, &receiver, &QuickTaskReceiver::addNewQuickTask);
+        window.showForProject(QStringLiteral("GLOBAL INBOX"), false, 0, 0, false);
+        QFETCH(QString, note);
+        typeAndAdd(window, QStringLiteral("No note"), note);
+        QCOMPARE(receiver.added.size(), 1);
+        QCOMPARE(TestDatabase::value(QStringLiteral("select coalesce(comment, '') from aiitems where uid=?"),
+                                     { receiver.added.first() }).toString(), QString());
+    }
+
+    // The footer names where the task lands: a view's task goes to the inbox.
+    void footerNamesTheDestination_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("footer");
+        QTest::newRow("inbox") << "GLOBAL INBOX" << "Add to: Inbox";
+        QTest::newRow("next actions") << "INTERNAL REVIEW NEXT STEPS" << "Add to: Inbox";
+        QTest::newRow("dashboard") << "INTERNAL PROJECT DASHBOARD" << "Add to: Inbox";
+        QTest::newRow("project") << "P-FOOT" << "Add to: Garden";
+    }
+
+    void footerNamesTheDestination()
+    {
+        QFETCH(QString, target);
+        QFETCH(QString, footer);
+        QVERIFY(XADBHelper::runSQLNoLog(QStringLiteral("insert into aiprojects (uid, name) values ('P-FOOT', 'Garden')")));
+        AIQuickAddInspector window(0);
+        QObject owner;
+        window.setModel(inboxModel(&owner));
+        window.showForProject(target, false, 0, 0, false);
+        QObject *tag = XAQMLHelper::findDescendant(window.rootObject(), QStringLiteral("projectTag"));
+        QVERIFY(tag);
+        QCOMPARE(tag->property("text").toString(), footer);
+    }
+
     // A start or due date picked for one task must not ride along with the next one unseen.
     // Each pause in typing into the context filter builds a model; the replaced ones are freed.
     void contextFilterKeepsOneModel()
@@ -374,8 +424,8 @@ private slots:
         QCOMPARE(spy.at(0).at(1).toString(), QStringLiteral("one\ntwo"));
     }
 
-    // Re-targeting a hidden window changes its "Add to" text and nothing else; dates delivered
-    // while it re-targets are ignored.
+    // Re-targeting a hidden window changes its "Add to" text (a view's tasks land in the inbox)
+    // and nothing else; dates delivered while it re-targets are ignored.
     void retargetingHiddenWindow()
     {
         QObject owner;
@@ -389,7 +439,7 @@ private slots:
         QVERIFY(!window.isVisible());
         QCOMPARE(window.targetProjectUID(), QStringLiteral("INTERNAL REVIEW TODAY"));
         QCOMPARE(XAQMLHelper::findDescendant(window.rootObject(), QStringLiteral("projectTagText"))->property("text").toString(),
-                 QStringLiteral("Add to: Today"));
+                 QStringLiteral("Add to: Inbox"));
         QVERIFY(window.reviewDate().isEmpty());
     }
 
