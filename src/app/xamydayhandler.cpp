@@ -404,11 +404,15 @@ void initMyDayView()
     qCDebug(lcApp) << "initMyDayView().";
 }
 
-void globalShowMyDayView(const QString &preloadTaskList)
+void globalShowMyDayView(const QString &preloadTaskList, bool activate)
 {
     if (!viewAndHandlerExist())
         return;
     s_myDayView->show();
+    if (activate) {
+        s_myDayView->raise();
+        s_myDayView->requestActivate();
+    }
     globalMyDayHandler()->setVibrancy(nullptr);
     if (QQuickItem *root = s_myDayView->rootObject())
         QMetaObject::invokeMethod(root, "showAsOverlay", Q_ARG(QVariant, preloadTaskList));

@@ -95,7 +95,8 @@ private:
 
 // The My Day window of the process (made once, right after the database opened).
 void initMyDayView();
-void globalShowMyDayView(const QString &preloadTaskList);
+// Shows the My Day window; asked for by the user (activate), it comes to the front with the keyboard.
+void globalShowMyDayView(const QString &preloadTaskList, bool activate = true);
 void globalToggleMyDayView(const QString &preloadTaskList);
 void globalHideMyDayView();
 bool globalIsMyDayViewVisible();

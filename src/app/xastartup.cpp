@@ -235,7 +235,8 @@ int XAStartup::prepare()
 
     initMyDayView();
     s_myDayHandler->setPrivateCloudSyncController(s_mainController->privateCloudSyncController());
-    globalShowMyDayView(QString());
+    // The start-up's load animation: shown, but the keyboard stays for the main window.
+    globalShowMyDayView(QString(), false);
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
 

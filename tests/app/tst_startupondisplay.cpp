@@ -2,6 +2,7 @@
 
 #include "aiquickaddinspector.h"
 #include "mainwindowqmlintegrated.h"
+#include "xamydayhandler.h"
 #include "xaqmlhelper.h"
 #include "xastartup.h"
 #include "xaupdatemanager.h"
@@ -33,6 +34,7 @@ private slots:
     void dialogAnswersThroughItsOwnWindow_data();
     void dialogAnswersThroughItsOwnWindow();
     void emptyQuickAddTitleAnsweredByKey();
+    void hotKeyWindowsComeToTheFront();
 
 private:
     XAStartup *m_startup = nullptr;
@@ -280,6 +282,29 @@ void TestStartupOnDisplay::emptyQuickAddTitleAnsweredByKey()
     QCOMPARE(added.count(), 0);
     QTRY_VERIFY(!dialog->property("visible").toBool());
     quickAdd.hide();
+}
+
+// What the hot keys open comes in front of the main window with the keyboard.
+void TestStartupOnDisplay::hotKeyWindowsComeToTheFront()
+{
+    auto *window = qobject_cast<QQuickWindow *>(globalMainRootObject());
+    MainWindowQMLIntegrated *controller = globalMainWindowController();
+    QVERIFY(window && controller);
+    globalHideMyDayView();
+    window->requestActivate();
+    QTRY_VERIFY(window->isActive());
+
+    globalShowMyDayView(QString());
+    auto *myDay = qobject_cast<QQuickView *>(QGuiApplication::focusWindow());
+    QTRY_VERIFY((myDay = qobject_cast<QQuickView *>(QGuiApplication::focusWindow()))
+                && myDay->source().toString().endsWith(QLatin1String("XAMyDayOverlay.qml")));
+    globalHideMyDayView();
+
+    window->requestActivate();
+    QTRY_VERIFY(window->isActive());
+    controller->showQuickAddWindow();
+    QTRY_COMPARE(QGuiApplication::focusWindow(), static_cast<QWindow *>(controller->quickAddWindow()));
+    controller->quickAddWindow()->hide();
 }
 
 PLUMDECK_TEST_MAIN(TestStartupOnDisplay)
