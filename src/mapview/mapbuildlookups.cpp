@@ -138,9 +138,6 @@ void MapBuildLookups::begin(ActionModel *model, const QVector<const ActionItem *
         return;
     m_model = model;
     m_active = true;
-    // A filtered list names its projects as the model does (with the filter's words).
-    m_filtered = !model->searchstring().isEmpty() || !model->getScopebarContextUID().isEmpty()
-        || !model->getScopebarProjectUID().isEmpty();
     // The tasks and projects of every row, in one walk over the model's own rows.
     QStringList tasks;
     QStringList projects;
@@ -276,21 +273,20 @@ QString MapBuildLookups::projectName(ActionModel *model, const QString &projectU
 {
     if (!model)
         return QString();
+    // A task's pill names its own project, in a search or a filtered list too.
     const bool build = m_active && model == m_model;
-    if (build && !m_filtered) {
+    if (build) {
         const auto it = m_projects.constFind(projectUID);
         if (it != m_projects.constEnd())
             return it->name;
-    }
-    if (build) {
-        const auto it = m_viewNames.constFind(projectUID);
-        if (it != m_viewNames.constEnd())
-            return *it;
-        const QString name = model->getProjectNameForProjectUID(projectUID, true);
+        const auto view = m_viewNames.constFind(projectUID);
+        if (view != m_viewNames.constEnd())
+            return *view;
+        const QString name = model->projectDisplayName(projectUID, true);
         m_viewNames.insert(projectUID, name);
         return name;
     }
-    return model->getProjectNameForProjectUID(projectUID, true);
+    return model->projectDisplayName(projectUID, true);
 }
 
 QString MapBuildLookups::projectCategory(ActionModel *model, const QString &projectUID)

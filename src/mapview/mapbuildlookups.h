@@ -79,7 +79,6 @@ private:
     QVariant fontArgument(int slot, const QFont &font, QJSEngine *engine);
 
     bool m_active = false;
-    bool m_filtered = false;
     QPointer<ActionModel> m_model;
     struct Project
     {

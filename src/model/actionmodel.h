@@ -240,6 +240,8 @@ public:
 
     // Project fields by uid. View keys ("INTERNAL ...", "GLOBAL ...") get fixed answers where noted.
     QString getProjectNameForProjectUID(const QString &uid, bool shorttext);
+    // The project's own name (or a fixed list's), whatever filter the list is under.
+    QString projectDisplayName(const QString &uid, bool shorttext);
     // The translated name of a fixed project or view key; a null text for any other uid.
     static QString fixedProjectDisplayName(const QString &uid, bool shorttext);
     QString getProjectCommentForProjectUID(const QString &uid);

@@ -669,6 +669,11 @@ QString ActionModel::getProjectNameForProjectUID(const QString &uid, bool shortt
         return tr("Filtered by Project");
     if (!m_searchstring.isEmpty())
         return tr("Search Results");
+    return projectDisplayName(uid, shorttext);
+}
+
+QString ActionModel::projectDisplayName(const QString &uid, bool shorttext)
+{
     const QString fixed = fixedProjectDisplayName(uid, shorttext);
     if (!fixed.isNull())
         return fixed;

@@ -60,6 +60,8 @@ private slots:
     void dropTargetAndFilterBar_data();
     void dropTargetAndFilterBar();
     void valuesOfATask();
+    void pillNamesTheTasksOwnProject_data();
+    void pillNamesTheTasksOwnProject();
     void valuesWithoutDates();
     void datesAcrossAClockChangeInOneBuild();
     void startAndDueDatesReachThePickersInLocalTime_data();
@@ -477,6 +479,37 @@ void TestMapBuild::dropTargetAndFilterBar()
              readOnly ? QStringLiteral("disableDropMode()") : QStringLiteral("enableDropMode()"));
     QCOMPARE(scene.item(QStringLiteral("mapExtTopBar"))->property("currentMapStyle").toInt(), 2);
     QCOMPARE(scene.item(QStringLiteral("mapExtRibbonBar"))->property("currentMapStyle").toInt(), 2);
+}
+
+// The project pill names the task's own project in a searched or filtered list too, where the
+// list's title speaks of the filter.
+void TestMapBuild::pillNamesTheTasksOwnProject_data()
+{
+    QTest::addColumn<QString>("search");
+    QTest::addColumn<QString>("scopeContext");
+    QTest::newRow("plain list") << QString() << QString();
+    QTest::newRow("search") << QStringLiteral("rake") << QString();
+    QTest::newRow("context filter") << QString() << QStringLiteral("C1");
+}
+
+void TestMapBuild::pillNamesTheTasksOwnProject()
+{
+    QFETCH(QString, search);
+    QFETCH(QString, scopeContext);
+    project(QStringLiteral("P1"), QStringLiteral("Garden"), QString(), 0);
+    task(QStringLiteral("T1"), QStringLiteral("P1"), { { "name", "rake the leaves" } });
+    insert(QStringLiteral("aicontexts"), { { "uid", "C1" }, { "subject", "Outside" } });
+    insert(QStringLiteral("aiitemcontext"), { { "uid", "IC1" }, { "itemuid", "T1" }, { "contextuid", "C1" } });
+    Fixture::ModelSpec view = projectList(QStringLiteral("P1"));
+    view.search = search;
+    view.scopeContext = scopeContext;
+    MapScene scene;
+    ActionModel *model = scene.show(view, Style::XA_MapStyle_Tree);
+    QQuickItem *node = scene.node(QStringLiteral("T1"));
+    QVERIFY(node);
+    QCOMPARE(node->property("itemProjectName").toString(), QStringLiteral("Garden"));
+    if (!search.isEmpty())
+        QCOMPARE(model->getProjectNameForProjectUID(QStringLiteral("P1"), true), QStringLiteral("Search Results"));
 }
 
 void TestMapBuild::valuesOfATask()
