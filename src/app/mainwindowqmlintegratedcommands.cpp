@@ -705,12 +705,17 @@ void MainWindowQMLIntegrated::goToProject(QString uid)
         "INTERNAL REVIEW PRIORITY", "INTERNAL REVIEW REPEATING", "INTERNAL REVIEW DURATION", kDashboard,
     };
     uid = aliases.value(uid, uid);
-    if (firstTabLists.contains(uid))
+    // The deck shows the tab that holds the list, so that its row is the one highlighted.
+    if (firstTabLists.contains(uid)) {
         goToList(0, uid);
-    else if (uid.left(15) == QLatin1String("INTERNAL REVIEW"))
+    } else if (uid.left(15) == QLatin1String("INTERNAL REVIEW")) {
+        selectLibraryTab(0);
         goToUID(QLatin1String(kReviewNextSteps), uid, false);
-    else
-        goToUID(uid, QString(), false);
+    } else {
+        // A project that is gone opens the inbox, which the first tab holds.
+        ActionModel *model = currentModel();
+        goToList(model && model->projectExists(uid) ? 1 : 0, uid);
+    }
 }
 
 void MainWindowQMLIntegrated::goToUID(QString projectUID, QString selectionOptions, bool selectFirstChild)

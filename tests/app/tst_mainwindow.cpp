@@ -321,12 +321,13 @@ void TestMainWindow::navigation_data()
     QTest::newRow("completed") << "goToCompleted" << "" << "GLOBAL COMPLETED" << 0 << 1 << "GLOBAL INBOX";
     QTest::newRow("trash") << "goToTrash" << "" << "GLOBAL DELETED" << 0 << 1 << "GLOBAL INBOX";
     QTest::newRow("reminder opens the review") << "goToReviewForTask" << "T1" << "INTERNAL REVIEW NEXT STEPS" << 0 << 0 << "GLOBAL INBOX";
-    QTest::newRow("project keeps the tab") << "goToProject" << "P1" << "P1" << 0 << 5 << "P1";
-    QTest::newRow("missing project opens the inbox") << "goToProject" << "PGONE" << "GLOBAL INBOX" << 0 << 5 << "GLOBAL INBOX";
-    QTest::newRow("soft-deleted project still has its row") << "goToProject" << "PDEL" << "PDEL" << 0 << 5 << "PDEL";
+    // A followed project pill shows the deck's tab that holds the list, so its row is highlighted.
+    QTest::newRow("project shows the projects tab") << "goToProject" << "P1" << "P1" << 0 << 1 << "P1";
+    QTest::newRow("missing project opens the inbox") << "goToProject" << "PGONE" << "GLOBAL INBOX" << 0 << 0 << "GLOBAL INBOX";
+    QTest::newRow("soft-deleted project still has its row") << "goToProject" << "PDEL" << "PDEL" << 0 << 1 << "PDEL";
     QTest::newRow("alias review all") << "goToProject" << "GLOBAL REVIEW ALL" << "INTERNAL REVIEW EVERYTHING" << 0 << 0 << "GLOBAL INBOX";
     QTest::newRow("other review key") << "goToProject" << "INTERNAL REVIEW TOMORROW" << "INTERNAL REVIEW NEXT STEPS"
-                                      << 0 << 5 << "GLOBAL INBOX";
+                                      << 0 << 0 << "GLOBAL INBOX";
     QTest::newRow("context") << "goToContext" << "C1" << "C1" << 1 << 2 << "GLOBAL INBOX";
     QTest::newRow("date pill") << "goToReviewNextStepsForDate" << "2026-12-24" << "INTERNAL REVIEW NEXT STEPS" << 0
                                << 0 << "GLOBAL INBOX";

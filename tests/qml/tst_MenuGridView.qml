@@ -244,6 +244,33 @@ Item {
             }
         }
 
+        // A list opened from elsewhere (a followed pill, a new project) becomes the current row and
+        // is scrolled into view, so the deck shows it and an edit starts on it.
+        function test_selectedRowIsRevealed() {
+            var big = createTemporaryObject(bigLibraryComponent, scene)
+            for (var i = 0; i < 200; ++i)
+                big.append({ uid: "B" + i, name: "Project " + i, level: 0, hasChildren: false, isOpened: true, count: 0,
+                             modeltype: "P", informonprogress: "", publish_flag: "", status: "", iconpath: "", iconpathSelected: "" })
+            var previous = scene.projectSelectionModel
+            scene.projectSelectionModel = big
+            try {
+                makeDeck()
+                deck.changeTabBarSelection("PROJECT")
+                var view = list()
+                tryVerify(function() { return view.count === 200 && view.items })
+                deck.selectedUID = "B150"
+                tryCompare(view, "currentIndex", 150)
+                var row = view.itemAtIndex(150)
+                verify(row)
+                verify(row.y >= view.contentY && row.y + row.height <= view.contentY + view.height)
+                deck.selectedUID = "B3"
+                tryCompare(view, "currentIndex", 3)
+                verify(view.itemAtIndex(3).y >= view.contentY)
+            } finally {
+                scene.projectSelectionModel = previous
+            }
+        }
+
         function test_tabClickSwitches_data() {
             return [ { tag: "projects", tab: "menu_left_projectTab_", index: 1 },
                      { tag: "contexts", tab: "menu_left_contextTab_", index: 2 },

@@ -231,6 +231,17 @@ Item {
         return uids
     }
 
+    // The shown list's row becomes the deck's current row, scrolled into view: a list opened from
+    // elsewhere (a project pill, a new project) is found in the deck, and an edit starts on it.
+    function revealSelected_() {
+        var index = visualOrder_().indexOf(selectedUID)
+        if (index < 0)
+            return
+        root.currentIndex = index
+        root.positionViewAtIndex(index, ListView.Contain)
+    }
+    onSelectedUIDChanged: Qt.callLater(revealSelected_)
+
     // One call stores the whole order the user sees.
     function saveVisualOrder_() {
         var uids = visualOrder_()
