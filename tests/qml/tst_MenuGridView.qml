@@ -473,8 +473,14 @@ Item {
             compare(deck.inReorderMode, false)
         }
 
-        function test_rightPressOpensTheContextMenu() {
-            makeDeck({ height: 200 })
+        // The menu acts on the row it is opened on: another row than the shown list is selected first.
+        function test_rightPressOpensTheContextMenu_data() {
+            return [ { tag: "another row", selected: "P1", selects: [["P3"]] },
+                     { tag: "the shown list", selected: "P3", selects: [] } ]
+        }
+
+        function test_rightPressOpensTheContextMenu(data) {
+            makeDeck({ height: 200, selectedUID: data.selected })
             deck.changeTabBarSelection("PROJECT")
             var view = list()
             view.contentY = 20
@@ -486,7 +492,8 @@ Item {
             compare(menus.length, 1)
             compare(menus[0], [40, 10 - 20, view.x, row.y + view.y, "P3"])
             compare(Harness.calls("QtHandler.closeAllPickers").length, closes + 1)
-            compare(Harness.calls("QtHandler.projectSelectionChanged").length, 0)
+            compare(Harness.calls("QtHandler.projectSelectionChanged"), data.selects)
+            tryCompare(view, "currentIndex", 3)
         }
 
         function test_doubleClickRenamesEditableRowsOnly_data() {

@@ -182,6 +182,7 @@ Item {
             root.model = focusSelectionModel
             selectedTab = 0
         }
+        Qt.callLater(revealSelected_)
     }
 
     function startEdit() {
@@ -864,6 +865,9 @@ Item {
                 trace_("MenuGridView onPressed")
                 takePress_(mouse)
                 if (mouse.button === Qt.RightButton) {
+                    // The menu acts on the row it is opened on: that row becomes the selected one first.
+                    if (myUID !== "" && myUID !== selectedUID && model.level >= 0)
+                        selectRow_()
                     QtHandler.showLibraryContextMenu(origin.x, origin.y - root.contentY, root.x, delegateRoot.y + root.y, myUID)
                     mouse.accepted = false
                     return
@@ -960,10 +964,7 @@ Item {
                 }
             }
 
-            onClicked: {
-                trace_("MenuGridView onClicked")
-                if (mouse.button === Qt.RightButton)
-                    return
+            function selectRow_() {
                 root.currentIndex = index
                 if (selectedTab === 0)
                     QtHandler.focusSelectionChanged(myUID)
@@ -971,6 +972,13 @@ Item {
                     QtHandler.projectSelectionChanged(myUID)
                 else if (selectedTab === 2)
                     QtHandler.contextSelectionChanged(myUID)
+            }
+
+            onClicked: {
+                trace_("MenuGridView onClicked")
+                if (mouse.button === Qt.RightButton)
+                    return
+                selectRow_()
                 if (inReorderMode)
                     inReorderMode = false
             }
