@@ -995,6 +995,8 @@ private slots:
     void viewportResized();
 
 private:
+    // Scales a menu's text to the interface's scale factor.
+    static void scaleContextMenu(QMenu *menu);
     // ---- task commands and pickers ----
     // Completes the task and, when asked, every child row below it; returns their context uids.
     QStringList _completeItemAtIndex(QModelIndex itemindex, bool autoCompleteSubs);

@@ -10,6 +10,7 @@
 #include "dbtransaction.h"
 #include "logcategories.h"
 #include "projectlistmodel.h"
+#include "uiscalefactor.h"
 #include "undoredoobject.h"
 #include "xacalendarmodel.h"
 #include "xadbhelper.h"
@@ -18,6 +19,7 @@
 #include "xasettingdefaults.h"
 
 #include <QItemSelectionModel>
+#include <QCursor>
 #include <QLocale>
 #include <QMenu>
 #include <QPointer>
@@ -670,14 +672,37 @@ QString AIActionMapWidget::objectNameForActionBarButton(int button)
     return button >= 0 && button < 6 ? QLatin1String(names[button]) : QString();
 }
 
+// The menus are widgets, outside the scale the interface draws itself at: their text (and that of
+// their submenus) is scaled to match.
+void AIActionMapWidget::scaleContextMenu(QMenu *menu)
+{
+    const double scale = uiScaleFactor();
+    if (!menu || scale == 1.0 || menu->property("plumdeckScaled").toBool())
+        return;
+    QFont font = menu->font();
+    if (font.pixelSize() > 0)
+        font.setPixelSize(qRound(font.pixelSize() * scale));
+    else
+        font.setPointSizeF(font.pointSizeF() * scale);
+    menu->setAttribute(Qt::WA_WindowPropagation);
+    menu->setFont(font);
+    menu->setProperty("plumdeckScaled", true);
+}
+
 void AIActionMapWidget::_showContextMenu()
 {
     QPointer<QMenu> menu = m_contextMenu;
     if (!menu)
         return;
     QPoint global = m_contextMenuPosition;
-    if (m_sceneRoot && m_sceneRoot->window())
-        global = m_sceneRoot->window()->mapToGlobal(m_contextMenuPosition);
+    if (QWindow *window = m_sceneRoot ? m_sceneRoot->window() : nullptr) {
+        global = window->mapToGlobal(m_contextMenuPosition);
+        // A menu opened by a press opens where the pointer is.
+        const QPoint pointer = QCursor::pos();
+        if (window->geometry().contains(pointer))
+            global = pointer;
+    }
+    scaleContextMenu(menu);
     // The menu's actions may replace or delete it while it runs: not touched afterwards.
     menu->exec(global);
 }

@@ -515,6 +515,27 @@ Item {
             compare(filter.sideBarButtonType, 1)
         }
 
+        // The open inspector takes its width from the task list instead of lying over the rows, at
+        // any width and scale of the desktop window.
+        function test_inspectorTakesWidthFromTheList_data() {
+            return [ { tag: "wide at 1", width: 1000, scale: 1 }, { tag: "narrow at 1", width: 620, scale: 1 },
+                     { tag: "narrow at 1.5", width: 900, scale: 1.5 } ]
+        }
+
+        function test_inspectorTakesWidthFromTheList(data) {
+            var c = make({ pixelScaleFactor: data.scale })
+            c.anchors.fill = undefined
+            c.width = data.width
+            c.height = 700
+            c.initSideBarRight(true)
+            var bar = findChild(c, "mapSideBarRight")
+            var view = findChild(c, "mapScrollView")
+            tryVerify(function() { return bar.width > 100 * data.scale })
+            var barLeft = bar.mapToItem(c, 0, 0).x
+            var viewRight = view.mapToItem(c, view.width, 0).x
+            verify(viewRight <= barLeft + 1, viewRight + " > " + barLeft)
+        }
+
         // After the animation the calendar shows the day the list is filtered by.
         function test_animatedExpandShowsTheGivenDay() {
             var c = make()

@@ -923,8 +923,10 @@ Item {
                     anchors.bottom: parent.bottom
                     anchors.left: mapSideBarLeft.visible ? mapSideBarLeft.right : parent.left
                     anchors.right: parent.right
+                    // A static side bar takes its width from the list instead of lying over the rows.
                     anchors.rightMargin: runsOnTinyScreen ? 0
-                                         : (parent.width > 640 * pixelScaleFactor ? mapSideBarRight.width : 32 * pixelScaleFactor)
+                                         : (rightNavIsStatic || parent.width > 640 * pixelScaleFactor
+                                            ? mapSideBarRight.width : 32 * pixelScaleFactor)
                     Keys.enabled: true
                     Keys.forwardTo: [mapDocument]
 
