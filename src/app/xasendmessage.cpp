@@ -1,11 +1,14 @@
 #include "xasendmessage.h"
 
 #include "logcategories.h"
+#include "xaqmlhelper.h"
 
 #include <QDesktopServices>
 #include <QUrl>
 
 namespace {
+XASendMessage::MailProgramCheck s_mailProgramCheck;
+
 QString encoded(const QString &text, const QByteArray &keep = QByteArray())
 {
     return QString::fromLatin1(QUrl::toPercentEncoding(text, keep));
@@ -56,10 +59,22 @@ QString XASendMessage::composeURL() const
     return url;
 }
 
-void XASendMessage::send()
+void XASendMessage::setMailProgramCheck(MailProgramCheck check)
+{
+    s_mailProgramCheck = std::move(check);
+}
+
+bool XASendMessage::send()
 {
     const QUrl url = QUrl::fromEncoded(composeURL().toLatin1(), QUrl::StrictMode);
     qCDebug(lcApp) << "XASendMessage::send";
-    if (!QDesktopServices::openUrl(url))
-        qCWarning(lcApp) << "no handler opened the mail URL";
+    if ((!s_mailProgramCheck || s_mailProgramCheck()) && QDesktopServices::openUrl(url))
+        return true;
+    qCWarning(lcApp) << "no mail program took the message";
+    XAQMLHelper dialog;
+    dialog.execDialogForApplication(tr("No Mail Program"), tr("No Mail Program"),
+                                    tr("There is no mail program set up on this computer to send the message with. "
+                                       "Set one up as the desktop's program for e-mail and try again."),
+                                    QString(), QString(), QString(), tr("Close"));
+    return false;
 }

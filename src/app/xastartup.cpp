@@ -29,6 +29,8 @@
 #include "xapopoveritem.h"
 #include "xaquickitemswipehandler.h"
 #include "xaquickitemviewdrag.h"
+#include "xaplatform.h"
+#include "xasendmessage.h"
 #include "xasingleinstance.h"
 #include "xatexteditorhandler.h"
 #include "xatheme.h"
@@ -216,6 +218,8 @@ int XAStartup::prepare()
 
     loadTranslators();
     XATheme::installFontMapping();
+    // A mail is handed to the desktop only when it names a program for it; else the user is told.
+    XASendMessage::setMailProgramCheck(&XAPlatform::hasMailProgram);
     qCDebug(lcApp) << "default font family:" << globalDefaultFontFamily();
 
     if (!s_theme) {

@@ -15,6 +15,7 @@
 #include "xacalendarmodel.h"
 #include "xadbhelper.h"
 #include "xahelper.h"
+#include "xaupdatemanager.h"
 #include "xaqmlhelper.h"
 #include "xasettingdefaults.h"
 
@@ -1740,6 +1741,9 @@ void AIActionMapWidget::initTopBar()
 
 void AIActionMapWidget::initRibbonUIFromSettings()
 {
+    // Without an update server to ask, Check for Updates could not answer: it is not offered.
+    m_bridge.writeNamed(QStringLiteral("mapExtRibbonBar"), "updateCheckAvailable",
+                        !XAUpdateManager::versionCheckUrl().isEmpty());
     QSettings settings;
     switch (XASettingDefaults::readInt(QStringLiteral("displayRibbonUIShowOnStartup"))) {
     case 0:

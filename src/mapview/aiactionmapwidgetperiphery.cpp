@@ -16,6 +16,7 @@
 #include "uiscalefactor.h"
 #include "xadbhelper.h"
 #include "xaprivatecloudsynccontroller.h"
+#include "xaoutlookbridge.h"
 #include "xaqmlhelper.h"
 #include "xatheme.h"
 #include "aiactiondockcontextmenuproxy.h"
@@ -43,6 +44,8 @@
 #include <QSysInfo>
 #include <QToolTip>
 #include <QTimer>
+
+#include <memory>
 #include <QUrl>
 #include <QUrlQuery>
 
@@ -817,16 +820,32 @@ int AIActionMapWidget::automatePickerSelection()
     return -1;
 }
 
+// Outlook's tasks can be imported only where Outlook can be reached.
+static bool outlookImportAvailable()
+{
+    const std::unique_ptr<XAOutlookBridge> bridge(XAOutlookBridge::createPlatformBridge());
+    return bridge && bridge->isAvailable();
+}
+
 QStringList AIActionMapWidget::importPickerList()
 {
-    return { tr("Import Outlook Tasks..."), tr("Import Google Tasks..."), tr("Import MindMap (.mm)"),
-             tr("Import MindMap (.mmap)") };
+    QStringList list { tr("Import Outlook Tasks..."), tr("Import Google Tasks..."), tr("Import MindMap (.mm)"),
+                       tr("Import MindMap (.mmap)") };
+    if (!outlookImportAvailable())
+        list.removeFirst();
+    return list;
 }
 
 void AIActionMapWidget::importPickerSelectionChanged(int index, QString label)
 {
     qCDebug(lcMap) << "void AIActionMapWidget::importPickerSelectionChanged(int index, QString label)" << index
                    << label;
+    // Without Outlook the list is one entry shorter: its entries are told by their labels.
+    if (!outlookImportAvailable()) {
+        if (label.isEmpty())
+            label = importPickerList().value(index);
+        index = -1;
+    }
     if (index == 0)
         emit importFromOutlookButtonPressed();
     if (label.isEmpty()) {
@@ -1951,13 +1970,25 @@ void AIActionMapWidget::_replyRatingRequestFinished(QNetworkReply *pReply)
     pReply->deleteLater();
     const QByteArray answer = pReply->readAll();
     qCDebug(lcMap) << "rating answer" << answer;
-    if (answer.size() <= 8)
+    QString failure;
+    if (pReply->error() != QNetworkReply::NoError) {
+        failure = pReply->errorString();
+    } else if (answer.size() > 8) {
+        const QJsonObject reply = QJsonDocument::fromJson(answer).object();
+        const bool success = reply.value(QStringLiteral("success")).toVariant().toBool();
+        qCDebug(lcMap) << "rating success" << success << "error" << reply.value(QStringLiteral("error")).toVariant();
+        if (success)
+            qCDebug(lcMap) << "rating message" << reply.value(QStringLiteral("message")).toVariant();
+        else
+            failure = reply.value(QStringLiteral("error")).toVariant().toString();
+    }
+    if (pReply->error() == QNetworkReply::NoError && failure.isEmpty())
         return;
-    const QJsonObject reply = QJsonDocument::fromJson(answer).object();
-    const bool success = reply.value(QStringLiteral("success")).toVariant().toBool();
-    qCDebug(lcMap) << "rating success" << success << "error" << reply.value(QStringLiteral("error")).toVariant();
-    if (success)
-        qCDebug(lcMap) << "rating message" << reply.value(QStringLiteral("message")).toVariant();
+    // A rating that did not arrive is not passed over in silence.
+    XAQMLHelper dialog;
+    dialog.execDialogForApplication(tr("Rating Not Sent"), tr("Rating Not Sent"),
+                                    tr("Your rating could not be sent. Please try again later."), failure, QString(),
+                                    QString(), tr("Close"));
 }
 
 void AIActionMapWidget::disableRateMeForCurrentVersion()

@@ -1,5 +1,7 @@
 #include "xaplatform.h"
 
+#include <QProcess>
+
 QString XAPlatform::platformID()
 {
     return QStringLiteral("WIN");
@@ -8,4 +10,18 @@ QString XAPlatform::platformID()
 QString XAPlatform::qmlPlatformOS()
 {
     return QStringLiteral("windows");
+}
+
+bool XAPlatform::hasMailProgram()
+{
+    QProcess query;
+    query.start(QStringLiteral("xdg-mime"), { QStringLiteral("query"), QStringLiteral("default"),
+                                              QStringLiteral("x-scheme-handler/mailto") });
+    if (!query.waitForFinished(3000)) {
+        query.kill();
+        query.waitForFinished(1000);
+        return false;
+    }
+    return query.exitStatus() == QProcess::NormalExit && query.exitCode() == 0
+        && !query.readAllStandardOutput().trimmed().isEmpty();
 }

@@ -10,4 +10,7 @@ namespace XAPlatform {
 QString platformID();
 // "windows": what the QML compares where it would otherwise ask Qt.platform.os.
 QString qmlPlatformOS();
+// Whether the desktop names a program for "mailto:" links (xdg-mime); without one a mail
+// handed to the desktop goes nowhere.
+bool hasMailProgram();
 }

@@ -1,10 +1,24 @@
+#include "fakedialogroot.h"
 #include "testenvironment.h"
+#include "xaqmlhelper.h"
 #include "xasendmessage.h"
 
+#include <QDesktopServices>
 #include <QUrl>
 #include <QUrlQuery>
 
-// The mail URL only; nothing here opens a mail program.
+// Takes the mail URLs in place of a mail program.
+class MailSink : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl &url) { urls.append(url); }
+};
+
+// The mail URL, and what happens to a message with or without a mail program: nothing here opens
+// a real one.
 class TestXASendMessage : public QObject
 {
     Q_OBJECT
@@ -77,6 +91,37 @@ private slots:
         QCOMPARE(items.at(0).second, subject);
         QCOMPARE(items.at(1).first, QStringLiteral("body"));
         QCOMPARE(items.at(1).second, body);
+    }
+
+    // A message goes to the mail program when there is one; without one the user is told, and
+    // nothing is handed to the desktop.
+    void sendingNeedsAMailProgram_data()
+    {
+        QTest::addColumn<bool>("mailProgram");
+        QTest::newRow("mail program") << true;
+        QTest::newRow("none") << false;
+    }
+
+    void sendingNeedsAMailProgram()
+    {
+        QFETCH(bool, mailProgram);
+        MailSink sink;
+        QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &sink, "open");
+        FakeDialogRoot dialogs;
+        dialogs.answers = { 1 };
+        XAQMLHelper::setRootObject(&dialogs);
+        XASendMessage::setMailProgramCheck([mailProgram]() { return mailProgram; });
+        XASendMessage message;
+        message.setSubject(QStringLiteral("Plan"));
+        const bool sent = message.send();
+        XASendMessage::setMailProgramCheck(nullptr);
+        XAQMLHelper::setRootObject(nullptr);
+        QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
+        QCOMPARE(sent, mailProgram);
+        QCOMPARE(sink.urls.size(), mailProgram ? 1 : 0);
+        QCOMPARE(dialogs.shown.size(), mailProgram ? 0 : 1);
+        if (!mailProgram)
+            QCOMPARE(dialogs.shown.first().title, QStringLiteral("No Mail Program"));
     }
 };
 

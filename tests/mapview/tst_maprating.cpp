@@ -1,9 +1,15 @@
 #include "testenvironment.h"
 
 #include "aiactionmapwidget.h"
+#include "fakedialogroot.h"
+#include "xaqmlhelper.h"
 
 #include <QCoreApplication>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QSettings>
+
+#include <memory>
 
 // Whether to ask for a rating, what a rating sends and the version texts.
 class TestMapRating : public QObject
@@ -20,6 +26,7 @@ private slots:
     void requestGoesOverHttps_data();
     void requestGoesOverHttps();
     void versionTexts();
+    void failedSendingIsTold();
 };
 
 void TestMapRating::init()
@@ -130,6 +137,24 @@ void TestMapRating::versionTexts()
     QCOMPARE(map.getFullVersionString(), name + QStringLiteral(" 4.3.0.0"));
     QCOMPARE(map.getFullAppName(), QStringLiteral("Plumdeck 4"));
     QCOMPARE(map.getAppSignatureColorCode(), QStringLiteral("#2146a7"));
+}
+
+// A rating that does not reach the server is not passed over in silence.
+void TestMapRating::failedSendingIsTold()
+{
+    AIActionMapWidget map;
+    FakeDialogRoot dialogs;
+    dialogs.answers = { 1 };
+    XAQMLHelper::setRootObject(&dialogs);
+    QNetworkAccessManager network;
+    // Nothing listens on the discard port of this machine.
+    std::unique_ptr<QNetworkReply> reply(network.post(QNetworkRequest(QUrl(QStringLiteral("http://127.0.0.1:9/"))), QByteArray("RATING=5")));
+    QTRY_VERIFY(reply->isFinished());
+    QVERIFY(reply->error() != QNetworkReply::NoError);
+    QVERIFY(QMetaObject::invokeMethod(&map, "_replyRatingRequestFinished", Q_ARG(QNetworkReply *, reply.release())));
+    XAQMLHelper::setRootObject(nullptr);
+    QCOMPARE(dialogs.shown.size(), 1);
+    QCOMPARE(dialogs.shown.first().title, QStringLiteral("Rating Not Sent"));
 }
 
 PLUMDECK_TEST_MAIN(TestMapRating)

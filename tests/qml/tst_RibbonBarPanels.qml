@@ -335,18 +335,20 @@ Item {
             compare(Harness.calls("QtHandler").slice(before).map(function(c) { return c.method }), [data.call])
         }
 
-        // A store build hides Check for Updates and the line before it, unless in debug mode.
+        // A store build hides Check for Updates and the line before it, unless in debug mode; without
+        // an update server to ask it is not offered at all.
         function test_updatesButton_data() {
             return [
-                { tag: "desktop", store: false, debug: false, shown: true },
-                { tag: "store", store: true, debug: false, shown: false },
-                { tag: "store, debug", store: true, debug: true, shown: true }
+                { tag: "desktop", store: false, debug: false, server: true, shown: true },
+                { tag: "store", store: true, debug: false, server: true, shown: false },
+                { tag: "store, debug", store: true, debug: true, server: true, shown: true },
+                { tag: "no update server", store: false, debug: true, server: false, shown: false }
             ]
         }
 
         function test_updatesButton(data) {
             Harness.setReturn("QtHandler.featureCheckDebugMode", data.debug)
-            var ribbon = make({ buildForAppStore: data.store })
+            var ribbon = make({ buildForAppStore: data.store, updateCheckAvailable: data.server })
             show(ribbon, 5)
             var help = row(ribbon, "Help").children
             var updates = findChild(ribbon, "ribbonBarButtonCheckForUpdates_")

@@ -33,6 +33,8 @@ Item {
     property int uiStyle: 0
     property bool optimizeForTouch: true
     property bool buildForAppStore: false
+    // Whether an update server answers Check for Updates; the controller says.
+    property bool updateCheckAvailable: true
     property string projectTitle: ""
     property bool enableSearchButton: false
     property bool showRibbonExpanded: true
@@ -872,7 +874,8 @@ Item {
                         label: qsTr("Check for Updates")
                         iconPrefix: "qrc:/AXHelp/ToolbarHelpUpdate"
                         iconSizeTag: "24px"
-                        visible: ribbonLayoutItem.debugMode || !ribbonLayoutItem.buildForAppStore
+                        visible: ribbonLayoutItem.updateCheckAvailable
+                                 && (ribbonLayoutItem.debugMode || !ribbonLayoutItem.buildForAppStore)
                         onClicked: {
                             QtHandler.closeAllPickers()
                             QtHandler.qmlCheckForUpdatesButtonPressed()
