@@ -1579,6 +1579,8 @@ Item {
                 height: baseSize
                 radius: baseSize
                 z: runsOnTinyScreen ? 0 : 1000
+                // A settings panel reaches down over the bar: the button would lie on its controls.
+                visible: !mapExtPSInspector.visible && !mapExtCSInspector.visible && !mapExtDashboardInspector.visible
                 color: floatingActionButtonColor
                 border.width: 1
                 border.color: mapExtActionBar.borderLineColor

@@ -365,12 +365,24 @@ Rectangle {
             return realY + extInspectorHeader.height - contentY
         }
 
+        // Scrolls as little as it takes to show the item whole (its top first when it is taller);
+        // the move is the panel's own, not the user's, so the open picker stays.
+        property bool revealing_: false
+        function reveal(item) {
+            var top = item.mapToItem(extInspectorTaskDetailsScrollArea, 0, 0).y
+            var target = Math.min(top, Math.max(contentY, top + item.height - height))
+            target = Math.max(0, Math.min(target, contentHeight - height))
+            revealing_ = true
+            contentY = target
+            revealing_ = false
+        }
+
         function autoScrollToTop(item) {
             if (_os === "android" || _os === "ios")
                 contentY = item.y
         }
 
-        onContentYChanged: QtHandler.closeAllPickers()
+        onContentYChanged: if (!revealing_) QtHandler.closeAllPickers()
 
         Item {
             id: extInspectorTaskDetailsScrollArea
@@ -660,6 +672,11 @@ Rectangle {
                     height: inPlacePickerVisible ? labelLineHeight + 220 * pixelScaleFactor
                                                  : timelineEntries > 0 ? labelLineHeight + 4 * pixelScaleFactor + 14 * pixelScaleFactor * timelineEntries
                                                                        : labelLineHeight
+                    // The opened calendar is scrolled into view, its Set and Remove with it.
+                    onInPlacePickerVisibleChanged: {
+                        if (inPlacePickerVisible)
+                            Qt.callLater(extInspectorScrollView.reveal, extInspectorTimeline)
+                    }
 
                     MouseArea {
                         objectName: "extInspectorTimelineMouseArea"
