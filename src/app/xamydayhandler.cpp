@@ -312,7 +312,8 @@ int XAMyDayHandler::windowPrefsWidth()
 {
     const double s = uiScaleFactor();
     const int minimum = scaledPixels(s, 320);
-    const int width = QSettings().value(QStringLiteral("XAMyDayHandlerWindowWidth"), minimum).toInt();
+    // The first opening is wide enough for the clock, which the narrow arrangement leaves out.
+    const int width = QSettings().value(QStringLiteral("XAMyDayHandlerWindowWidth"), scaledPixels(s, 560)).toInt();
     return qMax(width, minimum);
 }
 

@@ -361,7 +361,8 @@ private slots:
         QTest::addColumn<int>("width");
         QTest::addColumn<int>("height");
         const double s = uiScaleFactor();
-        QTest::newRow("defaults") << QVariant() << QVariant() << scaledPixels(s, 320) << scaledPixels(s, 460);
+        // Wide enough for the clock, which shows above 520 at the scale.
+        QTest::newRow("defaults") << QVariant() << QVariant() << scaledPixels(s, 560) << scaledPixels(s, 460);
         QTest::newRow("too small") << QVariant(100) << QVariant(200) << scaledPixels(s, 320) << scaledPixels(s, 260);
         QTest::newRow("stored") << QVariant(700) << QVariant(600) << 700 << 600;
     }

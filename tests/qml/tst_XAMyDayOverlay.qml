@@ -50,7 +50,9 @@ Item {
                 { name: "wide at 260", w: 641, h: 260, layout: "wide", tall: false },
                 { name: "640 is semi-wide", w: 640, h: 400, layout: "semi", tall: true },
                 { name: "521 is semi-wide", w: 521, h: 400, layout: "semi", tall: true },
-                { name: "520 is narrow", w: 520, h: 400, layout: "narrow", tall: true }
+                { name: "520 is narrow", w: 520, h: 400, layout: "narrow", tall: true },
+                // The window's first opening, which shows the clock.
+                { name: "first opening", w: 560, h: 460, layout: "semi", tall: true }
             ]
             for (var s of [1, 1.5, 2]) {
                 for (var i = 0; i < cases.length; ++i)
