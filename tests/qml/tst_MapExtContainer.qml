@@ -114,11 +114,17 @@ Item {
             compare(view.mapX(), 120)
             compare(view.__currentFlickableType, 1)
 
+            // A dashboard opened from a scrolled list starts at its top; a reload keeps its place.
+            view.mapSetY(900)
             view.setupFlickableForDashboard()
             compare(flick.contentX, 0)
+            compare(flick.contentY, 0)
             compare(view.__currentFlickableType, 2)
             view.mapSetX(200)
             compare(view.mapX(), 0)
+            view.mapSetY(700)
+            view.setupFlickableForDashboard()
+            compare(flick.contentY, 700)
 
             view.mapSetY(-50)
             compare(view.mapY(), -50)

@@ -974,6 +974,9 @@ Item {
                         trace_("setupFlickableForDashboard")
                         flickableItem.flickableDirection = Flickable.VerticalFlick
                         flickableItem.contentX = 0
+                        // Opened, not reloaded: the dashboard starts at its top, not where the list was.
+                        if (__currentFlickableType !== 2)
+                            flickableItem.contentY = 0
                         __currentFlickableType = 2
                     }
                     function lockFlickable() {
