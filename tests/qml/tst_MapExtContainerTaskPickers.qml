@@ -166,11 +166,14 @@ Item {
             // Left of the side bar, pointing at the middle of the row's first label line.
             var bar = findChild(container, "mapSideBarRight")
             compare(p.pointToX, bar.x + 6 * s)
-            compare(p.x, p.pointToX - p.width)
+            // Where that would cut it off at the window's left edge, it stays inside the window.
+            var left = p.pointToX - p.width
+            compare(p.x, left >= 0 ? left : 4 * s)
             var row = container[data.row].apply(container, data.rowArgs || [])
             verify(row > 0)
             compare(p.pointToY, row + 8)
-            compare(p.y, p.pointToY - 48 * s)
+            var top = p.pointToY - 48 * s
+            compare(p.y, top + p.height <= scene.height ? top : scene.height - p.height - 4 * s)
             // Showing again reloads from the inspector's current values and stays open.
             atShow = []
             inspector.itemDurationInMinutes = 40

@@ -79,7 +79,12 @@ Item {
                 { tag: "just inside the left edge", direction: 0, pointToX: 102, width: 200, root: 1000, scale: 1, x: 2 },
                 { tag: "wider than the window", direction: 0, pointToX: 500, width: 1200, root: 1000, scale: 2, x: 8 },
                 { tag: "no root item", direction: 1, pointToX: 300, width: 200, root: 0, scale: 1, x: 4 },
-                { tag: "left of the anchor", direction: 2, pointToX: 600, width: 300, root: 100, scale: 1, x: 300 }
+                { tag: "left of the anchor", direction: 2, pointToX: 600, width: 300, root: 100, scale: 1, x: 300 },
+                // Beside its anchor the frame still stays inside the window.
+                { tag: "left of an anchor near the left edge", direction: 2, pointToX: 120, width: 300, root: 1000,
+                  scale: 1, x: 4 },
+                { tag: "right of an anchor near the right edge", direction: 3, pointToX: 900, width: 300, root: 1000,
+                  scale: 1.5, x: 1000 - 300 - 6 }
             ]
         }
 
@@ -88,6 +93,14 @@ Item {
             var frame = openFrame({ direction: data.direction, pointToX: data.pointToX, width: data.width,
                                     pixelScaleFactor: data.scale, y: 40 })
             compare(frame.x, data.x)
+            compare(frame.y, 40)
+        }
+
+        // A frame placed below the window's bottom edge is moved up into it.
+        function test_keepsInsideTheWindowsHeight() {
+            var frame = openFrame({ direction: 3, pointToX: 100, y: 760 })
+            compare(frame.y, 800 - 100 - 4)
+            frame.y = 40
             compare(frame.y, 40)
         }
 

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Window 2.15
 import com.brindlewax.XATheme 1.0
 
 // The frame of every pop-over picker: a box with an optional pointer aimed at (pointToX, pointToY),
@@ -62,7 +63,23 @@ Canvas {
         } else if (direction === 3) {
             x = pointToX
         }
+        keepInsideWindow_()
         requestPaint()
+    }
+
+    // A pop-over is seen whole: it is moved back inside its window where its place would cut it off.
+    function keepInsideWindow_() {
+        if (!visible || !_built || !parent || !Window.window)
+            return
+        var margin = 4 * pixelScaleFactor
+        var origin = parent.mapToItem(null, 0, 0)
+        var inside = function(start, size, room) {
+            if (room <= 0 || (start >= 0 && start + size <= room))
+                return start
+            return Math.max(margin, Math.min(start, room - size - margin))
+        }
+        x = inside(origin.x + x, width, Window.width) - origin.x
+        y = inside(origin.y + y, height, Window.height) - origin.y
     }
 
     // The outline as path calls on ctx; w and h are the canvas size.
@@ -198,6 +215,9 @@ Canvas {
     }
     onWidthChanged: updateLayout()
     onPointToXChanged: updateLayout()
+    // Hosts place the pop-over's top themselves, before or after it is shown.
+    onYChanged: keepInsideWindow_()
+    onHeightChanged: keepInsideWindow_()
 
     // Under the content, so the content gets its input first.
     PickerInputShield {}
