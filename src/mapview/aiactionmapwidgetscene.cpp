@@ -375,6 +375,7 @@ void AIActionMapWidget::reloadTaskmap(bool restore)
     bool wasEditing = false;
     QVariant scrollX;
     QVariant scrollY;
+    int rootCenterX = -1;
     if (restore) {
         const int current = selectionCount() == 1 ? currentNodePosition() : -1;
         if (current >= 0) {
@@ -515,6 +516,8 @@ void AIActionMapWidget::reloadTaskmap(bool restore)
             placeNodes();
             // The root moves over the middle of the columns of a work-breakdown structure.
             syncItemGeometry(0);
+            if (m_mapStyle == XA_MapStyle_WBS)
+                rootCenterX = int(root->x() + root->width() / 2);
         } else {
             qCDebug(lcMap) << "FAILED TO CREATE ROOT NODE.";
         }
@@ -548,6 +551,14 @@ void AIActionMapWidget::reloadTaskmap(bool restore)
         setFocus(Qt::MouseFocusReason);
         if (wasEditing)
             edit();
+    } else if (m_mapStyle != XA_MapStyle_Tree) {
+        // A new map opens on its root, which the work breakdown centres over its columns, or on
+        // its first card at the top left.
+        if (QObject *scrollView = m_bridge.find(QStringLiteral("mapScrollView"))) {
+            const int viewWidth = m_bridge.read(scrollView, "width").toInt();
+            m_bridge.call(scrollView, "mapSetX", { rootCenterX < 0 ? 0 : std::max(0, rootCenterX - viewWidth / 2) });
+            m_bridge.call(scrollView, "mapSetY", { 0 });
+        }
     }
     syncDisplayWithSelectionModel();
 }

@@ -50,6 +50,8 @@ private slots:
     void linesOfTheMindMapAndTheColumns();
     void collapseAndExpand_data();
     void collapseAndExpand();
+    void newMapOpensOnItsRoot_data();
+    void newMapOpensOnItsRoot();
     void collapsingARowInTheListMovesTheRowsBelow();
     void longMapsMakeItemsNearTheViewOnly_data();
     void longMapsMakeItemsNearTheViewOnly();
@@ -228,6 +230,38 @@ void TestMapBuild::collapseAndExpand()
     QTRY_COMPARE(scene.nodeUIDs().size(), 5);
     QCOMPARE(geometry(scene.node(QStringLiteral("B"))), before);
     QVERIFY(scene.map->collapsedItemKeys().isEmpty());
+}
+
+// A new map opens where its root is: the work breakdown's over the middle of its columns, the mind
+// map's at the top left, whatever the list before was scrolled to.
+void TestMapBuild::newMapOpensOnItsRoot_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::newRow("work-breakdown structure") << int(Style::XA_MapStyle_WBS);
+    QTest::newRow("mind map") << int(Style::XA_MapStyle_Map);
+}
+
+void TestMapBuild::newMapOpensOnItsRoot()
+{
+    QFETCH(int, style);
+    project(QStringLiteral("P1"), QStringLiteral("Project One"), QString(), 0);
+    for (int i = 0; i < 12; ++i)
+        task(QStringLiteral("T%1").arg(i), QStringLiteral("P1"));
+    MapScene scene;
+    QObject *view = scene.item(QStringLiteral("mapScrollView"));
+    view->setProperty("contentX", 3000);
+    view->setProperty("contentY", 2000);
+    scene.show(projectList(QStringLiteral("P1")), Style(style));
+    QQuickItem *root = scene.node(QStringLiteral("INTERNAL SECTION HEADER"));
+    QVERIFY(root);
+    const int left = view->property("contentX").toInt();
+    const int width = view->property("width").toInt();
+    QCOMPARE(view->property("contentY").toInt(), 0);
+    // The whole root card lies in the view.
+    QVERIFY2(root->x() >= left && root->x() + root->width() <= left + width,
+             qPrintable(QStringLiteral("%1..%2 in %3..%4").arg(root->x()).arg(root->x() + root->width()).arg(left).arg(left + width)));
+    if (style == int(Style::XA_MapStyle_Map))
+        QCOMPARE(left, 0);
 }
 
 void TestMapBuild::collapsingARowInTheListMovesTheRowsBelow()
