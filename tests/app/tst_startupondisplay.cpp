@@ -1,7 +1,10 @@
 #include "testenvironment.h"
 
+#include "aiactiondockwidget.h"
+#include "aiactionmapwidget.h"
 #include "aiquickaddinspector.h"
 #include "mainwindowqmlintegrated.h"
+#include "xadbhelper.h"
 #include "xamydayhandler.h"
 #include "xaqmlhelper.h"
 #include "xastartup.h"
@@ -13,10 +16,13 @@
 #include <QQuickWindow>
 #include <QScreen>
 #include <QSet>
+#include <QSqlQuery>
 #include <QTimer>
 #include <QWindow>
 #include <QtQuickTest/quicktest.h>
 #include <QtTest>
+
+#include <functional>
 
 // The program's start on a real X display (CTest runs it under its own Xvfb server): the splash
 // stands centred on the screen while the start-up runs, then the main window is mapped and draws
@@ -35,6 +41,8 @@ private slots:
     void dialogAnswersThroughItsOwnWindow();
     void emptyQuickAddTitleAnsweredByKey();
     void hotKeyWindowsComeToTheFront();
+    void keysOfTheShortcutPageAct();
+    void windowFitsTheScreen();
 
 private:
     XAStartup *m_startup = nullptr;
@@ -305,6 +313,82 @@ void TestStartupOnDisplay::hotKeyWindowsComeToTheFront()
     controller->showQuickAddWindow();
     QTRY_COMPARE(QGuiApplication::focusWindow(), static_cast<QWindow *>(controller->quickAddWindow()));
     controller->quickAddWindow()->hide();
+}
+
+// The keys the shortcut page and the commands name, pressed on the main window one after another as
+// a user would, each checked by what it changed: the task it completed, the list shown, the page
+// opened or closed.
+void TestStartupOnDisplay::keysOfTheShortcutPageAct()
+{
+    auto *window = qobject_cast<QQuickWindow *>(globalMainRootObject());
+    MainWindowQMLIntegrated *controller = globalMainWindowController();
+    QVERIFY(window && controller && controller->taskListController());
+    AIActionMapWidget *map = controller->taskListController()->mapWidget();
+    QVERIFY(map);
+    for (const char *uid : { "KEY-T1", "KEY-T2" }) {
+        QVERIFY(XADBHelper::runSQLNoLog(QStringLiteral("insert into aiitems (uid, aiprojects_uid, name, priority, flagged) "
+                                                       "values (?, 'GLOBAL INBOX', ?, 1, 0)"),
+                                        { QString::fromLatin1(uid), QStringLiteral("Task %1").arg(QLatin1String(uid)) }));
+    }
+    controller->goToInbox();
+    QTRY_COMPARE(map->currentProjectUID(), QStringLiteral("GLOBAL INBOX"));
+    window->requestActivate();
+    QTRY_VERIFY(window->isActive());
+    QObject *container = XAQMLHelper::findDescendant(window, QStringLiteral("mapContainer"));
+    QVERIFY(container);
+    QMetaObject::invokeMethod(container, "setFocus");
+    QObject *scene = XAQMLHelper::findDescendant(window, QStringLiteral("mapLayoutItem"));
+    QObject *backstage = XAQMLHelper::findDescendant(window, QStringLiteral("mapExtRibbonBackstageLoader_"));
+    QObject *help = XAQMLHelper::findDescendant(window, QStringLiteral("helpOverlayLoader_"));
+    QVERIFY(scene && backstage && help);
+
+    QString task;
+    const auto completedDate = [&task]() {
+        QSqlQuery query(XADBHelper::masterDatabase());
+        query.prepare(QStringLiteral("select completed_dt from aiitems where uid=?"));
+        query.addBindValue(task);
+        return query.exec() && query.next() ? query.value(0).toString() : QStringLiteral("missing");
+    };
+    const struct Step
+    {
+        const char *keys;
+        std::function<bool()> done;
+        const char *what;
+    } steps[] = {
+        { "Down", [&]() { task = map->currentUID(); return task.startsWith(QLatin1String("KEY-")); }, "Down selects a task" },
+        { "X", [&]() { return !completedDate().isEmpty(); }, "X completes the selected task" },
+        { "Ctrl+Z", [&]() { return completedDate().isEmpty(); }, "Ctrl+Z undoes the completion" },
+        { "Ctrl+Y", [&]() { return !completedDate().isEmpty(); }, "Ctrl+Y redoes it" },
+        { "Ctrl+Z", [&]() { return completedDate().isEmpty(); }, "Ctrl+Z undoes it again" },
+        { "Ctrl+Shift+Z", [&]() { return !completedDate().isEmpty(); }, "Ctrl+Shift+Z redoes it too" },
+        { "Ctrl+2", [&]() { return map->currentProjectUID() == QLatin1String("INTERNAL REVIEW NEXT STEPS"); }, "Ctrl+2 opens Next Actions" },
+        { "Ctrl+1", [&]() { return map->currentProjectUID() == QLatin1String("GLOBAL INBOX"); }, "Ctrl+1 opens the inbox" },
+        { "Ctrl+,", [&]() { return backstage->property("visible").toBool(); }, "Ctrl+, opens the settings" },
+        { "Escape", [&]() { return !backstage->property("visible").toBool(); }, "Escape closes the backstage" },
+    };
+    for (const Step &step : steps) {
+        const QKeySequence sequence(QString::fromLatin1(step.keys));
+        const int combined = sequence[0];
+        QTest::keyClick(window, Qt::Key(combined & ~Qt::KeyboardModifierMask),
+                        Qt::KeyboardModifiers(combined & Qt::KeyboardModifierMask));
+        QTRY_VERIFY2_WITH_TIMEOUT(step.done(), step.what, 5000);
+    }
+
+    // The shortcut page closes with Escape.
+    QVERIFY(QMetaObject::invokeMethod(scene, "loadHelpOverlay"));
+    QTRY_VERIFY(help->property("item").value<QObject *>());
+    QTest::keyClick(window, Qt::Key_Escape);
+    QTRY_VERIFY(!help->property("item").value<QObject *>());
+}
+
+// The main window lies inside the screen's available area.
+void TestStartupOnDisplay::windowFitsTheScreen()
+{
+    auto *window = qobject_cast<QQuickWindow *>(globalMainRootObject());
+    QVERIFY(window);
+    const QRect available = window->screen()->availableGeometry();
+    QVERIFY2(available.contains(window->geometry()),
+             qPrintable(QStringLiteral("%1,%2 %3x%4").arg(window->x()).arg(window->y()).arg(window->width()).arg(window->height())));
 }
 
 PLUMDECK_TEST_MAIN(TestStartupOnDisplay)
