@@ -375,8 +375,12 @@ void TestMapTaskCommands::deleting()
     for (const char *uid : { "T", "S", "U" })
         QCOMPARE(field(uid, "coalesce(deleted_flag, 0)") == QLatin1String("1"), deleted.contains(QLatin1String(uid)));
     QCOMPARE(m_asked.size(), question.isEmpty() ? 0 : 1);
-    if (!question.isEmpty())
+    if (!question.isEmpty()) {
         QCOMPARE(m_asked.first().title, question);
+        // The dialogs show plain text: the program's own line breaks are line feeds, not markup.
+        const QString asked = m_asked.first().text + m_asked.first().informativeText;
+        QVERIFY2(!asked.contains(QLatin1String("<br")), qPrintable(asked));
+    }
     QCOMPARE(undo.size(), undoRecords);
     if (undoRecords) {
         const Record record = records(undo).first();
