@@ -214,9 +214,8 @@ Item {
                 compare(findChild(deck, "rootScrollViewBackground").y, 0)
         }
 
-        // A wheel notch scrolls three rows, as platform lists do, and every notch counts; End and Home
-        // reach the ends.
-        function test_wheelAndKeysScrollTheList() {
+        // Runs check(view) on a deck whose Projects tab lists 200 projects B0..B199.
+        function withBigLibrary(check) {
             var big = createTemporaryObject(bigLibraryComponent, scene)
             for (var i = 0; i < 200; ++i)
                 big.append({ uid: "B" + i, name: "Project " + i, level: 0, hasChildren: false, isOpened: true, count: 0,
@@ -227,7 +226,17 @@ Item {
                 makeDeck()
                 deck.changeTabBarSelection("PROJECT")
                 var view = list()
-                tryVerify(function() { return view.count === 200 && view.contentHeight > view.height })
+                tryVerify(function() { return view.count === 200 && view.items && view.contentHeight > view.height })
+                check(view)
+            } finally {
+                scene.projectSelectionModel = previous
+            }
+        }
+
+        // A wheel notch scrolls three rows, as platform lists do, and every notch counts; End and Home
+        // reach the ends.
+        function test_wheelAndKeysScrollTheList() {
+            withBigLibrary(function(view) {
                 var row = view.cellHeight
                 verify(row > 0)
                 for (var notch = 1; notch <= 5; ++notch) {
@@ -239,25 +248,13 @@ Item {
                 compare(view.contentY, view.originY + view.contentHeight - view.height)
                 keyClick(Qt.Key_Home)
                 compare(view.contentY, view.originY)
-            } finally {
-                scene.projectSelectionModel = previous
-            }
+            })
         }
 
         // A list opened from elsewhere (a followed pill, a new project) becomes the current row and
         // is scrolled into view, so the deck shows it and an edit starts on it.
         function test_selectedRowIsRevealed() {
-            var big = createTemporaryObject(bigLibraryComponent, scene)
-            for (var i = 0; i < 200; ++i)
-                big.append({ uid: "B" + i, name: "Project " + i, level: 0, hasChildren: false, isOpened: true, count: 0,
-                             modeltype: "P", informonprogress: "", publish_flag: "", status: "", iconpath: "", iconpathSelected: "" })
-            var previous = scene.projectSelectionModel
-            scene.projectSelectionModel = big
-            try {
-                makeDeck()
-                deck.changeTabBarSelection("PROJECT")
-                var view = list()
-                tryVerify(function() { return view.count === 200 && view.items })
+            withBigLibrary(function(view) {
                 deck.selectedUID = "B150"
                 tryCompare(view, "currentIndex", 150)
                 var row = view.itemAtIndex(150)
@@ -266,9 +263,7 @@ Item {
                 deck.selectedUID = "B3"
                 tryCompare(view, "currentIndex", 3)
                 verify(view.itemAtIndex(3).y >= view.contentY)
-            } finally {
-                scene.projectSelectionModel = previous
-            }
+            })
         }
 
         function test_tabClickSwitches_data() {
