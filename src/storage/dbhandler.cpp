@@ -261,7 +261,10 @@ bool DBHandler::createSQLiteTablesOnConnection(QSqlDatabase db)
         if (!transaction.commit())
             return false;
     }
-    return fixupDB(db);
+    m_layingOut = true;
+    const bool fixed = fixupDB(db);
+    m_layingOut = false;
+    return fixed;
 }
 
 bool DBHandler::preloadTablesOnConnection(QSqlDatabase db)
@@ -447,7 +450,7 @@ bool DBHandler::runUpgradeStep(QSqlDatabase db, int version, const std::function
     // The last steps run on every opening to complete what an older program left half done; only a
     // step that raises the version is an upgrade the user hears of.
     const bool upgrade = getConfigValue(db, kVersionKey).toInt() < version;
-    if (upgrade)
+    if (upgrade && !m_layingOut)
         qCInfo(lcStorage).noquote() << QStringLiteral("UPGRADING DATABASE to V%1 - PLEASE WAIT").arg(version);
     else
         qCDebug(lcStorage) << "checking the layout of version" << version;

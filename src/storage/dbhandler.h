@@ -69,4 +69,7 @@ private:
                          const QVector<QPair<QVariant, QVariant>> &updates);
     // The rows of an open template file into "MASTER", in one transaction.
     bool copyTemplateRows(QSqlDatabase in, const QString &projectuid);
+
+    // Set while a new layout is brought to the current version: nothing the user had is upgraded.
+    bool m_layingOut = false;
 };

@@ -108,7 +108,12 @@ private slots:
         QSettings().clear();
         QDir(XADBHelper::documentsPath()).removeRecursively();
 
-        QVERIFY(DBHandler().createAndOpenMasterDBConnection());
+        {
+            // A new database is laid out, not upgraded: the user hears of no upgrade.
+            LogCapture log;
+            QVERIFY(DBHandler().createAndOpenMasterDBConnection());
+            QVERIFY2(!log.contains(QStringLiteral("UPGRADING")), qPrintable(log.lines.join('\n')));
+        }
 
         const QString defaultPath = XADBHelper::defaultDatabaseFilePath(false);
         QVERIFY(defaultPath.endsWith(QStringLiteral("/Documents/Plumdeck/plumdeck.pldb")));
