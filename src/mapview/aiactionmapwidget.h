@@ -1177,6 +1177,8 @@ private:
     QString m_backgroundImage;
     bool m_backgroundRepeat = false;
     QString m_currentProjectUID;
+    // The list and filters of the last build: a build under others starts at the list's top.
+    QString m_lastBuildFilter;
     int m_currentProjectType = 0;
     int m_reviewDateSelection = 6;
     int m_reviewDurationSelection = 2;

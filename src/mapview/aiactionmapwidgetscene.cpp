@@ -376,6 +376,13 @@ void AIActionMapWidget::reloadTaskmap(bool restore)
     QVariant scrollX;
     QVariant scrollY;
     int rootCenterX = -1;
+    // A list narrowed or widened by a search or filter starts at its top: the old offset would
+    // cut its first row or show a part the list no longer has.
+    const QString filter = !m_model ? QString()
+        : QStringList { m_model->selectedProjectUID(), m_model->searchstring(), m_model->getScopebarProjectUID(),
+                        m_model->getScopebarContextUID(), QString::number(m_aidFilter) }.join(QLatin1Char('\n'));
+    const bool filterChanged = filter != m_lastBuildFilter;
+    m_lastBuildFilter = filter;
     if (restore) {
         const int current = selectionCount() == 1 ? currentNodePosition() : -1;
         if (current >= 0) {
@@ -543,7 +550,9 @@ void AIActionMapWidget::reloadTaskmap(bool restore)
         if (scrollView) {
             if (m_maxX > m_bridge.read(scrollView, "width").toInt())
                 m_bridge.call(scrollView, "mapSetX", { scrollX });
-            if (m_maxY > m_bridge.read(scrollView, "height").toInt())
+            if (filterChanged)
+                m_bridge.call(scrollView, "mapSetY", { 0 });
+            else if (m_maxY > m_bridge.read(scrollView, "height").toInt())
                 m_bridge.call(scrollView, "mapSetY", { scrollY });
         }
         if (position >= 0)

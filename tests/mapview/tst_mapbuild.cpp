@@ -80,6 +80,7 @@ private slots:
     void refreshThatChangesTheHeightRestacksTheList();
     void changesOfSeveralRowsRebuild();
     void rebuildRestoresSelectionScrollAndEdit();
+    void searchedListStartsAtItsTop();
     void rebuildWithoutRestoreClearsTheSelection();
     void nothingIsBuiltDuringStartUp();
     void lookupsDoNotGrowWithTheList();
@@ -973,6 +974,32 @@ void TestMapBuild::rebuildRestoresSelectionScrollAndEdit()
     QVERIFY(MapScene::calls(scrollView).contains(QStringLiteral("mapSetY(33)")));
     QTRY_VERIFY(MapScene::calls(node).contains(QStringLiteral("startEdit()")));
     QCOMPARE(scene.map->currentUID(), QStringLiteral("A2"));
+}
+
+// A search narrows the list: it is shown from its first row, not at the offset of the longer list,
+// where its first row would be cut off; the same search rebuilt keeps its place.
+void TestMapBuild::searchedListStartsAtItsTop()
+{
+    makeTree();
+    MapScene scene;
+    scene.show(projectList(QStringLiteral("P1")), Style::XA_MapStyle_Tree);
+    QObject *scrollView = scene.item(QStringLiteral("mapScrollView"));
+    scrollView->setProperty("height", 60);
+    scrollView->setProperty("contentY", 33);
+    Fixture::ModelSpec searched = projectList(QStringLiteral("P1"));
+    searched.search = QStringLiteral("A");
+    std::unique_ptr<ActionModel> next = Fixture::makeModel(searched);
+    MapScene::clearCalls(scrollView);
+    scene.map->setModel(next.get(), true);
+    MapScene::settle();
+    QVERIFY2(MapScene::calls(scrollView).contains(QStringLiteral("mapSetY(0)")), qPrintable(MapScene::calls(scrollView).join(' ')));
+    QCOMPARE(scrollView->property("contentY").toInt(), 0);
+
+    scrollView->setProperty("contentY", 21);
+    MapScene::clearCalls(scrollView);
+    scene.map->reload(true);
+    QVERIFY(!MapScene::calls(scrollView).contains(QStringLiteral("mapSetY(0)")));
+    scene.map->setModel(scene.model.get(), true);
 }
 
 void TestMapBuild::rebuildWithoutRestoreClearsTheSelection()
