@@ -1204,16 +1204,14 @@ AIQuickAddInspector *MainWindowQMLIntegrated::quickAddWindow()
     connect(m_quickAddInspector, SIGNAL(quickAddList(QString, QString)), dock, SLOT(addNewQuickList(QString, QString)));
     connect(m_quickAddInspector, SIGNAL(quickAddTask(QString,QString,QString,QString,QString,QString)), dock,
             SLOT(addNewQuickTask(QString,QString,QString,QString,QString,QString)));
+    m_quickAddInspector->showForProject(quickAddTarget(), false, 0, 0, false);
     return m_quickAddInspector;
 }
 
-void MainWindowQMLIntegrated::showQuickAddWindow()
+// The selected project, or a view key whose own rules the task list applies (a view's task lands
+// in the inbox); contexts and read-only shared projects take the task into the inbox.
+QString MainWindowQMLIntegrated::quickAddTarget()
 {
-    qCDebug(lcApp) << "void showQuickAddWindow()";
-    if (!quickAddWindow())
-        return;
-    // The selected project, or a view key whose own rules the task list applies (a view's task
-    // lands in the inbox); contexts and read-only shared projects take the task into the inbox.
     QString target = QStringLiteral("GLOBAL INBOX");
     AIActionMapWidget *map = mapWidget();
     if (map && map->selectedLibraryType() == QLatin1String("P")) {
@@ -1221,7 +1219,15 @@ void MainWindowQMLIntegrated::showQuickAddWindow()
         if (!selected.isEmpty() && !XAHelper::isProjectReadOnly(currentModel(), false, selected))
             target = selected;
     }
-    m_quickAddInspector->showForProject(target, true, 0, 0, false);
+    return target;
+}
+
+void MainWindowQMLIntegrated::showQuickAddWindow()
+{
+    qCDebug(lcApp) << "void showQuickAddWindow()";
+    if (!quickAddWindow())
+        return;
+    m_quickAddInspector->showForProject(quickAddTarget(), true, 0, 0, false);
 }
 
 void MainWindowQMLIntegrated::toggleQuickAddWindow()

@@ -440,6 +440,8 @@ protected:
 
 private:
     void masterConnectionReplaced();
+    // Where a task of the quick add window goes for the list the library shows.
+    QString quickAddTarget();
     bool hasFullScreenSupport();
     void closePickers();
     QObject *findInRoot(const QString &objectName) const;

@@ -591,8 +591,9 @@ void MainWindowQMLIntegrated::projectSelectionChanged(QString typeIdentifier, QS
     if ((typeIdentifier == QLatin1String("P") || typeIdentifier == QLatin1String("S")) && !isViewKey(loadByUID)
         && !XAHelper::isProjectReadOnly(currentModel(), false, loadByUID))
         target = loadByUID;
-    if (AIQuickAddInspector *quickAdd = quickAddWindow())
-        quickAdd->showForProject(target, false, 0, 0, false);
+    // A quick add window not built yet takes its target when it is.
+    if (m_quickAddInspector)
+        m_quickAddInspector->showForProject(target, false, 0, 0, false);
     updateMenuEdit();
     updateMenuProject();
 }
