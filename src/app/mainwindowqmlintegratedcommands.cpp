@@ -2093,7 +2093,7 @@ void MainWindowQMLIntegrated::_prepConvertItemToProject()
     if (uid.isEmpty()) {
         dialog.execDialogForApplication(tr("Convert to Project"), tr("Convert Tasks to Project"),
                                         tr("You need to select the top level task that has to be converted to a "
-                                           "project.<br/><br/>All subtasks will be moved to the new project "
+                                           "project.\n\nAll subtasks will be moved to the new project "
                                            "automatically."),
                                         QString(), QString(), tr("Close"), QString());
         return;

@@ -1154,6 +1154,8 @@ void TestMainWindow::convertTaskToProject()
     m_controller->convertItemToProject();
     QTRY_COMPARE(m_asked.size(), 1);
     QCOMPARE(m_asked.first().text, QString("Convert Tasks to Project"));
+    // A plain-text dialog: its paragraphs are line feeds, not markup shown as it stands.
+    QVERIFY(m_asked.first().informativeText.contains(QLatin1String("\n\nAll subtasks")));
 
     // Declined: nothing changes.
     m_asked.clear();
