@@ -22,6 +22,8 @@
 #include <QScreen>
 #include <QSettings>
 
+#include <algorithm>
+
 #ifndef PLUMDECK_QUOTE_SERVER_URL
 #define PLUMDECK_QUOTE_SERVER_URL ""
 #endif
@@ -324,6 +326,15 @@ int XAMyDayHandler::windowPrefsHeight()
     return qMax(height, scaledPixels(s, 260));
 }
 
+QRect XAMyDayHandler::windowRectFor(int width, int height, const QRect &available, double scale)
+{
+    const int w = std::min(width, available.width());
+    const int h = std::min(height, available.height());
+    const int x = std::max(available.left(), int(available.right() - w - 100 * scale));
+    const int y = std::min(int(available.top() + 100 * scale), available.top() + available.height() - h);
+    return QRect(x, y, w, h);
+}
+
 int XAMyDayHandler::planningHourAfter(int hour)
 {
     if (hour < 9)
@@ -370,21 +381,19 @@ void initMyDayView()
         root->setProperty("baseColor", QColor(QStringLiteral("#e2000000")));
     }
     view->setResizeMode(QQuickView::SizeRootObjectToView);
-    view->setMinimumHeight(scaledPixels(s, 260));
-    view->setMinimumWidth(scaledPixels(s, 320));
+    QRect available(0, 0, 1024, 768);
+    if (QScreen *screen = QGuiApplication::primaryScreen())
+        available = screen->availableGeometry();
+    view->setMinimumHeight(std::min(scaledPixels(s, 260), available.height()));
+    view->setMinimumWidth(std::min(scaledPixels(s, 320), available.width()));
 
     QObject::connect(view, &QWindow::widthChanged, handler, &XAMyDayHandler::windowPrefsWidthChanged);
     QObject::connect(view, &QWindow::heightChanged, handler, &XAMyDayHandler::windowPrefsHeightChanged);
 
-    const int w = handler->windowPrefsWidth();
-    const int h = handler->windowPrefsHeight();
-    QRect available(0, 0, 1024, 768);
-    if (QScreen *screen = QGuiApplication::primaryScreen())
-        available = screen->availableGeometry();
-    const int x = int(available.right() - w - 100 * s);
-    const int y = int(available.top() + 100 * s);
-    qCDebug(lcApp) << "LOADING MY DAY AT " << x << y << w << h;
-    view->setGeometry(x, y, w, h);
+    const QRect rect = XAMyDayHandler::windowRectFor(handler->windowPrefsWidth(), handler->windowPrefsHeight(),
+                                                     available, s);
+    qCDebug(lcApp) << "LOADING MY DAY AT " << rect;
+    view->setGeometry(rect);
 
     handler->setRootObject(view->rootObject());
 

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QObject>
+#include <QRect>
 #include <QPointer>
 #include <QQuickItem>
 #include <QString>
@@ -35,6 +36,9 @@ public:
     bool isMyDayOverlayVisible();
     int windowPrefsWidth();
     int windowPrefsHeight();
+    // Where the window opens: near the top right of the available area, and inside it whatever
+    // size was stored (a size kept from a larger scale or another screen gives way).
+    static QRect windowRectFor(int width, int height, const QRect &available, double scale);
 
     // The planning hour of a task typed on the Today tab at the given local hour.
     static int planningHourAfter(int hour);

@@ -384,6 +384,35 @@ private slots:
         QCOMPARE(handler.windowPrefsHeight(), height);
     }
 
+    void windowRect_data()
+    {
+        QTest::addColumn<QSize>("stored");
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<QRect>("expected");
+        const QRect screen(0, 0, 1600, 1000);
+        QTest::newRow("top right") << QSize(560, 460) << screen << 1.0 << QRect(939, 100, 560, 460);
+        QTest::newRow("scale 1.5") << QSize(840, 690) << screen << 1.5 << QRect(609, 150, 840, 690);
+        // Kept from a larger scale: the window gives way to the screen instead of reaching below it.
+        QTest::newRow("taller than the room below") << QSize(840, 690) << QRect(0, 0, 1067, 667) << 1.0
+                                                    << QRect(126, 0, 840, 667);
+        QTest::newRow("wider than the screen") << QSize(1400, 400) << QRect(0, 0, 1366, 768) << 1.0
+                                               << QRect(0, 100, 1366, 400);
+        QTest::newRow("below a panel, on the second screen") << QSize(560, 700) << QRect(1920, 32, 1366, 736) << 1.0
+                                                             << QRect(2625, 68, 560, 700);
+    }
+
+    void windowRect()
+    {
+        QFETCH(QSize, stored);
+        QFETCH(QRect, available);
+        QFETCH(double, scale);
+        QFETCH(QRect, expected);
+        const QRect rect = XAMyDayHandler::windowRectFor(stored.width(), stored.height(), available, scale);
+        QCOMPARE(rect, expected);
+        QVERIFY(available.contains(rect));
+    }
+
     void quoteIndexIsKept()
     {
         XAMyDayHandler handler;
