@@ -833,6 +833,8 @@ void AIActionMapWidget::keysEscapePressed()
         removeMapDropTargetMarker();
         return;
     }
+    // Nothing to cancel: Escape clears the selection, as the shortcut page says.
+    deselectAll();
     emit escapePressed();
 }
 

@@ -302,9 +302,12 @@ void TestMapSelection::escape()
         card->setProperty("inDragOperation", true);
         scene.map->initMapDragSource(card);
     }
+    scene.map->selectIndex(scene.indexOf(QStringLiteral("A")));
     QSignalSpy escape(scene.map.get(), &AIActionMapWidget::escapePressed);
     scene.map->keysEscapePressed();
     QCOMPARE(escape.count(), signal ? 1 : 0);
+    // Without a drag to cancel it clears the selection; a cancelled drag keeps it.
+    QCOMPARE(scene.map->selectionCount(), signal ? 0 : 1);
     QVERIFY(scene.calls(QStringLiteral("mapLayoutItem")).contains(QStringLiteral("hideAllPicker()")));
     QCOMPARE(MapScene::calls(deck).contains(QStringLiteral("cancelSourceDrag()")),
              situation == QLatin1String("library drag"));
