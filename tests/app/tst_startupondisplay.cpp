@@ -10,7 +10,11 @@
 #include "xastartup.h"
 #include "xaupdatemanager.h"
 
+#include <QClipboard>
+#include <QCursor>
 #include <QGuiApplication>
+#include <QMenu>
+#include <QApplication>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QQuickWindow>
@@ -42,6 +46,7 @@ private slots:
     void emptyQuickAddTitleAnsweredByKey();
     void hotKeyWindowsComeToTheFront();
     void keysOfTheShortcutPageAct();
+    void taskMenuAtThePointerAndTheScale();
     void windowFitsTheScreen();
 
 private:
@@ -343,11 +348,23 @@ void TestStartupOnDisplay::keysOfTheShortcutPageAct()
     QVERIFY(scene && backstage && help);
 
     QString task;
-    const auto completedDate = [&task]() {
+    const auto column = [&task](const char *name) {
         QSqlQuery query(XADBHelper::masterDatabase());
-        query.prepare(QStringLiteral("select completed_dt from aiitems where uid=?"));
+        query.prepare(QStringLiteral("select coalesce(%1, '') from aiitems where uid=?").arg(QLatin1String(name)));
         query.addBindValue(task);
         return query.exec() && query.next() ? query.value(0).toString() : QStringLiteral("missing");
+    };
+    const auto completedDate = [&column]() { return column("completed_dt"); };
+    const auto title = [&column]() { return column("name"); };
+    // The title field while a title is edited.
+    const auto field = [](const char *property) {
+        QObject *focus = QGuiApplication::focusObject();
+        return focus && focus->property("cursorPosition").isValid() ? focus->property(property).toString()
+                                                                     : QStringLiteral("no text field");
+    };
+    const auto selectTask = [&]() {
+        task = map->currentUID();
+        return map->selectionCount() == 1 && task.startsWith(QLatin1String("KEY-"));
     };
     const struct Step
     {
@@ -355,7 +372,22 @@ void TestStartupOnDisplay::keysOfTheShortcutPageAct()
         std::function<bool()> done;
         const char *what;
     } steps[] = {
-        { "Down", [&]() { task = map->currentUID(); return task.startsWith(QLatin1String("KEY-")); }, "Down selects a task" },
+        { "Down", selectTask, "Down selects a task" },
+        { "Down", [&]() { return map->currentUID() != task && map->currentUID().startsWith(QLatin1String("KEY-")); },
+          "Down selects the next task" },
+        { "Up", [&]() { return map->currentUID() == task; }, "Up selects the task above" },
+        { "Ctrl+A", [&]() { return map->selectionCount() == 2; }, "Ctrl+A selects every task of the list" },
+        { "Escape", [&]() { return map->selectionCount() == 0; }, "Escape clears the selection" },
+        { "Down", selectTask, "Down selects a task again" },
+        { "Return", [&]() { return map->isEditing() && field("text") == title(); }, "Return edits the title" },
+        { "Ctrl+A", [&]() { return field("selectedText") == title(); }, "Ctrl+A selects the title's text" },
+        { "Ctrl+C", [&]() { return QGuiApplication::clipboard()->text() == title(); }, "Ctrl+C copies it" },
+        { "Ctrl+X", [&]() { return field("text").isEmpty(); }, "Ctrl+X cuts it" },
+        { "Ctrl+V", [&]() { return field("text") == title(); }, "Ctrl+V pastes it back" },
+        { "Escape", [&]() { return !map->isEditing() && map->currentUID() == task; }, "Escape ends the editing" },
+        { "Delete", [&]() { return column("deleted_flag") == QLatin1String("1"); }, "Delete deletes the task" },
+        { "Ctrl+Z", [&]() { return column("deleted_flag") != QLatin1String("1"); }, "Ctrl+Z brings it back" },
+        { "Down", selectTask, "Down selects a task once more" },
         { "X", [&]() { return !completedDate().isEmpty(); }, "X completes the selected task" },
         { "Ctrl+Z", [&]() { return completedDate().isEmpty(); }, "Ctrl+Z undoes the completion" },
         { "Ctrl+Y", [&]() { return !completedDate().isEmpty(); }, "Ctrl+Y redoes it" },
@@ -379,6 +411,75 @@ void TestStartupOnDisplay::keysOfTheShortcutPageAct()
     QTRY_VERIFY(help->property("item").value<QObject *>());
     QTest::keyClick(window, Qt::Key_Escape);
     QTRY_VERIFY(!help->property("item").value<QObject *>());
+}
+
+// A right click on a task opens its menu where the pointer is, its text at the interface's scale
+// like the rest of the window.
+void TestStartupOnDisplay::taskMenuAtThePointerAndTheScale()
+{
+    auto *window = qobject_cast<QQuickWindow *>(globalMainRootObject());
+    MainWindowQMLIntegrated *controller = globalMainWindowController();
+    QVERIFY(window && controller && controller->taskListController());
+    AIActionMapWidget *map = controller->taskListController()->mapWidget();
+    QVERIFY(map);
+    QVERIFY(XADBHelper::runSQLNoLog(QStringLiteral("insert into aiitems (uid, aiprojects_uid, name) values "
+                                                   "('MENU-T1', 'GLOBAL INBOX', 'Task with a menu')"), {}));
+    // The test screen is narrow: the docks make room for the list.
+    controller->taskListController()->setLibraryVisible(false);
+    controller->taskListController()->setCalendarVisible(false);
+    // The inbox read again, with the new task.
+    controller->goToTrash();
+    QTRY_COMPARE(map->currentProjectUID(), QStringLiteral("GLOBAL DELETED"));
+    controller->goToInbox();
+    // The list may be built again meanwhile: the row is looked up where it is used.
+    const auto shownRow = [map]() {
+        QQuickItem *row = map->nodeForUID(QStringLiteral("MENU-T1"));
+        return row && row->isVisible() && row->width() > 0 ? row : nullptr;
+    };
+    const QFont plain = QApplication::font("QMenu");
+    QPoint shownAt;
+    QRect shownRect;
+    QFont shownFont;
+    QTimer closer;
+    closer.setInterval(10);
+    connect(&closer, &QTimer::timeout, this, [&]() {
+        if (QWidget *menu = QApplication::activePopupWidget()) {
+            shownAt = menu->pos();
+            shownRect = menu->geometry();
+            shownFont = menu->font();
+            menu->close();
+        }
+    });
+    closer.start();
+    for (const int index : { 0, 1 }) {
+        QSettings settings;
+        settings.setValue(QStringLiteral("appUIScaleFactorSource"), 1);
+        settings.setValue(QStringLiteral("appUIScaleFactor"), index);
+        settings.sync();
+        QTRY_VERIFY(shownRow());
+        QQuickItem *row = shownRow();
+        const QPoint at = row->mapToScene(QPointF(row->width() / 3, row->height() / 2)).toPoint();
+        QCursor::setPos(window->mapToGlobal(at));
+        QTRY_COMPARE(QCursor::pos(), window->mapToGlobal(at));
+        shownAt = QPoint();
+        QTest::mouseClick(window, Qt::RightButton, Qt::NoModifier, at);
+        QTRY_VERIFY(!shownAt.isNull());
+        // At the pointer: below it, above it, or over it where the screen is too short for either.
+        const QPoint pointer = window->mapToGlobal(at);
+        QCOMPARE(shownAt.x(), pointer.x());
+        QVERIFY2(shownRect.top() <= pointer.y() && pointer.y() <= shownRect.y() + shownRect.height(),
+                 qPrintable(QStringLiteral("menu at %1,%2 %3x%4, pointer %5,%6").arg(shownRect.x()).arg(shownRect.y())
+                                .arg(shownRect.width()).arg(shownRect.height()).arg(pointer.x()).arg(pointer.y())));
+        const double scale = index == 0 ? 1.0 : 1.5;
+        if (plain.pixelSize() > 0)
+            QCOMPARE(shownFont.pixelSize(), qRound(plain.pixelSize() * scale));
+        else
+            QCOMPARE(shownFont.pointSizeF(), plain.pointSizeF() * scale);
+    }
+    QSettings().remove(QStringLiteral("appUIScaleFactorSource"));
+    QSettings().remove(QStringLiteral("appUIScaleFactor"));
+    controller->taskListController()->setLibraryVisible(true);
+    controller->taskListController()->setCalendarVisible(true);
 }
 
 // The main window lies inside the screen's available area.
