@@ -1179,6 +1179,8 @@ private:
     QString m_currentProjectUID;
     // The list and filters of the last build: a build under others starts at the list's top.
     QString m_lastBuildFilter;
+    // The style of the last build: a map laid out in another style opens on its root.
+    int m_lastBuildStyle = -1;
     int m_currentProjectType = 0;
     int m_reviewDateSelection = 6;
     int m_reviewDurationSelection = 2;

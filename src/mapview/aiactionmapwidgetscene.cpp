@@ -383,6 +383,8 @@ void AIActionMapWidget::reloadTaskmap(bool restore)
                         m_model->getScopebarContextUID(), QString::number(m_aidFilter) }.join(QLatin1Char('\n'));
     const bool filterChanged = filter != m_lastBuildFilter;
     m_lastBuildFilter = filter;
+    const bool styleChanged = int(m_mapStyle) != m_lastBuildStyle;
+    m_lastBuildStyle = int(m_mapStyle);
     if (restore) {
         const int current = selectionCount() == 1 ? currentNodePosition() : -1;
         if (current >= 0) {
@@ -537,6 +539,15 @@ void AIActionMapWidget::reloadTaskmap(bool restore)
     m_buildRowWidth = 0;
     m_buildViewWidth = 0;
 
+    // A new map, or the list shown as a map, opens on its root, which the work breakdown centres
+    // over its columns, or on its first card at the top left.
+    const auto openOnRoot = [this, rootCenterX]() {
+        if (QObject *scrollView = m_bridge.find(QStringLiteral("mapScrollView"))) {
+            const int viewWidth = m_bridge.read(scrollView, "width").toInt();
+            m_bridge.call(scrollView, "mapSetX", { rootCenterX < 0 ? 0 : std::max(0, rootCenterX - viewWidth / 2) });
+            m_bridge.call(scrollView, "mapSetY", { 0 });
+        }
+    };
     if (restore) {
         qCDebug(lcMap) << "restoring selection.";
         const int position = rememberedUID.isEmpty() ? -1 : nodePosition(rememberedUID);
@@ -547,7 +558,9 @@ void AIActionMapWidget::reloadTaskmap(bool restore)
             emit selectionChanged(header || !m_model ? QModelIndex() : m_model->indexForUID(rememberedUID, QString()));
         }
         QObject *scrollView = m_bridge.find(QStringLiteral("mapScrollView"));
-        if (scrollView) {
+        if (styleChanged && m_mapStyle != XA_MapStyle_Tree) {
+            openOnRoot();
+        } else if (scrollView) {
             if (m_maxX > m_bridge.read(scrollView, "width").toInt())
                 m_bridge.call(scrollView, "mapSetX", { scrollX });
             if (filterChanged)
@@ -561,13 +574,7 @@ void AIActionMapWidget::reloadTaskmap(bool restore)
         if (wasEditing)
             edit();
     } else if (m_mapStyle != XA_MapStyle_Tree) {
-        // A new map opens on its root, which the work breakdown centres over its columns, or on
-        // its first card at the top left.
-        if (QObject *scrollView = m_bridge.find(QStringLiteral("mapScrollView"))) {
-            const int viewWidth = m_bridge.read(scrollView, "width").toInt();
-            m_bridge.call(scrollView, "mapSetX", { rootCenterX < 0 ? 0 : std::max(0, rootCenterX - viewWidth / 2) });
-            m_bridge.call(scrollView, "mapSetY", { 0 });
-        }
+        openOnRoot();
     }
     syncDisplayWithSelectionModel();
 }

@@ -238,21 +238,34 @@ void TestMapBuild::collapseAndExpand()
 void TestMapBuild::newMapOpensOnItsRoot_data()
 {
     QTest::addColumn<int>("style");
-    QTest::newRow("work-breakdown structure") << int(Style::XA_MapStyle_WBS);
-    QTest::newRow("mind map") << int(Style::XA_MapStyle_Map);
+    QTest::addColumn<bool>("fromTheList");
+    QTest::newRow("work-breakdown structure") << int(Style::XA_MapStyle_WBS) << false;
+    QTest::newRow("mind map") << int(Style::XA_MapStyle_Map) << false;
+    // The view buttons rebuild the shown list in the new style, keeping its selection.
+    QTest::newRow("list switched to the work breakdown") << int(Style::XA_MapStyle_WBS) << true;
+    QTest::newRow("list switched to the mind map") << int(Style::XA_MapStyle_Map) << true;
 }
 
 void TestMapBuild::newMapOpensOnItsRoot()
 {
     QFETCH(int, style);
+    QFETCH(bool, fromTheList);
     project(QStringLiteral("P1"), QStringLiteral("Project One"), QString(), 0);
     for (int i = 0; i < 12; ++i)
         task(QStringLiteral("T%1").arg(i), QStringLiteral("P1"));
     MapScene scene;
     QObject *view = scene.item(QStringLiteral("mapScrollView"));
+    if (fromTheList)
+        scene.show(projectList(QStringLiteral("P1")), Style::XA_MapStyle_Tree);
     view->setProperty("contentX", 3000);
     view->setProperty("contentY", 2000);
-    scene.show(projectList(QStringLiteral("P1")), Style(style));
+    if (fromTheList) {
+        scene.map->setMapStyle(Style(style), true);
+        scene.map->reload();
+        MapScene::settle();
+    } else {
+        scene.show(projectList(QStringLiteral("P1")), Style(style));
+    }
     QQuickItem *root = scene.node(QStringLiteral("INTERNAL SECTION HEADER"));
     QVERIFY(root);
     const int left = view->property("contentX").toInt();
