@@ -79,6 +79,9 @@ void TestMapListOnDisplay::init()
     }
     QVERIFY(db.commit());
     AIActionDockWidget *list = globalMainWindowController()->taskListController();
+    // The test screen is narrow: the docks make room for the rows beside the inspector.
+    list->setLibraryVisible(false);
+    list->setCalendarVisible(false);
     list->reloadItemsBySelection(QStringLiteral("P1"), true, 0, 0, 4, QString());
     list->viewAsListWithPreview();
     QTRY_COMPARE(map()->nodeCount(), kTasks + 1);
