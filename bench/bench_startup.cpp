@@ -94,6 +94,8 @@ double secondsToShown(const QString &program, const QStringList &arguments, cons
         environment.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/.cache"));
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home + QStringLiteral("/run"));
     }
+    // The program says its window is up on an information line, off by default.
+    environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("plumdeck.app.info=true"));
     process.setProcessEnvironment(environment);
     process.setProgram(program);
     process.setArguments(arguments);

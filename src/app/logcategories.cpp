@@ -1,14 +1,14 @@
 #include "logcategories.h"
 
-Q_LOGGING_CATEGORY(lcSql, "plumdeck.sql", QtInfoMsg)
-Q_LOGGING_CATEGORY(lcStorage, "plumdeck.storage", QtInfoMsg)
-Q_LOGGING_CATEGORY(lcPrefs, "plumdeck.prefs", QtInfoMsg)
-Q_LOGGING_CATEGORY(lcModel, "plumdeck.model", QtInfoMsg)
-Q_LOGGING_CATEGORY(lcApp, "plumdeck.app", QtInfoMsg)
-Q_LOGGING_CATEGORY(lcMap, "plumdeck.map", QtInfoMsg)
-Q_LOGGING_CATEGORY(lcSync, "plumdeck.sync", QtInfoMsg)
-Q_LOGGING_CATEGORY(lcIo, "plumdeck.io", QtInfoMsg)
-Q_LOGGING_CATEGORY(lcPlatform, "plumdeck.platform", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcSql, "plumdeck.sql", QtWarningMsg)
+Q_LOGGING_CATEGORY(lcStorage, "plumdeck.storage", QtWarningMsg)
+Q_LOGGING_CATEGORY(lcPrefs, "plumdeck.prefs", QtWarningMsg)
+Q_LOGGING_CATEGORY(lcModel, "plumdeck.model", QtWarningMsg)
+Q_LOGGING_CATEGORY(lcApp, "plumdeck.app", QtWarningMsg)
+Q_LOGGING_CATEGORY(lcMap, "plumdeck.map", QtWarningMsg)
+Q_LOGGING_CATEGORY(lcSync, "plumdeck.sync", QtWarningMsg)
+Q_LOGGING_CATEGORY(lcIo, "plumdeck.io", QtWarningMsg)
+Q_LOGGING_CATEGORY(lcPlatform, "plumdeck.platform", QtWarningMsg)
 
 void installDefaultLogRules()
 {

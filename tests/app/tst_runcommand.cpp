@@ -35,6 +35,8 @@ private slots:
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         env.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
+        // The program says when its window is up only on the information lines, off by default.
+        env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("plumdeck.app.info=true"));
         if (!env.contains(QStringLiteral("PLUMDECK_BUILD_DIR")))
             env.insert(QStringLiteral("PLUMDECK_BUILD_DIR"), QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/..")).absolutePath());
 

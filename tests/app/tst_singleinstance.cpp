@@ -80,7 +80,7 @@ std::unique_ptr<QProcess> TestSingleInstance::startProgram(const QStringList &ar
     process->setArguments(arguments);
     // The start-up's steps are debug lines: shown here, so a start that reached the database tells.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("plumdeck.app.debug=true"));
+    environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("plumdeck.app.debug=true\nplumdeck.app.info=true"));
     process->setProcessEnvironment(environment);
     process->start();
     return process;

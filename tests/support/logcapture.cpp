@@ -10,14 +10,17 @@ void debugFilter(QLoggingCategory *category)
     if (g_previousFilter)
         g_previousFilter(category);
     if (g_lines && qstrncmp(category->categoryName(), "plumdeck.", 9) == 0)
+    {
         category->setEnabled(QtDebugMsg, true);
+        category->setEnabled(QtInfoMsg, true);
+    }
 }
 
 void collect(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     if (g_lines)
         *g_lines << message;
-    if (type != QtDebugMsg && g_previous)
+    if (type != QtDebugMsg && type != QtInfoMsg && g_previous)
         g_previous(type, context, message);
 }
 }
