@@ -25,6 +25,7 @@
 #include <QFile>
 #include <QHash>
 #include <QHostInfo>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QElapsedTimer>
@@ -726,8 +727,11 @@ void TestStartup::wifiServerIsAnnounced()
     if (!failed.isEmpty() && failed.first().at(0).toInt() == -65548)
         QSKIP("another run on the same DNS-SD daemon announces this desktop's name");
     QVERIFY2(failed.isEmpty(), qPrintable(QString::number(failed.value(0).value(0).toInt())));
-    const QString name = QStringLiteral("Plumdeck:Win %1").arg(QHostInfo::localHostName());
-    QCOMPARE(registrar->registeredRecord().serviceName, name);
+    // Where another machine or run announces the same desktop, the daemon adds " #2" and so on.
+    const QString base = QStringLiteral("Plumdeck:Win %1").arg(QHostInfo::localHostName());
+    const QString name = registrar->registeredRecord().serviceName;
+    QVERIFY2(name == base || QRegularExpression(QRegularExpression::escape(base) + QStringLiteral(" #\\d+")).match(name).hasMatch(),
+             qPrintable(name));
 
     AIBonjourBrowser device;
     QSignalSpy found(&device, &AIBonjourBrowser::currentBonjourRecordsChanged);
