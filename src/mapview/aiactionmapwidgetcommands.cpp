@@ -10,6 +10,7 @@
 #include "dbtransaction.h"
 #include "logcategories.h"
 #include "projectlistmodel.h"
+#include "treewalk.h"
 #include "uiscalefactor.h"
 #include "undoredoobject.h"
 #include "xacalendarmodel.h"
@@ -718,20 +719,16 @@ void AIActionMapWidget::_showLibraryContextMenu()
 
 QStringList AIActionMapWidget::_completeItemAtIndex(QModelIndex itemindex, bool autoCompleteSubs)
 {
-    const QString uid = uidOf(itemindex);
-    QStringList contexts = m_model->getContextUIDListForItemUID(uid, kAll);
+    QStringList contexts;
     const QDateTime now = QDateTime::currentDateTime();
-    m_model->setData(cellOf(itemindex, "completed_dt"), now, Qt::EditRole);
-    emit undoableActionTriggered(new UndoRedoObject(5, uid, QStringLiteral("completed_dt"), QString(), now, this));
-    if (autoCompleteSubs) {
-        const QModelIndex parent = itemindex.sibling(itemindex.row(), 0);
-        const int rows = m_model->rowCount(parent);
-        for (int row = 0; row < rows; ++row) {
-            const QModelIndex child = m_model->index(row, 0, parent);
-            if (child.isValid())
-                contexts += _completeItemAtIndex(child, true);
-        }
-    }
+    const auto rowsBelow = [this](const QModelIndex &row) { return TreeWalk::rowsOf(*m_model, row); };
+    TreeWalk::from(itemindex.sibling(itemindex.row(), 0), rowsBelow, [&](const QModelIndex &row) {
+        const QString uid = uidOf(row);
+        contexts += m_model->getContextUIDListForItemUID(uid, kAll);
+        m_model->setData(cellOf(row, "completed_dt"), now, Qt::EditRole);
+        emit undoableActionTriggered(new UndoRedoObject(5, uid, QStringLiteral("completed_dt"), QString(), now, this));
+        return autoCompleteSubs;
+    });
     return contexts;
 }
 

@@ -277,7 +277,7 @@ public slots:
     void exportCurrentListAsImage();
 
 private:
-    void appendReportRow(QString &result, const QModelIndex &row, int level, bool removeCommentFormatting);
+    void appendReportRow(QString &result, const QModelIndex &row, bool removeCommentFormatting);
     // A new model for the list state; the map and every receiver of actionModelChanged move to
     // it before the previous one is released.
     void replaceModel(ActionModel *model);

@@ -6,6 +6,7 @@
 #include "actionmodel.h"
 #include "logcategories.h"
 #include "progressmodel.h"
+#include "treewalk.h"
 #include "xadbhelper.h"
 #include "xaexportmanager.h"
 #include "xahelper.h"
@@ -162,11 +163,15 @@ QString AIActionDockWidget::composeHTMLFromTemplate(QString html, bool removeCom
     QString result = withReportHeadTags(title);
     ActionModel *model = m_actionModel;
     if (model) {
+        const auto rowsBelow = [model](const QModelIndex &row) { return TreeWalk::rowsOf(*model, row); };
         for (int r = 0; r < model->rowCount(QModelIndex()); ++r) {
-            const QModelIndex row = model->index(r, 0, QModelIndex());
-            if (cell(row, "uid") == kRecentlyCompleted)
+            const QModelIndex top = model->index(r, 0, QModelIndex());
+            if (cell(top, "uid") == kRecentlyCompleted)
                 break;
-            appendReportRow(result, row, 0, removeCommentFormatting);
+            TreeWalk::from(top, rowsBelow, [&](const QModelIndex &row) {
+                appendReportRow(result, row, removeCommentFormatting && row == top);
+                return true;
+            });
         }
     }
     result += footer;
@@ -175,7 +180,7 @@ QString AIActionDockWidget::composeHTMLFromTemplate(QString html, bool removeCom
     return result;
 }
 
-void AIActionDockWidget::appendReportRow(QString &result, const QModelIndex &row, int level, bool removeCommentFormatting)
+void AIActionDockWidget::appendReportRow(QString &result, const QModelIndex &row, bool removeCommentFormatting)
 {
     ActionModel *model = m_actionModel;
     const QString name = cell(row, "name");
@@ -256,8 +261,6 @@ void AIActionDockWidget::appendReportRow(QString &result, const QModelIndex &row
             item.replace(QLatin1String(value.first), value.second);
         result += item;
     }
-    for (int r = 0; r < model->rowCount(row); ++r)
-        appendReportRow(result, model->index(r, 0, row), level + 1, false);
 }
 
 XAExportManager *AIActionDockWidget::exportManager() const
@@ -335,13 +338,24 @@ QString AIActionDockWidget::listMailSubject()
 }
 
 namespace {
-void appendOutline(QString &body, ActionModel *model, const QModelIndex &parent, int depth)
+// One hyphen more per level, up to a limit: a chain thousands of rows deep would otherwise need
+// more memory for its hyphens than there is.
+constexpr int kOutlineDepthLimit = 64;
+
+void appendOutline(QString &body, ActionModel *model)
 {
-    for (int r = 0; r < model->rowCount(parent); ++r) {
-        const QModelIndex row = model->index(r, 0, parent);
-        body += QString(depth, QLatin1Char('-')) + QStringLiteral("- ") + cell(row, "name") + QLatin1Char('\n');
-        appendOutline(body, model, row, depth + 1);
-    }
+    using Row = QPair<QModelIndex, int>;
+    const auto rowsBelow = [model](const Row &row) {
+        QVector<Row> rows;
+        for (const QModelIndex &index : TreeWalk::rowsOf(*model, row.first))
+            rows.append({ index, row.second + 1 });
+        return rows;
+    };
+    TreeWalk::below(Row { QModelIndex(), -1 }, rowsBelow, [&](const Row &row) {
+        body += QString(qMin(row.second, kOutlineDepthLimit), QLatin1Char('-')) + QStringLiteral("- ")
+            + cell(row.first, "name") + QLatin1Char('\n');
+        return true;
+    });
 }
 }
 
@@ -349,7 +363,7 @@ QString AIActionDockWidget::listMailBody()
 {
     QString body;
     if (m_actionModel)
-        appendOutline(body, m_actionModel, QModelIndex(), 0);
+        appendOutline(body, m_actionModel);
     body += QStringLiteral("\n\n\n") + tr("Tasks forwarded from Brindlewax") + QLatin1Char('\n') + tr("Get it from ")
         + QLatin1String(kMakerSite);
     return body;

@@ -100,6 +100,29 @@ inline void assign(const QString &item, const QString &contextuid, const QString
                                                { "deleted_flag", deleted } });
 }
 
+// A chain as an imported file or a sync partner can leave it: depth rows from one prepared
+// statement binding (uid, name, parent), uids prefix + 0.., row 0 below top, every other row below
+// the one before; one transaction.
+inline bool insertChain(const QString &sql, const QString &prefix, const QString &top, int depth)
+{
+    QSqlDatabase db = TestDatabase::master();
+    if (!db.transaction())
+        return false;
+    QSqlQuery query(db);
+    bool ok = query.prepare(sql);
+    for (int i = 0; ok && i < depth; ++i) {
+        query.bindValue(0, prefix + QString::number(i));
+        query.bindValue(1, prefix + QString::number(i));
+        query.bindValue(2, i == 0 ? top : prefix + QString::number(i - 1));
+        ok = query.exec();
+    }
+    if (!ok) {
+        db.rollback();
+        return false;
+    }
+    return db.commit();
+}
+
 // What a model is built with; the defaults are those of an ordinary project view.
 struct ModelSpec
 {

@@ -19,26 +19,9 @@ QString chainUID(const QString &prefix, int i)
     return prefix + QString::number(i);
 }
 
-// kDepth rows from one prepared statement binding (uid, name, parent): row 0 below top, every
-// other row below the one before.
 bool insertChain(const QString &sql, const QString &prefix, const QString &top)
 {
-    QSqlDatabase db = TestDatabase::master();
-    if (!db.transaction())
-        return false;
-    QSqlQuery query(db);
-    bool ok = query.prepare(sql);
-    for (int i = 0; ok && i < kDepth; ++i) {
-        query.bindValue(0, chainUID(prefix, i));
-        query.bindValue(1, chainUID(prefix, i));
-        query.bindValue(2, i == 0 ? top : chainUID(prefix, i - 1));
-        ok = query.exec();
-    }
-    if (!ok) {
-        db.rollback();
-        return false;
-    }
-    return db.commit();
+    return Fixture::insertChain(sql, prefix, top, kDepth);
 }
 
 // The chain's uids after the first, in order.

@@ -47,6 +47,7 @@ private slots:
     void listMail_data();
     void listMail();
     void taskMail();
+    void reportAndMailOfADeepChain();
     void failedImageExportIsReportedNotOpened();
 
 private:
@@ -320,6 +321,23 @@ void TestListOutput::taskMail()
     const QUrlQuery query(m_opened.first());
     QCOMPARE(query.queryItemValue("subject", QUrl::FullyDecoded), QString("Buy milk & eggs"));
     QCOMPARE(query.queryItemValue("body", QUrl::FullyDecoded), body);
+}
+
+// 100 000 subtasks, each below the one before: every row in the report and the mail, the mail's
+// hyphens stop growing at a limit.
+void TestListOutput::reportAndMailOfADeepChain()
+{
+    const int depth = 100000;
+    QVERIFY(insertChain("insert into aiitems (uid, name, super_uid, aiprojects_uid) values (?, ?, ?, 'P1')", "deep",
+                        "T1", depth));
+    QVERIFY(show("P1"));
+    const QString report = dock()->composeHTMLFromTemplate(kTemplate);
+    QCOMPARE(report.count("<div class=\"task\">"), 3 + depth);
+    QVERIFY(report.indexOf("[deep99998|") < report.indexOf("[deep99999|"));
+    const QString body = dock()->listMailBody();
+    QVERIFY(body.contains("- Buy milk & eggs\n-- deep0\n--- deep1\n"));
+    QVERIFY(body.contains(QString(64, '-') + "- deep63\n" + QString(64, '-') + "- deep64\n"));
+    QVERIFY(body.contains(QString(64, '-') + "- deep99999\n"));
 }
 
 void TestListOutput::failedImageExportIsReportedNotOpened()
