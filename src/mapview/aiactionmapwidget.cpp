@@ -229,6 +229,9 @@ void AIActionMapWidget::setModel(ActionModel *model, bool restore)
 {
     qCDebug(lcMap) << "void AIActionMapWidget::setModel(ActionModel *model, bool restore)" << (m_model != nullptr)
                    << restore;
+    // What is typed on the nodes of the list shown so far goes to its tasks while they are the model's.
+    if (m_model && model != m_model)
+        commitOpenEdits();
     if (m_model) {
         disconnect(m_model, &ActionModel::dataChanged, this, &AIActionMapWidget::modelDataChanged);
         disconnect(m_model, &ActionModel::layoutChanged, this, &AIActionMapWidget::layoutChanged);

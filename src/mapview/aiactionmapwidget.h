@@ -466,6 +466,9 @@ public slots:
     void edit();
     void _startEditCurrentItem();
     void endEdit(bool success);
+    // Commits the titles being typed on any node and in the inspector, whatever is selected: the
+    // scene is about to be reset, or the model replaced.
+    void commitOpenEdits();
     bool makeEditable(QModelIndex index);
     bool isEditing();
     void editCurrentProject();
@@ -519,6 +522,9 @@ public slots:
     // Tells the inspector, when it is loaded, whether its pickers open in place.
     void loadValueSelectionStyle();
     void dataChangedByIndex(QModelIndex index, QString itemType, QString field, QString newValue);
+    // A title typed on a node or in the inspector. Its index turns invalid when the task model is
+    // reset before the map is rebuilt: a task's title then reaches the task by its uid.
+    void commitTitle(QModelIndex index, QString uid, QString itemType, QString title);
     void dateChanged(QString field, QString sqldts, bool updateProject);
     void repeatStringChanged(QString repeatString);
     void selectionSetFieldToValue(QString field, QVariant value);

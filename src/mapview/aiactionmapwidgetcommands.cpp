@@ -312,6 +312,13 @@ void AIActionMapWidget::dataChangedByIndex(QModelIndex index, QString itemType, 
     }
 }
 
+void AIActionMapWidget::commitTitle(QModelIndex index, QString uid, QString itemType, QString title)
+{
+    if (!index.isValid() && itemType.isEmpty() && !uid.isEmpty() && m_model)
+        index = m_model->indexForUID(uid, QString());
+    dataChangedByIndex(index, itemType, QStringLiteral("name"), title);
+}
+
 void AIActionMapWidget::dateChanged(QString field, QString sqldts, bool updateProject)
 {
     qCDebug(lcMap) << "void AIActionMapWidget::dateChanged" << field << sqldts << updateProject;

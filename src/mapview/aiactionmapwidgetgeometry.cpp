@@ -1000,6 +1000,19 @@ void AIActionMapWidget::endEdit(bool success)
     }
 }
 
+void AIActionMapWidget::commitOpenEdits()
+{
+    if (m_readOnly)
+        return;
+    // A reset of the task model clears the selection: the edited node is looked for among all.
+    for (const QPointer<QQuickItem> &node : qAsConst(m_nodeItems)) {
+        if (node && node->property("isEditing").toBool())
+            m_bridge.call(node, "endEdit", { true });
+    }
+    if (m_bridge.readNamed(kInspector, "isEditing").toBool())
+        m_bridge.callNamed(kInspector, "deactivateEdit", { true });
+}
+
 bool AIActionMapWidget::isEditing()
 {
     QQuickItem *node = currentExistingItem();

@@ -334,6 +334,7 @@ bool AIActionMapWidget::isCollapsedKey(const QString &uid, const QString &projec
 void AIActionMapWidget::resetSceneView()
 {
     qCDebug(lcMap) << "void AIActionMapWidget::resetSceneView()";
+    commitOpenEdits();
     clearNodes();
     for (const QPointer<QQuickItem> &panel : qAsConst(m_dashboardPanels))
         delete panel.data();

@@ -294,7 +294,7 @@ void TestInspectorLoad::writesAfterAModelResetReachNoTask_data()
 }
 
 // The panel keeps its task's index until the next load; after the list was read again it must
-// not write through it.
+// not write through it. A typed title is the user's text: it reaches the panel's task by its uid.
 void TestInspectorLoad::writesAfterAModelResetReachNoTask()
 {
     QFETCH(QString, write);
@@ -317,13 +317,16 @@ void TestInspectorLoad::writesAfterAModelResetReachNoTask()
         return field("T", "name") + field("T", "priority") + field("T", "flagged") + field("T", "completed_dt");
     };
     // Completion runs from a short timer: a write is waited for, its absence given time to show.
-    if (reset) {
+    const bool written = !reset || write == QLatin1String("title");
+    if (written) {
+        QTRY_VERIFY(after() != before);
+    } else {
         QTest::qWait(50);
         QCOMPARE(after(), before);
-    } else {
-        QTRY_VERIFY(after() != before);
     }
-    QCOMPARE(TestDatabase::count("aisynclog") == 0, reset);
+    if (write == QLatin1String("title"))
+        QCOMPARE(field("T", "name"), QStringLiteral("New title"));
+    QCOMPARE(TestDatabase::count("aisynclog") == 0, !written);
     QCOMPARE(field("U", "name"), QStringLiteral("Other task"));
 }
 

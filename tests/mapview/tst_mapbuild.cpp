@@ -82,6 +82,8 @@ private slots:
     void rebuildRestoresSelectionScrollAndEdit();
     void searchedListStartsAtItsTop();
     void rebuildWithoutRestoreClearsTheSelection();
+    void titleTypedWhileTheMapRebuildsIsStored_data();
+    void titleTypedWhileTheMapRebuildsIsStored();
     void nothingIsBuiltDuringStartUp();
     void lookupsDoNotGrowWithTheList();
     void treeIndentFollowsTheRealScreen_data();
@@ -1025,6 +1027,54 @@ void TestMapBuild::rebuildWithoutRestoreClearsTheSelection()
     scene.map->reloadFromModel(scene.model.get(), false);
     QCOMPARE(scene.map->selectionCount(), 0);
     QTRY_VERIFY(scene.calls(QStringLiteral("mapSideBarRight")).contains(QStringLiteral("setSelectionCount(0,false)")));
+}
+
+void TestMapBuild::titleTypedWhileTheMapRebuildsIsStored_data()
+{
+    QTest::addColumn<QString>("rebuild");
+    QTest::addColumn<bool>("editsAgain"); // the new row of the task goes on with the edit
+    QTest::newRow("rebuild") << "rebuild" << true;
+    // The list read again clears the selection; the map follows a moment later.
+    QTest::newRow("model reset, then rebuild") << "reset" << false;
+    QTest::newRow("another list") << "model" << false;
+}
+
+// On the program's own row: what was typed is stored, never the stored title typed over.
+void TestMapBuild::titleTypedWhileTheMapRebuildsIsStored()
+{
+    QFETCH(QString, rebuild);
+    QFETCH(bool, editsAgain);
+    makeTree();
+    Q_INIT_RESOURCE(plumdeckart);
+    XAStartup::registerThemeSingleton();
+    MapScene scene;
+    scene.urls.real << QStringLiteral("ItemViewTree.qml") << QStringLiteral("ItemContextPill.qml");
+    scene.show(projectList(QStringLiteral("P1")), Style::XA_MapStyle_Tree);
+    scene.map->selectIndex(scene.indexOf(QStringLiteral("A1")));
+    scene.map->edit();
+    QQuickItem *row = scene.node(QStringLiteral("A1"));
+    QVERIFY(row);
+    QTRY_VERIFY(row->property("isEditing").toBool());
+    auto *input = qvariant_cast<QObject *>(row->property("itemTitleInput"));
+    QVERIFY(input);
+    input->setProperty("text", QStringLiteral("Typed while it rebuilds"));
+
+    if (rebuild == QLatin1String("rebuild")) {
+        scene.map->reload(true);
+    } else if (rebuild == QLatin1String("reset")) {
+        scene.model->reloadItems();
+        scene.map->reload(true);
+    } else {
+        scene.show(projectList(QStringLiteral("P1")), Style::XA_MapStyle_Tree);
+    }
+    QCOMPARE(storedTaskField(QStringLiteral("A1"), "name"), QStringLiteral("Typed while it rebuilds"));
+    row = scene.node(QStringLiteral("A1"));
+    QVERIFY(row);
+    QTRY_COMPARE(row->property("isEditing").toBool(), editsAgain);
+    if (editsAgain) {
+        input = qvariant_cast<QObject *>(row->property("itemTitleInput"));
+        QCOMPARE(input->property("text").toString(), QStringLiteral("Typed while it rebuilds"));
+    }
 }
 
 void TestMapBuild::nothingIsBuiltDuringStartUp()

@@ -34,7 +34,8 @@ QString field(const QString &uid, const QString &column)
 
 // A card or row keeps the model index the map controller gave it until the map is rebuilt, which
 // can be up to a second after the task model has been reset. What the item sends in that time
-// must not reach the task through an index whose row no longer exists.
+// must not reach the task through an index whose row no longer exists; a title being typed
+// reaches its task by the task's uid.
 class TestMapItemIndex : public QObject
 {
     Q_OBJECT
@@ -46,6 +47,8 @@ private slots:
     void itemIndexFollowsTheModel();
     void actionsAfterAResetWriteNothing_data();
     void actionsAfterAResetWriteNothing();
+    void titleTypedAcrossAResetIsStored_data();
+    void titleTypedAcrossAResetIsStored();
 
 private:
     AIActionDockWidget *dock() const { return m_controller->findChild<AIActionDockWidget *>(); }
@@ -167,7 +170,7 @@ void TestMapItemIndex::actionsAfterAResetWriteNothing_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("action");
     for (const char *file : { "ItemViewBasic.qml", "ItemViewTree.qml" }) {
-        for (const char *action : { "complete", "commit", "select", "menu" })
+        for (const char *action : { "complete", "select", "menu" })
             QTest::newRow(qPrintable(QString::fromLatin1(file).section('.', 0, 0) + QLatin1Char(' ') + action))
                 << QString::fromLatin1(file) << QString::fromLatin1(action);
     }
@@ -183,10 +186,6 @@ void TestMapItemIndex::actionsAfterAResetWriteNothing()
     const int menusBefore = m_menusClosed;
     QQuickItem *item = makeItem(file, QStringLiteral("T"));
     QVERIFY(item);
-    if (action == QLatin1String("commit")) {
-        QMetaObject::invokeMethod(item, "startEdit");
-        QVERIFY(item->property("isEditing").toBool());
-    }
 
     // The list is read again; the map would be rebuilt a moment later.
     model()->reloadItems();
@@ -199,11 +198,6 @@ void TestMapItemIndex::actionsAfterAResetWriteNothing()
                                                                                     : QStringLiteral("itemCompletedImage"));
         QVERIFY(button);
         QVERIFY(QMetaObject::invokeMethod(button, "clicked"));
-    } else if (action == QLatin1String("commit")) {
-        auto *input = qvariant_cast<QObject *>(item->property("itemTitleInput"));
-        QVERIFY(input);
-        input->setProperty("text", QStringLiteral("New title"));
-        QVERIFY(QMetaObject::invokeMethod(item, "endEdit", Q_ARG(QVariant, true)));
     } else if (action == QLatin1String("select")) {
         QVERIFY(QMetaObject::invokeMethod(item, "changeSelectionToMe", Q_ARG(QVariant, 0)));
     } else {
@@ -221,6 +215,31 @@ void TestMapItemIndex::actionsAfterAResetWriteNothing()
     QCOMPARE(TestDatabase::count("aisynclog"), 0);
     if (action == QLatin1String("menu"))
         QTRY_COMPARE(m_menusClosed, menusBefore + 1);
+}
+
+void TestMapItemIndex::titleTypedAcrossAResetIsStored_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("card") << "ItemViewBasic.qml";
+    QTest::newRow("row") << "ItemViewTree.qml";
+}
+
+void TestMapItemIndex::titleTypedAcrossAResetIsStored()
+{
+    QFETCH(QString, file);
+    QVERIFY(show("P1"));
+    QQuickItem *item = makeItem(file, QStringLiteral("T"));
+    QVERIFY(item);
+    QMetaObject::invokeMethod(item, "startEdit");
+    auto *input = qvariant_cast<QObject *>(item->property("itemTitleInput"));
+    QVERIFY(input);
+    input->setProperty("text", QStringLiteral("New"));
+    model()->reloadItems();
+    input->setProperty("text", QStringLiteral("New title"));
+    QVERIFY(QMetaObject::invokeMethod(item, "endEdit", Q_ARG(QVariant, true)));
+    QCOMPARE(field("T", "name"), QStringLiteral("New title"));
+    QCOMPARE(field("U", "name"), QStringLiteral("U"));
+    QCOMPARE(TestDatabase::count("aisynclog"), 1);
 }
 
 PLUMDECK_TEST_MAIN(TestMapItemIndex)

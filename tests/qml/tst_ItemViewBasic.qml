@@ -365,10 +365,10 @@ Item {
                 scene.forceActiveFocus()
             else
                 keyClick(data.keys[0])
-            var sent = Harness.calls("QtHandler.dataChangedByIndex")
+            var sent = Harness.calls("QtHandler.commitTitle")
             compare(sent.length, data.sent.length)
             if (sent.length > 0) {
-                compare([sent[0][1], sent[0][2], sent[0][3]], ["", "name", data.sent[0]])
+                compare([sent[0][1], sent[0][2], sent[0][3]], ["task-1", "", data.sent[0]])
                 compare(sent[0][0].row, 1)
             }
             verify(!card.isEditing)
@@ -379,7 +379,7 @@ Item {
             compare(input.defaultText, "Write the report")
             // The controller's end-of-edit command afterwards sends nothing more.
             card.endEdit(true)
-            compare(Harness.calls("QtHandler.dataChangedByIndex").length, data.sent.length)
+            compare(Harness.calls("QtHandler.commitTitle").length, data.sent.length)
         }
 
         // A later title reaches an editor made before it, as the text a cancel returns to.

@@ -237,7 +237,7 @@ Item {
             row.deselect()
             row.startEdit()
             row.endEdit(true)
-            compare(Harness.calls("QtHandler.dataChangedByIndex").length, 0)
+            compare(Harness.calls("QtHandler.commitTitle").length, 0)
         }
 
         function test_recentlyCompletedTaskRowHasNoEditor() {
@@ -303,10 +303,10 @@ Item {
             } else {
                 keyClick(data.keys)
             }
-            var sent = Harness.calls("QtHandler.dataChangedByIndex")
+            var sent = Harness.calls("QtHandler.commitTitle")
             compare(sent.length, data.sent.length)
             if (sent.length > 0) {
-                compare([sent[0][1], sent[0][2], sent[0][3]], ["", "name", data.sent[0]])
+                compare([sent[0][1], sent[0][2], sent[0][3]], ["task-7", "", data.sent[0]])
                 compare(sent[0][0].row, 2)
                 compare(input.defaultText, data.sent[0])
             }
@@ -315,7 +315,7 @@ Item {
             if (data.text !== undefined)
                 compare(input.text, data.text)
             row.endEdit(true)
-            compare(Harness.calls("QtHandler.dataChangedByIndex").length, data.sent.length)
+            compare(Harness.calls("QtHandler.commitTitle").length, data.sent.length)
         }
 
         function test_editingState() {
@@ -332,7 +332,7 @@ Item {
             row.endEdit(false)
             verify(!row.isEditing)
             row.endEdit(true)
-            compare(Harness.calls("QtHandler.dataChangedByIndex").length, 0)
+            compare(Harness.calls("QtHandler.commitTitle").length, 0)
         }
 
         function test_focusSelectsWithoutController() {

@@ -332,7 +332,7 @@ Item {
 
         function test_titleCommit_data() {
             return [
-                { tag: "changed", loading: false, title: "Plan the orchard", writes: [["name", "Plan the orchard"]] },
+                { tag: "changed", loading: false, title: "Plan the orchard", writes: [["T1", "", "Plan the orchard"]] },
                 { tag: "unchanged", loading: false, title: "Plan the garden", writes: [] },
                 { tag: "while loading", loading: true, title: "Plan the orchard", writes: [] }
             ]
@@ -343,7 +343,7 @@ Item {
             load({})
             inspector.itemIsLoading = data.loading
             part("extInspectorTitleInput").titleUpdated(data.title)
-            compare(callsOf("dataChangedByIndex").map(function(a) { return [a[2], a[3]] }), data.writes)
+            compare(callsOf("commitTitle").map(function(a) { return [a[1], a[2], a[3]] }), data.writes)
         }
 
         // The controller's endEdit(false) cancels a half-typed title; endEdit(true) commits it.
@@ -367,7 +367,7 @@ Item {
             else
                 inspector.deactivateEdit(data.success)
             verify(!inspector.isEditing)
-            compare(callsOf("dataChangedByIndex").length, data.writes)
+            compare(callsOf("commitTitle").length, data.writes)
             compare(part("extInspectorTitleInput").itemTitle, data.shown)
         }
 
@@ -375,12 +375,12 @@ Item {
             make()
             load({})
             inspector.reviewAllDataForChanges()
-            compare(callsOf("dataChangedByIndex").length, 0)
+            compare(callsOf("commitTitle").length, 0)
             inspector.editTitle()
             keyClick(Qt.Key_End)
             keyClick("s")
             inspector.reviewAllDataForChanges()
-            compare(callsOf("dataChangedByIndex").map(function(a) { return a[3] }), ["Plan the gardens"])
+            compare(callsOf("commitTitle").map(function(a) { return a[3] }), ["Plan the gardens"])
         }
 
         function test_flagAndCompletion() {

@@ -47,7 +47,7 @@ CardItem {
         var input = itemTitleInput
         if (input && isEditing) {
             if (success && input.text !== input.defaultText)
-                QtHandler.dataChangedByIndex(itemModelIndex, itemType, "name", input.text)
+                QtHandler.commitTitle(itemModelIndex, itemUID, itemType, input.text)
             if (!success)
                 input.text = input.defaultText
         }

@@ -63,7 +63,7 @@ TreeRowItem {
         var input = itemTitleInput
         if (input) {
             if (success && input.defaultText !== input.text) {
-                QtHandler.dataChangedByIndex(itemModelIndex, itemType, "name", input.text)
+                QtHandler.commitTitle(itemModelIndex, itemUID, itemType, input.text)
                 input.defaultText = input.text
             }
             if (!success)

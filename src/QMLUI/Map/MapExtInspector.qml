@@ -300,7 +300,7 @@ Item {
             }
             onTitleUpdated: {
                 if (!itemIsLoading && title !== mapExtInspector.itemTitle)
-                    QtHandler.dataChangedByIndex(itemModelIndex, "", "name", title)
+                    QtHandler.commitTitle(itemModelIndex, itemUID, "", title)
             }
             onSetFlagged: {
                 QtHandler.endEdit(true)
