@@ -713,6 +713,8 @@ public slots:
     // ---- project dashboard ----
     void reloadDashboard();
     QQuickItem *addDashboardPanel(QString key, int top);
+    // Takes away a frame this controller made, with everything in it; the stored tiles stay.
+    void removeDashboardFrame(QQuickItem *frame);
     void addProjectToDashboard(QString uid, int index = 0);
     void removeProjectFromDashboard(QString uid);
     void moveDashboardProjectUp(QString uid);

@@ -535,6 +535,16 @@ void AIActionMapWidget::dashboardTilesChanged()
     emit projectDashboardSettingsChanged();
 }
 
+void AIActionMapWidget::removeDashboardFrame(QQuickItem *frame)
+{
+    const int at = frame ? m_dashboardPanels.indexOf(frame) : -1;
+    if (at < 0)
+        return;
+    m_dashboardPanels.remove(at);
+    frame->setVisible(false);
+    frame->deleteLater();
+}
+
 void AIActionMapWidget::addProjectToDashboard(QString uid, int index)
 {
     qCDebug(lcMap) << "void AIActionMapWidget::addProjectToDashboard(QString uid, int index)" << uid << index;

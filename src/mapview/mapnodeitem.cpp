@@ -203,6 +203,12 @@ void MapNodeItem::disableDragMode()
     assign(this, m_isDragable, false, &MapNodeItem::isDragableChanged);
 }
 
+void MapNodeItem::remove()
+{
+    setVisible(false);
+    deleteLater();
+}
+
 void MapNodeItem::select(const QVariant &multi)
 {
     assign(this, m_isPartOfMultiselection, multi.toBool(), &MapNodeItem::isPartOfMultiselectionChanged);

@@ -97,6 +97,8 @@ public:
     Q_INVOKABLE void setNodePreviewFont(const QVariant &previewfont);
     // Asks the controller to select this item, unless it is selected already, and takes the focus.
     Q_INVOKABLE void changeSelectionToMe(const QVariant &modifiers);
+    // Takes the item away. The controller makes its items from C++, which QML's destroy() refuses.
+    Q_INVOKABLE void remove();
 
     // The theme of the item's engine (tests set its platform), else the program's.
     static XATheme *themeFor(const QObject *item);

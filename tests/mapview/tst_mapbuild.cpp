@@ -84,6 +84,8 @@ private slots:
     void rebuildWithoutRestoreClearsTheSelection();
     void titleTypedWhileTheMapRebuildsIsStored_data();
     void titleTypedWhileTheMapRebuildsIsStored();
+    void removeTakesARowOrAFrameAway_data();
+    void removeTakesARowOrAFrameAway();
     void nothingIsBuiltDuringStartUp();
     void lookupsDoNotGrowWithTheList();
     void treeIndentFollowsTheRealScreen_data();
@@ -93,6 +95,7 @@ private slots:
 
 private:
     void makeTree();
+    static void useRealComponents(MapScene &scene, const QStringList &components);
     WarningCollector *m_warnings = nullptr;
 };
 
@@ -117,6 +120,14 @@ void TestMapBuild::cleanup()
 }
 
 // P1 with A (children A1, A2) and B; alphabetical order.
+// The program's own QML for these components of the map, and what it needs.
+void TestMapBuild::useRealComponents(MapScene &scene, const QStringList &components)
+{
+    Q_INIT_RESOURCE(plumdeckart);
+    XAStartup::registerThemeSingleton();
+    scene.urls.real << components << QStringLiteral("ItemContextPill.qml");
+}
+
 void TestMapBuild::makeTree()
 {
     project(QStringLiteral("P1"), QStringLiteral("Project One"));
@@ -1045,10 +1056,8 @@ void TestMapBuild::titleTypedWhileTheMapRebuildsIsStored()
     QFETCH(QString, rebuild);
     QFETCH(bool, editsAgain);
     makeTree();
-    Q_INIT_RESOURCE(plumdeckart);
-    XAStartup::registerThemeSingleton();
     MapScene scene;
-    scene.urls.real << QStringLiteral("ItemViewTree.qml") << QStringLiteral("ItemContextPill.qml");
+    useRealComponents(scene, { QStringLiteral("ItemViewTree.qml") });
     scene.show(projectList(QStringLiteral("P1")), Style::XA_MapStyle_Tree);
     scene.map->selectIndex(scene.indexOf(QStringLiteral("A1")));
     scene.map->edit();
@@ -1075,6 +1084,41 @@ void TestMapBuild::titleTypedWhileTheMapRebuildsIsStored()
         input = qvariant_cast<QObject *>(row->property("itemTitleInput"));
         QCOMPARE(input->property("text").toString(), QStringLiteral("Typed while it rebuilds"));
     }
+}
+
+void TestMapBuild::removeTakesARowOrAFrameAway_data()
+{
+    QTest::addColumn<QString>("component");
+    QTest::newRow("tree row") << "ItemViewTree.qml";
+    QTest::newRow("dashboard frame") << "DashboardFrame.qml";
+}
+
+// Made by the controller from C++: QML's destroy() would refuse them, with a warning.
+void TestMapBuild::removeTakesARowOrAFrameAway()
+{
+    QFETCH(QString, component);
+    makeTree();
+    MapScene scene;
+    useRealComponents(scene, { component });
+    QPointer<QQuickItem> item;
+    if (component == QLatin1String("ItemViewTree.qml")) {
+        scene.show(projectList(QStringLiteral("P1")), Style::XA_MapStyle_Tree);
+        item = scene.node(QStringLiteral("A1"));
+    } else {
+        ModelSpec dashboard;
+        dashboard.key = QStringLiteral("INTERNAL PROJECT DASHBOARD");
+        dashboard.loadflag = ActionModel::LoadByInternalUID;
+        scene.show(dashboard, Style::XA_MapStyle_Tree);
+        const QList<QQuickItem *> frames = scene.item(QStringLiteral("mapContainer"))->findChildren<QQuickItem *>();
+        for (QQuickItem *frame : frames) {
+            if (!frame->property("uid").toString().isEmpty())
+                item = frame;
+        }
+    }
+    QVERIFY(item);
+    QVERIFY(QMetaObject::invokeMethod(item, "remove"));
+    QVERIFY(!item || !item->isVisible());
+    QTRY_VERIFY(!item);
 }
 
 void TestMapBuild::nothingIsBuiltDuringStartUp()

@@ -108,12 +108,13 @@ Item {
             verify(frame.clip)
         }
 
+        // The controller made the frame and takes it away (see the map build's tests).
         function test_remove() {
             var frame = createTemporaryObject(frameComponent, scene)
-            var gone = false
-            frame.Component.destruction.connect(function() { gone = true })
             frame.remove()
-            tryVerify(function() { return gone })
+            var calls = Harness.calls("QtHandler.removeDashboardFrame")
+            compare(calls.length, 1)
+            verify(calls[0][0] === frame)
         }
 
         function test_grab_data() {

@@ -19,8 +19,9 @@ Rectangle {
     border.color: "black"
     clip: true
 
+    // The controller makes the frame from C++, which QML's destroy() refuses: it takes it away.
     function remove() {
-        dashboardFrame_.destroy()
+        QtHandler.removeDashboardFrame(dashboardFrame_)
     }
 
     Rectangle {

@@ -84,10 +84,6 @@ TreeRowItem {
     function isRedoAvailable() { return itemTitleInput ? itemTitleInput.isRedoAvailable() : false }
     function selectAll() { if (itemTitleInput) itemTitleInput.selectAll() }
 
-    function remove() {
-        itemView.destroy()
-    }
-
     function handleDoubleClickAction() {
         if (QtHandler.itemDoubleClickDefaultBehaviour() === 1) {
             QtHandler.showTaskInspector()
