@@ -659,8 +659,11 @@ void AIActionMapWidget::_addProjectFromTemplateOnMobile()
     if (!browser)
         return;
     qCDebug(lcMap) << "Setting templateModel";
-    // The browser gets a fresh model each time; it goes with the browser.
+    // The browser stays loaded: it gets a fresh model each time, and the one it showed before goes.
+    QObject *previous = browser->property("templateModel").value<QObject *>();
     browser->setProperty("templateModel", QVariant::fromValue<QObject *>(new TemplateModel(browser)));
+    if (qobject_cast<TemplateModel *>(previous) && previous->parent() == browser)
+        previous->deleteLater();
     const QString folder = XADBHelper::getUDFTemplatePath();
     qCDebug(lcMap) << "LOADING UDF FROM " << folder;
     browser->setProperty("userDefinedTemplatesFolder", QString());

@@ -5,6 +5,7 @@
 #include "qmltextscene.h"
 #include "aiprojectdockcontextmenuproxy.h"
 #include "projectlistmodel.h"
+#include "templatemodel.h"
 #include "xadbhelper.h"
 #include "xaqmlhelper.h"
 
@@ -28,6 +29,14 @@ const char kScene[] = R"QML(
 import QtQuick 2.15
 Item {
     objectName: "applicationWindow"
+    function loadTemplatePicker() {}
+    Item {
+        objectName: "applicationTemplatePicker_"
+        property var templateModel: null
+        property string userDefinedTemplatesFolder
+        property bool userDefinedTemplatesFolderExists
+        function show() {}
+    }
     Item {
         objectName: "mapLayoutItem"
         property var calls: []
@@ -79,6 +88,7 @@ private slots:
     void failedTemplateImportsAreReported();
     void revealingTheTemplateFolderMakesIt();
     void includedTemplateBecomesATopLevelProject();
+    void templateBrowserKeepsOneModel();
 
 private:
     QStringList calls() const { return m_map->sceneRoot()->property("calls").toStringList(); }
@@ -303,6 +313,19 @@ void TestMapOverlays::includedTemplateBecomesATopLevelProject()
     QVERIFY(TestDatabase::count("aiprojects") > before);
     QCOMPARE(TestDatabase::count("aiprojects", "super_uid='P1'"), 0);
     QTRY_COMPARE(reload.count(), 1);
+}
+
+void TestMapOverlays::templateBrowserKeepsOneModel()
+{
+    QObject *browser = m_map->sceneBridge()->findInRoot("applicationTemplatePicker_");
+    QVERIFY(browser);
+    for (int opened = 1; opened <= 3; ++opened) {
+        m_map->addProjectFromTemplate();
+        QTRY_COMPARE(browser->findChildren<TemplateModel *>().size(), 1);
+        auto *shown = qobject_cast<TemplateModel *>(browser->property("templateModel").value<QObject *>());
+        QCOMPARE(browser->findChildren<TemplateModel *>().value(0), shown);
+        QVERIFY(shown->rowCount() > 0);
+    }
 }
 
 PLUMDECK_TEST_MAIN(TestMapOverlays)
