@@ -1,6 +1,7 @@
 #pragma once
 
 #include "aiactionmapwidget.h"
+#include "shownframe.h"
 #include "xastartup.h"
 
 #include <QColor>
@@ -39,18 +40,23 @@ struct PictureWindow
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     }
 
+    // What the window shows once what changed has been drawn; null when no frame came or the
+    // picture kept changing. Some of a change shows a frame later (a canvas paints once it has
+    // its size): frames are drawn until two in a row look the same.
     QImage grab()
     {
-        // Two frames, so that what changed has reached the scene graph; counted, not timed, as a
-        // loaded machine (or a sanitizer build) draws slower.
-        QSignalSpy swapped(window.get(), &QQuickWindow::frameSwapped);
-        for (int frame = 1; frame <= 2; ++frame) {
-            window->update();
-            if (swapped.count() < frame && !swapped.wait(2000))
-                break;
+        QImage last;
+        for (int frame = 0; frame < 10; ++frame) {
+            if (!waitForShownFrame(window.get()))
+                return QImage();
+            // Offscreen with the software renderer only the screen's copy holds pixels.
+            const QImage shown = window->screen()->grabWindow(window->winId()).toImage();
+            if (shown == last)
+                return shown;
+            last = shown;
         }
-        // Offscreen with the software renderer only the screen's copy holds pixels.
-        return window->screen()->grabWindow(window->winId()).toImage();
+        qWarning("the window's picture kept changing");
+        return QImage();
     }
 };
 

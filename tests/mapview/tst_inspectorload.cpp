@@ -1,5 +1,6 @@
 #include "../common/controllerfixture.h"
 #include "inspectorhost.h"
+#include "shownframe.h"
 #include "testenvironment.h"
 
 #include "contextmodel.h"
@@ -211,9 +212,7 @@ void TestInspectorLoad::click(const QString &name)
     auto *item = qobject_cast<QQuickItem *>(part(name));
     QVERIFY2(item && item->isVisible(), qPrintable(name));
     // The section column places a row that just appeared with the next frame.
-    QSignalSpy frame(m_window.get(), &QQuickWindow::frameSwapped);
-    m_window->update();
-    QVERIFY(frame.wait(2000));
+    QVERIFY(waitForShownFrame(m_window.get()));
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     QTest::mouseClick(m_window.get(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
 }

@@ -12,6 +12,7 @@
 #include "preferenceshandler.h"
 #include "projectlistmodel.h"
 #include "recordingdouble.h"
+#include "shownframe.h"
 #include "standalonehosts.h"
 #include "xaglobalshandler.h"
 #include "xamydayhandler.h"
@@ -530,12 +531,10 @@ QImage QmlHarness::frameOf(QQuickItem *item)
         return QImage();
     }
     QQuickWindow *window = item->window();
-    // Wait for a frame that shows the current state.
-    QEventLoop loop;
-    connect(window, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
-    QTimer::singleShot(1000, &loop, &QEventLoop::quit);
-    window->update();
-    loop.exec();
+    if (!waitForShownFrame(window)) {
+        qWarning("Harness: the window showed no frame of the current state");
+        return QImage();
+    }
     // With the offscreen platform and the software renderer only the screen's copy holds pixels.
     const QImage frame = window->screen()->grabWindow(window->winId()).toImage();
     const QRect area = item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).toAlignedRect();

@@ -183,9 +183,12 @@ Item {
                 return first !== null && next !== null && Harness.settled(first) && Harness.settled(next)
             })
             verify(first.width > 10 && first.height > 10, first.width + "x" + first.height)
+            // The grid places the new month's cells, and the week numbers their rows, when it is
+            // next polished.
+            var column = findChild(loader.item, "calendarWeekNumbers_").contentItem.children
+            tryVerify(function() { return Harness.settled(next) && Harness.settled(column[0]) })
             compare(next.x - first.x, first.width + findChild(loader.item, "grid").spacing)
             // The week numbers spread over the rows of days too, not just stacked at their text height.
-            var column = findChild(loader.item, "calendarWeekNumbers_").contentItem.children
             var week = null
             for (var i = 0; i < column.length && !week; ++i)
                 week = column[i].text !== undefined ? column[i] : null
