@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtTest 1.15
 import Plumdeck.Test 1.0
 import "qrc:/QMLUI/Map"
+import "qrc:/QMLUI/Map/PickerCalendarHelperJS.js" as XACalJS
 
 Item {
     id: scene
@@ -15,6 +16,49 @@ Item {
         id: calendarComponent
         PickerReviewDateInline { width: 408; height: 204 }
     }
+    Component {
+        id: asynchronousLoader
+        Loader { asynchronous: true; sourceComponent: calendarComponent }
+    }
+
+    // The calendar as the helper script sees it, for the script on its own: its repeaters hand
+    // out the cells made so far.
+    QtObject {
+        id: pickerCalendar
+        property bool enabled: true
+        property string theTime: "14:25:00"
+        property int theDay: 5
+        property int theMonth: 3
+        property int theYear: 2031
+        property int displayMonth: 3
+        property int displayYear: 2031
+        property string currentMonth
+        property string currentYear
+    }
+    QtObject { id: timePicker; property bool enabled: true }
+    Component {
+        id: cellDouble
+        QtObject {
+            property bool enabled
+            property bool framed
+            property bool selected
+            property bool runOp
+            property string opcode
+            property var operation
+        }
+    }
+    Component {
+        id: repeaterDouble
+        QtObject {
+            property var cells: []
+            function itemAt(i) { return i < cells.length ? cells[i] : null }
+        }
+    }
+    property QtObject weekdayCells
+    property QtObject dayCells
+    property QtObject amCells
+    property QtObject pmCells
+    property QtObject minuteCells
 
     TestCase {
         name: "PickerReviewDateInline"
@@ -339,6 +383,56 @@ Item {
             calendar.pickerType_ = 1
             verify(!frame.visible)
             compare(findChild(calendar, "calendarBox").width, 196 * s)
+        }
+
+        // Made asynchronously, the calendar completes before its repeaters have made all their
+        // cells, each repeater at its own pace: each grid is drawn as its last cell comes.
+        function test_gridsWaitForTheirLastCell() {
+            var repeaters = { weekdayCells: 7, dayCells: 42, amCells: 12, pmCells: 12, minuteCells: 12 }
+            for (var name in repeaters)
+                scene[name] = createTemporaryObject(repeaterDouble, scene)
+            var add = function(name, count) {
+                for (var i = 0; i < count; ++i) {
+                    var cells = scene[name].cells
+                    cells.push(createTemporaryObject(cellDouble, scene))
+                    scene[name].cells = cells
+                    if (name === "weekdayCells" || name === "dayCells")
+                        XACalJS.calendarCellAdded()
+                    else
+                        XACalJS.clockCellAdded()
+                }
+            }
+            // All but the first AM hours and the last days: nothing to draw yet, and no error.
+            add("pmCells", 12)
+            add("minuteCells", 12)
+            add("amCells", 11)
+            add("weekdayCells", 7)
+            add("dayCells", 41)
+            XACalJS.buildClock()
+            XACalJS.buildCal(3, 2031)
+            compare(pmCells.itemAt(2).operation, undefined)
+            compare(dayCells.itemAt(0).operation, undefined)
+            add("amCells", 1)
+            compare(pmCells.itemAt(2).operation, 2)
+            verify(pmCells.itemAt(2).selected) // 14:25
+            verify(minuteCells.itemAt(8).selected) // the minute column of 25
+            compare(dayCells.itemAt(0).operation, undefined)
+            add("dayCells", 1)
+            compare(pickerCalendar.currentMonth, "March")
+            compare(dayCells.itemAt(6).operation, 1) // 1 March 2031 is a Saturday
+            verify(dayCells.itemAt(10).selected)
+        }
+
+        function test_asynchronousCalendarIsDrawnWhole() {
+            var loader = createTemporaryObject(asynchronousLoader, scene)
+            tryCompare(loader, "status", Loader.Ready)
+            var calendar = loader.item
+            calendar.sqlDTS = "2031-03-05 14:25:00 +0000"
+            calendar.initFromSQLDTS()
+            tryVerify(function() { return findChild(calendar, "xlm16") !== null && findChild(calendar, "xld56") !== null })
+            compare(cell(calendar, "xlt23").operation, "2")
+            verify(cell(calendar, "xlt23").selected)
+            compare(cell(calendar, "xld07").operation, "1")
         }
 
         function test_grab_data() {

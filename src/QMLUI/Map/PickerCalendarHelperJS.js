@@ -43,6 +43,46 @@ function _minuteCell(j) {
     return minuteCells.itemAt((j % 2) * 6 + Math.floor(j / 2))
 }
 
+// A calendar made asynchronously completes before its repeaters have made all their cells, each
+// repeater at its own pace: a grid asked for before all its cells exist is drawn as the last one
+// comes (cellAdded).
+var _calendarPending = false
+var _clockPending = false
+
+function _calendarCellsExist() {
+    for (var h = 1; h <= 7; ++h) {
+        if (!_headerCell(h))
+            return false
+    }
+    for (var n = 1; n <= 42; ++n) {
+        if (!_dayCell(n))
+            return false
+    }
+    return true
+}
+
+function _clockCellsExist() {
+    for (var i = 0; i < 24; ++i) {
+        if (!_hourCell(i))
+            return false
+    }
+    for (var j = 0; j < 12; ++j) {
+        if (!_minuteCell(j))
+            return false
+    }
+    return true
+}
+
+function calendarCellAdded() {
+    if (_calendarPending && _calendarCellsExist())
+        buildCal(pickerCalendar.displayMonth, pickerCalendar.displayYear)
+}
+
+function clockCellAdded() {
+    if (_clockPending && _clockCellsExist())
+        buildClock()
+}
+
 // The day that is composed: the chosen day, kept inside the shown month.
 function _composedDay() {
     var last = _daysInMonth(pickerCalendar.displayMonth, pickerCalendar.displayYear)
@@ -111,6 +151,9 @@ function buildCal(m, y) {
     }
     pickerCalendar.currentMonth = names[m - 1] === undefined ? "" : names[m - 1]
     pickerCalendar.currentYear = "" + y
+    _calendarPending = !_calendarCellsExist()
+    if (_calendarPending)
+        return
 
     var heads = [qsTr("Su"), qsTr("Mo"), qsTr("Tu"), qsTr("We"), qsTr("Th"), qsTr("Fr"), qsTr("Sa")]
     for (var h = 1; h <= 7; ++h)
@@ -146,9 +189,8 @@ function buildClock() {
         h = parseInt(pickerCalendar.theTime.substring(0, 2), 10)
         q = Math.floor(parseInt(pickerCalendar.theTime.substring(3, 5), 10) / 5)
     }
-    // Made asynchronously, the calendar completes before its repeaters have made the cells; the
-    // next load builds the clock.
-    if (!_hourCell(23) || !_minuteCell(11))
+    _clockPending = !_clockCellsExist()
+    if (_clockPending)
         return
     for (var i = 0; i < 24; ++i) {
         var cell = _hourCell(i)

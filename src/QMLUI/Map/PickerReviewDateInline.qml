@@ -224,6 +224,7 @@ Rectangle {
                     Repeater {
                         id: weekdayCells
                         model: 7
+                        onItemAdded: XACalJS.calendarCellAdded()
                         PickerDateButton {
                             objectName: "xlwd" + (index + 1)
                             width: grid.w
@@ -239,6 +240,7 @@ Rectangle {
                     Repeater {
                         id: dayCells
                         model: 42
+                        onItemAdded: XACalJS.calendarCellAdded()
                         PickerDateButton {
                             objectName: "xld" + Math.floor(index / 7) + (index % 7 + 1)
                             width: grid.w
@@ -305,6 +307,7 @@ Rectangle {
                 Repeater {
                     id: amCells
                     model: 12
+                    onItemAdded: XACalJS.clockCellAdded()
                     PickerDateButton {
                         objectName: "xlt" + Math.floor(index / 6) + (index % 6 + 1)
                         width: grid.w
@@ -356,6 +359,7 @@ Rectangle {
                 Repeater {
                     id: pmCells
                     model: 12
+                    onItemAdded: XACalJS.clockCellAdded()
                     PickerDateButton {
                         objectName: "xlt" + (2 + Math.floor(index / 6)) + (index % 6 + 1)
                         width: grid.w
@@ -407,6 +411,7 @@ Rectangle {
                 Repeater {
                     id: minuteCells
                     model: 12
+                    onItemAdded: XACalJS.clockCellAdded()
                     PickerDateButton {
                         objectName: "xlm" + Math.floor(index / 6) + (index % 6 + 1)
                         width: grid.w
