@@ -97,18 +97,26 @@ Item {
             compare(findChild(picker, "treeView").count, 4)
         }
 
+        // The pause is the test's: no key comes after it however slowly the keys arrive, and it
+        // ends when the test shortens it.
         function test_typingReloadsOnceTheKeysPause() {
             make()
+            var bar = findChild(picker, "filterBarFrame")
+            bar.reloadDelay = 3600000
             keyClick("h")
             keyClick("o")
             compare(reloads().length, 1)
+            bar.reloadDelay = 1
             tryVerify(function() { return reloads().length === 2 })
             compare(reloads()[1][2], "ho")
+            bar.reloadDelay = 3600000
             keyClick(Qt.Key_Backspace)
             keyClick(Qt.Key_Backspace)
+            compare(reloads().length, 2)
+            bar.reloadDelay = 1
             tryVerify(function() { return reloads().length === 3 })
             compare(reloads()[2][2], "")
-            wait(300)
+            wait(50)
             compare(reloads().length, 3)
         }
 

@@ -86,11 +86,16 @@ Item {
             compare(findChild(picker, "treeView").count, 4)
         }
 
+        // The pause is the test's: no key comes after it however slowly the keys arrive, and it
+        // ends when the test shortens it.
         function test_typingReloadsOnceTheKeysPause() {
             make()
+            var bar = findChild(picker, "filterBarFrame")
+            bar.reloadDelay = 3600000
             keyClick("g")
             keyClick("a")
             compare(reloads().length, 1)
+            bar.reloadDelay = 1
             tryVerify(function() { return reloads().length === 2 })
             compare(reloads()[1], ["extInspectorProjectInPlacePickerSelector", "ga"])
             // A reset lists everything again but keeps the typed text for the next edit.

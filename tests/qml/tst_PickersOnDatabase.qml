@@ -202,7 +202,11 @@ Item {
         function test_projectListAndFilter() {
             openProjects()
             compare(shownRows(), ["Inbox:0", "House:0", "Garden:1", "Workshop:0"])
+            // The keys' pause is the test's, however slowly the keys arrive.
+            var bar = findChild(picker, "filterBarFrame")
+            bar.reloadDelay = 3600000
             keyClick("g"); keyClick("a"); keyClick("r")
+            bar.reloadDelay = 1
             tryVerify(function() { return Harness.calls("QtHandler.resetProjectModelForSelector").length === 2 })
             compare(shownRows(), ["Inbox:0", "Garden:0"])
             // The task's own project is marked.

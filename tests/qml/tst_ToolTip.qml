@@ -41,12 +41,12 @@ Item {
             tip.show()
             verify(tip.visible)
             verify(tip.opacity < 0.5)
-            tryCompare(tip, "opacity", 1, 600)
+            tryCompare(tip, "opacity", 1)
 
+            // It fades out: still there as the fade starts.
             tip.hide()
-            wait(100)
             verify(tip.visible)
-            tryCompare(tip, "visible", false, 600)
+            tryCompare(tip, "visible", false)
         }
 
         function test_sizeFollowsTheText() {
@@ -64,43 +64,52 @@ Item {
             return [ { tag: "default delay", showDelay: 1000 }, { tag: "half a second", showDelay: 500 } ]
         }
 
+        // How long the pointer has rested when the tip shows: a timer may fire up to 5 % early,
+        // never late by the test's doing; only the lower bound is the tip's.
+        function restUntilShown(area, from) {
+            tryCompare(area.tip, "visible", true, 60000)
+            return Date.now() - from
+        }
+
+        // The delays are the test's: one it cannot outrun stands for "before the delay", a short
+        // one ends it.
         function test_restShowsLeaveHides(data) {
             var host = createTemporaryObject(hostComponent, scene, { x: 100, y: 100 })
             var area = host.area
             area.showDelay = data.showDelay
+            var entered = Date.now()
             mouseMove(host, 20, 10)
-            wait(data.showDelay * 0.6)
-            verify(!area.tip.visible)
-            tryCompare(area.tip, "visible", true, data.showDelay)
+            verify(restUntilShown(area, entered) >= data.showDelay * 0.95)
             compare([area.tip.x, area.tip.y], [0, 0])
             compare(area.tip.text, "Review the plan")
-            tryCompare(area.tip, "opacity", 1, 600)
+            tryCompare(area.tip, "opacity", 1)
             Harness.grab(scene, "ToolTipArea-shown")
 
-            // Back within the hide delay: the tip stays.
+            // Back within the hide delay: the tip stays, and no delay hides it while the pointer is in.
+            area.hideDelay = 3600000
             mouseMove(scene, 300, 250)
-            wait(40)
             mouseMove(host, 20, 10)
-            wait(200)
+            area.hideDelay = 1
+            wait(50)
             verify(area.tip.visible)
             compare(area.tip.opacity, 1)
 
             mouseMove(scene, 300, 250)
-            tryCompare(area.tip, "visible", false, 1000)
+            tryCompare(area.tip, "visible", false)
         }
 
         function test_leavingEarlyShowsNothing() {
             var host = createTemporaryObject(hostComponent, scene, { x: 100, y: 100 })
-            host.area.showDelay = 300
+            host.area.showDelay = 3600000
             mouseMove(host, 20, 10)
             wait(200)
             mouseMove(scene, 300, 250)
-            wait(250)
-            mouseMove(host, 20, 10)
-            // The delay starts again from zero.
-            wait(200)
             verify(!host.area.tip.visible)
-            tryCompare(host.area.tip, "visible", true, 400)
+            // The delay starts again from zero: the 200 ms rested before do not count.
+            host.area.showDelay = 300
+            var entered = Date.now()
+            mouseMove(host, 20, 10)
+            verify(restUntilShown(host.area, entered) >= 300 * 0.95)
         }
 
         function test_staysInsideTheWindow_data() {
@@ -117,7 +126,7 @@ Item {
             var tip = host.area.tip
             host.area.showDelay = 50
             mouseMove(host, 5, 5)
-            tryCompare(tip, "visible", true, 1000)
+            tryCompare(tip, "visible", true)
             var place = tip.mapToItem(scene, 0, 0)
             verify(place.x >= 0 && place.x + tip.width <= scene.width, "x " + place.x)
             verify(place.y >= 0 && place.y + tip.height <= scene.height, "y " + place.y)
