@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractItemModel>
+#include <QPair>
 #include <QVector>
 
 #include <utility>
@@ -39,6 +40,21 @@ public:
         for (int row = 0; row < count; ++row)
             rows.append(model.index(row, 0, parent));
         return rows;
+    }
+
+    // Visits every row below parent in pre-order with its depth (parent's own rows at 0), for walks
+    // over an item model. visit(index, depth) returns whether to go below that row.
+    template <typename Visit>
+    static void rowsBelow(const QAbstractItemModel &model, const QModelIndex &parent, Visit visit)
+    {
+        using Row = QPair<QModelIndex, int>;
+        const auto children = [&model](const Row &row) {
+            QVector<Row> rows;
+            for (const QModelIndex &index : rowsOf(model, row.first))
+                rows.append({ index, row.second + 1 });
+            return rows;
+        };
+        below(Row { parent, -1 }, children, [&visit](const Row &row) { return visit(row.first, row.second); });
     }
 
     // Deletes the nodes with everything below them. childList(node) gives a node's own child

@@ -344,16 +344,9 @@ constexpr int kOutlineDepthLimit = 64;
 
 void appendOutline(QString &body, ActionModel *model)
 {
-    using Row = QPair<QModelIndex, int>;
-    const auto rowsBelow = [model](const Row &row) {
-        QVector<Row> rows;
-        for (const QModelIndex &index : TreeWalk::rowsOf(*model, row.first))
-            rows.append({ index, row.second + 1 });
-        return rows;
-    };
-    TreeWalk::below(Row { QModelIndex(), -1 }, rowsBelow, [&](const Row &row) {
-        body += QString(qMin(row.second, kOutlineDepthLimit), QLatin1Char('-')) + QStringLiteral("- ")
-            + cell(row.first, "name") + QLatin1Char('\n');
+    TreeWalk::rowsBelow(*model, QModelIndex(), [&](const QModelIndex &row, int depth) {
+        body += QString(qMin(depth, kOutlineDepthLimit), QLatin1Char('-')) + QStringLiteral("- ") + cell(row, "name")
+            + QLatin1Char('\n');
         return true;
     });
 }

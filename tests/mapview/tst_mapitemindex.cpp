@@ -219,9 +219,7 @@ void TestMapItemIndex::actionsAfterAResetWriteNothing()
 
 void TestMapItemIndex::titleTypedAcrossAResetIsStored_data()
 {
-    QTest::addColumn<QString>("file");
-    QTest::newRow("card") << "ItemViewBasic.qml";
-    QTest::newRow("row") << "ItemViewTree.qml";
+    itemIndexFollowsTheModel_data();
 }
 
 void TestMapItemIndex::titleTypedAcrossAResetIsStored()
