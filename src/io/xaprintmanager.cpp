@@ -359,17 +359,9 @@ void XAPrintManager::printCurrentList(QPrinter *printer)
     // walk keeps its own stack, as task trees can be deeper than the call stack.
     QStyleOptionViewItem option;
     if (m_model) {
-        using Row = QPair<QModelIndex, int>;
-        const QAbstractItemModel &model = *m_model;
-        const auto children = [&model](const Row &row) {
-            QVector<Row> rows;
-            for (const QModelIndex &index : TreeWalk::rowsOf(model, row.first))
-                rows.append({ index, row.second + 1 });
-            return rows;
-        };
-        TreeWalk::below(Row { QModelIndex(), -1 }, children, [&](const Row &row) {
-            option.rect = QRect(40 * row.second, 0, printer->width() - 40 * row.second, 0);
-            printRow(&painter, printer, delegate.get(), option, row.first);
+        TreeWalk::rowsBelow(*m_model, QModelIndex(), [&](const QModelIndex &row, int depth) {
+            option.rect = QRect(40 * depth, 0, printer->width() - 40 * depth, 0);
+            printRow(&painter, printer, delegate.get(), option, row);
             return true;
         });
     }
