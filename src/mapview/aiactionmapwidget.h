@@ -1067,7 +1067,8 @@ private:
     // The size a node's item will have, as the nodes of its kind made so far had it.
     QSize nodeSize(int position);
     int sizeKind(int position) const;
-    int sizeKindOf(bool header, const QString &comment, const QVariant &noteMark) const;
+    // The size class from the row's traits (ActionItem::Trait).
+    int sizeKindOf(bool header, int rowTraits) const;
     QSize estimatedSize(int kind);
     void checkSizeSignature();
     // The map container's area to keep items for: the view and one view around it.

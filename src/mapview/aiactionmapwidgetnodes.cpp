@@ -279,14 +279,14 @@ void AIActionMapWidget::rowsAboutToGo(const QModelIndex &parent, int first, int 
 // ---------------------------------------------------------------------------------------------
 // Sizes
 
-int AIActionMapWidget::sizeKindOf(bool header, const QString &comment, const QVariant &noteMark) const
+int AIActionMapWidget::sizeKindOf(bool header, int rowTraits) const
 {
     int kind = m_mapStyle > XA_MapStyle_WBS ? TreeRow : 0;
     if (header)
         kind |= Header;
-    if (!comment.isEmpty()) {
+    if (rowTraits & ActionItem::HasNote) {
         kind |= HasNote;
-        if (m_numberOfPreviewLines > 0 && MapBuildLookups::notePreviewShows(comment, noteMark))
+        if (m_numberOfPreviewLines > 0 && (rowTraits & ActionItem::NoteShows))
             kind |= ShowsPreview;
     }
     return kind;

@@ -617,32 +617,23 @@ void AIActionMapWidget::collectNodes()
             continue;
         }
         // The rows to come are fetched while this one is read: a long list waits on memory, not on
-        // work. Each step needs the one before in memory: the row, the header of its values, the
-        // values themselves.
-        const int count = children.size();
-        if (frame.next + 12 < count)
-            __builtin_prefetch(children.at(frame.next + 12));
-        if (frame.next + 8 < count)
-            __builtin_prefetch(reinterpret_cast<const void *const &>(children.at(frame.next + 8)->values()));
-        if (frame.next + 4 < count) {
-            const QVariant *ahead = children.at(frame.next + 4)->values().constData();
-            __builtin_prefetch(ahead);
-            __builtin_prefetch(ahead + col.comment);
-        }
-        QString buffer;
+        // work. A leaf is read through its row alone, whose bits tell its size class.
+        if (frame.next + 8 < children.size())
+            __builtin_prefetch(children.at(frame.next + 8));
         MapNode node;
         node.level = level;
         node.hasChildren = row->childCount() > 0;
         if (map || node.hasChildren) {
+            QString buffer;
             const QString &uid = textRef(row, col.uid, buffer);
             if (map && uid == kRecentlyCompleted)
                 continue;
             QString projectBuffer;
             node.collapsed = node.hasChildren && isCollapsedKey(uid, textRef(row, col.project, projectBuffer));
         }
-        node.header = !textRef(row, col.type, buffer).isEmpty();
-        const QVariant &noteMark = row->values().at(col.noteMark);
-        node.kind = quint8(sizeKindOf(node.header, textRef(row, col.comment, buffer), noteMark));
+        const int traits = row->traits();
+        node.header = (traits & ActionItem::HeaderRow) != 0;
+        node.kind = quint8(sizeKindOf(node.header, traits));
         const bool opens = node.hasChildren && !node.collapsed;
         m_mapNodes.append(node);
         m_nodeRows.append(row);
@@ -654,12 +645,7 @@ void AIActionMapWidget::collectNodes()
 int AIActionMapWidget::sizeKind(int position) const
 {
     const ActionItem *row = m_nodeRows.value(position);
-    const bool header = m_mapNodes.value(position).header;
-    QString buffer;
-    if (!row)
-        return sizeKindOf(header, buffer, QVariant());
-    const Columns &col = columns();
-    return sizeKindOf(header, textRef(row, col.comment, buffer), row->values().value(col.noteMark));
+    return sizeKindOf(m_mapNodes.value(position).header, row ? row->traits() : 0);
 }
 
 void AIActionMapWidget::placeNodes()

@@ -588,67 +588,7 @@ QString MapBuildLookups::notePreview(const QString &comment, const QVariant &htm
     return text;
 }
 
-namespace {
-bool startsWithWord(const QChar *at, const QChar *end, QLatin1String word)
-{
-    if (end - at < word.size())
-        return false;
-    for (int i = 0; i < word.size(); ++i) {
-        if (at[i].toLower() != QLatin1Char(word.at(i)))
-            return false;
-    }
-    return true;
-}
-}
-
 bool MapBuildLookups::notePreviewShows(const QString &comment, const QVariant &htmlMark)
 {
-    if (comment.isEmpty())
-        return false;
-    if (!XADBHelper::noteIsRichText(comment, htmlMark))
-        return std::any_of(comment.cbegin(), comment.cend(), [](QChar c) { return !c.isSpace(); });
-    // Text outside tags that is no white space shows; so do pictures. The head, styles and
-    // scripts show nothing, nor does a non-breaking space.
-    const QChar *at = comment.constData();
-    const QChar *end = at + comment.size();
-    static const QLatin1String hidden[] = { QLatin1String("head"), QLatin1String("style"), QLatin1String("script"),
-                                            QLatin1String("title") };
-    while (at < end) {
-        if (*at == QLatin1Char('<')) {
-            const QChar *name = at + 1;
-            if (startsWithWord(name, end, QLatin1String("img")))
-                return true;
-            const QLatin1String *skipped = nullptr;
-            for (const QLatin1String &word : hidden) {
-                if (startsWithWord(name, end, word)) {
-                    skipped = &word;
-                    break;
-                }
-            }
-            if (skipped) {
-                // To the end of the closing tag.
-                const QString closing = QLatin1String("</") + *skipped;
-                const int from = int(at - comment.constData());
-                const int close = comment.indexOf(closing, from, Qt::CaseInsensitive);
-                if (close < 0)
-                    return false;
-                at = comment.constData() + close + closing.size();
-            }
-            while (at < end && *at != QLatin1Char('>'))
-                ++at;
-            ++at;
-            continue;
-        }
-        if (*at == QLatin1Char('&')) {
-            if (startsWithWord(at, end, QLatin1String("&nbsp;"))) {
-                at += 6;
-                continue;
-            }
-            return true;
-        }
-        if (!at->isSpace())
-            return true;
-        ++at;
-    }
-    return false;
+    return XADBHelper::noteShowsText(comment, htmlMark);
 }

@@ -1,9 +1,24 @@
 #include "actionitem.h"
 
+#include "actionmodel.h"
 #include "treewalk.h"
+#include "xadbhelper.h"
 
 namespace {
 const int kUIDColumn = 2;
+
+struct TraitColumns
+{
+    int type = ActionModel::getColumnForFieldName(QStringLiteral("type"));
+    int comment = ActionModel::getColumnForFieldName(QStringLiteral("comment"));
+    int noteMark = ActionModel::getColumnForFieldName(QStringLiteral("delegatedto"));
+};
+
+const TraitColumns &traitColumns()
+{
+    static const TraitColumns columns;
+    return columns;
+}
 }
 
 ActionItem::ActionItem(const QVector<QVariant> &data, ActionItem *parent, Kind kind)
@@ -11,6 +26,22 @@ ActionItem::ActionItem(const QVector<QVariant> &data, ActionItem *parent, Kind k
     , m_parentItem(parent)
     , m_kind(kind)
 {
+    updateTraits();
+}
+
+void ActionItem::updateTraits()
+{
+    const TraitColumns &col = traitColumns();
+    quint8 traits = 0;
+    if (!data(col.type).toString().isEmpty())
+        traits |= HeaderRow;
+    const QString note = data(col.comment).toString();
+    if (!note.isEmpty()) {
+        traits |= HasNote;
+        if (XADBHelper::noteShowsText(note, data(col.noteMark)))
+            traits |= NoteShows;
+    }
+    m_traits = traits;
 }
 
 ActionItem::~ActionItem()
@@ -148,6 +179,9 @@ void ActionItem::setData(int column, const QVariant &value)
         return;
     }
     m_itemData[column] = value;
+    const TraitColumns &col = traitColumns();
+    if (column == col.type || column == col.comment || column == col.noteMark)
+        updateTraits();
 }
 
 void ActionItem::renumberChildren() const

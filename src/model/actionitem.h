@@ -42,6 +42,11 @@ public:
     void setData(int column, const QVariant &value);
     const QVector<QVariant> &values() const { return m_itemData; }
 
+    // What a list reads of a row to place it, kept as the values change: a walk over a long list
+    // reads these bits instead of the values.
+    enum Trait : quint8 { HeaderRow = 1, HasNote = 2, NoteShows = 4 };
+    int traits() const { return m_traits; }
+
     // Position in the parent's child list; 0 for a node without parent, -1 when the parent does not
     // list it.
     int row() const;
@@ -59,11 +64,13 @@ public:
 private:
     void registerSubtree(ActionItemUIDIndex *index);
     void renumberChildren() const;
+    void updateTraits();
 
     QList<ActionItem *> m_childItems;
     QVector<QVariant> m_itemData;
     ActionItem *m_parentItem;
     Kind m_kind;
+    quint8 m_traits = 0;
     ActionItemUIDIndex *m_index = nullptr;
     // Cached position in the parent; checked before use, refreshed for all siblings at once.
     mutable int m_rowHint = -1;

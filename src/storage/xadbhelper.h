@@ -92,6 +92,9 @@ public:
     // other than 0, or it has no mark and is written as markup from its first character, as
     // imports, sync and other programs store HTML fragments. Every reader of notes asks this.
     static bool noteIsRichText(const QString &note, const QVariant &htmlMark = QVariant());
+    // Whether the note shows anything: text that is no white space, or a picture (the head, styles,
+    // scripts and non-breaking spaces of rich text show nothing).
+    static bool noteShowsText(const QString &note, const QVariant &htmlMark);
     // The note as rich text: markup as stored, plain text converted.
     static QString noteAsHTML(const QString &note, const QVariant &htmlMark = QVariant());
     // The note's plain text, trimmed; line breaks become blanks when flattenLines is true.

@@ -133,6 +133,58 @@ private slots:
         QVERIFY(model->rowCount() <= 7 || c.viewParams.loadflag != ActionModel::LoadByInternalUID);
     }
 
+    void rowTraitsFollowTheNote_data()
+    {
+        QTest::addColumn<QString>("note");
+        QTest::addColumn<bool>("rich");
+        QTest::addColumn<int>("traits");
+        const int note = ActionItem::HasNote;
+        const int shows = ActionItem::HasNote | ActionItem::NoteShows;
+        QTest::newRow("none") << QString() << false << 0;
+        QTest::newRow("plain text") << "Call back" << false << shows;
+        QTest::newRow("blanks") << " \n\t " << false << note;
+        QTest::newRow("rich text") << "<p>Call <b>back</b></p>" << true << shows;
+        QTest::newRow("rich, only a head and a space") << "<html><head><title>T</title></head><p>&nbsp;</p></html>"
+                                                       << true << note;
+        QTest::newRow("rich, a picture") << "<p><img src=\"a.png\"></p>" << true << shows;
+    }
+
+    // A row's traits, which long lists read instead of its values, hold for the row as loaded and
+    // follow its note when it is written and the row read again; a section row is a header.
+    void rowTraitsFollowTheNote()
+    {
+        QFETCH(QString, note);
+        QFETCH(bool, rich);
+        QFETCH(int, traits);
+        buildProjectFixture();
+        QVERIFY(TestDatabase::run(QStringLiteral("update aiitems set comment = ?, delegatedto = ? where uid = 't1'"),
+                                  { note, rich ? QStringLiteral("1") : QStringLiteral("0") }));
+        ModelSpec spec = viewParams(QStringLiteral("P1"));
+        spec.inPlace = 1;
+        auto model = makeModel(spec);
+        auto traitsOf = [&model](const QString &uid) {
+            const QModelIndex index = model->indexForUID(uid);
+            return index.isValid() ? static_cast<const ActionItem *>(index.internalPointer())->traits() : -1;
+        };
+        QCOMPARE(traitsOf(QStringLiteral("t1")), traits);
+
+        QVERIFY(model->setCommentForUID(QStringLiteral("t1"), QString()));
+        QCOMPARE(traitsOf(QStringLiteral("t1")), 0);
+        if (rich)
+            QVERIFY(model->setRichTextNoteForUID(QStringLiteral("t1"), note));
+        else
+            QVERIFY(model->setCommentForUID(QStringLiteral("t1"), note));
+        QCOMPARE(traitsOf(QStringLiteral("t1")), traits);
+
+        bool header = false;
+        for (const QModelIndex &index : model->flatListOfAllIndexes(QModelIndex())) {
+            const auto *row = static_cast<const ActionItem *>(index.internalPointer());
+            QCOMPARE(bool(row->traits() & ActionItem::HeaderRow), !row->text(1).isEmpty());
+            header = header || row->isSection();
+        }
+        QVERIFY(header);
+    }
+
     void rowsCarryTheirCreationDate_data()
     {
         projectViews_data();
