@@ -260,25 +260,11 @@ void AIActionMapWidget::setModel(ActionModel *model, bool restore)
     // Recently completed sections start collapsed with every new list.
     m_collapsedItemKeys.clear();
     if (model) {
-        // The sections are section rows below the list's root or other sections: the walk reads
-        // those alone, depth first, not every row of a long list.
+        // Found through the model's uid table: no walk over the rows of a long list.
         const QLatin1String key(ActionModel::recentlyCompletedKey());
-        QVector<const ActionItem *> pending;
-        const auto push = [&pending](const ActionItem *item) {
-            const QList<ActionItem *> &children = item->children();
-            for (int i = children.size() - 1; i >= 0; --i) {
-                if (i >= 8)
-                    __builtin_prefetch(children.at(i - 8));
-                if (children.at(i) && children.at(i)->isSection())
-                    pending.append(children.at(i));
-            }
-        };
-        push(model->itemForIndex(QModelIndex()));
-        while (!pending.isEmpty()) {
-            const ActionItem *row = pending.takeLast();
-            if (row->text(2) == key)
+        for (const ActionItem *row : model->rowsWithUID(key)) {
+            if (row->isSection())
                 m_collapsedItemKeys.append(key + QLatin1Char(';') + row->text(3));
-            push(row);
         }
     }
     reloadFromModel(model, restore);

@@ -589,6 +589,17 @@ bool ActionModel::removeRowFromView(int row, const QModelIndex &parent)
     return true;
 }
 
+QVector<const ActionItem *> ActionModel::rowsWithUID(const QString &uid) const
+{
+    QVector<const ActionItem *> rows;
+    const auto candidates = m_uidIndex.values(uid);
+    for (const ActionItem *node : candidates) {
+        if (node != m_rootItem)
+            rows.append(node);
+    }
+    return rows;
+}
+
 ActionItem *ActionModel::firstOwnRowForUID(const QString &uid, const QString &projectuid) const
 {
     const bool section = uid == QLatin1String(sectionHeaderKey());

@@ -104,6 +104,8 @@ public:
     // First row with the uid, depth first, a task's own row before its repeat occurrences; a section
     // row ("INTERNAL SECTION HEADER") must also show projectuid.
     QModelIndex indexForUID(const QString &uid, const QString &projectuid = QString()) const;
+    // Every row of the tree with the uid (sections, occurrences and copies included), in no order.
+    QVector<const ActionItem *> rowsWithUID(const QString &uid) const;
     QModelIndex sectionHeaderForIndex(const QModelIndex &index) const;
     int sumDurationForIndex(const QModelIndex &index) const;
     int sumProgressForIndex(const QModelIndex &index) const;
