@@ -397,8 +397,9 @@ void AIActionMapWidget::setBackgroundImage(QString path, bool repeats)
     m_backgroundRepeat = repeats;
     QObject *background = m_bridge.find(QStringLiteral("mapBackground"));
     m_bridge.write(background, "backgroundStyle", 2);
-    m_bridge.write(background, "backgroundImage", path);
+    // How it fills the view first: it decides the size the picture is decoded at.
     m_bridge.write(background, "backgroundRepeat", repeats);
+    m_bridge.write(background, "backgroundImage", path);
 }
 
 void AIActionMapWidget::applyStoredBackground()

@@ -856,6 +856,18 @@ Item {
                 asynchronous: true
                 source: mapBackground.backgroundImage
                 fillMode: mapBackground.backgroundRepeat ? Image.Tile : Image.PreserveAspectCrop
+                // A cropped picture never shows more than a screen of it: decoded at that size, a large
+                // photo holds a fraction of the memory, in the image and in its texture. Tiles keep
+                // their own size. The size is given in the picture's points: an "@2x" file is decoded
+                // at twice it.
+                readonly property int filePixelRatio_: {
+                    var match = /@([1-9])x\.[^\/]*$/.exec(String(source))
+                    return match ? Number(match[1]) : 1
+                }
+                sourceSize: !mapBackground.backgroundRepeat && Screen.width > 0 && Screen.height > 0
+                            ? Qt.size(Math.ceil(Screen.width * Screen.devicePixelRatio / filePixelRatio_),
+                                      Math.ceil(Screen.height * Screen.devicePixelRatio / filePixelRatio_))
+                            : undefined
                 visible: mapBackground.backgroundStyle == 2
                 anchors.top: parent.top
                 anchors.bottom: parent.bottom
