@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Window 2.15
 import QtTest 1.15
 import Plumdeck.Test 1.0
 import "qrc:/QMLUI/Map"
@@ -274,6 +275,26 @@ Item {
             compare(flickable.clip, true)
             compare(item("mapExtRibbonBarTasksEffect_").visible, true)
             tryCompare(flickable, "clip", false)
+        }
+
+        // A cropped wallpaper is decoded to cover the screen, not at its full size; an "@2x" file
+        // counts in its own points.
+        function test_croppedWallpaperIsDecodedForTheScreen() {
+            make(1, 800, 1)
+            var background = item("mapBackground")
+            background.backgroundRepeat = false
+            background.backgroundImage = "qrc:/wallicons/QMLUI/Wallpapers/c3/blur01@2x.jpg"
+            background.backgroundStyle = 2
+            var image = item("contentAreaBackgroundImage")
+            tryCompare(image, "status", Image.Ready)
+            var screenWidth = Screen.width * Screen.devicePixelRatio
+            var screenHeight = Screen.height * Screen.devicePixelRatio
+            verify(screenWidth < 3840 && screenHeight < 2400, "a screen smaller than the picture")
+            // In pixels: it covers the screen and fits it on one side.
+            var width = image.implicitWidth * 2
+            var height = image.implicitHeight * 2
+            verify(width >= screenWidth - 2 && height >= screenHeight - 2, width + "x" + height)
+            verify(width <= screenWidth + 2 || height <= screenHeight + 2, width + "x" + height)
         }
 
         function test_glassFollowsTheSideBar() {

@@ -852,6 +852,7 @@ Item {
 
             Image {
                 id: contentAreaBackgroundImage
+                objectName: "contentAreaBackgroundImage"
                 // A wallpaper photo takes a good part of the start to decode: the window shows first.
                 asynchronous: true
                 source: mapBackground.backgroundImage
