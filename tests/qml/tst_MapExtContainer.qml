@@ -522,10 +522,12 @@ Item {
         }
 
         // The open inspector takes its width from the task list instead of lying over the rows, at
-        // any width and scale of the desktop window.
+        // any width and scale of the desktop window where the rows keep room for their titles; where
+        // they would not, it lies over them and the rows keep their width.
         function test_inspectorTakesWidthFromTheList_data() {
-            return [ { tag: "wide at 1", width: 1000, scale: 1 }, { tag: "narrow at 1", width: 620, scale: 1 },
-                     { tag: "narrow at 1.5", width: 900, scale: 1.5 } ]
+            return [ { tag: "wide at 1", width: 1000, scale: 1 },
+                     { tag: "narrow at 1", width: 620, scale: 1, overlays: true },
+                     { tag: "narrow at 1.5", width: 900, scale: 1.5, overlays: true } ]
         }
 
         function test_inspectorTakesWidthFromTheList(data) {
@@ -539,7 +541,10 @@ Item {
             tryVerify(function() { return bar.width > 100 * data.scale })
             var barLeft = bar.mapToItem(c, 0, 0).x
             var viewRight = view.mapToItem(c, view.width, 0).x
-            verify(viewRight <= barLeft + 1, viewRight + " > " + barLeft)
+            if (data.overlays)
+                verify(viewRight >= barLeft + 200 * data.scale, viewRight + " < " + barLeft + " + " + 200 * data.scale)
+            else
+                verify(viewRight <= barLeft + 1, viewRight + " > " + barLeft)
         }
 
         // After the animation the calendar shows the day the list is filtered by.

@@ -936,9 +936,11 @@ Item {
                     anchors.bottom: parent.bottom
                     anchors.left: mapSideBarLeft.visible ? mapSideBarLeft.right : parent.left
                     anchors.right: parent.right
-                    // A static side bar takes its width from the list instead of lying over the rows.
+                    // A static side bar takes its width from the list instead of lying over the rows,
+                    // as long as the rows keep room for their titles; otherwise it lies over them.
                     anchors.rightMargin: runsOnTinyScreen ? 0
-                                         : (rightNavIsStatic || parent.width > 640 * pixelScaleFactor
+                                         : ((rightNavIsStatic || parent.width > 640 * pixelScaleFactor)
+                                            && parent.width - x - mapSideBarRight.width >= 200 * pixelScaleFactor
                                             ? mapSideBarRight.width : 32 * pixelScaleFactor)
                     Keys.enabled: true
                     Keys.forwardTo: [mapDocument]
