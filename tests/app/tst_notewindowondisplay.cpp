@@ -67,8 +67,11 @@ void TestNoteWindowOnDisplay::init()
         QVERIFY(run(QStringLiteral("insert into aiitems (uid, aiprojects_uid, name, priority, flagged) "
                                    "values ('T%1', 'P1', 'Task %1', 1, 0)")
                         .arg(i)));
-    globalMainWindowController()->taskListController()->reloadItemsBySelection(QStringLiteral("P1"), true, 0, 0, 4,
-                                                                                QString());
+    AIActionDockWidget *list = globalMainWindowController()->taskListController();
+    // The test screen is narrow: without the docks the rows lie beside the task panel, not under it.
+    list->setLibraryVisible(false);
+    list->setCalendarVisible(false);
+    list->reloadItemsBySelection(QStringLiteral("P1"), true, 0, 0, 4, QString());
     QTRY_VERIFY(map()->nodeForUID(QStringLiteral("T3")));
     // As a window manager does for the window the user works in.
     mainWindow()->requestActivate();
