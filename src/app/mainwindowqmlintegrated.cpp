@@ -371,7 +371,7 @@ void MainWindowQMLIntegrated::_finalizeStartup()
     qCDebug(lcApp) << "void MainWindowQMLIntegrated::_finalizeStartup()";
     if (AIActionMapWidget *map = mapWidgetOf(m_actionDockWidget)) {
         map->startupFinised();
-        map->initSceneView(m_engine, m_rootObject.data());
+        map->initSceneView(m_engine, m_rootObject.data(), true);
         map->initInspector();
     }
     readSidebarSettings();

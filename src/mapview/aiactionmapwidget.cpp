@@ -93,7 +93,7 @@ QQuickItem *AIActionMapWidget::sceneRoot() const
 // ---------------------------------------------------------------------------------------------
 // Scene set-up
 
-void AIActionMapWidget::initSceneView(QQmlApplicationEngine *engine, QObject *rootObject)
+void AIActionMapWidget::initSceneView(QQmlApplicationEngine *engine, QObject *rootObject, bool libraryReloadFollows)
 {
     qCDebug(lcMap) << "void AIActionMapWidget::initSceneView(QQmlApplicationEngine *engine, QObject *rootObject)";
     m_mapNodes.clear();
@@ -126,10 +126,12 @@ void AIActionMapWidget::initSceneView(QQmlApplicationEngine *engine, QObject *ro
     context->setContextProperty(QStringLiteral("qtProjectDockVisible"), projectDock);
     context->setContextProperty(QStringLiteral("qtCalendarDockVisible"), calendarDock);
 
-    // The library models live as long as the process; QML holds them through the context.
+    // The library models live as long as the process; QML holds them through the context. When the
+    // caller applies the library's view options next, a load here would read the library twice.
     const QSqlDatabase db = QSqlDatabase::database(QString::fromLatin1(XADBHelper::masterConnectionName()), true);
-    auto makeLibraryModel = [this, &db](int modelType) {
-        auto *model = new ProjectListModel(db, QString(), QString(), 0, 0, modelType, nullptr);
+    auto makeLibraryModel = [this, &db, libraryReloadFollows](int modelType) {
+        const bool loadNow = !libraryReloadFollows || modelType == ProjectListModel::FocusModel;
+        auto *model = new ProjectListModel(db, QString(), QString(), 0, 0, modelType, nullptr, loadNow);
         model->setSyncController(m_syncController.data());
         return model;
     };

@@ -82,7 +82,8 @@ public:
     // ---- construction, scene set-up and the objects the controller keeps ----
     // Publishes the scene's context properties and models on the engine; once, after the map
     // container has loaded.
-    void initSceneView(QQmlApplicationEngine *engine, QObject *rootObject);
+    // With libraryReloadFollows the projects and contexts stay empty until the caller reloads them.
+    void initSceneView(QQmlApplicationEngine *engine, QObject *rootObject, bool libraryReloadFollows = false);
     void startupFinised();
     bool startupPrepIsRunning() const { return m_startupPrepIsRunning; }
     void setPrivateCloudSyncController(XAPrivateCloudSyncController *controller);

@@ -119,7 +119,7 @@ QString contextOrder(int code)
 }
 
 ProjectListModel::ProjectListModel(QSqlDatabase db, const QString &selectedProjectUID, const QString &searchstring,
-                                   int sortOrder, int authenticationLevel, int modelType, QObject *parent)
+                                   int sortOrder, int authenticationLevel, int modelType, QObject *parent, bool loadNow)
     : QAbstractItemModel(parent)
     , m_db(db)
     , m_selectedProjectUID(selectedProjectUID)
@@ -136,7 +136,8 @@ ProjectListModel::ProjectListModel(QSqlDatabase db, const QString &selectedProje
                                QStringLiteral("informonprogress"), QStringLiteral("publish_flag"),
                                QStringLiteral("i_shared_it"), QStringLiteral("LEVEL"), QStringLiteral("super_uid"),
                                QStringLiteral("hasChildren"), QStringLiteral("isOpened") });
-    fullReloadFromDB();
+    if (loadNow)
+        fullReloadFromDB();
     // The saved state shows from the next reload on; pickers never fold.
     if (m_modelType == ProjectsModel)
         loadProjectTreeCollapsedState(false);

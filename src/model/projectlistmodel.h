@@ -71,8 +71,10 @@ public:
         ModelTypeRole
     };
 
+    // Without loadNow the model stays empty until its first reload (the library's models at start-up,
+    // whose view options are applied just after).
     ProjectListModel(QSqlDatabase db, const QString &selectedProjectUID, const QString &searchstring, int sortOrder,
-                     int authenticationLevel, int modelType, QObject *parent = nullptr);
+                     int authenticationLevel, int modelType, QObject *parent = nullptr, bool loadNow = true);
     ~ProjectListModel() override;
 
     // ---- item model ----
