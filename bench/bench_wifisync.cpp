@@ -94,10 +94,13 @@ std::string base64(const unsigned char *data, size_t size)
 
 // As BenchSupport::plainRead: every row of the statement, each non-NULL value into a string of its
 // own, here Base64-encoded (plain values as they are). Returns the number of rows.
-size_t plainEncodedRead(sqlite3 *db, const std::string &sql, bool encoded)
+// The rows of a statement, each text Base64-encoded when asked; a given value is bound to its one parameter.
+size_t plainEncodedRead(sqlite3 *db, const std::string &sql, bool encoded, const char *value = nullptr)
 {
     sqlite3_stmt *statement = nullptr;
     if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK)
+        std::abort();
+    if (value && sqlite3_bind_text(statement, 1, value, -1, SQLITE_TRANSIENT) != SQLITE_OK)
         std::abort();
     const size_t columns = size_t(sqlite3_column_count(statement));
     std::vector<std::vector<std::string>> out;
@@ -141,8 +144,8 @@ void BM_FirstSyncDocument(benchmark::State &state)
         rows += plainEncodedRead(plain, "select * from aiattachments where attachment is null", true);
         for (const char *table : { "aicontexts", "aiprojects", "aiitems", "aiprojectcontext", "aiitemcontext",
                                    "aiitempredecessor", "aiitemprogress", "aiattachments" })
-            rows += plainEncodedRead(plain, std::string("select distinct uid from aisynclog where tablename='") + table
-                                                + "' and changetype='DELETE'", false);
+            rows += plainEncodedRead(plain, "select distinct uid from aisynclog where tablename=? and changetype='DELETE'",
+                                     false, table);
         rows += plainEncodedRead(plain, "select uid from aiattachments where attachment is not null", false);
         const double p1 = cpuSeconds();
         modelSeconds += m1 - m0;
