@@ -76,7 +76,7 @@ void TestCommentWindow::init()
     project("P1", "Garden");
     task("T1", "P1", { { "name", "Dig" }, { "comment", "<p>old</p>" }, { "delegatedto", "1" } });
     context("C1", "Team");
-    ModelSpec view;
+    ModelParams view;
     view.key = "P1";
     m_model = makeModel(view);
 }

@@ -79,10 +79,10 @@ private:
     QTemporaryDir m_dir;
     QString m_opened;
 
-    QString print(XAPrintManager &manager, const ModelSpec &spec, int layout, int fontSize = 1, int noteSize = 1,
+    QString print(XAPrintManager &manager, const ModelParams &params, int layout, int fontSize = 1, int noteSize = 1,
                   bool black = false)
     {
-        manager.setModel(makeModel(spec).release());
+        manager.setModel(makeModel(params).release());
         static int counter = 0;
         const QString path = m_dir.filePath(QStringLiteral("p%1.pdf").arg(++counter));
         // Options as the backstage print sets them, without its dialog.
@@ -198,10 +198,10 @@ private slots:
         task("Noted", "P", { { "comment", "line1\nline2\nline3\nline4\nline5\nline6\nline7\nline8" } });
         task("Rich", "P", { { "comment", "<p>rich<b>text</b></p>" }, { "delegatedto", 1 } });
         task("Done", "P", { { "completed_dt", stored(QDateTime(QDate(2024, 3, 1), QTime(8, 0))) } });
-        ModelSpec spec = viewParams("P");
-        spec.recentlyCompleted = true;
+        ModelParams params = viewParams("P");
+        params.recentlyCompleted = true;
         XAPrintManager manager;
-        const QString pdf = print(manager, spec, layout, 1, noteSize);
+        const QString pdf = print(manager, params, layout, 1, noteSize);
         const QString text = PdfTools::text(pdf);
         for (int i = 1; i <= 8; ++i)
             QVERIFY2(text.contains(QStringLiteral("line%1").arg(i)) == (i <= lines), qPrintable(text));
@@ -230,10 +230,10 @@ private slots:
         project("P", "P");
         task("Open", "P", { { "comment", "NNNNNNNNNNNNNNNN" } });
         task("Done", "P", { { "completed_dt", stored(QDateTime(QDate(2024, 3, 1), QTime(8, 0))) } });
-        ModelSpec spec = viewParams("P");
-        spec.completedflag = 0;
+        ModelParams params = viewParams("P");
+        params.completedflag = 0;
         XAPrintManager manager;
-        const QString pdf = print(manager, spec, 1, 1, 1, black);
+        const QString pdf = print(manager, params, 1, 1, 1, black);
         const QHash<QString, QRectF> boxes = wordBoxes(pdf);
         QVERIFY(boxes.contains("Open") && boxes.contains("Done") && boxes.contains("NNNNNNNNNNNNNNNN"));
         const QImage page(PdfTools::pagePng(pdf, 1, m_dir.filePath("page"), 75));

@@ -88,7 +88,7 @@ struct MapScene
     }
 
     // Shows a list as the task list controller does: the list's key, then the model.
-    ActionModel *show(const Fixture::ModelSpec &view, AIActionMapWidget::XA_MapStyles style)
+    ActionModel *show(const Fixture::ModelParams &view, AIActionMapWidget::XA_MapStyles style)
     {
         map->setMapStyle(style, false);
         map->setCurrentProjectUID(view.key, view.loadflag);
@@ -128,9 +128,9 @@ inline QString storedTaskField(const QString &uid, const char *column)
     return query.exec() && query.next() ? query.value(0).toString() : QStringLiteral("<none>");
 }
 
-inline Fixture::ModelSpec projectList(const QString &key)
+inline Fixture::ModelParams projectList(const QString &key)
 {
-    Fixture::ModelSpec view;
+    Fixture::ModelParams view;
     view.key = key;
     view.loadflag = ActionModel::LoadByProjectUID;
     view.sortOrder = 4; // alphabetical: rows in the order the tests name them

@@ -403,7 +403,7 @@ void TestMapBuild::recentlyCompletedSection()
     QFETCH(bool, shown);
     makeTree();
     task(QStringLiteral("DONE"), QStringLiteral("P1"), { { "completed_dt", stored(QDateTime::currentDateTime()) } });
-    ModelSpec view = projectList(QStringLiteral("P1"));
+    ModelParams view = projectList(QStringLiteral("P1"));
     view.recentlyCompleted = true;
     MapScene scene;
     ActionModel *model = scene.show(view, Style(style));
@@ -466,7 +466,7 @@ void TestMapBuild::whatEachNodeIsTold()
          { { "deleted_flag", list == QLatin1String("GLOBAL DELETED") ? 1 : 0 } });
     MapScene scene;
     scene.map->setReadOnly(readOnly);
-    ModelSpec view = projectList(list);
+    ModelParams view = projectList(list);
     view.loadflag = loadflag;
     scene.show(view, Style(style));
 
@@ -530,7 +530,7 @@ void TestMapBuild::dropTargetAndFilterBar()
     MapScene scene;
     scene.map->setReadOnly(readOnly);
     MapScene::clearCalls(scene.item(QStringLiteral("mapContainer")));
-    ModelSpec view = projectList(list);
+    ModelParams view = projectList(list);
     view.loadflag = loadflag;
     scene.show(view, Style::XA_MapStyle_Tree);
     QCOMPARE(scene.item(QStringLiteral("mapLayoutItem"))->property("isValidDropTarget").toBool(), dropTarget);
@@ -561,7 +561,7 @@ void TestMapBuild::pillNamesTheTasksOwnProject()
     task(QStringLiteral("T1"), QStringLiteral("P1"), { { "name", "rake the leaves" } });
     insert(QStringLiteral("aicontexts"), { { "uid", "C1" }, { "subject", "Outside" } });
     insert(QStringLiteral("aiitemcontext"), { { "uid", "IC1" }, { "itemuid", "T1" }, { "contextuid", "C1" } });
-    Fixture::ModelSpec view = projectList(QStringLiteral("P1"));
+    Fixture::ModelParams view = projectList(QStringLiteral("P1"));
     view.search = search;
     view.scopeContext = scopeContext;
     MapScene scene;
@@ -1012,7 +1012,7 @@ void TestMapBuild::searchedListStartsAtItsTop()
     QObject *scrollView = scene.item(QStringLiteral("mapScrollView"));
     scrollView->setProperty("height", 60);
     scrollView->setProperty("contentY", 33);
-    Fixture::ModelSpec searched = projectList(QStringLiteral("P1"));
+    Fixture::ModelParams searched = projectList(QStringLiteral("P1"));
     searched.search = QStringLiteral("A");
     std::unique_ptr<ActionModel> next = Fixture::makeModel(searched);
     MapScene::clearCalls(scrollView);
@@ -1105,7 +1105,7 @@ void TestMapBuild::removeTakesARowOrAFrameAway()
         scene.show(projectList(QStringLiteral("P1")), Style::XA_MapStyle_Tree);
         item = scene.node(QStringLiteral("A1"));
     } else {
-        ModelSpec dashboard;
+        ModelParams dashboard;
         dashboard.key = QStringLiteral("INTERNAL PROJECT DASHBOARD");
         dashboard.loadflag = ActionModel::LoadByInternalUID;
         scene.show(dashboard, Style::XA_MapStyle_Tree);

@@ -46,9 +46,9 @@ void storeTiles(const QStringList &tiles)
     settings.setValue("projectDashboardTileCount", tiles.size());
 }
 
-Fixture::ModelSpec dashboardView()
+Fixture::ModelParams dashboardView()
 {
-    Fixture::ModelSpec view;
+    Fixture::ModelParams view;
     view.key = kDashboard;
     view.loadflag = ActionModel::LoadByInternalUID;
     return view;

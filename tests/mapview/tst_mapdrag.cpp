@@ -49,7 +49,7 @@ private slots:
         QFETCH(int, y);
         QFETCH(int, segment);
         MapScene scene;
-        ModelSpec view = projectList(QStringLiteral("P1"));
+        ModelParams view = projectList(QStringLiteral("P1"));
         view.sortOrder = sortOrder;
         scene.show(view, AIActionMapWidget::XA_MapStyle_Tree);
         QQuickItem node;
@@ -124,7 +124,7 @@ private slots:
         for (const char *uid : { "A", "B", "C" })
             assign(QLatin1String(uid), QStringLiteral("C1"));
         MapScene scene;
-        ModelSpec view = projectList(QStringLiteral("P1"));
+        ModelParams view = projectList(QStringLiteral("P1"));
         if (loadflag == 1) {
             view.key = QStringLiteral("C1");
             view.loadflag = 1;

@@ -74,7 +74,7 @@ private slots:
         QFETCH(QString, parent);
         runSQL(QStringLiteral("update aiitems set super_uid='B' where uid='T'"));
         MapScene scene;
-        ModelSpec view = projectList(QStringLiteral("P1"));
+        ModelParams view = projectList(QStringLiteral("P1"));
         view.sortOrder = sortOrder;
         scene.show(view, AIActionMapWidget::XA_MapStyle_Tree);
         QQuickItem *a = scene.node(QStringLiteral("A"));
@@ -174,7 +174,7 @@ private slots:
             assign(QLatin1String(uid), QStringLiteral("C1"));
         runSQL(QStringLiteral("update aiitems set flagged='1' where uid in ('T','R')"));
         MapScene scene;
-        ModelSpec view;
+        ModelParams view;
         view.key = key;
         view.loadflag = loadflag;
         view.sortOrder = 4;
@@ -244,7 +244,7 @@ private slots:
         const QString before = Fixture::stored(QDateTime(QDate(2026, 1, 2), QTime(8, 0)));
         runSQL(QStringLiteral("update aiitems set review_dt=?, duration='15'"), { before });
         MapScene scene;
-        ModelSpec view;
+        ModelParams view;
         view.key = list;
         view.loadflag = 2;
         scene.show(view, AIActionMapWidget::XA_MapStyle_Tree);

@@ -107,7 +107,7 @@ QStringList selectedUIDs(QItemSelectionModel *selection)
 }
 
 // P1 shows its subprojects P2 (A, B, C) and P3 (D, E) under a header each.
-ModelSpec folders()
+ModelParams folders()
 {
     project(QStringLiteral("P1"), QStringLiteral("Folder"));
     project(QStringLiteral("P2"), QStringLiteral("First"), QStringLiteral("P1"), 1);
@@ -116,14 +116,14 @@ ModelSpec folders()
         task(QLatin1String(uid), QStringLiteral("P2"));
     for (const char *uid : { "D", "E" })
         task(QLatin1String(uid), QStringLiteral("P3"));
-    ModelSpec view = projectList(QStringLiteral("P1"));
+    ModelParams view = projectList(QStringLiteral("P1"));
     view.inPlace = 1;
     return view;
 }
 
-ModelSpec reviewList()
+ModelParams reviewList()
 {
-    ModelSpec view;
+    ModelParams view;
     view.key = QStringLiteral("INTERNAL REVIEW EVERYTHING");
     view.loadflag = ActionModel::LoadByInternalUID;
     view.sortOrder = 4;
@@ -240,7 +240,7 @@ void TestMapSelection::arrowKeysDoNothingOnAnEmptyMap()
 
     // Nor on the dashboard.
     makeList();
-    ModelSpec dashboard = reviewList();
+    ModelParams dashboard = reviewList();
     dashboard.key = QStringLiteral("INTERNAL PROJECT DASHBOARD");
     scene.show(dashboard, Style::XA_MapStyle_Tree);
     scene.map->keysDownPressed();
@@ -413,7 +413,7 @@ void TestMapSelection::editingARepeatOccurrenceMakesItATask()
     project(QStringLiteral("P1"), QStringLiteral("First"));
     task(QStringLiteral("DAILY"), QStringLiteral("P1"),
          { { "repeat", "d01" }, { "review_dt", stored(now.addDays(-3)) }, { "start_dt", stored(now.addDays(-3)) } });
-    ModelSpec week = reviewList();
+    ModelParams week = reviewList();
     week.key = QStringLiteral("INTERNAL REVIEW THIS WEEK");
     MapScene scene;
     ActionModel *model = scene.show(week, Style::XA_MapStyle_Tree);

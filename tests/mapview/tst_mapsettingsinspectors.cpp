@@ -12,11 +12,11 @@ class TestMapSettingsInspectors : public QObject
     Q_OBJECT
 
     // A project and a context of the same uid X; the list of the context.
-    static Fixture::ModelSpec projectAndContextX()
+    static Fixture::ModelParams projectAndContextX()
     {
         project(QStringLiteral("X"), QStringLiteral("Shed"));
         Fixture::context(QStringLiteral("X"), QStringLiteral("Bob"));
-        Fixture::ModelSpec contexts;
+        Fixture::ModelParams contexts;
         contexts.key = QStringLiteral("X");
         contexts.loadflag = ActionModel::LoadByContextUID;
         return contexts;
@@ -141,7 +141,7 @@ private slots:
         QFETCH(QString, field);
         QFETCH(QString, city);
         MapScene scene;
-        Fixture::ModelSpec view;
+        Fixture::ModelParams view;
         view.key = QStringLiteral("C1");
         view.loadflag = ActionModel::LoadByContextUID;
         scene.show(view, AIActionMapWidget::XA_MapStyle_Map);
@@ -172,7 +172,7 @@ private slots:
         QFETCH(QString, note);
         QFETCH(QString, shown);
         MapScene scene;
-        Fixture::ModelSpec view = projectList(QStringLiteral("P1"));
+        Fixture::ModelParams view = projectList(QStringLiteral("P1"));
         if (isContext) {
             QVERIFY(runSQL(QStringLiteral("update aicontexts set comment=? where uid='C1'"), { note }));
             view.key = QStringLiteral("C1");
@@ -230,7 +230,7 @@ private slots:
     void cachedNoteKeepsItsKind()
     {
         QFETCH(bool, context);
-        Fixture::ModelSpec contexts = projectAndContextX();
+        Fixture::ModelParams contexts = projectAndContextX();
         MapScene scene;
         scene.show(context ? contexts : projectList(QStringLiteral("X")), AIActionMapWidget::XA_MapStyle_Map);
         if (context)
@@ -257,10 +257,10 @@ private slots:
     void clearedNoteIsOfTheKindAskedAbout()
     {
         QFETCH(bool, context);
-        const Fixture::ModelSpec contexts = projectAndContextX();
+        const Fixture::ModelParams contexts = projectAndContextX();
         QVERIFY(runSQL(QStringLiteral("update aiprojects set comment='Shed note' where uid='X'")));
         QVERIFY(runSQL(QStringLiteral("update aicontexts set comment='Bob note' where uid='X'")));
-        const Fixture::ModelSpec projects = projectList(QStringLiteral("X"));
+        const Fixture::ModelParams projects = projectList(QStringLiteral("X"));
         MapScene scene;
         scene.show(context ? contexts : projects, AIActionMapWidget::XA_MapStyle_Map);
         // The scene does not answer by itself: the answer comes once the other list is shown.

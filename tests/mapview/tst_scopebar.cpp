@@ -67,9 +67,9 @@ Item {
 }
 )";
 
-ModelSpec everything()
+ModelParams everything()
 {
-    ModelSpec view;
+    ModelParams view;
     view.key = QStringLiteral("INTERNAL REVIEW EVERYTHING");
     view.loadflag = ActionModel::LoadByProjectUID;
     return view;
@@ -207,7 +207,7 @@ int TestScopeBar::markedName()
 
 void TestScopeBar::projectNamesInTreeOrder()
 {
-    ModelSpec view = everything();
+    ModelParams view = everything();
     view.sortOrder = 4;
     const auto model = makeModel(view);
     ScopeNameLists lists;
@@ -306,7 +306,7 @@ void TestScopeBar::changesReadTheListsAgain()
 // each project's own name, or its names could not be told apart.
 void TestScopeBar::searchResultsListTheirProjects()
 {
-    ModelSpec view = everything();
+    ModelParams view = everything();
     view.search = QStringLiteral("rake");
     const auto model = makeModel(view);
     QCOMPARE(model->getProjectNameForProjectUID(QStringLiteral("P1"), false), QStringLiteral("Search Results"));

@@ -124,7 +124,7 @@ inline bool insertChain(const QString &sql, const QString &prefix, const QString
 }
 
 // What a model is built with; the defaults are those of an ordinary project view.
-struct ModelSpec
+struct ModelParams
 {
     QString key;
     int loadflag = 0;
@@ -146,7 +146,7 @@ struct ModelSpec
     bool recentlyCompleted = false;
 };
 
-inline std::unique_ptr<ActionModel> makeModel(const ModelSpec &s)
+inline std::unique_ptr<ActionModel> makeModel(const ModelParams &s)
 {
     return std::make_unique<ActionModel>(TestDatabase::master(), s.key, s.loadflag, s.search, s.from, s.till, s.aidflag,
                                          s.completedflag, s.structure, s.scopeProject, s.scopeContext, s.sortOrder,
@@ -154,7 +154,7 @@ inline std::unique_ptr<ActionModel> makeModel(const ModelSpec &s)
                                          s.recentlyCompleted);
 }
 
-inline int countFor(ActionModel &model, const ModelSpec &s)
+inline int countFor(ActionModel &model, const ModelParams &s)
 {
     return model.getCountForModel(QString(), s.key, s.loadflag, 0, s.search, s.from, s.till, s.aidflag, s.completedflag,
                                   s.structure, s.scopeProject, s.scopeContext, s.durationMin, s.durationMax);
@@ -326,14 +326,14 @@ inline void buildReviewFixture(const QDate &today)
 struct ViewCase
 {
     const char *name;
-    ModelSpec viewParams;
+    ModelParams viewParams;
     QString expected;
     bool countEqualsTopRows = false;
 };
 
-inline ModelSpec viewParams(const QString &key, int loadflag = 0)
+inline ModelParams viewParams(const QString &key, int loadflag = 0)
 {
-    ModelSpec s;
+    ModelParams s;
     s.key = key;
     s.loadflag = loadflag;
     return s;
@@ -345,141 +345,141 @@ inline QVector<ViewCase> projectViewCases()
     const QString tree = QStringLiteral("t1,t2[t2b,t2a[t2a1]],tdup[tdup],tlevel");
     cases.append({ "project hierarchy", viewParams("P1"), tree });
     {
-        ModelSpec s = viewParams("P1");
+        ModelParams s = viewParams("P1");
         s.structure = 1;
         cases.append({ "project flat", s, "t2b,t1,t2,t2a,t2a1,t6,cyc1,cyc2,tdup,tdup,tlevel" });
     }
     {
-        ModelSpec s = viewParams("P1");
+        ModelParams s = viewParams("P1");
         s.scopeContext = "C1";
         cases.append({ "project, context filter is flat", s, "t1", true });
     }
     {
-        ModelSpec s = viewParams("P1");
+        ModelParams s = viewParams("P1");
         s.scopeContext = "INTERNAL DISPLAY NONE";
         cases.append({ "project, tasks without contexts", s, "t2b,t2,t2a,t2a1,t6,cyc1,cyc2,tdup,tdup,tlevel" });
     }
     {
-        ModelSpec s = viewParams("P1");
+        ModelParams s = viewParams("P1");
         s.inPlace = 1;
         cases.append({ "project with subproject sections", s, tree + ",S:P1B[b1],S:P1A[a1,S:P1A1[d1]]" });
     }
     {
-        ModelSpec s = viewParams("P1");
+        ModelParams s = viewParams("P1");
         s.inPlace = 1;
         s.scopeProject = "P1A";
         cases.append({ "subprojects under a project filter", s, "a1" });
     }
     {
-        ModelSpec s = viewParams("P1");
+        ModelParams s = viewParams("P1");
         s.inPlace = 1;
         s.completedflag = 3;
         s.recentlyCompleted = true;
         cases.append({ "sections with recently completed", s, tree + ",t3,S:P1B[b1],S:P1A[a1,S:P1A1[d1]],RC:P1[t3]" });
     }
     {
-        ModelSpec s = viewParams("P1");
+        ModelParams s = viewParams("P1");
         s.sortOrder = 4;
         cases.append({ "by name", s, "t1,t2[t2a[t2a1],t2b],tdup[tdup],tlevel" });
     }
     {
-        ModelSpec s = viewParams("P1");
+        ModelParams s = viewParams("P1");
         s.sortOrder = 5;
         cases.append({ "manual order", s, "tlevel,t2[t2a[t2a1],t2b],t1,tdup[tdup]" });
     }
     {
-        ModelSpec s = viewParams("C1", ActionModel::LoadByContextUID);
+        ModelParams s = viewParams("C1", ActionModel::LoadByContextUID);
         s.sortOrder = 5;
         s.inPlace = 2;
         cases.append({ "manual order in a context", s, "t1,b1,S:C1A[a1,d1]" });
     }
     {
-        ModelSpec s = viewParams("P1");
+        ModelParams s = viewParams("P1");
         s.aidflag = 2;
         cases.append({ "type filter", s, "t2" });
     }
     {
-        ModelSpec s = viewParams("PC1");
+        ModelParams s = viewParams("PC1");
         s.inPlace = 1;
         cases.append({ "folder cycle", s, "pc1t,S:PC2[pc2t]" });
     }
     {
-        ModelSpec s = viewParams("P1", ActionModel::LoadByContextUID);
+        ModelParams s = viewParams("P1", ActionModel::LoadByContextUID);
         s.search = "ALPHA";
         s.sortOrder = 2;
         cases.append({ "search", s, "s1,s2,s3,s4", true });
     }
     {
-        ModelSpec s = viewParams("GLOBAL INBOX");
+        ModelParams s = viewParams("GLOBAL INBOX");
         s.search = "50%";
         cases.append({ "search takes % literally", s, "s7", true });
     }
     {
-        ModelSpec s = viewParams("GLOBAL INBOX");
+        ModelParams s = viewParams("GLOBAL INBOX");
         s.search = "a_c";
         cases.append({ "search takes _ literally", s, "s9", true });
     }
     {
-        ModelSpec s = viewParams("GLOBAL INBOX");
+        ModelParams s = viewParams("GLOBAL INBOX");
         s.search = "it's";
         cases.append({ "search with a quote", s, "s11", true });
     }
     {
-        ModelSpec s = viewParams("GLOBAL INBOX");
+        ModelParams s = viewParams("GLOBAL INBOX");
         s.search = "x!y";
         cases.append({ "search with the escape character", s, "s12", true });
     }
     {
-        ModelSpec s = viewParams("GLOBAL INBOX");
+        ModelParams s = viewParams("GLOBAL INBOX");
         // Cut at the NUL, the pattern would find every task.
         s.search = QChar(0) + QStringLiteral("done");
         cases.append({ "search text holding a NUL", s, "", true });
     }
     {
-        ModelSpec s = viewParams("GLOBAL DELETED");
+        ModelParams s = viewParams("GLOBAL DELETED");
         s.completedflag = 0;
         cases.append({ "trash keeps the protection level", s, "t4,s5,gd1", true });
     }
     cases.append({ "context", viewParams("C1", ActionModel::LoadByContextUID), "b1,t1", true });
     {
-        ModelSpec s = viewParams("C1", ActionModel::LoadByContextUID);
+        ModelParams s = viewParams("C1", ActionModel::LoadByContextUID);
         s.inPlace = 2;
         cases.append({ "context with subcontext sections", s, "b1,t1,S:C1A[a1,d1]" });
     }
     {
-        ModelSpec s = viewParams("C1", ActionModel::LoadByContextUID);
+        ModelParams s = viewParams("C1", ActionModel::LoadByContextUID);
         s.inPlace = 1;
         cases.append({ "context ignores the project bit", s, "b1,t1" });
     }
     {
-        ModelSpec s = viewParams("CC1", ActionModel::LoadByContextUID);
+        ModelParams s = viewParams("CC1", ActionModel::LoadByContextUID);
         s.inPlace = 2;
         cases.append({ "context cycle", s, "pc1t,S:CC2[pc2t]" });
     }
     {
-        ModelSpec s = viewParams("C1", ActionModel::LoadByContextUID);
+        ModelParams s = viewParams("C1", ActionModel::LoadByContextUID);
         s.scopeContext = "INTERNAL DISPLAY NONE";
         cases.append({ "context view with no-context filter", s, "" });
     }
     cases.append({ "shared project", viewParams("PS", ActionModel::LoadBySharedProjectUID), "ps1[ps1a]" });
     cases.append({ "dashboard", viewParams("PD", ActionModel::LoadByInternalUID), "pd2,pd5,pd8,pd1,pd4,pd7,pd3", true });
     {
-        ModelSpec s = viewParams("PD", ActionModel::LoadByInternalUID);
+        ModelParams s = viewParams("PD", ActionModel::LoadByInternalUID);
         s.inPlace = 1;
         cases.append({ "dashboard with subprojects", s, "pds2,pds1,pd2,pd5,pd8,pd1,pd4", true });
     }
     cases.append({ "urgent and important matrix", viewParams("INTERNAL REVIEW URGENT IMPORTANT MATRIX"), "", true });
     {
-        ModelSpec s = viewParams("INTERNAL REVIEW FLAGGED");
+        ModelParams s = viewParams("INTERNAL REVIEW FLAGGED");
         cases.append({ "flagged", s, "b1,pds2", true });
     }
     {
-        ModelSpec s = viewParams("INTERNAL REVIEW PRIORITY");
+        ModelParams s = viewParams("INTERNAL REVIEW PRIORITY");
         s.sortOrder = 1;
         cases.append({ "priority", s, "pds1,t2b,t1,t2,pd2,pd5,pd8,t2a,t2a1,t6,cyc1,cyc2,tdup,tdup,a1,d1,b1,pc1t,pc2t,ps1,ps1a,pd1,pd4,pd7,pds2,s1,s2,s3,s4,s7,s8,s9,s10,s11,s12,gd1" });
     }
     {
-        ModelSpec s = viewParams("GLOBAL COMPLETED");
+        ModelParams s = viewParams("GLOBAL COMPLETED");
         s.completedflag = 0;
         cases.append({ "completed", s, "t3", true });
     }
@@ -491,7 +491,7 @@ inline QVector<ViewCase> projectViewCases()
 struct PlanCase
 {
     const char *name;
-    ModelSpec viewParams;
+    ModelParams viewParams;
     QString index;
 };
 
@@ -503,10 +503,10 @@ inline QVector<PlanCase> planViewCases()
     const QString byReview = QStringLiteral("aiitems_review_dt");
     const QString byContext = QStringLiteral("aiitemcontext_contextuid");
     QVector<PlanCase> cases;
-    const auto add = [&cases](const char *name, ModelSpec s, const QString &index) { cases.append({ name, s, index }); };
+    const auto add = [&cases](const char *name, ModelParams s, const QString &index) { cases.append({ name, s, index }); };
     add("project", viewParams("P1"), byProject);
     {
-        ModelSpec s = viewParams("P1");
+        ModelParams s = viewParams("P1");
         s.inPlace = 1;
         s.recentlyCompleted = true;
         add("project with subprojects", s, byProject);
@@ -517,7 +517,7 @@ inline QVector<PlanCase> planViewCases()
         add("project in manual order", s, byProject);
     }
     {
-        ModelSpec s = viewParams("P1");
+        ModelParams s = viewParams("P1");
         s.structure = 1;
         s.scopeContext = "C1";
         add("project, context filter", s, byProject);
@@ -527,13 +527,13 @@ inline QVector<PlanCase> planViewCases()
     add("inbox", viewParams("GLOBAL INBOX"), byProject);
     add("shared project", viewParams("PS", ActionModel::LoadBySharedProjectUID), byProject);
     {
-        ModelSpec s = viewParams("PD", ActionModel::LoadByInternalUID);
+        ModelParams s = viewParams("PD", ActionModel::LoadByInternalUID);
         s.inPlace = 1;
         add("dashboard panel", s, byProject);
     }
     add("context", viewParams("C1", ActionModel::LoadByContextUID), byContext);
     {
-        ModelSpec s = viewParams("C1", ActionModel::LoadByContextUID);
+        ModelParams s = viewParams("C1", ActionModel::LoadByContextUID);
         s.inPlace = 2;
         s.sortOrder = 5;
         add("context with subcontexts", s, byContext);
@@ -543,12 +543,12 @@ inline QVector<PlanCase> planViewCases()
         add(key, viewParams(key, ActionModel::LoadByInternalUID), byReview);
     }
     {
-        ModelSpec s = viewParams("INTERNAL REVIEW TODAY");
+        ModelParams s = viewParams("INTERNAL REVIEW TODAY");
         s.completedflag = 2;
         add("completed rows reviewed today", s, byReview);
     }
     {
-        ModelSpec s = viewParams("INTERNAL REVIEW NEXT STEPS");
+        ModelParams s = viewParams("INTERNAL REVIEW NEXT STEPS");
         s.from = weekStart;
         s.till = weekEnd;
         s.reviewScope = 1;
@@ -567,7 +567,7 @@ inline QVector<PlanCase> planViewCases()
         add(key, viewParams(key), QString());
     }
     {
-        ModelSpec s = viewParams("GLOBAL COMPLETED");
+        ModelParams s = viewParams("GLOBAL COMPLETED");
         s.completedflag = 0;
         add("completed", s, QStringLiteral("aiitems_completed_dt"));
         s = viewParams("GLOBAL DELETED");
@@ -575,7 +575,7 @@ inline QVector<PlanCase> planViewCases()
         add("trash", s, QStringLiteral("aiitems_deleted_flag"));
     }
     {
-        ModelSpec s = viewParams("P1");
+        ModelParams s = viewParams("P1");
         s.search = "alpha";
         add("search", s, QString());
     }

@@ -38,7 +38,7 @@ void countStatements(QtMsgType type, const QMessageLogContext &context, const QS
 }
 
 // Statements a model runs while it loads.
-int statementsToLoad(const ModelSpec &s)
+int statementsToLoad(const ModelParams &s)
 {
     g_statements = 0;
     const_cast<QLoggingCategory &>(lcSql()).setEnabled(QtDebugMsg, true);
@@ -159,9 +159,9 @@ private slots:
         buildProjectFixture();
         QVERIFY(TestDatabase::run(QStringLiteral("update aiitems set comment = ?, delegatedto = ? where uid = 't1'"),
                                   { note, rich ? QStringLiteral("1") : QStringLiteral("0") }));
-        ModelSpec spec = viewParams(QStringLiteral("P1"));
-        spec.inPlace = 1;
-        auto model = makeModel(spec);
+        ModelParams params = viewParams(QStringLiteral("P1"));
+        params.inPlace = 1;
+        auto model = makeModel(params);
         auto traitsOf = [&model](const QString &uid) {
             const QModelIndex index = model->indexForUID(uid);
             return index.isValid() ? static_cast<const ActionItem *>(index.internalPointer())->traits() : -1;
@@ -290,7 +290,7 @@ private slots:
         ClockGuard clock(localNow);
         buildReviewFixture(localNow.date());
 
-        ModelSpec s = viewParams(key, loadflag);
+        ModelParams s = viewParams(key, loadflag);
         s.sortOrder = 3;
         if (window) {
             s.from = QDateTime(localNow.date(), QTime(0, 0));
@@ -347,7 +347,7 @@ private slots:
         task("n2", "GLOBAL INBOX", { { "name", "ab" } });
         task("n3", "GLOBAL INBOX", { { "comment", QStringLiteral("x AB") + QChar(0) + QStringLiteral("CDy") } });
         task("n4", "GLOBAL INBOX", { { "name", QStringLiteral("ab") + QChar(0) + QStringLiteral("ce") } });
-        ModelSpec s = viewParams("GLOBAL INBOX");
+        ModelParams s = viewParams("GLOBAL INBOX");
         s.search = withNul;
         QCOMPARE(dump(*makeModel(s)), QStringLiteral("n1,n3"));
     }
@@ -371,7 +371,7 @@ private slots:
         task("half", "P", { { "duration", 30 } });
         task("long", "P", { { "duration", 90 } });
         task("none", "P");
-        ModelSpec s = viewParams("INTERNAL REVIEW DURATION");
+        ModelParams s = viewParams("INTERNAL REVIEW DURATION");
         s.durationMin = low;
         s.durationMax = high;
         auto model = makeModel(s);
@@ -388,7 +388,7 @@ private slots:
                  { { "completed_dt", stored(QDateTime(QDate(2024, 3, 1), QTime(8, i))) } });
         // The newest completion, but above the level shown.
         task("secret", "P", { { "completed_dt", stored(QDateTime(QDate(2024, 3, 2), QTime(8, 0))) }, { "protectionlevel", 5 } });
-        ModelSpec s = viewParams("P");
+        ModelParams s = viewParams("P");
         s.recentlyCompleted = true;
         auto model = makeModel(s);
         QAbstractItemModelTester tester(model.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
@@ -402,10 +402,10 @@ private slots:
         QCOMPARE(model->firstSectionHeaderRow(model->index(0, 0), false), 1);
 
         // Without completed tasks there is no section; a dashboard never gets one.
-        ModelSpec empty = viewParams("Q");
+        ModelParams empty = viewParams("Q");
         empty.recentlyCompleted = true;
         QCOMPARE(dump(*makeModel(empty)), QString());
-        ModelSpec dashboard = viewParams("P", ActionModel::LoadByInternalUID);
+        ModelParams dashboard = viewParams("P", ActionModel::LoadByInternalUID);
         dashboard.recentlyCompleted = true;
         QCOMPARE(dump(*makeModel(dashboard)), QStringLiteral("open"));
     }
@@ -450,7 +450,7 @@ private slots:
         TimeZoneGuard tz("Europe/Berlin");
         const QDateTime localStart(start.date(), start.time());
         task("R", "P", { { "repeat", rule }, { "start_dt", stored(localStart) } });
-        ModelSpec s = viewParams("INTERNAL REVIEW NEXT STEPS");
+        ModelParams s = viewParams("INTERNAL REVIEW NEXT STEPS");
         s.from = QDateTime(from.date(), from.time());
         s.till = QDateTime(till.date(), till.time());
         s.reviewScope = 1;
@@ -475,7 +475,7 @@ private slots:
         ClockGuard clock(at("2024-03-13 10:00"));
         task("R1", "P", { { "repeat", "w01:0100100" }, { "start_dt", stored(at("2024-03-04 09:00")) } });
         task("plain", "P", { { "review_dt", stored(at("2024-03-12 09:00")) } });
-        ModelSpec s = viewParams("INTERNAL REVIEW THIS WEEK", ActionModel::LoadByInternalUID);
+        ModelParams s = viewParams("INTERNAL REVIEW THIS WEEK", ActionModel::LoadByInternalUID);
         auto model = makeModel(s);
         QAbstractItemModelTester tester(model.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         QCOMPARE(dump(*model), QStringLiteral("R1@03-14,R1@03-11,plain"));
@@ -494,7 +494,7 @@ private slots:
                          { "review_dt", stored(at("2024-03-10 08:00")) } });
         task("Q", "P", { { "repeat", "d01" }, { "start_dt", stored(at("2024-03-20 08:00")) },
                          { "review_dt", stored(at("2024-03-12 08:00")) } });
-        ModelSpec s = viewParams("INTERNAL REVIEW NEXT STEPS");
+        ModelParams s = viewParams("INTERNAL REVIEW NEXT STEPS");
         s.from = at("2024-03-11 00:00");
         s.till = at("2024-03-13 23:59");
         s.reviewScope = 1;
@@ -545,7 +545,7 @@ private slots:
         TimeZoneGuard tz("UTC");
         ClockGuard clock(at("2024-03-13 10:00"));
         task("R", "P", { { "repeat", "d01" }, { "start_dt", stored(at("2024-03-01 08:00")) } });
-        ModelSpec s = viewParams("INTERNAL REVIEW NEXT STEPS");
+        ModelParams s = viewParams("INTERNAL REVIEW NEXT STEPS");
         s.from = at("2024-03-11 00:00");
         s.till = QDateTime(QDate(9999, 12, 31), QTime(0, 0));
         s.reviewScope = 1;
@@ -554,7 +554,7 @@ private slots:
         QCOMPARE(countFor(*model, s), 100);
         QCOMPARE(model->index(99, 26).data().toString(), QStringLiteral("2024-03-11 08:00:00 +0000"));
 
-        ModelSpec overdue = viewParams("INTERNAL REVIEW OVERDUE", ActionModel::LoadByInternalUID);
+        ModelParams overdue = viewParams("INTERNAL REVIEW OVERDUE", ActionModel::LoadByInternalUID);
         auto panel = makeModel(overdue);
         QCOMPARE(panel->rowCount(), 7);
         QCOMPARE(countFor(*panel, overdue), 7);
@@ -572,7 +572,7 @@ private slots:
         task("info", "P", { { "task_type", 1 }, { "repeat", "w01:0000001" }, { "start_dt", stored(at("2024-03-30 07:00")) },
                             { "review_dt", stored(at("2024-03-14 07:00")) } });
         for (int aid : { 7, 1 }) {
-            ModelSpec s = viewParams("INTERNAL REVIEW NEXT STEPS");
+            ModelParams s = viewParams("INTERNAL REVIEW NEXT STEPS");
             s.aidflag = aid;
             s.from = ActionModel::getStartDateForReviewView("INTERNAL REVIEW THIS WEEK");
             s.till = ActionModel::getEndDateForReviewView("INTERNAL REVIEW THIS WEEK");
@@ -581,7 +581,7 @@ private slots:
             QCOMPARE(topTaskRows(*model), model->rowCount());
             QCOMPARE(countFor(*model, s), model->rowCount());
         }
-        ModelSpec today = viewParams("INTERNAL REVIEW NEXT STEPS");
+        ModelParams today = viewParams("INTERNAL REVIEW NEXT STEPS");
         today.from = at("2024-03-13 00:00");
         today.till = at("2024-03-13 23:59");
         today.reviewScope = 1;
@@ -603,23 +603,23 @@ private slots:
         project("PS21", "S21", "PS2", 1);
         context("C1", "Home");
         context("C1A", "Kitchen", "C1");
-        ModelSpec projectView = viewParams("P");
+        ModelParams projectView = viewParams("P");
         projectView.inPlace = 1;
         projectView.recentlyCompleted = true;
         projectView.completedflag = 3;
-        ModelSpec nextSteps = viewParams("INTERNAL REVIEW NEXT STEPS");
+        ModelParams nextSteps = viewParams("INTERNAL REVIEW NEXT STEPS");
         nextSteps.from = at("2024-03-10 00:00");
         nextSteps.till = at("2024-03-17 23:59");
         nextSteps.recentlyCompleted = true;
         nextSteps.templates = 1;
-        ModelSpec contextView = viewParams("C1", ActionModel::LoadByContextUID);
+        ModelParams contextView = viewParams("C1", ActionModel::LoadByContextUID);
         contextView.inPlace = 2;
-        ModelSpec dashboard = viewParams("INTERNAL REVIEW THIS WEEK", ActionModel::LoadByInternalUID);
-        const QVector<ModelSpec> views { projectView, nextSteps, contextView, dashboard };
+        ModelParams dashboard = viewParams("INTERNAL REVIEW THIS WEEK", ActionModel::LoadByInternalUID);
+        const QVector<ModelParams> views { projectView, nextSteps, contextView, dashboard };
 
         addTasks(20, 0);
         QVector<int> few;
-        for (const ModelSpec &view : views)
+        for (const ModelParams &view : views)
             few << statementsToLoad(view);
         addTasks(400, 20);
         for (int i = 0; i < views.size(); ++i) {
@@ -646,11 +646,11 @@ private slots:
         task("template", "Q", { { "repeat", "d01" }, { "completed_dt", stored(at("2024-03-01 10:00")) } });
         task("instance", "P", { { "repeat_super_uid", "template" }, { "review_dt", stored(at("2024-03-05 10:00")) } });
         task("blank", "P", { { "completed_dt", "" }, { "review_dt", stored(at("2024-03-05 11:00")) } });
-        ModelSpec project = viewParams("P");
+        ModelParams project = viewParams("P");
         auto model = makeModel(project);
         QCOMPARE(dump(*model), QStringLiteral("instance,blank"));
         QCOMPARE(countFor(*model, project), 3);
-        ModelSpec everything = viewParams("INTERNAL REVIEW EVERYTHING");
+        ModelParams everything = viewParams("INTERNAL REVIEW EVERYTHING");
         auto review = makeModel(everything);
         QCOMPARE(dump(*review), QStringLiteral("instance"));
         QCOMPARE(countFor(*review, everything), 1);
@@ -660,7 +660,7 @@ private slots:
     {
         project("P", "P");
         task("t", "P", { { "review_dt", stored(at("2024-03-01 10:00")) } });
-        ModelSpec s = viewParams("P");
+        ModelParams s = viewParams("P");
         s.recentlyCompleted = true;
         auto model = makeModel(s);
         QAbstractItemModelTester tester(model.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
@@ -703,7 +703,7 @@ private slots:
     void sectionRowsAreNotWritten()
     {
         buildProjectFixture();
-        ModelSpec s = viewParams("P1");
+        ModelParams s = viewParams("P1");
         s.inPlace = 1;
         auto model = makeModel(s);
         const QModelIndex section = model->indexForUID("INTERNAL SECTION HEADER", "P1A");

@@ -15,9 +15,9 @@ using namespace Fixture;
 
 namespace {
 
-ModelSpec view(const QString &key, int loadflag = ActionModel::LoadByProjectUID, int sortOrder = 0)
+ModelParams view(const QString &key, int loadflag = ActionModel::LoadByProjectUID, int sortOrder = 0)
 {
-    ModelSpec s = viewParams(key, loadflag);
+    ModelParams s = viewParams(key, loadflag);
     s.level = 9;
     s.completedflag = 3;
     s.sortOrder = sortOrder;
@@ -240,7 +240,7 @@ private slots:
         QFETCH(QString, super);
         QFETCH(QString, contexts);
         runSQL("update aiitems set completed_dt='2024-01-01 10:00:00 +0000' where uid='t3'");
-        ModelSpec s = view(key.isEmpty() ? QStringLiteral("P") : key, loadflag);
+        ModelParams s = view(key.isEmpty() ? QStringLiteral("P") : key, loadflag);
         s.inPlace = 1;
         auto model = makeModel(s);
         QAbstractItemModelTester tester(model.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
@@ -778,7 +778,7 @@ private slots:
         QFETCH(QString, super);
         QFETCH(QString, check);
         QFETCH(QString, order);
-        ModelSpec s = view(key, loadflag, sortOrder);
+        ModelParams s = view(key, loadflag, sortOrder);
         s.inPlace = 1;
         auto model = makeModel(s);
         QAbstractItemModelTester tester(model.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
@@ -809,7 +809,7 @@ private slots:
             QCOMPARE(column == "context" ? contextsOf(uid).section(':', 0, 0) : field(column, uid), value);
         }
         if (!order.isEmpty()) {
-            ModelSpec readBack = view(key, loadflag, 5);
+            ModelParams readBack = view(key, loadflag, 5);
             QCOMPARE(dump(*makeModel(readBack)).replace(uid, "NEW"), order);
         }
     }
@@ -971,7 +971,7 @@ private slots:
         QFETCH(QString, expected);
         if (!setup.isEmpty())
             QVERIFY(runSQL(setup));
-        ModelSpec s = view(key, key.startsWith("PS") || key == "PW" ? 4 : 0);
+        ModelParams s = view(key, key.startsWith("PS") || key == "PW" ? 4 : 0);
         s.structure = structure;
         s.inPlace = 1;
         auto model = makeModel(s);

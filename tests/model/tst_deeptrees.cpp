@@ -104,7 +104,7 @@ private slots:
         QCOMPARE(library.rowCount(), 1 + fixedRows);
 
         // Sub-projects shown in place: one section inside the other, the task in the innermost.
-        Fixture::ModelSpec inPlace = Fixture::viewParams("p0");
+        Fixture::ModelParams inPlace = Fixture::viewParams("p0");
         inPlace.inPlace = 1;
         auto model = Fixture::makeModel(inPlace);
         QCOMPARE(firstChildDepth(*model), kDepth);
@@ -128,7 +128,7 @@ private slots:
         library.contextTreeCollapseAll();
         QCOMPARE(library.rowCount(), 1);
 
-        Fixture::ModelSpec inPlace = Fixture::viewParams("c0", ActionModel::LoadByContextUID);
+        Fixture::ModelParams inPlace = Fixture::viewParams("c0", ActionModel::LoadByContextUID);
         inPlace.inPlace = 2;
         auto model = Fixture::makeModel(inPlace);
         QCOMPARE(firstChildDepth(*model), kDepth);

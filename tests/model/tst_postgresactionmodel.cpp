@@ -57,7 +57,7 @@ private slots:
         ClockGuard clock(at("2024-03-13 10:00"));
         task("R1", "PR", { { "repeat", "w01:0100100" }, { "start_dt", stored(at("2024-03-04 09:00")) } });
         task("plain", "PR", { { "review_dt", stored(at("2024-03-12 09:00")) } });
-        ModelSpec s = viewParams("INTERNAL REVIEW THIS WEEK", ActionModel::LoadByInternalUID);
+        ModelParams s = viewParams("INTERNAL REVIEW THIS WEEK", ActionModel::LoadByInternalUID);
         auto model = makeModel(s);
         QCOMPARE(dump(*model), QStringLiteral("R1@03-14,R1@03-11,plain"));
         QCOMPARE(countFor(*model, s), 3);
@@ -66,7 +66,7 @@ private slots:
         model->reloadItems();
         QCOMPARE(dump(*model), QStringLiteral("R1@03-14,plain"));
 
-        ModelSpec next = viewParams("INTERNAL REVIEW NEXT STEPS");
+        ModelParams next = viewParams("INTERNAL REVIEW NEXT STEPS");
         next.from = at("2024-03-10 00:00");
         next.till = at("2024-03-17 23:59");
         next.reviewScope = 1;
@@ -144,7 +144,7 @@ private slots:
             { "INTERNAL REVIEW SOMEDAY", "j" },
         };
         for (const auto &view : views) {
-            ModelSpec s = viewParams(view.first);
+            ModelParams s = viewParams(view.first);
             s.sortOrder = 3;
             auto model = makeModel(s);
             QCOMPARE(dump(*model), view.second);

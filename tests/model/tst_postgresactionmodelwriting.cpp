@@ -16,9 +16,9 @@ class TestPostgresActionModelWriting : public QObject
 {
     Q_OBJECT
 
-    static ModelSpec view(const QString &key, int loadflag = ActionModel::LoadByProjectUID, int sortOrder = 0)
+    static ModelParams view(const QString &key, int loadflag = ActionModel::LoadByProjectUID, int sortOrder = 0)
     {
-        ModelSpec s = viewParams(key, loadflag);
+        ModelParams s = viewParams(key, loadflag);
         s.level = 9;
         s.completedflag = 3;
         s.sortOrder = sortOrder;
@@ -188,7 +188,7 @@ private slots:
         auto shared = makeModel(view("PS", ActionModel::LoadBySharedProjectUID));
         QVERIFY(!shared->moveUIDListToIndex({ "t1" }, shared->indexForUID("s1"), ActionModel::DroppedOnNodeSegmentBelow));
         QCOMPARE(field("aiprojects_uid", "t1"), QStringLiteral("P"));
-        ModelSpec flat = view("Q");
+        ModelParams flat = view("Q");
         flat.structure = 1;
         model = makeModel(flat);
         QVERIFY(!model->moveUIDListToIndex({ "t2" }, model->indexForUID("t2a1"), ActionModel::DroppedOnNodeSegmentBelow));

@@ -29,7 +29,7 @@ class TestViewPlans : public QObject
         return details;
     }
 
-    static QStringList statementsOfView(const ModelSpec &s)
+    static QStringList statementsOfView(const ModelParams &s)
     {
         LogCapture log;
         auto model = makeModel(s);

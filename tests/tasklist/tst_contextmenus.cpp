@@ -99,7 +99,7 @@ private slots:
         context(QStringLiteral("C1"), QStringLiteral("Anna"));
         task(QStringLiteral("A"), QStringLiteral("P1"), { { "flagged", "6" }, { "priority", 2 }, { "consulted", 3 } });
         task(QStringLiteral("B"), QStringLiteral("P1"), { { "flagged", "0" } });
-        ModelSpec view;
+        ModelParams view;
         view.key = QStringLiteral("P1");
         view.sortOrder = 4;
         m_model = makeModel(view);
@@ -155,7 +155,7 @@ private slots:
     void readOnlySharedList()
     {
         runSQL(QStringLiteral("update aiprojects set informonprogress='x', publish_flag='0' where uid='P1'"));
-        ModelSpec view;
+        ModelParams view;
         view.key = QStringLiteral("P1");
         view.loadflag = ActionModel::LoadBySharedProjectUID;
         view.sortOrder = 4;
