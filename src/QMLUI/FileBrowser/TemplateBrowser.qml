@@ -64,17 +64,26 @@ Rectangle {
         visible = false
         requstBackgroundShading = false
     }
+    // The list's current row, laid out now if its rows arrived since the last frame.
+    function currentRow_(list) {
+        if (!list.currentItem && list.count > 0) {
+            if (list.currentIndex < 0)
+                list.currentIndex = 0
+            list.forceLayout()
+        }
+        return list.currentItem
+    }
     function create() {
         console.debug("TemplateBrowser CREATE PROJECT")
         var row
         if (templateTypeSelectionBar.selectedButton === 0) {
-            row = includedTemplatesListView.currentItem
+            row = currentRow_(includedTemplatesListView)
             if (!row)
                 return
             console.debug("Included Template: " + row.title_ + " FROM " + row.template_)
             createFromIncludedTemplate(row.template_)
         } else if (templateTypeSelectionBar.selectedButton === 1) {
-            row = udfTemplatesListView.currentItem
+            row = currentRow_(udfTemplatesListView)
             if (!row)
                 return
             console.debug("User defined Template: " + row.title_ + " FROM " + udfFolderListModel.folder + "/" + row.title_)
