@@ -480,7 +480,7 @@ int MainWindowQMLIntegrated::onStartupShowLibraryStyle()
 
 int MainWindowQMLIntegrated::onStartupShowCalendarStyle()
 {
-    return QSettings().value(QStringLiteral("displayCalSidebarUIShowOnStartup"), 1).toInt();
+    return XASettingDefaults::readInt(QStringLiteral("displayCalSidebarUIShowOnStartup"));
 }
 
 bool MainWindowQMLIntegrated::windowShowFrameOnStartup()
@@ -571,6 +571,18 @@ QRect MainWindowQMLIntegrated::firstRunWindowRectFor(const QRect &screenGeometry
         rect.setWidth(int(scale * 1480));
     if (rect.height() > scale * 880)
         rect.setHeight(int(scale * 880));
+    // The insets alone leave a small screen's window below the usual minimum, where titles and the
+    // inspector no longer fit: grow it to the minimum the screen allows, centred on the screen.
+    const int minWidth = std::min(int(scale * 1100), screenGeometry.width());
+    const int minHeight = std::min(int(scale * 650), screenGeometry.height());
+    if (rect.width() < minWidth) {
+        rect.setWidth(minWidth);
+        rect.moveLeft(screenGeometry.x() + (screenGeometry.width() - minWidth) / 2);
+    }
+    if (rect.height() < minHeight) {
+        rect.setHeight(minHeight);
+        rect.moveTop(screenGeometry.y() + (screenGeometry.height() - minHeight) / 2);
+    }
     return rect;
 }
 

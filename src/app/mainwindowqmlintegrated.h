@@ -82,7 +82,8 @@ public:
     static QRect initialWindowRectFor(bool hasStoredSize, int storedWidth, int storedHeight, const QRect &available,
                                       double scale, Qt::KeyboardModifiers modifiers);
     // The first start's window: the screen inset by 120 (left, right) and 100 (top, bottom),
-    // at most 1480 × 880 times the scale factor.
+    // at most 1480 × 880 times the scale factor, at least 1100 × 650 times it (centred) where
+    // the screen is that large.
     static QRect firstRunWindowRectFor(const QRect &screenGeometry, double scale);
     // initialWindowRectFor with the stored size, the primary screen's available area, the scale
     // factor and the keyboard modifiers of this moment.

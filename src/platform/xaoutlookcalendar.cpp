@@ -21,8 +21,13 @@ QList<CalendarItem *> XAOutlookCalendar::calendarEventList(const QDateTime &star
     return {};
 }
 
+bool XAOutlookCalendar::platformHasCalendar()
+{
+    return false;
+}
+
 bool XAOutlookCalendar::calendarAvailable() const
 {
     qCDebug(lcPlatform) << "no Outlook calendar on this platform";
-    return false;
+    return platformHasCalendar();
 }

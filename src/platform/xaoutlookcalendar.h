@@ -19,6 +19,9 @@ public:
     // One node per entry overlapping start..end (dates as stored UTC texts); the caller owns them.
     virtual QList<CalendarItem *> calendarEventList(const QDateTime &start, const QDateTime &end);
 
+    // Whether this build can reach a calendar at all; without one the calendar deck can only say so.
+    static bool platformHasCalendar();
+
 protected:
     virtual bool calendarAvailable() const;
 };

@@ -1,5 +1,6 @@
 #include "xasettingdefaults.h"
 
+#include "xaoutlookcalendar.h"
 #include "xaplatform.h"
 
 #include <QHash>
@@ -76,6 +77,10 @@ int XASettingDefaults::intValue(const QString &key, const QString &platformOS)
 {
     const auto found = defaults().constFind(key);
     if (found == defaults().constEnd())
+        return 0;
+    // Where no calendar can be reached the calendar dock only says so: it starts hidden, which
+    // leaves its width to the tasks.
+    if (key == QLatin1String("displayCalSidebarUIShowOnStartup") && !XAOutlookCalendar::platformHasCalendar())
         return 0;
     return found->exceptions.contains(platformOS) ? found->other : found->value;
 }

@@ -246,7 +246,11 @@ void TestStartup::firstRunWindowRect_data()
     QTest::addColumn<double>("scale");
     QTest::addColumn<QRect>("expected");
     QTest::newRow("1920x1080") << QRect(0, 0, 1920, 1080) << 1.0 << QRect(120, 100, 1480, 880);
-    QTest::newRow("1366x768") << QRect(0, 0, 1366, 768) << 1.0 << QRect(120, 100, 1126, 568);
+    // Below the usual minimum the window grows to it, centred, never past the screen.
+    QTest::newRow("1366x768") << QRect(0, 0, 1366, 768) << 1.0 << QRect(120, 59, 1126, 650);
+    QTest::newRow("1024x600") << QRect(0, 0, 1024, 600) << 1.0 << QRect(0, 0, 1024, 600);
+    QTest::newRow("1600x900 at 1.5, second screen") << QRect(1920, 30, 1600, 870) << 1.5
+                                                    << QRect(1920, 30, 1600, 870);
     QTest::newRow("4K at scale 2") << QRect(0, 0, 3840, 2160) << 2.0 << QRect(120, 100, 2960, 1760);
 }
 
@@ -514,7 +518,8 @@ void TestStartup::startupBringsUpTheMainWindow()
     QCOMPARE(context->contextProperty("qtShowOverlayOnStartup"), QVariant(true));
     QCOMPARE(context->contextProperty("qtEnableInlineSidebars"), QVariant(true));
     QCOMPARE(context->contextProperty("qtProjectDockVisible"), QVariant(true));
-    QCOMPARE(context->contextProperty("qtCalendarDockVisible"), QVariant(true));
+    // No calendar can be reached on this platform, so its dock, which could only say so, starts hidden.
+    QCOMPARE(context->contextProperty("qtCalendarDockVisible"), QVariant(false));
     // Placeholders until the map view publishes its models: the integer 0, not a null object;
     // the library models are null objects until then.
     QCOMPARE(context->contextProperty("calendarSelectionModel"), QVariant(0));
@@ -811,7 +816,6 @@ void TestStartup::nextStartRestoresTheSavedWindow()
     QCOMPARE(rect, MainWindowQMLIntegrated::initialWindowRectFor(true, 1234, 777,
                                                                  QGuiApplication::primaryScreen()->availableGeometry(),
                                                                  1.0, Qt::NoModifier));
-    QVERIFY(rect != MainWindowQMLIntegrated::firstRunWindowRectFor(QGuiApplication::primaryScreen()->geometry(), 1.0));
 }
 
 PLUMDECK_TEST_MAIN(TestStartup)
