@@ -453,6 +453,8 @@ private:
     bool isCurrentListReadOnly();
     void applyAIDFilterChecks(int filter);
     void replayUndoRecord(UndoRedoObject *record, bool forward);
+    // The library counters of replayed tasks, their projects before the step and their contexts.
+    void recountAfterReplay(const QStringList &tasks, const QStringList &projectsBefore, bool completion);
     void stepHistory(bool forward);
     void updateAppBadgeNow();
     void openLocalFileWithSystem(const QString &path);

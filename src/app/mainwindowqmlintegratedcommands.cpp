@@ -1302,6 +1302,11 @@ void MainWindowQMLIntegrated::replayUndoRecord(UndoRedoObject *record, bool forw
         return;
     const QString uid = record->uid();
     const QVariant value = forward ? record->newValue() : record->oldValue();
+    // The tasks the step touches and their projects before it, so the library's counters follow.
+    const QStringList touched = record->action() == 9 ? asList(record->newValue()) : QStringList { uid };
+    QStringList projectsBefore;
+    for (const QString &task : touched)
+        projectsBefore << model->getProjectUIDForUID(task);
     switch (record->action()) {
     case 3:
         if (forward)
@@ -1337,6 +1342,26 @@ void MainWindowQMLIntegrated::replayUndoRecord(UndoRedoObject *record, bool forw
         break;
     }
     m_actionDockWidget->reloadWithFilterApplied(true, true);
+    if (record->action() == 5 || record->action() == 8 || record->action() == 9)
+        recountAfterReplay(touched, projectsBefore, record->action() == 5);
+}
+
+void MainWindowQMLIntegrated::recountAfterReplay(const QStringList &tasks, const QStringList &projectsBefore,
+                                                 bool completion)
+{
+    AIActionMapWidget *map = mapWidget();
+    ActionModel *model = currentModel();
+    if (!map || !model)
+        return;
+    QStringList contexts;
+    for (int i = 0; i < tasks.size(); ++i) {
+        itemCountInCurrentListChanged(tasks.at(i), projectsBefore.value(i));
+        contexts += model->getContextUIDListForItemUID(tasks.at(i), QStringLiteral("ALL"));
+    }
+    if (completion)
+        map->updateProjectCounterForUID(QStringLiteral("GLOBAL COMPLETED"));
+    contexts.removeDuplicates();
+    map->reloadContextCountForContextUIDList(contexts);
 }
 
 void MainWindowQMLIntegrated::undo()

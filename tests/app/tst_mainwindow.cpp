@@ -148,6 +148,7 @@ private slots:
     void dashboardTiles();
     void writeCommandsRefuseAReadOnlySharedProject();
     void counterRefreshes();
+    void undoAndRedoRecountTheLibrary();
     void moveAllOverdueAsksFirst();
     void convertTaskToProject();
     void wiringTable_data();
@@ -1127,6 +1128,42 @@ void TestMainWindow::counterRefreshes()
         QCOMPARE(log.calls("void AIActionMapWidget::updateProjectCounterForUID"),
                  (QStringList { "P2", "P1", "C1", "GLOBAL DELETED", "GLOBAL COMPLETED" }));
     }
+}
+
+// Undoing and redoing a completion or a move leaves the library's counters as the tasks stand.
+void TestMainWindow::undoAndRedoRecountTheLibrary()
+{
+    task("T1", "P1", QString(), "completed_dt", "2026-05-01 10:00:00 +0000");
+    task("T2", "P1");
+    run("insert into aiitemcontext (uid, itemuid, contextuid, type, deleted_flag) values ('IC1', 'T1', 'C1', '', 0)");
+    m_controller->goToProject("P1");
+    const auto count = [this](ProjectListModel *model, const char *uid) {
+        return model->data(model->indexForUID(uid), ProjectListModel::CountRole).toInt();
+    };
+    const auto counts = [&]() {
+        return QList<int> { count(map()->projectModel(), "P1"), count(map()->projectModel(), "P2"),
+                            count(map()->contextModel(), "C1") };
+    };
+    for (const char *uid : { "P1", "P2" })
+        map()->updateProjectCounterForUID(uid);
+    map()->updateContextCounterForUID("C1");
+    QCOMPARE(counts(), (QList<int> { 1, 0, 0 }));
+
+    emit dock()->undoableActionTriggered(record(5, "T1", "completed_dt", QVariant(""),
+                                                QVariant("2026-05-01 10:00:00 +0000")));
+    m_controller->undo();
+    QCOMPARE(counts(), (QList<int> { 2, 0, 1 }));
+    m_controller->redo();
+    QCOMPARE(counts(), (QList<int> { 1, 0, 0 }));
+
+    // T2 was moved from P2 into P1; undoing the move takes it back to P2.
+    auto *move = record(8, "T2", "super_uid", QVariant(""), QVariant(""));
+    move->setProperty("oldProjectUID", "P2");
+    move->setProperty("newProjectUID", "P1");
+    emit dock()->undoableActionTriggered(move);
+    m_controller->undo();
+    QCOMPARE(TestDatabase::value("select aiprojects_uid from aiitems where uid='T2'").toString(), QString("P2"));
+    QCOMPARE(counts(), (QList<int> { 0, 1, 0 }));
 }
 
 void TestMainWindow::moveAllOverdueAsksFirst()
