@@ -541,7 +541,7 @@ void AIActionMapWidget::reloadTaskmap(bool restore)
     m_buildViewWidth = 0;
 
     // A new map, or the list shown as a map, opens on its root, which the work breakdown centres
-    // over its columns, or on its first card at the top left.
+    // over its columns, or on its first card or row at the top left.
     const auto openOnRoot = [this, rootCenterX]() {
         if (QObject *scrollView = m_bridge.find(QStringLiteral("mapScrollView"))) {
             const int viewWidth = m_bridge.read(scrollView, "width").toInt();
@@ -574,7 +574,9 @@ void AIActionMapWidget::reloadTaskmap(bool restore)
         setFocus(Qt::MouseFocusReason);
         if (wasEditing)
             edit();
-    } else if (m_mapStyle != XA_MapStyle_Tree) {
+    } else {
+        // Opened afresh (another list from a key or a command): from its top, never at the offset
+        // the list before was scrolled to.
         openOnRoot();
     }
     syncDisplayWithSelectionModel();

@@ -1025,6 +1025,13 @@ void TestMapBuild::searchedListStartsAtItsTop()
     MapScene::clearCalls(scrollView);
     scene.map->reload(true);
     QVERIFY(!MapScene::calls(scrollView).contains(QStringLiteral("mapSetY(0)")));
+    QCOMPARE(scrollView->property("contentY").toInt(), 21);
+
+    // Another list opened without restoring (a key, a command) starts at its top too.
+    std::unique_ptr<ActionModel> other = Fixture::makeModel(projectList(QStringLiteral("P1")));
+    scene.map->setModel(other.get(), false);
+    MapScene::settle();
+    QCOMPARE(scrollView->property("contentY").toInt(), 0);
     scene.map->setModel(scene.model.get(), true);
 }
 
