@@ -339,9 +339,10 @@ void TestStartupOnDisplay::keysOfTheShortcutPageAct()
     QTRY_COMPARE(map->currentProjectUID(), QStringLiteral("GLOBAL INBOX"));
     window->requestActivate();
     QTRY_VERIFY(window->isActive());
+    // Nothing was clicked: the task list has the keys from the start.
     QObject *container = XAQMLHelper::findDescendant(window, QStringLiteral("mapContainer"));
     QVERIFY(container);
-    QMetaObject::invokeMethod(container, "setFocus");
+    QTRY_VERIFY(container->property("activeFocus").toBool());
     QObject *scene = XAQMLHelper::findDescendant(window, QStringLiteral("mapLayoutItem"));
     QObject *backstage = XAQMLHelper::findDescendant(window, QStringLiteral("mapExtRibbonBackstageLoader_"));
     QObject *help = XAQMLHelper::findDescendant(window, QStringLiteral("helpOverlayLoader_"));

@@ -216,6 +216,8 @@ Item {
         traceReady_ = true
         trace_("MapExtContainer onCompleted")
         adjustMapWidth()
+        // The keys act from the start, before any click: the task list holds the focus.
+        mapContainer.forceActiveFocus()
     }
 
     function adjustMapWidth() {
