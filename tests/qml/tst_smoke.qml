@@ -22,7 +22,19 @@ Item {
     property color markerActiveColor: "#4d9ade"
     property color activatedTextColor: "black"
     Text { id: footerLabel }
-    Item { id: mapLayoutItem; property real pixelScaleFactor: 1.0 }
+    Item {
+        id: mapLayoutItem
+        property real pixelScaleFactor: 1.0
+        // What the scene's panels made on first use take from it.
+        property int fontRenderType: 0
+        property bool inspectorDarkUIStyle: false
+        property int layoutFontBaseSize: 13
+    }
+    property string platformOS_: "windows"
+    property bool mobileOS_: false
+    Item { id: menu_content_; property int uiStyle: 0; property real slideInAdjustX: 0 }
+    Item { id: mapExtActionBar; property real uiStyleButtonInset: 0; property real uiStyleButtonWidth: 0 }
+    Item { id: helpOverlayLoader_; property string helpText: "" }
     // The delegate context of an attachment list.
     property int index: 0
     property var modelData: ({ uid: "A1", url: "https://example.org/a", name: "Web Link" })

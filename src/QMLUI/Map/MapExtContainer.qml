@@ -519,7 +519,7 @@ Item {
     // UI style picker: made on first use and kept.
     function loadUIStylePicker() {
         trace_("MapExtContainer loadUIStylePicker()")
-        uiStylePickerLoader_.sourceComponent = uiStylePickerComponent_
+        uiStylePickerLoader_.source = "MapExtUIStylePicker.qml"
         uiStylePickerLoader_.visible = true
     }
 
@@ -641,19 +641,19 @@ Item {
         if (sbrInspectorLoader_.status !== Loader.Ready) {
             trace_("MapExtContainer preloadInspector() sbrInspectorLoader_ start loading")
             sbrInspectorLoader_.asynchronous = true
-            sbrInspectorLoader_.sourceComponent = sbrInspectorComponent_
+            sbrInspectorLoader_.source = "MapExtSideBarInspector.qml"
         }
     }
     function loadInspector() {
         trace_("MapExtContainer loadInspector()")
         sbrInspectorLoader_.asynchronous = false
         if (sbrInspectorLoader_.status !== Loader.Ready)
-            sbrInspectorLoader_.sourceComponent = sbrInspectorComponent_
+            sbrInspectorLoader_.source = "MapExtSideBarInspector.qml"
         sbrInspectorLoader_.visible = true
     }
     function unloadInspector() {
         sbrInspectorLoader_.visible = false
-        sbrInspectorLoader_.sourceComponent = undefined
+        sbrInspectorLoader_.source = ""
     }
     // Docks. Side by side they leave the map at least 56: each keeps the width it was given (saved,
     // restored or dragged) as wantedWidth and shows what the window allows of it, so a narrower
@@ -737,23 +737,24 @@ Item {
         }
         overlay.visible = true
     }
-    // A panel is made synchronously on demand: preloads are only ahead of need.
-    function loadSettingsPanel_(loader, component) {
+    // A panel is made synchronously on demand: preloads are only ahead of need. Each comes from its
+    // own file, so its types are loaded only then and not with the scene.
+    function loadSettingsPanel_(loader, file) {
         if (loader.status !== Loader.Ready) {
             loader.asynchronous = false
-            loader.sourceComponent = component
+            loader.source = file
             loader.visible = true
         }
     }
-    function preloadSettingsPanel_(loader, component) {
+    function preloadSettingsPanel_(loader, file) {
         if (loader.status === Loader.Null) {
             loader.asynchronous = true
-            loader.sourceComponent = component
+            loader.source = file
         }
     }
     function unloadSettingsPanel_(loader) {
         loader.visible = false
-        loader.sourceComponent = undefined
+        loader.source = ""
     }
 
     function setProjectSettingsOverlayEnabled(enabled) {
@@ -808,12 +809,12 @@ Item {
     function isProjectInspectorVisible() { return mapExtPSInspectorLoader_.visible }
     function isContextInspectorVisible() { return mapExtCSInspectorLoader_.visible }
     function isDashboardInspectorVisible() { return mapExtDashboardInspectorLoader_.visible }
-    function preloadProjectInspector() { preloadSettingsPanel_(mapExtPSInspectorLoader_, mapExtPSInspectorComponent) }
-    function preloadContextInspector() { preloadSettingsPanel_(mapExtCSInspectorLoader_, mapExtCSInspectorComponent) }
-    function preloadDashboardInspector() { preloadSettingsPanel_(mapExtDashboardInspectorLoader_, mapExtDashbaordInspectorComponent) }
-    function loadProjectInspector() { loadSettingsPanel_(mapExtPSInspectorLoader_, mapExtPSInspectorComponent) }
-    function loadContextInspector() { loadSettingsPanel_(mapExtCSInspectorLoader_, mapExtCSInspectorComponent) }
-    function loadDashboardInspector() { loadSettingsPanel_(mapExtDashboardInspectorLoader_, mapExtDashbaordInspectorComponent) }
+    function preloadProjectInspector() { preloadSettingsPanel_(mapExtPSInspectorLoader_, "MapExtProjectSettingsPanel.qml") }
+    function preloadContextInspector() { preloadSettingsPanel_(mapExtCSInspectorLoader_, "MapExtContextSettingsPanel.qml") }
+    function preloadDashboardInspector() { preloadSettingsPanel_(mapExtDashboardInspectorLoader_, "MapExtDashboardSettingsPanel.qml") }
+    function loadProjectInspector() { loadSettingsPanel_(mapExtPSInspectorLoader_, "MapExtProjectSettingsPanel.qml") }
+    function loadContextInspector() { loadSettingsPanel_(mapExtCSInspectorLoader_, "MapExtContextSettingsPanel.qml") }
+    function loadDashboardInspector() { loadSettingsPanel_(mapExtDashboardInspectorLoader_, "MapExtDashboardSettingsPanel.qml") }
     function unloadProjectInspector() { unloadSettingsPanel_(mapExtPSInspectorLoader_) }
     function unloadContextInspector() { unloadSettingsPanel_(mapExtCSInspectorLoader_) }
     function unloadDashboardInspector() { unloadSettingsPanel_(mapExtDashboardInspectorLoader_) }
@@ -833,13 +834,13 @@ Item {
     function loadHelpOverlay() {
         trace_("MapExtContainer loadHelpOverlay()")
         helpOverlayLoader_.helpText = QtHandler.shortCutHelpText()
-        helpOverlayLoader_.sourceComponent = helpOverlayComponent_
+        helpOverlayLoader_.source = "MapExtHelpOverlay.qml"
         helpOverlayLoader_.visible = true
     }
     function unloadHelpOverlay() {
         trace_("MapExtContainer unloadHelpOverlay()")
         helpOverlayLoader_.visible = false
-        helpOverlayLoader_.sourceComponent = undefined
+        helpOverlayLoader_.source = ""
     }
 
     FocusScope {
@@ -1991,101 +1992,6 @@ Item {
                                 QtHandler.loadInspectorUIStyle()
                             }
                         }
-                        Component {
-                            id: sbrInspectorComponent_
-                            MapExtInspector {
-                                id: sbrInspector
-                                anchors.fill: parent
-                                visible: true
-                                inspectorDarkUIStyle: mapLayoutItem.inspectorDarkUIStyle
-                                pixelScaleFactor: mapLayoutItem.pixelScaleFactor
-                                layoutFontBaseSize: mapLayoutItem.layoutFontBaseSize
-
-                                function mapItemX(itemx) { return mapFromItem(mapBackground, x, y).x }
-                                function mapItemY(itemx) { return mapFromItem(mapBackground, x, y).y }
-
-                                onVisibleChanged: {
-                                    if (visible && !mapSideBarRight.inspectorFilling_)
-                                        initUIFromValues()
-                                }
-                                onRequestSlideOut: {
-                                    trace_("MapExtContainer onRequestSlideOut")
-                                    hideSideBarRight()
-                                }
-                                onShowReviewPicker: showTaskDatePicker_(0, itemReviewSQLDTS)
-                                onShowStartDatePicker: showTaskDatePicker_(1, itemStartSQLDTS)
-                                onShowDueDatePicker: showTaskDatePicker_(2, itemEndSQLDTS)
-                                onUpdateReviewPicker: updateTaskDatePicker_(0, newDTS)
-                                onUpdateStartDatePicker: updateTaskDatePicker_(1, newDTS)
-                                onUpdateDueDatePicker: updateTaskDatePicker_(2, newDTS)
-                                onShowRepeatPicker: {
-                                    trace_("MapExtContainer onShowRepeatPicker")
-                                    taskRepeatPicker.dtsrepeat = itemRepeatPattern
-                                    taskRepeatPicker.dtsrepeathr = itemRepeatReviewDTS
-                                    taskRepeatPicker.initFromPattern()
-                                    taskRepeatPicker.visible = true
-                                }
-                                onUpdateRepeatPicker: {
-                                    trace_("MapExtContainer onUpdateRepeatPicker to", itemRepeatPattern, "using", newPattern)
-                                    if (!taskRepeatPicker.visible)
-                                        return
-                                    taskRepeatPicker.dtsrepeat = newPattern
-                                    taskRepeatPicker.initFromPattern()
-                                }
-                                onUpdateRepeatInfo: {
-                                    if (taskRepeatPicker.visible)
-                                        taskRepeatPicker.dtsrepeathr = hrPattern
-                                }
-                                onShowContextPicker: {
-                                    trace_("MapExtContainer onShowContextPicker")
-                                    taskContextPicker.contextType = contextType
-                                    taskContextPicker.resetFilterAndReload()
-                                    taskContextPicker.visible = true
-                                }
-                                // A hidden list is reloaded when it is shown again.
-                                onUpdateContextPicker: {
-                                    trace_("MapExtContainer onUpdateContextPicker")
-                                    if (taskContextPicker.visible)
-                                        taskContextPicker.reloadContextListForCurrentFilter()
-                                }
-                                onShowDurationPicker: {
-                                    trace_("MapExtContainer onShowDurationPicker")
-                                    taskDurationPicker.loadDuration(itemDurationInMinutes)
-                                    taskDurationPicker.visible = true
-                                }
-                                onUpdateDurationPicker: {
-                                    trace_("MapExtContainer onUpdateDurationPicker to", itemDurationInMinutes, "using", durationInMinutes)
-                                    if (taskDurationPicker.visible)
-                                        taskDurationPicker.loadDuration(durationInMinutes)
-                                }
-                                onShowProtectionPicker: {
-                                    trace_("MapExtContainer onShowProtectionPicker")
-                                    taskProtectionPicker.loadProtectionLevel(protectionLevel)
-                                    taskProtectionPicker.visible = true
-                                }
-                                onUpdateProtectionPicker: {
-                                    trace_("MapExtContainer onUpdateProtectionPicker to", protectionLevel, "using", newProtectionLevel)
-                                    if (taskProtectionPicker.visible)
-                                        taskProtectionPicker.loadProtectionLevel(newProtectionLevel)
-                                }
-                                onShowProjectPicker: {
-                                    trace_("MapExtContainer onShowProjectPicker")
-                                    taskProjectPicker.projectUID = itemProjectUID
-                                    taskProjectPicker.itemUID = itemUID
-                                    taskProjectPicker.resetFilterAndReload()
-                                    taskProjectPicker.visible = true
-                                }
-                                // The task can change project while the list is open (an undo):
-                                // the list then marks, and moves from, the project the task is in.
-                                onUpdateProjectPicker: {
-                                    trace_("MapExtContainer onUpdateProjectPicker", newProjectUID)
-                                    if (!taskProjectPicker.visible)
-                                        return
-                                    taskProjectPicker.projectUID = newProjectUID
-                                    taskProjectPicker.resetFilterAndReload()
-                                }
-                            }
-                        }
                     }
                     Rectangle {
                         width: 1
@@ -2356,19 +2262,6 @@ Item {
                     anchors.topMargin: mapExtPSInspectorNavigationBar.visible ? mapExtPSInspectorNavigationBar.height : 0
                     asynchronous: false
                 }
-                Component {
-                    id: mapExtPSInspectorComponent
-                    MapExtProjectSettingsInspector {
-                        id: mapExtPSInspectorDetails
-                        objectName: "mapExtPSInspectorDetails"
-                        anchors.fill: parent
-                        anchors.rightMargin: 1
-                        pixelScaleFactor: mapLayoutItem.pixelScaleFactor
-                        _globalFontRenderType: mapLayoutItem.fontRenderType
-                        color: platformOS_ === "osx" && (menu_content_.uiStyle === 0 || menu_content_.uiStyle === 1)
-                               ? "#f4f8f8fa" : "#f8f8fa"
-                    }
-                }
                 Rectangle {
                     width: 1
                     color: mapLayoutItem.divisionLineColor
@@ -2442,19 +2335,6 @@ Item {
                     anchors.topMargin: mapExtCSInspectorNavigationBar.visible ? mapExtCSInspectorNavigationBar.height : 0
                     asynchronous: false
                 }
-                Component {
-                    id: mapExtCSInspectorComponent
-                    MapExtContextSettingsInspector {
-                        id: mapExtCSInspectorDetails
-                        objectName: "mapExtCSInspectorDetails"
-                        anchors.fill: parent
-                        anchors.rightMargin: 1
-                        pixelScaleFactor: mapLayoutItem.pixelScaleFactor
-                        _globalFontRenderType: mapLayoutItem.fontRenderType
-                        color: platformOS_ === "osx" && (menu_content_.uiStyle === 0 || menu_content_.uiStyle === 1)
-                               ? "#f4f8f8fa" : "#f8f8fa"
-                    }
-                }
                 Rectangle {
                     width: 1
                     color: mapLayoutItem.divisionLineColor
@@ -2527,19 +2407,6 @@ Item {
                     anchors.fill: parent
                     anchors.topMargin: mapExtDashboardInspectorNavigationBar.visible ? mapExtDashboardInspectorNavigationBar.height : 0
                     asynchronous: false
-                }
-                Component {
-                    id: mapExtDashbaordInspectorComponent
-                    MapExtDashboardSettingsInspector {
-                        id: mapExtDashboardInspectorDetails
-                        objectName: "mapExtDashboardInspectorDetails"
-                        anchors.fill: parent
-                        anchors.rightMargin: 1
-                        pixelScaleFactor: mapLayoutItem.pixelScaleFactor
-                        _globalFontRenderType: mapLayoutItem.fontRenderType
-                        color: platformOS_ === "osx" && (menu_content_.uiStyle === 0 || menu_content_.uiStyle === 1)
-                               ? "#f4f8f8fa" : "#f8f8fa"
-                    }
                 }
                 Rectangle {
                     width: 1
@@ -2812,63 +2679,6 @@ Item {
             property string helpText: ""
             anchors.fill: parent
             asynchronous: false
-        }
-        Component {
-            id: helpOverlayComponent_
-            Rectangle {
-                id: helpOverlay_
-                objectName: "helpOverlay_"
-                color: "#a0000000"
-                anchors.fill: parent
-
-                MouseArea {
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    preventStealing: true
-                    propagateComposedEvents: false
-                    onPressed: trace_("MapExtContainer helpOverlay_ onPressed")
-                    onClicked: unloadHelpOverlay()
-                    onWheel: wheel.accepted = true
-                }
-                Rectangle {
-                    id: helpOverlayContentFrame_
-                    objectName: "helpOverlayContentFrame_"
-                    color: "white"
-                    clip: true
-                    width: 640 * pixelScaleFactor
-                    border.color: "#d9d9d9"
-                    border.width: 1 * pixelScaleFactor
-                    anchors.top: parent.top
-                    anchors.bottom: parent.bottom
-                    anchors.topMargin: 96 * pixelScaleFactor
-                    anchors.bottomMargin: 96 * pixelScaleFactor
-                    anchors.horizontalCenter: parent.horizontalCenter
-
-                    Flickable {
-                        id: helpOverlayFlickable_
-                        objectName: "helpOverlayFlickable_"
-                        anchors.fill: parent
-                        anchors.margins: 8 * pixelScaleFactor
-                        clip: true
-                        pixelAligned: true
-                        flickableDirection: Flickable.VerticalFlick
-                        contentHeight: helpOverlayText_.implicitHeight
-                        ScrollBar.vertical: ScrollBar {}
-
-                        // As wide as the sheet's text area at every scale.
-                        Text {
-                            id: helpOverlayText_
-                            objectName: "helpOverlayText_"
-                            width: helpOverlayFlickable_.width
-                            color: "black"
-                            textFormat: Text.RichText
-                            wrapMode: Text.WordWrap
-                            text: helpOverlayLoader_.helpText
-                            renderType: fontRenderType
-                        }
-                    }
-                }
-            }
         }
         Loader {
             id: mapExtRibbonBackstageLoader_
@@ -3289,28 +3099,6 @@ Item {
                     trace_("MapExtContainer uiStylePickerLoader_ CREATED.")
             }
             onLoaded: trace_("MapExtContainer uiStylePickerLoader_ onLoaded")
-        }
-        Component {
-            id: uiStylePickerComponent_
-            PickerUIStyle {
-                visible: false
-                direction: 1
-                pixelScaleFactor: mapLayoutItem.pixelScaleFactor
-                fontRenderType: mapLayoutItem.fontRenderType
-                positioningTarget: mapLayoutItem
-                pointToX: menu_content_.slideInAdjustX + mapExtActionBar.x + mapExtActionBar.uiStyleButtonInset
-                          + mapExtActionBar.uiStyleButtonWidth / 2
-                pointToY: mapExtActionBar.y - height
-                showHandle: platformOS_ === "osx" || platformOS_ === "ios" || platformOS_ === "windows" || platformOS_ === "winrt"
-                onVisibleChanged: {
-                    if (visible)
-                        centerOnSelection()
-                }
-                onAutohidePicker: {
-                    if (mobileOS_)
-                        visible = false
-                }
-            }
         }
 
         // Sign-in, sharing and authorisation: centred in the scene on the desktop, with a pointer on macOS.

@@ -1,0 +1,96 @@
+import QtQuick 2.15
+
+// The task inspector as the right side bar shows it: made by the side bar's loader on first use,
+// it takes its style from the scene and opens the scene's task pickers.
+MapExtInspector {
+    id: sbrInspector
+    anchors.fill: parent
+    visible: true
+    inspectorDarkUIStyle: mapLayoutItem.inspectorDarkUIStyle
+    pixelScaleFactor: mapLayoutItem.pixelScaleFactor
+    layoutFontBaseSize: mapLayoutItem.layoutFontBaseSize
+
+    function mapItemX(itemx) { return mapFromItem(mapBackground, x, y).x }
+    function mapItemY(itemx) { return mapFromItem(mapBackground, x, y).y }
+
+    onVisibleChanged: {
+        if (visible && !mapSideBarRight.inspectorFilling_)
+            initUIFromValues()
+    }
+    onRequestSlideOut: {
+        trace_("MapExtContainer onRequestSlideOut")
+        hideSideBarRight()
+    }
+    onShowReviewPicker: showTaskDatePicker_(0, itemReviewSQLDTS)
+    onShowStartDatePicker: showTaskDatePicker_(1, itemStartSQLDTS)
+    onShowDueDatePicker: showTaskDatePicker_(2, itemEndSQLDTS)
+    onUpdateReviewPicker: updateTaskDatePicker_(0, newDTS)
+    onUpdateStartDatePicker: updateTaskDatePicker_(1, newDTS)
+    onUpdateDueDatePicker: updateTaskDatePicker_(2, newDTS)
+    onShowRepeatPicker: {
+        trace_("MapExtContainer onShowRepeatPicker")
+        taskRepeatPicker.dtsrepeat = itemRepeatPattern
+        taskRepeatPicker.dtsrepeathr = itemRepeatReviewDTS
+        taskRepeatPicker.initFromPattern()
+        taskRepeatPicker.visible = true
+    }
+    onUpdateRepeatPicker: {
+        trace_("MapExtContainer onUpdateRepeatPicker to", itemRepeatPattern, "using", newPattern)
+        if (!taskRepeatPicker.visible)
+            return
+        taskRepeatPicker.dtsrepeat = newPattern
+        taskRepeatPicker.initFromPattern()
+    }
+    onUpdateRepeatInfo: {
+        if (taskRepeatPicker.visible)
+            taskRepeatPicker.dtsrepeathr = hrPattern
+    }
+    onShowContextPicker: {
+        trace_("MapExtContainer onShowContextPicker")
+        taskContextPicker.contextType = contextType
+        taskContextPicker.resetFilterAndReload()
+        taskContextPicker.visible = true
+    }
+    // A hidden list is reloaded when it is shown again.
+    onUpdateContextPicker: {
+        trace_("MapExtContainer onUpdateContextPicker")
+        if (taskContextPicker.visible)
+            taskContextPicker.reloadContextListForCurrentFilter()
+    }
+    onShowDurationPicker: {
+        trace_("MapExtContainer onShowDurationPicker")
+        taskDurationPicker.loadDuration(itemDurationInMinutes)
+        taskDurationPicker.visible = true
+    }
+    onUpdateDurationPicker: {
+        trace_("MapExtContainer onUpdateDurationPicker to", itemDurationInMinutes, "using", durationInMinutes)
+        if (taskDurationPicker.visible)
+            taskDurationPicker.loadDuration(durationInMinutes)
+    }
+    onShowProtectionPicker: {
+        trace_("MapExtContainer onShowProtectionPicker")
+        taskProtectionPicker.loadProtectionLevel(protectionLevel)
+        taskProtectionPicker.visible = true
+    }
+    onUpdateProtectionPicker: {
+        trace_("MapExtContainer onUpdateProtectionPicker to", protectionLevel, "using", newProtectionLevel)
+        if (taskProtectionPicker.visible)
+            taskProtectionPicker.loadProtectionLevel(newProtectionLevel)
+    }
+    onShowProjectPicker: {
+        trace_("MapExtContainer onShowProjectPicker")
+        taskProjectPicker.projectUID = itemProjectUID
+        taskProjectPicker.itemUID = itemUID
+        taskProjectPicker.resetFilterAndReload()
+        taskProjectPicker.visible = true
+    }
+    // The task can change project while the list is open (an undo):
+    // the list then marks, and moves from, the project the task is in.
+    onUpdateProjectPicker: {
+        trace_("MapExtContainer onUpdateProjectPicker", newProjectUID)
+        if (!taskProjectPicker.visible)
+            return
+        taskProjectPicker.projectUID = newProjectUID
+        taskProjectPicker.resetFilterAndReload()
+    }
+}
