@@ -199,6 +199,7 @@ void AIActionDockWidget::reloadItemsBySelection(QString selectionUID, bool flag,
     qCDebug(lcApp) << "void AIActionDockWidget::reloadItemsBySelection" << selectionUID << loadflag << aidfilterPreset
                    << order << dateText;
     m_lastSelectionUID = selectionUID;
+    m_listChosen = true;
     // Every library selection is shown as the tree list.
     const bool withPreview = defaultHasPreviewForProject(selectionUID, AIActionMapWidget::XA_MapStyle_Tree);
     if (m_mapWidget->mapStyle() != AIActionMapWidget::XA_MapStyle_Tree
@@ -272,6 +273,8 @@ void AIActionDockWidget::reloadWithFilterApplied(bool rebuildDynamicFilter, bool
 {
     qCDebug(lcApp) << "void AIActionDockWidget::reloadWithFilterApplied" << rebuildDynamicFilter << savePosition
                    << m_lastSelectionUID;
+    if (!m_listChosen)
+        return;
     AIActionMapWidget *map = m_mapWidget;
     addToHistory(m_lastSelectionUID, m_loadFlag, map->aidFilter(), map->sortOrder(), m_startFilter, m_endFilter,
                  m_durationStartFilter, m_durationEndFilter);
@@ -604,7 +607,8 @@ void AIActionDockWidget::viewAsMap(AIActionMapWidget::XA_MapStyles style)
 {
     m_mapWidget->setNumberOfPreviewLines(0);
     m_mapWidget->setMapStyle(style, false);
-    m_mapWidget->setModel(m_actionModel, false);
+    if (m_listChosen)
+        m_mapWidget->setModel(m_actionModel, false);
     emit actionListDisplayTypeChanged();
 }
 
@@ -612,7 +616,8 @@ void AIActionDockWidget::viewAsMapWithPreview(AIActionMapWidget::XA_MapStyles st
 {
     m_mapWidget->setMapStyle(style, false);
     m_mapWidget->setNumberOfPreviewLines(m_mapWidget->defaultNumberOfPreviewLinesForStyle(style));
-    m_mapWidget->setModel(m_actionModel, false);
+    if (m_listChosen)
+        m_mapWidget->setModel(m_actionModel, false);
     emit actionListDisplayTypeChanged();
 }
 

@@ -303,6 +303,9 @@ private:
     AIActionMapWidget *m_mapWidget = nullptr;
     ActionModel *m_actionModel = nullptr;
     QString m_lastSelectionUID;
+    // Until the first list is chosen the placeholder model holds no rows: views and options set
+    // before then are applied to that list instead of building an empty one each time.
+    bool m_listChosen = false;
     // The report template's repeated pieces while a report is composed.
     QString m_reportSectionPiece;
     QString m_reportItemPiece;
