@@ -50,9 +50,10 @@ AICloudLoginInspectorHandler::AICloudLoginInspectorHandler(QObject *parent)
     : QObject(parent)
     , m_server(QLatin1String(defaultServer()))
 {
-    // Without a database (yet) the activity list is made on the first opening of the pop-over.
+    // The activity list is read when the pop-over that shows it opens, not at start: on a large
+    // library that read takes long. Without a database (yet) the list is made then as well.
     if (QSqlDatabase::contains(QLatin1String(XADBHelper::masterConnectionName())))
-        setActivityModelNeedsRefresh();
+        makeActivityModel();
     setMemberModelNeedsRefreshWithType(QString(), MemberModel::ProjectMembers);
 }
 
@@ -474,14 +475,17 @@ void AICloudLoginInspectorHandler::invitationModelLayoutChanged()
 void AICloudLoginInspectorHandler::setActivityModelNeedsRefresh()
 {
     qCDebug(lcSync) << "void AICloudLoginInspectorHandler::setActivityModelNeedsRefresh()";
-    if (!m_activityModel) {
-        qCDebug(lcSync) << "INIT _activityModel";
-        m_activityModel = new ActivityModel(XADBHelper::masterDatabase(), this);
-        connect(m_activityModel, &ActivityModel::layoutChanged, this,
-                &AICloudLoginInspectorHandler::activityModelLayoutChanged);
-    }
+    makeActivityModel();
     m_activityModel->reloadItems();
     qCDebug(lcSync) << "void AICloudLoginInspectorHandler::setActivityModelNeedsRefresh() completed.";
+}
+
+void AICloudLoginInspectorHandler::makeActivityModel()
+{
+    if (m_activityModel)
+        return;
+    m_activityModel = new ActivityModel(XADBHelper::masterDatabase(), this);
+    connect(m_activityModel, &ActivityModel::layoutChanged, this, &AICloudLoginInspectorHandler::activityModelLayoutChanged);
 }
 
 void AICloudLoginInspectorHandler::activityModelLayoutChanged()

@@ -102,6 +102,8 @@ signals:
     void memberModelChanged();
 
 private:
+    // The activity list, still unread.
+    void makeActivityModel();
     // One GET of an account request; its reply goes to the given slot.
     void sendRequest(const QString &path, const QUrlQuery &query, void (AICloudLoginInspectorHandler::*finished)(QNetworkReply *));
     // The whole body of a reply, which is then released.
