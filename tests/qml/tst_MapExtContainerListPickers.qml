@@ -205,6 +205,14 @@ Item {
             if (data.picker === "uiStylePicker") {
                 container.loadUIStylePicker()
                 picker = container.uiStylePicker
+            } else if (/^task/.test(data.picker)) {
+                // The task pop-overs are made in the background before they are first opened.
+                container.preloadTaskPickers()
+                tryVerify(function() {
+                    return ["taskReviewPicker", "taskRepeatPicker", "taskContextPicker", "taskDurationPicker",
+                            "taskProtectionPicker", "taskProjectPicker"].every(function(name) { return container[name] })
+                }, 5000)
+                picker = container[data.picker]
             } else {
                 picker = item(data.picker)
             }

@@ -50,6 +50,7 @@ Item {
             container.loadInspector()
             inspector = findChild(container, "mapExtInspector")
             verify(inspector)
+            pickersMade()
             inspector.itemReviewSQLDTS = "2017-05-04 14:35:00"
             inspector.itemStartSQLDTS = "2017-05-06 09:00:00"
             inspector.itemEndSQLDTS = "2017-05-09 09:00:00"
@@ -74,6 +75,15 @@ Item {
 
         function picker(name) {
             return findChild(container, name)
+        }
+
+        // The pop-overs are made in the background, as the program does once its window is up.
+        function pickersMade() {
+            container.preloadTaskPickers()
+            tryVerify(function() {
+                return ["taskReviewPicker", "taskRepeatPicker", "taskContextPicker", "taskDurationPicker",
+                        "taskProtectionPicker", "taskProjectPicker"].every(function(name) { return container[name] })
+            }, 5000)
         }
 
         // What each pop-over shows of the task, read back from the pop-over.
@@ -294,6 +304,7 @@ Item {
         // With no inspector the pop-overs point at the top edge.
         function test_withoutInspector() {
             container = createTemporaryObject(containerComponent, scene)
+            pickersMade()
             var p = findChild(container, "taskDurationPicker")
             compare(p.pointToY, 0)
             compare(p.y, -48)

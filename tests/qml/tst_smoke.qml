@@ -35,6 +35,13 @@ Item {
     Item { id: menu_content_; property int uiStyle: 0; property real slideInAdjustX: 0 }
     Item { id: mapExtActionBar; property real uiStyleButtonInset: 0; property real uiStyleButtonWidth: 0 }
     Item { id: helpOverlayLoader_; property string helpText: "" }
+    property real taskDetailsPickerX: 0
+    function getTopForReview() { return 0 }
+    function getTopForTimeline() { return 0 }
+    function getTopForContext(contextType) { return 0 }
+    function getTopForSecurity() { return 0 }
+    function getTopForProject() { return 0 }
+    function getInspectorLabelLineHeight() { return 0 }
     // The delegate context of an attachment list.
     property int index: 0
     property var modelData: ({ uid: "A1", url: "https://example.org/a", name: "Web Link" })

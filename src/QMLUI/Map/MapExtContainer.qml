@@ -184,6 +184,13 @@ Item {
     property int itemInboxCount: 0
 
     property alias uiStylePicker: uiStylePickerLoader_.item
+    // The task inspector's pop-overs, null until made.
+    readonly property Item taskReviewPicker: taskReviewPickerLoader_.item
+    readonly property Item taskRepeatPicker: taskRepeatPickerLoader_.item
+    readonly property Item taskContextPicker: taskContextPickerLoader_.item
+    readonly property Item taskDurationPicker: taskDurationPickerLoader_.item
+    readonly property Item taskProtectionPicker: taskProtectionPickerLoader_.item
+    readonly property Item taskProjectPicker: taskProjectPickerLoader_.item
     property alias uiStyle: menu_content_.uiStyle
     property alias ribbonBarShowExpanded: mapExtRibbonBar.showRibbonExpanded
 
@@ -450,12 +457,10 @@ Item {
         cloudSharePicker.visible = false
         if (sbrInspectorLoader_.item)
             sbrInspectorLoader_.item.hideAllPicker()
-        taskReviewPicker.visible = false
-        taskRepeatPicker.visible = false
-        taskContextPicker.visible = false
-        taskDurationPicker.visible = false
-        taskProtectionPicker.visible = false
-        taskProjectPicker.visible = false
+        taskPickerLoaders_().forEach(function(loader) {
+            if (loader.item)
+                loader.item.visible = false
+        })
         hideRibbonBackstage()
     }
 
@@ -584,17 +589,47 @@ Item {
         return inspector ? inspector.labelLineHeight : 0
     }
 
+    // The task pop-overs come from their own files: they are made in the background with the
+    // inspector's preload, and one opened before that is made at once.
+    function taskPickerLoaders_() {
+        return [taskReviewPickerLoader_, taskRepeatPickerLoader_, taskContextPickerLoader_, taskDurationPickerLoader_,
+                taskProtectionPickerLoader_, taskProjectPickerLoader_]
+    }
+    function preloadTaskPickers() {
+        taskPickerLoaders_().forEach(function(loader) {
+            if (loader.status === Loader.Null) {
+                loader.asynchronous = true
+                loader.source = loader.file
+            }
+        })
+    }
+    function makeTaskPicker_(loader) {
+        if (loader.status !== Loader.Ready) {
+            // Finishes one that is being made in the background, else makes it anew.
+            loader.asynchronous = false
+            if (loader.status !== Loader.Ready) {
+                loader.source = ""
+                loader.source = loader.file
+            }
+        }
+        return loader.item
+    }
+    function taskPickerShown_(picker) {
+        return !!picker && picker.visible
+    }
+
     // The review pop-over serves the review, start and due dates; each refresh is for its own type.
     function showTaskDatePicker_(type, dts) {
         trace_("MapExtContainer show date picker", type)
-        taskReviewPicker.pickerType_ = type
-        taskReviewPicker.sqlDTS = dts
-        taskReviewPicker.initFromSQLDTS()
-        taskReviewPicker.visible = true
+        var picker = makeTaskPicker_(taskReviewPickerLoader_)
+        picker.pickerType_ = type
+        picker.sqlDTS = dts
+        picker.initFromSQLDTS()
+        picker.visible = true
     }
     function updateTaskDatePicker_(type, dts) {
         trace_("MapExtContainer update date picker", type, "using", dts)
-        if (!taskReviewPicker.visible || taskReviewPicker.pickerType_ !== type)
+        if (!taskPickerShown_(taskReviewPicker) || taskReviewPicker.pickerType_ !== type)
             return
         taskReviewPicker.sqlDTS = dts
         taskReviewPicker.initFromSQLDTS()
@@ -643,6 +678,7 @@ Item {
             sbrInspectorLoader_.asynchronous = true
             sbrInspectorLoader_.source = "MapExtSideBarInspector.qml"
         }
+        preloadTaskPickers()
     }
     function loadInspector() {
         trace_("MapExtContainer loadInspector()")
@@ -2721,9 +2757,10 @@ Item {
                      || sortContextsPicker.visible || focusActionPicker.visible || projectsActionPicker.visible
                      || contextsActionPicker.visible || authorizePicker.visible || manageCloudPicker.visible
                      || (uiStylePickerLoader_.status === Loader.Ready && uiStylePicker.visible)
-                     || cloudLoginPicker.visible || cloudSharePicker.visible || taskReviewPicker.visible
-                     || taskRepeatPicker.visible || taskContextPicker.visible || taskDurationPicker.visible
-                     || taskProtectionPicker.visible || taskProjectPicker.visible
+                     || cloudLoginPicker.visible || cloudSharePicker.visible || taskPickerShown_(taskReviewPicker)
+                     || taskPickerShown_(taskRepeatPicker) || taskPickerShown_(taskContextPicker)
+                     || taskPickerShown_(taskDurationPicker) || taskPickerShown_(taskProtectionPicker)
+                     || taskPickerShown_(taskProjectPicker)
 
             MouseArea {
                 anchors.fill: parent
@@ -2978,111 +3015,35 @@ Item {
         // The task property pop-overs: left of the right side bar, each pointing at the middle of
         // the first label line of the inspector row it edits. Choices go from the pop-over itself
         // to the controller; the inspector's update signals refresh an open one.
-        PickerReviewDate {
-            id: taskReviewPicker
-            objectName: "taskReviewPicker"
-            visible: false
-            displayTitle: true
-            direction: 2
-            pixelScaleFactor: mapLayoutItem.pixelScaleFactor
-            fontRenderType: mapLayoutItem.fontRenderType
-            positioningTarget: mapLayoutItem
-            pointToX: taskDetailsPickerX
-            pointToY: (pickerType_ === 0 ? getTopForReview() : getTopForTimeline())
-                      + Math.floor(getInspectorLabelLineHeight() / 2)
-            x: taskDetailsPickerX - width
-            y: pointToY - 48 * mapLayoutItem.pixelScaleFactor
-            width: ((pickerType_ === 0 ? 460 : 246) - (platformOS_ === "windows" ? 32 : 0)) * mapLayoutItem.pixelScaleFactor
-            height: 272 * mapLayoutItem.pixelScaleFactor
-            title: pickerType_ === 1 ? qsTr("Set Start Date") : pickerType_ === 2 ? qsTr("Set Due Date") : qsTr("Set Reminder")
+        Loader {
+            id: taskReviewPickerLoader_
+            objectName: "taskReviewPickerLoader_"
+            property string file: "MapExtTaskReviewPicker.qml"
         }
-        PickerRepeat {
-            id: taskRepeatPicker
-            objectName: "taskRepeatPicker"
-            visible: false
-            displayTitle: true
-            direction: 2
-            pixelScaleFactor: mapLayoutItem.pixelScaleFactor
-            fontRenderType: mapLayoutItem.fontRenderType
-            positioningTarget: mapLayoutItem
-            pointToX: taskDetailsPickerX
-            pointToY: getTopForReview() + Math.floor(getInspectorLabelLineHeight() / 2)
-            x: taskDetailsPickerX - width
-            y: pointToY - 48 * mapLayoutItem.pixelScaleFactor
-            width: 380 * mapLayoutItem.pixelScaleFactor
-            height: 320 * mapLayoutItem.pixelScaleFactor
-            title: qsTr("Repeat Reminder")
+        Loader {
+            id: taskRepeatPickerLoader_
+            objectName: "taskRepeatPickerLoader_"
+            property string file: "MapExtTaskRepeatPicker.qml"
         }
-        PickerContext {
-            id: taskContextPicker
-            objectName: "taskContextPicker"
-            visible: false
-            displayTitle: true
-            direction: 2
-            pixelScaleFactor: mapLayoutItem.pixelScaleFactor
-            fontRenderType: mapLayoutItem.fontRenderType
-            positioningTarget: mapLayoutItem
-            pointToX: taskDetailsPickerX
-            pointToY: getTopForContext(contextType) + Math.floor(getInspectorLabelLineHeight() / 2)
-            x: taskDetailsPickerX - width
-            y: pointToY - 48 * mapLayoutItem.pixelScaleFactor
-            width: 380 * mapLayoutItem.pixelScaleFactor
-            height: 272 * mapLayoutItem.pixelScaleFactor
-            title: contextType === "R" ? qsTr("Set Responsible") : contextType === "A" ? qsTr("Set Accountable")
-                 : contextType === "C" ? qsTr("Set Consulted") : contextType === "I" ? qsTr("Set Informed")
-                 : qsTr("Set Context")
+        Loader {
+            id: taskContextPickerLoader_
+            objectName: "taskContextPickerLoader_"
+            property string file: "MapExtTaskContextPicker.qml"
         }
-        PickerDuration {
-            id: taskDurationPicker
-            objectName: "taskDurationPicker"
-            visible: false
-            displayTitle: true
-            direction: 2
-            pixelScaleFactor: mapLayoutItem.pixelScaleFactor
-            fontRenderType: mapLayoutItem.fontRenderType
-            positioningTarget: mapLayoutItem
-            pointToX: taskDetailsPickerX
-            pointToY: getTopForTimeline() + Math.floor(getInspectorLabelLineHeight() / 2)
-            x: taskDetailsPickerX - width
-            y: pointToY - 48 * mapLayoutItem.pixelScaleFactor
-            width: 380 * mapLayoutItem.pixelScaleFactor
-            height: 232 * mapLayoutItem.pixelScaleFactor
-            title: qsTr("Set Duration")
+        Loader {
+            id: taskDurationPickerLoader_
+            objectName: "taskDurationPickerLoader_"
+            property string file: "MapExtTaskDurationPicker.qml"
         }
-        PickerSecurityLevel {
-            id: taskProtectionPicker
-            objectName: "taskProtectionPicker"
-            visible: false
-            displayTitle: true
-            direction: 2
-            pixelScaleFactor: mapLayoutItem.pixelScaleFactor
-            fontRenderType: mapLayoutItem.fontRenderType
-            positioningTarget: mapLayoutItem
-            pointToX: taskDetailsPickerX
-            pointToY: getTopForSecurity() + Math.floor(getInspectorLabelLineHeight() / 2)
-            x: taskDetailsPickerX - width
-            y: pointToY - 48 * mapLayoutItem.pixelScaleFactor
-            width: 380 * mapLayoutItem.pixelScaleFactor
-            height: 232 * mapLayoutItem.pixelScaleFactor
-            title: qsTr("Set Protection Level")
+        Loader {
+            id: taskProtectionPickerLoader_
+            objectName: "taskProtectionPickerLoader_"
+            property string file: "MapExtTaskProtectionPicker.qml"
         }
-        PickerProject {
-            id: taskProjectPicker
-            objectName: "taskProjectPicker"
-            visible: false
-            displayTitle: true
-            direction: 2
-            pixelScaleFactor: mapLayoutItem.pixelScaleFactor
-            fontRenderType: mapLayoutItem.fontRenderType
-            positioningTarget: mapLayoutItem
-            pointToX: taskDetailsPickerX
-            pointToY: getTopForProject() + Math.floor(getInspectorLabelLineHeight() / 2)
-            x: taskDetailsPickerX - width
-            y: pointToY - 48 * mapLayoutItem.pixelScaleFactor
-            width: 380 * mapLayoutItem.pixelScaleFactor
-            height: 272 * mapLayoutItem.pixelScaleFactor
-            title: qsTr("Set Project")
-            onTriggered: visible = false
+        Loader {
+            id: taskProjectPickerLoader_
+            objectName: "taskProjectPickerLoader_"
+            property string file: "MapExtTaskProjectPicker.qml"
         }
 
         Loader {

@@ -29,66 +29,71 @@ MapExtInspector {
     onUpdateDueDatePicker: updateTaskDatePicker_(2, newDTS)
     onShowRepeatPicker: {
         trace_("MapExtContainer onShowRepeatPicker")
-        taskRepeatPicker.dtsrepeat = itemRepeatPattern
-        taskRepeatPicker.dtsrepeathr = itemRepeatReviewDTS
-        taskRepeatPicker.initFromPattern()
-        taskRepeatPicker.visible = true
+        var picker = makeTaskPicker_(taskRepeatPickerLoader_)
+        picker.dtsrepeat = itemRepeatPattern
+        picker.dtsrepeathr = itemRepeatReviewDTS
+        picker.initFromPattern()
+        picker.visible = true
     }
     onUpdateRepeatPicker: {
         trace_("MapExtContainer onUpdateRepeatPicker to", itemRepeatPattern, "using", newPattern)
-        if (!taskRepeatPicker.visible)
+        if (!taskPickerShown_(taskRepeatPicker))
             return
         taskRepeatPicker.dtsrepeat = newPattern
         taskRepeatPicker.initFromPattern()
     }
     onUpdateRepeatInfo: {
-        if (taskRepeatPicker.visible)
+        if (taskPickerShown_(taskRepeatPicker))
             taskRepeatPicker.dtsrepeathr = hrPattern
     }
     onShowContextPicker: {
         trace_("MapExtContainer onShowContextPicker")
-        taskContextPicker.contextType = contextType
-        taskContextPicker.resetFilterAndReload()
-        taskContextPicker.visible = true
+        var picker = makeTaskPicker_(taskContextPickerLoader_)
+        picker.contextType = contextType
+        picker.resetFilterAndReload()
+        picker.visible = true
     }
     // A hidden list is reloaded when it is shown again.
     onUpdateContextPicker: {
         trace_("MapExtContainer onUpdateContextPicker")
-        if (taskContextPicker.visible)
+        if (taskPickerShown_(taskContextPicker))
             taskContextPicker.reloadContextListForCurrentFilter()
     }
     onShowDurationPicker: {
         trace_("MapExtContainer onShowDurationPicker")
-        taskDurationPicker.loadDuration(itemDurationInMinutes)
-        taskDurationPicker.visible = true
+        var picker = makeTaskPicker_(taskDurationPickerLoader_)
+        picker.loadDuration(itemDurationInMinutes)
+        picker.visible = true
     }
     onUpdateDurationPicker: {
         trace_("MapExtContainer onUpdateDurationPicker to", itemDurationInMinutes, "using", durationInMinutes)
-        if (taskDurationPicker.visible)
+        if (taskPickerShown_(taskDurationPicker))
             taskDurationPicker.loadDuration(durationInMinutes)
     }
     onShowProtectionPicker: {
         trace_("MapExtContainer onShowProtectionPicker")
-        taskProtectionPicker.loadProtectionLevel(protectionLevel)
-        taskProtectionPicker.visible = true
+        var picker = makeTaskPicker_(taskProtectionPickerLoader_)
+        picker.loadProtectionLevel(protectionLevel)
+        picker.visible = true
     }
     onUpdateProtectionPicker: {
         trace_("MapExtContainer onUpdateProtectionPicker to", protectionLevel, "using", newProtectionLevel)
-        if (taskProtectionPicker.visible)
+        if (taskPickerShown_(taskProtectionPicker))
             taskProtectionPicker.loadProtectionLevel(newProtectionLevel)
     }
     onShowProjectPicker: {
         trace_("MapExtContainer onShowProjectPicker")
-        taskProjectPicker.projectUID = itemProjectUID
-        taskProjectPicker.itemUID = itemUID
-        taskProjectPicker.resetFilterAndReload()
-        taskProjectPicker.visible = true
+        var picker = makeTaskPicker_(taskProjectPickerLoader_)
+        picker.projectUID = itemProjectUID
+        picker.itemUID = itemUID
+        picker.resetFilterAndReload()
+        picker.visible = true
     }
     // The task can change project while the list is open (an undo):
     // the list then marks, and moves from, the project the task is in.
     onUpdateProjectPicker: {
         trace_("MapExtContainer onUpdateProjectPicker", newProjectUID)
-        if (!taskProjectPicker.visible)
+        if (!taskPickerShown_(taskProjectPicker))
             return
         taskProjectPicker.projectUID = newProjectUID
         taskProjectPicker.resetFilterAndReload()
