@@ -607,6 +607,12 @@ void TestStartup::startupBringsUpTheMainWindow()
 
     QCOMPARE(dock->completedFilter(), 3);
     QCOMPARE(dock->inPlaceSubfoldersFilter(), 2);
+    // The first list shown is the inbox, built with the options read at start, and on the map.
+    QCOMPARE(dock->model()->selectedProjectUID(), QStringLiteral("GLOBAL INBOX"));
+    QCOMPARE(dock->model()->completedflag(), 3);
+    QCOMPARE(dock->model()->inPlaceSubfolders(), 2);
+    QCOMPARE(dock->model()->sortOrder(), QSettings().value("itemSortOrder2", 5).toInt());
+    QCOMPARE(mapView->model(), dock->model());
 
     // The deferred start-up set up the map scene: the library and calendar models are published
     // in place of the placeholders, and they read the database.
