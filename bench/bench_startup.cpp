@@ -117,14 +117,28 @@ double secondsToShown(const QString &program, const QStringList &arguments, cons
     return seconds;
 }
 
+// The bare window's own home, so both programs start with the same (empty, then filled) caches.
+QString bareHome()
+{
+    const QString home = folder().path() + QStringLiteral("/bare");
+    QDir().mkpath(home + QStringLiteral("/run"));
+    QFile::setPermissions(home + QStringLiteral("/run"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return home;
+}
+
 void BM_StartupToMainWindow(benchmark::State &state)
 {
     const QString home = homeFor(int(state.range(0)));
+    const QString bareAt = bareHome();
     const QString self = QCoreApplication::applicationFilePath();
+    // A returning user's start: one start of each beforehand fills the caches a fresh home lacks
+    // (compiled shaders and the like), which would otherwise weigh on one side only.
+    secondsToShown(self, { QStringLiteral("--bare-window") }, bareAt);
+    secondsToShown(QStringLiteral(PLUMDECK_PROGRAM), {}, home);
     double bare = 0;
     double program = 0;
     for (auto _ : state) {
-        const double bareSeconds = secondsToShown(self, { QStringLiteral("--bare-window") }, QString());
+        const double bareSeconds = secondsToShown(self, { QStringLiteral("--bare-window") }, bareAt);
         const double programSeconds = secondsToShown(QStringLiteral(PLUMDECK_PROGRAM), {}, home);
         state.SetIterationTime(programSeconds);
         bare += bareSeconds;
@@ -136,7 +150,7 @@ void BM_StartupToMainWindow(benchmark::State &state)
     state.counters["goal"] = kGoal;
 }
 
-BENCHMARK(BM_StartupToMainWindow)->Arg(0)->Arg(10000)->Arg(100000)->UseManualTime()->Iterations(5)
+BENCHMARK(BM_StartupToMainWindow)->Arg(0)->Arg(10000)->Arg(100000)->UseManualTime()->Iterations(8)
     ->Unit(benchmark::kMillisecond);
 
 } // namespace
