@@ -375,6 +375,14 @@ void MainWindowQMLIntegrated::_finalizeStartup()
         map->initInspector();
     }
     readSidebarSettings();
+    // On a large library the counting statements take a good part of a second: the library shows
+    // its rows with the window and its counts right after the first frame.
+    if (AIActionMapWidget *map = mapWidgetOf(m_actionDockWidget)) {
+        for (ProjectListModel *model : { map->projectModel(), map->contextModel() }) {
+            if (model)
+                model->deferCountsOfNextLoad();
+        }
+    }
     loadLibrarySettings();
     displaySettingsChanged();
     setItemSorting(-1);
@@ -415,12 +423,37 @@ void MainWindowQMLIntegrated::_finalizeStartup()
     // Whoever started the program can tell from this line that its window is up.
     if (auto *window = qobject_cast<QWindow *>(m_rootObject.data()); window && window->isVisible())
         qCInfo(lcApp) << "main window shown";
+    countLibraryAfterFirstFrame();
 
     if (!m_storedQuickAction.isEmpty()) {
         const QString action = m_storedQuickAction;
         m_storedQuickAction.clear();
         performActionForShortcutItem(action);
     }
+}
+
+void MainWindowQMLIntegrated::countLibraryAfterFirstFrame()
+{
+    QPointer<MainWindowQMLIntegrated> self(this);
+    const auto count = [self]() {
+        AIActionMapWidget *map = self ? mapWidgetOf(self->m_actionDockWidget) : nullptr;
+        if (!map)
+            return;
+        for (ProjectListModel *model : { map->focusModel(), map->projectModel(), map->contextModel() }) {
+            if (model)
+                model->recountDeferred();
+        }
+    };
+    auto *window = qobject_cast<QQuickWindow *>(m_rootObject.data());
+    // A window that is never drawn (hidden, or no frame within a second) gets its counts all the same.
+    QTimer::singleShot(window && window->isVisible() ? 1000 : 0, this, count);
+    if (!window || !window->isVisible())
+        return;
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = connect(window, &QQuickWindow::frameSwapped, this, [connection, count]() {
+        QObject::disconnect(*connection);
+        count();
+    }, Qt::QueuedConnection);
 }
 
 void MainWindowQMLIntegrated::delayedStartupOptions()

@@ -453,6 +453,8 @@ private:
     bool isCurrentListReadOnly();
     void applyAIDFilterChecks(int filter);
     void replayUndoRecord(UndoRedoObject *record, bool forward);
+    // Fills the library counts left out at start once the window has drawn its first frame.
+    void countLibraryAfterFirstFrame();
     // The library counters of replayed tasks, their projects before the step and their contexts.
     void recountAfterReplay(const QStringList &tasks, const QStringList &projectsBefore, bool completion);
     void stepHistory(bool forward);

@@ -404,13 +404,15 @@ void ProjectListModel::loadFromDatabase()
     m_contextCounts = Counts();
     m_completedCount.clear();
     m_deletedCount.clear();
+    m_countsPending = m_deferCounts;
+    m_deferCounts = false;
     switch (m_modelType) {
     case FocusModel:
         loadSharedProjects();
         break;
     case ProjectsModel:
         loadProjects();
-        if (m_searchString.isEmpty())
+        if (m_searchString.isEmpty() && !m_countsPending)
             loadFixedCounts();
         break;
     case ContextsModel:
@@ -475,7 +477,7 @@ void ProjectListModel::loadProjects()
     qCDebug(lcModel) << query.lastError().text() << "ProjectListModel::setupModelDataForProjectsFromDatabase done.";
     m_projects.loaded = true;
 
-    m_projectCounts = loadProjectCounts();
+    m_projectCounts = m_countsPending ? Counts() : loadProjectCounts();
     const QHash<QString, QString> accessTypes = loadShareCodes();
     for (Entry &entry : m_projects.entries) {
         entry.columns[CountColumn] = m_projectCounts.textFor(entry.uid);
@@ -512,7 +514,7 @@ void ProjectListModel::loadContexts()
     qCDebug(lcModel) << query.lastError().text() << "ProjectListModel::setupModelDataForContextsFromDatabase done.";
     m_contexts.loaded = true;
 
-    m_contextCounts = loadContextCounts();
+    m_contextCounts = m_countsPending ? Counts() : loadContextCounts();
     for (Entry &entry : m_contexts.entries)
         entry.columns[CountColumn] = m_contextCounts.textFor(entry.uid);
 }
@@ -545,7 +547,7 @@ void ProjectListModel::loadSharedProjects()
     qCDebug(lcModel) << query.lastError().text() << "ProjectListModel::setupModelDataForSharedProjectsFromDatabase done.";
     if (m_sharedProjects.isEmpty())
         return;
-    m_projectCounts = loadProjectCounts();
+    m_projectCounts = m_countsPending ? Counts() : loadProjectCounts();
     for (Entry &entry : m_sharedProjects)
         entry.columns[CountColumn] = m_projectCounts.textFor(entry.uid);
 }

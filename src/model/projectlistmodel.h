@@ -133,6 +133,10 @@ public:
     static QString countItemsForContext(const QString &uid, int authenticationLevel);
     static QString countItemsForProject(const QString &uid, int authenticationLevel);
     void updateCountForIndex(const QModelIndex &index);
+    // The next load leaves the task counts out (no badge shows) and recountDeferred() fills them
+    // in: the start-up shows the window before the counting statements of a large library run.
+    void deferCountsOfNextLoad() { m_deferCounts = true; }
+    void recountDeferred();
     QString sharedAccessTypeForUID(const QString &uid) const;
     int countSharedProjects() const;
     // Dashboard statistics; like the views they leave out tasks above the authentication level.
@@ -333,6 +337,8 @@ private:
     Counts m_contextCounts;
     QString m_completedCount;
     QString m_deletedCount;
+    bool m_deferCounts = false;
+    bool m_countsPending = false;
     bool m_loaded = false;
     bool m_loadedStale = false;
     int m_loadedProjectSortOrder = -1;

@@ -221,6 +221,18 @@ void ProjectListModel::updateCountsInTree(const std::function<void(ProjectItem *
         });
 }
 
+void ProjectListModel::recountDeferred()
+{
+    m_deferCounts = false;
+    if (!m_countsPending)
+        return;
+    m_countsPending = false;
+    if (m_modelType == ContextsModel)
+        recountItemsForAllContexts();
+    else
+        recountItemsForAllProjects();
+}
+
 void ProjectListModel::recountItemsForAllProjects()
 {
     m_projectCounts = loadProjectCounts();

@@ -490,6 +490,12 @@ void TestStartup::startupBringsUpTheMainWindow()
                                         row));
     QVERIFY(XADBHelper::runSQLNoLog("insert into aicontexts (uid, subject, type, deleted_flag) values (?, ?, 0, 0)",
                                     { "CSTARTUP1", "Published Context" }));
+    // One open task in that project and context, which their counts show once the window is up.
+    QVERIFY(XADBHelper::runSQLNoLog("insert into aiitems (uid, name, aiprojects_uid, deleted_flag) values (?, ?, ?, 0)",
+                                    { "TSTARTUP1", "Counted Task", "PSTARTUP1" }));
+    QVERIFY(XADBHelper::runSQLNoLog("insert into aiitemcontext (uid, itemuid, contextuid, type, deleted_flag) "
+                                    "values (?, ?, ?, '', 0)",
+                                    { "ICSTARTUP1", "TSTARTUP1", "CSTARTUP1" }));
 
     MainWindowQMLIntegrated *controller = globalMainWindowController();
     QVERIFY(controller);
@@ -631,6 +637,9 @@ void TestStartup::startupBringsUpTheMainWindow()
         QVERIFY2(model, library.name);
         QCOMPARE(model->modelType(), library.modelType);
         QVERIFY2(model->indexForUID(QString::fromLatin1(library.uid)).isValid(), library.name);
+        if (library.modelType != ProjectListModel::FocusModel)
+            QTRY_COMPARE(model->indexForUID(QString::fromLatin1(library.uid)).data(ProjectListModel::CountRole).toString(),
+                         QStringLiteral("1"));
     }
     QCOMPARE(context->contextProperty("projectSelectionModel").value<QObject *>(), mapView->projectModel());
     auto *calendar =
