@@ -1811,7 +1811,12 @@ void AIActionMapWidget::cloudPickerResetLoginWithEmail(QString email, bool activ
 
 void AIActionMapWidget::cloudSharePickerShowPage(QString page)
 {
-    m_bridge.callNamed(QStringLiteral("cloudSharePicker"), "showPage", { page });
+    // The pop-over is made after the window is up or when first opened: until then the scene
+    // keeps the page for it.
+    if (QQuickItem *share = m_bridge.findItem(QStringLiteral("cloudSharePicker")))
+        m_bridge.call(share, "showPage", { page });
+    else
+        m_bridge.write(m_sceneRoot.data(), "pendingCloudSharePage", page);
 }
 
 void AIActionMapWidget::showShareOnCloudPicker()

@@ -22,6 +22,7 @@ Item {
     Item {
         objectName: "mapLayoutItem"
         property int shareShown: 0
+        property string pendingCloudSharePage: ""
         function showShareOnCloudPicker() { shareShown += 1 }
         Item {
             objectName: "mapExtActionBar"
@@ -61,6 +62,7 @@ private slots:
     void syncAnimatesAndCountsTheBacklog();
     void popOvers();
     void resetsWithoutTheLoginPopOverDoNothing();
+    void sharePageWaitsForItsPopOver();
     void managementPage_data();
     void managementPage();
     void relayedRequests();
@@ -162,6 +164,14 @@ void TestMapCloudStatus::resetsWithoutTheLoginPopOverDoNothing()
     m_map->cloudPickerResetLogin();
     m_map->cloudPickerResetLoginWithEmail("a@example.org", false);
     QCOMPARE(item("cloudSharePicker")->property("calls").toStringList(), QStringList());
+}
+
+// Before the sharing pop-over is made, its page waits in the scene.
+void TestMapCloudStatus::sharePageWaitsForItsPopOver()
+{
+    delete item("cloudSharePicker");
+    m_map->cloudSharePickerShowPage("NON-SHAREABLE");
+    QCOMPARE(m_map->sceneRoot()->property("pendingCloudSharePage").toString(), QStringLiteral("NON-SHAREABLE"));
 }
 
 void TestMapCloudStatus::managementPage_data()

@@ -39,6 +39,13 @@ Item {
             return found
         }
 
+        // The sign-in, sharing and authorisation pop-overs are made once the window is up.
+        function latePicker(name) {
+            container.preloadPickers()
+            tryVerify(function() { return findChild(container, name) }, 5000)
+            return item(name)
+        }
+
         function texts(root) {
             var all = []
             var walk = function(node) {
@@ -62,7 +69,7 @@ Item {
             make(data.os)
             Harness.setReturn("QtHandler.libraryAuthenticationLevel", 3)
             var bar = item("mapExtActionBar")
-            var picker = item("authorizePicker")
+            var picker = latePicker("authorizePicker")
             picker.message = "old"
             bar.showAuthorizePicker()
             compare(picker.visible, true)
@@ -83,7 +90,7 @@ Item {
         // The message is the controller's answer, the input is cleared, the level is read back.
         function test_authorizeAttempts() {
             make()
-            var picker = item("authorizePicker")
+            var picker = latePicker("authorizePicker")
             item("mapExtActionBar").showAuthorizePicker()
             var input = findChild(picker, "inputPasswordTextField")
             input.text = "hunter2-secret"
@@ -143,7 +150,7 @@ Item {
 
         function test_cloudLoginRequests() {
             make()
-            var picker = item("cloudLoginPicker")
+            var picker = latePicker("cloudLoginPicker")
             picker.visible = true
             picker.loginButtonPressed("me@example.org", "pw-login")
             picker.signupButtonPressed("new@example.org", "pw-signup")
@@ -166,7 +173,7 @@ Item {
 
         function test_cloudOptions(data) {
             make(data.os)
-            var picker = item("cloudLoginPicker")
+            var picker = latePicker("cloudLoginPicker")
             picker.visible = true
             picker.optionsButtonPressed()
             compare(picker.visible, false)
@@ -195,6 +202,19 @@ Item {
             picker.inviteButtonPressed("Ann", "ann@example.org", 1)
             compare(Harness.calls("QtCloudLoginHandler.inviteButtonPressed"), [["Ann", "ann@example.org", 1]])
             compare(picker.visible, true)
+        }
+
+        // A page the controller chose before the pop-over was made is the one it opens on.
+        function test_sharePageChosenBeforeItIsMade() {
+            make()
+            verify(!findChild(container, "cloudSharePicker"))
+            container.pendingCloudSharePage = "NON-SHAREABLE"
+            container.showShareOnCloudPicker()
+            var picker = item("cloudSharePicker")
+            compare(picker.visible, true)
+            compare(findChild(picker, "page3").visible, true)
+            compare(findChild(picker, "page1").visible, false)
+            compare(container.pendingCloudSharePage, "")
         }
 
         // A release outside the button restores its colour and adds nothing; a click adds one task.

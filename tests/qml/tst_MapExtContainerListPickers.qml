@@ -205,12 +205,13 @@ Item {
             if (data.picker === "uiStylePicker") {
                 container.loadUIStylePicker()
                 picker = container.uiStylePicker
-            } else if (/^task/.test(data.picker)) {
-                // The task pop-overs are made in the background before they are first opened.
-                container.preloadTaskPickers()
+            } else if (/^(task|authorize|cloud)/.test(data.picker)) {
+                // These pop-overs are made in the background before they are first opened.
+                container.preloadPickers()
                 tryVerify(function() {
                     return ["taskReviewPicker", "taskRepeatPicker", "taskContextPicker", "taskDurationPicker",
-                            "taskProtectionPicker", "taskProjectPicker"].every(function(name) { return container[name] })
+                            "taskProtectionPicker", "taskProjectPicker", "authorizePicker", "cloudLoginPicker",
+                            "cloudSharePicker"].every(function(name) { return container[name] })
                 }, 5000)
                 picker = container[data.picker]
             } else {
@@ -238,6 +239,8 @@ Item {
 
         function test_pressInsideKeepsItOpen() {
             make()
+            container.preloadPickers()
+            tryVerify(function() { return container.authorizePicker }, 5000)
             var picker = item("authorizePicker")
             picker.visible = true
             var title = findChild(picker, "titleBarRect")

@@ -79,7 +79,7 @@ Item {
 
         // The pop-overs are made in the background, as the program does once its window is up.
         function pickersMade() {
-            container.preloadTaskPickers()
+            container.preloadPickers()
             tryVerify(function() {
                 return ["taskReviewPicker", "taskRepeatPicker", "taskContextPicker", "taskDurationPicker",
                         "taskProtectionPicker", "taskProjectPicker"].every(function(name) { return container[name] })

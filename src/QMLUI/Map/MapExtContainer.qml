@@ -191,6 +191,12 @@ Item {
     readonly property Item taskDurationPicker: taskDurationPickerLoader_.item
     readonly property Item taskProtectionPicker: taskProtectionPickerLoader_.item
     readonly property Item taskProjectPicker: taskProjectPickerLoader_.item
+    // Sign-in, sharing and authorisation, null until made.
+    readonly property Item authorizePicker: authorizePickerLoader_.item
+    readonly property Item cloudLoginPicker: cloudLoginPickerLoader_.item
+    readonly property Item cloudSharePicker: cloudSharePickerLoader_.item
+    // The sharing page the controller chose before that pop-over was made: it opens on it.
+    property string pendingCloudSharePage: ""
     property alias uiStyle: menu_content_.uiStyle
     property alias ribbonBarShowExpanded: mapExtRibbonBar.showRibbonExpanded
 
@@ -448,16 +454,14 @@ Item {
         var lists = [ribbonFullMenuPicker, ribbonTaskStylePicker, ribbonSortPicker, ribbonTaskFilterPicker,
                      ribbonAutomatePicker, ribbonImportPicker, scopeBarPicker, detailsTaskAutomatePicker,
                      sortProjectsPicker, sortContextsPicker, focusActionPicker, projectsActionPicker,
-                     contextsActionPicker, authorizePicker, manageCloudPicker]
+                     contextsActionPicker, manageCloudPicker]
         for (var i = 0; i < lists.length; ++i)
             lists[i].visible = false
         if (uiStylePickerLoader_.status === Loader.Ready)
             uiStylePicker.visible = false
-        cloudLoginPicker.visible = false
-        cloudSharePicker.visible = false
         if (sbrInspectorLoader_.item)
             sbrInspectorLoader_.item.hideAllPicker()
-        taskPickerLoaders_().forEach(function(loader) {
+        latePickerLoaders_().forEach(function(loader) {
             if (loader.item)
                 loader.item.visible = false
         })
@@ -492,31 +496,39 @@ Item {
     function openSupportPage_() {
         Qt.openUrlExternally(supportPageUrl_)
     }
+    // The authorisation pop-over above the action bar's button (made first, its height places it).
+    function showAuthorizePickerAt_(pointX, barY) {
+        var picker = makeLatePicker_(authorizePickerLoader_)
+        showAuthorizePicker_(pointX, barY - picker.height, 1, barY - picker.height)
+    }
     function showAuthorizePicker_(pointX, pointY, direction, y) {
-        authorizePicker.pointToX = pointX
-        authorizePicker.pointToY = pointY
-        authorizePicker.direction = direction
-        authorizePicker.y = y
-        authorizePicker.message = ""
-        authorizePicker.authenticationLevel = QtHandler.libraryAuthenticationLevel()
-        authorizePicker.visible = true
+        var picker = makeLatePicker_(authorizePickerLoader_)
+        picker.pointToX = pointX
+        picker.pointToY = pointY
+        picker.direction = direction
+        picker.y = y
+        picker.message = ""
+        picker.authenticationLevel = QtHandler.libraryAuthenticationLevel()
+        picker.visible = true
     }
     function showShareOnCloudPicker() {
-        cloudSharePicker.baseEmail = Qt.binding(function() { return QtCloudLoginHandler.baseEmail })
-        cloudSharePicker.baseToken = Qt.binding(function() { return QtCloudLoginHandler.baseToken })
-        cloudSharePicker.baseLoginMessage = Qt.binding(function() { return QtCloudLoginHandler.baseLoginMessage })
-        cloudSharePicker.memberModel = Qt.binding(function() { return QtCloudLoginHandler.memberModel })
-        cloudSharePicker.visible = true
+        var picker = makeLatePicker_(cloudSharePickerLoader_)
+        picker.baseEmail = Qt.binding(function() { return QtCloudLoginHandler.baseEmail })
+        picker.baseToken = Qt.binding(function() { return QtCloudLoginHandler.baseToken })
+        picker.baseLoginMessage = Qt.binding(function() { return QtCloudLoginHandler.baseLoginMessage })
+        picker.memberModel = Qt.binding(function() { return QtCloudLoginHandler.memberModel })
+        picker.visible = true
     }
     function showCloudLoginPicker_() {
-        cloudLoginPicker.baseEmail = Qt.binding(function() { return QtCloudLoginHandler.baseEmail })
-        cloudLoginPicker.baseToken = Qt.binding(function() { return QtCloudLoginHandler.baseToken })
-        cloudLoginPicker.baseLoginMessage = Qt.binding(function() { return QtCloudLoginHandler.baseLoginMessage })
-        cloudLoginPicker.taskByMailAddress = Qt.binding(function() { return QtCloudLoginHandler.taskByMailAddress })
-        cloudLoginPicker.invitationModel = Qt.binding(function() { return QtCloudLoginHandler.invitationModel })
-        cloudLoginPicker.activityModel = Qt.binding(function() { return QtCloudLoginHandler.activityModel })
-        cloudLoginPicker.showPage("DEFAULT")
-        cloudLoginPicker.visible = true
+        var picker = makeLatePicker_(cloudLoginPickerLoader_)
+        picker.baseEmail = Qt.binding(function() { return QtCloudLoginHandler.baseEmail })
+        picker.baseToken = Qt.binding(function() { return QtCloudLoginHandler.baseToken })
+        picker.baseLoginMessage = Qt.binding(function() { return QtCloudLoginHandler.baseLoginMessage })
+        picker.taskByMailAddress = Qt.binding(function() { return QtCloudLoginHandler.taskByMailAddress })
+        picker.invitationModel = Qt.binding(function() { return QtCloudLoginHandler.invitationModel })
+        picker.activityModel = Qt.binding(function() { return QtCloudLoginHandler.activityModel })
+        picker.showPage("DEFAULT")
+        picker.visible = true
         QtCloudLoginHandler.setInvitationModelNeedsRefresh()
         QtCloudLoginHandler.setActivityModelNeedsRefresh()
     }
@@ -589,39 +601,48 @@ Item {
         return inspector ? inspector.labelLineHeight : 0
     }
 
-    // The task pop-overs come from their own files: they are made in the background with the
-    // inspector's preload, and one opened before that is made at once.
-    function taskPickerLoaders_() {
+    // Pop-overs not on screen at start: they are made in the background with the inspector's
+    // preload, once the window is up, and one opened before that is made at once. The task
+    // pop-overs come from their own files, the others from components here.
+    function latePickerLoaders_() {
         return [taskReviewPickerLoader_, taskRepeatPickerLoader_, taskContextPickerLoader_, taskDurationPickerLoader_,
-                taskProtectionPickerLoader_, taskProjectPickerLoader_]
+                taskProtectionPickerLoader_, taskProjectPickerLoader_, authorizePickerLoader_, cloudLoginPickerLoader_,
+                cloudSharePickerLoader_]
     }
-    function preloadTaskPickers() {
-        taskPickerLoaders_().forEach(function(loader) {
+    function startLatePicker_(loader) {
+        if (loader.file) {
+            loader.source = ""
+            loader.source = loader.file
+        } else {
+            loader.active = false
+            loader.active = true
+        }
+    }
+    function preloadPickers() {
+        latePickerLoaders_().forEach(function(loader) {
             if (loader.status === Loader.Null) {
                 loader.asynchronous = true
-                loader.source = loader.file
+                startLatePicker_(loader)
             }
         })
     }
-    function makeTaskPicker_(loader) {
+    function makeLatePicker_(loader) {
         if (loader.status !== Loader.Ready) {
             // Finishes one that is being made in the background, else makes it anew.
             loader.asynchronous = false
-            if (loader.status !== Loader.Ready) {
-                loader.source = ""
-                loader.source = loader.file
-            }
+            if (loader.status !== Loader.Ready)
+                startLatePicker_(loader)
         }
         return loader.item
     }
-    function taskPickerShown_(picker) {
+    function pickerShown_(picker) {
         return !!picker && picker.visible
     }
 
     // The review pop-over serves the review, start and due dates; each refresh is for its own type.
     function showTaskDatePicker_(type, dts) {
         trace_("MapExtContainer show date picker", type)
-        var picker = makeTaskPicker_(taskReviewPickerLoader_)
+        var picker = makeLatePicker_(taskReviewPickerLoader_)
         picker.pickerType_ = type
         picker.sqlDTS = dts
         picker.initFromSQLDTS()
@@ -629,7 +650,7 @@ Item {
     }
     function updateTaskDatePicker_(type, dts) {
         trace_("MapExtContainer update date picker", type, "using", dts)
-        if (!taskPickerShown_(taskReviewPicker) || taskReviewPicker.pickerType_ !== type)
+        if (!pickerShown_(taskReviewPicker) || taskReviewPicker.pickerType_ !== type)
             return
         taskReviewPicker.sqlDTS = dts
         taskReviewPicker.initFromSQLDTS()
@@ -678,7 +699,7 @@ Item {
             sbrInspectorLoader_.asynchronous = true
             sbrInspectorLoader_.source = "MapExtSideBarInspector.qml"
         }
-        preloadTaskPickers()
+        preloadPickers()
     }
     function loadInspector() {
         trace_("MapExtContainer loadInspector()")
@@ -1617,9 +1638,8 @@ Item {
                     showCloudLoginPicker_()
                 }
                 onShowCloudSharePicker: showShareOnCloudPicker()
-                onShowAuthorizePicker: showAuthorizePicker_(
-                                           menu_content_.slideInAdjustX + x + authorizeButtonInset + authorizeButtonWidth / 2,
-                                           y - authorizePicker.height, 1, y - authorizePicker.height)
+                onShowAuthorizePicker: showAuthorizePickerAt_(
+                                           menu_content_.slideInAdjustX + x + authorizeButtonInset + authorizeButtonWidth / 2, y)
             }
             Rectangle {
                 id: floatingActionButton
@@ -2755,12 +2775,12 @@ Item {
                      || ribbonTaskFilterPicker.visible || ribbonAutomatePicker.visible || ribbonImportPicker.visible
                      || scopeBarPicker.visible || detailsTaskAutomatePicker.visible || sortProjectsPicker.visible
                      || sortContextsPicker.visible || focusActionPicker.visible || projectsActionPicker.visible
-                     || contextsActionPicker.visible || authorizePicker.visible || manageCloudPicker.visible
+                     || contextsActionPicker.visible || pickerShown_(authorizePicker) || manageCloudPicker.visible
                      || (uiStylePickerLoader_.status === Loader.Ready && uiStylePicker.visible)
-                     || cloudLoginPicker.visible || cloudSharePicker.visible || taskPickerShown_(taskReviewPicker)
-                     || taskPickerShown_(taskRepeatPicker) || taskPickerShown_(taskContextPicker)
-                     || taskPickerShown_(taskDurationPicker) || taskPickerShown_(taskProtectionPicker)
-                     || taskPickerShown_(taskProjectPicker)
+                     || pickerShown_(cloudLoginPicker) || pickerShown_(cloudSharePicker) || pickerShown_(taskReviewPicker)
+                     || pickerShown_(taskRepeatPicker) || pickerShown_(taskContextPicker)
+                     || pickerShown_(taskDurationPicker) || pickerShown_(taskProtectionPicker)
+                     || pickerShown_(taskProjectPicker)
 
             MouseArea {
                 anchors.fill: parent
@@ -3063,79 +3083,103 @@ Item {
         }
 
         // Sign-in, sharing and authorisation: centred in the scene on the desktop, with a pointer on macOS.
-        PickerAuthorize {
-            id: authorizePicker
-            objectName: "authorizePicker"
-            visible: false
-            direction: 0
-            width: (platformOS_ === "windows" ? 330 : 320) * mapLayoutItem.pixelScaleFactor
-            height: 264 * mapLayoutItem.pixelScaleFactor
-            y: mapExtActionBar.y - height
-            pointToY: mapExtActionBar.y - height
-            pointToX: menu_content_.slideInAdjustX + mapExtActionBar.x + mapExtActionBar.authorizeButtonInset
-                      + mapExtActionBar.authorizeButtonWidth / 2
-            pixelScaleFactor: mapLayoutItem.pixelScaleFactor
-            fontRenderType: mapLayoutItem.fontRenderType
-            showHandle: platformOS_ === "osx"
-            positioningTarget: mapLayoutItem
-            onAuthorizeButtonPressed: {
-                message = QtHandler.authorizeButtonPressed(password)
-                resetInput()
-                authenticationLevel = QtHandler.libraryAuthenticationLevel()
+        Loader {
+            id: authorizePickerLoader_
+            objectName: "authorizePickerLoader_"
+            active: false
+            sourceComponent: Component {
+                PickerAuthorize {
+                    objectName: "authorizePicker"
+                    visible: false
+                    direction: 0
+                    width: (platformOS_ === "windows" ? 330 : 320) * mapLayoutItem.pixelScaleFactor
+                    height: 264 * mapLayoutItem.pixelScaleFactor
+                    y: mapExtActionBar.y - height
+                    pointToY: mapExtActionBar.y - height
+                    pointToX: menu_content_.slideInAdjustX + mapExtActionBar.x + mapExtActionBar.authorizeButtonInset
+                              + mapExtActionBar.authorizeButtonWidth / 2
+                    pixelScaleFactor: mapLayoutItem.pixelScaleFactor
+                    fontRenderType: mapLayoutItem.fontRenderType
+                    showHandle: platformOS_ === "osx"
+                    positioningTarget: mapLayoutItem
+                    onAuthorizeButtonPressed: {
+                        message = QtHandler.authorizeButtonPressed(password)
+                        resetInput()
+                        authenticationLevel = QtHandler.libraryAuthenticationLevel()
+                    }
+                    onDeauthorizeButtonPressed: {
+                        QtHandler.deauthorizeButtonPressed()
+                        message = ""
+                        resetInput()
+                        authenticationLevel = QtHandler.libraryAuthenticationLevel()
+                    }
+                    onSupportButtonPressed: openSupportPage_()
+                }
             }
-            onDeauthorizeButtonPressed: {
-                QtHandler.deauthorizeButtonPressed()
-                message = ""
-                resetInput()
-                authenticationLevel = QtHandler.libraryAuthenticationLevel()
-            }
-            onSupportButtonPressed: openSupportPage_()
         }
-        PickerCloudLogin {
-            id: cloudLoginPicker
-            objectName: "cloudLoginPicker"
-            visible: false
-            direction: 1
-            width: (platformOS_ === "windows" ? 330 : 320) * mapLayoutItem.pixelScaleFactor
-            height: 464 * mapLayoutItem.pixelScaleFactor
-            y: mapExtActionBar.y - height
-            pointToY: mapExtActionBar.y - height
-            pointToX: mapExtActionBar.x + mapExtActionBar.cloudLoginButtonInset + mapExtActionBar.cloudLoginButtonWidth / 2
-            pixelScaleFactor: mapLayoutItem.pixelScaleFactor
-            fontRenderType: mapLayoutItem.fontRenderType
-            showHandle: platformOS_ === "osx"
-            positioningTarget: mapLayoutItem
-            onSignupButtonPressed: QtCloudLoginHandler.signupButtonPressed(email, password)
-            onLoginButtonPressed: QtCloudLoginHandler.loginButtonPressed(email, password)
-            onLogoutButtonPressed: {
-                visible = false
-                QtCloudLoginHandler.logoutButtonPressed()
+        Loader {
+            id: cloudLoginPickerLoader_
+            objectName: "cloudLoginPickerLoader_"
+            active: false
+            sourceComponent: Component {
+                PickerCloudLogin {
+                    objectName: "cloudLoginPicker"
+                    visible: false
+                    direction: 1
+                    width: (platformOS_ === "windows" ? 330 : 320) * mapLayoutItem.pixelScaleFactor
+                    height: 464 * mapLayoutItem.pixelScaleFactor
+                    y: mapExtActionBar.y - height
+                    pointToY: mapExtActionBar.y - height
+                    pointToX: mapExtActionBar.x + mapExtActionBar.cloudLoginButtonInset + mapExtActionBar.cloudLoginButtonWidth / 2
+                    pixelScaleFactor: mapLayoutItem.pixelScaleFactor
+                    fontRenderType: mapLayoutItem.fontRenderType
+                    showHandle: platformOS_ === "osx"
+                    positioningTarget: mapLayoutItem
+                    onSignupButtonPressed: QtCloudLoginHandler.signupButtonPressed(email, password)
+                    onLoginButtonPressed: QtCloudLoginHandler.loginButtonPressed(email, password)
+                    onLogoutButtonPressed: {
+                        visible = false
+                        QtCloudLoginHandler.logoutButtonPressed()
+                    }
+                    onOptionsButtonPressed: {
+                        visible = false
+                        if (platformOS_ === "osx")
+                            QtCloudLoginHandler.optionsButtonPressed()
+                        else
+                            showRibbonBackstageSettings("NETWORK")
+                    }
+                    onSupportButtonPressed: openSupportPage_()
+                    onRetrieveTaskByMailAddressButtonPressed: QtCloudLoginHandler.retrieveTaskByMailAddressButtonPressed(email, token)
+                }
             }
-            onOptionsButtonPressed: {
-                visible = false
-                if (platformOS_ === "osx")
-                    QtCloudLoginHandler.optionsButtonPressed()
-                else
-                    showRibbonBackstageSettings("NETWORK")
-            }
-            onSupportButtonPressed: openSupportPage_()
-            onRetrieveTaskByMailAddressButtonPressed: QtCloudLoginHandler.retrieveTaskByMailAddressButtonPressed(email, token)
         }
-        PickerCloudShare {
-            id: cloudSharePicker
-            objectName: "cloudSharePicker"
-            visible: false
-            direction: 1
-            width: (platformOS_ === "windows" ? 330 : 320) * mapLayoutItem.pixelScaleFactor
-            height: 464 * mapLayoutItem.pixelScaleFactor
-            y: mapExtActionBar.y - height
-            pointToY: mapExtActionBar.y - height
-            pointToX: mapExtActionBar.x + mapExtActionBar.cloudShareButtonInset + mapExtActionBar.cloudShareButtonWidth / 2
-            pixelScaleFactor: mapLayoutItem.pixelScaleFactor
-            fontRenderType: mapLayoutItem.fontRenderType
-            showHandle: platformOS_ === "osx"
-            positioningTarget: mapLayoutItem
-            onInviteButtonPressed: QtCloudLoginHandler.inviteButtonPressed(name, email, memberType)
+        Loader {
+            id: cloudSharePickerLoader_
+            objectName: "cloudSharePickerLoader_"
+            active: false
+            onLoaded: {
+                if (pendingCloudSharePage !== "") {
+                    item.showPage(pendingCloudSharePage)
+                    pendingCloudSharePage = ""
+                }
+            }
+            sourceComponent: Component {
+                PickerCloudShare {
+                    objectName: "cloudSharePicker"
+                    visible: false
+                    direction: 1
+                    width: (platformOS_ === "windows" ? 330 : 320) * mapLayoutItem.pixelScaleFactor
+                    height: 464 * mapLayoutItem.pixelScaleFactor
+                    y: mapExtActionBar.y - height
+                    pointToY: mapExtActionBar.y - height
+                    pointToX: mapExtActionBar.x + mapExtActionBar.cloudShareButtonInset + mapExtActionBar.cloudShareButtonWidth / 2
+                    pixelScaleFactor: mapLayoutItem.pixelScaleFactor
+                    fontRenderType: mapLayoutItem.fontRenderType
+                    showHandle: platformOS_ === "osx"
+                    positioningTarget: mapLayoutItem
+                    onInviteButtonPressed: QtCloudLoginHandler.inviteButtonPressed(name, email, memberType)
+                }
+            }
         }
 
         Rectangle {

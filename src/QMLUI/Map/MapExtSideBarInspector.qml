@@ -29,7 +29,7 @@ MapExtInspector {
     onUpdateDueDatePicker: updateTaskDatePicker_(2, newDTS)
     onShowRepeatPicker: {
         trace_("MapExtContainer onShowRepeatPicker")
-        var picker = makeTaskPicker_(taskRepeatPickerLoader_)
+        var picker = makeLatePicker_(taskRepeatPickerLoader_)
         picker.dtsrepeat = itemRepeatPattern
         picker.dtsrepeathr = itemRepeatReviewDTS
         picker.initFromPattern()
@@ -37,18 +37,18 @@ MapExtInspector {
     }
     onUpdateRepeatPicker: {
         trace_("MapExtContainer onUpdateRepeatPicker to", itemRepeatPattern, "using", newPattern)
-        if (!taskPickerShown_(taskRepeatPicker))
+        if (!pickerShown_(taskRepeatPicker))
             return
         taskRepeatPicker.dtsrepeat = newPattern
         taskRepeatPicker.initFromPattern()
     }
     onUpdateRepeatInfo: {
-        if (taskPickerShown_(taskRepeatPicker))
+        if (pickerShown_(taskRepeatPicker))
             taskRepeatPicker.dtsrepeathr = hrPattern
     }
     onShowContextPicker: {
         trace_("MapExtContainer onShowContextPicker")
-        var picker = makeTaskPicker_(taskContextPickerLoader_)
+        var picker = makeLatePicker_(taskContextPickerLoader_)
         picker.contextType = contextType
         picker.resetFilterAndReload()
         picker.visible = true
@@ -56,34 +56,34 @@ MapExtInspector {
     // A hidden list is reloaded when it is shown again.
     onUpdateContextPicker: {
         trace_("MapExtContainer onUpdateContextPicker")
-        if (taskPickerShown_(taskContextPicker))
+        if (pickerShown_(taskContextPicker))
             taskContextPicker.reloadContextListForCurrentFilter()
     }
     onShowDurationPicker: {
         trace_("MapExtContainer onShowDurationPicker")
-        var picker = makeTaskPicker_(taskDurationPickerLoader_)
+        var picker = makeLatePicker_(taskDurationPickerLoader_)
         picker.loadDuration(itemDurationInMinutes)
         picker.visible = true
     }
     onUpdateDurationPicker: {
         trace_("MapExtContainer onUpdateDurationPicker to", itemDurationInMinutes, "using", durationInMinutes)
-        if (taskPickerShown_(taskDurationPicker))
+        if (pickerShown_(taskDurationPicker))
             taskDurationPicker.loadDuration(durationInMinutes)
     }
     onShowProtectionPicker: {
         trace_("MapExtContainer onShowProtectionPicker")
-        var picker = makeTaskPicker_(taskProtectionPickerLoader_)
+        var picker = makeLatePicker_(taskProtectionPickerLoader_)
         picker.loadProtectionLevel(protectionLevel)
         picker.visible = true
     }
     onUpdateProtectionPicker: {
         trace_("MapExtContainer onUpdateProtectionPicker to", protectionLevel, "using", newProtectionLevel)
-        if (taskPickerShown_(taskProtectionPicker))
+        if (pickerShown_(taskProtectionPicker))
             taskProtectionPicker.loadProtectionLevel(newProtectionLevel)
     }
     onShowProjectPicker: {
         trace_("MapExtContainer onShowProjectPicker")
-        var picker = makeTaskPicker_(taskProjectPickerLoader_)
+        var picker = makeLatePicker_(taskProjectPickerLoader_)
         picker.projectUID = itemProjectUID
         picker.itemUID = itemUID
         picker.resetFilterAndReload()
@@ -93,7 +93,7 @@ MapExtInspector {
     // the list then marks, and moves from, the project the task is in.
     onUpdateProjectPicker: {
         trace_("MapExtContainer onUpdateProjectPicker", newProjectUID)
-        if (!taskPickerShown_(taskProjectPicker))
+        if (!pickerShown_(taskProjectPicker))
             return
         taskProjectPicker.projectUID = newProjectUID
         taskProjectPicker.resetFilterAndReload()
