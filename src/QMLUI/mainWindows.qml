@@ -106,58 +106,67 @@ Window {
         return windowWidth > 460 * scale
     }
 
+    // The dialogs are not on screen at start: they are made on the event loop's next turn once the
+    // window is shown, and one asked for before that is made at once. Never in the background: the
+    // buttons they are built of read their parts before those exist.
+    property bool dialogsWanted_: false
+    function madeDialog_(loader) {
+        loader.active = true
+        return loader.item.dialog
+    }
+
     function prepMessageDialog(windowTitle, text, informativeText, detailedText) {
-        RootDialogs.prepMessage(messageDialog_, windowTitle, text, informativeText, detailedText)
+        RootDialogs.prepMessage(madeDialog_(messageDialogLoader_), windowTitle, text, informativeText, detailedText)
     }
 
     function showMessageDialogWithButtons(helpButton, cancelButton, okButton) {
         console.debug("QML MAIN showMessageDialogWithButtons")
-        RootDialogs.openWithButtons(messageDialog_, helpButton, cancelButton, okButton)
+        RootDialogs.openWithButtons(madeDialog_(messageDialogLoader_), helpButton, cancelButton, okButton)
     }
 
     function prepInputDialog(windowTitle, text, informativeText, detailedText, value) {
-        RootDialogs.prepInput(textInputDialog_, windowTitle, text, informativeText, detailedText, value)
+        RootDialogs.prepInput(madeDialog_(textInputDialogLoader_), windowTitle, text, informativeText, detailedText, value)
     }
 
     function showInputDialogWithButtons(helpButton, cancelButton, okButton) {
         console.debug("QML MAIN showInputDialogWithButtons")
-        RootDialogs.openWithButtons(textInputDialog_, helpButton, cancelButton, okButton)
+        RootDialogs.openWithButtons(madeDialog_(textInputDialogLoader_), helpButton, cancelButton, okButton)
     }
 
     function inputGetLastValue() {
-        return textInputDialog_.inputValue
+        return madeDialog_(textInputDialogLoader_).inputValue
     }
 
     function prepRatingInputDialog(windowTitle, text, informativeTextForLocalReview, informativeTextForAppStoreReview,
                                    replyText, detailedText, reviewText, initialRating) {
-        RootDialogs.prepRating(ratingInputDialog_, windowTitle, text, informativeTextForLocalReview,
+        RootDialogs.prepRating(madeDialog_(ratingInputDialogLoader_), windowTitle, text, informativeTextForLocalReview,
                                informativeTextForAppStoreReview, replyText, detailedText, reviewText, initialRating)
     }
 
     function showRatingInputDialogWithButtons(helpButton, cancelButton, okButton) {
         console.debug("QML MAIN showRatingInputDialogWithButtons")
-        RootDialogs.openWithButtons(ratingInputDialog_, helpButton, cancelButton, okButton)
+        RootDialogs.openWithButtons(madeDialog_(ratingInputDialogLoader_), helpButton, cancelButton, okButton)
     }
 
     function showRatingInputDialogWithDefaultButtons() {
         console.debug("QML MAIN showRatingInputDialogWithDefaultButtons")
-        ratingInputDialog_.open()
+        madeDialog_(ratingInputDialogLoader_).open()
     }
 
     function ratingInputGetLastRatingValue() {
-        return ratingInputDialog_.currentRating
+        return madeDialog_(ratingInputDialogLoader_).currentRating
     }
 
     function ratingInputGetLastReviewValue() {
-        return ratingInputDialog_.reviewValue
+        return madeDialog_(ratingInputDialogLoader_).reviewValue
     }
 
     function ratingInputGetLastReplyValue() {
-        return ratingInputDialog_.replyValue
+        return madeDialog_(ratingInputDialogLoader_).replyValue
     }
 
     function ratingInputGetLastRateOnAppStoreValue() {
-        return ratingInputDialog_.forkRateOnAppStore
+        return madeDialog_(ratingInputDialogLoader_).forkRateOnAppStore
     }
 
     onXChanged: moved()
@@ -187,6 +196,12 @@ Window {
     // and no glass margins are set.
     Win.DwmFeatures {
         id: dwm
+    }
+
+    Timer {
+        interval: 0
+        running: applicationWindow.visible && !applicationWindow.dialogsWanted_
+        onTriggered: applicationWindow.dialogsWanted_ = true
     }
 
     Loader {
@@ -301,48 +316,79 @@ Window {
 
     // The dialog's own handler answers first and the bridge clears the handler property, so the
     // test here keeps a press from reaching the bridge twice.
-    XADialog {
-        id: messageDialog_
-        objectName: "messageDialog_"
-        pixelScaleFactor: applicationWindow.pixelScaleFactor
-        wideDisplaySize: applicationWindow.wideDialogDisplay(applicationWindow.width, applicationWindow.pixelScaleFactor)
-        _globalFontRenderType: applicationWindow.fontRenderType
-        onAccepted: if (applicationWindow.messageDialogHandler) applicationWindow.messageDialogHandler.dialogConfirmButtonClicked()
-        onRejected: if (applicationWindow.messageDialogHandler) applicationWindow.messageDialogHandler.dialogCancelButtonClicked()
-        onHelp: {
-            if (applicationWindow.messageDialogHandler)
-                applicationWindow.messageDialogHandler.dialogInfoButtonClicked()
-            close()
+    Loader {
+        id: messageDialogLoader_
+        objectName: "messageDialogLoader_"
+        active: applicationWindow.dialogsWanted_
+        // A dialog is no item: a holder item keeps it in the window's tree.
+        sourceComponent: Component {
+            Item {
+                property alias dialog: messageDialog_
+                XADialog {
+                    id: messageDialog_
+                    objectName: "messageDialog_"
+                    pixelScaleFactor: applicationWindow.pixelScaleFactor
+                    wideDisplaySize: applicationWindow.wideDialogDisplay(applicationWindow.width, applicationWindow.pixelScaleFactor)
+                    _globalFontRenderType: applicationWindow.fontRenderType
+                    onAccepted: if (applicationWindow.messageDialogHandler) applicationWindow.messageDialogHandler.dialogConfirmButtonClicked()
+                    onRejected: if (applicationWindow.messageDialogHandler) applicationWindow.messageDialogHandler.dialogCancelButtonClicked()
+                    onHelp: {
+                        if (applicationWindow.messageDialogHandler)
+                            applicationWindow.messageDialogHandler.dialogInfoButtonClicked()
+                        close()
+                    }
+                }
+            }
         }
     }
 
-    XATextInputDialog {
-        id: textInputDialog_
-        objectName: "textInputDialog_"
-        pixelScaleFactor: applicationWindow.pixelScaleFactor
-        wideDisplaySize: applicationWindow.wideDialogDisplay(applicationWindow.width, applicationWindow.pixelScaleFactor)
-        _globalFontRenderType: applicationWindow.fontRenderType
-        onAccepted: if (applicationWindow.messageInputHandler) applicationWindow.messageInputHandler.inputConfirmButtonClicked()
-        onRejected: if (applicationWindow.messageInputHandler) applicationWindow.messageInputHandler.inputCancelButtonClicked()
-        onHelp: {
-            if (applicationWindow.messageInputHandler)
-                applicationWindow.messageInputHandler.inputInfoButtonClicked()
-            close()
+    Loader {
+        id: textInputDialogLoader_
+        objectName: "textInputDialogLoader_"
+        active: applicationWindow.dialogsWanted_
+        sourceComponent: Component {
+            Item {
+                property alias dialog: textInputDialog_
+                XATextInputDialog {
+                    id: textInputDialog_
+                    objectName: "textInputDialog_"
+                    pixelScaleFactor: applicationWindow.pixelScaleFactor
+                    wideDisplaySize: applicationWindow.wideDialogDisplay(applicationWindow.width, applicationWindow.pixelScaleFactor)
+                    _globalFontRenderType: applicationWindow.fontRenderType
+                    onAccepted: if (applicationWindow.messageInputHandler) applicationWindow.messageInputHandler.inputConfirmButtonClicked()
+                    onRejected: if (applicationWindow.messageInputHandler) applicationWindow.messageInputHandler.inputCancelButtonClicked()
+                    onHelp: {
+                        if (applicationWindow.messageInputHandler)
+                            applicationWindow.messageInputHandler.inputInfoButtonClicked()
+                        close()
+                    }
+                }
+            }
         }
     }
 
-    XARatingInputDialog {
-        id: ratingInputDialog_
-        objectName: "ratingInputDialog_"
-        pixelScaleFactor: applicationWindow.pixelScaleFactor
-        wideDisplaySize: applicationWindow.wideDialogDisplay(applicationWindow.width, applicationWindow.pixelScaleFactor)
-        _globalFontRenderType: applicationWindow.fontRenderType
-        onAccepted: if (applicationWindow.messageRatingInputHandler) applicationWindow.messageRatingInputHandler.ratingInputConfirmButtonClicked()
-        onRejected: if (applicationWindow.messageRatingInputHandler) applicationWindow.messageRatingInputHandler.ratingInputCancelButtonClicked()
-        onInfoButtonClicked: {
-            if (applicationWindow.messageRatingInputHandler)
-                applicationWindow.messageRatingInputHandler.ratingInputInfoButtonClicked()
-            close()
+    Loader {
+        id: ratingInputDialogLoader_
+        objectName: "ratingInputDialogLoader_"
+        active: applicationWindow.dialogsWanted_
+        sourceComponent: Component {
+            Item {
+                property alias dialog: ratingInputDialog_
+                XARatingInputDialog {
+                    id: ratingInputDialog_
+                    objectName: "ratingInputDialog_"
+                    pixelScaleFactor: applicationWindow.pixelScaleFactor
+                    wideDisplaySize: applicationWindow.wideDialogDisplay(applicationWindow.width, applicationWindow.pixelScaleFactor)
+                    _globalFontRenderType: applicationWindow.fontRenderType
+                    onAccepted: if (applicationWindow.messageRatingInputHandler) applicationWindow.messageRatingInputHandler.ratingInputConfirmButtonClicked()
+                    onRejected: if (applicationWindow.messageRatingInputHandler) applicationWindow.messageRatingInputHandler.ratingInputCancelButtonClicked()
+                    onInfoButtonClicked: {
+                        if (applicationWindow.messageRatingInputHandler)
+                            applicationWindow.messageRatingInputHandler.ratingInputInfoButtonClicked()
+                        close()
+                    }
+                }
+            }
         }
     }
 }

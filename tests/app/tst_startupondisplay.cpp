@@ -192,8 +192,9 @@ void TestStartupOnDisplay::dialogAnswersThroughItsOwnWindow()
     QFETCH(int, expected);
     QObject *root = globalMainRootObject();
     QVERIFY(root);
-    QObject *dialog = XAQMLHelper::findDescendant(root, QStringLiteral("messageDialog_"));
-    QVERIFY(dialog);
+    // The dialogs are made once the window is shown.
+    QObject *dialog = nullptr;
+    QTRY_VERIFY((dialog = XAQMLHelper::findDescendant(root, QStringLiteral("messageDialog_"))));
     auto *content = dialog->property("contentItem").value<QQuickItem *>();
     QVERIFY(content);
 
@@ -258,8 +259,9 @@ void TestStartupOnDisplay::emptyQuickAddTitleAnsweredByKey()
 {
     QObject *root = globalMainRootObject();
     QVERIFY(root);
-    QObject *dialog = XAQMLHelper::findDescendant(root, QStringLiteral("messageDialog_"));
-    QVERIFY(dialog);
+    // The dialogs are made once the window is shown.
+    QObject *dialog = nullptr;
+    QTRY_VERIFY((dialog = XAQMLHelper::findDescendant(root, QStringLiteral("messageDialog_"))));
     auto *content = dialog->property("contentItem").value<QQuickItem *>();
     QVERIFY(content);
     AIQuickAddInspector quickAdd(0);

@@ -604,8 +604,9 @@ void TestXAQMLHelper::mainWindowRoot()
         : kind == "input"                    ? "messageInputHandler"
                                              : "messageRatingInputHandler";
     // The dialogs are windows of their own; their content item carries the buttons.
-    QObject *dialog = XAQMLHelper::findDescendant(window, dialogName);
-    QVERIFY(dialog);
+    // The dialogs are made once the window is shown.
+    QObject *dialog = nullptr;
+    QTRY_VERIFY((dialog = XAQMLHelper::findDescendant(window, dialogName)));
     auto *content = dialog->property("contentItem").value<QQuickItem *>();
     QVERIFY(content);
     bool shownWhileWaiting = false;

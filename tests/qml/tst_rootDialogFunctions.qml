@@ -45,6 +45,10 @@ Item {
                 return Harness.exposed(root.contentItem) && root.contentItem.width === root.width
                         && root.contentItem.height === root.height
             })
+            // A root may make its dialogs once it is shown.
+            tryVerify(function() {
+                return [kinds.message, kinds.input, kinds.rating].every(function(kind) { return findChild(root, kind.dialog) })
+            })
             return root
         }
 
@@ -246,6 +250,10 @@ Item {
             var root = createRoot("mainWindows", "windows", true)
             root.pixelScaleFactor = data.scale
             root.width = data.width
+            // A hidden window makes its dialogs when the bridge fills them.
+            root.prepMessageDialog("", "", "", "")
+            root.prepInputDialog("", "", "", "", "")
+            root.prepRatingInputDialog("", "", "", "", "", "", "", 0)
             compare(findChild(root, "messageDialog_").wideDisplaySize, data.wide)
             compare(findChild(root, "textInputDialog_").wideDisplaySize, data.wide)
             compare(findChild(root, "ratingInputDialog_").wideDisplaySize, data.wide)
