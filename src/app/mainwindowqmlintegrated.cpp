@@ -413,7 +413,8 @@ void MainWindowQMLIntegrated::_finalizeStartup()
     if (m_winSupport)
         m_taskBar->jumpListExporter()->engine()->setDesktopRegistration(m_winSupport->registration());
     connect(m_taskBar, &WindowsTaskBar::activated, this, &MainWindowQMLIntegrated::showQuickAddWindow);
-    setGlobalHotkey();
+    // Grabbing the key from the display waits on the display server: done once the window is up.
+    QTimer::singleShot(0, this, &MainWindowQMLIntegrated::setGlobalHotkey);
 
     QTimer::singleShot(200, this, &MainWindowQMLIntegrated::delayedStartupOptions);
     QTimer::singleShot(3000, this, &MainWindowQMLIntegrated::delayedStartupOptionsPhase2);
