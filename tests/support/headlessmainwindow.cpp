@@ -3,6 +3,7 @@
 #include "mainwindowqmlintegrated.h"
 #include "xaqmlhelper.h"
 
+#include <QCoreApplication>
 #include <QQmlApplicationEngine>
 #include <QUrl>
 
@@ -18,5 +19,8 @@ MainWindowQMLIntegrated *HeadlessMainWindow::start(const std::function<void(Main
     controller->mainQMLObjectCreated(root, QUrl(QStringLiteral("qrc:///QMLUI/mainWindows.qml")));
     XAQMLHelper::setRootObject(nullptr);
     controller->_finalizeStartup();
+    // What the start leaves to the event loop's next turn (the hot key, the library counts) is
+    // done before the test goes on, as it is before a user can act.
+    QCoreApplication::processEvents();
     return controller;
 }
