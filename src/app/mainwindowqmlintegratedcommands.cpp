@@ -1353,15 +1353,21 @@ void MainWindowQMLIntegrated::recountAfterReplay(const QStringList &tasks, const
     ActionModel *model = currentModel();
     if (!map || !model)
         return;
-    QStringList contexts;
-    for (int i = 0; i < tasks.size(); ++i) {
-        itemCountInCurrentListChanged(tasks.at(i), projectsBefore.value(i));
-        contexts += model->getContextUIDListForItemUID(tasks.at(i), QStringLiteral("ALL"));
-    }
+    // Each list is counted once, however many tasks the step moved.
+    QStringList projects { map->selectedLibraryUID() };
+    for (int i = 0; i < tasks.size(); ++i)
+        projects << projectsBefore.value(i) << model->getProjectUIDForUID(tasks.at(i));
     if (completion)
-        map->updateProjectCounterForUID(QStringLiteral("GLOBAL COMPLETED"));
-    contexts.removeDuplicates();
-    map->reloadContextCountForContextUIDList(contexts);
+        projects << QStringLiteral("GLOBAL COMPLETED");
+    projects.removeAll(QString());
+    projects.removeDuplicates();
+    for (const QString &project : qAsConst(projects))
+        map->updateProjectCounterForUID(project);
+    // A move leaves the contexts' counts as they are; a completion changes them.
+    if (completion)
+        map->reloadContextCountForContextUIDList(model->getContextUIDListForItemUID(tasks.value(0), QStringLiteral("ALL")));
+    updateAppBadge();
+    updateMenuEdit();
 }
 
 void MainWindowQMLIntegrated::undo()
