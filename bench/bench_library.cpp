@@ -7,12 +7,15 @@
 //   model_us_row  CPU microseconds per row through the model
 //   plain_us_row  CPU microseconds per row of the plain read
 //   ratio         model time / plain time, both measured in every iteration
-// The folding benchmark reports its own time only (model_ms).
+// The folding benchmark reports its own time only (model_ms). The list count benchmark counts the open
+// tasks of one project and one context, as a list's badge is updated after a change, beside a plain
+// read of those tasks along the project and context indexes.
 // Run: scripts/bench, or bench_library --benchmark_counters_tabular=true
 
 #include "benchlibrary.h"
 #include "localtimezone.h"
 #include "projectlistmodel.h"
+#include "xadbhelper.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -75,6 +78,39 @@ void BM_ContextsLoad(benchmark::State &state)
             [&model] { model.fullReloadFromDB(); });
 }
 
+void BM_ListCount(benchmark::State &state)
+{
+    const LibraryDatabase &b = libraryDatabase(int(state.range(0)));
+    // The counts read through the program's shared connection, on a copy of the library the program
+    // has closed once: closing writes SQLite's sampled statistics, which then steer every plan.
+    const QString closed = b.db.databaseName() + QStringLiteral(".closed");
+    if (!QFile::exists(closed) && !QFile::copy(b.db.databaseName(), closed))
+        state.SkipWithError("no copy of the library");
+    QSqlDatabase master = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"),
+                                                    QString::fromLatin1(XADBHelper::masterConnectionName()));
+    master.setDatabaseName(closed);
+    if (!master.open())
+        state.SkipWithError("no shared connection");
+    const QString project = QString::fromStdString(b.library.project);
+    const QString context = QString::fromStdString(b.library.context);
+    // SQLite analyses at close the tables whose indexes this connection's statements used.
+    ProjectListModel::countItemsForProject(project, 3);
+    ProjectListModel::countItemsForContext(context, 3);
+    XADBHelper::optimizeBeforeClose(master);
+    compare(state, b,
+            { { "select uid, completed_dt, deleted_flag, protectionlevel from aiitems where aiprojects_uid=?", { project } },
+              { "select ai.uid, ai.completed_dt, ai.deleted_flag, ai.protectionlevel from aiitemcontext ac "
+                "join aiitems ai on ai.uid = ac.itemuid where ac.contextuid=?",
+                { context } } },
+            [&] {
+                benchmark::DoNotOptimize(ProjectListModel::countItemsForProject(project, 3));
+                benchmark::DoNotOptimize(ProjectListModel::countItemsForContext(context, 3));
+            });
+    master.close();
+    master = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QString::fromLatin1(XADBHelper::masterConnectionName()));
+}
+
 // Folding a folder and opening it again rebuilds the tree from the rows already read and saves the
 // folding state: no database read to compare with.
 void BM_ProjectsCollapseAndExpand(benchmark::State &state)
@@ -99,6 +135,8 @@ BENCHMARK(BM_ProjectsLoad)->Apply(smallSizes);
 BENCHMARK(BM_ProjectsLoad)->Apply(largeSize);
 BENCHMARK(BM_ContextsLoad)->Apply(smallSizes);
 BENCHMARK(BM_ContextsLoad)->Apply(largeSize);
+BENCHMARK(BM_ListCount)->Apply(smallSizes);
+BENCHMARK(BM_ListCount)->Apply(largeSize);
 BENCHMARK(BM_ProjectsCollapseAndExpand)->Apply(smallSizes);
 BENCHMARK(BM_ProjectsCollapseAndExpand)->Apply(largeSize);
 

@@ -130,18 +130,9 @@ QString liveCondition(const QString &prefix = QString())
     return XADBHelper::liveCondition(prefix);
 }
 
-// "column is null" (or "is not null") written so that no index serves it: most rows are open and
-// most have no start or due date, and on a file without statistics SQLite would walk such an index
-// over most of the table instead of the index that narrows the view.
-QString unindexedNullTest(const QString &column, bool isNull)
-{
-    return QStringLiteral("(case when ") + column + QStringLiteral(" is null then 1 else 0 end)=")
-        + (isNull ? QLatin1Char('1') : QLatin1Char('0'));
-}
-
 QString completionTest(bool open, const QString &prefix = QString())
 {
-    return unindexedNullTest(prefix.isEmpty() ? QStringLiteral("completed_dt") : prefix + QStringLiteral(".completed_dt"), open);
+    return XADBHelper::unindexedNullTest(prefix.isEmpty() ? QStringLiteral("completed_dt") : prefix + QStringLiteral(".completed_dt"), open);
 }
 
 // The protection level test. An empty text counts as no level; it is compared as text so that the
@@ -1090,7 +1081,7 @@ ActionModel::SQLStatement ActionModel::composeViewSQL(const ViewParams &p, bool 
                 if (!(m_reviewScope & bits[i]))
                     continue;
                 const QString field = QLatin1String(fields[i]);
-                st.add(QStringLiteral(" and ") + (i == 0 ? field + QStringLiteral(" is null") : unindexedNullTest(field, true))
+                st.add(QStringLiteral(" and ") + (i == 0 ? field + QStringLiteral(" is null") : XADBHelper::unindexedNullTest(field, true))
                        + QLatin1Char(' '));
             }
             st.add(completion);

@@ -129,7 +129,8 @@ QString ProjectListModel::countItemsForContext(const QString &uid, int authentic
 {
     return countText(QStringLiteral("select count(distinct ai.uid) from aiitemcontext ac, aiitems ai where ac.contextuid=? "
                                     "and ac.itemuid=ai.uid and (ai.deleted_flag=0 or ai.deleted_flag is null) "
-                                    "and (ac.deleted_flag=0 or ac.deleted_flag is null) and ai.completed_dt is null and ")
+                                    "and (ac.deleted_flag=0 or ac.deleted_flag is null) and ")
+                         + XADBHelper::unindexedNullTest(QStringLiteral("ai.completed_dt"), true) + QStringLiteral(" and ")
                          + protectionClause(QStringLiteral("ai")),
                      { uid, authenticationLevel });
 }
@@ -151,7 +152,8 @@ QString ProjectListModel::countItemsForProject(const QString &uid, int authentic
                          { authenticationLevel });
     }
     return countText(QStringLiteral("select count(distinct ai.uid) from aiitems ai where (ai.aiprojects_uid=? and "
-                                    "(ai.deleted_flag=0 or ai.deleted_flag is null) and ai.completed_dt is null) and ")
+                                    "(ai.deleted_flag=0 or ai.deleted_flag is null) and ")
+                         + XADBHelper::unindexedNullTest(QStringLiteral("ai.completed_dt"), true) + QStringLiteral(") and ")
                          + protectionClause(QStringLiteral("ai")),
                      { uid, authenticationLevel });
 }

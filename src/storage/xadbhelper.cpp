@@ -692,6 +692,12 @@ QString XADBHelper::placeholders(int count)
     return marks;
 }
 
+QString XADBHelper::unindexedNullTest(const QString &column, bool isNull)
+{
+    return QStringLiteral("(case when ") + column + QStringLiteral(" is null then 1 else 0 end)=")
+        + (isNull ? QLatin1Char('1') : QLatin1Char('0'));
+}
+
 QString XADBHelper::liveCondition(const QString &alias)
 {
     return QStringLiteral("coalesce(") + (alias.isEmpty() ? QString() : alias + QLatin1Char('.'))

@@ -33,6 +33,11 @@ public:
     // every row is live, and on a file without statistics SQLite would otherwise walk the
     // deleted_flag index over most of the table instead of the index that narrows the statement.
     static QString liveCondition(const QString &alias = QString());
+    // "column is null" (or "is not null") in a form no index serves: most tasks are open and most
+    // have no start or due date, and SQLite would otherwise walk such an index over most of the table
+    // instead of the one that narrows the statement, on a file without statistics and on one whose
+    // sampled statistics (written at close) take the column for nearly unique.
+    static QString unindexedNullTest(const QString &column, bool isNull);
 
     // Runs a statement on db and hands its rows to readRows; a statement with bound values is kept
     // prepared for the next run (CachedStatement).
