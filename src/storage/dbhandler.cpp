@@ -69,6 +69,11 @@ void DBHandler::applyConnectionSettings(QSqlDatabase db)
     QSqlQuery query(db);
     if (!query.exec(QStringLiteral("pragma temp_store = memory")))
         qCInfo(lcStorage) << "pragma temp_store:" << query.lastError().text();
+    // A list's tasks lie scattered over the file; SQLite's default 2 MB page cache holds a few
+    // hundred of them, so a large list read again (its count, its completed rows, the next visit)
+    // went back to the file for every page. The cache grows only as pages are read.
+    if (!query.exec(QStringLiteral("pragma cache_size = -32768")))
+        qCInfo(lcStorage) << "pragma cache_size:" << query.lastError().text();
 }
 
 QString DBHandler::escapeSQLString(const QString &text)
