@@ -33,7 +33,9 @@ void XAWinSupport::scheduleRegistration()
     if (m_registrationScheduled)
         return;
     m_registrationScheduled = true;
-    QTimer::singleShot(0, this, [this] {
+    // Registered at start: the icons, the desktop files and the desktop's tools (each a fork of this
+    // process) wait until the main window is up instead of holding it back.
+    QTimer::singleShot(kRegistrationDelayMs, this, [this] {
         m_registrationScheduled = false;
         m_registration->registerNow();
     });

@@ -21,6 +21,9 @@ public:
     explicit XAWinSupport(QObject *parent = nullptr);
     ~XAWinSupport() override;
 
+    // How long after the first registration call the desktop registration runs.
+    static constexpr int kRegistrationDelayMs = 1500;
+
     // Registered together once the calls of a start are made.
     void registerFileType(const QString &className, const QString &description, const QString &extension,
                           int iconIndex, bool useDde, int commands);
