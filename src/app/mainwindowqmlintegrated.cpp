@@ -444,6 +444,7 @@ void MainWindowQMLIntegrated::countLibraryAfterFirstFrame()
             if (model)
                 model->recountDeferred();
         }
+        map->updateInboxCounter();
     };
     auto *window = qobject_cast<QQuickWindow *>(m_rootObject.data());
     // A window that is never drawn (hidden, or no frame within a second) gets its counts all the same.

@@ -1,4 +1,5 @@
 #include "xastartup.h"
+#include "xastartupincubationcontroller.h"
 
 #include "calendarbarlist.h"
 #include "calendarbarobject.h"
@@ -485,6 +486,7 @@ bool XAStartup::openDatabase()
 void XAStartup::createEngine()
 {
     m_engine = new QQmlApplicationEngine;
+    new XAStartupIncubationController(m_engine);
     XAFileSelectorInterceptor::install(m_engine);
     s_mainController->setEngine(m_engine);
     XAQMLHelper::setAppImportPath(m_engine);

@@ -1928,8 +1928,11 @@ void AIActionMapWidget::updateContextCounterForUID(QString uid)
 
 void AIActionMapWidget::updateInboxCounter()
 {
-    const int count = ProjectListModel::countItemsForProject(kInboxKey, m_libraryAuthenticationLevel).toInt();
-    m_bridge.write(m_sceneRoot.data(), "itemInboxCount", count);
+    // While the library waits for the first frame to count its tasks, the Inbox waits with it.
+    if (!m_projectModel || !m_projectModel->countsPending()) {
+        const int count = ProjectListModel::countItemsForProject(kInboxKey, m_libraryAuthenticationLevel).toInt();
+        m_bridge.write(m_sceneRoot.data(), "itemInboxCount", count);
+    }
     // The deck's property is text: "false" would read as set and mark an Inbox nobody shares.
     const bool published = m_projectModel && m_projectModel->sharedAccessTypeForUID(kInboxKey) == QLatin1String("2");
     m_bridge.writeNamed(kDeck, "itemInboxPublishedByMe", published ? QStringLiteral("1") : QString());

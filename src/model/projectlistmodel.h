@@ -137,6 +137,7 @@ public:
     // in: the start-up shows the window before the counting statements of a large library run.
     void deferCountsOfNextLoad() { m_deferCounts = true; }
     void recountDeferred();
+    bool countsPending() const { return m_countsPending; }
     QString sharedAccessTypeForUID(const QString &uid) const;
     int countSharedProjects() const;
     // Dashboard statistics; like the views they leave out tasks above the authentication level.

@@ -21,6 +21,7 @@
 #include "xastartup.h"
 #include "xaupdatemanager.h"
 
+#include <QQuickWindow>
 #include <QDir>
 #include <QFile>
 #include <QHash>
@@ -496,6 +497,12 @@ void TestStartup::startupBringsUpTheMainWindow()
     QVERIFY(XADBHelper::runSQLNoLog("insert into aiitemcontext (uid, itemuid, contextuid, type, deleted_flag) "
                                     "values (?, ?, ?, '', 0)",
                                     { "ICSTARTUP1", "TSTARTUP1", "CSTARTUP1" }));
+    // Two open tasks and a completed one in the inbox, for its counter on the deck.
+    for (const auto &row : { QVariantList{ "TINBOX1", QVariant() }, QVariantList{ "TINBOX2", QVariant() },
+                             QVariantList{ "TINBOX3", "2026-01-02 10:00:00" } })
+        QVERIFY(XADBHelper::runSQLNoLog("insert into aiitems (uid, name, aiprojects_uid, completed_dt, deleted_flag) "
+                                        "values (?, 'Inbox task', 'GLOBAL INBOX', ?, 0)",
+                                        row));
 
     MainWindowQMLIntegrated *controller = globalMainWindowController();
     QVERIFY(controller);
@@ -641,6 +648,12 @@ void TestStartup::startupBringsUpTheMainWindow()
             QTRY_COMPARE(model->indexForUID(QString::fromLatin1(library.uid)).data(ProjectListModel::CountRole).toString(),
                          QStringLiteral("1"));
     }
+    // The inbox counter is counted with the library, after the window's first frame.
+    QTRY_COMPARE(map->property("itemInboxCount").toInt(), 2);
+    // The map container was incubated without pauses at start; later loads fit around the
+    // window's animations again.
+    QTRY_VERIFY(m_startup->engine()->incubationController()
+                == qobject_cast<QQuickWindow *>(root)->incubationController());
     QCOMPARE(context->contextProperty("projectSelectionModel").value<QObject *>(), mapView->projectModel());
     auto *calendar =
         qobject_cast<XACalendarModel *>(context->contextProperty("calendarSelectionModel").value<QObject *>());
