@@ -270,6 +270,7 @@ void MainWindowQMLIntegrated::mainQMLObjectCreated(QObject *qmlObject, QUrl qmlU
 
     qCDebug(lcApp) << "Registering Event Store and Delegates >>>";
     m_winSupport = new XAWinSupport;
+    m_winSupport->holdRegistration();
     m_winSupport->registerFileType(QStringLiteral("Plumdeck.Document"), QStringLiteral("Plumdeck Database Document"),
                                    QStringLiteral(".pldb"), 0, false, 1);
     m_winSupport->registerUrlScheme(QStringLiteral("plumdeck"), QStringLiteral("URL:Plumdeck Protocol Handler"), 0,
@@ -437,7 +438,11 @@ void MainWindowQMLIntegrated::countLibraryAfterFirstFrame()
 {
     QPointer<MainWindowQMLIntegrated> self(this);
     const auto count = [self]() {
-        AIActionMapWidget *map = self ? mapWidgetOf(self->m_actionDockWidget) : nullptr;
+        if (!self)
+            return;
+        if (self->m_winSupport)
+            self->m_winSupport->releaseRegistration();
+        AIActionMapWidget *map = mapWidgetOf(self->m_actionDockWidget);
         if (!map)
             return;
         for (ProjectListModel *model : { map->focusModel(), map->projectModel(), map->contextModel() }) {

@@ -453,7 +453,8 @@ private:
     bool isCurrentListReadOnly();
     void applyAIDFilterChecks(int filter);
     void replayUndoRecord(UndoRedoObject *record, bool forward);
-    // Fills the library counts left out at start once the window has drawn its first frame.
+    // Once the window has drawn its first frame: the library and inbox counts left out at start, and
+    // the desktop registration held back.
     void countLibraryAfterFirstFrame();
     // The library counters of replayed tasks, their projects before the step and their contexts.
     void recountAfterReplay(const QStringList &tasks, const QStringList &projectsBefore, bool completion);

@@ -30,15 +30,26 @@ QString XAWinSupport::mimeTypeForClass(const QString &className)
 
 void XAWinSupport::scheduleRegistration()
 {
+    if (m_registrationHeld) {
+        m_registrationPending = true;
+        return;
+    }
     if (m_registrationScheduled)
         return;
     m_registrationScheduled = true;
-    // Registered at start: the icons, the desktop files and the desktop's tools (each a fork of this
-    // process) wait until the main window is up instead of holding it back.
-    QTimer::singleShot(kRegistrationDelayMs, this, [this] {
+    QTimer::singleShot(0, this, [this] {
         m_registrationScheduled = false;
         m_registration->registerNow();
     });
+}
+
+void XAWinSupport::releaseRegistration()
+{
+    m_registrationHeld = false;
+    if (!m_registrationPending)
+        return;
+    m_registrationPending = false;
+    m_registration->registerNow();
 }
 
 void XAWinSupport::registerFileType(const QString &className, const QString &description, const QString &extension,

@@ -21,8 +21,11 @@ public:
     explicit XAWinSupport(QObject *parent = nullptr);
     ~XAWinSupport() override;
 
-    // How long after the first registration call the desktop registration runs.
-    static constexpr int kRegistrationDelayMs = 1500;
+    // While held, the registration calls only note what to register; releasing runs what they
+    // asked for. The start holds it until the main window has drawn, as it writes files and starts the
+    // desktop's tools (each a fork of this process).
+    void holdRegistration() { m_registrationHeld = true; }
+    void releaseRegistration();
 
     // Registered together once the calls of a start are made.
     void registerFileType(const QString &className, const QString &description, const QString &extension,
@@ -58,6 +61,8 @@ private:
     QString m_executableBaseName;
     XADesktopRegistration *m_registration = nullptr;
     bool m_registrationScheduled = false;
+    bool m_registrationHeld = false;
+    bool m_registrationPending = false;
     bool m_ddeAtomsRegistered = false;
     XAOutlookBridge *m_outlookBridge = nullptr;
     XAOutlookBridge *m_platformBridge = nullptr;

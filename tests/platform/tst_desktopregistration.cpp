@@ -147,6 +147,24 @@ private slots:
         QVERIFY(calls().isEmpty());
     }
 
+    // At start the registration waits for the window: nothing is written or run until it is released.
+    void heldRegistrationRunsOnRelease()
+    {
+        XAWinSupport support;
+        support.registration()->setProgramPath(QString::fromUtf8(kProgram));
+        QSignalSpy finished(support.registration(), &XADesktopRegistration::finished);
+        support.holdRegistration();
+        support.registerFileType("Plumdeck.Document", "Plumdeck Database Document", ".pldb", 0, false, 1);
+        support.registerUrlScheme("plumdeck", "URL:Plumdeck Protocol Handler", 0, false, 1);
+        QTest::qWait(50);
+        QVERIFY(files().isEmpty());
+        QVERIFY(calls().isEmpty());
+        support.releaseRegistration();
+        QVERIFY(finished.wait(10000));
+        QVERIFY(QFileInfo::exists(m_dataHome + "/applications/plumdeck.desktop"));
+        QCOMPARE(calls().filter("xdg-mime|default").size(), 2);
+    }
+
     void jumpListActions()
     {
         XADesktopRegistration registration;
