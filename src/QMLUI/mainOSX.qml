@@ -1,7 +1,6 @@
 import QtQuick 2.8
 import QtQuick.Window 2.2
 import com.brindlewax.XATheme 1.0
-import "FileBrowser"
 import "rootdialogs.js" as RootDialogs
 
 // The main window of the macOS build: the desktop root's functions and hosts under the same names,
@@ -83,25 +82,35 @@ Window {
     function loadFilePicker() {
         if (applicationFilePickerLoader_.status === Loader.Ready)
             return
-        applicationFilePickerLoader_.sourceComponent = applicationFilePickerComponent_
+        applicationFilePickerLoader_.setSource("XAAttachmentFilePicker.qml", {
+            objectName: "applicationFilePicker_",
+            pixelScaleFactor: Qt.binding(function() { return applicationWindow.pixelScaleFactor }),
+            _globalFontRenderType: Qt.binding(function() { return applicationWindow.fontRenderType }),
+            modalOverlay: inactiveUIOverlay_
+        })
         applicationFilePickerLoader_.visible = true
     }
 
     function unloadFilePicker() {
         applicationFilePickerLoader_.visible = false
-        applicationFilePickerLoader_.sourceComponent = undefined
+        applicationFilePickerLoader_.source = ""
     }
 
     function loadTemplatePicker() {
         if (applicationTemplatePickerLoader_.status === Loader.Ready)
             return
-        applicationTemplatePickerLoader_.sourceComponent = applicationTemplatePickerComponent_
+        applicationTemplatePickerLoader_.setSource("XAProjectTemplatePicker.qml", {
+            objectName: "applicationTemplatePicker_",
+            pixelScaleFactor: Qt.binding(function() { return applicationWindow.pixelScaleFactor }),
+            _globalFontRenderType: Qt.binding(function() { return applicationWindow.fontRenderType }),
+            modalOverlay: inactiveUIOverlay_
+        })
         applicationTemplatePickerLoader_.visible = true
     }
 
     function unloadTemplatePicker() {
         applicationTemplatePickerLoader_.visible = false
-        applicationTemplatePickerLoader_.sourceComponent = undefined
+        applicationTemplatePickerLoader_.source = ""
     }
 
     function browserHeight() {
@@ -262,17 +271,6 @@ Window {
         anchors.centerIn: parent
     }
 
-    Component {
-        id: applicationFilePickerComponent_
-        XAAttachmentFilePicker {
-            id: applicationFilePicker_
-            objectName: "applicationFilePicker_"
-            pixelScaleFactor: applicationWindow.pixelScaleFactor
-            _globalFontRenderType: applicationWindow.fontRenderType
-            modalOverlay: inactiveUIOverlay_
-        }
-    }
-
     Loader {
         id: applicationTemplatePickerLoader_
         visible: false
@@ -280,17 +278,6 @@ Window {
                : Math.min(applicationWindow.width, 460 * applicationWindow.pixelScaleFactor)
         height: applicationWindow.browserHeight()
         anchors.centerIn: parent
-    }
-
-    Component {
-        id: applicationTemplatePickerComponent_
-        XAProjectTemplatePicker {
-            id: applicationTemplatePicker_
-            objectName: "applicationTemplatePicker_"
-            pixelScaleFactor: applicationWindow.pixelScaleFactor
-            _globalFontRenderType: applicationWindow.fontRenderType
-            modalOverlay: inactiveUIOverlay_
-        }
     }
 
     XADialog {

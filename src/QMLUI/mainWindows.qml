@@ -2,7 +2,6 @@ import QtQuick 2.8
 import QtQuick.Window 2.2
 import com.brindlewax.XATheme 1.0
 import QtWinExtras 1.0 as Win
-import "FileBrowser"
 import "rootdialogs.js" as RootDialogs
 
 // The main window. It stays hidden until the controller's deferred start-up shows it: the map
@@ -59,28 +58,40 @@ Window {
         applicationCommentInspector_.source = ""
     }
 
+    // The pickers and dialogs load from files of their own, so their types and imports load only
+    // when they are first made, not with this file. The root hands each one what it needs.
     function loadFilePicker() {
         if (applicationFilePickerLoader_.status === Loader.Ready)
             return
-        applicationFilePickerLoader_.sourceComponent = applicationFilePickerComponent_
+        applicationFilePickerLoader_.setSource("MainWindowFilePicker.qml", {
+            pixelScaleFactor: Qt.binding(function() { return applicationWindow.pixelScaleFactor }),
+            pickerHeight: Qt.binding(function() { return applicationWindow.browserHeight(640) }),
+            fontRenderType: Qt.binding(function() { return applicationWindow.fontRenderType }),
+            modalOverlay: inactiveUIOverlay_
+        })
         applicationFilePickerLoader_.visible = true
     }
 
     function unloadFilePicker() {
         applicationFilePickerLoader_.visible = false
-        applicationFilePickerLoader_.sourceComponent = undefined
+        applicationFilePickerLoader_.source = ""
     }
 
     function loadTemplatePicker() {
         if (applicationTemplatePickerLoader_.status === Loader.Ready)
             return
-        applicationTemplatePickerLoader_.sourceComponent = applicationTemplatePickerComponent_
+        applicationTemplatePickerLoader_.setSource("MainWindowTemplatePicker.qml", {
+            pixelScaleFactor: Qt.binding(function() { return applicationWindow.pixelScaleFactor }),
+            pickerHeight: Qt.binding(function() { return applicationWindow.browserHeight(640) }),
+            fontRenderType: Qt.binding(function() { return applicationWindow.fontRenderType }),
+            modalOverlay: inactiveUIOverlay_
+        })
         applicationTemplatePickerLoader_.visible = true
     }
 
     function unloadTemplatePicker() {
         applicationTemplatePickerLoader_.visible = false
-        applicationTemplatePickerLoader_.sourceComponent = undefined
+        applicationTemplatePickerLoader_.source = ""
     }
 
     function moved() {
@@ -113,6 +124,20 @@ Window {
     function madeDialog_(loader) {
         loader.active = true
         return loader.item.dialog
+    }
+
+    // Gives a dialog loader its file and what the dialog follows; the file loads when the loader
+    // turns active. The dialog answers the handler the bridge has set on the root at the press.
+    function loadDialog_(loader, url, handlerName) {
+        var properties = {
+            pixelScaleFactor: Qt.binding(function() { return applicationWindow.pixelScaleFactor }),
+            wideDisplaySize: Qt.binding(function() {
+                return applicationWindow.wideDialogDisplay(applicationWindow.width, applicationWindow.pixelScaleFactor)
+            }),
+            fontRenderType: Qt.binding(function() { return applicationWindow.fontRenderType })
+        }
+        properties[handlerName] = Qt.binding(function() { return applicationWindow[handlerName] })
+        loader.setSource(url, properties)
     }
 
     function prepMessageDialog(windowTitle, text, informativeText, detailedText) {
@@ -271,23 +296,6 @@ Window {
         visible: false
     }
 
-    // The pickers sit in a holder that the loader may resize; they keep their own size.
-    Component {
-        id: applicationFilePickerComponent_
-        Item {
-            XAAttachmentFilePicker {
-                id: applicationFilePicker_
-                objectName: "applicationFilePicker_"
-                anchors.centerIn: parent
-                width: 320 * applicationWindow.pixelScaleFactor
-                height: applicationWindow.browserHeight(640)
-                pixelScaleFactor: applicationWindow.pixelScaleFactor
-                _globalFontRenderType: applicationWindow.fontRenderType
-                modalOverlay: inactiveUIOverlay_
-            }
-        }
-    }
-
     Loader {
         id: applicationTemplatePickerLoader_
         visible: false
@@ -299,96 +307,24 @@ Window {
         anchors.bottom: applicationWindow.runsOnTinyScreen ? parent.bottom : undefined
     }
 
-    Component {
-        id: applicationTemplatePickerComponent_
-        Item {
-            XAProjectTemplatePicker {
-                id: applicationTemplatePicker_
-                objectName: "applicationTemplatePicker_"
-                anchors.centerIn: parent
-                width: 320 * applicationWindow.pixelScaleFactor
-                height: applicationWindow.browserHeight(640)
-                pixelScaleFactor: applicationWindow.pixelScaleFactor
-                modalOverlay: inactiveUIOverlay_
-            }
-        }
-    }
-
-    // The dialog's own handler answers first and the bridge clears the handler property, so the
-    // test here keeps a press from reaching the bridge twice.
     Loader {
         id: messageDialogLoader_
         objectName: "messageDialogLoader_"
         active: applicationWindow.dialogsWanted_
-        // A dialog is no item: a holder item keeps it in the window's tree.
-        sourceComponent: Component {
-            Item {
-                property alias dialog: messageDialog_
-                XADialog {
-                    id: messageDialog_
-                    objectName: "messageDialog_"
-                    pixelScaleFactor: applicationWindow.pixelScaleFactor
-                    wideDisplaySize: applicationWindow.wideDialogDisplay(applicationWindow.width, applicationWindow.pixelScaleFactor)
-                    _globalFontRenderType: applicationWindow.fontRenderType
-                    onAccepted: if (applicationWindow.messageDialogHandler) applicationWindow.messageDialogHandler.dialogConfirmButtonClicked()
-                    onRejected: if (applicationWindow.messageDialogHandler) applicationWindow.messageDialogHandler.dialogCancelButtonClicked()
-                    onHelp: {
-                        if (applicationWindow.messageDialogHandler)
-                            applicationWindow.messageDialogHandler.dialogInfoButtonClicked()
-                        close()
-                    }
-                }
-            }
-        }
+        Component.onCompleted: applicationWindow.loadDialog_(this, "MainWindowMessageDialog.qml", "messageDialogHandler")
     }
 
     Loader {
         id: textInputDialogLoader_
         objectName: "textInputDialogLoader_"
         active: applicationWindow.dialogsWanted_
-        sourceComponent: Component {
-            Item {
-                property alias dialog: textInputDialog_
-                XATextInputDialog {
-                    id: textInputDialog_
-                    objectName: "textInputDialog_"
-                    pixelScaleFactor: applicationWindow.pixelScaleFactor
-                    wideDisplaySize: applicationWindow.wideDialogDisplay(applicationWindow.width, applicationWindow.pixelScaleFactor)
-                    _globalFontRenderType: applicationWindow.fontRenderType
-                    onAccepted: if (applicationWindow.messageInputHandler) applicationWindow.messageInputHandler.inputConfirmButtonClicked()
-                    onRejected: if (applicationWindow.messageInputHandler) applicationWindow.messageInputHandler.inputCancelButtonClicked()
-                    onHelp: {
-                        if (applicationWindow.messageInputHandler)
-                            applicationWindow.messageInputHandler.inputInfoButtonClicked()
-                        close()
-                    }
-                }
-            }
-        }
+        Component.onCompleted: applicationWindow.loadDialog_(this, "MainWindowTextInputDialog.qml", "messageInputHandler")
     }
 
     Loader {
         id: ratingInputDialogLoader_
         objectName: "ratingInputDialogLoader_"
         active: applicationWindow.dialogsWanted_
-        sourceComponent: Component {
-            Item {
-                property alias dialog: ratingInputDialog_
-                XARatingInputDialog {
-                    id: ratingInputDialog_
-                    objectName: "ratingInputDialog_"
-                    pixelScaleFactor: applicationWindow.pixelScaleFactor
-                    wideDisplaySize: applicationWindow.wideDialogDisplay(applicationWindow.width, applicationWindow.pixelScaleFactor)
-                    _globalFontRenderType: applicationWindow.fontRenderType
-                    onAccepted: if (applicationWindow.messageRatingInputHandler) applicationWindow.messageRatingInputHandler.ratingInputConfirmButtonClicked()
-                    onRejected: if (applicationWindow.messageRatingInputHandler) applicationWindow.messageRatingInputHandler.ratingInputCancelButtonClicked()
-                    onInfoButtonClicked: {
-                        if (applicationWindow.messageRatingInputHandler)
-                            applicationWindow.messageRatingInputHandler.ratingInputInfoButtonClicked()
-                        close()
-                    }
-                }
-            }
-        }
+        Component.onCompleted: applicationWindow.loadDialog_(this, "MainWindowRatingInputDialog.qml", "messageRatingInputHandler")
     }
 }

@@ -2,7 +2,6 @@ import QtQuick 2.8
 import QtQuick.Window 2.2
 import QtQuick.Controls 2.1
 import com.brindlewax.XATheme 1.0
-import "FileBrowser"
 import "rootdialogs.js" as RootDialogs
 
 // The main window of the store build: the desktop root's functions and hosts under the same names,
@@ -79,25 +78,37 @@ ApplicationWindow {
     function loadFilePicker() {
         if (applicationFilePickerLoader_.status === Loader.Ready)
             return
-        applicationFilePickerLoader_.sourceComponent = applicationFilePickerComponent_
+        applicationFilePickerLoader_.setSource("MainWindowFilePicker.qml", {
+            pixelScaleFactor: Qt.binding(function() { return applicationWindow.pixelScaleFactor }),
+            pickerHeight: Qt.binding(function() {
+                return applicationWindow.height >= 640 * applicationWindow.pixelScaleFactor
+                        ? 640 * applicationWindow.pixelScaleFactor
+                        : applicationWindow.height - 32 * applicationWindow.pixelScaleFactor
+            }),
+            modalOverlay: inactiveUIOverlay_
+        })
         applicationFilePickerLoader_.visible = true
     }
 
     function unloadFilePicker() {
         applicationFilePickerLoader_.visible = false
-        applicationFilePickerLoader_.sourceComponent = undefined
+        applicationFilePickerLoader_.source = ""
     }
 
     function loadTemplatePicker() {
         if (applicationTemplatePickerLoader_.status === Loader.Ready)
             return
-        applicationTemplatePickerLoader_.sourceComponent = applicationTemplatePickerComponent_
+        applicationTemplatePickerLoader_.setSource("XAProjectTemplatePicker.qml", {
+            objectName: "applicationTemplatePicker_",
+            pixelScaleFactor: Qt.binding(function() { return applicationWindow.pixelScaleFactor }),
+            modalOverlay: inactiveUIOverlay_
+        })
         applicationTemplatePickerLoader_.visible = true
     }
 
     function unloadTemplatePicker() {
         applicationTemplatePickerLoader_.visible = false
-        applicationTemplatePickerLoader_.sourceComponent = undefined
+        applicationTemplatePickerLoader_.source = ""
     }
 
     function prepMessageDialog(windowTitle, text, informativeText, detailedText) {
@@ -254,38 +265,10 @@ ApplicationWindow {
         visible: false
     }
 
-    // The file picker sits in a holder that the loader resizes; it keeps its own size.
-    Component {
-        id: applicationFilePickerComponent_
-        Item {
-            XAAttachmentFilePicker {
-                id: applicationFilePicker_
-                objectName: "applicationFilePicker_"
-                anchors.centerIn: parent
-                width: 320 * applicationWindow.pixelScaleFactor
-                height: applicationWindow.height >= 640 * applicationWindow.pixelScaleFactor
-                        ? 640 * applicationWindow.pixelScaleFactor
-                        : applicationWindow.height - 32 * applicationWindow.pixelScaleFactor
-                pixelScaleFactor: applicationWindow.pixelScaleFactor
-                modalOverlay: inactiveUIOverlay_
-            }
-        }
-    }
-
     XATemplatePickerLoader {
         id: applicationTemplatePickerLoader_
         scaleFactor: applicationWindow.pixelScaleFactor
         tinyScreen: applicationWindow.runsOnTinyScreen
-    }
-
-    Component {
-        id: applicationTemplatePickerComponent_
-        XAProjectTemplatePicker {
-            id: applicationTemplatePicker_
-            objectName: "applicationTemplatePicker_"
-            pixelScaleFactor: applicationWindow.pixelScaleFactor
-            modalOverlay: inactiveUIOverlay_
-        }
     }
 
     XADialogInplace {

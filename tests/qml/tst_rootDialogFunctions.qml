@@ -57,17 +57,16 @@ Item {
         function attachBridge(root, kind, answers) {
             var bridge = Harness.createDouble("XAQMLHelper")
             Harness.setContextProperty("dialogBridge", bridge)
-            var dialog = findChild(root, kinds[kind].dialog)
             for (var name in buttons) {
                 (function(button) {
                     Harness.setReturn("dialogBridge." + kinds[kind].slot + buttons[button] + "ButtonClicked", function() {
-                        answers.push({ button: button, dialogShown: dialog.visible })
+                        answers.push({ button: button, dialogShown: findChild(root, kinds[kind].dialog).visible })
                         root[kinds[kind].handler] = 0
                     })
                 })(name)
             }
             root[kinds[kind].handler] = bridge
-            return dialog
+            return findChild(root, kinds[kind].dialog)
         }
 
         function openRequest(root, kind) {
@@ -217,6 +216,35 @@ Item {
             tryCompare(dialogWindow, "x", 40 + Math.round((800 - dialogWindow.width) / 2))
             tryCompare(dialogWindow, "y", 30 + Math.round((600 - dialogWindow.height) / 3))
             dialog.close()
+        }
+
+        // The desktop root makes its dialogs once shown; one the bridge asks for before that is made at
+        // once, answers the handler set before it was made, and follows the window afterwards.
+        function test_dialogAskedForBeforeTheWindowShows_data() {
+            return [ { tag: "message", kind: "message" }, { tag: "input", kind: "input" }, { tag: "rating", kind: "rating" } ]
+        }
+
+        function test_dialogAskedForBeforeTheWindowShows(data) {
+            var root = createRoot("mainWindows", "windows", true)
+            var answers = []
+            compare(attachBridge(root, data.kind, answers), null)
+            openRequest(root, data.kind)
+            var dialog = findChild(root, kinds[data.kind].dialog)
+            verify(dialog)
+            tryVerify(function() { return dialog.visible })
+            if (data.kind === "rating")
+                press(dialog, "dialogStar5")
+            press(dialog, "dialogConfirmButton")
+            compare(answers.length, 1, JSON.stringify(answers))
+            compare(answers[0].button, "confirm")
+            compare(root[kinds[data.kind].handler], 0)
+            tryVerify(function() { return !dialog.visible })
+
+            verify(dialog.wideDisplaySize)
+            root.width = 460
+            verify(!dialog.wideDisplaySize)
+            root.pixelScaleFactor = 2
+            compare(dialog.pixelScaleFactor, 2)
         }
 
         function test_ratingRequestKeepsTheReviewAndEmptiesTheReply() {
