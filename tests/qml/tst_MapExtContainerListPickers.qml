@@ -3,8 +3,8 @@ import QtTest 1.15
 import Plumdeck.Test 1.0
 import "qrc:/QMLUI/Map"
 
-// The fourteen list pickers of the map scene, the shade under all of its pop-overs with the
-// controller's hideAllPicker, and the Back key's order of closing.
+// The fourteen list pickers of the map scene, made after start or when first opened, the shade
+// under all of its pop-overs with the controller's hideAllPicker, and the Back key's order of closing.
 Item {
     id: scene
     width: 1200
@@ -53,54 +53,78 @@ Item {
             return rows
         }
 
-        // How each picker opens: a host signal, or the picker shown as its button would.
-        function open(data) {
-            if (data.host)
-                item(data.host)[data.signal]()
-            else
-                item(data.picker).visible = true
+        // How each list picker opens: a signal of the bar that holds its button, or a click on the button.
+        readonly property var openers: ({
+            ribbonFullMenuPicker: { host: "mapExtRibbonBar", signal: "showFullMenuPicker" },
+            ribbonTaskStylePicker: { host: "mapExtRibbonBar", signal: "showTaskStylePicker" },
+            ribbonSortPicker: { host: "mapExtRibbonBar", signal: "showSortPicker" },
+            ribbonTaskFilterPicker: { host: "mapExtRibbonBar", signal: "showTaskFilterPicker" },
+            ribbonAutomatePicker: { host: "mapExtRibbonBar", signal: "showAutomatePicker" },
+            ribbonImportPicker: { host: "mapExtRibbonBar", signal: "showImportPicker" },
+            scopeBarPicker: { host: "mapExtScopeBar", signal: "showScopePicker" },
+            detailsTaskAutomatePicker: { click: "navBarAutomateButton_" },
+            manageCloudPicker: { host: "mapExtRibbonBar", signal: "showManageCloudPicker" },
+            sortProjectsPicker: { host: "menu_content_", signal: "showSortProjectsPicker" },
+            sortContextsPicker: { host: "menu_content_", signal: "showSortContextsPicker" },
+            focusActionPicker: { host: "menu_content_", signal: "showFocusActionPicker" },
+            projectsActionPicker: { host: "menu_content_", signal: "showProjectsActionPicker" },
+            contextsActionPicker: { host: "menu_content_", signal: "showContextsActionPicker" }
+        })
+        readonly property var listPickers: Object.keys(openers)
+
+        // Opens the picker as its button does and returns it; the side bar's button needs the bar shown.
+        function open(name) {
+            var opener = openers[name]
+            if (opener.host) {
+                item(opener.host)[opener.signal]()
+            } else {
+                container.initSideBarRight(true)
+                var button = item(opener.click)
+                tryVerify(function() { return Harness.settled(button) })
+                mouseClick(button)
+            }
+            return item(name)
+        }
+
+        // The background preload the program starts once its window is up, run to its end.
+        function preloaded() {
+            container.preloadInspector()
+            var loaders = container.latePickerLoaders_().concat([item("sbrInspectorLoader_")])
+            tryVerify(function() { return loaders.every(function(loader) { return loader.status === Loader.Ready }) },
+                      5000)
         }
 
         function test_choice_data() {
             return [
-                { tag: "full menu", picker: "ribbonFullMenuPicker", host: "mapExtRibbonBar", signal: "showFullMenuPicker" },
-                { tag: "task style", picker: "ribbonTaskStylePicker", host: "mapExtRibbonBar", signal: "showTaskStylePicker",
-                  slot: "taskStylePickerSelectionChanged" },
-                { tag: "sort", picker: "ribbonSortPicker", host: "mapExtRibbonBar", signal: "showSortPicker",
-                  slot: "sortTasksPickerSelectionChanged" },
-                { tag: "filter", picker: "ribbonTaskFilterPicker", host: "mapExtRibbonBar", signal: "showTaskFilterPicker",
-                  slot: "taskFilterPickerSelectionChanged" },
-                { tag: "automate", picker: "ribbonAutomatePicker", host: "mapExtRibbonBar", signal: "showAutomatePicker",
-                  slot: "automatePickerSelectionChanged" },
-                { tag: "import", picker: "ribbonImportPicker", host: "mapExtRibbonBar", signal: "showImportPicker",
-                  slot: "importPickerSelectionChanged", label: true },
-                { tag: "scope", picker: "scopeBarPicker", host: "mapExtScopeBar", signal: "showScopePicker",
-                  slot: "scopePickerSelectionChanged" },
+                { tag: "full menu", picker: "ribbonFullMenuPicker" },
+                { tag: "task style", picker: "ribbonTaskStylePicker", slot: "taskStylePickerSelectionChanged" },
+                { tag: "sort", picker: "ribbonSortPicker", slot: "sortTasksPickerSelectionChanged" },
+                { tag: "filter", picker: "ribbonTaskFilterPicker", slot: "taskFilterPickerSelectionChanged" },
+                { tag: "automate", picker: "ribbonAutomatePicker", slot: "automatePickerSelectionChanged" },
+                { tag: "import", picker: "ribbonImportPicker", slot: "importPickerSelectionChanged", label: true },
+                { tag: "scope", picker: "scopeBarPicker", slot: "scopePickerSelectionChanged" },
                 { tag: "task automate", picker: "detailsTaskAutomatePicker", slot: "taskAutomatePickerSelectionChanged" },
-                { tag: "manage cloud", picker: "manageCloudPicker", host: "mapExtRibbonBar", signal: "showManageCloudPicker",
-                  slot: "manageCloudPickerSelectionChanged" },
-                { tag: "sort projects", picker: "sortProjectsPicker", host: "menu_content_", signal: "showSortProjectsPicker",
-                  slot: "sortProjectsPickerSelectionChanged" },
-                { tag: "sort contexts", picker: "sortContextsPicker", host: "menu_content_", signal: "showSortContextsPicker",
-                  slot: "sortContextsPickerSelectionChanged" },
-                { tag: "focus actions", picker: "focusActionPicker", host: "menu_content_", signal: "showFocusActionPicker",
-                  slot: "focusActionPickerSelectionChanged" },
-                { tag: "project actions", picker: "projectsActionPicker", host: "menu_content_",
-                  signal: "showProjectsActionPicker", slot: "projectsActionPickerSelectionChanged" },
-                { tag: "context actions", picker: "contextsActionPicker", host: "menu_content_",
-                  signal: "showContextsActionPicker", slot: "contextsActionPickerSelectionChanged" },
+                { tag: "manage cloud", picker: "manageCloudPicker", slot: "manageCloudPickerSelectionChanged" },
+                { tag: "sort projects", picker: "sortProjectsPicker", slot: "sortProjectsPickerSelectionChanged" },
+                { tag: "sort contexts", picker: "sortContextsPicker", slot: "sortContextsPickerSelectionChanged" },
+                { tag: "focus actions", picker: "focusActionPicker", slot: "focusActionPickerSelectionChanged" },
+                { tag: "project actions", picker: "projectsActionPicker", slot: "projectsActionPickerSelectionChanged" },
+                { tag: "context actions", picker: "contextsActionPicker", slot: "contextsActionPickerSelectionChanged" },
             ]
         }
 
+        // Not made with the scene; opened before the preload it is made at once and shows its rows.
         // Closed before the controller hears of the row, then no row stays marked.
         function test_choice(data) {
             make()
-            var picker = item(data.picker)
+            compare(findChild(container, data.picker), null)
+            var picker = null
             var openAtCall = []
             if (data.slot)
                 Harness.setReturn("QtHandler." + data.slot, function() { openAtCall.push(picker.visible); return 0 })
-            open(data)
+            picker = open(data.picker)
             compare(picker.visible, true)
+            compare(findChild(picker, "scopeFieldSelectionRepeater").count, 3)
             compare(item("pickerBackgroundOverlay").visible, true)
             picker.setSelectedForIndex(1)
             picker.listSelectionChanged(2, "Two")
@@ -117,8 +141,7 @@ Item {
 
         function test_clickedRowReachesTheController() {
             make()
-            var picker = item("ribbonSortPicker")
-            item("mapExtRibbonBar").showSortPicker()
+            var picker = open("ribbonSortPicker")
             var row = findChild(picker, "scopeFieldSelectionRepeater").itemAt(1)
             tryVerify(function() { return Harness.settled(row) })
             mouseClick(row)
@@ -128,25 +151,18 @@ Item {
 
         function test_openingMarksOneRow_data() {
             return [
-                { tag: "full menu", picker: "ribbonFullMenuPicker", signal: "showFullMenuPicker", host: "mapExtRibbonBar",
-                  tab: true },
-                { tag: "task style", picker: "ribbonTaskStylePicker", signal: "showTaskStylePicker", host: "mapExtRibbonBar",
-                  selection: "taskStylePickerSelection" },
-                { tag: "sort", picker: "ribbonSortPicker", signal: "showSortPicker", host: "mapExtRibbonBar",
-                  selection: "sortTasksPickerSelection" },
-                { tag: "filter", picker: "ribbonTaskFilterPicker", signal: "showTaskFilterPicker", host: "mapExtRibbonBar",
-                  selection: "taskFilterPickerSelection" },
-                { tag: "sort projects", picker: "sortProjectsPicker", signal: "showSortProjectsPicker", host: "menu_content_",
-                  selection: "sortProjectsPickerSelection" },
-                { tag: "sort contexts", picker: "sortContextsPicker", signal: "showSortContextsPicker", host: "menu_content_",
-                  selection: "sortContextsPickerSelection" },
+                { tag: "full menu", picker: "ribbonFullMenuPicker", tab: true },
+                { tag: "task style", picker: "ribbonTaskStylePicker", selection: "taskStylePickerSelection" },
+                { tag: "sort", picker: "ribbonSortPicker", selection: "sortTasksPickerSelection" },
+                { tag: "filter", picker: "ribbonTaskFilterPicker", selection: "taskFilterPickerSelection" },
+                { tag: "sort projects", picker: "sortProjectsPicker", selection: "sortProjectsPickerSelection" },
+                { tag: "sort contexts", picker: "sortContextsPicker", selection: "sortContextsPickerSelection" },
             ]
         }
 
         // Dismissed without a choice, the picker opens again with the current row alone marked.
         function test_openingMarksOneRow(data) {
             make()
-            var picker = item(data.picker)
             var current = function(row) {
                 if (data.tab)
                     item("mapExtRibbonBar").selectedTab = row + 1
@@ -154,23 +170,75 @@ Item {
                     Harness.setReturn("QtHandler." + data.selection, row)
             }
             current(0)
-            open(data)
+            var picker = open(data.picker)
             compare(marked(picker), [0])
             container.hideAllPicker()
             current(2)
-            open(data)
+            compare(open(data.picker), picker)
             compare(marked(picker), [2])
+        }
+
+        // What each picker shows, made in the background before anything opened it: hidden, with
+        // its title, its rows from the controller's list where it binds one, and its line count.
+        function test_preloadMakesEveryPicker() {
+            make()
+            listPickers.forEach(function(name) { compare(findChild(container, name), null, name) })
+            preloaded()
+            var expected = {
+                ribbonFullMenuPicker: ["Menu", 0, 0], ribbonTaskStylePicker: ["Task Style", 0, 2],
+                ribbonSortPicker: ["Auto Sort", 3, 6], ribbonTaskFilterPicker: ["Filter", 3, 5],
+                ribbonAutomatePicker: ["Automate", 3, 3], ribbonImportPicker: ["Import", 3, 3],
+                scopeBarPicker: ["", 0, 2], detailsTaskAutomatePicker: ["Automate", 3, 3],
+                manageCloudPicker: ["Manage Cloud", 3, 3], sortProjectsPicker: ["Sort Projects", 3, 3],
+                sortContextsPicker: ["Sort Contexts", 3, 3], focusActionPicker: ["Focus Actions", 0, 0],
+                projectsActionPicker: ["Project Actions", 0, 0], contextsActionPicker: ["Context Actions", 0, 0]
+            }
+            listPickers.forEach(function(name) {
+                var picker = item(name)
+                compare(picker.visible, false, name)
+                compare([picker.title, findChild(picker, "scopeFieldSelectionRepeater").count, picker.lineCount],
+                        expected[name], name)
+            })
+            compare(item("pickerBackgroundOverlay").visible, false)
+        }
+
+        // One opened before the preload or while it runs is made at once and shows; the preload
+        // then makes the others and leaves that one as it is, open.
+        function test_openedBeforeThePreloadEnds_data() {
+            return [ { tag: "before", preloadFirst: false }, { tag: "while it runs", preloadFirst: true } ]
+        }
+
+        function test_openedBeforeThePreloadEnds(data) {
+            make()
+            Harness.setReturn("QtHandler.sortTasksPickerSelection", 1)
+            if (data.preloadFirst) {
+                container.preloadInspector()
+                compare(findChild(container, "ribbonSortPicker"), null)
+            }
+            var picker = open("ribbonSortPicker")
+            compare(picker.visible, true)
+            compare(marked(picker), [1])
+            compare(item("pickerBackgroundOverlay").visible, true)
+            preloaded()
+            compare(item("ribbonSortPicker"), picker)
+            compare(picker.visible, true)
+            compare(marked(picker), [1])
+            compare(listPickers.filter(function(name) { return item(name).visible }), ["ribbonSortPicker"])
+            compare(item("pickerBackgroundOverlay").visible, true)
+            container.hideAllPicker()
+            compare(picker.visible, false)
+            compare(item("pickerBackgroundOverlay").visible, false)
         }
 
         function test_pickerPlaces() {
             make()
             var ribbon = item("mapExtRibbonBar")
-            ribbon.showSortPicker()
-            var sort = item("ribbonSortPicker")
+            var sort = open("ribbonSortPicker")
             compare(sort.y, ribbon.y + ribbon.height)
             compare(sort.direction, 0)
             compare(sort.pointToX, ribbon.ribbonSortInset + Math.floor(ribbon.ribbonSortWidth / 2))
-            // The deck's pickers stand on its footer and move with it.
+            // The deck's pickers stand on its footer and move with it, made in the background as well.
+            preloaded()
             var dock = item("projectDock_")
             var deck = item("menu_content_")
             var projects = item("sortProjectsPicker")
@@ -178,8 +246,7 @@ Item {
             deck.footerHeight = 50
             compare(projects.y + projects.height, dock.y + dock.height - 50)
             // The ribbon's button places the cloud menu under itself, whatever it was bound to.
-            ribbon.showManageCloudPicker()
-            var cloud = item("manageCloudPicker")
+            var cloud = open("manageCloudPicker")
             compare(cloud.y, ribbon.y + ribbon.height)
             compare(cloud.direction, 0)
             compare(cloud.pointToX, Math.floor(ribbon.ribbonManageCloudInset + ribbon.ribbonManageCloudWidth / 2))
@@ -196,30 +263,26 @@ Item {
             return names.map(function(name) { return { tag: name, picker: name } })
         }
 
+        // A list picker is opened alone, the others not made yet; the other pop-overs are made by the preload.
         function test_shadeClosesEverything(data) {
             make()
-            container.showRibbonBackstage()
-            tryCompare(item("mapExtRibbonBackstageLoader_"), "status", Loader.Ready)
-            verify(container.isRibbonBackstageVisible())
             var picker
             if (data.picker === "uiStylePicker") {
                 container.loadUIStylePicker()
                 picker = container.uiStylePicker
-            } else if (/^(task|authorize|cloud)/.test(data.picker)) {
-                // These pop-overs are made in the background before they are first opened.
-                container.preloadPickers()
-                tryVerify(function() {
-                    return ["taskReviewPicker", "taskRepeatPicker", "taskContextPicker", "taskDurationPicker",
-                            "taskProtectionPicker", "taskProjectPicker", "authorizePicker", "cloudLoginPicker",
-                            "cloudSharePicker"].every(function(name) { return container[name] })
-                }, 5000)
-                picker = container[data.picker]
+            } else if (openers[data.picker]) {
+                picker = open(data.picker)
+                compare(listPickers.filter(function(name) { return findChild(container, name) }), [data.picker])
             } else {
+                preloaded()
                 picker = item(data.picker)
             }
             var shade = item("pickerBackgroundOverlay")
             picker.visible = true
             compare(shade.visible, true)
+            container.showRibbonBackstage()
+            tryCompare(item("mapExtRibbonBackstageLoader_"), "status", Loader.Ready)
+            verify(container.isRibbonBackstageVisible())
             // A press on the map beside it closes all and reaches nothing below.
             var map = item("mapBackground")
             var points = [map.mapToItem(container, 20, map.height - 20), map.mapToItem(container, map.width / 2, 20)]
@@ -239,8 +302,7 @@ Item {
 
         function test_pressInsideKeepsItOpen() {
             make()
-            container.preloadPickers()
-            tryVerify(function() { return container.authorizePicker }, 5000)
+            preloaded()
             var picker = item("authorizePicker")
             picker.visible = true
             var title = findChild(picker, "titleBarRect")
@@ -252,7 +314,7 @@ Item {
 
         function test_shadeSwallowsTheWheel() {
             make()
-            item("ribbonAutomatePicker").visible = true
+            open("ribbonAutomatePicker")
             var map = item("mapBackground")
             var p = map.mapToItem(container, 20, map.height - 20)
             var flickable = item("flickableItem")
@@ -296,7 +358,7 @@ Item {
                 dashboard: function() { return item("mapExtDashboardInspector").visible },
                 context: function() { return item("mapExtCSInspector").visible },
                 project: function() { return item("mapExtPSInspector").visible },
-                picker: function() { return item("ribbonAutomatePicker").visible },
+                picker: function() { return container.pickerShown_(findChild(container, "ribbonAutomatePicker")) },
             }
             for (var i = 0; i < data.open.length; ++i) {
                 var what = data.open[i]
@@ -305,7 +367,7 @@ Item {
                 if (what === "dashboard") container.showDashboardSettingsOverlay()
                 if (what === "context") container.showContextSettingsOverlay()
                 if (what === "project") container.showProjectSettingsOverlay()
-                if (what === "picker") item("ribbonAutomatePicker").visible = true
+                if (what === "picker") open("ribbonAutomatePicker")
             }
             compare(container.handleBackButtonPressed(), data.result)
             for (var key in opened) {

@@ -125,6 +125,14 @@ Item {
             compare(component.status, Component.Ready, component.errorString())
             var object = component.createObject(host)
             verify(object !== null, data.url)
+            // Pop-overs the scene makes after start are made here as well, so their bindings load too.
+            if (typeof object.preloadPickers === "function") {
+                object.preloadPickers()
+                var loaders = object.latePickerLoaders_()
+                tryVerify(function() { return loaders.every(function(loader) { return loader.status !== Loader.Loading }) },
+                          5000)
+                loaders.forEach(function(loader) { compare(loader.status, Loader.Ready, loader.objectName) })
+            }
             wait(0)
             object.destroy()
         }

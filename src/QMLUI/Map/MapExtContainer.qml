@@ -451,12 +451,6 @@ Item {
     // Every pop-over of the scene, the inspector's own pickers and the backstage.
     function hideAllPicker() {
         trace_("MapExtContainer hideAllPicker()")
-        var lists = [ribbonFullMenuPicker, ribbonTaskStylePicker, ribbonSortPicker, ribbonTaskFilterPicker,
-                     ribbonAutomatePicker, ribbonImportPicker, scopeBarPicker, detailsTaskAutomatePicker,
-                     sortProjectsPicker, sortContextsPicker, focusActionPicker, projectsActionPicker,
-                     contextsActionPicker, manageCloudPicker]
-        for (var i = 0; i < lists.length; ++i)
-            lists[i].visible = false
         if (uiStylePickerLoader_.status === Loader.Ready)
             uiStylePicker.visible = false
         if (sbrInspectorLoader_.item)
@@ -475,7 +469,8 @@ Item {
         picker.resetSelection()
     }
     // A fresh highlight: a picker closed without a choice keeps its old one otherwise.
-    function openListPicker_(picker, model, selection) {
+    function openListPicker_(loader, model, selection) {
+        var picker = makeLatePicker_(loader)
         if (model !== undefined)
             picker.model = model
         picker.resetSelection()
@@ -605,7 +600,12 @@ Item {
     // preload, once the window is up, and one opened before that is made at once. The task
     // pop-overs come from their own files, the others from components here.
     function latePickerLoaders_() {
-        return [taskReviewPickerLoader_, taskRepeatPickerLoader_, taskContextPickerLoader_, taskDurationPickerLoader_,
+        return [ribbonFullMenuPickerLoader_, ribbonTaskStylePickerLoader_, ribbonSortPickerLoader_,
+                ribbonTaskFilterPickerLoader_, ribbonAutomatePickerLoader_, ribbonImportPickerLoader_,
+                scopeBarPickerLoader_, detailsTaskAutomatePickerLoader_, manageCloudPickerLoader_,
+                sortProjectsPickerLoader_, sortContextsPickerLoader_, focusActionPickerLoader_,
+                projectsActionPickerLoader_, contextsActionPickerLoader_,
+                taskReviewPickerLoader_, taskRepeatPickerLoader_, taskContextPickerLoader_, taskDurationPickerLoader_,
                 taskProtectionPickerLoader_, taskProjectPickerLoader_, authorizePickerLoader_, cloudLoginPickerLoader_,
                 cloudSharePickerLoader_]
     }
@@ -752,7 +752,8 @@ Item {
     function dockStyleColor_(style, c0, c1, c2, c3) {
         return style === 0 ? c0 : style === 1 ? c1 : style === 2 ? c2 : style === 3 ? c3 : "#30000000"
     }
-    function showActionPicker_(picker, list) {
+    function showActionPicker_(loader, list) {
+        var picker = makeLatePicker_(loader)
         picker.model = list
         picker.lineCount = picker.model.length
         picker.visible = true
@@ -1469,22 +1470,25 @@ Item {
                     showRibbonBackstage()
                 }
                 onShowLibrary: QtHandler.toggleProjectDockVisible()
-                onShowFullMenuPicker: openListPicker_(ribbonFullMenuPicker, QtHandler.tabBarMenuPickerList(), selectedTab - 1)
-                onShowTaskStylePicker: openListPicker_(ribbonTaskStylePicker, QtHandler.taskStylePickerList(),
+                onShowFullMenuPicker: openListPicker_(ribbonFullMenuPickerLoader_, QtHandler.tabBarMenuPickerList(),
+                                                      selectedTab - 1)
+                onShowTaskStylePicker: openListPicker_(ribbonTaskStylePickerLoader_, QtHandler.taskStylePickerList(),
                                                        QtHandler.taskStylePickerSelection())
-                onShowSortPicker: openListPicker_(ribbonSortPicker, undefined, QtHandler.sortTasksPickerSelection())
-                onShowTaskFilterPicker: openListPicker_(ribbonTaskFilterPicker, undefined, QtHandler.taskFilterPickerSelection())
-                onShowAutomatePicker: ribbonAutomatePicker.visible = true
-                onShowImportPicker: ribbonImportPicker.visible = true
+                onShowSortPicker: openListPicker_(ribbonSortPickerLoader_, undefined, QtHandler.sortTasksPickerSelection())
+                onShowTaskFilterPicker: openListPicker_(ribbonTaskFilterPickerLoader_, undefined,
+                                                        QtHandler.taskFilterPickerSelection())
+                onShowAutomatePicker: makeLatePicker_(ribbonAutomatePickerLoader_).visible = true
+                onShowImportPicker: makeLatePicker_(ribbonImportPickerLoader_).visible = true
                 onShowAuthorizePicker: showAuthorizePicker_(ribbonPointX_(ribbonAuthorizeInset, ribbonAuthorizeWidth),
                                                             y + height, 0, y + height)
                 onShowHelp: mapLayoutItem.loadHelpOverlay()
                 onShowManageCloudPicker: {
-                    manageCloudPicker.pointToX = ribbonPointX_(ribbonManageCloudInset, ribbonManageCloudWidth)
-                    manageCloudPicker.pointToY = y + height
-                    manageCloudPicker.direction = 0
-                    manageCloudPicker.y = y + height
-                    manageCloudPicker.visible = true
+                    var picker = makeLatePicker_(manageCloudPickerLoader_)
+                    picker.pointToX = ribbonPointX_(ribbonManageCloudInset, ribbonManageCloudWidth)
+                    picker.pointToY = y + height
+                    picker.direction = 0
+                    picker.y = y + height
+                    picker.visible = true
                 }
             }
             Item {
@@ -1514,7 +1518,7 @@ Item {
                     backgroundColor: mobileOS_ ? "transparent"
                                      : uiStyle === 0 ? lightBackgroundColor : uiStyle === 1 ? darkBackgroundColor
                                      : platformOS_ === "osx" ? "#d2cfd2" : "#ededed"
-                    onShowScopePicker: openListPicker_(scopeBarPicker, QtHandler.scopePickerList())
+                    onShowScopePicker: openListPicker_(scopeBarPickerLoader_, QtHandler.scopePickerList())
                 }
             }
             Item {
@@ -1957,7 +1961,7 @@ Item {
                                 anchors.fill: parent
                                 onClicked: {
                                     QtHandler.endEdit(true)
-                                    detailsTaskAutomatePicker.visible = true
+                                    makeLatePicker_(detailsTaskAutomatePickerLoader_).visible = true
                                 }
                             }
                         }
@@ -2659,15 +2663,17 @@ Item {
                     headerTextTopMargin: 0
                     footerAdjustHeightBy: 0
 
-                    onShowSortProjectsPicker: openListPicker_(sortProjectsPicker, undefined,
+                    onShowSortProjectsPicker: openListPicker_(sortProjectsPickerLoader_, undefined,
                                                               QtHandler.sortProjectsPickerSelection())
-                    onShowSortContextsPicker: openListPicker_(sortContextsPicker, undefined,
+                    onShowSortContextsPicker: openListPicker_(sortContextsPickerLoader_, undefined,
                                                               QtHandler.sortContextsPickerSelection())
                     onShowSortFocusPicker: {
                     }
-                    onShowFocusActionPicker: showActionPicker_(focusActionPicker, QtHandler.focusActionPickerList())
-                    onShowProjectsActionPicker: showActionPicker_(projectsActionPicker, QtHandler.projectsActionPickerList())
-                    onShowContextsActionPicker: showActionPicker_(contextsActionPicker, QtHandler.contextsActionPickerList())
+                    onShowFocusActionPicker: showActionPicker_(focusActionPickerLoader_, QtHandler.focusActionPickerList())
+                    onShowProjectsActionPicker: showActionPicker_(projectsActionPickerLoader_,
+                                                                  QtHandler.projectsActionPickerList())
+                    onShowContextsActionPicker: showActionPicker_(contextsActionPickerLoader_,
+                                                                  QtHandler.contextsActionPickerList())
                     onShowBackstage: {
                         if (platformOS_ === "osx")
                             QtHandler.showPreferences("LIBRARY")
@@ -2771,16 +2777,8 @@ Item {
             anchors.leftMargin: -3
             anchors.rightMargin: -3
             color: popoverShadeOverlayColor
-            visible: ribbonSortPicker.visible || ribbonFullMenuPicker.visible || ribbonTaskStylePicker.visible
-                     || ribbonTaskFilterPicker.visible || ribbonAutomatePicker.visible || ribbonImportPicker.visible
-                     || scopeBarPicker.visible || detailsTaskAutomatePicker.visible || sortProjectsPicker.visible
-                     || sortContextsPicker.visible || focusActionPicker.visible || projectsActionPicker.visible
-                     || contextsActionPicker.visible || pickerShown_(authorizePicker) || manageCloudPicker.visible
-                     || (uiStylePickerLoader_.status === Loader.Ready && uiStylePicker.visible)
-                     || pickerShown_(cloudLoginPicker) || pickerShown_(cloudSharePicker) || pickerShown_(taskReviewPicker)
-                     || pickerShown_(taskRepeatPicker) || pickerShown_(taskContextPicker)
-                     || pickerShown_(taskDurationPicker) || pickerShown_(taskProtectionPicker)
-                     || pickerShown_(taskProjectPicker)
+            visible: (uiStylePickerLoader_.status === Loader.Ready && uiStylePicker.visible)
+                     || latePickerLoaders_().some(function(loader) { return pickerShown_(loader.item) })
 
             MouseArea {
                 anchors.fill: parent
@@ -2795,241 +2793,341 @@ Item {
             }
         }
 
-        // The list pickers of the ribbon, scope bar, right side bar and library deck.
-        PickerForStringList {
-            id: ribbonFullMenuPicker
-            objectName: "ribbonFullMenuPicker"
-            visible: false
-            width: 280 * mapLayoutItem.pixelScaleFactor
-            pixelScaleFactor: mapLayoutItem.pixelScaleFactor
-            fontRenderType: mapLayoutItem.fontRenderType
-            positioningTarget: mapLayoutItem
-            title: qsTr("Menu")
-            lineCount: model === undefined ? 0 : model.length
-            y: mapExtRibbonBar.y + mapExtRibbonBar.height
-            pointToY: y
-            pointToX: ribbonPointX_(mapExtRibbonBar.ribbonFullMenuInset, mapExtRibbonBar.ribbonFullMenuWidth)
-            onListSelectionChanged: listPickerChosen_(ribbonFullMenuPicker, function() { mapExtRibbonBar.selectedTab = index + 1 })
+        // The list pickers of the ribbon, scope bar, right side bar and library deck, made late like
+        // the other pop-overs of latePickerLoaders_().
+        Loader {
+            id: ribbonFullMenuPickerLoader_
+            objectName: "ribbonFullMenuPickerLoader_"
+            active: false
+            sourceComponent: Component {
+                PickerForStringList {
+                    id: ribbonFullMenuPicker
+                    objectName: "ribbonFullMenuPicker"
+                    visible: false
+                    width: 280 * mapLayoutItem.pixelScaleFactor
+                    pixelScaleFactor: mapLayoutItem.pixelScaleFactor
+                    fontRenderType: mapLayoutItem.fontRenderType
+                    positioningTarget: mapLayoutItem
+                    title: qsTr("Menu")
+                    lineCount: model === undefined ? 0 : model.length
+                    y: mapExtRibbonBar.y + mapExtRibbonBar.height
+                    pointToY: y
+                    pointToX: ribbonPointX_(mapExtRibbonBar.ribbonFullMenuInset, mapExtRibbonBar.ribbonFullMenuWidth)
+                    onListSelectionChanged: listPickerChosen_(ribbonFullMenuPicker,
+                                                              function() { mapExtRibbonBar.selectedTab = index + 1 })
+                }
+            }
         }
-        PickerForStringList {
-            id: ribbonTaskStylePicker
-            objectName: "ribbonTaskStylePicker"
-            visible: false
-            width: 280 * mapLayoutItem.pixelScaleFactor
-            pixelScaleFactor: mapLayoutItem.pixelScaleFactor
-            fontRenderType: mapLayoutItem.fontRenderType
-            positioningTarget: mapLayoutItem
-            title: qsTr("Task Style")
-            lineCount: 2
-            y: mapExtRibbonBar.y + mapExtRibbonBar.height
-            pointToY: y
-            pointToX: ribbonPointX_(mapExtRibbonBar.ribbonTaskStyleInset, mapExtRibbonBar.ribbonTaskStyleWidth)
-            onListSelectionChanged: listPickerChosen_(ribbonTaskStylePicker,
-                                                      function() { QtHandler.taskStylePickerSelectionChanged(index) })
+        Loader {
+            id: ribbonTaskStylePickerLoader_
+            objectName: "ribbonTaskStylePickerLoader_"
+            active: false
+            sourceComponent: Component {
+                PickerForStringList {
+                    id: ribbonTaskStylePicker
+                    objectName: "ribbonTaskStylePicker"
+                    visible: false
+                    width: 280 * mapLayoutItem.pixelScaleFactor
+                    pixelScaleFactor: mapLayoutItem.pixelScaleFactor
+                    fontRenderType: mapLayoutItem.fontRenderType
+                    positioningTarget: mapLayoutItem
+                    title: qsTr("Task Style")
+                    lineCount: 2
+                    y: mapExtRibbonBar.y + mapExtRibbonBar.height
+                    pointToY: y
+                    pointToX: ribbonPointX_(mapExtRibbonBar.ribbonTaskStyleInset, mapExtRibbonBar.ribbonTaskStyleWidth)
+                    onListSelectionChanged: listPickerChosen_(ribbonTaskStylePicker,
+                                                              function() { QtHandler.taskStylePickerSelectionChanged(index) })
+                }
+            }
         }
-        PickerForStringList {
-            id: ribbonSortPicker
-            objectName: "ribbonSortPicker"
-            visible: false
-            width: 280 * mapLayoutItem.pixelScaleFactor
-            pixelScaleFactor: mapLayoutItem.pixelScaleFactor
-            fontRenderType: mapLayoutItem.fontRenderType
-            positioningTarget: mapLayoutItem
-            title: qsTr("Auto Sort")
-            model: (typeof QtHandler !== "undefined") ? QtHandler.sortTasksPickerList() : 0
-            lineCount: 6
-            y: mapExtRibbonBar.y + mapExtRibbonBar.height
-            pointToY: y
-            pointToX: ribbonPointX_(mapExtRibbonBar.ribbonSortInset, mapExtRibbonBar.ribbonSortWidth)
-            onListSelectionChanged: listPickerChosen_(ribbonSortPicker,
-                                                      function() { QtHandler.sortTasksPickerSelectionChanged(index) })
+        Loader {
+            id: ribbonSortPickerLoader_
+            objectName: "ribbonSortPickerLoader_"
+            active: false
+            sourceComponent: Component {
+                PickerForStringList {
+                    id: ribbonSortPicker
+                    objectName: "ribbonSortPicker"
+                    visible: false
+                    width: 280 * mapLayoutItem.pixelScaleFactor
+                    pixelScaleFactor: mapLayoutItem.pixelScaleFactor
+                    fontRenderType: mapLayoutItem.fontRenderType
+                    positioningTarget: mapLayoutItem
+                    title: qsTr("Auto Sort")
+                    model: (typeof QtHandler !== "undefined") ? QtHandler.sortTasksPickerList() : 0
+                    lineCount: 6
+                    y: mapExtRibbonBar.y + mapExtRibbonBar.height
+                    pointToY: y
+                    pointToX: ribbonPointX_(mapExtRibbonBar.ribbonSortInset, mapExtRibbonBar.ribbonSortWidth)
+                    onListSelectionChanged: listPickerChosen_(ribbonSortPicker,
+                                                              function() { QtHandler.sortTasksPickerSelectionChanged(index) })
+                }
+            }
         }
-        PickerForStringList {
-            id: ribbonTaskFilterPicker
-            objectName: "ribbonTaskFilterPicker"
-            visible: false
-            width: 280 * mapLayoutItem.pixelScaleFactor
-            pixelScaleFactor: mapLayoutItem.pixelScaleFactor
-            fontRenderType: mapLayoutItem.fontRenderType
-            positioningTarget: mapLayoutItem
-            title: qsTr("Filter")
-            model: (typeof QtHandler !== "undefined") ? QtHandler.taskFilterPickerList() : 0
-            lineCount: 5
-            y: mapExtRibbonBar.y + mapExtRibbonBar.height
-            pointToY: y
-            pointToX: ribbonPointX_(mapExtRibbonBar.ribbonTaskFilterInset, mapExtRibbonBar.ribbonTaskFilterWidth)
-            onListSelectionChanged: listPickerChosen_(ribbonTaskFilterPicker,
-                                                      function() { QtHandler.taskFilterPickerSelectionChanged(index) })
+        Loader {
+            id: ribbonTaskFilterPickerLoader_
+            objectName: "ribbonTaskFilterPickerLoader_"
+            active: false
+            sourceComponent: Component {
+                PickerForStringList {
+                    id: ribbonTaskFilterPicker
+                    objectName: "ribbonTaskFilterPicker"
+                    visible: false
+                    width: 280 * mapLayoutItem.pixelScaleFactor
+                    pixelScaleFactor: mapLayoutItem.pixelScaleFactor
+                    fontRenderType: mapLayoutItem.fontRenderType
+                    positioningTarget: mapLayoutItem
+                    title: qsTr("Filter")
+                    model: (typeof QtHandler !== "undefined") ? QtHandler.taskFilterPickerList() : 0
+                    lineCount: 5
+                    y: mapExtRibbonBar.y + mapExtRibbonBar.height
+                    pointToY: y
+                    pointToX: ribbonPointX_(mapExtRibbonBar.ribbonTaskFilterInset, mapExtRibbonBar.ribbonTaskFilterWidth)
+                    onListSelectionChanged: listPickerChosen_(ribbonTaskFilterPicker,
+                                                              function() { QtHandler.taskFilterPickerSelectionChanged(index) })
+                }
+            }
         }
-        PickerForStringList {
-            id: ribbonAutomatePicker
-            objectName: "ribbonAutomatePicker"
-            visible: false
-            width: 280 * mapLayoutItem.pixelScaleFactor
-            pixelScaleFactor: mapLayoutItem.pixelScaleFactor
-            fontRenderType: mapLayoutItem.fontRenderType
-            positioningTarget: mapLayoutItem
-            title: qsTr("Automate")
-            model: (typeof QtHandler !== "undefined") ? QtHandler.automatePickerList() : 0
-            lineCount: model.length
-            y: mapExtRibbonBar.y + mapExtRibbonBar.height
-            pointToY: y
-            pointToX: ribbonPointX_(mapExtRibbonBar.ribbonAutomateInset, mapExtRibbonBar.ribbonAutomateWidth)
-            onListSelectionChanged: listPickerChosen_(ribbonAutomatePicker,
-                                                      function() { QtHandler.automatePickerSelectionChanged(index) })
+        Loader {
+            id: ribbonAutomatePickerLoader_
+            objectName: "ribbonAutomatePickerLoader_"
+            active: false
+            sourceComponent: Component {
+                PickerForStringList {
+                    id: ribbonAutomatePicker
+                    objectName: "ribbonAutomatePicker"
+                    visible: false
+                    width: 280 * mapLayoutItem.pixelScaleFactor
+                    pixelScaleFactor: mapLayoutItem.pixelScaleFactor
+                    fontRenderType: mapLayoutItem.fontRenderType
+                    positioningTarget: mapLayoutItem
+                    title: qsTr("Automate")
+                    model: (typeof QtHandler !== "undefined") ? QtHandler.automatePickerList() : 0
+                    lineCount: model.length
+                    y: mapExtRibbonBar.y + mapExtRibbonBar.height
+                    pointToY: y
+                    pointToX: ribbonPointX_(mapExtRibbonBar.ribbonAutomateInset, mapExtRibbonBar.ribbonAutomateWidth)
+                    onListSelectionChanged: listPickerChosen_(ribbonAutomatePicker,
+                                                              function() { QtHandler.automatePickerSelectionChanged(index) })
+                }
+            }
         }
-        PickerForStringList {
-            id: ribbonImportPicker
-            objectName: "ribbonImportPicker"
-            visible: false
-            width: 280 * mapLayoutItem.pixelScaleFactor
-            pixelScaleFactor: mapLayoutItem.pixelScaleFactor
-            fontRenderType: mapLayoutItem.fontRenderType
-            positioningTarget: mapLayoutItem
-            title: qsTr("Import")
-            model: (typeof QtHandler !== "undefined") ? QtHandler.importPickerList() : 0
-            lineCount: model.length
-            y: mapExtRibbonBar.y + mapExtRibbonBar.height
-            pointToY: y
-            pointToX: ribbonPointX_(mapExtRibbonBar.ribbonImportInset, mapExtRibbonBar.ribbonImportWidth)
-            onListSelectionChanged: listPickerChosen_(ribbonImportPicker,
-                                                      function() { QtHandler.importPickerSelectionChanged(index, label) })
+        Loader {
+            id: ribbonImportPickerLoader_
+            objectName: "ribbonImportPickerLoader_"
+            active: false
+            sourceComponent: Component {
+                PickerForStringList {
+                    id: ribbonImportPicker
+                    objectName: "ribbonImportPicker"
+                    visible: false
+                    width: 280 * mapLayoutItem.pixelScaleFactor
+                    pixelScaleFactor: mapLayoutItem.pixelScaleFactor
+                    fontRenderType: mapLayoutItem.fontRenderType
+                    positioningTarget: mapLayoutItem
+                    title: qsTr("Import")
+                    model: (typeof QtHandler !== "undefined") ? QtHandler.importPickerList() : 0
+                    lineCount: model.length
+                    y: mapExtRibbonBar.y + mapExtRibbonBar.height
+                    pointToY: y
+                    pointToX: ribbonPointX_(mapExtRibbonBar.ribbonImportInset, mapExtRibbonBar.ribbonImportWidth)
+                    onListSelectionChanged: listPickerChosen_(ribbonImportPicker,
+                                                              function() { QtHandler.importPickerSelectionChanged(index, label) })
+                }
+            }
         }
-        PickerForStringList {
-            id: scopeBarPicker
-            objectName: "scopeBarPicker"
-            visible: false
-            width: 280 * mapLayoutItem.pixelScaleFactor
-            height: 186 * mapLayoutItem.pixelScaleFactor
-            pixelScaleFactor: mapLayoutItem.pixelScaleFactor
-            fontRenderType: mapLayoutItem.fontRenderType
-            positioningTarget: mapLayoutItem
-            y: mapBackground.y + mapExtScopeBar.height
-            pointToY: y
-            pointToX: mapBackground.x + mapExtScopeBar.scopeButtonInset + mapExtScopeBar.scopeButtonWidth / 2
-            onListSelectionChanged: listPickerChosen_(scopeBarPicker,
-                                                      function() { QtHandler.scopePickerSelectionChanged(index) })
+        Loader {
+            id: scopeBarPickerLoader_
+            objectName: "scopeBarPickerLoader_"
+            active: false
+            sourceComponent: Component {
+                PickerForStringList {
+                    id: scopeBarPicker
+                    objectName: "scopeBarPicker"
+                    visible: false
+                    width: 280 * mapLayoutItem.pixelScaleFactor
+                    height: 186 * mapLayoutItem.pixelScaleFactor
+                    pixelScaleFactor: mapLayoutItem.pixelScaleFactor
+                    fontRenderType: mapLayoutItem.fontRenderType
+                    positioningTarget: mapLayoutItem
+                    y: mapBackground.y + mapExtScopeBar.height
+                    pointToY: y
+                    pointToX: mapBackground.x + mapExtScopeBar.scopeButtonInset + mapExtScopeBar.scopeButtonWidth / 2
+                    onListSelectionChanged: listPickerChosen_(scopeBarPicker,
+                                                              function() { QtHandler.scopePickerSelectionChanged(index) })
+                }
+            }
         }
-        PickerForStringList {
-            id: detailsTaskAutomatePicker
-            objectName: "detailsTaskAutomatePicker"
-            visible: false
-            width: 280 * mapLayoutItem.pixelScaleFactor
-            pixelScaleFactor: mapLayoutItem.pixelScaleFactor
-            fontRenderType: mapLayoutItem.fontRenderType
-            positioningTarget: mapLayoutItem
-            title: qsTr("Automate")
-            model: (typeof QtHandler !== "undefined") ? QtHandler.taskAutomatePickerList() : 0
-            lineCount: model.length
-            y: mapSideBarRight.y + navBarAutomateButton_.height
-            pointToY: y
-            pointToX: mapSideBarRight.x + navBarAutomateButton_.x + Math.floor(navBarAutomateButton_.width / 2)
-            onListSelectionChanged: listPickerChosen_(detailsTaskAutomatePicker,
-                                                      function() { QtHandler.taskAutomatePickerSelectionChanged(index) })
+        Loader {
+            id: detailsTaskAutomatePickerLoader_
+            objectName: "detailsTaskAutomatePickerLoader_"
+            active: false
+            sourceComponent: Component {
+                PickerForStringList {
+                    id: detailsTaskAutomatePicker
+                    objectName: "detailsTaskAutomatePicker"
+                    visible: false
+                    width: 280 * mapLayoutItem.pixelScaleFactor
+                    pixelScaleFactor: mapLayoutItem.pixelScaleFactor
+                    fontRenderType: mapLayoutItem.fontRenderType
+                    positioningTarget: mapLayoutItem
+                    title: qsTr("Automate")
+                    model: (typeof QtHandler !== "undefined") ? QtHandler.taskAutomatePickerList() : 0
+                    lineCount: model.length
+                    y: mapSideBarRight.y + navBarAutomateButton_.height
+                    pointToY: y
+                    pointToX: mapSideBarRight.x + navBarAutomateButton_.x + Math.floor(navBarAutomateButton_.width / 2)
+                    onListSelectionChanged: listPickerChosen_(detailsTaskAutomatePicker,
+                                                              function() { QtHandler.taskAutomatePickerSelectionChanged(index) })
+                }
+            }
         }
-        PickerForStringList {
-            id: manageCloudPicker
-            objectName: "manageCloudPicker"
-            visible: false
-            width: 280 * mapLayoutItem.pixelScaleFactor
-            pixelScaleFactor: mapLayoutItem.pixelScaleFactor
-            fontRenderType: mapLayoutItem.fontRenderType
-            positioningTarget: mapLayoutItem
-            title: qsTr("Manage Cloud")
-            model: (typeof QtHandler !== "undefined") ? QtHandler.manageCloudPickerList() : 0
-            lineCount: model.length
-            y: mapExtActionBar.y - height
-            pointToY: mapSideBarRight.y + navBarAutomateButton_.height
-            pointToX: mapSideBarRight.x + navBarAutomateButton_.x + Math.floor(navBarAutomateButton_.width / 2)
-            onListSelectionChanged: listPickerChosen_(manageCloudPicker,
-                                                      function() { QtHandler.manageCloudPickerSelectionChanged(index) })
+        Loader {
+            id: manageCloudPickerLoader_
+            objectName: "manageCloudPickerLoader_"
+            active: false
+            sourceComponent: Component {
+                PickerForStringList {
+                    id: manageCloudPicker
+                    objectName: "manageCloudPicker"
+                    visible: false
+                    width: 280 * mapLayoutItem.pixelScaleFactor
+                    pixelScaleFactor: mapLayoutItem.pixelScaleFactor
+                    fontRenderType: mapLayoutItem.fontRenderType
+                    positioningTarget: mapLayoutItem
+                    title: qsTr("Manage Cloud")
+                    model: (typeof QtHandler !== "undefined") ? QtHandler.manageCloudPickerList() : 0
+                    lineCount: model.length
+                    y: mapExtActionBar.y - height
+                    pointToY: mapSideBarRight.y + navBarAutomateButton_.height
+                    pointToX: mapSideBarRight.x + navBarAutomateButton_.x + Math.floor(navBarAutomateButton_.width / 2)
+                    onListSelectionChanged: listPickerChosen_(manageCloudPicker,
+                                                              function() { QtHandler.manageCloudPickerSelectionChanged(index) })
+                }
+            }
         }
-        PickerForStringList {
-            id: sortProjectsPicker
-            objectName: "sortProjectsPicker"
-            visible: false
-            direction: 1
-            width: 280 * mapLayoutItem.pixelScaleFactor
-            pixelScaleFactor: mapLayoutItem.pixelScaleFactor
-            fontRenderType: mapLayoutItem.fontRenderType
-            positioningTarget: mapLayoutItem
-            title: qsTr("Sort Projects")
-            model: (typeof QtHandler !== "undefined") ? QtHandler.sortProjectsPickerList() : 0
-            lineCount: model.length
-            y: projectDock_.y + projectDock_.height - menu_content_.footerHeight - height
-            pointToY: y
-            pointToX: deckValue_("footerInset") + deckValue_("footerWidth") / 2
-            onListSelectionChanged: listPickerChosen_(sortProjectsPicker,
-                                                      function() { QtHandler.sortProjectsPickerSelectionChanged(index) })
+        Loader {
+            id: sortProjectsPickerLoader_
+            objectName: "sortProjectsPickerLoader_"
+            active: false
+            sourceComponent: Component {
+                PickerForStringList {
+                    id: sortProjectsPicker
+                    objectName: "sortProjectsPicker"
+                    visible: false
+                    direction: 1
+                    width: 280 * mapLayoutItem.pixelScaleFactor
+                    pixelScaleFactor: mapLayoutItem.pixelScaleFactor
+                    fontRenderType: mapLayoutItem.fontRenderType
+                    positioningTarget: mapLayoutItem
+                    title: qsTr("Sort Projects")
+                    model: (typeof QtHandler !== "undefined") ? QtHandler.sortProjectsPickerList() : 0
+                    lineCount: model.length
+                    y: projectDock_.y + projectDock_.height - menu_content_.footerHeight - height
+                    pointToY: y
+                    pointToX: deckValue_("footerInset") + deckValue_("footerWidth") / 2
+                    onListSelectionChanged: listPickerChosen_(sortProjectsPicker,
+                                                              function() { QtHandler.sortProjectsPickerSelectionChanged(index) })
+                }
+            }
         }
-        PickerForStringList {
-            id: sortContextsPicker
-            objectName: "sortContextsPicker"
-            visible: false
-            direction: 1
-            width: 280 * mapLayoutItem.pixelScaleFactor
-            pixelScaleFactor: mapLayoutItem.pixelScaleFactor
-            fontRenderType: mapLayoutItem.fontRenderType
-            positioningTarget: mapLayoutItem
-            title: qsTr("Sort Contexts")
-            model: (typeof QtHandler !== "undefined") ? QtHandler.sortContextsPickerList() : 0
-            lineCount: model.length
-            y: projectDock_.y + projectDock_.height - menu_content_.footerHeight - height
-            pointToY: y
-            pointToX: deckValue_("footerInset") + deckValue_("footerWidth") / 2
-            onListSelectionChanged: listPickerChosen_(sortContextsPicker,
-                                                      function() { QtHandler.sortContextsPickerSelectionChanged(index) })
+        Loader {
+            id: sortContextsPickerLoader_
+            objectName: "sortContextsPickerLoader_"
+            active: false
+            sourceComponent: Component {
+                PickerForStringList {
+                    id: sortContextsPicker
+                    objectName: "sortContextsPicker"
+                    visible: false
+                    direction: 1
+                    width: 280 * mapLayoutItem.pixelScaleFactor
+                    pixelScaleFactor: mapLayoutItem.pixelScaleFactor
+                    fontRenderType: mapLayoutItem.fontRenderType
+                    positioningTarget: mapLayoutItem
+                    title: qsTr("Sort Contexts")
+                    model: (typeof QtHandler !== "undefined") ? QtHandler.sortContextsPickerList() : 0
+                    lineCount: model.length
+                    y: projectDock_.y + projectDock_.height - menu_content_.footerHeight - height
+                    pointToY: y
+                    pointToX: deckValue_("footerInset") + deckValue_("footerWidth") / 2
+                    onListSelectionChanged: listPickerChosen_(sortContextsPicker,
+                                                              function() { QtHandler.sortContextsPickerSelectionChanged(index) })
+                }
+            }
         }
-        PickerForStringList {
-            id: focusActionPicker
-            objectName: "focusActionPicker"
-            visible: false
-            direction: 1
-            width: 280 * mapLayoutItem.pixelScaleFactor
-            pixelScaleFactor: mapLayoutItem.pixelScaleFactor
-            fontRenderType: mapLayoutItem.fontRenderType
-            positioningTarget: mapLayoutItem
-            title: qsTr("Focus Actions")
-            lineCount: model !== undefined ? model.length : 0
-            y: projectDock_.y + projectDock_.height - menu_content_.footerHeight - height
-            pointToY: y
-            pointToX: deckValue_("footerInset") + deckValue_("wheelButtonInset") + deckValue_("wheelButtonWidth") / 2
-            onListSelectionChanged: listPickerChosen_(focusActionPicker,
-                                                      function() { QtHandler.focusActionPickerSelectionChanged(index) })
+        Loader {
+            id: focusActionPickerLoader_
+            objectName: "focusActionPickerLoader_"
+            active: false
+            sourceComponent: Component {
+                PickerForStringList {
+                    id: focusActionPicker
+                    objectName: "focusActionPicker"
+                    visible: false
+                    direction: 1
+                    width: 280 * mapLayoutItem.pixelScaleFactor
+                    pixelScaleFactor: mapLayoutItem.pixelScaleFactor
+                    fontRenderType: mapLayoutItem.fontRenderType
+                    positioningTarget: mapLayoutItem
+                    title: qsTr("Focus Actions")
+                    lineCount: model !== undefined ? model.length : 0
+                    y: projectDock_.y + projectDock_.height - menu_content_.footerHeight - height
+                    pointToY: y
+                    pointToX: deckValue_("footerInset") + deckValue_("wheelButtonInset") + deckValue_("wheelButtonWidth") / 2
+                    onListSelectionChanged: listPickerChosen_(focusActionPicker,
+                                                              function() { QtHandler.focusActionPickerSelectionChanged(index) })
+                }
+            }
         }
-        PickerForStringList {
-            id: projectsActionPicker
-            objectName: "projectsActionPicker"
-            visible: false
-            direction: 1
-            width: 280 * mapLayoutItem.pixelScaleFactor
-            pixelScaleFactor: mapLayoutItem.pixelScaleFactor
-            fontRenderType: mapLayoutItem.fontRenderType
-            positioningTarget: mapLayoutItem
-            title: qsTr("Project Actions")
-            lineCount: model !== undefined ? model.length : 0
-            y: projectDock_.y + projectDock_.height - menu_content_.footerHeight - height
-            pointToY: y
-            pointToX: deckValue_("footerInset") + deckValue_("wheelButtonInset") + deckValue_("wheelButtonWidth") / 2
-            onListSelectionChanged: listPickerChosen_(projectsActionPicker,
-                                                      function() { QtHandler.projectsActionPickerSelectionChanged(index) })
+        Loader {
+            id: projectsActionPickerLoader_
+            objectName: "projectsActionPickerLoader_"
+            active: false
+            sourceComponent: Component {
+                PickerForStringList {
+                    id: projectsActionPicker
+                    objectName: "projectsActionPicker"
+                    visible: false
+                    direction: 1
+                    width: 280 * mapLayoutItem.pixelScaleFactor
+                    pixelScaleFactor: mapLayoutItem.pixelScaleFactor
+                    fontRenderType: mapLayoutItem.fontRenderType
+                    positioningTarget: mapLayoutItem
+                    title: qsTr("Project Actions")
+                    lineCount: model !== undefined ? model.length : 0
+                    y: projectDock_.y + projectDock_.height - menu_content_.footerHeight - height
+                    pointToY: y
+                    pointToX: deckValue_("footerInset") + deckValue_("wheelButtonInset") + deckValue_("wheelButtonWidth") / 2
+                    onListSelectionChanged: listPickerChosen_(projectsActionPicker,
+                                                              function() { QtHandler.projectsActionPickerSelectionChanged(index) })
+                }
+            }
         }
-        PickerForStringList {
-            id: contextsActionPicker
-            objectName: "contextsActionPicker"
-            visible: false
-            direction: 1
-            width: 280 * mapLayoutItem.pixelScaleFactor
-            pixelScaleFactor: mapLayoutItem.pixelScaleFactor
-            fontRenderType: mapLayoutItem.fontRenderType
-            positioningTarget: mapLayoutItem
-            title: qsTr("Context Actions")
-            lineCount: model !== undefined ? model.length : 0
-            y: projectDock_.y + projectDock_.height - menu_content_.footerHeight - height
-            pointToY: y
-            pointToX: deckValue_("footerInset") + deckValue_("wheelButtonInset") + deckValue_("wheelButtonWidth") / 2
-            onListSelectionChanged: listPickerChosen_(contextsActionPicker,
-                                                      function() { QtHandler.contextsActionPickerSelectionChanged(index) })
+        Loader {
+            id: contextsActionPickerLoader_
+            objectName: "contextsActionPickerLoader_"
+            active: false
+            sourceComponent: Component {
+                PickerForStringList {
+                    id: contextsActionPicker
+                    objectName: "contextsActionPicker"
+                    visible: false
+                    direction: 1
+                    width: 280 * mapLayoutItem.pixelScaleFactor
+                    pixelScaleFactor: mapLayoutItem.pixelScaleFactor
+                    fontRenderType: mapLayoutItem.fontRenderType
+                    positioningTarget: mapLayoutItem
+                    title: qsTr("Context Actions")
+                    lineCount: model !== undefined ? model.length : 0
+                    y: projectDock_.y + projectDock_.height - menu_content_.footerHeight - height
+                    pointToY: y
+                    pointToX: deckValue_("footerInset") + deckValue_("wheelButtonInset") + deckValue_("wheelButtonWidth") / 2
+                    onListSelectionChanged: listPickerChosen_(contextsActionPicker,
+                                                              function() { QtHandler.contextsActionPickerSelectionChanged(index) })
+                }
+            }
         }
 
         // The task property pop-overs: left of the right side bar, each pointing at the middle of
