@@ -137,7 +137,9 @@ Item {
             for (var i = 0; i < list.count; ++i)
                 names.push(list.model.get(i, "fileName"))
             compare(names.sort(), ["a.pltb", "b.pltb"])
-            verify(!findChild(browser, "noUserDefinedTemplates").visible)
+            // The view's count reads the model at once but announces it on its next layout, which
+            // the label follows.
+            tryVerify(function() { return !findChild(browser, "noUserDefinedTemplates").visible })
         }
 
         function test_noUserTemplates_data() {
