@@ -188,6 +188,10 @@ Item {
             id: taskListView_
             objectName: "taskListView_"
             anchors.fill: parent
+            // Only the rows in view are made: rows ahead would be made in the background, and at
+            // start, when this window shows today's list, that held back the main window. A row is
+            // small enough to be made as it scrolls in.
+            cacheBuffer: 0
             clip: true
             pixelAligned: true
             delegate: taskListViewItemComponent_

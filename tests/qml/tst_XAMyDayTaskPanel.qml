@@ -112,6 +112,25 @@ Item {
             compare(Harness.calls("QtMyDayHandler.hasOpenSubtasks"), [])
         }
 
+        // Only the rows in view are made, the others as they scroll in.
+        function test_rowsMadeAsTheyComeIntoView() {
+            var panel = make()
+            var tasks = createTemporaryObject(tasksComponent, scene)
+            for (var i = 3; i < 60; ++i)
+                tasks.append({ name: "Task " + i, uid: "T-" + i, review_dt: "", hasOpenSubtasks: false })
+            panel.model = tasks
+            var list = findChild(panel, "taskListView_")
+            tryVerify(function() { return findChild(panel, "taskRow_0") !== null && Harness.settled(list) })
+            var inView = Math.ceil(list.height / findChild(panel, "taskRow_0").height)
+            verify(findChild(panel, "taskRow_" + (inView - 1)) !== null)
+            // Rows ahead would be made in the background within a few turns of the event loop.
+            wait(100)
+            verify(findChild(panel, "taskRow_" + (inView + 2)) === null)
+            list.positionViewAtEnd()
+            tryVerify(function() { return findChild(panel, "taskRow_59") !== null })
+            compare(findChild(findChild(panel, "taskRow_59"), "taskName").text, "Task 59")
+        }
+
         function test_rowTexts() {
             Harness.setReturn("QtMyDayHandler.dayMarkupFromDateTime", function(dt) { return "09:30" })
             var panel = withTasks(make())
