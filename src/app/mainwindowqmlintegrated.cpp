@@ -437,9 +437,12 @@ void MainWindowQMLIntegrated::_finalizeStartup()
 void MainWindowQMLIntegrated::countLibraryAfterFirstFrame()
 {
     QPointer<MainWindowQMLIntegrated> self(this);
-    const auto count = [self]() {
-        if (!self)
+    // The first frame or the fallback, whichever comes first; the other finds it done.
+    auto done = std::make_shared<bool>(false);
+    const auto count = [self, done]() {
+        if (!self || *done)
             return;
+        *done = true;
         if (self->m_winSupport)
             self->m_winSupport->releaseRegistration();
         AIActionMapWidget *map = mapWidgetOf(self->m_actionDockWidget);
