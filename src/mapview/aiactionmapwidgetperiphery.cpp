@@ -1811,12 +1811,9 @@ void AIActionMapWidget::cloudPickerResetLoginWithEmail(QString email, bool activ
 
 void AIActionMapWidget::cloudSharePickerShowPage(QString page)
 {
-    // The pop-over is made after the window is up or when first opened: until then the scene
-    // keeps the page for it.
-    if (QQuickItem *share = m_bridge.findItem(QStringLiteral("cloudSharePicker")))
-        m_bridge.call(share, "showPage", { page });
-    else
-        m_bridge.write(m_sceneRoot.data(), "pendingCloudSharePage", page);
+    // The pop-over is made after the window is up or when first opened: the scene hands the page
+    // on or keeps it for it.
+    m_bridge.call(m_sceneRoot.data(), "showCloudSharePage", { page });
 }
 
 void AIActionMapWidget::showShareOnCloudPicker()

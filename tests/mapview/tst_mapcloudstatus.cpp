@@ -22,8 +22,9 @@ Item {
     Item {
         objectName: "mapLayoutItem"
         property int shareShown: 0
-        property string pendingCloudSharePage: ""
+        property var sharePages: []
         function showShareOnCloudPicker() { shareShown += 1 }
+        function showCloudSharePage(page) { sharePages = sharePages.concat([page]) }
         Item {
             objectName: "mapExtActionBar"
             property int cloudSyncStatus: -9
@@ -38,11 +39,6 @@ Item {
             function showPage(page) { calls = calls.concat(["page " + page]) }
             function resetLogin() { calls = calls.concat(["reset"]) }
             function resetLoginWithEmail(email, activate) { calls = calls.concat(["reset " + email + " " + activate]) }
-        }
-        Item {
-            objectName: "cloudSharePicker"
-            property var calls: []
-            function showPage(page) { calls = calls.concat([page]) }
         }
     }
 }
@@ -62,7 +58,6 @@ private slots:
     void syncAnimatesAndCountsTheBacklog();
     void popOvers();
     void resetsWithoutTheLoginPopOverDoNothing();
-    void sharePageWaitsForItsPopOver();
     void managementPage_data();
     void managementPage();
     void relayedRequests();
@@ -153,7 +148,7 @@ void TestMapCloudStatus::popOvers()
     m_map->showShareOnCloudPicker();
     QCOMPARE(item("cloudLoginPicker")->property("calls").toStringList(),
              (QStringList { "page SIGNUP", "reset", "reset a@example.org true" }));
-    QCOMPARE(item("cloudSharePicker")->property("calls").toStringList(),
+    QCOMPARE(m_map->sceneRoot()->property("sharePages").toStringList(),
              (QStringList { "NOT-LOGGED-IN", "NOT-LOGGED-IN", "MEMBERS" }));
     QCOMPARE(m_map->sceneRoot()->property("shareShown").toInt(), 1);
 }
@@ -163,15 +158,7 @@ void TestMapCloudStatus::resetsWithoutTheLoginPopOverDoNothing()
     delete item("cloudLoginPicker");
     m_map->cloudPickerResetLogin();
     m_map->cloudPickerResetLoginWithEmail("a@example.org", false);
-    QCOMPARE(item("cloudSharePicker")->property("calls").toStringList(), QStringList());
-}
-
-// Before the sharing pop-over is made, its page waits in the scene.
-void TestMapCloudStatus::sharePageWaitsForItsPopOver()
-{
-    delete item("cloudSharePicker");
-    m_map->cloudSharePickerShowPage("NON-SHAREABLE");
-    QCOMPARE(m_map->sceneRoot()->property("pendingCloudSharePage").toString(), QStringLiteral("NON-SHAREABLE"));
+    QCOMPARE(m_map->sceneRoot()->property("sharePages").toStringList(), QStringList());
 }
 
 void TestMapCloudStatus::managementPage_data()

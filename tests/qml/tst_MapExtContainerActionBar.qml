@@ -42,7 +42,9 @@ Item {
         // The sign-in, sharing and authorisation pop-overs are made once the window is up.
         function latePicker(name) {
             container.preloadPickers()
-            tryVerify(function() { return findChild(container, name) }, 5000)
+            // The loader's item is set once the pop-over is complete; the object is found earlier.
+            var loader = item(name + "Loader_")
+            tryCompare(loader, "status", Loader.Ready, 5000)
             return item(name)
         }
 
@@ -205,10 +207,18 @@ Item {
         }
 
         // A page the controller chose before the pop-over was made is the one it opens on.
-        function test_sharePageChosenBeforeItIsMade() {
+        function test_sharePageChosenBeforeItIsMade_data() {
+            return [ { tag: "not made" }, { tag: "being made in the background", preload: true } ]
+        }
+
+        function test_sharePageChosenBeforeItIsMade(data) {
             make()
             verify(!findChild(container, "cloudSharePicker"))
-            container.pendingCloudSharePage = "NON-SHAREABLE"
+            if (data.preload)
+                container.preloadPickers()
+            container.showCloudSharePage("NON-SHAREABLE")
+            if (data.preload)
+                tryCompare(item("cloudSharePickerLoader_"), "status", Loader.Ready)
             container.showShareOnCloudPicker()
             var picker = item("cloudSharePicker")
             compare(picker.visible, true)

@@ -191,9 +191,7 @@ Item {
     readonly property Item taskDurationPicker: taskDurationPickerLoader_.item
     readonly property Item taskProtectionPicker: taskProtectionPickerLoader_.item
     readonly property Item taskProjectPicker: taskProjectPickerLoader_.item
-    // Sign-in, sharing and authorisation, null until made.
-    readonly property Item authorizePicker: authorizePickerLoader_.item
-    readonly property Item cloudLoginPicker: cloudLoginPickerLoader_.item
+    // The sharing pop-over, null until made.
     readonly property Item cloudSharePicker: cloudSharePickerLoader_.item
     // The sharing page the controller chose before that pop-over was made: it opens on it.
     property string pendingCloudSharePage: ""
@@ -505,6 +503,15 @@ Item {
         picker.message = ""
         picker.authenticationLevel = QtHandler.libraryAuthenticationLevel()
         picker.visible = true
+    }
+    // The page the controller chooses for the sharing pop-over. One still being made in the
+    // background is not yet the loader's item, and would show its first page when done: the page
+    // waits for it.
+    function showCloudSharePage(page) {
+        if (cloudSharePicker)
+            cloudSharePicker.showPage(page)
+        else
+            pendingCloudSharePage = page
     }
     function showShareOnCloudPicker() {
         var picker = makeLatePicker_(cloudSharePickerLoader_)
