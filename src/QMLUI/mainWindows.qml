@@ -117,10 +117,13 @@ Window {
         return windowWidth > 460 * scale
     }
 
-    // The dialogs are not on screen at start: they are made on the event loop's next turn once the
-    // window is shown, and one asked for before that is made at once. Never in the background: the
+    // The dialogs are not on screen at start: the controller has them made once the window has drawn
+    // its first frame, and one asked for before that is made at once. Never in the background: the
     // buttons they are built of read their parts before those exist.
     property bool dialogsWanted_: false
+    function makeDialogs() {
+        dialogsWanted_ = true
+    }
     function madeDialog_(loader) {
         loader.active = true
         return loader.item.dialog
@@ -221,12 +224,6 @@ Window {
     // and no glass margins are set.
     Win.DwmFeatures {
         id: dwm
-    }
-
-    Timer {
-        interval: 0
-        running: applicationWindow.visible && !applicationWindow.dialogsWanted_
-        onTriggered: applicationWindow.dialogsWanted_ = true
     }
 
     Loader {

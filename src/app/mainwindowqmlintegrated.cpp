@@ -445,6 +445,10 @@ void MainWindowQMLIntegrated::countLibraryAfterFirstFrame()
         *done = true;
         if (self->m_winSupport)
             self->m_winSupport->releaseRegistration();
+        // The root's dialogs, where it has them made late.
+        if (QObject *root = self->m_rootObject.data();
+            root && root->metaObject()->indexOfMethod("makeDialogs()") >= 0)
+            QMetaObject::invokeMethod(root, "makeDialogs");
         AIActionMapWidget *map = mapWidgetOf(self->m_actionDockWidget);
         if (!map)
             return;

@@ -453,8 +453,8 @@ private:
     bool isCurrentListReadOnly();
     void applyAIDFilterChecks(int filter);
     void replayUndoRecord(UndoRedoObject *record, bool forward);
-    // Once the window has drawn its first frame: the library and inbox counts left out at start, and
-    // the desktop registration held back.
+    // Once the window has drawn its first frame: the library and inbox counts left out at start, the
+    // desktop registration held back and the root's dialogs.
     void countLibraryAfterFirstFrame();
     // The library counters of replayed tasks, their projects before the step and their contexts.
     void recountAfterReplay(const QStringList &tasks, const QStringList &projectsBefore, bool completion);

@@ -648,8 +648,11 @@ void TestStartup::startupBringsUpTheMainWindow()
             QTRY_COMPARE(model->indexForUID(QString::fromLatin1(library.uid)).data(ProjectListModel::CountRole).toString(),
                          QStringLiteral("1"));
     }
-    // The inbox counter is counted with the library, after the window's first frame.
+    // The inbox counter is counted with the library, after the window's first frame, and the
+    // window's dialogs are made then.
     QTRY_COMPARE(map->property("itemInboxCount").toInt(), 2);
+    for (const char *dialog : { "messageDialog_", "textInputDialog_", "ratingInputDialog_" })
+        QTRY_VERIFY2(XAQMLHelper::findDescendant(root, QString::fromLatin1(dialog)), dialog);
     // The map container was incubated without pauses at start; later loads fit around the
     // window's animations again.
     QTRY_VERIFY(m_startup->engine()->incubationController()

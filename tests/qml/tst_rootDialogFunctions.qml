@@ -45,7 +45,9 @@ Item {
                 return Harness.exposed(root.contentItem) && root.contentItem.width === root.width
                         && root.contentItem.height === root.height
             })
-            // A root may make its dialogs once it is shown.
+            // The controller has a root that makes its dialogs late make them once it has drawn.
+            if (root.makeDialogs)
+                root.makeDialogs()
             tryVerify(function() {
                 return [kinds.message, kinds.input, kinds.rating].every(function(kind) { return findChild(root, kind.dialog) })
             })
@@ -245,6 +247,12 @@ Item {
             verify(!dialog.wideDisplaySize)
             root.pixelScaleFactor = 2
             compare(dialog.pixelScaleFactor, 2)
+
+            // Made later with the others, the early dialog stays the one that answered.
+            root.makeDialogs()
+            for (var kind in kinds)
+                verify(findChild(root, kinds[kind].dialog), kind)
+            verify(findChild(root, kinds[data.kind].dialog) === dialog)
         }
 
         function test_ratingRequestKeepsTheReviewAndEmptiesTheReply() {
