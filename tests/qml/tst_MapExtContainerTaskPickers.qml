@@ -41,7 +41,7 @@ Item {
             Harness.setTimeZone("UTC")
         }
 
-        function make(scale) {
+        function make(scale, notMade) {
             if (scale)
                 Harness.setContextProperty("qtPixelScaleFactor", scale)
             container = createTemporaryObject(containerComponent, scene)
@@ -50,7 +50,8 @@ Item {
             container.loadInspector()
             inspector = findChild(container, "mapExtInspector")
             verify(inspector)
-            pickersMade()
+            if (!notMade)
+                pickersMade()
             inspector.itemReviewSQLDTS = "2017-05-04 14:35:00"
             inspector.itemStartSQLDTS = "2017-05-06 09:00:00"
             inspector.itemEndSQLDTS = "2017-05-09 09:00:00"
@@ -290,6 +291,29 @@ Item {
 
         // The program builds the scene in the background: the pop-overs then complete before
         // their calendars' cells exist, and must not fail on them.
+        // Opened before the background preload or while it runs, a pop-over is made at once and
+        // shows the task; an update for one not made yet changes nothing.
+        function test_openedBeforeThePreload_data() {
+            return [ { tag: "before" }, { tag: "while it runs", preload: true } ]
+        }
+
+        function test_openedBeforeThePreload(data) {
+            make(0, true)
+            verify(!picker("taskDurationPicker"))
+            inspector.updateDurationPicker(1440)
+            verify(!picker("taskDurationPicker"))
+            if (data.preload)
+                container.preloadPickers()
+            inspector.showDurationPicker()
+            var p = picker("taskDurationPicker")
+            verify(p)
+            compare(p.visible, true)
+            compare(probe("taskDurationPicker"), 95)
+            pickersMade()
+            compare(picker("taskDurationPicker"), p)
+            compare(p.visible, true)
+        }
+
         function test_madeInTheBackground() {
             var loader = createTemporaryObject(backgroundLoaderComponent, scene)
             tryCompare(loader, "status", Loader.Ready, 10000)
