@@ -192,7 +192,7 @@ void TestStartupOnDisplay::dialogAnswersThroughItsOwnWindow()
     QFETCH(int, expected);
     QObject *root = globalMainRootObject();
     QVERIFY(root);
-    // The dialogs are made once the window is shown.
+    // The dialogs are made once the window has drawn its first frame.
     QObject *dialog = nullptr;
     QTRY_VERIFY((dialog = XAQMLHelper::findDescendant(root, QStringLiteral("messageDialog_"))));
     auto *content = dialog->property("contentItem").value<QQuickItem *>();
@@ -259,7 +259,7 @@ void TestStartupOnDisplay::emptyQuickAddTitleAnsweredByKey()
 {
     QObject *root = globalMainRootObject();
     QVERIFY(root);
-    // The dialogs are made once the window is shown.
+    // The dialogs are made once the window has drawn its first frame.
     QObject *dialog = nullptr;
     QTRY_VERIFY((dialog = XAQMLHelper::findDescendant(root, QStringLiteral("messageDialog_"))));
     auto *content = dialog->property("contentItem").value<QQuickItem *>();

@@ -603,8 +603,9 @@ void TestXAQMLHelper::mainWindowRoot()
     const char *property = kind == "message" ? "messageDialogHandler"
         : kind == "input"                    ? "messageInputHandler"
                                              : "messageRatingInputHandler";
-    // The dialogs are windows of their own; their content item carries the buttons.
-    // The dialogs are made once the window is shown.
+    // The dialogs are windows of their own; their content item carries the buttons. The controller
+    // has them made once the window has drawn.
+    QVERIFY(QMetaObject::invokeMethod(window, "makeDialogs"));
     QObject *dialog = nullptr;
     QTRY_VERIFY((dialog = XAQMLHelper::findDescendant(window, dialogName)));
     auto *content = dialog->property("contentItem").value<QQuickItem *>();
