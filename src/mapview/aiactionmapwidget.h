@@ -877,6 +877,8 @@ public slots:
     void privateCloudSyncStarted();
     void _privateCloudSyncStatusUpdate();
     void privateCloudSyncStatusUpdated(int pull, int push);
+    // The sync report for the cloud button and its pop-over (empty while sync works).
+    void privateCloudSyncStateChanged(const QString &statusText);
     void privateCloudSyncCompleted();
     void reloadCloudSyncStatus();
     void setCloudStatus(int status);

@@ -1761,6 +1761,11 @@ void AIActionMapWidget::privateCloudSyncStatusUpdated(int pull, int push)
     m_bridge.writeNamed(QStringLiteral("mapExtActionBar"), "cloudSyncPullBacklog", pull);
 }
 
+void AIActionMapWidget::privateCloudSyncStateChanged(const QString &statusText)
+{
+    m_bridge.writeNamed(QStringLiteral("mapExtActionBar"), "cloudSyncProblem", statusText);
+}
+
 void AIActionMapWidget::privateCloudSyncCompleted()
 {
     qCDebug(lcMap) << "void AIActionMapWidget::privateCloudSyncCompleted()";

@@ -134,6 +134,9 @@ void AIActionDockWidget::setPrivateCloudSyncController(XAPrivateCloudSyncControl
                 &AIActionMapWidget::reloadCloudSyncStatus);
         connect(controller, &XAPrivateCloudSyncController::cloudSyncStatusUpdate, m_mapWidget,
                 &AIActionMapWidget::privateCloudSyncStatusUpdated);
+        connect(controller, &XAPrivateCloudSyncController::cloudSyncStateChanged, m_mapWidget,
+                &AIActionMapWidget::privateCloudSyncStateChanged);
+        m_mapWidget->privateCloudSyncStateChanged(controller->statusText());
     }
     if (m_actionModel)
         m_actionModel->setPrivateCloudSyncController(controller);

@@ -270,6 +270,34 @@ Item {
             compare(banner(), "")
         }
 
+        // What the cloud sync reports shows on the status page, between the lists and the link.
+        function test_syncStatus_data() {
+            return [ { tag: "s1", scale: 1 }, { tag: "s1.5", scale: 1.5 }, { tag: "s2", scale: 2 } ]
+        }
+
+        function test_syncStatus(data) {
+            make({ baseToken: "tok-1", baseEmail: "me@example.org", invitationModel: invitations, activityModel: activity,
+                   width: 330 * data.scale, height: 464 * data.scale, pixelScaleFactor: data.scale })
+            picker.showPage("DEFAULT")
+            var label = part("syncStatusLabel")
+            var list = part("statusPageNotification_")
+            var link = part("statusTaskByMailButton")
+            verify(!label.visible)
+            var bottom = list.mapToItem(link, 0, list.height).y
+            picker.syncStatusText = "Sync failed: server answered 500 - retrying\n3 changes waiting\n"
+                    + "1 change refused: <b>attachment unknown</b>"
+            verify(label.visible)
+            compare(label.textFormat, Text.PlainText)
+            verify(label.lineCount >= 3)
+            verify(!label.truncated)
+            verify(label.mapToItem(link, 0, label.height).y <= 0)
+            verify(list.mapToItem(label, 0, list.height).y <= 0)
+            verify(list.mapToItem(link, 0, list.height).y < bottom)
+            picker.syncStatusText = ""
+            verify(!label.visible)
+            compare(list.mapToItem(link, 0, list.height).y, bottom)
+        }
+
         function test_resets() {
             make({ baseEmail: "me@example.org" })
             compare(part("inputEmailTextField").text, "me@example.org")

@@ -529,6 +529,7 @@ Item {
         picker.taskByMailAddress = Qt.binding(function() { return QtCloudLoginHandler.taskByMailAddress })
         picker.invitationModel = Qt.binding(function() { return QtCloudLoginHandler.invitationModel })
         picker.activityModel = Qt.binding(function() { return QtCloudLoginHandler.activityModel })
+        picker.syncStatusText = Qt.binding(function() { return mapExtActionBar.cloudSyncProblem })
         picker.showPage("DEFAULT")
         picker.visible = true
         QtCloudLoginHandler.setInvitationModelNeedsRefresh()

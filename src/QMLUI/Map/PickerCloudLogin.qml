@@ -21,6 +21,8 @@ PopOver4Picker {
     property bool signatureBackEnabled: false
     property string signatureBackToPage_: "DEFAULT"
     property string lastPage_: "DEFAULT"
+    // What the cloud sync reports (failures, changes waiting or refused); empty while it works.
+    property string syncStatusText: ""
 
     readonly property bool mobile_: _os === "ios" || _os === "android"
     property font signatureFont: XATheme.lightFont(15 * pixelScaleFactor)
@@ -715,7 +717,7 @@ PopOver4Picker {
                             anchors.top: parent.top
                             anchors.left: parent.left
                             anchors.right: parent.right
-                            anchors.bottom: statusTaskByMailButton.top
+                            anchors.bottom: syncStatusLabel.top
                             anchors.bottomMargin: 8 * pickerCloudLogin.pixelScaleFactor
                             visible: statusPageSegmentedButton_.segmentSelected === 0
 
@@ -752,7 +754,7 @@ PopOver4Picker {
                             anchors.top: parent.top
                             anchors.left: parent.left
                             anchors.right: parent.right
-                            anchors.bottom: statusTaskByMailButton.top
+                            anchors.bottom: syncStatusLabel.top
                             anchors.bottomMargin: 8 * pickerCloudLogin.pixelScaleFactor
                             visible: statusPageSegmentedButton_.segmentSelected === 1
 
@@ -777,6 +779,25 @@ PopOver4Picker {
                                     }
                                 }
                             }
+                        }
+
+                        Text {
+                            id: syncStatusLabel
+                            objectName: "syncStatusLabel"
+                            anchors.bottom: statusTaskByMailButton.top
+                            anchors.bottomMargin: (visible ? 8 : 0) * pickerCloudLogin.pixelScaleFactor
+                            anchors.left: parent.left
+                            anchors.right: parent.right
+                            height: visible ? implicitHeight : 0
+                            visible: pickerCloudLogin.syncStatusText !== ""
+                            text: pickerCloudLogin.syncStatusText
+                            textFormat: Text.PlainText
+                            wrapMode: Text.Wrap
+                            maximumLineCount: 5
+                            elide: Text.ElideRight
+                            font: pickerCloudLogin.messageFont
+                            color: pickerCloudLogin.alertColor
+                            renderType: pickerCloudLogin.fontRenderType
                         }
 
                         PickerCloudLink {
