@@ -197,6 +197,8 @@ void AICloudLoginInspectorHandler::loginButtonPressed(QString email, QString pas
     qCDebug(lcSync) << "void AICloudLoginInspectorHandler::loginButtonPressed(QString email, QString password)";
     storeServer();
     setBaseEmail(email);
+    // The answer to this attempt shows, also when it has the text of the last one.
+    setBaseLoginMessage(QString());
     sendRequest(QStringLiteral("/nimbo5/loginuser.php"),
                 encodedQuery({ { QStringLiteral("EMAIL"), email }, { QStringLiteral("PASSWORD"), password } }),
                 &AICloudLoginInspectorHandler::replyPrivateLoginRequestFinished);
@@ -208,9 +210,10 @@ void AICloudLoginInspectorHandler::replyPrivateLoginRequestFinished(QNetworkRepl
     const QByteArray body = takeBody(reply);
     if (QString::fromUtf8(body).size() < 9) {
         qCDebug(lcSync) << "No reply on login request";
-        setBaseLoginMessage(tr("No reply on login request. Check your network connection and Proxy setup."));
         setBaseToken(QString());
+        // The reset hides the banner: the message comes after it.
         emit pickerResetLogin();
+        setBaseLoginMessage(tr("No reply on login request. Check your network connection and Proxy setup."));
         return;
     }
     const QVariantMap answer = Json::rawdecode(body);

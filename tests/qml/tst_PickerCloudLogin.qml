@@ -270,6 +270,33 @@ Item {
             compare(banner(), "")
         }
 
+        // The answer to a log-in that failed stays until the next attempt: the reset that ends
+        // the attempt comes first and does not take it.
+        function test_failedLogInStays() {
+            make({ baseEmail: "me@example.org" })
+            var timer = part("inputAlertRectTimer")
+            timer.interval = 100
+            picker.baseLoginMessage = Qt.binding(function() { return QtCloudLoginHandler.baseLoginMessage })
+            type("inputPasswordTextField", "secret1")
+            var failure = "No reply on login request. Check your network connection and Proxy setup."
+            for (var attempt = 0; attempt < 2; ++attempt) {
+                picker.loginPressed()
+                compare(loginSpy.count, attempt + 1)
+                Harness.setReturn("QtCloudLoginHandler.baseLoginMessage", "")
+                picker.resetLogin()
+                Harness.setReturn("QtCloudLoginHandler.baseLoginMessage", failure)
+                compare(banner(), failure)
+                verify(!timer.running)
+                wait(250)
+                compare(banner(), failure)
+                type("inputPasswordTextField", "secret1")
+            }
+            // A note that answers no log-in still passes.
+            Harness.setReturn("QtCloudLoginHandler.baseLoginMessage", "Address retrieved.")
+            verify(timer.running)
+            tryCompare(part("inputAlertRect"), "visible", false)
+        }
+
         // What the cloud sync reports shows on the status page, between the lists and the link.
         function test_syncStatus_data() {
             return [ { tag: "s1", scale: 1 }, { tag: "s1.5", scale: 1.5 }, { tag: "s2", scale: 2 } ]

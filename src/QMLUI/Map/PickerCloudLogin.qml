@@ -21,6 +21,8 @@ PopOver4Picker {
     property bool signatureBackEnabled: false
     property string signatureBackToPage_: "DEFAULT"
     property string lastPage_: "DEFAULT"
+    // A log-in is on its way: the handler's answer to it is a failure that stays, not a passing note.
+    property bool loginPending_: false
     // What the cloud sync reports (failures, changes waiting or refused); empty while it works.
     property string syncStatusText: ""
 
@@ -127,6 +129,7 @@ PopOver4Picker {
         }
         inputAlertRect.visible = false
         loginButton.showProgressIndicator = true
+        loginPending_ = true
         loginButtonPressed(inputEmailTextField.text, inputPasswordTextField.text)
     }
 
@@ -196,12 +199,18 @@ PopOver4Picker {
         }
         inputAlertRect.text = baseLoginMessage
         inputAlertRect.visible = true
-        if (!inputAlertRectTimer.running)
+        if (loginPending_) {
+            // Stays until the next attempt or something else hides the banner.
+            loginPending_ = false
+            inputAlertRectTimer.stop()
+        } else if (!inputAlertRectTimer.running) {
             inputAlertRectTimer.start()
+        }
         stopProgress_()
     }
     onBaseTokenChanged: {
         if (baseToken.length > 0) {
+            loginPending_ = false
             inputAlertRect.visible = false
             stopProgress_()
         }
