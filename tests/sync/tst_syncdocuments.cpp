@@ -322,6 +322,13 @@ void TestSyncDocuments::recordedSyncMovesEveryRowOfThePartner()
              QDateTime(QDate(2024, 5, 5), QTime(5, 5, 5), Qt::UTC));
     QCOMPARE(writer.lastSyncForPartner(QStringLiteral("other")), QDateTime(QDate(2024, 1, 1), QTime(0, 0), Qt::UTC));
     QVERIFY(!writer.lastSyncForPartner(QStringLiteral("nobody")).isValid());
+
+    // The partners as the settings page lists them: once each, the latest sync first.
+    QStringList partners;
+    for (const SyncDocumentWriter::Partner &partner : writer.syncPartners())
+        partners << partner.name + QLatin1Char('|') + partner.lastSync.toString(Qt::ISODate);
+    QCOMPARE(partners, (QStringList{ "new ' phone|2024-05-05T05:05:05Z", "phone|2024-05-05T05:05:05Z",
+                                     "other|2024-01-01T00:00:00Z" }));
 }
 
 PLUMDECK_TEST_MAIN(TestSyncDocuments)
