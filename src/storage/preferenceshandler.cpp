@@ -2,6 +2,7 @@
 
 #include "logcategories.h"
 #include "preferencesdbhandlerlocal.h"
+#include "syncdocumentwriter.h"
 #include "xadbhelper.h"
 #include "xalevelpasswords.h"
 #include "xasecretstore.h"
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLocale>
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -476,4 +478,26 @@ void PreferencesHandler::printNow(int printLayout, int fontSize, int noteSize, b
     qCDebug(lcPrefs) << "void PreferencesHandler::printNow(int printLayout, int fontSize, int noteSize, bool noteBlack)"
                      << printLayout << fontSize << noteSize << noteBlack;
     emit printCurrentList(printLayout, fontSize, noteSize, noteBlack);
+}
+
+void PreferencesHandler::setWifiServerStatus(const QString &status)
+{
+    if (m_wifiServerStatus == status)
+        return;
+    m_wifiServerStatus = status;
+    emit wifiServerStatusChanged();
+}
+
+QVariantList PreferencesHandler::wifiSyncPartners()
+{
+    QVariantList partners;
+    const QLocale locale;
+    for (const SyncDocumentWriter::Partner &partner : SyncDocumentWriter(XADBHelper::masterDatabase()).syncPartners()) {
+        partners.append(QVariantMap{
+            { QStringLiteral("name"), partner.name },
+            { QStringLiteral("lastSync"),
+              partner.lastSync.isValid() ? locale.toString(partner.lastSync.toLocalTime(), QLocale::ShortFormat)
+                                         : QString() } });
+    }
+    return partners;
 }

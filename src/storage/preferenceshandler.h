@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QSet>
 #include <QString>
+#include <QVariantList>
 #include <functional>
 
 // The settings object of the QML settings pages (published as QtPreferencesHandler): reads and
@@ -14,6 +15,8 @@ class PreferencesHandler : public QObject
     Q_OBJECT
     // True from backupDatabase until its backupFinished.
     Q_PROPERTY(bool backupRunning READ backupRunning NOTIFY backupRunningChanged)
+    // What the WiFi sync server does, in words for the settings page; empty while it is off.
+    Q_PROPERTY(QString wifiServerStatus READ wifiServerStatus NOTIFY wifiServerStatusChanged)
 public:
     explicit PreferencesHandler(QObject *parent = nullptr);
 
@@ -24,6 +27,8 @@ public:
     QSet<QString> takeWrittenKeys();
 
     bool backupRunning() const;
+    QString wifiServerStatus() const { return m_wifiServerStatus; }
+    void setWifiServerStatus(const QString &status);
 
 signals:
     void languageSettingsChanged();
@@ -46,6 +51,9 @@ signals:
     // The end of a backup that backupDatabase started: on a failure, why, in words for the user.
     void backupFinished(bool success, QString message);
     void backupRunningChanged();
+    void wifiServerStatusChanged();
+    // A WiFi partner was recorded or forgotten: wifiSyncPartners answers anew.
+    void wifiSyncPartnersChanged();
 
 public slots:
     void updateAppLanguageSelection(int language);
@@ -97,10 +105,14 @@ public:
     // False when the settings store could not be written (read-only, full disk).
     Q_INVOKABLE bool setPasswordForLevel(QString password, int level);
     Q_INVOKABLE void printNow(int printLayout, int fontSize, int noteSize, bool noteBlack);
+    // The WiFi partners with a successful sync, latest first: { name, lastSync } with the time as
+    // the user reads it.
+    Q_INVOKABLE QVariantList wifiSyncPartners();
 
 private:
     void setBackupRunning(bool running);
 
     QSet<QString> m_writtenKeys;
     bool m_backupRunning = false;
+    QString m_wifiServerStatus;
 };

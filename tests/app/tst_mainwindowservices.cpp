@@ -9,11 +9,13 @@
 #include "xaimportmanager.h"
 #include "pdftools.h"
 #include "xaprintmanager.h"
+#include "preferenceshandler.h"
 #include "xaprivatecloudsynccontroller.h"
 
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QLocale>
 #include <QLoggingCategory>
 #include <QNetworkProxy>
 #include <QNetworkProxyFactory>
@@ -411,12 +413,23 @@ void TestMainWindowServices::resetSyncWithPartnerForgetsOnlyThatPartner()
 {
     run("delete from aisync");
     for (const char *partner : { "DEVICE-A", "DEVICE-A", "DEVICE-B" })
-        QVERIFY(run("insert into aisync (syncpartner, success) values (?, 'YES')", { partner }));
-    m_controller->resetSyncWithPartnerRequested("DEVICE-A");
+        QVERIFY(run("insert into aisync (syncpartner, lastsync, success) values (?, '2024-01-01 00:00:00 +0000', 'YES')",
+                    { partner }));
+    // The settings page's Forget, through the settings object; its list follows.
+    PreferencesHandler *prefs = m_controller->preferencesHandler();
+    QCOMPARE(prefs->wifiSyncPartners().size(), 2);
+    QSignalSpy partnersChanged(prefs, &PreferencesHandler::wifiSyncPartnersChanged);
+    prefs->defaultResetSyncWithPartnerRequested("DEVICE-A");
     QCOMPARE(TestDatabase::count("aisync", "syncpartner=?", { "DEVICE-A" }), 0);
     QCOMPARE(TestDatabase::count("aisync", "syncpartner=?", { "DEVICE-B" }), 1);
     QCOMPARE(m_asked.size(), 1);
     QCOMPARE(m_asked.first().title, QString("Application Sync Reset Completed"));
+    QCOMPARE(partnersChanged.count(), 1);
+    const QVariantList partners = prefs->wifiSyncPartners();
+    QCOMPARE(partners.size(), 1);
+    QCOMPARE(partners.first().toMap().value("name").toString(), QString("DEVICE-B"));
+    QCOMPARE(partners.first().toMap().value("lastSync").toString(),
+             QLocale().toString(QDateTime(QDate(2024, 1, 1), QTime(0, 0), Qt::UTC).toLocalTime(), QLocale::ShortFormat));
 
     // A uid that looks like SQL stays a value.
     m_controller->resetSyncWithPartnerRequested("x' or '1'='1");

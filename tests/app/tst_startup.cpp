@@ -716,21 +716,33 @@ void TestStartup::wifiServerFollowsTheSetting()
     QTcpSocket device;
     device.connectToHost(QHostAddress::LocalHost, quint16(ports.first()));
     QVERIFY(device.waitForConnected(5000));
-    device.abort();
+    // Served: it is answered.
+    device.write("+FIRST SYNC\n");
+    QTRY_VERIFY(device.bytesAvailable() > 0);
     QCOMPARE(controller->findChildren<AIBonjourRegistrar *>().size(), 1);
     QCOMPARE(controller->findChildren<AIBonjourBrowser *>().size(), 1);
     QCOMPARE(controller->findChild<AIBonjourBrowser *>()->serviceType(), QStringLiteral("_quillcrest1._tcp"));
+    // The settings page shows the port, and whether the announcement went out once it is known.
+    PreferencesHandler *prefs = controller->preferencesHandler();
+    const QString listening = QStringLiteral("Listening on port %1, ").arg(ports.first());
+    QTRY_VERIFY2(!prefs->wifiServerStatus().contains("being announced"), qPrintable(prefs->wifiServerStatus()));
+    QVERIFY2(prefs->wifiServerStatus().startsWith(listening), qPrintable(prefs->wifiServerStatus()));
+    if (qEnvironmentVariableIsEmpty("PLUMDECK_AVAHI"))
+        QCOMPARE(prefs->wifiServerStatus(), listening + "not announced: no DNS-SD daemon");
     // Applying the same setting again changes nothing.
     controller->reloadWiFiSettings();
     QCOMPARE(listeningTcpPorts(), ports);
     QCOMPARE(controller->findChildren<AIBonjourRegistrar *>().size(), 1);
     QCOMPARE(controller->findChildren<AIBonjourBrowser *>().size(), 1);
 
-    // Off again: nothing listens, nothing is announced or browsed.
+    // Off again: nothing listens, nothing is announced or browsed, and the device that was being
+    // served is cut off.
     settings.setValue("enableWiFiServer", 0);
     settings.sync();
     controller->reloadWiFiSettings();
     QCOMPARE(listeningTcpPorts(), QList<int>());
+    QTRY_COMPARE(device.state(), QAbstractSocket::UnconnectedState);
+    QCOMPARE(prefs->wifiServerStatus(), QString());
     QVERIFY(!controller->findChild<AIBonjourRegistrar *>());
     QVERIFY(!controller->findChild<AIBonjourBrowser *>());
     settings.remove("enableWiFiServer");
