@@ -198,12 +198,14 @@ void XAMyDayHandler::updateModelForMyDay()
 
     QString key = QStringLiteral("INTERNAL REVIEW TODAY");
     int structureFlag = 0;
-    int sortOrder = 0;
+    // Today's list in the order of the times it shows.
+    int sortOrder = 3;
     bool lastFlag = true;
     if (tab == 1) {
         key = QStringLiteral("GLOBAL INBOX");
         structureFlag = 1;
         lastFlag = false;
+        sortOrder = 0;
     } else if (tab == 2) {
         key = QStringLiteral("INTERNAL REVIEW OVERDUE");
         structureFlag = 1;
@@ -262,6 +264,9 @@ void XAMyDayHandler::addTaskFromMyDay(QString task)
     // No target project: the model files it by its own key, which is the inbox on every tab.
     const QString uid = m_model->appendRowAsSibling(-1, QModelIndex(), 0, task, QString(), review, QString(), true);
     updateModelForMyDay();
+    // The new task is shown where it landed in the list, however long the list is.
+    if (m_taskList && !uid.isEmpty())
+        QMetaObject::invokeMethod(panel, "showRow", Q_ARG(QVariant, m_taskList->rowUIDs().indexOf(uid)));
     emit invalidateProject(QStringLiteral("GLOBAL INBOX"));
     emit invalidateTask(uid, true);
 }
