@@ -324,6 +324,8 @@ struct ActionModel::RepeatExpansion
     bool anyOccurrence = false;
     QStringList newOccurrences; // stored date-time texts without a stored instance
     bool reviewInWindow = false;
+    // The review date the rule follows lies in the window: it is an occurrence, never a row of its own.
+    bool reviewIsOccurrence = false;
 };
 
 struct ActionModel::LoadedRow
@@ -1613,10 +1615,12 @@ QVector<ActionModel::RepeatExpansion> ActionModel::expandRepeatingTasks(const Vi
             if (!instances.contains(uid + QLatin1Char('\n') + text))
                 e.newOccurrences.append(text);
         }
-        // A review date the rule follows is its first occurrence, shown (or done) as such.
-        if (!review.isEmpty() && !basis.followsReview) {
+        if (!review.isEmpty()) {
             const QDateTime reviewDate = XAHelper::sqlStringToDateTime(review);
-            e.reviewInWindow = reviewDate.isValid() && !(reviewDate < from) && !(reviewDate > till);
+            const bool inWindow = reviewDate.isValid() && !(reviewDate < from) && !(reviewDate > till);
+            // A review date the rule follows is its first occurrence, shown (or done) as such.
+            e.reviewInWindow = inWindow && !basis.followsReview;
+            e.reviewIsOccurrence = inWindow && basis.followsReview;
         }
         result.append(e);
     }
@@ -1700,6 +1704,8 @@ void ActionModel::placeRepeatingTasks(LoadState &state, ActionItem *parent, cons
             own = nullptr;
         };
         bool placed = false;
+        if (e.reviewIsOccurrence)
+            removeOwn();
         if (e.anyOccurrence) {
             if (p.key == kNextSteps && m_showRepeatTemplates) {
                 if (!templates) {
@@ -1954,6 +1960,9 @@ int ActionModel::getCountForModel(const QString &super_uid, const QString &selec
             } else if (e.reviewInWindow && !shown.contains(uid)) {
                 shown.insert(uid);
                 ++count;
+            } else if (e.reviewIsOccurrence && shown.contains(uid)) {
+                shown.remove(uid);
+                --count;
             }
         }
     }

@@ -683,8 +683,11 @@ void TestMapTaskCommands::completingAnOccurrenceSticks_data()
     QTest::addColumn<QDate>("day");
     QTest::addColumn<QString>("dateField");
     QTest::addColumn<QString>("list");
+    QTest::addColumn<int>("daysBefore");
+    QTest::addColumn<QTime>("at");
     QTest::addColumn<QTime>("becomes");
-    // Days whose 02:00 to 03:00 the clock skips (none in UTC): 02:30 becomes 03:30 there.
+    // Days whose 02:00 to 03:00 the clock skips (none in UTC): 02:30 becomes 03:30 there. The
+    // task's date lies a week before, or is that day's occurrence itself.
     const struct
     {
         const char *zone;
@@ -695,28 +698,34 @@ void TestMapTaskCommands::completingAnOccurrenceSticks_data()
                   { "Australia/Sydney", QDate(2030, 10, 6), QTime(3, 30) } };
     for (const auto &z : zones) {
         for (const char *field : { "start_dt", "review_dt", "end_dt" }) {
-            for (const char *list : { "the day's review list", "GLOBAL INBOX" })
-                QTest::addRow("%s, %s, ticked in %s", z.zone, field, list)
-                    << QByteArray(z.zone) << z.day << QString(field) << QString(list) << z.becomes;
+            for (const char *list : { "the day's review list", "GLOBAL INBOX" }) {
+                QTest::addRow("%s, %s a week before, ticked in %s", z.zone, field, list)
+                    << QByteArray(z.zone) << z.day << QString(field) << QString(list) << 7 << QTime(2, 30) << z.becomes;
+                QTest::addRow("%s, %s on the day, ticked in %s", z.zone, field, list)
+                    << QByteArray(z.zone) << z.day << QString(field) << QString(list) << 0 << QTime(10, 0) << QTime(10, 0);
+            }
         }
     }
 }
 
-// A daily task at 02:30 that follows its start, review or due date, ticked on a day whose 02:30
-// the clock skips: the stored task carries that day's occurrence, today's list does not offer it
-// again, tomorrow's offers the next one, and the repeating task stays open.
+// A daily task that follows its start, review or due date, ticked on a day whose 02:30 the clock
+// skips: the stored task carries that day's occurrence, the day's list shows the task no more (by
+// neither its occurrence nor its own date), the next day's list offers the next one, and the
+// repeating task stays open.
 void TestMapTaskCommands::completingAnOccurrenceSticks()
 {
     QFETCH(QByteArray, zone);
     QFETCH(QDate, day);
     QFETCH(QString, dateField);
     QFETCH(QString, list);
+    QFETCH(int, daysBefore);
+    QFETCH(QTime, at);
     QFETCH(QTime, becomes);
     TimeZoneGuard tz(zone);
     ActionModel::setCurrentDateTimeForTesting(QDateTime(day, QTime(12, 0)));
     const auto restoreClock = qScopeGuard([] { ActionModel::setCurrentDateTimeForTesting(QDateTime()); });
     task("R", "GLOBAL INBOX", { { "name", "Water plants" }, { "repeat", "d01" },
-                                { dateField, stored(QDateTime(day.addDays(-7), QTime(2, 30))) } });
+                                { dateField, stored(QDateTime(day.addDays(-daysBefore), at)) } });
     const QString todays = stored(QDateTime(day, becomes));
     const bool inbox = list == "GLOBAL INBOX";
     // The review list of a day, as the calendar opens it.
@@ -767,7 +776,7 @@ void TestMapTaskCommands::completingAnOccurrenceSticks()
     QVERIFY(showDay(day));
     QCOMPARE(occurrencesOfR(), QStringList());
     QVERIFY(showDay(day.addDays(1)));
-    QCOMPARE(occurrencesOfR(), QStringList { stored(QDateTime(day.addDays(1), QTime(2, 30))) });
+    QCOMPARE(occurrencesOfR(), QStringList { stored(QDateTime(day.addDays(1), at)) });
     QCOMPARE(TestDatabase::count("aiitems", "repeat_super_uid='R'"), 1);
 }
 
