@@ -30,6 +30,9 @@
 
 namespace {
 QPointer<QQuickView> s_myDayView;
+// Whether the window on screen was brought up by the user, rather than shown by the start-up,
+// which leaves it behind the main window once that is up.
+bool s_shownToUser = false;
 
 bool viewAndHandlerExist()
 {
@@ -427,6 +430,7 @@ void globalShowMyDayView(const QString &preloadTaskList, bool activate)
     if (activate) {
         s_myDayView->raise();
         s_myDayView->requestActivate();
+        s_shownToUser = true;
     }
     globalMyDayHandler()->setVibrancy(nullptr);
     if (QQuickItem *root = s_myDayView->rootObject())
@@ -437,8 +441,9 @@ void globalToggleMyDayView(const QString &preloadTaskList)
 {
     if (!viewAndHandlerExist())
         return;
-    if (s_myDayView->isVisible())
-        s_myDayView->hide();
+    // The window the start-up showed sits behind the main window: the first toggle brings it up.
+    if (s_myDayView->isVisible() && s_shownToUser)
+        globalHideMyDayView();
     else
         globalShowMyDayView(preloadTaskList);
 }
@@ -447,6 +452,7 @@ void globalHideMyDayView()
 {
     if (viewAndHandlerExist() && s_myDayView->isVisible())
         s_myDayView->hide();
+    s_shownToUser = false;
 }
 
 bool globalIsMyDayViewVisible()
