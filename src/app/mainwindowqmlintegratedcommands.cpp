@@ -1308,6 +1308,13 @@ void MainWindowQMLIntegrated::replayUndoRecord(UndoRedoObject *record, bool forw
     for (const QString &task : touched)
         projectsBefore << model->getProjectUIDForUID(task);
     switch (record->action()) {
+    case 1:
+        // An added task: undone it goes to the trash, redone it comes back.
+        if (value.toString().isEmpty())
+            m_actionDockWidget->deleteItemWithUID(uid);
+        else
+            m_actionDockWidget->undoDeleteItemWithUID(uid);
+        break;
     case 3:
         if (forward)
             m_actionDockWidget->deleteItemWithUID(uid);
@@ -1390,11 +1397,15 @@ void MainWindowQMLIntegrated::stepHistory(bool forward)
     if (!m_actionDockWidget || !map)
         return;
     if (m_actionDockWidget->selectedRows().size() == 1 && map->isEditing()) {
-        if (forward)
-            map->redoText();
-        else
-            map->undoText();
-        return;
+        if (forward ? map->isRedoTextAvailable() : map->isUndoTextAvailable()) {
+            if (forward)
+                map->redoText();
+            else
+                map->undoText();
+            return;
+        }
+        // Nothing typed to take back (a task just added): the step goes to the list.
+        map->endEdit(false);
     }
     QList<QPointer<UndoRedoObject>> &from = forward ? m_redoList : m_undoList;
     QList<QPointer<UndoRedoObject>> &to = forward ? m_undoList : m_redoList;

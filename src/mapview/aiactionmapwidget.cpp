@@ -273,11 +273,12 @@ void AIActionMapWidget::setModel(ActionModel *model, bool restore)
 }
 
 int AIActionMapWidget::execDialogKeepingIndex(QModelIndex &index, const QString &title, const QString &informativeText,
-                                              const QString &cancelLabel, const QString &confirmLabel)
+                                              const QString &cancelLabel, const QString &confirmLabel,
+                                              const QString &infoLabel)
 {
     const QString uid = index.isValid() ? index.sibling(index.row(), 2).data().toString() : QString();
     XAQMLHelper dialog;
-    const int answer = dialog.execDialogForApplication(title, title, informativeText, QString(), QString(), cancelLabel,
+    const int answer = dialog.execDialogForApplication(title, title, informativeText, QString(), infoLabel, cancelLabel,
                                                        confirmLabel);
     // The loop may have run a rebuild or a new list: the old index may point anywhere now.
     index = (m_model && !uid.isEmpty()) ? m_model->indexForUID(uid, QString()) : QModelIndex();

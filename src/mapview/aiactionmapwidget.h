@@ -104,7 +104,8 @@ public:
     // Runs a question of the dialog bridge; the nested loop may replace the model or rebuild it,
     // so the row is looked up again by its uid afterwards (index is set to that or invalid).
     int execDialogKeepingIndex(QModelIndex &index, const QString &title, const QString &informativeText,
-                               const QString &cancelLabel, const QString &confirmLabel);
+                               const QString &cancelLabel, const QString &confirmLabel,
+                               const QString &infoLabel = QString());
 
     // ---- map style, node style and layout metrics ----
     void setMapStyle(XA_MapStyles style, bool autoLoadPreviewSettings);
@@ -1011,6 +1012,8 @@ private:
     // ---- task commands and pickers ----
     // Completes the task and, when asked, every child row below it; returns their context uids.
     QStringList _completeItemAtIndex(QModelIndex itemindex, bool autoCompleteSubs);
+    // Stores the occurrence of a repeating task as a completed task of its own; its contexts.
+    QStringList completeOccurrence(const QString &templateUID, const QString &occurrence);
     // The current task's uid once it may be written (an occurrence made a task of its own first).
     QString editableCurrentUID();
     void setReviewDateOfCurrentTask(const QDateTime &date);

@@ -249,6 +249,11 @@ QVector<QDateTime> occurrencesInWindow(const QDateTime &start, const QDateTime &
 {
     QVector<QDateTime> list;
     QDateTime occurrence;
+    // Without a date to follow the expansion would count from the moment of the call, so every
+    // reading would offer another occurrence.
+    *any = false;
+    if (!start.isValid())
+        return list;
     *any = XAHelper::repeatsInTimespan(start, end, rule, from, till, &occurrence, false);
     if (!*any || !occurrence.isValid())
         return list;
@@ -271,6 +276,25 @@ QVector<QDateTime> occurrencesInWindow(const QDateTime &start, const QDateTime &
 }
 
 } // namespace
+
+ActionModel::RepeatBasis ActionModel::repeatBasis(const QString &start, const QString &review, const QString &due)
+{
+    // A rule follows the start date; a task without one follows its review date, and one with
+    // neither its due date, which then begins the repetition instead of ending it.
+    RepeatBasis basis;
+    basis.anchor = XAHelper::sqlStringToDateTime(start);
+    basis.end = XAHelper::sqlStringToDateTime(due);
+    if (basis.anchor.isValid())
+        return basis;
+    basis.anchor = XAHelper::sqlStringToDateTime(review);
+    if (basis.anchor.isValid()) {
+        basis.followsReview = true;
+        return basis;
+    }
+    basis.anchor = basis.end;
+    basis.end = QDateTime();
+    return basis;
+}
 
 // ---- view description of one load ----
 
@@ -300,6 +324,8 @@ struct ActionModel::RepeatExpansion
     bool anyOccurrence = false;
     QStringList newOccurrences; // stored date-time texts without a stored instance
     bool reviewInWindow = false;
+    // The review date the rule follows lies in the window: it is an occurrence, never a row of its own.
+    bool reviewIsOccurrence = false;
 };
 
 struct ActionModel::LoadedRow
@@ -1526,7 +1552,10 @@ QVector<ActionModel::RepeatExpansion> ActionModel::expandRepeatingTasks(const Vi
     st.add(QStringLiteral(" and ((start_dt <= ?"), t);
     st.add(QStringLiteral(" and (end_dt is null or end_dt = '' or end_dt >= ?))"), f);
     st.add(QStringLiteral(" or (review_dt >= ?"), f);
-    st.add(QStringLiteral(" and review_dt <= ?))"), t);
+    st.add(QStringLiteral(" and review_dt <= ?)"), t);
+    // Without a start the rule follows the review or due date (repeatBasis).
+    st.add(QStringLiteral(" or ((start_dt is null or start_dt = '') and (review_dt <= ?"), t);
+    st.add(QStringLiteral(" or end_dt <= ?)))"), t);
     st.add(completionPart(p.completedflag));
     st.add(QStringLiteral(" and ") + liveCondition());
     st.add(levelCondition(p.level));
@@ -1576,23 +1605,70 @@ QVector<ActionModel::RepeatExpansion> ActionModel::expandRepeatingTasks(const Vi
             result.append(e);
             continue;
         }
-        const QDateTime start = XAHelper::sqlStringToDateTime(e.values.at(ColStart).toString());
-        const QDateTime end = XAHelper::sqlStringToDateTime(e.values.at(ColEnd).toString());
+        const QString review = e.values.at(ColReview).toString();
+        const RepeatBasis basis = repeatBasis(e.values.at(ColStart).toString(), review, e.values.at(ColEnd).toString());
         const QString rule = e.values.at(ColRepeat).toString();
-        const QVector<QDateTime> occurrences = occurrencesInWindow(start, end, rule, from, till, &e.anyOccurrence, kOccurrenceLimit);
+        const QVector<QDateTime> occurrences
+            = occurrencesInWindow(basis.anchor, basis.end, rule, from, till, &e.anyOccurrence, kOccurrenceLimit);
         for (const QDateTime &occurrence : occurrences) {
             const QString text = utcText(occurrence);
             if (!instances.contains(uid + QLatin1Char('\n') + text))
                 e.newOccurrences.append(text);
         }
-        const QString review = e.values.at(ColReview).toString();
         if (!review.isEmpty()) {
             const QDateTime reviewDate = XAHelper::sqlStringToDateTime(review);
-            e.reviewInWindow = reviewDate.isValid() && !(reviewDate < from) && !(reviewDate > till);
+            const bool inWindow = reviewDate.isValid() && !(reviewDate < from) && !(reviewDate > till);
+            // A review date the rule follows is its first occurrence, shown (or done) as such.
+            e.reviewInWindow = inWindow && !basis.followsReview;
+            e.reviewIsOccurrence = inWindow && basis.followsReview;
         }
         result.append(e);
     }
     return result;
+}
+
+QString ActionModel::currentOpenOccurrenceForUID(const QString &uid)
+{
+    QString start;
+    QString review;
+    QString due;
+    QString rule;
+    {
+        QSqlQuery query(m_db);
+        if (!XADBHelper::execQuery(query, QStringLiteral("select start_dt, review_dt, end_dt, repeat from aiitems where uid=?"),
+                                   { uid })
+            || !query.next())
+            return QString();
+        start = query.value(0).toString();
+        review = query.value(1).toString();
+        due = query.value(2).toString();
+        rule = query.value(3).toString();
+    }
+    const RepeatBasis basis = repeatBasis(start, review, due);
+    if (rule.isEmpty() || !basis.anchor.isValid())
+        return QString();
+    QSet<QString> stored;
+    {
+        QSqlQuery query(m_db);
+        query.setForwardOnly(true);
+        if (!XADBHelper::execQuery(query, QStringLiteral("select repeat_dt from aiitems where repeat_super_uid=?"), { uid }))
+            return QString();
+        while (query.next())
+            stored.insert(query.value(0).toString());
+    }
+    // The same expansion as the review lists, a year at a time.
+    QDateTime from(currentDateTime().date(), QTime(0, 0));
+    for (int year = 0; year < 5 && !(basis.end.isValid() && basis.end < from); ++year) {
+        const QDateTime till = from.addYears(1);
+        bool any = false;
+        for (const QDateTime &occurrence : occurrencesInWindow(basis.anchor, basis.end, rule, from, till, &any, 400)) {
+            const QString text = utcText(occurrence);
+            if (!stored.contains(text))
+                return text;
+        }
+        from = till;
+    }
+    return QString();
 }
 
 void ActionModel::placeRepeatingTasks(LoadState &state, ActionItem *parent, const ViewParams &p)
@@ -1628,6 +1704,8 @@ void ActionModel::placeRepeatingTasks(LoadState &state, ActionItem *parent, cons
             own = nullptr;
         };
         bool placed = false;
+        if (e.reviewIsOccurrence)
+            removeOwn();
         if (e.anyOccurrence) {
             if (p.key == kNextSteps && m_showRepeatTemplates) {
                 if (!templates) {
@@ -1882,6 +1960,9 @@ int ActionModel::getCountForModel(const QString &super_uid, const QString &selec
             } else if (e.reviewInWindow && !shown.contains(uid)) {
                 shown.insert(uid);
                 ++count;
+            } else if (e.reviewIsOccurrence && shown.contains(uid)) {
+                shown.remove(uid);
+                --count;
             }
         }
     }

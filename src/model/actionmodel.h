@@ -302,6 +302,21 @@ public:
     bool uncompleteItem(const QString &uid);
     bool undeleteItem(const QString &uid);
     bool createRepeatPatternInstance(const QModelIndex &index);
+    // Stores the occurrence (stored date-time text) of a repeating task as a task of its own;
+    // returns the new uid, empty when nothing was stored.
+    QString storeRepeatInstance(const QString &templateUID, const QString &occurrence);
+    // The occurrence a repeating task's own row stands for: its first one from the start of today
+    // on that has no stored instance yet; empty when there is none.
+    QString currentOpenOccurrenceForUID(const QString &uid);
+
+    // The date a repeat rule follows and the date that ends it (invalid: open).
+    struct RepeatBasis
+    {
+        QDateTime anchor;
+        QDateTime end;
+        bool followsReview = false;
+    };
+    static RepeatBasis repeatBasis(const QString &start, const QString &review, const QString &due);
 
     // Context assignments. A type is a letter, empty text (plain) or "ALL". The transfers copy all
     // assignments or none.

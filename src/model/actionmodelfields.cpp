@@ -1119,8 +1119,36 @@ bool ActionModel::createRepeatPatternInstance(const QModelIndex &index)
         return false;
     const QString templateUID = index.sibling(index.row(), 2).data(Qt::EditRole).toString();
     const QString occurrence = index.sibling(index.row(), 26).data(Qt::EditRole).toString();
-    if (templateUID.isEmpty())
+    const QString newUID = storeRepeatInstance(templateUID, occurrence);
+    if (newUID.isEmpty())
         return false;
+
+    // The shown occurrence row now stands for the stored instance.
+    ActionItem *node = itemForIndex(index);
+    if (node && node != rootItem()) {
+        node->setData(2, newUID);
+        if (node->kind() == ActionItem::OccurrenceRow)
+            node->setKind(ActionItem::TaskRow);
+    }
+    reloadItemAtIndex(index.sibling(index.row(), 0));
+    return true;
+}
+
+QString ActionModel::storeRepeatInstance(const QString &templateUID, const QString &occurrence)
+{
+    qCDebug(lcModel) << "ActionModel::storeRepeatInstance" << templateUID << occurrence;
+    if (templateUID.isEmpty() || occurrence.isEmpty())
+        return QString();
+    {
+        // An occurrence is stored once; a row read before it was stored finds the stored one.
+        QSqlQuery query(m_db);
+        if (XADBHelper::execQuery(query,
+                                  QStringLiteral("select uid from aiitems where repeat_super_uid=? and repeat_dt=? and ")
+                                      + XADBHelper::liveCondition(QString()),
+                                  { templateUID, occurrence })
+            && query.next())
+            return query.value(0).toString();
+    }
 
     static const QStringList columns = {
         QStringLiteral("uid"),         QStringLiteral("name"),           QStringLiteral("type"),
@@ -1140,12 +1168,12 @@ bool ActionModel::createRepeatPatternInstance(const QModelIndex &index)
                                        + QStringLiteral(" from aiitems where uid=?"),
                                    { templateUID })
             || !query.next())
-            return false;
+            return QString();
         for (int i = 0; i < columns.size(); ++i)
             values << query.value(i).toString();
     }
     if (refuseReadOnlyTasks({ templateUID }))
-        return false;
+        return QString();
 
     const QString newUID = XAHelper::createUID();
     values[columns.indexOf(QStringLiteral("uid"))] = newUID;
@@ -1163,29 +1191,18 @@ bool ActionModel::createRepeatPatternInstance(const QModelIndex &index)
 
     DBTransaction transaction(m_db);
     if (!transaction.isActive())
-        return false;
+        return QString();
     if (!runLoggedWrite(QStringLiteral("insert into aiitems (") + columns.join(QStringLiteral(", "))
                             + QStringLiteral(", repeat_super_uid, repeat_dt, created_dt) values (")
                             + XADBHelper::placeholders(columns.size() + 3) + QStringLiteral(")"),
                         binds, QStringLiteral("INSERT"), QStringLiteral("aiitems"), { newUID }))
-        return false;
+        return QString();
     for (const QString &type : { QString(), QStringLiteral("R"), QStringLiteral("A"), QStringLiteral("C"),
                                  QStringLiteral("I") }) {
         if (!transferTypedContextsToItemUID(templateUID, newUID, type))
-            return false;
+            return QString();
     }
-    if (!transaction.commit())
-        return false;
-
-    // The shown occurrence row now stands for the stored instance.
-    ActionItem *node = itemForIndex(index);
-    if (node && node != rootItem()) {
-        node->setData(2, newUID);
-        if (node->kind() == ActionItem::OccurrenceRow)
-            node->setKind(ActionItem::TaskRow);
-    }
-    reloadItemAtIndex(index.sibling(index.row(), 0));
-    return true;
+    return transaction.commit() ? newUID : QString();
 }
 
 // ---------------------------------------------------------------------------------------------

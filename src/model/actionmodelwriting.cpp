@@ -25,6 +25,16 @@
 
 namespace {
 
+// A date text as the pickers hand it over (local time with its offset), in the stored UTC form;
+// empty for a text that reads as no date.
+QString storedUTCText(const QString &text)
+{
+    const QDateTime dateTime = XAHelper::sqlStringToDateTime(text);
+    if (!text.isEmpty() && !dateTime.isValid())
+        qCWarning(lcModel) << "not a date-time, left out:" << text;
+    return dateTime.isValid() ? XAHelper::toStoredDateTimeText(dateTime) : QString();
+}
+
 enum Column {
     ColName = 0,
     ColUID = 2,
@@ -501,9 +511,9 @@ QString ActionModel::appendRowToCollection(const QString &collectionUID, const Q
         sql += columns;
         binds << value;
     };
-    optional(nextReview, QStringLiteral(", review_dt"));
-    optional(startdts, QStringLiteral(", start_dt"));
-    optional(enddts, QStringLiteral(", end_dt"));
+    optional(storedUTCText(nextReview), QStringLiteral(", review_dt"));
+    optional(storedUTCText(startdts), QStringLiteral(", start_dt"));
+    optional(storedUTCText(enddts), QStringLiteral(", end_dt"));
     if (!comment.isEmpty()) {
         // The note is HTML.
         sql += QStringLiteral(", comment, delegatedto");

@@ -146,6 +146,7 @@ void XALoadRemindersFromDatabase::showEventsDueBetween(const QDateTime &from, co
     const int review = setting("notifyOnNextReviewDate", 1);
     const int start = setting("notifyOnStartDate", 1);
     const int due = setting("notifyOnDueDate", 1);
+    QList<ActionModel::NotificationEvent> shown;
     for (const ActionModel::NotificationEvent &event : qAsConst(m_queue)) {
         // The first date in the window decides, so each task shows at most once per check.
         int decidingSetting;
@@ -158,8 +159,52 @@ void XALoadRemindersFromDatabase::showEventsDueBetween(const QDateTime &from, co
         else
             continue;
         if (decidingSetting > 0)
-            showNotification(event);
+            shown << event;
     }
+    showNotifications(shown);
+}
+
+void XALoadRemindersFromDatabase::showNotifications(const QList<ActionModel::NotificationEvent> &events)
+{
+    // One pop-up each while they fit; the last place says how many more there are.
+    ManagerPopup &popups = ManagerPopup::instance();
+    int next = 0;
+    for (; next < events.size(); ++next) {
+        const int free = popups.freeSlots();
+        if (popups.summaryPopup() || free == 0 || (free == 1 && events.size() - next > 1))
+            break;
+        showNotification(events.at(next));
+    }
+    if (next < events.size())
+        showSummary(events.size() - next);
+}
+
+void XALoadRemindersFromDatabase::showSummary(int more)
+{
+    ManagerPopup &popups = ManagerPopup::instance();
+    XAOfficePopupWindow *summary = popups.summaryPopup();
+    if (!summary && popups.freeSlots() == 0) {
+        // The newest pop-up gives its place to the summary, which counts it.
+        const QList<QPointer<XAOfficePopupWindow>> shown = popups.popups();
+        for (int i = shown.size() - 1; i >= 0; --i) {
+            if (shown.at(i)) {
+                shown.at(i)->closePopup();
+                ++more;
+                break;
+            }
+        }
+    }
+    const QString content = tr("Click to open the list of your reminders.");
+    if (summary) {
+        more += summary->summaryCount();
+    } else {
+        summary = XAOfficePopupWindow::showNotificationPopup(QIcon(QStringLiteral(":/IC/icons/DialogIcon72px.png")),
+                                                             QString(), QString(), content,
+                                                             msecsOnScreen(setting("notificationOnScreenTime", 1)), true);
+        connect(summary, &XAOfficePopupWindow::popupClicked, this, &XALoadRemindersFromDatabase::officePopupClicked);
+    }
+    summary->setSummaryCount(more);
+    summary->setTexts(more == 1 ? tr("1 more reminder") : tr("%1 more reminders").arg(more), tr("Due now"), content);
 }
 
 void XALoadRemindersFromDatabase::registerReminderWithOS(const QDateTime &trigger,

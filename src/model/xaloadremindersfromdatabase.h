@@ -63,6 +63,9 @@ public slots:
 private:
     QDateTime now() const;
     void showEventsDueBetween(const QDateTime &from, const QDateTime &till);
+    void showNotifications(const QList<ActionModel::NotificationEvent> &events);
+    // A pop-up for reminders that find no place of their own; a click opens the list.
+    void showSummary(int more);
     void armFromQueue(const QDateTime &since);
 
     Clock m_clock;

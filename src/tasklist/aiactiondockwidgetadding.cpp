@@ -140,6 +140,7 @@ QString AIActionDockWidget::addNewItem(int aidType, int addAtLevel, bool autoEdi
         updateAndSelect(index, true);
         emit itemCountInListChanged(uid, QString());
         emit deactivateFirstRun();
+        announceAdded(uid);
         return uid;
     }
 
@@ -194,8 +195,16 @@ QString AIActionDockWidget::addNewItem(int aidType, int addAtLevel, bool autoEdi
     emit deactivateFirstRun();
     for (const QString &context : model->getContextUIDListForItemUID(uid, QStringLiteral("ALL")))
         emit itemCountForContextUIDChanged(context);
+    announceAdded(uid);
     updateAndSelect(model->indexForUID(uid, QString()), autoEdit);
     return uid;
+}
+
+void AIActionDockWidget::announceAdded(const QString &uid)
+{
+    if (!uid.isEmpty())
+        emit undoableActionTriggered(new UndoRedoObject(1, uid, QStringLiteral("deleted_flag"), QString(),
+                                                        QStringLiteral("1"), this));
 }
 
 void AIActionDockWidget::addAndEdit()
@@ -223,7 +232,7 @@ void AIActionDockWidget::addNewSubitem()
     const QModelIndex parent = current.isValid() ? current : QModelIndex();
     if (!mayAddNear(m_mapWidget, model, parent, m_loadFlag, m_lastSelectionUID))
         return;
-    model->appendRowAsChild(1, parent, 0, QString(), QString(), QString(), QString(), true);
+    announceAdded(model->appendRowAsChild(1, parent, 0, QString(), QString(), QString(), QString(), true));
     emit itemCountInListChanged(QString(), QString());
 }
 
@@ -255,6 +264,7 @@ QString AIActionDockWidget::addNewQuickTask(QString projectuid, QString title, Q
     m_actionModel->transferInheritedContextsToItemUID(AIQuickAddInspector::placeholderUIDForSender(sender()), uid);
     if (!duration.isEmpty())
         m_actionModel->setValueForUID(uid, QStringLiteral("duration"), duration);
+    announceAdded(uid);
     const QStringList contexts = m_actionModel->getContextUIDListForItemUID(uid, QString());
     reloadWithFilterApplied(true, false);
     emit itemCountInListChanged(QString(), kInbox);
@@ -287,6 +297,7 @@ void AIActionDockWidget::addNewQuickList(QString projectuid, QString text)
                                                          QString(), QString());
         if (uid.isEmpty())
             continue;
+        announceAdded(uid);
         if (date.isValid())
             model->setReviewDateForUID(date, uid);
         else if (!duration.isEmpty())

@@ -123,6 +123,8 @@ private slots:
     void undoRedoOfAMultiTaskMove();
     void undoOfAMoveRestoresTheProject();
     void newChangeClearsRedo();
+    void undoRedoOfAnAdd_data();
+    void undoRedoOfAnAdd();
     void undoHistoryIsBounded();
     void undoIsRefusedInAReadOnlySharedProject();
     void daybreakInterval_data();
@@ -579,6 +581,46 @@ void TestMainWindow::newChangeClearsRedo()
     QVERIFY(!m_controller->menuAction(18)->isEnabled());
     m_controller->redo();
     QCOMPARE(valueOf("T", "duration"), QString("90"));
+}
+
+void TestMainWindow::undoRedoOfAnAdd_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("added in the list") << "list";
+    QTest::newRow("subtask added in the list") << "subtask";
+    QTest::newRow("quick add") << "quick";
+    QTest::newRow("quick add of a list") << "quick list";
+}
+
+// An added task is undone like any other change: it goes to the trash, and a redo brings it back.
+void TestMainWindow::undoRedoOfAnAdd()
+{
+    QFETCH(QString, way);
+    task("T", "P1");
+    m_controller->goToProject("P1");
+    const int undoBefore = m_controller->undoCount();
+    if (way == "list") {
+        dock()->addNewItem(-1, 2, false);
+    } else if (way == "subtask") {
+        map()->selectIndex(dock()->model()->indexForUID("T", QString()));
+        dock()->addNewSubitem();
+    } else if (way == "quick") {
+        dock()->addNewQuickTask("P1", "Call back", QString(), QString(), QString(), QString());
+    } else {
+        dock()->addNewQuickList("P1", "Call back");
+    }
+    const QString uid = TestDatabase::value("select uid from aiitems where uid<>'T' and aiprojects_uid='P1'").toString();
+    QVERIFY(!uid.isEmpty());
+    QCOMPARE(m_controller->undoCount(), undoBefore + 1);
+    QVERIFY(m_controller->menuAction(17)->isEnabled());
+
+    m_controller->undo();
+    QCOMPARE(valueOf(uid, "deleted_flag"), QString("1"));
+    QVERIFY(!dock()->model()->indexForUID(uid, QString()).isValid());
+    QCOMPARE(valueOf("T", "coalesce(deleted_flag, 0)"), QString("0"));
+    m_controller->redo();
+    QCOMPARE(valueOf(uid, "coalesce(deleted_flag, 0)"), QString("0"));
+    QVERIFY(dock()->model()->indexForUID(uid, QString()).isValid());
 }
 
 void TestMainWindow::undoHistoryIsBounded()

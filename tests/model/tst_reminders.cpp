@@ -316,6 +316,54 @@ private slots:
         QCOMPARE(activated.last().first().toString(), QString());
     }
 
+    // Thirteen due at once: the column goes no higher than the screen's available area holds, its
+    // last place says how many more there are and opens the list; one that closes brings the
+    // ones above it down, and one due later joins the count.
+    void floodOfReminders()
+    {
+        Scheduler s;
+        for (int i = 0; i < 13; ++i)
+            s.events << reminder(QStringLiteral("t%1").arg(i, 2, 10, QLatin1Char('0')), at(9));
+        s.load(at(8));
+        s.now = at(9);
+        s.reminders.nextReminderTimerFired();
+
+        ManagerPopup &manager = ManagerPopup::instance();
+        const int room = manager.capacity();
+        QVERIFY(room >= 2);
+        QList<QPointer<XAOfficePopupWindow>> popups = manager.popups();
+        QCOMPARE(popups.size(), room);
+        QCOMPARE(openPopups().size(), room);
+        for (int i = 0; i < room; ++i) {
+            QVERIFY(manager.availableArea().contains(popups.at(i)->geometry()));
+            if (i > 0)
+                QVERIFY(popups.at(i)->y() < popups.at(i - 1)->y() - popups.at(i)->height());
+        }
+        for (int i = 0; i < room - 1; ++i)
+            QCOMPARE(popups.at(i)->objectName(), QStringLiteral("t%1").arg(i, 2, 10, QLatin1Char('0')));
+        XAOfficePopupWindow *summary = popups.last();
+        QCOMPARE(summary->summaryCount(), 13 - (room - 1));
+        QCOMPARE(summary->title(), QStringLiteral("%1 more reminders").arg(13 - (room - 1)));
+
+        const QRect footPlace = popups.first()->geometry();
+        const QRect summaryPlace = summary->geometry();
+        popups.first()->closePopup();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(popups.at(1)->geometry(), footPlace);
+        QCOMPARE(summary->geometry().bottom(), summaryPlace.bottom() + summaryPlace.height() + 10);
+
+        s.events = { reminder(QStringLiteral("late"), at(9, 30)) };
+        s.load(at(9, 10));
+        s.now = at(9, 30);
+        s.reminders.nextReminderTimerFired();
+        QCOMPARE(summary->summaryCount(), 13 - (room - 1) + 1);
+
+        QSignalSpy activated(&s.reminders, &XALoadRemindersFromDatabase::reminderPopupActivated);
+        QTest::mouseClick(summary, Qt::LeftButton, {}, QPoint(10, summary->height() - 5));
+        QCOMPARE(activated.count(), 1);
+        QCOMPARE(activated.first().first().toString(), QString());
+    }
+
     void readsTheDayFromTheTaskModel()
     {
         QVERIFY(!TestDatabase::openFreshSQLite("reminders").isEmpty());
