@@ -860,7 +860,8 @@ Item {
                             height: pickerButtonSize
                             radius: pickerButtonRadius
                             color: "#4d9adf"
-                            visible: itemHasNote
+                            // A task the user may not change keeps its note: nothing to clear.
+                            visible: itemHasNote && !itemIsReadOnly
                             Text {
                                 anchors.centerIn: parent
                                 color: "white"
