@@ -157,6 +157,8 @@ Item {
     onItemDurationInMinutesChanged: updateDurationPicker(itemDurationInMinutes)
     onProtectionLevelChanged: updateProtectionPicker(protectionLevel)
     onItemProjectUIDChanged: updateProjectPicker(itemProjectUID)
+    // A value list opened for one task is closed when another is loaded: its pick would reach that one.
+    onItemUIDChanged: hideAllPicker()
 
     onUseInPlacePickersChanged: {
         console.debug("MapExtInspector onUseInPlacePickersChanged " + useInPlacePickers)
