@@ -2247,6 +2247,17 @@ Item {
                     height: inPlacePickerVisible ? labelLineHeight + 220 * pixelScaleFactor : labelLineHeight
 
                     property bool inPlacePickerVisible: false
+                    // The task the open list was filtered for: another task starts unfiltered.
+                    property string _listTaskUID: ""
+
+                    function _reloadList() {
+                        if (_listTaskUID === itemUID) {
+                            extInspectorProjectInPlacePickerSelector.reloadForCurrentFilter()
+                        } else {
+                            _listTaskUID = itemUID
+                            extInspectorProjectInPlacePickerSelector.resetFilterAndReload()
+                        }
+                    }
 
                     function initFromValues() {
                         extInspectorProjectLabel.showsValue = itemProjectUID !== ""
@@ -2254,7 +2265,7 @@ Item {
                         if (itemIsReadOnly)
                             inPlacePickerVisible = false
                         if (inPlacePickerVisible)
-                            QtHandler.resetProjectModelForSelector("extInspectorProjectInPlacePickerSelector")
+                            _reloadList()
                     }
 
                     function pickerClicked() {
@@ -2266,7 +2277,8 @@ Item {
                         console.debug("TOGGLE Project TUMBLER")
                         inPlacePickerVisible = !inPlacePickerVisible
                         if (inPlacePickerVisible) {
-                            QtHandler.resetProjectModelForSelector("extInspectorProjectInPlacePickerSelector")
+                            _listTaskUID = itemUID
+                            extInspectorProjectInPlacePickerSelector.resetFilterAndReload()
                             extInspectorScrollView.autoScrollToTop(extInspectorProject)
                         }
                     }
