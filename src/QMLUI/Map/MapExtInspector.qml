@@ -226,6 +226,18 @@ Item {
         extInspectorDurationInPlacePickerSelector.hidePicker()
     }
 
+    // The weekday (0 Sunday) a new weekly rule starts on: that of the task's review date, else of
+    // its start or due date, else today's.
+    function repeatFirstWeekday() {
+        if (itemReviewSQLDTS !== "")
+            return new Date(itemReviewYear, itemReviewMonth - 1, itemReviewDay, 12).getDay()
+        if (itemStartSQLDTS !== "")
+            return new Date(itemStartYear, itemStartMonth, itemStartDay, 12).getDay()
+        if (itemEndSQLDTS !== "")
+            return new Date(itemEndYear, itemEndMonth, itemEndDay, 12).getDay()
+        return -1
+    }
+
     function editTitle() {
         console.debug("MapExtInspector editTitle()")
         extInspectorTitleInput.edit()
@@ -491,7 +503,7 @@ Item {
                             if (inPlacePickerActive === 0)
                                 positionDateEditor()
                             else
-                                extInspectorRepeatInPlacePicker.dtsRepeatString = itemRepeatPattern
+                                extInspectorRepeatInPlacePicker.showRule(itemRepeatPattern)
                         }
                     }
 
@@ -550,7 +562,7 @@ Item {
                             extInspectorScrollView.autoScrollToTop(extInspectorReviewDate)
                         }
                         if (inPlacePickerVisible)
-                            extInspectorRepeatInPlacePicker.dtsRepeatString = itemRepeatPattern
+                            extInspectorRepeatInPlacePicker.showRule(itemRepeatPattern)
                     }
 
                     Item {
@@ -746,6 +758,7 @@ Item {
                         anchors.bottom: parent.bottom
                         anchors.bottomMargin: 1
                         visible: extInspectorReviewDate.inPlacePickerVisible && extInspectorReviewDate.inPlacePickerActive === 1
+                        firstWeekday: mapExtInspector.repeatFirstWeekday()
                         pixelScaleFactor: mapExtInspector.pixelScaleFactor
                         labelFontSize: mapExtInspector.labelFontSize
                         color: "transparent"
