@@ -353,7 +353,8 @@ void AIActionMapWidget::resetSceneView()
         if (m_currentProjectUID == kDashboard) {
             dashboard = true;
         } else if (!m_currentProjectUID.startsWith(QLatin1String("GLOBAL"))
-                   && !m_currentProjectUID.startsWith(QLatin1String("INTERNAL"))) {
+                   && !m_currentProjectUID.startsWith(QLatin1String("INTERNAL")) && !listIsSearch()) {
+            // Search results are no project or context: their list has no settings to open.
             project = m_currentProjectType == 0;
             context = m_currentProjectType == 1;
         }
