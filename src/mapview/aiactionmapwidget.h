@@ -462,6 +462,8 @@ public slots:
     void focusSearchField();
     QString searchText();
     void setSearchText(QString text);
+    // Empties and closes the search field without a reload of its own.
+    void clearSearchText();
     void showInputMethod();
     void hideInputMethod();
     void hideAccessoryButtons();

@@ -883,6 +883,11 @@ QString AIActionMapWidget::searchText()
     return m_bridge.readNamed(QStringLiteral("searchFieldInput"), "text").toString();
 }
 
+void AIActionMapWidget::clearSearchText()
+{
+    m_bridge.callNamed(QStringLiteral("mapExtScopeBar"), "dropSearch");
+}
+
 void AIActionMapWidget::setSearchText(QString text)
 {
     QObject *input = m_bridge.find(QStringLiteral("searchFieldInput"));
