@@ -2085,8 +2085,13 @@ bool MainWindowQMLIntegrated::duplicate(bool autoEdit)
     if (!map || !model || map->selectionCount() != 1)
         return false;
     const QString uid = map->currentUID();
-    if (uid.isEmpty() || isCurrentListReadOnly() || model->isTaskReadOnly(uid))
+    if (uid.isEmpty())
         return false;
+    // The copy would go into the task's own project: one shared for reading only says why not.
+    if (isCurrentListReadOnly() || model->isTaskReadOnly(uid)) {
+        ActionModel::showReadOnlyAccessMessage();
+        return false;
+    }
     const QModelIndex index = model->indexForUID(uid, QString());
     const QString copy = model->appendRowAsSiblingUsingTemplate(-1, index, uid);
     if (copy.isEmpty())

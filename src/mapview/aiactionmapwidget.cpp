@@ -213,8 +213,11 @@ void AIActionMapWidget::setCurrentProjectUID(const QString &uid, int loadFlag)
 {
     // A scope filter narrows the list it was chosen in: its index means nothing in another list,
     // whose rebuild would read it from the old list's names.
-    if (uid != m_currentProjectUID || loadFlag != m_currentProjectType)
+    if (uid != m_currentProjectUID || loadFlag != m_currentProjectType) {
         m_currentFilterIndex = 0;
+        // What is typed in a settings panel belongs to the list shown so far.
+        commitSettingsPanelEdits();
+    }
     m_currentProjectUID = uid;
     m_currentProjectType = loadFlag;
     const bool projectList = loadFlag == 0 || loadFlag == 4;

@@ -181,6 +181,11 @@ public:
 
     // ---- settings inspectors ----
     void reloadValuesForCurrentSettingsInspector();
+    // Stores what is typed in the project and context settings panels for the record each shows:
+    // run before a panel is filled for another record or hidden, and when another list is chosen.
+    void commitSettingsPanelEdits();
+    // Whether the list shown is search results, which no project or context settings belong to.
+    bool listIsSearch() const;
     bool isLibraryInspectorVisible();
     void setProjectJoinedAsManager(bool joined);
 
@@ -458,6 +463,8 @@ public slots:
     void focusSearchField();
     QString searchText();
     void setSearchText(QString text);
+    // Empties and closes the search field without a reload of its own.
+    void clearSearchText();
     void showInputMethod();
     void hideInputMethod();
     void hideAccessoryButtons();
@@ -1009,6 +1016,8 @@ private slots:
 private:
     // Scales a menu's text to the interface's scale factor.
     static void scaleContextMenu(QMenu *menu);
+    // Stores what is typed in the panel of the overlay (1 project, 2 context), shown or not.
+    void commitSettingsPanel(int overlay);
     // ---- task commands and pickers ----
     // Completes the task and, when asked, every child row below it; returns their context uids.
     QStringList _completeItemAtIndex(QModelIndex itemindex, bool autoCompleteSubs);
@@ -1162,6 +1171,8 @@ private:
     int m_colorMarkerStyle = 0;
     int m_numberOfPreviewLines = 0;
     bool m_readOnly = true;
+    // Set while the settings panels store what was typed: the fills their writes ask for wait.
+    bool m_committingSettingsEdits = false;
     double m_viewScale = 1.0;
     // The UI scale factor as the last build or metrics change read it.
     double m_scale = 1.0;

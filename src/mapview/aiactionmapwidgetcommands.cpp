@@ -1739,7 +1739,8 @@ void AIActionMapWidget::initTopBar()
     const int flag = m_currentProjectType;
     const bool projectList = flag == ActionModel::LoadByProjectUID || flag == ActionModel::LoadBySharedProjectUID;
     QString title;
-    if (projectList)
+    // Search results are titled as such whatever list they were started from.
+    if (projectList || listIsSearch())
         title = m_model->getProjectNameForProjectUID(key, false);
     else if (flag == ActionModel::LoadByContextUID)
         title = m_model->getContextNameForContextUID(key);

@@ -361,6 +361,8 @@ public:
     // or when its project has no row while the task carries the share mark (informonprogress).
     bool isProjectReadOnly(bool displayWarningDialog, const QString &projectUID);
     bool isTaskReadOnly(const QString &uid);
+    // Tells the user that a project shared for reading only takes no changes (a dialog).
+    static void showReadOnlyAccessMessage();
     // Opens a new mail with the task's title and note.
     static void sendItemByEmail(const QModelIndex &item);
 

@@ -1596,17 +1596,21 @@ bool ActionModel::isProjectReadOnly(bool displayWarningDialog, const QString &pr
     const ProjectAccess access = projectAccessForProjectUID(projectUID);
     if (access != ProjectAccess::ReadOnly && access != ProjectAccess::Unreadable)
         return false;
-    if (displayWarningDialog) {
-        qCInfo(lcModel) << "Read Only Access";
-        XAQMLHelper dialog;
-        const int button = dialog.execDialogForApplication(
-            translated("Read Only Access"), translated("Read Only Access"),
-            translated("This is a Shared Project. The Project Owner has allowed you to read, but not update tasks "
-                       "directly. For task updates contact the Project Owner."),
-            QString(), QString(), QString(), translated("Close"));
-        qCDebug(lcModel) << "DIALOG RETURN VALUE: " << button;
-    }
+    if (displayWarningDialog)
+        showReadOnlyAccessMessage();
     return true;
+}
+
+void ActionModel::showReadOnlyAccessMessage()
+{
+    qCInfo(lcModel) << "Read Only Access";
+    XAQMLHelper dialog;
+    const int button = dialog.execDialogForApplication(
+        translated("Read Only Access"), translated("Read Only Access"),
+        translated("This is a Shared Project. The Project Owner has allowed you to read, but not update tasks "
+                   "directly. For task updates contact the Project Owner."),
+        QString(), QString(), QString(), translated("Close"));
+    qCDebug(lcModel) << "DIALOG RETURN VALUE: " << button;
 }
 
 void ActionModel::sendItemByEmail(const QModelIndex &item)

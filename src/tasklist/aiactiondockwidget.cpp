@@ -363,6 +363,8 @@ void AIActionDockWidget::startSearch()
 
 void AIActionDockWidget::resetSearch(bool reload)
 {
+    // Another list chosen shows that list: a search kept would show its rows under the new title.
+    m_mapWidget->clearSearchText();
     if (reload)
         reloadWithFilterApplied();
 }

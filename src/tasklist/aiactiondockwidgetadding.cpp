@@ -111,6 +111,16 @@ bool mayAddNear(AIActionMapWidget *map, ActionModel *model, const QModelIndex &a
         return true;
     return !model->isProjectReadOnly(false, project);
 }
+
+// As mayAddNear; a refusal is said on screen, for an add button that would otherwise do nothing.
+bool mayAddNearOrSay(AIActionMapWidget *map, ActionModel *model, const QModelIndex &anchor, int loadFlag,
+                     const QString &shownList)
+{
+    if (mayAddNear(map, model, anchor, loadFlag, shownList))
+        return true;
+    ActionModel::showReadOnlyAccessMessage();
+    return false;
+}
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -151,7 +161,7 @@ QString AIActionDockWidget::addNewItem(int aidType, int addAtLevel, bool autoEdi
         && m_lastSelectionUID != QLatin1String("GLOBAL COMPLETED") && m_lastSelectionUID != QLatin1String("GLOBAL DELETED");
     QString uid;
     if (intoStructure) {
-        if (!mayAddNear(m_mapWidget, model, current, m_loadFlag, m_lastSelectionUID))
+        if (!mayAddNearOrSay(m_mapWidget, model, current, m_loadFlag, m_lastSelectionUID))
             return QString();
         const int level = addAtLevel < 0
             ? QSettings().value(QStringLiteral("displayTaskListAddTaskBehaviour"), 0).toInt()
@@ -173,7 +183,7 @@ QString AIActionDockWidget::addNewItem(int aidType, int addAtLevel, bool autoEdi
     } else {
         const QModelIndex anchor =
             m_loadFlag == ActionModel::LoadByContextUID ? model->sectionHeaderForIndex(current) : QModelIndex();
-        if (!mayAddNear(m_mapWidget, model, anchor, m_loadFlag, m_lastSelectionUID))
+        if (!mayAddNearOrSay(m_mapWidget, model, anchor, m_loadFlag, m_lastSelectionUID))
             return QString();
         uid = model->appendRowAsSibling(-1, anchor, aidType, QString(), QString(), QString(), QString(), true);
         const QModelIndex index = model->indexForUID(uid, QString());
@@ -230,7 +240,7 @@ void AIActionDockWidget::addNewSubitem()
         return;
     const QModelIndex current = m_mapWidget->currentIndex();
     const QModelIndex parent = current.isValid() ? current : QModelIndex();
-    if (!mayAddNear(m_mapWidget, model, parent, m_loadFlag, m_lastSelectionUID))
+    if (!mayAddNearOrSay(m_mapWidget, model, parent, m_loadFlag, m_lastSelectionUID))
         return;
     announceAdded(model->appendRowAsChild(1, parent, 0, QString(), QString(), QString(), QString(), true));
     emit itemCountInListChanged(QString(), QString());
