@@ -1247,7 +1247,8 @@ QModelIndex ActionModel::processTextDropOnIndex(QDropEvent *event, const QModelI
     qCDebug(lcModel) << "ActionModel::processTextDropOnIndex" << droptargetIndex << dropInSegment << loadflag;
     if (!event || !event->mimeData())
         return QModelIndex();
-    const QString text = event->mimeData()->text();
+    // The dropped text is the title: one line.
+    const QString text = XAHelper::singleLineText(event->mimeData()->text());
     QString uid;
     DropResult result = DropResult::Nothing;
     if (droptargetIndex.isValid()) {
