@@ -3,6 +3,7 @@
 #include "../model/actionmodelfixture.h"
 #include "pdftools.h"
 #include "testenvironment.h"
+#include "xamessagebox.h"
 #include "xaprintmanager.h"
 
 #include <QComboBox>
@@ -308,6 +309,49 @@ private slots:
         QCOMPARE(PdfTools::pageCount(pdf), 1);
         QVERIFY(PdfTools::text(pdf).contains("Saved task"));
         QCOMPARE(m_opened, QUrl::fromLocalFile(pdf).toString());
+    }
+
+    // A PDF that cannot be written is reported with the system's reason; the window stays open
+    // for another name, and nothing is opened.
+    void unwritablePdfIsReported_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing folder") << "missing/list" << "No such file or directory";
+        QTest::newRow("a file for a folder") << "file/list" << "Not a directory";
+    }
+
+    void unwritablePdfIsReported()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(QString, reason);
+        project("P", "P");
+        task("Saved task", "P");
+        QTemporaryDir target;
+        QFile blocker(target.filePath("file"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        XAPrintManager manager;
+        manager.setModel(makeModel(viewParams("P")).release());
+        manager.showPrintPreview();
+        XAPrintManager::setSaveFileFunction([&](QWidget *, const QString &, const QString &, const QString &) {
+            return target.filePath(chosen);
+        });
+        QStringList shown;
+        XAMessageBox::setAnswerer([&shown](XAMessageBox *box) {
+            shown << box->text() << box->informativeText();
+            return int(XAMessageBox::Confirmed);
+        });
+        m_opened.clear();
+        manager.saveAsPDF();
+        XAMessageBox::setAnswerer(nullptr);
+        QVERIFY(manager.isVisible());
+        QVERIFY(m_opened.isEmpty());
+        QCOMPARE(shown.size(), 2);
+        QCOMPARE(shown.first(), QStringLiteral("The PDF could not be saved."));
+        QVERIFY2(shown.last().contains(QDir::toNativeSeparators(target.filePath(chosen + ".pdf"))), qPrintable(shown.last()));
+        QVERIFY2(shown.last().contains(reason), qPrintable(shown.last()));
+        QCOMPARE(QDir(target.path()).entryList(QDir::Files), QStringList { "file" });
     }
 };
 
