@@ -198,6 +198,9 @@ private slots:
         project("P", "P");
         task("Noted", "P", { { "comment", "line1\nline2\nline3\nline4\nline5\nline6\nline7\nline8" } });
         task("Rich", "P", { { "comment", "<p>rich<b>text</b></p>" }, { "delegatedto", 1 } });
+        // Imported and synced notes are HTML without the mark.
+        task("Synced", "P", { { "comment", "<p>design ask</p>" } });
+        task("Blank", "P", { { "comment", "<p></p>" } });
         task("Done", "P", { { "completed_dt", stored(QDateTime(QDate(2024, 3, 1), QTime(8, 0))) } });
         ModelParams params = viewParams("P");
         params.recentlyCompleted = true;
@@ -207,7 +210,8 @@ private slots:
         for (int i = 1; i <= 8; ++i)
             QVERIFY2(text.contains(QStringLiteral("line%1").arg(i)) == (i <= lines), qPrintable(text));
         QCOMPARE(text.contains("richtext"), lines > 0);
-        QVERIFY(!text.contains("<b>"));
+        QCOMPARE(text.contains("design ask"), lines > 0);
+        QVERIFY2(!text.contains("<b>") && !text.contains("<p>") && !text.contains("</p>"), qPrintable(text));
 
         // "Recently Completed" is a header: centred on the sheet.
         const QHash<QString, QRectF> boxes = wordBoxes(pdf);
