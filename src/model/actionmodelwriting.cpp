@@ -482,7 +482,8 @@ QString ActionModel::appendRowAsSiblingUsingTemplate(int row, const QModelIndex 
 
 QString ActionModel::appendRowToCollection(const QString &collectionUID, const QString &tag, const QString &url,
                                            const QString &nextReview, const QString &startdts, const QString &enddts,
-                                           const QString &comment, const QString &superuid)
+                                           const QString &comment, const QString &superuid,
+                                           const QString &completeddts)
 {
     qCDebug(lcModel) << "ActionModel::appendRowToCollection" << collectionUID << superuid;
     const QString project = isStorableProject(collectionUID) ? collectionUID : kInbox;
@@ -504,6 +505,7 @@ QString ActionModel::appendRowToCollection(const QString &collectionUID, const Q
     optional(nextReview, QStringLiteral(", review_dt"));
     optional(startdts, QStringLiteral(", start_dt"));
     optional(enddts, QStringLiteral(", end_dt"));
+    optional(completeddts, QStringLiteral(", completed_dt"));
     if (!comment.isEmpty()) {
         // The note is HTML.
         sql += QStringLiteral(", comment, delegatedto");
