@@ -965,7 +965,6 @@ void MainWindowQMLIntegrated::importFromGoogleTasks()
     }
     AIActionMapWidget *map = mapWidget();
     m_googleTasksImporter->setProjectModel(map ? map->projectModel() : nullptr);
-    m_googleTasksImporter->setActionModel(currentModel());
     m_googleTasksImporter->show();
     m_googleTasksImporter->raise();
     m_googleTasksImporter->startLogin(nullptr, false);

@@ -1,6 +1,7 @@
 #include "xanotificationpopup.h"
 
 #include "logcategories.h"
+#include "xahelper.h"
 #include "xatheme.h"
 
 #include <QApplication>
@@ -186,9 +187,10 @@ XAOfficePopupWindow *XAOfficePopupWindow::showNotificationPopup(const QIcon &ico
 {
     auto *popup = new XAOfficePopupWindow;
     popup->m_icon = icon;
-    popup->m_title = title;
-    popup->m_subtitle = subtitle;
-    popup->m_content = content;
+    // The pop-up paints a few lines of each text, however long the stored ones.
+    popup->m_title = XAHelper::shownText(title);
+    popup->m_subtitle = XAHelper::shownText(subtitle);
+    popup->m_content = XAHelper::shownText(content, 8);
     popup->m_closeBox = closeBox;
     popup->m_draggable = true;
     popup->m_opacityLevel = 200;

@@ -482,7 +482,8 @@ QVariant ActionModel::data(const QModelIndex &index, int role) const
     case Qt::EditRole:
         return item->data(index.column());
     case kRoleName:
-        return item->data(ColName);
+        // The lists that read this role show a line of the title, however long the stored one.
+        return XAHelper::shownText(item->text(ColName));
     case kRoleUID:
         return item->data(ColUID);
     case kRoleReviewDTS:

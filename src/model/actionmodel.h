@@ -412,10 +412,11 @@ public:
                                bool addToCurrentView);
     // A copy of the task placed after index's row (the duplicate command); attachments are not copied.
     QString appendRowAsSiblingUsingTemplate(int row, const QModelIndex &index, const QString &templateUID);
-    // Leaves the tree alone; callers reload.
+    // Leaves the tree alone; callers reload. completeddts: a task that arrives completed.
     QString appendRowToCollection(const QString &collectionUID, const QString &tag, const QString &url,
                                   const QString &nextReview, const QString &startdts, const QString &enddts,
-                                  const QString &comment, const QString &superuid);
+                                  const QString &comment, const QString &superuid,
+                                  const QString &completeddts = QString());
     QString createProjectWithUID(const QString &name);
     // The task becomes a project of its name holding its subtasks; the task is soft-deleted.
     // Empty text when refused (read-only shared task) or when a statement failed.

@@ -492,7 +492,8 @@ QString ActionModel::appendRowAsSiblingUsingTemplate(int row, const QModelIndex 
 
 QString ActionModel::appendRowToCollection(const QString &collectionUID, const QString &tag, const QString &url,
                                            const QString &nextReview, const QString &startdts, const QString &enddts,
-                                           const QString &comment, const QString &superuid)
+                                           const QString &comment, const QString &superuid,
+                                           const QString &completeddts)
 {
     qCDebug(lcModel) << "ActionModel::appendRowToCollection" << collectionUID << superuid;
     const QString project = isStorableProject(collectionUID) ? collectionUID : kInbox;
@@ -514,6 +515,7 @@ QString ActionModel::appendRowToCollection(const QString &collectionUID, const Q
     optional(storedUTCText(nextReview), QStringLiteral(", review_dt"));
     optional(storedUTCText(startdts), QStringLiteral(", start_dt"));
     optional(storedUTCText(enddts), QStringLiteral(", end_dt"));
+    optional(storedUTCText(completeddts), QStringLiteral(", completed_dt"));
     if (!comment.isEmpty()) {
         // The note is HTML.
         sql += QStringLiteral(", comment, delegatedto");
@@ -1257,7 +1259,8 @@ QModelIndex ActionModel::processTextDropOnIndex(QDropEvent *event, const QModelI
     qCDebug(lcModel) << "ActionModel::processTextDropOnIndex" << droptargetIndex << dropInSegment << loadflag;
     if (!event || !event->mimeData())
         return QModelIndex();
-    const QString text = event->mimeData()->text();
+    // The dropped text is the title: one line.
+    const QString text = XAHelper::singleLineText(event->mimeData()->text());
     QString uid;
     DropResult result = DropResult::Nothing;
     if (droptargetIndex.isValid()) {

@@ -644,7 +644,8 @@ void TestMainWindowServices::googleTasksWindowIsReused()
     XAGoogleTasksImportManager *window = m_controller->googleTasksImporter();
     QVERIFY(window);
     QVERIFY(window->isVisible());
-    QCOMPARE(window->actionModel(), dock()->model());
+    // It writes through the library, which outlives every list the window shows.
+    QCOMPARE(window->projectModel(), dock()->mapWidget()->projectModel());
     // This build has no Google client: the window says the import is not available.
     QCOMPARE(window->statusText(), XAGoogleOAuth::unavailableText());
     window->hide();
