@@ -300,12 +300,14 @@ void PreferencesHandler::selectDatabaseFile()
         emit databasePreferencesChanged();
 }
 
-void PreferencesHandler::createDatabaseFile()
+QString PreferencesHandler::createDatabaseFile()
 {
     qCDebug(lcPrefs) << "PreferencesHandler::createDatabaseFile";
-    const QString path = XADBHelper::createDatabaseFile(nullptr);
+    QString error;
+    const QString path = XADBHelper::createDatabaseFile(nullptr, &error);
     if (!path.isEmpty())
         emit databasePreferencesChanged();
+    return error;
 }
 
 void PreferencesHandler::backupDatabase()
@@ -388,9 +390,10 @@ QString PreferencesHandler::connectDatabaseServer(QString server, QString databa
     settings.setValue(QStringLiteral("prefDBServerAddress"), server.trimmed());
     settings.setValue(QStringLiteral("prefDBDatabaseName"), database.trimmed());
     settings.setValue(QStringLiteral("prefDBLoginUser"), user);
-    settings.setValue(QStringLiteral("prefDBLoginPassword"), password);
+    // As the proxy's: in the secret service, in the file only where none runs.
+    const bool passwordStored = XASecretStore::write(settings, QStringLiteral("prefDBLoginPassword"), password);
     XADBHelper::syncSettings(settings);
-    if (settings.status() != QSettings::NoError)
+    if (!passwordStored || settings.status() != QSettings::NoError)
         return tr("The settings could not be written.");
     emit databasePreferencesChanged();
     return QString();

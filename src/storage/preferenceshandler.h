@@ -76,7 +76,8 @@ public:
     Q_INVOKABLE QString pathForActiveDatabaseFile();
     Q_INVOKABLE void revealDatabaseFile();
     Q_INVOKABLE void selectDatabaseFile();
-    Q_INVOKABLE void createDatabaseFile();
+    // Empty when a file was made or nothing was chosen, else why no file was made.
+    Q_INVOKABLE QString createDatabaseFile();
     // Starts a backup of the database file; backupFinished tells how it ended.
     Q_INVOKABLE void backupDatabase();
     // Opens the PostgreSQL database with these values on a connection of its own; only when it opens
