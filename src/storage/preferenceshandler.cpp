@@ -4,10 +4,12 @@
 #include "preferencesdbhandlerlocal.h"
 #include "xadbhelper.h"
 #include "xalevelpasswords.h"
+#include "xaoutlookcalendar.h"
 #include "xasecretstore.h"
 #include "xaqmlhelper.h"
 
 #include <QByteArray>
+#include <QDBusConnection>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
@@ -263,6 +265,16 @@ void PreferencesHandler::setStringForSettings(QString key, QString value)
 bool PreferencesHandler::secretServiceAvailable()
 {
     return XASecretStore::keychainAvailable();
+}
+
+bool PreferencesHandler::calendarPreviewAvailable()
+{
+    return XAOutlookCalendar::platformHasCalendar();
+}
+
+bool PreferencesHandler::appIconBadgeAvailable()
+{
+    return QDBusConnection::sessionBus().isConnected();
 }
 
 // ---- database file and backups ----

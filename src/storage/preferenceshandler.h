@@ -73,6 +73,11 @@ public:
     Q_INVOKABLE void setStringForSettings(QString key, QString value);
     // Whether secrets (the proxy password) go to the desktop's secret service; else the settings file.
     Q_INVOKABLE bool secretServiceAvailable();
+    // Whether the features of these rows can act here: a calendar to preview (Outlook's, which
+    // this build has not), and a launcher that can show the icon badge (one listens on the session
+    // bus, where a bus is there).
+    Q_INVOKABLE bool calendarPreviewAvailable();
+    Q_INVOKABLE bool appIconBadgeAvailable();
     Q_INVOKABLE QString pathForActiveDatabaseFile();
     Q_INVOKABLE void revealDatabaseFile();
     Q_INVOKABLE void selectDatabaseFile();

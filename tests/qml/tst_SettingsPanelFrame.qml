@@ -78,8 +78,9 @@ Item {
                     "Show on Startup", "Hide on Select"] },
                 { tag: "Review", page: review, rows: ["Next Actions", "Preselection", "", "By Duration", "Preselection"] },
                 { tag: "Integration", page: integration, rows: [
-                    "Calendar Preview Options", "Outlook Calendar", "Preview Period", "", "Calendar Sidebar Behaviour",
-                    "Show on Startup"] },
+                    "Calendar Preview Options", "Outlook Calendar", "Preview Period",
+                    "Outlook is not available on this system, so there is no calendar to preview.", "",
+                    "Calendar Sidebar Behaviour", "Show on Startup"] },
             ]
         }
 
@@ -167,6 +168,8 @@ Item {
         // At 1366x768 every page scrolls to its last row, by the wheel over any row, by keys and by
         // dragging, and its last option can then be changed.
         function test_lastRowReachable(data) {
+            Harness.setReturn("QtPreferencesHandler.appIconBadgeAvailable", true)
+            Harness.setReturn("QtPreferencesHandler.calendarPreviewAvailable", true)
             var page = smallScreenPage(data.page, data.scale)
             var view = findChild(page, "settingsMenuScrollview")
             var end = Math.max(0, view.contentHeight - view.height)
