@@ -3283,6 +3283,10 @@ Item {
                     showHandle: platformOS_ === "osx"
                     positioningTarget: mapLayoutItem
                     onInviteButtonPressed: QtCloudLoginHandler.inviteButtonPressed(name, email, memberType)
+                    onSignInRequested: {
+                        visible = false
+                        showCloudLoginPicker_()
+                    }
                 }
             }
         }
