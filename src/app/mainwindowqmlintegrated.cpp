@@ -32,6 +32,7 @@
 #include "xaprintmanager.h"
 #include "xaprivatecloudsynccontroller.h"
 #include "xaqmlhelper.h"
+#include "xasecretstore.h"
 #include "xasettingdefaults.h"
 #include "xastartup.h"
 #include "xatutorialmanager.h"
@@ -1200,7 +1201,7 @@ void MainWindowQMLIntegrated::databasePreferencesChanged()
     if (previousWasServer) {
         settings.setValue(QStringLiteral("prefDBServerAddress"), previousServer);
         settings.setValue(QStringLiteral("prefDBLoginUser"), previousUser);
-        settings.setValue(QStringLiteral("prefDBLoginPassword"), previousPassword);
+        XASecretStore::write(settings, QStringLiteral("prefDBLoginPassword"), previousPassword);
     }
     XADBHelper::syncSettings(settings);
     if (!previousName.isEmpty() && handler.createAndOpenMasterDBConnection()) {

@@ -81,10 +81,16 @@ public:
     Q_INVOKABLE void setStringForSettings(QString key, QString value);
     // Whether secrets (the proxy password) go to the desktop's secret service; else the settings file.
     Q_INVOKABLE bool secretServiceAvailable();
+    // Whether the features of these rows can act here: a calendar to preview (Outlook's, which
+    // this build has not), and a launcher that can show the icon badge (one listens on the session
+    // bus, where a bus is there).
+    Q_INVOKABLE bool calendarPreviewAvailable();
+    Q_INVOKABLE bool appIconBadgeAvailable();
     Q_INVOKABLE QString pathForActiveDatabaseFile();
     Q_INVOKABLE void revealDatabaseFile();
     Q_INVOKABLE void selectDatabaseFile();
-    Q_INVOKABLE void createDatabaseFile();
+    // Empty when a file was made or nothing was chosen, else why no file was made.
+    Q_INVOKABLE QString createDatabaseFile();
     // Starts a backup of the database file; backupFinished tells how it ended.
     Q_INVOKABLE void backupDatabase();
     // Opens the PostgreSQL database with these values on a connection of its own; only when it opens

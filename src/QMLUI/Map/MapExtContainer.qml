@@ -3284,6 +3284,10 @@ Item {
                     showHandle: platformOS_ === "osx"
                     positioningTarget: mapLayoutItem
                     onInviteButtonPressed: QtCloudLoginHandler.inviteButtonPressed(name, email, memberType)
+                    onSignInRequested: {
+                        visible = false
+                        showCloudLoginPicker_()
+                    }
                 }
             }
         }
