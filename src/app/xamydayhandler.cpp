@@ -30,6 +30,8 @@
 
 namespace {
 QPointer<QQuickView> s_myDayView;
+// The window is on screen only as the start-up's load animation.
+bool s_shownAsStartScreen = false;
 
 bool viewAndHandlerExist()
 {
@@ -418,6 +420,7 @@ void globalShowMyDayView(const QString &preloadTaskList, bool activate)
 {
     if (!viewAndHandlerExist())
         return;
+    s_shownAsStartScreen = false;
     s_myDayView->show();
     if (activate) {
         s_myDayView->raise();
@@ -426,6 +429,12 @@ void globalShowMyDayView(const QString &preloadTaskList, bool activate)
     globalMyDayHandler()->setVibrancy(nullptr);
     if (QQuickItem *root = s_myDayView->rootObject())
         QMetaObject::invokeMethod(root, "showAsOverlay", Q_ARG(QVariant, preloadTaskList));
+}
+
+void globalShowMyDayStartScreen()
+{
+    globalShowMyDayView(QString(), false);
+    s_shownAsStartScreen = viewAndHandlerExist();
 }
 
 void globalToggleMyDayView(const QString &preloadTaskList)
@@ -459,4 +468,9 @@ void globalEndLoadAnimation()
 {
     if (s_myDayView && s_myDayView->rootObject())
         s_myDayView->rootObject()->setProperty("showLoadAnimation", QStringLiteral("false"));
+    // Left mapped behind the main window, it would rebuild its list at every change of a task.
+    if (s_shownAsStartScreen) {
+        s_shownAsStartScreen = false;
+        globalHideMyDayView();
+    }
 }
