@@ -291,6 +291,7 @@ struct ActionModel::ViewParams
     int level = 0;
     int durationMin = -1;
     int durationMax = -1;
+    QStringList uids;   // only these tasks, when not empty
 };
 
 struct ActionModel::RepeatExpansion
@@ -1163,6 +1164,11 @@ ActionModel::SQLStatement ActionModel::composeViewSQL(const ViewParams &p, bool 
     st.add(scope);
     st.add(levelCondition(p.level));
     st.add(typeFilter);
+    if (!p.uids.isEmpty()) {
+        st.add(QStringLiteral(" and ai.uid in (") + XADBHelper::placeholders(p.uids.size()) + QLatin1Char(')'));
+        for (const QString &uid : p.uids)
+            st.binds << uid;
+    }
 
     if (key == kGlobalCompleted) {
         st.add(QStringLiteral(" order by completed_dt desc, id asc"));
@@ -1530,6 +1536,14 @@ QVector<ActionModel::RepeatExpansion> ActionModel::expandRepeatingTasks(const Vi
     st.add(completionPart(p.completedflag));
     st.add(QStringLiteral(" and ") + liveCondition());
     st.add(levelCondition(p.level));
+    SqlText onlyTasks;
+    if (!p.uids.isEmpty()) {
+        onlyTasks.add(QLatin1String(" in (") + XADBHelper::placeholders(p.uids.size()) + QLatin1Char(')'));
+        for (const QString &uid : p.uids)
+            onlyTasks.binds << uid;
+        st.add(QStringLiteral(" and uid"));
+        st.add(onlyTasks);
+    }
     auto rows = rowsForSQL({ st.sql, st.binds }, 1);
     if (rows.isEmpty())
         return result;
@@ -1541,10 +1555,16 @@ QVector<ActionModel::RepeatExpansion> ActionModel::expandRepeatingTasks(const Vi
     {
         QSqlQuery query(m_db);
         query.setForwardOnly(true);
-        if (XADBHelper::execQuery(query,
-                                  QStringLiteral("select repeat_super_uid, repeat_dt from aiitems where repeat_super_uid is not null"
-                                                 " and repeat_super_uid <> '' and repeat_dt >= ? and repeat_dt <= ?"),
-                                  { f, t })) {
+        SqlText instancesOf;
+        instancesOf.add(QStringLiteral("select repeat_super_uid, repeat_dt from aiitems where repeat_super_uid is not null"
+                                       " and repeat_super_uid <> '' and repeat_dt >= ?"),
+                        f);
+        instancesOf.add(QStringLiteral(" and repeat_dt <= ?"), t);
+        if (!onlyTasks.sql.isEmpty()) {
+            instancesOf.add(QStringLiteral(" and repeat_super_uid"));
+            instancesOf.add(onlyTasks);
+        }
+        if (XADBHelper::execQuery(query, instancesOf.sql, instancesOf.binds)) {
             while (query.next())
                 instances.insert(query.value(0).toString() + QLatin1Char('\n') + query.value(1).toString());
         }
@@ -1672,6 +1692,71 @@ void ActionModel::placeRepeatingTasks(LoadState &state, ActionItem *parent, cons
     }
     for (ActionItem *node : atEnd)
         parent->appendChild(node);
+}
+
+QVector<QVector<QVariant>> ActionModel::nextStepsRows(const QDateTime &from, const QDateTime &till,
+                                                     const QStringList &uids)
+{
+    ViewParams p;
+    p.key = kNextSteps;
+    p.loadflag = LoadByProjectUID;
+    p.from = from;
+    p.till = till;
+    p.aidflag = 7;
+    p.completedflag = 1;
+    p.level = m_authenticationLevel;
+    p.uids = uids;
+    QVector<QVector<QVariant>> own;
+    const QVector<LoadedRow> loaded = rowsForSQL(composeViewSQL(p, false));
+    own.reserve(loaded.size());
+    QHash<QString, int> ownRow;
+    for (const LoadedRow &row : loaded) {
+        const QString uid = row.values.at(ColUID).toString();
+        if (!ownRow.contains(uid))
+            ownRow.insert(uid, own.size());
+        own.append(row.values);
+    }
+    QDateTime windowFrom;
+    QDateTime windowTill;
+    if (!repeatWindowForView(p, &windowFrom, &windowTill))
+        return own;
+
+    // The loader's placement: occurrences (and a task shown by its review date alone) go to the top,
+    // the last one first, and take the place of the task's own row.
+    QVector<QVector<QVariant>> atTop;
+    QSet<int> removed;
+    for (const RepeatExpansion &e : expandRepeatingTasks(p, windowFrom, windowTill)) {
+        if (!e.passesScope)
+            continue;
+        const auto takeOwn = [&]() {
+            const auto found = ownRow.find(e.values.at(ColUID).toString());
+            if (found != ownRow.end()) {
+                removed.insert(*found);
+                ownRow.erase(found);
+            }
+        };
+        if (e.anyOccurrence) {
+            for (const QString &occurrence : e.newOccurrences) {
+                takeOwn();
+                QVector<QVariant> values = e.values;
+                values[ColRepeatDate] = occurrence;
+                atTop.append(values);
+            }
+        }
+        if (e.reviewInWindow && e.newOccurrences.isEmpty()) {
+            takeOwn();
+            atTop.append(e.values);
+        }
+    }
+    QVector<QVector<QVariant>> rows;
+    rows.reserve(atTop.size() + own.size() - removed.size());
+    for (int i = atTop.size() - 1; i >= 0; --i)
+        rows.append(atTop.at(i));
+    for (int i = 0; i < own.size(); ++i) {
+        if (!removed.contains(i))
+            rows.append(own.at(i));
+    }
+    return rows;
 }
 
 void ActionModel::isFlatModelCheck()
