@@ -356,6 +356,14 @@ ActionModel::ActionModel(QSqlDatabase db, const QString &selectedProjectUID, int
         header << QString::fromLatin1(kFieldForColumn[column]);
     m_rootItem = new ActionItem(header, nullptr);
     m_rootItem->setUIDIndex(&m_uidIndex);
+    // The list's totals are summed once after a load or a change of rows, not at every reading.
+    const auto dropTotals = [this]() { m_totals.valid = false; };
+    connect(this, &QAbstractItemModel::dataChanged, this, dropTotals);
+    connect(this, &QAbstractItemModel::rowsInserted, this, dropTotals);
+    connect(this, &QAbstractItemModel::rowsRemoved, this, dropTotals);
+    connect(this, &QAbstractItemModel::rowsMoved, this, dropTotals);
+    connect(this, &QAbstractItemModel::modelReset, this, dropTotals);
+    connect(this, &QAbstractItemModel::layoutChanged, this, dropTotals);
     if (!m_selectedProjectUID.isEmpty())
         reloadItems();
 }
@@ -645,40 +653,46 @@ QModelIndex ActionModel::sectionHeaderForIndex(const QModelIndex &index) const
     return QModelIndex();
 }
 
-int ActionModel::sumDurationForIndex(const QModelIndex &index) const
+ActionModel::Totals ActionModel::totalsBelow(const ActionItem *start) const
 {
-    // Stored durations can each be as large as an int: add up in 64 bits and cap.
-    qint64 sum = 0;
-    QVector<const ActionItem *> stack { itemForIndex(index) };
+    Totals totals;
+    QVector<const ActionItem *> stack { start };
     while (!stack.isEmpty()) {
         const ActionItem *node = stack.takeLast();
-        sum += durationMinutes(node->text(ColDuration));
+        const int minutes = durationMinutes(node->text(ColDuration));
+        // Stored durations can each be as large as an int: added up in 64 bits.
+        totals.duration += minutes;
+        if (minutes > 0) {
+            totals.progressTotal += minutes;
+            totals.progressDone += double(minutes) * node->text(ColProgress).toInt() / 100.0;
+        }
         for (const ActionItem *child : node->children())
             stack.append(child);
     }
+    totals.valid = true;
+    return totals;
+}
+
+const ActionModel::Totals &ActionModel::listTotals() const
+{
+    if (!m_totals.valid)
+        m_totals = totalsBelow(m_rootItem);
+    return m_totals;
+}
+
+int ActionModel::sumDurationForIndex(const QModelIndex &index) const
+{
+    const qint64 sum = index.isValid() ? totalsBelow(itemForIndex(index)).duration : listTotals().duration;
     return int(qBound<qint64>(std::numeric_limits<int>::min(), sum, std::numeric_limits<int>::max()));
 }
 
 int ActionModel::sumProgressForIndex(const QModelIndex &index) const
 {
-    float total = 0;
-    float done = 0;
-    QVector<const ActionItem *> stack { itemForIndex(index) };
-    while (!stack.isEmpty()) {
-        const ActionItem *node = stack.takeLast();
-        const int minutes = durationMinutes(node->text(ColDuration));
-        if (minutes > 0) {
-            const int percent = node->text(ColProgress).toInt();
-            total += minutes;
-            done += double(minutes) * percent / 100.0;
-        }
-        for (const ActionItem *child : node->children())
-            stack.append(child);
-    }
-    if (total == 0 || done == 0)
+    const Totals totals = index.isValid() ? totalsBelow(itemForIndex(index)) : listTotals();
+    if (totals.progressTotal == 0 || totals.progressDone == 0)
         return 0;
     // Stored percentages are not bounded; the share must still fit an int.
-    const double share = 100.0 / total * done;
+    const double share = 100.0 / totals.progressTotal * totals.progressDone;
     return static_cast<int>(qBound<double>(std::numeric_limits<int>::min(), share, std::numeric_limits<int>::max()));
 }
 
@@ -686,6 +700,7 @@ void ActionModel::updateVisibleInstances(ActionItem *node, const QString &uid, i
 {
     if (!node)
         return;
+    m_totals.valid = false;
     const auto candidates = m_uidIndex.values(uid);
     for (ActionItem *candidate : candidates) {
         if (candidate == node || candidate->text(ColRepeatDate).isEmpty())

@@ -538,6 +538,17 @@ private:
     ActionItem *makeSectionItem(const QString &title, const QString &key, const QString &uid,
                                 ActionItem *parent) const;
     ActionItem *firstOwnRowForUID(const QString &uid, const QString &projectuid = QString()) const;
+    // Duration and progress minutes of a subtree.
+    struct Totals
+    {
+        qint64 duration = 0;
+        float progressTotal = 0;
+        float progressDone = 0;
+        bool valid = false;
+    };
+    Totals totalsBelow(const ActionItem *start) const;
+    // The whole list's, kept until its rows or values change.
+    const Totals &listTotals() const;
     void clearTree();
     void takeNodeOutOfTree(ActionItem *node);
     void isFlatModelCheck();
@@ -570,4 +581,5 @@ private:
     QString m_superUID;
     int m_options = 0;
     bool m_isFlat = true;
+    mutable Totals m_totals;
 };
