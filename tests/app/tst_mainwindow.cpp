@@ -132,6 +132,7 @@ private slots:
     void daybreakTimerFollowsTheClock();
     void badgeBurstIsCoalesced();
     void badgeFollowsEachChange();
+    void moveKeepsTheRowWhereTheListIsNotByProject();
     void openAttachment_data();
     void openAttachment();
     void saveAttachmentsOfSelectionStayInTheFolder();
@@ -735,6 +736,30 @@ void TestMainWindow::badgeFollowsEachChange()
         QVERIFY2(taskBar->badge() == wholeCount(), step.name);
     }
     QSettings().remove("appIconBadge");
+}
+
+// Everything shows the moved task where it was, with its new project, without reading the list
+// again; a project's list lets it go.
+void TestMainWindow::moveKeepsTheRowWhereTheListIsNotByProject()
+{
+    task("MOVED", "P1");
+    task("STAYS", "P1");
+    m_controller->goToReviewEverything();
+    QTRY_VERIFY(dock()->model()->indexForUID("MOVED").isValid());
+    ActionModel *everything = dock()->model();
+    QSignalSpy reset(everything, &QAbstractItemModel::modelReset);
+    map()->moveAIItemToAIProject("MOVED", "P2", "P1");
+    QTRY_COMPARE(valueOf("MOVED", "aiprojects_uid"), QString("P2"));
+    QTest::qWait(20);
+    QCOMPARE(dock()->model(), everything);
+    QCOMPARE(reset.count(), 0);
+    QCOMPARE(everything->indexForUID("MOVED").siblingAtColumn(3).data().toString(), QString("P2"));
+
+    m_controller->goToProject("P2");
+    QTRY_VERIFY(dock()->model()->indexForUID("MOVED").isValid());
+    map()->moveAIItemToAIProject("MOVED", "P1", "P2");
+    QTRY_COMPARE(valueOf("MOVED", "aiprojects_uid"), QString("P1"));
+    QTRY_VERIFY(!dock()->model()->indexForUID("MOVED").isValid());
 }
 
 void TestMainWindow::openAttachment_data()
