@@ -28,7 +28,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QSettings>
 #include <QThread>
 #include <QWindow>
 
@@ -85,16 +84,11 @@ QString makeHome()
         db.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("LIBRARY"));
-    QSettings settings(home + QStringLiteral("/.config/brindlewax/Plumdeck.conf"), QSettings::IniFormat);
-    settings.setValue(QStringLiteral("prefDBDatabaseSelection"), 0);
-    settings.setValue(QStringLiteral("prefDBDatabaseName"), file);
-    settings.setValue(QStringLiteral("prefDBServerAddress"), file);
-    settings.setValue(QStringLiteral("firstRunDialog2Disabled"), QStringLiteral("1"));
-    settings.setValue(QStringLiteral("updateCheckFrequency"), 0);
-    settings.setValue(QStringLiteral("enableWiFiServer"), 0);
-    settings.setValue(QStringLiteral("MainWindow/width"), 1360);
-    settings.setValue(QStringLiteral("MainWindow/height"), 800);
-    settings.sync();
+    const auto settings = returningUserSettings(home, file);
+    // Nothing reaches the network or takes a port.
+    settings->setValue(QStringLiteral("updateCheckFrequency"), 0);
+    settings->setValue(QStringLiteral("enableWiFiServer"), 0);
+    settings->sync();
     return home;
 }
 
