@@ -33,6 +33,8 @@ QPointer<QQuickView> s_myDayView;
 // Whether the window on screen was brought up by the user, rather than shown by the start-up,
 // which leaves it behind the main window once that is up.
 bool s_shownToUser = false;
+// The window is on screen only as the start-up's load animation.
+bool s_shownAsStartScreen = false;
 
 bool viewAndHandlerExist()
 {
@@ -426,6 +428,7 @@ void globalShowMyDayView(const QString &preloadTaskList, bool activate)
 {
     if (!viewAndHandlerExist())
         return;
+    s_shownAsStartScreen = false;
     s_myDayView->show();
     if (activate) {
         s_myDayView->raise();
@@ -435,6 +438,12 @@ void globalShowMyDayView(const QString &preloadTaskList, bool activate)
     globalMyDayHandler()->setVibrancy(nullptr);
     if (QQuickItem *root = s_myDayView->rootObject())
         QMetaObject::invokeMethod(root, "showAsOverlay", Q_ARG(QVariant, preloadTaskList));
+}
+
+void globalShowMyDayStartScreen()
+{
+    globalShowMyDayView(QString(), false);
+    s_shownAsStartScreen = viewAndHandlerExist();
 }
 
 void globalToggleMyDayView(const QString &preloadTaskList)
@@ -470,4 +479,9 @@ void globalEndLoadAnimation()
 {
     if (s_myDayView && s_myDayView->rootObject())
         s_myDayView->rootObject()->setProperty("showLoadAnimation", QStringLiteral("false"));
+    // Left mapped behind the main window, it would rebuild its list at every change of a task.
+    if (s_shownAsStartScreen) {
+        s_shownAsStartScreen = false;
+        globalHideMyDayView();
+    }
 }

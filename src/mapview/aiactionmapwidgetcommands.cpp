@@ -1031,8 +1031,15 @@ void AIActionMapWidget::_moveAIItemToAIProject()
     record->setProperty("newProjectUID", destination);
     emit undoableActionTriggered(record);
 
-    const QStringList shown = m_model->getProjectsUIDListForModel();
-    const bool fullRebuild = shown.contains(source) || shown.contains(destination);
+    // A list that does not choose its tasks by project (Everything, the review lists) keeps the task
+    // in its place: its row is read again instead of the whole list.
+    const bool byProject = !m_model->selectedProjectUID().startsWith(QLatin1String("INTERNAL"))
+        || !m_model->getScopebarProjectUID().isEmpty();
+    bool fullRebuild = false;
+    if (byProject) {
+        const QStringList shown = m_model->getProjectsUIDListForModel();
+        fullRebuild = shown.contains(source) || shown.contains(destination);
+    }
     if (!fullRebuild)
         reloadTask(uid);
     if (uid == currentUID())

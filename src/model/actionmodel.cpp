@@ -315,6 +315,7 @@ struct ActionModel::ViewParams
     int level = 0;
     int durationMin = -1;
     int durationMax = -1;
+    QStringList uids;   // only these tasks, when not empty
 };
 
 struct ActionModel::RepeatExpansion
@@ -381,6 +382,14 @@ ActionModel::ActionModel(QSqlDatabase db, const QString &selectedProjectUID, int
         header << QString::fromLatin1(kFieldForColumn[column]);
     m_rootItem = new ActionItem(header, nullptr);
     m_rootItem->setUIDIndex(&m_uidIndex);
+    // The list's totals are summed once after a load or a change of rows, not at every reading.
+    const auto dropTotals = [this]() { m_totals.valid = false; };
+    connect(this, &QAbstractItemModel::dataChanged, this, dropTotals);
+    connect(this, &QAbstractItemModel::rowsInserted, this, dropTotals);
+    connect(this, &QAbstractItemModel::rowsRemoved, this, dropTotals);
+    connect(this, &QAbstractItemModel::rowsMoved, this, dropTotals);
+    connect(this, &QAbstractItemModel::modelReset, this, dropTotals);
+    connect(this, &QAbstractItemModel::layoutChanged, this, dropTotals);
     if (!m_selectedProjectUID.isEmpty())
         reloadItems();
 }
@@ -671,40 +680,46 @@ QModelIndex ActionModel::sectionHeaderForIndex(const QModelIndex &index) const
     return QModelIndex();
 }
 
-int ActionModel::sumDurationForIndex(const QModelIndex &index) const
+ActionModel::Totals ActionModel::totalsBelow(const ActionItem *start) const
 {
-    // Stored durations can each be as large as an int: add up in 64 bits and cap.
-    qint64 sum = 0;
-    QVector<const ActionItem *> stack { itemForIndex(index) };
+    Totals totals;
+    QVector<const ActionItem *> stack { start };
     while (!stack.isEmpty()) {
         const ActionItem *node = stack.takeLast();
-        sum += durationMinutes(node->text(ColDuration));
+        const int minutes = durationMinutes(node->text(ColDuration));
+        // Stored durations can each be as large as an int: added up in 64 bits.
+        totals.duration += minutes;
+        if (minutes > 0) {
+            totals.progressTotal += minutes;
+            totals.progressDone += double(minutes) * node->text(ColProgress).toInt() / 100.0;
+        }
         for (const ActionItem *child : node->children())
             stack.append(child);
     }
+    totals.valid = true;
+    return totals;
+}
+
+const ActionModel::Totals &ActionModel::listTotals() const
+{
+    if (!m_totals.valid)
+        m_totals = totalsBelow(m_rootItem);
+    return m_totals;
+}
+
+int ActionModel::sumDurationForIndex(const QModelIndex &index) const
+{
+    const qint64 sum = index.isValid() ? totalsBelow(itemForIndex(index)).duration : listTotals().duration;
     return int(qBound<qint64>(std::numeric_limits<int>::min(), sum, std::numeric_limits<int>::max()));
 }
 
 int ActionModel::sumProgressForIndex(const QModelIndex &index) const
 {
-    float total = 0;
-    float done = 0;
-    QVector<const ActionItem *> stack { itemForIndex(index) };
-    while (!stack.isEmpty()) {
-        const ActionItem *node = stack.takeLast();
-        const int minutes = durationMinutes(node->text(ColDuration));
-        if (minutes > 0) {
-            const int percent = node->text(ColProgress).toInt();
-            total += minutes;
-            done += double(minutes) * percent / 100.0;
-        }
-        for (const ActionItem *child : node->children())
-            stack.append(child);
-    }
-    if (total == 0 || done == 0)
+    const Totals totals = index.isValid() ? totalsBelow(itemForIndex(index)) : listTotals();
+    if (totals.progressTotal == 0 || totals.progressDone == 0)
         return 0;
     // Stored percentages are not bounded; the share must still fit an int.
-    const double share = 100.0 / total * done;
+    const double share = 100.0 / totals.progressTotal * totals.progressDone;
     return static_cast<int>(qBound<double>(std::numeric_limits<int>::min(), share, std::numeric_limits<int>::max()));
 }
 
@@ -712,6 +727,7 @@ void ActionModel::updateVisibleInstances(ActionItem *node, const QString &uid, i
 {
     if (!node)
         return;
+    m_totals.valid = false;
     const auto candidates = m_uidIndex.values(uid);
     for (ActionItem *candidate : candidates) {
         if (candidate == node || candidate->text(ColRepeatDate).isEmpty())
@@ -1190,6 +1206,11 @@ ActionModel::SQLStatement ActionModel::composeViewSQL(const ViewParams &p, bool 
     st.add(scope);
     st.add(levelCondition(p.level));
     st.add(typeFilter);
+    if (!p.uids.isEmpty()) {
+        st.add(QStringLiteral(" and ai.uid in (") + XADBHelper::placeholders(p.uids.size()) + QLatin1Char(')'));
+        for (const QString &uid : p.uids)
+            st.binds << uid;
+    }
 
     if (key == kGlobalCompleted) {
         st.add(QStringLiteral(" order by completed_dt desc, id asc"));
@@ -1560,6 +1581,14 @@ QVector<ActionModel::RepeatExpansion> ActionModel::expandRepeatingTasks(const Vi
     st.add(completionPart(p.completedflag));
     st.add(QStringLiteral(" and ") + liveCondition());
     st.add(levelCondition(p.level));
+    SqlText onlyTasks;
+    if (!p.uids.isEmpty()) {
+        onlyTasks.add(QLatin1String(" in (") + XADBHelper::placeholders(p.uids.size()) + QLatin1Char(')'));
+        for (const QString &uid : p.uids)
+            onlyTasks.binds << uid;
+        st.add(QStringLiteral(" and uid"));
+        st.add(onlyTasks);
+    }
     auto rows = rowsForSQL({ st.sql, st.binds }, 1);
     if (rows.isEmpty())
         return result;
@@ -1571,10 +1600,16 @@ QVector<ActionModel::RepeatExpansion> ActionModel::expandRepeatingTasks(const Vi
     {
         QSqlQuery query(m_db);
         query.setForwardOnly(true);
-        if (XADBHelper::execQuery(query,
-                                  QStringLiteral("select repeat_super_uid, repeat_dt from aiitems where repeat_super_uid is not null"
-                                                 " and repeat_super_uid <> '' and repeat_dt >= ? and repeat_dt <= ?"),
-                                  { f, t })) {
+        SqlText instancesOf;
+        instancesOf.add(QStringLiteral("select repeat_super_uid, repeat_dt from aiitems where repeat_super_uid is not null"
+                                       " and repeat_super_uid <> '' and repeat_dt >= ?"),
+                        f);
+        instancesOf.add(QStringLiteral(" and repeat_dt <= ?"), t);
+        if (!onlyTasks.sql.isEmpty()) {
+            instancesOf.add(QStringLiteral(" and repeat_super_uid"));
+            instancesOf.add(onlyTasks);
+        }
+        if (XADBHelper::execQuery(query, instancesOf.sql, instancesOf.binds)) {
             while (query.next())
                 instances.insert(query.value(0).toString() + QLatin1Char('\n') + query.value(1).toString());
         }
@@ -1751,6 +1786,71 @@ void ActionModel::placeRepeatingTasks(LoadState &state, ActionItem *parent, cons
     }
     for (ActionItem *node : atEnd)
         parent->appendChild(node);
+}
+
+QVector<QVector<QVariant>> ActionModel::nextStepsRows(const QDateTime &from, const QDateTime &till,
+                                                     const QStringList &uids)
+{
+    ViewParams p;
+    p.key = kNextSteps;
+    p.loadflag = LoadByProjectUID;
+    p.from = from;
+    p.till = till;
+    p.aidflag = 7;
+    p.completedflag = 1;
+    p.level = m_authenticationLevel;
+    p.uids = uids;
+    QVector<QVector<QVariant>> own;
+    const QVector<LoadedRow> loaded = rowsForSQL(composeViewSQL(p, false));
+    own.reserve(loaded.size());
+    QHash<QString, int> ownRow;
+    for (const LoadedRow &row : loaded) {
+        const QString uid = row.values.at(ColUID).toString();
+        if (!ownRow.contains(uid))
+            ownRow.insert(uid, own.size());
+        own.append(row.values);
+    }
+    QDateTime windowFrom;
+    QDateTime windowTill;
+    if (!repeatWindowForView(p, &windowFrom, &windowTill))
+        return own;
+
+    // The loader's placement: occurrences (and a task shown by its review date alone) go to the top,
+    // the last one first, and take the place of the task's own row.
+    QVector<QVector<QVariant>> atTop;
+    QSet<int> removed;
+    for (const RepeatExpansion &e : expandRepeatingTasks(p, windowFrom, windowTill)) {
+        if (!e.passesScope)
+            continue;
+        const auto takeOwn = [&]() {
+            const auto found = ownRow.find(e.values.at(ColUID).toString());
+            if (found != ownRow.end()) {
+                removed.insert(*found);
+                ownRow.erase(found);
+            }
+        };
+        if (e.anyOccurrence) {
+            for (const QString &occurrence : e.newOccurrences) {
+                takeOwn();
+                QVector<QVariant> values = e.values;
+                values[ColRepeatDate] = occurrence;
+                atTop.append(values);
+            }
+        }
+        if (e.reviewInWindow && e.newOccurrences.isEmpty()) {
+            takeOwn();
+            atTop.append(e.values);
+        }
+    }
+    QVector<QVector<QVariant>> rows;
+    rows.reserve(atTop.size() + own.size() - removed.size());
+    for (int i = atTop.size() - 1; i >= 0; --i)
+        rows.append(atTop.at(i));
+    for (int i = 0; i < own.size(); ++i) {
+        if (!removed.contains(i))
+            rows.append(own.at(i));
+    }
+    return rows;
 }
 
 void ActionModel::isFlatModelCheck()

@@ -151,6 +151,13 @@ public:
     int firstSectionHeaderRow(const QModelIndex &index, bool ofOwnNode) const;
     QStringList projectUIDListForItem(ActionItem *node) const;
 
+    // The rows of the "next steps" list of from..till (open tasks of every type, this model's review
+    // scope and protection level) in the loader's order, a repeating task's occurrences in place of
+    // its own row, without a tree, repeat templates or completed rows; only those of the given tasks
+    // when uids is not empty. The badge and the reminders of the day are counted and read from them.
+    QVector<QVector<QVariant>> nextStepsRows(const QDateTime &from, const QDateTime &till,
+                                             const QStringList &uids = QStringList());
+
     // Number of rows the view would show (see the loader), without building it.
     int getCountForModel(const QString &super_uid, const QString &selectedProjectUID, int loadflag, int options,
                          const QString &searchstring, const QDateTime &fromDate, const QDateTime &tillDate,
@@ -355,6 +362,8 @@ public:
 
     // One reminder event per row of the tree, in tree order.
     QList<NotificationEvent> getNotificationListForModel();
+    // One reminder event per row of node values (see nextStepsRows).
+    QList<NotificationEvent> notificationEventsForRows(const QVector<QVector<QVariant>> &rows);
 
     // Shared projects: read-only when shared with the user without write access, or when the
     // project cannot be read (optionally warning the user). A task is read-only when its project is,
@@ -547,6 +556,17 @@ private:
     ActionItem *makeSectionItem(const QString &title, const QString &key, const QString &uid,
                                 ActionItem *parent) const;
     ActionItem *firstOwnRowForUID(const QString &uid, const QString &projectuid = QString()) const;
+    // Duration and progress minutes of a subtree.
+    struct Totals
+    {
+        qint64 duration = 0;
+        float progressTotal = 0;
+        float progressDone = 0;
+        bool valid = false;
+    };
+    Totals totalsBelow(const ActionItem *start) const;
+    // The whole list's, kept until its rows or values change.
+    const Totals &listTotals() const;
     void clearTree();
     void takeNodeOutOfTree(ActionItem *node);
     void isFlatModelCheck();
@@ -579,4 +599,5 @@ private:
     QString m_superUID;
     int m_options = 0;
     bool m_isFlat = true;
+    mutable Totals m_totals;
 };

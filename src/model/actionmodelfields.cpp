@@ -1557,6 +1557,30 @@ QList<ActionModel::NotificationEvent> ActionModel::getNotificationListForModel()
     return events;
 }
 
+namespace {
+// One reminder event from a row's column texts; project names are read once per project.
+template<typename Text>
+ActionModel::NotificationEvent notificationEvent(const Text &text, QHash<QString, QString> &projectNames,
+                                                 ActionModel &model)
+{
+    ActionModel::NotificationEvent event;
+    event.uid = text(2);
+    event.name = text(0);
+    event.projectUID = text(3);
+    const auto known = projectNames.constFind(event.projectUID);
+    event.projectName = known != projectNames.constEnd()
+        ? *known
+        : *projectNames.insert(event.projectUID, model.getProjectNameForProjectUID(event.projectUID, true));
+    const QString note = text(14);
+    event.comment = XADBHelper::noteIsRichText(note, text(12)) ? XADBHelper::extractPlainTextFromHTML(note, true) : note;
+    event.reviewDate = XAHelper::sqlStringToDateTime(text(15));
+    event.startDate = XAHelper::sqlStringToDateTime(text(5));
+    event.endDate = XAHelper::sqlStringToDateTime(text(6));
+    event.repeatDate = XAHelper::sqlStringToDateTime(text(26));
+    return event;
+}
+}
+
 void ActionModel::collectNotificationEvents(const QModelIndex &parent, QList<NotificationEvent> &events)
 {
     const auto children = [this](const QModelIndex &node) { return TreeWalk::rowsOf(*this, node); };
@@ -1564,27 +1588,23 @@ void ActionModel::collectNotificationEvents(const QModelIndex &parent, QList<Not
     QHash<QString, QString> projectNames;
     TreeWalk::below(parent, children, [&](const QModelIndex &node) {
         const auto text = [&](int column) { return node.siblingAtColumn(column).data(Qt::DisplayRole).toString(); };
-        const QString uid = text(2);
-        if (!uid.isEmpty()) {
-            NotificationEvent event;
-            event.uid = uid;
-            event.name = text(0);
-            event.projectUID = text(3);
-            const auto known = projectNames.constFind(event.projectUID);
-            event.projectName = known != projectNames.constEnd()
-                ? *known
-                : *projectNames.insert(event.projectUID, getProjectNameForProjectUID(event.projectUID, true));
-            const QString note = text(14);
-            event.comment = XADBHelper::noteIsRichText(note, text(12)) ? XADBHelper::extractPlainTextFromHTML(note, true)
-                                                                       : note;
-            event.reviewDate = XAHelper::sqlStringToDateTime(text(15));
-            event.startDate = XAHelper::sqlStringToDateTime(text(5));
-            event.endDate = XAHelper::sqlStringToDateTime(text(6));
-            event.repeatDate = XAHelper::sqlStringToDateTime(text(26));
-            events.append(event);
-        }
+        if (!text(2).isEmpty())
+            events.append(notificationEvent(text, projectNames, *this));
         return true;
     });
+}
+
+QList<ActionModel::NotificationEvent> ActionModel::notificationEventsForRows(const QVector<QVector<QVariant>> &rows)
+{
+    QList<NotificationEvent> events;
+    events.reserve(rows.size());
+    QHash<QString, QString> projectNames;
+    for (const QVector<QVariant> &row : rows) {
+        const auto text = [&row](int column) { return row.value(column).toString(); };
+        if (!text(2).isEmpty())
+            events.append(notificationEvent(text, projectNames, *this));
+    }
+    return events;
 }
 
 // ---------------------------------------------------------------------------------------------

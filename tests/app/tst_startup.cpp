@@ -16,6 +16,7 @@
 #include "xacalendarmodel.h"
 #include "xadbhelper.h"
 #include "xaglobalshandler.h"
+#include "xamydayhandler.h"
 #include "xaprivatecloudsynccontroller.h"
 #include "xaqmlhelper.h"
 #include "xastartup.h"
@@ -582,9 +583,11 @@ void TestStartup::startupBringsUpTheMainWindow()
     QCOMPARE(controller->quickAddWindow()->objectName(), QStringLiteral("dialogQuickAddInspector"));
     QVERIFY(!controller->quickAddWindow()->isVisible());
 
-    // Hidden until the deferred start-up, which runs once the map container has loaded.
+    // Hidden until the deferred start-up, which runs once the map container has loaded; My Day
+    // stands in as the load animation meanwhile.
     QVERIFY(!root->property("visible").toBool());
     QVERIFY(controller->startupPrepIsRunning());
+    QVERIFY(globalIsMyDayViewVisible());
 
     QElapsedTimer clock;
     clock.start();
@@ -617,6 +620,9 @@ void TestStartup::startupBringsUpTheMainWindow()
     QVERIFY(root->property("visible").toBool());
     QVERIFY(XAQMLHelper::findDescendant(root, "applicationWindowLoader_")->property("visible").toBool());
     QVERIFY(!controller->startupPrepIsRunning());
+    // The load animation's window goes with the animation: left mapped behind the main window,
+    // My Day rebuilt its list at every change of a task.
+    QVERIFY(!globalIsMyDayViewVisible());
 
     QCOMPARE(dock->completedFilter(), 3);
     QCOMPARE(dock->inPlaceSubfoldersFilter(), 2);
