@@ -873,7 +873,9 @@ void XAPrivateCloudSyncController::replyCheckCloudForUpdatesRequestFinished(QNet
         m_checkBusy = false;
         return;
     }
-    clearFailure();
+    // A push that still fails stays reported.
+    if (!m_pushFailing)
+        clearFailure();
     if (reply.value(QStringLiteral("success")).toBool()) {
         const int updates = reply.value(QStringLiteral("updates")).toInt();
         const int shared = reply.value(QStringLiteral("sharedupdates")).toInt();

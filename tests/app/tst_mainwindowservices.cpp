@@ -23,6 +23,8 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QTcpServer>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -112,6 +114,7 @@ private slots:
     void quickAddWindowTarget_data();
     void quickAddWindowTarget();
     void quickAddPopoverAddsToTheInbox();
+    void cloudSyncReportReachesTheActionBar();
 
 private:
     UrlSink m_sink;
@@ -770,6 +773,45 @@ void TestMainWindowServices::outlookImportWithoutOutlookCreatesNothing()
     m_controller->importFromOutlookTasks();
     QCOMPARE(TestDatabase::count("aiprojects"), projects);
     QCOMPARE(TestDatabase::count("aiitems"), tasks);
+}
+
+// A push that fails reaches the action bar through the controller's own wiring, and goes once
+// the service takes the change.
+void TestMainWindowServices::cloudSyncReportReachesTheActionBar()
+{
+    // Kept to the end of the process, as the controller's own scene is.
+    static QQmlEngine *engine = new QQmlEngine;
+    QQmlComponent component(engine);
+    component.setData("import QtQuick 2.15\n"
+                      "Item { objectName: \"applicationWindow\"; Item { objectName: \"mapLayoutItem\";\n"
+                      "    Item { objectName: \"mapExtActionBar\"; property string cloudSyncProblem: \"\"; "
+                      "property int cloudSyncStatus; property int cloudSyncPushBacklog; property int cloudSyncPullBacklog } } }",
+                      QUrl());
+    QObject *scene = component.create();
+    QVERIFY2(scene, qPrintable(component.errorString()));
+    map()->initSceneView(nullptr, scene);
+    QObject *bar = map()->sceneBridge()->find(QStringLiteral("mapExtActionBar"));
+    QVERIFY(bar);
+
+    QTcpServer closed;
+    QVERIFY(closed.listen(QHostAddress::LocalHost));
+    QSettings settings;
+    settings.setValue("prefPrivateCloudToken", "token-value");
+    settings.setValue("prefPrivateCloudServer", QStringLiteral("127.0.0.1:%1").arg(closed.serverPort()));
+    settings.setValue("prefPrivateCloudAccessUID", "access-uid");
+    settings.setValue("prefPrivateCloudUseSSL", 0);
+    settings.sync();
+    closed.close();
+    XAPrivateCloudSyncController *cloud = m_controller->privateCloudSyncController();
+    QVERIFY(cloud->reloadSyncConnection());
+    run("delete from aisyncdispatch");
+    QVERIFY(run("insert into aiitems (uid, name) values ('CLOUD1', 'Sent')"));
+    QVERIFY(cloud->dispatchSyncRequest("UPDATE", "aiitems", "CLOUD1"));
+    QTRY_COMPARE(bar->property("cloudSyncProblem").toString(),
+                 QStringLiteral("Sync failed: no connection to the server - retrying\n1 change waiting"));
+    QVERIFY(cloud->clearSyncBacklog());
+    QTRY_COMPARE(bar->property("cloudSyncProblem").toString(), QString());
+    cloud->disableAutoUpdate();
 }
 
 PLUMDECK_TEST_MAIN(TestMainWindowServices)

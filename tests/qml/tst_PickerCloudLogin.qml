@@ -289,6 +289,10 @@ Item {
                 verify(!timer.running)
                 wait(250)
                 compare(banner(), failure)
+                // All of it: the banner grows with the wrapped lines.
+                var text = part("inputAlertRectText")
+                verify(text.lineCount > 1)
+                verify(part("inputAlertRect").height >= text.contentHeight)
                 type("inputPasswordTextField", "secret1")
             }
             // A note that answers no log-in still passes.

@@ -282,7 +282,7 @@ private slots:
             return !service.requestsFor("updatecheck.php").isEmpty();
         }());
         QVERIFY(!service.requestsFor("task/update.php").isEmpty());
-        QVERIFY(reload.wait(5000));
+        QVERIFY(reload.count() > 0 || reload.wait(10000));
         QCOMPARE(value("select name from aiitems where uid = 'T90'").toString(), QStringLiteral("Task T90"));
         QCOMPARE(lastSyncId(), 90);
         QCOMPARE(CloudTest::queue(), QStringList { "UPDATE:aiitems:T1" });

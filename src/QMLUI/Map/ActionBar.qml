@@ -307,9 +307,9 @@ Item {
             objectName: "cloudSyncProblemLabel"
             readonly property real leftLimit: (duplicateButton.visible ? duplicateButton.x + duplicateButton.width
                                                                         : privateCloudStatusRect.x + privateCloudStatusRect.width)
-                                              + barLayoutItem.buttonSpacing
+                                              + 6 * barLayoutItem.pixelScaleFactor
             anchors.right: privateCloudButtonRow.left
-            anchors.rightMargin: 4 * barLayoutItem.pixelScaleFactor
+            anchors.rightMargin: 2 * barLayoutItem.pixelScaleFactor
             anchors.verticalCenter: parent.verticalCenter
             width: Math.max(0, Math.min(implicitWidth, privateCloudButtonRow.x - anchors.rightMargin - leftLimit))
             visible: barLayoutItem.cloudSyncProblem !== "" && privateCloudButtonRow.visible
@@ -318,7 +318,7 @@ Item {
             textFormat: Text.PlainText
             elide: Text.ElideRight
             maximumLineCount: 1
-            font: XATheme.lightFont(12 * barLayoutItem.pixelScaleFactor)
+            font: XATheme.lightFont(11 * barLayoutItem.pixelScaleFactor)
             color: "#c1403d"
             renderType: barLayoutItem._globalFontRenderType
 

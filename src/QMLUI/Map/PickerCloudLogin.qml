@@ -803,7 +803,6 @@ PopOver4Picker {
                             textFormat: Text.PlainText
                             wrapMode: Text.Wrap
                             maximumLineCount: 5
-                            elide: Text.ElideRight
                             font: pickerCloudLogin.messageFont
                             color: pickerCloudLogin.alertColor
                             renderType: pickerCloudLogin.fontRenderType
@@ -858,7 +857,10 @@ PopOver4Picker {
                 anchors.leftMargin: 9 * pickerCloudLogin.pixelScaleFactor
                 anchors.right: parent.right
                 anchors.rightMargin: 9 * pickerCloudLogin.pixelScaleFactor
-                height: 20 * pickerCloudLogin.pixelScaleFactor
+                // A message that wraps grows the banner upwards: all of it is read.
+                height: inputAlertRectText.lineCount > 1
+                        ? inputAlertRectText.contentHeight + 6 * pickerCloudLogin.pixelScaleFactor
+                        : 20 * pickerCloudLogin.pixelScaleFactor
                 color: "#B12B2E"
                 border.width: 1
                 border.color: "white"
