@@ -89,7 +89,16 @@ void TestScreensOnDisplay::settingsPageEndsInTheWindow()
     QTRY_VERIFY((view = shownPageView()));
     auto *column = view->findChild<QQuickItem *>(QStringLiteral("settingsOptionsColumn"));
     QVERIFY(column);
-    QTRY_VERIFY(column->height() > 0);
+    // The page's rows are all made: its height holds still.
+    qreal madeHeight = -1;
+    QTRY_VERIFY([&]() {
+        const qreal height = column->height();
+        const bool still = height > 0 && qFuzzyCompare(height, madeHeight);
+        madeHeight = height;
+        if (!still)
+            QTest::qWait(250);
+        return still;
+    }());
     QQuickItem *last = nullptr;
     for (QQuickItem *row : column->childItems()) {
         if (row->isVisible())
@@ -97,16 +106,23 @@ void TestScreensOnDisplay::settingsPageEndsInTheWindow()
     }
     QVERIFY(last);
 
+    // The page has slid in: it stands inside the window.
+    QTRY_VERIFY(QRectF(0, 0, window->width(), window->height())
+                    .contains(view->mapRectToScene(QRectF(0, 0, view->width(), view->height())).adjusted(0.5, 0.5, -0.5, -0.5)));
     // A click at the left edge of the page's first row, then End.
     const QPointF press = view->mapToScene(QPointF(4, 8));
     QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, press.toPoint());
     QTest::keyClick(window, Qt::Key_End);
-    const QRectF inView = last->mapRectToItem(view, QRectF(0, 0, last->width(), last->height()));
-    QTRY_VERIFY2(inView.top() >= -0.5 && inView.bottom() <= view->height() + 0.5,
-                 qPrintable(QStringLiteral("last row at %1..%2 of %3").arg(inView.top()).arg(inView.bottom()).arg(view->height())));
+    // Once the page has slid in and scrolled, the row lies inside the page and the window.
+    const auto shownWhole = [&]() {
+        const QRectF inView = last->mapRectToItem(view, QRectF(0, 0, last->width(), last->height()));
+        const QRectF inWindow = last->mapRectToScene(QRectF(0, 0, last->width(), last->height()));
+        return inView.top() >= -0.5 && inView.bottom() <= view->height() + 0.5
+            && QRectF(0, 0, window->width(), window->height()).contains(inWindow.adjusted(0.5, 0.5, -0.5, -0.5));
+    };
     const QRectF inWindow = last->mapRectToScene(QRectF(0, 0, last->width(), last->height()));
-    QVERIFY2(QRectF(0, 0, window->width(), window->height()).contains(inWindow.adjusted(0.5, 0.5, -0.5, -0.5)),
-             qPrintable(QStringLiteral("%1,%2 %3x%4").arg(inWindow.x()).arg(inWindow.y()).arg(inWindow.width()).arg(inWindow.height())));
+    QTRY_VERIFY2(shownWhole(), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(inWindow.x()).arg(inWindow.y())
+                                              .arg(inWindow.width()).arg(inWindow.height())));
     QTest::qWait(200);
     shoot(window, QStringLiteral("settings-") + section.toLower());
     QMetaObject::invokeMethod(ProgramOnDisplay::named("mapLayoutItem"), "hideRibbonBackstage");
