@@ -230,7 +230,8 @@ void TestInspectorLoad::settle()
 {
     for (int i = 0; i < 3; ++i) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
+        // Short timers of the last load (pickers closing, deferred commands) run out first.
+        QTest::qWait(100);
         m_engine->collectGarbage();
     }
 }
