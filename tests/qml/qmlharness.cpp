@@ -20,6 +20,8 @@
 #include "xaqmlhelper.h"
 #include "xatheme.h"
 
+#include <memory>
+
 #include <QDir>
 #include <QDesktopServices>
 #include <QDirIterator>
@@ -608,46 +610,48 @@ QString QmlHarness::lookApart(const QString &first, const QString &second) const
         .arg(count).arg(most).arg(where.left()).arg(where.right()).arg(where.top()).arg(where.bottom());
 }
 
-int QmlHarness::drop(QQuickItem *item, qreal x, qreal y, const QVariantMap &formats)
+namespace {
+// Brings a drag of formats over item at (x, y): enter, then one move. Answers the move event, or
+// nothing when the item is in no window.
+std::unique_ptr<QDragMoveEvent> dragTo(const char *what, QQuickItem *item, qreal x, qreal y,
+                                       const QVariantMap &formats, QMimeData *data)
 {
     if (!item || !item->window()) {
-        qWarning("Harness.drop: the item is in no window");
-        return 0;
+        qWarning("Harness.%s: the item is in no window", what);
+        return nullptr;
     }
-    QMimeData data;
     for (auto it = formats.constBegin(); it != formats.constEnd(); ++it)
-        data.setData(it.key(), it.value().toString().toUtf8());
+        data->setData(it.key(), it.value().toString().toUtf8());
     const QPoint point = item->mapToScene(QPointF(x, y)).toPoint();
-    QQuickWindow *window = item->window();
     const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
-    QDragEnterEvent enter(point, actions, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(window, &enter);
-    QDragMoveEvent move(point, actions, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(window, &move);
-    QDropEvent drop(point, actions, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(window, &drop);
+    QDragEnterEvent enter(point, actions, data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(item->window(), &enter);
+    auto move = std::make_unique<QDragMoveEvent>(point, actions, data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(item->window(), move.get());
+    return move;
+}
+} // namespace
+
+int QmlHarness::drop(QQuickItem *item, qreal x, qreal y, const QVariantMap &formats)
+{
+    QMimeData data;
+    const auto move = dragTo("drop", item, x, y, formats, &data);
+    if (!move)
+        return 0;
+    QDropEvent drop(move->pos(), move->possibleActions(), &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(item->window(), &drop);
     return drop.isAccepted() ? int(drop.dropAction()) : 0;
 }
 
 int QmlHarness::dragOver(QQuickItem *item, qreal x, qreal y, const QVariantMap &formats)
 {
-    if (!item || !item->window()) {
-        qWarning("Harness.dragOver: the item is in no window");
-        return 0;
-    }
     QMimeData data;
-    for (auto it = formats.constBegin(); it != formats.constEnd(); ++it)
-        data.setData(it.key(), it.value().toString().toUtf8());
-    const QPoint point = item->mapToScene(QPointF(x, y)).toPoint();
-    QQuickWindow *window = item->window();
-    const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
-    QDragEnterEvent enter(point, actions, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(window, &enter);
-    QDragMoveEvent move(point, actions, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(window, &move);
-    const int answer = move.isAccepted() ? int(move.dropAction()) : 0;
+    const auto move = dragTo("dragOver", item, x, y, formats, &data);
+    if (!move)
+        return 0;
+    const int answer = move->isAccepted() ? int(move->dropAction()) : 0;
     QDragLeaveEvent leave;
-    QCoreApplication::sendEvent(window, &leave);
+    QCoreApplication::sendEvent(item->window(), &leave);
     return answer;
 }
 
