@@ -71,14 +71,7 @@ QString homeFor(int tasks)
         db.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("STARTUP%1").arg(tasks));
-    QSettings settings(home + QStringLiteral("/.config/brindlewax/Plumdeck.conf"), QSettings::IniFormat);
-    settings.setValue(QStringLiteral("prefDBDatabaseSelection"), 0);
-    settings.setValue(QStringLiteral("prefDBDatabaseName"), file);
-    settings.setValue(QStringLiteral("prefDBServerAddress"), file);
-    settings.setValue(QStringLiteral("firstRunDialog2Disabled"), QStringLiteral("1"));
-    settings.setValue(QStringLiteral("MainWindow/width"), 1360);
-    settings.setValue(QStringLiteral("MainWindow/height"), 800);
-    settings.sync();
+    returningUserSettings(home, file)->sync();
     return home;
 }
 

@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlQuery>
@@ -27,6 +28,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -77,6 +79,20 @@ inline sqlite3 *sqliteHandle(const QSqlDatabase &db)
     if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
         std::abort();
     return *static_cast<sqlite3 *const *>(handle.data());
+}
+
+// The program's settings in a home for a returning user whose library is the file: no first-run
+// overlay, a window of 1360 by 800. Further values go into the settings returned.
+inline std::unique_ptr<QSettings> returningUserSettings(const QString &home, const QString &file)
+{
+    auto settings = std::make_unique<QSettings>(home + QStringLiteral("/.config/brindlewax/Plumdeck.conf"), QSettings::IniFormat);
+    settings->setValue(QStringLiteral("prefDBDatabaseSelection"), 0);
+    settings->setValue(QStringLiteral("prefDBDatabaseName"), file);
+    settings->setValue(QStringLiteral("prefDBServerAddress"), file);
+    settings->setValue(QStringLiteral("firstRunDialog2Disabled"), QStringLiteral("1"));
+    settings->setValue(QStringLiteral("MainWindow/width"), 1360);
+    settings->setValue(QStringLiteral("MainWindow/height"), 800);
+    return settings;
 }
 
 // The program's connection "MASTER" on the file, opened as the program opens it (any earlier one closed).

@@ -57,15 +57,7 @@ function _setTextOfKind(kind, text) {
         aiCalendarPicker.sqlDTS3 = text
 }
 
-// The local moment of a wall-clock time. One the clock skips (a daylight-saving gap) moves forward
-// by the gap, 02:30 to 03:30, as the native side does; the script's Date alone may step back.
-function _localMoment(year, month, day, hours, minutes, seconds) {
-    var moment = new Date(year, month - 1, day, hours, minutes, seconds)
-    var asked = Date.UTC(year, month - 1, day, hours, minutes, seconds)
-    var got = Date.UTC(moment.getFullYear(), moment.getMonth(), moment.getDate(), moment.getHours(),
-                       moment.getMinutes(), moment.getSeconds())
-    return asked > got ? new Date(moment.getTime() + asked - got) : moment
-}
+var _localMoment = CalendarHelper.localMoment
 
 // The local moment a date text names, or null when it names none.
 function _readText(text) {
@@ -96,13 +88,7 @@ function _readText(text) {
 }
 
 // The text of a local moment, with the offset the zone has at that moment.
-function _textOf(moment) {
-    var offset = -moment.getTimezoneOffset()
-    var magnitude = Math.abs(offset)
-    return _pad(moment.getFullYear(), 4) + "-" + _pad(moment.getMonth() + 1, 2) + "-" + _pad(moment.getDate(), 2)
-            + " " + _pad(moment.getHours(), 2) + ":" + _pad(moment.getMinutes(), 2) + ":" + _pad(moment.getSeconds(), 2)
-            + (offset < 0 ? " -" : " +") + _pad(Math.floor(magnitude / 60), 2) + _pad(magnitude % 60, 2)
-}
+var _textOf = CalendarHelper.textOfMoment
 
 // The chosen moment: the chosen day at the chosen time, or at midnight while the time is off.
 function _chosenMoment() {

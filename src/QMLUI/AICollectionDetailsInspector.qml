@@ -1,6 +1,7 @@
 import QtQuick 2.8
 import com.brindlewax.XAWebAddresses 1.0
 import "imports/XAComponents"
+import "Map/PickerCalendarHelperJS.js" as CalendarHelper
 
 // The details of a project ("P"), a context ("C"), a shared project ("S") or another record in a
 // small frameless window. The host hands the record's values in as qt* context properties and
@@ -191,19 +192,16 @@ Item {
         }
     }
 
+    // A text that names no real date and time ("garbage", 2030-02-30) counts as no date.
     function setDatePickerFromString(text) {
-        var d = new Date()
-        if (text === "") {
+        var f = CalendarHelper._readStoredText(text)
+        if (f === null) {
             xaqmldatepicker.loadNow()
             xaqmldatepicker.enabled = false
             return
         }
-        d.setFullYear(parseInt(text.substring(0, 4), 10), parseInt(text.substring(5, 7), 10) - 1,
-                      parseInt(text.substring(8, 10), 10))
-        d.setHours(parseInt(text.substring(11, 13), 10), parseInt(text.substring(14, 16), 10),
-                   parseInt(text.substring(17, 19), 10))
         xaqmldatepicker.enabled = true
-        setDatePicker(d)
+        setDatePicker(CalendarHelper.localMoment(f.year, f.month, f.day, f.hours, f.minutes, f.seconds))
     }
 
     // The time goes over as 24-hour numbers, never as a locale text.
@@ -463,34 +461,14 @@ Item {
                 radius: 10
                 opacity: 1
 
-                function zeroPad(num, count) {
-                    var text = String(num)
-                    while (text.length < count)
-                        text = "0" + text
-                    return text
-                }
-
                 // "YYYY-MM-DD HH:MM:00 +HHMM", with the zone offset of the chosen date itself; a
                 // local time that a clock change skips is written as the time it becomes.
                 function composeDTSFromSelection() {
                     if (!xaqmldatepicker.enabled)
                         return ""
-                    var chosen = new Date(2000, 0, 1, 12, 0, 0, 0)
-                    chosen.setFullYear(xaqmldatepicker.displayYear, xaqmldatepicker.displayMonth - 1, xaqmldatepicker.theDay)
-                    chosen.setHours(xaqmldatepicker.theHour, xaqmldatepicker.theMinute, 0, 0)
-                    // A time the clock skips counts from the change on (02:30 before a one-hour
-                    // change is 03:30), also where the engine puts it before the change.
-                    var wanted = xaqmldatepicker.theHour * 60 + xaqmldatepicker.theMinute
-                    var got = chosen.getHours() * 60 + chosen.getMinutes()
-                    if (chosen.getDate() === xaqmldatepicker.theDay && got < wanted)
-                        chosen.setTime(chosen.getTime() + (wanted - got) * 60000)
-                    var offset = chosen.getTimezoneOffset()
-                    var zone = offset < 0 ? " +" : " -"
-                    var magnitude = Math.abs(offset)
-                    return zeroPad(chosen.getFullYear(), 4) + "-" + zeroPad(chosen.getMonth() + 1, 2) + "-"
-                         + zeroPad(chosen.getDate(), 2) + " " + zeroPad(chosen.getHours(), 2) + ":"
-                         + zeroPad(chosen.getMinutes(), 2) + ":00" + zone + zeroPad(Math.floor(magnitude / 60), 2)
-                         + zeroPad(magnitude % 60, 2)
+                    return CalendarHelper.textOfMoment(CalendarHelper.localMoment(
+                        xaqmldatepicker.displayYear, xaqmldatepicker.displayMonth, xaqmldatepicker.theDay,
+                        xaqmldatepicker.theHour, xaqmldatepicker.theMinute, 0))
                 }
 
                 function updateDateBySelection() {

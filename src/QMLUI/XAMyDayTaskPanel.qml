@@ -54,6 +54,14 @@ Item {
         QtMyDayHandler.updateModelForMyDay()
     }
 
+    // Brings a row into view, as one just added.
+    function showRow(row) {
+        if (row >= 0 && row < taskListView_.count) {
+            taskListView_.currentIndex = row
+            taskListView_.positionViewAtIndex(row, ListView.Contain)
+        }
+    }
+
     function _openList(tab) {
         if (tab === 1)
             QtMyDayHandler.activateInbox()

@@ -4,6 +4,7 @@
 #include "aicommentinspectorhandler.h"
 #include "logcategories.h"
 #include "uiscalefactor.h"
+#include "xawindowplacement.h"
 #include "xadbhelper.h"
 #include "xaglobalshandler.h"
 #include "xaqmlhelper.h"
@@ -189,6 +190,11 @@ void AICommentInspector::show()
         m_loading = false;
     }
     m_view->resize(defaultSize());
+    // Inside the screen: centred the first time, where it stands (moved in where needed) after.
+    if (fresh)
+        XAWindowPlacement::centreOnScreen(m_view);
+    else
+        XAWindowPlacement::fitIntoScreen(m_view, m_view->geometry());
     m_view->show();
     m_visible = true;
     m_commentHandler->loadFontList();

@@ -9,8 +9,10 @@
 #include "xadbhelper.h"
 #include "xaglobalshandler.h"
 #include "xaqmlhelper.h"
+#include "xawindowplacement.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -139,7 +141,8 @@ void AIQuickAddInspector::readSettings()
         x = defaultX;
     if (y > available.height() - height)
         y = defaultY;
-    setGeometry(x, y, width, height);
+    // At a large scale on a small screen even the default place reaches below the screen.
+    XAWindowPlacement::fitIntoScreen(this, QRect(x, y, width, height));
 }
 
 void AIQuickAddInspector::writeSettings()
@@ -171,7 +174,9 @@ void AIQuickAddInspector::showForProject(const QString &projectuid, bool activat
     m_loading = false;
 
     if (x != 0)
-        setPosition(x - width() / 2, y);
+        XAWindowPlacement::fitIntoScreen(this, QRect(x - width() / 2, y, width(), height()));
+    else
+        XAWindowPlacement::fitIntoScreen(this, geometry());
 
     if (asPopover) {
         if (QQuickItem *root = rootObject())
@@ -381,4 +386,13 @@ int AIQuickAddInspector::rootObjectWidth()
 void AIQuickAddInspector::mousePressEvent(QMouseEvent *event)
 {
     QQuickView::mousePressEvent(event);
+}
+
+void AIQuickAddInspector::keyPressEvent(QKeyEvent *event)
+{
+    QQuickView::keyPressEvent(event);
+    // Escape closes the window wherever the focus is, as Cancel does: the scene's fields take it
+    // first (an open picker or an edit may use it), but none of them may keep the window open.
+    if (event->key() == Qt::Key_Escape && isVisible())
+        hide();
 }

@@ -32,6 +32,7 @@
 #include "xaprintmanager.h"
 #include "xaprivatecloudsynccontroller.h"
 #include "xaqmlhelper.h"
+#include "xasecretstore.h"
 #include "xasettingdefaults.h"
 #include "xastartup.h"
 #include "xatutorialmanager.h"
@@ -965,7 +966,6 @@ void MainWindowQMLIntegrated::importFromGoogleTasks()
     }
     AIActionMapWidget *map = mapWidget();
     m_googleTasksImporter->setProjectModel(map ? map->projectModel() : nullptr);
-    m_googleTasksImporter->setActionModel(currentModel());
     m_googleTasksImporter->show();
     m_googleTasksImporter->raise();
     m_googleTasksImporter->startLogin(nullptr, false);
@@ -994,6 +994,8 @@ void MainWindowQMLIntegrated::reloadWiFiSettings()
         deregisterBonjourService();
         disableBonjourBrowser();
     }
+    if (!enabled && m_preferencesHandler)
+        m_preferencesHandler->setWifiServerStatus(QString());
 }
 
 void MainWindowQMLIntegrated::registerBonjourService()
@@ -1011,27 +1013,46 @@ void MainWindowQMLIntegrated::registerBonjourService()
                                   "connections or turn off the WiFi Sync Server.")
                                    + QStringLiteral("\n\nError: ") + m_syncServer->errorString(),
                                tr("Close"));
+        if (m_preferencesHandler)
+            m_preferencesHandler->setWifiServerStatus(tr("Not started: %1").arg(m_syncServer->errorString()));
         return;
     }
     const quint16 port = m_syncServer->serverPort();
     qCDebug(lcApp) << "WiFi sync server listening on port" << port;
+    const auto showStatus = [this](const QString &status) {
+        if (m_preferencesHandler)
+            m_preferencesHandler->setWifiServerStatus(status);
+    };
+    showStatus(tr("Listening on port %1, being announced").arg(port));
     m_bonjourRegistrar = new AIBonjourRegistrar(this);
+    // The registrar answers later, or at once when there is no DNS-SD daemon at all.
+    connect(m_bonjourRegistrar, &AIBonjourRegistrar::serviceRegistered, this,
+            [showStatus, port](const AIBonjourRecord &record) {
+                qCDebug(lcApp) << "Bonjour service announced.";
+                showStatus(tr("Listening on port %1, announced as \"%2\"").arg(port).arg(record.serviceName));
+            });
+    connect(m_bonjourRegistrar, &AIBonjourRegistrar::error, this, [showStatus, port](int error) {
+        qCWarning(lcApp) << "Bonjour service not announced, error" << error;
+        const bool noDaemon = error == XADnsSdLibrary::kErrServiceNotRunning || error == XADnsSdLibrary::kErrUnknown;
+        showStatus(noDaemon ? tr("Listening on port %1, not announced: no DNS-SD daemon").arg(port)
+                       : tr("Listening on port %1, not announced: DNS-SD error %2").arg(port).arg(error));
+    });
     m_bonjourRegistrar->registerService(
         AIBonjourRecord(QStringLiteral("Plumdeck:Win %1").arg(QHostInfo::localHostName()),
                         QString::fromLatin1(kBonjourServiceType), QString()),
         port);
-    qCDebug(lcApp) << "Bonjour service announced.";
 }
 
 void MainWindowQMLIntegrated::deregisterBonjourService()
 {
+    // Off ends every connection too: one still being served could go on pushing.
+    if (m_syncServer)
+        m_syncServer->shutDown();
     if (!m_bonjourRegistrar) {
         qCDebug(lcApp) << "bonjour registrar not running";
         return;
     }
     m_bonjourRegistrar->unregisterService();
-    if (m_syncServer && m_syncServer->isListening())
-        m_syncServer->close();
     delete m_bonjourRegistrar;
     m_bonjourRegistrar = nullptr;
 }
@@ -1070,6 +1091,8 @@ void MainWindowQMLIntegrated::closeSyncConnection()
 {
     qCDebug(lcApp) << "Network Connection to SyncServer closing.";
     reloadAfterSync();
+    if (m_preferencesHandler)
+        emit m_preferencesHandler->wifiSyncPartnersChanged();
 }
 void MainWindowQMLIntegrated::privatecloudSyncStarted() { qCDebug(lcApp) << Q_FUNC_INFO; }
 void MainWindowQMLIntegrated::privatecloudSyncCompleted(int errorCode) { qCDebug(lcApp) << Q_FUNC_INFO << errorCode; }
@@ -1112,6 +1135,8 @@ void MainWindowQMLIntegrated::resetSyncWithPartnerRequested(QString syncPartnerU
 {
     qCDebug(lcApp) << Q_FUNC_INFO << syncPartnerUID;
     DBHandler().resetSyncWithPartner(masterDatabase(), syncPartnerUID);
+    if (m_preferencesHandler)
+        emit m_preferencesHandler->wifiSyncPartnersChanged();
 }
 void MainWindowQMLIntegrated::resetAllTablesRequested()
 {
@@ -1176,7 +1201,7 @@ void MainWindowQMLIntegrated::databasePreferencesChanged()
     if (previousWasServer) {
         settings.setValue(QStringLiteral("prefDBServerAddress"), previousServer);
         settings.setValue(QStringLiteral("prefDBLoginUser"), previousUser);
-        settings.setValue(QStringLiteral("prefDBLoginPassword"), previousPassword);
+        XASecretStore::write(settings, QStringLiteral("prefDBLoginPassword"), previousPassword);
     }
     XADBHelper::syncSettings(settings);
     if (!previousName.isEmpty() && handler.createAndOpenMasterDBConnection()) {

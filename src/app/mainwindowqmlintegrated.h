@@ -9,6 +9,7 @@
 #include <QObject>
 
 #include "aibonjourrecord.h"
+#include "nextstepscounter.h"
 #include <QPointer>
 #include <QQuickView>
 #include <QRect>
@@ -500,6 +501,8 @@ private:
     QStringList m_temporaryFiles;
     QTimer *m_dayBreakTimer = nullptr;
     QTimer *m_badgeTimer = nullptr;
+    // The badge's count of today or of the overdue tasks, kept per task between changes.
+    NextStepsCounter m_badgeCounter;
     QList<QAction *> m_menuActions;
     QList<QPointer<UndoRedoObject>> m_undoList;
     QList<QPointer<UndoRedoObject>> m_redoList;

@@ -1308,6 +1308,13 @@ void MainWindowQMLIntegrated::replayUndoRecord(UndoRedoObject *record, bool forw
     for (const QString &task : touched)
         projectsBefore << model->getProjectUIDForUID(task);
     switch (record->action()) {
+    case 1:
+        // An added task: undone it goes to the trash, redone it comes back.
+        if (value.toString().isEmpty())
+            m_actionDockWidget->deleteItemWithUID(uid);
+        else
+            m_actionDockWidget->undoDeleteItemWithUID(uid);
+        break;
     case 3:
         if (forward)
             m_actionDockWidget->deleteItemWithUID(uid);
@@ -1390,11 +1397,15 @@ void MainWindowQMLIntegrated::stepHistory(bool forward)
     if (!m_actionDockWidget || !map)
         return;
     if (m_actionDockWidget->selectedRows().size() == 1 && map->isEditing()) {
-        if (forward)
-            map->redoText();
-        else
-            map->undoText();
-        return;
+        if (forward ? map->isRedoTextAvailable() : map->isUndoTextAvailable()) {
+            if (forward)
+                map->redoText();
+            else
+                map->undoText();
+            return;
+        }
+        // Nothing typed to take back (a task just added): the step goes to the list.
+        map->endEdit(false);
     }
     QList<QPointer<UndoRedoObject>> &from = forward ? m_redoList : m_undoList;
     QList<QPointer<UndoRedoObject>> &to = forward ? m_undoList : m_redoList;
@@ -1545,6 +1556,11 @@ void MainWindowQMLIntegrated::reloadAfterSync()
     qCDebug(lcApp) << "void MainWindowQMLIntegrated::reloadAfterSync()";
     if (m_startupPrepIsRunning)
         return;
+    // A sync pull writes tasks without change-log rows: the badge and reminders read the day again.
+    m_badgeCounter.invalidate();
+    if (m_reminders)
+        m_reminders->readAllAtNextChange();
+    updateAppBadge();
     if (AIActionMapWidget *map = mapWidget())
         map->reloadLibrary();
     if (m_actionDockWidget)
@@ -1607,8 +1623,9 @@ void MainWindowQMLIntegrated::reloadReminders()
         m_reminders->registerNotifications();
 }
 
-// A burst of notices (a sync pull, an import) rebuilds the badge and the reminder queue once:
-// the work runs from a zero-delay timer that all notices of one pass of the event loop share.
+// A burst of notices (a sync pull, an import) updates the badge and the reminder queue once:
+// the work runs from a zero-delay timer that all notices of one pass of the event loop share. Both
+// read again only the tasks written since (the change log names them), not the whole library.
 void MainWindowQMLIntegrated::updateAppBadge()
 {
     if (!m_badgeTimer) {
@@ -1624,7 +1641,8 @@ void MainWindowQMLIntegrated::updateAppBadge()
 void MainWindowQMLIntegrated::updateAppBadgeNow()
 {
     qCDebug(lcApp) << "void MainWindowQMLIntegrated::updateAppBadge()";
-    reloadReminders();
+    if (m_reminders)
+        m_reminders->followChanges();
     if (QOperatingSystemVersion::currentType() == QOperatingSystemVersion::Windows
         && QOperatingSystemVersion::current() < QOperatingSystemVersion::Windows7)
         return;
@@ -1635,12 +1653,10 @@ void MainWindowQMLIntegrated::updateAppBadgeNow()
     const QDateTime dayStart(today, QTime(0, 0), Qt::LocalTime);
     const QDateTime dayEnd(today, QTime(23, 59), Qt::LocalTime);
     if (badgeType == 1 && model) {
-        count = model->getCountForModel(QString(), QLatin1String(kReviewNextSteps), 0, 0, QString(), dayStart, dayEnd,
-                                        7, 1, 0, QString(), QString(), -1, -1);
+        count = m_badgeCounter.count(model, dayStart, dayEnd);
         qCDebug(lcApp) << "SET BADGE FOR TODAY TO " << count;
     } else if (badgeType == 2 && model) {
-        count = model->getCountForModel(QString(), QLatin1String(kReviewNextSteps), 0, 0, QString(), QDateTime(),
-                                        dayStart, 7, 1, 0, QString(), QString(), -1, -1);
+        count = m_badgeCounter.count(model, QDateTime(), dayStart);
         qCDebug(lcApp) << "SET BADGE FOR OVERDUE TO " << count;
     } else if (badgeType == 3 && mapWidget()) {
         count = mapWidget()->projectCounterForUID(QLatin1String(kInbox));
@@ -2074,8 +2090,13 @@ bool MainWindowQMLIntegrated::duplicate(bool autoEdit)
     if (!map || !model || map->selectionCount() != 1)
         return false;
     const QString uid = map->currentUID();
-    if (uid.isEmpty() || isCurrentListReadOnly() || model->isTaskReadOnly(uid))
+    if (uid.isEmpty())
         return false;
+    // The copy would go into the task's own project: one shared for reading only says why not.
+    if (isCurrentListReadOnly() || model->isTaskReadOnly(uid)) {
+        ActionModel::showReadOnlyAccessMessage();
+        return false;
+    }
     const QModelIndex index = model->indexForUID(uid, QString());
     const QString copy = model->appendRowAsSiblingUsingTemplate(-1, index, uid);
     if (copy.isEmpty())

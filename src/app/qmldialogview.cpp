@@ -5,6 +5,7 @@
 #include "uiscalefactor.h"
 #include "xaglobalshandler.h"
 #include "xaqmlhelper.h"
+#include "xawindowplacement.h"
 #include "xastartup.h"
 
 #include <QQmlContext>
@@ -52,6 +53,8 @@ void QmlDialogView::setupView()
     XAQMLHelper::setAppImportPath(engine());
     publishContextProperties();
     sizeWindow();
+    // Sized at the program's scale, it may be larger than a small screen: it stands inside it.
+    XAWindowPlacement::centreOnScreen(this);
 
     const QUrl source(XAQMLHelper::getPathFromQMLFolder(m_qmlFileName));
     const QString name = QString(m_qmlFileName).remove(QStringLiteral(".qml"));

@@ -30,6 +30,11 @@
 
 namespace {
 QPointer<QQuickView> s_myDayView;
+// Whether the window on screen was brought up by the user, rather than shown by the start-up,
+// which leaves it behind the main window once that is up.
+bool s_shownToUser = false;
+// The window is on screen only as the start-up's load animation.
+bool s_shownAsStartScreen = false;
 
 bool viewAndHandlerExist()
 {
@@ -198,12 +203,14 @@ void XAMyDayHandler::updateModelForMyDay()
 
     QString key = QStringLiteral("INTERNAL REVIEW TODAY");
     int structureFlag = 0;
-    int sortOrder = 0;
+    // Today's list in the order of the times it shows.
+    int sortOrder = 3;
     bool lastFlag = true;
     if (tab == 1) {
         key = QStringLiteral("GLOBAL INBOX");
         structureFlag = 1;
         lastFlag = false;
+        sortOrder = 0;
     } else if (tab == 2) {
         key = QStringLiteral("INTERNAL REVIEW OVERDUE");
         structureFlag = 1;
@@ -262,6 +269,9 @@ void XAMyDayHandler::addTaskFromMyDay(QString task)
     // No target project: the model files it by its own key, which is the inbox on every tab.
     const QString uid = m_model->appendRowAsSibling(-1, QModelIndex(), 0, task, QString(), review, QString(), true);
     updateModelForMyDay();
+    // The new task is shown where it landed in the list, however long the list is.
+    if (m_taskList && !uid.isEmpty())
+        QMetaObject::invokeMethod(panel, "showRow", Q_ARG(QVariant, m_taskList->rowUIDs().indexOf(uid)));
     emit invalidateProject(QStringLiteral("GLOBAL INBOX"));
     emit invalidateTask(uid, true);
 }
@@ -418,22 +428,31 @@ void globalShowMyDayView(const QString &preloadTaskList, bool activate)
 {
     if (!viewAndHandlerExist())
         return;
+    s_shownAsStartScreen = false;
     s_myDayView->show();
     if (activate) {
         s_myDayView->raise();
         s_myDayView->requestActivate();
+        s_shownToUser = true;
     }
     globalMyDayHandler()->setVibrancy(nullptr);
     if (QQuickItem *root = s_myDayView->rootObject())
         QMetaObject::invokeMethod(root, "showAsOverlay", Q_ARG(QVariant, preloadTaskList));
 }
 
+void globalShowMyDayStartScreen()
+{
+    globalShowMyDayView(QString(), false);
+    s_shownAsStartScreen = viewAndHandlerExist();
+}
+
 void globalToggleMyDayView(const QString &preloadTaskList)
 {
     if (!viewAndHandlerExist())
         return;
-    if (s_myDayView->isVisible())
-        s_myDayView->hide();
+    // The window the start-up showed sits behind the main window: the first toggle brings it up.
+    if (s_myDayView->isVisible() && s_shownToUser)
+        globalHideMyDayView();
     else
         globalShowMyDayView(preloadTaskList);
 }
@@ -442,6 +461,7 @@ void globalHideMyDayView()
 {
     if (viewAndHandlerExist() && s_myDayView->isVisible())
         s_myDayView->hide();
+    s_shownToUser = false;
 }
 
 bool globalIsMyDayViewVisible()
@@ -459,4 +479,9 @@ void globalEndLoadAnimation()
 {
     if (s_myDayView && s_myDayView->rootObject())
         s_myDayView->rootObject()->setProperty("showLoadAnimation", QStringLiteral("false"));
+    // Left mapped behind the main window, it would rebuild its list at every change of a task.
+    if (s_shownAsStartScreen) {
+        s_shownAsStartScreen = false;
+        globalHideMyDayView();
+    }
 }

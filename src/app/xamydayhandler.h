@@ -101,9 +101,13 @@ private:
 void initMyDayView();
 // Shows the My Day window; asked for by the user (activate), it comes to the front with the keyboard.
 void globalShowMyDayView(const QString &preloadTaskList, bool activate = true);
+// Shows the My Day window as the start-up's load animation, without the keyboard; it goes again
+// with the animation (globalEndLoadAnimation) unless the user asked for My Day meanwhile.
+void globalShowMyDayStartScreen();
 void globalToggleMyDayView(const QString &preloadTaskList);
 void globalHideMyDayView();
 bool globalIsMyDayViewVisible();
 XAMyDayHandler *globalMyDayHandler();
 void globalStartLoadAnimation();
+// Ends the load animation and hides the My Day window shown only for it.
 void globalEndLoadAnimation();

@@ -49,8 +49,11 @@ QNetworkProxy XANetworkSettings::manualProxyFromSettings(QSettings &settings)
     const QString host = settings.value(QStringLiteral("networkManualProxyConnectionAddress")).toString();
     bool ok = false;
     int port = settings.value(QStringLiteral("networkManualProxyConnectionPort")).toString().trimmed().toInt(&ok, 10);
-    if (!ok || port < 0 || port > 65535)
+    if (!ok || port < 1 || port > 65535) {
+        // Stored before the settings page checked it; the page names the fault.
+        qCInfo(lcApp) << "the manual proxy's port is not a number from 1 to 65535";
         port = 0;
+    }
 
     QNetworkProxy proxy(type == 0 ? QNetworkProxy::HttpProxy : QNetworkProxy::Socks5Proxy, host, quint16(port));
     if (settings.value(QStringLiteral("networkManualProxyConnectionNeedsAuthentication"), 0).toInt() > 0) {

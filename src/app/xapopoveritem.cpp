@@ -1,42 +1,11 @@
 #include "xapopoveritem.h"
 
-#include <QPointF>
-#include <QSGFlatColorMaterial>
-#include <QSGGeometryNode>
-#include <QVector>
+#include <QPainter>
+#include <QPen>
+
+#include <algorithm>
 
 namespace {
-
-QSGGeometryNode *makeNode(const QVector<QPointF> &points, unsigned int drawingMode, const QColor &color)
-{
-    auto *geometry = new QSGGeometry(QSGGeometry::defaultAttributes_Point2D(), points.size());
-    geometry->setDrawingMode(drawingMode);
-    geometry->setLineWidth(1);
-    QSGGeometry::Point2D *vertex = geometry->vertexDataAsPoint2D();
-    for (int i = 0; i < points.size(); ++i)
-        vertex[i].set(float(points.at(i).x()), float(points.at(i).y()));
-
-    auto *material = new QSGFlatColorMaterial;
-    material->setColor(color);
-    material->setFlag(QSGMaterial::Blending);
-
-    auto *node = new QSGGeometryNode;
-    node->setGeometry(geometry);
-    node->setMaterial(material);
-    node->setFlags(QSGNode::OwnsGeometry | QSGNode::OwnsMaterial);
-    return node;
-}
-
-// A filled rectangle as a strip of two triangles.
-QSGGeometryNode *rectNode(qreal x, qreal y, qreal w, qreal h, const QColor &color)
-{
-    return makeNode({ { x, y }, { x + w, y }, { x, y + h }, { x + w, y + h } }, QSGGeometry::DrawTriangleStrip, color);
-}
-
-QSGGeometryNode *triangleNode(const QPointF &a, const QPointF &b, const QPointF &c, const QColor &color)
-{
-    return makeNode({ a, b, c }, QSGGeometry::DrawTriangleStrip, color);
-}
 
 qreal trunc(qreal value)
 {
@@ -46,9 +15,8 @@ qreal trunc(qreal value)
 } // namespace
 
 XAPopOverItem::XAPopOverItem(QQuickItem *parent)
-    : QQuickItem(parent)
+    : QQuickPaintedItem(parent)
 {
-    setFlag(ItemHasContents, true);
 }
 
 void XAPopOverItem::setColor(const QColor &color)
@@ -77,77 +45,50 @@ void XAPopOverItem::setShowHandle(bool show)
     emit showHandleChanged();
 }
 
-QSGNode *XAPopOverItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data)
+QPolygonF XAPopOverItem::outline() const
 {
-    Q_UNUSED(data)
-    QSGNode *node = oldNode;
-    if (node) {
-        // Rebuilt from scratch on every paint; the old layers are freed, not kept.
-        while (QSGNode *child = node->firstChild()) {
-            node->removeChildNode(child);
-            delete child;
-        }
-    } else {
-        node = new QSGNode;
-    }
-
+    if (!m_showHandle)
+        return {};
     const qreal W = width();
     const qreal H = height();
     const qreal cx = W / 2;
     const qreal cy = H / 2;
-    const QColor outline = outlineColor();
-
-    if (!m_showHandle) {
-        node->appendChildNode(rectNode(1, 1, W - 2, H - 2, m_color));
-        node->appendChildNode(rectNode(0, 0, W, H, m_color));
-        return node;
-    }
-
-    // Fill: the handle, then the body beside it. Top and left mirror bottom and right, so the
-    // bubble is filled on every side.
     switch (m_direction) {
     case Right:
-        node->appendChildNode(triangleNode({ W - 8, trunc(cy - 8) }, { W, cy }, { W - 8, trunc(cy + 8) }, m_color));
-        node->appendChildNode(rectNode(0, 1, W - 8, H, m_color));
-        break;
-    case Bottom:
-        node->appendChildNode(triangleNode({ trunc(cx - 8), H - 8 }, { cx, H }, { trunc(cx + 8), H - 8 }, m_color));
-        node->appendChildNode(rectNode(0, 1, W - 1, H - 9, m_color));
-        break;
+        return QVector<QPointF>{ { 0, 1 }, { W - 8, 1 }, { W - 8, trunc(cy - 8) }, { W, cy }, { W - 8, trunc(cy + 8) },
+                                 { W - 8, H }, { 0, H }, { 0, 1 } };
     case Left:
-        node->appendChildNode(triangleNode({ 8, trunc(cy - 8) }, { 0, cy }, { 8, trunc(cy + 8) }, m_color));
-        node->appendChildNode(rectNode(8, 1, W - 8, H, m_color));
-        break;
+        return QVector<QPointF>{ { 8, 1 }, { W, 1 }, { W, H }, { 8, H }, { 8, trunc(cy + 8) }, { 0, cy },
+                                 { 8, trunc(cy - 8) }, { 8, 1 } };
+    case Bottom:
+        return QVector<QPointF>{ { 0, 1 }, { W - 1, 1 }, { W - 1, H - 8 }, { trunc(cx + 8), H - 8 }, { cx, H },
+                                 { trunc(cx - 8), H - 8 }, { 0, H - 8 }, { 0, 1 } };
     case Top:
-        node->appendChildNode(triangleNode({ trunc(cx - 8), 8 }, { cx, 0 }, { trunc(cx + 8), 8 }, m_color));
-        node->appendChildNode(rectNode(0, 9, W - 1, H - 9, m_color));
-        break;
+        return QVector<QPointF>{ { 0, H }, { W - 1, H }, { W - 1, 8 }, { trunc(cx + 8), 8 }, { cx, 0 },
+                                 { trunc(cx - 8), 8 }, { 0, 8 }, { 0, H } };
     default:
-        break;
+        return {};
     }
+}
 
-    QVector<QPointF> line;
-    switch (m_direction) {
-    case Right:
-        line = { { 0, 1 }, { W - 8, 1 }, { W - 8, trunc(cy - 8) }, { W, cy }, { W - 8, trunc(cy + 8) }, { W - 8, H },
-                 { 0, H }, { 0, 1 } };
-        break;
-    case Left:
-        line = { { 8, 1 }, { W, 1 }, { W, H }, { 8, H }, { 8, trunc(cy + 8) }, { 0, cy }, { 8, trunc(cy - 8) },
-                 { 8, 1 } };
-        break;
-    case Bottom:
-        line = { { 0, 1 }, { W - 1, 1 }, { W - 1, H - 8 }, { trunc(cx + 8), H - 8 }, { cx, H }, { trunc(cx - 8), H - 8 },
-                 { 0, H - 8 }, { 0, 1 } };
-        break;
-    case Top:
-        line = { { 0, H }, { W - 1, H }, { W - 1, 8 }, { trunc(cx + 8), 8 }, { cx, 0 }, { trunc(cx - 8), 8 }, { 0, 8 },
-                 { 0, H } };
-        break;
-    default:
-        break;
+void XAPopOverItem::paint(QPainter *painter)
+{
+    const QPolygonF line = outline();
+    if (line.isEmpty()) {
+        if (!m_showHandle)
+            painter->fillRect(QRectF(0, 0, width(), height()), m_color);
+        return;
     }
-    if (!line.isEmpty())
-        node->appendChildNode(makeNode(line, QSGGeometry::DrawLineStrip, outline));
-    return node;
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(m_color);
+    painter->drawPolygon(line);
+    // The outline's far edges lie on the item's width and height: drawn on its last pixels.
+    QPolygonF stroke = line;
+    for (QPointF &point : stroke) {
+        point.setX(std::min(point.x(), width() - 1));
+        point.setY(std::min(point.y(), height() - 1));
+    }
+    painter->setPen(QPen(outlineColor(), 1));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawPolyline(stroke);
 }

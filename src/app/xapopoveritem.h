@@ -1,13 +1,13 @@
 #pragma once
 
 #include <QColor>
-#include <QQuickItem>
-
-class QSGNode;
+#include <QPolygonF>
+#include <QQuickPaintedItem>
 
 // The frame of a pop-over: a filled bubble with a thin outline and, optionally, a small handle
-// on one side pointing at the control that opened it. Drawn in the scene graph.
-class XAPopOverItem : public QQuickItem
+// on one side pointing at the control that opened it. Painted with QPainter, which every scene
+// graph backend shows (the software one draws no custom geometry).
+class XAPopOverItem : public QQuickPaintedItem
 {
     Q_OBJECT
     Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
@@ -28,13 +28,16 @@ public:
 
     static QColor outlineColor() { return QColor(QStringLiteral("#6c7784")); }
 
+    void paint(QPainter *painter) override;
+
+    // The outline of the bubble with its handle in item coordinates; empty without a handle (the
+    // bubble is then the plain rectangle of the item, without outline).
+    QPolygonF outline() const;
+
 signals:
     void colorChanged();
     void directionChanged();
     void showHandleChanged();
-
-protected:
-    QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data) override;
 
 private:
     QColor m_color = QColor(QStringLiteral("#f0ffffff"));

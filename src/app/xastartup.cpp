@@ -243,7 +243,7 @@ int XAStartup::prepare()
     initMyDayView();
     s_myDayHandler->setPrivateCloudSyncController(s_mainController->privateCloudSyncController());
     // The start-up's load animation: shown, but the keyboard stays for the main window.
-    globalShowMyDayView(QString(), false);
+    globalShowMyDayStartScreen();
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
 

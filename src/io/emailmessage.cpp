@@ -3,6 +3,7 @@
 #include "jfilestream.h"
 #include "logcategories.h"
 #include "stringtokenizer.h"
+#include "xahelper.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -344,6 +345,13 @@ bool EmailMessage::parse(JInputStream *stream)
     return parseBody();
 }
 
+QString EmailMessage::headerText(const QByteArray &value)
+{
+    // Encoded words may decode to line breaks, which would make a subject or name look like more
+    // header lines wherever it is shown.
+    return XAHelper::singleLineText(decodeHeaderWords(value));
+}
+
 void EmailMessage::interpretHeaderLine(const JBufferString &line)
 {
     QByteArray name;
@@ -358,13 +366,13 @@ void EmailMessage::interpretHeaderLine(const JBufferString &line)
         const int open = value.indexOf('<');
         const int close = open < 0 ? -1 : value.indexOf('>', open + 1);
         if (close < 0) {
-            m_from = QString::fromUtf8(value);
+            m_from = XAHelper::singleLineText(QString::fromUtf8(value));
             return;
         }
         const QString address = QString::fromUtf8(value.mid(open + 1, close - open - 1));
         const QByteArray display = withoutQuotes(value.left(open).trimmed());
         m_from = display.isEmpty() ? address
-                                   : decodeHeaderWords(display) + QStringLiteral(" <") + address + QLatin1Char('>');
+                                   : headerText(display) + QStringLiteral(" <") + address + QLatin1Char('>');
     } else if (is("To")) {
         m_to = addressList(value);
     } else if (is("Message-Id")) {
@@ -372,7 +380,7 @@ void EmailMessage::interpretHeaderLine(const JBufferString &line)
             value = value.mid(1, value.size() - 2);
         m_messageId = QString::fromUtf8(value);
     } else if (is("Subject")) {
-        m_subject = decodeHeaderWords(value);
+        m_subject = headerText(value);
     } else if (is("Content-Transfer-Encoding")) {
         m_transferEncoding = value;
     } else if (is("Cc")) {
@@ -465,11 +473,11 @@ QStringList EmailMessage::addressList(const QByteArray &value) const
             if (display.isEmpty())
                 entries << address;
             else
-                entries << decodeHeaderWords(display) + QStringLiteral(" <") + address + QLatin1Char('>');
+                entries << headerText(display) + QStringLiteral(" <") + address + QLatin1Char('>');
         } else if (token.contains('@')) {
             entries << QString::fromUtf8(token);
         } else if (!token.isEmpty()) {
-            entries << decodeHeaderWords(withoutQuotes(token));
+            entries << headerText(withoutQuotes(token));
         }
     }
     return entries;

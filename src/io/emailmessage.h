@@ -57,6 +57,8 @@ public:
     // in a known charset stays as it was written.
     static QString decodeHeaderWords(const QByteArray &value);
     static QString decodeHeaderWords(JBufferString &value);
+    // A header field as shown (subject, names): decoded, its line breaks and controls as blanks.
+    static QString headerText(const QByteArray &value);
     // Decodes quoted-printable or base64 in place; true when the encoding is neither (data unchanged).
     static bool decodeTransferEncoding(QByteArray &data, const QByteArray &encoding, bool encodedWord);
     static bool decodeTransferEncoding(QByteArray &data, const JBufferString &encoding, bool encodedWord);

@@ -271,6 +271,14 @@ void XAExportManager::tell(const QString &title, const QString &text)
     box.exec();
 }
 
+void XAExportManager::requestExport(const QString &html)
+{
+    m_exportFailed = false;
+    emit exportWithTemplateRequested(html, exportPath());
+    if (!m_exportFailed)
+        accept();
+}
+
 void XAExportManager::exportList()
 {
     QListWidgetItem *current = m_templateList->currentItem();
@@ -286,8 +294,7 @@ void XAExportManager::exportList()
              tr("The currently selected Report Template file cannot be found. Please check your installation."));
         return;
     }
-    emit exportWithTemplateRequested(html, exportPath());
-    accept();
+    requestExport(html);
 }
 
 void XAExportManager::chooseUDT()
@@ -303,8 +310,7 @@ void XAExportManager::chooseUDT()
              tr("The currently selected Report Template file cannot be used. Please check the selected template file."));
         return;
     }
-    emit exportWithTemplateRequested(html, exportPath());
-    accept();
+    requestExport(html);
 }
 
 void XAExportManager::selectExportPath()

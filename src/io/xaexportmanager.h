@@ -38,6 +38,10 @@ public:
     static void setFolderChooser(PathChooser chooser);
     static void setFileChooser(PathChooser chooser);
 
+    // Called by the opener, while it handles exportWithTemplateRequested, when it could not write
+    // the report (it has told the user why): the dialog stays open for another folder.
+    void keepOpenAfterFailedExport() { m_exportFailed = true; }
+
 signals:
     void exportWithTemplateRequested(QString html, QString exportdest);
 
@@ -51,6 +55,8 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
+    // Hands the template on; closes the dialog unless the opener could not write the report.
+    void requestExport(const QString &html);
     static void tell(const QString &title, const QString &text);
 
     QListWidget *m_templateList = nullptr;
@@ -61,4 +67,5 @@ private:
     QLabel *m_listModeLabel = nullptr;
     QLabel *m_iconModeLabel = nullptr;
     int m_viewMode = -1;
+    bool m_exportFailed = false;
 };

@@ -42,6 +42,17 @@ QString tasksPath(const QString &listId)
         + QStringLiteral("/tasks");
 }
 
+// When a task was completed, as stored date-time text; empty for an open task. A completed task
+// without a readable time counts as completed now.
+QString completionOf(const QJsonObject &task)
+{
+    if (task.value(QStringLiteral("status")).toString() != QLatin1String("completed"))
+        return QString();
+    const QDateTime completed =
+        QDateTime::fromString(task.value(QStringLiteral("completed")).toString(), Qt::ISODateWithMs);
+    return XAHelper::toStoredDateTimeText(completed.isValid() ? completed : QDateTime::currentDateTime());
+}
+
 } // namespace
 
 XAGoogleTasksImportManager::XAGoogleTasksImportManager(QWidget *parent)
@@ -195,16 +206,21 @@ void XAGoogleTasksImportManager::tokensReceived(const QString &accessToken, cons
     m_importWanted = false;
     setStatus(tr("Starting Import.\nPlease Wait"));
     m_pageTokensSeen.clear();
-    requestPage(QStringLiteral("/tasks/v1/users/@me/lists"), QString());
+    requestPage(QStringLiteral("/tasks/v1/users/@me/lists"), QString(), false);
 }
 
-void XAGoogleTasksImportManager::requestPage(const QString &path, const QString &pageToken)
+void XAGoogleTasksImportManager::requestPage(const QString &path, const QString &pageToken, bool tasks)
 {
     QUrl url(m_tasksServer);
     // The path comes encoded: a list id's "/" stays part of the id.
     url.setPath(url.path(QUrl::FullyEncoded) + path, QUrl::TolerantMode);
     QUrlQuery query;
     query.addQueryItem(QStringLiteral("maxResults"), QLatin1String(kPageSize));
+    if (tasks) {
+        // Without these Google leaves out completed tasks, and the parents of hidden ones.
+        query.addQueryItem(QStringLiteral("showCompleted"), QStringLiteral("true"));
+        query.addQueryItem(QStringLiteral("showHidden"), QStringLiteral("true"));
+    }
     if (!pageToken.isEmpty())
         query.addQueryItem(QStringLiteral("pageToken"), QString::fromLatin1(QUrl::toPercentEncoding(pageToken)));
     url.setQuery(query);
@@ -263,7 +279,7 @@ void XAGoogleTasksImportManager::readListsPage(const QJsonObject &page)
             return;
         }
         m_pageTokensSeen.append(next);
-        requestPage(QStringLiteral("/tasks/v1/users/@me/lists"), next);
+        requestPage(QStringLiteral("/tasks/v1/users/@me/lists"), next, false);
         return;
     }
     m_listBeingRead = -1;
@@ -276,7 +292,7 @@ void XAGoogleTasksImportManager::requestNextTasks()
     m_pageTokensSeen.clear();
     if (m_listBeingRead < m_lists.size()) {
         setStatus(tr("Reading \"%1\"...").arg(m_lists.at(m_listBeingRead).title));
-        requestPage(tasksPath(m_lists.at(m_listBeingRead).id), QString());
+        requestPage(tasksPath(m_lists.at(m_listBeingRead).id), QString(), true);
         return;
     }
     m_listBeingRead = -1;
@@ -298,7 +314,7 @@ void XAGoogleTasksImportManager::readTasksPage(const QJsonObject &page)
         list.tasks.append({ item.value(QStringLiteral("id")).toString(), item.value(QStringLiteral("parent")).toString(),
                             item.value(QStringLiteral("title")).toString(),
                             item.value(QStringLiteral("notes")).toString(),
-                            item.value(QStringLiteral("due")).toString() });
+                            item.value(QStringLiteral("due")).toString(), completionOf(item) });
     }
     const QString next = page.value(QStringLiteral("nextPageToken")).toString();
     if (next.isEmpty()) {
@@ -310,7 +326,7 @@ void XAGoogleTasksImportManager::readTasksPage(const QJsonObject &page)
         return;
     }
     m_pageTokensSeen.append(next);
-    requestPage(tasksPath(list.id), next);
+    requestPage(tasksPath(list.id), next, true);
 }
 
 void XAGoogleTasksImportManager::stop(const QString &message)
@@ -326,12 +342,15 @@ void XAGoogleTasksImportManager::stop(const QString &message)
 
 bool XAGoogleTasksImportManager::writeImport()
 {
-    if (!m_projectModel || !m_actionModel)
+    if (!m_projectModel)
         return false;
     ProjectListModel *projects = m_projectModel.data();
+    // A task model of its own, on the library's database, that loads no list.
+    ActionModel tasks(projects->database(), QString(), ActionModel::LoadByProjectUID, QString(), QDateTime(),
+                      QDateTime(), 7, 1, 0, QString(), QString(), 0, 0, 0, 7, -1, -1, 0, false);
     QStringList written;
     {
-        DBTransaction batch(m_actionModel->database());
+        DBTransaction batch(projects->database());
         if (!batch.isActive())
             return false;
         const QString importUID = projects->appendRowAsChildReturningUID(
@@ -366,10 +385,10 @@ bool XAGoogleTasksImportManager::writeImport()
                     const QString end = due.isValid()
                         ? XAHelper::toStoredDateTimeText(XAHelper::localDateTime(due, QTime(0, 0)))
                         : QString();
-                    const QString uid = m_actionModel->appendRowToCollection(
+                    const QString uid = tasks.appendRowToCollection(
                         listUID, task.title, QString(), QString(), QString(), end,
                         task.notes.isEmpty() ? QString() : XADBHelper::textToHTML(task.notes),
-                        parent >= 0 ? uidOf.value(task.parent) : QString());
+                        parent >= 0 ? uidOf.value(task.parent) : QString(), task.completed);
                     ok = !uid.isEmpty();
                     uidOf.insert(task.id, uid);
                     done[t] = true;

@@ -21,8 +21,8 @@ class XAGoogleOAuth;
 // The refresh token is kept in the desktop's secret service (where none runs, in the settings file,
 // which only its owner can read), so a later import needs no new sign-in; the access token is
 // renewed before it runs out without importing again.
-// The main window makes the window once and hands it the library's projects model and the current
-// task model before each start.
+// Completed and hidden tasks come too, completed, under their parents.
+// The main window makes the window once and hands it the library's projects model before each start.
 class XAGoogleTasksImportManager : public QDialog
 {
     Q_OBJECT
@@ -30,10 +30,11 @@ public:
     explicit XAGoogleTasksImportManager(QWidget *parent = nullptr);
     ~XAGoogleTasksImportManager() override;
 
+    // The library's projects model, which lives as long as the main window. The tasks are written
+    // on its database by a task model of the import's own: a list shown may be replaced (and its
+    // model deleted) while the user signs in.
     void setProjectModel(ProjectListModel *model) { m_projectModel = model; }
-    void setActionModel(ActionModel *model) { m_actionModel = model; }
     ProjectListModel *projectModel() const { return m_projectModel.data(); }
-    ActionModel *actionModel() const { return m_actionModel.data(); }
 
     // Starts an import: with the stored refresh token, or (none, or force) a sign-in in the browser.
     void startLogin(QWidget *parent = nullptr, bool force = false);
@@ -64,6 +65,8 @@ private:
         QString title;
         QString notes;
         QString due;
+        // Stored date-time text of its completion; empty while open.
+        QString completed;
     };
     struct TaskList
     {
@@ -76,7 +79,8 @@ private:
     void tokensReceived(const QString &accessToken, const QString &refreshToken, int expiresIn);
     void signInFailed(const QString &message);
     void startBrowserSignIn();
-    void requestPage(const QString &path, const QString &pageToken);
+    // tasks: a list's tasks, completed and hidden ones included.
+    void requestPage(const QString &path, const QString &pageToken, bool tasks);
     void pageFinished(QNetworkReply *reply, int run);
     void readListsPage(const QJsonObject &page);
     void readTasksPage(const QJsonObject &page);
@@ -88,7 +92,6 @@ private:
     QString storedRefreshToken();
 
     QPointer<ProjectListModel> m_projectModel;
-    QPointer<ActionModel> m_actionModel;
     QLabel *m_status = nullptr;
     XAGoogleOAuth *m_oauth = nullptr;
     QNetworkAccessManager *m_network = nullptr;

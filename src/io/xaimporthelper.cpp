@@ -4,6 +4,7 @@
 #include "logcategories.h"
 #include "xacustomschemehandler.h"
 #include "xadbhelper.h"
+#include "xahelper.h"
 #include "xaqmlhelper.h"
 
 #include <QFileInfo>
@@ -23,11 +24,9 @@ bool isHtml(const QByteArray &contentType)
     return qstricmp(contentType.constData(), "text/html") == 0;
 }
 
-QString noteText(QString text)
-{
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    return text.trimmed();
-}
+// An HTML body is read this far before its text is taken: the parse costs far more than the text.
+constexpr int kMaxHtmlChars = 8 * XAImportHelper::kMaxNoteChars;
+
 
 } // namespace
 
@@ -38,12 +37,38 @@ XAImportHelper::XAImportHelper(const QString &text, QDropEvent *event, QObject *
     parseURL(text);
 }
 
+QString XAImportHelper::mailNote(const QString &text, bool cutBefore)
+{
+    const bool shortened = cutBefore || text.size() > kMaxNoteChars;
+    QString note = text.left(kMaxNoteChars);
+    if (text.size() > kMaxNoteChars) {
+        // At the end of a line where one ends in the second half.
+        const int lineEnd = note.lastIndexOf(QLatin1Char('\n'));
+        if (lineEnd > kMaxNoteChars / 2)
+            note.truncate(lineEnd);
+        else if (note.at(note.size() - 1).isHighSurrogate())
+            note.chop(1);
+    }
+    note.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    note = note.trimmed();
+    if (shortened)
+        note += QStringLiteral("\n\n") + tr("[The mail's text was shortened here. The whole mail is in its file.]");
+    return note;
+}
+
 bool XAImportHelper::localFileExists() const
 {
     return !m_filePath.isEmpty() && QFileInfo::exists(m_filePath);
 }
 
 void XAImportHelper::parseURL(const QString &text)
+{
+    readURL(text);
+    // A title from outside text is one line.
+    m_title = XAHelper::singleLineText(m_title);
+}
+
+void XAImportHelper::readURL(const QString &text)
 {
     m_title.clear();
     m_body.clear();
@@ -112,12 +137,15 @@ void XAImportHelper::parseEMLFile(const QString &path)
     if (!message.parseFile(path) && message.subject().isEmpty() && message.bodyText().isEmpty())
         return;
     if (!message.subject().isEmpty())
-        m_title = QStringLiteral("MAIL: ") + message.subject();
+        m_title = XAHelper::singleLineText(QStringLiteral("MAIL: ") + message.subject());
     const QByteArray type = message.textContentType();
-    if (isPlainText(type))
-        m_body = noteText(message.bodyText());
-    else if (isHtml(type))
+    const QString &body = message.bodyText();
+    if (isPlainText(type)) {
+        m_body = mailNote(body, false);
+    } else if (isHtml(type)) {
         // The note is plain text: the mail's text, read through the note sanitiser's allow-list.
-        m_body = noteText(XADBHelper::extractPlainTextFromHTML(
-            XACustomSchemeHandler::sanitizedNoteHTML(message.bodyText()), false));
+        m_body = mailNote(XADBHelper::extractPlainTextFromHTML(
+                              XACustomSchemeHandler::sanitizedNoteHTML(body.left(kMaxHtmlChars)), false),
+                          body.size() > kMaxHtmlChars);
+    }
 }

@@ -1,6 +1,7 @@
 #include "xanotificationpopup.h"
 
 #include "logcategories.h"
+#include "xahelper.h"
 #include "xatheme.h"
 
 #include <QApplication>
@@ -46,8 +47,76 @@ void ManagerPopup::add(XAOfficePopupWindow *popup)
 
 void ManagerPopup::remove(XAOfficePopupWindow *popup)
 {
+    const int before = m_popups.size();
     m_popups.removeAll(popup);
     m_popups.removeAll(nullptr);
+    // The ones above close ranks.
+    if (m_popups.size() != before)
+        restack();
+}
+
+void ManagerPopup::moveToFoot(XAOfficePopupWindow *popup)
+{
+    m_popups.removeAll(popup);
+    m_popups.prepend(popup);
+    restack();
+}
+
+QRect ManagerPopup::availableArea() const
+{
+    QScreen *screen = m_lastDrop != QPoint(-1, -1) ? QGuiApplication::screenAt(m_lastDrop - QPoint(1, 1)) : nullptr;
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+QPoint ManagerPopup::columnAnchor() const
+{
+    const QRect area = availableArea();
+    if (m_lastDrop == QPoint(-1, -1))
+        return XAOfficePopupWindow::defaultAnchor(QRect(), QRect(), area);
+    // The foot stands where the pop-up was dropped, as far as the area lets it.
+    const int right = area.x() + area.width();
+    const int bottom = area.y() + area.height();
+    return QPoint(qBound(area.x() + kWidth, m_lastDrop.x(), right),
+                  qBound(area.y() + kHeight + kGap, m_lastDrop.y() + kGap, bottom + kGap));
+}
+
+int ManagerPopup::capacity() const
+{
+    const int room = columnAnchor().y() - kGap - kHeight - availableArea().y();
+    return qBound(1, room / (kHeight + kGap) + 1, maximumInColumn);
+}
+
+int ManagerPopup::freeSlots() const
+{
+    int shown = 0;
+    for (const QPointer<XAOfficePopupWindow> &popup : m_popups)
+        shown += popup ? 1 : 0;
+    return qMax(0, capacity() - shown);
+}
+
+XAOfficePopupWindow *ManagerPopup::summaryPopup() const
+{
+    for (const QPointer<XAOfficePopupWindow> &popup : m_popups) {
+        if (popup && popup->summaryCount() > 0)
+            return popup;
+    }
+    return nullptr;
+}
+
+void ManagerPopup::restack()
+{
+    const QPoint anchor = columnAnchor();
+    const int room = capacity();
+    int slot = 0;
+    for (const QPointer<XAOfficePopupWindow> &popup : qAsConst(m_popups)) {
+        if (!popup || popup->m_dragging)
+            continue;
+        // More than fit share the top slot rather than leave the screen.
+        popup->placeAt(anchor - QPoint(0, kGap + qMin(slot, room - 1) * (kHeight + kGap)));
+        ++slot;
+    }
 }
 
 XAOfficePopupWindow::XAOfficePopupWindow(QWidget *parent)
@@ -91,43 +160,25 @@ QPoint XAOfficePopupWindow::defaultAnchor(const QRect &workArea, const QRect &ta
     return QPoint(availableArea.x() + availableArea.width() - kGap, availableArea.y() + availableArea.height() - kGap);
 }
 
-QPoint XAOfficePopupWindow::computedAnchor()
-{
-    if (m_anchor != QPoint(-1, -1))
-        return m_anchor;
-    QScreen *screen = QGuiApplication::primaryScreen();
-    const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-    // This desktop tells no task bar rectangle.
-    m_anchor = defaultAnchor(QRect(), QRect(), available);
-    return m_anchor;
-}
-
 QRect XAOfficePopupWindow::rectFor(const QPoint &anchor) const
 {
     return QRect(anchor.x() - kWidth, anchor.y() - kHeight, kWidth, kHeight);
 }
 
-void XAOfficePopupWindow::settleAnchor()
+void XAOfficePopupWindow::placeAt(const QPoint &anchor)
 {
-    ManagerPopup &manager = ManagerPopup::instance();
-    if (manager.lastDropPosition() != QPoint(-1, -1))
-        m_anchor = manager.lastDropPosition();
-    QRect mine = rectFor(m_anchor);
-    bool moved = true;
-    while (moved) {
-        moved = false;
-        for (const QPointer<XAOfficePopupWindow> &other : manager.popups()) {
-            if (!other || other == this)
-                continue;
-            const QRect theirs = rectFor(other->m_anchor);
-            if (theirs.intersects(mine)) {
-                m_anchor.setY(theirs.top());
-                mine = rectFor(m_anchor);
-                moved = true;
-            }
-        }
-    }
-    m_anchor.ry() -= kGap;
+    m_anchor = anchor;
+    m_targetGeometry = m_currentGeometry = rectFor(anchor);
+    if (isVisible())
+        setGeometry(m_currentGeometry);
+}
+
+void XAOfficePopupWindow::setTexts(const QString &title, const QString &subtitle, const QString &content)
+{
+    m_title = title;
+    m_subtitle = subtitle;
+    m_content = content;
+    update();
 }
 
 XAOfficePopupWindow *XAOfficePopupWindow::showNotificationPopup(const QIcon &icon, const QString &title,
@@ -136,20 +187,20 @@ XAOfficePopupWindow *XAOfficePopupWindow::showNotificationPopup(const QIcon &ico
 {
     auto *popup = new XAOfficePopupWindow;
     popup->m_icon = icon;
-    popup->m_title = title;
-    popup->m_subtitle = subtitle;
-    popup->m_content = content;
+    // The pop-up paints a few lines of each text, however long the stored ones.
+    popup->m_title = XAHelper::shownText(title);
+    popup->m_subtitle = XAHelper::shownText(subtitle);
+    popup->m_content = XAHelper::shownText(content, 8);
     popup->m_closeBox = closeBox;
     popup->m_draggable = true;
     popup->m_opacityLevel = 200;
     popup->m_displayTime = msecsOnScreen;
     popup->m_animationDuration = 250;
-    popup->computedAnchor();
     popup->setAttribute(Qt::WA_DeleteOnClose);
-    popup->settleAnchor();
+    ManagerPopup::instance().add(popup);
+    ManagerPopup::instance().restack();
     emit popup->aboutToShow();
 
-    popup->m_targetGeometry = popup->rectFor(popup->m_anchor);
     popup->m_targetOpacity = popup->m_opacityLevel;
     if (popup->m_displayTime >= 0)
         popup->m_displayTimer.start(popup->m_displayTime);
@@ -162,7 +213,6 @@ XAOfficePopupWindow *XAOfficePopupWindow::showNotificationPopup(const QIcon &ico
 void XAOfficePopupWindow::startFadeIn()
 {
     m_state = Showing;
-    m_currentGeometry = m_targetGeometry;
     m_currentOpacity = 0;
     m_steps = qMax(1, m_animationDuration / m_stepInterval);
     m_fadeInTimer.start(m_stepInterval);
@@ -336,6 +386,9 @@ void XAOfficePopupWindow::released(QMouseEvent *event)
         m_dragging = false;
         m_dragStart = QPoint(-1, -1);
         setCursor(Qt::ArrowCursor);
+        // The column now stands where this one was dropped, with it at the foot.
+        if (m_dragMoved)
+            ManagerPopup::instance().moveToFoot(this);
     }
     if (event->button() != Qt::LeftButton)
         return;

@@ -11,9 +11,10 @@ class QLabel;
 
 // A desktop notification: a small frameless window that fades in at the bottom right of the work
 // area, shows an icon, a title, a subtitle and one block of text, stays for its display time and
-// fades out. Pop-ups on screen at once stack upwards 10 pixels apart; one that the user drags by
-// its top strip sets where all later pop-ups of the run appear. A release on the "X" closes it,
-// any other click is reported with popupClicked.
+// fades out. Pop-ups on screen at once stack upwards 10 pixels apart inside the screen's available
+// area and close ranks when one goes; one that the user drags by its top strip sets where the
+// column stands for the rest of the run. A release on the "X" closes it, any other click is
+// reported with popupClicked.
 class XAOfficePopupWindow : public QWidget
 {
     Q_OBJECT
@@ -33,6 +34,11 @@ public:
     static QPoint defaultAnchor(const QRect &workArea, const QRect &taskBar, const QRect &availableArea);
 
     QSize sizeHint() const override;
+
+    void setTexts(const QString &title, const QString &subtitle, const QString &content);
+    // How many notifications a summary pop-up stands for (0: an ordinary one).
+    int summaryCount() const { return m_summaryCount; }
+    void setSummaryCount(int count) { m_summaryCount = count; }
 
     QString title() const { return m_title; }
     QString subtitle() const { return m_subtitle; }
@@ -65,9 +71,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QPoint computedAnchor();
-    void settleAnchor();
     QRect rectFor(const QPoint &anchor) const;
+    void placeAt(const QPoint &anchor);
     void startFadeIn();
     void startFadeOut();
     void animationStep(QTimer &timer);
@@ -83,6 +88,7 @@ private:
     int m_steps = 0;
     bool m_draggable = false;
     bool m_closeBox = false;
+    int m_summaryCount = 0;
     State m_state = Closed;
     QPoint m_anchor { -1, -1 };
     QPoint m_dragStart { -1, -1 };
@@ -100,19 +106,36 @@ private:
     QTimer m_displayTimer;
     QTimer m_fadeOutTimer;
     QTimer m_fadeInTimer;
+
+    friend class ManagerPopup;
 };
 
-// The pop-ups on screen and where the user last dropped one. One per process, GUI thread only.
+// The pop-ups on screen, bottom one first, and where the user last dropped one. One per process,
+// GUI thread only.
 class ManagerPopup
 {
 public:
     static ManagerPopup &instance();
+
+    // At most this many stand in the column, fewer where the screen's available area holds fewer.
+    static constexpr int maximumInColumn = 5;
 
     QList<QPointer<XAOfficePopupWindow>> popups() const { return m_popups; }
     QPoint lastDropPosition() const { return m_lastDrop; }
     void setLastDropPosition(const QPoint &position) { m_lastDrop = position; }
     void add(XAOfficePopupWindow *popup);
     void remove(XAOfficePopupWindow *popup);
+    // Puts a dropped pop-up at the foot of the column.
+    void moveToFoot(XAOfficePopupWindow *popup);
+
+    // The screen's available area and the bottom-right corner of the column's foot in it.
+    QRect availableArea() const;
+    QPoint columnAnchor() const;
+    int capacity() const;
+    int freeSlots() const;
+    XAOfficePopupWindow *summaryPopup() const;
+    // Places every pop-up at its slot, the first at the foot.
+    void restack();
 
 private:
     QList<QPointer<XAOfficePopupWindow>> m_popups;

@@ -1,6 +1,7 @@
 #include "xaprintitemdelegate.h"
 
 #include "actionmodel.h"
+#include "xadbhelper.h"
 #include "xahelper.h"
 #include "xaprintlookups.h"
 
@@ -69,8 +70,9 @@ XAPrintItemDelegate::Row XAPrintItemDelegate::rowOf(const QModelIndex &index)
     row.priority = cell(index, c.priority).trimmed().toInt();
     row.completed = cell(index, c.completed).trimmed();
     row.flagged = cell(index, c.flagged).trimmed().toInt() != 0;
-    row.richNote = cell(index, c.delegatedto).trimmed().toInt() != 0;
     row.comment = cell(index, c.comment);
+    // The one rule every reader of notes follows: imported and synced HTML has no mark.
+    row.richNote = XADBHelper::noteIsRichText(row.comment, index.sibling(index.row(), c.delegatedto).data(Qt::EditRole));
     row.review = cell(index, c.review);
     return row;
 }

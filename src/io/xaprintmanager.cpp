@@ -6,12 +6,14 @@
 #include "xahelper.h"
 #include "xaprintchecklistviewdelegate.h"
 #include "xaprintlookups.h"
+#include "xamessagebox.h"
 #include "xaprinttasklistviewdelegate.h"
 
 #include <QAbstractItemModel>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -284,7 +286,19 @@ void XAPrintManager::printDialogConfirmed()
 {
     if (!m_printer)
         return;
-    printCurrentList(m_printer);
+    const QString file = m_printer->outputFileName();
+    const bool existed = !file.isEmpty() && QFileInfo::exists(file);
+    if (!printCurrentList(m_printer)) {
+        qCWarning(lcIo) << "list not printed";
+        XAMessageBox box(this);
+        box.setText(tr("The list could not be printed."));
+        box.setInformativeText(file.isEmpty() ? tr("The printer is not ready.")
+                                              : tr("\"%1\" could not be written: %2.")
+                                                    .arg(QDir::toNativeSeparators(file), whyNotWritable(file, existed)));
+        box.setConfirmButtonText(tr("Close"));
+        box.exec();
+        return;
+    }
     m_lastPrintConfirmed = true;
     takeOutPreview();
     hide();
@@ -313,10 +327,21 @@ void XAPrintManager::saveAsPDF()
     if (chosen.isEmpty())
         return;
     const QString path = pdfFilePath(chosen);
+    const bool existed = QFileInfo::exists(path);
     std::unique_ptr<QPrinter> printer(newPrinter());
     printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setOutputFileName(path);
-    printCurrentList(printer.get());
+    if (!printCurrentList(printer.get())) {
+        // The window stays open for another name or folder.
+        qCWarning(lcIo) << "PDF not written";
+        XAMessageBox box(this);
+        box.setText(tr("The PDF could not be saved."));
+        box.setInformativeText(tr("\"%1\" could not be written: %2. Choose another folder or name.")
+                                   .arg(QDir::toNativeSeparators(path), whyNotWritable(path, existed)));
+        box.setConfirmButtonText(tr("Close"));
+        box.exec();
+        return;
+    }
     takeOutPreview();
     hide();
     QDesktopServices::openUrl(QUrl::fromLocalFile(path));
@@ -328,15 +353,27 @@ void XAPrintManager::reject()
     hide();
 }
 
-void XAPrintManager::printCurrentList(QPrinter *printer)
+QString XAPrintManager::whyNotWritable(const QString &path, bool existed)
+{
+    // The printer says only that it failed; opening the file the same way tells why.
+    QFile probe(path);
+    if (!probe.open(QIODevice::WriteOnly | QIODevice::Append))
+        return probe.errorString();
+    probe.close();
+    if (!existed)
+        QFile::remove(path);
+    return tr("the file could not be written completely");
+}
+
+bool XAPrintManager::printCurrentList(QPrinter *printer)
 {
     if (!printer)
-        return;
+        return false;
     printer->setResolution(300);
     QPainter painter;
     if (!painter.begin(printer)) {
         qCWarning(lcIo) << "printer not ready; nothing printed";
-        return;
+        return false;
     }
     m_currentY = 0;
     m_pageHeight = printer->height();
@@ -365,7 +402,7 @@ void XAPrintManager::printCurrentList(QPrinter *printer)
             return true;
         });
     }
-    painter.end();
+    return painter.end();
 }
 
 void XAPrintManager::printRow(QPainter *painter, QPrinter *printer, XAPrintItemDelegate *delegate,

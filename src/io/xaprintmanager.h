@@ -70,10 +70,13 @@ public slots:
     void print(bool attachToWindow = true);
     void printDialogConfirmed();
     void printCurrentList(int printLayout, int fontSize, int noteSize, bool noteBlack);
-    void printCurrentList(QPrinter *printer);
+    // False when the printer or file could not be written (nothing or not all of it).
+    bool printCurrentList(QPrinter *printer);
     void reject() override;
 
 private:
+    // Why a file cannot be written, as the system says it; existed: whether it was there before.
+    static QString whyNotWritable(const QString &path, bool existed);
     void updatePreview();
     void replacePrinter(QPrinter *printer);
     void takeOutPreview();

@@ -10,6 +10,8 @@ namespace {
 const int kWrapped = Qt::AlignLeft | Qt::TextWordWrap;
 // One spare line below a measured note.
 const QString kSpareLine = QStringLiteral("\nxxx");
+// How much of a note is read for its printed lines.
+const int kPrintedNoteSource = 64 * 1024;
 }
 
 XAPrintTasklistViewDelegate::XAPrintTasklistViewDelegate(QObject *parent)
@@ -31,7 +33,8 @@ QString XAPrintTasklistViewDelegate::noteText(const QModelIndex &index) const
     const int lines = m_noteSize == 0 ? 6 : m_noteSize == 1 ? 4 : m_noteSize == 2 ? 2 : 0;
     if (lines == 0)
         return QString();
-    QString note = row.comment.trimmed();
+    // A row prints a few lines: only the note's beginning is read, whatever its size.
+    QString note = row.comment.left(kPrintedNoteSource).trimmed();
     if (row.richNote)
         note = XADBHelper::extractPlainTextFromHTML(note, true);
     return XAHelper::firstLinesOfText(note, lines).trimmed();

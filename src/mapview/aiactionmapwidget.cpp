@@ -213,8 +213,11 @@ void AIActionMapWidget::setCurrentProjectUID(const QString &uid, int loadFlag)
 {
     // A scope filter narrows the list it was chosen in: its index means nothing in another list,
     // whose rebuild would read it from the old list's names.
-    if (uid != m_currentProjectUID || loadFlag != m_currentProjectType)
+    if (uid != m_currentProjectUID || loadFlag != m_currentProjectType) {
         m_currentFilterIndex = 0;
+        // What is typed in a settings panel belongs to the list shown so far.
+        commitSettingsPanelEdits();
+    }
     m_currentProjectUID = uid;
     m_currentProjectType = loadFlag;
     const bool projectList = loadFlag == 0 || loadFlag == 4;
@@ -273,11 +276,12 @@ void AIActionMapWidget::setModel(ActionModel *model, bool restore)
 }
 
 int AIActionMapWidget::execDialogKeepingIndex(QModelIndex &index, const QString &title, const QString &informativeText,
-                                              const QString &cancelLabel, const QString &confirmLabel)
+                                              const QString &cancelLabel, const QString &confirmLabel,
+                                              const QString &infoLabel)
 {
     const QString uid = index.isValid() ? index.sibling(index.row(), 2).data().toString() : QString();
     XAQMLHelper dialog;
-    const int answer = dialog.execDialogForApplication(title, title, informativeText, QString(), QString(), cancelLabel,
+    const int answer = dialog.execDialogForApplication(title, title, informativeText, QString(), infoLabel, cancelLabel,
                                                        confirmLabel);
     // The loop may have run a rebuild or a new list: the old index may point anywhere now.
     index = (m_model && !uid.isEmpty()) ? m_model->indexForUID(uid, QString()) : QModelIndex();

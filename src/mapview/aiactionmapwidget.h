@@ -104,7 +104,8 @@ public:
     // Runs a question of the dialog bridge; the nested loop may replace the model or rebuild it,
     // so the row is looked up again by its uid afterwards (index is set to that or invalid).
     int execDialogKeepingIndex(QModelIndex &index, const QString &title, const QString &informativeText,
-                               const QString &cancelLabel, const QString &confirmLabel);
+                               const QString &cancelLabel, const QString &confirmLabel,
+                               const QString &infoLabel = QString());
 
     // ---- map style, node style and layout metrics ----
     void setMapStyle(XA_MapStyles style, bool autoLoadPreviewSettings);
@@ -180,6 +181,11 @@ public:
 
     // ---- settings inspectors ----
     void reloadValuesForCurrentSettingsInspector();
+    // Stores what is typed in the project and context settings panels for the record each shows:
+    // run before a panel is filled for another record or hidden, and when another list is chosen.
+    void commitSettingsPanelEdits();
+    // Whether the list shown is search results, which no project or context settings belong to.
+    bool listIsSearch() const;
     bool isLibraryInspectorVisible();
     void setProjectJoinedAsManager(bool joined);
 
@@ -457,6 +463,8 @@ public slots:
     void focusSearchField();
     QString searchText();
     void setSearchText(QString text);
+    // Empties and closes the search field without a reload of its own.
+    void clearSearchText();
     void showInputMethod();
     void hideInputMethod();
     void hideAccessoryButtons();
@@ -877,6 +885,8 @@ public slots:
     void privateCloudSyncStarted();
     void _privateCloudSyncStatusUpdate();
     void privateCloudSyncStatusUpdated(int pull, int push);
+    // The sync report for the cloud button and its pop-over (empty while sync works).
+    void privateCloudSyncStateChanged(const QString &statusText);
     void privateCloudSyncCompleted();
     void reloadCloudSyncStatus();
     void setCloudStatus(int status);
@@ -1006,9 +1016,13 @@ private slots:
 private:
     // Scales a menu's text to the interface's scale factor.
     static void scaleContextMenu(QMenu *menu);
+    // Stores what is typed in the panel of the overlay (1 project, 2 context), shown or not.
+    void commitSettingsPanel(int overlay);
     // ---- task commands and pickers ----
     // Completes the task and, when asked, every child row below it; returns their context uids.
     QStringList _completeItemAtIndex(QModelIndex itemindex, bool autoCompleteSubs);
+    // Stores the occurrence of a repeating task as a completed task of its own; its contexts.
+    QStringList completeOccurrence(const QString &templateUID, const QString &occurrence);
     // The current task's uid once it may be written (an occurrence made a task of its own first).
     QString editableCurrentUID();
     void setReviewDateOfCurrentTask(const QDateTime &date);
@@ -1157,6 +1171,8 @@ private:
     int m_colorMarkerStyle = 0;
     int m_numberOfPreviewLines = 0;
     bool m_readOnly = true;
+    // Set while the settings panels store what was typed: the fills their writes ask for wait.
+    bool m_committingSettingsEdits = false;
     double m_viewScale = 1.0;
     // The UI scale factor as the last build or metrics change read it.
     double m_scale = 1.0;

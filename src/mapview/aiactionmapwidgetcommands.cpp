@@ -739,6 +739,17 @@ QStringList AIActionMapWidget::_completeItemAtIndex(QModelIndex itemindex, bool 
     return contexts;
 }
 
+QStringList AIActionMapWidget::completeOccurrence(const QString &templateUID, const QString &occurrence)
+{
+    const QString now = XAHelper::currentStoredDateTimeText();
+    const QString instance = m_model->storeRepeatInstance(templateUID, occurrence);
+    if (instance.isEmpty() || !m_model->completeItem(instance, now))
+        return {};
+    emit undoableActionTriggered(new UndoRedoObject(5, instance, QStringLiteral("completed_dt"), QString(), now, this));
+    emit itemListNeedsReload();
+    return m_model->getContextUIDListForItemUID(instance, kAll);
+}
+
 void AIActionMapWidget::completeItemAtIndex(QModelIndex itemindex, bool autoCompleteSubs)
 {
     qCDebug(lcMap) << "void AIActionMapWidget::completeItemAtIndex" << itemindex << autoCompleteSubs;
@@ -746,12 +757,31 @@ void AIActionMapWidget::completeItemAtIndex(QModelIndex itemindex, bool autoComp
         return;
     QStringList contexts;
     if (!valueOf(itemindex, "repeat").toString().isEmpty()) {
-        const int answer = execDialogKeepingIndex(
-            itemindex, tr("You are completing a template"),
-            tr("This is a repeat template. By completing this entry all occurences will be marked as completed."),
-            tr("Cancel"), tr("Complete"));
-        if (answer == 1 && itemindex.isValid())
-            contexts = _completeItemAtIndex(itemindex, autoCompleteSubs);
+        const QString uid = uidOf(itemindex);
+        const QString occurrence = m_model->currentOpenOccurrenceForUID(uid);
+        if (occurrence.isEmpty()) {
+            const int answer = execDialogKeepingIndex(
+                itemindex, tr("You are completing a template"),
+                tr("This is a repeat template. By completing this entry all occurences will be marked as completed."),
+                tr("Cancel"), tr("Complete"));
+            if (answer == 1 && itemindex.isValid())
+                contexts = _completeItemAtIndex(itemindex, autoCompleteSubs);
+        } else {
+            // The row of a repeating task stands for its open occurrence, as it does in a review list.
+            const QDateTime when = XAHelper::sqlStringToDateTime(occurrence).toLocalTime();
+            const QLocale locale = QLocale::system();
+            const int answer = execDialogKeepingIndex(
+                itemindex, tr("You are completing a template"),
+                tr("This is a repeat template. Complete its occurrence of %1, or the template and with it all "
+                   "occurences?")
+                    .arg(locale.toString(when.date(), QLocale::ShortFormat) + QLatin1Char(' ')
+                         + XAHelper::shortTimeText(when.time(), locale)),
+                tr("Cancel"), tr("Complete Occurrence"), tr("Complete All"));
+            if (answer == XAQMLHelper::ConfirmButton)
+                contexts = completeOccurrence(uid, occurrence);
+            else if (answer == XAQMLHelper::InfoButton && itemindex.isValid())
+                contexts = _completeItemAtIndex(itemindex, autoCompleteSubs);
+        }
     } else {
         contexts = _completeItemAtIndex(itemindex, autoCompleteSubs);
     }
@@ -787,11 +817,13 @@ void AIActionMapWidget::_toggleCompletedForIndex()
     const QVariant completed = valueOf(index, "completed_dt");
     const QString uid = uidOf(index);
     const bool open = completed.isNull() || completed.toString().size() <= 10;
+    // A repeating task's stored occurrences are its subtasks: its own question comes instead.
+    const bool repeating = !valueOf(index, "repeat").toString().isEmpty();
     const auto reloadNodeSoon = [this](const QModelIndex &row) {
         m_pendingCompletionIndex = row;
         QTimer::singleShot(1, this, [this]() { reloadNode(QModelIndex(m_pendingCompletionIndex)); });
     };
-    if (open && m_model->hasOpenSubtasks(uid)) {
+    if (open && !repeating && m_model->hasOpenSubtasks(uid)) {
         const int answer = execDialogKeepingIndex(
             index, tr("Open subtasks found"),
             tr("There are still open subtasks for the task you want to complete.\n\nClick 'Auto-Complete' to "
@@ -999,8 +1031,15 @@ void AIActionMapWidget::_moveAIItemToAIProject()
     record->setProperty("newProjectUID", destination);
     emit undoableActionTriggered(record);
 
-    const QStringList shown = m_model->getProjectsUIDListForModel();
-    const bool fullRebuild = shown.contains(source) || shown.contains(destination);
+    // A list that does not choose its tasks by project (Everything, the review lists) keeps the task
+    // in its place: its row is read again instead of the whole list.
+    const bool byProject = !m_model->selectedProjectUID().startsWith(QLatin1String("INTERNAL"))
+        || !m_model->getScopebarProjectUID().isEmpty();
+    bool fullRebuild = false;
+    if (byProject) {
+        const QStringList shown = m_model->getProjectsUIDListForModel();
+        fullRebuild = shown.contains(source) || shown.contains(destination);
+    }
     if (!fullRebuild)
         reloadTask(uid);
     if (uid == currentUID())
@@ -1707,7 +1746,8 @@ void AIActionMapWidget::initTopBar()
     const int flag = m_currentProjectType;
     const bool projectList = flag == ActionModel::LoadByProjectUID || flag == ActionModel::LoadBySharedProjectUID;
     QString title;
-    if (projectList)
+    // Search results are titled as such whatever list they were started from.
+    if (projectList || listIsSearch())
         title = m_model->getProjectNameForProjectUID(key, false);
     else if (flag == ActionModel::LoadByContextUID)
         title = m_model->getContextNameForContextUID(key);

@@ -80,15 +80,50 @@ void writeLocalDate(MapSceneBridge &bridge, QObject *target, const char *year, c
 
 } // namespace
 
+bool AIActionMapWidget::listIsSearch() const
+{
+    return m_model && !m_model->searchstring().isEmpty();
+}
+
+namespace {
+const char *settingsPanelName(int overlay)
+{
+    return overlay == 1 ? "mapExtPSInspectorDetails" : overlay == 2 ? "mapExtCSInspectorDetails" : nullptr;
+}
+} // namespace
+
+void AIActionMapWidget::commitSettingsPanelEdits()
+{
+    // Only a shown panel holds an edit: a hidden one stored it when it was hidden.
+    if (m_bridge.sceneRoot())
+        commitSettingsPanel(m_bridge.call(m_bridge.sceneRoot(), "currentSettingsOverlay").toInt());
+}
+
+void AIActionMapWidget::commitSettingsPanel(int overlay)
+{
+    const char *name = settingsPanelName(overlay);
+    QObject *panel = name ? m_bridge.find(QLatin1String(name)) : nullptr;
+    if (!panel || m_committingSettingsEdits)
+        return;
+    m_committingSettingsEdits = true;
+    // The panel writes for the record it was filled with, which it still names.
+    m_bridge.call(panel, "commitOpenEdits");
+    m_committingSettingsEdits = false;
+}
+
 void AIActionMapWidget::reloadValuesForProjectSettingsInspector()
 {
     QObject *inspector = m_bridge.find(QStringLiteral("mapExtPSInspectorDetails"));
-    if (!inspector || !m_model)
+    // A fill asked for by a write of the commit below comes after it, for the list shown.
+    if (!inspector || !m_model || m_committingSettingsEdits)
         return;
     const QString uid = m_currentProjectUID;
+    if (m_bridge.read(inspector, "projectUID").toString() != uid)
+        commitSettingsPanel(1);
     m_bridge.write(inspector, "itemIsLoading", true);
     m_bridge.write(inspector, "projectUID", uid);
-    m_bridge.write(inspector, "projectTitle", currentTitle());
+    // The panel names the project it edits, never the list's title.
+    m_bridge.write(inspector, "projectTitle", m_model->projectDisplayName(uid, false));
     // The project's row in one read; the properties are set in the panel's order.
     const ActionModel::ProjectSettings project = m_model->getProjectSettingsForProjectUID(uid);
     m_bridge.write(inspector, "projectIsFlagged", project.flagged);
@@ -118,9 +153,11 @@ void AIActionMapWidget::reloadValuesForProjectSettingsInspector()
 void AIActionMapWidget::reloadValuesForContextSettingsInspector()
 {
     QObject *inspector = m_bridge.find(QStringLiteral("mapExtCSInspectorDetails"));
-    if (!inspector || !m_model)
+    if (!inspector || !m_model || m_committingSettingsEdits)
         return;
     const QString uid = m_currentProjectUID;
+    if (m_bridge.read(inspector, "contextUID").toString() != uid)
+        commitSettingsPanel(2);
     m_bridge.write(inspector, "itemIsLoading", true);
     m_bridge.write(inspector, "contextUID", uid);
     m_bridge.write(inspector, "contextTitle", m_model->getContextNameForContextUID(uid));
@@ -252,11 +289,13 @@ bool AIActionMapWidget::isLibraryInspectorVisible()
 
 void AIActionMapWidget::projectSettingsInpectorDidHide()
 {
+    commitSettingsPanel(1);
     closeAllPickers();
 }
 
 void AIActionMapWidget::contextSettingsInpectorDidHide()
 {
+    commitSettingsPanel(2);
     closeAllPickers();
 }
 

@@ -469,7 +469,9 @@ QQuickItem *AIActionMapWidget::nodeAtPos(QPoint pos, bool adjustScrollViewDispla
 
 void AIActionMapWidget::selectionWillChange()
 {
-    saveCachedUpdate();
+    // A list a picker opened edits the task it was opened for: it closes before another is chosen,
+    // by a key as by a click (the close also stores a note still held back).
+    closeAllPickers(nullptr, false);
     if (selectionCount() == 1)
         m_bridge.callNamed(kInspector, "reviewAllDataForChanges");
 }
@@ -879,6 +881,11 @@ void AIActionMapWidget::focusSearchField()
 QString AIActionMapWidget::searchText()
 {
     return m_bridge.readNamed(QStringLiteral("searchFieldInput"), "text").toString();
+}
+
+void AIActionMapWidget::clearSearchText()
+{
+    m_bridge.callNamed(QStringLiteral("mapExtScopeBar"), "dropSearch");
 }
 
 void AIActionMapWidget::setSearchText(QString text)

@@ -15,6 +15,7 @@
 #include "xaglobalshandler.h"
 #include "uiscalefactor.h"
 #include "xadbhelper.h"
+#include "xahelper.h"
 #include "xaprivatecloudsynccontroller.h"
 #include "xaoutlookbridge.h"
 #include "xaqmlhelper.h"
@@ -1504,7 +1505,8 @@ void AIActionMapWidget::showToolTipAt(const QPoint &mapPoint, const QString &tex
     if (inspectorFont)
         QToolTip::setFont(XATheme().regularFont(int(12 * uiScaleFactor())));
     m_lastToolTipPoint = screen;
-    QToolTip::showText(screen, text);
+    // A tool tip lays out a few lines of a text, however long the stored one.
+    QToolTip::showText(screen, XAHelper::shownText(text, 20));
 }
 
 void AIActionMapWidget::showHeaderToolTip(int x, int y, QString text)
@@ -1759,6 +1761,11 @@ void AIActionMapWidget::privateCloudSyncStatusUpdated(int pull, int push)
         privateCloudSyncStarted();
     m_bridge.writeNamed(QStringLiteral("mapExtActionBar"), "cloudSyncPushBacklog", push);
     m_bridge.writeNamed(QStringLiteral("mapExtActionBar"), "cloudSyncPullBacklog", pull);
+}
+
+void AIActionMapWidget::privateCloudSyncStateChanged(const QString &statusText)
+{
+    m_bridge.writeNamed(QStringLiteral("mapExtActionBar"), "cloudSyncProblem", statusText);
 }
 
 void AIActionMapWidget::privateCloudSyncCompleted()

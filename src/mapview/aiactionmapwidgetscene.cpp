@@ -353,7 +353,8 @@ void AIActionMapWidget::resetSceneView()
         if (m_currentProjectUID == kDashboard) {
             dashboard = true;
         } else if (!m_currentProjectUID.startsWith(QLatin1String("GLOBAL"))
-                   && !m_currentProjectUID.startsWith(QLatin1String("INTERNAL"))) {
+                   && !m_currentProjectUID.startsWith(QLatin1String("INTERNAL")) && !listIsSearch()) {
+            // Search results are no project or context: their list has no settings to open.
             project = m_currentProjectType == 0;
             context = m_currentProjectType == 1;
         }
@@ -487,7 +488,8 @@ void AIActionMapWidget::reloadTaskmap(bool restore)
         switch (m_model->currentLoadflag()) {
         case ActionModel::LoadByContextUID:
             rootType = QStringLiteral("C");
-            rootTitle = m_model->getContextNameForContextUID(key);
+            rootTitle = listIsSearch() ? m_model->getProjectNameForProjectUID(key, true)
+                                       : m_model->getContextNameForContextUID(key);
             break;
         case ActionModel::LoadByInternalUID:
             rootUID = QStringLiteral("puid");
@@ -1042,6 +1044,9 @@ void AIActionMapWidget::loadValuesInNode(QQuickItem *node, QString nodetype, QMo
                 flagged = m_lookups.projectFlagged(model, project);
             }
         }
+        // The root names the list as its title does: a search, a filter or the project's name.
+        if (!row && model && (iconType != QLatin1String("C") || listIsSearch()))
+            title = model->getProjectNameForProjectUID(project, true);
         const QString icon = XAHelper::qmlIconPathForItem(project, iconType, category, flagged, false, true);
         b.call(node, "setTitle", { title });
         b.call(node, "setStatus", { status });

@@ -1,6 +1,7 @@
 #include "cardheadertitle.h"
 
 #include "quickparts.h"
+#include "xahelper.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ void CardHeaderTitle::geometryChanged(const QRectF &newGeometry, const QRectF &o
 
 void CardHeaderTitle::showTitle()
 {
-    writeText(m_title, cardValue("itemTitle"));
+    writeText(m_title, XAHelper::shownText(cardValue("itemTitle").toString()));
 }
 
 void CardHeaderTitle::showFont()

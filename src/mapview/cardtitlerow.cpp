@@ -3,6 +3,7 @@
 #include "controlpictures.h"
 #include "quickparts.h"
 #include "treerowitem.h"
+#include "xahelper.h"
 #include "xatheme.h"
 
 #include <QCoreApplication>
@@ -148,7 +149,8 @@ void CardTitleRow::readTitle()
 void CardTitleRow::showTitle()
 {
     m_titlePending = false;
-    const QString title = cardValue("itemTitle").toString();
+    // Only what the card can show is laid out, however long the stored title.
+    const QString title = XAHelper::shownText(cardValue("itemTitle").toString());
     if (title == m_shownTitle)
         return;
     m_shownTitle = title;

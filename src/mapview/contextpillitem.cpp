@@ -2,6 +2,7 @@
 
 #include "controlpictures.h"
 #include "mapnodeitem.h"
+#include "xahelper.h"
 #include "xatheme.h"
 
 #include <QCoreApplication>
@@ -240,11 +241,13 @@ ContextPillItem::Label ContextPillItem::shape(XATheme *theme, int pixelSize, boo
     const quint64 look = quint64(quint16(pixelSize)) | quint64(theme ? 1 : 0) << 16 | quint64(designMetrics) << 17
         | quint64(quint8(alignment)) << 18 | quint64(quint32(qRound(lineWidth * 64))) << 32;
     QHash<QString, Label> &shaped = labels[look];
-    auto it = shaped.constFind(text);
+    // A pill lays out a few lines of a name, however long the stored one.
+    const QString bounded = XAHelper::shownText(text, 4);
+    auto it = shaped.constFind(bounded);
     if (it != shaped.constEnd())
         return *it;
     const QFont font = ControlPictures::lightFont(theme, pixelSize);
-    QString shown = text;
+    QString shown = bounded;
     shown.replace(QLatin1Char('\n'), QChar::LineSeparator);
     QTextLayout layout(shown, font);
     QTextOption option(alignment);
@@ -265,7 +268,7 @@ ContextPillItem::Label ContextPillItem::shape(XATheme *theme, int pixelSize, boo
         out.runs = layout.glyphRuns();
     if (shaped.size() > 4096)
         shaped.clear();
-    shaped.insert(text, out);
+    shaped.insert(bounded, out);
     return out;
 }
 

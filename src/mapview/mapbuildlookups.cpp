@@ -570,21 +570,25 @@ QString MapBuildLookups::notePreview(const QString &comment, const QVariant &htm
 {
     if (comment.isEmpty())
         return QString();
+    // A preview shows a few lines: only the note's beginning is read and laid out, whatever its size.
+    // Markup takes room of its own, so more of a rich note is read.
     if (!XADBHelper::noteIsRichText(comment, htmlMark))
-        return XADBHelper::notePlainText(comment, htmlMark, true);
+        return XAHelper::shownText(
+            XADBHelper::notePlainText(comment.left(2 * XAHelper::kShownTextChars), htmlMark, true));
+    const QString source = comment.left(32 * XAHelper::kShownTextChars);
     // Rebuilding a map parses the same notes again; an HTML parse is the dearest step of a node.
     static QHash<QString, QString> previews;
     static qint64 held = 0;
-    const auto it = previews.constFind(comment);
+    const auto it = previews.constFind(source);
     if (it != previews.constEnd())
         return *it;
     if (held > 16 * 1024 * 1024) {
         previews.clear();
         held = 0;
     }
-    const QString text = XADBHelper::extractPlainTextFromHTML(comment, true);
-    previews.insert(comment, text);
-    held += comment.size() + text.size();
+    const QString text = XAHelper::shownText(XADBHelper::extractPlainTextFromHTML(source, true));
+    previews.insert(source, text);
+    held += source.size() + text.size();
     return text;
 }
 

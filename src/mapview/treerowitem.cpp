@@ -5,6 +5,7 @@
 #include "quickparts.h"
 #include "treerowpainter.h"
 #include "treerowparts.h"
+#include "xahelper.h"
 #include "xaquickitemviewdrag.h"
 #include "xastartup.h"
 #include "xatheme.h"
@@ -511,7 +512,7 @@ void TreeRowItem::syncDragItem()
     if (!m_dragItem)
         return;
     m_dragItem->setVisible(dragItemShown());
-    m_dragItem->setLabel(m_itemTitle);
+    m_dragItem->setLabel(XAHelper::shownText(m_itemTitle));
     m_dragItem->setMultiSelection(m_isPartOfMultiselection);
     m_dragItem->setDragEnabled(m_isDragable && m_itemIsDragable);
     m_dragItem->setInSwipeAction(m_accessoryButtonVisible);
@@ -703,9 +704,11 @@ void TreeRowItem::updateDerived()
 void TreeRowItem::showTitle()
 {
     m_titlePending = false;
-    if (m_shownTitle == m_itemTitle)
+    // Only what the row can show is laid out, however long the stored title.
+    const QString shown = XAHelper::shownText(m_itemTitle);
+    if (m_shownTitle == shown)
         return;
-    m_shownTitle = m_itemTitle;
+    m_shownTitle = shown;
     emit shownTitleChanged();
 }
 

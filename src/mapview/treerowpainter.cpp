@@ -5,6 +5,7 @@
 #include "quickparts.h"
 #include "treerowparts.h"
 
+#include "xahelper.h"
 #include "xastartup.h"
 #include "xatheme.h"
 
@@ -946,7 +947,7 @@ void TreeRowHeader::showBadge()
 void TreeRowHeader::showTitle()
 {
     if (m_row && m_label)
-        writeText(m_label, m_row->m_itemTitle);
+        writeText(m_label, XAHelper::shownText(m_row->m_itemTitle));
 }
 
 void TreeRowHeader::showFont()

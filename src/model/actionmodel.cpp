@@ -249,6 +249,11 @@ QVector<QDateTime> occurrencesInWindow(const QDateTime &start, const QDateTime &
 {
     QVector<QDateTime> list;
     QDateTime occurrence;
+    // Without a date to follow the expansion would count from the moment of the call, so every
+    // reading would offer another occurrence.
+    *any = false;
+    if (!start.isValid())
+        return list;
     *any = XAHelper::repeatsInTimespan(start, end, rule, from, till, &occurrence, false);
     if (!*any || !occurrence.isValid())
         return list;
@@ -272,6 +277,25 @@ QVector<QDateTime> occurrencesInWindow(const QDateTime &start, const QDateTime &
 
 } // namespace
 
+ActionModel::RepeatBasis ActionModel::repeatBasis(const QString &start, const QString &review, const QString &due)
+{
+    // A rule follows the start date; a task without one follows its review date, and one with
+    // neither its due date, which then begins the repetition instead of ending it.
+    RepeatBasis basis;
+    basis.anchor = XAHelper::sqlStringToDateTime(start);
+    basis.end = XAHelper::sqlStringToDateTime(due);
+    if (basis.anchor.isValid())
+        return basis;
+    basis.anchor = XAHelper::sqlStringToDateTime(review);
+    if (basis.anchor.isValid()) {
+        basis.followsReview = true;
+        return basis;
+    }
+    basis.anchor = basis.end;
+    basis.end = QDateTime();
+    return basis;
+}
+
 // ---- view description of one load ----
 
 struct ActionModel::ViewParams
@@ -291,6 +315,7 @@ struct ActionModel::ViewParams
     int level = 0;
     int durationMin = -1;
     int durationMax = -1;
+    QStringList uids;   // only these tasks, when not empty
 };
 
 struct ActionModel::RepeatExpansion
@@ -300,6 +325,8 @@ struct ActionModel::RepeatExpansion
     bool anyOccurrence = false;
     QStringList newOccurrences; // stored date-time texts without a stored instance
     bool reviewInWindow = false;
+    // The review date the rule follows lies in the window: it is an occurrence, never a row of its own.
+    bool reviewIsOccurrence = false;
 };
 
 struct ActionModel::LoadedRow
@@ -355,6 +382,14 @@ ActionModel::ActionModel(QSqlDatabase db, const QString &selectedProjectUID, int
         header << QString::fromLatin1(kFieldForColumn[column]);
     m_rootItem = new ActionItem(header, nullptr);
     m_rootItem->setUIDIndex(&m_uidIndex);
+    // The list's totals are summed once after a load or a change of rows, not at every reading.
+    const auto dropTotals = [this]() { m_totals.valid = false; };
+    connect(this, &QAbstractItemModel::dataChanged, this, dropTotals);
+    connect(this, &QAbstractItemModel::rowsInserted, this, dropTotals);
+    connect(this, &QAbstractItemModel::rowsRemoved, this, dropTotals);
+    connect(this, &QAbstractItemModel::rowsMoved, this, dropTotals);
+    connect(this, &QAbstractItemModel::modelReset, this, dropTotals);
+    connect(this, &QAbstractItemModel::layoutChanged, this, dropTotals);
     if (!m_selectedProjectUID.isEmpty())
         reloadItems();
 }
@@ -456,7 +491,8 @@ QVariant ActionModel::data(const QModelIndex &index, int role) const
     case Qt::EditRole:
         return item->data(index.column());
     case kRoleName:
-        return item->data(ColName);
+        // The lists that read this role show a line of the title, however long the stored one.
+        return XAHelper::shownText(item->text(ColName));
     case kRoleUID:
         return item->data(ColUID);
     case kRoleReviewDTS:
@@ -644,40 +680,46 @@ QModelIndex ActionModel::sectionHeaderForIndex(const QModelIndex &index) const
     return QModelIndex();
 }
 
-int ActionModel::sumDurationForIndex(const QModelIndex &index) const
+ActionModel::Totals ActionModel::totalsBelow(const ActionItem *start) const
 {
-    // Stored durations can each be as large as an int: add up in 64 bits and cap.
-    qint64 sum = 0;
-    QVector<const ActionItem *> stack { itemForIndex(index) };
+    Totals totals;
+    QVector<const ActionItem *> stack { start };
     while (!stack.isEmpty()) {
         const ActionItem *node = stack.takeLast();
-        sum += durationMinutes(node->text(ColDuration));
+        const int minutes = durationMinutes(node->text(ColDuration));
+        // Stored durations can each be as large as an int: added up in 64 bits.
+        totals.duration += minutes;
+        if (minutes > 0) {
+            totals.progressTotal += minutes;
+            totals.progressDone += double(minutes) * node->text(ColProgress).toInt() / 100.0;
+        }
         for (const ActionItem *child : node->children())
             stack.append(child);
     }
+    totals.valid = true;
+    return totals;
+}
+
+const ActionModel::Totals &ActionModel::listTotals() const
+{
+    if (!m_totals.valid)
+        m_totals = totalsBelow(m_rootItem);
+    return m_totals;
+}
+
+int ActionModel::sumDurationForIndex(const QModelIndex &index) const
+{
+    const qint64 sum = index.isValid() ? totalsBelow(itemForIndex(index)).duration : listTotals().duration;
     return int(qBound<qint64>(std::numeric_limits<int>::min(), sum, std::numeric_limits<int>::max()));
 }
 
 int ActionModel::sumProgressForIndex(const QModelIndex &index) const
 {
-    float total = 0;
-    float done = 0;
-    QVector<const ActionItem *> stack { itemForIndex(index) };
-    while (!stack.isEmpty()) {
-        const ActionItem *node = stack.takeLast();
-        const int minutes = durationMinutes(node->text(ColDuration));
-        if (minutes > 0) {
-            const int percent = node->text(ColProgress).toInt();
-            total += minutes;
-            done += double(minutes) * percent / 100.0;
-        }
-        for (const ActionItem *child : node->children())
-            stack.append(child);
-    }
-    if (total == 0 || done == 0)
+    const Totals totals = index.isValid() ? totalsBelow(itemForIndex(index)) : listTotals();
+    if (totals.progressTotal == 0 || totals.progressDone == 0)
         return 0;
     // Stored percentages are not bounded; the share must still fit an int.
-    const double share = 100.0 / total * done;
+    const double share = 100.0 / totals.progressTotal * totals.progressDone;
     return static_cast<int>(qBound<double>(std::numeric_limits<int>::min(), share, std::numeric_limits<int>::max()));
 }
 
@@ -685,6 +727,7 @@ void ActionModel::updateVisibleInstances(ActionItem *node, const QString &uid, i
 {
     if (!node)
         return;
+    m_totals.valid = false;
     const auto candidates = m_uidIndex.values(uid);
     for (ActionItem *candidate : candidates) {
         if (candidate == node || candidate->text(ColRepeatDate).isEmpty())
@@ -1163,6 +1206,11 @@ ActionModel::SQLStatement ActionModel::composeViewSQL(const ViewParams &p, bool 
     st.add(scope);
     st.add(levelCondition(p.level));
     st.add(typeFilter);
+    if (!p.uids.isEmpty()) {
+        st.add(QStringLiteral(" and ai.uid in (") + XADBHelper::placeholders(p.uids.size()) + QLatin1Char(')'));
+        for (const QString &uid : p.uids)
+            st.binds << uid;
+    }
 
     if (key == kGlobalCompleted) {
         st.add(QStringLiteral(" order by completed_dt desc, id asc"));
@@ -1526,10 +1574,21 @@ QVector<ActionModel::RepeatExpansion> ActionModel::expandRepeatingTasks(const Vi
     st.add(QStringLiteral(" and ((start_dt <= ?"), t);
     st.add(QStringLiteral(" and (end_dt is null or end_dt = '' or end_dt >= ?))"), f);
     st.add(QStringLiteral(" or (review_dt >= ?"), f);
-    st.add(QStringLiteral(" and review_dt <= ?))"), t);
+    st.add(QStringLiteral(" and review_dt <= ?)"), t);
+    // Without a start the rule follows the review or due date (repeatBasis).
+    st.add(QStringLiteral(" or ((start_dt is null or start_dt = '') and (review_dt <= ?"), t);
+    st.add(QStringLiteral(" or end_dt <= ?)))"), t);
     st.add(completionPart(p.completedflag));
     st.add(QStringLiteral(" and ") + liveCondition());
     st.add(levelCondition(p.level));
+    SqlText onlyTasks;
+    if (!p.uids.isEmpty()) {
+        onlyTasks.add(QLatin1String(" in (") + XADBHelper::placeholders(p.uids.size()) + QLatin1Char(')'));
+        for (const QString &uid : p.uids)
+            onlyTasks.binds << uid;
+        st.add(QStringLiteral(" and uid"));
+        st.add(onlyTasks);
+    }
     auto rows = rowsForSQL({ st.sql, st.binds }, 1);
     if (rows.isEmpty())
         return result;
@@ -1541,10 +1600,16 @@ QVector<ActionModel::RepeatExpansion> ActionModel::expandRepeatingTasks(const Vi
     {
         QSqlQuery query(m_db);
         query.setForwardOnly(true);
-        if (XADBHelper::execQuery(query,
-                                  QStringLiteral("select repeat_super_uid, repeat_dt from aiitems where repeat_super_uid is not null"
-                                                 " and repeat_super_uid <> '' and repeat_dt >= ? and repeat_dt <= ?"),
-                                  { f, t })) {
+        SqlText instancesOf;
+        instancesOf.add(QStringLiteral("select repeat_super_uid, repeat_dt from aiitems where repeat_super_uid is not null"
+                                       " and repeat_super_uid <> '' and repeat_dt >= ?"),
+                        f);
+        instancesOf.add(QStringLiteral(" and repeat_dt <= ?"), t);
+        if (!onlyTasks.sql.isEmpty()) {
+            instancesOf.add(QStringLiteral(" and repeat_super_uid"));
+            instancesOf.add(onlyTasks);
+        }
+        if (XADBHelper::execQuery(query, instancesOf.sql, instancesOf.binds)) {
             while (query.next())
                 instances.insert(query.value(0).toString() + QLatin1Char('\n') + query.value(1).toString());
         }
@@ -1576,23 +1641,70 @@ QVector<ActionModel::RepeatExpansion> ActionModel::expandRepeatingTasks(const Vi
             result.append(e);
             continue;
         }
-        const QDateTime start = XAHelper::sqlStringToDateTime(e.values.at(ColStart).toString());
-        const QDateTime end = XAHelper::sqlStringToDateTime(e.values.at(ColEnd).toString());
+        const QString review = e.values.at(ColReview).toString();
+        const RepeatBasis basis = repeatBasis(e.values.at(ColStart).toString(), review, e.values.at(ColEnd).toString());
         const QString rule = e.values.at(ColRepeat).toString();
-        const QVector<QDateTime> occurrences = occurrencesInWindow(start, end, rule, from, till, &e.anyOccurrence, kOccurrenceLimit);
+        const QVector<QDateTime> occurrences
+            = occurrencesInWindow(basis.anchor, basis.end, rule, from, till, &e.anyOccurrence, kOccurrenceLimit);
         for (const QDateTime &occurrence : occurrences) {
             const QString text = utcText(occurrence);
             if (!instances.contains(uid + QLatin1Char('\n') + text))
                 e.newOccurrences.append(text);
         }
-        const QString review = e.values.at(ColReview).toString();
         if (!review.isEmpty()) {
             const QDateTime reviewDate = XAHelper::sqlStringToDateTime(review);
-            e.reviewInWindow = reviewDate.isValid() && !(reviewDate < from) && !(reviewDate > till);
+            const bool inWindow = reviewDate.isValid() && !(reviewDate < from) && !(reviewDate > till);
+            // A review date the rule follows is its first occurrence, shown (or done) as such.
+            e.reviewInWindow = inWindow && !basis.followsReview;
+            e.reviewIsOccurrence = inWindow && basis.followsReview;
         }
         result.append(e);
     }
     return result;
+}
+
+QString ActionModel::currentOpenOccurrenceForUID(const QString &uid)
+{
+    QString start;
+    QString review;
+    QString due;
+    QString rule;
+    {
+        QSqlQuery query(m_db);
+        if (!XADBHelper::execQuery(query, QStringLiteral("select start_dt, review_dt, end_dt, repeat from aiitems where uid=?"),
+                                   { uid })
+            || !query.next())
+            return QString();
+        start = query.value(0).toString();
+        review = query.value(1).toString();
+        due = query.value(2).toString();
+        rule = query.value(3).toString();
+    }
+    const RepeatBasis basis = repeatBasis(start, review, due);
+    if (rule.isEmpty() || !basis.anchor.isValid())
+        return QString();
+    QSet<QString> stored;
+    {
+        QSqlQuery query(m_db);
+        query.setForwardOnly(true);
+        if (!XADBHelper::execQuery(query, QStringLiteral("select repeat_dt from aiitems where repeat_super_uid=?"), { uid }))
+            return QString();
+        while (query.next())
+            stored.insert(query.value(0).toString());
+    }
+    // The same expansion as the review lists, a year at a time.
+    QDateTime from(currentDateTime().date(), QTime(0, 0));
+    for (int year = 0; year < 5 && !(basis.end.isValid() && basis.end < from); ++year) {
+        const QDateTime till = from.addYears(1);
+        bool any = false;
+        for (const QDateTime &occurrence : occurrencesInWindow(basis.anchor, basis.end, rule, from, till, &any, 400)) {
+            const QString text = utcText(occurrence);
+            if (!stored.contains(text))
+                return text;
+        }
+        from = till;
+    }
+    return QString();
 }
 
 void ActionModel::placeRepeatingTasks(LoadState &state, ActionItem *parent, const ViewParams &p)
@@ -1628,6 +1740,8 @@ void ActionModel::placeRepeatingTasks(LoadState &state, ActionItem *parent, cons
             own = nullptr;
         };
         bool placed = false;
+        if (e.reviewIsOccurrence)
+            removeOwn();
         if (e.anyOccurrence) {
             if (p.key == kNextSteps && m_showRepeatTemplates) {
                 if (!templates) {
@@ -1672,6 +1786,71 @@ void ActionModel::placeRepeatingTasks(LoadState &state, ActionItem *parent, cons
     }
     for (ActionItem *node : atEnd)
         parent->appendChild(node);
+}
+
+QVector<QVector<QVariant>> ActionModel::nextStepsRows(const QDateTime &from, const QDateTime &till,
+                                                     const QStringList &uids)
+{
+    ViewParams p;
+    p.key = kNextSteps;
+    p.loadflag = LoadByProjectUID;
+    p.from = from;
+    p.till = till;
+    p.aidflag = 7;
+    p.completedflag = 1;
+    p.level = m_authenticationLevel;
+    p.uids = uids;
+    QVector<QVector<QVariant>> own;
+    const QVector<LoadedRow> loaded = rowsForSQL(composeViewSQL(p, false));
+    own.reserve(loaded.size());
+    QHash<QString, int> ownRow;
+    for (const LoadedRow &row : loaded) {
+        const QString uid = row.values.at(ColUID).toString();
+        if (!ownRow.contains(uid))
+            ownRow.insert(uid, own.size());
+        own.append(row.values);
+    }
+    QDateTime windowFrom;
+    QDateTime windowTill;
+    if (!repeatWindowForView(p, &windowFrom, &windowTill))
+        return own;
+
+    // The loader's placement: occurrences (and a task shown by its review date alone) go to the top,
+    // the last one first, and take the place of the task's own row.
+    QVector<QVector<QVariant>> atTop;
+    QSet<int> removed;
+    for (const RepeatExpansion &e : expandRepeatingTasks(p, windowFrom, windowTill)) {
+        if (!e.passesScope)
+            continue;
+        const auto takeOwn = [&]() {
+            const auto found = ownRow.find(e.values.at(ColUID).toString());
+            if (found != ownRow.end()) {
+                removed.insert(*found);
+                ownRow.erase(found);
+            }
+        };
+        if (e.anyOccurrence) {
+            for (const QString &occurrence : e.newOccurrences) {
+                takeOwn();
+                QVector<QVariant> values = e.values;
+                values[ColRepeatDate] = occurrence;
+                atTop.append(values);
+            }
+        }
+        if (e.reviewInWindow && e.newOccurrences.isEmpty()) {
+            takeOwn();
+            atTop.append(e.values);
+        }
+    }
+    QVector<QVector<QVariant>> rows;
+    rows.reserve(atTop.size() + own.size() - removed.size());
+    for (int i = atTop.size() - 1; i >= 0; --i)
+        rows.append(atTop.at(i));
+    for (int i = 0; i < own.size(); ++i) {
+        if (!removed.contains(i))
+            rows.append(own.at(i));
+    }
+    return rows;
 }
 
 void ActionModel::isFlatModelCheck()
@@ -1882,6 +2061,9 @@ int ActionModel::getCountForModel(const QString &super_uid, const QString &selec
             } else if (e.reviewInWindow && !shown.contains(uid)) {
                 shown.insert(uid);
                 ++count;
+            } else if (e.reviewIsOccurrence && shown.contains(uid)) {
+                shown.remove(uid);
+                --count;
             }
         }
     }

@@ -151,6 +151,13 @@ public:
     int firstSectionHeaderRow(const QModelIndex &index, bool ofOwnNode) const;
     QStringList projectUIDListForItem(ActionItem *node) const;
 
+    // The rows of the "next steps" list of from..till (open tasks of every type, this model's review
+    // scope and protection level) in the loader's order, a repeating task's occurrences in place of
+    // its own row, without a tree, repeat templates or completed rows; only those of the given tasks
+    // when uids is not empty. The badge and the reminders of the day are counted and read from them.
+    QVector<QVector<QVariant>> nextStepsRows(const QDateTime &from, const QDateTime &till,
+                                             const QStringList &uids = QStringList());
+
     // Number of rows the view would show (see the loader), without building it.
     int getCountForModel(const QString &super_uid, const QString &selectedProjectUID, int loadflag, int options,
                          const QString &searchstring, const QDateTime &fromDate, const QDateTime &tillDate,
@@ -302,6 +309,21 @@ public:
     bool uncompleteItem(const QString &uid);
     bool undeleteItem(const QString &uid);
     bool createRepeatPatternInstance(const QModelIndex &index);
+    // Stores the occurrence (stored date-time text) of a repeating task as a task of its own;
+    // returns the new uid, empty when nothing was stored.
+    QString storeRepeatInstance(const QString &templateUID, const QString &occurrence);
+    // The occurrence a repeating task's own row stands for: its first one from the start of today
+    // on that has no stored instance yet; empty when there is none.
+    QString currentOpenOccurrenceForUID(const QString &uid);
+
+    // The date a repeat rule follows and the date that ends it (invalid: open).
+    struct RepeatBasis
+    {
+        QDateTime anchor;
+        QDateTime end;
+        bool followsReview = false;
+    };
+    static RepeatBasis repeatBasis(const QString &start, const QString &review, const QString &due);
 
     // Context assignments. A type is a letter, empty text (plain) or "ALL". The transfers copy all
     // assignments or none.
@@ -340,12 +362,16 @@ public:
 
     // One reminder event per row of the tree, in tree order.
     QList<NotificationEvent> getNotificationListForModel();
+    // One reminder event per row of node values (see nextStepsRows).
+    QList<NotificationEvent> notificationEventsForRows(const QVector<QVector<QVariant>> &rows);
 
     // Shared projects: read-only when shared with the user without write access, or when the
     // project cannot be read (optionally warning the user). A task is read-only when its project is,
     // or when its project has no row while the task carries the share mark (informonprogress).
     bool isProjectReadOnly(bool displayWarningDialog, const QString &projectUID);
     bool isTaskReadOnly(const QString &uid);
+    // Tells the user that a project shared for reading only takes no changes (a dialog).
+    static void showReadOnlyAccessMessage();
     // Opens a new mail with the task's title and note.
     static void sendItemByEmail(const QModelIndex &item);
 
@@ -395,10 +421,11 @@ public:
                                bool addToCurrentView);
     // A copy of the task placed after index's row (the duplicate command); attachments are not copied.
     QString appendRowAsSiblingUsingTemplate(int row, const QModelIndex &index, const QString &templateUID);
-    // Leaves the tree alone; callers reload.
+    // Leaves the tree alone; callers reload. completeddts: a task that arrives completed.
     QString appendRowToCollection(const QString &collectionUID, const QString &tag, const QString &url,
                                   const QString &nextReview, const QString &startdts, const QString &enddts,
-                                  const QString &comment, const QString &superuid);
+                                  const QString &comment, const QString &superuid,
+                                  const QString &completeddts = QString());
     QString createProjectWithUID(const QString &name);
     // The task becomes a project of its name holding its subtasks; the task is soft-deleted.
     // Empty text when refused (read-only shared task) or when a statement failed.
@@ -529,6 +556,17 @@ private:
     ActionItem *makeSectionItem(const QString &title, const QString &key, const QString &uid,
                                 ActionItem *parent) const;
     ActionItem *firstOwnRowForUID(const QString &uid, const QString &projectuid = QString()) const;
+    // Duration and progress minutes of a subtree.
+    struct Totals
+    {
+        qint64 duration = 0;
+        float progressTotal = 0;
+        float progressDone = 0;
+        bool valid = false;
+    };
+    Totals totalsBelow(const ActionItem *start) const;
+    // The whole list's, kept until its rows or values change.
+    const Totals &listTotals() const;
     void clearTree();
     void takeNodeOutOfTree(ActionItem *node);
     void isFlatModelCheck();
@@ -561,4 +599,5 @@ private:
     QString m_superUID;
     int m_options = 0;
     bool m_isFlat = true;
+    mutable Totals m_totals;
 };

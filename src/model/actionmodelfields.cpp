@@ -1114,8 +1114,36 @@ bool ActionModel::createRepeatPatternInstance(const QModelIndex &index)
         return false;
     const QString templateUID = index.sibling(index.row(), 2).data(Qt::EditRole).toString();
     const QString occurrence = index.sibling(index.row(), 26).data(Qt::EditRole).toString();
-    if (templateUID.isEmpty())
+    const QString newUID = storeRepeatInstance(templateUID, occurrence);
+    if (newUID.isEmpty())
         return false;
+
+    // The shown occurrence row now stands for the stored instance.
+    ActionItem *node = itemForIndex(index);
+    if (node && node != rootItem()) {
+        node->setData(2, newUID);
+        if (node->kind() == ActionItem::OccurrenceRow)
+            node->setKind(ActionItem::TaskRow);
+    }
+    reloadItemAtIndex(index.sibling(index.row(), 0));
+    return true;
+}
+
+QString ActionModel::storeRepeatInstance(const QString &templateUID, const QString &occurrence)
+{
+    qCDebug(lcModel) << "ActionModel::storeRepeatInstance" << templateUID << occurrence;
+    if (templateUID.isEmpty() || occurrence.isEmpty())
+        return QString();
+    {
+        // An occurrence is stored once; a row read before it was stored finds the stored one.
+        QSqlQuery query(m_db);
+        if (XADBHelper::execQuery(query,
+                                  QStringLiteral("select uid from aiitems where repeat_super_uid=? and repeat_dt=? and ")
+                                      + XADBHelper::liveCondition(QString()),
+                                  { templateUID, occurrence })
+            && query.next())
+            return query.value(0).toString();
+    }
 
     static const QStringList columns = {
         QStringLiteral("uid"),         QStringLiteral("name"),           QStringLiteral("type"),
@@ -1135,12 +1163,12 @@ bool ActionModel::createRepeatPatternInstance(const QModelIndex &index)
                                        + QStringLiteral(" from aiitems where uid=?"),
                                    { templateUID })
             || !query.next())
-            return false;
+            return QString();
         for (int i = 0; i < columns.size(); ++i)
             values << query.value(i).toString();
     }
     if (refuseReadOnlyTasks({ templateUID }))
-        return false;
+        return QString();
 
     const QString newUID = XAHelper::createUID();
     values[columns.indexOf(QStringLiteral("uid"))] = newUID;
@@ -1158,29 +1186,18 @@ bool ActionModel::createRepeatPatternInstance(const QModelIndex &index)
 
     DBTransaction transaction(m_db);
     if (!transaction.isActive())
-        return false;
+        return QString();
     if (!runLoggedWrite(QStringLiteral("insert into aiitems (") + columns.join(QStringLiteral(", "))
                             + QStringLiteral(", repeat_super_uid, repeat_dt, created_dt) values (")
                             + XADBHelper::placeholders(columns.size() + 3) + QStringLiteral(")"),
                         binds, QStringLiteral("INSERT"), QStringLiteral("aiitems"), { newUID }))
-        return false;
+        return QString();
     for (const QString &type : { QString(), QStringLiteral("R"), QStringLiteral("A"), QStringLiteral("C"),
                                  QStringLiteral("I") }) {
         if (!transferTypedContextsToItemUID(templateUID, newUID, type))
-            return false;
+            return QString();
     }
-    if (!transaction.commit())
-        return false;
-
-    // The shown occurrence row now stands for the stored instance.
-    ActionItem *node = itemForIndex(index);
-    if (node && node != rootItem()) {
-        node->setData(2, newUID);
-        if (node->kind() == ActionItem::OccurrenceRow)
-            node->setKind(ActionItem::TaskRow);
-    }
-    reloadItemAtIndex(index.sibling(index.row(), 0));
-    return true;
+    return transaction.commit() ? newUID : QString();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1535,6 +1552,30 @@ QList<ActionModel::NotificationEvent> ActionModel::getNotificationListForModel()
     return events;
 }
 
+namespace {
+// One reminder event from a row's column texts; project names are read once per project.
+template<typename Text>
+ActionModel::NotificationEvent notificationEvent(const Text &text, QHash<QString, QString> &projectNames,
+                                                 ActionModel &model)
+{
+    ActionModel::NotificationEvent event;
+    event.uid = text(2);
+    event.name = text(0);
+    event.projectUID = text(3);
+    const auto known = projectNames.constFind(event.projectUID);
+    event.projectName = known != projectNames.constEnd()
+        ? *known
+        : *projectNames.insert(event.projectUID, model.getProjectNameForProjectUID(event.projectUID, true));
+    const QString note = text(14);
+    event.comment = XADBHelper::noteIsRichText(note, text(12)) ? XADBHelper::extractPlainTextFromHTML(note, true) : note;
+    event.reviewDate = XAHelper::sqlStringToDateTime(text(15));
+    event.startDate = XAHelper::sqlStringToDateTime(text(5));
+    event.endDate = XAHelper::sqlStringToDateTime(text(6));
+    event.repeatDate = XAHelper::sqlStringToDateTime(text(26));
+    return event;
+}
+}
+
 void ActionModel::collectNotificationEvents(const QModelIndex &parent, QList<NotificationEvent> &events)
 {
     const auto children = [this](const QModelIndex &node) { return TreeWalk::rowsOf(*this, node); };
@@ -1542,27 +1583,23 @@ void ActionModel::collectNotificationEvents(const QModelIndex &parent, QList<Not
     QHash<QString, QString> projectNames;
     TreeWalk::below(parent, children, [&](const QModelIndex &node) {
         const auto text = [&](int column) { return node.siblingAtColumn(column).data(Qt::DisplayRole).toString(); };
-        const QString uid = text(2);
-        if (!uid.isEmpty()) {
-            NotificationEvent event;
-            event.uid = uid;
-            event.name = text(0);
-            event.projectUID = text(3);
-            const auto known = projectNames.constFind(event.projectUID);
-            event.projectName = known != projectNames.constEnd()
-                ? *known
-                : *projectNames.insert(event.projectUID, getProjectNameForProjectUID(event.projectUID, true));
-            const QString note = text(14);
-            event.comment = XADBHelper::noteIsRichText(note, text(12)) ? XADBHelper::extractPlainTextFromHTML(note, true)
-                                                                       : note;
-            event.reviewDate = XAHelper::sqlStringToDateTime(text(15));
-            event.startDate = XAHelper::sqlStringToDateTime(text(5));
-            event.endDate = XAHelper::sqlStringToDateTime(text(6));
-            event.repeatDate = XAHelper::sqlStringToDateTime(text(26));
-            events.append(event);
-        }
+        if (!text(2).isEmpty())
+            events.append(notificationEvent(text, projectNames, *this));
         return true;
     });
+}
+
+QList<ActionModel::NotificationEvent> ActionModel::notificationEventsForRows(const QVector<QVector<QVariant>> &rows)
+{
+    QList<NotificationEvent> events;
+    events.reserve(rows.size());
+    QHash<QString, QString> projectNames;
+    for (const QVector<QVariant> &row : rows) {
+        const auto text = [&row](int column) { return row.value(column).toString(); };
+        if (!text(2).isEmpty())
+            events.append(notificationEvent(text, projectNames, *this));
+    }
+    return events;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1574,19 +1611,23 @@ bool ActionModel::isProjectReadOnly(bool displayWarningDialog, const QString &pr
     const ProjectAccess access = projectAccessForProjectUID(projectUID);
     if (access != ProjectAccess::ReadOnly && access != ProjectAccess::Unreadable)
         return false;
-    if (displayWarningDialog) {
-        qCInfo(lcModel) << "Read Only Access";
-        XAQMLHelper dialog;
-        const int button = dialog.execDialogForApplication(
-            QCoreApplication::translate("XAHelper", "Read Only Access"),
-            QCoreApplication::translate("XAHelper", "Read Only Access"),
-            QCoreApplication::translate("XAHelper", "This is a Shared Project. The Project Owner has allowed you to "
-                                                    "read, but not update tasks directly. For task updates contact "
-                                                    "the Project Owner."),
-            QString(), QString(), QString(), QCoreApplication::translate("XAHelper", "Close"));
-        qCDebug(lcModel) << "DIALOG RETURN VALUE: " << button;
-    }
+    if (displayWarningDialog)
+        showReadOnlyAccessMessage();
     return true;
+}
+
+void ActionModel::showReadOnlyAccessMessage()
+{
+    qCInfo(lcModel) << "Read Only Access";
+    XAQMLHelper dialog;
+    const int button = dialog.execDialogForApplication(
+        QCoreApplication::translate("XAHelper", "Read Only Access"),
+        QCoreApplication::translate("XAHelper", "Read Only Access"),
+        QCoreApplication::translate("XAHelper", "This is a Shared Project. The Project Owner has allowed you to read, "
+                                                "but not update tasks directly. For task updates contact the Project "
+                                                "Owner."),
+        QString(), QString(), QString(), QCoreApplication::translate("XAHelper", "Close"));
+    qCDebug(lcModel) << "DIALOG RETURN VALUE: " << button;
 }
 
 void ActionModel::sendItemByEmail(const QModelIndex &item)
@@ -1595,7 +1636,10 @@ void ActionModel::sendItemByEmail(const QModelIndex &item)
     if (!item.isValid())
         return;
     const QString name = item.sibling(item.row(), 0).data(Qt::DisplayRole).toString();
-    const QString note = item.sibling(item.row(), 14).data(Qt::DisplayRole).toString();
+    // The body is plain text: the note's text, not its stored markup.
+    const QString note = XADBHelper::notePlainText(
+        item.sibling(item.row(), getColumnForFieldName(QStringLiteral("comment"))).data(Qt::DisplayRole).toString(),
+        item.sibling(item.row(), getColumnForFieldName(QStringLiteral("delegatedto"))).data(Qt::DisplayRole), false);
     XASendMessage message;
     message.setSubject(name);
     message.setBody(note + QStringLiteral("\n\n\nTask generated by Brindlewax\nGet it from https://www.brindlewax.com"));

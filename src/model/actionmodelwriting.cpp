@@ -25,6 +25,16 @@
 
 namespace {
 
+// A date text as the pickers hand it over (local time with its offset), in the stored UTC form;
+// empty for a text that reads as no date.
+QString storedUTCText(const QString &text)
+{
+    const QDateTime dateTime = XAHelper::sqlStringToDateTime(text);
+    if (!text.isEmpty() && !dateTime.isValid())
+        qCWarning(lcModel) << "not a date-time, left out:" << text;
+    return dateTime.isValid() ? XAHelper::toStoredDateTimeText(dateTime) : QString();
+}
+
 enum Column {
     ColName = 0,
     ColUID = 2,
@@ -482,7 +492,8 @@ QString ActionModel::appendRowAsSiblingUsingTemplate(int row, const QModelIndex 
 
 QString ActionModel::appendRowToCollection(const QString &collectionUID, const QString &tag, const QString &url,
                                            const QString &nextReview, const QString &startdts, const QString &enddts,
-                                           const QString &comment, const QString &superuid)
+                                           const QString &comment, const QString &superuid,
+                                           const QString &completeddts)
 {
     qCDebug(lcModel) << "ActionModel::appendRowToCollection" << collectionUID << superuid;
     const QString project = isStorableProject(collectionUID) ? collectionUID : kInbox;
@@ -501,9 +512,10 @@ QString ActionModel::appendRowToCollection(const QString &collectionUID, const Q
         sql += columns;
         binds << value;
     };
-    optional(nextReview, QStringLiteral(", review_dt"));
-    optional(startdts, QStringLiteral(", start_dt"));
-    optional(enddts, QStringLiteral(", end_dt"));
+    optional(storedUTCText(nextReview), QStringLiteral(", review_dt"));
+    optional(storedUTCText(startdts), QStringLiteral(", start_dt"));
+    optional(storedUTCText(enddts), QStringLiteral(", end_dt"));
+    optional(storedUTCText(completeddts), QStringLiteral(", completed_dt"));
     if (!comment.isEmpty()) {
         // The note is HTML.
         sql += QStringLiteral(", comment, delegatedto");
@@ -1247,7 +1259,8 @@ QModelIndex ActionModel::processTextDropOnIndex(QDropEvent *event, const QModelI
     qCDebug(lcModel) << "ActionModel::processTextDropOnIndex" << droptargetIndex << dropInSegment << loadflag;
     if (!event || !event->mimeData())
         return QModelIndex();
-    const QString text = event->mimeData()->text();
+    // The dropped text is the title: one line.
+    const QString text = XAHelper::singleLineText(event->mimeData()->text());
     QString uid;
     DropResult result = DropResult::Nothing;
     if (droptargetIndex.isValid()) {

@@ -5,7 +5,7 @@
 #include <QVariant>
 
 // One undoable change, handed from the controllers to the main window's undo list.
-// Action codes: 3 delete, 5 complete or reopen, 7 review date or duration, 8 move one task to
+// Action codes: 1 add (a task created), 3 delete, 5 complete or reopen, 7 review date or duration, 8 move one task to
 // another parent, 9 move several tasks (values are string lists, one entry per task).
 class UndoRedoObject : public QObject
 {

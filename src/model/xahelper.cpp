@@ -1157,6 +1157,40 @@ QString XAHelper::firstLinesOfText(const QString &text, int lineCount)
     return lines.mid(0, qMax(lineCount, 1)).join(QLatin1Char('\n'));
 }
 
+QString XAHelper::singleLineText(const QString &text)
+{
+    QString line = text;
+    // CR LF is one break, one blank.
+    line.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    for (QChar &c : line) {
+        const QChar::Category category = c.category();
+        if (category == QChar::Other_Control || category == QChar::Separator_Line
+            || category == QChar::Separator_Paragraph)
+            c = QLatin1Char(' ');
+    }
+    return line;
+}
+
+QString XAHelper::shownText(const QString &text, int maxLines, int maxChars)
+{
+    const int limit = qMin(text.size(), qMax(maxChars, 1));
+    int lines = 1;
+    int end = 0;
+    while (end < limit) {
+        if (text.at(end) == QLatin1Char('\n') && ++lines > qMax(maxLines, 1))
+            break;
+        ++end;
+    }
+    if (end == text.size())
+        return text;
+    QString shown = text.left(end);
+    if (!shown.isEmpty() && shown.at(shown.size() - 1).isHighSurrogate())
+        shown.chop(1);
+    while (!shown.isEmpty() && shown.back().isSpace())
+        shown.chop(1);
+    return shown + QChar(0x2026);
+}
+
 QString XAHelper::cleanFileNameComponent(const QString &name)
 {
     static const QString refused = QStringLiteral("/\\:*?\"<>|");

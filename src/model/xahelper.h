@@ -109,6 +109,14 @@ public:
                                           QVariantList &binds);
     static QString decodeURLEscapes(const QString &text);
     static QString firstLinesOfText(const QString &text, int lineCount);
+    // A title made from outside text (a mail header, a dropped text): every line break and other
+    // control character becomes a blank, so the title is one line.
+    static QString singleLineText(const QString &text);
+    // What a row, card, pill, tool tip or preview lays out of a stored text, whatever its size: its
+    // first maxLines lines and at most maxChars characters, with "\u2026" where it was cut. Only
+    // the part kept is read.
+    static constexpr int kShownTextChars = 2000;
+    static QString shownText(const QString &text, int maxLines = 1, int maxChars = kShownTextChars);
     // One file-name component: no folder parts, no characters file systems refuse, no leading dots.
     static QString cleanFileNameComponent(const QString &name);
 

@@ -5,8 +5,11 @@
 #include "xahelper.h"
 #include "xanotificationpopup.h"
 
+#include <QSet>
 #include <QSettings>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 int setting(const char *key, int defaultValue)
@@ -52,6 +55,18 @@ int XALoadRemindersFromDatabase::timerInterval() const
     return m_timer ? m_timer->interval() : -1;
 }
 
+int XALoadRemindersFromDatabase::notificationMask()
+{
+    int mask = 0;
+    if (setting("notifyOnNextReviewDate", 1) > 0)
+        mask |= 1;
+    if (setting("notifyOnStartDate", 1) > 0)
+        mask |= 2;
+    if (setting("notifyOnDueDate", 1) > 0)
+        mask |= 4;
+    return mask;
+}
+
 void XALoadRemindersFromDatabase::registerNotifications()
 {
     const QDateTime start = now();
@@ -60,27 +75,52 @@ void XALoadRemindersFromDatabase::registerNotifications()
     if (m_lastLoad.isValid())
         showEventsDueBetween(m_lastLoad, start);
 
-    int mask = 0;
-    if (setting("notifyOnNextReviewDate", 1) > 0)
-        mask |= 1;
-    if (setting("notifyOnStartDate", 1) > 0)
-        mask |= 2;
-    if (setting("notifyOnDueDate", 1) > 0)
-        mask |= 4;
+    const int mask = notificationMask();
     const QDateTime from(start.date(), QTime(0, 0));
     const QDateTime till(start.date(), QTime(23, 59));
+    m_day = start.date();
+    m_mask = mask;
+    m_readAll = true;
     if (m_source) {
-        m_model.reset();
+        m_reader.reset();
         m_queue = m_source(from, till, mask);
     } else {
-        auto model = std::make_unique<ActionModel>(XADBHelper::masterDatabase(), QStringLiteral("INTERNAL REVIEW NEXT STEPS"),
-                                                   0, QString(), from, till, 7, 1, 0, QString(), QString(), 3, 0, 3, mask,
-                                                   -1, -1, 0, true, nullptr);
-        m_queue = model->getNotificationListForModel();
-        // The previous day's model goes with its queue.
-        m_model = std::move(model);
+        QSqlDatabase db = XADBHelper::masterDatabase();
+        // Placed before the read: a write while it runs is read again at the next change.
+        m_cursor.reset(db);
+        m_reader = std::make_unique<ActionModel>(db, QString(), 0, QString(), QDateTime(), QDateTime(), 7, 1, 0,
+                                                 QString(), QString(), 3, 0, 3, mask, -1, -1, 0, false, nullptr);
+        m_queue = m_reader->notificationEventsForRows(m_reader->nextStepsRows(from, till));
     }
     // Dates that pass while the queue is read fall into the next firing's window.
+    armFromQueue(start);
+}
+
+void XALoadRemindersFromDatabase::followChanges()
+{
+    const QDateTime start = now();
+    if (m_source || !m_reader || m_day != start.date() || m_mask != notificationMask()) {
+        registerNotifications();
+        return;
+    }
+    const ChangeLogCursor::Changes changes = m_cursor.take(m_reader->database(), changeLimit);
+    if (changes.readAll || changes.projects) {
+        registerNotifications();
+        return;
+    }
+    m_readAll = false;
+    if (m_lastLoad.isValid())
+        showEventsDueBetween(m_lastLoad, start);
+    if (!changes.tasks.isEmpty()) {
+        const QSet<QString> written(changes.tasks.cbegin(), changes.tasks.cend());
+        m_queue.erase(std::remove_if(m_queue.begin(), m_queue.end(),
+                                     [&written](const ActionModel::NotificationEvent &event) {
+                                         return written.contains(event.uid);
+                                     }),
+                      m_queue.end());
+        m_queue += m_reader->notificationEventsForRows(
+            m_reader->nextStepsRows(QDateTime(m_day, QTime(0, 0)), QDateTime(m_day, QTime(23, 59)), changes.tasks));
+    }
     armFromQueue(start);
 }
 
@@ -146,6 +186,7 @@ void XALoadRemindersFromDatabase::showEventsDueBetween(const QDateTime &from, co
     const int review = setting("notifyOnNextReviewDate", 1);
     const int start = setting("notifyOnStartDate", 1);
     const int due = setting("notifyOnDueDate", 1);
+    QList<ActionModel::NotificationEvent> shown;
     for (const ActionModel::NotificationEvent &event : qAsConst(m_queue)) {
         // The first date in the window decides, so each task shows at most once per check.
         int decidingSetting;
@@ -158,8 +199,52 @@ void XALoadRemindersFromDatabase::showEventsDueBetween(const QDateTime &from, co
         else
             continue;
         if (decidingSetting > 0)
-            showNotification(event);
+            shown << event;
     }
+    showNotifications(shown);
+}
+
+void XALoadRemindersFromDatabase::showNotifications(const QList<ActionModel::NotificationEvent> &events)
+{
+    // One pop-up each while they fit; the last place says how many more there are.
+    ManagerPopup &popups = ManagerPopup::instance();
+    int next = 0;
+    for (; next < events.size(); ++next) {
+        const int free = popups.freeSlots();
+        if (popups.summaryPopup() || free == 0 || (free == 1 && events.size() - next > 1))
+            break;
+        showNotification(events.at(next));
+    }
+    if (next < events.size())
+        showSummary(events.size() - next);
+}
+
+void XALoadRemindersFromDatabase::showSummary(int more)
+{
+    ManagerPopup &popups = ManagerPopup::instance();
+    XAOfficePopupWindow *summary = popups.summaryPopup();
+    if (!summary && popups.freeSlots() == 0) {
+        // The newest pop-up gives its place to the summary, which counts it.
+        const QList<QPointer<XAOfficePopupWindow>> shown = popups.popups();
+        for (int i = shown.size() - 1; i >= 0; --i) {
+            if (shown.at(i)) {
+                shown.at(i)->closePopup();
+                ++more;
+                break;
+            }
+        }
+    }
+    const QString content = tr("Click to open the list of your reminders.");
+    if (summary) {
+        more += summary->summaryCount();
+    } else {
+        summary = XAOfficePopupWindow::showNotificationPopup(QIcon(QStringLiteral(":/IC/icons/DialogIcon72px.png")),
+                                                             QString(), QString(), content,
+                                                             msecsOnScreen(setting("notificationOnScreenTime", 1)), true);
+        connect(summary, &XAOfficePopupWindow::popupClicked, this, &XALoadRemindersFromDatabase::officePopupClicked);
+    }
+    summary->setSummaryCount(more);
+    summary->setTexts(more == 1 ? tr("1 more reminder") : tr("%1 more reminders").arg(more), tr("Due now"), content);
 }
 
 void XALoadRemindersFromDatabase::registerReminderWithOS(const QDateTime &trigger,

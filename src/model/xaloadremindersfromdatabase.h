@@ -1,6 +1,7 @@
 #pragma once
 
 #include "actionmodel.h"
+#include "changelogcursor.h"
 
 #include <QDateTime>
 #include <QList>
@@ -12,10 +13,11 @@
 class QTimer;
 class XAOfficePopupWindow;
 
-// Shows a notification when a review, repeat, start or due date of one of the day's tasks comes.
-// It keeps the day's events from the latest load and one precise single-shot timer for the next
-// of their dates; every event whose date falls after the previous check and not after now is
-// shown once, also when it fell due while the queue was being read again.
+// Shows a notification when a review, repeat, start or due date of one of the day's open tasks
+// comes. It keeps the day's events from the latest load and one precise single-shot timer for the
+// next of their dates; every event whose date falls after the previous check and not after now is
+// shown once, also when it fell due while the queue was being read again. After a change of tasks
+// only the events of the tasks the change log names are read again.
 class XALoadRemindersFromDatabase : public QObject
 {
     Q_OBJECT
@@ -30,13 +32,17 @@ public:
 
     // The present local time; tests replace it.
     void setClock(Clock clock);
-    // Where the events come from; by default a task model of the day's "next steps".
+    // Where the events come from; by default the rows of the day's "next steps". With a source
+    // set, every change reads the whole day again.
     void setEventSource(EventSource source);
 
+    // Beyond this many written tasks a change reads the whole day again.
+    static constexpr int changeLimit = 500;
+
     QList<ActionModel::NotificationEvent> queue() const { return m_queue; }
-    // The task model of the latest load (none while an event source is set).
-    ActionModel *taskModel() const { return m_model.get(); }
     QDateTime lastLoad() const { return m_lastLoad; }
+    // Whether the latest update read the whole day (not just the written tasks).
+    bool lastUpdateReadAll() const { return m_readAll; }
     QDateTime nextTrigger() const { return m_nextTrigger; }
     bool isTimerActive() const;
     int timerInterval() const;
@@ -53,7 +59,13 @@ signals:
     void reminderPopupActivated(QString uid);
 
 public slots:
+    // Reads the whole day again.
     void registerNotifications();
+    // Reads again the events of the tasks written since the latest update; the whole day when the
+    // day, the settings or a project changed, or when the changes cannot be told task by task.
+    void followChanges();
+    // The next followChanges reads the whole day: tasks were written without change-log rows.
+    void readAllAtNextChange() { m_cursor.invalidate(); }
     void nextReminderTimerFired();
     void showNotification(ActionModel::NotificationEvent event);
     void showNotification(QString title, QString subtitle, QString content, QString taskuid = QString(),
@@ -62,13 +74,22 @@ public slots:
 
 private:
     QDateTime now() const;
+    static int notificationMask();
     void showEventsDueBetween(const QDateTime &from, const QDateTime &till);
+    void showNotifications(const QList<ActionModel::NotificationEvent> &events);
+    // A pop-up for reminders that find no place of their own; a click opens the list.
+    void showSummary(int more);
     void armFromQueue(const QDateTime &since);
 
     Clock m_clock;
     EventSource m_source;
     QTimer *m_timer = nullptr;
-    std::unique_ptr<ActionModel> m_model;
+    // Reads the rows of the day, loads nothing itself.
+    std::unique_ptr<ActionModel> m_reader;
+    ChangeLogCursor m_cursor;
+    QDate m_day;
+    int m_mask = -1;
+    bool m_readAll = false;
     QList<ActionModel::NotificationEvent> m_queue;
     QDateTime m_lastLoad;
     QDateTime m_nextTrigger;

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QMenu>
 #include <QStandardPaths>
@@ -14,11 +15,15 @@
 #include <arpa/inet.h>
 #include <cerrno>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 namespace {
 const int kBufferSize = 512;
+// A connection's whole time, and how often a wait looks whether the program quits.
+const int kConnectionMs = 2000;
+const int kStopCheckMs = 50;
 
 sockaddr_in loopback(quint16 port)
 {
@@ -85,24 +90,36 @@ void JumpListListener::run()
                 continue;
             return;
         }
-        // A peer that never closes must not hold the listener (nor the program's end) for long.
-        timeval timeout { 2, 0 };
-        ::setsockopt(client, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+        // A peer has kConnectionMs in all to send its id and close: one that keeps the connection
+        // open, trickling a byte now and then, neither holds the listener nor delays quitting.
+        const QDeadlineTimer deadline(kConnectionMs);
         int stored = 0;
-        for (;;) {
+        bool complete = false;
+        while (!m_stopping) {
+            const qint64 left = deadline.remainingTime();
+            if (left <= 0)
+                break;
+            pollfd ready { client, POLLIN, 0 };
+            const int polled = ::poll(&ready, 1, int(qMin<qint64>(left, kStopCheckMs)));
+            if (polled < 0 && errno != EINTR)
+                break;
+            if (polled <= 0)
+                continue;
             char chunk[kBufferSize];
             const ssize_t got = ::recv(client, chunk, sizeof chunk, 0);
-            if (got <= 0)
+            if (got <= 0) {
+                complete = got == 0;
                 break;
+            }
             const int take = qMin(int(got), kBufferSize - 1 - stored);
             if (take > 0) {
                 memcpy(buffer + stored, chunk, size_t(take));
                 stored += take;
             }
-            QThread::msleep(1);
         }
         ::close(client);
-        if (m_receiver && !m_stopping)
+        // Only what a peer sent before closing is an id; a connection cut off at its deadline is not.
+        if (complete && m_receiver && !m_stopping)
             m_receiver(QByteArray(buffer, stored));
     }
 }

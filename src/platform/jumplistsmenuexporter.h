@@ -27,7 +27,9 @@ struct JumpListTaskEntry
 };
 
 // The loopback listener: binds 127.0.0.1 only, takes one connection at a time, reads what the peer
-// sends until it closes (at most 511 bytes are kept) and hands the text on. Its own thread.
+// sends until it closes (at most 511 bytes are kept, within 2 s of connecting, else nothing) and
+// hands the text on. Its own thread; stop() returns within a twentieth of a second, whatever a
+// peer does.
 class JumpListListener : public QThread
 {
 public:

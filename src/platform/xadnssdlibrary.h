@@ -27,6 +27,8 @@ constexpr DNSServiceErrorType kErrBadParam = -65549;
 // The library's code for a service that is not running; ours when the library or an entry
 // point is missing.
 constexpr DNSServiceErrorType kErrServiceNotRunning = -65563;
+// The library's code when it cannot reach the daemon (what the Avahi library answers without one).
+constexpr DNSServiceErrorType kErrUnknown = -65537;
 
 // Called by the library from inside DNSServiceProcessResult. Texts are UTF-8; the port of a
 // registration is in network byte order.

@@ -7,6 +7,7 @@
 #include "schemadefinition.h"
 #include "statementcache.h"
 #include "xadbhelper.h"
+#include "xasecretstore.h"
 #include "xahelper.h"
 #include "xaqmlhelper.h"
 
@@ -109,8 +110,12 @@ bool DBHandler::createAndOpenMasterDBConnection()
         qCInfo(lcStorage) << "database dialog answer:" << answer;
         if (answer == XAQMLHelper::ConfirmButton)
             XADBHelper::selectDatabaseFile(nullptr);
-        else if (answer == XAQMLHelper::InfoButton)
-            XADBHelper::createDatabaseFile(nullptr);
+        else if (answer == XAQMLHelper::InfoButton) {
+            QString error;
+            XADBHelper::createDatabaseFile(nullptr, &error);
+            if (!error.isEmpty())
+                dialog.quickInfoDialog(tr("Database Not Created"), error, tr("Close"));
+        }
         else
             return false;
     }
@@ -130,7 +135,6 @@ bool DBHandler::openMasterOnce(bool *upgradeComplete)
             { "prefDBServerAddress", defaultPath },
             { "prefDBDatabaseName", defaultPath },
             { "prefDBLoginUser", QStringLiteral("ai1") },
-            { "prefDBLoginPassword", QString() },
         };
         for (const auto &entry : defaults) {
             const QString key = QString::fromLatin1(entry.first);
@@ -143,7 +147,12 @@ bool DBHandler::openMasterOnce(bool *upgradeComplete)
     QSettings settings;
     const int selection = settings.value(QStringLiteral("prefDBDatabaseSelection"), 0).toInt();
     const QString user = settings.value(QStringLiteral("prefDBLoginUser"), QStringLiteral("ai1")).toString();
-    const QString password = settings.value(QStringLiteral("prefDBLoginPassword")).toString();
+    // Only a server needs the password: a local file asks no secret service at start.
+    QString password;
+    if (selection == 1) {
+        XASecretStore::moveFromFile(settings, QStringLiteral("prefDBLoginPassword"));
+        password = XASecretStore::read(settings, QStringLiteral("prefDBLoginPassword"));
+    }
     const QString name = QString::fromLatin1(XADBHelper::masterConnectionName());
 
     // With the same driver the connection object is reopened in place, so every model holding

@@ -2,16 +2,20 @@
 
 #include "logcategories.h"
 #include "preferencesdbhandlerlocal.h"
+#include "syncdocumentwriter.h"
 #include "xadbhelper.h"
 #include "xalevelpasswords.h"
+#include "xaoutlookcalendar.h"
 #include "xasecretstore.h"
 #include "xaqmlhelper.h"
 
 #include <QByteArray>
+#include <QDBusConnection>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLocale>
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -265,6 +269,16 @@ bool PreferencesHandler::secretServiceAvailable()
     return XASecretStore::keychainAvailable();
 }
 
+bool PreferencesHandler::calendarPreviewAvailable()
+{
+    return XAOutlookCalendar::platformHasCalendar();
+}
+
+bool PreferencesHandler::appIconBadgeAvailable()
+{
+    return QDBusConnection::sessionBus().isConnected();
+}
+
 // ---- database file and backups ----
 
 QString PreferencesHandler::pathForActiveDatabaseFile()
@@ -300,12 +314,14 @@ void PreferencesHandler::selectDatabaseFile()
         emit databasePreferencesChanged();
 }
 
-void PreferencesHandler::createDatabaseFile()
+QString PreferencesHandler::createDatabaseFile()
 {
     qCDebug(lcPrefs) << "PreferencesHandler::createDatabaseFile";
-    const QString path = XADBHelper::createDatabaseFile(nullptr);
+    QString error;
+    const QString path = XADBHelper::createDatabaseFile(nullptr, &error);
     if (!path.isEmpty())
         emit databasePreferencesChanged();
+    return error;
 }
 
 void PreferencesHandler::backupDatabase()
@@ -388,9 +404,10 @@ QString PreferencesHandler::connectDatabaseServer(QString server, QString databa
     settings.setValue(QStringLiteral("prefDBServerAddress"), server.trimmed());
     settings.setValue(QStringLiteral("prefDBDatabaseName"), database.trimmed());
     settings.setValue(QStringLiteral("prefDBLoginUser"), user);
-    settings.setValue(QStringLiteral("prefDBLoginPassword"), password);
+    // As the proxy's: in the secret service, in the file only where none runs.
+    const bool passwordStored = XASecretStore::write(settings, QStringLiteral("prefDBLoginPassword"), password);
     XADBHelper::syncSettings(settings);
-    if (settings.status() != QSettings::NoError)
+    if (!passwordStored || settings.status() != QSettings::NoError)
         return tr("The settings could not be written.");
     emit databasePreferencesChanged();
     return QString();
@@ -476,4 +493,26 @@ void PreferencesHandler::printNow(int printLayout, int fontSize, int noteSize, b
     qCDebug(lcPrefs) << "void PreferencesHandler::printNow(int printLayout, int fontSize, int noteSize, bool noteBlack)"
                      << printLayout << fontSize << noteSize << noteBlack;
     emit printCurrentList(printLayout, fontSize, noteSize, noteBlack);
+}
+
+void PreferencesHandler::setWifiServerStatus(const QString &status)
+{
+    if (m_wifiServerStatus == status)
+        return;
+    m_wifiServerStatus = status;
+    emit wifiServerStatusChanged();
+}
+
+QVariantList PreferencesHandler::wifiSyncPartners()
+{
+    QVariantList partners;
+    const QLocale locale;
+    for (const SyncDocumentWriter::Partner &partner : SyncDocumentWriter(XADBHelper::masterDatabase()).syncPartners()) {
+        partners.append(QVariantMap{
+            { QStringLiteral("name"), partner.name },
+            { QStringLiteral("lastSync"),
+              partner.lastSync.isValid() ? locale.toString(partner.lastSync.toLocalTime(), QLocale::ShortFormat)
+                                         : QString() } });
+    }
+    return partners;
 }

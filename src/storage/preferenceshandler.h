@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QSet>
 #include <QString>
+#include <QVariantList>
 #include <functional>
 
 // The settings object of the QML settings pages (published as QtPreferencesHandler): reads and
@@ -14,6 +15,8 @@ class PreferencesHandler : public QObject
     Q_OBJECT
     // True from backupDatabase until its backupFinished.
     Q_PROPERTY(bool backupRunning READ backupRunning NOTIFY backupRunningChanged)
+    // What the WiFi sync server does, in words for the settings page; empty while it is off.
+    Q_PROPERTY(QString wifiServerStatus READ wifiServerStatus NOTIFY wifiServerStatusChanged)
 public:
     explicit PreferencesHandler(QObject *parent = nullptr);
 
@@ -24,6 +27,8 @@ public:
     QSet<QString> takeWrittenKeys();
 
     bool backupRunning() const;
+    QString wifiServerStatus() const { return m_wifiServerStatus; }
+    void setWifiServerStatus(const QString &status);
 
 signals:
     void languageSettingsChanged();
@@ -46,6 +51,9 @@ signals:
     // The end of a backup that backupDatabase started: on a failure, why, in words for the user.
     void backupFinished(bool success, QString message);
     void backupRunningChanged();
+    void wifiServerStatusChanged();
+    // A WiFi partner was recorded or forgotten: wifiSyncPartners answers anew.
+    void wifiSyncPartnersChanged();
 
 public slots:
     void updateAppLanguageSelection(int language);
@@ -73,10 +81,16 @@ public:
     Q_INVOKABLE void setStringForSettings(QString key, QString value);
     // Whether secrets (the proxy password) go to the desktop's secret service; else the settings file.
     Q_INVOKABLE bool secretServiceAvailable();
+    // Whether the features of these rows can act here: a calendar to preview (Outlook's, which
+    // this build has not), and a launcher that can show the icon badge (one listens on the session
+    // bus, where a bus is there).
+    Q_INVOKABLE bool calendarPreviewAvailable();
+    Q_INVOKABLE bool appIconBadgeAvailable();
     Q_INVOKABLE QString pathForActiveDatabaseFile();
     Q_INVOKABLE void revealDatabaseFile();
     Q_INVOKABLE void selectDatabaseFile();
-    Q_INVOKABLE void createDatabaseFile();
+    // Empty when a file was made or nothing was chosen, else why no file was made.
+    Q_INVOKABLE QString createDatabaseFile();
     // Starts a backup of the database file; backupFinished tells how it ended.
     Q_INVOKABLE void backupDatabase();
     // Opens the PostgreSQL database with these values on a connection of its own; only when it opens
@@ -97,10 +111,14 @@ public:
     // False when the settings store could not be written (read-only, full disk).
     Q_INVOKABLE bool setPasswordForLevel(QString password, int level);
     Q_INVOKABLE void printNow(int printLayout, int fontSize, int noteSize, bool noteBlack);
+    // The WiFi partners with a successful sync, latest first: { name, lastSync } with the time as
+    // the user reads it.
+    Q_INVOKABLE QVariantList wifiSyncPartners();
 
 private:
     void setBackupRunning(bool running);
 
     QSet<QString> m_writtenKeys;
     bool m_backupRunning = false;
+    QString m_wifiServerStatus;
 };

@@ -5,6 +5,7 @@
 #include "preferencesdbhandlerlocal.h"
 #include "statementcache.h"
 #include "xahelper.h"
+#include "xasecretstore.h"
 #include "xaqmlhelper.h"
 
 #include <QDateTime>
@@ -59,7 +60,7 @@ void storeDatabaseSettings(const QString &path)
     settings.setValue(QStringLiteral("prefDBServerAddress"), QString());
     settings.setValue(QStringLiteral("prefDBDatabaseName"), path);
     settings.setValue(QStringLiteral("prefDBLoginUser"), QString());
-    settings.setValue(QStringLiteral("prefDBLoginPassword"), QString());
+    XASecretStore::write(settings, QStringLiteral("prefDBLoginPassword"), QString());
     XADBHelper::syncSettings(settings);
 }
 }
@@ -260,15 +261,28 @@ QString XADBHelper::askForDatabaseFile(bool save, QWidget *parent)
                 : QFileDialog::getOpenFileName(parent, caption, start, filter);
 }
 
-QString XADBHelper::createDatabaseFile(QWidget *parent)
+QString XADBHelper::createDatabaseFile(QWidget *parent, QString *error)
 {
+    if (error)
+        error->clear();
     const QString path = askForDatabaseFile(true, parent);
     qCDebug(lcStorage) << "create database answer:" << path;
     if (path.isEmpty())
         return QString();
+    const QFileInfo info(path);
+    const QString folder = QDir::toNativeSeparators(info.absolutePath());
+    QString why;
+    if (!info.absoluteDir().exists())
+        why = tr("The folder %1 does not exist. The database was not created.").arg(folder);
     // Keep the settings pointing at the working file when the new one cannot be made.
-    if (!PreferencesDBHandlerLocal().createDatabaseWithPath(path))
+    else if (!PreferencesDBHandlerLocal().createDatabaseWithPath(path))
+        why = tr("The database %1 could not be created in %2. Is the folder writable?").arg(info.fileName(), folder);
+    if (!why.isEmpty()) {
+        qCInfo(lcStorage) << "database not created:" << path;
+        if (error)
+            *error = why;
         return QString();
+    }
     storeDatabaseSettings(path);
     return path;
 }

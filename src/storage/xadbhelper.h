@@ -61,7 +61,9 @@ public:
     // Database file and folders.
     static QString pathForActiveDatabaseFile(bool createIfNotExists);
     static QString activeBackupPath(bool createIfNotExists);
-    static QString createDatabaseFile(QWidget *parent);
+    // The new file's path; empty when nothing was chosen or the file could not be made, in which
+    // case *error (when given) says why (empty when the dialog was cancelled).
+    static QString createDatabaseFile(QWidget *parent, QString *error = nullptr);
     static QString selectDatabaseFile(QWidget *parent);
     static QString baseName();
     static QString documentsPath();

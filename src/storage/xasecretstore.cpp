@@ -96,7 +96,7 @@ bool backendRemove(const QString &key)
 
 bool XASecretStore::isKeychainKey(const QString &key)
 {
-    return key == QLatin1String("networkManualProxyConnectionPassword");
+    return key == QLatin1String("networkManualProxyConnectionPassword") || key == QLatin1String("prefDBLoginPassword");
 }
 
 bool XASecretStore::keychainAvailable()
@@ -118,6 +118,23 @@ QString XASecretStore::read(QSettings &settings, const QString &key, bool *found
     if (found)
         *found = settings.contains(key);
     return settings.value(key).toString();
+}
+
+bool XASecretStore::moveFromFile(QSettings &settings, const QString &key)
+{
+    if (!settings.contains(key))
+        return true;
+    QString value;
+    bool inService = false;
+    // Where the service already holds one, that one is in use: the copy in the file only goes.
+    if (!backendRead(key, &value, &inService))
+        return false;
+    if (!inService && !backendWrite(key, settings.value(key).toString()))
+        return false;
+    settings.remove(key);
+    XADBHelper::syncSettings(settings);
+    qCInfo(lcPrefs) << "the secret of" << key << "moved from the settings file to the secret service";
+    return settings.status() == QSettings::NoError;
 }
 
 bool XASecretStore::write(QSettings &settings, const QString &key, const QString &value)

@@ -5,7 +5,8 @@
 
 class QSettings;
 
-// Secrets of the settings (the manual proxy's password) in the desktop's secret service through
+// Secrets of the settings (the passwords of the manual proxy and of the database server) in the
+// desktop's secret service through
 // qtkeychain. Where none runs, the secret stays in the settings file, which only its owner can read;
 // the settings page says so. Nothing here logs a secret.
 class XASecretStore
@@ -23,6 +24,9 @@ public:
     // Stores the secret in the secret service and removes it from the file; without a service, in
     // the file. False when neither could be written.
     static bool write(QSettings &settings, const QString &key, const QString &value);
+    // A secret an older version kept in the file goes to the secret service where one answers
+    // (and the file's copy is removed). False when it stays in the file.
+    static bool moveFromFile(QSettings &settings, const QString &key);
 
     // The secret service as the code sees it; tests put another in its place (empty: the real one).
     struct Backend

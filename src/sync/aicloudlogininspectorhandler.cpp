@@ -160,6 +160,7 @@ void AICloudLoginInspectorHandler::sendRequest(const QString &path, const QUrlQu
     // The query holds the password or the token: the address alone reaches the log.
     qCDebug(lcSync) << "Accessing: " << url.toString(QUrl::RemoveQuery);
     QNetworkReply *reply = m_network->get(QNetworkRequest(url));
+    XAPrivateCloudSyncController::limitReplySize(reply, XAPrivateCloudSyncController::kDefaultMaxReplySize);
     // A certificate the system does not trust ends the request; its errors are never ignored.
     connect(reply, &QNetworkReply::sslErrors, this, [](const QList<QSslError> &errors) {
         for (const QSslError &error : errors)
@@ -172,7 +173,11 @@ QByteArray AICloudLoginInspectorHandler::takeBody(QNetworkReply *reply)
 {
     if (!reply)
         return QByteArray();
-    const QByteArray body = reply->readAll();
+    // A reply beyond the bound is no answer: read as none.
+    const qint64 limit = XAPrivateCloudSyncController::kDefaultMaxReplySize;
+    QByteArray body = reply->read(limit + 1);
+    if (body.size() > limit || XAPrivateCloudSyncController::tooLarge(reply))
+        body.clear();
     reply->close();
     reply->deleteLater();
     // The size only: a sign-in reply carries the token.
@@ -192,6 +197,8 @@ void AICloudLoginInspectorHandler::loginButtonPressed(QString email, QString pas
     qCDebug(lcSync) << "void AICloudLoginInspectorHandler::loginButtonPressed(QString email, QString password)";
     storeServer();
     setBaseEmail(email);
+    // The answer to this attempt shows, also when it has the text of the last one.
+    setBaseLoginMessage(QString());
     sendRequest(QStringLiteral("/nimbo5/loginuser.php"),
                 encodedQuery({ { QStringLiteral("EMAIL"), email }, { QStringLiteral("PASSWORD"), password } }),
                 &AICloudLoginInspectorHandler::replyPrivateLoginRequestFinished);
@@ -203,9 +210,10 @@ void AICloudLoginInspectorHandler::replyPrivateLoginRequestFinished(QNetworkRepl
     const QByteArray body = takeBody(reply);
     if (QString::fromUtf8(body).size() < 9) {
         qCDebug(lcSync) << "No reply on login request";
-        setBaseLoginMessage(tr("No reply on login request. Check your network connection and Proxy setup."));
         setBaseToken(QString());
+        // The reset hides the banner: the message comes after it.
         emit pickerResetLogin();
+        setBaseLoginMessage(tr("No reply on login request. Check your network connection and Proxy setup."));
         return;
     }
     const QVariantMap answer = Json::rawdecode(body);

@@ -94,6 +94,14 @@ SyncDocumentReader::Result SyncDocumentReader::applyPushedDocument(const QByteAr
             --depth;
             continue;
         }
+        // A bare <!DOCTYPE SYNC> is what the desktop itself writes; declarations are refused before
+        // any reference to them is read.
+        if (token == QXmlStreamReader::DTD) {
+            if (!xml.entityDeclarations().isEmpty() || !xml.notationDeclarations().isEmpty()
+                || xml.text().contains(QLatin1Char('[')))
+                result.error = QStringLiteral("the pushed document declares entities - no valid sync document.");
+            continue;
+        }
         if (token != QXmlStreamReader::StartElement)
             continue;
         const QStringRef name = xml.qualifiedName();
@@ -204,6 +212,11 @@ bool SyncDocumentReader::applyInsertUpdate(const QString &table, const QXmlStrea
         const QString column = columnOf(table, name);
         if (column.isEmpty()) {
             qCInfo(lcSync) << "pushed record with a column" << table << "does not have; skipped";
+            return false;
+        }
+        if (attribute.value().size() > maxValueLength && column.toLower() != QLatin1String("attachment")) {
+            qCInfo(lcSync) << "pushed record with a value longer than" << maxValueLength << "characters in" << table
+                           << "; skipped";
             return false;
         }
         columns << column;

@@ -14,13 +14,18 @@
 // names the attachments the phone already holds. Values are plain text. The statements write no
 // change-log rows, so the phone's changes neither go to the cloud nor back to the phone.
 //
-// The whole document is one transaction: a document that is not well-formed XML, has another root
-// or is nested deeper than the house's bound changes nothing. A record that fails (unknown table or
+// The whole document is one transaction: a document that is not well-formed XML, has another root,
+// is nested deeper than the house's bound or declares anything in a DTD changes nothing (the format
+// has no entities, and the parser would expand them without bound). A record that fails (unknown table or
 // column, a value the column refuses) is skipped and the others are applied. Table names come
 // from the document format's list, column names from the table's layout; every value is bound.
 class SyncDocumentReader
 {
 public:
+    // The longest value a record may carry, in characters, but for the file content of an
+    // attachment (bounded by the document alone); a record with a longer one is skipped.
+    static constexpr int maxValueLength = 1024 * 1024;
+
     explicit SyncDocumentReader(QSqlDatabase db);
 
     struct Result

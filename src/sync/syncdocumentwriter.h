@@ -5,6 +5,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 // The desktop's side of the WiFi sync documents (XML, root SYNC): the changes since a partner's
 // last sync, one attachment with its file content, the attachments that hold file content, and the
@@ -36,6 +37,14 @@ public:
     QDateTime lastSyncForPartner(const QString &partner) const;
     // Stores stamp as the partner's last successful sync.
     bool recordSyncForPartner(const QString &partner, const QString &stamp) const;
+
+    struct Partner
+    {
+        QString name;
+        QDateTime lastSync; // UTC
+    };
+    // Every partner with a successful sync, the latest first.
+    QVector<Partner> syncPartners() const;
 
 private:
     QSqlDatabase m_db;

@@ -6,7 +6,6 @@
 #include "syncdocumentwriter.h"
 #include "xadbhelper.h"
 
-#include <QDateTime>
 #include <QNetworkProxy>
 #include <QRandomGenerator>
 #include <QTcpSocket>
@@ -61,6 +60,12 @@ void SyncServer::setPairingTimeout(int milliseconds)
     m_pairingTimer.setInterval(milliseconds);
 }
 
+void SyncServer::setDrainLimits(int milliseconds, int connections)
+{
+    m_drainTimeout = milliseconds;
+    m_maxDraining = qMax(0, connections);
+}
+
 AIAlertViewer *SyncServer::alertViewer()
 {
     if (!m_alertViewer) {
@@ -92,6 +97,7 @@ void SyncServer::incomingConnection(qintptr socketDescriptor)
     m_receiving = false;
     m_getSyncServed = false;
     m_changedDatabase = false;
+    m_confirmationCode = -1;
     connect(socket, &QTcpSocket::readyRead, this, &SyncServer::readFortune);
     connect(socket, &QAbstractSocket::errorOccurred, this, &SyncServer::displayError);
     connect(socket, &QAbstractSocket::disconnected, this, &SyncServer::clientDisconnected);
@@ -148,9 +154,15 @@ bool SyncServer::handleLine(const QByteArray &line)
         return true;
     }
     if (line.startsWith(kGetSync)) {
-        // The partner's name follows a blank; without one the last partner stays.
+        // The partner's name follows a blank. Without one the request is nobody the user accepted.
         const QString text = QString::fromUtf8(line);
-        getSync(text.size() > 10 ? text.mid(10) : m_syncPartner);
+        const QString partner = text.size() > 10 ? text.mid(10) : QString();
+        if (partner.trimmed().isEmpty() || partner.size() > maxPartnerNameLength) {
+            qCWarning(lcSync) << "+GET SYNC without a partner name or with an overlong one: connection closed";
+            endClient(false);
+            return false;
+        }
+        getSync(partner);
         return true;
     }
 
@@ -211,9 +223,8 @@ bool SyncServer::handleLine(const QByteArray &line)
 void SyncServer::sendConfirmationCode()
 {
     qCDebug(lcSync) << "+FIRST SYNC received. Sending confirmation code.";
-    const QTime now = QTime::currentTime();
-    QRandomGenerator generator(quint32(QTime(0, 0).secsTo(now)));
-    m_confirmationCode = int(generator.generate() & 0x7fffffff) % 9999;
+    // Not predictable from the time of day; 0 to 9998 as before.
+    m_confirmationCode = int(QRandomGenerator::global()->bounded(9999));
     const QString code = QStringLiteral("%1").arg(m_confirmationCode, 4, 10, QLatin1Char('0'));
     write("\n-FIRST SYNC " + code.toLatin1() + '\n');
     alertViewer()->showAlertWithMessage(
@@ -233,6 +244,7 @@ void SyncServer::getSync(const QString &partner)
     m_pendingPartner = partner;
     const QString shownName = partner.size() > 60 ? partner.left(60) + QChar(0x2026) : partner;
     QString message = tr("A new sync partner asks to synchronise with this computer: \"%1\".").arg(shownName);
+    // Only the code this connection drew: another connection's would vouch for a stranger.
     if (m_confirmationCode >= 0)
         message += QLatin1Char(' ')
             + tr("Confirmation code: %1").arg(m_confirmationCode, 4, 10, QLatin1Char('0'));
@@ -319,20 +331,61 @@ void SyncServer::endClient(bool finished)
             m_alertViewer->withdrawQuestion();
     }
     socket->disconnect(this);
-    connect(socket, &QAbstractSocket::disconnected, socket, &QObject::deleteLater);
-    // What was written so far still goes out before the connection closes.
-    socket->disconnectFromHost();
-    if (socket->state() == QAbstractSocket::UnconnectedState)
-        socket->deleteLater();
+    drain(socket);
     m_inbox.clear();
     m_scanFrom = 0;
     m_pushBuffer.clear();
     m_receiving = false;
     m_getSyncServed = false;
+    m_confirmationCode = -1;
     const bool changed = m_changedDatabase;
     m_changedDatabase = false;
     if (finished || changed)
         emit closeConnection();
+}
+
+void SyncServer::drain(QTcpSocket *socket)
+{
+    connect(socket, &QAbstractSocket::disconnected, socket, &QObject::deleteLater);
+    // Nothing it sends now is read: it is dropped instead of piling up.
+    connect(socket, &QIODevice::readyRead, socket, [socket]() { socket->readAll(); });
+    // What was written so far still goes out before the connection closes.
+    socket->disconnectFromHost();
+    if (socket->state() == QAbstractSocket::UnconnectedState) {
+        socket->deleteLater();
+        return;
+    }
+    // A peer that never reads would hold its unsent answer in memory for as long as it stays.
+    QTimer::singleShot(m_drainTimeout, socket, [socket]() {
+        qCInfo(lcSync) << "a sync partner did not take its last answer in time: connection dropped";
+        socket->abort();
+        socket->deleteLater();
+    });
+    m_draining.removeAll(nullptr);
+    m_draining.append(socket);
+    while (m_draining.size() > m_maxDraining) {
+        QTcpSocket *oldest = m_draining.takeFirst();
+        if (!oldest)
+            continue;
+        qCInfo(lcSync) << "too many sync connections wait to take their last answer: the oldest is dropped";
+        oldest->abort();
+        oldest->deleteLater();
+    }
+}
+
+void SyncServer::shutDown()
+{
+    close();
+    endClient(false);
+    if (m_alertViewer)
+        m_alertViewer->hide();
+    for (const QPointer<QTcpSocket> &socket : qAsConst(m_draining)) {
+        if (socket) {
+            socket->abort();
+            socket->deleteLater();
+        }
+    }
+    m_draining.clear();
 }
 
 void SyncServer::clientDisconnected()

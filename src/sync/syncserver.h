@@ -2,6 +2,7 @@
 
 #include <QAbstractSocket>
 #include <QByteArray>
+#include <QList>
 #include <QPointer>
 #include <QSqlDatabase>
 #include <QString>
@@ -20,14 +21,20 @@ class QTcpSocket;
 // code, "+GET SYNC <partner>" fetches the desktop's changes as one document, "+PUSH SYNC" ...
 // "-PUSH SYNC" pushes the phone's, then attachments travel one document at a time until
 // "-PUSH ATTACHMENTS" ends the exchange. A partner without a recorded sync is served only once the
-// user allows it in the alert window; a connection that was not served "+GET SYNC" pushes and
-// fetches nothing. One connection is served at a time, the newest; nothing here blocks.
+// user allows it in the alert window, and a "+GET SYNC" without a name is refused; a connection
+// that was not served "+GET SYNC" pushes and fetches nothing. One connection is served at a time,
+// the newest; nothing here blocks. An ended connection gets a bounded time to take its last answer.
 class SyncServer : public QTcpServer
 {
     Q_OBJECT
 public:
     static constexpr qint64 defaultMaxDocumentSize = qint64(256) * 1024 * 1024;
     static constexpr int defaultPairingTimeout = 120000;
+    // How long an ended connection may take to read what it was sent, and how many may wait at once.
+    static constexpr int defaultDrainTimeout = 30000;
+    static constexpr int defaultMaxDrainingConnections = 4;
+    // The longest partner name (the column of aisync).
+    static constexpr int maxPartnerNameLength = 200;
 
     explicit SyncServer(QObject *parent = nullptr);
     ~SyncServer() override;
@@ -42,6 +49,11 @@ public:
     void setMaxDocumentSize(qint64 bytes) { m_maxDocumentSize = bytes; }
     // How long a new partner waits for the user's answer before it is refused (ms).
     void setPairingTimeout(int milliseconds);
+    void setDrainLimits(int milliseconds, int connections);
+
+    // Stops listening and ends every connection at once: the served one and those still taking
+    // their last answer.
+    void shutDown();
 
     // The window that shows the confirmation code and asks about a new partner; made when first
     // needed.
@@ -78,6 +90,8 @@ private:
     // Ends the served connection: finished (the exchange's last command) or dropped (refused,
     // too large, replaced). The views reload when the connection changed the database.
     void endClient(bool finished);
+    // Lets an ended socket send what it still holds, within the drain limits.
+    void drain(QTcpSocket *socket);
 
     QString m_connectionName;
     QPointer<QTcpSocket> m_client;
@@ -91,9 +105,12 @@ private:
     QString m_pendingPartner;
     QString m_syncPartner;
     QString m_exchangeStamp;      // when the changes document of "+GET SYNC" was built
-    int m_confirmationCode = -1;
+    int m_confirmationCode = -1; // drawn by this connection's "+FIRST SYNC"; -1: none
     QStringList m_serverSideAttachmentList;
     qint64 m_maxDocumentSize = defaultMaxDocumentSize;
     QTimer m_pairingTimer;
+    int m_drainTimeout = defaultDrainTimeout;
+    int m_maxDraining = defaultMaxDrainingConnections;
+    QList<QPointer<QTcpSocket>> m_draining; // oldest first
     AIAlertViewer *m_alertViewer = nullptr;
 };

@@ -6,6 +6,8 @@
 #include "xadbhelper.h"
 #include "xahelper.h"
 
+#include <QJsonDocument>
+#include <QJsonParseError>
 #include <QMutexLocker>
 #include <QNetworkAccessManager>
 #include <QNetworkConfigurationManager>
@@ -23,9 +25,23 @@
 namespace {
 const char kServicePath[] = "/nimbo5/";
 const int kDefaultInterval = 10000;
-// A change the service keeps refusing is dropped after this many refusals in a row, so that the
-// rest of the queue (and the pull, which waits for an empty queue) does not wait for it forever.
+// A change the service keeps refusing is set aside after this many refusals in a row, so that the
+// rest of the queue does not wait for it forever. It stays queued and shown, and is sent again
+// with the next change of its record.
 const int kMaxRefusals = 8;
+// A pulled change that cannot be applied is skipped after this many tries (one per check).
+const int kMaxPullFailures = 3;
+// Set-aside changes are aiconfig rows "<prefix><queue id>" holding the service's reason.
+const char kSetAsidePrefix[] = "cloudsync.setaside.";
+const char kTooLargeProperty[] = "plumdeckReplyTooLarge";
+
+QString setAsideIds()
+{
+    const int start = int(sizeof(kSetAsidePrefix)); // one past the prefix, counted from 1
+    return QStringLiteral("(select cast(substr(ckey, %1) as integer) from aiconfig where ckey like '%2%')")
+        .arg(start)
+        .arg(QLatin1String(kSetAsidePrefix));
+}
 
 QString lastSyncIdText()
 {
@@ -37,21 +53,15 @@ QString text(const QVariantMap &map, const char *key)
     return map.value(QLatin1String(key)).toString();
 }
 
-// The whole body of a reply that arrived, decoded; success is its member "success" (false for a
-// body that is not JSON).
-QVariantMap readReply(QNetworkReply *reply, bool *success, QByteArray *raw = nullptr)
+// What the service said when it refused: its reason as one short line.
+QString reasonOf(const QVariantMap &reply)
 {
-    qCDebug(lcSync) << "PROCESSING pReply";
-    const QByteArray data = reply->readAll();
-    qCDebug(lcSync) << "PROCESSING pReply - DATA READ ALL";
-    // Replies carry the user's records and invitation addresses: only their size reaches the log.
-    qCDebug(lcSync) << "reply:" << data.size() << "bytes";
-    const QVariantMap map = Json::rawdecode(data);
-    *success = map.value(QStringLiteral("success")).toBool();
-    qCDebug(lcSync) << "SUCCESS: " << *success;
-    if (raw)
-        *raw = data;
-    return map;
+    for (const char *key : { "reason", "message", "error" }) {
+        const QString reason = text(reply, key).simplified();
+        if (!reason.isEmpty())
+            return reason.left(200);
+    }
+    return QString();
 }
 
 bool isDeletion(const QString &action)
@@ -116,6 +126,27 @@ void XAPrivateCloudSyncController::setStepDelay(int milliseconds)
 void XAPrivateCloudSyncController::setRequestTimeout(int milliseconds)
 {
     m_requestTimeout = qMax(0, milliseconds);
+}
+
+void XAPrivateCloudSyncController::setMaxReplySize(qint64 bytes)
+{
+    m_maxReplySize = qMax<qint64>(1, bytes);
+}
+
+void XAPrivateCloudSyncController::limitReplySize(QNetworkReply *reply, qint64 maxBytes)
+{
+    // Given up as soon as it is known to be too large: a large reply is never held whole.
+    connect(reply, &QNetworkReply::downloadProgress, reply, [reply, maxBytes](qint64 received, qint64 total) {
+        if ((received > maxBytes || total > maxBytes) && !tooLarge(reply)) {
+            reply->setProperty(kTooLargeProperty, true);
+            reply->abort();
+        }
+    });
+}
+
+bool XAPrivateCloudSyncController::tooLarge(const QNetworkReply *reply)
+{
+    return reply->property(kTooLargeProperty).toBool();
 }
 
 bool XAPrivateCloudSyncController::isOnline()
@@ -229,6 +260,7 @@ QNetworkReply *XAPrivateCloudSyncController::postRequest(const QString &script, 
     // The query holds the token: only the address without it reaches the log.
     qCDebug(lcSync) << "RETRIEVING: " << url.toString(QUrl::RemoveQuery);
     QNetworkReply *reply = m_network->post(request, body);
+    limitReplySize(reply, m_maxReplySize);
     // A certificate the system does not trust ends the request: the errors are never ignored.
     connect(reply, &QNetworkReply::sslErrors, this, [](const QList<QSslError> &errors) {
         for (const QSslError &error : errors)
@@ -247,11 +279,154 @@ void XAPrivateCloudSyncController::networkReplyCleanUp(QNetworkReply *pReply)
 {
     qCDebug(lcSync) << Q_FUNC_INFO;
     const int code = pReply ? static_cast<int>(pReply->error()) : 0;
+    QString problem;
     if (pReply) {
-        qCDebug(lcSync) << "NETWORK ACCESS ERROR " << code << pReply->errorString();
+        // Never the reply's error text: it holds the whole address, the token in its query.
+        problem = describeFailure(pReply);
+        qCDebug(lcSync) << "NETWORK ACCESS ERROR " << code << problem << pReply->url().toString(QUrl::RemoveQuery);
         finishReply(pReply);
     }
+    reportFailure(code, problem);
+}
+
+QString XAPrivateCloudSyncController::describeFailure(QNetworkReply *reply) const
+{
+    if (tooLarge(reply))
+        return tr("the reply was too large");
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (status.isValid() && (status.toInt() < 200 || status.toInt() >= 300))
+        return tr("server answered %1").arg(status.toInt());
+    switch (reply->error()) {
+    case QNetworkReply::NoError:
+        return tr("the reply was not from the cloud service");
+    case QNetworkReply::HostNotFoundError:
+        return tr("server not found");
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::RemoteHostClosedError:
+        return tr("no connection to the server");
+    case QNetworkReply::TimeoutError:
+    case QNetworkReply::OperationCanceledError:
+        return tr("no answer from the server");
+    case QNetworkReply::SslHandshakeFailedError:
+        return tr("the server's certificate was not accepted");
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::NetworkSessionFailedError:
+    case QNetworkReply::UnknownNetworkError:
+        return tr("no network connection");
+    default:
+        return tr("network error %1").arg(int(reply->error()));
+    }
+}
+
+bool XAPrivateCloudSyncController::takeServiceReply(QNetworkReply *reply, QVariantMap *map, QByteArray *raw)
+{
+    if (tooLarge(reply)) {
+        qCDebug(lcSync) << "NETWORK ACCESS ERROR: reply too large";
+        finishReply(reply);
+        reportFailure(QNetworkReply::UnknownContentError, tr("the reply was too large"));
+        return false;
+    }
+    if (reply->error() != QNetworkReply::NoError) {
+        networkReplyCleanUp(reply);
+        return false;
+    }
+    // A redirect, or a page that is not JSON (a captive portal, a maintenance page), is no answer
+    // of the service: a transport failure, never a refusal.
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    QByteArray data;
+    QString problem;
+    if (status.isValid() && (status.toInt() < 200 || status.toInt() >= 300)) {
+        problem = describeFailure(reply);
+    } else {
+        qCDebug(lcSync) << "PROCESSING pReply";
+        data = reply->read(m_maxReplySize + 1);
+        qCDebug(lcSync) << "PROCESSING pReply - DATA READ ALL";
+        // Replies carry the user's records and invitation addresses: only their size reaches the log.
+        qCDebug(lcSync) << "reply:" << data.size() << "bytes";
+        QJsonParseError error;
+        const QJsonDocument document = QJsonDocument::fromJson(data, &error);
+        if (data.size() > m_maxReplySize)
+            problem = tr("the reply was too large");
+        else if (error.error != QJsonParseError::NoError || !document.isObject())
+            problem = tr("the reply was not from the cloud service");
+    }
+    if (!problem.isEmpty()) {
+        qCDebug(lcSync) << "NETWORK ACCESS ERROR " << status.toInt() << problem;
+        finishReply(reply);
+        reportFailure(QNetworkReply::UnknownContentError, problem);
+        return false;
+    }
+    *map = Json::rawdecode(data);
+    qCDebug(lcSync) << "SUCCESS: " << map->value(QStringLiteral("success")).toBool();
+    if (raw)
+        *raw = data;
+    return true;
+}
+
+void XAPrivateCloudSyncController::reportFailure(int code, const QString &problem)
+{
+    if (!problem.isEmpty() && problem != m_failure) {
+        m_failure = problem;
+        refreshState();
+    }
     emit cloudSyncFailed(code);
+}
+
+void XAPrivateCloudSyncController::clearFailure()
+{
+    if (m_failure.isEmpty())
+        return;
+    m_failure.clear();
+    refreshState();
+}
+
+int XAPrivateCloudSyncController::setAsideCount()
+{
+    // Those whose queued rows have gone since (a later change of the record was confirmed, a
+    // reset) are forgotten first.
+    // Compared as text: the other aiconfig keys never reach a cast.
+    XADBHelper::runSQLNoLog(QStringLiteral("delete from aiconfig where ckey like '%1%' and substr(ckey, %2) not in "
+                                           "(select cast(id as varchar(20)) from aisyncdispatch)")
+                                .arg(QLatin1String(kSetAsidePrefix))
+                                .arg(int(sizeof(kSetAsidePrefix))));
+    const QVariant count = XADBHelper::getValueFromSQL(
+        QStringLiteral("select count(*) from (select distinct tablename, uid from aisyncdispatch where id in ")
+        + setAsideIds() + QStringLiteral(") refused"));
+    return count.isValid() ? count.toInt() : 0;
+}
+
+void XAPrivateCloudSyncController::refreshState()
+{
+    m_setAside = setAsideCount();
+    if (m_setAside > 0)
+        m_setAsideReason = XADBHelper::getValueFromSQL(QStringLiteral("select value from aiconfig where ckey like '%1%' "
+                                                                      "order by id desc limit 1")
+                                                           .arg(QLatin1String(kSetAsidePrefix)))
+                               .toString();
+    QStringList lines;
+    if (!m_failure.isEmpty()) {
+        lines << tr("Sync failed: %1 - retrying").arg(m_failure);
+        const int waiting = queueCount();
+        if (waiting == 1)
+            lines << tr("1 change waiting");
+        else if (waiting > 1)
+            lines << tr("%1 changes waiting").arg(waiting);
+    }
+    if (m_setAside > 0) {
+        const QString reason = m_setAsideReason.isEmpty() ? tr("no reason given") : m_setAsideReason;
+        lines << (m_setAside == 1 ? tr("1 change refused: %1").arg(reason)
+                                  : tr("%1 changes refused: %2").arg(m_setAside).arg(reason));
+    }
+    if (m_skippedPulls > 0) {
+        lines << (m_skippedPulls == 1
+                      ? tr("1 change from the cloud not applied: %1").arg(m_skippedReason)
+                      : tr("%1 changes from the cloud not applied: %2").arg(m_skippedPulls).arg(m_skippedReason));
+    }
+    const QString statusText = lines.join(QLatin1Char('\n'));
+    if (statusText == m_statusText)
+        return;
+    m_statusText = statusText;
+    emit cloudSyncStateChanged(m_statusText);
 }
 
 void XAPrivateCloudSyncController::onlineStateChanged(bool online)
@@ -285,6 +460,8 @@ void XAPrivateCloudSyncController::enableAutoUpdate(int checkFrequency)
     if (verifySyncConnection()) {
         m_autoUpdateTimer->start();
         schedulePushStep(m_stepDelay);
+        // Changes set aside in an earlier session are shown from the start.
+        refreshState();
     }
 }
 
@@ -387,6 +564,9 @@ bool XAPrivateCloudSyncController::dispatchSyncRequest(const QString &changetype
     }
     if (verifySyncConnection())
         schedulePushStep(m_stepDelay);
+    // While pushes fail the count of waiting changes is shown.
+    if (!m_failure.isEmpty())
+        refreshState();
     return true;
 }
 
@@ -397,7 +577,8 @@ void XAPrivateCloudSyncController::schedulePushStep(int delay)
 
 int XAPrivateCloudSyncController::queueCount()
 {
-    const QVariant count = XADBHelper::getValueFromSQL(QStringLiteral("select count(*) from aisyncdispatch"));
+    const QVariant count = XADBHelper::getValueFromSQL(QStringLiteral("select count(*) from aisyncdispatch where id not in ")
+                                                       + setAsideIds());
     return count.isValid() ? count.toInt() : -1;
 }
 
@@ -417,7 +598,9 @@ void XAPrivateCloudSyncController::dispatchProcessNextPushRequest()
     QString action;
     QString table;
     QString uid;
-    const QString head = QStringLiteral("select id, action, tablename, uid from aisyncdispatch order by id asc limit 1");
+    // Changes set aside after the service refused them for good are not sent again by themselves.
+    const QString head = QStringLiteral("select id, action, tablename, uid from aisyncdispatch where id not in ")
+        + setAsideIds() + QStringLiteral(" order by id asc limit 1");
     const bool read = XADBHelper::runOnDatabase(XADBHelper::masterDatabase(), head, {}, [&](QSqlQuery &query) {
         if (query.next()) {
             id = query.value(0).toLongLong();
@@ -462,6 +645,7 @@ void XAPrivateCloudSyncController::pushRunEmpty()
         m_listBusy = false;
     m_refusedId = -1;
     m_refusals = 0;
+    m_pushFailing = false;
     qCDebug(lcSync) << "PROCESS SYNC BACKLOG: EMPTY";
     if (!m_autoUpdateTimer->isActive()) {
         if (m_restartInterval == 0)
@@ -554,33 +738,36 @@ bool XAPrivateCloudSyncController::removePushedRows(const PushJob &job)
 void XAPrivateCloudSyncController::replyAccessCloudRequestFinished(QNetworkReply *pReply, const PushJob &job)
 {
     qCDebug(lcSync) << Q_FUNC_INFO;
-    if (pReply->error() != QNetworkReply::NoError) {
+    QVariantMap reply;
+    if (!takeServiceReply(pReply, &reply)) {
         // Kept queued; the timer's next check (or the next local change) sends it again.
-        networkReplyCleanUp(pReply);
+        m_pushFailing = true;
         setPushBusy(false);
         return;
     }
-    bool success = false;
-    const QVariantMap reply = readReply(pReply, &success);
-    finishReply(pReply);
-
     int delay = m_stepDelay;
-    if (success) {
+    if (reply.value(QStringLiteral("success")).toBool()) {
         qCDebug(lcSync) << "CONFIRMED: " << text(reply, "action") << text(reply, "table") << text(reply, "uid");
         if (!removePushedRows(job))
             qCWarning(lcSync) << "confirmed change stays queued:" << job.table << job.uid;
         m_refusedId = -1;
         m_refusals = 0;
+        m_pushFailing = false;
+        if (m_failure.isEmpty() && m_setAside > 0)
+            refreshState();
+        clearFailure();
     } else {
+        // The service answered and refused: the change is kept and tried again, later and later.
+        m_pushFailing = true;
         m_refusals = m_refusedId == job.lastId ? m_refusals + 1 : 1;
         m_refusedId = job.lastId;
+        clearFailure();
         if (m_refusals >= kMaxRefusals) {
-            qCWarning(lcSync) << "change refused" << m_refusals << "times, dropped:" << job.table << job.uid;
-            removePushedRows(job);
+            setAside(job, reasonOf(reply));
             m_refusedId = -1;
             m_refusals = 0;
         } else {
-            // Tried again later and later, at most at the pace of the timer.
+            // At most at the pace of the timer.
             const int cap = m_autoUpdateTimer->interval() > 0 ? m_autoUpdateTimer->interval() : kDefaultInterval;
             qint64 grown = m_stepDelay;
             for (int i = 1; i < m_refusals && grown < cap; ++i)
@@ -591,6 +778,37 @@ void XAPrivateCloudSyncController::replyAccessCloudRequestFinished(QNetworkReply
     }
     setPushBusy(false);
     schedulePushStep(delay);
+}
+
+void XAPrivateCloudSyncController::setAside(const PushJob &job, const QString &reason)
+{
+    qCWarning(lcSync) << "change refused" << m_refusals << "times, set aside:" << job.table << job.uid << reason;
+    // Every queued row the request stood for, so none of them is sent again by itself.
+    const QString kinds = job.deletion ? QStringLiteral("action = 'DELETE'")
+                                       : QStringLiteral("(action = 'INSERT' or action = 'UPDATE')");
+    QList<qint64> ids;
+    bool ok = XADBHelper::runOnDatabase(
+        XADBHelper::masterDatabase(),
+        QStringLiteral("select id from aisyncdispatch where tablename = ? and uid = ? and id <= ? and ") + kinds,
+        { job.table, job.uid, job.lastId }, [&ids](QSqlQuery &query) {
+            while (query.next())
+                ids << query.value(0).toLongLong();
+        });
+    {
+        DBTransaction transaction(XADBHelper::masterDatabase());
+        ok = ok && transaction.isActive();
+        for (qint64 id : qAsConst(ids)) {
+            if (!ok)
+                break;
+            ok = XADBHelper::runSQLNoLog(QStringLiteral("insert into aiconfig (ckey, value) values (?, ?)"),
+                                         { QString(QLatin1String(kSetAsidePrefix) + QString::number(id)), reason });
+        }
+        ok = ok && transaction.commit();
+    }
+    // Not recorded: it stays at the head and is refused again, which is still no loss.
+    if (!ok)
+        qCWarning(lcSync) << "refused change could not be set aside:" << job.table << job.uid;
+    refreshState();
 }
 
 // ---------------------------------------------------------------- pull chain
@@ -623,12 +841,17 @@ void XAPrivateCloudSyncController::checkCloudForUpdates()
     qCDebug(lcSync) << "checkCloudForUpdates: DISPATCHING CLOUD PUSH";
     const int queued = queueCount();
     if (queued != 0) {
-        // Local changes leave before remote ones are fetched; the check waits for a later timeout.
+        // Local changes leave before remote ones are fetched. While they cannot leave (the service
+        // fails or refuses them) the pull goes on: a pulled record never overwrites a row with a
+        // queued change.
         if (queued > 0)
             schedulePushStep(m_stepDelay);
-        return;
+        if (queued < 0 || !m_pushFailing)
+            return;
     }
     qCDebug(lcSync) << "checkCloudForUpdates: CHECKING ACTIVE CLOUD CHANGES";
+    if (!markPullStart())
+        return;
     m_checkBusy = true;
     QNetworkReply *reply = postRequest(QStringLiteral("updatecheck.php"),
                                        { { QStringLiteral("VERSION"), QStringLiteral("4") },
@@ -645,14 +868,15 @@ void XAPrivateCloudSyncController::checkCloudForUpdates()
 void XAPrivateCloudSyncController::replyCheckCloudForUpdatesRequestFinished(QNetworkReply *pReply)
 {
     qCDebug(lcSync) << Q_FUNC_INFO;
-    if (pReply->error() != QNetworkReply::NoError) {
-        networkReplyCleanUp(pReply);
+    QVariantMap reply;
+    if (!takeServiceReply(pReply, &reply)) {
         m_checkBusy = false;
         return;
     }
-    bool success = false;
-    const QVariantMap reply = readReply(pReply, &success);
-    if (success) {
+    // A push that still fails stays reported.
+    if (!m_pushFailing)
+        clearFailure();
+    if (reply.value(QStringLiteral("success")).toBool()) {
         const int updates = reply.value(QStringLiteral("updates")).toInt();
         const int shared = reply.value(QStringLiteral("sharedupdates")).toInt();
         qCDebug(lcSync) << "UPDATES: " << updates << shared;
@@ -684,7 +908,7 @@ void XAPrivateCloudSyncController::processCloudMergeListPull()
 {
     qCDebug(lcSync) << Q_FUNC_INFO;
     // No account, no request; one list at a time.
-    if (!verifySyncConnection() || m_listReply)
+    if (!verifySyncConnection() || m_listReply || !markPullStart())
         return;
     postUpdateList(true);
 }
@@ -717,14 +941,12 @@ void XAPrivateCloudSyncController::replyProcessCloudUpdateListRequestFinished(QN
         m_listBusy = false;
         return;
     }
-    if (pReply->error() != QNetworkReply::NoError) {
-        networkReplyCleanUp(pReply);
+    QVariantMap reply;
+    if (!takeServiceReply(pReply, &reply)) {
         m_listBusy = false;
         return;
     }
-    bool success = false;
-    const QVariantMap reply = readReply(pReply, &success);
-    if (success) {
+    if (reply.value(QStringLiteral("success")).toBool()) {
         m_pendingPullList.clear();
         const QVariantList list = reply.value(QStringLiteral("list")).toList();
         for (const QVariant &entry : list) {
@@ -761,8 +983,11 @@ void XAPrivateCloudSyncController::dispatchProcessNextPullRequest()
         if (isDeletion(changetype)) {
             qCDebug(lcSync) << "DELETE" << table << uid;
             // Only sortings go at once; every other deletion reaches the desktop as an update.
-            if (table == QLatin1String("aiitemsorting")
-                && !XADBHelper::runSQLNoLog(QStringLiteral("delete from aiitemsorting where uid = ?"), { uid })) {
+            bool ok = true;
+            if (table == QLatin1String("aiitemsorting") && !hasLocalChange(table, uid, &ok) && ok
+                && !XADBHelper::runSQLNoLog(QStringLiteral("delete from aiitemsorting where uid = ?"), { uid }))
+                ok = false;
+            if (!ok) {
                 stopPullChain(QStringLiteral("local delete failed"), false);
             } else {
                 m_pendingPullList.removeFirst();
@@ -812,21 +1037,21 @@ void XAPrivateCloudSyncController::replyprocessCloudPullRecordRequestFinished(QN
         finishReply(pReply);
         return;
     }
-    if (pReply->error() != QNetworkReply::NoError) {
+    QVariantMap reply;
+    if (!takeServiceReply(pReply, &reply)) {
         qCDebug(lcSync) << "FAILED TO GET: " << pReply->url().toString(QUrl::RemoveQuery);
-        networkReplyCleanUp(pReply);
         stopPullChain(QStringLiteral("fetch failed"), true);
         return;
     }
-    bool success = false;
-    const QVariantMap reply = readReply(pReply, &success);
     finishReply(pReply);
+    const bool success = reply.value(QStringLiteral("success")).toBool();
     const QString action = text(reply, "ACTION");
     const QString actionTable = text(reply, "ACTIONTABLE");
     const QString actionUID = text(reply, "ACTIONUID");
     qCDebug(lcSync) << "ANSWER: " << action << actionTable << actionUID;
     if (!success) {
-        stopPullChain(QStringLiteral("record refused"), false);
+        const QString reason = reasonOf(reply);
+        recordNotApplied(reason.isEmpty() ? tr("refused by the cloud service") : reason);
         return;
     }
 
@@ -835,8 +1060,11 @@ void XAPrivateCloudSyncController::replyprocessCloudPullRecordRequestFinished(QN
     bool applied = false;
     const bool knownTable = syncTables().contains(actionTable);
     if (action == QLatin1String("DELETE") && knownTable) {
-        if (!applyPulledDeletion(actionTable, actionUID)) {
-            stopPullChain(QStringLiteral("local delete failed"), false);
+        bool ok = true;
+        if (hasLocalChange(actionTable, actionUID, &ok)) {
+            qCDebug(lcSync) << "local change kept, pulled deletion not applied:" << actionTable << actionUID;
+        } else if (!ok || !applyPulledDeletion(actionTable, actionUID)) {
+            recordNotApplied(tr("could not be saved"));
             return;
         }
         applied = true;
@@ -850,13 +1078,20 @@ void XAPrivateCloudSyncController::replyprocessCloudPullRecordRequestFinished(QN
             for (const QVariant &record : records) {
                 if (!ok)
                     break;
-                if (!processInsertOrUpdateOnTable(actionTable, record.toMap(), &ok).isEmpty())
+                // The local change wins: it is pushed, and the service takes it over this copy.
+                const QString uid = text(record.toMap(), "uid");
+                if (!uid.isEmpty() && hasLocalChange(actionTable, uid, &ok)) {
+                    qCDebug(lcSync) << "local change kept, pulled record not written:" << actionTable << uid;
+                    applied = true;
+                    continue;
+                }
+                if (ok && !processInsertOrUpdateOnTable(actionTable, record.toMap(), &ok).isEmpty())
                     applied = true;
             }
             ok = ok && transaction.commit();
         }
         if (!ok) {
-            stopPullChain(QStringLiteral("local write failed"), false);
+            recordNotApplied(tr("could not be saved"));
             return;
         }
         applied = applied || records.isEmpty();
@@ -866,7 +1101,55 @@ void XAPrivateCloudSyncController::replyprocessCloudPullRecordRequestFinished(QN
     const QVariantMap entry = m_inProcessList.takeFirst().toMap();
     if (applied)
         storeLastSyncId(entry.value(QStringLiteral("id")).toInt());
+    m_pullFailedId = -1;
+    m_pullFailures = 0;
     finalizeProcessNextPullRequest();
+}
+
+void XAPrivateCloudSyncController::recordNotApplied(const QString &reason)
+{
+    const QVariantMap entry = m_inProcessList.value(0).toMap();
+    const int id = entry.value(QStringLiteral("id")).toInt();
+    m_pullFailures = m_pullFailedId == id ? m_pullFailures + 1 : 1;
+    m_pullFailedId = id;
+    if (m_pullFailures < kMaxPullFailures || m_inProcessList.isEmpty()) {
+        stopPullChain(reason, false);
+        return;
+    }
+    // Tried on every check so far: skipped, so the changes after it still arrive.
+    qCWarning(lcSync) << "pulled change skipped after" << m_pullFailures << "tries:" << text(entry, "tablename")
+                      << text(entry, "uid") << "-" << reason;
+    m_inProcessList.removeFirst();
+    storeLastSyncId(id);
+    m_pullFailedId = -1;
+    m_pullFailures = 0;
+    ++m_skippedPulls;
+    m_skippedReason = reason;
+    refreshState();
+    finalizeProcessNextPullRequest();
+}
+
+bool XAPrivateCloudSyncController::hasLocalChange(const QString &table, const QString &uid, bool *ok)
+{
+    const QVariant count = XADBHelper::getValueFromSQL(
+        QStringLiteral("select (select count(*) from aisyncdispatch where tablename = ? and uid = ?) + "
+                       "(select count(*) from aisynclog where tablename = ? and uid = ? and id > ?)"),
+        { table, uid, table, uid, m_pullMark });
+    *ok = count.isValid();
+    if (!*ok)
+        qCWarning(lcSync) << "could not read the local changes of" << table << uid;
+    return count.toInt() > 0;
+}
+
+bool XAPrivateCloudSyncController::markPullStart()
+{
+    const QVariant last = XADBHelper::getValueFromSQL(QStringLiteral("select coalesce(max(id), 0) from aisynclog"));
+    if (!last.isValid()) {
+        qCWarning(lcSync) << "could not read the change log; no pull";
+        return false;
+    }
+    m_pullMark = last.toLongLong();
+    return true;
 }
 
 bool XAPrivateCloudSyncController::applyPulledDeletion(const QString &table, const QString &uid)
@@ -1161,8 +1444,15 @@ void XAPrivateCloudSyncController::_clearSyncBacklogCompleted()
     m_pendingPullList.clear();
     m_refusedId = -1;
     m_refusals = 0;
+    m_pushFailing = false;
+    m_pullFailedId = -1;
+    m_pullFailures = 0;
+    m_skippedPulls = 0;
+    m_skippedReason.clear();
+    m_failure.clear();
     setPushBusy(false);
     setPullBusy(false);
+    refreshState();
     emit cloudSyncCompleted();
     emit reloadAfterSyncCompleted();
 }
@@ -1247,15 +1537,12 @@ void XAPrivateCloudSyncController::replyCheckForInvitationsRequestFinished(QNetw
         return;
     }
     m_invitationListReply = nullptr;
-    if (pReply->error() != QNetworkReply::NoError) {
-        networkReplyCleanUp(pReply);
-        return;
-    }
-    bool success = false;
+    QVariantMap reply;
     QByteArray data;
-    readReply(pReply, &success, &data);
+    if (!takeServiceReply(pReply, &reply, &data))
+        return;
     finishReply(pReply);
-    if (success)
+    if (reply.value(QStringLiteral("success")).toBool())
         emit invitationListUpdated(data);
 }
 
@@ -1302,9 +1589,9 @@ void XAPrivateCloudSyncController::replyProcessInvitationRequestFinished(QNetwor
         networkReplyCleanUp(pReply);
         return;
     }
-    bool success = false;
-    readReply(pReply, &success);
-    finishReply(pReply);
+    QVariantMap reply;
+    if (takeServiceReply(pReply, &reply))
+        finishReply(pReply);
     // Whatever the answer: the list is fetched again and shows the service's state.
     emit invitationListChanged();
 }

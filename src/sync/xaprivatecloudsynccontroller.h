@@ -79,6 +79,21 @@ public:
     void setStepDelay(int milliseconds);
     int stepDelay() const { return m_stepDelay; }
     void setRequestTimeout(int milliseconds);
+    // Replies larger than this fail as a transport failure (a few MB by default).
+    void setMaxReplySize(qint64 bytes);
+
+    // Aborts the reply once it announces or brings more than maxBytes; tooLarge() tells it apart
+    // from other aborts.
+    static void limitReplySize(QNetworkReply *reply, qint64 maxBytes);
+    static bool tooLarge(const QNetworkReply *reply);
+    static const qint64 kDefaultMaxReplySize = 4 * 1024 * 1024;
+
+    // What the cloud button and its pop-over show: empty while sync works; else the failure being
+    // retried, the changes waiting behind it, the changes the service refused for good (kept in
+    // the queue, no longer sent) and the pulled changes that could not be applied.
+    QString statusText() const { return m_statusText; }
+    // Queued changes the service refused for good, one per record.
+    int setAsideCount();
 
 public slots:
     void networkReplyCleanUp(QNetworkReply *pReply);
@@ -103,6 +118,8 @@ signals:
     void reloadAfterSyncCompleted();
     void invitationListUpdated(QByteArray json);
     void invitationListChanged();
+    // The status text changed (see statusText).
+    void cloudSyncStateChanged(const QString &statusText);
 
 private slots:
     void _clearSyncBacklogCompleted();
@@ -134,11 +151,23 @@ private:
     bool isOnline();
     QNetworkReply *postRequest(const QString &script, const QueryItems &items, const QByteArray &body);
     void finishReply(QNetworkReply *reply);
+    // The decoded reply when the service gave it (2xx, within the size bound, a JSON object).
+    // Otherwise the transport failure is reported (cloudSyncFailed, the status text), the reply
+    // released, and false returned.
+    bool takeServiceReply(QNetworkReply *reply, QVariantMap *map, QByteArray *raw = nullptr);
+    void reportFailure(int code, const QString &problem);
+    void clearFailure();
+    QString describeFailure(QNetworkReply *reply) const;
+    // Composes the status text from the failure, the queue and the set-aside changes; emits
+    // cloudSyncStateChanged when it changed.
+    void refreshState();
 
     bool transferRecordFromTableToCloud(const PushJob &job, const QString &changetype, const QString &restScript);
     bool accessCloud(const QString &restScript, const QString &json, const PushJob &job);
     void replyAccessCloudRequestFinished(QNetworkReply *pReply, const PushJob &job);
     bool removePushedRows(const PushJob &job);
+    void setAside(const PushJob &job, const QString &reason);
+    // Queued changes still to be sent (those set aside not counted).
     int queueCount();
     void schedulePushStep(int delay);
     void pushRunEmpty();
@@ -150,6 +179,13 @@ private:
     void processCloudPullRecord(const QString &table, const QString &uid, const QString &userdbname = QString());
     void replyprocessCloudPullRecordRequestFinished(QNetworkReply *pReply, quint64 generation);
     void stopPullChain(const QString &reason, bool failureReported);
+    // A record that could not be applied: the chain stops and the next check fetches it again;
+    // after a few tries it is skipped with a report and the chain goes on.
+    void recordNotApplied(const QString &reason);
+    // Whether the record has a change not yet sent or one made since the pull began; ok is false
+    // when that could not be read.
+    bool hasLocalChange(const QString &table, const QString &uid, bool *ok);
+    bool markPullStart();
     void storeLastSyncId(int lid);
     bool applyPulledDeletion(const QString &table, const QString &uid);
 
@@ -171,6 +207,7 @@ private:
     QNetworkAccessManager *m_network = nullptr;
     int m_stepDelay = 200;
     int m_requestTimeout = 60000;
+    qint64 m_maxReplySize = kDefaultMaxReplySize;
 
     QMutex m_connectionMutex;
     Connection m_connection;
@@ -192,6 +229,19 @@ private:
     // Refusals in a row of the change at the head of the queue (by its queue id).
     qint64 m_refusedId = -1;
     int m_refusals = 0;
+    // The last push did not go through: pulls no longer wait for the queue to drain.
+    bool m_pushFailing = false;
+    // The last change-log row before the pull began: a row changed after it is not overwritten.
+    qint64 m_pullMark = 0;
+    // Failed tries in a row of the pulled change at the head (by its change id).
+    int m_pullFailedId = -1;
+    int m_pullFailures = 0;
+    int m_skippedPulls = 0;
+    QString m_skippedReason;
+    QString m_failure;
+    int m_setAside = 0;
+    QString m_setAsideReason;
+    QString m_statusText;
 
     QMutex m_pushMutex;
     bool m_pushBusy = false;

@@ -134,6 +134,9 @@ void AIActionDockWidget::setPrivateCloudSyncController(XAPrivateCloudSyncControl
                 &AIActionMapWidget::reloadCloudSyncStatus);
         connect(controller, &XAPrivateCloudSyncController::cloudSyncStatusUpdate, m_mapWidget,
                 &AIActionMapWidget::privateCloudSyncStatusUpdated);
+        connect(controller, &XAPrivateCloudSyncController::cloudSyncStateChanged, m_mapWidget,
+                &AIActionMapWidget::privateCloudSyncStateChanged);
+        m_mapWidget->privateCloudSyncStateChanged(controller->statusText());
     }
     if (m_actionModel)
         m_actionModel->setPrivateCloudSyncController(controller);
@@ -360,6 +363,8 @@ void AIActionDockWidget::startSearch()
 
 void AIActionDockWidget::resetSearch(bool reload)
 {
+    // Another list chosen shows that list: a search kept would show its rows under the new title.
+    m_mapWidget->clearSearchText();
     if (reload)
         reloadWithFilterApplied();
 }

@@ -282,6 +282,8 @@ private:
     // it before the previous one is released.
     void replaceModel(ActionModel *model);
     void deleteItemOrRestore(const QString &uid, bool restore);
+    // Hands an added task to the undo history, where undoing it moves it to the trash.
+    void announceAdded(const QString &uid);
     // Tasks from Outlook's current selection; empty without the Windows support object.
     QList<XAOutlookSelectedItem> outlookSelection();
     void moveDropItemToSegment(QDropEvent *event, int segment, bool durations);

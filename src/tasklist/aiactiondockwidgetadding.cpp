@@ -111,6 +111,16 @@ bool mayAddNear(AIActionMapWidget *map, ActionModel *model, const QModelIndex &a
         return true;
     return !model->isProjectReadOnly(false, project);
 }
+
+// As mayAddNear; a refusal is said on screen, for an add button that would otherwise do nothing.
+bool mayAddNearOrSay(AIActionMapWidget *map, ActionModel *model, const QModelIndex &anchor, int loadFlag,
+                     const QString &shownList)
+{
+    if (mayAddNear(map, model, anchor, loadFlag, shownList))
+        return true;
+    ActionModel::showReadOnlyAccessMessage();
+    return false;
+}
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -140,6 +150,7 @@ QString AIActionDockWidget::addNewItem(int aidType, int addAtLevel, bool autoEdi
         updateAndSelect(index, true);
         emit itemCountInListChanged(uid, QString());
         emit deactivateFirstRun();
+        announceAdded(uid);
         return uid;
     }
 
@@ -150,7 +161,7 @@ QString AIActionDockWidget::addNewItem(int aidType, int addAtLevel, bool autoEdi
         && m_lastSelectionUID != QLatin1String("GLOBAL COMPLETED") && m_lastSelectionUID != QLatin1String("GLOBAL DELETED");
     QString uid;
     if (intoStructure) {
-        if (!mayAddNear(m_mapWidget, model, current, m_loadFlag, m_lastSelectionUID))
+        if (!mayAddNearOrSay(m_mapWidget, model, current, m_loadFlag, m_lastSelectionUID))
             return QString();
         const int level = addAtLevel < 0
             ? QSettings().value(QStringLiteral("displayTaskListAddTaskBehaviour"), 0).toInt()
@@ -172,7 +183,7 @@ QString AIActionDockWidget::addNewItem(int aidType, int addAtLevel, bool autoEdi
     } else {
         const QModelIndex anchor =
             m_loadFlag == ActionModel::LoadByContextUID ? model->sectionHeaderForIndex(current) : QModelIndex();
-        if (!mayAddNear(m_mapWidget, model, anchor, m_loadFlag, m_lastSelectionUID))
+        if (!mayAddNearOrSay(m_mapWidget, model, anchor, m_loadFlag, m_lastSelectionUID))
             return QString();
         uid = model->appendRowAsSibling(-1, anchor, aidType, QString(), QString(), QString(), QString(), true);
         const QModelIndex index = model->indexForUID(uid, QString());
@@ -194,8 +205,16 @@ QString AIActionDockWidget::addNewItem(int aidType, int addAtLevel, bool autoEdi
     emit deactivateFirstRun();
     for (const QString &context : model->getContextUIDListForItemUID(uid, QStringLiteral("ALL")))
         emit itemCountForContextUIDChanged(context);
+    announceAdded(uid);
     updateAndSelect(model->indexForUID(uid, QString()), autoEdit);
     return uid;
+}
+
+void AIActionDockWidget::announceAdded(const QString &uid)
+{
+    if (!uid.isEmpty())
+        emit undoableActionTriggered(new UndoRedoObject(1, uid, QStringLiteral("deleted_flag"), QString(),
+                                                        QStringLiteral("1"), this));
 }
 
 void AIActionDockWidget::addAndEdit()
@@ -221,9 +240,9 @@ void AIActionDockWidget::addNewSubitem()
         return;
     const QModelIndex current = m_mapWidget->currentIndex();
     const QModelIndex parent = current.isValid() ? current : QModelIndex();
-    if (!mayAddNear(m_mapWidget, model, parent, m_loadFlag, m_lastSelectionUID))
+    if (!mayAddNearOrSay(m_mapWidget, model, parent, m_loadFlag, m_lastSelectionUID))
         return;
-    model->appendRowAsChild(1, parent, 0, QString(), QString(), QString(), QString(), true);
+    announceAdded(model->appendRowAsChild(1, parent, 0, QString(), QString(), QString(), QString(), true));
     emit itemCountInListChanged(QString(), QString());
 }
 
@@ -255,6 +274,7 @@ QString AIActionDockWidget::addNewQuickTask(QString projectuid, QString title, Q
     m_actionModel->transferInheritedContextsToItemUID(AIQuickAddInspector::placeholderUIDForSender(sender()), uid);
     if (!duration.isEmpty())
         m_actionModel->setValueForUID(uid, QStringLiteral("duration"), duration);
+    announceAdded(uid);
     const QStringList contexts = m_actionModel->getContextUIDListForItemUID(uid, QString());
     reloadWithFilterApplied(true, false);
     emit itemCountInListChanged(QString(), kInbox);
@@ -287,6 +307,7 @@ void AIActionDockWidget::addNewQuickList(QString projectuid, QString text)
                                                          QString(), QString());
         if (uid.isEmpty())
             continue;
+        announceAdded(uid);
         if (date.isValid())
             model->setReviewDateForUID(date, uid);
         else if (!duration.isEmpty())

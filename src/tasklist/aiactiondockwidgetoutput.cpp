@@ -10,6 +10,7 @@
 #include "xadbhelper.h"
 #include "xaexportmanager.h"
 #include "xahelper.h"
+#include "xamessagebox.h"
 #include "xaqmlhelper.h"
 #include "xasendmessage.h"
 
@@ -292,22 +293,40 @@ QString AIActionDockWidget::reportFilePath(const QString &folder) const
 
 void AIActionDockWidget::exportWithTemplateRequested(QString html, QString exportdest)
 {
-    // The report folder is made on the first report into it.
-    if (!exportdest.isEmpty() && !QFileInfo::exists(exportdest))
-        QDir().mkpath(exportdest);
     const QString path = reportFilePath(exportdest);
+    QString reason;
+    // The report folder is made on the first report into it.
+    if (exportdest.isEmpty())
+        reason = tr("no report folder is chosen");
+    else if (!QFileInfo(exportdest).isDir() && !QDir().mkpath(exportdest))
+        reason = tr("the folder \"%1\" could not be made").arg(QDir::toNativeSeparators(exportdest));
     QFile file(path);
-    if (exportdest.isEmpty() || !QFileInfo(exportdest).isDir() || !file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
-        qCWarning(lcApp) << "Could not open output file";
+    if (reason.isEmpty() && !file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+        reason = file.errorString();
+    if (reason.isEmpty()) {
+        {
+            QTextStream out(&file);
+            out.setCodec("UTF-8");
+            out.setGenerateByteOrderMark(true);
+            out << composeHTMLFromTemplate(html, false) << '\n';
+        }
+        if (!file.flush() || file.error() != QFileDevice::NoError)
+            reason = file.errorString();
+        file.close();
+    }
+    if (!reason.isEmpty()) {
+        qCWarning(lcApp) << "report not written";
+        // The report manager stays open for another folder.
+        XAMessageBox box(m_exportManager.data());
+        box.setText(tr("The report could not be saved."));
+        box.setInformativeText(tr("\"%1\" could not be written: %2. Choose another folder.")
+                                   .arg(QDir::toNativeSeparators(path), reason));
+        box.setConfirmButtonText(tr("Close"));
+        box.exec();
+        if (m_exportManager)
+            m_exportManager->keepOpenAfterFailedExport();
         return;
     }
-    {
-        QTextStream out(&file);
-        out.setCodec("UTF-8");
-        out.setGenerateByteOrderMark(true);
-        out << composeHTMLFromTemplate(html, false) << '\n';
-    }
-    file.close();
     QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 

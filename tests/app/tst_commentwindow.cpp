@@ -8,6 +8,7 @@
 
 #include <QQuickItem>
 #include <QQuickView>
+#include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
 
@@ -93,7 +94,10 @@ void TestCommentWindow::showsTheNoteInItsEditor()
     QCOMPARE(root->property("itemUID").toString(), QString("T1"));
     QCOMPARE(root->property("itemType").toInt(), 0);
     QCOMPARE(root->property("displayInplace").toBool(), false);
-    QCOMPARE(window.view()->size(), AICommentInspector::defaultSize());
+    // At most the screen's room, inside it.
+    const QRect available = window.view()->screen()->availableGeometry();
+    QCOMPARE(window.view()->size(), AICommentInspector::defaultSize().boundedTo(available.size()));
+    QVERIFY(available.contains(window.view()->geometry()));
     QVERIFY(window.view()->flags() & Qt::FramelessWindowHint);
     QVERIFY(!window.hasPendingEdit());
     // With a grab folder the window's look is saved for a person to see.
@@ -290,7 +294,8 @@ void TestCommentWindow::resizeStopsAtItsMinimumAndPinRestoresTheSize()
     const double s = uiScaleFactor();
     window.startResizeTrigger(10, 10);
     window.resizeTrigger(-2000, 10);
-    QCOMPARE(view->size(), QSize(scaledPixels(s, 425), AICommentInspector::defaultSize().height()));
+    QCOMPARE(view->size(), QSize(scaledPixels(s, 425),
+                                 std::min(AICommentInspector::defaultSize().height(), view->screen()->availableGeometry().height())));
     window.resizeTrigger(10, -2000);
     QCOMPARE(view->height(), scaledPixels(s, 180));
     // A vertical-only drag of the title bar moves the window vertically.
@@ -301,7 +306,10 @@ void TestCommentWindow::resizeStopsAtItsMinimumAndPinRestoresTheSize()
     window.pinWindow();
     QVERIFY(window.isWindowPinned());
     QVERIFY(view->flags() & Qt::WindowStaysOnTopHint);
-    QCOMPARE(view->size(), AICommentInspector::defaultSize());
+    QCOMPARE(view->size(), AICommentInspector::defaultSize().boundedTo(view->screen()->availableGeometry().size()));
+    // Where it was moved to, as far as the screen has room.
+    QCOMPARE(view->x(), before.x());
+    QVERIFY(view->screen()->availableGeometry().contains(view->geometry()));
     window.unpinWindow();
     QVERIFY(!window.isWindowPinned());
     QVERIFY(!(view->flags() & Qt::WindowStaysOnTopHint));

@@ -23,6 +23,8 @@
 #include "xaexportmanager.h"
 #include "xadesktopregistration.h"
 #include "xawinsupport.h"
+#include "xadbhelper.h"
+#include "xahelper.h"
 #include "xaqmlhelper.h"
 
 #include <QAction>
@@ -123,12 +125,16 @@ private slots:
     void undoRedoOfAMultiTaskMove();
     void undoOfAMoveRestoresTheProject();
     void newChangeClearsRedo();
+    void undoRedoOfAnAdd_data();
+    void undoRedoOfAnAdd();
     void undoHistoryIsBounded();
     void undoIsRefusedInAReadOnlySharedProject();
     void daybreakInterval_data();
     void daybreakInterval();
     void daybreakTimerFollowsTheClock();
     void badgeBurstIsCoalesced();
+    void badgeFollowsEachChange();
+    void moveKeepsTheRowWhereTheListIsNotByProject();
     void openAttachment_data();
     void openAttachment();
     void saveAttachmentsOfSelectionStayInTheFolder();
@@ -581,6 +587,46 @@ void TestMainWindow::newChangeClearsRedo()
     QCOMPARE(valueOf("T", "duration"), QString("90"));
 }
 
+void TestMainWindow::undoRedoOfAnAdd_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("added in the list") << "list";
+    QTest::newRow("subtask added in the list") << "subtask";
+    QTest::newRow("quick add") << "quick";
+    QTest::newRow("quick add of a list") << "quick list";
+}
+
+// An added task is undone like any other change: it goes to the trash, and a redo brings it back.
+void TestMainWindow::undoRedoOfAnAdd()
+{
+    QFETCH(QString, way);
+    task("T", "P1");
+    m_controller->goToProject("P1");
+    const int undoBefore = m_controller->undoCount();
+    if (way == "list") {
+        dock()->addNewItem(-1, 2, false);
+    } else if (way == "subtask") {
+        map()->selectIndex(dock()->model()->indexForUID("T", QString()));
+        dock()->addNewSubitem();
+    } else if (way == "quick") {
+        dock()->addNewQuickTask("P1", "Call back", QString(), QString(), QString(), QString());
+    } else {
+        dock()->addNewQuickList("P1", "Call back");
+    }
+    const QString uid = TestDatabase::value("select uid from aiitems where uid<>'T' and aiprojects_uid='P1'").toString();
+    QVERIFY(!uid.isEmpty());
+    QCOMPARE(m_controller->undoCount(), undoBefore + 1);
+    QVERIFY(m_controller->menuAction(17)->isEnabled());
+
+    m_controller->undo();
+    QCOMPARE(valueOf(uid, "deleted_flag"), QString("1"));
+    QVERIFY(!dock()->model()->indexForUID(uid, QString()).isValid());
+    QCOMPARE(valueOf("T", "coalesce(deleted_flag, 0)"), QString("0"));
+    m_controller->redo();
+    QCOMPARE(valueOf(uid, "coalesce(deleted_flag, 0)"), QString("0"));
+    QVERIFY(dock()->model()->indexForUID(uid, QString()).isValid());
+}
+
 void TestMainWindow::undoHistoryIsBounded()
 {
     m_controller->goToInbox();
@@ -648,8 +694,12 @@ void TestMainWindow::badgeBurstIsCoalesced()
 {
     QSettings().setValue("appIconBadge", 1);
     const QDate today = QDate::currentDate();
-    task("DUE", "P1", QString(), "review_dt",
-         QDateTime(today, QTime(10, 0), Qt::LocalTime).toUTC().toString("yyyy-MM-dd HH:mm:ss") + " +0000");
+    // Written as the program writes a task, with its change-log row, which the badge follows.
+    QVERIFY(XADBHelper::runSQLWithChangeLog("insert into aiitems (uid, name, aiprojects_uid, review_dt) values (?, ?, ?, ?)",
+                                            "INSERT", "aiitems", "DUE",
+                                            { "DUE", "DUE", "P1", XAHelper::toStoredDateTimeText(QDateTime(today, QTime(10, 0))) }));
+    // The earlier tests' rows went without change-log rows (init): the day is read again, as after a sync.
+    m_controller->reloadAfterSync();
     m_controller->goToInbox();
     QTest::qWait(20);
     QSignalSpy badge(m_controller->taskBar(), &WindowsTaskBar::badgeChanged);
@@ -669,6 +719,89 @@ void TestMainWindow::badgeBurstIsCoalesced()
     QTRY_COMPARE(badge.size(), 2);
     QCOMPARE(badge.last().first().toInt(), 0);
     QSettings().remove("appIconBadge");
+}
+
+// After each change the badge shows what counting the whole library shows, while it read only the
+// tasks the change wrote.
+void TestMainWindow::badgeFollowsEachChange()
+{
+    QSettings().setValue("appIconBadge", 1);
+    const QDate today = QDate::currentDate();
+    const QDateTime dayStart(today, QTime(0, 0));
+    const QDateTime dayEnd(today, QTime(23, 59));
+    const auto stored = [today](int dayOffset, int hour) {
+        return XAHelper::toStoredDateTimeText(QDateTime(today.addDays(dayOffset), QTime(hour, 0)));
+    };
+    const QVariant none(QVariant::String);
+    for (const QVariantList &row : { QVariantList { "BTODAY", stored(0, 10), none, none },
+                                     QVariantList { "BLATER", stored(1, 10), none, none },
+                                     QVariantList { "BDAILY", none, stored(-10, 8), "d01" },
+                                     QVariantList { "BNODATE", none, none, none } })
+        QVERIFY(XADBHelper::runSQLWithChangeLog("insert into aiitems (uid, name, aiprojects_uid, review_dt, start_dt, repeat) "
+                                                "values (?, ?, 'P1', ?, ?, ?)",
+                                                "INSERT", "aiitems", row.at(0).toString(),
+                                                { row.at(0), row.at(0), row.at(1), row.at(2), row.at(3) }));
+    // The earlier tests' rows went without change-log rows (init): the day is read again, as after a sync.
+    m_controller->reloadAfterSync();
+    m_controller->goToProject("P1");
+    QTRY_VERIFY(dock()->model()->indexForUID("BTODAY").isValid());
+    WindowsTaskBar *taskBar = m_controller->taskBar();
+    const auto wholeCount = [&] {
+        return dock()->model()->getCountForModel(QString(), "INTERNAL REVIEW NEXT STEPS", 0, 0, QString(), dayStart,
+                                                 dayEnd, 7, 1, 0, QString(), QString(), -1, -1);
+    };
+    const auto index = [&](const QString &uid) { return dock()->model()->indexForUID(uid); };
+    // The command for the selected tasks, which the undo list records.
+    const auto setReview = [&](const QString &uid, const QDate &day) {
+        select(uid);
+        dock()->setReviewDateForSelection(QDateTime(day, QTime(15, 0)));
+    };
+    const struct
+    {
+        const char *name;
+        std::function<void()> change;
+        int badge;
+    } steps[] = {
+        { "at start", [] {}, 2 },
+        { "completed", [&] { map()->toggleCompletedForIndex(index("BTODAY")); }, 1 },
+        { "completion undone", [&] { m_controller->undo(); }, 2 },
+        { "flagged", [&] { map()->setFlaggedForItem(index("BTODAY"), true); }, 2 },
+        { "date set to today", [&] { setReview("BLATER", today); }, 3 },
+        { "date set to tomorrow", [&] { setReview("BTODAY", today.addDays(1)); }, 2 },
+        { "date change undone", [&] { m_controller->undo(); }, 3 },
+    };
+    for (const auto &step : steps) {
+        step.change();
+        m_controller->updateAppBadge();
+        QTRY_VERIFY2_WITH_TIMEOUT(taskBar->badge() == step.badge,
+                                  qPrintable(QStringLiteral("%1: %2").arg(step.name).arg(taskBar->badge())), 2000);
+        QVERIFY2(taskBar->badge() == wholeCount(), step.name);
+    }
+    QSettings().remove("appIconBadge");
+}
+
+// Everything shows the moved task where it was, with its new project, without reading the list
+// again; a project's list lets it go.
+void TestMainWindow::moveKeepsTheRowWhereTheListIsNotByProject()
+{
+    task("MOVED", "P1");
+    task("STAYS", "P1");
+    m_controller->goToReviewEverything();
+    QTRY_VERIFY(dock()->model()->indexForUID("MOVED").isValid());
+    ActionModel *everything = dock()->model();
+    QSignalSpy reset(everything, &QAbstractItemModel::modelReset);
+    map()->moveAIItemToAIProject("MOVED", "P2", "P1");
+    QTRY_COMPARE(valueOf("MOVED", "aiprojects_uid"), QString("P2"));
+    QTest::qWait(20);
+    QCOMPARE(dock()->model(), everything);
+    QCOMPARE(reset.count(), 0);
+    QCOMPARE(everything->indexForUID("MOVED").siblingAtColumn(3).data().toString(), QString("P2"));
+
+    m_controller->goToProject("P2");
+    QTRY_VERIFY(dock()->model()->indexForUID("MOVED").isValid());
+    map()->moveAIItemToAIProject("MOVED", "P1", "P2");
+    QTRY_COMPARE(valueOf("MOVED", "aiprojects_uid"), QString("P1"));
+    QTRY_VERIFY(!dock()->model()->indexForUID("MOVED").isValid());
 }
 
 void TestMainWindow::openAttachment_data()

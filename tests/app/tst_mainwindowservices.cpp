@@ -9,11 +9,13 @@
 #include "xaimportmanager.h"
 #include "pdftools.h"
 #include "xaprintmanager.h"
+#include "preferenceshandler.h"
 #include "xaprivatecloudsynccontroller.h"
 
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QLocale>
 #include <QLoggingCategory>
 #include <QNetworkProxy>
 #include <QNetworkProxyFactory>
@@ -21,6 +23,8 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QTcpServer>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -110,6 +114,7 @@ private slots:
     void quickAddWindowTarget_data();
     void quickAddWindowTarget();
     void quickAddPopoverAddsToTheInbox();
+    void cloudSyncReportReachesTheActionBar();
 
 private:
     UrlSink m_sink;
@@ -411,12 +416,23 @@ void TestMainWindowServices::resetSyncWithPartnerForgetsOnlyThatPartner()
 {
     run("delete from aisync");
     for (const char *partner : { "DEVICE-A", "DEVICE-A", "DEVICE-B" })
-        QVERIFY(run("insert into aisync (syncpartner, success) values (?, 'YES')", { partner }));
-    m_controller->resetSyncWithPartnerRequested("DEVICE-A");
+        QVERIFY(run("insert into aisync (syncpartner, lastsync, success) values (?, '2024-01-01 00:00:00 +0000', 'YES')",
+                    { partner }));
+    // The settings page's Forget, through the settings object; its list follows.
+    PreferencesHandler *prefs = m_controller->preferencesHandler();
+    QCOMPARE(prefs->wifiSyncPartners().size(), 2);
+    QSignalSpy partnersChanged(prefs, &PreferencesHandler::wifiSyncPartnersChanged);
+    prefs->defaultResetSyncWithPartnerRequested("DEVICE-A");
     QCOMPARE(TestDatabase::count("aisync", "syncpartner=?", { "DEVICE-A" }), 0);
     QCOMPARE(TestDatabase::count("aisync", "syncpartner=?", { "DEVICE-B" }), 1);
     QCOMPARE(m_asked.size(), 1);
     QCOMPARE(m_asked.first().title, QString("Application Sync Reset Completed"));
+    QCOMPARE(partnersChanged.count(), 1);
+    const QVariantList partners = prefs->wifiSyncPartners();
+    QCOMPARE(partners.size(), 1);
+    QCOMPARE(partners.first().toMap().value("name").toString(), QString("DEVICE-B"));
+    QCOMPARE(partners.first().toMap().value("lastSync").toString(),
+             QLocale().toString(QDateTime(QDate(2024, 1, 1), QTime(0, 0), Qt::UTC).toLocalTime(), QLocale::ShortFormat));
 
     // A uid that looks like SQL stays a value.
     m_controller->resetSyncWithPartnerRequested("x' or '1'='1");
@@ -631,7 +647,8 @@ void TestMainWindowServices::googleTasksWindowIsReused()
     XAGoogleTasksImportManager *window = m_controller->googleTasksImporter();
     QVERIFY(window);
     QVERIFY(window->isVisible());
-    QCOMPARE(window->actionModel(), dock()->model());
+    // It writes through the library, which outlives every list the window shows.
+    QCOMPARE(window->projectModel(), dock()->mapWidget()->projectModel());
     // This build has no Google client: the window says the import is not available.
     QCOMPARE(window->statusText(), XAGoogleOAuth::unavailableText());
     window->hide();
@@ -756,6 +773,45 @@ void TestMainWindowServices::outlookImportWithoutOutlookCreatesNothing()
     m_controller->importFromOutlookTasks();
     QCOMPARE(TestDatabase::count("aiprojects"), projects);
     QCOMPARE(TestDatabase::count("aiitems"), tasks);
+}
+
+// A push that fails reaches the action bar through the controller's own wiring, and goes once
+// the service takes the change.
+void TestMainWindowServices::cloudSyncReportReachesTheActionBar()
+{
+    // Kept to the end of the process, as the controller's own scene is.
+    static QQmlEngine *engine = new QQmlEngine;
+    QQmlComponent component(engine);
+    component.setData("import QtQuick 2.15\n"
+                      "Item { objectName: \"applicationWindow\"; Item { objectName: \"mapLayoutItem\";\n"
+                      "    Item { objectName: \"mapExtActionBar\"; property string cloudSyncProblem: \"\"; "
+                      "property int cloudSyncStatus; property int cloudSyncPushBacklog; property int cloudSyncPullBacklog } } }",
+                      QUrl());
+    QObject *scene = component.create();
+    QVERIFY2(scene, qPrintable(component.errorString()));
+    map()->initSceneView(nullptr, scene);
+    QObject *bar = map()->sceneBridge()->find(QStringLiteral("mapExtActionBar"));
+    QVERIFY(bar);
+
+    QTcpServer closed;
+    QVERIFY(closed.listen(QHostAddress::LocalHost));
+    QSettings settings;
+    settings.setValue("prefPrivateCloudToken", "token-value");
+    settings.setValue("prefPrivateCloudServer", QStringLiteral("127.0.0.1:%1").arg(closed.serverPort()));
+    settings.setValue("prefPrivateCloudAccessUID", "access-uid");
+    settings.setValue("prefPrivateCloudUseSSL", 0);
+    settings.sync();
+    closed.close();
+    XAPrivateCloudSyncController *cloud = m_controller->privateCloudSyncController();
+    QVERIFY(cloud->reloadSyncConnection());
+    run("delete from aisyncdispatch");
+    QVERIFY(run("insert into aiitems (uid, name) values ('CLOUD1', 'Sent')"));
+    QVERIFY(cloud->dispatchSyncRequest("UPDATE", "aiitems", "CLOUD1"));
+    QTRY_COMPARE(bar->property("cloudSyncProblem").toString(),
+                 QStringLiteral("Sync failed: no connection to the server - retrying\n1 change waiting"));
+    QVERIFY(cloud->clearSyncBacklog());
+    QTRY_COMPARE(bar->property("cloudSyncProblem").toString(), QString());
+    cloud->disableAutoUpdate();
 }
 
 PLUMDECK_TEST_MAIN(TestMainWindowServices)

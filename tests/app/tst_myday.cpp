@@ -197,6 +197,66 @@ private slots:
         QVERIFY(TestDatabase::count(QStringLiteral("aisynclog"), QStringLiteral("uid=?"), { uid }) >= 1);
     }
 
+    // Today's list runs by the times it shows, whatever the flags and priorities.
+    void todayIsInTimeOrder()
+    {
+        const int hours[] = { 9, 5, 13, 22, 1, 17 };
+        for (int hour : hours) {
+            const QString uid = QStringLiteral("T-%1").arg(hour, 2, 10, QLatin1Char('0'));
+            addTask(uid, QStringLiteral("GLOBAL INBOX"), at(m_today, hour));
+            QVERIFY(XADBHelper::runSQLNoLog(QStringLiteral("update aiitems set priority=?, flagged=? where uid=?"),
+                                            { hour % 4, hour % 2, uid }));
+        }
+        MyDayScene scene;
+        scene.selectTab(0);
+        scene.handler.updateModelForMyDay();
+        QCOMPARE(scene.panelList()->rowUIDs(),
+                 (QStringList { "T-01", "T-05", "T-09", "T-13", "T-17", "T-22" }));
+    }
+
+    // A task typed into a long list is in view at once, on each tab.
+    void addedTaskIsShownAtOnce_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::newRow("today") << 0;
+        QTest::newRow("inbox") << 1;
+        QTest::newRow("overdue") << 2;
+    }
+
+    void addedTaskIsShownAtOnce()
+    {
+        QFETCH(int, tab);
+        ActionModel::setCurrentDateTimeForTesting(at(m_today, 13, 30));
+        for (int i = 0; i < 60; ++i) {
+            const QString uid = QStringLiteral("T-%1").arg(i, 2, 10, QLatin1Char('0'));
+            addTask(uid, QStringLiteral("GLOBAL INBOX"), tab == 1 ? QDateTime() : at(m_today.addDays(tab == 2 ? -1 : 0), 8, i % 60));
+            addTask(uid + QStringLiteral("-late"), QStringLiteral("GLOBAL INBOX"),
+                    tab == 1 ? QDateTime() : at(m_today.addDays(tab == 2 ? -2 : 0), 20, i % 60));
+        }
+        MyDayScene scene;
+        scene.view.resize(400, 300);
+        scene.view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&scene.view));
+        scene.selectTab(tab);
+        scene.handler.updateModelForMyDay();
+
+        scene.handler.addTaskFromMyDay(QStringLiteral("Water the plants"));
+        const QString uid = TestDatabase::value(QStringLiteral("select uid from aiitems where name=?"),
+                                                { QStringLiteral("Water the plants") })
+                                .toString();
+        const int row = scene.panelList()->rowUIDs().indexOf(uid);
+        QVERIFY(row >= 0);
+        auto *list = qobject_cast<QQuickItem *>(XAQMLHelper::findDescendant(scene.view.rootObject(), QStringLiteral("taskListView_")));
+        QVERIFY(list);
+        QQuickItem *shown = nullptr;
+        QTRY_VERIFY((shown = qobject_cast<QQuickItem *>(
+                         XAQMLHelper::findDescendant(list, QStringLiteral("taskRow_%1").arg(row))))
+                    != nullptr);
+        const QRectF inList = shown->mapRectToItem(list, QRectF(0, 0, shown->width(), shown->height()));
+        QVERIFY2(inList.top() >= 0 && inList.bottom() <= list->height() + 1,
+                 qPrintable(QStringLiteral("row %1 at %2").arg(row).arg(inList.top())));
+    }
+
     void addTaskNeedsTheWindow()
     {
         XAMyDayHandler handler;

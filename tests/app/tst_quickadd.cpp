@@ -5,6 +5,7 @@
 #include "contextmodel.h"
 #include "fakedialogroot.h"
 #include "testdatabase.h"
+#include "timezoneguard.h"
 #include "uiscalefactor.h"
 #include "xadbhelper.h"
 #include "xahelper.h"
@@ -324,6 +325,54 @@ private slots:
         QCOMPARE(spy.at(0).at(5).toString(), QStringLiteral("2030-01-03 08:00:00 +0000"));
         for (int argument = 3; argument <= 5; ++argument)
             QVERIFY2(spy.at(1).at(argument).toString().isEmpty(), qPrintable(QString::number(argument)));
+    }
+
+    // A reminder picked on the clock is stored as picked, in UTC with "+0000": an hour and minute
+    // 45 in either order, or an hour alone, never the present minute.
+    void reminderIsStoredAsPicked_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<QStringList>("cells");
+        QTest::addColumn<QTime>("picked");
+        for (const char *zone : { "UTC", "Europe/Berlin" }) {
+            QTest::addRow("%s, hour then minute", zone) << QByteArray(zone) << QStringList { "xlt14", "xlm15" } << QTime(9, 45);
+            QTest::addRow("%s, minute then hour", zone) << QByteArray(zone) << QStringList { "xlm15", "xlt14" } << QTime(9, 45);
+            QTest::addRow("%s, hour alone", zone) << QByteArray(zone) << QStringList { "xlt14" } << QTime(9, 0);
+        }
+    }
+
+    void reminderIsStoredAsPicked()
+    {
+        QFETCH(QByteArray, zone);
+        QFETCH(QStringList, cells);
+        QFETCH(QTime, picked);
+        TimeZoneGuard tz(zone);
+        AIQuickAddInspector window(0);
+        QObject owner;
+        QuickTaskReceiver receiver;
+        receiver.model = inboxModel(&owner);
+        window.setModel(receiver.model);
+        connect(&window, &AIQuickAddInspector::quickAddTask, &receiver, &QuickTaskReceiver::addNewQuickTask);
+        window.showForProject(QStringLiteral("GLOBAL INBOX"), false, 0, 0, false);
+        window.QQuickView::show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QObject *tabs = XAQMLHelper::findDescendant(window.rootObject(), QStringLiteral("detailsPanel"));
+        QVERIFY(tabs);
+        QMetaObject::invokeMethod(tabs, "selectTab", Q_ARG(QVariant, 1));
+        QTest::qWait(50);
+        auto *picker = qobject_cast<QQuickItem *>(XAQMLHelper::findDescendant(window.rootObject(), QStringLiteral("taskReviewPicker")));
+        QVERIFY(picker && picker->isVisible());
+        for (const QString &name : cells) {
+            auto *cell = qobject_cast<QQuickItem *>(XAQMLHelper::findDescendant(picker, name));
+            QVERIFY2(cell && cell->isVisible(), qPrintable(name));
+            QTest::mouseClick(&window, Qt::LeftButton, {}, cell->mapToScene(QPointF(cell->width() / 2, cell->height() / 2)).toPoint());
+        }
+        typeAndAdd(window, QStringLiteral("Call back"), QString());
+        QCOMPARE(receiver.added.size(), 1);
+        const QString stored =
+            TestDatabase::value(QStringLiteral("select review_dt from aiitems where uid=?"), { receiver.added.first() }).toString();
+        QCOMPARE(stored, XAHelper::toStoredDateTimeText(QDateTime(QDate::currentDate(), picked)));
+        QVERIFY(stored.endsWith(QLatin1String(" +0000")));
     }
 
     // The window and the pop-over each hold their own placeholder: what one clears or files does

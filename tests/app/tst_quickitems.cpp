@@ -8,32 +8,21 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QQuickWindow>
-#include <QSGFlatColorMaterial>
-#include <QSGGeometryNode>
+#include <QPainter>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QtTest>
 #include <memory>
 
 namespace {
-class PaintablePopOver : public XAPopOverItem
+// The pop-over as its painter leaves it on a transparent image.
+QImage painted(XAPopOverItem &item)
 {
-public:
-    using XAPopOverItem::updatePaintNode;
-};
-
-QVector<QPointF> pointsOf(QSGNode *node)
-{
-    auto *geometryNode = static_cast<QSGGeometryNode *>(node);
-    QVector<QPointF> points;
-    const QSGGeometry::Point2D *vertex = geometryNode->geometry()->vertexDataAsPoint2D();
-    for (int i = 0; i < geometryNode->geometry()->vertexCount(); ++i)
-        points.append(QPointF(vertex[i].x, vertex[i].y));
-    return points;
-}
-
-QColor colorOf(QSGNode *node)
-{
-    return static_cast<QSGFlatColorMaterial *>(static_cast<QSGGeometryNode *>(node)->material())->color();
+    QImage image(item.size().toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    item.paint(&painter);
+    return image;
 }
 }
 
@@ -62,7 +51,7 @@ private slots:
     void popOverGeometry_data();
     void popOverGeometry();
     void popOverWithoutHandleIsAPlainRectangle();
-    void popOverRepaintReplacesItsLayers();
+    void popOverShowsInTheSoftwareRenderer();
 
 private:
     XAQuickItemViewDrag *makeDragItem();
@@ -326,7 +315,7 @@ void TestQuickItems::settersSignalOnlyChanges()
     QCOMPARE(label.size(), 1);
     QCOMPARE(mime.size(), 1);
 
-    PaintablePopOver popOver;
+    XAPopOverItem popOver;
     QSignalSpy direction(&popOver, &XAPopOverItem::directionChanged);
     QSignalSpy color(&popOver, &XAPopOverItem::colorChanged);
     popOver.setDirection(3);
@@ -386,94 +375,85 @@ void TestQuickItems::popOverGeometry_data()
     using Points = QVector<QPointF>;
     QTest::addColumn<int>("direction");
     QTest::addColumn<QSizeF>("size");
-    QTest::addColumn<Points>("handle");
-    QTest::addColumn<QRectF>("body");
     QTest::addColumn<Points>("outline");
+    // A point inside the handle near its tip, one beside the handle outside the bubble, one on
+    // the outline away from the handle.
+    QTest::addColumn<QPoint>("inHandle");
+    QTest::addColumn<QPoint>("besideHandle");
+    QTest::addColumn<QPoint>("onOutline");
 
-    QTest::newRow("right") << 4 << QSizeF(200, 100) << Points{ { 192, 42 }, { 200, 50 }, { 192, 58 } }
-                           << QRectF(0, 1, 192, 100)
+    QTest::newRow("right") << 4 << QSizeF(200, 100)
                            << Points{ { 0, 1 }, { 192, 1 }, { 192, 42 }, { 200, 50 }, { 192, 58 }, { 192, 100 },
-                                      { 0, 100 }, { 0, 1 } };
+                                      { 0, 100 }, { 0, 1 } }
+                           << QPoint(196, 50) << QPoint(196, 10) << QPoint(100, 1);
     QTest::newRow("bottom, odd width") << 2 << QSizeF(101, 60)
-                                       << Points{ { 42, 52 }, { 50.5, 60 }, { 58, 52 } } << QRectF(0, 1, 100, 51)
                                        << Points{ { 0, 1 }, { 100, 1 }, { 100, 52 }, { 58, 52 }, { 50.5, 60 },
-                                                  { 42, 52 }, { 0, 52 }, { 0, 1 } };
-    QTest::newRow("left") << 3 << QSizeF(200, 100) << Points{ { 8, 42 }, { 0, 50 }, { 8, 58 } }
-                          << QRectF(8, 1, 192, 100)
+                                                  { 42, 52 }, { 0, 52 }, { 0, 1 } }
+                                       << QPoint(50, 56) << QPoint(10, 56) << QPoint(50, 1);
+    QTest::newRow("left") << 3 << QSizeF(200, 100)
                           << Points{ { 8, 1 }, { 200, 1 }, { 200, 100 }, { 8, 100 }, { 8, 58 }, { 0, 50 }, { 8, 42 },
-                                     { 8, 1 } };
-    QTest::newRow("top") << 1 << QSizeF(200, 100) << Points{ { 92, 8 }, { 100, 0 }, { 108, 8 } }
-                         << QRectF(0, 9, 199, 91)
+                                     { 8, 1 } }
+                          << QPoint(4, 50) << QPoint(3, 10) << QPoint(100, 1);
+    QTest::newRow("top") << 1 << QSizeF(200, 100)
                          << Points{ { 0, 100 }, { 199, 100 }, { 199, 8 }, { 108, 8 }, { 100, 0 }, { 92, 8 }, { 0, 8 },
-                                    { 0, 100 } };
+                                    { 0, 100 } }
+                         << QPoint(100, 5) << QPoint(10, 4) << QPoint(100, 99);
 }
 
+// The bubble with its handle: filled inside the outline, the outline drawn, nothing beside the handle.
 void TestQuickItems::popOverGeometry()
 {
     using Points = QVector<QPointF>;
     QFETCH(int, direction);
     QFETCH(QSizeF, size);
-    QFETCH(Points, handle);
-    QFETCH(QRectF, body);
     QFETCH(Points, outline);
+    QFETCH(QPoint, inHandle);
+    QFETCH(QPoint, besideHandle);
+    QFETCH(QPoint, onOutline);
 
-    PaintablePopOver item;
+    XAPopOverItem item;
     item.setSize(size);
     item.setDirection(direction);
     item.setShowHandle(true);
-    item.setColor(QColor("#f0ffffff"));
-    std::unique_ptr<QSGNode> node(item.updatePaintNode(nullptr, nullptr));
-    QVERIFY(node);
-    QCOMPARE(node->childCount(), 3);
-
-    QCOMPARE(pointsOf(node->childAtIndex(0)), handle);
-    const Points bodyPoints = pointsOf(node->childAtIndex(1));
-    QCOMPARE(bodyPoints.size(), 4);
-    qreal left = bodyPoints.first().x(), right = left, top = bodyPoints.first().y(), bottom = top;
-    for (const QPointF &p : bodyPoints) {
-        left = qMin(left, p.x());
-        right = qMax(right, p.x());
-        top = qMin(top, p.y());
-        bottom = qMax(bottom, p.y());
-    }
-    QCOMPARE(QRectF(QPointF(left, top), QPointF(right, bottom)), body);
-    QCOMPARE(colorOf(node->childAtIndex(0)), QColor("#f0ffffff"));
-
-    auto *line = static_cast<QSGGeometryNode *>(node->childAtIndex(2));
-    QCOMPARE(int(line->geometry()->drawingMode()), int(QSGGeometry::DrawLineStrip));
-    QCOMPARE(pointsOf(line), outline);
-    QCOMPARE(colorOf(line), QColor("#6c7784"));
+    item.setColor(Qt::red);
+    QCOMPARE(item.outline(), QPolygonF(outline));
+    const QImage image = painted(item);
+    QCOMPARE(image.pixelColor(inHandle), QColor(Qt::red));
+    QCOMPARE(image.pixelColor(besideHandle).alpha(), 0);
+    QCOMPARE(image.pixelColor(onOutline), XAPopOverItem::outlineColor());
+    QCOMPARE(image.pixelColor(image.width() / 2, image.height() / 2), QColor(Qt::red));
 }
 
 void TestQuickItems::popOverWithoutHandleIsAPlainRectangle()
 {
     for (int direction : { 1, 2, 3, 4 }) {
-        PaintablePopOver item;
+        XAPopOverItem item;
         item.setSize(QSizeF(120, 80));
         item.setDirection(direction);
         item.setColor(Qt::red);
-        std::unique_ptr<QSGNode> node(item.updatePaintNode(nullptr, nullptr));
-        QCOMPARE(node->childCount(), 2);
-        for (int i = 0; i < 2; ++i) {
-            QCOMPARE(colorOf(node->childAtIndex(i)), QColor(Qt::red));
-            QCOMPARE(int(static_cast<QSGGeometryNode *>(node->childAtIndex(i))->geometry()->drawingMode()),
-                     int(QSGGeometry::DrawTriangleStrip));
-        }
+        QVERIFY(item.outline().isEmpty());
+        const QImage image = painted(item);
+        for (const QPoint &corner : { QPoint(0, 0), QPoint(119, 0), QPoint(0, 79), QPoint(119, 79), QPoint(60, 40) })
+            QCOMPARE(image.pixelColor(corner), QColor(Qt::red));
     }
 }
 
-void TestQuickItems::popOverRepaintReplacesItsLayers()
+// The software scene graph (the tests' backend) shows the bubble: what it draws is on screen.
+void TestQuickItems::popOverShowsInTheSoftwareRenderer()
 {
-    PaintablePopOver item;
-    item.setSize(QSizeF(200, 100));
-    item.setShowHandle(true);
-    item.setDirection(4);
-    QSGNode *node = item.updatePaintNode(nullptr, nullptr);
-    QCOMPARE(node->childCount(), 3);
-    item.setShowHandle(false);
-    QCOMPARE(item.updatePaintNode(node, nullptr), node);
-    QCOMPARE(node->childCount(), 2);
-    delete node;
+    auto *item = new XAPopOverItem(m_window->contentItem());
+    item->setPosition(QPointF(40, 40));
+    item->setSize(QSizeF(200, 100));
+    item->setDirection(XAPopOverItem::Right);
+    item->setShowHandle(true);
+    item->setColor(Qt::red);
+    m_window->setColor(Qt::white);
+    QImage frame;
+    QTRY_VERIFY((frame = m_window->screen()->grabWindow(m_window->winId()).toImage()).pixelColor(40 + 196, 40 + 50)
+                == QColor(Qt::red));
+    QCOMPARE(frame.pixelColor(40 + 100, 40 + 50), QColor(Qt::red));
+    QCOMPARE(frame.pixelColor(40 + 100, 40 + 1), XAPopOverItem::outlineColor());
+    QCOMPARE(frame.pixelColor(40 + 196, 40 + 10), QColor(Qt::white));
 }
 
 PLUMDECK_TEST_MAIN(TestQuickItems)

@@ -16,6 +16,7 @@
 #include "xacalendarmodel.h"
 #include "xadbhelper.h"
 #include "xaglobalshandler.h"
+#include "xamydayhandler.h"
 #include "xaprivatecloudsynccontroller.h"
 #include "xaqmlhelper.h"
 #include "xastartup.h"
@@ -582,9 +583,11 @@ void TestStartup::startupBringsUpTheMainWindow()
     QCOMPARE(controller->quickAddWindow()->objectName(), QStringLiteral("dialogQuickAddInspector"));
     QVERIFY(!controller->quickAddWindow()->isVisible());
 
-    // Hidden until the deferred start-up, which runs once the map container has loaded.
+    // Hidden until the deferred start-up, which runs once the map container has loaded; My Day
+    // stands in as the load animation meanwhile.
     QVERIFY(!root->property("visible").toBool());
     QVERIFY(controller->startupPrepIsRunning());
+    QVERIFY(globalIsMyDayViewVisible());
 
     QElapsedTimer clock;
     clock.start();
@@ -617,6 +620,9 @@ void TestStartup::startupBringsUpTheMainWindow()
     QVERIFY(root->property("visible").toBool());
     QVERIFY(XAQMLHelper::findDescendant(root, "applicationWindowLoader_")->property("visible").toBool());
     QVERIFY(!controller->startupPrepIsRunning());
+    // The load animation's window goes with the animation: left mapped behind the main window,
+    // My Day rebuilt its list at every change of a task.
+    QVERIFY(!globalIsMyDayViewVisible());
 
     QCOMPARE(dock->completedFilter(), 3);
     QCOMPARE(dock->inPlaceSubfoldersFilter(), 2);
@@ -716,21 +722,33 @@ void TestStartup::wifiServerFollowsTheSetting()
     QTcpSocket device;
     device.connectToHost(QHostAddress::LocalHost, quint16(ports.first()));
     QVERIFY(device.waitForConnected(5000));
-    device.abort();
+    // Served: it is answered.
+    device.write("+FIRST SYNC\n");
+    QTRY_VERIFY(device.bytesAvailable() > 0);
     QCOMPARE(controller->findChildren<AIBonjourRegistrar *>().size(), 1);
     QCOMPARE(controller->findChildren<AIBonjourBrowser *>().size(), 1);
     QCOMPARE(controller->findChild<AIBonjourBrowser *>()->serviceType(), QStringLiteral("_quillcrest1._tcp"));
+    // The settings page shows the port, and whether the announcement went out once it is known.
+    PreferencesHandler *prefs = controller->preferencesHandler();
+    const QString listening = QStringLiteral("Listening on port %1, ").arg(ports.first());
+    QTRY_VERIFY2(!prefs->wifiServerStatus().contains("being announced"), qPrintable(prefs->wifiServerStatus()));
+    QVERIFY2(prefs->wifiServerStatus().startsWith(listening), qPrintable(prefs->wifiServerStatus()));
+    if (qEnvironmentVariableIsEmpty("PLUMDECK_AVAHI"))
+        QCOMPARE(prefs->wifiServerStatus(), listening + "not announced: no DNS-SD daemon");
     // Applying the same setting again changes nothing.
     controller->reloadWiFiSettings();
     QCOMPARE(listeningTcpPorts(), ports);
     QCOMPARE(controller->findChildren<AIBonjourRegistrar *>().size(), 1);
     QCOMPARE(controller->findChildren<AIBonjourBrowser *>().size(), 1);
 
-    // Off again: nothing listens, nothing is announced or browsed.
+    // Off again: nothing listens, nothing is announced or browsed, and the device that was being
+    // served is cut off.
     settings.setValue("enableWiFiServer", 0);
     settings.sync();
     controller->reloadWiFiSettings();
     QCOMPARE(listeningTcpPorts(), QList<int>());
+    QTRY_COMPARE(device.state(), QAbstractSocket::UnconnectedState);
+    QCOMPARE(prefs->wifiServerStatus(), QString());
     QVERIFY(!controller->findChild<AIBonjourRegistrar *>());
     QVERIFY(!controller->findChild<AIBonjourBrowser *>());
     settings.remove("enableWiFiServer");

@@ -40,6 +40,7 @@ private slots:
     void initTestCase();
     void cleanup();
     void splashThenMainWindow();
+    void sunIconFirstClickShowsMyDay();
     void aboutWindowShowsItsPage();
     void dialogAnswersThroughItsOwnWindow_data();
     void dialogAnswersThroughItsOwnWindow();
@@ -297,6 +298,28 @@ void TestStartupOnDisplay::emptyQuickAddTitleAnsweredByKey()
     QCOMPARE(added.count(), 0);
     QTRY_VERIFY(!dialog->property("visible").toBool());
     quickAdd.hide();
+}
+
+// The start leaves My Day behind the main window: the sun icon's first click brings it to the
+// front with the keyboard, the next one hides it.
+void TestStartupOnDisplay::sunIconFirstClickShowsMyDay()
+{
+    auto *window = qobject_cast<QQuickWindow *>(globalMainRootObject());
+    QVERIFY(window);
+    window->requestActivate();
+    QTRY_VERIFY(window->isActive());
+    QVERIFY(globalIsMyDayViewVisible());
+
+    XAQMLHelper::toggleMyDayView();
+    QVERIFY(globalIsMyDayViewVisible());
+    QQuickView *myDay = nullptr;
+    QTRY_VERIFY((myDay = qobject_cast<QQuickView *>(QGuiApplication::focusWindow()))
+                && myDay->source().toString().endsWith(QLatin1String("XAMyDayOverlay.qml")));
+    XAQMLHelper::toggleMyDayView();
+    QVERIFY(!globalIsMyDayViewVisible());
+    XAQMLHelper::toggleMyDayView();
+    QVERIFY(globalIsMyDayViewVisible());
+    globalHideMyDayView();
 }
 
 // What the hot keys open comes in front of the main window with the keyboard.

@@ -14,6 +14,8 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QtTest>
 
 // A private X server for the hot key, with XTEST to press keys on it; skipped where either is
@@ -223,15 +225,19 @@ private slots:
         ModernSettingsDialog settings;
         settings.setActionMapWidget(&map);
         settings.setupView();
-        QCOMPARE(settings.size(), settingsSize);
-        QCOMPARE(settings.minimumSize(), settingsMinimum);
+        // On a screen smaller than the scaled size the window is made smaller and stands inside it.
+        const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+        QCOMPARE(settings.size(), settingsSize.boundedTo(available.size()));
+        QCOMPARE(settings.minimumSize(), settingsMinimum.boundedTo(available.size()));
         QCOMPARE(settings.maximumSize(), settingsMaximum);
+        QVERIFY(available.contains(settings.geometry()));
 
         AIAboutDialog about;
         about.setupView();
-        QCOMPARE(about.size(), aboutSize);
-        QCOMPARE(about.minimumSize(), aboutSize);
+        QCOMPARE(about.size(), aboutSize.boundedTo(available.size()));
+        QCOMPARE(about.minimumSize(), aboutSize.boundedTo(available.size()));
         QCOMPARE(about.maximumSize(), aboutSize);
+        QVERIFY(available.contains(about.geometry()));
     }
 
     void aboutWindow()

@@ -59,6 +59,7 @@ private slots:
     void listsAndTasksArriveInProjects();
     void timedRefreshKeepsTheTokenWithoutImporting_data();
     void timedRefreshKeepsTheTokenWithoutImporting();
+    void libraryReloadDuringSignInKeepsTheImport();
     void failuresStoreNothing_data();
     void failuresStoreNothing();
     void rejectedRefreshTokenSignsInAgain();
@@ -75,7 +76,6 @@ private:
     QString uidOfProject(const QString &name) const;
 
     std::unique_ptr<CloudServiceDouble> m_server;
-    std::unique_ptr<ActionModel> m_model;
     std::unique_ptr<ProjectListModel> m_library;
     std::unique_ptr<XAGoogleTasksImportManager> m_importer;
     QList<QUrl> m_opened;
@@ -111,9 +111,6 @@ void TestGoogleTasksImport::init()
     m_service.clear();
     m_serviceRuns = true;
     QVERIFY(!TestDatabase::openFreshSQLite(QStringLiteral("google")).isEmpty());
-    m_model = std::make_unique<ActionModel>(XADBHelper::masterDatabase(), QStringLiteral("GLOBAL INBOX"),
-                                            ActionModel::LoadByProjectUID, QString(), QDateTime(), QDateTime(), 7, 1, 1,
-                                            QString(), QString(), 0, 2, 0, 7, -1, -1, 0, false);
     m_library = std::make_unique<ProjectListModel>(TestDatabase::master(), QString(), QString(), 0, 2, 1);
     m_server = std::make_unique<CloudServiceDouble>(CloudServiceDouble::Certificate::None);
     QSettings settings;
@@ -126,7 +123,6 @@ void TestGoogleTasksImport::cleanup()
 {
     m_importer.reset();
     m_server.reset();
-    m_model.reset();
     m_library.reset();
     TestDatabase::closeMaster();
 }
@@ -135,7 +131,6 @@ XAGoogleTasksImportManager *TestGoogleTasksImport::makeImporter(bool withClient)
 {
     m_importer = std::make_unique<XAGoogleTasksImportManager>();
     m_importer->setProjectModel(m_library.get());
-    m_importer->setActionModel(m_model.get());
     if (withClient)
         m_importer->signIn()->setClientId(QStringLiteral("1234-test.apps.example"));
     return m_importer.get();
@@ -305,8 +300,19 @@ void TestGoogleTasksImport::listsAndTasksArriveInProjects()
                 : json("{\"kind\": \"tasks#tasks\", \"items\": [{\"id\": \"t1\", \"title\": \"Parent\","
                        " \"notes\": \"line <b>1</b>\\nline 2\"}, {\"id\": \"t3\", \"title\": \"Orphan\", \"parent\": \"gone\"}]}");
         } else if (request.script == QLatin1String("/tasks/v1/lists/L%2F2/tasks")) {
+            // Without showCompleted and showHidden Google leaves out the completed ones.
+            const bool all = request.item(QStringLiteral("showCompleted")) == QLatin1String("true")
+                && request.item(QStringLiteral("showHidden")) == QLatin1String("true");
             reply.body = json("{\"kind\": \"tasks#tasks\", \"items\": [{\"id\": \"w1\", \"title\": \"Report\","
-                              " \"due\": \"2017-05-03T00:00:00.000Z\"}]}");
+                              " \"due\": \"2017-05-03T00:00:00.000Z\"}");
+            if (all)
+                reply.body += json(", {\"id\": \"w3\", \"parent\": \"w2\", \"title\": \"Filed part\", \"status\": \"completed\","
+                                   " \"completed\": \"2024-02-01T09:00:00.000Z\", \"hidden\": true},"
+                                   " {\"id\": \"w2\", \"title\": \"Filed\", \"status\": \"completed\","
+                                   " \"completed\": \"2024-02-01T10:15:30.000Z\", \"hidden\": true},"
+                                   " {\"id\": \"w4\", \"title\": \"Done, no time\", \"status\": \"completed\"},"
+                                   " {\"id\": \"w5\", \"title\": \"Still open\", \"status\": \"needsAction\"}");
+            reply.body += "]}";
         } else {
             reply.status = 404;
         }
@@ -340,6 +346,16 @@ void TestGoogleTasksImport::listsAndTasksArriveInProjects()
              QDateTime(QDate(2024, 3, 31), QTime(0, 0), Qt::LocalTime));
     QCOMPARE(XAHelper::sqlStringToDateTime(task(QStringLiteral("Report"), "end_dt").toString()),
              QDateTime(QDate(2017, 5, 3), QTime(0, 0), Qt::LocalTime));
+    // Completed and hidden tasks arrive completed at their time, under their parents.
+    QCOMPARE(XAHelper::sqlStringToUtcDateTime(task(QStringLiteral("Filed"), "completed_dt").toString()),
+             QDateTime(QDate(2024, 2, 1), QTime(10, 15, 30), Qt::UTC));
+    QCOMPARE(XAHelper::sqlStringToUtcDateTime(task(QStringLiteral("Filed part"), "completed_dt").toString()),
+             QDateTime(QDate(2024, 2, 1), QTime(9, 0), Qt::UTC));
+    QCOMPARE(task(QStringLiteral("Filed part"), "super_uid").toString(), task(QStringLiteral("Filed"), "uid").toString());
+    QCOMPARE(task(QStringLiteral("Filed part"), "aiprojects_uid").toString(), work);
+    QVERIFY(!task(QStringLiteral("Done, no time"), "completed_dt").toString().isEmpty());
+    QVERIFY(task(QStringLiteral("Still open"), "completed_dt").isNull());
+    QVERIFY(task(QStringLiteral("Report"), "completed_dt").isNull());
 
     // Every page was asked for, each with the token in its header.
     const QList<CloudServiceDouble::Request> lists = m_server->requestsFor(QLatin1String(kLists));
@@ -350,6 +366,27 @@ void TestGoogleTasksImport::listsAndTasksArriveInProjects()
         if (request.script != QLatin1String(kToken))
             QCOMPARE(request.authorization, QByteArray("Bearer AT-1"));
     }
+}
+
+// The library is read again while the user signs in (and the list shown may be replaced): the
+// import writes through its own task model on the library's database and completes.
+void TestGoogleTasksImport::libraryReloadDuringSignInKeepsTheImport()
+{
+    makeImporter();
+    m_server->setReply(QLatin1String(kToken), json("{\"access_token\": \"AT-1\"}"));
+    m_server->setReply(QLatin1String(kLists), json("{\"kind\": \"tasks#taskLists\", \"items\": [{\"id\": \"L1\", \"title\": \"Home\"}]}"));
+    m_server->setReply(QStringLiteral("/tasks/v1/lists/L1/tasks"),
+                       json("{\"kind\": \"tasks#tasks\", \"items\": [{\"id\": \"t1\", \"title\": \"Water plants\"}]}"));
+    QSignalSpy ended(m_importer.get(), &XAGoogleTasksImportManager::importEnded);
+    startSignIn();
+    m_library->reloadProjects();
+    const QString state = m_page.queryItemValue(QStringLiteral("state"), QUrl::FullyDecoded);
+    QCOMPARE(comeBack(QStringLiteral("code=c&state=") + QString::fromLatin1(QUrl::toPercentEncoding(state))), 200);
+    QVERIFY(!ended.isEmpty() || ended.wait(10000));
+    QVERIFY(ended.first().first().toBool());
+    QCOMPARE(TestDatabase::value(QStringLiteral("select aiprojects_uid from aiitems where name=?"), { "Water plants" })
+                 .toString(),
+             uidOfProject(QStringLiteral("Home")));
 }
 
 void TestGoogleTasksImport::timedRefreshKeepsTheTokenWithoutImporting_data()

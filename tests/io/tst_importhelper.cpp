@@ -52,6 +52,11 @@ private slots:
         write(QStringLiteral("ro.eml"), "Subject: Read only\r\n\r\nbody of it\r\n");
         QVERIFY(ReadOnlyFile::makeReadOnly(m_dir.filePath(QStringLiteral("ro.eml"))));
         QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("folder")));
+        // Encoded words that decode to line breaks, in the subject (Q and B) and the sender.
+        write(QStringLiteral("crlf.eml"),
+              "From: =?utf-8?q?Ann=0D=0ABcc:_x@example.org?= <ann@example.org>\r\n"
+              "Subject: =?utf-8?q?Invoice=0D=0ABcc:_victim@example.org?=\r\n\r\nbody\r\n");
+        write(QStringLiteral("lf.eml"), "Subject: =?utf-8?b?T25lCnR3bwl0aHJlZQ==?=\r\n\r\nbody\r\n");
     }
 
     void cleanupTestCase() { ReadOnlyFile::makeWritable(m_dir.filePath(QStringLiteral("ro.eml"))); }
@@ -84,6 +89,12 @@ private slots:
         QTest::newRow("https upper case") << "HTTPS://example.org" << "WEB: HTTPS://example.org" << "" << false << "";
         QTest::newRow("eight characters") << "file://x" << "file://x" << "" << false << "";
         QTest::newRow("text") << "buy milk" << "buy milk" << "" << false << "";
+        QTest::newRow("text with line breaks") << "buy\r\nmilk\nand\u2028bread" << "buy milk and bread" << "" << false
+                                               << "";
+        QTest::newRow("subject decoding to CR LF") << "FILEURL:crlf.eml" << "MAIL: Invoice Bcc: victim@example.org"
+                                                   << "DIR/crlf.eml" << true << "body";
+        QTest::newRow("subject decoding to LF and tab") << "FILEURL:lf.eml" << "MAIL: One two three" << "DIR/lf.eml"
+                                                        << true << "body";
     }
 
     void drops()
@@ -99,6 +110,58 @@ private slots:
         QCOMPARE(helper.localFileExists(), exists);
         QCOMPARE(helper.getBodyText(), body);
         QCOMPARE(helper.hasBodyText(), !body.isEmpty());
+    }
+
+    // The header fields a mail shows are one line each.
+    void headerFieldsAreOneLine()
+    {
+        EmailMessage message;
+        QVERIFY(message.parseFile(m_dir.filePath(QStringLiteral("crlf.eml"))));
+        QCOMPARE(message.from(), QStringLiteral("Ann Bcc: x@example.org <ann@example.org>"));
+        QCOMPARE(message.subject(), QStringLiteral("Invoice Bcc: victim@example.org"));
+    }
+
+    // A mail's text becomes the note up to the bound, with a line saying it was shortened; the
+    // file (the whole mail) is what the task keeps besides.
+    void largeMailTextIsShortened_data()
+    {
+        QTest::addColumn<QByteArray>("type");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("shortened");
+        QTest::addColumn<QString>("start");
+
+        QByteArray lines;
+        for (int i = 0; lines.size() < 3 * XAImportHelper::kMaxNoteChars; ++i)
+            lines += "line " + QByteArray::number(i) + "\n";
+        QByteArray html;
+        while (html.size() < 10 * XAImportHelper::kMaxNoteChars)
+            html += "<p>word <b>more</b></p>";
+        QTest::newRow("plain, base64") << QByteArray("text/plain") << lines << true << "line 0\nline 1\n";
+        QTest::newRow("HTML") << QByteArray("text/html") << html << true << "word more";
+        QTest::newRow("plain at the bound")
+            << QByteArray("text/plain") << QByteArray(XAImportHelper::kMaxNoteChars, 'a') << false << "aaaa";
+    }
+
+    void largeMailTextIsShortened()
+    {
+        QFETCH(QByteArray, type);
+        QFETCH(QByteArray, body);
+        QFETCH(bool, shortened);
+        QFETCH(QString, start);
+        QByteArray encoded = body.toBase64();
+        for (int at = 76; at < encoded.size(); at += 78)
+            encoded.insert(at, "\r\n");
+        write(QStringLiteral("long.eml"), "Subject: long\r\nContent-Type: " + type
+                  + "; charset=utf-8\r\nContent-Transfer-Encoding: base64\r\n\r\n" + encoded + "\r\n");
+        const XAImportHelper helper(QUrl::fromLocalFile(m_dir.filePath(QStringLiteral("long.eml"))).toString());
+        const QString note = helper.getBodyText();
+        QVERIFY(note.startsWith(start));
+        QCOMPARE(note.endsWith(QLatin1String("The whole mail is in its file.]")), shortened);
+        QVERIFY(note.size() <= XAImportHelper::kMaxNoteChars + 100);
+        QCOMPARE(helper.getFilePath(), m_dir.filePath(QStringLiteral("long.eml")));
+        if (shortened && type == "text/plain")
+            // Cut at a line's end.
+            QVERIFY(body.startsWith(note.section(QStringLiteral("\n\n["), 0, 0).toUtf8() + "\n"));
     }
 
     // A mail over the bound is not read: the task keeps the file name and the user is told, after

@@ -77,12 +77,46 @@ private slots:
         }
         QCOMPARE(ManagerPopup::instance().popups().size(), 3);
 
-        // A gap left by a closed one is filled by the next.
+        // A closed one leaves no gap: the ones above come down, the next goes on top.
         QPointer<XAOfficePopupWindow> middle = popups.at(1);
         middle->closePopup();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!middle);
-        QCOMPARE(bottomRight(show()), anchor - QPoint(0, 100));
+        QCOMPARE(bottomRight(popups.at(2)), anchor - QPoint(0, 100));
+        QCOMPARE(bottomRight(show()), anchor - QPoint(0, 190));
+    }
+
+    // However many are shown and wherever one was dropped, every pop-up stays inside the
+    // screen's available area; the column holds at most five.
+    void columnStaysInsideTheArea_data()
+    {
+        QTest::addColumn<QPoint>("dropTravel");
+        QTest::newRow("default place") << QPoint();
+        QTest::newRow("dropped above the top") << QPoint(0, -5000);
+        QTest::newRow("dropped past the right") << QPoint(5000, 0);
+    }
+
+    void columnStaysInsideTheArea()
+    {
+        QFETCH(QPoint, dropTravel);
+        const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+        if (!dropTravel.isNull()) {
+            XAOfficePopupWindow *dragged = show();
+            QTest::mousePress(dragged, Qt::LeftButton, {}, QPoint(150, 5));
+            moveTo(dragged, QPoint(150, 5), Qt::LeftButton, dropTravel);
+            QTest::mouseRelease(dragged, Qt::LeftButton, {}, QPoint(150, 5));
+            QVERIFY(available.contains(dragged->geometry()));
+        }
+        const int room = ManagerPopup::instance().capacity();
+        QVERIFY(room >= 1 && room <= 5);
+        for (int i = 0; i < 8; ++i)
+            show();
+        const QList<QPointer<XAOfficePopupWindow>> popups = ManagerPopup::instance().popups();
+        QCOMPARE(popups.size(), dropTravel.isNull() ? 8 : 9);
+        for (const QPointer<XAOfficePopupWindow> &popup : popups)
+            QVERIFY2(available.contains(popup->geometry()), qPrintable(QString::number(popup->y())));
+        for (int i = 1; i < room; ++i)
+            QVERIFY(!popups.at(i)->geometry().intersects(popups.at(i - 1)->geometry()));
     }
 
     // Fades in to its opacity level, fades out when its display time ends, closes and is freed. The
@@ -163,11 +197,14 @@ private slots:
         QCOMPARE(ManagerPopup::instance().lastDropPosition(), drop);
 
         // The next one 10 above the dropped one, the one after above that.
-        QCOMPARE(bottomRight(show()), drop - QPoint(0, 90));
+        XAOfficePopupWindow *second = show();
+        QCOMPARE(bottomRight(second), drop - QPoint(0, 90));
         QCOMPARE(bottomRight(show()), drop - QPoint(0, 180));
+        // The dropped place stays the column's foot when the dropped one goes.
         popup->closePopup();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCOMPARE(bottomRight(show()), drop - QPoint(0, 10));
+        QCOMPARE(bottomRight(second), drop);
+        QCOMPARE(bottomRight(show()), drop - QPoint(0, 180));
     }
 
     // The icon square stays white without an icon; the face is painted, not left to labels.

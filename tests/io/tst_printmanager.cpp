@@ -3,6 +3,7 @@
 #include "../model/actionmodelfixture.h"
 #include "pdftools.h"
 #include "testenvironment.h"
+#include "xamessagebox.h"
 #include "xaprintmanager.h"
 
 #include <QComboBox>
@@ -197,6 +198,9 @@ private slots:
         project("P", "P");
         task("Noted", "P", { { "comment", "line1\nline2\nline3\nline4\nline5\nline6\nline7\nline8" } });
         task("Rich", "P", { { "comment", "<p>rich<b>text</b></p>" }, { "delegatedto", 1 } });
+        // Imported and synced notes are HTML without the mark.
+        task("Synced", "P", { { "comment", "<p>design ask</p>" } });
+        task("Blank", "P", { { "comment", "<p></p>" } });
         task("Done", "P", { { "completed_dt", stored(QDateTime(QDate(2024, 3, 1), QTime(8, 0))) } });
         ModelParams params = viewParams("P");
         params.recentlyCompleted = true;
@@ -206,7 +210,8 @@ private slots:
         for (int i = 1; i <= 8; ++i)
             QVERIFY2(text.contains(QStringLiteral("line%1").arg(i)) == (i <= lines), qPrintable(text));
         QCOMPARE(text.contains("richtext"), lines > 0);
-        QVERIFY(!text.contains("<b>"));
+        QCOMPARE(text.contains("design ask"), lines > 0);
+        QVERIFY2(!text.contains("<b>") && !text.contains("<p>") && !text.contains("</p>"), qPrintable(text));
 
         // "Recently Completed" is a header: centred on the sheet.
         const QHash<QString, QRectF> boxes = wordBoxes(pdf);
@@ -308,6 +313,49 @@ private slots:
         QCOMPARE(PdfTools::pageCount(pdf), 1);
         QVERIFY(PdfTools::text(pdf).contains("Saved task"));
         QCOMPARE(m_opened, QUrl::fromLocalFile(pdf).toString());
+    }
+
+    // A PDF that cannot be written is reported with the system's reason; the window stays open
+    // for another name, and nothing is opened.
+    void unwritablePdfIsReported_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing folder") << "missing/list" << "No such file or directory";
+        QTest::newRow("a file for a folder") << "file/list" << "Not a directory";
+    }
+
+    void unwritablePdfIsReported()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(QString, reason);
+        project("P", "P");
+        task("Saved task", "P");
+        QTemporaryDir target;
+        QFile blocker(target.filePath("file"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        XAPrintManager manager;
+        manager.setModel(makeModel(viewParams("P")).release());
+        manager.showPrintPreview();
+        XAPrintManager::setSaveFileFunction([&](QWidget *, const QString &, const QString &, const QString &) {
+            return target.filePath(chosen);
+        });
+        QStringList shown;
+        XAMessageBox::setAnswerer([&shown](XAMessageBox *box) {
+            shown << box->text() << box->informativeText();
+            return int(XAMessageBox::Confirmed);
+        });
+        m_opened.clear();
+        manager.saveAsPDF();
+        XAMessageBox::setAnswerer(nullptr);
+        QVERIFY(manager.isVisible());
+        QVERIFY(m_opened.isEmpty());
+        QCOMPARE(shown.size(), 2);
+        QCOMPARE(shown.first(), QStringLiteral("The PDF could not be saved."));
+        QVERIFY2(shown.last().contains(QDir::toNativeSeparators(target.filePath(chosen + ".pdf"))), qPrintable(shown.last()));
+        QVERIFY2(shown.last().contains(reason), qPrintable(shown.last()));
+        QCOMPARE(QDir(target.path()).entryList(QDir::Files), QStringList { "file" });
     }
 };
 

@@ -357,8 +357,8 @@ void TestInspectorLoad::noteClearAndRestoreOfAReadOnlyTask_data()
     ownAndReadOnlyProjects();
 }
 
-// The panel offers both commands on every task; the controller refuses them for a task the
-// user may not change, without asking first.
+// The note's clear shows only where it can act; restore is offered on every task and the
+// controller refuses it for a task the user may not change.
 void TestInspectorLoad::noteClearAndRestoreOfAReadOnlyTask()
 {
     QFETCH(QString, project);
@@ -371,7 +371,11 @@ void TestInspectorLoad::noteClearAndRestoreOfAReadOnlyTask()
     QCOMPARE(m_inspector->property("itemIsReadOnly").toBool(), !writable);
 
     m_answers = { 1 };
-    click("extInspectorNoteClearPicker");
+    QCOMPARE(qobject_cast<QQuickItem *>(part("extInspectorNoteClearPicker"))->isVisible(), writable);
+    if (writable)
+        click("extInspectorNoteClearPicker");
+    else
+        map()->clearCommentForItem(QStringLiteral("N"));
     afterDeferredCommands();
     QCOMPARE(field("N", "comment").isEmpty(), writable);
     QCOMPARE(m_asked.size(), writable ? 1 : 0);

@@ -62,6 +62,8 @@ private slots:
     void dropTargetAndFilterBar_data();
     void dropTargetAndFilterBar();
     void valuesOfATask();
+    void largeNotesShowTheirBeginning_data();
+    void largeNotesShowTheirBeginning();
     void pillNamesTheTasksOwnProject_data();
     void pillNamesTheTasksOwnProject();
     void valuesWithoutDates();
@@ -571,6 +573,39 @@ void TestMapBuild::pillNamesTheTasksOwnProject()
     QCOMPARE(node->property("itemProjectName").toString(), QStringLiteral("Garden"));
     if (!search.isEmpty())
         QCOMPARE(model->getProjectNameForProjectUID(QStringLiteral("P1"), true), QStringLiteral("Search Results"));
+}
+
+// A note of megabytes (an imported mail, a synced value) gives its row the beginning of its text
+// for the preview; the node keeps the whole title and note.
+void TestMapBuild::largeNotesShowTheirBeginning_data()
+{
+    QTest::addColumn<QString>("note");
+    QTest::addColumn<int>("mark");
+    QTest::addColumn<QString>("start");
+    QTest::newRow("plain") << QStringLiteral("first line\n").repeated(400000) << 0 << "first line first line";
+    QTest::newRow("rich") << QStringLiteral("<p>para <b>bold</b></p>").repeated(200000) << 1 << "para bold";
+    QTest::newRow("rich without its mark") << QStringLiteral("<p>para</p>").repeated(400000) << 0 << "para";
+}
+
+void TestMapBuild::largeNotesShowTheirBeginning()
+{
+    QFETCH(QString, note);
+    QFETCH(int, mark);
+    QFETCH(QString, start);
+    const QString title = QStringLiteral("Title ").repeated(200000);
+    project(QStringLiteral("P1"), QStringLiteral("Project One"), QString(), 0);
+    task(QStringLiteral("T"), QStringLiteral("P1"),
+         { { "name", title }, { "comment", note }, { "delegatedto", mark ? QVariant(mark) : QVariant() } });
+    MapScene scene;
+    scene.show(projectList(QStringLiteral("P1")), Style::XA_MapStyle_Tree);
+    QQuickItem *node = scene.node(QStringLiteral("T"));
+    QVERIFY(node);
+    const QString preview = node->property("itemNotePreview").toString();
+    QVERIFY(preview.startsWith(start));
+    QVERIFY(preview.size() <= XAHelper::kShownTextChars + 1);
+    QVERIFY(preview.endsWith(QChar(0x2026)));
+    QCOMPARE(node->property("itemTitle").toString(), title);
+    QCOMPARE(node->property("itemNote").toString(), note);
 }
 
 void TestMapBuild::valuesOfATask()

@@ -30,6 +30,7 @@ Item {
             property int cloudSyncStatus: -9
             property int cloudSyncPushBacklog: -9
             property int cloudSyncPullBacklog: -9
+            property string cloudSyncProblem: "unset"
             property var statuses: []
             onCloudSyncStatusChanged: statuses = statuses.concat([cloudSyncStatus])
         }
@@ -56,6 +57,7 @@ private slots:
     void statusFollowsTheStoredToken_data();
     void statusFollowsTheStoredToken();
     void syncAnimatesAndCountsTheBacklog();
+    void syncReportReachesTheBar();
     void popOvers();
     void resetsWithoutTheLoginPopOverDoNothing();
     void managementPage_data();
@@ -93,6 +95,15 @@ void TestMapCloudStatus::statusFollowsTheStoredToken()
         QSettings().setValue("prefPrivateCloudToken", token);
     m_map->reloadCloudSyncStatus();
     QCOMPARE(bar("cloudSyncStatus").toInt(), status);
+}
+
+// What the sync controller reports goes to the cloud button, and goes again once sync works.
+void TestMapCloudStatus::syncReportReachesTheBar()
+{
+    m_map->privateCloudSyncStateChanged(QStringLiteral("Sync failed: server answered 500 - retrying"));
+    QCOMPARE(bar("cloudSyncProblem").toString(), QStringLiteral("Sync failed: server answered 500 - retrying"));
+    m_map->privateCloudSyncStateChanged(QString());
+    QCOMPARE(bar("cloudSyncProblem").toString(), QString());
 }
 
 void TestMapCloudStatus::syncAnimatesAndCountsTheBacklog()

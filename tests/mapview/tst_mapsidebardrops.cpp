@@ -262,6 +262,26 @@ private slots:
             QCOMPARE(dropped.at(0).review.date(), m_bucketEnd.date());
     }
 
+    // Text dragged from an editor onto the Inbox entry is taken and handed on as text for the Inbox;
+    // on a bucket too. A drop the entry refuses answers no action.
+    void plainTextReachesTheInbox()
+    {
+        QList<Dropped> dropped;
+        QString text;
+        connect(m_scene->map.get(), &AIActionMapWidget::newItemDropped, this,
+                [&](QDropEvent *event, bool, const QString &project, const QDateTime &review) {
+                    text = event->mimeData()->text();
+                    dropped << Dropped { project, review, event->mimeData()->formats() };
+                });
+        std::unique_ptr<QMimeData> plain(payload({ { "text/plain", "Buy stamps" } }));
+        QVERIFY(drop(plain.get(), "inbox"));
+        QTRY_COMPARE(dropped.count(), 1);
+        QCOMPARE(dropped.at(0).project, QStringLiteral("GLOBAL INBOX"));
+        QCOMPARE(text, QStringLiteral("Buy stamps"));
+        std::unique_ptr<QMimeData> foreignTask(payload({ { "quillcrest/aiitems_id", "T" } }));
+        QVERIFY(!drop(foreignTask.get(), "inbox"));
+    }
+
     void calendarEntryAndPromisedFilesReachTheController()
     {
         QList<Dropped> dropped;

@@ -4,6 +4,7 @@
 #include "calendarbarlist.h"
 #include "undoredoobject.h"
 
+#include <QScopeGuard>
 #include <QSqlRecord>
 #include <QTimeZone>
 
@@ -90,6 +91,8 @@ private slots:
     void readOnlySharedTasksAreRefusedInReviewLists();
     void writesToAnOccurrenceMakeATaskOfItsOwn_data();
     void writesToAnOccurrenceMakeATaskOfItsOwn();
+    void completingAnOccurrenceSticks_data();
+    void completingAnOccurrenceSticks();
     void inspectorFieldsAreWrittenAndReadBack_data();
     void inspectorFieldsAreWrittenAndReadBack();
     void flagKeepsItsHigherBits();
@@ -200,24 +203,38 @@ void TestMapTaskCommands::completeLinkGoesThroughTheMapCommand()
 
 void TestMapTaskCommands::completingARepeatTemplateAsks_data()
 {
+    QTest::addColumn<bool>("dated");
     QTest::addColumn<int>("answer");
-    QTest::newRow("cancelled") << 0;
-    QTest::newRow("confirmed") << 1;
+    QTest::addColumn<bool>("templateCompleted");
+    QTest::addColumn<int>("instances");
+    QTest::newRow("cancelled") << false << int(XAQMLHelper::CancelButton) << false << 0;
+    QTest::newRow("confirmed") << false << int(XAQMLHelper::ConfirmButton) << true << 0;
+    QTest::newRow("with a date, cancelled") << true << int(XAQMLHelper::CancelButton) << false << 0;
+    QTest::newRow("with a date, its occurrence") << true << int(XAQMLHelper::ConfirmButton) << false << 1;
+    QTest::newRow("with a date, all of it") << true << int(XAQMLHelper::InfoButton) << true << 0;
 }
 
 void TestMapTaskCommands::completingARepeatTemplateAsks()
 {
+    QFETCH(bool, dated);
     QFETCH(int, answer);
-    task("R", "P1", { { "repeat", "d01" } });
+    QFETCH(bool, templateCompleted);
+    QFETCH(int, instances);
+    QVariantMap fields { { "repeat", "d01" } };
+    if (dated)
+        fields.insert("start_dt", stored(QDateTime(QDate::currentDate().addDays(-3), QTime(9, 0))));
+    task("R", "P1", fields);
     QVERIFY(show("P1"));
     m_answers << answer;
     QSignalSpy undo(map(), &AIActionMapWidget::undoableActionTriggered);
     map()->completeItemAtIndex(row("R"));
     QCOMPARE(m_asked.size(), 1);
     QCOMPARE(m_asked.first().title, QString("You are completing a template"));
-    QCOMPARE(m_asked.first().confirmButtonLabel, QString("Complete"));
-    QCOMPARE(!field("R", "completed_dt").isEmpty(), answer == 1);
-    QCOMPARE(undo.size(), answer);
+    QCOMPARE(m_asked.first().confirmButtonLabel, QString(dated ? "Complete Occurrence" : "Complete"));
+    QCOMPARE(m_asked.first().infoButtonLabel, QString(dated ? "Complete All" : ""));
+    QCOMPARE(!field("R", "completed_dt").isEmpty(), templateCompleted);
+    QCOMPARE(TestDatabase::count("aiitems", "repeat_super_uid='R' and completed_dt is not null"), instances);
+    QCOMPARE(undo.size(), answer == int(XAQMLHelper::CancelButton) ? 0 : 1);
 }
 
 void TestMapTaskCommands::questionThatReloadsTheListKeepsItsTask_data()
@@ -658,6 +675,109 @@ void TestMapTaskCommands::writesToAnOccurrenceMakeATaskOfItsOwn()
         QCOMPARE(field(instance, "deleted_flag"), QString("1"));
     else
         QCOMPARE(field(instance, "start_dt"), stored(QDateTime(QDate(2031, 1, 5), QTime(9, 0))));
+}
+
+void TestMapTaskCommands::completingAnOccurrenceSticks_data()
+{
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<QDate>("day");
+    QTest::addColumn<QString>("dateField");
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<int>("daysBefore");
+    QTest::addColumn<QTime>("at");
+    QTest::addColumn<QTime>("becomes");
+    // Days whose 02:00 to 03:00 the clock skips (none in UTC): 02:30 becomes 03:30 there. The
+    // task's date lies a week before, or is that day's occurrence itself.
+    const struct
+    {
+        const char *zone;
+        QDate day;
+        QTime becomes;
+    } zones[] = { { "UTC", QDate(2030, 3, 31), QTime(2, 30) },
+                  { "Europe/Berlin", QDate(2030, 3, 31), QTime(3, 30) },
+                  { "Australia/Sydney", QDate(2030, 10, 6), QTime(3, 30) } };
+    for (const auto &z : zones) {
+        for (const char *field : { "start_dt", "review_dt", "end_dt" }) {
+            for (const char *list : { "the day's review list", "GLOBAL INBOX" }) {
+                QTest::addRow("%s, %s a week before, ticked in %s", z.zone, field, list)
+                    << QByteArray(z.zone) << z.day << QString(field) << QString(list) << 7 << QTime(2, 30) << z.becomes;
+                QTest::addRow("%s, %s on the day, ticked in %s", z.zone, field, list)
+                    << QByteArray(z.zone) << z.day << QString(field) << QString(list) << 0 << QTime(10, 0) << QTime(10, 0);
+            }
+        }
+    }
+}
+
+// A daily task that follows its start, review or due date, ticked on a day whose 02:30 the clock
+// skips: the stored task carries that day's occurrence, the day's list shows the task no more (by
+// neither its occurrence nor its own date), the next day's list offers the next one, and the
+// repeating task stays open.
+void TestMapTaskCommands::completingAnOccurrenceSticks()
+{
+    QFETCH(QByteArray, zone);
+    QFETCH(QDate, day);
+    QFETCH(QString, dateField);
+    QFETCH(QString, list);
+    QFETCH(int, daysBefore);
+    QFETCH(QTime, at);
+    QFETCH(QTime, becomes);
+    TimeZoneGuard tz(zone);
+    ActionModel::setCurrentDateTimeForTesting(QDateTime(day, QTime(12, 0)));
+    const auto restoreClock = qScopeGuard([] { ActionModel::setCurrentDateTimeForTesting(QDateTime()); });
+    task("R", "GLOBAL INBOX", { { "name", "Water plants" }, { "repeat", "d01" },
+                                { dateField, stored(QDateTime(day.addDays(-daysBefore), at)) } });
+    const QString todays = stored(QDateTime(day, becomes));
+    const bool inbox = list == "GLOBAL INBOX";
+    // The review list of a day, as the calendar opens it.
+    const auto showDay = [this](const QDate &date) {
+        return showList("INTERNAL REVIEW NEXT STEPS", 0, 0, 4, date.toString("yyyy-MM-dd")) != nullptr;
+    };
+    const auto occurrencesOfR = [this]() {
+        QStringList shown;
+        for (const QModelIndex &index : model()->flatListOfAllIndexes(QModelIndex())) {
+            if (index.sibling(index.row(), 2).data().toString() == "R")
+                shown << index.sibling(index.row(), 26).data().toString();
+        }
+        return shown;
+    };
+
+    QVERIFY(inbox ? show(list) != nullptr : showDay(day));
+    QModelIndex ticked = row("R");
+    if (!inbox) {
+        QCOMPARE(occurrencesOfR(), QStringList { todays });
+    } else {
+        QCOMPARE(ticked.sibling(ticked.row(), 26).data().toString(), QString());
+        m_answers << XAQMLHelper::ConfirmButton;
+    }
+    for (int tick = 0; tick < 2; ++tick) {
+        map()->toggleCompletedForIndex(ticked);
+        QTRY_COMPARE(TestDatabase::count("aiitems", "repeat_super_uid='R'"), 1);
+        QTest::qWait(50);
+        if (inbox)
+            break;
+        // Read again, the list offers nothing more to tick.
+        QVERIFY(showDay(day));
+        QCOMPARE(occurrencesOfR(), QStringList());
+        ticked = row("R");
+        if (!ticked.isValid())
+            break;
+    }
+    if (inbox) {
+        QCOMPARE(m_asked.size(), 1);
+        QCOMPARE(m_asked.first().confirmButtonLabel, QString("Complete Occurrence"));
+    }
+    const QString instance = text("select uid from aiitems where repeat_super_uid='R'");
+    QCOMPARE(field(instance, "repeat_dt"), todays);
+    QCOMPARE(field(instance, "review_dt"), todays);
+    QVERIFY(!field(instance, "completed_dt").isEmpty());
+    QCOMPARE(field("R", "coalesce(completed_dt, '')"), QString());
+    QCOMPARE(field("R", "repeat"), QString("d01"));
+
+    QVERIFY(showDay(day));
+    QCOMPARE(occurrencesOfR(), QStringList());
+    QVERIFY(showDay(day.addDays(1)));
+    QCOMPARE(occurrencesOfR(), QStringList { stored(QDateTime(day.addDays(1), at)) });
+    QCOMPARE(TestDatabase::count("aiitems", "repeat_super_uid='R'"), 1);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -811,6 +811,13 @@ private slots:
         QCOMPARE(model->sumDurationForIndex(model->indexForUID("full")), 150);
         QCOMPARE(model->sumProgressForIndex(model->indexForUID("half")), 0);
         QCOMPARE(model->sumProgressForIndex(model->indexForUID("none")), 0);
+        QCOMPARE(model->sumProgressForIndex(QModelIndex()), 28);
+        // The list's totals, kept between readings, follow a change of a row and a reload.
+        QVERIFY(model->setData(model->indexForUID("half").siblingAtColumn(21), 120));
+        QCOMPARE(model->sumDurationForIndex(QModelIndex()), 270);
+        QVERIFY(runSQL("update aiitems set progresspercent=100 where uid='half'"));
+        model->reloadItems();
+        QCOMPARE(model->sumProgressForIndex(QModelIndex()), 66);
         task("a", "Q", { { "duration", 60 }, { "progresspercent", 0 } });
         task("b", "Q", { { "duration", 60 }, { "progresspercent", 100 } });
         QCOMPARE(makeModel(viewParams("Q"))->sumProgressForIndex(QModelIndex()), 50);

@@ -742,8 +742,9 @@ private slots:
             << "P" << 0 << 5 << "t3" << 1 << "text" << true << "P" << "" << "" << "t1,t2[t2a[t2a1]],NEW,t3";
         QTest::newRow("above a subtask") << "P" << 0 << 5 << "t2a" << 1 << "text" << true << "P" << "t2" << ""
                                          << "t1,t2[NEW,t2a[t2a1]],t3";
+        // Its title is one line.
         QTest::newRow("three lines make one task")
-            << "P" << 0 << 0 << "t1" << 0 << "a\nb\nc" << true << "P" << "" << "name=a\nb\nc" << "";
+            << "P" << 0 << 0 << "t1" << 0 << "a\nb\nc" << true << "P" << "" << "name=a b c" << "";
         QTest::newRow("on a section header: the text is the link too")
             << "P" << 0 << 0 << "S:PA" << 0 << "see https://x" << true << "P" << "" << "url=see https://x" << "";
         QTest::newRow("quotes and SQL stay text") << "P" << 0 << 0 << "t1" << 0 << "it's'); drop table aiitems; --"
@@ -800,7 +801,7 @@ private slots:
         QVERIFY(made.isValid());
         QCOMPARE(event.dropAction(), Qt::CopyAction);
         const QString uid = model->index(made.row(), 2, made.parent()).data().toString();
-        QCOMPARE(field("name", uid), text);
+        QCOMPARE(field("name", uid), QString(text).replace(QLatin1Char('\n'), QLatin1Char(' ')));
         QCOMPARE(field("aiprojects_uid", uid), project);
         QCOMPARE(field("super_uid", uid), super);
         if (!check.isEmpty()) {

@@ -12,6 +12,10 @@
 #include <QSignalSpy>
 #include <QTimer>
 
+#include <algorithm>
+#include <functional>
+#include <tuple>
+
 using Event = ActionModel::NotificationEvent;
 
 namespace {
@@ -316,6 +320,54 @@ private slots:
         QCOMPARE(activated.last().first().toString(), QString());
     }
 
+    // Thirteen due at once: the column goes no higher than the screen's available area holds, its
+    // last place says how many more there are and opens the list; one that closes brings the
+    // ones above it down, and one due later joins the count.
+    void floodOfReminders()
+    {
+        Scheduler s;
+        for (int i = 0; i < 13; ++i)
+            s.events << reminder(QStringLiteral("t%1").arg(i, 2, 10, QLatin1Char('0')), at(9));
+        s.load(at(8));
+        s.now = at(9);
+        s.reminders.nextReminderTimerFired();
+
+        ManagerPopup &manager = ManagerPopup::instance();
+        const int room = manager.capacity();
+        QVERIFY(room >= 2);
+        QList<QPointer<XAOfficePopupWindow>> popups = manager.popups();
+        QCOMPARE(popups.size(), room);
+        QCOMPARE(openPopups().size(), room);
+        for (int i = 0; i < room; ++i) {
+            QVERIFY(manager.availableArea().contains(popups.at(i)->geometry()));
+            if (i > 0)
+                QVERIFY(popups.at(i)->y() < popups.at(i - 1)->y() - popups.at(i)->height());
+        }
+        for (int i = 0; i < room - 1; ++i)
+            QCOMPARE(popups.at(i)->objectName(), QStringLiteral("t%1").arg(i, 2, 10, QLatin1Char('0')));
+        XAOfficePopupWindow *summary = popups.last();
+        QCOMPARE(summary->summaryCount(), 13 - (room - 1));
+        QCOMPARE(summary->title(), QStringLiteral("%1 more reminders").arg(13 - (room - 1)));
+
+        const QRect footPlace = popups.first()->geometry();
+        const QRect summaryPlace = summary->geometry();
+        popups.first()->closePopup();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(popups.at(1)->geometry(), footPlace);
+        QCOMPARE(summary->geometry().bottom(), summaryPlace.bottom() + summaryPlace.height() + 10);
+
+        s.events = { reminder(QStringLiteral("late"), at(9, 30)) };
+        s.load(at(9, 10));
+        s.now = at(9, 30);
+        s.reminders.nextReminderTimerFired();
+        QCOMPARE(summary->summaryCount(), 13 - (room - 1) + 1);
+
+        QSignalSpy activated(&s.reminders, &XALoadRemindersFromDatabase::reminderPopupActivated);
+        QTest::mouseClick(summary, Qt::LeftButton, {}, QPoint(10, summary->height() - 5));
+        QCOMPARE(activated.count(), 1);
+        QCOMPARE(activated.first().first().toString(), QString());
+    }
+
     void readsTheDayFromTheTaskModel()
     {
         QVERIFY(!TestDatabase::openFreshSQLite("reminders").isEmpty());
@@ -333,8 +385,6 @@ private slots:
         QCOMPARE(reminders.queue().size(), 1);
         QCOMPARE(reminders.queue().first().uid, QStringLiteral("t1"));
         QCOMPARE(reminders.nextTrigger(), noon);
-        QPointer<ActionModel> first = reminders.taskModel();
-        QVERIFY(first);
 
         now = noon;
         reminders.nextReminderTimerFired();
@@ -343,10 +393,102 @@ private slots:
         QCOMPARE(popup->title(), QStringLiteral("Call back"));
         QCOMPARE(popup->subtitle(), QStringLiteral("Alpha"));
         takeShown();
+    }
 
-        // The previous load's model goes with the new load.
+    // After each change of tasks the queue holds what a whole new read of the day finds, while it
+    // read only the tasks written (a project's name alone makes it read the day again).
+    void followsTheWrittenTasks()
+    {
+        QVERIFY(!TestDatabase::openFreshSQLite("remindersfollow").isEmpty());
+        const QDate today = QDate::currentDate();
+        const auto stored = [today](int dayOffset, int hour) {
+            return XAHelper::toStoredDateTimeText(QDateTime(today.addDays(dayOffset), QTime(hour, 0)));
+        };
+        QVERIFY(XADBHelper::runSQLNoLog("insert into aiprojects (uid, name) values ('pA', 'Alpha'), ('pB', 'Beta')"));
+        const QString insertTask = "insert into aiitems (uid, name, aiprojects_uid, review_dt, start_dt, repeat) "
+                                   "values (?, ?, ?, ?, ?, ?)";
+        const QVariant none(QVariant::String);
+        QVERIFY(XADBHelper::runSQLNoLog(insertTask, { "t1", "Call", "pA", stored(0, 12), none, none }));
+        QVERIFY(XADBHelper::runSQLNoLog(insertTask, { "t2", "Write", "pA", stored(1, 12), none, none }));
+        QVERIFY(XADBHelper::runSQLNoLog(insertTask, { "t3", "Plan", "pB", none, stored(0, 15), none }));
+        QVERIFY(XADBHelper::runSQLNoLog(insertTask, { "r1", "Daily", "pB", none, stored(-30, 8), "d01" }));
+
+        const auto sorted = [](QList<Event> events) {
+            std::sort(events.begin(), events.end(), [](const Event &a, const Event &b) {
+                return std::make_tuple(a.uid, a.repeatDate, a.reviewDate) < std::make_tuple(b.uid, b.repeatDate, b.reviewDate);
+            });
+            QStringList lines;
+            for (const Event &e : events)
+                lines << QStringList { e.uid, e.name, e.projectName, e.comment, e.reviewDate.toString(Qt::ISODate),
+                                       e.startDate.toString(Qt::ISODate), e.endDate.toString(Qt::ISODate),
+                                       e.repeatDate.toString(Qt::ISODate) }
+                             .join(QLatin1Char('|'));
+            return lines;
+        };
+        const QDateTime now(today, QTime(0, 0, 1));
+        XALoadRemindersFromDatabase reminders;
+        reminders.setClock([now] { return now; });
         reminders.registerNotifications();
-        QVERIFY(first.isNull());
+        const auto occurrenceOf = [&](const QString &uid) {
+            for (const Event &e : reminders.queue()) {
+                if (e.uid == uid && e.repeatDate.isValid())
+                    return XAHelper::toStoredDateTimeText(e.repeatDate);
+            }
+            return QString();
+        };
+        QVERIFY(!occurrenceOf("r1").isEmpty());
+
+        ActionModel writer(XADBHelper::masterDatabase(), QString(), 0, QString(), QDateTime(), QDateTime(), 7, 1, 0,
+                           QString(), QString(), 0, 0, 0, 7, -1, -1, 0, false);
+        const struct
+        {
+            const char *name;
+            std::function<bool()> change;
+            bool readsAll;
+            const char *absent = nullptr;   // a task that has no event after the step
+        } steps[] = {
+            { "date moved into today", [&] { return writer.setReviewDateForUID(stored(0, 13), "t2"); }, false },
+            { "date moved out of today", [&] { return writer.setReviewDateForUID(stored(2, 9), "t1"); }, false },
+            // A completed task pops up no reminder later in the day.
+            { "completed", [&] { return writer.completeItem("t2", QString()); }, false, "t2" },
+            { "completion undone", [&] { return writer.uncompleteItem("t2"); }, false },
+            { "flagged", [&] { return writer.setFlagForUID("t3", true); }, false },
+            { "moved to another project", [&] { return writer.setProjectUIDForUID("t2", "pB", false); }, false },
+            { "occurrence stored as a task of its own",
+              [&] {
+                  return XADBHelper::runSQLWithChangeLog(
+                      "insert into aiitems (uid, name, aiprojects_uid, repeat_super_uid, repeat_dt) values (?, ?, ?, ?, ?)",
+                      "INSERT", "aiitems", "ri1", { "ri1", "Daily", "pB", "r1", occurrenceOf("r1") });
+              },
+              false },
+            { "nothing written", [] { return true; }, false },
+            { "project renamed", [&] { return writer.setProjectNameForProjectUID("pB", "Beta 2"); }, true },
+        };
+        for (const auto &step : steps) {
+            QVERIFY2(step.change(), step.name);
+            reminders.followChanges();
+            QCOMPARE(reminders.lastUpdateReadAll(), step.readsAll);
+            XALoadRemindersFromDatabase fresh;
+            fresh.setClock([now] { return now; });
+            fresh.registerNotifications();
+            QVERIFY2(!fresh.queue().isEmpty(), step.name);
+            if (step.absent) {
+                for (const Event &e : reminders.queue())
+                    QVERIFY2(e.uid != QLatin1String(step.absent), step.name);
+            }
+            const QStringList got = sorted(reminders.queue());
+            const QStringList expected = sorted(fresh.queue());
+            QVERIFY2(got == expected, qPrintable(QString::fromLatin1(step.name) + "\n" + got.join('\n') + "\n--\n"
+                                                  + expected.join('\n')));
+        }
+        // The stored occurrence is no longer offered; the task moved shows its new project.
+        QVERIFY(occurrenceOf("r1").isEmpty());
+        QStringList moved;
+        for (const Event &e : reminders.queue()) {
+            if (e.uid == "t2")
+                moved << e.projectName;
+        }
+        QCOMPARE(moved, QStringList { "Beta 2" });
     }
 };
 

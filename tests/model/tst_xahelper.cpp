@@ -69,6 +69,11 @@ private slots:
     void repeatKeepsWallClockAcrossDst_data();
     void repeatKeepsWallClockAcrossDst();
 
+    void shownText_data();
+    void shownText();
+    void singleLineText_data();
+    void singleLineText();
+
 private:
     TimeZoneGuard *m_zone = nullptr;
 };
@@ -573,6 +578,55 @@ void TestXAHelper::repeatKeepsWallClockAcrossDst()
     QVERIFY(found.isValid());
     QCOMPARE(found.toString(pattern), expected);
     QCOMPARE(found.toUTC().time().hour(), expectedUtcHour);
+}
+
+
+// What rows, cards and previews lay out of a stored text: a bounded part, marked where it was cut.
+void TestXAHelper::shownText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<int>("chars");
+    QTest::addColumn<QString>("shown");
+    const QString ellipsis(QChar(0x2026));
+    QTest::newRow("short") << "Call Bob" << 1 << 2000 << "Call Bob";
+    QTest::newRow("empty") << "" << 1 << 2000 << "";
+    QTest::newRow("at the bound") << "abcde" << 1 << 5 << "abcde";
+    QTest::newRow("over the bound") << "abcdef" << 1 << 5 << QString("abcde" + ellipsis);
+    QTest::newRow("first line") << "one\ntwo" << 1 << 2000 << QString("one" + ellipsis);
+    QTest::newRow("two lines of three") << "one\ntwo\nthree" << 2 << 2000 << QString("one\ntwo" + ellipsis);
+    QTest::newRow("all lines") << "one\ntwo" << 2 << 2000 << "one\ntwo";
+    QTest::newRow("blank before the cut") << "one \ntwo" << 1 << 2000 << QString("one" + ellipsis);
+    // A character outside the BMP is kept whole or left out, never halved.
+    QTest::newRow("surrogate pair at the cut") << QString("ab" + QString::fromUcs4(U"\U0001F600") + "c") << 1 << 3
+                                               << QString("ab" + ellipsis);
+}
+
+void TestXAHelper::shownText()
+{
+    QFETCH(QString, text);
+    QFETCH(int, lines);
+    QFETCH(int, chars);
+    QFETCH(QString, shown);
+    QCOMPARE(XAHelper::shownText(text, lines, chars), shown);
+}
+
+void TestXAHelper::singleLineText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("plain") << "Invoice 42" << "Invoice 42";
+    QTest::newRow("CR LF is one blank") << "Invoice\r\nBcc: victim@example.org" << "Invoice Bcc: victim@example.org";
+    QTest::newRow("LF, CR, tab") << "a\nb\rc\td" << "a b c d";
+    QTest::newRow("Unicode separators") << QString("a" + QString(QChar(0x2028)) + "b" + QChar(0x2029) + "c" + QChar(0x85))
+                                        << "a b c ";
+}
+
+void TestXAHelper::singleLineText()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, line);
+    QCOMPARE(XAHelper::singleLineText(text), line);
 }
 
 PLUMDECK_TEST_MAIN(TestXAHelper)

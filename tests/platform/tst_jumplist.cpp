@@ -14,6 +14,15 @@
 #include <QTcpSocket>
 #include <QUuid>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <memory>
+#include <thread>
+
 // The jump list with its loopback listener, and the launcher entry the task bar talks to.
 class TestJumpList : public QObject
 {
@@ -91,6 +100,51 @@ private slots:
         QVERIFY(JumpListTaskEngine::sendTaskId(review, port));
         QTest::qWait(200);
         QCOMPARE(m_triggers.size(), 2);
+    }
+
+    // A local peer that keeps its connection open and sends a byte now and then neither holds the
+    // listener past its deadline (a started task gets through after it, the trickled bytes are no
+    // id) nor the program's end: the engine goes, as at quitting, at once.
+    void tricklingPeerHoldsNothing()
+    {
+        auto engine = std::make_unique<JumpListTaskEngine>(0);
+        JumpListsMenuExporter exporter(nullptr, engine.get());
+        exporter.setMenu(m_menu.get());
+        const quint16 port = engine->listener()->port();
+        const QByteArray newTask = exporter.entries().first().id;
+
+        std::atomic<bool> trickling { true };
+        const auto trickle = [&trickling, port](const QByteArray &id) {
+            const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+            sockaddr_in address {};
+            address.sin_family = AF_INET;
+            address.sin_port = htons(port);
+            address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            if (::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0) {
+                for (int i = 0; trickling; i = (i + 1) % id.size()) {
+                    ::send(fd, id.constData() + i, 1, MSG_NOSIGNAL);
+                    QThread::msleep(150);
+                }
+            }
+            ::close(fd);
+        };
+        std::thread peer(trickle, newTask);
+        QTest::qWait(300);
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(JumpListTaskEngine::sendTaskId(newTask, port));
+        QTRY_COMPARE_WITH_TIMEOUT(m_triggers.size(), 1, 5000);
+        QVERIFY(clock.elapsed() < 3000);
+
+        std::thread second(trickle, newTask);
+        QTest::qWait(300);
+        clock.restart();
+        engine.reset();
+        QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+        trickling = false;
+        peer.join();
+        second.join();
+        QCOMPARE(m_triggers.size(), 1);
     }
 
     // Only 127.0.0.1 listens; a taken port leaves the rest working.

@@ -629,6 +629,28 @@ int QmlHarness::drop(QQuickItem *item, qreal x, qreal y, const QVariantMap &form
     return drop.isAccepted() ? int(drop.dropAction()) : 0;
 }
 
+int QmlHarness::dragOver(QQuickItem *item, qreal x, qreal y, const QVariantMap &formats)
+{
+    if (!item || !item->window()) {
+        qWarning("Harness.dragOver: the item is in no window");
+        return 0;
+    }
+    QMimeData data;
+    for (auto it = formats.constBegin(); it != formats.constEnd(); ++it)
+        data.setData(it.key(), it.value().toString().toUtf8());
+    const QPoint point = item->mapToScene(QPointF(x, y)).toPoint();
+    QQuickWindow *window = item->window();
+    const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
+    QDragEnterEvent enter(point, actions, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &enter);
+    QDragMoveEvent move(point, actions, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &move);
+    const int answer = move.isAccepted() ? int(move.dropAction()) : 0;
+    QDragLeaveEvent leave;
+    QCoreApplication::sendEvent(window, &leave);
+    return answer;
+}
+
 bool QmlHarness::exposed(QQuickItem *item) const
 {
     return item && item->window() && item->window()->isVisible() && item->window()->isExposed();

@@ -79,6 +79,10 @@ public:
     // A drop from outside the program at (x, y) of the item: enter, move and drop events with the
     // given formats (MIME type to text). Answers the drop action the scene took, 0 when refused.
     Q_INVOKABLE int drop(QQuickItem *item, qreal x, qreal y, const QVariantMap &formats);
+    // The same drag from outside moved over (x, y) of the item and taken away again: the action the
+    // scene answers while it is over, the one a dragging program takes when the drop comes; 0 when
+    // refused or answered with no action.
+    Q_INVOKABLE int dragOver(QQuickItem *item, qreal x, qreal y, const QVariantMap &formats);
     // Debug and warning lines written since the last reset.
     Q_INVOKABLE QStringList messages() const;
     // The addresses QML asked the desktop to open (Qt.openUrlExternally) since the last reset; no

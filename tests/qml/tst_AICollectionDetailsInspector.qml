@@ -264,7 +264,7 @@ Item {
                 { tag: "en_US afternoon", locale: "en_US", zone: "Europe/Berlin", sql: "2016-03-07 14:05:33", day: 9,
                   shown: ["14", "05"], report: "2016-03-09 14:05:00 +0100" },
                 { tag: "en_US before midnight", locale: "en_US", zone: "UTC", sql: "2016-03-07 23:45:00", day: 7,
-                  shown: ["23", "45"], report: "2016-03-07 23:45:00 -0000" },
+                  shown: ["23", "45"], report: "2016-03-07 23:45:00 +0000" },
                 { tag: "de_DE", locale: "de_DE", zone: "Asia/Kolkata", sql: "2016-03-07 14:05:00 +0530", day: 8,
                   shown: ["14", "05"], report: "2016-03-08 14:05:00 +0530" },
                 { tag: "Sydney summer", locale: "en_AU", zone: "Australia/Sydney", sql: "2016-01-20 08:00:00", day: 21,
@@ -276,7 +276,7 @@ Item {
                 { tag: "into the Berlin gap", locale: "en_US", zone: "Europe/Berlin", sql: "2016-03-26 02:30:00", day: 27,
                   shown: ["02", "30"], report: "2016-03-27 03:30:00 +0200" },
                 { tag: "year 999", locale: "en_US", zone: "UTC", sql: "0999-05-04 10:00:00", day: 5,
-                  shown: ["10", "00"], report: "0999-05-05 10:00:00 -0000" }
+                  shown: ["10", "00"], report: "0999-05-05 10:00:00 +0000" }
             ]
         }
 
@@ -345,10 +345,16 @@ Item {
             compare(writes(), [["start_dt", data.report]])
         }
 
-        // No date yet: the picker shows today without a selection, and the first choice sets one.
-        function test_firstDate() {
+        // No date yet, or a text that names none: the picker shows today without a selection, and
+        // the first choice sets one.
+        function test_firstDate_data() {
+            return [ { tag: "empty", sql: "" }, { tag: "garbage", sql: "garbage" },
+                     { tag: "no such day", sql: "2030-02-30 10:00:00" }, { tag: "no such hour", sql: "2030-02-03 25:00:00" } ]
+        }
+
+        function test_firstDate(data) {
             Harness.setTimeZone("UTC")
-            var inspector = make({ qtItemType: "P", qtInputDTSStartSQLDate: "" })
+            var inspector = make({ qtItemType: "P", qtInputDTSStartSQLDate: data.sql })
             var picker = child(inspector, "xaqmldatepicker")
             inspector.setActiveInputFieldByID(2)
             compare(picker.enabled, false)
@@ -361,7 +367,7 @@ Item {
             compare(report[0], "start_dt")
             compare(report[1].substring(0, 10), now.getFullYear() + "-" + (now.getMonth() < 9 ? "0" : "")
                                                     + (now.getMonth() + 1) + "-01")
-            compare(report[1].substring(19), " -0000")
+            compare(report[1].substring(19), " +0000")
             compare(picker.enabled, true)
         }
 

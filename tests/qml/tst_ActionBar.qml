@@ -207,6 +207,38 @@ Item {
             verify(Qt.colorEqual(bar.borderLineColor, data.dark ? "#50909090" : "white"))
         }
 
+        // The sync report: its first line beside the cloud button, as much as fits before the
+        // task buttons, and a mark on the button; a click opens the pop-over with all of it.
+        function test_syncProblemShowsAtTheCloudButton_data() {
+            return [ { tag: "s1", scale: 1, width: 1000, whole: true }, { tag: "s1.5", scale: 1.5, width: 1000, whole: false },
+                     { tag: "s2", scale: 2, width: 1366, whole: false }, { tag: "narrow", scale: 1, width: 400, whole: false } ]
+        }
+
+        function test_syncProblemShowsAtTheCloudButton(data) {
+            var bar = makeBar({ cloudSyncStatus: 0, width: data.width, pixelScaleFactor: data.scale })
+            var label = item(bar, "cloudSyncProblemLabel")
+            var badge = item(bar, "cloudSyncProblemBadge")
+            verify(!label.visible)
+            verify(!badge.visible)
+            bar.cloudSyncProblem = "Sync failed: server answered 500 - retrying\n3 changes waiting"
+            verify(badge.visible)
+            compare(label.text, "Sync failed: server answered 500 - retrying")
+            var row = item(bar, "privateCloudButtonRow")
+            var duplicate = item(bar, "duplicateButton")
+            if (label.visible) {
+                verify(label.x + label.width <= row.x)
+                verify(label.x >= duplicate.x + duplicate.width)
+                mouseClick(label)
+                compare(loginRequests.count, 1)
+            }
+            // Shown where there is room for a part of it; whole on a wide bar.
+            compare(label.visible, data.width >= 1000)
+            compare(label.visible && !label.truncated, data.whole)
+            bar.cloudSyncProblem = ""
+            verify(!label.visible)
+            verify(!badge.visible)
+        }
+
         function test_buttonsAskTheirHost() {
             var bar = makeBar({ cloudSyncStatus: 0, cloudSyncPushBacklog: 4, enableAuthentication: true, width: 600 })
             mousePress(item(bar, "uiStylePickerButton"), 5, 5)

@@ -206,6 +206,19 @@ Item {
             compare(picker.visible, true)
         }
 
+        // Signed out, the sharing pop-over's sign-in gives way to the sign-in pop-over.
+        function test_shareOffersTheSignIn() {
+            make()
+            container.showShareOnCloudPicker()
+            var picker = item("cloudSharePicker")
+            picker.showPage("DEFAULT")
+            compare(findChild(picker, "page4").visible, true)
+            picker.signInRequested()
+            compare(picker.visible, false)
+            var login = item("cloudLoginPicker")
+            compare(login.visible, true)
+        }
+
         // A page the controller chose before the pop-over was made is the one it opens on.
         function test_sharePageChosenBeforeItIsMade_data() {
             return [ { tag: "not made" }, { tag: "being made in the background", preload: true } ]

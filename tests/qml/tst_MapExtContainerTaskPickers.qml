@@ -104,7 +104,7 @@ Item {
         function test_showLoadsThenShows_data() {
             return [
                 { tag: "review", signal: "showReviewPicker", args: [], picker: "taskReviewPicker",
-                  shown: "Reminder on 2017-05-04 14:35:00 -0000", w: 428, h: 272, title: "Set Reminder", row: "getTopForReview" },
+                  shown: "Reminder on 2017-05-04 14:35:00 +0000", w: 428, h: 272, title: "Set Reminder", row: "getTopForReview" },
                 { tag: "start", signal: "showStartDatePicker", args: [], picker: "taskReviewPicker",
                   shown: "Start on 2017-05-06", w: 214, h: 272, title: "Set Start Date", row: "getTopForTimeline" },
                 { tag: "due", signal: "showDueDatePicker", args: [], picker: "taskReviewPicker",
@@ -124,7 +124,7 @@ Item {
                 { tag: "project", signal: "showProjectPicker", args: [], picker: "taskProjectPicker",
                   shown: "P1|T1|1", w: 380, h: 272, title: "Set Project", row: "getTopForProject" },
                 { tag: "review-s2", signal: "showReviewPicker", args: [], picker: "taskReviewPicker", scale: 2,
-                  shown: "Reminder on 2017-05-04 14:35:00 -0000", w: 428, h: 272, title: "Set Reminder", row: "getTopForReview" },
+                  shown: "Reminder on 2017-05-04 14:35:00 +0000", w: 428, h: 272, title: "Set Reminder", row: "getTopForReview" },
                 { tag: "project-s2", signal: "showProjectPicker", args: [], picker: "taskProjectPicker", scale: 2,
                   shown: "P1|T1|1", w: 380, h: 272, title: "Set Project", row: "getTopForProject" },
             ]
@@ -134,7 +134,7 @@ Item {
         // that day in every zone and a click reports the next day with the zone's own offset.
         function test_startAndDueDayInEveryZone_data() {
             return [
-                { tag: "UTC", zone: "UTC", offset: "-0000" },
+                { tag: "UTC", zone: "UTC", offset: "+0000" },
                 { tag: "Sydney", zone: "Australia/Sydney", offset: "+1000" },
                 { tag: "Kolkata", zone: "Asia/Kolkata", offset: "+0530" },
                 { tag: "Berlin", zone: "Europe/Berlin", offset: "+0200" }
@@ -201,7 +201,7 @@ Item {
         function test_updates_data() {
             return [
                 { tag: "review open, review changes", open: ["showReviewPicker"], update: "updateReviewPicker",
-                  arg: "2017-06-01 10:00:00", picker: "taskReviewPicker", after: "Reminder on 2017-06-01 10:00:00 -0000" },
+                  arg: "2017-06-01 10:00:00", picker: "taskReviewPicker", after: "Reminder on 2017-06-01 10:00:00 +0000" },
                 { tag: "start open, start changes", open: ["showStartDatePicker"], update: "updateStartDatePicker",
                   arg: "2017-06-02 09:00:00", picker: "taskReviewPicker", after: "Start on 2017-06-02" },
                 { tag: "start open, review changes", open: ["showStartDatePicker"], update: "updateReviewPicker",
@@ -322,7 +322,7 @@ Item {
             inspector = findChild(container, "mapExtInspector")
             inspector.itemReviewSQLDTS = "2017-05-04 14:35:00"
             inspector.showReviewPicker()
-            compare(findChild(container, "footerLabel").text, "Reminder on 2017-05-04 14:35:00 -0000")
+            compare(findChild(container, "footerLabel").text, "Reminder on 2017-05-04 14:35:00 +0000")
         }
 
         // With no inspector the pop-overs point at the top edge.

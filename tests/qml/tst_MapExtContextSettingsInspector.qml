@@ -292,6 +292,33 @@ Item {
             compare(findChild(email, "itemTitleInput").text, "ab")
         }
 
+        // Before the controller fills the panel for another context it has the panel store what is
+        // typed, for the context shown; the next context's fields then show what is stored for it,
+        // even where its value is the same as the one before, and nothing typed stays in them.
+        function test_anotherContextShowsItsStoredValues_data() {
+            return [ { tag: "committed first", commit: true, writes: [["C1", "adr_acronym", "ab"]] },
+                     { tag: "filled while typing", commit: false, writes: [] } ]
+        }
+
+        function test_anotherContextShowsItsStoredValues(data) {
+            make()
+            fill({ contextUID: "C1", contextType: 0, context_adr_acronym: "" })
+            var alias = child("extInspectorAddressTitleInput")
+            clickAt(child("extInspectorAddressTitleLabel"))
+            tryVerify(function() { return alias.isEditing })
+            keyClick(Qt.Key_A)
+            keyClick(Qt.Key_B)
+            if (data.commit)
+                panel.commitOpenEdits()
+            fill({ contextUID: "C2", contextType: 0, context_adr_acronym: data.commit ? "ab" : "" })
+            compare(Harness.calls("QtHandler.setTextFieldForContext"), data.writes)
+            fill({ contextUID: "C3", contextType: 0, context_adr_acronym: data.commit ? "ab" : "" })
+            compare(findChild(alias, "itemTitleInput").text, data.commit ? "ab" : "")
+            verify(!alias.isEditing)
+            verify(!alias.isModified)
+            compare(Harness.calls("QtHandler.setTextFieldForContext"), data.writes)
+        }
+
         function test_longitudeActivatesOnPress() {
             make()
             fill({ contextUID: "C1", contextType: 2 })

@@ -137,9 +137,9 @@ Item {
             compare(methods(), [])
         }
 
-        function fakeDrop(formats, values, keys, source) {
+        function fakeDrop(formats, values, keys, source, accepted) {
             return {
-                x: 20.4, y: 7.6, formats: formats, keys: keys || formats, source: source || null, accepted: false,
+                x: 20.4, y: 7.6, formats: formats, keys: keys || formats, source: source || null, accepted: !!accepted,
                 getDataAsString: function(f) { return values && values[f] !== undefined ? values[f] : "" },
                 accept: function() { this.accepted = true }
             }
@@ -185,13 +185,18 @@ Item {
                   values: { "xa-uidcount": "1", "xa-uid-0": "A" }, call: "", accepted: false },
                 { tag: "task key without a drag source", formats: ["quillcrest/aiitems_id"],
                   values: { "quillcrest/aiitems_id": "T1" }, call: "", accepted: false },
+                { tag: "plain text", formats: ["text/plain"], values: { "text/plain": "Buy stamps" },
+                  call: "dropURLOnMap", args: [20, 8, "", "", inbox, 0, "Buy stamps"], accepted: true },
+                { tag: "plain text on a review entry", uid: "INTERNAL REVIEW FLAGGED", formats: ["text/plain"],
+                  values: { "text/plain": "Buy stamps" }, call: "", accepted: false },
             ]
         }
 
         function test_dropDispatch(data) {
             var entry = make({ itemUID: data.uid || "GLOBAL INBOX" })
             Harness.reset()
-            var drop = fakeDrop(data.formats, data.values, data.keys)
+            // A drop event starts accepted: a refusal must say so.
+            var drop = fakeDrop(data.formats, data.values, data.keys, null, true)
             compare(entry.dispatchDrop(drop), data.accepted)
             compare(drop.accepted, data.accepted)
             if (data.call === "") {
@@ -233,6 +238,32 @@ Item {
             compare(Harness.calls("QtHandler.moveAIItemToAIProject"), data.move)
             compare(row.visible, !data.hidden)
             compare(drop.accepted, data.accepted)
+        }
+
+        // Drags of other programs: what the entry answers while one is over it (the action the other
+        // program takes) and at the drop. Refused ones answer no action either time.
+        function test_outsideDrags_data() {
+            var inbox = "GLOBAL INBOX"
+            return [
+                { tag: "text on the Inbox", uid: inbox, formats: { "text/plain": "Buy stamps" },
+                  calls: [[-1, -1, "", "", inbox, 0, "Buy stamps"]], taken: true },
+                { tag: "task of another program on the Inbox", uid: inbox,
+                  formats: { "quillcrest/aiitems_id": "T1", "quillcrest/drag/source/aiprojects_uid": "P1" },
+                  calls: [], taken: false },
+                { tag: "link on a review entry", uid: "INTERNAL REVIEW NEXT STEPS",
+                  formats: { "text/uri-list": "https://a.example/" }, calls: [], taken: false },
+            ]
+        }
+
+        function test_outsideDrags(data) {
+            var entry = make({ itemUID: data.uid })
+            Harness.reset()
+            compare(Harness.dragOver(entry, 20, 8, data.formats) !== 0, data.taken)
+            compare(Harness.drop(entry, 20, 8, data.formats) !== 0, data.taken)
+            var calls = Harness.calls("QtHandler.dropURLOnMap").map(function(args) {
+                return [-1, -1].concat(args.slice(2)) })
+            compare(calls, data.calls)
+            compare(Harness.calls("QtHandler.moveAIItemToAIProject"), [])
         }
 
         // Real drags through the drop area: the marker shows on the Inbox only, and a drop clears it.

@@ -727,6 +727,9 @@ Item {
         function test_nativeDrops(data) {
             makeDeck()
             deck.changeTabBarSelection(data.tab)
+            // While over the row the other program learns whether the drop will be taken: a refused
+            // one answers no action, so a program that moves keeps its copy.
+            compare(Harness.dragOver(rowOf(data.target), 40, 10, data.formats) !== 0, data.calls.length > 0)
             var action = Harness.drop(rowOf(data.target), 40, 10, data.formats)
             // A URL list arrives with its lines ended by CR LF.
             var calls = Harness.calls("QtHandler." + data.slot).map(function(args) {

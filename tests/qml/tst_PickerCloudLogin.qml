@@ -270,6 +270,65 @@ Item {
             compare(banner(), "")
         }
 
+        // The answer to a log-in that failed stays until the next attempt: the reset that ends
+        // the attempt comes first and does not take it.
+        function test_failedLogInStays() {
+            make({ baseEmail: "me@example.org" })
+            var timer = part("inputAlertRectTimer")
+            timer.interval = 100
+            picker.baseLoginMessage = Qt.binding(function() { return QtCloudLoginHandler.baseLoginMessage })
+            type("inputPasswordTextField", "secret1")
+            var failure = "No reply on login request. Check your network connection and Proxy setup."
+            for (var attempt = 0; attempt < 2; ++attempt) {
+                picker.loginPressed()
+                compare(loginSpy.count, attempt + 1)
+                Harness.setReturn("QtCloudLoginHandler.baseLoginMessage", "")
+                picker.resetLogin()
+                Harness.setReturn("QtCloudLoginHandler.baseLoginMessage", failure)
+                compare(banner(), failure)
+                verify(!timer.running)
+                wait(250)
+                compare(banner(), failure)
+                // All of it: the banner grows with the wrapped lines.
+                var text = part("inputAlertRectText")
+                verify(text.lineCount > 1)
+                verify(part("inputAlertRect").height >= text.contentHeight)
+                type("inputPasswordTextField", "secret1")
+            }
+            // A note that answers no log-in still passes.
+            Harness.setReturn("QtCloudLoginHandler.baseLoginMessage", "Address retrieved.")
+            verify(timer.running)
+            tryCompare(part("inputAlertRect"), "visible", false)
+        }
+
+        // What the cloud sync reports shows on the status page, between the lists and the link.
+        function test_syncStatus_data() {
+            return [ { tag: "s1", scale: 1 }, { tag: "s1.5", scale: 1.5 }, { tag: "s2", scale: 2 } ]
+        }
+
+        function test_syncStatus(data) {
+            make({ baseToken: "tok-1", baseEmail: "me@example.org", invitationModel: invitations, activityModel: activity,
+                   width: 330 * data.scale, height: 464 * data.scale, pixelScaleFactor: data.scale })
+            picker.showPage("DEFAULT")
+            var label = part("syncStatusLabel")
+            var list = part("statusPageNotification_")
+            var link = part("statusTaskByMailButton")
+            verify(!label.visible)
+            var bottom = list.mapToItem(link, 0, list.height).y
+            picker.syncStatusText = "Sync failed: server answered 500 - retrying\n3 changes waiting\n"
+                    + "1 change refused: <b>attachment unknown</b>"
+            verify(label.visible)
+            compare(label.textFormat, Text.PlainText)
+            verify(label.lineCount >= 3)
+            verify(!label.truncated)
+            verify(label.mapToItem(link, 0, label.height).y <= 0)
+            verify(list.mapToItem(label, 0, list.height).y <= 0)
+            verify(list.mapToItem(link, 0, list.height).y < bottom)
+            picker.syncStatusText = ""
+            verify(!label.visible)
+            compare(list.mapToItem(link, 0, list.height).y, bottom)
+        }
+
         function test_resets() {
             make({ baseEmail: "me@example.org" })
             compare(part("inputEmailTextField").text, "me@example.org")

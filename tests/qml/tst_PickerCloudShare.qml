@@ -20,6 +20,7 @@ Item {
         ListElement { uid: "M2"; status: "UNVERIFIED"; name: "Bob"; email: "bob@example.org"; membertype: "1" }
     }
     SignalSpy { id: invited; signalName: "inviteButtonPressed" }
+    Component { id: signInSpy; SignalSpy { signalName: "signInRequested" } }
 
     TestCase {
         name: "PickerCloudShare"
@@ -75,6 +76,17 @@ Item {
             compare(part("backArea").visible, data.back)
             compare(part("titleMouseArea").visible, data.back)
             compare(picker.lastPage_, data.key)
+        }
+
+        // Signed out, the page offers the sign-in: its button asks the host for it.
+        function test_signInOffered() {
+            make({ baseToken: "" })
+            picker.showPage("DEFAULT")
+            var button = part("signInButton")
+            verify(button.visible)
+            var asked = createTemporaryObject(signInSpy, scene, { target: picker })
+            mouseClick(button)
+            compare(asked.count, 1)
         }
 
         // Back from the invite form to the page before it; the form and an alert stay as they were.

@@ -144,7 +144,7 @@ Item {
             })
         }
 
-        // Which links show: Set on the duration and protection pop-overs; Remove as each rule says.
+        // Which links show: Set on the duration, protection and repeat pop-overs; Remove as each rule says.
         function test_footerLinks_data() {
             return [
                 { tag: "duration 0", kind: "duration", load: 0, set: true, remove: false,
@@ -152,8 +152,8 @@ Item {
                 { tag: "duration 5", kind: "duration", load: 5, set: true, remove: true,
                   hint: "Drag up/down to select" },
                 { tag: "protection", kind: "security", set: true, remove: true, hint: "Drag up/down to select" },
-                { tag: "repeat without rule", kind: "repeat", rule: "", set: false, remove: false, hint: "No repeat" },
-                { tag: "repeat with rule", kind: "repeat", rule: "d02", set: false, remove: true, hint: "Every 2 days" }
+                { tag: "repeat without rule", kind: "repeat", rule: "", set: true, remove: false, hint: "No repeat" },
+                { tag: "repeat with rule", kind: "repeat", rule: "d02", set: true, remove: true, hint: "Every 2 days" }
             ]
         }
 
@@ -169,7 +169,8 @@ Item {
             compare(footerItem(popover, "footerLabel").text, data.hint)
         }
 
-        // The rule in words is cut before Remove, or at the footer's end while Remove is hidden.
+        // The rule in words starts after Set and is cut before Remove, or at the footer's end while
+        // Remove is hidden.
         function test_repeatFooterElides_data() {
             return [ { tag: "with remove", rule: "d01" }, { tag: "without remove", rule: "" } ]
         }
@@ -180,10 +181,11 @@ Item {
             var label = footerItem(popover, "footerLabel")
             var remove = footerItem(popover, "removeLabel")
             var footer = findChild(popover, "pickerFooter")
+            var set = footerItem(popover, "setLabel")
             verify(label.truncated)
             compare(label.horizontalAlignment, Text.AlignLeft)
-            compare(label.x, 0)
-            compare(label.x + label.width, data.rule !== "" ? remove.x : footer.width)
+            compare(label.x, set.x + set.width + 8)
+            compare(label.x + label.width, data.rule !== "" ? remove.x - 8 : footer.width)
         }
 
         // Presses, clicks and wheel turns inside never reach what lies below.

@@ -98,10 +98,11 @@ Item {
             bar.reloadDelay = 1
             tryVerify(function() { return reloads().length === 2 })
             compare(reloads()[1], ["extInspectorProjectInPlacePickerSelector", "ga"])
-            // A reset lists everything again but keeps the typed text for the next edit.
+            // A reset lists everything again and empties the field, which never shows a filter the
+            // list does not apply.
             picker.resetFilterAndReload()
             compare(reloads()[2], ["extInspectorProjectInPlacePickerSelector"])
-            compare(picker.text, "ga")
+            compare(picker.text, "")
             wait(300)
             compare(reloads().length, 3)
         }

@@ -3,8 +3,8 @@ import QtTest 1.15
 import Plumdeck.Test 1.0
 import "qrc:/QMLUI/Map"
 
-// The repeat pop-over: every whole rule the user composes is written through once, a rule that
-// names no day is held back, and the host's reloads keep the editor's choices.
+// The repeat pop-over: the tabs and fields compose a rule, Set stores it once it is whole, and a
+// new weekly rule starts on the task's weekday.
 Item {
     id: scene
     width: 800
@@ -34,10 +34,11 @@ Item {
         }
 
         // As the container opens it for the inspected task.
-        function open(rule, words) {
+        function open(rule, words, weekday) {
             var popover = createTemporaryObject(popoverComponent, scene)
             popover.dtsrepeat = rule
             popover.dtsrepeathr = words || ""
+            popover.firstWeekday = weekday === undefined ? -1 : weekday
             popover.initFromPattern()
             popover.visible = true
             waitForRendering(popover)
@@ -57,37 +58,57 @@ Item {
             return Harness.calls("QtHandler.repeatStringChanged")
         }
 
-        // Each step is a click in the editor; what was sent and the state Remove shows after them.
-        // The footer shows the stored rule in words, or what a rule being composed still lacks.
-        function test_writesThrough_data() {
+        // Each step is a click in the editor, then Set: browsing sends nothing, Set sends the whole
+        // rule composed. The footer shows the stored rule in words, or what the rule still lacks.
+        function test_setStoresTheComposedRule_data() {
+            var today = new Date().getDay()
+            var todayPattern = "0000000".substring(0, today) + "1" + "0000000".substring(today + 1)
             return [
-                { tag: "daily from none", rule: "", steps: ["segmentGridCell1"], sent: [["d01"]], kept: "d01" },
-                { tag: "none sends empty", rule: "d03", steps: ["segmentGridCell0"], sent: [[""]], kept: "" },
+                { tag: "daily from none", rule: "", steps: ["segmentGridCell1"], sent: [["d01"]] },
+                { tag: "none sends empty", rule: "d03", steps: ["segmentGridCell0"], sent: [[""]] },
                 { tag: "interval", rule: "w01:0100000", steps: ["repeatDaySpecifierButtonRightControl"],
-                  sent: [["w02:0100000"]], kept: "w02:0100000" },
+                  sent: [["w02:0100000"]] },
+                { tag: "weekly from daily on the task's weekday", rule: "d01", weekday: 3, steps: ["segmentGridCell2"],
+                  sent: [["w01:0001000"]] },
+                { tag: "weekly without a task date on today's", rule: "", steps: ["segmentGridCell2"],
+                  sent: [["w01:" + todayPattern]] },
                 { tag: "monthly without its day", rule: "m01:1:00", steps: ["segmentGridMonthlyCycleCell0"],
-                  sent: [], kept: "m01:1:00", footer: "Pick a day" },
+                  sent: [], footer: "Pick a day" },
                 { tag: "then the day", rule: "m01:1:00", steps: ["segmentGridMonthlyCycleCell0", "treeViewMonthlyRow9"],
-                  sent: [["m01:0:09"]], kept: "m01:0:09" },
-                { tag: "last weekday off", rule: "w01:0100000", steps: ["treeViewRow1"], sent: [], kept: "w01:0100000",
+                  sent: [["m01:0:09"]] },
+                { tag: "last weekday off", rule: "w01:0100000", steps: ["treeViewRow1"], sent: [],
                   footer: "Pick a weekday" },
                 { tag: "yearly without its day", rule: "y01:0:05:20", steps: ["segmentGridYearlyCycleCell2"],
-                  sent: [], kept: "y01:0:05:20", footer: "Pick a day" }
+                  sent: [], footer: "Pick a day" }
             ]
         }
 
-        function test_writesThrough(data) {
-            var popover = open(data.rule, "As stored")
+        function test_setStoresTheComposedRule(data) {
+            var popover = open(data.rule, "As stored", data.weekday)
             compare(findChild(popover, "footerLabel").text, "As stored")
             var editor = findChild(popover, "xaqmlrepeatdatepicker")
             compare(findChild(editor, "contentButtonBar").visible, false)
             compare(findChild(editor, "contentPickerRect").x, 0)
             for (var i = 0; i < data.steps.length; ++i)
                 clickChild(editor, data.steps[i])
-            compare(sent(), data.sent)
-            compare(popover.dtsrepeat, data.kept)
-            compare(findChild(findChild(popover, "pickerFooter"), "removeLabel").visible, data.kept !== "")
+            compare(sent(), [])
             compare(findChild(popover, "footerLabel").text, data.footer || "As stored")
+            clickChild(findChild(popover, "pickerFooter"), "setLabel")
+            compare(sent(), data.sent)
+            // The host passes the stored rule back; until then the pop-over shows the one it had.
+            compare(popover.dtsrepeat, data.rule)
+        }
+
+        // The footer's rule in words sits between Set and Remove.
+        function test_footerBetweenSetAndRemove() {
+            var popover = open("w02:0101000", "Every 2 weeks on Monday and Wednesday")
+            var footer = findChild(popover, "pickerFooter")
+            var set = findChild(footer, "setLabel")
+            var words = findChild(footer, "footerLabel")
+            var remove = findChild(footer, "removeLabel")
+            verify(set.visible && remove.visible)
+            verify(words.x >= set.x + set.width)
+            verify(words.x + words.width <= remove.x)
         }
 
         // At the pop-over's width the cycle strips keep their six choices on one row.
@@ -125,21 +146,17 @@ Item {
             compare(sent(), [[""]])
         }
 
-        // The host passing back the pattern the editor holds changes nothing in the editor, also
-        // while the user's choice is not whole yet.
-        function test_samePatternKeepsTheChoices() {
-            var popover = open("m01:1:00")
+        // Tabs browsed and left without Set: the editor opened again shows the stored rule.
+        function test_reopeningShowsTheStoredRule() {
+            var popover = open("d01", "Every day", 4)
             var editor = findChild(popover, "xaqmlrepeatdatepicker")
-            clickChild(editor, "segmentGridMonthlyCycleCell0")
+            clickChild(editor, "segmentGridCell2")
+            compare(editor.weekdayCheckPattern, "0000100")
+            clickChild(editor, "treeViewRow1")
             popover.initFromPattern()
-            compare(findChild(editor, "segmentGridMonthlyCycle").currentIndex, 0)
-            compare(editor.dayOfMonthCheck, 0)
-            clickChild(editor, "treeViewMonthlyRow4")
-            compare(sent(), [["m01:0:04"]])
-            // The stored rule comes back.
-            popover.initFromPattern()
-            compare(editor.dayOfMonthCheck, 5)
-            compare(sent(), [["m01:0:04"]])
+            compare(editor.repeaterTypeSegmentSelected, 1)
+            compare(editor.weekdayCheckPattern, "0000100")
+            compare(sent(), [])
         }
     }
 }

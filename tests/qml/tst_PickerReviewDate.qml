@@ -37,7 +37,7 @@ Item {
                 { tag: "no reminder", type: 0, text: "", footer: "No Reminder" },
                 { tag: "no start", type: 1, text: "", footer: "Start Date not set" },
                 { tag: "no due", type: 2, text: "", footer: "Due Date not set" },
-                { tag: "reminder", type: 0, text: "2017-05-04 14:35:00", footer: "Reminder on 2017-05-04 14:35:00 -0000" },
+                { tag: "reminder", type: 0, text: "2017-05-04 14:35:00", footer: "Reminder on 2017-05-04 14:35:00 +0000" },
                 { tag: "start", type: 1, text: "2017-05-04 09:00:00", footer: "Start on 2017-05-04" }
             ]
         }

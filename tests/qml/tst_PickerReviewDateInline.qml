@@ -65,7 +65,7 @@ Item {
         when: windowShown
 
         readonly property var zones: [
-            { zone: "UTC", summer: "-0000", winter: "-0000" },
+            { zone: "UTC", summer: "+0000", winter: "+0000" },
             { zone: "Europe/Berlin", summer: "+0200", winter: "+0100" },
             { zone: "America/New_York", summer: "-0400", winter: "-0500" },
             { zone: "Asia/Kolkata", summer: "+0530", winter: "+0530" },
@@ -265,8 +265,28 @@ Item {
             var calendar = calendarFor("2017-05-04 09:20:00")
             clickCell(calendar, data.cell)
             compare(calendar.theTime, data.time)
-            compare(reports()[0], ["review_dt", "2017-05-04 " + data.time + " -0000", false])
+            compare(reports()[0], ["review_dt", "2017-05-04 " + data.time + " +0000", false])
             verify(cell(calendar, data.cell).selected)
+        }
+
+        // Without a time chosen a click on the clock sets only what was clicked: the present
+        // minute never slips in, and a day alone is a date without a time of day.
+        function test_firstPickOnTheClock_data() {
+            return [
+                { tag: "day alone", cells: ["xld22"], time: "00:00:00" },
+                { tag: "hour alone", cells: ["xld22", "xlt14"], time: "09:00:00" },
+                { tag: "hour, then minute 45", cells: ["xld22", "xlt14", "xlm15"], time: "09:45:00" },
+                { tag: "minute 45, then hour", cells: ["xld22", "xlm15", "xlt14"], time: "09:45:00" }
+            ]
+        }
+
+        function test_firstPickOnTheClock(data) {
+            Harness.setTimeZone("UTC")
+            var calendar = calendarFor("")
+            for (var i = 0; i < data.cells.length; ++i)
+                clickCell(calendar, data.cells[i])
+            var all = reports()
+            compare(all[all.length - 1][1].substring(10), " " + data.time + " +0000")
         }
 
         // Header and blank cells report nothing, and neither does the date that is already set.
@@ -348,7 +368,7 @@ Item {
             clickCell(calendar, "xld22")
             var call = reports()[0]
             compare(call[0], "start_dt")
-            compare(call[1].substring(10), " 09:00:00 -0000")
+            compare(call[1].substring(10), " 09:00:00 +0000")
             compare(call[2], true)
         }
 

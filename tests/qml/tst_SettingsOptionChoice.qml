@@ -137,8 +137,10 @@ Item {
 
             clickSegment(row, data.pick)
             compare(Harness.calls("QtPreferencesHandler.setIntForSettings"), [[data.key, data.value]])
+            // What the WiFi row reads for its partner list is no notification either.
             var notifications = Harness.calls("QtPreferencesHandler").filter(function(call) {
                 return call.method !== "getIntFromSettings" && call.method !== "setIntForSettings"
+                    && call.method !== "wifiSyncPartners"
             })
             compare(notifications.map(function(call) { return call.method }), data.notify === "" ? [] : [data.notify])
             compare(row.picker.segmentSelected, data.pick, "the highlight follows the store")

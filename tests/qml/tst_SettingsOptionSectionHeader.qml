@@ -41,7 +41,12 @@ Item {
                 { tag: "empty header", row: header, scale: 1, label: "", height: 32, inset: 12, font: 17 },
                 { tag: "spacer s1.5", row: spacer, scale: 1.5, label: "", height: 48, inset: 18, font: 25 },
                 { tag: "note of three lines", row: note, scale: 1, lines: 3, height: 96, inset: 12, font: 17,
+                  label: "Restart for language changes to take effect." },
+                // A longer text than its lines: the note grows until all of it shows.
+                { tag: "note longer than its lines", row: note, scale: 1, lines: 3, inset: 12, font: 17, grows: true,
                   label: "Restart for language changes to take effect. The change applies to every window of the program the next time it starts, and to its dialogs, its pickers, its inspectors, its menus and every other part of it that shows a text." },
+                { tag: "one-line note at s1.5", row: note, scale: 1.5, lines: 1, inset: 18, font: 25, grows: true,
+                  label: "Restart for language changes to take effect." },
             ]
         }
 
@@ -52,18 +57,23 @@ Item {
             var row = createTemporaryObject(data.row, host, props)
             compare(row.objectName, "settingsMenuOption")
             compare(row.width, 400)
-            compare(row.height, data.height)
+            var text = findChild(row, "settingsLabelTitle")
+            var height = data.grows ? Math.ceil(text.implicitHeight) + 12 * data.scale : data.height
+            if (data.grows)
+                verify(height > 32 * data.scale * data.lines, "more lines than asked for")
+            compare(row.height, height)
             compare(row.hidpi, data.scale < 2 ? "" : "@2x")
             var box = findChild(row, "settingsLabel")
-            compare([box.x, box.width, box.height], [data.inset, 400 - 2 * data.inset, data.height])
-            var text = findChild(row, "settingsLabelTitle")
+            compare([box.x, box.width, box.height], [data.inset, 400 - 2 * data.inset, height])
             compare(text.font.pixelSize, data.font)
             compare(text.verticalAlignment, Text.AlignVCenter)
             compare(text.textFormat, Text.PlainText)
             if (data.lines) {
                 compare(text.wrapMode, Text.WordWrap)
-                compare(text.lineCount, data.lines)
-                verify(text.truncated, "a fourth line is not shown")
+                verify(!text.truncated, "the whole text shows")
+                verify(text.contentHeight <= row.height)
+                if (!data.grows)
+                    verify(text.lineCount <= data.lines)
             } else {
                 compare(text.wrapMode, Text.NoWrap)
             }

@@ -30,6 +30,10 @@ Item {
     Component { id: library; SettingsPanelLibrary { anchors.fill: parent } }
     Component { id: review; SettingsPanelReview { anchors.fill: parent } }
     Component { id: integration; SettingsPanelIntegration { anchors.fill: parent } }
+    Component { id: general; SettingsPanelGeneral { anchors.fill: parent } }
+    Component { id: storage; SettingsPanelStorage { anchors.fill: parent } }
+    Component { id: network; SettingsPanelNetwork { anchors.fill: parent } }
+    Component { id: security; SettingsPanelSecurity { anchors.fill: parent } }
     SignalSpy { id: hideSpy; signalName: "hideBackstage" }
 
     TestCase {
@@ -74,8 +78,9 @@ Item {
                     "Show on Startup", "Hide on Select"] },
                 { tag: "Review", page: review, rows: ["Next Actions", "Preselection", "", "By Duration", "Preselection"] },
                 { tag: "Integration", page: integration, rows: [
-                    "Calendar Preview Options", "Outlook Calendar", "Preview Period", "", "Calendar Sidebar Behaviour",
-                    "Show on Startup"] },
+                    "Calendar Preview Options", "Outlook Calendar", "Preview Period",
+                    "Outlook is not available on this system, so there is no calendar to preview.", "",
+                    "Calendar Sidebar Behaviour", "Show on Startup"] },
             ]
         }
 
@@ -94,6 +99,119 @@ Item {
             }
             compare(page.optionsColumn.height, total)
             compare(findChild(page, "settingsMenuScrollview").contentHeight, total)
+        }
+
+        // The backstage of a 1366x768 window: its panel is 320 units wide and, less the window's
+        // title bar, about 740 pixels high; the page covers the panel's column.
+        function smallScreenPage(component, scale) {
+            host.width = 320 * scale
+            host.height = 740
+            var page = make(component, { pixelScaleFactor: scale, wideLayoutMode: false, backButtonLabel: "Page" })
+            showPage(page)
+            return page
+        }
+
+        function lastShownRow(page) {
+            var rows = rowsOf(page)
+            for (var i = rows.length - 1; i >= 0; --i) {
+                if (rows[i].visible)
+                    return rows[i]
+            }
+            return null
+        }
+
+        // The last row with a segmented picker: what the user came to change.
+        function lastChoice(page) {
+            var rows = rowsOf(page)
+            for (var i = rows.length - 1; i >= 0; --i) {
+                if (rows[i].visible && rows[i].enabled && rows[i].picker)
+                    return rows[i]
+            }
+            return null
+        }
+
+        // Where the row stands in the page's viewport.
+        function inView(page, row) {
+            var view = findChild(page, "settingsMenuScrollview")
+            var top = row.mapToItem(view, 0, 0).y
+            return top >= -0.5 && top + row.height <= view.height + 0.5
+        }
+
+        function changeable(page) {
+            var choice = lastChoice(page)
+            verify(choice, "a picker row")
+            verify(inView(page, choice), choice.label)
+            var segment = findChild(choice.picker, "segment" + (choice.picker.segmentSelected === 0 ? 1 : 0))
+            verify(segment)
+            var before = Harness.calls("QtPreferencesHandler.setIntForSettings").length
+            mouseClick(segment, segment.width / 2, segment.height / 2)
+            compare(Harness.calls("QtPreferencesHandler.setIntForSettings").length, before + 1, choice.label)
+        }
+
+        function test_lastRowReachable_data() {
+            var pages = [ { name: "General", page: general }, { name: "Library", page: library },
+                          { name: "Task List", page: tasklist }, { name: "Integration", page: integration },
+                          { name: "Review", page: review }, { name: "Storage", page: storage },
+                          { name: "Network", page: network }, { name: "Security", page: security } ]
+            var rows = []
+            for (var i = 0; i < pages.length; ++i) {
+                for (var how of ["wheel", "keys", "drag"]) {
+                    for (var scale of [1, 1.5]) {
+                        rows.push({ tag: pages[i].name + ", " + how + ", s" + scale, page: pages[i].page, how: how,
+                                    scale: scale, change: pages[i].name !== "Security" })
+                    }
+                }
+            }
+            return rows
+        }
+
+        // At 1366x768 every page scrolls to its last row, by the wheel over any row, by keys and by
+        // dragging, and its last option can then be changed.
+        function test_lastRowReachable(data) {
+            Harness.setReturn("QtPreferencesHandler.appIconBadgeAvailable", true)
+            Harness.setReturn("QtPreferencesHandler.calendarPreviewAvailable", true)
+            var page = smallScreenPage(data.page, data.scale)
+            var view = findChild(page, "settingsMenuScrollview")
+            var end = Math.max(0, view.contentHeight - view.height)
+            var last = lastShownRow(page)
+            for (var turns = 0; turns < 400 && view.contentY < end - 0.5; ++turns) {
+                var at = view.height / 2
+                if (data.how === "wheel") {
+                    mouseWheel(view, view.width / 2, at, 0, -120)
+                } else if (data.how === "keys") {
+                    // A press on a row gives the page the keys.
+                    mouseClick(view, 4, at)
+                    keyClick(Qt.Key_PageDown)
+                } else {
+                    mouseDrag(view, view.width / 2, view.height - 20, 0, -(view.height / 2), Qt.LeftButton)
+                }
+                wait(data.how === "keys" ? 0 : 20)
+            }
+            tryVerify(function() { return !view.moving && view.contentY >= end - 0.5 }, 3000,
+                      "contentY " + view.contentY + " of " + end)
+            verify(inView(page, last), "the last row in view")
+            // The Security page has buttons and fields only.
+            if (data.change)
+                changeable(page)
+            compare(scene.eventsBehind, 0)
+            host.width = 600
+            host.height = 700
+        }
+
+        // The keys bring the page to its ends: End to the last row, Home back to the first.
+        function test_endAndHome() {
+            var page = smallScreenPage(tasklist, 1.5)
+            var view = findChild(page, "settingsMenuScrollview")
+            mouseClick(rowsOf(page)[1], 4, 4)
+            keyClick(Qt.Key_End)
+            compare(view.contentY, view.contentHeight - view.height)
+            verify(inView(page, lastShownRow(page)))
+            keyClick(Qt.Key_Up)
+            compare(view.contentY, view.contentHeight - view.height - 48 * 1.5)
+            keyClick(Qt.Key_Home)
+            compare(view.contentY, 0)
+            host.width = 600
+            host.height = 700
         }
 
         // The settings window: no back bar, no margins, no states, whatever the visibility does.

@@ -37,6 +37,7 @@ Item {
             Harness.setReturn("QtPreferencesHandler.setIntForSettings", function(key, value) {
                 test.store[key] = value
             })
+            Harness.setReturn("QtPreferencesHandler.appIconBadgeAvailable", true)
             host.visible = false
             host.width = 600
         }
@@ -105,6 +106,17 @@ Item {
             if (data.stored.appLanguage === 3)
                 compare(row(page, "UI Language").picker.segmentSelected, 2)
             compare(Harness.calls("QtPreferencesHandler.setIntForSettings").length, 0, "showing writes nothing")
+        }
+
+        // Where no launcher can show the badge, its row is disabled and the page says why.
+        function test_badgeUnavailable() {
+            Harness.setReturn("QtPreferencesHandler.appIconBadgeAvailable", false)
+            var page = showPage()
+            var badge = row(page, "App Icon Badge")
+            verify(!badge.enabled)
+            verify(findChild(page, "badgeUnavailableNotice").visible)
+            clickSegment(badge, 0)
+            compare(Harness.calls("QtPreferencesHandler.setIntForSettings").length, 0)
         }
 
         // "Manual" shows the row below it with its value; any click in a scaling or language row

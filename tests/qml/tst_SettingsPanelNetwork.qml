@@ -147,7 +147,8 @@ Item {
         function test_textRows_data() {
             return [
                 { tag: "address, Return", label: "Proxy Address", key: "networkManualProxyConnectionAddress", typed: "abc", end: "return", stored: "abc" },
-                { tag: "port as text", label: "Proxy Port", key: "networkManualProxyConnectionPort", typed: "80a", end: "return", stored: "80a" },
+                { tag: "port", label: "Proxy Port", key: "networkManualProxyConnectionPort", typed: "3128", end: "return", stored: "3128" },
+                { tag: "highest port", label: "Proxy Port", key: "networkManualProxyConnectionPort", typed: "65535", end: "return", stored: "65535" },
                 { tag: "user, leaving the field", label: "Proxy User", key: "networkManualProxyConnectionUser", typed: "bob", end: "leave", stored: "bob" },
                 { tag: "password emptied", label: "Proxy Password", key: "networkManualProxyConnectionPassword", typed: "", end: "return", stored: "" },
                 { tag: "address, Escape", label: "Proxy Address", key: "networkManualProxyConnectionAddress", typed: "xyz", end: "escape" },
@@ -182,6 +183,50 @@ Item {
                 compare(notifications(), 1)
                 compare(textRow.text, data.stored)
             }
+        }
+
+        // A port that is no number from 1 to 65535 is not stored, and the page says why; a good
+        // one afterwards is stored and the reason goes. A bad port stored before is named too.
+        function test_portChecked_data() {
+            return [
+                { tag: "letters", typed: "80a" }, { tag: "too high", typed: "99999" }, { tag: "zero", typed: "0" },
+                { tag: "empty", typed: "" }, { tag: "negative", typed: "-1" },
+            ]
+        }
+
+        function test_portChecked(data) {
+            store = { networkUseSystemProxy: 2, networkManualProxyConnectionPort: "8080" }
+            var page = showPage()
+            var port = row(page, "Proxy Port")
+            var refusal = findChild(page, "proxyPortRefusal")
+            verify(!refusal.visible)
+            mouseClick(port.field, 10, port.field.height / 2)
+            tryVerify(function() { return port.field.isEditing })
+            keyClick(Qt.Key_A, Qt.ControlModifier)
+            keyClick(Qt.Key_Backspace)
+            for (var i = 0; i < data.typed.length; ++i)
+                keyClick(data.typed.charAt(i))
+            keyClick(Qt.Key_Return)
+            compare(Harness.calls("QtPreferencesHandler.setStringForSettings"), [])
+            compare(notifications(), 0)
+            compare(store.networkManualProxyConnectionPort, "8080")
+            verify(refusal.visible)
+            compare(refusal.text, "The proxy port must be a number from 1 to 65535.")
+
+            mouseClick(port.field, 10, port.field.height / 2)
+            tryVerify(function() { return port.field.isEditing })
+            keyClick(Qt.Key_A, Qt.ControlModifier)
+            keyClick(Qt.Key_Backspace)
+            keyClick("1")
+            keyClick(Qt.Key_Return)
+            compare(store.networkManualProxyConnectionPort, "1")
+            verify(!refusal.visible)
+        }
+
+        function test_badPortStoredBefore() {
+            store = { networkUseSystemProxy: 2, networkManualProxyConnectionPort: "70000" }
+            var page = showPage()
+            verify(findChild(page, "proxyPortRefusal").visible)
         }
 
         function test_grab() {

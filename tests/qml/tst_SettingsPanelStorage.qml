@@ -201,6 +201,51 @@ Item {
             compare(type.currentSelection, 1)
         }
 
+        // Where no secret service runs, the server rows say that the password stays in the file.
+        function test_serverPasswordNotice_data() {
+            return [ { tag: "secret service", service: true }, { tag: "none", service: false } ]
+        }
+
+        function test_serverPasswordNotice(data) {
+            Harness.setReturn("QtPreferencesHandler.secretServiceAvailable", data.service)
+            var page = showPage()
+            var notice = part(page, "serverPasswordStorageNotice")
+            verify(!notice.visible)
+            press(part(part(page, "settingsDatabaseType"), "segment1"))
+            compare(notice.visible, !data.service)
+        }
+
+        // "Create..." that made no file shows why; a file made afterwards takes the reason away.
+        function test_createFailureShown() {
+            var page = showPage()
+            var failure = part(page, "databaseFailure")
+            verify(!failure.visible)
+            Harness.setReturn("QtPreferencesHandler.createDatabaseFile", "The folder /gone does not exist. The database was not created.")
+            press(part(page, "createButton"))
+            verify(failure.visible)
+            compare(failure.text, "The folder /gone does not exist. The database was not created.")
+            Harness.setReturn("QtPreferencesHandler.createDatabaseFile", "")
+            press(part(page, "createButton"))
+            verify(!failure.visible)
+        }
+
+        // A chosen backup folder that is gone: the page shows where the backups go and says why.
+        function test_backupFolderMissing_data() {
+            return [
+                { tag: "chosen and there", chosen: "/home/u/Documents/Plumdeck/Backup", missing: false },
+                { tag: "none chosen", chosen: undefined, missing: false },
+                { tag: "chosen and gone", chosen: "/mnt/gone", missing: true },
+            ]
+        }
+
+        function test_backupFolderMissing(data) {
+            if (data.chosen !== undefined)
+                store = { prefBackupPath: data.chosen }
+            var page = showPage()
+            compare(part(page, "backupFolderLocation").text, "/home/u/Documents/Plumdeck/Backup")
+            compare(part(page, "backupFolderMissing").visible, data.missing)
+        }
+
         // With the server in use its values show (not its password); "Local File" goes back to the file.
         function test_serverInUse() {
             store = { prefDBDatabaseSelection: 1, prefDBServerAddress: "db.lan", prefDBDatabaseName: "tasks",

@@ -123,7 +123,8 @@ private slots:
         QCOMPARE(settings.value("prefDBServerAddress").toString(), defaultPath);
         QCOMPARE(settings.value("prefDBDatabaseName").toString(), defaultPath);
         QCOMPARE(settings.value("prefDBLoginUser").toString(), QStringLiteral("ai1"));
-        QVERIFY(settings.contains("prefDBLoginPassword"));
+        // A local file has no password: none is written, to the file or elsewhere.
+        QVERIFY(!settings.contains("prefDBLoginPassword"));
         QCOMPARE(version(), QStringLiteral("7"));
         // Savepoint journals and sorts stay out of temporary files.
         QCOMPARE(TestDatabase::value("pragma temp_store").toInt(), 2);

@@ -165,6 +165,7 @@ private slots:
 
     void proxyPasswordGoesToTheSecretService();
     void withoutSecretServiceTheProxyPasswordStaysInTheFile();
+    void serverPasswordGoesToTheSecretService();
     void realSecretServiceAbsentFallsBackQuickly();
 
     void backupRunsInTheBackground();
@@ -176,6 +177,8 @@ private slots:
     void createOrSelectCancelledEmitsNothing();
     void createOrSelectConfirmedEmitsOnce();
     void createDatabaseWithPathLeavesSettingsAlone();
+    void createThatFailsSaysWhy_data();
+    void createThatFailsSaysWhy();
 
 private:
     void clearSettings();
@@ -799,6 +802,48 @@ void TestPreferencesHandler::withoutSecretServiceTheProxyPasswordStaysInTheFile(
     QCOMPARE(file.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
 }
 
+// The database server's password goes where the proxy's goes; one an older version left in the file
+// moves to the service once one answers, and stays in the file while none does.
+void TestPreferencesHandler::serverPasswordGoesToTheSecretService()
+{
+    QHash<QString, QString> service;
+    bool answers = false;
+    XASecretStore::setBackend({ [&](const QString &key, QString *value, bool *found) {
+                                   *found = service.contains(key);
+                                   *value = service.value(key);
+                                   return answers;
+                               },
+                                [&](const QString &key, const QString &value) {
+                                    if (answers)
+                                        service.insert(key, value);
+                                    return answers;
+                                },
+                                [&](const QString &key) {
+                                    service.remove(key);
+                                    return answers;
+                                } });
+    const QString key = QStringLiteral("prefDBLoginPassword");
+    QSettings settings;
+    settings.setValue(key, QStringLiteral("Old-Db-Secret"));
+    QVERIFY(!XASecretStore::moveFromFile(settings, key));
+    QCOMPARE(settings.value(key).toString(), QStringLiteral("Old-Db-Secret"));
+
+    answers = true;
+    QVERIFY(XASecretStore::moveFromFile(settings, key));
+    QVERIFY(!settings.contains(key));
+    QCOMPARE(service.value(key), QStringLiteral("Old-Db-Secret"));
+    QCOMPARE(XASecretStore::read(settings, key), QStringLiteral("Old-Db-Secret"));
+
+    PreferencesHandler handler;
+    handler.setStringForSettings(key, QStringLiteral("Db-Secret-7"));
+    QCOMPARE(service.value(key), QStringLiteral("Db-Secret-7"));
+    QFile file(QSettings().fileName());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(!file.readAll().contains("Db-Secret"));
+    // Nothing in the file: nothing to move.
+    QVERIFY(XASecretStore::moveFromFile(settings, key));
+}
+
 // The real qtkeychain where no secret service runs (as here): it says so soon and the file is used.
 void TestPreferencesHandler::realSecretServiceAbsentFallsBackQuickly()
 {
@@ -1083,6 +1128,43 @@ void TestPreferencesHandler::createOrSelectConfirmedEmitsOnce()
     handler.selectDatabaseFile();
     QCOMPARE(spy.count(), 2);
     QCOMPARE(saveFlags, (QList<bool>{ true, false }));
+}
+
+// A file that cannot be made is named with the reason, and the settings keep the file in use.
+void TestPreferencesHandler::createThatFailsSaysWhy_data()
+{
+    QTest::addColumn<QString>("relative");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing folder") << "no/such/folder/new.pldb" << "does not exist";
+    QTest::newRow("folder that is a file") << "plainfile/new.pldb" << "does not exist";
+    QTest::newRow("unwritable folder") << "locked/new.pldb" << "could not be created";
+}
+
+void TestPreferencesHandler::createThatFailsSaysWhy()
+{
+    QFETCH(QString, relative);
+    QFETCH(QString, reason);
+    QFile plain(m_dir->filePath(QStringLiteral("plainfile")));
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("locked")));
+    QFile::setPermissions(m_dir->filePath(QStringLiteral("locked")), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    if (relative.startsWith(QLatin1String("locked")) && QFileInfo(m_dir->filePath(QStringLiteral("locked"))).isWritable())
+        QSKIP("root writes into any folder");
+    const QString path = m_dir->filePath(relative);
+    XADBHelper::setFileDialogFunction([path](bool, QWidget *, const QString &, const QString &, const QString &) {
+        return path;
+    });
+    QSettings().setValue(QStringLiteral("prefDBDatabaseName"), QStringLiteral("/kept/as/is.pldb"));
+    PreferencesHandler handler;
+    QSignalSpy spy(&handler, &PreferencesHandler::databasePreferencesChanged);
+    const QString why = handler.createDatabaseFile();
+    QVERIFY2(why.contains(reason), qPrintable(why));
+    QCOMPARE(spy.count(), 0);
+    QVERIFY(!QFileInfo::exists(path));
+    QCOMPARE(QSettings().value(QStringLiteral("prefDBDatabaseName")).toString(), QStringLiteral("/kept/as/is.pldb"));
+    QFile::setPermissions(m_dir->filePath(QStringLiteral("locked")), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                                        | QFileDevice::ExeOwner);
 }
 
 void TestPreferencesHandler::createDatabaseWithPathLeavesSettingsAlone()

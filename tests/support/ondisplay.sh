@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Runs one test on an X display of its own: an Xvfb server that picks a free display number
 # itself, so tests run side by side. The program's own Quick backend is used, as on a desktop.
+# PLUMDECK_SCREEN sets the screen's size (1280x800 without it).
 set -euo pipefail
 numberFile=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$numberFile" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 "${PLUMDECK_SCREEN:-1280x800}x24" -nolisten tcp 3>"$numberFile" 2>/dev/null &
 server=$!
 trap 'kill "$server" 2>/dev/null; rm -f "$numberFile"' EXIT
 for _ in $(seq 1 600); do

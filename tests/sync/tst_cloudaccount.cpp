@@ -6,12 +6,38 @@
 #include "testenvironment.h"
 #include "xadbhelper.h"
 #include "xaqmlhelper.h"
+#include "xastartup.h"
 
 #include <QFile>
 #include <QNetworkReply>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QTcpServer>
 #include <QSignalSpy>
 #include <QUrlQuery>
 #include <QtTest>
+
+namespace {
+// The sign-in pop-over on the account handler, bound as the map container binds it.
+const char kLoginScene[] = R"(
+import QtQuick 2.15
+import QtQuick.Window 2.15
+Window {
+    width: 330
+    height: 464
+    visible: true
+    PickerCloudLogin {
+        objectName: "cloudLoginPicker"
+        anchors.fill: parent
+        visible: true
+        baseEmail: QtCloudLoginHandler.baseEmail
+        baseToken: QtCloudLoginHandler.baseToken
+        baseLoginMessage: QtCloudLoginHandler.baseLoginMessage
+        onLoginButtonPressed: QtCloudLoginHandler.loginButtonPressed(email, password)
+    }
+}
+)";
+}
 
 // The cloud account: sign-in with the Merge/Replace question, sign-up, sign-out and the
 // task-by-mail address, against the HTTPS double of the service. What counts is what each answer
@@ -275,6 +301,52 @@ private slots:
         QCOMPARE(setting("prefPrivateCloudTaskByMailAddress"), address);
         QCOMPARE(handler.baseLoginMessage(), message);
         QVERIFY(!log.contains("in-7@"));
+    }
+
+    // With no network the sign-in pop-over keeps saying so (the reset that ends the attempt comes
+    // before the message), also for a second attempt; the address typed is there at the next start.
+    void signInWithoutNetworkStaysOnScreen()
+    {
+        XAStartup::registerThemeSingleton();
+        XAStartup::registerQmlTypes();
+        QTcpServer closed;
+        QVERIFY(closed.listen(QHostAddress::LocalHost));
+        const QString server = QStringLiteral("127.0.0.1:%1").arg(closed.serverPort());
+        closed.close();
+        const QString noReply = QStringLiteral("No reply on login request. Check your network connection and Proxy setup.");
+        for (int start = 0; start < 2; ++start) {
+            AICloudLoginInspectorHandler handler;
+            handler.setServer(server, true);
+            QQmlApplicationEngine engine;
+            engine.rootContext()->setContextProperty(QStringLiteral("QtCloudLoginHandler"), &handler);
+            engine.loadData(kLoginScene, QUrl(QStringLiteral("qrc:/QMLUI/Map/CloudLoginTestScene.qml")));
+            QCOMPARE(engine.rootObjects().size(), 1);
+            QObject *picker = engine.rootObjects().first()->findChild<QObject *>(QStringLiteral("cloudLoginPicker"));
+            QVERIFY(picker);
+            // As the map view relays it.
+            connect(&handler, &AICloudLoginInspectorHandler::pickerResetLogin, picker,
+                    [picker]() { QMetaObject::invokeMethod(picker, "resetLogin"); });
+            QObject *email = picker->findChild<QObject *>(QStringLiteral("inputEmailTextField"));
+            QObject *banner = picker->findChild<QObject *>(QStringLiteral("inputAlertRect"));
+            QVERIFY(email && banner);
+            if (start == 1) {
+                QCOMPARE(email->property("text").toString(), QStringLiteral("me@example.org"));
+                return;
+            }
+            email->setProperty("text", QStringLiteral("me@example.org"));
+            for (int attempt = 0; attempt < 2; ++attempt) {
+                // The reset of each attempt empties the password field.
+                picker->findChild<QObject *>(QStringLiteral("inputPasswordTextField"))->setProperty("text", "secret1");
+                QMetaObject::invokeMethod(picker, "loginPressed");
+                waitForReplies(handler);
+                QCOMPARE(handler.baseLoginMessage(), noReply);
+                QVERIFY(banner->property("visible").toBool());
+                QCOMPARE(banner->property("text").toString(), noReply);
+                // Not a passing note: still there after the notes have gone.
+                QTest::qWait(2300);
+                QVERIFY(banner->property("visible").toBool());
+            }
+        }
     }
 
     // An address from the service cannot add fields to the new mail.

@@ -1,3 +1,4 @@
+#include "actionmodel.h"
 #include "cloudsyncfixture.h"
 #include "testenvironment.h"
 
@@ -158,7 +159,8 @@ private slots:
         QTest::addColumn<bool>("reported");
         QTest::newRow("server error") << "status" << true;
         QTest::newRow("refused") << "refused" << false;
-        QTest::newRow("not JSON") << "garbage" << false;
+        QTest::newRow("not JSON") << "garbage" << true;
+        QTest::newRow("too large") << "large" << true;
         QTest::newRow("no answer") << "silence" << true;
         QTest::newRow("local write fails") << "write" << false;
     }
@@ -172,6 +174,7 @@ private slots:
         CloudTest::Fixture fixture;
         CloudServiceDouble &service = fixture.service;
         fixture.controller.setRequestTimeout(300);
+        fixture.controller.setMaxReplySize(4096);
         bool broken = true;
         if (failure == QLatin1String("write"))
             QVERIFY(run("create trigger refuse_t42 before insert on aiitems when new.uid = 'T42' "
@@ -186,6 +189,8 @@ private slots:
                 reply.body = "{\"success\": false}";
             else if (failure == QLatin1String("garbage"))
                 reply.body = "<html>";
+            else if (failure == QLatin1String("large"))
+                reply.body += QByteArray(5000, ' ');
             else
                 reply.hang = true;
             return reply;
@@ -215,6 +220,125 @@ private slots:
         QCOMPARE(fetched(service), (QStringList { "T41", "T42", "T42", "T43" }));
         QCOMPARE(lastSyncId(), 43);
         QCOMPARE(TestDatabase::count("aiitems", "uid in ('T42', 'T43')"), 2);
+    }
+
+    // A record the service keeps refusing stops the chain on a few checks, then is skipped with a
+    // report, and the changes after it arrive.
+    void refusedRecordIsSkippedAfterRetries()
+    {
+        CloudTest::Fixture fixture;
+        CloudServiceDouble &service = fixture.service;
+        service.setResponder([](const CloudServiceDouble::Request &request) {
+            CloudServiceDouble::Reply reply = taskRecord(request);
+            if (request.item("UID") == QLatin1String("T42"))
+                reply.body = "{\"success\": false, \"reason\": \"record locked\"}";
+            return reply;
+        });
+        service.setReply("updatecheck.php", kChanges);
+        service.setReply("updatelist.php", list({ entry(41, "aiitems", "T41"), entry(42, "aiitems", "T42"),
+                                                  entry(43, "aiitems", "T43") }));
+        XAPrivateCloudSyncController &controller = fixture.controller;
+        QSignalSpy reload(&controller, &XAPrivateCloudSyncController::reloadAfterSyncCompleted);
+        for (int check = 1; check <= 3; ++check) {
+            controller.checkCloudForUpdates();
+            QVERIFY(reload.wait(5000));
+            QCOMPARE(lastSyncId(), check < 3 ? 41 : 43);
+            service.setReply("updatelist.php", list({ entry(42, "aiitems", "T42"), entry(43, "aiitems", "T43") }));
+        }
+        QCOMPARE(fetched(service), (QStringList { "T41", "T42", "T42", "T42", "T43" }));
+        QCOMPARE(TestDatabase::count("aiitems", "uid in ('T41', 'T42', 'T43')"), 2);
+        QCOMPARE(controller.statusText(), QStringLiteral("1 change from the cloud not applied: record locked"));
+    }
+
+    void failingPushDoesNotBlockPull_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("reply");
+        QTest::newRow("server error") << 500 << QByteArray();
+        QTest::newRow("not signed in") << 401 << QByteArray();
+        QTest::newRow("refused") << 200 << QByteArray("{\"success\": false}");
+    }
+
+    // A change that cannot leave stays queued, and the pull goes on beside it.
+    void failingPushDoesNotBlockPull()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, reply);
+        CloudTest::Fixture fixture;
+        CloudServiceDouble &service = fixture.service;
+        CloudServiceDouble::Reply push;
+        push.status = status;
+        push.body = reply;
+        service.enqueue("task/update.php", push);
+        service.setReply("updatecheck.php", kChanges);
+        service.setReply("updatelist.php", list({ entry(90, "aiitems", "T90") }));
+        service.setResponder(taskRecord);
+        QVERIFY(run("insert into aiitems (uid, name) values ('T1', 'Task')"));
+        QVERIFY(run("insert into aisyncdispatch (action, tablename, uid) values ('UPDATE', 'aiitems', 'T1')"));
+        XAPrivateCloudSyncController &controller = fixture.controller;
+        QSignalSpy reload(&controller, &XAPrivateCloudSyncController::reloadAfterSyncCompleted);
+        QTRY_VERIFY([&] {
+            controller.checkCloudForUpdates();
+            return !service.requestsFor("updatecheck.php").isEmpty();
+        }());
+        QVERIFY(!service.requestsFor("task/update.php").isEmpty());
+        QVERIFY(reload.count() > 0 || reload.wait(10000));
+        QCOMPARE(value("select name from aiitems where uid = 'T90'").toString(), QStringLiteral("Task T90"));
+        QCOMPARE(lastSyncId(), 90);
+        QCOMPARE(CloudTest::queue(), QStringList { "UPDATE:aiitems:T1" });
+    }
+
+    void pulledRecordKeepsLocalChange_data()
+    {
+        QTest::addColumn<int>("push");   // the service's answer to the local change; 0: no change
+        QTest::addColumn<bool>("queued"); // the change is still queued when the record arrives
+        QTest::newRow("change pushed meanwhile") << 200 << false;
+        QTest::newRow("change still queued") << 500 << true;
+        QTest::newRow("no local change") << 0 << false;
+    }
+
+    // A task completed while its record is on its way stays completed: the late copy from the
+    // service does not overwrite it, and the completion is what the service gets.
+    void pulledRecordKeepsLocalChange()
+    {
+        QFETCH(int, push);
+        QFETCH(bool, queued);
+        CloudTest::Fixture fixture;
+        CloudServiceDouble &service = fixture.service;
+        service.setReply("updatecheck.php", kChanges);
+        service.setReply("updatelist.php", list({ entry(95, "aiitems", "T1") }));
+        CloudServiceDouble::Reply pushReply;
+        pushReply.status = push;
+        pushReply.body = CloudTest::accepted();
+        service.enqueue("task/update.php", pushReply);
+        service.setResponder([](const CloudServiceDouble::Request &request) {
+            CloudServiceDouble::Reply reply = taskRecord(request);
+            reply.delay = 1500;
+            return reply;
+        });
+        QVERIFY(run("insert into aiitems (uid, aiprojects_uid, name) values ('T1', 'GLOBAL INBOX', 'Local')"));
+        ActionModel model(TestDatabase::master(), QStringLiteral("GLOBAL INBOX"), ActionModel::LoadByProjectUID,
+                          QString(), QDateTime(), QDateTime(), 0, 1, 0, QString(), QString(), 0, 2, 0, 7, -1, -1, 0,
+                          false);
+        XAPrivateCloudSyncController &controller = fixture.controller;
+        model.setPrivateCloudSyncController(&controller);
+        QSignalSpy reload(&controller, &XAPrivateCloudSyncController::reloadAfterSyncCompleted);
+        controller.checkCloudForUpdates();
+        QTRY_COMPARE(service.requestsFor("readupdate.php").size(), 1);
+        if (push > 0) {
+            QVERIFY(model.completeItem("T1", QString()));
+            QTRY_COMPARE(service.requestsFor("task/update.php").size(), 1);
+            QTRY_COMPARE(CloudTest::queue().size(), queued ? 1 : 0);
+            QVERIFY(!CloudTest::bodyOf(service.requestsFor("task/update.php").first()).value("completed_dt").isNull());
+        }
+        QVERIFY(reload.wait(5000));
+        QCOMPARE(reload.count(), 1);
+
+        QCOMPARE(lastSyncId(), 95);
+        QCOMPARE(value("select name from aiitems where uid = 'T1'").toString(),
+                 push > 0 ? QStringLiteral("Local") : QStringLiteral("Task T1"));
+        QCOMPARE(value("select completed_dt from aiitems where uid = 'T1'").isNull(), push == 0);
+        QCOMPARE(CloudTest::queue(), queued ? QStringList { "UPDATE:aiitems:T1" } : QStringList());
     }
 
     void recordAnswers_data()

@@ -170,18 +170,33 @@ private slots:
         QTest::addColumn<QByteArray>("reply");
         QTest::addColumn<bool>("account");
         QTest::addColumn<int>("failure");
+        QTest::addColumn<QString>("shown");
 
+        const QByteArray tooLarge = QByteArray(5000, ' ') + CloudTest::accepted();
+        const QString waiting = QStringLiteral(" - retrying\n1 change waiting");
         for (const char *change : { "UPDATE:aiitems:T1", "DELETE:aiattachments:A1" }) {
-            QTest::addRow("%s refused", change) << change << 200 << QByteArray("{\"success\": false}") << true << -1;
-            QTest::addRow("%s not JSON", change) << change << 200 << QByteArray("<html>busy</html>") << true << -1;
+            QTest::addRow("%s refused", change) << change << 200 << QByteArray("{\"success\": false}") << true << -1 << "";
+            // Only an answer of the service refuses: a portal page, a redirect or an oversized
+            // body is a failure on the way, and the change waits for the next check.
+            QTest::addRow("%s not JSON", change)
+                << change << 200 << QByteArray("<html>busy</html>") << true << int(QNetworkReply::UnknownContentError)
+                << "Sync failed: the reply was not from the cloud service" + waiting;
+            QTest::addRow("%s redirect", change)
+                << change << 302 << QByteArray("<html>moved</html>") << true << int(QNetworkReply::UnknownContentError)
+                << "Sync failed: server answered 302" + waiting;
+            QTest::addRow("%s too large", change)
+                << change << 200 << tooLarge << true << int(QNetworkReply::UnknownContentError)
+                << "Sync failed: the reply was too large" + waiting;
             QTest::addRow("%s server error", change)
-                << change << 500 << QByteArray() << true << int(QNetworkReply::InternalServerError);
-            QTest::addRow("%s no account", change) << change << 200 << CloudTest::accepted() << false << -1;
+                << change << 500 << QByteArray() << true << int(QNetworkReply::InternalServerError)
+                << "Sync failed: server answered 500" + waiting;
+            QTest::addRow("%s no account", change) << change << 200 << CloudTest::accepted() << false << -1 << "";
         }
     }
 
     // A change leaves the queue only with the service's confirmation: a refused one is sent
-    // again, one that failed on the way waits for the next check.
+    // again, one that failed on the way waits for the next check, and the failure shows until a
+    // push goes through.
     void failureKeepsChangeQueued()
     {
         QFETCH(QString, change);
@@ -189,8 +204,10 @@ private slots:
         QFETCH(QByteArray, reply);
         QFETCH(bool, account);
         QFETCH(int, failure);
+        QFETCH(QString, shown);
         CloudTest::Fixture fixture;
         fixture.controller.setStepDelay(20);
+        fixture.controller.setMaxReplySize(4096);
         CloudServiceDouble::Reply answer;
         answer.status = status;
         answer.body = reply;
@@ -203,6 +220,7 @@ private slots:
         if (!account)
             CloudTest::setAccount("", "", "");
         QSignalSpy failed(&fixture.controller, &XAPrivateCloudSyncController::cloudSyncFailed);
+        QSignalSpy state(&fixture.controller, &XAPrivateCloudSyncController::cloudSyncStateChanged);
         fixture.controller.dispatchProcessNextPushRequest();
 
         if (!account) {
@@ -218,22 +236,36 @@ private slots:
             QCOMPARE(fixture.service.requests.size(), 1);
         }
         QCOMPARE(queue(), QStringList { change });
+        QCOMPARE(fixture.controller.statusText(), shown);
+        if (failure < 0)
+            return;
+        QCOMPARE(state.last().first().toString(), shown);
+
+        fixture.service.setReply(script, CloudTest::accepted());
+        fixture.controller.dispatchProcessNextPushRequest();
+        QTRY_VERIFY(queue().isEmpty());
+        QCOMPARE(fixture.controller.statusText(), QString());
+        QCOMPARE(state.last().first().toString(), QString());
     }
 
-    // A change the service keeps refusing is sent again later and later, then given up, so the
-    // changes behind it go out.
-    void refusedChangeBacksOffThenIsDropped()
+    // A change the service keeps refusing is sent again later and later, then set aside: it stays
+    // queued and is shown with the service's reason, no longer holds the changes behind it nor
+    // the pull, and goes out again with the next change of its record.
+    void refusedChangeBacksOffThenIsSetAside()
     {
         CloudTest::Fixture fixture;
         const int step = 20;
         fixture.controller.setStepDelay(step);
-        fixture.service.setReply("attachment/delete.php", "{\"success\": false}");
-        fixture.service.setReply("task/update.php", CloudTest::accepted());
-        QVERIFY(run("insert into aiitems (uid, name) values ('T1', 'Task')"));
+        fixture.service.setReply("attachment/delete.php", "{\"success\": false, \"reason\": \"attachment unknown\"}");
+        fixture.service.setReply("task/update.php", "{\"success\": false, \"message\": \"task locked\"}");
+        fixture.service.setReply("task/create.php", CloudTest::accepted());
+        fixture.service.setReply("updatecheck.php", "{\"success\": true, \"updates\": 0}");
+        QVERIFY(run("insert into aiitems (uid, name) values ('T1', 'Task'), ('T2', 'Other')"));
         QVERIFY(run("insert into aisyncdispatch (action, tablename, uid) values ('DELETE', 'aiattachments', 'A1'), "
-                    "('UPDATE', 'aiitems', 'T1')"));
-        fixture.controller.dispatchProcessNextPushRequest();
-        QTRY_VERIFY_WITH_TIMEOUT(queue().isEmpty(), 15000);
+                    "('UPDATE', 'aiitems', 'T1'), ('INSERT', 'aiitems', 'T2')"));
+        XAPrivateCloudSyncController &controller = fixture.controller;
+        controller.dispatchProcessNextPushRequest();
+        QTRY_COMPARE_WITH_TIMEOUT(fixture.service.requestsFor("task/create.php").size(), 1, 15000);
 
         const QList<CloudServiceDouble::Request> refused = fixture.service.requestsFor("attachment/delete.php");
         QCOMPARE(refused.size(), 8);
@@ -242,8 +274,33 @@ private slots:
             const qint64 least = (step << (i - 1)) * 9 / 10;
             QVERIFY2(gap >= least, qPrintable(QStringLiteral("gap %1: %2 ms, at least %3").arg(i).arg(gap).arg(least)));
         }
-        QCOMPARE(fixture.service.requestsFor("task/update.php").size(), 1);
-        QVERIFY(fixture.service.requests.last().script == QLatin1String("task/update.php"));
+        QCOMPARE(fixture.service.requestsFor("task/update.php").size(), 8);
+        QCOMPARE(queue(), (QStringList { "DELETE:aiattachments:A1", "UPDATE:aiitems:T1" }));
+        QCOMPARE(controller.setAsideCount(), 2);
+        QCOMPARE(controller.statusText(), QStringLiteral("2 changes refused: task locked"));
+
+        // Not sent by themselves again, and no longer in the pull's way.
+        QTRY_VERIFY([&] {
+            controller.checkCloudForUpdates();
+            return !fixture.service.requestsFor("updatecheck.php").isEmpty();
+        }());
+        QTest::qWait(100);
+        QCOMPARE(fixture.service.requestsFor("attachment/delete.php").size(), 8);
+
+        // The next change of the task sends its current row; confirmed, both its rows go.
+        fixture.service.setReply("task/update.php", CloudTest::accepted());
+        QVERIFY(run("update aiitems set name = 'Renamed' where uid = 'T1'"));
+        QVERIFY(controller.dispatchSyncRequest("UPDATE", "aiitems", "T1"));
+        QTRY_COMPARE(fixture.service.requestsFor("task/update.php").size(), 9);
+        QTRY_COMPARE(queue(), QStringList { "DELETE:aiattachments:A1" });
+        QTRY_COMPARE(controller.statusText(), QStringLiteral("1 change refused: attachment unknown"));
+        QCOMPARE(CloudTest::bodyOf(fixture.service.requestsFor("task/update.php").last()).value("name").toString(),
+                 QStringLiteral("Renamed"));
+
+        // A reset of the sync state takes it.
+        QVERIFY(controller.clearSyncBacklog());
+        QTRY_COMPARE(controller.statusText(), QString());
+        QCOMPARE(TestDatabase::count("aiconfig", "ckey like 'cloudsync.%'"), 0);
     }
 
     // Pairs the service has no script for, and rows of tables it does not keep, are dropped.

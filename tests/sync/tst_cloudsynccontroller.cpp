@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTcpServer>
 #include <QtTest>
 
 namespace {
@@ -115,6 +116,46 @@ private slots:
         }
         QVERIFY(capture.contains(QStringLiteral("TOKEN CHECK")));
         QVERIFY(!capture.contains(QString::fromLatin1(CloudTest::kToken)));
+    }
+
+    void failedRequestLogsNoToken_data()
+    {
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("server error") << "status" << "Sync failed: server answered 500 - retrying\n1 change waiting";
+        QTest::newRow("no server") << "closed" << "Sync failed: no connection to the server - retrying\n1 change waiting";
+        QTest::newRow("no answer") << "silence" << "Sync failed: no answer from the server - retrying\n1 change waiting";
+    }
+
+    // A failed request's error text holds the whole address, the token in its query: neither
+    // the log nor the screen gets it.
+    void failedRequestLogsNoToken()
+    {
+        QFETCH(QString, failure);
+        QFETCH(QString, shown);
+        CloudTest::Fixture fixture;
+        CloudServiceDouble::Reply reply;
+        reply.status = 500;
+        reply.hang = failure == QLatin1String("silence");
+        fixture.service.enqueue("task/update.php", reply);
+        fixture.controller.setRequestTimeout(300);
+        if (failure == QLatin1String("closed")) {
+            QTcpServer closed;
+            QVERIFY(closed.listen(QHostAddress::LocalHost));
+            setAccount(QString::fromLatin1(CloudTest::kToken), QStringLiteral("127.0.0.1:%1").arg(closed.serverPort()),
+                       QString::fromLatin1(CloudTest::kAccessUID));
+            closed.close();
+        }
+        QVERIFY(run("insert into aiitems (uid, name) values ('T1', 'Task')"));
+        QSignalSpy failed(&fixture.controller, &XAPrivateCloudSyncController::cloudSyncFailed);
+        LogCapture capture;
+        QVERIFY(fixture.controller.reloadSyncConnection());
+        QVERIFY(fixture.controller.dispatchSyncRequest("UPDATE", "aiitems", "T1"));
+        QVERIFY(failed.wait(5000));
+        QVERIFY(capture.contains(QStringLiteral("NETWORK ACCESS ERROR")));
+        for (const char *secret : { "4f9c", "TOKEN=" })
+            QVERIFY2(!capture.contains(QString::fromLatin1(secret)), secret);
+        QCOMPARE(fixture.controller.statusText(), shown);
     }
 
     void autoUpdate_data()

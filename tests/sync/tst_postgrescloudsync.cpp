@@ -5,6 +5,7 @@
 #include "xaprivatecloudsynccontroller.h"
 
 #include <QSettings>
+#include <QSignalSpy>
 #include <QtTest>
 
 // The cloud sync statements that the database's dialect matters for, on SQLite and on a real
@@ -98,6 +99,57 @@ private slots:
         QVERIFY(TestDatabase::value("select review_dt from aiitems where uid = 'T1'").isNull());
         QCOMPARE(TestDatabase::value("select repeat from aiitems where uid = 'T2'").toString(), QStringLiteral("d01"));
         QCOMPARE(TestDatabase::count("aisynclog"), 0);
+    }
+
+    void refusedChangeAndPullGuard_data() { addBackends(); }
+
+    // A change refused for good is kept aside and shown, the queue goes on past it, and a pulled
+    // record of its row is not written while the one of an untouched row is.
+    void refusedChangeAndPullGuard()
+    {
+        QFETCH(bool, postgres);
+        if (postgres)
+            PLUMDECK_REQUIRE_POSTGRES();
+        QVERIFY(open(postgres));
+        QVERIFY(CloudServiceDouble::certificatesAvailable());
+        CloudServiceDouble::trustTestCertificate();
+        CloudTest::Fixture fixture;
+        CloudServiceDouble &service = fixture.service;
+        service.setReply("task/update.php", "{\"success\": false, \"reason\": \"locked\"}");
+        service.setReply("updatecheck.php", "{\"success\": true, \"updates\": 2}");
+        const auto change = [](int id, const char *uid) {
+            return QVariantMap { { "id", id }, { "tablename", "aiitems" }, { "uid", uid }, { "syncpartner", "PHONE" },
+                                 { "changetype", "UPDATE" } };
+        };
+        service.setReply("updatelist.php",
+                         CloudTest::json({ { "success", true }, { "list", QVariantList { change(5, "T1"), change(6, "T2") } } }));
+        service.setResponder([](const CloudServiceDouble::Request &request) {
+            CloudServiceDouble::Reply reply;
+            reply.body = CloudTest::json({ { "success", true }, { "ACTION", "UPDATE" }, { "ACTIONTABLE", "aiitems" },
+                                           { "ACTIONUID", request.item("UID") },
+                                           { "record", QVariantList { QVariantMap { { "uid", request.item("UID") },
+                                                                                    { "name", "Remote" },
+                                                                                    { "priority", 2.0 } } } } });
+            return reply;
+        });
+        QVERIFY(TestDatabase::run("insert into aiitems (uid, name) values ('T1', 'Local'), ('T2', 'Old')"));
+        QVERIFY(TestDatabase::run("insert into aisyncdispatch (action, tablename, uid) values ('UPDATE', 'aiitems', 'T1')"));
+        XAPrivateCloudSyncController &controller = fixture.controller;
+        controller.dispatchProcessNextPushRequest();
+        QTRY_COMPARE(controller.statusText(), QStringLiteral("1 change refused: locked"));
+        QCOMPARE(service.requestsFor("task/update.php").size(), 8);
+
+        QSignalSpy reload(&controller, &XAPrivateCloudSyncController::reloadAfterSyncCompleted);
+        controller.checkCloudForUpdates();
+        QVERIFY(reload.wait(5000));
+        QCOMPARE(TestDatabase::value("select name from aiitems where uid = 'T1'").toString(), QStringLiteral("Local"));
+        QCOMPARE(TestDatabase::value("select name from aiitems where uid = 'T2'").toString(), QStringLiteral("Remote"));
+        QCOMPARE(service.requestsFor("task/update.php").size(), 8);
+        QCOMPARE(CloudTest::queue(), QStringList { "UPDATE:aiitems:T1" });
+
+        QVERIFY(controller.clearSyncBacklog());
+        QTRY_COMPARE(controller.statusText(), QString());
+        QCOMPARE(TestDatabase::count("aiconfig", "ckey like 'cloudsync.%'"), 0);
     }
 };
 

@@ -266,6 +266,16 @@ void TestSyncDocuments::pushedDocumentIsApplied_data()
     QTest::newRow("empty buffer") << QByteArray() << false << QStringList{ old } << both << QString() << QString();
     QTest::newRow("other root") << QByteArray("<SYNCX><INSERT_UPDATE><aiitems><RECORD uid=\"T2\"/></aiitems></INSERT_UPDATE></SYNCX>")
                       << false << QStringList{ old } << both << QString() << QString();
+    QTest::newRow("entity declarations: nothing of it stays")
+        << QByteArray("<!DOCTYPE SYNC [<!ENTITY e \"eeee\">]><SYNC><INSERT_UPDATE><aiitems><RECORD uid=\"T2\" "
+                      "name=\"&e;&e;\"/></aiitems></INSERT_UPDATE></SYNC>")
+        << false << QStringList{ old } << both << QString() << QString();
+    const QByteArray overlong(SyncDocumentReader::maxValueLength + 1, 'v');
+    QTest::newRow("value past the bound: that record skipped, file content exempt")
+        << "<SYNC><INSERT_UPDATE><aiitems><RECORD uid=\"T2\" name=\"" + overlong + "\"/><RECORD uid=\"T3\" name=\"Third\"/>"
+               "</aiitems><aiattachments><RECORD uid=\"F9\" attachment=\"" + overlong + "\"/></aiattachments></INSERT_UPDATE></SYNC>"
+        << true << QStringList{ old, "T3|Third|<null>|<null>" } << both
+        << "select length(attachment) from aiattachments where uid='F9'" << QString::number(overlong.size());
     QByteArray deep = "<SYNC><INSERT_UPDATE><aiitems><RECORD uid=\"T2\" name=\"x\"/></aiitems></INSERT_UPDATE>";
     deep += QByteArray("<a>").repeated(300) + QByteArray("</a>").repeated(300) + "</SYNC>";
     QTest::newRow("nested too deep") << deep << false << QStringList{ old } << both << QString() << QString();
@@ -312,6 +322,13 @@ void TestSyncDocuments::recordedSyncMovesEveryRowOfThePartner()
              QDateTime(QDate(2024, 5, 5), QTime(5, 5, 5), Qt::UTC));
     QCOMPARE(writer.lastSyncForPartner(QStringLiteral("other")), QDateTime(QDate(2024, 1, 1), QTime(0, 0), Qt::UTC));
     QVERIFY(!writer.lastSyncForPartner(QStringLiteral("nobody")).isValid());
+
+    // The partners as the settings page lists them: once each, the latest sync first.
+    QStringList partners;
+    for (const SyncDocumentWriter::Partner &partner : writer.syncPartners())
+        partners << partner.name + QLatin1Char('|') + partner.lastSync.toString(Qt::ISODate);
+    QCOMPARE(partners, (QStringList{ "new ' phone|2024-05-05T05:05:05Z", "phone|2024-05-05T05:05:05Z",
+                                     "other|2024-01-01T00:00:00Z" }));
 }
 
 PLUMDECK_TEST_MAIN(TestSyncDocuments)

@@ -12,7 +12,15 @@
 #include <QTcpSocket>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
+#include <utility>
+#include <vector>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 using namespace SyncFixture;
 using TestDatabase::run;
@@ -55,6 +63,35 @@ public:
     QByteArray received;
 };
 
+// A phone that fetches and then never reads: its small receive window stops the answer on the way.
+class NonReadingPhone
+{
+public:
+    NonReadingPhone() = default;
+    NonReadingPhone(const NonReadingPhone &) = delete;
+    NonReadingPhone(NonReadingPhone &&other) noexcept : fd(std::exchange(other.fd, -1)) {}
+    ~NonReadingPhone()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+
+    bool connectTo(quint16 port)
+    {
+        fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        const int window = 2048;
+        ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &window, sizeof window);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(port);
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        return ::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
+    }
+    void send(const QByteArray &bytes) { QVERIFY(::write(fd, bytes.constData(), size_t(bytes.size())) == bytes.size()); }
+
+    int fd = -1;
+};
+
 // A pushed document as a phone writes it, one element a line.
 QByteArray pushedTask(const QString &uid, const QString &name)
 {
@@ -82,14 +119,21 @@ private slots:
     void newPartnerNotAllowedGetsNothing();
     void getSyncPartnerName_data();
     void getSyncPartnerName();
+    void getSyncWithoutPartnerNameIsRefused_data();
+    void getSyncWithoutPartnerNameIsRefused();
+    void pairingQuestionShowsOnlyItsConnectionsCode_data();
+    void pairingQuestionShowsOnlyItsConnectionsCode();
     void knownPartnerGetsChangesMadeDuringItsLastExchange();
     void attachmentsTravelBothWays();
     void splitAndJoinedCommands();
     void exchangeNeedsGetSyncOnItsConnection();
     void oversizedInputClosesTheConnection_data();
     void oversizedInputClosesTheConnection();
+    void pushedEntitiesAreNotExpanded();
     void endedConnectionsReloadAndAreFreed();
+    void peersThatNeverReadAreDropped();
     void silentPhoneBlocksNothing();
+    void shutDownEndsEveryConnection();
 
 private:
     quint16 port() const { return m_server->serverPort(); }
@@ -183,9 +227,7 @@ void TestSyncServer::getSyncPartnerName_data()
     QTest::addColumn<QString>("partner");
     QTest::addColumn<bool>("asks");
 
-    QTest::newRow("no name, fresh server: the unnamed partner is new") << QString() << QByteArray("+GET SYNC\n") << ""
-                                                                       << true;
-    QTest::newRow("no name: the last partner stays") << "phone" << QByteArray("+GET SYNC\n") << "phone" << false;
+    QTest::newRow("known partner") << QString() << QByteArray("+GET SYNC phone\n") << "phone" << false;
     QTest::newRow("the tenth character is skipped") << QString() << QByteArray("+GET SYNCXphone\r\n") << "phone"
                                                     << false;
     QTest::newRow("UTF-8 name") << QString() << QByteArray("+GET SYNC Gr\xc3\xbcn\n") << QString::fromUtf8("Gr\xc3\xbcn")
@@ -211,6 +253,69 @@ void TestSyncServer::getSyncPartnerName()
     }
     QVERIFY(read(phone.takeUntil("\n-GET SYNC\n").chopped(11)).ok);
     QCOMPARE(m_server->syncPartner(), partner);
+}
+
+void TestSyncServer::getSyncWithoutPartnerNameIsRefused_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::newRow("no name") << QByteArray("+GET SYNC\n");
+    QTest::newRow("blank name") << QByteArray("+GET SYNC   \r\n");
+    QTest::newRow("name longer than the book holds")
+        << "+GET SYNC " + QByteArray(SyncServer::maxPartnerNameLength + 1, 'p') + "\n";
+}
+
+// After a real phone synced, a request without a usable name is no partner the user accepted: it
+// gets nothing, and what it pushes is not applied.
+void TestSyncServer::getSyncWithoutPartnerNameIsRefused()
+{
+    QFETCH(QByteArray, line);
+    recordSync("phone", kLongAgo);
+    run("insert into aiitems (uid, name) values ('T1', 'Desk task')");
+    syncingPhone("phone");
+
+    Phone stranger(port());
+    stranger.send(line + "+PUSH SYNC\n<SYNC><DELETE><aiitems><RECORD uid=\"T1\"/></aiitems></DELETE>"
+                         "<INSERT_UPDATE><aiitems><RECORD uid=\"T2\" name=\"Planted\"/></aiitems></INSERT_UPDATE></SYNC>\n"
+                         "-PUSH SYNC\n");
+    QVERIFY(stranger.closedByDesktop());
+    QVERIFY2(stranger.received.isEmpty(), stranger.received.left(200).constData());
+    QVERIFY(!m_server->alertViewer()->isAsking());
+    QCOMPARE(tasks(), QStringList{ "T1|Desk task|<null>|<null>" });
+    QCOMPARE(TestDatabase::count("aisync"), 1);
+}
+
+void TestSyncServer::pairingQuestionShowsOnlyItsConnectionsCode_data()
+{
+    QTest::addColumn<bool>("phoneLeavesFirst");
+    QTest::newRow("the phone that drew the code left") << true;
+    QTest::newRow("the phone that drew the code was replaced") << false;
+}
+
+// A stranger that never sent "+FIRST SYNC" is asked about without a code: the code on screen
+// belongs to another connection and would vouch for it.
+void TestSyncServer::pairingQuestionShowsOnlyItsConnectionsCode()
+{
+    QFETCH(bool, phoneLeavesFirst);
+    auto phone = std::make_unique<Phone>(port());
+    phone->send("+FIRST SYNC\n");
+    QTRY_COMPARE(phone->received.count('\n'), 2);
+    const QByteArray code = phone->takeUntil("\n").mid(13, 4);
+    QVERIFY2(QRegularExpression("^\\d{4}$").match(QString::fromLatin1(code)).hasMatch(), code.constData());
+    if (phoneLeavesFirst) {
+        phone->socket.disconnectFromHost();
+        QTRY_VERIFY(m_server->findChildren<QTcpSocket *>().isEmpty());
+    }
+
+    Phone stranger(port());
+    stranger.send("+GET SYNC stranger\n");
+    AIAlertViewer *alert = m_server->alertViewer();
+    QTRY_VERIFY(alert->isAsking());
+    QVERIFY(alertMessage(alert).contains("\"stranger\""));
+    QVERIFY2(!alertMessage(alert).contains(QString::fromLatin1(code)), qPrintable(alertMessage(alert)));
+    QVERIFY(!alertMessage(alert).contains("Confirmation code"));
+    alert->answerQuestion(false);
+    QVERIFY(stranger.closedByDesktop());
+    QVERIFY(stranger.received.isEmpty());
 }
 
 void TestSyncServer::knownPartnerGetsChangesMadeDuringItsLastExchange()
@@ -337,6 +442,22 @@ void TestSyncServer::oversizedInputClosesTheConnection()
              QString::fromLatin1(kLongAgo));
 }
 
+// Internal entities would be expanded by the parser without bound: a few kilobytes became a title
+// of hundreds of megabytes. The document is refused whole; the exchange goes on.
+void TestSyncServer::pushedEntitiesAreNotExpanded()
+{
+    recordSync("phone", kLongAgo);
+    std::unique_ptr<Phone> phone = syncingPhone("phone");
+    const QByteArray references = QByteArray("&e;").repeated(2000);
+    phone->send("+PUSH SYNC\n<!DOCTYPE SYNC [<!ENTITY e \"" + QByteArray(4000, 'x') + "\">]>\n"
+                "<SYNC><INSERT_UPDATE><aiitems><RECORD uid=\"T2\" name=\"" + references + "\"/></aiitems>"
+                "</INSERT_UPDATE></SYNC>\n-PUSH SYNC\n");
+    QCOMPARE(phone->takeUntil("\n"), QByteArray("-REQUEST ATTACHMENTS\n"));
+    QCOMPARE(tasks(), QStringList());
+    QCOMPARE(TestDatabase::value("select lastsync from aisync where syncpartner='phone'").toString(),
+             QString::fromLatin1(kLongAgo));
+}
+
 void TestSyncServer::endedConnectionsReloadAndAreFreed()
 {
     recordSync("phone", kLongAgo);
@@ -375,6 +496,56 @@ void TestSyncServer::silentPhoneBlocksNothing()
     std::unique_ptr<Phone> other = syncingPhone("phone");
     QCOMPARE(connected.count(), 2);
     QVERIFY(silent.closedByDesktop());
+}
+
+// Phones that fetch a large document and never read it: each newer connection ends the one
+// before, whose answer can then wait only so long, and only so many wait at once.
+void TestSyncServer::peersThatNeverReadAreDropped()
+{
+    recordSync("phone", kLongAgo);
+    // Far more than the system's socket buffers take on the way (4 MB here).
+    run("insert into aiitems (uid, name, comment) values ('T1', 'Big', ?)", { QString(6 * 1024 * 1024, QLatin1Char('n')) });
+    logChange("INSERT", "aiitems", "T1", "2024-02-01 00:00:00 +0000");
+    m_server->setDrainLimits(2000, 2);
+    const auto servedAndStuck = [this]() {
+        const QList<QTcpSocket *> sockets = m_server->findChildren<QTcpSocket *>();
+        return std::any_of(sockets.cbegin(), sockets.cend(), [](QTcpSocket *socket) {
+            return socket->state() == QAbstractSocket::ConnectedState && socket->bytesToWrite() > 0;
+        });
+    };
+    const auto waiting = [this]() {
+        int count = 0;
+        for (QTcpSocket *socket : m_server->findChildren<QTcpSocket *>())
+            count += socket->state() == QAbstractSocket::ClosingState;
+        return count;
+    };
+
+    QSignalSpy connected(m_server.get(), &QTcpServer::newConnection);
+    std::vector<NonReadingPhone> phones(5);
+    for (std::size_t i = 0; i < phones.size(); ++i) {
+        QVERIFY(phones[i].connectTo(port()));
+        QTRY_COMPARE(connected.count(), int(i) + 1);
+        phones[i].send("+GET SYNC phone\n");
+        // Served: the answer is stuck on its way.
+        QTRY_VERIFY(servedAndStuck());
+        QCOMPARE(waiting(), std::min<int>(int(i), 2));
+        QTRY_VERIFY(m_server->findChildren<QTcpSocket *>().size() <= 3);
+    }
+    // Past the wait, only the served connection is left.
+    QTRY_COMPARE_WITH_TIMEOUT(m_server->findChildren<QTcpSocket *>().size(), 1, 10000);
+}
+
+void TestSyncServer::shutDownEndsEveryConnection()
+{
+    recordSync("phone", kLongAgo);
+    std::unique_ptr<Phone> phone = syncingPhone("phone");
+    m_server->shutDown();
+    QVERIFY(!m_server->isListening());
+    phone->send("+PUSH SYNC\n" + pushedTask("T2", "after off") + "-PUSH SYNC\n");
+    QVERIFY(phone->closedByDesktop());
+    QVERIFY(phone->received.isEmpty());
+    QCOMPARE(tasks(), QStringList());
+    QTRY_VERIFY(m_server->findChildren<QTcpSocket *>().isEmpty());
 }
 
 PLUMDECK_TEST_MAIN(TestSyncServer)

@@ -3,6 +3,7 @@
 #include "testenvironment.h"
 
 #include "xaexportmanager.h"
+#include "xamessagebox.h"
 #include "xasendmessage.h"
 
 #include <QDesktopServices>
@@ -231,16 +232,33 @@ void TestListOutput::unwritableReportFolderOpensNothing()
 {
     QVERIFY(show("P1"));
     QTemporaryDir folder;
-    // A folder not there yet is made; one that cannot be made gets nothing and opens nothing.
+    QStringList shown;
+    XAMessageBox::setAnswerer([&shown](XAMessageBox *box) {
+        shown << box->text() << box->informativeText();
+        return int(XAMessageBox::Confirmed);
+    });
+    // A folder not there yet is made; one that cannot be made gets nothing, opens nothing and is
+    // reported with its reason, the report manager staying open for another folder.
     dock()->exportWithTemplateRequested(kTemplate, folder.filePath("reports"));
     QCOMPARE(QDir(folder.filePath("reports")).entryList(QDir::Files).size(), 1);
+    QVERIFY(shown.isEmpty());
     m_opened.clear();
     QFile blocker(folder.filePath("file"));
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    dock()->exportWithTemplateRequested(kTemplate, folder.filePath("file/reports"));
+    dock()->exportWithManager();
+    QPointer<XAExportManager> manager = dock()->exportManager();
+    QVERIFY(ReportManagerRun::isOpen(manager));
+    manager->setExportPath(folder.filePath("file/reports"));
+    manager->exportList();
+    XAMessageBox::setAnswerer(nullptr);
     QVERIFY(m_opened.isEmpty());
     QVERIFY(!QFileInfo::exists(folder.filePath("file/reports")));
+    QCOMPARE(shown.size(), 2);
+    QCOMPARE(shown.first(), QStringLiteral("The report could not be saved."));
+    QVERIFY2(shown.last().contains(QStringLiteral("could not be made")), qPrintable(shown.last()));
+    QVERIFY(ReportManagerRun::isOpen(manager));
+    manager->reject();
 }
 
 // The report manager's Create Report writes the report of the list shown with the first included

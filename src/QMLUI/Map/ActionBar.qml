@@ -17,6 +17,9 @@ Item {
     property int cloudSyncStatus: -1
     property int cloudSyncPushBacklog: 0
     property int cloudSyncPullBacklog: 0
+    // What the cloud sync reports, one line each (a failure being retried, changes waiting or
+    // refused); empty while it works.
+    property string cloudSyncProblem: ""
     property int floatingButtonLeftInset: 0
     property int floatingButtonRightInset: 0
     property bool showFloatingButtonAdditions: true
@@ -297,6 +300,35 @@ Item {
             }
         }
 
+        // The first line of the sync report beside the cloud button, as much of it as fits before
+        // the task buttons; the pop-over shows all of it.
+        Text {
+            id: cloudSyncProblemLabel
+            objectName: "cloudSyncProblemLabel"
+            readonly property real leftLimit: (duplicateButton.visible ? duplicateButton.x + duplicateButton.width
+                                                                        : privateCloudStatusRect.x + privateCloudStatusRect.width)
+                                              + 6 * barLayoutItem.pixelScaleFactor
+            anchors.right: privateCloudButtonRow.left
+            anchors.rightMargin: 2 * barLayoutItem.pixelScaleFactor
+            anchors.verticalCenter: parent.verticalCenter
+            width: Math.max(0, Math.min(implicitWidth, privateCloudButtonRow.x - anchors.rightMargin - leftLimit))
+            visible: barLayoutItem.cloudSyncProblem !== "" && privateCloudButtonRow.visible
+                     && width >= 60 * barLayoutItem.pixelScaleFactor
+            text: barLayoutItem.cloudSyncProblem.split("\n")[0]
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            maximumLineCount: 1
+            font: XATheme.lightFont(11 * barLayoutItem.pixelScaleFactor)
+            color: "#c1403d"
+            renderType: barLayoutItem._globalFontRenderType
+
+            MouseArea {
+                objectName: "cloudSyncProblemMouseArea"
+                anchors.fill: parent
+                onClicked: barLayoutItem.showCloudLoginPopover()
+            }
+        }
+
         // Hidden as a whole once it would reach the Add Subtask button, shown or not.
         Row {
             id: privateCloudButtonRow
@@ -331,6 +363,18 @@ Item {
                 image: (barLayoutItem.darkColorMode ? barLayoutItem._darkIcons : barLayoutItem._whiteIcons) + "769-male"
                        + barLayoutItem.imageSizeTag + barLayoutItem.hidpi + ".png"
                 onButtonPressed: barLayoutItem.showCloudLoginPicker()
+
+                Rectangle {
+                    objectName: "cloudSyncProblemBadge"
+                    anchors.top: parent.top
+                    anchors.right: parent.right
+                    anchors.margins: 3 * barLayoutItem.pixelScaleFactor
+                    width: 8 * barLayoutItem.pixelScaleFactor
+                    height: width
+                    radius: width / 2
+                    color: "#c1403d"
+                    visible: barLayoutItem.cloudSyncProblem !== ""
+                }
             }
         }
     }

@@ -529,6 +529,7 @@ Item {
         picker.taskByMailAddress = Qt.binding(function() { return QtCloudLoginHandler.taskByMailAddress })
         picker.invitationModel = Qt.binding(function() { return QtCloudLoginHandler.invitationModel })
         picker.activityModel = Qt.binding(function() { return QtCloudLoginHandler.activityModel })
+        picker.syncStatusText = Qt.binding(function() { return mapExtActionBar.cloudSyncProblem })
         picker.showPage("DEFAULT")
         picker.visible = true
         QtCloudLoginHandler.setInvitationModelNeedsRefresh()
@@ -3283,6 +3284,10 @@ Item {
                     showHandle: platformOS_ === "osx"
                     positioningTarget: mapLayoutItem
                     onInviteButtonPressed: QtCloudLoginHandler.inviteButtonPressed(name, email, memberType)
+                    onSignInRequested: {
+                        visible = false
+                        showCloudLoginPicker_()
+                    }
                 }
             }
         }

@@ -27,6 +27,17 @@ Item {
     anchors.left: parent.left
     anchors.right: parent.right
 
+    // Ends an edit still open in the field, storing what was typed.
+    function commitEdit() {
+        if (rowInput.isEditing || rowInput.isModified)
+            rowInput.endEdit(true)
+    }
+
+    // Shows the stored value again: nothing typed for another context stays in the field.
+    function showStoredValue() {
+        rowInput.endEdit(false)
+    }
+
     function commit(title) {
         if (logCommit)
             console.debug("MapExtContextSettingsInspector inTitleUpdated " + title)

@@ -88,6 +88,25 @@ Rectangle {
             extInspectorTitleInput.endEdit(true)
     }
 
+    function _fieldRows() {
+        var rows = []
+        var children = extInspectorTaskDetailsScrollArea.children
+        for (var i = 0; i < children.length; ++i) {
+            if (typeof children[i].commitEdit === "function")
+                rows.push(children[i])
+        }
+        return rows
+    }
+
+    // Stores what the title and the fields hold typed, for the context the panel was filled with;
+    // the controller asks before it fills the panel for another context or hides it.
+    function commitOpenEdits() {
+        extInspectorTitleInput.endEdit(true)
+        var rows = _fieldRows()
+        for (var i = 0; i < rows.length; ++i)
+            rows[i].commitEdit()
+    }
+
     // The steps of every value control: end edits and close the map's pickers, write unless the
     // controller is filling, then show the choice.
     function _storeChoice(control, property, value, store) {
@@ -147,6 +166,9 @@ Rectangle {
         if (contextUID !== _filledContextUID) {
             _filledContextUID = contextUID
             extInspectorHeader.forceActiveFocus()
+            var rows = _fieldRows()
+            for (var i = 0; i < rows.length; ++i)
+                rows[i].showStoredValue()
         }
     }
 

@@ -157,6 +157,8 @@ Item {
     onItemDurationInMinutesChanged: updateDurationPicker(itemDurationInMinutes)
     onProtectionLevelChanged: updateProtectionPicker(protectionLevel)
     onItemProjectUIDChanged: updateProjectPicker(itemProjectUID)
+    // A value list opened for one task is closed when another is loaded: its pick would reach that one.
+    onItemUIDChanged: hideAllPicker()
 
     onUseInPlacePickersChanged: {
         console.debug("MapExtInspector onUseInPlacePickersChanged " + useInPlacePickers)
@@ -222,6 +224,18 @@ Item {
         addAttachmentActionPicker.visible = false
         extInspectorReviewDateInPlacePicker.hidePicker()
         extInspectorDurationInPlacePickerSelector.hidePicker()
+    }
+
+    // The weekday (0 Sunday) a new weekly rule starts on: that of the task's review date, else of
+    // its start or due date, else today's.
+    function repeatFirstWeekday() {
+        if (itemReviewSQLDTS !== "")
+            return new Date(itemReviewYear, itemReviewMonth - 1, itemReviewDay, 12).getDay()
+        if (itemStartSQLDTS !== "")
+            return new Date(itemStartYear, itemStartMonth, itemStartDay, 12).getDay()
+        if (itemEndSQLDTS !== "")
+            return new Date(itemEndYear, itemEndMonth, itemEndDay, 12).getDay()
+        return -1
     }
 
     function editTitle() {
@@ -489,7 +503,7 @@ Item {
                             if (inPlacePickerActive === 0)
                                 positionDateEditor()
                             else
-                                extInspectorRepeatInPlacePicker.dtsRepeatString = itemRepeatPattern
+                                extInspectorRepeatInPlacePicker.showRule(itemRepeatPattern)
                         }
                     }
 
@@ -548,7 +562,7 @@ Item {
                             extInspectorScrollView.autoScrollToTop(extInspectorReviewDate)
                         }
                         if (inPlacePickerVisible)
-                            extInspectorRepeatInPlacePicker.dtsRepeatString = itemRepeatPattern
+                            extInspectorRepeatInPlacePicker.showRule(itemRepeatPattern)
                     }
 
                     Item {
@@ -744,6 +758,7 @@ Item {
                         anchors.bottom: parent.bottom
                         anchors.bottomMargin: 1
                         visible: extInspectorReviewDate.inPlacePickerVisible && extInspectorReviewDate.inPlacePickerActive === 1
+                        firstWeekday: mapExtInspector.repeatFirstWeekday()
                         pixelScaleFactor: mapExtInspector.pixelScaleFactor
                         labelFontSize: mapExtInspector.labelFontSize
                         color: "transparent"
@@ -860,7 +875,8 @@ Item {
                             height: pickerButtonSize
                             radius: pickerButtonRadius
                             color: "#4d9adf"
-                            visible: itemHasNote
+                            // A task the user may not change keeps its note: nothing to clear.
+                            visible: itemHasNote && !itemIsReadOnly
                             Text {
                                 anchors.centerIn: parent
                                 color: "white"
@@ -2244,6 +2260,17 @@ Item {
                     height: inPlacePickerVisible ? labelLineHeight + 220 * pixelScaleFactor : labelLineHeight
 
                     property bool inPlacePickerVisible: false
+                    // The task the open list was filtered for: another task starts unfiltered.
+                    property string _listTaskUID: ""
+
+                    function _reloadList() {
+                        if (_listTaskUID === itemUID) {
+                            extInspectorProjectInPlacePickerSelector.reloadForCurrentFilter()
+                        } else {
+                            _listTaskUID = itemUID
+                            extInspectorProjectInPlacePickerSelector.resetFilterAndReload()
+                        }
+                    }
 
                     function initFromValues() {
                         extInspectorProjectLabel.showsValue = itemProjectUID !== ""
@@ -2251,7 +2278,7 @@ Item {
                         if (itemIsReadOnly)
                             inPlacePickerVisible = false
                         if (inPlacePickerVisible)
-                            QtHandler.resetProjectModelForSelector("extInspectorProjectInPlacePickerSelector")
+                            _reloadList()
                     }
 
                     function pickerClicked() {
@@ -2263,7 +2290,8 @@ Item {
                         console.debug("TOGGLE Project TUMBLER")
                         inPlacePickerVisible = !inPlacePickerVisible
                         if (inPlacePickerVisible) {
-                            QtHandler.resetProjectModelForSelector("extInspectorProjectInPlacePickerSelector")
+                            _listTaskUID = itemUID
+                            extInspectorProjectInPlacePickerSelector.resetFilterAndReload()
                             extInspectorScrollView.autoScrollToTop(extInspectorProject)
                         }
                     }

@@ -102,6 +102,11 @@ Rectangle {
             extInspectorTitleInput.endEdit(true)
     }
     function activateFirstInputOnPanel() {}
+    // Stores a title still being typed, for the project the panel was filled with; the controller
+    // asks before it fills the panel for another project or hides it.
+    function commitOpenEdits() {
+        extInspectorTitleInput.endEdit(true)
+    }
 
     function _backgroundPressed() {
         QtHandler.saveCachedUpdate()
@@ -190,6 +195,9 @@ Rectangle {
     function initUIFromValues() {
         console.debug("mapExtProjectSettingsInspector initUIFromValues: " + projectRunStatus)
 
+        // Nothing typed for another project stays in the title.
+        if (projectUID !== _filledProjectUID)
+            extInspectorTitleInput.endEdit(false)
         extInspectorTitleInput.itemTitle = projectTitle
         extInspectorTitleInput.defaultText = projectTitle
         extInspectorTitleInput.itemIsFlagged = (projectIsFlagged & 1) === 1

@@ -75,10 +75,15 @@ Item {
         searchFieldInput.forceActiveFocus()
     }
 
-    function clearSearch() {
+    // Empties and closes the field; the controller's next reload shows the list without search.
+    function dropSearch() {
         searchFieldInput.text = ""
         searchFieldInput.enabled = false
         searchFieldInput.visible = false
+    }
+
+    function clearSearch() {
+        dropSearch()
         QtHandler.resetSearch()
     }
 

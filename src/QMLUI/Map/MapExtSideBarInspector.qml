@@ -32,6 +32,7 @@ MapExtInspector {
         var picker = makeLatePicker_(taskRepeatPickerLoader_)
         picker.dtsrepeat = itemRepeatPattern
         picker.dtsrepeathr = itemRepeatReviewDTS
+        picker.firstWeekday = repeatFirstWeekday()
         picker.initFromPattern()
         picker.visible = true
     }
@@ -40,6 +41,7 @@ MapExtInspector {
         if (!pickerShown_(taskRepeatPicker))
             return
         taskRepeatPicker.dtsrepeat = newPattern
+        taskRepeatPicker.firstWeekday = repeatFirstWeekday()
         taskRepeatPicker.initFromPattern()
     }
     onUpdateRepeatInfo: {

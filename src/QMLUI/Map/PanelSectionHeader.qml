@@ -21,12 +21,17 @@ Rectangle {
     // The information row indents and wraps its text (PanelSectionInfo).
     property int _labelIndent: 0
     property int _labelWrapMode: Text.NoWrap
-    // A row of several lines is that many lines high and shows no more (SettingsOptionSectionLabel).
+    // A row of several lines is that many lines high and shows no more.
     property int _labelLines: 0
+    // A notice (SettingsOptionSectionLabel): at least _labelLines high, and higher where its text
+    // wraps to more lines, so the whole text shows.
+    property bool _labelGrows: false
 
     color: "transparent"
     width: parent ? parent.width : 0
-    height: compactLineHeight * Math.max(1, _labelLines)
+    height: _labelGrows ? Math.max(compactLineHeight * Math.max(1, _labelLines),
+                                   Math.ceil(settingsLabelTitle.implicitHeight) + 12 * pixelScaleFactor)
+                        : compactLineHeight * Math.max(1, _labelLines)
 
     MouseArea {
         anchors.fill: parent
@@ -60,7 +65,8 @@ Rectangle {
             textFormat: Text.PlainText
             font: settingsMenuOption.labelFont
             wrapMode: settingsMenuOption._labelWrapMode
-            maximumLineCount: settingsMenuOption._labelLines > 0 ? settingsMenuOption._labelLines : 2147483647
+            maximumLineCount: settingsMenuOption._labelLines > 0 && !settingsMenuOption._labelGrows
+                              ? settingsMenuOption._labelLines : 2147483647
             verticalAlignment: Text.AlignVCenter
             horizontalAlignment: Text.AlignLeft
         }

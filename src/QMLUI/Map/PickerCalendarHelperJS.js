@@ -92,12 +92,30 @@ function _composedDay() {
     return day < 1 ? 1 : day
 }
 
-// The offset of the moment named, so a date past a daylight-saving change carries its own.
+// The offset of the moment named, so a date past a daylight-saving change carries its own; UTC
+// itself is "+0000".
 function _offsetSuffix(moment) {
-    var offset = moment.getTimezoneOffset()
-    var sign = offset < 0 ? " +" : " -"
+    var offset = -moment.getTimezoneOffset()
+    var sign = offset < 0 ? " -" : " +"
     var magnitude = Math.abs(offset)
     return sign + zeroPad(Math.floor(magnitude / 60), 2) + zeroPad(magnitude % 60, 2)
+}
+
+// The local moment of a wall-clock time. One the clock skips (a daylight-saving gap) moves forward
+// by the gap, 02:30 to 03:30, as the native side does; the script's Date alone may step back.
+function localMoment(year, month, day, hours, minutes, seconds) {
+    var moment = new Date(year, month - 1, day, hours, minutes, seconds)
+    var asked = Date.UTC(year, month - 1, day, hours, minutes, seconds)
+    var got = Date.UTC(moment.getFullYear(), moment.getMonth(), moment.getDate(), moment.getHours(),
+                       moment.getMinutes(), moment.getSeconds())
+    return asked > got ? new Date(moment.getTime() + asked - got) : moment
+}
+
+// The text of a local moment, "yyyy-MM-dd HH:mm:ss +hhmm", with the offset it has.
+function textOfMoment(moment) {
+    return zeroPad(moment.getFullYear(), 4) + "-" + zeroPad(moment.getMonth() + 1, 2) + "-"
+            + zeroPad(moment.getDate(), 2) + " " + zeroPad(moment.getHours(), 2) + ":"
+            + zeroPad(moment.getMinutes(), 2) + ":" + zeroPad(moment.getSeconds(), 2) + _offsetSuffix(moment)
 }
 
 function _hoursOf(time) {
@@ -112,26 +130,28 @@ function _minutesOf(time) {
 
 // Date part, time part and offset of the selection with the given time of day.
 function _compose(hours, minutes) {
-    var year = pickerCalendar.displayYear
-    var month = pickerCalendar.displayMonth
-    var day = _composedDay()
-    var moment = new Date(year, month - 1, day, hours, minutes, 0)
-    return zeroPad(year, 4) + "-" + zeroPad(month, 2) + "-" + zeroPad(day, 2)
-            + " " + zeroPad(hours, 2) + ":" + zeroPad(minutes, 2) + ":00" + _offsetSuffix(moment)
+    return textOfMoment(localMoment(pickerCalendar.displayYear, pickerCalendar.displayMonth, _composedDay(), hours,
+                                    minutes, 0))
+}
+
+// The chosen time of day; midnight (no time) while none is chosen.
+function _composeChosen() {
+    var withTime = timePicker.enabled
+    return _compose(withTime ? _hoursOf(pickerCalendar.theTime) : 0, withTime ? _minutesOf(pickerCalendar.theTime) : 0)
 }
 
 function composeSQLDTSFromSelection() {
     if (!pickerCalendar.enabled)
         return ""
     if (pickerCalendar.pickerType_ === 0)
-        return _compose(_hoursOf(pickerCalendar.theTime), _minutesOf(pickerCalendar.theTime))
+        return _composeChosen()
     return _compose(9, 0)
 }
 
 function composeDTSFromSelection() {
     if (!pickerCalendar.enabled)
         return ""
-    var text = _compose(_hoursOf(pickerCalendar.theTime), _minutesOf(pickerCalendar.theTime))
+    var text = _composeChosen()
     return pickerCalendar.pickerType_ === 0 ? text : text.substring(0, 10)
 }
 
@@ -287,6 +307,9 @@ function setDatePickerFromString(text) {
         timePicker.enabled = !(f.hours === 0 && f.minutes === 0 && f.seconds === 0)
     }
     setDatePicker(d)
+    // No time chosen yet: a click on an hour or a minute sets that alone, never the present minute.
+    if (!timePicker.enabled)
+        pickerCalendar.theTime = "00:00:00"
 }
 
 function doOp(opcode, operation) {

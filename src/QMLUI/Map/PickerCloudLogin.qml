@@ -21,6 +21,10 @@ PopOver4Picker {
     property bool signatureBackEnabled: false
     property string signatureBackToPage_: "DEFAULT"
     property string lastPage_: "DEFAULT"
+    // A log-in is on its way: the handler's answer to it is a failure that stays, not a passing note.
+    property bool loginPending_: false
+    // What the cloud sync reports (failures, changes waiting or refused); empty while it works.
+    property string syncStatusText: ""
 
     readonly property bool mobile_: _os === "ios" || _os === "android"
     property font signatureFont: XATheme.lightFont(15 * pixelScaleFactor)
@@ -125,6 +129,7 @@ PopOver4Picker {
         }
         inputAlertRect.visible = false
         loginButton.showProgressIndicator = true
+        loginPending_ = true
         loginButtonPressed(inputEmailTextField.text, inputPasswordTextField.text)
     }
 
@@ -194,12 +199,18 @@ PopOver4Picker {
         }
         inputAlertRect.text = baseLoginMessage
         inputAlertRect.visible = true
-        if (!inputAlertRectTimer.running)
+        if (loginPending_) {
+            // Stays until the next attempt or something else hides the banner.
+            loginPending_ = false
+            inputAlertRectTimer.stop()
+        } else if (!inputAlertRectTimer.running) {
             inputAlertRectTimer.start()
+        }
         stopProgress_()
     }
     onBaseTokenChanged: {
         if (baseToken.length > 0) {
+            loginPending_ = false
             inputAlertRect.visible = false
             stopProgress_()
         }
@@ -717,7 +728,7 @@ PopOver4Picker {
                             anchors.top: parent.top
                             anchors.left: parent.left
                             anchors.right: parent.right
-                            anchors.bottom: statusTaskByMailButton.top
+                            anchors.bottom: syncStatusLabel.top
                             anchors.bottomMargin: 8 * pickerCloudLogin.pixelScaleFactor
                             visible: statusPageSegmentedButton_.segmentSelected === 0
 
@@ -754,7 +765,7 @@ PopOver4Picker {
                             anchors.top: parent.top
                             anchors.left: parent.left
                             anchors.right: parent.right
-                            anchors.bottom: statusTaskByMailButton.top
+                            anchors.bottom: syncStatusLabel.top
                             anchors.bottomMargin: 8 * pickerCloudLogin.pixelScaleFactor
                             visible: statusPageSegmentedButton_.segmentSelected === 1
 
@@ -779,6 +790,24 @@ PopOver4Picker {
                                     }
                                 }
                             }
+                        }
+
+                        Text {
+                            id: syncStatusLabel
+                            objectName: "syncStatusLabel"
+                            anchors.bottom: statusTaskByMailButton.top
+                            anchors.bottomMargin: (visible ? 8 : 0) * pickerCloudLogin.pixelScaleFactor
+                            anchors.left: parent.left
+                            anchors.right: parent.right
+                            height: visible ? implicitHeight : 0
+                            visible: pickerCloudLogin.syncStatusText !== ""
+                            text: pickerCloudLogin.syncStatusText
+                            textFormat: Text.PlainText
+                            wrapMode: Text.Wrap
+                            maximumLineCount: 5
+                            font: pickerCloudLogin.messageFont
+                            color: pickerCloudLogin.alertColor
+                            renderType: pickerCloudLogin.fontRenderType
                         }
 
                         PickerCloudLink {
@@ -830,7 +859,10 @@ PopOver4Picker {
                 anchors.leftMargin: 9 * pickerCloudLogin.pixelScaleFactor
                 anchors.right: parent.right
                 anchors.rightMargin: 9 * pickerCloudLogin.pixelScaleFactor
-                height: 20 * pickerCloudLogin.pixelScaleFactor
+                // A message that wraps grows the banner upwards: all of it is read.
+                height: inputAlertRectText.lineCount > 1
+                        ? inputAlertRectText.contentHeight + 6 * pickerCloudLogin.pixelScaleFactor
+                        : 20 * pickerCloudLogin.pixelScaleFactor
                 color: "#B12B2E"
                 border.width: 1
                 border.color: "white"

@@ -32,6 +32,8 @@ PopOver4Picker {
     property color memberTypeColorDeselected: "#f8f8f8"
 
     signal inviteButtonPressed(string name, string email, int memberType)
+    // The "not logged in" page's button: the host opens the sign-in.
+    signal signInRequested()
 
     function showPage(page) {
         signatureBackEnabled = false
@@ -351,20 +353,45 @@ PopOver4Picker {
                     renderType: pickerCloudShare.fontRenderType
                 }
 
-                Text {
+                Item {
                     id: page4
                     objectName: "page4"
                     anchors.fill: parent
                     visible: false
-                    textFormat: Text.StyledText
-                    text: qsTr("<b>NOT LOGGED IN</b><br/>You can only share lists<br/>with Brindlewax NIMBO5.<br/>Please log in first.")
-                    font: pickerCloudShare.messageFont
-                    color: "black"
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                    wrapMode: Text.WordWrap
-                    clip: true
-                    renderType: pickerCloudShare.fontRenderType
+
+                    Text {
+                        objectName: "notLoggedInText"
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        anchors.top: parent.top
+                        anchors.bottom: signInButton.top
+                        textFormat: Text.StyledText
+                        text: qsTr("<b>NOT LOGGED IN</b><br/>You can only share lists<br/>with Brindlewax NIMBO5.<br/>Please log in first.")
+                        font: pickerCloudShare.messageFont
+                        color: "black"
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        wrapMode: Text.WordWrap
+                        clip: true
+                        renderType: pickerCloudShare.fontRenderType
+                    }
+                    // The sign-in is offered where it is asked for.
+                    PickerCloudButton {
+                        id: signInButton
+                        objectName: "signInButton"
+                        anchors.bottom: parent.bottom
+                        anchors.bottomMargin: 4 * pickerCloudShare.pixelScaleFactor
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        height: 42 * pickerCloudShare.pixelScaleFactor
+                        pixelScaleFactor: pickerCloudShare.pixelScaleFactor
+                        text: qsTr("LOG IN")
+                        labelColor: "white"
+                        labelFont: pickerCloudShare.buttonFont
+                        renderType: pickerCloudShare.fontRenderType
+                        radius: pickerCloudShare.buttonRadius
+                        onTriggered: pickerCloudShare.signInRequested()
+                    }
                 }
             }
 

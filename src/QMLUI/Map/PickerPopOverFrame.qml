@@ -124,7 +124,11 @@ PopOver4Picker {
                 objectName: "footerLabel"
                 readonly property bool _stopsAtRemove: pickerFrame.footerTextAlignment === Text.AlignLeft
                                                        && removeLabel.visible
-                anchors.left: parent.left
+                readonly property bool _startsAfterSet: pickerFrame.footerTextAlignment === Text.AlignLeft
+                                                        && setLabel.visible
+                anchors.left: _startsAfterSet ? setLabel.right : parent.left
+                anchors.leftMargin: _startsAfterSet ? 8 * pickerFrame.pixelScaleFactor : 0
+                anchors.rightMargin: _stopsAtRemove ? 8 * pickerFrame.pixelScaleFactor : 0
                 anchors.right: _stopsAtRemove ? removeLabel.left : parent.right
                 anchors.top: parent.top
                 anchors.bottom: parent.bottom

@@ -36,10 +36,17 @@ Rectangle {
     focus: true
     Keys.forwardTo: [filterBarFrame.field]
 
-    // Rebuilds the list unfiltered; the field keeps its text until the next edit.
+    // Empties the field and lists every project again: the field never shows a filter the list
+    // does not apply.
     function resetFilterAndReload() {
+        filterBarFrame.text = ""
         filterBarFrame.cancelPendingReload()
         QtHandler.resetProjectModelForSelector(objectName)
+    }
+
+    // Reads the list again with the filter the field shows.
+    function reloadForCurrentFilter() {
+        _reloadForFilter()
     }
 
     function _reloadForFilter() {

@@ -1,35 +1,34 @@
 import QtQuick 2.15
 
-// The repeat rule of the inspected task in a pop-over. Every edit is written through at once; the
-// footer shows the rule in words as the host passes it back.
+// The repeat rule of the inspected task in a pop-over. The editor's tabs and fields only compose
+// a rule; Set stores it and Remove clears it. The footer shows the stored rule in words as the
+// host passes it back.
 PickerPopOverFrame {
     id: pickerRepeat
 
-    // The rule as last given by the host or last sent from the editor; empty for none.
+    // The rule as last given by the host; empty for none.
     property string dtsrepeat: ""
     property string dtsrepeathr: ""
+    // The weekday (0 Sunday) a new weekly rule starts on: that of the task's date; -1 for today.
+    property alias firstWeekday: xaqmlrepeatdatepicker.firstWeekday
 
     function initFromPattern() {
         console.debug("PickerRepeat initFromPattern: " + dtsrepeat)
-        xaqmlrepeatdatepicker.dtsRepeatString = dtsrepeat
+        xaqmlrepeatdatepicker.showRule(dtsrepeat)
     }
 
     // A rule that names no day yet (a weekly rule without weekday, a monthly or yearly one without
-    // its day) is not written: the task keeps its last rule until the choice is whole.
-    function doOp(newRepeatString) {
-        if (!xaqmlrepeatdatepicker._ruleComplete(newRepeatString)) {
-            console.debug("PickerRepeat doOp: rule not complete, nothing sent " + newRepeatString)
-            return
-        }
-        dtsrepeat = newRepeatString
-        QtHandler.repeatStringChanged(newRepeatString)
+    // its day) is not stored: the footer says what it lacks.
+    function setRule() {
+        xaqmlrepeatdatepicker.setRule()
     }
 
-    showSetLabel: false
+    showSetLabel: true
     showRemoveLabel: dtsrepeat !== ""
     // While the rule lacks its day the footer says so in place of the stored rule.
     footerText: xaqmlrepeatdatepicker.missingChoice !== "" ? xaqmlrepeatdatepicker.missingChoice : dtsrepeathr
     footerTextAlignment: Text.AlignLeft
+    onSetClicked: setRule()
     onRemoveClicked: QtHandler.repeatStringChanged("")
 
     PickerRepeatInline {
@@ -41,6 +40,5 @@ PickerPopOverFrame {
         insetContent: false
         showInlineButtons: false
         enabled: true
-        onRepeatStringResultUpdated: pickerRepeat.doOp(dtsRepeatChanged)
     }
 }

@@ -32,6 +32,9 @@ Rectangle {
     property int repeaterTypeSegmentSelected: 0
     property int repeatInterval: 1
     property string weekdayCheckPattern: "1000000"
+    // The weekday (0 Sunday to 6 Saturday) a rule that is not weekly yet starts on when made
+    // weekly: the host's task date; -1 for today.
+    property int firstWeekday: -1
     property int monthlySegmentSelected: 1
     property int dayOfMonthCheck: 1
     property int yearlySegmentSelected: 1
@@ -126,17 +129,34 @@ Rectangle {
         return value === null ? 0 : value + 1
     }
 
-    onDtsRepeatStringChanged: {
+    // A pattern of one weekday: the first weekday, or today's.
+    function _weekdayPattern() {
+        var day = firstWeekday >= 0 && firstWeekday <= 6 ? firstWeekday : new Date().getDay()
+        return "0000000".substring(0, day) + "1" + "0000000".substring(day + 1)
+    }
+
+    // Shows a stored rule, also when it is the one shown already: what was browsed since is dropped.
+    function showRule(text) {
+        if (dtsRepeatString === text)
+            _loadRule()
+        else
+            dtsRepeatString = text
+    }
+
+    onDtsRepeatStringChanged: _loadRule()
+
+    function _loadRule() {
         var t = dtsRepeatString
-        console.debug("onDtsRepeatStringChanged")
-        console.debug(t)
+        console.debug("PickerRepeatInline load rule " + t)
         var type = 0
         if (t.length >= 3)
             type = ({ "d": 1, "w": 2, "m": 3, "y": 4 })[t.charAt(0)] || 0
         repeaterTypeSegmentSelected = type
         segmentGrid.currentIndex = type
-        if (t.length < 3)
+        if (t.length < 3) {
+            weekdayCheckPattern = _weekdayPattern()
             return
+        }
         var interval = _digitsOrNull(t.substring(1, 3))
         repeatInterval = interval === null || interval < 1 ? 1 : interval
         var kind = t.charAt(0)
@@ -144,6 +164,8 @@ Rectangle {
         // keeps the day after it in its place.
         var fields = t.split(":")
         var field = function(i, width) { return (fields[i] || "").substring(0, width) }
+        if (kind !== "w")
+            weekdayCheckPattern = _weekdayPattern()
         if (kind === "w" && t.length === 11) {
             weekdayCheckPattern = t.substring(4, 11)
         } else if (kind === "m") {
@@ -197,7 +219,7 @@ Rectangle {
         updateDtsRepeatString()
     }
 
-    function _setRule() {
+    function setRule() {
         var text = _composeRule()
         if (text === null || !_ruleComplete(text)) {
             console.debug("PickerRepeatInline: rule not complete, nothing set " + text)
@@ -721,7 +743,7 @@ Rectangle {
             }
             MouseArea {
                 anchors.fill: parent
-                onClicked: inplaceRepeatPicker._setRule()
+                onClicked: inplaceRepeatPicker.setRule()
             }
         }
     }

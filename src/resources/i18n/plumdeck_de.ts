@@ -421,6 +421,22 @@
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
+    <message>
+        <source>no report folder is chosen</source>
+        <translation>es ist kein Berichtsordner gewählt</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; could not be made</source>
+        <translation>der Ordner „%1“ konnte nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>The report could not be saved.</source>
+        <translation>Der Bericht konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be written: %2. Choose another folder.</source>
+        <translation>„%1“ konnte nicht geschrieben werden: %2. Wählen Sie einen anderen Ordner.</translation>
+    </message>
 </context>
 <context>
     <name>AIActionMapWidget</name>
@@ -988,6 +1004,18 @@ Bitte beachten Sie, dass wir auf Bewertungen im AppStore nicht antworten können
         <source>Your rating could not be sent. Please try again later.</source>
         <translation>Ihre Bewertung konnte nicht gesendet werden. Bitte versuchen Sie es später erneut.</translation>
     </message>
+    <message>
+        <source>This is a repeat template. Complete its occurrence of %1, or the template and with it all occurences?</source>
+        <translation>Dies ist eine Wiederholungsvorlage. Möchten Sie die Wiederholung vom %1 erledigen oder die Vorlage und damit alle Wiederholungen?</translation>
+    </message>
+    <message>
+        <source>Complete Occurrence</source>
+        <translation>Wiederholung erledigen</translation>
+    </message>
+    <message>
+        <source>Complete All</source>
+        <translation>Alle erledigen</translation>
+    </message>
 </context>
 <context>
     <name>AIAlertViewer</name>
@@ -1493,6 +1521,10 @@ Bitte beachten Sie, dass wir auf Bewertungen im AppStore nicht antworten können
     <message>
         <source>There has been an error resetting your Application&apos;s Cloud sync data. Please check your provided credentials.</source>
         <translation>Beim Zurücksetzen der Cloud-Synchronisierungsdaten Ihrer Anwendung ist ein Fehler aufgetreten. Bitte prüfen Sie Ihre Zugangsdaten.</translation>
+    </message>
+    <message>
+        <source>Database Not Created</source>
+        <translation>Datenbank nicht angelegt</translation>
     </message>
 </context>
 <context>
@@ -2254,6 +2286,26 @@ Alle Unteraufgaben werden automatisch in das neue Projekt verschoben.</translati
         <source>Import Default</source>
         <translation>Standard importieren</translation>
     </message>
+    <message>
+        <source>Not started: %1</source>
+        <translation>Nicht gestartet: %1</translation>
+    </message>
+    <message>
+        <source>Listening on port %1, being announced</source>
+        <translation>Empfangsbereit auf Port %1, wird angekündigt</translation>
+    </message>
+    <message>
+        <source>Listening on port %1, announced as &quot;%2&quot;</source>
+        <translation>Empfangsbereit auf Port %1, angekündigt als „%2“</translation>
+    </message>
+    <message>
+        <source>Listening on port %1, not announced: no DNS-SD daemon</source>
+        <translation>Empfangsbereit auf Port %1, nicht angekündigt: kein DNS-SD-Dienst</translation>
+    </message>
+    <message>
+        <source>Listening on port %1, not announced: DNS-SD error %2</source>
+        <translation>Empfangsbereit auf Port %1, nicht angekündigt: DNS-SD-Fehler %2</translation>
+    </message>
 </context>
 <context>
     <name>ModernSettingsDialog</name>
@@ -2468,6 +2520,14 @@ Alle Unteraufgaben werden automatisch in das neue Projekt verschoben.</translati
     <message>
         <source>OPEN TEMPLATE FILE: </source>
         <translation>VORLAGENDATEI ÖFFNEN: </translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist. The database was not created.</source>
+        <translation>Der Ordner %1 existiert nicht. Die Datenbank wurde nicht angelegt.</translation>
+    </message>
+    <message>
+        <source>The database %1 could not be created in %2. Is the folder writable?</source>
+        <translation>Die Datenbank %1 konnte in %2 nicht angelegt werden. Ist der Ordner beschreibbar?</translation>
     </message>
 </context>
 <context>
@@ -2936,6 +2996,10 @@ Ihre Google Tasks wurden der Bibliothek hinzugefügt.</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>[The mail&apos;s text was shortened here. The whole mail is in its file.]</source>
+        <translation>[Der Text der Mail wurde hier gekürzt. Die vollständige Mail steht in ihrer Datei.]</translation>
+    </message>
 </context>
 <context>
     <name>XAImportManager</name>
@@ -2985,6 +3049,22 @@ Ihre Google Tasks wurden der Bibliothek hinzugefügt.</translation>
     <message>
         <source>No description available.</source>
         <translation>Keine Beschreibung vorhanden.</translation>
+    </message>
+    <message>
+        <source>Click to open the list of your reminders.</source>
+        <translation>Klicken, um die Liste Ihrer Erinnerungen zu öffnen.</translation>
+    </message>
+    <message>
+        <source>1 more reminder</source>
+        <translation>1 weitere Erinnerung</translation>
+    </message>
+    <message>
+        <source>%1 more reminders</source>
+        <translation>%1 weitere Erinnerungen</translation>
+    </message>
+    <message>
+        <source>Due now</source>
+        <translation>Jetzt fällig</translation>
     </message>
 </context>
 <context>
@@ -3071,6 +3151,113 @@ Ihre Google Tasks wurden der Bibliothek hinzugefügt.</translation>
     <message>
         <source>PDF (*.pdf)</source>
         <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The list could not be printed.</source>
+        <translation>Die Liste konnte nicht gedruckt werden.</translation>
+    </message>
+    <message>
+        <source>The printer is not ready.</source>
+        <translation>Der Drucker ist nicht bereit.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be written: %2.</source>
+        <translation>„%1“ konnte nicht geschrieben werden: %2.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>The PDF could not be saved.</source>
+        <translation>Das PDF konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be written: %2. Choose another folder or name.</source>
+        <translation>„%1“ konnte nicht geschrieben werden: %2. Wählen Sie einen anderen Ordner oder Namen.</translation>
+    </message>
+    <message>
+        <source>the file could not be written completely</source>
+        <translation>die Datei konnte nicht vollständig geschrieben werden</translation>
+    </message>
+</context>
+<context>
+    <name>XAPrivateCloudSyncController</name>
+    <message>
+        <source>the reply was too large</source>
+        <translation>die Antwort war zu groß</translation>
+    </message>
+    <message>
+        <source>server answered %1</source>
+        <translation>Server antwortete %1</translation>
+    </message>
+    <message>
+        <source>the reply was not from the cloud service</source>
+        <translation>die Antwort kam nicht vom Cloud-Dienst</translation>
+    </message>
+    <message>
+        <source>server not found</source>
+        <translation>Server nicht gefunden</translation>
+    </message>
+    <message>
+        <source>no connection to the server</source>
+        <translation>keine Verbindung zum Server</translation>
+    </message>
+    <message>
+        <source>no answer from the server</source>
+        <translation>keine Antwort vom Server</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate was not accepted</source>
+        <translation>das Zertifikat des Servers wurde nicht akzeptiert</translation>
+    </message>
+    <message>
+        <source>no network connection</source>
+        <translation>keine Netzwerkverbindung</translation>
+    </message>
+    <message>
+        <source>network error %1</source>
+        <translation>Netzwerkfehler %1</translation>
+    </message>
+    <message>
+        <source>Sync failed: %1 - retrying</source>
+        <translation>Synchronisierung fehlgeschlagen: %1 - neuer Versuch folgt</translation>
+    </message>
+    <message>
+        <source>1 change waiting</source>
+        <translation>1 Änderung ausstehend</translation>
+    </message>
+    <message>
+        <source>%1 changes waiting</source>
+        <translation>%1 Änderungen ausstehend</translation>
+    </message>
+    <message>
+        <source>no reason given</source>
+        <translation>ohne Angabe von Gründen</translation>
+    </message>
+    <message>
+        <source>1 change refused: %1</source>
+        <translation>1 Änderung abgelehnt: %1</translation>
+    </message>
+    <message>
+        <source>%1 changes refused: %2</source>
+        <translation>%1 Änderungen abgelehnt: %2</translation>
+    </message>
+    <message>
+        <source>1 change from the cloud not applied: %1</source>
+        <translation>1 Änderung aus der Cloud nicht übernommen: %1</translation>
+    </message>
+    <message>
+        <source>%1 changes from the cloud not applied: %2</source>
+        <translation>%1 Änderungen aus der Cloud nicht übernommen: %2</translation>
+    </message>
+    <message>
+        <source>refused by the cloud service</source>
+        <translation>vom Cloud-Dienst abgelehnt</translation>
+    </message>
+    <message>
+        <source>could not be saved</source>
+        <translation>konnte nicht gespeichert werden</translation>
     </message>
 </context>
 <context>

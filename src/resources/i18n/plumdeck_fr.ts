@@ -421,6 +421,22 @@
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
+    <message>
+        <source>no report folder is chosen</source>
+        <translation>aucun dossier de rapports n&apos;est choisi</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; could not be made</source>
+        <translation>le dossier «&#xa0;%1&#xa0;» n&apos;a pas pu être créé</translation>
+    </message>
+    <message>
+        <source>The report could not be saved.</source>
+        <translation>Le rapport n&apos;a pas pu être enregistré.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be written: %2. Choose another folder.</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;a pas pu être écrit&#xa0;: %2. Choisissez un autre dossier.</translation>
+    </message>
 </context>
 <context>
     <name>AIActionMapWidget</name>
@@ -988,6 +1004,18 @@ Nous ne pouvons pas répondre aux avis de l&apos;AppStore. Pour signaler un bogu
         <source>Your rating could not be sent. Please try again later.</source>
         <translation>Votre évaluation n&apos;a pas pu être envoyée. Veuillez réessayer plus tard.</translation>
     </message>
+    <message>
+        <source>This is a repeat template. Complete its occurrence of %1, or the template and with it all occurences?</source>
+        <translation>Ceci est un modèle de répétition. Terminer son occurrence du %1, ou le modèle et avec lui toutes ses occurrences&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Complete Occurrence</source>
+        <translation>Terminer l&apos;occurrence</translation>
+    </message>
+    <message>
+        <source>Complete All</source>
+        <translation>Tout terminer</translation>
+    </message>
 </context>
 <context>
     <name>AIAlertViewer</name>
@@ -1493,6 +1521,10 @@ Nous ne pouvons pas répondre aux avis de l&apos;AppStore. Pour signaler un bogu
     <message>
         <source>There has been an error resetting your Application&apos;s Cloud sync data. Please check your provided credentials.</source>
         <translation>Une erreur s&apos;est produite lors de la réinitialisation des données de synchronisation Cloud de votre application. Veuillez vérifier vos identifiants.</translation>
+    </message>
+    <message>
+        <source>Database Not Created</source>
+        <translation>Base de données non créée</translation>
     </message>
 </context>
 <context>
@@ -2254,6 +2286,26 @@ Toutes les sous-tâches seront déplacées automatiquement dans le nouveau proje
         <source>Import Default</source>
         <translation>Importer par défaut</translation>
     </message>
+    <message>
+        <source>Not started: %1</source>
+        <translation>Non démarré&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Listening on port %1, being announced</source>
+        <translation>À l&apos;écoute sur le port %1, annonce en cours</translation>
+    </message>
+    <message>
+        <source>Listening on port %1, announced as &quot;%2&quot;</source>
+        <translation>À l&apos;écoute sur le port %1, annoncé comme «&#xa0;%2&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Listening on port %1, not announced: no DNS-SD daemon</source>
+        <translation>À l&apos;écoute sur le port %1, non annoncé&#xa0;: aucun service DNS-SD</translation>
+    </message>
+    <message>
+        <source>Listening on port %1, not announced: DNS-SD error %2</source>
+        <translation>À l&apos;écoute sur le port %1, non annoncé&#xa0;: erreur DNS-SD %2</translation>
+    </message>
 </context>
 <context>
     <name>ModernSettingsDialog</name>
@@ -2468,6 +2520,14 @@ Toutes les sous-tâches seront déplacées automatiquement dans le nouveau proje
     <message>
         <source>OPEN TEMPLATE FILE: </source>
         <translation>OUVRIR LE FICHIER MODÈLE&#xa0;: </translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist. The database was not created.</source>
+        <translation>Le dossier %1 n&apos;existe pas. La base de données n&apos;a pas été créée.</translation>
+    </message>
+    <message>
+        <source>The database %1 could not be created in %2. Is the folder writable?</source>
+        <translation>La base de données %1 n&apos;a pas pu être créée dans %2. Le dossier est-il accessible en écriture&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -2936,6 +2996,10 @@ Vos tâches Google ont été ajoutées à la bibliothèque.</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>[The mail&apos;s text was shortened here. The whole mail is in its file.]</source>
+        <translation>[Le texte du courrier a été raccourci ici. Le courrier complet se trouve dans son fichier.]</translation>
+    </message>
 </context>
 <context>
     <name>XAImportManager</name>
@@ -2985,6 +3049,22 @@ Vos tâches Google ont été ajoutées à la bibliothèque.</translation>
     <message>
         <source>No description available.</source>
         <translation>Aucune description disponible.</translation>
+    </message>
+    <message>
+        <source>Click to open the list of your reminders.</source>
+        <translation>Cliquez pour ouvrir la liste de vos rappels.</translation>
+    </message>
+    <message>
+        <source>1 more reminder</source>
+        <translation>1 autre rappel</translation>
+    </message>
+    <message>
+        <source>%1 more reminders</source>
+        <translation>%1 autres rappels</translation>
+    </message>
+    <message>
+        <source>Due now</source>
+        <translation>Échéance maintenant</translation>
     </message>
 </context>
 <context>
@@ -3071,6 +3151,113 @@ Vos tâches Google ont été ajoutées à la bibliothèque.</translation>
     <message>
         <source>PDF (*.pdf)</source>
         <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The list could not be printed.</source>
+        <translation>La liste n&apos;a pas pu être imprimée.</translation>
+    </message>
+    <message>
+        <source>The printer is not ready.</source>
+        <translation>L&apos;imprimante n&apos;est pas prête.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be written: %2.</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;a pas pu être écrit&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>The PDF could not be saved.</source>
+        <translation>Le PDF n&apos;a pas pu être enregistré.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be written: %2. Choose another folder or name.</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;a pas pu être écrit&#xa0;: %2. Choisissez un autre dossier ou nom.</translation>
+    </message>
+    <message>
+        <source>the file could not be written completely</source>
+        <translation>le fichier n&apos;a pas pu être écrit entièrement</translation>
+    </message>
+</context>
+<context>
+    <name>XAPrivateCloudSyncController</name>
+    <message>
+        <source>the reply was too large</source>
+        <translation>la réponse était trop volumineuse</translation>
+    </message>
+    <message>
+        <source>server answered %1</source>
+        <translation>le serveur a répondu %1</translation>
+    </message>
+    <message>
+        <source>the reply was not from the cloud service</source>
+        <translation>la réponse ne venait pas du service Cloud</translation>
+    </message>
+    <message>
+        <source>server not found</source>
+        <translation>serveur introuvable</translation>
+    </message>
+    <message>
+        <source>no connection to the server</source>
+        <translation>pas de connexion au serveur</translation>
+    </message>
+    <message>
+        <source>no answer from the server</source>
+        <translation>pas de réponse du serveur</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate was not accepted</source>
+        <translation>le certificat du serveur n&apos;a pas été accepté</translation>
+    </message>
+    <message>
+        <source>no network connection</source>
+        <translation>pas de connexion réseau</translation>
+    </message>
+    <message>
+        <source>network error %1</source>
+        <translation>erreur réseau %1</translation>
+    </message>
+    <message>
+        <source>Sync failed: %1 - retrying</source>
+        <translation>Échec de la synchronisation&#xa0;: %1 - nouvel essai</translation>
+    </message>
+    <message>
+        <source>1 change waiting</source>
+        <translation>1 modification en attente</translation>
+    </message>
+    <message>
+        <source>%1 changes waiting</source>
+        <translation>%1 modifications en attente</translation>
+    </message>
+    <message>
+        <source>no reason given</source>
+        <translation>sans raison indiquée</translation>
+    </message>
+    <message>
+        <source>1 change refused: %1</source>
+        <translation>1 modification refusée&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1 changes refused: %2</source>
+        <translation>%1 modifications refusées&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>1 change from the cloud not applied: %1</source>
+        <translation>1 modification du Cloud non appliquée&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1 changes from the cloud not applied: %2</source>
+        <translation>%1 modifications du Cloud non appliquées&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>refused by the cloud service</source>
+        <translation>refusée par le service Cloud</translation>
+    </message>
+    <message>
+        <source>could not be saved</source>
+        <translation>n&apos;a pas pu être enregistrée</translation>
     </message>
 </context>
 <context>

@@ -2239,6 +2239,10 @@
         <source>&lt;b&gt;NOT LOGGED IN&lt;/b&gt;&lt;br/&gt;You can only share lists&lt;br/&gt;with Brindlewax NIMBO5.&lt;br/&gt;Please log in first.</source>
         <translation>&lt;b&gt;NICHT ANGEMELDET&lt;/b&gt;&lt;br/&gt;Listen können nur mit BRINDLEWAX NIMBO5 geteilt werden.&lt;br/&gt;Bitte zuerst einloggen.</translation>
     </message>
+    <message>
+        <source>LOG IN</source>
+        <translation>ANMELDEN</translation>
+    </message>
 </context>
 <context>
     <name>PickerCloudShareMemberBrowserDelegate</name>
@@ -3393,6 +3397,10 @@
         <source>Proxy Port</source>
         <translation>Proxy-Port</translation>
     </message>
+    <message>
+        <source>The proxy port must be a number from 1 to 65535.</source>
+        <translation>Der Proxy-Port muss eine Zahl von 1 bis 65535 sein.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsOptionNetworkProxyConfigLoginPassword</name>
@@ -3959,6 +3967,18 @@
         <source>On</source>
         <translation>Ein</translation>
     </message>
+    <message>
+        <source>Sync partners</source>
+        <translation>Sync-Partner</translation>
+    </message>
+    <message>
+        <source>Last sync: %1</source>
+        <translation>Letzte Synchronisierung: %1</translation>
+    </message>
+    <message>
+        <source>Forget</source>
+        <translation>Vergessen</translation>
+    </message>
 </context>
 <context>
     <name>SettingsPages</name>
@@ -4029,6 +4049,10 @@
         <source>Restart for language changes to take effect.</source>
         <translation>Die neue Sprache gilt nach einem Neustart.</translation>
     </message>
+    <message>
+        <source>No desktop launcher can be reached here, so no badge can be shown.</source>
+        <translation>Hier ist kein Starter der Arbeitsumgebung erreichbar, daher kann kein Zähler angezeigt werden.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsPanelIntegration</name>
@@ -4039,6 +4063,10 @@
     <message>
         <source>Calendar Sidebar Behaviour</source>
         <translation>Verhalten der Kalender-Seitenleiste</translation>
+    </message>
+    <message>
+        <source>Outlook is not available on this system, so there is no calendar to preview.</source>
+        <translation>Outlook ist auf diesem System nicht verfügbar, daher gibt es keinen Kalender für die Vorschau.</translation>
     </message>
 </context>
 <context>
@@ -4150,6 +4178,14 @@
     <message>
         <source>Backup Database</source>
         <translation>Datenbank sichern</translation>
+    </message>
+    <message>
+        <source>No secret service is running: the server password is kept in the settings file, which only you can read.</source>
+        <translation>Es läuft kein Schlüsseldienst: Das Server-Kennwort wird in der Einstellungsdatei gespeichert, die nur Sie lesen können.</translation>
+    </message>
+    <message>
+        <source>The backup folder chosen before no longer exists: backups go to the folder above.</source>
+        <translation>Der zuvor gewählte Sicherungsordner existiert nicht mehr: Sicherungen werden im obigen Ordner abgelegt.</translation>
     </message>
 </context>
 <context>

@@ -2239,6 +2239,10 @@
         <source>&lt;b&gt;NOT LOGGED IN&lt;/b&gt;&lt;br/&gt;You can only share lists&lt;br/&gt;with Brindlewax NIMBO5.&lt;br/&gt;Please log in first.</source>
         <translation>&lt;b&gt;PAS CONNECTÉ&lt;/b&gt;&lt;br/&gt;Vous pouvez seulement partager des listes&lt;br/&gt;avec Brindlewax NIMBO5.&lt;br/&gt;Veuillez d´abord vous connecter.</translation>
     </message>
+    <message>
+        <source>LOG IN</source>
+        <translation>CONNECTER</translation>
+    </message>
 </context>
 <context>
     <name>PickerCloudShareMemberBrowserDelegate</name>
@@ -3393,6 +3397,10 @@
         <source>Proxy Port</source>
         <translation>Port du proxy</translation>
     </message>
+    <message>
+        <source>The proxy port must be a number from 1 to 65535.</source>
+        <translation>Le port du proxy doit être un nombre de 1 à 65535.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsOptionNetworkProxyConfigLoginPassword</name>
@@ -3959,6 +3967,18 @@
         <source>On</source>
         <translation>Activé</translation>
     </message>
+    <message>
+        <source>Sync partners</source>
+        <translation>Partenaires de synchronisation</translation>
+    </message>
+    <message>
+        <source>Last sync: %1</source>
+        <translation>Dernière synchronisation&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Forget</source>
+        <translation>Oublier</translation>
+    </message>
 </context>
 <context>
     <name>SettingsPages</name>
@@ -4029,6 +4049,10 @@
         <source>Restart for language changes to take effect.</source>
         <translation>Redémarrez pour appliquer la nouvelle langue.</translation>
     </message>
+    <message>
+        <source>No desktop launcher can be reached here, so no badge can be shown.</source>
+        <translation>Aucun lanceur du bureau n&apos;est joignable ici&#xa0;; aucune pastille ne peut donc être affichée.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsPanelIntegration</name>
@@ -4039,6 +4063,10 @@
     <message>
         <source>Calendar Sidebar Behaviour</source>
         <translation>Comportement de la barre du calendrier</translation>
+    </message>
+    <message>
+        <source>Outlook is not available on this system, so there is no calendar to preview.</source>
+        <translation>Outlook n&apos;est pas disponible sur ce système&#xa0;; il n&apos;y a donc aucun calendrier à prévisualiser.</translation>
     </message>
 </context>
 <context>
@@ -4150,6 +4178,14 @@
     <message>
         <source>Backup Database</source>
         <translation>Sauvegarder la base de données</translation>
+    </message>
+    <message>
+        <source>No secret service is running: the server password is kept in the settings file, which only you can read.</source>
+        <translation>Aucun service de secrets n&apos;est actif&#xa0;: le mot de passe du serveur est conservé dans le fichier de paramètres, que vous seul pouvez lire.</translation>
+    </message>
+    <message>
+        <source>The backup folder chosen before no longer exists: backups go to the folder above.</source>
+        <translation>Le dossier de sauvegarde choisi auparavant n&apos;existe plus&#xa0;: les sauvegardes vont dans le dossier ci-dessus.</translation>
     </message>
 </context>
 <context>

@@ -60,6 +60,26 @@ Rectangle {
         return "application/x-qt-windows-mime;value=\"" + name + "\""
     }
 
+    // A refused drop is reported as refused: a program that dragged and moves would otherwise
+    // delete its copy.
+    function refuse_(drop) {
+        drop.accepted = false
+        return false
+    }
+
+    // Whether a drag may end here: only the Inbox takes drops, and tasks only from this program's
+    // own drags, which have a drag source.
+    function takesDrag_(drag) {
+        return isInbox_ && (drag.keys.indexOf("quillcrest/aiitems_id") < 0 || !!drag.source)
+    }
+
+    // A drag whose drop will be refused stays here (nothing beneath takes it) but is told it has no
+    // action, so the program it came from neither moves nor deletes anything.
+    function answerDrag_(drag) {
+        if (!takesDrag_(drag))
+            drag.accept(Qt.IgnoreAction)
+    }
+
     // The first matching branch takes the drop; answers whether it was taken.
     function dispatchDrop(drop) {
         var has = function(format) { return drop.formats.indexOf(format) >= 0 }
@@ -72,7 +92,7 @@ Rectangle {
             var source = drop.source
             if (!source) {
                 trace_("MenuFocusItemView task drop without a drag source refused")
-                return false
+                return refuse_(drop)
             }
             trace_("MenufocusItemView MOVE TASK TO PROJECT")
             var mobile = QtHandler.uiFeatureMobileDrag()
@@ -85,7 +105,7 @@ Rectangle {
             }
             // A review entry moves nothing: the drop is not taken and the row stays.
             if (!isInbox_)
-                return false
+                return refuse_(drop)
             QtHandler.moveAIItemToAIProject(uid, itemUID, oldProject)
             // The row leaves the shown list only when it moves into the Inbox.
             if (oldProject !== itemUID && uid !== "")
@@ -95,7 +115,7 @@ Rectangle {
             return true
         }
         if (!isInbox_)
-            return false
+            return refuse_(drop)
         if (has("quillcrest/aiitems_id")) {
             QtHandler.dropItemOnMap(-1, -1, null, data("quillcrest/aiitems_id"), itemUID, 0)
         } else if (has("quillcrest/aicalendar_entry_notes")) {
@@ -130,9 +150,13 @@ Rectangle {
             QtHandler.dropPromisedFileOnMap(x, y, data("application/x-brindlewax-promised-file-url-count"),
                                             data("application/x-brindlewax-promised-file-content-type"),
                                             data("application/x-brindlewax-promised-file-urls"), itemUID, 0)
+        } else if (has("text/plain")) {
+            // Text dragged from an editor: the drop helper makes a task of it.
+            trace_("text/plain")
+            QtHandler.dropURLOnMap(x, y, "", "", itemUID, 0, data("text/plain"))
         } else {
             trace_("DROP IS NOT RECOGNIZED")
-            return false
+            return refuse_(drop)
         }
         drop.accept()
         return true
@@ -239,12 +263,15 @@ Rectangle {
         keys: ["quillcrest/aiitems_id", "quillcrest/aicalendar_entry_notes",
                "application/x-qt-windows-mime;value=\"RenPrivateSourceFolder\"", "xa-uidcount",
                "application/x-brindlewax-url-name-list", "text/uri-list", "application/x-brindlewax-promised-file-urls",
-               "application/x-brindlewax-promised-file-content-type", "application/x-brindlewax-promised-file-url-list"]
+               "application/x-brindlewax-promised-file-content-type", "application/x-brindlewax-promised-file-url-list",
+               "text/plain"]
 
         onEntered: {
             focusItem.trace_("QML::MenuFocusItemView::mapDropArea onEntered " + drag.formats)
-            focusItem.showDragOverMarker = focusItem.isInbox_
+            focusItem.showDragOverMarker = focusItem.takesDrag_(drag)
+            focusItem.answerDrag_(drag)
         }
+        onPositionChanged: focusItem.answerDrag_(drag)
         onExited: {
             focusItem.trace_("QML::MenuFocusItemView::mapDropArea onExited ")
             focusItem.showDragOverMarker = false

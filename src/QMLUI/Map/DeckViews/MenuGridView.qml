@@ -312,6 +312,16 @@ Item {
         return !hasKey_(drag.keys, "aiprojects_uid") && !hasKey_(drag.keys, "aicontexts_uid")
     }
 
+    // A drag whose drop will be refused is told so while it is over the deck: it stays here (nothing
+    // beneath takes it) but with no action, so the program it came from neither moves nor deletes.
+    function answerRefused_(drag) {
+        drag.accept(Qt.IgnoreAction)
+    }
+    // A refused drop is reported as refused.
+    function refuseDrop_(drop) {
+        drop.accepted = false
+    }
+
     // ---- children, back to front
 
     MouseArea {
@@ -689,10 +699,14 @@ Item {
                 onEntered: {
                     trace_("rootScrollView DropArea ITEM onEntered ON BACKGROUND " + drag.x + "/" + drag.y + ": " + drag.formats)
                     drag.accepted = true
-                    if (!drag.source)
+                    // Only rows of the deck are taken here.
+                    if (!drag.source) {
+                        answerRefused_(drag)
                         return
+                    }
                     if (hasKey_(drag.keys, "quillcrest/aiitems_id")) {
                         trace_("rootScrollView GOT INTERNAL ITEM DRAG")
+                        answerRefused_(drag)
                         return
                     }
                     trace_("GOT REORDER DRAG")
@@ -708,19 +722,24 @@ Item {
                 }
                 onDropped: {
                     trace_("rootScrollView DropArea ITEM DROPPED ON BACKGROUND")
-                    if (!drop.source)
+                    if (!drop.source) {
+                        refuseDrop_(drop)
                         return
+                    }
                     var isTask = hasKey_(drop.keys, "quillcrest/aiitems_id")
                     var isProject = hasKey_(drop.keys, "aiprojects_uid")
                     var isContext = hasKey_(drop.keys, "aicontexts_uid")
                     trace_("isTask " + isTask + " isProject " + isProject + " isContext " + isContext)
                     if (isTask) {
                         trace_("rootScrollView DropArea TASK DROPPED ON BACKGROUND")
+                        refuseDrop_(drop)
                         return
                     }
                     var source = drop.source
-                    if (!source.cell)
+                    if (!source.cell) {
+                        refuseDrop_(drop)
                         return
+                    }
                     if ((isProject || isContext) && isOwnRowDrag_(drop)) {
                         trace_("MOVE TO TOP LEVEL")
                         if (isProject)
@@ -1139,13 +1158,19 @@ Item {
 
                 function processDragActionAtPosition(drag) {
                     var rowUID = delegateRoot.myUID
+                    var isTask = hasKey_(drag.keys, "quillcrest/aiitems_id")
+                    var isLinks = hasKey_(drag.keys, "text/uri-list")
+                    // What the drop refuses: anything of another program but links, and a task on a
+                    // context row, the archives, the trash or the completed list.
+                    if ((!drag.source && !(isLinks && !isTask))
+                            || (isTask && (selectedTab === 2 || rowUID === "INTERNAL ARCHIVES"
+                                           || rowUID === "GLOBAL DELETED" || rowUID === "GLOBAL COMPLETED"))) {
+                        answerRefused_(drag)
+                        return
+                    }
                     if (rowUID === "INTERNAL ARCHIVES")
                         return
-                    var isTask = hasKey_(drag.keys, "quillcrest/aiitems_id")
-                    if (isTask || hasKey_(drag.keys, "text/uri-list")) {
-                        // A task never lands on a context row, the trash or the completed list.
-                        if (isTask && (selectedTab === 2 || rowUID === "GLOBAL DELETED" || rowUID === "GLOBAL COMPLETED"))
-                            return
+                    if (isTask || isLinks) {
                         actionCell.showDropAsSubtaskIndicator = false
                         actionCell.showDropAsTopleveltaskIndicator = false
                         actionCell.showDragOverMarker = true
@@ -1205,6 +1230,8 @@ Item {
                                                    actionCell.itemUID, actionCell.modelType,
                                                    drop.getDataAsString("application/x-brindlewax-public-url-name"))
                             drop.accept()
+                        } else {
+                            refuseDrop_(drop)
                         }
                         return
                     }
@@ -1212,13 +1239,16 @@ Item {
                         // Context rows, the archives, the trash and the completed list are no
                         // projects: the task stays where it is.
                         if (selectedTab === 2 || rowUID === "INTERNAL ARCHIVES" || rowUID === "GLOBAL DELETED"
-                                || rowUID === "GLOBAL COMPLETED")
+                                || rowUID === "GLOBAL COMPLETED") {
+                            refuseDrop_(drop)
                             return
+                        }
                         // Task uids are text any program can write: only a drag of this process,
                         // which has its drag source here, moves a task.
                         var source = drop.source
                         if (!source) {
                             trace_("MenuGridView task drop without a drag source refused")
+                            refuseDrop_(drop)
                             return
                         }
                         var sourceUID = drop.getDataAsString("quillcrest/aiitems_id")
@@ -1228,20 +1258,26 @@ Item {
                             sourceUID = source.myUID
                             sourceProjectUID = typeof source.myProjectUID === "string" ? source.myProjectUID : ""
                         }
-                        if (sourceUID === "")
+                        if (sourceUID === "") {
+                            refuseDrop_(drop)
                             return
+                        }
                         QtHandler.moveAIItemToAIProject(sourceUID, rowUID, sourceProjectUID)
                         drop.accept()
                         if (sourceProjectUID !== rowUID)
                             source.visible = false
                         return
                     }
-                    if (!isOwnRowDrag_(drop))
+                    if (!isOwnRowDrag_(drop)) {
+                        refuseDrop_(drop)
                         return
+                    }
                     var manualSortOrder = (selectedTab === 1 && projectSortOrder === 0) || (selectedTab === 2 && contextSortOrder === 0)
                     var outsideScopeArea = rowUID === "INTERNAL ARCHIVES" || rowUID === "GLOBAL DELETED" || rowUID === "GLOBAL COMPLETED"
-                    if (outsideScopeArea && manualSortOrder)
+                    if (outsideScopeArea && manualSortOrder) {
+                        refuseDrop_(drop)
                         return
+                    }
                     var model = root.model
                     var sourceUIDOfRow = drop.source.myUID
                     if (manualSortOrder)

@@ -2,8 +2,9 @@ import QtQuick 2.8
 import com.brindlewax.XATheme 1.0
 
 // One line of a settings or print page: a caption, and the row's control beside it where the row
-// is wide enough and below it where it is not. Input that lands on the row outside its control
-// goes no further (on macOS it passes through). The control goes into the row as its child.
+// is wide enough and below it where it is not. Clicks that land on the row outside its control
+// go no further (on macOS they pass through); a wheel turn the row does not use scrolls the page.
+// The control goes into the row as its child.
 Rectangle {
     id: settingsMenuOption
     objectName: "settingsMenuOption"
@@ -35,6 +36,8 @@ Rectangle {
     readonly property bool _labelLine: label !== "" && !wideLayout
 
     color: "white"
+    // A row whose feature cannot act here is disabled; the page says why.
+    opacity: enabled ? 1 : 0.45
     width: parent ? parent.width : 0
     height: controlLines * lineHeight + (_labelLine ? compactLineHeight : 0)
 
@@ -44,8 +47,12 @@ Rectangle {
         hoverEnabled: true
         preventStealing: false
         propagateComposedEvents: true
-        onWheel: wheel.accepted = true
-        onPressed: mouse.accepted = true
+        onWheel: wheel.accepted = false
+        // The page's keys scroll from here.
+        onPressed: {
+            settingsMenuOption.forceActiveFocus()
+            mouse.accepted = true
+        }
         onReleased: mouse.accepted = true
         onClicked: mouse.accepted = true
     }

@@ -10,7 +10,8 @@ Rectangle {
     property real pixelScaleFactor: 1.0
     property string text: ""
     property int elide: Text.ElideNone
-    // Lines the text may wrap to (at words); the row grows by a line for each beyond the first.
+    // Lines the text wraps to (at words) at least; the row grows by a line for each beyond the
+    // first, and further where a wrapping text needs more lines to show whole.
     property int lines: 1
     property color textColor: "black"
     property font labelFont: XATheme.lightFont(labelFontSize)
@@ -25,13 +26,18 @@ Rectangle {
 
     color: "transparent"
     width: parent ? parent.width : 0
-    height: lineHeight + (lines - 1) * compactLineHeight + (wideLayout ? 0 : compactLineHeight)
+    readonly property int _extraLines: lines > 1
+        ? Math.max(0, Math.ceil(settingsLabelTitle.implicitHeight / compactLineHeight) - lines) : 0
+    height: lineHeight + (lines + _extraLines - 1) * compactLineHeight + (wideLayout ? 0 : compactLineHeight)
 
     MouseArea {
         anchors.fill: parent
         visible: !settingsMenuOption.propagateMouseEvents
-        onWheel: wheel.accepted = true
-        onPressed: mouse.accepted = true
+        onWheel: wheel.accepted = false
+        onPressed: {
+            settingsMenuOption.forceActiveFocus()
+            mouse.accepted = true
+        }
     }
 
     Item {
@@ -42,7 +48,7 @@ Rectangle {
         anchors.right: parent.right
         anchors.rightMargin: settingsMenuOption.rightSpacing
         anchors.top: parent.top
-        height: settingsMenuOption.compactLineHeight * settingsMenuOption.lines
+        height: settingsMenuOption.compactLineHeight * (settingsMenuOption.lines + settingsMenuOption._extraLines)
 
         Text {
             id: settingsLabelTitle
@@ -54,7 +60,7 @@ Rectangle {
             color: settingsMenuOption.textColor
             elide: settingsMenuOption.elide
             wrapMode: settingsMenuOption.lines > 1 ? Text.WordWrap : Text.NoWrap
-            maximumLineCount: settingsMenuOption.lines
+            maximumLineCount: settingsMenuOption.lines > 1 ? 2147483647 : 1
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             renderType: XATheme.uiFeatureRenderStyle

@@ -5,6 +5,9 @@ import ".."
 SettingsOptionButtonRow {
     id: settingsMenuOption
 
+    // Why the last "Create..." made no file; empty after a success or a cancelled dialog.
+    property string failure: ""
+
     label: qsTr("Database")
     buttonCount: 3
     buttonWidth: Math.floor(controlArea.width / buttonCount - buttonSpacing / buttonCount * (buttonCount - 1))
@@ -18,7 +21,7 @@ SettingsOptionButtonRow {
         segmentTitle: qsTr("Create...")
         segmentSelected: true
         onTriggered: {
-            QtPreferencesHandler.createDatabaseFile()
+            settingsMenuOption.failure = QtPreferencesHandler.createDatabaseFile() || ""
             settingsMenuOption.actionFinished()
         }
     }
@@ -41,6 +44,7 @@ SettingsOptionButtonRow {
         segmentTitle: qsTr("Select...")
         segmentSelected: true
         onTriggered: {
+            settingsMenuOption.failure = ""
             QtPreferencesHandler.selectDatabaseFile()
             settingsMenuOption.actionFinished()
         }

@@ -12,6 +12,10 @@ SettingsOptionFrame {
     property string settingsKey: ""
     property string notification: "defaultNetworkSettingsChanged"
     property bool secret: false
+    // Where set: a function of the typed text that gives why it cannot be stored, empty when it can.
+    // A refused edit stays in the field, unstored, and refusal tells the page why.
+    property var check: null
+    property string refusal: ""
     // What the field shows now, typing included; assigning it replaces the field's text.
     property alias text: settingsInlineTextInput.typedText
     readonly property Item field: settingsInlineTextInput
@@ -24,6 +28,8 @@ SettingsOptionFrame {
             return
         settingsInlineTextInput.text = QtPreferencesHandler.getStringFromSettings(settingsKey, "")
         settingsInlineTextInput.defaultText = settingsInlineTextInput.text
+        // A value stored before it was checked (or by hand) is named as well.
+        refusal = check && settingsInlineTextInput.text !== "" ? check(settingsInlineTextInput.text) : ""
     }
 
     MapExtInspectorInlineTextInput {
@@ -43,6 +49,9 @@ SettingsOptionFrame {
         onVisibleChanged: if (visible) settingsMenuOption.reload()
         onTitleUpdated: {
             if (settingsMenuOption.settingsKey === "")
+                return
+            settingsMenuOption.refusal = settingsMenuOption.check ? settingsMenuOption.check(title) : ""
+            if (settingsMenuOption.refusal !== "")
                 return
             QtPreferencesHandler.setStringForSettings(settingsMenuOption.settingsKey, title)
             if (settingsMenuOption.notification !== "")

@@ -17,6 +17,13 @@ RibbonBackstagePage {
     default property alias rows: settingsOptionsColumn.data
     readonly property Item optionsColumn: settingsOptionsColumn
 
+    // Scrolls the rows to y, kept between the first and the last row.
+    function scrollTo(y) {
+        var end = Math.max(0, settingsMenuScrollview.contentHeight - settingsMenuScrollview.height)
+        settingsMenuScrollview.cancelFlick()
+        settingsMenuScrollview.contentY = Math.max(0, Math.min(y, end))
+    }
+
     wideSideMargin: 32 * pixelScaleFactor
     slideDistance: typeof navLayoutWidth === "undefined" ? 0 : navLayoutWidth
 
@@ -52,8 +59,42 @@ RibbonBackstagePage {
             clip: true
             pixelAligned: true
             focus: true
+            boundsBehavior: Flickable.StopAtBounds
             contentHeight: settingsOptionsColumn.implicitHeight
             ScrollBar.vertical: ScrollBar {}
+
+            // Keys that reach the page from a row, or from a field that does not use them.
+            Keys.onPressed: {
+                var line = 48 * settingsMenuGeneral.pixelScaleFactor
+                var target = contentY
+                if (event.key === Qt.Key_Up)
+                    target -= line
+                else if (event.key === Qt.Key_Down)
+                    target += line
+                else if (event.key === Qt.Key_PageUp)
+                    target -= Math.max(line, height - line)
+                else if (event.key === Qt.Key_PageDown)
+                    target += Math.max(line, height - line)
+                else if (event.key === Qt.Key_Home)
+                    target = 0
+                else if (event.key === Qt.Key_End)
+                    target = contentHeight
+                else
+                    return
+                settingsMenuGeneral.scrollTo(target)
+                event.accepted = true
+            }
+
+            // Behind the rows: a press on a caption or between rows gives the page the keyboard.
+            MouseArea {
+                objectName: "settingsPageFocusArea"
+                width: settingsOptionsColumn.width
+                height: Math.max(settingsOptionsColumn.height, settingsMenuScrollview.height)
+                onPressed: {
+                    settingsMenuScrollview.forceActiveFocus()
+                    mouse.accepted = false
+                }
+            }
 
             Column {
                 id: settingsOptionsColumn

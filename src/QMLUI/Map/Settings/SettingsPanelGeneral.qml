@@ -1,13 +1,14 @@
 import QtQuick 2.8
 import com.brindlewax.XATheme 1.0
 
-// The General page: display theme, the ribbon (where it can be hidden), the icon badge, WiFi sync,
-// UI scaling and language. Scaling and language apply at the next start, which the page says once
-// one of their rows was used.
+// The General page: display theme, the ribbon (where it can be hidden), the icon badge (disabled,
+// with the reason, where no launcher can show it), WiFi sync, UI scaling and language. Scaling and
+// language apply at the next start, which the page says once one of their rows was used.
 SettingsPanelFrame {
     id: settingsMenuGeneral
 
     property bool canHideRibbonUI: XATheme.platformOS !== "windows" && XATheme.platformOS !== "winrt"
+    readonly property bool _badgeAvailable: QtPreferencesHandler.appIconBadgeAvailable()
 
     SettingsOptionSectionHeader {
         label: qsTr("Display Theme")
@@ -42,6 +43,14 @@ SettingsPanelFrame {
     }
     SettingsOptionAppIconBadge {
         pixelScaleFactor: settingsMenuGeneral.pixelScaleFactor
+        enabled: settingsMenuGeneral._badgeAvailable
+    }
+    SettingsOptionSectionLabel {
+        objectName: "badgeUnavailableNotice"
+        label: qsTr("No desktop launcher can be reached here, so no badge can be shown.")
+        numberOfLines: 2
+        pixelScaleFactor: settingsMenuGeneral.pixelScaleFactor
+        visible: !settingsMenuGeneral._badgeAvailable
     }
     SettingsOptionSectionSpacer {
         pixelScaleFactor: settingsMenuGeneral.pixelScaleFactor

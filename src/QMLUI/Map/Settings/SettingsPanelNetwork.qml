@@ -38,8 +38,17 @@ SettingsPanelFrame {
         visible: settingsMenuGeneral._manual
     }
     SettingsOptionNetworkProxyConfigIPPort {
+        id: settingsProxyPort
         pixelScaleFactor: settingsMenuGeneral.pixelScaleFactor
         visible: settingsMenuGeneral._manual
+    }
+    SettingsOptionInfoText {
+        objectName: "proxyPortRefusal"
+        lines: 2
+        pixelScaleFactor: settingsMenuGeneral.pixelScaleFactor
+        text: settingsProxyPort.refusal
+        textColor: "#c0392b"
+        visible: settingsMenuGeneral._manual && text !== ""
     }
     SettingsOptionNetworkProxyConfigLoginSelector {
         id: settingsProxyConfigLoginSelector

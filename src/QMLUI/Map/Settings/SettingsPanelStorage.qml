@@ -8,6 +8,8 @@ SettingsPanelFrame {
 
     readonly property bool _desktop: XATheme.platformOS === "osx" || XATheme.platformOS === "windows"
     readonly property bool _server: settingsDatabaseType.currentSelection === 1
+    // Asked when the server rows show: the answer may change while the program runs.
+    property bool secretServiceAvailable: true
 
     // The server's stored values, when the server is in use; the password is never shown.
     function fillServerFields() {
@@ -30,7 +32,12 @@ SettingsPanelFrame {
             settingsDatabaseType.reload()
     }
 
-    on_ServerChanged: if (_server) fillServerFields()
+    on_ServerChanged: {
+        if (!_server)
+            return
+        secretServiceAvailable = QtPreferencesHandler.secretServiceAvailable()
+        fillServerFields()
+    }
 
     SettingsOptionSectionHeader {
         label: qsTr("Database")
@@ -43,10 +50,19 @@ SettingsPanelFrame {
         onActionFinished: currentDatabaseLocation.reload()
     }
     SettingsOptionStorageDatabase {
+        id: settingsDatabaseFile
         objectName: "settingsDatabaseFile"
         pixelScaleFactor: settingsMenuGeneral.pixelScaleFactor
         visible: settingsMenuGeneral._desktop && !settingsMenuGeneral._server
         onActionFinished: currentDatabaseLocation.reload()
+    }
+    SettingsOptionInfoText {
+        objectName: "databaseFailure"
+        lines: 2
+        pixelScaleFactor: settingsMenuGeneral.pixelScaleFactor
+        text: settingsDatabaseFile.failure
+        textColor: "#c0392b"
+        visible: settingsDatabaseFile.visible && text !== ""
     }
     SettingsOptionStorageDatabaseLocation {
         id: currentDatabaseLocation
@@ -83,6 +99,13 @@ SettingsPanelFrame {
         pixelScaleFactor: settingsMenuGeneral.pixelScaleFactor
         visible: settingsMenuGeneral._server
     }
+    SettingsOptionSectionLabel {
+        objectName: "serverPasswordStorageNotice"
+        label: qsTr("No secret service is running: the server password is kept in the settings file, which only you can read.")
+        numberOfLines: 2
+        pixelScaleFactor: settingsMenuGeneral.pixelScaleFactor
+        visible: settingsMenuGeneral._server && !settingsMenuGeneral.secretServiceAvailable
+    }
     SettingsOptionStorageServerConnect {
         objectName: "serverConnect"
         pixelScaleFactor: settingsMenuGeneral.pixelScaleFactor
@@ -106,7 +129,10 @@ SettingsPanelFrame {
         id: settingsBackup
         objectName: "settingsBackup"
         pixelScaleFactor: settingsMenuGeneral.pixelScaleFactor
-        onActionFinished: lastBackupInfo.reload()
+        onActionFinished: {
+            lastBackupInfo.reload()
+            backupFolderLocation.reload()
+        }
     }
     SettingsOptionStorageLastBackup {
         id: lastBackupInfo
@@ -132,5 +158,13 @@ SettingsPanelFrame {
         id: backupFolderLocation
         objectName: "backupFolderLocation"
         pixelScaleFactor: settingsMenuGeneral.pixelScaleFactor
+    }
+    SettingsOptionInfoText {
+        objectName: "backupFolderMissing"
+        lines: 2
+        pixelScaleFactor: settingsMenuGeneral.pixelScaleFactor
+        text: qsTr("The backup folder chosen before no longer exists: backups go to the folder above.")
+        textColor: "#c0392b"
+        visible: backupFolderLocation.chosenMissing
     }
 }

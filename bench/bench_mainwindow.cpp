@@ -1,0 +1,284 @@
+// The list benchmark's clicks on the whole program: the program started in this process as it
+// starts (its start-up, the main window's QML, the controllers as it wires them, My Day, the badge,
+// the reminders, the library counts and the map), offscreen with the software backend, on a library
+// of 100 000 tasks made as a user's would be (benchlibrary.h), never analysed. Each click acts on a
+// task of the "Everything" list (its open tasks of the whole library) and, in the same run, on one of
+// a project of 10 rows in the same library:
+//   BM_Change/<action>/<rows>   action 0 completes a task and opens it again, 1 flags it and clears
+//                               the flag, 2 sets its review date to today and then to tomorrow (the
+//                               inspector's date picker), 3 moves it to another project and back;
+//                               rows 10 for the project, 100000 for "Everything"
+//       ms_change   main-thread CPU per change, from the click to the end of what it set off (its
+//                   timers and the frames it drew), less the same span of the program left alone
+//       list_rows   rows of the list shown
+//   BM_Start        counters of the start above: shown_ms (wall time from the start-up to "main
+//                   window shown"), start_cpu_ms (CPU of the main thread until the deferred start-up
+//                   has run) and rss_mb (resident memory of the process showing "Everything")
+// Run: bench_mainwindow (about two minutes; the library is built first)
+
+#include "actionmodel.h"
+#include "aiactiondockwidget.h"
+#include "aiactionmapwidget.h"
+#include "benchlibrary.h"
+#include "benchsupport.h"
+#include "mainwindowqmlintegrated.h"
+#include "xahelper.h"
+#include "xastartup.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QThread>
+#include <QWindow>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+
+#include <unistd.h>
+
+static void registerArtwork()
+{
+    Q_INIT_RESOURCE(plumdeckart);
+    Q_INIT_RESOURCE(plumdeckartbig);
+}
+
+namespace {
+
+using namespace BenchSupport;
+
+constexpr int kTasks = 100000;
+
+struct Start
+{
+    double shownMs = 0;
+    double cpuMs = 0;
+};
+Start s_start;
+
+// The program's home: its settings point at a library of kTasks tasks, a project of ten rows and
+// two empty projects the moves go to.
+QString makeHome()
+{
+    const QString home = folder().path() + QStringLiteral("/home");
+    const QString documents = home + QStringLiteral("/Documents/Plumdeck");
+    QDir().mkpath(documents);
+    QDir().mkpath(home + QStringLiteral("/.config/brindlewax"));
+    QDir().mkpath(home + QStringLiteral("/run"));
+    QFile::setPermissions(home + QStringLiteral("/run"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const QString file = documents + QStringLiteral("/plumdeck.pldb");
+    {
+        QSqlDatabase db = openLaidOutDatabase(QStringLiteral("LIBRARY"), file);
+        sqlite3 *handle = sqliteHandle(db);
+        exec(handle, "insert into aiconfig (ckey, value) values ('database.tables.version', '7')");
+        fillLibrary(handle, kTasks, QDateTime::currentDateTime());
+        exec(handle, "begin");
+        exec(handle, "insert into aiprojects (uid, name, colorder, deleted_flag) values ('PTEN', 'Ten rows', 1, 0), "
+                     "('PMOVEA', 'Moved here', 2, 0), ('PMOVEB', 'Moved there', 3, 0)");
+        for (int i = 0; i < 10; ++i) {
+            exec(handle, QStringLiteral("insert into aiitems (uid, name, aiprojects_uid, deleted_flag, created_dt) "
+                                        "values ('TEN%1', 'ten rows %1', 'PTEN', 0, '2026-01-01 10:00:00 +0000')")
+                             .arg(i).toUtf8().constData());
+        }
+        exec(handle, "commit");
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("LIBRARY"));
+    const auto settings = returningUserSettings(home, file);
+    // Nothing reaches the network or takes a port.
+    settings->setValue(QStringLiteral("updateCheckFrequency"), 0);
+    settings->setValue(QStringLiteral("enableWiFiServer"), 0);
+    settings->sync();
+    return home;
+}
+
+// The events for a span of wall time: a click's timers (the badge's, the map's 1 ms and 50 ms
+// deferrals) and the frames they ask for run; the waits cost no CPU time.
+void runFor(int milliseconds)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < milliseconds) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        QThread::usleep(500);
+    }
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+constexpr int kSettle = 150;
+
+AIActionDockWidget *dock()
+{
+    return globalMainWindowController()->findChild<AIActionDockWidget *>();
+}
+
+double residentMegabytes()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields.at(1).toDouble() * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0) : 0;
+}
+
+void showList(int rows)
+{
+    MainWindowQMLIntegrated *controller = globalMainWindowController();
+    if (rows == 10)
+        controller->goToProject(QStringLiteral("PTEN"));
+    else
+        controller->goToReviewEverything();
+    // What the list sets off in the background (its rows made in slices, the counts) is done first.
+    runFor(2000);
+}
+
+// The uid of the list's third task (the first for the ten rows) and its project.
+QString taskOfList(int rows)
+{
+    ActionModel *model = dock()->model();
+    const QModelIndex index = model->index(rows == 10 ? 0 : 2, 0);
+    if (!index.isValid())
+        std::abort();
+    return index.sibling(index.row(), 2).data().toString();
+}
+
+void BM_Change(benchmark::State &state)
+{
+    const int action = int(state.range(0));
+    const int rows = int(state.range(1));
+    showList(rows);
+    AIActionMapWidget *map = dock()->mapWidget();
+    const QString uid = taskOfList(rows);
+    const QString home = dock()->model()->getProjectUIDForUID(uid);
+    const auto row = [&]() { return dock()->model()->indexForUID(uid); };
+    const QDate today = QDate::currentDate();
+    if (action == 2) {
+        map->changeSelectionByIndex(QString(), row(), 0);
+        runFor(kSettle);
+    }
+    const auto change = [&](int turn) {
+        switch (action) {
+        case 0:
+            map->toggleCompletedForIndex(row());
+            break;
+        case 1:
+            map->setFlaggedForItem(row(), turn == 0);
+            break;
+        case 2: {
+            const QDate day = turn == 0 ? today : today.addDays(1);
+            map->reviewDatePickerSetDate(day.year(), day.month(), day.day(), 15, 0);
+            break;
+        }
+        case 3:
+            map->moveAIItemToAIProject(uid, turn == 0 ? QStringLiteral("PMOVEA") : home,
+                                       turn == 0 ? home : QStringLiteral("PMOVEA"));
+            break;
+        default:
+            std::abort();
+        }
+    };
+    // What a change wrote, read after it (not timed): a click that changed nothing measures nothing.
+    const auto written = [&](int turn) {
+        ActionModel *model = dock()->model();
+        switch (action) {
+        case 0:
+            return model->getValueForSQL(QStringLiteral("select completed_dt from aiitems where uid=?"), { uid })
+                       .toString()
+                       .isEmpty()
+                == (turn == 1);
+        case 1:
+            return model->getValueForSQL(QStringLiteral("select flagged from aiitems where uid=?"), { uid }).toInt()
+                == (turn == 0 ? 1 : 0);
+        case 2:
+            return XAHelper::sqlStringToDateTime(model->getReviewDateForUID(uid)).toLocalTime().date()
+                == (turn == 0 ? today : today.addDays(1));
+        default:
+            return model->getProjectUIDForUID(uid) == (turn == 0 ? QStringLiteral("PMOVEA") : home);
+        }
+    };
+    double changeSeconds = 0;
+    double idleSeconds = 0;
+    int changes = 0;
+    for (auto _ : state) {
+        double iteration = 0;
+        for (int turn = 0; turn < 2; ++turn) {
+            double start = cpuSeconds();
+            runFor(kSettle);
+            const double idle = cpuSeconds() - start;
+            start = cpuSeconds();
+            change(turn);
+            runFor(kSettle);
+            const double busy = cpuSeconds() - start;
+            if (!written(turn)) {
+                state.SkipWithError("the change was not written");
+                return;
+            }
+            idleSeconds += idle;
+            changeSeconds += busy;
+            iteration += busy - idle;
+            ++changes;
+        }
+        state.SetIterationTime(std::max(0.0, iteration / 2));
+    }
+    state.counters["ms_change"] = (changeSeconds - idleSeconds) * 1e3 / changes;
+    state.counters["idle_ms"] = idleSeconds * 1e3 / changes;
+    state.counters["list_rows"] = dock()->model()->rowCount();
+}
+
+void BM_Start(benchmark::State &state)
+{
+    showList(kTasks);
+    for (auto _ : state)
+        state.SetIterationTime(s_start.shownMs / 1e3);
+    state.counters["shown_ms"] = s_start.shownMs;
+    state.counters["start_cpu_ms"] = s_start.cpuMs;
+    state.counters["rss_mb"] = residentMegabytes();
+}
+
+BENCHMARK(BM_Start)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Change)
+    ->ArgsProduct({ { 0, 1, 2, 3 }, { 10, kTasks } })
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    keepFreedMemory();
+    const QString home = makeHome();
+    qputenv("HOME", QFile::encodeName(home));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home + QStringLiteral("/.config")));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home + QStringLiteral("/.local/share")));
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(home + QStringLiteral("/.cache")));
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(home + QStringLiteral("/run")));
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
+        qputenv("QT_QUICK_BACKEND", "software");
+    qputenv("QT_LOGGING_RULES", "plumdeck.*=false;qml.debug=false");
+    registerArtwork();
+    QCoreApplication::setAttribute(Qt::AA_DisableHighDpiScaling);
+    QApplication app(argc, argv);
+
+    XAStartup startup;
+    QElapsedTimer clock;
+    clock.start();
+    const double cpuAtStart = cpuSeconds();
+    if (startup.prepare() != 0)
+        std::abort();
+    MainWindowQMLIntegrated *controller = globalMainWindowController();
+    while (!controller || controller->startupPrepIsRunning() || !globalMainRootObject()
+           || !qobject_cast<QWindow *>(globalMainRootObject())->isVisible()) {
+        if (clock.elapsed() > 120000)
+            std::abort();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        QThread::usleep(200);
+        controller = globalMainWindowController();
+    }
+    s_start.shownMs = double(clock.nsecsElapsed()) * 1e-6;
+    // The deferred start-up (the preloads 200 ms and 3 s after) runs before any click.
+    runFor(4000);
+    s_start.cpuMs = (cpuSeconds() - cpuAtStart) * 1e3;
+    return runBenchmarks(argc, argv);
+}

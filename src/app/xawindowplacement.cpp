@@ -1,0 +1,45 @@
+#include "xawindowplacement.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWindow>
+
+#include <algorithm>
+
+QRect XAWindowPlacement::fitted(const QRect &wanted, const QRect &available)
+{
+    if (available.isEmpty())
+        return wanted;
+    const int width = std::min(wanted.width(), available.width());
+    const int height = std::min(wanted.height(), available.height());
+    const int x = std::clamp(wanted.x(), available.left(), available.left() + available.width() - width);
+    const int y = std::clamp(wanted.y(), available.top(), available.top() + available.height() - height);
+    return QRect(x, y, width, height);
+}
+
+QRect XAWindowPlacement::availableGeometryAt(const QWindow *window, const QPoint &point)
+{
+    QScreen *screen = QGuiApplication::screenAt(point);
+    if (!screen && window)
+        screen = window->screen();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+void XAWindowPlacement::fitIntoScreen(QWindow *window, const QRect &wanted)
+{
+    const QRect place = fitted(wanted, availableGeometryAt(window, wanted.center()));
+    // A minimum larger than the place would keep the window from it.
+    window->setMinimumSize(window->minimumSize().boundedTo(place.size()));
+    window->setGeometry(place);
+}
+
+void XAWindowPlacement::centreOnScreen(QWindow *window)
+{
+    QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    QRect wanted(QPoint(0, 0), window->size());
+    wanted.moveCenter(available.center());
+    fitIntoScreen(window, wanted);
+}

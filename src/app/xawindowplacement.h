@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QRect>
+
+class QWindow;
+
+// Where a secondary window of the program (quick add, the note, settings and about windows) may
+// stand: inside the available geometry of its screen, the screen less its panels and docks. A
+// window larger than that is made smaller; one that would stand partly outside is moved in.
+class XAWindowPlacement
+{
+public:
+    // wanted, shrunk to the size of available where it is larger, then moved inside it.
+    static QRect fitted(const QRect &wanted, const QRect &available);
+    // The available geometry of the screen that holds point (the window's, else the primary
+    // screen's, where no screen does).
+    static QRect availableGeometryAt(const QWindow *window, const QPoint &point);
+    // Gives window the fitted geometry on the screen under wanted's centre; a minimum size that
+    // would not let it fit is lowered.
+    static void fitIntoScreen(QWindow *window, const QRect &wanted);
+    // Centred on the screen that holds the window, at its size, fitted.
+    static void centreOnScreen(QWindow *window);
+};

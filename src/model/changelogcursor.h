@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QStringList>
+
+// A place in the change log (aisynclog). What is kept about the tasks of a day (the badge's count,
+// the reminder queue) reads again only the tasks written since, instead of the whole library.
+class ChangeLogCursor
+{
+public:
+    struct Changes
+    {
+        // The changes cannot be told task by task (no place yet, the log went back, too many, a
+        // failed read): read everything again.
+        bool readAll = true;
+        // Written tasks, and the repeating tasks of written instances, each once.
+        QStringList tasks;
+        // A project was written (its name shows in reminders).
+        bool projects = false;
+    };
+
+    // Places the cursor at the log's end: what is written from now on is a change.
+    void reset(QSqlDatabase db);
+    void invalidate() { m_id = -1; }
+    bool isValid() const { return m_id >= 0; }
+    // The changes since the cursor's place, at most limit tasks; the cursor moves to the log's end.
+    Changes take(QSqlDatabase db, int limit);
+
+private:
+    static qlonglong lastID(QSqlDatabase db, bool *ok);
+    qlonglong m_id = -1;
+};
