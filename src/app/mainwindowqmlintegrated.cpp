@@ -1231,6 +1231,10 @@ void MainWindowQMLIntegrated::masterConnectionReplaced()
         m_cloudSyncController->setDatabase(db);
     if (m_syncServer)
         m_syncServer->setDatabase(db);
+    // What the badge and the reminders kept of the day belongs to the file before.
+    m_badgeCounter.invalidate();
+    if (m_reminders)
+        m_reminders->readAllAtNextChange();
 }
 
 void MainWindowQMLIntegrated::calSidebarRequestAccessGranted()

@@ -1309,14 +1309,9 @@ void MainWindowQMLIntegrated::replayUndoRecord(UndoRedoObject *record, bool forw
         projectsBefore << model->getProjectUIDForUID(task);
     switch (record->action()) {
     case 1:
-        // An added task: undone it goes to the trash, redone it comes back.
-        if (value.toString().isEmpty())
-            m_actionDockWidget->deleteItemWithUID(uid);
-        else
-            m_actionDockWidget->undoDeleteItemWithUID(uid);
-        break;
     case 3:
-        if (forward)
+        // A deletion redone or an addition undone puts the task in the trash; the opposite restores it.
+        if (forward == (record->action() == 3))
             m_actionDockWidget->deleteItemWithUID(uid);
         else
             m_actionDockWidget->undoDeleteItemWithUID(uid);

@@ -98,6 +98,15 @@ private:
             { itemuid });
     }
 
+    // The window for the inbox, its tasks stored by the receiver as the task list stores them.
+    static void fileIntoInbox(AIQuickAddInspector &window, QObject &owner, QuickTaskReceiver &receiver)
+    {
+        receiver.model = inboxModel(&owner);
+        window.setModel(receiver.model);
+        connect(&window, &AIQuickAddInspector::quickAddTask, &receiver, &QuickTaskReceiver::addNewQuickTask);
+        window.showForProject(QStringLiteral("GLOBAL INBOX"), false, 0, 0, false);
+    }
+
     static void typeAndAdd(AIQuickAddInspector &window, const QString &title, const QString &note)
     {
         QQuickItem *root = window.rootObject();
@@ -237,10 +246,7 @@ private slots:
         AIQuickAddInspector window(0);
         QObject owner;
         QuickTaskReceiver receiver;
-        receiver.model = inboxModel(&owner);
-        window.setModel(receiver.model);
-        connect(&window, &AIQuickAddInspector::quickAddTask, &receiver, &QuickTaskReceiver::addNewQuickTask);
-        window.showForProject(QStringLiteral("GLOBAL INBOX"), false, 0, 0, false);
+        fileIntoInbox(window, owner, receiver);
         QFETCH(QString, note);
         typeAndAdd(window, QStringLiteral("No note"), note);
         QCOMPARE(receiver.added.size(), 1);
@@ -350,10 +356,7 @@ private slots:
         AIQuickAddInspector window(0);
         QObject owner;
         QuickTaskReceiver receiver;
-        receiver.model = inboxModel(&owner);
-        window.setModel(receiver.model);
-        connect(&window, &AIQuickAddInspector::quickAddTask, &receiver, &QuickTaskReceiver::addNewQuickTask);
-        window.showForProject(QStringLiteral("GLOBAL INBOX"), false, 0, 0, false);
+        fileIntoInbox(window, owner, receiver);
         window.QQuickView::show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QObject *tabs = XAQMLHelper::findDescendant(window.rootObject(), QStringLiteral("detailsPanel"));

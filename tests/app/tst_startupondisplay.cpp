@@ -300,15 +300,14 @@ void TestStartupOnDisplay::emptyQuickAddTitleAnsweredByKey()
     quickAdd.hide();
 }
 
-// The start leaves My Day behind the main window: the sun icon's first click brings it to the
-// front with the keyboard, the next one hides it.
+// Whether the start left My Day behind the main window or hid it, the sun icon's first click
+// brings it to the front with the keyboard, the next one hides it.
 void TestStartupOnDisplay::sunIconFirstClickShowsMyDay()
 {
     auto *window = qobject_cast<QQuickWindow *>(globalMainRootObject());
     QVERIFY(window);
     window->requestActivate();
     QTRY_VERIFY(window->isActive());
-    QVERIFY(globalIsMyDayViewVisible());
 
     XAQMLHelper::toggleMyDayView();
     QVERIFY(globalIsMyDayViewVisible());

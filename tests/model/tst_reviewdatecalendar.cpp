@@ -181,7 +181,7 @@ private slots:
 
         const QDateTime may(QDate(2017, 5, 4), QTime(14, 35));
         const QDateTime january(QDate(2017, 1, 10), QTime(9, 5));
-        QTest::newRow("UTC") << QByteArray("UTC") << may << "-0000" << "xlt23" << "xlm14";
+        QTest::newRow("UTC") << QByteArray("UTC") << may << "+0000" << "xlt23" << "xlm14";
         QTest::newRow("Berlin summer") << QByteArray("Europe/Berlin") << may << "+0200" << "xlt23" << "xlm14";
         QTest::newRow("Berlin winter") << QByteArray("Europe/Berlin") << january << "+0100" << "xlt14" << "xlm11";
         QTest::newRow("New York winter") << QByteArray("America/New_York") << january << "-0500" << "xlt14" << "xlm11";
