@@ -111,7 +111,7 @@ Item {
                     anchors.right: parent.right
                     anchors.rightMargin: 6 * attachmentBrowser.pixelScaleFactor
                     anchors.verticalCenter: parent.verticalCenter
-                    text: "Save All"
+                    text: qsTr("Save All")
                     color: "#3875d7"
                     font.family: "Open Sans"
                     font.bold: false

@@ -575,7 +575,7 @@ Rectangle {
                             anchors.top: timePickerGridMinutes.top
                             width: 25 * aiCalendarPicker.pixelScaleFactor
                             height: 2 * grid.w
-                            text: "Min"
+                            text: qsTr("Min")
                             color: "white"
                             font.family: "Open Sans"
                             font.pixelSize: 11 * aiCalendarPicker.pixelScaleFactor

@@ -295,8 +295,8 @@ QString XAMyDayHandler::dayMarkupFromDateTime(QDateTime dt)
         return QString();
     const QDateTime local = dt.toLocalTime();
     if (local.date() == ActionModel::currentDateTime().date())
-        return XAHelper::shortTimeText(local.time(), QLocale::system());
-    return QLocale::system().toString(local.date(), QLocale::ShortFormat);
+        return XAHelper::shortTimeText(local.time(), QLocale());
+    return QLocale().toString(local.date(), QLocale::ShortFormat);
 }
 
 int XAMyDayHandler::lastQOTDIndex()

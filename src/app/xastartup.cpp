@@ -53,6 +53,8 @@
 #include <QSettings>
 #include <QThread>
 #include <QTranslator>
+#include <QFileInfo>
+#include <QLibraryInfo>
 #include <QUuid>
 #include <QWindow>
 
@@ -272,28 +274,65 @@ int XAStartup::prepare()
 void XAStartup::loadTranslators()
 {
     qCDebug(lcApp) << "Loading Translator...";
-    m_translators = { new QTranslator, new QTranslator };
     QSettings settings;
     qCDebug(lcApp) << "Using settings at: " << settings.fileName();
     qCDebug(lcApp) << "Using NIMBO5 last id: " << settings.value(QStringLiteral("prefPrivateCloudLastSyncID"), 0).toInt();
 
     const int appLanguage = XASettingDefaults::readInt(QStringLiteral("appLanguage"));
-    s_activeLanguage = activeLanguageCodeFor(appLanguage, QLocale::system().language());
+    const QLocale system = QLocale::system();
+    s_activeLanguage = activeLanguageCodeFor(appLanguage, system.language());
     qCDebug(lcApp) << "Using _activeLocale for Brindlewax: " << s_activeLanguage << " for " << appLanguage;
+
+    // Dates, numbers and day names follow a language chosen by hand, with the system's country
+    // where that language has it; the system's own locale stays where it speaks that language.
+    if (appLanguage != 0) {
+        const QLocale::Language chosen = s_activeLanguage == QLatin1String("de") ? QLocale::German
+            : s_activeLanguage == QLatin1String("fr")                           ? QLocale::French
+                                                                                : QLocale::English;
+        if (chosen != system.language())
+            QLocale::setDefault(QLocale(chosen, system.country()));
+    }
     if (s_activeLanguage.isEmpty())
         return;
 
     registerResources();
+    // Qt's own texts (the standard dialogs' buttons) from the catalogues the system ships, where
+    // it has them; installed first, so the program's texts are searched before them.
+    const QString qtFolder = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+    for (const QString &catalogue : { QStringLiteral("qt_"), QStringLiteral("qtbase_") }) {
+        auto *translator = new QTranslator;
+        if (translator->load(catalogue + s_activeLanguage, qtFolder)) {
+            QCoreApplication::installTranslator(translator);
+            m_translators.append(translator);
+            break;
+        }
+        delete translator;
+    }
+
     const QString folder = QStringLiteral(":/i18n/i18n/");
     const QString qmlFile = QStringLiteral("qml_") + s_activeLanguage;
     const QString appFile = QStringLiteral("plumdeck_") + s_activeLanguage;
     qCDebug(lcApp) << "Loading Translator from: " << folder;
     qCDebug(lcApp) << "With Translation Files: " << qmlFile + QStringLiteral(" / ") + appFile;
     // Installed last, the program's own translations are searched first.
-    if (m_translators.at(0)->load(qmlFile, folder))
-        QCoreApplication::installTranslator(m_translators.at(0));
-    if (m_translators.at(1)->load(appFile, folder))
-        QCoreApplication::installTranslator(m_translators.at(1));
+    for (const QString &file : { qmlFile, appFile }) {
+        auto *translator = new QTranslator;
+        if (translator->load(file, folder)) {
+            QCoreApplication::installTranslator(translator);
+            m_translators.append(translator);
+        } else {
+            qCWarning(lcApp) << "no translation" << file << "in" << folder;
+            delete translator;
+        }
+    }
+}
+
+QStringList XAStartup::installedTranslations() const
+{
+    QStringList files;
+    for (const QTranslator *translator : m_translators)
+        files.append(QFileInfo(translator->filePath()).fileName());
+    return files;
 }
 
 QString XAStartup::activeLanguageCodeFor(int appLanguage, QLocale::Language systemLanguage)
@@ -316,8 +355,8 @@ QString XAStartup::activeLanguageCodeFor(int appLanguage, QLocale::Language syst
 
 void XAStartup::registerResources()
 {
-    // The QML and artwork bundles are object files linked into the program: they register
-    // themselves when it loads, so there is nothing left to do here.
+    // The QML, artwork and translation bundles are object files linked into the program: they
+    // register themselves when it loads, so there is nothing left to do here.
 }
 
 void XAStartup::registerThemeSingleton()

@@ -68,8 +68,13 @@ public:
     static void setNativeAskFunction(XAQMLHelper::NativeDialogFunction function);
     static int askWithMessageBox(const XAQMLHelper::DialogTexts &texts);
 
-private:
+    // Installs the translators that the setting appLanguage chooses (none for English) and sets
+    // the default locale to that language; they stay until this object goes.
     void loadTranslators();
+    // The files of the translators installed, Qt's own first.
+    QStringList installedTranslations() const;
+
+private:
     void createSplash();
     void setStatusText(const QString &text);
     bool openDatabase();

@@ -26,11 +26,6 @@ static void initTutorialResources()
 }
 
 namespace {
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("XATutorialManager", text);
-}
-
 XATutorialEntries::OpenUrlFunction &openUrlFunction()
 {
     static XATutorialEntries::OpenUrlFunction function = [](const QUrl &url) { return QDesktopServices::openUrl(url); };

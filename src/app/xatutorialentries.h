@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QUrl>
@@ -13,6 +14,9 @@ class XAPrivateCloudSyncController;
 // Texts shown to the user are translated in the context "XATutorialManager".
 class XATutorialEntries
 {
+    // Its texts belong to the tutorial manager of the menu commands.
+    Q_DECLARE_TR_FUNCTIONS(XATutorialManager)
+
 public:
     enum class Status {
         Created,        // the entries were processed

@@ -31,7 +31,6 @@ QString XAOutlookImport::importProjectName()
 
 int XAOutlookImport::askForFolderChoice()
 {
-    const auto tr = [](const char *text) { return QCoreApplication::translate("MainWindowQMLIntegrated", text); };
     XAQMLHelper dialog;
     const int answer = dialog.execDialogForApplication(
         tr("Import Outlook Tasks"), tr("Import Outlook Tasks"),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QSet>
 #include <QString>
@@ -16,6 +17,9 @@ class XAOutlookBridge;
 // which task is remembered in aiconfig, so importing again adds only what is new.
 class XAOutlookImport
 {
+    // Its texts belong to the main window, whose commands start it.
+    Q_DECLARE_TR_FUNCTIONS(MainWindowQMLIntegrated)
+
 public:
     // Creates a project below parentUID ("INTERNAL PROJECTS" for the top level) and returns its uid,
     // empty when nothing was created. The main window passes the library's own creation, so the

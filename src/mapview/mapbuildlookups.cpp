@@ -487,7 +487,7 @@ QDateTime MapBuildLookups::now()
         m_now = QDateTime::currentDateTime();
         m_nowMSecs = m_now.toMSecsSinceEpoch();
         m_today = ActionModel::currentDateTime().date();
-        m_locale = QLocale::system();
+        m_locale = QLocale();
         m_timeFormat = XAHelper::shortTimeFormat(m_locale);
         m_timeShowsSeconds = m_timeFormat.contains(QLatin1Char('s'));
         m_timeShowsMilliseconds = m_timeFormat.contains(QLatin1Char('z'));
@@ -507,7 +507,7 @@ qint64 MapBuildLookups::nowMSecs()
 QString MapBuildLookups::dateText(const QDate &date)
 {
     if (!m_active)
-        return QLocale::system().toString(date, QLocale::ShortFormat);
+        return QLocale().toString(date, QLocale::ShortFormat);
     const QLocale shown = locale();
     const qint64 day = date.toJulianDay();
     auto it = m_dateTexts.constFind(day);
@@ -519,7 +519,7 @@ QString MapBuildLookups::dateText(const QDate &date)
 QString MapBuildLookups::timeText(const QTime &time)
 {
     if (!m_active)
-        return XAHelper::shortTimeText(time, QLocale::system());
+        return XAHelper::shortTimeText(time, QLocale());
     const QLocale shown = locale();
     if (m_timeShowsMilliseconds)
         return shown.toString(time, m_timeFormat);
@@ -542,7 +542,7 @@ QDate MapBuildLookups::today()
 QLocale MapBuildLookups::locale()
 {
     if (!m_active)
-        return QLocale::system();
+        return QLocale();
     now();
     return m_locale;
 }

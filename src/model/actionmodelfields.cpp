@@ -135,11 +135,6 @@ QVariantList toVariants(const QStringList &texts)
     return list;
 }
 
-QString translated(const char *text)
-{
-    return QCoreApplication::translate("XAHelper", text);
-}
-
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -1626,10 +1621,12 @@ void ActionModel::showReadOnlyAccessMessage()
     qCInfo(lcModel) << "Read Only Access";
     XAQMLHelper dialog;
     const int button = dialog.execDialogForApplication(
-        translated("Read Only Access"), translated("Read Only Access"),
-        translated("This is a Shared Project. The Project Owner has allowed you to read, but not update tasks "
-                   "directly. For task updates contact the Project Owner."),
-        QString(), QString(), QString(), translated("Close"));
+        QCoreApplication::translate("XAHelper", "Read Only Access"),
+        QCoreApplication::translate("XAHelper", "Read Only Access"),
+        QCoreApplication::translate("XAHelper", "This is a Shared Project. The Project Owner has allowed you to read, "
+                                                "but not update tasks directly. For task updates contact the Project "
+                                                "Owner."),
+        QString(), QString(), QString(), QCoreApplication::translate("XAHelper", "Close"));
     qCDebug(lcModel) << "DIALOG RETURN VALUE: " << button;
 }
 

@@ -240,7 +240,7 @@ QString XAHelper::sqlDateToLocaleString(const QString &sqlString, bool timeOnly,
     if (sqlString.isEmpty())
         return QString();
     const QDateTime local = storedTextToLocal(sqlString);
-    const QLocale locale = QLocale::system();
+    const QLocale locale;
     const QString timeText = local.isValid() ? shortTimeText(local.time(), locale) : QString();
     const QString dateText = local.isValid() ? locale.toString(local.date(), QLocale::ShortFormat) : QString();
     if (timeOnly)
@@ -255,7 +255,7 @@ QString XAHelper::sqlDateToShortDateString(const QString &sqlString)
     const QDateTime local = storedTextToLocal(sqlString);
     if (!local.isValid())
         return QString();
-    return QLocale::system().toString(local.date(), QLocale::ShortFormat);
+    return QLocale().toString(local.date(), QLocale::ShortFormat);
 }
 
 QString XAHelper::shortTimeText(const QTime &time, const QLocale &locale)
@@ -295,8 +295,8 @@ QString XAHelper::convertLocaleDateToSQLNotation(const QString &localeDate)
             .arg(intOrZero(parts.at(2)), 2, 10, QLatin1Char('0'));
     }
 
-    // No default locale is ever set, so the default locale and the system locale agree; both are
-    // tried to keep the order of attempts stable should that change.
+    // The default locale is the language chosen in the settings, the system's otherwise; a date
+    // typed in either form is read.
     const QLocale defaultLocale;
     const QLocale systemLocale = QLocale::system();
     QDate date = QDate::fromString(localeDate, Qt::TextDate);

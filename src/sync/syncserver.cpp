@@ -228,7 +228,7 @@ void SyncServer::sendConfirmationCode()
     const QString code = QStringLiteral("%1").arg(m_confirmationCode, 4, 10, QLatin1Char('0'));
     write("\n-FIRST SYNC " + code.toLatin1() + '\n');
     alertViewer()->showAlertWithMessage(
-        tr("New Sync Partner"), QStringLiteral("To authorize the new sync partner enter the confirmation code: ") + code);
+        tr("New Sync Partner"), tr("To authorize the new sync partner enter the confirmation code: %1").arg(code));
     qCDebug(lcSync) << "-FIRST SYNC sent.";
 }
 

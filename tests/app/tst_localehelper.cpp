@@ -181,12 +181,13 @@ void TestLocaleHelper::storedDateTimeText()
     QCOMPARE(helper.sqlDateToLocaleAdjustedDate("2026-06-01 10:00:00 +0000"), local);
     QCOMPARE(helper.sqlDateToLocaleAdjustedDate("2026-06-01 10:00:00"), local);
     QCOMPARE(helper.sqlDateToLocaleAdjustedDate("2026-06-01"), QString());
-    // The stored-text conversions use the system locale, as the shared date helpers do.
+    // The stored-text conversions use the default locale, as the shared date helpers do: the
+    // language chosen in the settings, the system's otherwise.
     QCOMPARE(helper.sqlDateToLocaleDate("2026-06-01 10:00:00 +0000", true),
-             XAHelper::shortTimeText(utc.toLocalTime().time(), QLocale::system()));
+             XAHelper::shortTimeText(utc.toLocalTime().time(), QLocale()));
     QCOMPARE(helper.sqlDateToLocaleDate("2026-06-01 10:00:00 +0000"),
-             QLocale::system().toString(utc.toLocalTime().date(), QLocale::ShortFormat) + ' '
-                 + XAHelper::shortTimeText(utc.toLocalTime().time(), QLocale::system()));
+             QLocale().toString(utc.toLocalTime().date(), QLocale::ShortFormat) + ' '
+                 + XAHelper::shortTimeText(utc.toLocalTime().time(), QLocale()));
     QCOMPARE(helper.sqlDateToLocaleDate("garbage"), QString());
 }
 

@@ -408,10 +408,10 @@ private slots:
         const QDateTime today = at(m_today, 14, 5);
         // A time today reads as the short time without seconds, whatever the locale's short form holds.
         const QString markup = handler.dayMarkupFromDateTime(today.addSecs(37));
-        QCOMPARE(markup, XAHelper::shortTimeText(today.time(), QLocale::system()));
+        QCOMPARE(markup, XAHelper::shortTimeText(today.time(), QLocale()));
         QVERIFY(!markup.contains(QLatin1String("37")));
         const QDateTime other = at(m_today.addDays(3), 14, 5);
-        QCOMPARE(handler.dayMarkupFromDateTime(other), QLocale::system().toString(other.date(), QLocale::ShortFormat));
+        QCOMPARE(handler.dayMarkupFromDateTime(other), QLocale().toString(other.date(), QLocale::ShortFormat));
     }
 
     void windowPrefs_data()

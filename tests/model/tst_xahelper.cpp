@@ -187,7 +187,7 @@ void TestXAHelper::storedDateReading()
 
 void TestXAHelper::storedDateDisplay()
 {
-    const QLocale locale = QLocale::system();
+    const QLocale locale;
     // 20:00 UTC is already the next day at +05:30.
     const QString lateEvening = QStringLiteral("2026-03-01 20:00:00 +0000");
     QCOMPARE(XAHelper::sqlDateToShortDateString(lateEvening), locale.toString(QDate(2026, 3, 2), QLocale::ShortFormat));

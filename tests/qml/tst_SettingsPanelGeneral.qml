@@ -39,6 +39,7 @@ Item {
             })
             Harness.setReturn("QtPreferencesHandler.appIconBadgeAvailable", true)
             host.visible = false
+            host.width = 600
         }
 
         function showPage(platform) {
@@ -155,6 +156,31 @@ Item {
             host.visible = false
             host.visible = true
             verify(scalingNotice.visible && languageNotice.visible)
+        }
+
+        // The restart notices in English, German and French fit the column of a 1366 pixel wide
+        // window whole.
+        function test_noticesFit_data() {
+            return [
+                { tag: "scaling, English", notice: "scalingRestartNotice", text: "Restart for scaling changes to take effect." },
+                { tag: "scaling, German", notice: "scalingRestartNotice", text: "Die neue Skalierung gilt nach einem Neustart." },
+                { tag: "scaling, French", notice: "scalingRestartNotice", text: "Redémarrez pour appliquer la nouvelle mise à l'échelle." },
+                { tag: "language, English", notice: "languageRestartNotice", text: "Restart for language changes to take effect." },
+                { tag: "language, German", notice: "languageRestartNotice", text: "Die neue Sprache gilt nach einem Neustart." },
+                { tag: "language, French", notice: "languageRestartNotice", text: "Redémarrez pour appliquer la nouvelle langue." }
+            ]
+        }
+
+        function test_noticesFit(data) {
+            host.width = 480
+            var page = showPage()
+            var notice = findChild(page, data.notice)
+            notice.label = data.text
+            notice.visible = true
+            var title = findChild(notice, "settingsLabelTitle")
+            tryVerify(function() { return title.lineCount > 0 })
+            verify(!title.truncated, data.text)
+            verify(title.lineCount * title.font.pixelSize <= notice.height, "the lines fit the row's height")
         }
 
         // The WiFi switch stores its key and tells the settings object, which starts or stops the server.

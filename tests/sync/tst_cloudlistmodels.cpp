@@ -282,7 +282,7 @@ private slots:
         QCOMPARE(roleValue(model, 0, "taskname").toString(), QString());
         // 01:14 UTC: in Berlin the first summer time hour of the year.
         const QDateTime newest = first.addSecs(44 * 60).toLocalTime();
-        const QLocale locale = QLocale::system();
+        const QLocale locale;
         QCOMPARE(roleValue(model, 0, "dts").toString(),
                  locale.toString(newest.date(), QLocale::ShortFormat) + ' ' + XAHelper::shortTimeText(newest.time(), locale));
         QCOMPARE(roleValue(model, 1, "taskname").toString(), QStringLiteral("Renamed task"));

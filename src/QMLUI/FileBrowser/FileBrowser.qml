@@ -261,7 +261,7 @@ Rectangle {
                     anchors.leftMargin: 4 * fileBrowser.pixelScaleFactor
                     anchors.verticalCenter: parent.verticalCenter
                     height: fileBrowser.buttonHeight
-                    text: "Save To"
+                    text: qsTr("Save To")
                     visible: fileBrowser.operationMode === "SAVETOFOLDERPICKER"
                     onClicked: fileBrowser.saveToFolder(XALocalFiles.fileUrl(root.folderPath()))
                 }
@@ -272,7 +272,7 @@ Rectangle {
                     anchors.rightMargin: 4 * fileBrowser.pixelScaleFactor
                     anchors.verticalCenter: parent.verticalCenter
                     height: fileBrowser.buttonHeight
-                    text: "Cancel"
+                    text: qsTr("Cancel")
                     onClicked: fileBrowser.selectFile("")
                 }
             }

@@ -54,7 +54,7 @@ Rectangle {
         font: mapExtScopeBarButton.titleFont
         color: mapExtScopeBarButton.activatedTextColor
         renderType: mapExtScopeBarButton.fontRenderType
-        text: qsTr("")
+        text: ""
     }
 
     MouseArea {

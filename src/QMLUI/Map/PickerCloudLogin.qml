@@ -520,8 +520,10 @@ PopOver4Picker {
                                     anchors.right: parent.right
                                     // Our own text and link; nothing from outside goes in.
                                     textFormat: Text.StyledText
-                                    text: qsTr("Please confirm that you have read and accept Brindlewax's ") + "<a href=\""
-                                          + pickerCloudLogin.termsPageUrl_ + "\">" + qsTr("Terms of Service") + "</a>"
+                                    // The link goes where each language puts it in the sentence.
+                                    text: qsTr("Please confirm that you have read and accept Brindlewax's %1")
+                                          .arg("<a href=\"" + pickerCloudLogin.termsPageUrl_ + "\">"
+                                               + qsTr("Terms of Service") + "</a>")
                                     font: pickerCloudLogin.termsbuttonFont
                                     color: "black"
                                     linkColor: pickerCloudLogin.infoColor

@@ -53,7 +53,7 @@ Rectangle {
         font: mapExtScopeBarButton.titleFont
         color: mapExtScopeBarButton.activatedTextColor
         renderType: mapExtScopeBarButton.fontRenderType
-        text: qsTr("")
+        text: ""
     }
 
     MouseArea {

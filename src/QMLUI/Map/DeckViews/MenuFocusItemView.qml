@@ -197,6 +197,8 @@ Rectangle {
         horizontalAlignment: Text.AlignLeft
         verticalAlignment: Text.AlignVCenter
         wrapMode: Text.NoWrap
+        // A longer name or translation ends in an ellipsis rather than at the counter or the edge.
+        elide: Text.ElideRight
         clip: true
         color: focusItem.isSelected_ ? focusItem.selectionFontColor : focusItem.fontColor
         font: focusItem.itemFont

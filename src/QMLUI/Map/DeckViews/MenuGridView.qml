@@ -1352,8 +1352,11 @@ Item {
             Text {
                 objectName: "rateMeCaption"
                 anchors.centerIn: parent
+                // Centred, clear of the close button on either side.
+                width: Math.min(implicitWidth, parent.width - 2 * rateMePanel_.buttonWidth)
+                elide: Text.ElideRight
                 // Asked only while the panel shows.
-                text: rateMePanel_.visible ? qsTr("Rate ") + QtHandler.getShortVersionString() : ""
+                text: rateMePanel_.visible ? qsTr("Rate %1").arg(QtHandler.getShortVersionString()) : ""
                 textFormat: Text.PlainText
                 color: fontColor
                 font: itemFont

@@ -80,6 +80,8 @@ SettingsPanelFrame {
     }
     SettingsOptionSectionLabel {
         objectName: "scalingRestartNotice"
+        // Two lines: the German and French notices do not fit one line of the narrow column.
+        numberOfLines: 2
         label: qsTr("Restart for scaling changes to take effect.")
         pixelScaleFactor: settingsMenuGeneral.pixelScaleFactor
         visible: settingsUIScalingEnabled.changed || settingsUIScalingSelection.changed
@@ -102,6 +104,7 @@ SettingsPanelFrame {
     }
     SettingsOptionSectionLabel {
         objectName: "languageRestartNotice"
+        numberOfLines: 2
         label: qsTr("Restart for language changes to take effect.")
         pixelScaleFactor: settingsMenuGeneral.pixelScaleFactor
         visible: settingsLanguageSelectionEnabled.changed || settingsLanguageSelection.changed

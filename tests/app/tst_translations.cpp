@@ -1,0 +1,196 @@
+#include "systemlocaleguard.h"
+#include "testenvironment.h"
+
+#include "localehelper.h"
+#include "xahelper.h"
+#include "xastartup.h"
+
+#include <QFile>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QSettings>
+#include <QtTest>
+
+#include <memory>
+
+// The language setting: which translators the start-up installs, and what the native code, the QML
+// and its JavaScript then show.
+class TestTranslations : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void startupInstallsTheChosenTranslators_data();
+    void startupInstallsTheChosenTranslators();
+    void textsComeOutTranslated_data();
+    void textsComeOutTranslated();
+    void datesFollowTheChosenLanguage();
+
+private:
+    // Runs the start-up's language step on a system of the given locale; the translators stay
+    // installed until the next call or the end of the test.
+    void start(int appLanguage, const QString &systemLocale);
+    // A property of a QML object made from source, at a URL under the name of a file of the
+    // program, whose translation context that name is.
+    QString qmlText(const QByteArray &source, const QString &fileName);
+
+    std::unique_ptr<SystemLocaleGuard> m_system;
+    std::unique_ptr<XAStartup> m_startup;
+};
+
+void TestTranslations::init()
+{
+    QSettings().remove(QStringLiteral("appLanguage"));
+}
+
+void TestTranslations::cleanup()
+{
+    m_startup.reset();
+    m_system.reset();
+    // The start-up may have made another language the default; the next test starts from the
+    // system's.
+    QLocale::setDefault(QLocale::system());
+}
+
+void TestTranslations::start(int appLanguage, const QString &systemLocale)
+{
+    m_startup.reset();
+    m_system = std::make_unique<SystemLocaleGuard>(QLocale(systemLocale));
+    QLocale::setDefault(QLocale::system());
+    QSettings().setValue(QStringLiteral("appLanguage"), appLanguage);
+    m_startup = std::make_unique<XAStartup>();
+    m_startup->loadTranslators();
+}
+
+QString TestTranslations::qmlText(const QByteArray &source, const QString &fileName)
+{
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData(source, QUrl(QStringLiteral("qrc:/QMLUI/Map/") + fileName));
+    std::unique_ptr<QObject> object(component.create());
+    if (!object) {
+        qWarning() << component.errors();
+        return QString();
+    }
+    return object->property("text").toString();
+}
+
+void TestTranslations::startupInstallsTheChosenTranslators_data()
+{
+    QTest::addColumn<int>("appLanguage");
+    QTest::addColumn<QString>("systemLocale");
+    QTest::addColumn<QStringList>("installed");
+    QTest::addColumn<QString>("locale");
+
+    const QStringList german = { "qt_de.qm", "qml_de.qm", "plumdeck_de.qm" };
+    const QStringList french = { "qt_fr.qm", "qml_fr.qm", "plumdeck_fr.qm" };
+    QTest::newRow("system, Austrian German") << 0 << "de_AT" << german << "de_AT";
+    QTest::newRow("system, Canadian French") << 0 << "fr_CA" << french << "fr_CA";
+    QTest::newRow("system, British English") << 0 << "en_GB" << QStringList() << "en_GB";
+    QTest::newRow("system, Spanish") << 0 << "es_ES" << QStringList() << "es_ES";
+    QTest::newRow("English on a German system") << 1 << "de_DE" << QStringList() << "en_DE";
+    QTest::newRow("English on an English system") << 1 << "en_US" << QStringList() << "en_US";
+    QTest::newRow("German on an American system") << 2 << "en_US" << german << "de_DE";
+    QTest::newRow("German on a Swiss German system") << 2 << "de_CH" << german << "de_CH";
+    QTest::newRow("French on a Swiss German system") << 3 << "de_CH" << french << "fr_CH";
+    QTest::newRow("unknown value on a French system") << 7 << "fr_FR" << QStringList() << "en_US";
+}
+
+void TestTranslations::startupInstallsTheChosenTranslators()
+{
+    QFETCH(int, appLanguage);
+    QFETCH(QString, systemLocale);
+    QFETCH(QStringList, installed);
+    QFETCH(QString, locale);
+
+    start(appLanguage, systemLocale);
+    QCOMPARE(m_startup->installedTranslations(), installed);
+    QCOMPARE(globalActiveLanguage(), installed.isEmpty() ? QString() : installed.constLast().mid(9, 2));
+    QCOMPARE(QLocale().name(), locale);
+
+    // Gone with the start-up object: a later start chooses again.
+    m_startup.reset();
+    QCOMPARE(XAHelper::getWeekdayNameForDate(QDate(2026, 12, 14)), QStringLiteral("Monday"));
+}
+
+void TestTranslations::textsComeOutTranslated_data()
+{
+    QTest::addColumn<int>("appLanguage");
+    QTest::addColumn<QString>("weekday");      // native, XAHelper
+    QTest::addColumn<QString>("level");        // native, a table of untranslated texts
+    QTest::addColumn<QString>("settingsPage"); // QML
+    QTest::addColumn<QString>("notice");       // QML, the language row's restart notice
+    QTest::addColumn<QString>("ribbonTab");    // QML, a text the ribbon's Part gives
+    QTest::addColumn<QString>("month");        // JavaScript library of the calendar
+    QTest::addColumn<QString>("dialogButton"); // Qt's own catalogue
+    QTest::addColumn<QString>("helpHeading");  // the keyboard help page the translation names
+
+    QTest::newRow("English") << 1 << "Monday" << "Confidential" << "General"
+                             << "Restart for language changes to take effect." << "INSERT" << "January"
+                             << "Cancel" << "<h3>Tasks</h3>";
+    QTest::newRow("German") << 2 << "Montag" << "Vertraulich" << "Allgemein"
+                            << "Die neue Sprache gilt nach einem Neustart." << "EINFÜGEN" << "Januar"
+                            << "Abbrechen" << "<h3>Aufgaben</h3>";
+    QTest::newRow("French") << 3 << "lundi" << "Confidentiel" << "Général"
+                            << "Redémarrez pour appliquer la nouvelle langue." << "INSERTION" << "janvier"
+                            << "Annuler" << "<h3>Tâches</h3>";
+}
+
+void TestTranslations::textsComeOutTranslated()
+{
+    QFETCH(int, appLanguage);
+    QFETCH(QString, weekday);
+    QFETCH(QString, level);
+    QFETCH(QString, settingsPage);
+    QFETCH(QString, notice);
+    QFETCH(QString, ribbonTab);
+    QFETCH(QString, month);
+    QFETCH(QString, dialogButton);
+    QFETCH(QString, helpHeading);
+
+    start(appLanguage, QStringLiteral("en_US"));
+    QCOMPARE(XAHelper::getWeekdayNameForDate(QDate(2026, 12, 14)), weekday);
+    QCOMPARE(XAHelper::displayNameForProtectionLevel(3), level);
+    QCOMPARE(qmlText("import QtQml 2.2\nQtObject { property string text: qsTr(\"General\") }",
+                     QStringLiteral("Settings/SettingsPages.qml")),
+             settingsPage);
+    QCOMPARE(qmlText("import QtQml 2.2\nQtObject { property string text: "
+                     "qsTr(\"Restart for language changes to take effect.\") }",
+                     QStringLiteral("Settings/SettingsPanelGeneral.qml")),
+             notice);
+    QCOMPARE(qmlText("import QtQml 2.2\nQtObject { property string text: qsTr(\"INSERT\") }",
+                     QStringLiteral("RibbonBarForNotes.qml")),
+             ribbonTab);
+    // The JavaScript library's own texts, as the calendar's header shows them.
+    QCOMPARE(qmlText("import QtQml 2.2\nimport \"qrc:/QMLUI/Map/PickerCalendarHelperJS.js\" as Helper\n"
+                     "QtObject { property string text: Helper._monthNames()[0] }",
+                     QStringLiteral("PickerCalendar.qml")),
+             month);
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), dialogButton);
+    QFile help(QStringLiteral(":/QMLUI/Help/") + QCoreApplication::translate("AIActionMapWidget", "shortcutswin.html"));
+    QVERIFY2(help.open(QIODevice::ReadOnly), qPrintable(help.fileName()));
+    QVERIFY(QString::fromUtf8(help.readAll()).contains(helpHeading));
+}
+
+void TestTranslations::datesFollowTheChosenLanguage()
+{
+    // German chosen on an American system: the dates, the week and the QML locale are German.
+    start(2, QStringLiteral("en_US"));
+    QCOMPARE(XAHelper::sqlDateToShortDateString(QStringLiteral("2026-12-14 12:00:00")), QStringLiteral("14.12.26"));
+    QCOMPARE(LocaleHelper().numericDateOrder(), QStringLiteral("dmy"));
+    QCOMPARE(LocaleHelper().firstDayOfWeek(), int(LocaleHelper::DayMonday));
+    QCOMPARE(qmlText("import QtQml 2.2\nQtObject { property string text: Qt.locale().dayName(1) }",
+                     QStringLiteral("PickerCalendar.qml")),
+             QStringLiteral("Montag"));
+
+    // Following the system, its own forms stay.
+    start(0, QStringLiteral("en_US"));
+    QCOMPARE(XAHelper::sqlDateToShortDateString(QStringLiteral("2026-12-14 12:00:00")),
+             QLocale::system().toString(QDate(2026, 12, 14), QLocale::ShortFormat));
+    QCOMPARE(LocaleHelper().firstDayOfWeek(), int(LocaleHelper::DaySunday));
+}
+
+PLUMDECK_TEST_MAIN(TestTranslations)
+#include "tst_translations.moc"
