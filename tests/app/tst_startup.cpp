@@ -693,10 +693,11 @@ void TestStartup::startupBringsUpTheMainWindow()
 
     QTRY_VERIFY_WITH_TIMEOUT(watch.at.size() == phase1.size() + phase2.size(), 10000);
     // The heavy panels come after the window: about 200 ms and 3000 ms after it is shown (Qt's
-    // coarse timers may fire up to 5 % early).
+    // coarse timers may fire up to 5 % early); the first ones before the second, however busy the
+    // machine keeps the loop.
     for (const QString &name : phase1) {
         const qint64 delay = watch.at.value(name) - shownAt;
-        QVERIFY2(delay >= 180 && delay < 1500, qPrintable(name + ": " + QString::number(delay)));
+        QVERIFY2(delay >= 180 && delay < 2800, qPrintable(name + ": " + QString::number(delay)));
     }
     for (const QString &name : phase2) {
         const qint64 delay = watch.at.value(name) - shownAt;

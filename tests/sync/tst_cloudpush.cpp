@@ -275,7 +275,8 @@ private slots:
             QVERIFY2(gap >= least, qPrintable(QStringLiteral("gap %1: %2 ms, at least %3").arg(i).arg(gap).arg(least)));
         }
         QCOMPARE(fixture.service.requestsFor("task/update.php").size(), 8);
-        QCOMPARE(queue(), (QStringList { "DELETE:aiattachments:A1", "UPDATE:aiitems:T1" }));
+        // The accepted insert leaves the queue once its answer is read, a turn after it was sent.
+        QTRY_COMPARE_WITH_TIMEOUT(queue(), (QStringList { "DELETE:aiattachments:A1", "UPDATE:aiitems:T1" }), 5000);
         QCOMPARE(controller.setAsideCount(), 2);
         QCOMPARE(controller.statusText(), QStringLiteral("2 changes refused: task locked"));
 
