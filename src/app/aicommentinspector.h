@@ -1,5 +1,7 @@
 #pragma once
 
+#include "actionmodel.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QQuickView>
@@ -8,7 +10,6 @@
 
 #include "xawindowmover.h"
 
-class ActionModel;
 class AICommentInspectorHandler;
 class XAGlobalsHandler;
 

@@ -8,6 +8,7 @@
 #include "uiscalefactor.h"
 #include "xadbhelper.h"
 #include "xaglobalshandler.h"
+#include "xaprivatecloudsynccontroller.h"
 #include "xaqmlhelper.h"
 #include "xawindowplacement.h"
 
@@ -55,9 +56,7 @@ bool isEmptyNote(const QString &note)
 
 QString AIQuickAddInspector::placeholderUIDForSender(const QObject *sender)
 {
-    if (const auto *inspector = qobject_cast<const AIQuickAddInspector *>(sender))
-        return inspector->placeholderUID();
-    return defaultPlaceholderUID();
+    return ContextModel::placeholderUIDForSender(sender);
 }
 
 AIQuickAddInspector::AIQuickAddInspector(int inspectorStyle, QWindow *parent)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "contextmodel.h"
+
 #include <QHash>
 #include <QPointer>
 #include <QQuickView>
@@ -22,6 +24,7 @@ class XAGlobalsHandler;
 class AIQuickAddInspector : public QQuickView
 {
     Q_OBJECT
+    Q_PROPERTY(QString placeholderUID READ placeholderUID CONSTANT)
 public:
     explicit AIQuickAddInspector(int inspectorStyle, QWindow *parent = nullptr);
     ~AIQuickAddInspector() override;
@@ -37,7 +40,7 @@ public:
 
     // The item uid under which this instance keeps the contexts of the task being typed.
     QString placeholderUID() const { return m_placeholderUID; }
-    static QString defaultPlaceholderUID() { return QStringLiteral("QUICK ADD TEMP"); }
+    static QString defaultPlaceholderUID() { return QString::fromLatin1(ContextModel::quickAddPlaceholderUID()); }
     // For the receiver of quickAddTask: the placeholder of the instance that sent it
     // ("QUICK ADD TEMP" for any other sender).
     static QString placeholderUIDForSender(const QObject *sender);

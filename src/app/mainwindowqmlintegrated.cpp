@@ -1,26 +1,29 @@
 #include "mainwindowqmlintegrated.h"
 #include <algorithm>
 #include <memory>
-#include "projectlistmodel.h"
-#include "xaoutlookimport.h"
-#include "xaoutlookbridge.h"
-#include "dbhandler.h"
-#include "xaglobalhotkey.h"
 #include "aiaboutdialog.h"
+#include "dbhandler.h"
 #include "modernsettingsdialog.h"
+#include "projectlistmodel.h"
+#include "xaglobalhotkey.h"
+#include "xaoutlookbridge.h"
+#include "xaoutlookimport.h"
 
+#include "actionitem.h"
+#include "actionmodel.h"
 #include "aiactiondockwidget.h"
 #include "aiactionmapwidget.h"
 #include "aibonjourbrowser.h"
 #include "aibonjourregistrar.h"
 #include "aicommentinspectorhandler.h"
 #include "aiquickaddinspector.h"
+#include "jumplistsmenuexporter.h"
 #include "logcategories.h"
 #include "preferenceshandler.h"
 #include "syncserver.h"
 #include "uiscalefactor.h"
-#include "jumplistsmenuexporter.h"
 #include "windowstaskbar.h"
+#include "xacustomschemehandler.h"
 #include "xadbhelper.h"
 #include "xaglobalshandler.h"
 #include "xagoogletasksimportmanager.h"
@@ -28,21 +31,18 @@
 #include "xaimportmanager.h"
 #include "xaloadremindersfromdatabase.h"
 #include "xamydayhandler.h"
+#include "xanetworksettings.h"
 #include "xaplatform.h"
 #include "xaprintmanager.h"
 #include "xaprivatecloudsynccontroller.h"
 #include "xaqmlhelper.h"
 #include "xasecretstore.h"
+#include "xasendmessage.h"
 #include "xasettingdefaults.h"
 #include "xastartup.h"
 #include "xatutorialmanager.h"
 #include "xaupdatemanager.h"
 #include "xawinsupport.h"
-#include "xanetworksettings.h"
-#include "xasendmessage.h"
-#include "xacustomschemehandler.h"
-#include "actionitem.h"
-#include "actionmodel.h"
 
 #include <QApplication>
 #include <QRegularExpression>
@@ -260,6 +260,8 @@ void MainWindowQMLIntegrated::mainQMLObjectCreated(QObject *qmlObject, QUrl qmlU
 
     connect(map, &AIActionMapWidget::requestShowCalendarPreferences, this,
             &MainWindowQMLIntegrated::showCalendarPreferences);
+    connect(map, &AIActionMapWidget::myDayViewRequested, this, [] { XAQMLHelper::showMyDayView(); });
+    connect(map, &AIActionMapWidget::myDayViewToggleRequested, this, [] { XAQMLHelper::toggleMyDayView(); });
 
     createMenuActions();
     createUIConnections();

@@ -9,6 +9,7 @@
 #include "xaglobalshandler.h"
 #include "xahelper.h"
 #include "xamydaytaskmodel.h"
+#include "xaprivatecloudsynccontroller.h"
 #include "xaqmlhelper.h"
 #include "xastartup.h"
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "userprompt.h"
+#include "xaqmlutil.h"
+
 #include <QObject>
 #include <QPixmap>
 #include <QPointer>
@@ -12,12 +15,11 @@ class QQmlEngine;
 
 // The one way native code asks the user something: it drives the dialog functions of the main
 // window's QML root and waits in a nested event loop for the answer. Callers make one bridge per
-// request. Also a few QML utilities used across the program.
-class XAQMLHelper : public QObject
+// request; the layers below reach it through UserPrompt.
+class XAQMLHelper : public QObject, public UserPrompt, public XAQmlUtil
 {
     Q_OBJECT
 public:
-    enum Button { CancelButton = 0, ConfirmButton = 1, InfoButton = 2 };
     enum DialogKind { MessageDialog, InputDialog, RatingDialog };
 
     // The texts of a message request, handed to the native stand-in below.
@@ -33,43 +35,36 @@ public:
     explicit XAQMLHelper(QObject *parent = nullptr);
     ~XAQMLHelper() override;
 
-    // The QML root object of the main window; without one every request returns 0 at once.
+    // The QML root object of the main window; without one every request returns 0 at once. A root,
+    // or a native stand-in, makes the bridge the UserPrompt of the whole program.
     static void setRootObject(QObject *root);
-    static QObject *rootObject();
+    static void registerAsUserPrompt();
     static void setNativeDialogFunction(NativeDialogFunction function);
 
     int execDialogForApplication(const QString &title, const QString &text, const QString &informativeText,
                                  const QString &detailedText, const QString &infoButtonLabel,
-                                 const QString &cancelButtonLabel, const QString &confirmButtonLabel);
+                                 const QString &cancelButtonLabel, const QString &confirmButtonLabel) override;
     int execInputForApplication(const QString &title, const QString &text, const QString &informativeText,
                                 const QString &detailedText, const QString &infoButtonLabel,
                                 const QString &cancelButtonLabel, const QString &confirmButtonLabel,
-                                const QString &inputValue);
+                                const QString &inputValue) override;
     int execRatingInputForApplication(const QString &title, const QString &text,
                                       const QString &informativeTextForLocalReview,
                                       const QString &informativeTextForAppStoreReview, const QString &replyText,
                                       const QString &detailedText, const QString &infoButtonLabel,
                                       const QString &cancelButtonLabel, const QString &confirmButtonLabel,
-                                      const QString &reviewText, int initialRating);
-    void quickInfoDialog(const QString &text, const QString &informativeText, const QString &buttonLabel);
+                                      const QString &reviewText, int initialRating) override;
+    void quickInfoDialog(const QString &text, const QString &informativeText, const QString &buttonLabel) override;
 
     // Read after the request has returned.
-    QString inputGetLastValue();
-    QString ratingInputGetLastRatingValue();
-    QString ratingInputGetLastReviewValue();
-    QString ratingInputGetLastReplyValue();
-    bool ratingInputGetLastRateOnAppStoreValue();
+    QString inputGetLastValue() override;
+    QString ratingInputGetLastRatingValue() override;
+    QString ratingInputGetLastReviewValue() override;
+    QString ratingInputGetLastReplyValue() override;
+    bool ratingInputGetLastRateOnAppStoreValue() override;
 
-    static QString getPathFromQMLFolder(const QString &filename, bool includeURLDescriptor = false);
-    static void hideAllPicker();
-    static void setAppImportPath(QQmlEngine *engine);
     static void showMyDayView();
     static void toggleMyDayView();
-    static QPixmap createReflectedPixmap(const QString &fileName);
-
-    // The first object named name below root at any depth (QObject children, and for a window the
-    // items of its content item); null when there is none.
-    static QObject *findDescendant(QObject *root, const QString &name);
 
 public slots:
     void dialogInfoButtonClicked();

@@ -3,39 +3,40 @@
 
 #include "calendarbarlist.h"
 #include "calendarbarobject.h"
+#include "cardcontent.h"
+#include "cardheadertitle.h"
+#include "carditem.h"
+#include "cardtitlerow.h"
+#include "contextpillitem.h"
 #include "dataobject.h"
 #include "dbhandler.h"
 #include "jumplistsmenuexporter.h"
 #include "localehelper.h"
 #include "logcategories.h"
 #include "mainwindowqmlintegrated.h"
-#include "xadesktopregistration.h"
+#include "treerowitem.h"
+#include "treerowpainter.h"
 #include "uiscalefactor.h"
 #include "xaclosesignals.h"
 #include "xacustomschemehandler.h"
 #include "xadbhelper.h"
+#include "xadesktopregistration.h"
 #include "xafileselectorinterceptor.h"
-#include "carditem.h"
-#include "contextpillitem.h"
-#include "treerowitem.h"
-#include "cardcontent.h"
-#include "cardheadertitle.h"
-#include "cardtitlerow.h"
-#include "treerowpainter.h"
+#include "xaglobalshandler.h"
+#include "xagoogleoauth.h"
 #include "xagraphicslineitem.h"
 #include "xalocalfiles.h"
-#include "xasettingdefaults.h"
-#include "xaglobalshandler.h"
 #include "xamydayhandler.h"
+#include "xaplatform.h"
 #include "xapopoveritem.h"
+#include "xaprivatecloudsynccontroller.h"
 #include "xaquickitemswipehandler.h"
 #include "xaquickitemviewdrag.h"
-#include "xaplatform.h"
 #include "xasendmessage.h"
+#include "xasettingdefaults.h"
 #include "xasingleinstance.h"
 #include "xatexteditorhandler.h"
 #include "xatheme.h"
-#include "xagoogleoauth.h"
 #include "xawebaddresses.h"
 
 #include <QAbstractButton>
@@ -60,25 +61,12 @@
 
 namespace {
 
-XATheme *s_theme = nullptr;
-XAGlobalsHandler *s_globalsHandler = nullptr;
 XAMyDayHandler *s_myDayHandler = nullptr;
 MainWindowQMLIntegrated *s_mainController = nullptr;
-QString s_activeLanguage;
 
 XAQMLHelper::NativeDialogFunction s_nativeAsk = &XAStartup::askWithMessageBox;
 
 } // namespace
-
-XATheme *globalXATheme()
-{
-    return s_theme;
-}
-
-XAGlobalsHandler *globalXAGlobalsHandler()
-{
-    return s_globalsHandler;
-}
 
 XAMyDayHandler *globalMyDayHandler()
 {
@@ -88,11 +76,6 @@ XAMyDayHandler *globalMyDayHandler()
 MainWindowQMLIntegrated *globalMainWindowController()
 {
     return s_mainController;
-}
-
-QString globalActiveLanguage()
-{
-    return s_activeLanguage;
 }
 
 QString globalShortVersionString()
@@ -223,11 +206,12 @@ int XAStartup::prepare()
     XATheme::installFontMapping();
     // A mail is handed to the desktop only when it names a program for it; else the user is told.
     XASendMessage::setMailProgramCheck(&XAPlatform::hasMailProgram);
+    // The layers below ask and tell the user through the dialog bridge.
+    XAQMLHelper::registerAsUserPrompt();
     qCDebug(lcApp) << "default font family:" << globalDefaultFontFamily();
 
-    if (!s_theme) {
-        s_theme = new XATheme;
-        s_globalsHandler = new XAGlobalsHandler;
+    if (!globalXATheme()) {
+        setGlobalLookObjects(new XATheme, new XAGlobalsHandler);
         s_myDayHandler = new XAMyDayHandler;
     }
     registerThemeSingleton();
@@ -280,19 +264,20 @@ void XAStartup::loadTranslators()
 
     const int appLanguage = XASettingDefaults::readInt(QStringLiteral("appLanguage"));
     const QLocale system = QLocale::system();
-    s_activeLanguage = activeLanguageCodeFor(appLanguage, system.language());
-    qCDebug(lcApp) << "Using _activeLocale for Brindlewax: " << s_activeLanguage << " for " << appLanguage;
+    setGlobalActiveLanguage(activeLanguageCodeFor(appLanguage, system.language()));
+    const QString language = globalActiveLanguage();
+    qCDebug(lcApp) << "Using _activeLocale for Brindlewax: " << language << " for " << appLanguage;
 
     // Dates, numbers and day names follow a language chosen by hand, with the system's country
     // where that language has it; the system's own locale stays where it speaks that language.
     if (appLanguage != 0) {
-        const QLocale::Language chosen = s_activeLanguage == QLatin1String("de") ? QLocale::German
-            : s_activeLanguage == QLatin1String("fr")                           ? QLocale::French
+        const QLocale::Language chosen = language == QLatin1String("de") ? QLocale::German
+            : language == QLatin1String("fr")                           ? QLocale::French
                                                                                 : QLocale::English;
         if (chosen != system.language())
             QLocale::setDefault(QLocale(chosen, system.country()));
     }
-    if (s_activeLanguage.isEmpty())
+    if (language.isEmpty())
         return;
 
     registerResources();
@@ -301,7 +286,7 @@ void XAStartup::loadTranslators()
     const QString qtFolder = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
     for (const QString &catalogue : { QStringLiteral("qt_"), QStringLiteral("qtbase_") }) {
         auto *translator = new QTranslator;
-        if (translator->load(catalogue + s_activeLanguage, qtFolder)) {
+        if (translator->load(catalogue + language, qtFolder)) {
             QCoreApplication::installTranslator(translator);
             m_translators.append(translator);
             break;
@@ -310,8 +295,8 @@ void XAStartup::loadTranslators()
     }
 
     const QString folder = QStringLiteral(":/i18n/i18n/");
-    const QString qmlFile = QStringLiteral("qml_") + s_activeLanguage;
-    const QString appFile = QStringLiteral("plumdeck_") + s_activeLanguage;
+    const QString qmlFile = QStringLiteral("qml_") + language;
+    const QString appFile = QStringLiteral("plumdeck_") + language;
     qCDebug(lcApp) << "Loading Translator from: " << folder;
     qCDebug(lcApp) << "With Translation Files: " << qmlFile + QStringLiteral(" / ") + appFile;
     // Installed last, the program's own translations are searched first.
@@ -452,7 +437,7 @@ void XAStartup::createSplash()
 
     auto *splash = new QQuickView;
     m_splash = splash;
-    splash->rootContext()->setContextProperty(QStringLiteral("xaGlobalsHandler"), s_globalsHandler);
+    splash->rootContext()->setContextProperty(QStringLiteral("xaGlobalsHandler"), globalXAGlobalsHandler());
     const QUrl source(QStringLiteral("qrc:///welcome/QMLUI/Welcome/Splash.qml"));
     qCDebug(lcApp) << "LOADING SPLASH FROM " << source;
     XAQMLHelper::setAppImportPath(splash->engine());
@@ -544,7 +529,7 @@ void XAStartup::createEngine()
     context->setContextProperty(QStringLiteral("__y"), rect.y());
     context->setContextProperty(QStringLiteral("__width"), rect.width());
     context->setContextProperty(QStringLiteral("__height"), rect.height());
-    context->setContextProperty(QStringLiteral("__xaGlobalsHandler"), s_globalsHandler);
+    context->setContextProperty(QStringLiteral("__xaGlobalsHandler"), globalXAGlobalsHandler());
     context->setContextProperty(QStringLiteral("qtPixelScaleFactor"), uiScaleFactor());
 }
 

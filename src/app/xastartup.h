@@ -1,6 +1,7 @@
 #pragma once
 
 #include "globaldefaultfont.h"
+#include "xaglobalshandler.h"
 #include "xaqmlhelper.h"
 
 #include <QList>
@@ -27,10 +28,7 @@ inline QString productNameString() { return QStringLiteral("Plumdeck:Pro"); }
 inline QString appSignatureColorString() { return QStringLiteral("#2146a7"); }
 }
 
-// Process-wide objects of the start-up, alive until the process ends.
-XATheme *globalXATheme();
-XAGlobalsHandler *globalXAGlobalsHandler();
-QString globalActiveLanguage();
+// Process-wide objects of the start-up, alive until the process ends (the look's in xaglobalshandler.h).
 // The application name, a blank and the first two version components ("Plumdeck 4.3").
 QString globalShortVersionString();
 MainWindowQMLIntegrated *globalMainWindowController();

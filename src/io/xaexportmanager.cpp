@@ -4,7 +4,7 @@
 #include "templateindex.h"
 #include "xadbhelper.h"
 #include "xamessagebox.h"
-#include "xaqmlhelper.h"
+#include "xaqmlutil.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -237,7 +237,7 @@ void XAExportManager::reloadTemplateList(int viewMode)
             item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         } else {
             item->setTextAlignment(Qt::AlignHCenter | Qt::AlignBottom);
-            item->setIcon(QIcon(XAQMLHelper::createReflectedPixmap(
+            item->setIcon(QIcon(XAQmlUtil::createReflectedPixmap(
                 XADBHelper::getPathFromExportTemplateFolder(entry.value(QStringLiteral("image"))))));
         }
         m_templateList->addItem(item);

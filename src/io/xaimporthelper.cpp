@@ -1,11 +1,12 @@
 #include "xaimporthelper.h"
 
+#include "actionmodel.h"
 #include "emailmessage.h"
 #include "logcategories.h"
+#include "userprompt.h"
 #include "xacustomschemehandler.h"
 #include "xadbhelper.h"
 #include "xahelper.h"
-#include "xaqmlhelper.h"
 
 #include <QFileInfo>
 #include <QTimer>
@@ -54,6 +55,15 @@ QString XAImportHelper::mailNote(const QString &text, bool cutBefore)
     if (shortened)
         note += QStringLiteral("\n\n") + tr("[The mail's text was shortened here. The whole mail is in its file.]");
     return note;
+}
+
+void XAImportHelper::installAsDropReader()
+{
+    ActionModel::setDroppedTextReader([](const QString &text) {
+        const XAImportHelper import(text);
+        return ActionModel::DroppedText { import.getTitle(), import.getBodyText(),
+                                          import.localFileExists() ? import.getFilePath() : QString() };
+    });
 }
 
 bool XAImportHelper::localFileExists() const
@@ -130,7 +140,7 @@ void XAImportHelper::parseEMLFile(const QString &path)
                                    .arg(info.fileName(), QString::number(info.size() / (1024 * 1024)),
                                         QString::number(EmailMessage::kMaxMessageBytes / (1024 * 1024)));
         // Drops run inside a transaction; the dialog waits in an event loop, so it comes afterwards.
-        QTimer::singleShot(0, [text, detail] { XAQMLHelper().quickInfoDialog(text, detail, tr("OK")); });
+        QTimer::singleShot(0, [text, detail] { UserPrompt::create()->quickInfoDialog(text, detail, tr("OK")); });
         return;
     }
     EmailMessage message;

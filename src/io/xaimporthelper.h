@@ -37,6 +37,9 @@ public:
     // already a part.
     static QString mailNote(const QString &text, bool cutBefore);
 
+    // Makes this the reader of the texts and files dropped on the task model.
+    static void installAsDropReader();
+
 private:
     void readURL(const QString &text);
     void parseLocalFile(const QString &path);

@@ -4,10 +4,10 @@
 #include "dbtransaction.h"
 #include "domdocumentreader.h"
 #include "logcategories.h"
+#include "userprompt.h"
+#include "xacustomschemehandler.h"
 #include "xadbhelper.h"
 #include "xahelper.h"
-#include "xacustomschemehandler.h"
-#include "xaqmlhelper.h"
 #include "zipentryreader.h"
 
 #include <QDomDocument>
@@ -340,7 +340,7 @@ QString XAImportManager::processMindMapFile(const QString &fileName)
     if (file.open(QIODevice::ReadOnly))
         text = readWholeText(file);
     else
-        XAQMLHelper().quickInfoDialog(tr("Error"), file.errorString(), tr("Close"));
+        UserPrompt::create()->quickInfoDialog(tr("Error"), file.errorString(), tr("Close"));
     QDomDocument document;
     if (!parseDocument(text, document))
         return QString();

@@ -3,9 +3,9 @@
 #include "actionmodel.h"
 #include "dbtransaction.h"
 #include "logcategories.h"
+#include "userprompt.h"
 #include "xadbhelper.h"
 #include "xahelper.h"
-#include "xaqmlhelper.h"
 #include "xaoutlookbridge.h"
 
 #include <QCoreApplication>
@@ -31,8 +31,8 @@ QString XAOutlookImport::importProjectName()
 
 int XAOutlookImport::askForFolderChoice()
 {
-    XAQMLHelper dialog;
-    const int answer = dialog.execDialogForApplication(
+    const std::unique_ptr<UserPrompt> dialog = UserPrompt::create();
+    const int answer = dialog->execDialogForApplication(
         tr("Import Outlook Tasks"), tr("Import Outlook Tasks"),
         tr("Click 'Import Default' to import from the Outlook default tasks folder. If you created your own task "
            "folders, click 'Select Folder' and switch to Outlook to select your top level task folder. All subfolders "
@@ -47,9 +47,9 @@ XAOutlookImport::Result XAOutlookImport::askAndRun(int *answer)
     const int choice = askForFolderChoice();
     if (answer)
         *answer = choice;
-    if (choice == XAQMLHelper::CancelButton)
+    if (choice == UserPrompt::CancelButton)
         return Result();
-    return run(choice == XAQMLHelper::InfoButton);
+    return run(choice == UserPrompt::InfoButton);
 }
 
 // Entry ids are long; the key holds their digest so it always fits the column.

@@ -1,8 +1,8 @@
 #include "xatutorialmanager.h"
 
 #include "logcategories.h"
+#include "userprompt.h"
 #include "xaprivatecloudsynccontroller.h"
-#include "xaqmlhelper.h"
 #include "xatutorialentries.h"
 
 XATutorialManager::XATutorialManager(QObject *parent)
@@ -33,7 +33,7 @@ void XATutorialManager::createTutorial(int tutorial)
         return;
     }
     // An unreadable resource is reported, never announced as created.
-    XAQMLHelper().quickInfoDialog(tr("Error"), result.errorText, tr("Close"));
+    UserPrompt::create()->quickInfoDialog(tr("Error"), result.errorText, tr("Close"));
 }
 
 void XATutorialManager::showTutorial(int tutorial)

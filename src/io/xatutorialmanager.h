@@ -1,9 +1,9 @@
 #pragma once
 
+#include "xaprivatecloudsynccontroller.h"
+
 #include <QObject>
 #include <QPointer>
-
-class XAPrivateCloudSyncController;
 
 // Fills the open database, once, with the example projects, contexts and tasks of the tutorial.
 class XATutorialManager : public QObject

@@ -10,12 +10,13 @@
 #include "logcategories.h"
 #include "projectlistmodel.h"
 #include "uiscalefactor.h"
+#include "userprompt.h"
 #include "xacalendarmodel.h"
 #include "xadbhelper.h"
 #include "xaglobalshandler.h"
+#include "xaimporthelper.h"
 #include "xaplatform.h"
 #include "xaprivatecloudsynccontroller.h"
-#include "xaqmlhelper.h"
 #include "xasettingdefaults.h"
 
 #include <QItemSelectionModel>
@@ -38,6 +39,8 @@ AIActionMapWidget::AIActionMapWidget(QObject *parent)
     : QObject(parent)
 {
     setObjectName(QStringLiteral("ActionMapWidget"));
+    // Texts and files dropped on the task model are read by the readers of outside files.
+    XAImportHelper::installAsDropReader();
     m_readOnly = true;
     m_startupPrepIsRunning = true;
     m_runsOnTinyScreen = true;
@@ -280,8 +283,8 @@ int AIActionMapWidget::execDialogKeepingIndex(QModelIndex &index, const QString 
                                               const QString &infoLabel)
 {
     const QString uid = index.isValid() ? index.sibling(index.row(), 2).data().toString() : QString();
-    XAQMLHelper dialog;
-    const int answer = dialog.execDialogForApplication(title, title, informativeText, QString(), infoLabel, cancelLabel,
+    const std::unique_ptr<UserPrompt> dialog = UserPrompt::create();
+    const int answer = dialog->execDialogForApplication(title, title, informativeText, QString(), infoLabel, cancelLabel,
                                                        confirmLabel);
     // The loop may have run a rebuild or a new list: the old index may point anywhere now.
     index = (m_model && !uid.isEmpty()) ? m_model->indexForUID(uid, QString()) : QModelIndex();

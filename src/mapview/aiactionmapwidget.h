@@ -269,6 +269,9 @@ public:
     void fillDashboardStatistics(QQuickItem *panel, QQuickItem *graph, const QString &key, const QDate &today);
 
 signals:
+    // My Day belongs to the main window: it shows or toggles it when the map asks.
+    void myDayViewRequested();
+    void myDayViewToggleRequested();
     void itemDateChanged();
     void itemNeedsReload(QString uid);
     void attachmentsChangedForUID(QString uid);

@@ -13,12 +13,13 @@
 #include "treewalk.h"
 #include "uiscalefactor.h"
 #include "undoredoobject.h"
+#include "userprompt.h"
 #include "xacalendarmodel.h"
 #include "xadbhelper.h"
 #include "xahelper.h"
-#include "xaupdatemanager.h"
-#include "xaqmlhelper.h"
+#include "xaprivatecloudsynccontroller.h"
 #include "xasettingdefaults.h"
+#include "xaupdatemanager.h"
 
 #include <QItemSelectionModel>
 #include <QCursor>
@@ -69,8 +70,8 @@ QVariant nullText()
 // Asks through the dialog bridge; only the confirm button (1) goes on.
 bool confirmed(const QString &title, const QString &informativeText, const QString &confirmLabel)
 {
-    XAQMLHelper dialog;
-    return dialog.execDialogForApplication(title, title, informativeText, QString(), QString(),
+    const std::unique_ptr<UserPrompt> dialog = UserPrompt::create();
+    return dialog->execDialogForApplication(title, title, informativeText, QString(), QString(),
                                            AIActionMapWidget::tr("Cancel"), confirmLabel)
         == 1;
 }
@@ -777,9 +778,9 @@ void AIActionMapWidget::completeItemAtIndex(QModelIndex itemindex, bool autoComp
                     .arg(locale.toString(when.date(), QLocale::ShortFormat) + QLatin1Char(' ')
                          + XAHelper::shortTimeText(when.time(), locale)),
                 tr("Cancel"), tr("Complete Occurrence"), tr("Complete All"));
-            if (answer == XAQMLHelper::ConfirmButton)
+            if (answer == UserPrompt::ConfirmButton)
                 contexts = completeOccurrence(uid, occurrence);
-            else if (answer == XAQMLHelper::InfoButton && itemindex.isValid())
+            else if (answer == UserPrompt::InfoButton && itemindex.isValid())
                 contexts = _completeItemAtIndex(itemindex, autoCompleteSubs);
         }
     } else {

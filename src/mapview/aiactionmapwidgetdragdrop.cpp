@@ -10,13 +10,13 @@
 #include "localdragorigin.h"
 #include "logcategories.h"
 #include "projectlistmodel.h"
+#include "uiscalefactor.h"
 #include "undoredoobject.h"
+#include "userprompt.h"
 #include "xadbhelper.h"
 #include "xahelper.h"
 #include "xalevelpasswords.h"
-#include "xaqmlhelper.h"
 #include "xaquickitemviewdrag.h"
-#include "uiscalefactor.h"
 
 #include <QCursor>
 #include <QDropEvent>
@@ -885,8 +885,8 @@ bool AIActionMapWidget::refuseHiddenSubtasks(const QStringList &uids, QStringLis
     qCInfo(lcMap) << (deleting ? "delete" : "move") << "refused: subtasks above the authorised level" << hidden.size();
     QTimer::singleShot(0, this, [deleting]() {
         const QString title = deleting ? tr("Delete not possible") : tr("Move not possible");
-        XAQMLHelper dialog;
-        dialog.execDialogForApplication(title, title,
+        const std::unique_ptr<UserPrompt> dialog = UserPrompt::create();
+        dialog->execDialogForApplication(title, title,
                                         deleting ? tr("Some subtasks are protected above your authorization level. "
                                                       "Authorize with a higher level to delete them.")
                                                  : tr("Some subtasks are protected above your authorization level. "
@@ -1518,8 +1518,8 @@ bool isFixedLibraryRow(const QString &uid)
 
 int askDeletion(const QString &title, const QString &question, const QString &detail)
 {
-    XAQMLHelper dialog;
-    const int answer = dialog.execDialogForApplication(
+    const std::unique_ptr<UserPrompt> dialog = UserPrompt::create();
+    const int answer = dialog->execDialogForApplication(
         title, title, question + AIActionMapWidget::tr("This action cannot be undone.") + QStringLiteral("\n\n") + detail,
         QString(), QString(), AIActionMapWidget::tr("Cancel"), title);
     qCDebug(lcMap) << "DIALOG RETURN VALUE: " << answer;
@@ -1529,8 +1529,8 @@ int askDeletion(const QString &title, const QString &question, const QString &de
 void tellUser(const QString &title, const QString &text)
 {
     QTimer::singleShot(0, [title, text]() {
-        XAQMLHelper dialog;
-        dialog.execDialogForApplication(title, title, text, QString(), QString(), QString(), AIActionMapWidget::tr("Close"));
+        const std::unique_ptr<UserPrompt> dialog = UserPrompt::create();
+        dialog->execDialogForApplication(title, title, text, QString(), QString(), QString(), AIActionMapWidget::tr("Close"));
     });
 }
 } // namespace

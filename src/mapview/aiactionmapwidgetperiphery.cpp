@@ -2,26 +2,26 @@
 // context menus, backstage and overlays, the cloud status, the rating request and the texts and
 // picture of the list output.
 
-#include "aiactionmapwidget.h"
-#include "xasettingdefaults.h"
 #include "actionmodel.h"
+#include "aiactionmapwidget.h"
 #include "dashboardtiles.h"
 #include "dataobject.h"
 #include "dbhandler.h"
 #include "projectlistmodel.h"
 #include "templatemodel.h"
+#include "xasettingdefaults.h"
 
-#include "logcategories.h"
-#include "xaglobalshandler.h"
-#include "uiscalefactor.h"
-#include "xadbhelper.h"
-#include "xahelper.h"
-#include "xaprivatecloudsynccontroller.h"
-#include "xaoutlookbridge.h"
-#include "xaqmlhelper.h"
-#include "xatheme.h"
 #include "aiactiondockcontextmenuproxy.h"
 #include "aiprojectdockcontextmenuproxy.h"
+#include "logcategories.h"
+#include "uiscalefactor.h"
+#include "userprompt.h"
+#include "xadbhelper.h"
+#include "xaglobalshandler.h"
+#include "xahelper.h"
+#include "xaoutlookbridge.h"
+#include "xaprivatecloudsynccontroller.h"
+#include "xatheme.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -284,8 +284,8 @@ void AIActionMapWidget::_removeAttachment()
     const QString task = m_model->getItemUIDForAttachmentUID(m_pendingRemoveAttachmentUID);
     if (task.isEmpty() || !isTaskWritable(task))
         return;
-    XAQMLHelper dialog;
-    const int answer = dialog.execDialogForApplication(
+    const std::unique_ptr<UserPrompt> dialog = UserPrompt::create();
+    const int answer = dialog->execDialogForApplication(
         tr("Delete Attachment"), tr("Delete Attachment"),
         tr("Are you sure you want to permanently delete this attachment? This action cannot be undone."), QString(),
         QString(), tr("Cancel"), tr("Delete"));
@@ -698,8 +698,8 @@ void AIActionMapWidget::importProjectFromIncludedTemplateRequested(QString templ
         QTimer::singleShot(50, this, &AIActionMapWidget::_requestFullReload);
         return;
     }
-    XAQMLHelper dialog;
-    const int answer = dialog.execDialogForApplication(
+    const std::unique_ptr<UserPrompt> dialog = UserPrompt::create();
+    const int answer = dialog->execDialogForApplication(
         tr("Add Project from included Template failed"), tr("Add Project from included Template failed"),
         tr("There was an issue opening the template. Please check your installation or select a different template."),
         QString(), QString(), QString(), tr("Close"));
@@ -717,8 +717,8 @@ void AIActionMapWidget::importProjectFromTemplateFileRequested(QString fileName)
         QTimer::singleShot(50, this, &AIActionMapWidget::_requestFullReload);
         return;
     }
-    XAQMLHelper dialog;
-    const int answer = dialog.execDialogForApplication(
+    const std::unique_ptr<UserPrompt> dialog = UserPrompt::create();
+    const int answer = dialog->execDialogForApplication(
         tr("Add Project from Template failed"), tr("Add Project from Template failed"),
         tr("The selected file does not seem to be a valid template. Please check your selection."), QString(),
         QString(), QString(), tr("Close"));
@@ -765,14 +765,14 @@ void AIActionMapWidget::_exportSelectedProject()
     const QString uid = selectedLibraryUID();
     const QString suggested = (m_model ? m_model->getProjectNameForProjectUID(uid, true) : QString()) + QLatin1Char(' ')
         + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH-mm"));
-    XAQMLHelper dialog;
-    const int answer = dialog.execInputForApplication(tr("Save Template"), tr("Save Template"),
+    const std::unique_ptr<UserPrompt> dialog = UserPrompt::create();
+    const int answer = dialog->execInputForApplication(tr("Save Template"), tr("Save Template"),
                                                       tr("Enter the name of your new Project Template."), QString(),
                                                       QString(), tr("Cancel"), tr("Save Template"), suggested);
     qCDebug(lcMap) << "DIALOG RETURN VALUE: " << answer;
     if (answer != 1)
         return;
-    const QString name = dialog.inputGetLastValue();
+    const QString name = dialog->inputGetLastValue();
     qCDebug(lcMap) << "TEMPLATE: " << name;
     const QString folder = XADBHelper::getUDFTemplatePath();
     QDir().mkpath(folder);
@@ -785,8 +785,8 @@ void AIActionMapWidget::_exportSelectedProject()
         QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
         return;
     }
-    XAQMLHelper failed;
-    failed.execDialogForApplication(
+    const std::unique_ptr<UserPrompt> failed = UserPrompt::create();
+    failed->execDialogForApplication(
         tr("Save as Template failed"), tr("Save as Template failed"),
         tr("The selected project could not be saved as template. Please check your selection. ") + path, QString(),
         QString(), QString(), tr("Close"));
@@ -1191,8 +1191,8 @@ void AIActionMapWidget::_clearCommentForProjectOrContext()
     // Not for a read-only map view or a project shared for reading: nothing is asked either.
     if (!libraryRecordWritable(uid) || (!context && m_model->isProjectReadOnly(false, uid)))
         return;
-    XAQMLHelper dialog;
-    if (dialog.execDialogForApplication(tr("Clear comment"), tr("Clear comment"),
+    const std::unique_ptr<UserPrompt> dialog = UserPrompt::create();
+    if (dialog->execDialogForApplication(tr("Clear comment"), tr("Clear comment"),
                                         tr("Do you really want to clear this comment field? This action cannot be undone."),
                                         QString(), QString(), tr("Cancel"), tr("Clear comment"))
         != 1)
@@ -1703,7 +1703,7 @@ void AIActionMapWidget::toggleMyDayPanel()
 
 void AIActionMapWidget::_toggleMyDayPanel()
 {
-    XAQMLHelper::toggleMyDayView();
+    emit myDayViewToggleRequested();
 }
 
 void AIActionMapWidget::viewMyDayPanel()
@@ -1713,7 +1713,7 @@ void AIActionMapWidget::viewMyDayPanel()
 
 void AIActionMapWidget::_viewMyDayPanel()
 {
-    XAQMLHelper::showMyDayView();
+    emit myDayViewRequested();
 }
 
 void AIActionMapWidget::_goToProject()
@@ -1866,8 +1866,8 @@ void AIActionMapWidget::manageCloudOpenInWebPage(QString email)
 
 void AIActionMapWidget::manageCloudResetSync()
 {
-    XAQMLHelper dialog;
-    const int answer = dialog.execDialogForApplication(
+    const std::unique_ptr<UserPrompt> dialog = UserPrompt::create();
+    const int answer = dialog->execDialogForApplication(
         tr("Reset Sync"), tr("Reset Sync"),
         tr("This will reset your current sync status and re-sync all tasks from the Cloud. This can take some time "
            "(depending on the number of tasks)."),
@@ -1920,8 +1920,8 @@ void AIActionMapWidget::_rateCurrentVersion()
            "support this product by rating us on the AppStore!\n\nPlease keep in mind that we cannot reply to "
            "AppStore reviews. For bug reports or feature requests contact us at ")
         + QLatin1String(kRatingSupportAddress);
-    XAQMLHelper dialog;
-    const int answer = dialog.execRatingInputForApplication(
+    const std::unique_ptr<UserPrompt> dialog = UserPrompt::create();
+    const int answer = dialog->execRatingInputForApplication(
         title, title, info, info, tr("Email for Reply (Optional)"), QString(), QString(), tr("Cancel"),
         tr("Send Rating"), tr("Review (Optional)"), m_pendingRating);
     if (answer == 2) {
@@ -1930,7 +1930,7 @@ void AIActionMapWidget::_rateCurrentVersion()
     }
     if (answer != 1)
         return;
-    if (dialog.ratingInputGetLastRateOnAppStoreValue()) {
+    if (dialog->ratingInputGetLastRateOnAppStoreValue()) {
         QDesktopServices::openUrl(QUrl(QLatin1String(kRatingStorePage)));
     } else {
         if (!m_ratingNetwork) {
@@ -1941,9 +1941,9 @@ void AIActionMapWidget::_rateCurrentVersion()
         QNetworkRequest request(ratingRequestUrl());
         request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
         // The review and the reply address go in the body, not into the address that proxies and logs keep.
-        const QByteArray body = ratingRequestBody(dialog.ratingInputGetLastRatingValue(),
-                                                  dialog.ratingInputGetLastReviewValue(),
-                                                  dialog.ratingInputGetLastReplyValue());
+        const QByteArray body = ratingRequestBody(dialog->ratingInputGetLastRatingValue(),
+                                                  dialog->ratingInputGetLastReviewValue(),
+                                                  dialog->ratingInputGetLastReplyValue());
         m_ratingNetwork->post(request, body);
     }
     disableRateMeForCurrentVersion();
@@ -2007,8 +2007,8 @@ void AIActionMapWidget::_replyRatingRequestFinished(QNetworkReply *pReply)
     if (pReply->error() == QNetworkReply::NoError && failure.isEmpty())
         return;
     // A rating that did not arrive is not passed over in silence.
-    XAQMLHelper dialog;
-    dialog.execDialogForApplication(tr("Rating Not Sent"), tr("Rating Not Sent"),
+    const std::unique_ptr<UserPrompt> dialog = UserPrompt::create();
+    dialog->execDialogForApplication(tr("Rating Not Sent"), tr("Rating Not Sent"),
                                     tr("Your rating could not be sent. Please try again later."), failure, QString(),
                                     QString(), tr("Close"));
 }

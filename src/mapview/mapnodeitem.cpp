@@ -2,7 +2,7 @@
 
 #include "logcategories.h"
 #include "mapnodecontext.h"
-#include "xastartup.h"
+#include "xaglobalshandler.h"
 #include "xatheme.h"
 
 #include <QHash>

@@ -1,5 +1,6 @@
 #include "treerowitem.h"
 
+#include "globaldefaultfont.h"
 #include "logcategories.h"
 #include "mapnodecontext.h"
 #include "quickparts.h"
@@ -7,7 +8,6 @@
 #include "treerowparts.h"
 #include "xahelper.h"
 #include "xaquickitemviewdrag.h"
-#include "xastartup.h"
 #include "xatheme.h"
 
 #include <QGuiApplication>

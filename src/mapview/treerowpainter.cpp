@@ -5,8 +5,8 @@
 #include "quickparts.h"
 #include "treerowparts.h"
 
+#include "globaldefaultfont.h"
 #include "xahelper.h"
-#include "xastartup.h"
 #include "xatheme.h"
 
 #include <QCoreApplication>

@@ -4,9 +4,9 @@
 
 #include "dbtransaction.h"
 #include "logcategories.h"
+#include "syncdispatcher.h"
 #include "xadbhelper.h"
 #include "xahelper.h"
-#include "xaprivatecloudsynccontroller.h"
 
 #include <QSet>
 #include <QSqlError>
@@ -401,12 +401,12 @@ ActionModel::~ActionModel()
     delete m_rootItem;
 }
 
-void ActionModel::setPrivateCloudSyncController(XAPrivateCloudSyncController *controller)
+void ActionModel::setPrivateCloudSyncController(SyncDispatcher *controller)
 {
     m_privateCloudSyncController = controller;
 }
 
-XAPrivateCloudSyncController *ActionModel::privateCloudSyncController() const
+SyncDispatcher *ActionModel::privateCloudSyncController() const
 {
     return m_privateCloudSyncController.data();
 }

@@ -12,8 +12,10 @@
 #include <QVariant>
 #include <QVector>
 
+#include <functional>
+
 class QSqlQuery;
-class XAPrivateCloudSyncController;
+class SyncDispatcher;
 
 // The tasks of one view as a tree model over aiitems. A view builds one model for one selection key
 // and load flag; its filters are fixed at construction and it loads at once.
@@ -74,8 +76,8 @@ public:
     int options() const { return m_options; }
     bool isFlatModel() const { return m_isFlat; }
 
-    void setPrivateCloudSyncController(XAPrivateCloudSyncController *controller);
-    XAPrivateCloudSyncController *privateCloudSyncController() const;
+    void setPrivateCloudSyncController(SyncDispatcher *controller);
+    SyncDispatcher *privateCloudSyncController() const;
 
     // A new model with this one's parameters, loaded at once; the caller owns it.
     ActionModel *duplicateModel(bool showRecentlyCompleted) const;
@@ -468,6 +470,18 @@ public:
     bool addProgressEntryForUID(const QString &uid, const QString &processedby, const QString &results,
                                 const QString &nextsteps, int progress);
 
+    // What a dropped text or file gives its new task: the title, for a mail file the note, and the
+    // local file it names when that exists. The readers of outside files sit above the model and set
+    // themselves here; without one the text is the title.
+    struct DroppedText
+    {
+        QString title;
+        QString note;
+        QString existingFile;
+    };
+    using DroppedTextReader = std::function<DroppedText(const QString &text)>;
+    static void setDroppedTextReader(DroppedTextReader reader);
+
     // Drops. lastSelectionUID is the shown view's key (or the project a drop onto a project entry
     // names), loadflag its load flag. Nothing is made in, or moved into or out of, a read-only
     // shared project.
@@ -595,7 +609,7 @@ private:
 
     ActionItem *m_rootItem = nullptr;
     ActionItemUIDIndex m_uidIndex;
-    QPointer<XAPrivateCloudSyncController> m_privateCloudSyncController;
+    QPointer<SyncDispatcher> m_privateCloudSyncController;
     QString m_superUID;
     int m_options = 0;
     bool m_isFlat = true;

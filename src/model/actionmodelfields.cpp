@@ -6,9 +6,9 @@
 #include "dbtransaction.h"
 #include "logcategories.h"
 #include "treewalk.h"
+#include "userprompt.h"
 #include "xadbhelper.h"
 #include "xahelper.h"
-#include "xaqmlhelper.h"
 #include "xasendmessage.h"
 
 #include <QCoreApplication>
@@ -1619,8 +1619,8 @@ bool ActionModel::isProjectReadOnly(bool displayWarningDialog, const QString &pr
 void ActionModel::showReadOnlyAccessMessage()
 {
     qCInfo(lcModel) << "Read Only Access";
-    XAQMLHelper dialog;
-    const int button = dialog.execDialogForApplication(
+    const std::unique_ptr<UserPrompt> dialog = UserPrompt::create();
+    const int button = dialog->execDialogForApplication(
         QCoreApplication::translate("XAHelper", "Read Only Access"),
         QCoreApplication::translate("XAHelper", "Read Only Access"),
         QCoreApplication::translate("XAHelper", "This is a Shared Project. The Project Owner has allowed you to read, "

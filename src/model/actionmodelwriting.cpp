@@ -5,10 +5,9 @@
 #include "dataobject.h"
 #include "dbtransaction.h"
 #include "logcategories.h"
+#include "userprompt.h"
 #include "xadbhelper.h"
 #include "xahelper.h"
-#include "xaimporthelper.h"
-#include "xaqmlhelper.h"
 
 #include <QDir>
 #include <QDropEvent>
@@ -646,7 +645,7 @@ bool ActionModel::addAttachmentToUID(const QString &source, const QString &uid)
         const QString text = tr("The file is too large to attach.");
         const QString detail =
             tr("\"%1\" has %2 MB; an attachment can hold at most %3 MB.").arg(info.fileName(), size, limit);
-        const auto tell = [text, detail] { XAQMLHelper().quickInfoDialog(text, detail, tr("OK")); };
+        const auto tell = [text, detail] { UserPrompt::create()->quickInfoDialog(text, detail, tr("OK")); };
         // The dialog waits in an event loop: never while a transaction of this connection is open.
         if (DBTransaction::depth(m_db) > 0)
             QTimer::singleShot(0, tell);
@@ -1196,6 +1195,19 @@ QString ActionModel::newDropItem(const QModelIndex &index, int dropInSegment, co
     return uid;
 }
 
+namespace {
+ActionModel::DroppedTextReader &droppedTextReader()
+{
+    static ActionModel::DroppedTextReader reader;
+    return reader;
+}
+} // namespace
+
+void ActionModel::setDroppedTextReader(DroppedTextReader reader)
+{
+    droppedTextReader() = std::move(reader);
+}
+
 QString ActionModel::addNewDropItemWithURL(const QModelIndex &index, int dropInSegment, const QString &lastSelectionUID,
                                            int loadflag, const QString &title, const QString &urlstring,
                                            const QDateTime &reviewDropDate)
@@ -1312,13 +1324,13 @@ QModelIndex ActionModel::processURLDropOnIndex(QDropEvent *event, const QModelIn
         const QStringList lines = url.isLocalFile() ? QStringList(textForm) : dropLines(textForm);
         for (const QString &line : lines) {
             const QString link = url.isLocalFile() ? line : undoLinkEscapes(line);
-            const XAImportHelper import(tag);
-            const QString title = import.getTitle();
+            const DroppedText dropped = droppedTextReader() ? droppedTextReader()(tag) : DroppedText { tag, QString(), QString() };
+            const QString title = dropped.title;
             QString note;
             if (link.endsWith(QLatin1String(".textClipping")))
                 note = plain;
-            else if (import.hasBodyText())
-                note = import.getBodyText();
+            else if (!dropped.note.isEmpty())
+                note = dropped.note;
 
             DropResult result = DropResult::Nothing;
             QString uid;
@@ -1334,7 +1346,7 @@ QModelIndex ActionModel::processURLDropOnIndex(QDropEvent *event, const QModelIn
             } else {
                 uid = newDropItemOnEmptySpace(lastSelectionUID, loadflag, title, link, note, reviewDropDate,
                                               reviewDuration, true,
-                                              import.localFileExists() ? import.getFilePath() : QString(), &result);
+                                              dropped.existingFile, &result);
                 if (result != DropResult::Refused)
                     accepted = true;
             }

@@ -3,11 +3,11 @@
 #include "contextitem.h"
 #include "dbtransaction.h"
 #include "logcategories.h"
+#include "syncdispatcher.h"
 #include "treewalk.h"
 #include "uiscalefactor.h"
 #include "xadbhelper.h"
 #include "xahelper.h"
-#include "xaprivatecloudsynccontroller.h"
 
 #include <QHash>
 #include <QPixmap>
@@ -50,7 +50,13 @@ ContextModel::~ContextModel()
     delete m_rootItem;
 }
 
-void ContextModel::setPrivateCloudSyncController(XAPrivateCloudSyncController *controller)
+QString ContextModel::placeholderUIDForSender(const QObject *sender)
+{
+    const QVariant own = sender ? sender->property("placeholderUID") : QVariant();
+    return own.isValid() ? own.toString() : QString::fromLatin1(quickAddPlaceholderUID());
+}
+
+void ContextModel::setPrivateCloudSyncController(SyncDispatcher *controller)
 {
     m_syncController = controller;
 }

@@ -8,7 +8,7 @@
 #include <QVariantList>
 
 class ContextItem;
-class XAPrivateCloudSyncController;
+class SyncDispatcher;
 
 // The model of a context picker: every live context in tree order (a flat list, the depth in the
 // level column) with a check mark for the contexts assigned to one task or project with one
@@ -32,6 +32,9 @@ public:
     };
 
     static const char *quickAddPlaceholderUID() { return "QUICK ADD TEMP"; }
+    // The placeholder a quick-add window keeps its contexts under (its "placeholderUID" property),
+    // quickAddPlaceholderUID() for any other sender.
+    static QString placeholderUIDForSender(const QObject *sender);
 
     // projectFlag non-zero: selectedItemUID is a project (aiprojectcontext), else a task
     // (aiitemcontext). contextType is empty for plain assignments, else the type letter. A search
@@ -44,7 +47,7 @@ public:
     // A read-only model lists the assignments and changes none (a project the user may not edit).
     void setReadOnly(bool readOnly) { m_readOnly = readOnly; }
     bool isReadOnly() const { return m_readOnly; }
-    void setPrivateCloudSyncController(XAPrivateCloudSyncController *controller);
+    void setPrivateCloudSyncController(SyncDispatcher *controller);
 
     // Deletes every placeholder assignment of the quick-add window (no change log: never synced).
     bool removeQuickAddTemps();
@@ -109,7 +112,7 @@ private:
     QSqlDatabase m_db;
     bool m_darkCheckBoxStyle = false;
     bool m_readOnly = false;
-    QPointer<XAPrivateCloudSyncController> m_syncController;
+    QPointer<SyncDispatcher> m_syncController;
     ContextItem *m_rootItem = nullptr;
     QString m_selectedItemUID;
     QString m_contextType;

@@ -13,7 +13,7 @@
 #include <QVariant>
 #include <QVector>
 
-#include "xaprivatecloudsynccontroller.h"
+#include "syncdispatcher.h"
 
 class ProjectItem;
 class QSqlQuery;
@@ -187,7 +187,7 @@ public:
     bool moveAllCompletedToTrash();
     bool moveAllOverdueToToday();
     void setDatabase(QSqlDatabase db, bool reload);
-    void setSyncController(XAPrivateCloudSyncController *controller);
+    void setSyncController(SyncDispatcher *controller);
     void setCompactLayout(bool whiteIconSet);
     void setUIStyle(int style);
     void setProjectLoadOptions(bool showOnHold, bool showCancelled, bool showCompleted);
@@ -328,7 +328,7 @@ private:
     ProjectItem *m_joinedProjectsRow = nullptr;
     ProjectItem *m_completedRow = nullptr;
     ProjectItem *m_deletedRow = nullptr;
-    QPointer<XAPrivateCloudSyncController> m_syncController;
+    QPointer<SyncDispatcher> m_syncController;
 
     // What the last load read; the list is built from it.
     LoadedTree m_projects;

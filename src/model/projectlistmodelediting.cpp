@@ -6,10 +6,10 @@
 #include "dbtransaction.h"
 #include "logcategories.h"
 #include "projectitem.h"
+#include "syncdispatcher.h"
 #include "treewalk.h"
 #include "xadbhelper.h"
 #include "xahelper.h"
-#include "xaprivatecloudsynccontroller.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -624,7 +624,7 @@ void ProjectListModel::setDatabase(QSqlDatabase db, bool reload)
         fullReloadFromDB();
 }
 
-void ProjectListModel::setSyncController(XAPrivateCloudSyncController *controller)
+void ProjectListModel::setSyncController(SyncDispatcher *controller)
 {
     m_syncController = controller;
 }

@@ -3,6 +3,7 @@
 
 #include "logcategories.h"
 #include "projectitem.h"
+#include "treequeries.h"
 #include "treewalk.h"
 #include "xadbhelper.h"
 #include "xahelper.h"
@@ -61,43 +62,6 @@ QStringList nonEmptyTexts(QSqlDatabase db, const QString &sql, const QVariantLis
     return list;
 }
 
-// Rows (id order) of a self-referencing table, gathered with one recursive query and put in
-// pre-order in memory: each uid followed by its own descendants. The visited set keeps a loop of
-// parents, which sync can bring in, from repeating rows.
-QStringList preorderUIDs(QSqlDatabase db, const QString &sql, const QVariantList &binds, const QString &start)
-{
-    QStringList result;
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (!XADBHelper::execQuery(query, sql, binds))
-        return result;
-    QHash<QString, QStringList> children;
-    while (query.next())
-        children[text(query.value(1))].append(text(query.value(0)));
-    QSet<QString> visited { start };
-    TreeWalk::below(
-        start, [&](const QString &parent) { return children.value(parent); },
-        [&](const QString &uid) {
-            if (uid.isEmpty() || visited.contains(uid))
-                return false;
-            visited.insert(uid);
-            result.append(uid);
-            return true;
-        });
-    return result;
-}
-
-QStringList subtreeUIDs(QSqlDatabase db, const QString &table, const QString &uid)
-{
-    const QString undeleted = QStringLiteral("(deleted_flag=0 or deleted_flag is null)");
-    const QString anchor = uid.isEmpty() ? QStringLiteral("(super_uid='' or super_uid is null)") : QStringLiteral("super_uid=?");
-    const QString sql = QStringLiteral("with recursive sub(id, uid, super_uid) as (select id, uid, super_uid from ") + table
-        + QStringLiteral(" where ") + anchor + QStringLiteral(" and ") + undeleted
-        + QStringLiteral(" union select t.id, t.uid, t.super_uid from ") + table
-        + QStringLiteral(" t join sub on t.super_uid = sub.uid where (t.deleted_flag=0 or t.deleted_flag is null)) "
-                         "select uid, coalesce(super_uid, '') from sub order by id");
-    return preorderUIDs(db, sql, uid.isEmpty() ? QVariantList() : QVariantList { uid }, uid);
-}
 }
 
 bool ProjectListModel::exec(QSqlQuery &query, const QString &sql, const QVariantList &binds) const
@@ -347,21 +311,17 @@ int ProjectListModel::countDeletedTasks() const
 
 QStringList ProjectListModel::getSubprojectUIDListForProjectUID(const QString &uid, QSqlDatabase db)
 {
-    return subtreeUIDs(databaseOrMaster(db), QStringLiteral("aiprojects"), uid);
+    return TreeQueries::subtreeUIDs(databaseOrMaster(db), QStringLiteral("aiprojects"), uid);
 }
 
 QStringList ProjectListModel::getSubcontextUIDListForContextUID(const QString &uid) const
 {
-    return subtreeUIDs(m_db, QStringLiteral("aicontexts"), uid);
+    return TreeQueries::subtreeUIDs(m_db, QStringLiteral("aicontexts"), uid);
 }
 
 QStringList ProjectListModel::getTasksUIDListForProjectUID(const QString &uid, QSqlDatabase db)
 {
-    const QString sql = QStringLiteral(
-        "with recursive sub(id, uid, parent) as (select id, uid, aiprojects_uid from aiitems where aiprojects_uid=? "
-        "union select ai.id, ai.uid, ai.aiprojects_uid from aiitems ai join sub on ai.aiprojects_uid = sub.uid) "
-        "select uid, coalesce(parent, '') from sub order by id");
-    return preorderUIDs(databaseOrMaster(db), sql, { uid }, uid);
+    return TreeQueries::projectTaskUIDs(databaseOrMaster(db), uid);
 }
 
 QStringList ProjectListModel::getTasksUIDListForContextUID(const QString &uid, QSqlDatabase db)

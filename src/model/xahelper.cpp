@@ -25,135 +25,9 @@
 
 namespace {
 
-const QString kWallTimePattern = QStringLiteral("yyyy-MM-dd HH:mm:ss");
-
-// The first 19 characters as "yyyy-MM-dd HH:mm:ss" with digits in every field; false otherwise.
-bool wallFields(const QString &wall, QDate *date, QTime *time)
+XABaseHelper::DurationFields fieldsFromMinutes(int minutes)
 {
-    static const char pattern[] = "dddd-dd-dd dd:dd:dd";
-    int fields[6] = {};
-    int field = 0;
-    for (int i = 0; i < 19; ++i) {
-        const QChar c = wall.at(i);
-        if (pattern[i] != 'd') {
-            if (c != QLatin1Char(pattern[i]))
-                return false;
-            ++field;
-            continue;
-        }
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-        fields[field] = fields[field] * 10 + (c.unicode() - '0');
-    }
-    *date = QDate(fields[0], fields[1], fields[2]);
-    *time = QTime(fields[3], fields[4], fields[5]);
-    return true;
-}
-
-// A stored value read as a UTC instant; invalid when it does not parse.
-// Both digits pairs of the offset count, with its sign applied to hours and minutes alike.
-QDateTime storedTextToUtc(const QString &text)
-{
-    // The wall clock is the first 19 characters, read in place.
-    int offsetSeconds = 0;
-    if (text.length() == 25) {
-        const QChar sign = text.at(20);
-        if (sign == QLatin1Char('+') || sign == QLatin1Char('-')) {
-            // Two digits as a rule, read directly; anything else as a number, or 0.
-            auto pair = [&text](int at) {
-                const ushort high = text.at(at).unicode();
-                const ushort low = text.at(at + 1).unicode();
-                if (high >= '0' && high <= '9' && low >= '0' && low <= '9')
-                    return (high - '0') * 10 + (low - '0');
-                bool ok = false;
-                const int value = text.midRef(at, 2).toInt(&ok);
-                return ok ? value : 0;
-            };
-            const int hours = pair(21);
-            const int minutes = pair(23);
-            offsetSeconds = hours * 3600 + minutes * 60;
-            if (sign == QLatin1Char('-'))
-                offsetSeconds = -offsetSeconds;
-        }
-    } else if (text.length() != 19) {
-        return QDateTime();
-    }
-    if (text.at(10) != QLatin1Char(' '))
-        return QDateTime();
-
-    // Date and time are parsed apart so a wall time inside a local DST gap still parses. The
-    // usual all-digit form is read directly: the format parser is slow for thousands of rows.
-    QDate date;
-    QTime time;
-    if (!wallFields(text, &date, &time)) {
-        date = QDate::fromString(text.left(10), QStringLiteral("yyyy-MM-dd"));
-        time = QTime::fromString(text.mid(11, 8), QStringLiteral("HH:mm:ss"));
-    }
-    if (!date.isValid() || !time.isValid())
-        return QDateTime();
-    return QDateTime(date, time, Qt::UTC).addSecs(-offsetSeconds);
-}
-
-QDateTime storedTextToLocal(const QString &text)
-{
-    const QDateTime utc = storedTextToUtc(text);
-    return utc.isValid() ? utc.toLocalTime() : QDateTime();
-}
-
-QString twoDigits(int value)
-{
-    return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
-}
-
-struct DurationFields
-{
-    int days = 0;
-    int hours = 0;
-    int minutes = 0;
-};
-
-int intOrZero(const QString &text)
-{
-    bool ok = false;
-    const int value = text.toInt(&ok);
-    return ok ? value : 0;
-}
-
-DurationFields durationFields(const QString &duration)
-{
-    DurationFields f;
-    const QStringList parts = duration.split(QLatin1Char(':'), Qt::KeepEmptyParts);
-    if (parts.size() == 3) {
-        f.days = intOrZero(parts.at(0));
-        f.hours = intOrZero(parts.at(1));
-        f.minutes = intOrZero(parts.at(2));
-    } else if (parts.size() == 2) {
-        f.hours = intOrZero(parts.at(0));
-        f.minutes = intOrZero(parts.at(1));
-    } else {
-        // Decimal hours, with either decimal separator.
-        QChar separator;
-        if (duration.contains(QLatin1Char(',')))
-            separator = QLatin1Char(',');
-        else if (duration.contains(QLatin1Char('.')))
-            separator = QLatin1Char('.');
-        if (!separator.isNull()) {
-            const QStringList pieces = duration.split(separator, Qt::KeepEmptyParts);
-            f.hours = intOrZero(pieces.at(0));
-            if (pieces.size() == 2) {
-                bool ok = false;
-                const float fraction = QString(QStringLiteral("0.") + pieces.at(1)).toFloat(&ok);
-                if (ok)
-                    f.minutes = static_cast<int>(std::abs(fraction * 60.0f));
-            }
-        }
-    }
-    return f;
-}
-
-DurationFields fieldsFromMinutes(int minutes)
-{
-    DurationFields f;
+    XABaseHelper::DurationFields f;
     f.days = minutes / 1440;
     f.hours = (minutes % 1440) / 60;
     f.minutes = minutes % 60;
@@ -177,69 +51,17 @@ QDate nthWeekdayOfMonth(const QDate &firstOfMonth, int weekday, int nth)
 
 } // namespace
 
-QString XAHelper::createUID(const QString &suffix)
-{
-    static QMutex mutex;
-    static QDateTime lastIssued;
-
-    QDateTime now = QDateTime::currentDateTimeUtc();
-    {
-        // Two calls within one millisecond would give the same uid; step past the last one issued.
-        QMutexLocker locker(&mutex);
-        if (lastIssued.isValid() && now <= lastIssued)
-            now = lastIssued.addMSecs(1);
-        lastIssued = now;
-    }
-    // The suffix is appended as literal text so letters in it never act as date-pattern fields.
-    return now.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss zzz +0000/")) + suffix
-        + QSysInfo::machineHostName();
-}
-
-QString XAHelper::toStoredDateTimeText(const QDateTime &dateTime)
-{
-    if (!dateTime.isValid())
-        return QString();
-    return dateTime.toUTC().toString(kWallTimePattern) + QStringLiteral(" +0000");
-}
-
-QDateTime XAHelper::localDateTime(const QDate &date, const QTime &time)
-{
-    if (!date.isValid() || !time.isValid())
-        return QDateTime();
-    const QDateTime local(date, time);
-    if (local.isValid())
-        return local;
-    // Inside a gap: the wall time read with the offset in force before it, the day before.
-    const int before = QDateTime(date.addDays(-1), time).offsetFromUtc();
-    return QDateTime(date, time, Qt::OffsetFromUTC, before).toLocalTime();
-}
-
-QString XAHelper::currentStoredDateTimeText()
-{
-    return toStoredDateTimeText(QDateTime::currentDateTimeUtc());
-}
-
-QDateTime XAHelper::sqlStringToDateTime(const QString &sqlString)
-{
-    return storedTextToLocal(sqlString);
-}
-
-QDateTime XAHelper::sqlStringToUtcDateTime(const QString &sqlString)
-{
-    return storedTextToUtc(sqlString);
-}
-
 QString XAHelper::sqlDateToLocalSQLDate(const QString &sqlString)
 {
-    const QDateTime local = storedTextToLocal(sqlString);
-    return local.isValid() ? local.toString(kWallTimePattern) : QString();
+    const QDateTime local = XABaseHelper::sqlStringToDateTime(sqlString);
+    return local.isValid() ? local.toString(XABaseHelper::wallTimePattern()) : QString();
 }
 
 QString XAHelper::sqlDateToLocaleString(const QString &sqlString, bool timeOnly, bool dateOnly)
 {
     if (sqlString.isEmpty())
         return QString();
-    const QDateTime local = storedTextToLocal(sqlString);
+    const QDateTime local = XABaseHelper::sqlStringToDateTime(sqlString);
     const QLocale locale;
     const QString timeText = local.isValid() ? shortTimeText(local.time(), locale) : QString();
     const QString dateText = local.isValid() ? locale.toString(local.date(), QLocale::ShortFormat) : QString();
@@ -252,7 +74,7 @@ QString XAHelper::sqlDateToLocaleString(const QString &sqlString, bool timeOnly,
 
 QString XAHelper::sqlDateToShortDateString(const QString &sqlString)
 {
-    const QDateTime local = storedTextToLocal(sqlString);
+    const QDateTime local = XABaseHelper::sqlStringToDateTime(sqlString);
     if (!local.isValid())
         return QString();
     return QLocale().toString(local.date(), QLocale::ShortFormat);
@@ -277,7 +99,7 @@ QString XAHelper::getLocaleTimeZoneOffset()
     const int offsetSeconds = QDateTime::currentDateTime().offsetFromUtc();
     const int absSeconds = std::abs(offsetSeconds);
     const QString text = (offsetSeconds < 0 ? QStringLiteral("-") : QStringLiteral("+"))
-        + twoDigits(absSeconds / 3600) + twoDigits((absSeconds % 3600) / 60);
+        + XABaseHelper::twoDigits(absSeconds / 3600) + XABaseHelper::twoDigits((absSeconds % 3600) / 60);
     qCDebug(lcModel) << "local UTC offset" << text << "from seconds" << offsetSeconds;
     return text;
 }
@@ -290,9 +112,9 @@ QString XAHelper::convertLocaleDateToSQLNotation(const QString &localeDate)
         if (parts.size() != 3)
             return QString();
         return QStringLiteral("%1-%2-%3")
-            .arg(intOrZero(parts.at(0)), 4, 10, QLatin1Char('0'))
-            .arg(intOrZero(parts.at(1)), 2, 10, QLatin1Char('0'))
-            .arg(intOrZero(parts.at(2)), 2, 10, QLatin1Char('0'));
+            .arg(XABaseHelper::intOrZero(parts.at(0)), 4, 10, QLatin1Char('0'))
+            .arg(XABaseHelper::intOrZero(parts.at(1)), 2, 10, QLatin1Char('0'))
+            .arg(XABaseHelper::intOrZero(parts.at(2)), 2, 10, QLatin1Char('0'));
     }
 
     // The default locale is the language chosen in the settings, the system's otherwise; a date
@@ -334,9 +156,9 @@ QString XAHelper::convertLocaleTimeToSQLNotation(const QString &localeTime)
     const QStringList parts = clock.split(QLatin1Char(':'), Qt::KeepEmptyParts);
     if (parts.size() > 3)
         return QString();
-    int hour = intOrZero(parts.at(0));
-    const int minute = parts.size() > 1 ? intOrZero(parts.at(1)) : 0;
-    const int second = parts.size() > 2 ? intOrZero(parts.at(2)) : 0;
+    int hour = XABaseHelper::intOrZero(parts.at(0));
+    const int minute = parts.size() > 1 ? XABaseHelper::intOrZero(parts.at(1)) : 0;
+    const int second = parts.size() > 2 ? XABaseHelper::intOrZero(parts.at(2)) : 0;
 
     // Twelve-hour clock: 12 PM is noon, 12 AM is midnight.
     if (pmMarker && hour < 12)
@@ -344,30 +166,19 @@ QString XAHelper::convertLocaleTimeToSQLNotation(const QString &localeTime)
     else if (amMarker && !pmMarker && hour == 12)
         hour = 0;
 
-    return twoDigits(hour) + QLatin1Char(':') + twoDigits(minute) + QLatin1Char(':') + twoDigits(second);
-}
-
-int XAHelper::durationInMinutes(const QString &duration, bool *ok)
-{
-    const DurationFields f = durationFields(duration);
-    // Each field may be as large as an int: the sum is taken in 64 bits before its range is checked.
-    const qint64 minutes = qint64(f.days) * 1440 + qint64(f.hours) * 60 + f.minutes;
-    const bool inRange = minutes >= -maxDurationMinutes && minutes <= maxDurationMinutes;
-    if (ok)
-        *ok = inRange;
-    return inRange ? int(minutes) : 0;
+    return XABaseHelper::twoDigits(hour) + QLatin1Char(':') + XABaseHelper::twoDigits(minute) + QLatin1Char(':') + XABaseHelper::twoDigits(second);
 }
 
 QString XAHelper::readableDurationText(const QString &duration, bool compact)
 {
-    const DurationFields f = duration.contains(QLatin1Char(':')) ? durationFields(duration)
-                                                                   : fieldsFromMinutes(intOrZero(duration));
+    const XABaseHelper::DurationFields f = duration.contains(QLatin1Char(':')) ? XABaseHelper::durationFields(duration)
+                                                                   : fieldsFromMinutes(XABaseHelper::intOrZero(duration));
     QString text;
     if (compact) {
         if (f.days >= 1)
             text = QStringLiteral("%1d ").arg(f.days);
         if (f.hours > 0 || f.minutes > 0)
-            text += QStringLiteral("%1:%2h").arg(twoDigits(f.hours), twoDigits(f.minutes));
+            text += QStringLiteral("%1:%2h").arg(XABaseHelper::twoDigits(f.hours), XABaseHelper::twoDigits(f.minutes));
         return text;
     }
     QStringList parts;
@@ -457,7 +268,7 @@ QString XAHelper::repeatPatternText(const QString &rule)
     if (rule.length() <= 2)
         return QString();
     const QChar type = rule.at(0);
-    const int interval = intOrZero(rule.mid(1, 2));
+    const int interval = XABaseHelper::intOrZero(rule.mid(1, 2));
 
     if (type == QLatin1Char('d')) {
         if (interval > 1)
@@ -491,7 +302,7 @@ QString XAHelper::repeatPatternText(const QString &rule)
         return QString();
     }
 
-    const int mode = intOrZero(rule.mid(4, 1));
+    const int mode = XABaseHelper::intOrZero(rule.mid(4, 1));
     const QString word = ordinalWord(mode);
     QString text;
     if (type == QLatin1Char('m')) {
@@ -500,7 +311,7 @@ QString XAHelper::repeatPatternText(const QString &rule)
         else if (interval == 1)
             text = tr("Every month on the %1").arg(word);
         if (rule.length() == 8) {
-            const int value = intOrZero(rule.mid(6, 2));
+            const int value = XABaseHelper::intOrZero(rule.mid(6, 2));
             text += mode != 0 ? QStringLiteral(" %1").arg(weekdayName(value)) : ordinalDay(value);
         } else {
             logIllegalLength(rule);
@@ -513,8 +324,8 @@ QString XAHelper::repeatPatternText(const QString &rule)
     else if (interval == 1)
         text = tr("Every year on the %1").arg(word);
     if (rule.length() == 11) {
-        const int month = intOrZero(rule.mid(6, 2));
-        const int value = intOrZero(rule.mid(9, 2));
+        const int month = XABaseHelper::intOrZero(rule.mid(6, 2));
+        const int value = XABaseHelper::intOrZero(rule.mid(9, 2));
         text += mode != 0 ? QStringLiteral(" %1").arg(weekdayName(value)) : ordinalDay(value);
         text += tr(" of %1").arg(monthName(month));
     } else {
@@ -549,7 +360,7 @@ bool XAHelper::repeatsInTimespan(const QDateTime &start, const QDateTime &end, c
         upper = qMin(endLocal, tillLocal);
     const QDateTime lower = (!from.isValid() || fromLocal < anchor) ? anchor : fromLocal;
 
-    const int interval = intOrZero(rule.mid(1, 2));
+    const int interval = XABaseHelper::intOrZero(rule.mid(1, 2));
     if (interval <= 0)
         return false;
 
@@ -583,12 +394,12 @@ bool XAHelper::repeatsInTimespan(const QDateTime &start, const QDateTime &end, c
     int month = 0;
     int value = 0;
     if (type == QLatin1Char('m')) {
-        mode = intOrZero(rule.mid(4, 1));
-        value = intOrZero(rule.mid(6, 2));
+        mode = XABaseHelper::intOrZero(rule.mid(4, 1));
+        value = XABaseHelper::intOrZero(rule.mid(6, 2));
     } else if (type == QLatin1Char('y')) {
-        mode = intOrZero(rule.mid(4, 1));
-        month = intOrZero(rule.mid(6, 2));
-        value = intOrZero(rule.mid(9, 2));
+        mode = XABaseHelper::intOrZero(rule.mid(4, 1));
+        month = XABaseHelper::intOrZero(rule.mid(6, 2));
+        value = XABaseHelper::intOrZero(rule.mid(9, 2));
         if (month < 0 || month > 11)
             return false;
     }

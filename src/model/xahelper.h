@@ -1,5 +1,7 @@
 #pragma once
 
+#include "xabasehelper.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QFont>
@@ -19,23 +21,11 @@ class ActionModel;
 class QDropEvent;
 class QModelIndex;
 
-class XAHelper : public QObject
+// Dates and uids come from XABaseHelper; the texts, fonts, colours and drops of the views here.
+class XAHelper : public QObject, public XABaseHelper
 {
     Q_OBJECT
 public:
-    // Record uids: "yyyy-MM-dd HH:mm:ss zzz +0000/" + suffix + host name, never twice the same in one process.
-    static QString createUID(const QString &suffix = QString());
-
-    // Stored date-time text ("yyyy-MM-dd HH:mm:ss +HHMM", or 19 characters read as UTC).
-    static QString toStoredDateTimeText(const QDateTime &dateTime);
-    // The local moment of a wall-clock date and time. A time that the clock skips (a daylight-saving
-    // gap) moves forward by the gap, as a script Date and a step by days do: 02:30 becomes 03:30.
-    // Invalid only when the date or the time is.
-    static QDateTime localDateTime(const QDate &date, const QTime &time);
-    static QString currentStoredDateTimeText();
-    static QDateTime sqlStringToDateTime(const QString &sqlString);
-    // The same instant in UTC, without the (slow) conversion to the local zone.
-    static QDateTime sqlStringToUtcDateTime(const QString &sqlString);
     static QString sqlDateToLocalSQLDate(const QString &sqlString);
     static QString sqlDateToLocaleString(const QString &sqlString, bool timeOnly = false, bool dateOnly = false);
     static QString sqlDateToShortDateString(const QString &sqlString);
@@ -47,10 +37,6 @@ public:
     static QString convertLocaleDateToSQLNotation(const QString &localeDate);
     static QString convertLocaleTimeToSQLNotation(const QString &localeTime);
 
-    // Durations: whole minutes, or the older days:hours:minutes text. The duration column holds
-    // up to maxDurationMinutes either way; a text beyond that is no duration (0, and *ok false).
-    static constexpr int maxDurationMinutes = 9999999;
-    static int durationInMinutes(const QString &duration, bool *ok = nullptr);
     static QString readableDurationText(const QString &duration, bool compact);
 
     // Repeat rules.

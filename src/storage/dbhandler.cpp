@@ -3,13 +3,13 @@
 #include "dbindexes.h"
 #include "dbtransaction.h"
 #include "logcategories.h"
-#include "projectlistmodel.h"
 #include "schemadefinition.h"
 #include "statementcache.h"
+#include "treequeries.h"
+#include "userprompt.h"
+#include "xabasehelper.h"
 #include "xadbhelper.h"
 #include "xasecretstore.h"
-#include "xahelper.h"
-#include "xaqmlhelper.h"
 
 #include <QDir>
 #include <QFile>
@@ -102,19 +102,19 @@ bool DBHandler::createAndOpenMasterDBConnection()
             return true;
         }
 
-        XAQMLHelper dialog;
-        const int answer = dialog.execDialogForApplication(
+        const std::unique_ptr<UserPrompt> dialog = UserPrompt::create();
+        const int answer = dialog->execDialogForApplication(
             tr("Database Not Accessible"), tr("Database Not Accessible"),
             tr("Your previously selected database file cannot be accessed. Please select the file location (if you moved the file) or create a new database file."),
             QString(), tr("Create..."), tr("Quit"), tr("Select..."));
         qCInfo(lcStorage) << "database dialog answer:" << answer;
-        if (answer == XAQMLHelper::ConfirmButton)
+        if (answer == UserPrompt::ConfirmButton)
             XADBHelper::selectDatabaseFile(nullptr);
-        else if (answer == XAQMLHelper::InfoButton) {
+        else if (answer == UserPrompt::InfoButton) {
             QString error;
             XADBHelper::createDatabaseFile(nullptr, &error);
             if (!error.isEmpty())
-                dialog.quickInfoDialog(tr("Database Not Created"), error, tr("Close"));
+                dialog->quickInfoDialog(tr("Database Not Created"), error, tr("Close"));
         }
         else
             return false;
@@ -244,8 +244,8 @@ void DBHandler::tellUpgradeIncomplete(const QSqlDatabase &db)
     if (told.contains(key))
         return;
     told.insert(key);
-    XAQMLHelper dialog;
-    dialog.execDialogForApplication(
+    const std::unique_ptr<UserPrompt> dialog = UserPrompt::create();
+    dialog->execDialogForApplication(
         tr("Database Not Fully Upgraded"), tr("Database Not Fully Upgraded"),
         tr("Your database could not be fully upgraded to this version of Plumdeck. It has been opened as it is; the upgrade will be tried again at the next start."),
         QString(), QString(), tr("Close"), QString());
@@ -418,7 +418,7 @@ bool DBHandler::convertDatesToUTCNotation(QSqlDatabase db, const QString &table,
     QVector<QPair<QVariant, QVariant>> updates;
     while (query.next()) {
         const QString old = query.value(1).toString();
-        const QString utc = XAHelper::toStoredDateTimeText(XAHelper::sqlStringToDateTime(old));
+        const QString utc = XABaseHelper::toStoredDateTimeText(XABaseHelper::sqlStringToDateTime(old));
         qCDebug(lcStorage) << "date repair" << table << column << old << "->" << utc;
         if (!utc.isEmpty())
             updates.append({ query.value(0), utc });
@@ -439,7 +439,7 @@ bool DBHandler::convertDurationsToMinutes(QSqlDatabase db, const QString &table,
     QVector<QPair<QVariant, QVariant>> updates;
     while (query.next()) {
         bool ok = false;
-        const int minutes = XAHelper::durationInMinutes(query.value(1).toString(), &ok);
+        const int minutes = XABaseHelper::durationInMinutes(query.value(1).toString(), &ok);
         // A text beyond what the column holds is no duration.
         updates.append({ query.value(0), ok ? QVariant(minutes) : QVariant() });
     }
@@ -620,14 +620,14 @@ bool DBHandler::resetAllTables(QSqlDatabase db)
 bool DBHandler::resetSyncWithPartner(QSqlDatabase db, const QString &syncPartnerUID)
 {
     const bool ok = execOn(db, QStringLiteral("delete from aisync where syncpartner=?"), { syncPartnerUID });
-    XAQMLHelper dialog;
+    const std::unique_ptr<UserPrompt> dialog = UserPrompt::create();
     if (ok) {
-        dialog.execDialogForApplication(
+        dialog->execDialogForApplication(
             tr("Application Sync Reset Completed"), tr("Application Sync Reset Completed"),
             tr("Your Application's sync status has been successfully reset. Please keep in mind that the next sync with this Application will re-transfer all data to the Cloud."),
             QString(), QString(), QString(), tr("Close"));
     } else {
-        dialog.execDialogForApplication(
+        dialog->execDialogForApplication(
             tr("Application Sync Reset Failed"), tr("Application Sync Reset Failed"),
             tr("There has been an error resetting your Application's Cloud sync data. Please check your provided credentials."),
             QString(), QString(), QString(), tr("Close"));
@@ -770,7 +770,7 @@ bool writeTemplateRows(QSqlDatabase master, QSqlDatabase out, const QString &pro
 {
     // One consistent read of the database for all its statements.
     DBTransaction reading(master);
-    QStringList projects = ProjectListModel::getSubprojectUIDListForProjectUID(projectuid, master);
+    QStringList projects = TreeQueries::subtreeUIDs(master, QStringLiteral("aiprojects"), projectuid);
     projects.append(projectuid);
 
     const QString projectColumns = columnList(kProjectColumns);
@@ -801,7 +801,7 @@ bool writeTemplateRows(QSqlDatabase master, QSqlDatabase out, const QString &pro
             if (!projectInsert.exec(values))
                 return false;
         }
-        const QStringList tasks = ProjectListModel::getTasksUIDListForProjectUID(uid, master);
+        const QStringList tasks = TreeQueries::projectTaskUIDs(master, uid);
         for (const QString &task : tasks) {
             if (!taskSelect.exec({ task }))
                 return false;
@@ -963,7 +963,7 @@ bool DBHandler::copyTemplateRows(QSqlDatabase in, const QString &projectuid)
         qCWarning(lcStorage) << "template import: the file holds no template tables";
         return false;
     }
-    const QStringList projects = ProjectListModel::getSubprojectUIDListForProjectUID(QString(), in);
+    const QStringList projects = TreeQueries::subtreeUIDs(in, QStringLiteral("aiprojects"), QString());
     if (projects.isEmpty()) {
         qCWarning(lcStorage) << "template import: the file holds no project";
         return false;
@@ -983,7 +983,7 @@ bool DBHandler::copyTemplateRows(QSqlDatabase in, const QString &projectuid)
 
     QHash<QString, QString> projectMap;
     for (int i = 0; i < projects.size(); ++i) {
-        projectMap.insert(projects.at(i), XAHelper::createUID(QString::number(i) + QLatin1Char('/')));
+        projectMap.insert(projects.at(i), XABaseHelper::createUID(QString::number(i) + QLatin1Char('/')));
         qCDebug(lcStorage) << "MAP1" << projects.at(i) << "->" << projectMap.value(projects.at(i));
     }
 
@@ -1007,7 +1007,7 @@ bool DBHandler::copyTemplateRows(QSqlDatabase in, const QString &projectuid)
     DBTransaction transaction(master);
     if (!transaction.isActive())
         return false;
-    const QString now = XAHelper::currentStoredDateTimeText();
+    const QString now = XABaseHelper::currentStoredDateTimeText();
     const QString inserted = QStringLiteral("INSERT");
 
     // A uid that several rows of the file share still makes one row: the first is copied, the
@@ -1042,7 +1042,7 @@ bool DBHandler::copyTemplateRows(QSqlDatabase in, const QString &projectuid)
         }
 
         QStringList tasks;
-        for (const QString &task : ProjectListModel::getTasksUIDListForProjectUID(oldProject, in)) {
+        for (const QString &task : TreeQueries::projectTaskUIDs(in, oldProject)) {
             if (copiedTasks.contains(task)) {
                 qCWarning(lcStorage) << "template import: skipped a repeated task uid" << task;
                 continue;
@@ -1052,7 +1052,7 @@ bool DBHandler::copyTemplateRows(QSqlDatabase in, const QString &projectuid)
         }
         QHash<QString, QString> taskMap;
         for (int j = 0; j < tasks.size(); ++j) {
-            taskMap.insert(tasks.at(j), XAHelper::createUID(QString::number(j) + QLatin1Char('/')));
+            taskMap.insert(tasks.at(j), XABaseHelper::createUID(QString::number(j) + QLatin1Char('/')));
             qCDebug(lcStorage) << "MAP2" << tasks.at(j) << "->" << taskMap.value(tasks.at(j));
         }
         for (const QString &oldTask : qAsConst(tasks)) {

@@ -2,12 +2,11 @@
 
 #include "logcategories.h"
 #include "preferencesdbhandlerlocal.h"
-#include "syncdocumentwriter.h"
+#include "userprompt.h"
 #include "xadbhelper.h"
 #include "xalevelpasswords.h"
 #include "xaoutlookcalendar.h"
 #include "xasecretstore.h"
-#include "xaqmlhelper.h"
 
 #include <QByteArray>
 #include <QDBusConnection>
@@ -298,8 +297,8 @@ void PreferencesHandler::revealDatabaseFile()
         QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
         return;
     }
-    XAQMLHelper helper;
-    helper.quickInfoDialog(tr("Database Folder does not exist"),
+    const std::unique_ptr<UserPrompt> helper = UserPrompt::create();
+    helper->quickInfoDialog(tr("Database Folder does not exist"),
                            tr("The currently selected Database folder does not exist. It seems the database file "
                               "or location has been modified outside Plumdeck. Please create a new database or "
                               "select an existing database."),
@@ -443,8 +442,8 @@ void PreferencesHandler::revealBackupPath()
         QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
         return;
     }
-    XAQMLHelper helper;
-    helper.quickInfoDialog(tr("Backup Folder does not exist"),
+    const std::unique_ptr<UserPrompt> helper = UserPrompt::create();
+    helper->quickInfoDialog(tr("Backup Folder does not exist"),
                            tr("The currently selected Backup folder does not exist. It will be automatically "
                               "created when you create a backup."),
                            tr("Close"));
@@ -507,7 +506,7 @@ QVariantList PreferencesHandler::wifiSyncPartners()
 {
     QVariantList partners;
     const QLocale locale;
-    for (const SyncDocumentWriter::Partner &partner : SyncDocumentWriter(XADBHelper::masterDatabase()).syncPartners()) {
+    for (const XADBHelper::SyncPartner &partner : XADBHelper::syncPartners(XADBHelper::masterDatabase())) {
         partners.append(QVariantMap{
             { QStringLiteral("name"), partner.name },
             { QStringLiteral("lastSync"),

@@ -4,9 +4,9 @@
 #include "logcategories.h"
 #include "preferencesdbhandlerlocal.h"
 #include "statementcache.h"
-#include "xahelper.h"
+#include "userprompt.h"
+#include "xabasehelper.h"
 #include "xasecretstore.h"
-#include "xaqmlhelper.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -136,7 +136,7 @@ bool XADBHelper::runSQLOnDatabase(const QString &sql, QSqlDatabase db, const QVa
 bool XADBHelper::writeChangeLogRow(QSqlDatabase db, const QString &changetype, const QString &table, const QString &uid)
 {
     return runOnDatabase(db, QStringLiteral("insert into aisynclog (changetype, tablename, uid, dts) values (?, ?, ?, ?)"),
-                         { changetype, table, uid, XAHelper::currentStoredDateTimeText() });
+                         { changetype, table, uid, XABaseHelper::currentStoredDateTimeText() });
 }
 
 bool XADBHelper::runSQLWithChangeLog(const QString &sql, const QString &changetype, const QString &table,
@@ -198,7 +198,7 @@ bool XADBHelper::addChangeOnTableForUIDOnDatabase(const QString &changetype, con
 
 bool XADBHelper::addWebAttachmentToUID(const QString &weburl, const QString &uid)
 {
-    const QString newUID = XAHelper::createUID();
+    const QString newUID = XABaseHelper::createUID();
     return runSQLWithChangeLog(
         QStringLiteral("insert into aiattachments (uid, itemuid, link, att_type) values (?, ?, ?, 'URL')"),
         QStringLiteral("INSERT"), QStringLiteral("aiattachments"), newUID, { newUID, uid, weburl });
@@ -672,7 +672,7 @@ QString XADBHelper::getFileFromProjectTemplateFolder(const QString &filename)
     if (readTextFile(getURLFromProjectTemplateQRC(filename, false), QTextCodec::codecForName("UTF-8"), &text, &error))
         return text;
     qCWarning(lcStorage).noquote() << "XADBHelper::getFileFromProjectTemplateFolder ERROR:" << error << " FOR " << filename;
-    XAQMLHelper().quickInfoDialog(tr("Error"), error + tr(" for ") + filename, tr("Close"));
+    UserPrompt::create()->quickInfoDialog(tr("Error"), error + tr(" for ") + filename, tr("Close"));
     return QString();
 }
 
@@ -683,7 +683,7 @@ QString XADBHelper::getFileFromExportTemplateFolder(const QString &filename)
     if (readTextFile(getPathFromExportTemplateFolder(filename), QTextCodec::codecForName("UTF-8"), &text, &error))
         return text;
     qCWarning(lcStorage).noquote() << "XADBHelper::getFileFromExportTemplateFolder ERROR:" << error << " FOR " << filename;
-    XAQMLHelper().quickInfoDialog(tr("Error"), error, tr("Close"));
+    UserPrompt::create()->quickInfoDialog(tr("Error"), error, tr("Close"));
     return QString();
 }
 
@@ -694,7 +694,7 @@ QString XADBHelper::getFileFromPath(const QString &path)
     if (readTextFile(path, QTextCodec::codecForLocale(), &text, &error))
         return text;
     qCWarning(lcStorage).noquote() << "XADBHelper::getFileFromPath ERROR:" << error << " FOR " << path;
-    XAQMLHelper().quickInfoDialog(tr("Error"), tr("OPEN TEMPLATE FILE: ") + error, tr("Close"));
+    UserPrompt::create()->quickInfoDialog(tr("Error"), tr("OPEN TEMPLATE FILE: ") + error, tr("Close"));
     return QString();
 }
 
@@ -716,4 +716,18 @@ QString XADBHelper::liveCondition(const QString &alias)
 {
     return QStringLiteral("coalesce(") + (alias.isEmpty() ? QString() : alias + QLatin1Char('.'))
         + QStringLiteral("deleted_flag, 0)=0");
+}
+
+QVector<XADBHelper::SyncPartner> XADBHelper::syncPartners(QSqlDatabase db)
+{
+    QVector<SyncPartner> partners;
+    XADBHelper::runOnDatabase(db,
+                              QStringLiteral("select syncpartner, max(lastsync) from aisync where success='YES' "
+                                             "group by syncpartner order by 2 desc, 1"),
+                              {}, [&partners](QSqlQuery &query) {
+                                  while (query.next())
+                                      partners.append({ query.value(0).toString(),
+                                                        XABaseHelper::sqlStringToUtcDateTime(query.value(1).toString()) });
+                              });
+    return partners;
 }

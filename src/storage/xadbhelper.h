@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVariantList>
+#include <QVector>
 #include <functional>
 
 class QSqlQuery;
@@ -41,6 +42,14 @@ public:
 
     // Runs a statement on db and hands its rows to readRows; a statement with bound values is kept
     // prepared for the next run (CachedStatement).
+    // Every WiFi sync partner with a successful sync, the latest first.
+    struct SyncPartner
+    {
+        QString name;
+        QDateTime lastSync; // UTC
+    };
+    static QVector<SyncPartner> syncPartners(QSqlDatabase db);
+
     static bool runOnDatabase(QSqlDatabase db, const QString &sql, const QVariantList &binds = QVariantList(),
                               const std::function<void(QSqlQuery &)> &readRows = nullptr);
     static bool runSQLNoLog(const QString &sql, const QVariantList &binds = QVariantList());

@@ -6,10 +6,11 @@
 #include "json.h"
 #include "logcategories.h"
 #include "membermodel.h"
+#include "userprompt.h"
 #include "xadbhelper.h"
 #include "xahelper.h"
 #include "xaprivatecloudsynccontroller.h"
-#include "xaqmlhelper.h"
+#include "xaqmlutil.h"
 #include "xasendmessage.h"
 
 #include <QNetworkAccessManager>
@@ -187,7 +188,7 @@ QByteArray AICloudLoginInspectorHandler::takeBody(QNetworkReply *reply)
 
 XAPrivateCloudSyncController *AICloudLoginInspectorHandler::controller() const
 {
-    return m_model ? m_model->privateCloudSyncController() : nullptr;
+    return m_model ? qobject_cast<XAPrivateCloudSyncController *>(m_model->privateCloudSyncController()) : nullptr;
 }
 
 // ---------------------------------------------------------------- sign-in, sign-up, sign-out
@@ -228,13 +229,13 @@ void AICloudLoginInspectorHandler::replyPrivateLoginRequestFinished(QNetworkRepl
         return;
     }
 
-    XAQMLHelper::hideAllPicker();
-    XAQMLHelper dialog;
-    const int choice = dialog.execDialogForApplication(tr("Cloud Login Successful"), tr("Cloud Login Successful"),
+    XAQmlUtil::hideAllPicker();
+    const std::unique_ptr<UserPrompt> dialog = UserPrompt::create();
+    const int choice = dialog->execDialogForApplication(tr("Cloud Login Successful"), tr("Cloud Login Successful"),
                                                        tr("What do you want to do with your local data?"), QString(),
                                                        tr("Replace"), tr("Cancel"), tr("Merge"));
     qCDebug(lcSync) << "DIALOG RETURN VALUE: " << choice;
-    if (choice != XAQMLHelper::ConfirmButton && choice != XAQMLHelper::InfoButton) {
+    if (choice != UserPrompt::ConfirmButton && choice != UserPrompt::InfoButton) {
         setBaseToken(QString());
         setBaseLoginMessage(QString());
         emit pickerResetLogin();
@@ -247,7 +248,7 @@ void AICloudLoginInspectorHandler::replyPrivateLoginRequestFinished(QNetworkRepl
         settings.setValue(QLatin1String(kLastSyncIDKey), 0);
         XADBHelper::syncSettings(settings);
     }
-    const int mergeType = choice == XAQMLHelper::InfoButton ? 0 : 1;
+    const int mergeType = choice == UserPrompt::InfoButton ? 0 : 1;
     if (mergeType == 0) {
         qCDebug(lcSync) << "CLEAR LOCAL DB < REPLACE WITH CLOUD";
         // Connected directly: the local data is gone when the emit returns.
@@ -300,14 +301,14 @@ void AICloudLoginInspectorHandler::replyPrivateSignUpRequestFinished(QNetworkRep
 void AICloudLoginInspectorHandler::logoutButtonPressed()
 {
     qCDebug(lcSync) << "void AICloudLoginInspectorHandler::logoutButtonPressed()";
-    XAQMLHelper dialog;
-    const int choice = dialog.execDialogForApplication(
+    const std::unique_ptr<UserPrompt> dialog = UserPrompt::create();
+    const int choice = dialog->execDialogForApplication(
         tr("Logout from Cloud"), tr("Logout from Cloud"),
         tr("This will stop Cloud Sync. The current copies of your data in the Cloud and on your local system will NOT be "
            "deleted, however any changes made locally will no longer be transferred to the Cloud or other devices."),
         QString(), QString(), tr("Cancel"), tr("Logout"));
     qCDebug(lcSync) << "DIALOG RETURN VALUE: " << choice;
-    if (choice != XAQMLHelper::ConfirmButton)
+    if (choice != UserPrompt::ConfirmButton)
         return;
     qCDebug(lcSync) << "LOGGING OUT FROM CLOUD";
     {
@@ -322,7 +323,7 @@ void AICloudLoginInspectorHandler::logoutButtonPressed()
     setBaseEmail(m_signupEmail);
     setTaskByMailAddress(QString());
     emit pickerResetLoginWithEmail(m_signupEmail, false);
-    XAQMLHelper::hideAllPicker();
+    XAQmlUtil::hideAllPicker();
     setMemberModelNeedsRefreshWithType(m_selectedUID, m_memberOptions);
 }
 

@@ -358,14 +358,5 @@ bool SyncDocumentWriter::recordSyncForPartner(const QString &partner, const QStr
 
 QVector<SyncDocumentWriter::Partner> SyncDocumentWriter::syncPartners() const
 {
-    QVector<Partner> partners;
-    XADBHelper::runOnDatabase(m_db,
-                              QStringLiteral("select syncpartner, max(lastsync) from aisync where success='YES' "
-                                             "group by syncpartner order by 2 desc, 1"),
-                              {}, [&partners](QSqlQuery &query) {
-                                  while (query.next())
-                                      partners.append({ query.value(0).toString(),
-                                                        XAHelper::sqlStringToUtcDateTime(query.value(1).toString()) });
-                              });
-    return partners;
+    return XADBHelper::syncPartners(m_db);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "xadbhelper.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QSqlDatabase>
@@ -38,11 +40,7 @@ public:
     // Stores stamp as the partner's last successful sync.
     bool recordSyncForPartner(const QString &partner, const QString &stamp) const;
 
-    struct Partner
-    {
-        QString name;
-        QDateTime lastSync; // UTC
-    };
+    using Partner = XADBHelper::SyncPartner;
     // Every partner with a successful sync, the latest first.
     QVector<Partner> syncPartners() const;
 

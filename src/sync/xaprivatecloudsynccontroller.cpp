@@ -90,7 +90,7 @@ bool isPushedDateColumn(const QString &column)
 }
 
 XAPrivateCloudSyncController::XAPrivateCloudSyncController(QObject *parent)
-    : QObject(parent)
+    : SyncDispatcher(parent)
     , m_connectionName(QString::fromLatin1(XADBHelper::masterConnectionName()))
     , m_clock([]() { return QDateTime::currentDateTime(); })
     , m_network(new QNetworkAccessManager(this))

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "syncdispatcher.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QHash>
@@ -24,7 +26,7 @@ class QTimer;
 // The auto-update timer asks the service for changes newer than the last one applied, fetches
 // them one at a time and writes them without change-log rows. Nothing is sent while no account
 // (token, server, access uid) is configured.
-class XAPrivateCloudSyncController : public QObject
+class XAPrivateCloudSyncController : public SyncDispatcher
 {
     Q_OBJECT
 public:
@@ -32,7 +34,7 @@ public:
     ~XAPrivateCloudSyncController() override;
 
     // Queues one change; false when the queue row could not be written.
-    bool dispatchSyncRequest(const QString &changetype, const QString &table, const QString &uid);
+    bool dispatchSyncRequest(const QString &changetype, const QString &table, const QString &uid) override;
 
     // True when the cached account (token, server, access uid) is usable. The settings are read
     // only while no token is cached; reloadSyncConnection forgets it and reads them again.

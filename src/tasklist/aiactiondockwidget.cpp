@@ -4,19 +4,19 @@
 #include "aiactiondockwidget.h"
 
 #include "actionmodel.h"
-#include "calendarbarlist.h"
-#include "aiactionmapwidget.h"
 #include "aiactiondockcontextmenuproxy.h"
+#include "aiactionmapwidget.h"
 #include "aiprojectdockcontextmenuproxy.h"
+#include "calendarbarlist.h"
 #include "historyobject.h"
 #include "localdragorigin.h"
 #include "logcategories.h"
 #include "undoredoobject.h"
+#include "userprompt.h"
 #include "xadbhelper.h"
 #include "xahelper.h"
 #include "xaoutlookbridge.h"
 #include "xaprivatecloudsynccontroller.h"
-#include "xaqmlhelper.h"
 #include "xasettingdefaults.h"
 
 #include <QColor>
@@ -991,8 +991,8 @@ void AIActionDockWidget::emptyTrash()
 
 void AIActionDockWidget::_emptyTrash()
 {
-    XAQMLHelper dialog;
-    const int answer = dialog.execDialogForApplication(
+    const std::unique_ptr<UserPrompt> dialog = UserPrompt::create();
+    const int answer = dialog->execDialogForApplication(
         tr("Empty Trash"), tr("Empty Trash"),
         tr("Do you really want to permanently delete all items from the Trash? This action cannot be undone."),
         QString(), QString(), tr("Cancel"), tr("Empty Trash"));
@@ -1007,8 +1007,8 @@ void AIActionDockWidget::moveAllCompletedToTrash()
 
 void AIActionDockWidget::_moveAllCompletedToTrash()
 {
-    XAQMLHelper dialog;
-    const int answer = dialog.execDialogForApplication(
+    const std::unique_ptr<UserPrompt> dialog = UserPrompt::create();
+    const int answer = dialog->execDialogForApplication(
         tr("Move all Completed items to Trash"), tr("Move all Completed items to Trash"),
         tr("Do you really want to move all Completed items to the Trash? This action cannot be undone."), QString(),
         QString(), tr("Cancel"), tr("Move to Trash"));

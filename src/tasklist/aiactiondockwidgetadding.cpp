@@ -5,7 +5,7 @@
 #include "aiactiondockwidget.h"
 
 #include "actionmodel.h"
-#include "aiquickaddinspector.h"
+#include "contextmodel.h"
 #include "dbtransaction.h"
 #include "logcategories.h"
 #include "undoredoobject.h"
@@ -271,7 +271,7 @@ QString AIActionDockWidget::addNewQuickTask(QString projectuid, QString title, Q
     if (uid.isEmpty())
         return QString();
     // The contexts picked while typing wait under the sending window's placeholder.
-    m_actionModel->transferInheritedContextsToItemUID(AIQuickAddInspector::placeholderUIDForSender(sender()), uid);
+    m_actionModel->transferInheritedContextsToItemUID(ContextModel::placeholderUIDForSender(sender()), uid);
     if (!duration.isEmpty())
         m_actionModel->setValueForUID(uid, QStringLiteral("duration"), duration);
     announceAdded(uid);

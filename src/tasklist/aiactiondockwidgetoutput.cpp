@@ -7,11 +7,11 @@
 #include "logcategories.h"
 #include "progressmodel.h"
 #include "treewalk.h"
+#include "userprompt.h"
 #include "xadbhelper.h"
 #include "xaexportmanager.h"
 #include "xahelper.h"
 #include "xamessagebox.h"
-#include "xaqmlhelper.h"
 #include "xasendmessage.h"
 
 #include <QDesktopServices>
@@ -477,8 +477,8 @@ void AIActionDockWidget::exportCurrentListAsImage(int style)
     if (!written) {
         // Nothing is opened that was not written.
         qCWarning(lcApp) << "the list image could not be written";
-        XAQMLHelper dialog;
-        dialog.execDialogForApplication(tr("Export failed"), tr("Export failed"),
+        const std::unique_ptr<UserPrompt> dialog = UserPrompt::create();
+        dialog->execDialogForApplication(tr("Export failed"), tr("Export failed"),
                                         tr("The list could not be written to ") + QDir::toNativeSeparators(path),
                                         QString(), QString(), QString(), tr("Close"));
         return;

@@ -3,8 +3,8 @@
 #include "fakedialogroot.h"
 #include "readonlyfile.h"
 #include "testenvironment.h"
+#include "userprompt.h"
 #include "xaimporthelper.h"
-#include "xaqmlhelper.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -170,7 +170,7 @@ private slots:
     {
         FakeDialogRoot root;
         root.answers = { 1 };
-        XAQMLHelper::setRootObject(&root);
+        root.install();
         const QString path = m_dir.filePath(QStringLiteral("big.eml"));
         {
             QFile file(path);
@@ -184,7 +184,7 @@ private slots:
         QVERIFY(root.shown.isEmpty());
         QTRY_COMPARE(root.shown.size(), 1);
         QCOMPARE(root.shown.first().title, QStringLiteral("The mail is too large to read."));
-        XAQMLHelper::setRootObject(nullptr);
+        UserPrompt::setFactory(nullptr);
         QFile::remove(path);
     }
 };

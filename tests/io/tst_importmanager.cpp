@@ -2,9 +2,9 @@
 #include "fakedialogroot.h"
 #include "testdatabase.h"
 #include "testenvironment.h"
+#include "userprompt.h"
 #include "xadbhelper.h"
 #include "xaimportmanager.h"
-#include "xaqmlhelper.h"
 
 #include <QBuffer>
 #include <QSignalSpy>
@@ -120,7 +120,7 @@ private slots:
 
     void cleanup()
     {
-        XAQMLHelper::setRootObject(nullptr);
+        UserPrompt::setFactory(nullptr);
         TestDatabase::closeMaster();
     }
 
@@ -307,7 +307,7 @@ private slots:
     {
         FakeDialogRoot root;
         root.answers = { 1 };
-        XAQMLHelper::setRootObject(&root);
+        root.install();
         const QList<int> before = tableCounts();
 
         XAImportManager manager;

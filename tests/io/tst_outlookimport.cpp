@@ -3,11 +3,11 @@
 #include "projectlistmodel.h"
 #include "testdatabase.h"
 #include "testenvironment.h"
+#include "userprompt.h"
 #include "xadbhelper.h"
 #include "xahelper.h"
 #include "xaoutlookbridge.h"
 #include "xaoutlookimport.h"
-#include "xaqmlhelper.h"
 
 #include <QtTest>
 #include <memory>
@@ -153,7 +153,7 @@ private slots:
         QFETCH(bool, manual);
         FakeDialogRoot root;
         root.answers = { answer };
-        XAQMLHelper::setRootObject(&root);
+        root.install();
         FakeOutlook outlook;
         outlook.folders = { { "Tasks", "F0" } };
         outlook.askedManually = !manual;
@@ -164,7 +164,7 @@ private slots:
         });
         int given = -1;
         const XAOutlookImport::Result result = import.askAndRun(&given);
-        XAQMLHelper::setRootObject(nullptr);
+        UserPrompt::setFactory(nullptr);
 
         QCOMPARE(given, answer);
         QCOMPARE(root.shown.size(), 1);

@@ -2,9 +2,9 @@
 #include "fakedialogroot.h"
 #include "testdatabase.h"
 #include "testenvironment.h"
+#include "userprompt.h"
 #include "xadbhelper.h"
 #include "xahelper.h"
-#include "xaqmlhelper.h"
 #include "xasendmessage.h"
 
 #include <QDesktopServices>
@@ -174,7 +174,7 @@ private slots:
 
     void cleanup()
     {
-        XAQMLHelper::setRootObject(nullptr);
+        UserPrompt::setFactory(nullptr);
     }
 
     void fieldNamesAndColumns()
@@ -897,7 +897,7 @@ private slots:
         auto m = model("p1");
         FakeDialogRoot root;
         root.answers = { 0, 0 };
-        XAQMLHelper::setRootObject(&root);
+        root.install();
 
         QCOMPARE(m->isProjectReadOnly(false, project), readOnly);
         QCOMPARE(root.shown.size(), 0);

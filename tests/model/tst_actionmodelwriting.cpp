@@ -2,9 +2,9 @@
 #include "dataobject.h"
 #include "fakedialogroot.h"
 #include "testenvironment.h"
+#include "userprompt.h"
 #include "xaimporthelper.h"
 #include "xaprivatecloudsynccontroller.h"
-#include "xaqmlhelper.h"
 
 #include <QAbstractItemModelTester>
 #include <QDropEvent>
@@ -124,6 +124,9 @@ class TestActionModelWriting : public QObject
     Q_OBJECT
 
 private slots:
+    // Dropped files and mails are read as in the program.
+    void initTestCase() { XAImportHelper::installAsDropReader(); }
+
     void init()
     {
         QVERIFY(!TestDatabase::openFreshSQLite("writing").isEmpty());
@@ -132,7 +135,7 @@ private slots:
 
     void cleanup()
     {
-        XAQMLHelper::setRootObject(nullptr);
+        UserPrompt::setFactory(nullptr);
     }
 
     // ---- creating ----
@@ -487,7 +490,7 @@ private slots:
         // Too large for one database value: refused with a message, nothing read or stored.
         FakeDialogRoot root;
         root.answers << 1;
-        XAQMLHelper::setRootObject(&root);
+        root.install();
         QFile big(dir.filePath("big.iso"));
         QVERIFY(big.open(QIODevice::WriteOnly));
         QVERIFY(big.resize(ActionModel::maxAttachmentFileSize() + 1));   // sparse

@@ -1,6 +1,7 @@
 #include "actionmodelfixture.h"
 #include "testenvironment.h"
 #include "xadbhelper.h"
+#include "xaimporthelper.h"
 #include "xaprivatecloudsynccontroller.h"
 
 #include <QDropEvent>
@@ -48,6 +49,7 @@ private slots:
     void initTestCase()
     {
         PLUMDECK_REQUIRE_POSTGRES();
+        XAImportHelper::installAsDropReader();
     }
 
     void init()

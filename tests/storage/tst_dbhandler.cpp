@@ -1,14 +1,14 @@
 #include "dbhandler.h"
 #include "dbtransaction.h"
-#include "preferencesdbhandlerlocal.h"
 #include "fakedialogroot.h"
 #include "logcapture.h"
+#include "preferencesdbhandlerlocal.h"
 #include "schemadefinition.h"
 #include "testdatabase.h"
 #include "testenvironment.h"
 #include "upgradefixture.h"
+#include "userprompt.h"
 #include "xadbhelper.h"
-#include "xaqmlhelper.h"
 
 #include <QDir>
 #include <QFile>
@@ -98,7 +98,7 @@ private:
 private slots:
     void cleanup()
     {
-        XAQMLHelper::setRootObject(nullptr);
+        UserPrompt::setFactory(nullptr);
         XADBHelper::setFileDialogFunction({});
     }
 
@@ -160,7 +160,7 @@ private slots:
         settings.sync();
 
         FakeDialogRoot root;
-        XAQMLHelper::setRootObject(&root);
+        root.install();
         // "Create..." then cancelled, then "Select..." with a good file.
         root.answers = { 2, 1 };
         int dialogs = 0;
@@ -186,7 +186,7 @@ private slots:
         settings.setValue("prefDBDatabaseSelection", 5);
         settings.sync();
         FakeDialogRoot root;
-        XAQMLHelper::setRootObject(&root);
+        root.install();
         root.answers = { 0 };
         QVERIFY(!DBHandler().createAndOpenMasterDBConnection());
         QCOMPARE(root.shown.size(), 1);
@@ -346,11 +346,11 @@ private slots:
         const QString path = makeVersionOneFile(QStringLiteral("v1broken"),
                                                 { "insert into aiitems (uid, name, review_dt) values ('t3', 'UTC', '2013-05-01 08:00:00 +0000')",
                                                   "create unique index refuse_review on aiitems(review_dt)" });
-        int told = 0;
-        XAQMLHelper::setNativeDialogFunction([&told](const XAQMLHelper::DialogTexts &) { return ++told, 0; });
+        FakeDialogRoot told;
+        told.install();
         QVERIFY(openFile(path));
-        XAQMLHelper::setNativeDialogFunction(nullptr);
-        QCOMPARE(told, 1);
+        told.uninstall();
+        QCOMPARE(told.shown.size(), 1);
         QCOMPARE(version(), QStringLiteral("1"));
         // The whole step went back, its added columns too.
         QVERIFY(!columnsOf("aiprojects").contains("task_protectionlevel"));
@@ -450,7 +450,7 @@ private slots:
             QVERIFY(XADBHelper::runSQLNoLog("alter table aisync rename to aisync_gone"));
 
         FakeDialogRoot root;
-        XAQMLHelper::setRootObject(&root);
+        root.install();
         root.answers = { 1 };
         QCOMPARE(DBHandler().resetSyncWithPartner(TestDatabase::master(), partner), !breakTable);
         QCOMPARE(root.shown.size(), 1);

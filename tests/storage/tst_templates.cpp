@@ -5,9 +5,9 @@
 #include "templatemodel.h"
 #include "testdatabase.h"
 #include "testenvironment.h"
+#include "userprompt.h"
 #include "xadbhelper.h"
 #include "xahelper.h"
-#include "xaqmlhelper.h"
 
 #include <QDir>
 #include <QFile>
@@ -663,12 +663,12 @@ private slots:
         QCOMPARE(XADBHelper::getFileFromPath(utf16), QStringLiteral("<p>"));
 
         FakeDialogRoot root;
-        XAQMLHelper::setRootObject(&root);
+        root.install();
         root.answers = { 1, 1, 1 };
         QCOMPARE(XADBHelper::getFileFromProjectTemplateFolder("nosuch.plist"), QString());
         QCOMPARE(XADBHelper::getFileFromExportTemplateFolder("nosuch.html"), QString());
         QCOMPARE(XADBHelper::getFileFromPath(m_folder + "/nosuch.html"), QString());
-        XAQMLHelper::setRootObject(nullptr);
+        UserPrompt::setFactory(nullptr);
         QCOMPARE(root.shown.size(), 3);
         for (const FakeDialogRoot::Shown &shown : qAsConst(root.shown)) {
             QCOMPARE(shown.title, QStringLiteral("Error"));

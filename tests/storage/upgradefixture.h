@@ -1,9 +1,10 @@
 #pragma once
 
 #include "dbhandler.h"
+#include "fakedialogroot.h"
 #include "schemadefinition.h"
 #include "testdatabase.h"
-#include "xaqmlhelper.h"
+#include "userprompt.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -84,18 +85,18 @@ inline void run()
     }
     const QStringList before = snapshot();
 
-    QStringList dialogs;
-    XAQMLHelper::setNativeDialogFunction([&dialogs](const XAQMLHelper::DialogTexts &texts) {
-        dialogs << texts.title;
-        return int(XAQMLHelper::CancelButton);
-    });
+    FakeDialogRoot root;
+    root.install();
     // A second opening in the same run tells nothing more.
     for (int opening = 0; opening < 2; ++opening) {
         QVERIFY(DBHandler().createAndOpenMasterDBConnection());
         QCOMPARE(DBHandler().getConfigValue(TestDatabase::master(), QStringLiteral("database.tables.version")), version);
         QCOMPARE(snapshot(), before);
     }
-    XAQMLHelper::setNativeDialogFunction(nullptr);
+    root.uninstall();
+    QStringList dialogs;
+    for (const FakeDialogRoot::Shown &shown : qAsConst(root.shown))
+        dialogs << shown.title;
     QCOMPARE(dialogs, told ? QStringList { "Database Not Fully Upgraded" } : QStringList());
 
     if (version == QLatin1String("7")) {

@@ -4,8 +4,8 @@
 #include "fakedialogroot.h"
 #include "logcapture.h"
 #include "testenvironment.h"
+#include "userprompt.h"
 #include "xadbhelper.h"
-#include "xaqmlhelper.h"
 #include "xastartup.h"
 
 #include <QFile>
@@ -65,7 +65,7 @@ class TestCloudAccount : public QObject
     }
 
 private slots:
-    void initTestCase() { XAQMLHelper::setRootObject(&m_dialogs); }
+    void initTestCase() { m_dialogs.install(); }
 
     void init()
     {

@@ -8,6 +8,16 @@
 #include <QString>
 
 class QPlatformWindow;
+class XATheme;
+class XAGlobalsHandler;
+
+// The look's process-wide objects, made by the start-up and alive until the process ends; null before.
+XATheme *globalXATheme();
+XAGlobalsHandler *globalXAGlobalsHandler();
+void setGlobalLookObjects(XATheme *theme, XAGlobalsHandler *globals);
+// The language code of the translations in use ("de", "fr"), empty for English.
+QString globalActiveLanguage();
+void setGlobalActiveLanguage(const QString &code);
 
 // What QML knows as xaGlobalsHandler: colour and language functions, window-size preferences and
 // the platform the QML adapts to.

@@ -2,8 +2,7 @@
 
 #include "logcategories.h"
 #include "xaglobalshandler.h"
-#include "xaqmlhelper.h"
-#include "xastartup.h"
+#include "xaqmlutil.h"
 
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -11,7 +10,7 @@
 AIAlertViewer::AIAlertViewer(QWindow *parent)
     : QQuickView(parent)
 {
-    XAQMLHelper::setAppImportPath(engine());
+    XAQmlUtil::setAppImportPath(engine());
     QQmlContext *context = rootContext();
     context->setContextProperty(QStringLiteral("xaGlobalsHandler"), globalXAGlobalsHandler());
     context->setContextProperty(QStringLiteral("QtHandler"), this);
@@ -24,7 +23,7 @@ AIAlertViewer::AIAlertViewer(QWindow *parent)
     // Plain pixels: the notice keeps its size at every UI scale factor.
     setResizeMode(QQuickView::SizeRootObjectToView);
     resize(300, 140);
-    setSource(QUrl(XAQMLHelper::getPathFromQMLFolder(QStringLiteral("AlertViewer.qml"))));
+    setSource(QUrl(XAQmlUtil::getPathFromQMLFolder(QStringLiteral("AlertViewer.qml"))));
     if (!errors().isEmpty())
         qCWarning(lcApp) << "++++++++++++" << errors().first().toString();
     setFlags(Qt::Tool | Qt::WindowStaysOnTopHint);

@@ -1,7 +1,7 @@
 #include "xasendmessage.h"
 
 #include "logcategories.h"
-#include "xaqmlhelper.h"
+#include "userprompt.h"
 
 #include <QDesktopServices>
 #include <QUrl>
@@ -71,8 +71,8 @@ bool XASendMessage::send()
     if ((!s_mailProgramCheck || s_mailProgramCheck()) && QDesktopServices::openUrl(url))
         return true;
     qCWarning(lcApp) << "no mail program took the message";
-    XAQMLHelper dialog;
-    dialog.execDialogForApplication(tr("No Mail Program"), tr("No Mail Program"),
+    const std::unique_ptr<UserPrompt> dialog = UserPrompt::create();
+    dialog->execDialogForApplication(tr("No Mail Program"), tr("No Mail Program"),
                                     tr("There is no mail program set up on this computer to send the message with. "
                                        "Set one up as the desktop's program for e-mail and try again."),
                                     QString(), QString(), QString(), tr("Close"));

@@ -1,13 +1,44 @@
 #include "xaglobalshandler.h"
 
 #include "logcategories.h"
-#include "xaplatform.h"
 #include "xadbhelper.h"
-#include "xastartup.h"
+#include "xaplatform.h"
 
 #include <QLocale>
 #include <QQuickItem>
 #include <QSettings>
+
+namespace {
+XATheme *s_theme = nullptr;
+XAGlobalsHandler *s_globalsHandler = nullptr;
+QString s_activeLanguage;
+}
+
+XATheme *globalXATheme()
+{
+    return s_theme;
+}
+
+XAGlobalsHandler *globalXAGlobalsHandler()
+{
+    return s_globalsHandler;
+}
+
+void setGlobalLookObjects(XATheme *theme, XAGlobalsHandler *globals)
+{
+    s_theme = theme;
+    s_globalsHandler = globals;
+}
+
+QString globalActiveLanguage()
+{
+    return s_activeLanguage;
+}
+
+void setGlobalActiveLanguage(const QString &code)
+{
+    s_activeLanguage = code;
+}
 
 XAGlobalsHandler::XAGlobalsHandler(QObject *parent)
     : QObject(parent)

@@ -2,9 +2,9 @@
 
 #include "dbtransaction.h"
 #include "logcategories.h"
+#include "userprompt.h"
 #include "xadbhelper.h"
 #include "xaprivatecloudsynccontroller.h"
-#include "xaqmlhelper.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -190,7 +190,7 @@ bool XATutorialEntries::runTutorialCommand(XAPrivateCloudSyncController *syncCon
 {
     qCDebug(lcApp) << "void XATutorialManager::createTutorialEntries(int tutorial)";
     if (tutorialExists()) {
-        XAQMLHelper().quickInfoDialog(
+        UserPrompt::create()->quickInfoDialog(
             tr("Tutorial entries already exist"),
             tr("The tutorial entries cannot be created in a database more than once. There are already entries in "
                "this database from the tutorial. To start it again you have to create a new database "
@@ -201,20 +201,20 @@ bool XATutorialEntries::runTutorialCommand(XAPrivateCloudSyncController *syncCon
 
     const Result result = create(path.isEmpty() ? resourcePath() : path, syncController);
     if (result.status != Status::Created) {
-        XAQMLHelper().quickInfoDialog(tr("Error"), result.errorText, tr("Close"));
+        UserPrompt::create()->quickInfoDialog(tr("Error"), result.errorText, tr("Close"));
         return false;
     }
     if (entriesCreated)
         entriesCreated();
 
-    XAQMLHelper dialog;
-    const int answer = dialog.execDialogForApplication(
+    const std::unique_ptr<UserPrompt> dialog = UserPrompt::create();
+    const int answer = dialog->execDialogForApplication(
         tr("Tutorial entries created"), tr("Tutorial entries created"),
         tr("The tutorial entries have been created in the Plumdeck database. To start the tutorial click on "
            "'Tutorial' below or select it from the Help menu at any time."),
         QString(), tr("Tutorial"), QString(), tr("Close"));
     qCDebug(lcApp) << "DIALOG RETURN VALUE: " << answer;
-    if (answer == XAQMLHelper::InfoButton)
+    if (answer == UserPrompt::InfoButton)
         openSupportPage();
     return true;
 }

@@ -1,9 +1,9 @@
 #include "xaquickitemviewdrag.h"
 
+#include "globaldefaultfont.h"
 #include "localdragorigin.h"
 #include "logcategories.h"
 #include "uiscalefactor.h"
-#include "xastartup.h"
 
 #include <QCoreApplication>
 #include <QDrag>
