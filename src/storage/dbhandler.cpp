@@ -881,7 +881,7 @@ QString DBHandler::getTemplateDestinationPath(const QString &name)
     return QString();
 }
 
-bool DBHandler::exportProjectToTemplateFile(ProjectListModel *model, const QString &projectuid, const QString &filename)
+bool DBHandler::exportProjectToTemplateFile(QObject *model, const QString &projectuid, const QString &filename)
 {
     Q_UNUSED(model)   // the list operations are static and run on "MASTER"
     qCInfo(lcStorage) << "bool DBHandler::exportProjectToTemplateFile" << projectuid << filename;
@@ -924,7 +924,7 @@ bool DBHandler::exportProjectToTemplateFile(ProjectListModel *model, const QStri
     return moved;
 }
 
-bool DBHandler::importProjectFromTemplateFile(ProjectListModel *model, const QString &projectuid, const QString &filename)
+bool DBHandler::importProjectFromTemplateFile(QObject *model, const QString &projectuid, const QString &filename)
 {
     Q_UNUSED(model)
     qCInfo(lcStorage) << "bool DBHandler::importProjectFromTemplateFile" << projectuid << filename;
@@ -1101,7 +1101,7 @@ bool DBHandler::copyTemplateRows(QSqlDatabase in, const QString &projectuid)
     return transaction.commit();
 }
 
-bool DBHandler::importProjectFromIncludedTemplateFile(ProjectListModel *model, const QString &projectuid,
+bool DBHandler::importProjectFromIncludedTemplateFile(QObject *model, const QString &projectuid,
                                                       const QString &templatename)
 {
     qCInfo(lcStorage) << "bool DBHandler::importProjectFromIncludedTemplateFile" << projectuid << templatename;

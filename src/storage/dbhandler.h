@@ -9,8 +9,6 @@
 #include <QVector>
 #include <functional>
 
-class ProjectListModel;
-
 // Opens "MASTER", creates and upgrades the table layout, inserts the fixed rows and resets data.
 class DBHandler : public QObject
 {
@@ -42,14 +40,15 @@ public:
     static void applyConnectionSettings(QSqlDatabase db);
 
     // ---- project template files (.pltb) ----
+    // model, the caller's project list, is not read: the rows come from and go to "MASTER".
     // Writes the project, its undeleted sub-projects and all their tasks into a new template file
     // at filename (an existing file is replaced); one transaction on the scratch file.
-    bool exportProjectToTemplateFile(ProjectListModel *model, const QString &projectuid, const QString &filename);
+    bool exportProjectToTemplateFile(QObject *model, const QString &projectuid, const QString &filename);
     // Copies the projects and tasks of a template file (a path or a file URL) into "MASTER" with
     // new uids, below projectuid when that names a project, in one transaction: all rows or none.
     // False for a file that cannot be opened or holds no template.
-    bool importProjectFromTemplateFile(ProjectListModel *model, const QString &projectuid, const QString &filename);
-    bool importProjectFromIncludedTemplateFile(ProjectListModel *model, const QString &projectuid,
+    bool importProjectFromTemplateFile(QObject *model, const QString &projectuid, const QString &filename);
+    bool importProjectFromIncludedTemplateFile(QObject *model, const QString &projectuid,
                                                const QString &templatename);
     // A free scratch path in the temporary folder (name, or name + 0..4999, + ".pltb"); empty when
     // all are taken.
