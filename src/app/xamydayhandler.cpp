@@ -1,6 +1,7 @@
 #include "xamydayhandler.h"
 
 #include "actionmodel.h"
+#include "dbtransaction.h"
 #include "httpsonlynetworkfactory.h"
 #include "logcategories.h"
 #include "mainwindowqmlintegrated.h"
@@ -75,6 +76,9 @@ void XAMyDayHandler::replaceModel(ActionModel *model, XAMyDayTaskModel *list)
     XAMyDayTaskModel *previousList = m_taskList.data();
     m_model = model;
     m_taskList = list;
+    // The rows of a new list start open.
+    if (previousList != list)
+        m_completedOccurrences.clear();
     if (m_model)
         m_model->setPrivateCloudSyncController(m_syncController.data());
     // Only models built here; the QML lets go of the old one once the new one is set. A list
@@ -280,11 +284,38 @@ bool XAMyDayHandler::setCompletedStateForUID(bool completed, QString uid)
 {
     if (!m_model)
         return false;
-    if (m_model->hasOpenSubtasks(uid))
+    // A repeating task's stored occurrences are its subtasks: they hold back none of its rows.
+    static const int repeatColumn = ActionModel::getColumnForFieldName(QStringLiteral("repeat"));
+    const QModelIndex row = m_model->indexForUID(uid);
+    const bool repeating = row.isValid() && !row.siblingAtColumn(repeatColumn).data(Qt::EditRole).toString().isEmpty();
+    if (!repeating && m_model->hasOpenSubtasks(uid))
         return false;
-    const bool written = completed ? m_model->completeItem(uid, QString()) : m_model->uncompleteItem(uid);
+
+    // A repeating task's row stands for its open occurrence, as it does in the main window: that one
+    // is completed, stored as a task of its own, and the series goes on. With none left, the task.
+    const QString occurrence = repeating && completed ? m_model->currentOpenOccurrenceForUID(uid) : QString();
+    QString task = uid;
+    bool written = false;
+    if (!occurrence.isEmpty()) {
+        // Stored completed, or not at all.
+        DBTransaction transaction(m_model->database());
+        const QString instance = m_model->storeRepeatInstance(uid, occurrence);
+        written = !instance.isEmpty() && m_model->completeItem(instance, QString()) && transaction.commit();
+        if (written) {
+            task = instance;
+            m_completedOccurrences.insert(uid, instance);
+        }
+    } else if (!completed && m_completedOccurrences.contains(uid)) {
+        // The tick taken back reopens the occurrence it completed.
+        task = m_completedOccurrences.value(uid);
+        written = m_model->uncompleteItem(task);
+        if (written)
+            m_completedOccurrences.remove(uid);
+    } else {
+        written = completed ? m_model->completeItem(uid, QString()) : m_model->uncompleteItem(uid);
+    }
     emit invalidateProject(QStringLiteral("GLOBAL INBOX"));
-    emit invalidateTask(uid, false);
+    emit invalidateTask(task, task != uid);
     // The row shows what is stored: a refused write (read-only shared task) leaves the old state.
     return written ? completed : !completed;
 }

@@ -357,6 +357,66 @@ private slots:
         QVERIFY(TestDatabase::value(QStringLiteral("select completed_dt from aiitems where uid='T-SHARED'")).toString().isEmpty());
     }
 
+    // A tick on a repeating task's row completes its open occurrence, stored as a task of its own
+    // below it; the series stays open. A second tick reopens that occurrence.
+    void repeatingTaskCompletesOneOccurrence_data()
+    {
+        QTest::addColumn<QDateTime>("start");
+        QTest::addColumn<QDateTime>("review");
+        QTest::addColumn<QString>("rule");
+        QTest::addColumn<QDateTime>("occurrence");
+
+        QTest::newRow("following its review date") << QDateTime() << at(m_today, 9) << "d01" << at(m_today, 9);
+        QTest::newRow("following its start date")
+            << at(m_today.addDays(-3), 9) << at(m_today, 15) << "d07" << at(m_today.addDays(4), 9);
+    }
+
+    void repeatingTaskCompletesOneOccurrence()
+    {
+        QFETCH(QDateTime, start);
+        QFETCH(QDateTime, review);
+        QFETCH(QString, rule);
+        QFETCH(QDateTime, occurrence);
+        addTask(QStringLiteral("T-REPEAT"), QStringLiteral("GLOBAL INBOX"), review);
+        QVERIFY(XADBHelper::runSQLNoLog(QStringLiteral("update aiitems set repeat=?, start_dt=? where uid='T-REPEAT'"),
+                                        { rule, start.isValid() ? QVariant(utcText(start)) : QVariant(QVariant::String) }));
+        MyDayScene scene;
+        scene.view.resize(400, 300);
+        scene.view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&scene.view));
+        scene.selectTab(0);
+        scene.handler.updateModelForMyDay();
+        QCOMPARE(scene.panelList()->rowUIDs(), QStringList { "T-REPEAT" });
+        QQuickItem *row = nullptr;
+        QTRY_VERIFY((row = qobject_cast<QQuickItem *>(XAQMLHelper::findDescendant(scene.view.rootObject(),
+                                                                                  QStringLiteral("taskRow_0"))))
+                    != nullptr);
+        const auto tick = [&]() {
+            QTest::mouseClick(&scene.view, Qt::LeftButton, Qt::NoModifier,
+                              row->mapToScene(QPointF(row->width() / 2, row->height() / 2)).toPoint());
+        };
+        const auto instances = [](const QString &condition) {
+            return TestDatabase::count(QStringLiteral("aiitems"), QStringLiteral("repeat_super_uid='T-REPEAT' and ") + condition);
+        };
+
+        tick();
+        QVERIFY(row->property("itemCompleted").toBool());
+        QCOMPARE(TestDatabase::value(QStringLiteral("select coalesce(completed_dt, '') from aiitems where uid='T-REPEAT'")).toString(),
+                 QString());
+        QCOMPARE(instances(QStringLiteral("completed_dt is not null")), 1);
+        QCOMPARE(TestDatabase::value(QStringLiteral("select repeat_dt from aiitems where repeat_super_uid='T-REPEAT'")).toString(),
+                 utcText(occurrence));
+        QCOMPARE(TestDatabase::value(QStringLiteral("select super_uid from aiitems where repeat_super_uid='T-REPEAT'")).toString(),
+                 QStringLiteral("T-REPEAT"));
+
+        tick();
+        QVERIFY(!row->property("itemCompleted").toBool());
+        QCOMPARE(instances(QStringLiteral("completed_dt is null")), 1);
+        QCOMPARE(instances(QStringLiteral("1=1")), 1);
+        QCOMPARE(TestDatabase::value(QStringLiteral("select coalesce(completed_dt, '') from aiitems where uid='T-REPEAT'")).toString(),
+                 QString());
+    }
+
     void dropTags_data()
     {
         QTest::addColumn<QString>("tag");
