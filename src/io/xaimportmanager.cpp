@@ -29,13 +29,28 @@ namespace {
 constexpr int kCSVFieldCount = 11;
 constexpr qint64 kMaxMapDocumentBytes = 64 * 1024 * 1024;
 
-bool parseDocument(const QString &text, QDomDocument &document)
+// The root element of a map file's document when it has the expected name; else a null element,
+// and the reason is said on screen as the import's error.
+QDomElement mapRoot(const QString &fileName, const QString &text, const QString &rootName, QDomDocument &document)
 {
     QString message;
-    if (DomDocumentReader::read(text, document, &message))
-        return true;
+    DomDocumentReader::Refusal refusal = DomDocumentReader::Refusal::None;
+    if (DomDocumentReader::read(text, document, &message, &refusal)) {
+        const QDomElement root = document.documentElement();
+        if (root.tagName() == rootName)
+            return root;
+        message = QStringLiteral("another document root");
+    }
     qCWarning(lcIo).noquote() << "map not imported:" << message;
-    return false;
+    const QString name = QFileInfo(fileName).fileName();
+    const QString why = refusal == DomDocumentReader::Refusal::Declarations
+        ? XAImportManager::tr("\"%1\" was not imported: it declares entities in its document type, which no map "
+                              "file does.")
+              .arg(name)
+        : XAImportManager::tr("\"%1\" was not imported: it is no map file this program reads, or it is damaged.")
+              .arg(name);
+    XAQMLHelper().quickInfoDialog(XAImportManager::tr("Error"), why, XAImportManager::tr("Close"));
+    return QDomElement();
 }
 
 QString xmlText(const QDomNode &node)
@@ -275,14 +290,11 @@ QString XAImportManager::processMindManagerMapFile(const QString &fileName)
     QByteArray data;
     // A small archive can unpack to gigabytes; a real map's document is a few megabytes.
     const auto read = ZipEntryReader::read(fileName, QStringLiteral("Document.xml"), kMaxMapDocumentBytes, &data);
-    if (read != ZipEntryReader::Read)
-        return QString();
-    const QString text = QString::fromUtf8(data);
+    // No archive, no document in it or one too large: no map file either.
+    const QString text = read == ZipEntryReader::Read ? QString::fromUtf8(data) : QString();
     QDomDocument document;
-    if (!parseDocument(text, document))
-        return QString();
-    const QDomElement root = document.documentElement();
-    if (root.tagName() != QLatin1String("ap:Map"))
+    const QDomElement root = mapRoot(fileName, text, QStringLiteral("ap:Map"), document);
+    if (root.isNull())
         return QString();
     return runImport([&] { return processMindManagerMapTree(root, QString(), QString()); });
 }
@@ -335,17 +347,15 @@ QString XAImportManager::processMindManagerMapTopic(const QDomElement &element, 
 QString XAImportManager::processMindMapFile(const QString &fileName)
 {
     qCDebug(lcIo) << "QString XAImportManager::processMindMapFile(QString fileName)";
-    QString text;
     QFile file(fileName);
-    if (file.open(QIODevice::ReadOnly))
-        text = readWholeText(file);
-    else
+    if (!file.open(QIODevice::ReadOnly)) {
         XAQMLHelper().quickInfoDialog(tr("Error"), file.errorString(), tr("Close"));
-    QDomDocument document;
-    if (!parseDocument(text, document))
         return QString();
-    const QDomElement root = document.documentElement();
-    if (root.tagName() != QLatin1String("map"))
+    }
+    const QString text = readWholeText(file);
+    QDomDocument document;
+    const QDomElement root = mapRoot(fileName, text, QStringLiteral("map"), document);
+    if (root.isNull())
         return QString();
     return runImport([&] { return processMindMapTree(root, QString(), QString()); });
 }

@@ -3035,6 +3035,14 @@ Ihre Google Tasks wurden der Bibliothek hinzugefügt.</translation>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; was not imported: it declares entities in its document type, which no map file does.</source>
+        <translation>„%1“ wurde nicht importiert: Die Datei deklariert Entitäten in ihrer Dokumenttypdefinition, was keine Mindmap-Datei tut.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not imported: it is no map file this program reads, or it is damaged.</source>
+        <translation>„%1“ wurde nicht importiert: Die Datei ist keine Mindmap-Datei, die dieses Programm lesen kann, oder sie ist beschädigt.</translation>
+    </message>
 </context>
 <context>
     <name>XALoadRemindersFromDatabase</name>

@@ -3035,6 +3035,14 @@ Vos tâches Google ont été ajoutées à la bibliothèque.</translation>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; was not imported: it declares entities in its document type, which no map file does.</source>
+        <translation>« %1 » n&apos;a pas été importé : il déclare des entités dans sa définition de type de document, ce que ne fait aucun fichier de carte mentale.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not imported: it is no map file this program reads, or it is damaged.</source>
+        <translation>« %1 » n&apos;a pas été importé : ce n&apos;est pas un fichier de carte mentale que ce programme sait lire, ou il est endommagé.</translation>
+    </message>
 </context>
 <context>
     <name>XALoadRemindersFromDatabase</name>
