@@ -29,6 +29,17 @@ namespace {
 constexpr int kCSVFieldCount = 11;
 constexpr qint64 kMaxMapDocumentBytes = 64 * 1024 * 1024;
 
+// Says on screen why an import brought nothing, as its error.
+void showImportError(const QString &why)
+{
+    XAQMLHelper().quickInfoDialog(XAImportManager::tr("Error"), why, XAImportManager::tr("Close"));
+}
+
+QString notStoredText()
+{
+    return XAImportManager::tr("The tasks could not be stored. Nothing was imported.");
+}
+
 // The root element of a map file's document when it has the expected name; else a null element,
 // and the reason is said on screen as the import's error.
 QDomElement mapRoot(const QString &fileName, const QString &text, const QString &rootName, QDomDocument &document)
@@ -49,7 +60,7 @@ QDomElement mapRoot(const QString &fileName, const QString &text, const QString 
               .arg(name)
         : XAImportManager::tr("\"%1\" was not imported: it is no map file this program reads, or it is damaged.")
               .arg(name);
-    XAQMLHelper().quickInfoDialog(XAImportManager::tr("Error"), why, XAImportManager::tr("Close"));
+    showImportError(why);
     return QDomElement();
 }
 
@@ -181,6 +192,7 @@ QString XAImportManager::runImport(const std::function<QString()> &import)
     DBTransaction transaction(XADBHelper::masterDatabase());
     if (!transaction.isActive()) {
         qCWarning(lcIo) << "import not started: no transaction on the database";
+        showImportError(notStoredText());
         return QString();
     }
     m_failed = false;
@@ -188,14 +200,17 @@ QString XAImportManager::runImport(const std::function<QString()> &import)
     const QString projectUID = import();
     flushLog();
     if (m_failed || projectUID.isEmpty()) {
-        if (m_failed)
-            qCWarning(lcIo) << "import failed; nothing was kept";
         transaction.rollback();
+        if (m_failed) {
+            qCWarning(lcIo) << "import failed; nothing was kept";
+            showImportError(notStoredText());
+        }
         m_failed = false;
         return QString();
     }
     if (!transaction.commit()) {
         qCWarning(lcIo) << "import could not be committed; nothing was kept";
+        showImportError(notStoredText());
         return QString();
     }
     return projectUID;
@@ -349,7 +364,7 @@ QString XAImportManager::processMindMapFile(const QString &fileName)
     qCDebug(lcIo) << "QString XAImportManager::processMindMapFile(QString fileName)";
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
-        XAQMLHelper().quickInfoDialog(tr("Error"), file.errorString(), tr("Close"));
+        showImportError(file.errorString());
         return QString();
     }
     const QString text = readWholeText(file);
@@ -408,6 +423,7 @@ QString XAImportManager::processOmniFocusFile(const QString &fileName)
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
         qCWarning(lcIo) << "CSV file could not be opened:" << file.errorString();
+        showImportError(file.errorString());
         return QString();
     }
     const QString text = readWholeText(file);
@@ -419,6 +435,8 @@ QString XAImportManager::processOmniFocusFile(const QString &fileName)
                                               QStringLiteral("Project"), QStringLiteral("Context") };
     if (header.size() != kCSVFieldCount || header.mid(0, expectedHeader.size()) != expectedHeader) {
         qCWarning(lcIo) << "not an OmniFocus CSV export; nothing imported";
+        showImportError(
+            tr("\"%1\" was not imported: it is no OmniFocus CSV export.").arg(QFileInfo(fileName).fileName()));
         return QString();
     }
 

@@ -561,6 +561,7 @@ private slots:
         QCOMPARE(TestDatabase::count("aiitems", "name=?", { QString::fromUtf8("Caf\xc3\xa9 \xe2\x98\x95") }), 1);
     }
 
+    // Refused files import nothing and say why on screen.
     void omniFocusFileRefused_data()
     {
         QTest::addColumn<QByteArray>("content");
@@ -578,11 +579,20 @@ private slots:
         QFETCH(QByteArray, content);
         const QString path = content == "-" ? m_dir.filePath("missing.csv") : write("refused.csv", content);
         const QList<int> before = tableCounts();
+        FakeDialogRoot root;
+        XAQMLHelper::setRootObject(&root);
         XAImportManager manager;
         QSignalSpy completed(&manager, &XAImportManager::importCompleted);
         QVERIFY(manager.processOmniFocusFile(path).isEmpty());
         QCOMPARE(completed.count(), 0);
         QCOMPARE(tableCounts(), before);
+        QCOMPARE(root.shown.size(), 1);
+        QCOMPARE(root.shown.first().title, QStringLiteral("Error"));
+        if (content == "-")
+            QVERIFY(!root.shown.first().informativeText.isEmpty());
+        else
+            QCOMPARE(root.shown.first().informativeText,
+                     QStringLiteral("\"refused.csv\" was not imported: it is no OmniFocus CSV export."));
     }
 
     // A statement that fails late in an import takes back every row written before it.
@@ -609,6 +619,8 @@ private slots:
                              "begin select raise(abort, 'refused'); end"));
         const QString path = write(fileName, content);
         const QList<int> before = tableCounts();
+        FakeDialogRoot root;
+        XAQMLHelper::setRootObject(&root);
 
         XAImportManager manager;
         QSignalSpy completed(&manager, &XAImportManager::importCompleted);
@@ -623,6 +635,8 @@ private slots:
         QCOMPARE(completed.count(), 0);
         QCOMPARE(tableCounts(), before);
         QCOMPARE(DBTransaction::depth(TestDatabase::master()), 0);
+        QCOMPARE(root.shown.size(), 1);
+        QCOMPARE(root.shown.first().informativeText, QStringLiteral("The tasks could not be stored. Nothing was imported."));
     }
 };
 

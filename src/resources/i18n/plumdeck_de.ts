@@ -3043,6 +3043,14 @@ Ihre Google Tasks wurden der Bibliothek hinzugefügt.</translation>
         <source>&quot;%1&quot; was not imported: it is no map file this program reads, or it is damaged.</source>
         <translation>„%1“ wurde nicht importiert: Die Datei ist keine Mindmap-Datei, die dieses Programm lesen kann, oder sie ist beschädigt.</translation>
     </message>
+    <message>
+        <source>The tasks could not be stored. Nothing was imported.</source>
+        <translation>Die Aufgaben konnten nicht gespeichert werden. Es wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not imported: it is no OmniFocus CSV export.</source>
+        <translation>„%1“ wurde nicht importiert: Die Datei ist kein CSV-Export aus OmniFocus.</translation>
+    </message>
 </context>
 <context>
     <name>XALoadRemindersFromDatabase</name>

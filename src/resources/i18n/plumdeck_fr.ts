@@ -3043,6 +3043,14 @@ Vos tâches Google ont été ajoutées à la bibliothèque.</translation>
         <source>&quot;%1&quot; was not imported: it is no map file this program reads, or it is damaged.</source>
         <translation>« %1 » n&apos;a pas été importé : ce n&apos;est pas un fichier de carte mentale que ce programme sait lire, ou il est endommagé.</translation>
     </message>
+    <message>
+        <source>The tasks could not be stored. Nothing was imported.</source>
+        <translation>Les tâches n&apos;ont pas pu être enregistrées. Rien n&apos;a été importé.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not imported: it is no OmniFocus CSV export.</source>
+        <translation>« %1 » n&apos;a pas été importé : ce n&apos;est pas un export CSV d&apos;OmniFocus.</translation>
+    </message>
 </context>
 <context>
     <name>XALoadRemindersFromDatabase</name>
