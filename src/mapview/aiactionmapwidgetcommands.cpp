@@ -742,8 +742,10 @@ QStringList AIActionMapWidget::_completeItemAtIndex(QModelIndex itemindex, bool 
 QStringList AIActionMapWidget::completeOccurrence(const QString &templateUID, const QString &occurrence)
 {
     const QString now = XAHelper::currentStoredDateTimeText();
+    // Stored completed, or not at all: an open copy would stand for the occurrence as still to do.
+    DBTransaction transaction(m_model->database());
     const QString instance = m_model->storeRepeatInstance(templateUID, occurrence);
-    if (instance.isEmpty() || !m_model->completeItem(instance, now))
+    if (instance.isEmpty() || !m_model->completeItem(instance, now) || !transaction.commit())
         return {};
     emit undoableActionTriggered(new UndoRedoObject(5, instance, QStringLiteral("completed_dt"), QString(), now, this));
     emit itemListNeedsReload();
