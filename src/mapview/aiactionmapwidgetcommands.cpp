@@ -771,7 +771,8 @@ void AIActionMapWidget::completeItemAtIndex(QModelIndex itemindex, bool autoComp
         } else {
             // The row of a repeating task stands for its open occurrence, as it does in a review list.
             const QDateTime when = XAHelper::sqlStringToDateTime(occurrence).toLocalTime();
-            const QLocale locale = QLocale::system();
+            // The language chosen in the settings, as every other date of the lists.
+            const QLocale locale;
             const int answer = execDialogKeepingIndex(
                 itemindex, tr("You are completing a template"),
                 tr("This is a repeat template. Complete its occurrence of %1, or the template and with it all "

@@ -75,6 +75,7 @@ private slots:
     void completingARepeatTemplateAsks_data();
     void completingARepeatTemplateAsks();
     void occurrenceIsStoredCompletedOrNotAtAll();
+    void occurrenceQuestionShowsTheChosenLanguagesDate();
     void questionThatReloadsTheListKeepsItsTask_data();
     void questionThatReloadsTheListKeepsItsTask();
     void toggling_data();
@@ -255,6 +256,22 @@ void TestMapTaskCommands::occurrenceIsStoredCompletedOrNotAtAll()
     QCOMPARE(TestDatabase::count("aisynclog"), logRows);
     QVERIFY(field("R", "completed_dt").isEmpty());
     QCOMPARE(undo.size(), 0);
+}
+
+// The date in the question is written as the language chosen in the settings writes it.
+void TestMapTaskCommands::occurrenceQuestionShowsTheChosenLanguagesDate()
+{
+    const QDate day = QDate::currentDate().addDays(1);
+    task("R", "P1", { { "repeat", "d07" }, { "start_dt", stored(QDateTime(day, QTime(9, 0))) } });
+    const QLocale chosen(QLocale::system().language() == QLocale::German ? QLocale::French : QLocale::German);
+    QLocale::setDefault(chosen);
+    const auto restore = qScopeGuard([] { QLocale::setDefault(QLocale::system()); });
+    QVERIFY(show("P1"));
+    m_answers << int(XAQMLHelper::CancelButton);
+    map()->completeItemAtIndex(row("R"));
+    QCOMPARE(m_asked.size(), 1);
+    const QString date = chosen.toString(day, QLocale::ShortFormat);
+    QVERIFY2(m_asked.first().informativeText.contains(date), qPrintable(m_asked.first().informativeText));
 }
 
 void TestMapTaskCommands::questionThatReloadsTheListKeepsItsTask_data()
