@@ -345,6 +345,8 @@ Item {
             verify(above.y + above.height <= moved.y)
             verify(top.y + top.height <= above.y, data.top + " bottom " + (top.y + top.height) + " " + data.above
                    + " top " + above.y)
+            if (Harness.grabFolder !== "")
+                Harness.grab(picker, "PickerCloudLogin-banner-" + data.tag.replace(/ /g, "-"))
             if (data.text.length > 40) {
                 var text = part("inputAlertRectText")
                 verify(text.lineCount > 1)
