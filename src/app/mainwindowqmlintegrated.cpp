@@ -371,6 +371,10 @@ void MainWindowQMLIntegrated::finalizeStartup()
 void MainWindowQMLIntegrated::_finalizeStartup()
 {
     qCDebug(lcApp) << "void MainWindowQMLIntegrated::_finalizeStartup()";
+    // A window not yet shown has a content item of no size: the map would be laid out at no width,
+    // be shown so, and be laid out again at the window's width a frame later.
+    if (auto *window = qobject_cast<QQuickWindow *>(m_rootObject.data()); window && !window->isVisible())
+        window->contentItem()->setSize(window->size());
     if (AIActionMapWidget *map = mapWidgetOf(m_actionDockWidget)) {
         map->startupFinised();
         map->initSceneView(m_engine, m_rootObject.data(), true);
