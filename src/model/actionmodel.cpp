@@ -1366,21 +1366,26 @@ QVector<ActionModel::LoadedRow> ActionModel::rowsForSQL(const SQLStatement &stat
     QVector<LoadedRow> rows;
     if (statement.sql.isEmpty())
         return rows;
-    SQLiteRows direct(m_db, statement.sql, statement.binds);
-    if (direct.usable()) {
-        while (direct.next()) {
+    // The rows of a statement read by either reader: next() steps, text() and value() read a column.
+    const auto collect = [&rows, extraColumns](auto next, auto text, auto value) {
+        while (next()) {
             LoadedRow row;
             row.values.resize(CreatedDateValue + 1);
             for (int column = 0; column < ColumnCount; ++column)
-                row.values[column] = direct.text(kResultColumnForNodeColumn[column]);
-            row.values[CreatedDateValue] = direct.text(CreatedDateValue);
+                row.values[column] = text(kResultColumnForNodeColumn[column]);
+            row.values[CreatedDateValue] = text(CreatedDateValue);
             if (extraColumns > 0) {
                 row.extra.resize(extraColumns);
                 for (int i = 0; i < extraColumns; ++i)
-                    row.extra[i] = direct.value(CreatedDateValue + 1 + i);
+                    row.extra[i] = value(CreatedDateValue + 1 + i);
             }
             rows.append(std::move(row));
         }
+    };
+    SQLiteRows direct(m_db, statement.sql, statement.binds);
+    if (direct.usable()) {
+        collect([&direct]() { return direct.next(); }, [&direct](int column) { return direct.text(column); },
+                [&direct](int column) { return direct.value(column); });
         return rows;
     }
     QSqlQuery query(m_db);
@@ -1389,19 +1394,8 @@ QVector<ActionModel::LoadedRow> ActionModel::rowsForSQL(const SQLStatement &stat
     query.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
     if (!prepareAndExec(query, statement))
         return rows;
-    while (query.next()) {
-        LoadedRow row;
-        row.values.resize(CreatedDateValue + 1);
-        for (int column = 0; column < ColumnCount; ++column)
-            row.values[column] = valueText(query.value(kResultColumnForNodeColumn[column]));
-        row.values[CreatedDateValue] = valueText(query.value(CreatedDateValue));
-        if (extraColumns > 0) {
-            row.extra.resize(extraColumns);
-            for (int i = 0; i < extraColumns; ++i)
-                row.extra[i] = query.value(CreatedDateValue + 1 + i);
-        }
-        rows.append(std::move(row));
-    }
+    collect([&query]() { return query.next(); }, [&query](int column) { return valueText(query.value(column)); },
+            [&query](int column) { return query.value(column); });
     return rows;
 }
 
