@@ -469,8 +469,10 @@ void MainWindowQMLIntegrated::countLibraryAfterFirstFrame()
     if (!window || !window->isVisible())
         return;
     auto connection = std::make_shared<QMetaObject::Connection>();
-    *connection = connect(window, &QQuickWindow::frameSwapped, this, [connection, count]() {
+    *connection = connect(window, &QQuickWindow::frameSwapped, this, [self, connection, count]() {
         QObject::disconnect(*connection);
+        if (self)
+            self->m_firstFrameShown = true;
         count();
     }, Qt::QueuedConnection);
 }
@@ -478,6 +480,28 @@ void MainWindowQMLIntegrated::countLibraryAfterFirstFrame()
 void MainWindowQMLIntegrated::delayedStartupOptions()
 {
     qCDebug(lcApp) << "void MainWindowQMLIntegrated::delayedStartupOptions() ";
+    // Making the quick add window and the inspector takes a good part of a second: done before the
+    // main window's first frame, the window stays black meanwhile. They wait for that frame, or a
+    // second where none comes.
+    auto *window = qobject_cast<QQuickWindow *>(m_rootObject.data());
+    if (window && window->isVisible() && !m_firstFrameShown && !m_delayedStartupWaited) {
+        m_delayedStartupWaited = true;
+        QPointer<MainWindowQMLIntegrated> self(this);
+        auto started = std::make_shared<bool>(false);
+        const auto start = [self, started]() {
+            if (!self || *started)
+                return;
+            *started = true;
+            self->delayedStartupOptions();
+        };
+        auto connection = std::make_shared<QMetaObject::Connection>();
+        *connection = connect(window, &QQuickWindow::frameSwapped, this, [connection, start]() {
+            QObject::disconnect(*connection);
+            start();
+        }, Qt::QueuedConnection);
+        QTimer::singleShot(1000, this, start);
+        return;
+    }
     invokeOnMapLayoutItem("preloadInspector");
     // The quick add window is not on screen at the start: it is built once the main window is up.
     quickAddWindow();
