@@ -10,6 +10,18 @@
 namespace {
 // Far below the bound-value limits of SQLite and PostgreSQL; a longer list takes a statement per part.
 const int kUIDsPerStatement = 10000;
+
+// "?,?,..." for the values, which are appended to binds.
+QString placeholdersFor(const QStringList &values, QVariantList &binds)
+{
+    QString marks;
+    marks.reserve(values.size() * 2);
+    for (const QString &value : values) {
+        marks += marks.isEmpty() ? QStringLiteral("?") : QStringLiteral(",?");
+        binds << value;
+    }
+    return marks;
+}
 }
 
 XAMyDayTaskModel::XAMyDayTaskModel(ActionModel *source, QObject *parent)
@@ -19,6 +31,17 @@ XAMyDayTaskModel::XAMyDayTaskModel(ActionModel *source, QObject *parent)
         source->setParent(this);
         setSourceModel(source);
         m_openParents = openSubtaskParents(source->database(), rowUIDs());
+        // Repeating rows stand for their occurrence of the day: ticked when that one is done.
+        const QDateTime dayStart(ActionModel::currentDateTime().date(), QTime(0, 0));
+        const int uidColumn = ActionModel::getColumnForFieldName(QStringLiteral("uid"));
+        QHash<QString, QString> occurrences;
+        for (int row = 0; row < source->rowCount(); ++row) {
+            const QModelIndex index = source->index(row, 0);
+            const QString occurrence = dayOccurrenceOfRow(index, dayStart);
+            if (!occurrence.isEmpty())
+                occurrences.insert(index.siblingAtColumn(uidColumn).data(Qt::EditRole).toString(), occurrence);
+        }
+        m_completedOccurrences = completedOccurrences(source->database(), occurrences);
     }
 }
 
@@ -46,20 +69,35 @@ QStringList XAMyDayTaskModel::rowUIDs() const
     return uids;
 }
 
+QString XAMyDayTaskModel::dayOccurrenceOfRow(const QModelIndex &sourceRow, const QDateTime &dayStart)
+{
+    static const int repeatColumn = ActionModel::getColumnForFieldName(QStringLiteral("repeat"));
+    static const int startColumn = ActionModel::getColumnForFieldName(QStringLiteral("start_dt"));
+    static const int reviewColumn = ActionModel::getColumnForFieldName(QStringLiteral("review_dt"));
+    static const int dueColumn = ActionModel::getColumnForFieldName(QStringLiteral("end_dt"));
+    const auto text = [&sourceRow](int column) { return sourceRow.siblingAtColumn(column).data(Qt::EditRole).toString(); };
+    const QString rule = text(repeatColumn);
+    if (!sourceRow.isValid() || rule.isEmpty())
+        return QString();
+    return ActionModel::firstOccurrenceFrom(text(startColumn), text(reviewColumn), text(dueColumn), rule, dayStart);
+}
+
 QVariant XAMyDayTaskModel::data(const QModelIndex &index, int role) const
 {
-    if (role != HasOpenSubtasksRole)
+    if (role != HasOpenSubtasksRole && role != OccurrenceCompletedRole)
         return QIdentityProxyModel::data(index, role);
     if (!index.isValid() || !sourceModel())
         return false;
     const int uidRole = sourceModel()->roleNames().key(QByteArrayLiteral("uid"), -1);
-    return m_openParents.contains(mapToSource(index).data(uidRole).toString());
+    const QString uid = mapToSource(index).data(uidRole).toString();
+    return role == HasOpenSubtasksRole ? m_openParents.contains(uid) : m_completedOccurrences.contains(uid);
 }
 
 QHash<int, QByteArray> XAMyDayTaskModel::roleNames() const
 {
     QHash<int, QByteArray> names = QIdentityProxyModel::roleNames();
     names.insert(HasOpenSubtasksRole, QByteArrayLiteral("hasOpenSubtasks"));
+    names.insert(OccurrenceCompletedRole, QByteArrayLiteral("occurrenceCompleted"));
     return names;
 }
 
@@ -67,15 +105,8 @@ QSet<QString> XAMyDayTaskModel::openSubtaskParents(QSqlDatabase db, const QStrin
 {
     QSet<QString> parents;
     for (int start = 0; start < uids.size(); start += kUIDsPerStatement) {
-        const QStringList part = uids.mid(start, kUIDsPerStatement);
-        QString marks;
-        marks.reserve(part.size() * 2);
         QVariantList binds;
-        binds.reserve(part.size());
-        for (const QString &uid : part) {
-            marks += marks.isEmpty() ? QStringLiteral("?") : QStringLiteral(",?");
-            binds << uid;
-        }
+        const QString marks = placeholdersFor(uids.mid(start, kUIDsPerStatement), binds);
         QSqlQuery query(db);
         query.setForwardOnly(true);
         // The null test is written so that no index serves it: on a file without statistics SQLite
@@ -92,4 +123,30 @@ QSet<QString> XAMyDayTaskModel::openSubtaskParents(QSqlDatabase db, const QStrin
             parents.insert(query.value(0).toString());
     }
     return parents;
+}
+
+QSet<QString> XAMyDayTaskModel::completedOccurrences(QSqlDatabase db, const QHash<QString, QString> &occurrences)
+{
+    QSet<QString> done;
+    const QStringList uids = occurrences.keys();
+    for (int start = 0; start < uids.size(); start += kUIDsPerStatement) {
+        QVariantList binds;
+        const QString marks = placeholdersFor(uids.mid(start, kUIDsPerStatement), binds);
+        QSqlQuery query(db);
+        query.setForwardOnly(true);
+        if (!XADBHelper::execQuery(query,
+                                   QStringLiteral("select repeat_super_uid, repeat_dt from aiitems where repeat_super_uid in (")
+                                       + marks + QStringLiteral(") and completed_dt is not null and ")
+                                       + XADBHelper::liveCondition(QString()),
+                                   binds)) {
+            qCWarning(lcApp) << "My Day: completed occurrences not read" << query.lastError().text();
+            continue;
+        }
+        while (query.next()) {
+            const QString series = query.value(0).toString();
+            if (occurrences.value(series) == query.value(1).toString())
+                done.insert(series);
+        }
+    }
+    return done;
 }
