@@ -437,6 +437,14 @@
         <source>&quot;%1&quot; could not be written: %2. Choose another folder.</source>
         <translation>„%1“ konnte nicht geschrieben werden: %2. Wählen Sie einen anderen Ordner.</translation>
     </message>
+    <message>
+        <source>The list could not be added.</source>
+        <translation>Die Liste konnte nicht hinzugefügt werden.</translation>
+    </message>
+    <message>
+        <source>The database refused one of its tasks, so none of them was stored.</source>
+        <translation>Die Datenbank hat eine ihrer Aufgaben abgelehnt, daher wurde keine davon gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>AIActionMapWidget</name>

@@ -437,6 +437,14 @@
         <source>&quot;%1&quot; could not be written: %2. Choose another folder.</source>
         <translation>«&#xa0;%1&#xa0;» n&apos;a pas pu être écrit&#xa0;: %2. Choisissez un autre dossier.</translation>
     </message>
+    <message>
+        <source>The list could not be added.</source>
+        <translation>La liste n&apos;a pas pu être ajoutée.</translation>
+    </message>
+    <message>
+        <source>The database refused one of its tasks, so none of them was stored.</source>
+        <translation>La base de données a refusé l&apos;une de ses tâches, aucune n&apos;a donc été enregistrée.</translation>
+    </message>
 </context>
 <context>
     <name>AIActionMapWidget</name>
