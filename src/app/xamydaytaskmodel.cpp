@@ -7,20 +7,35 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <functional>
+
 namespace {
 // Far below the bound-value limits of SQLite and PostgreSQL; a longer list takes a statement per part.
 const int kUIDsPerStatement = 10000;
 
-// "?,?,..." for the values, which are appended to binds.
-QString placeholdersFor(const QStringList &values, QVariantList &binds)
+// Runs "<head> (?,?,...) <tail>" over the uids a part at a time and hands each result row to take.
+void selectForUIDs(QSqlDatabase db, const QStringList &uids, const QString &head, const QString &tail,
+                   const char *what, const std::function<void(const QSqlQuery &)> &take)
 {
-    QString marks;
-    marks.reserve(values.size() * 2);
-    for (const QString &value : values) {
-        marks += marks.isEmpty() ? QStringLiteral("?") : QStringLiteral(",?");
-        binds << value;
+    for (int start = 0; start < uids.size(); start += kUIDsPerStatement) {
+        const QStringList part = uids.mid(start, kUIDsPerStatement);
+        QString marks;
+        marks.reserve(part.size() * 2);
+        QVariantList binds;
+        binds.reserve(part.size());
+        for (const QString &uid : part) {
+            marks += marks.isEmpty() ? QStringLiteral("?") : QStringLiteral(",?");
+            binds << uid;
+        }
+        QSqlQuery query(db);
+        query.setForwardOnly(true);
+        if (!XADBHelper::execQuery(query, head + QStringLiteral(" (") + marks + QStringLiteral(") ") + tail, binds)) {
+            qCWarning(lcApp) << "My Day:" << what << "not read" << query.lastError().text();
+            continue;
+        }
+        while (query.next())
+            take(query);
     }
-    return marks;
 }
 }
 
@@ -104,49 +119,25 @@ QHash<int, QByteArray> XAMyDayTaskModel::roleNames() const
 QSet<QString> XAMyDayTaskModel::openSubtaskParents(QSqlDatabase db, const QStringList &uids)
 {
     QSet<QString> parents;
-    for (int start = 0; start < uids.size(); start += kUIDsPerStatement) {
-        QVariantList binds;
-        const QString marks = placeholdersFor(uids.mid(start, kUIDsPerStatement), binds);
-        QSqlQuery query(db);
-        query.setForwardOnly(true);
-        // The null test is written so that no index serves it: on a file without statistics SQLite
-        // would otherwise walk the completion index over nearly every task instead of the parents'.
-        if (!XADBHelper::execQuery(query,
-                                   QStringLiteral("select distinct super_uid from aiitems where super_uid in (") + marks
-                                       + QStringLiteral(") and (case when completed_dt is null then 1 else 0 end)=1 and ")
-                                       + XADBHelper::liveCondition(QString()),
-                                   binds)) {
-            qCWarning(lcApp) << "My Day: open subtasks not read" << query.lastError().text();
-            continue;
-        }
-        while (query.next())
-            parents.insert(query.value(0).toString());
-    }
+    // The null test is written so that no index serves it: on a file without statistics SQLite
+    // would otherwise walk the completion index over nearly every task instead of the parents'.
+    selectForUIDs(db, uids, QStringLiteral("select distinct super_uid from aiitems where super_uid in"),
+                  QStringLiteral("and (case when completed_dt is null then 1 else 0 end)=1 and ")
+                      + XADBHelper::liveCondition(QString()),
+                  "open subtasks", [&parents](const QSqlQuery &query) { parents.insert(query.value(0).toString()); });
     return parents;
 }
 
 QSet<QString> XAMyDayTaskModel::completedOccurrences(QSqlDatabase db, const QHash<QString, QString> &occurrences)
 {
     QSet<QString> done;
-    const QStringList uids = occurrences.keys();
-    for (int start = 0; start < uids.size(); start += kUIDsPerStatement) {
-        QVariantList binds;
-        const QString marks = placeholdersFor(uids.mid(start, kUIDsPerStatement), binds);
-        QSqlQuery query(db);
-        query.setForwardOnly(true);
-        if (!XADBHelper::execQuery(query,
-                                   QStringLiteral("select repeat_super_uid, repeat_dt from aiitems where repeat_super_uid in (")
-                                       + marks + QStringLiteral(") and completed_dt is not null and ")
-                                       + XADBHelper::liveCondition(QString()),
-                                   binds)) {
-            qCWarning(lcApp) << "My Day: completed occurrences not read" << query.lastError().text();
-            continue;
-        }
-        while (query.next()) {
-            const QString series = query.value(0).toString();
-            if (occurrences.value(series) == query.value(1).toString())
-                done.insert(series);
-        }
-    }
+    selectForUIDs(db, occurrences.keys(),
+                  QStringLiteral("select repeat_super_uid, repeat_dt from aiitems where repeat_super_uid in"),
+                  QStringLiteral("and completed_dt is not null and ") + XADBHelper::liveCondition(QString()),
+                  "completed occurrences", [&](const QSqlQuery &query) {
+                      const QString series = query.value(0).toString();
+                      if (occurrences.value(series) == query.value(1).toString())
+                          done.insert(series);
+                  });
     return done;
 }

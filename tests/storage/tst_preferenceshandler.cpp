@@ -122,6 +122,19 @@ QByteArray sha1(const QByteArray &bytes)
 
 } // namespace
 
+namespace {
+// A secret store double where no secret service answers.
+XASecretStore::Backend noSecretService()
+{
+    auto absent = [](const QString &) { return false; };
+    return { [](const QString &, QString *, bool *found) {
+                *found = false;
+                return false;
+            },
+             [](const QString &, const QString &) { return false; }, absent };
+}
+}
+
 class TestPreferencesHandler : public QObject
 {
     Q_OBJECT
@@ -787,12 +800,7 @@ void TestPreferencesHandler::proxyPasswordGoesToTheSecretService()
 
 void TestPreferencesHandler::withoutSecretServiceTheProxyPasswordStaysInTheFile()
 {
-    auto absent = [](const QString &) { return false; };
-    XASecretStore::setBackend({ [](const QString &, QString *, bool *found) {
-                                   *found = false;
-                                   return false;
-                               },
-                                [](const QString &, const QString &) { return false; }, absent });
+    XASecretStore::setBackend(noSecretService());
     const QString key = QStringLiteral("networkManualProxyConnectionPassword");
     PreferencesHandler handler;
     QVERIFY(!handler.secretServiceAvailable());
@@ -1148,12 +1156,7 @@ void TestPreferencesHandler::createOrSelectWithUnwritableSettingsSaysSo()
     XADBHelper::setFileDialogFunction([path](bool, QWidget *, const QString &, const QString &, const QString &) {
         return path;
     });
-    auto absent = [](const QString &) { return false; };
-    XASecretStore::setBackend({ [](const QString &, QString *, bool *found) {
-                                   *found = false;
-                                   return false;
-                               },
-                                [](const QString &, const QString &) { return false; }, absent });
+    XASecretStore::setBackend(noSecretService());
     const QString settingsFile = QSettings().fileName();
     QFile::remove(settingsFile);
     QVERIFY(QDir().mkpath(settingsFile));
