@@ -1224,20 +1224,26 @@ void MainWindowQMLIntegrated::databasePreferencesChanged()
     qCWarning(lcApp) << "db connection failed.";
 
     QSettings settings;
+    bool passwordRestored = true;
     settings.setValue(QStringLiteral("prefDBDatabaseSelection"), previousWasServer ? 1 : 0);
     settings.setValue(QStringLiteral("prefDBDatabaseName"), previousName);
     if (previousWasServer) {
         settings.setValue(QStringLiteral("prefDBServerAddress"), previousServer);
         settings.setValue(QStringLiteral("prefDBLoginUser"), previousUser);
-        XASecretStore::write(settings, QStringLiteral("prefDBLoginPassword"), previousPassword);
+        passwordRestored = XASecretStore::write(settings, QStringLiteral("prefDBLoginPassword"), previousPassword);
     }
     XADBHelper::syncSettings(settings);
     if (!previousName.isEmpty() && handler.createAndOpenMasterDBConnection()) {
         qCInfo(lcApp) << "previous database reopened";
         masterConnectionReplaced();
-        XAQMLHelper().quickInfoDialog(tr("Database Not Changed"),
-                                      tr("The selected database could not be opened. Plumdeck goes on with the database it had open."),
-                                      tr("Close"));
+        // Without its password stored, the next start could not open it: the user enters it again.
+        XAQMLHelper().quickInfoDialog(
+            tr("Database Not Changed"),
+            passwordRestored
+                ? tr("The selected database could not be opened. Plumdeck goes on with the database it had open.")
+                : tr("The selected database could not be opened. Plumdeck goes on with the database it had open, but "
+                     "its password could not be stored again: enter it in the settings before the next start."),
+            tr("Close"));
         reloadAfterSync();
         return;
     }

@@ -22,6 +22,7 @@
 #include <QQuickView>
 #include <QScreen>
 #include <QSettings>
+#include <QSqlQuery>
 
 #include <algorithm>
 
@@ -76,9 +77,6 @@ void XAMyDayHandler::replaceModel(ActionModel *model, XAMyDayTaskModel *list)
     XAMyDayTaskModel *previousList = m_taskList.data();
     m_model = model;
     m_taskList = list;
-    // The rows of a new list start open.
-    if (previousList != list)
-        m_completedOccurrences.clear();
     if (m_model)
         m_model->setPrivateCloudSyncController(m_syncController.data());
     // Only models built here; the QML lets go of the old one once the new one is set. A list
@@ -284,33 +282,41 @@ bool XAMyDayHandler::setCompletedStateForUID(bool completed, QString uid)
 {
     if (!m_model)
         return false;
-    // A repeating task's stored occurrences are its subtasks: they hold back none of its rows.
+    // A repeating task's row stands for its occurrence of the day shown (its first one from the
+    // start of today on), ticked or not, as the list shows it after every rebuild: a tick completes
+    // exactly that one, stored as a task of its own, and the series goes on. With none left, the task.
     static const int repeatColumn = ActionModel::getColumnForFieldName(QStringLiteral("repeat"));
     const QModelIndex row = m_model->indexForUID(uid);
     const bool repeating = row.isValid() && !row.siblingAtColumn(repeatColumn).data(Qt::EditRole).toString().isEmpty();
+    // A repeating task's stored occurrences are its subtasks: they hold back none of its rows.
     if (!repeating && m_model->hasOpenSubtasks(uid))
         return false;
+    const QString occurrence =
+        XAMyDayTaskModel::dayOccurrenceOfRow(row, QDateTime(ActionModel::currentDateTime().date(), QTime(0, 0)));
 
-    // A repeating task's row stands for its open occurrence, as it does in the main window: that one
-    // is completed, stored as a task of its own, and the series goes on. With none left, the task.
-    const QString occurrence = repeating && completed ? m_model->currentOpenOccurrenceForUID(uid) : QString();
     QString task = uid;
     bool written = false;
-    if (!occurrence.isEmpty()) {
-        // Stored completed, or not at all.
+    if (!occurrence.isEmpty() && completed) {
+        // Stored completed, or not at all; one stored open beforehand is completed.
         DBTransaction transaction(m_model->database());
         const QString instance = m_model->storeRepeatInstance(uid, occurrence);
         written = !instance.isEmpty() && m_model->completeItem(instance, QString()) && transaction.commit();
-        if (written) {
-            task = instance;
-            m_completedOccurrences.insert(uid, instance);
-        }
-    } else if (!completed && m_completedOccurrences.contains(uid)) {
-        // The tick taken back reopens the occurrence it completed.
-        task = m_completedOccurrences.value(uid);
-        written = m_model->uncompleteItem(task);
         if (written)
-            m_completedOccurrences.remove(uid);
+            task = instance;
+    } else if (!occurrence.isEmpty()) {
+        // The tick taken back reopens the stored occurrence.
+        QSqlQuery query(m_model->database());
+        if (XADBHelper::execQuery(query,
+                                  QStringLiteral("select uid from aiitems where repeat_super_uid=? and repeat_dt=? and ")
+                                      + XADBHelper::liveCondition(QString()),
+                                  { uid, occurrence })) {
+            // Not stored: the occurrence is open already.
+            written = true;
+            if (query.next()) {
+                task = query.value(0).toString();
+                written = m_model->uncompleteItem(task);
+            }
+        }
     } else {
         written = completed ? m_model->completeItem(uid, QString()) : m_model->uncompleteItem(uid);
     }

@@ -78,8 +78,8 @@ public:
     Q_INVOKABLE void updateModelForMyDay();
     Q_INVOKABLE bool hasOpenSubtasks(QString uid);
     Q_INVOKABLE void addTaskFromMyDay(QString task);
-    // Completes or reopens the task of a row; a repeating task's row completes its open occurrence,
-    // stored as a task of its own, and reopens that one. Returns the state the row shows.
+    // Completes or reopens the task of a row; a repeating task's row completes or reopens its
+    // occurrence of the day, stored as a task of its own. Returns the state the row shows.
     Q_INVOKABLE bool setCompletedStateForUID(bool completed, QString uid);
     Q_INVOKABLE QString dayMarkupFromDateTime(QDateTime dt);
     Q_INVOKABLE int lastQOTDIndex();
@@ -97,8 +97,6 @@ private:
     QPointer<XAPrivateCloudSyncController> m_syncController;
     QPointer<ActionModel> m_model;
     QPointer<XAMyDayTaskModel> m_taskList;
-    // The occurrences completed from the rows of the list shown: repeating task -> stored instance.
-    QHash<QString, QString> m_completedOccurrences;
     bool m_modelDirty = false;
 };
 

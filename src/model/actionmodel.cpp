@@ -1803,9 +1803,6 @@ QString ActionModel::currentOpenOccurrenceForUID(const QString &uid)
         due = query.value(2).toString();
         rule = query.value(3).toString();
     }
-    const RepeatBasis basis = repeatBasis(start, review, due);
-    if (rule.isEmpty() || !basis.anchor.isValid())
-        return QString();
     QSet<QString> stored;
     {
         QSqlQuery query(m_db);
@@ -1815,17 +1812,26 @@ QString ActionModel::currentOpenOccurrenceForUID(const QString &uid)
         while (query.next())
             stored.insert(query.value(0).toString());
     }
+    return firstOccurrenceFrom(start, review, due, rule, QDateTime(currentDateTime().date(), QTime(0, 0)), stored);
+}
+
+QString ActionModel::firstOccurrenceFrom(const QString &start, const QString &review, const QString &due,
+                                         const QString &rule, const QDateTime &from, const QSet<QString> &skipped)
+{
+    const RepeatBasis basis = repeatBasis(start, review, due);
+    if (rule.isEmpty() || !basis.anchor.isValid())
+        return QString();
     // The same expansion as the review lists, a year at a time.
-    QDateTime from(currentDateTime().date(), QTime(0, 0));
-    for (int year = 0; year < 5 && !(basis.end.isValid() && basis.end < from); ++year) {
-        const QDateTime till = from.addYears(1);
+    QDateTime windowStart = from;
+    for (int year = 0; year < 5 && !(basis.end.isValid() && basis.end < windowStart); ++year) {
+        const QDateTime till = windowStart.addYears(1);
         bool any = false;
-        for (const QDateTime &occurrence : occurrencesInWindow(basis.anchor, basis.end, rule, from, till, &any, 400)) {
+        for (const QDateTime &occurrence : occurrencesInWindow(basis.anchor, basis.end, rule, windowStart, till, &any, 400)) {
             const QString text = utcText(occurrence);
-            if (!stored.contains(text))
+            if (!skipped.contains(text))
                 return text;
         }
-        from = till;
+        windowStart = till;
     }
     return QString();
 }
