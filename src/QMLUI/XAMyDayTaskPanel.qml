@@ -232,8 +232,9 @@ Item {
             id: taskListViewItem_
             objectName: "taskRow_" + index
             property bool inHover: false
-            // Starts open on every new row: completion shows only until the next rebuild.
-            property bool itemCompleted: false
+            // A list shows open tasks; a repeating one's row shows its occurrence of the day, read
+            // with the list in one query.
+            property bool itemCompleted: model.occurrenceCompleted === true
             readonly property string _uid: model.uid === undefined || model.uid === null ? "" : String(model.uid)
             width: taskListView_.width
             height: 32 * taskPanel.pixelScaleFactor

@@ -373,6 +373,10 @@ void MainWindowQMLIntegrated::finalizeStartup()
 void MainWindowQMLIntegrated::_finalizeStartup()
 {
     qCDebug(lcApp) << "void MainWindowQMLIntegrated::_finalizeStartup()";
+    // A window not yet shown has a content item of no size: the map would be laid out at no width,
+    // be shown so, and be laid out again at the window's width a frame later.
+    if (auto *window = qobject_cast<QQuickWindow *>(m_rootObject.data()); window && !window->isVisible())
+        window->contentItem()->setSize(window->size());
     if (AIActionMapWidget *map = mapWidgetOf(m_actionDockWidget)) {
         map->startupFinised();
         map->initSceneView(m_engine, m_rootObject.data(), true);
@@ -467,8 +471,10 @@ void MainWindowQMLIntegrated::countLibraryAfterFirstFrame()
     if (!window || !window->isVisible())
         return;
     auto connection = std::make_shared<QMetaObject::Connection>();
-    *connection = connect(window, &QQuickWindow::frameSwapped, this, [connection, count]() {
+    *connection = connect(window, &QQuickWindow::frameSwapped, this, [self, connection, count]() {
         QObject::disconnect(*connection);
+        if (self)
+            self->m_firstFrameShown = true;
         count();
     }, Qt::QueuedConnection);
 }
@@ -476,6 +482,28 @@ void MainWindowQMLIntegrated::countLibraryAfterFirstFrame()
 void MainWindowQMLIntegrated::delayedStartupOptions()
 {
     qCDebug(lcApp) << "void MainWindowQMLIntegrated::delayedStartupOptions() ";
+    // Making the quick add window and the inspector takes a good part of a second: done before the
+    // main window's first frame, the window stays black meanwhile. They wait for that frame, or a
+    // second where none comes.
+    auto *window = qobject_cast<QQuickWindow *>(m_rootObject.data());
+    if (window && window->isVisible() && !m_firstFrameShown && !m_delayedStartupWaited) {
+        m_delayedStartupWaited = true;
+        QPointer<MainWindowQMLIntegrated> self(this);
+        auto started = std::make_shared<bool>(false);
+        const auto start = [self, started]() {
+            if (!self || *started)
+                return;
+            *started = true;
+            self->delayedStartupOptions();
+        };
+        auto connection = std::make_shared<QMetaObject::Connection>();
+        *connection = connect(window, &QQuickWindow::frameSwapped, this, [connection, start]() {
+            QObject::disconnect(*connection);
+            start();
+        }, Qt::QueuedConnection);
+        QTimer::singleShot(1000, this, start);
+        return;
+    }
     invokeOnMapLayoutItem("preloadInspector");
     // The quick add window is not on screen at the start: it is built once the main window is up.
     quickAddWindow();
@@ -1198,20 +1226,26 @@ void MainWindowQMLIntegrated::databasePreferencesChanged()
     qCWarning(lcApp) << "db connection failed.";
 
     QSettings settings;
+    bool passwordRestored = true;
     settings.setValue(QStringLiteral("prefDBDatabaseSelection"), previousWasServer ? 1 : 0);
     settings.setValue(QStringLiteral("prefDBDatabaseName"), previousName);
     if (previousWasServer) {
         settings.setValue(QStringLiteral("prefDBServerAddress"), previousServer);
         settings.setValue(QStringLiteral("prefDBLoginUser"), previousUser);
-        XASecretStore::write(settings, QStringLiteral("prefDBLoginPassword"), previousPassword);
+        passwordRestored = XASecretStore::write(settings, QStringLiteral("prefDBLoginPassword"), previousPassword);
     }
     XADBHelper::syncSettings(settings);
     if (!previousName.isEmpty() && handler.createAndOpenMasterDBConnection()) {
         qCInfo(lcApp) << "previous database reopened";
         masterConnectionReplaced();
-        XAQMLHelper().quickInfoDialog(tr("Database Not Changed"),
-                                      tr("The selected database could not be opened. Plumdeck goes on with the database it had open."),
-                                      tr("Close"));
+        // Without its password stored, the next start could not open it: the user enters it again.
+        XAQMLHelper().quickInfoDialog(
+            tr("Database Not Changed"),
+            passwordRestored
+                ? tr("The selected database could not be opened. Plumdeck goes on with the database it had open.")
+                : tr("The selected database could not be opened. Plumdeck goes on with the database it had open, but "
+                     "its password could not be stored again: enter it in the settings before the next start."),
+            tr("Close"));
         reloadAfterSync();
         return;
     }

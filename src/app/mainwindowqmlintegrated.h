@@ -512,5 +512,8 @@ private:
     QPointer<ActionModel> m_lastModel;
     bool m_mainQMLObjectHandled = false;
     bool m_finalizeScheduled = false;
+    // The main window has drawn its first frame; the first of the delayed start-up steps waits for it.
+    bool m_firstFrameShown = false;
+    bool m_delayedStartupWaited = false;
     bool m_shuttingDown = false;
 };

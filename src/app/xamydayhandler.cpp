@@ -1,6 +1,7 @@
 #include "xamydayhandler.h"
 
 #include "actionmodel.h"
+#include "dbtransaction.h"
 #include "httpsonlynetworkfactory.h"
 #include "logcategories.h"
 #include "mainwindowqmlintegrated.h"
@@ -22,6 +23,7 @@
 #include <QQuickView>
 #include <QScreen>
 #include <QSettings>
+#include <QSqlQuery>
 
 #include <algorithm>
 
@@ -281,11 +283,46 @@ bool XAMyDayHandler::setCompletedStateForUID(bool completed, QString uid)
 {
     if (!m_model)
         return false;
-    if (m_model->hasOpenSubtasks(uid))
+    // A repeating task's row stands for its occurrence of the day shown (its first one from the
+    // start of today on), ticked or not, as the list shows it after every rebuild: a tick completes
+    // exactly that one, stored as a task of its own, and the series goes on. With none left, the task.
+    static const int repeatColumn = ActionModel::getColumnForFieldName(QStringLiteral("repeat"));
+    const QModelIndex row = m_model->indexForUID(uid);
+    const bool repeating = row.isValid() && !row.siblingAtColumn(repeatColumn).data(Qt::EditRole).toString().isEmpty();
+    // A repeating task's stored occurrences are its subtasks: they hold back none of its rows.
+    if (!repeating && m_model->hasOpenSubtasks(uid))
         return false;
-    const bool written = completed ? m_model->completeItem(uid, QString()) : m_model->uncompleteItem(uid);
+    const QString occurrence =
+        XAMyDayTaskModel::dayOccurrenceOfRow(row, QDateTime(ActionModel::currentDateTime().date(), QTime(0, 0)));
+
+    QString task = uid;
+    bool written = false;
+    if (!occurrence.isEmpty() && completed) {
+        // Stored completed, or not at all; one stored open beforehand is completed.
+        DBTransaction transaction(m_model->database());
+        const QString instance = m_model->storeRepeatInstance(uid, occurrence);
+        written = !instance.isEmpty() && m_model->completeItem(instance, QString()) && transaction.commit();
+        if (written)
+            task = instance;
+    } else if (!occurrence.isEmpty()) {
+        // The tick taken back reopens the stored occurrence.
+        QSqlQuery query(m_model->database());
+        if (XADBHelper::execQuery(query,
+                                  QStringLiteral("select uid from aiitems where repeat_super_uid=? and repeat_dt=? and ")
+                                      + XADBHelper::liveCondition(QString()),
+                                  { uid, occurrence })) {
+            // Not stored: the occurrence is open already.
+            written = true;
+            if (query.next()) {
+                task = query.value(0).toString();
+                written = m_model->uncompleteItem(task);
+            }
+        }
+    } else {
+        written = completed ? m_model->completeItem(uid, QString()) : m_model->uncompleteItem(uid);
+    }
     emit invalidateProject(QStringLiteral("GLOBAL INBOX"));
-    emit invalidateTask(uid, false);
+    emit invalidateTask(task, task != uid);
     // The row shows what is stored: a refused write (read-only shared task) leaves the old state.
     return written ? completed : !completed;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QHash>
 #include <QObject>
 #include <QRect>
 #include <QPointer>
@@ -77,6 +78,8 @@ public:
     Q_INVOKABLE void updateModelForMyDay();
     Q_INVOKABLE bool hasOpenSubtasks(QString uid);
     Q_INVOKABLE void addTaskFromMyDay(QString task);
+    // Completes or reopens the task of a row; a repeating task's row completes or reopens its
+    // occurrence of the day, stored as a task of its own. Returns the state the row shows.
     Q_INVOKABLE bool setCompletedStateForUID(bool completed, QString uid);
     Q_INVOKABLE QString dayMarkupFromDateTime(QDateTime dt);
     Q_INVOKABLE int lastQOTDIndex();

@@ -7,9 +7,36 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <functional>
+
 namespace {
 // Far below the bound-value limits of SQLite and PostgreSQL; a longer list takes a statement per part.
 const int kUIDsPerStatement = 10000;
+
+// Runs "<head> (?,?,...) <tail>" over the uids a part at a time and hands each result row to take.
+void selectForUIDs(QSqlDatabase db, const QStringList &uids, const QString &head, const QString &tail,
+                   const char *what, const std::function<void(const QSqlQuery &)> &take)
+{
+    for (int start = 0; start < uids.size(); start += kUIDsPerStatement) {
+        const QStringList part = uids.mid(start, kUIDsPerStatement);
+        QString marks;
+        marks.reserve(part.size() * 2);
+        QVariantList binds;
+        binds.reserve(part.size());
+        for (const QString &uid : part) {
+            marks += marks.isEmpty() ? QStringLiteral("?") : QStringLiteral(",?");
+            binds << uid;
+        }
+        QSqlQuery query(db);
+        query.setForwardOnly(true);
+        if (!XADBHelper::execQuery(query, head + QStringLiteral(" (") + marks + QStringLiteral(") ") + tail, binds)) {
+            qCWarning(lcApp) << "My Day:" << what << "not read" << query.lastError().text();
+            continue;
+        }
+        while (query.next())
+            take(query);
+    }
+}
 }
 
 XAMyDayTaskModel::XAMyDayTaskModel(ActionModel *source, QObject *parent)
@@ -19,6 +46,17 @@ XAMyDayTaskModel::XAMyDayTaskModel(ActionModel *source, QObject *parent)
         source->setParent(this);
         setSourceModel(source);
         m_openParents = openSubtaskParents(source->database(), rowUIDs());
+        // Repeating rows stand for their occurrence of the day: ticked when that one is done.
+        const QDateTime dayStart(ActionModel::currentDateTime().date(), QTime(0, 0));
+        const int uidColumn = ActionModel::getColumnForFieldName(QStringLiteral("uid"));
+        QHash<QString, QString> occurrences;
+        for (int row = 0; row < source->rowCount(); ++row) {
+            const QModelIndex index = source->index(row, 0);
+            const QString occurrence = dayOccurrenceOfRow(index, dayStart);
+            if (!occurrence.isEmpty())
+                occurrences.insert(index.siblingAtColumn(uidColumn).data(Qt::EditRole).toString(), occurrence);
+        }
+        m_completedOccurrences = completedOccurrences(source->database(), occurrences);
     }
 }
 
@@ -46,50 +84,60 @@ QStringList XAMyDayTaskModel::rowUIDs() const
     return uids;
 }
 
+QString XAMyDayTaskModel::dayOccurrenceOfRow(const QModelIndex &sourceRow, const QDateTime &dayStart)
+{
+    static const int repeatColumn = ActionModel::getColumnForFieldName(QStringLiteral("repeat"));
+    static const int startColumn = ActionModel::getColumnForFieldName(QStringLiteral("start_dt"));
+    static const int reviewColumn = ActionModel::getColumnForFieldName(QStringLiteral("review_dt"));
+    static const int dueColumn = ActionModel::getColumnForFieldName(QStringLiteral("end_dt"));
+    const auto text = [&sourceRow](int column) { return sourceRow.siblingAtColumn(column).data(Qt::EditRole).toString(); };
+    const QString rule = text(repeatColumn);
+    if (!sourceRow.isValid() || rule.isEmpty())
+        return QString();
+    return ActionModel::firstOccurrenceFrom(text(startColumn), text(reviewColumn), text(dueColumn), rule, dayStart);
+}
+
 QVariant XAMyDayTaskModel::data(const QModelIndex &index, int role) const
 {
-    if (role != HasOpenSubtasksRole)
+    if (role != HasOpenSubtasksRole && role != OccurrenceCompletedRole)
         return QIdentityProxyModel::data(index, role);
     if (!index.isValid() || !sourceModel())
         return false;
     const int uidRole = sourceModel()->roleNames().key(QByteArrayLiteral("uid"), -1);
-    return m_openParents.contains(mapToSource(index).data(uidRole).toString());
+    const QString uid = mapToSource(index).data(uidRole).toString();
+    return role == HasOpenSubtasksRole ? m_openParents.contains(uid) : m_completedOccurrences.contains(uid);
 }
 
 QHash<int, QByteArray> XAMyDayTaskModel::roleNames() const
 {
     QHash<int, QByteArray> names = QIdentityProxyModel::roleNames();
     names.insert(HasOpenSubtasksRole, QByteArrayLiteral("hasOpenSubtasks"));
+    names.insert(OccurrenceCompletedRole, QByteArrayLiteral("occurrenceCompleted"));
     return names;
 }
 
 QSet<QString> XAMyDayTaskModel::openSubtaskParents(QSqlDatabase db, const QStringList &uids)
 {
     QSet<QString> parents;
-    for (int start = 0; start < uids.size(); start += kUIDsPerStatement) {
-        const QStringList part = uids.mid(start, kUIDsPerStatement);
-        QString marks;
-        marks.reserve(part.size() * 2);
-        QVariantList binds;
-        binds.reserve(part.size());
-        for (const QString &uid : part) {
-            marks += marks.isEmpty() ? QStringLiteral("?") : QStringLiteral(",?");
-            binds << uid;
-        }
-        QSqlQuery query(db);
-        query.setForwardOnly(true);
-        // The null test is written so that no index serves it: on a file without statistics SQLite
-        // would otherwise walk the completion index over nearly every task instead of the parents'.
-        if (!XADBHelper::execQuery(query,
-                                   QStringLiteral("select distinct super_uid from aiitems where super_uid in (") + marks
-                                       + QStringLiteral(") and (case when completed_dt is null then 1 else 0 end)=1 and ")
-                                       + XADBHelper::liveCondition(QString()),
-                                   binds)) {
-            qCWarning(lcApp) << "My Day: open subtasks not read" << query.lastError().text();
-            continue;
-        }
-        while (query.next())
-            parents.insert(query.value(0).toString());
-    }
+    // The null test is written so that no index serves it: on a file without statistics SQLite
+    // would otherwise walk the completion index over nearly every task instead of the parents'.
+    selectForUIDs(db, uids, QStringLiteral("select distinct super_uid from aiitems where super_uid in"),
+                  QStringLiteral("and (case when completed_dt is null then 1 else 0 end)=1 and ")
+                      + XADBHelper::liveCondition(QString()),
+                  "open subtasks", [&parents](const QSqlQuery &query) { parents.insert(query.value(0).toString()); });
     return parents;
+}
+
+QSet<QString> XAMyDayTaskModel::completedOccurrences(QSqlDatabase db, const QHash<QString, QString> &occurrences)
+{
+    QSet<QString> done;
+    selectForUIDs(db, occurrences.keys(),
+                  QStringLiteral("select repeat_super_uid, repeat_dt from aiitems where repeat_super_uid in"),
+                  QStringLiteral("and completed_dt is not null and ") + XADBHelper::liveCondition(QString()),
+                  "completed occurrences", [&](const QSqlQuery &query) {
+                      const QString series = query.value(0).toString();
+                      if (occurrences.value(series) == query.value(1).toString())
+                          done.insert(series);
+                  });
+    return done;
 }

@@ -29,13 +29,39 @@ namespace {
 constexpr int kCSVFieldCount = 11;
 constexpr qint64 kMaxMapDocumentBytes = 64 * 1024 * 1024;
 
-bool parseDocument(const QString &text, QDomDocument &document)
+// Says on screen why an import brought nothing, as its error.
+void showImportError(const QString &why)
+{
+    UserPrompt::create()->quickInfoDialog(XAImportManager::tr("Error"), why, XAImportManager::tr("Close"));
+}
+
+QString notStoredText()
+{
+    return XAImportManager::tr("The tasks could not be stored. Nothing was imported.");
+}
+
+// The root element of a map file's document when it has the expected name; else a null element,
+// and the reason is said on screen as the import's error.
+QDomElement mapRoot(const QString &fileName, const QString &text, const QString &rootName, QDomDocument &document)
 {
     QString message;
-    if (DomDocumentReader::read(text, document, &message))
-        return true;
+    DomDocumentReader::Refusal refusal = DomDocumentReader::Refusal::None;
+    if (DomDocumentReader::read(text, document, &message, &refusal)) {
+        const QDomElement root = document.documentElement();
+        if (root.tagName() == rootName)
+            return root;
+        message = QStringLiteral("another document root");
+    }
     qCWarning(lcIo).noquote() << "map not imported:" << message;
-    return false;
+    const QString name = QFileInfo(fileName).fileName();
+    const QString why = refusal == DomDocumentReader::Refusal::Declarations
+        ? XAImportManager::tr("\"%1\" was not imported: it declares entities in its document type, which no map "
+                              "file does.")
+              .arg(name)
+        : XAImportManager::tr("\"%1\" was not imported: it is no map file this program reads, or it is damaged.")
+              .arg(name);
+    showImportError(why);
+    return QDomElement();
 }
 
 QString xmlText(const QDomNode &node)
@@ -166,6 +192,7 @@ QString XAImportManager::runImport(const std::function<QString()> &import)
     DBTransaction transaction(XADBHelper::masterDatabase());
     if (!transaction.isActive()) {
         qCWarning(lcIo) << "import not started: no transaction on the database";
+        showImportError(notStoredText());
         return QString();
     }
     m_failed = false;
@@ -173,14 +200,17 @@ QString XAImportManager::runImport(const std::function<QString()> &import)
     const QString projectUID = import();
     flushLog();
     if (m_failed || projectUID.isEmpty()) {
-        if (m_failed)
-            qCWarning(lcIo) << "import failed; nothing was kept";
         transaction.rollback();
+        if (m_failed) {
+            qCWarning(lcIo) << "import failed; nothing was kept";
+            showImportError(notStoredText());
+        }
         m_failed = false;
         return QString();
     }
     if (!transaction.commit()) {
         qCWarning(lcIo) << "import could not be committed; nothing was kept";
+        showImportError(notStoredText());
         return QString();
     }
     return projectUID;
@@ -275,14 +305,11 @@ QString XAImportManager::processMindManagerMapFile(const QString &fileName)
     QByteArray data;
     // A small archive can unpack to gigabytes; a real map's document is a few megabytes.
     const auto read = ZipEntryReader::read(fileName, QStringLiteral("Document.xml"), kMaxMapDocumentBytes, &data);
-    if (read != ZipEntryReader::Read)
-        return QString();
-    const QString text = QString::fromUtf8(data);
+    // No archive, no document in it or one too large: no map file either.
+    const QString text = read == ZipEntryReader::Read ? QString::fromUtf8(data) : QString();
     QDomDocument document;
-    if (!parseDocument(text, document))
-        return QString();
-    const QDomElement root = document.documentElement();
-    if (root.tagName() != QLatin1String("ap:Map"))
+    const QDomElement root = mapRoot(fileName, text, QStringLiteral("ap:Map"), document);
+    if (root.isNull())
         return QString();
     return runImport([&] { return processMindManagerMapTree(root, QString(), QString()); });
 }
@@ -335,17 +362,15 @@ QString XAImportManager::processMindManagerMapTopic(const QDomElement &element, 
 QString XAImportManager::processMindMapFile(const QString &fileName)
 {
     qCDebug(lcIo) << "QString XAImportManager::processMindMapFile(QString fileName)";
-    QString text;
     QFile file(fileName);
-    if (file.open(QIODevice::ReadOnly))
-        text = readWholeText(file);
-    else
-        UserPrompt::create()->quickInfoDialog(tr("Error"), file.errorString(), tr("Close"));
-    QDomDocument document;
-    if (!parseDocument(text, document))
+    if (!file.open(QIODevice::ReadOnly)) {
+        showImportError(file.errorString());
         return QString();
-    const QDomElement root = document.documentElement();
-    if (root.tagName() != QLatin1String("map"))
+    }
+    const QString text = readWholeText(file);
+    QDomDocument document;
+    const QDomElement root = mapRoot(fileName, text, QStringLiteral("map"), document);
+    if (root.isNull())
         return QString();
     return runImport([&] { return processMindMapTree(root, QString(), QString()); });
 }
@@ -398,6 +423,7 @@ QString XAImportManager::processOmniFocusFile(const QString &fileName)
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
         qCWarning(lcIo) << "CSV file could not be opened:" << file.errorString();
+        showImportError(file.errorString());
         return QString();
     }
     const QString text = readWholeText(file);
@@ -409,6 +435,8 @@ QString XAImportManager::processOmniFocusFile(const QString &fileName)
                                               QStringLiteral("Project"), QStringLiteral("Context") };
     if (header.size() != kCSVFieldCount || header.mid(0, expectedHeader.size()) != expectedHeader) {
         qCWarning(lcIo) << "not an OmniFocus CSV export; nothing imported";
+        showImportError(
+            tr("\"%1\" was not imported: it is no OmniFocus CSV export.").arg(QFileInfo(fileName).fileName()));
         return QString();
     }
 

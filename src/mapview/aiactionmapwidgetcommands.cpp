@@ -743,8 +743,10 @@ QStringList AIActionMapWidget::_completeItemAtIndex(QModelIndex itemindex, bool 
 QStringList AIActionMapWidget::completeOccurrence(const QString &templateUID, const QString &occurrence)
 {
     const QString now = XAHelper::currentStoredDateTimeText();
+    // Stored completed, or not at all: an open copy would stand for the occurrence as still to do.
+    DBTransaction transaction(m_model->database());
     const QString instance = m_model->storeRepeatInstance(templateUID, occurrence);
-    if (instance.isEmpty() || !m_model->completeItem(instance, now))
+    if (instance.isEmpty() || !m_model->completeItem(instance, now) || !transaction.commit())
         return {};
     emit undoableActionTriggered(new UndoRedoObject(5, instance, QStringLiteral("completed_dt"), QString(), now, this));
     emit itemListNeedsReload();
@@ -770,7 +772,8 @@ void AIActionMapWidget::completeItemAtIndex(QModelIndex itemindex, bool autoComp
         } else {
             // The row of a repeating task stands for its open occurrence, as it does in a review list.
             const QDateTime when = XAHelper::sqlStringToDateTime(occurrence).toLocalTime();
-            const QLocale locale = QLocale::system();
+            // The language chosen in the settings, as every other date of the lists.
+            const QLocale locale;
             const int answer = execDialogKeepingIndex(
                 itemindex, tr("You are completing a template"),
                 tr("This is a repeat template. Complete its occurrence of %1, or the template and with it all "

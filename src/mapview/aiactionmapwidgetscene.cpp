@@ -542,14 +542,30 @@ void AIActionMapWidget::reloadTaskmap(bool restore)
     m_buildRowWidth = 0;
     m_buildViewWidth = 0;
 
-    // A new map, or the list shown as a map, opens on its root, which the work breakdown centres
-    // over its columns, or on its first card or row at the top left.
-    const auto openOnRoot = [this, rootCenterX]() {
-        if (QObject *scrollView = m_bridge.find(QStringLiteral("mapScrollView"))) {
-            const int viewWidth = m_bridge.read(scrollView, "width").toInt();
-            m_bridge.call(scrollView, "mapSetX", { rootCenterX < 0 ? 0 : std::max(0, rootCenterX - viewWidth / 2) });
-            m_bridge.call(scrollView, "mapSetY", { 0 });
+    // A new map, or the list shown as a map, opens on its root in the part of the view the task
+    // panel leaves: the work breakdown's root centred there over its columns, the mind map's root
+    // at the left with its first column of cards beside it, or, where both do not fit, that column
+    // whole with the root's end (the top bar names the list); a list at its first row.
+    const auto openOnRoot = [this, rootCenterX, scale]() {
+        auto *scrollView = qobject_cast<QQuickItem *>(m_bridge.find(QStringLiteral("mapScrollView")));
+        if (!scrollView)
+            return;
+        int visibleWidth = int(scrollView->width());
+        auto *panel = qobject_cast<QQuickItem *>(m_bridge.find(QStringLiteral("mapSideBarRight")));
+        if (panel && panel->isVisible()) {
+            const qreal panelLeft = scrollView->mapFromItem(panel, QPointF(0, 0)).x();
+            if (panelLeft > 0 && panelLeft < visibleWidth)
+                visibleWidth = int(panelLeft);
         }
+        int x = 0;
+        if (rootCenterX >= 0) {
+            x = std::max(0, rootCenterX - visibleWidth / 2);
+        } else if (m_mapStyle == XA_MapStyle_Map && m_mapNodes.size() > 1) {
+            const MapNode &first = m_mapNodes.at(1);
+            x = std::max(0, first.x + first.width + int(scale * 12.0) - visibleWidth);
+        }
+        m_bridge.call(scrollView, "mapSetX", { x });
+        m_bridge.call(scrollView, "mapSetY", { 0 });
     };
     if (restore) {
         qCDebug(lcMap) << "restoring selection.";

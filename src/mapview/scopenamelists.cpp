@@ -2,6 +2,7 @@
 
 #include "actionmodel.h"
 #include "logcategories.h"
+#include "treewalk.h"
 #include "xadbhelper.h"
 
 #include <QHash>
@@ -14,6 +15,10 @@
 #include <functional>
 
 namespace {
+
+// The model's columns of a row's task and project.
+constexpr int kUIDColumn = 2;
+constexpr int kProjectColumn = 3;
 
 // A whole list of uids as one bound value, a JSON array that the database unpacks: Qt hands "?"
 // placeholders to SQLite as named ones, whose lookup grows with the square of their number, so a
@@ -66,16 +71,71 @@ void ScopeNameLists::follow(ActionModel *model)
     m_model = model;
     m_projectsValid = false;
     m_contextsValid = false;
+    m_rowsValid = false;
     if (!model)
         return;
     // Any change of the rows may add or drop a project or a task's contexts.
-    const auto stale = [this]() { invalidate(true, true); };
+    const auto stale = [this]() {
+        m_rowsValid = false;
+        invalidate(true, true);
+    };
     m_connections[0] = QObject::connect(model, &QAbstractItemModel::modelReset, stale);
     m_connections[1] = QObject::connect(model, &QAbstractItemModel::rowsInserted, stale);
     m_connections[2] = QObject::connect(model, &QAbstractItemModel::rowsRemoved, stale);
     m_connections[3] = QObject::connect(model, &QAbstractItemModel::rowsMoved, stale);
     m_connections[4] = QObject::connect(model, &QAbstractItemModel::layoutChanged, stale);
-    m_connections[5] = QObject::connect(model, &QAbstractItemModel::dataChanged, stale);
+    m_connections[5] = QObject::connect(model, &QAbstractItemModel::dataChanged,
+                                        [this](const QModelIndex &topLeft, const QModelIndex &bottomRight) {
+                                            rowsChanged(topLeft, bottomRight);
+                                        });
+}
+
+void ScopeNameLists::rowsChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight)
+{
+    if (!m_rowsValid)
+        return;
+    const QAbstractItemModel *model = topLeft.model();
+    const bool keysShown = topLeft.column() <= kProjectColumn && bottomRight.column() >= kUIDColumn;
+    if (!keysShown || !model)
+        return;
+    for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
+        const QModelIndex index = model->index(row, 0, topLeft.parent());
+        const auto known = m_rows.constFind(index.internalPointer());
+        if (known == m_rows.constEnd()
+            || known->uid != index.siblingAtColumn(kUIDColumn).data(Qt::DisplayRole).toString()
+            || known->project != index.siblingAtColumn(kProjectColumn).data(Qt::DisplayRole).toString()) {
+            m_rowsValid = false;
+            invalidate(true, true);
+            return;
+        }
+    }
+}
+
+void ScopeNameLists::rememberRows(ActionModel *model)
+{
+    if (m_rowsValid)
+        return;
+    m_rows.clear();
+    m_taskUIDs.clear();
+    m_projectUIDs.clear();
+    QSet<QString> tasks;
+    QSet<QString> projects;
+    const auto keep = [](QStringList &list, QSet<QString> &seen, const QString &value) {
+        if (!value.isEmpty() && !seen.contains(value)) {
+            seen.insert(value);
+            list << value;
+        }
+    };
+    const auto children = [model](const QModelIndex &parent) { return TreeWalk::rowsOf(*model, parent); };
+    TreeWalk::below(QModelIndex(), children, [&](const QModelIndex &index) {
+        RowKeys keys { index.siblingAtColumn(kUIDColumn).data(Qt::DisplayRole).toString(),
+                       index.siblingAtColumn(kProjectColumn).data(Qt::DisplayRole).toString() };
+        keep(m_taskUIDs, tasks, keys.uid);
+        keep(m_projectUIDs, projects, keys.project);
+        m_rows.insert(index.internalPointer(), std::move(keys));
+        return true;
+    });
+    m_rowsValid = true;
 }
 
 const ScopeNameLists::Entries &ScopeNameLists::projects(ActionModel *model)
@@ -100,7 +160,8 @@ const ScopeNameLists::Entries &ScopeNameLists::contexts(ActionModel *model)
 
 bool ScopeNameLists::readProjects(ActionModel *model)
 {
-    const QStringList uids = model->getProjectsUIDListForModel();
+    rememberRows(model);
+    const QStringList &uids = m_projectUIDs;
     QHash<QString, QString> names;
     QStringList stored;
     for (const QString &uid : uids) {
@@ -131,8 +192,9 @@ bool ScopeNameLists::readContexts(ActionModel *model)
     };
     QList<Context> found;
     QSet<QString> seen;
+    rememberRows(model);
     const bool read = forAllUIDs(
-        model, model->getNodeUIDListForModel(),
+        model, m_taskUIDs,
         QStringLiteral("select distinct ac.uid, ac.subject from aiitemcontext aii, aicontexts ac "
                        "where ac.uid=aii.contextuid and (aii.type is null or aii.type='') and ")
             + XADBHelper::liveCondition(QStringLiteral("ac")) + QStringLiteral(" and ")

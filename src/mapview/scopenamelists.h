@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QMetaObject>
 #include <QPointer>
 #include <QString>
@@ -10,7 +11,8 @@ class ActionModel;
 // The projects and contexts that occur in a task model, as the scope bar lists them: each list is
 // read with one statement for all its names, its uids bound as one value, and kept until that
 // model changes or is replaced, so the scope bar asking again after an unchanged reload costs
-// nothing.
+// nothing. A changed row (a completion, a flag, a date) keeps them unless its task or project
+// changed: the rows' keys are remembered from the walk that read them.
 class ScopeNameLists
 {
 public:
@@ -38,7 +40,15 @@ public:
     int statements() const { return m_statements; }
 
 private:
+    struct RowKeys
+    {
+        QString uid;
+        QString project;
+    };
+
     void follow(ActionModel *model);
+    void rowsChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight);
+    void rememberRows(ActionModel *model);
     bool readProjects(ActionModel *model);
     bool readContexts(ActionModel *model);
 
@@ -46,6 +56,11 @@ private:
     QMetaObject::Connection m_connections[6];
     bool m_projectsValid = false;
     bool m_contextsValid = false;
+    // The walk's keys per row (by its item) and the distinct task and project uids in tree order.
+    bool m_rowsValid = false;
+    QHash<const void *, RowKeys> m_rows;
+    QStringList m_taskUIDs;
+    QStringList m_projectUIDs;
     Entries m_projects;
     Entries m_contexts;
     int m_statements = 0;

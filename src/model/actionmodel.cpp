@@ -9,8 +9,11 @@
 #include "xahelper.h"
 
 #include <QSet>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+
+#include <sqlite3.h>
 
 #include <limits>
 #include <utility>
@@ -201,25 +204,134 @@ QString completionPart(int completedflag, const QString &prefix = QString())
     return QString();
 }
 
+QString numberText(qlonglong number)
+{
+    // Flags, priorities and levels repeat on every row: share their texts.
+    static const QVector<QString> small = [] {
+        QVector<QString> texts;
+        for (int i = 0; i <= 1000; ++i)
+            texts.append(QString::number(i));
+        return texts;
+    }();
+    return number >= 0 && number <= 1000 ? small.at(int(number)) : QString::number(number);
+}
+
 QString valueText(const QVariant &value)
 {
     if (value.isNull())
         return QStringLiteral("");
     const int type = value.userType();
-    if (type == QMetaType::Int || type == QMetaType::LongLong) {
-        // Flags, priorities and levels repeat on every row: share their texts.
-        static const QVector<QString> small = [] {
-            QVector<QString> texts;
-            for (int i = 0; i <= 1000; ++i)
-                texts.append(QString::number(i));
-            return texts;
-        }();
-        const qlonglong number = value.toLongLong();
-        if (number >= 0 && number <= 1000)
-            return small.at(int(number));
-    }
+    if (type == QMetaType::Int || type == QMetaType::LongLong)
+        return numberText(value.toLongLong());
     return value.toString();
 }
+
+// A statement on an SQLite connection read through SQLite's own interface: the driver would first
+// copy every value of a row into a variant holding a UTF-16 copy. Values come as the driver gives
+// them (integers, reals, text, bytes; NULL as a null text).
+class SQLiteRows
+{
+public:
+    // Prepared and bound, or not usable (another database, or a value only the driver binds).
+    SQLiteRows(const QSqlDatabase &db, const QString &sql, const QVariantList &binds)
+    {
+        const QVariant handle = db.isOpen() && db.driver() ? db.driver()->handle() : QVariant();
+        if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+            return;
+        for (const QVariant &value : binds) {
+            const int type = value.userType();
+            if (!value.isNull() && type != QMetaType::QString && type != QMetaType::Int && type != QMetaType::LongLong
+                && type != QMetaType::Bool && type != QMetaType::Double)
+                return;
+        }
+        m_connection = *static_cast<sqlite3 *const *>(handle.constData());
+        if (!m_connection)
+            return;
+        m_usable = true;
+        qCDebug(lcSql).noquote() << "SQL: " + sql;
+        m_ok = sqlite3_prepare_v2(m_connection, sql.toUtf8().constData(), -1, &m_statement, nullptr) == SQLITE_OK;
+        for (int i = 0; m_ok && i < binds.size(); ++i)
+            m_ok = bind(i + 1, binds.at(i));
+        if (!m_ok)
+            qCWarning(lcSql).noquote() << "failed:" << sql << "-" << sqlite3_errmsg(m_connection);
+    }
+    ~SQLiteRows() { sqlite3_finalize(m_statement); }
+    SQLiteRows(const SQLiteRows &) = delete;
+    SQLiteRows &operator=(const SQLiteRows &) = delete;
+
+    bool usable() const { return m_usable; }
+
+    bool next()
+    {
+        if (!m_ok)
+            return false;
+        const int step = sqlite3_step(m_statement);
+        if (step == SQLITE_ROW)
+            return true;
+        if (step != SQLITE_DONE)
+            qCWarning(lcSql).noquote() << "failed reading rows -" << sqlite3_errmsg(m_connection);
+        m_ok = false;
+        return false;
+    }
+
+    QString text(int column) const
+    {
+        switch (sqlite3_column_type(m_statement, column)) {
+        case SQLITE_NULL:
+            return QStringLiteral("");
+        case SQLITE_INTEGER:
+            return numberText(sqlite3_column_int64(m_statement, column));
+        case SQLITE_FLOAT:
+            return QVariant(sqlite3_column_double(m_statement, column)).toString();
+        default: {
+            const auto *data = reinterpret_cast<const char *>(sqlite3_column_text(m_statement, column));
+            return QString::fromUtf8(data, sqlite3_column_bytes(m_statement, column));
+        }
+        }
+    }
+
+    QVariant value(int column) const
+    {
+        switch (sqlite3_column_type(m_statement, column)) {
+        case SQLITE_NULL:
+            return QVariant(QVariant::String);
+        case SQLITE_INTEGER:
+            return qlonglong(sqlite3_column_int64(m_statement, column));
+        case SQLITE_FLOAT:
+            return sqlite3_column_double(m_statement, column);
+        case SQLITE_BLOB: {
+            const auto *data = static_cast<const char *>(sqlite3_column_blob(m_statement, column));
+            return QByteArray(data, sqlite3_column_bytes(m_statement, column));
+        }
+        default:
+            return text(column);
+        }
+    }
+
+private:
+    bool bind(int position, const QVariant &value)
+    {
+        if (value.isNull())
+            return sqlite3_bind_null(m_statement, position) == SQLITE_OK;
+        switch (value.userType()) {
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+        case QMetaType::Bool:
+            return sqlite3_bind_int64(m_statement, position, value.toLongLong()) == SQLITE_OK;
+        case QMetaType::Double:
+            return sqlite3_bind_double(m_statement, position, value.toDouble()) == SQLITE_OK;
+        default: {
+            const QByteArray text = value.toString().toUtf8();
+            return sqlite3_bind_text(m_statement, position, text.constData(), text.size(), SQLITE_TRANSIENT) == SQLITE_OK;
+        }
+        }
+    }
+
+    sqlite3 *m_connection = nullptr;
+    sqlite3_stmt *m_statement = nullptr;
+    bool m_usable = false;
+    bool m_ok = false;
+};
 
 int durationMinutes(const QString &text)
 {
@@ -1254,25 +1366,36 @@ QVector<ActionModel::LoadedRow> ActionModel::rowsForSQL(const SQLStatement &stat
     QVector<LoadedRow> rows;
     if (statement.sql.isEmpty())
         return rows;
+    // The rows of a statement read by either reader: next() steps, text() and value() read a column.
+    const auto collect = [&rows, extraColumns](auto next, auto text, auto value) {
+        while (next()) {
+            LoadedRow row;
+            row.values.resize(CreatedDateValue + 1);
+            for (int column = 0; column < ColumnCount; ++column)
+                row.values[column] = text(kResultColumnForNodeColumn[column]);
+            row.values[CreatedDateValue] = text(CreatedDateValue);
+            if (extraColumns > 0) {
+                row.extra.resize(extraColumns);
+                for (int i = 0; i < extraColumns; ++i)
+                    row.extra[i] = value(CreatedDateValue + 1 + i);
+            }
+            rows.append(std::move(row));
+        }
+    };
+    SQLiteRows direct(m_db, statement.sql, statement.binds);
+    if (direct.usable()) {
+        collect([&direct]() { return direct.next(); }, [&direct](int column) { return direct.text(column); },
+                [&direct](int column) { return direct.value(column); });
+        return rows;
+    }
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
     // Numeric columns come back as numbers (PostgreSQL would give "90.00" for a duration of 90).
     query.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
     if (!prepareAndExec(query, statement))
         return rows;
-    while (query.next()) {
-        LoadedRow row;
-        row.values.resize(CreatedDateValue + 1);
-        for (int column = 0; column < ColumnCount; ++column)
-            row.values[column] = valueText(query.value(kResultColumnForNodeColumn[column]));
-        row.values[CreatedDateValue] = valueText(query.value(CreatedDateValue));
-        if (extraColumns > 0) {
-            row.extra.resize(extraColumns);
-            for (int i = 0; i < extraColumns; ++i)
-                row.extra[i] = query.value(CreatedDateValue + 1 + i);
-        }
-        rows.append(std::move(row));
-    }
+    collect([&query]() { return query.next(); }, [&query](int column) { return valueText(query.value(column)); },
+            [&query](int column) { return query.value(column); });
     return rows;
 }
 
@@ -1680,9 +1803,6 @@ QString ActionModel::currentOpenOccurrenceForUID(const QString &uid)
         due = query.value(2).toString();
         rule = query.value(3).toString();
     }
-    const RepeatBasis basis = repeatBasis(start, review, due);
-    if (rule.isEmpty() || !basis.anchor.isValid())
-        return QString();
     QSet<QString> stored;
     {
         QSqlQuery query(m_db);
@@ -1692,17 +1812,26 @@ QString ActionModel::currentOpenOccurrenceForUID(const QString &uid)
         while (query.next())
             stored.insert(query.value(0).toString());
     }
+    return firstOccurrenceFrom(start, review, due, rule, QDateTime(currentDateTime().date(), QTime(0, 0)), stored);
+}
+
+QString ActionModel::firstOccurrenceFrom(const QString &start, const QString &review, const QString &due,
+                                         const QString &rule, const QDateTime &from, const QSet<QString> &skipped)
+{
+    const RepeatBasis basis = repeatBasis(start, review, due);
+    if (rule.isEmpty() || !basis.anchor.isValid())
+        return QString();
     // The same expansion as the review lists, a year at a time.
-    QDateTime from(currentDateTime().date(), QTime(0, 0));
-    for (int year = 0; year < 5 && !(basis.end.isValid() && basis.end < from); ++year) {
-        const QDateTime till = from.addYears(1);
+    QDateTime windowStart = from;
+    for (int year = 0; year < 5 && !(basis.end.isValid() && basis.end < windowStart); ++year) {
+        const QDateTime till = windowStart.addYears(1);
         bool any = false;
-        for (const QDateTime &occurrence : occurrencesInWindow(basis.anchor, basis.end, rule, from, till, &any, 400)) {
+        for (const QDateTime &occurrence : occurrencesInWindow(basis.anchor, basis.end, rule, windowStart, till, &any, 400)) {
             const QString text = utcText(occurrence);
-            if (!stored.contains(text))
+            if (!skipped.contains(text))
                 return text;
         }
-        from = till;
+        windowStart = till;
     }
     return QString();
 }

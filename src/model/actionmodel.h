@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QPointer>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -317,6 +318,11 @@ public:
     // The occurrence a repeating task's own row stands for: its first one from the start of today
     // on that has no stored instance yet; empty when there is none.
     QString currentOpenOccurrenceForUID(const QString &uid);
+    // The first occurrence of a rule from the given moment on that is not among skipped (stored
+    // date-time texts); empty when there is none.
+    static QString firstOccurrenceFrom(const QString &start, const QString &review, const QString &due,
+                                       const QString &rule, const QDateTime &from,
+                                       const QSet<QString> &skipped = QSet<QString>());
 
     // The date a repeat rule follows and the date that ends it (invalid: open).
     struct RepeatBasis

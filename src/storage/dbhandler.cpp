@@ -108,9 +108,12 @@ bool DBHandler::createAndOpenMasterDBConnection()
             tr("Your previously selected database file cannot be accessed. Please select the file location (if you moved the file) or create a new database file."),
             QString(), tr("Create..."), tr("Quit"), tr("Select..."));
         qCInfo(lcStorage) << "database dialog answer:" << answer;
-        if (answer == UserPrompt::ConfirmButton)
-            XADBHelper::selectDatabaseFile(nullptr);
-        else if (answer == UserPrompt::InfoButton) {
+        if (answer == UserPrompt::ConfirmButton) {
+            QString error;
+            XADBHelper::selectDatabaseFile(nullptr, &error);
+            if (!error.isEmpty())
+                dialog->quickInfoDialog(tr("Database Not Selected"), error, tr("Close"));
+        } else if (answer == UserPrompt::InfoButton) {
             QString error;
             XADBHelper::createDatabaseFile(nullptr, &error);
             if (!error.isEmpty())

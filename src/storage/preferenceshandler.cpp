@@ -305,12 +305,14 @@ void PreferencesHandler::revealDatabaseFile()
                            tr("Close"));
 }
 
-void PreferencesHandler::selectDatabaseFile()
+QString PreferencesHandler::selectDatabaseFile()
 {
     qCDebug(lcPrefs) << "PreferencesHandler::selectDatabaseFile";
-    const QString path = XADBHelper::selectDatabaseFile(nullptr);
+    QString error;
+    const QString path = XADBHelper::selectDatabaseFile(nullptr, &error);
     if (!path.isEmpty())
         emit databasePreferencesChanged();
+    return error;
 }
 
 QString PreferencesHandler::createDatabaseFile()

@@ -88,7 +88,7 @@ public:
     Q_INVOKABLE bool appIconBadgeAvailable();
     Q_INVOKABLE QString pathForActiveDatabaseFile();
     Q_INVOKABLE void revealDatabaseFile();
-    Q_INVOKABLE void selectDatabaseFile();
+    Q_INVOKABLE QString selectDatabaseFile();
     // Empty when a file was made or nothing was chosen, else why no file was made.
     Q_INVOKABLE QString createDatabaseFile();
     // Starts a backup of the database file; backupFinished tells how it ended.

@@ -53,15 +53,24 @@ std::function<QDateTime()> &backupClock()
     return clock;
 }
 
-void storeDatabaseSettings(const QString &path)
+// False when the settings (or the cleared server password) could not be written.
+bool storeDatabaseSettings(const QString &path)
 {
     QSettings settings;
     settings.setValue(QStringLiteral("prefDBDatabaseSelection"), 0);
     settings.setValue(QStringLiteral("prefDBServerAddress"), QString());
     settings.setValue(QStringLiteral("prefDBDatabaseName"), path);
     settings.setValue(QStringLiteral("prefDBLoginUser"), QString());
-    XASecretStore::write(settings, QStringLiteral("prefDBLoginPassword"), QString());
+    const bool passwordCleared = XASecretStore::write(settings, QStringLiteral("prefDBLoginPassword"), QString());
     XADBHelper::syncSettings(settings);
+    return passwordCleared && settings.status() == QSettings::NoError;
+}
+
+QString settingsNotWrittenText(const QString &path)
+{
+    return XADBHelper::tr("The settings could not be written, so %1 is not selected. Plumdeck goes on with the "
+                          "database it has open.")
+        .arg(QFileInfo(path).fileName());
 }
 }
 
@@ -283,17 +292,29 @@ QString XADBHelper::createDatabaseFile(QWidget *parent, QString *error)
             *error = why;
         return QString();
     }
-    storeDatabaseSettings(path);
+    if (!storeDatabaseSettings(path)) {
+        qCWarning(lcStorage) << "database settings not written";
+        if (error)
+            *error = settingsNotWrittenText(path);
+        return QString();
+    }
     return path;
 }
 
-QString XADBHelper::selectDatabaseFile(QWidget *parent)
+QString XADBHelper::selectDatabaseFile(QWidget *parent, QString *error)
 {
+    if (error)
+        error->clear();
     const QString path = askForDatabaseFile(false, parent);
     qCDebug(lcStorage) << "select database answer:" << path;
     if (path.isEmpty())
         return QString();
-    storeDatabaseSettings(path);
+    if (!storeDatabaseSettings(path)) {
+        qCWarning(lcStorage) << "database settings not written";
+        if (error)
+            *error = settingsNotWrittenText(path);
+        return QString();
+    }
     return path;
 }
 

@@ -73,7 +73,7 @@ public:
     // The new file's path; empty when nothing was chosen or the file could not be made, in which
     // case *error (when given) says why (empty when the dialog was cancelled).
     static QString createDatabaseFile(QWidget *parent, QString *error = nullptr);
-    static QString selectDatabaseFile(QWidget *parent);
+    static QString selectDatabaseFile(QWidget *parent, QString *error = nullptr);
     static QString baseName();
     static QString documentsPath();
     static QString defaultDatabaseFilePath(bool createIfNotExists);

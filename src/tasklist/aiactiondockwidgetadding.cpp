@@ -11,6 +11,7 @@
 #include "undoredoobject.h"
 #include "xacustomschemehandler.h"
 #include "xahelper.h"
+#include "xamessagebox.h"
 #include "xaoutlookbridge.h"
 
 #include <QDropEvent>
@@ -299,26 +300,49 @@ void AIActionDockWidget::addNewQuickList(QString projectuid, QString text)
         return;
     const QDateTime date = projectuid == kNextSteps ? dropDateForCurrentView() : QDateTime();
     const QString duration = projectuid == kDurationView ? dropDurationForCurrentView() : QString();
-    const QStringList lines = text.split(QLatin1Char('\n'));
-    for (const QString &line : lines) {
-        if (line.isEmpty())
-            continue;
-        const QString uid = model->appendRowToCollection(collection, line, QString(), QString(), QString(), QString(),
-                                                         QString(), QString());
-        if (uid.isEmpty())
-            continue;
-        announceAdded(uid);
-        if (date.isValid())
-            model->setReviewDateForUID(date, uid);
-        else if (!duration.isEmpty())
-            model->setDurationForUID(duration, uid);
-        else if (projectuid == kFlagged)
-            model->setFlagForUID(uid, true);
-        else if (projectuid == kPriority)
-            model->setPriorityForUID(uid, 3);
+    // The list is one batch: all its tasks with their dates are stored, or none.
+    QStringList added;
+    bool stored = false;
+    {
+        DBTransaction transaction(model->database());
+        stored = transaction.isActive();
+        for (const QString &line : text.split(QLatin1Char('\n'))) {
+            if (!stored)
+                break;
+            if (line.isEmpty())
+                continue;
+            const QString uid = model->appendRowToCollection(collection, line, QString(), QString(), QString(),
+                                                             QString(), QString(), QString());
+            stored = !uid.isEmpty();
+            if (!stored)
+                break;
+            if (date.isValid())
+                stored = model->setReviewDateForUID(date, uid);
+            else if (!duration.isEmpty())
+                stored = model->setDurationForUID(duration, uid);
+            else if (projectuid == kFlagged)
+                stored = model->setFlagForUID(uid, true);
+            else if (projectuid == kPriority)
+                stored = model->setPriorityForUID(uid, 3);
+            added << uid;
+        }
+        stored = stored && transaction.commit();
+    }
+    if (stored) {
+        for (const QString &uid : added)
+            announceAdded(uid);
     }
     reloadWithFilterApplied(true, false);
     emit itemCountInListChanged(QString(), kInbox);
+    if (!stored) {
+        qCWarning(lcApp) << "quick list not stored";
+        XAMessageBox box;
+        box.setText(tr("The list could not be added."));
+        box.setInformativeText(tr("The database refused one of its tasks, so none of them was stored."));
+        box.setConfirmButtonText(tr("Close"));
+        box.exec();
+        return;
+    }
     emit deactivateFirstRun();
 }
 

@@ -357,6 +357,108 @@ private slots:
         QVERIFY(TestDatabase::value(QStringLiteral("select completed_dt from aiitems where uid='T-SHARED'")).toString().isEmpty());
     }
 
+    // A repeating task's row stands for its first occurrence from the start of today on: a tick
+    // completes exactly that one, stored as a task of its own below it (or the one stored open
+    // beforehand), and the series stays open. A list rebuilt in between shows the row ticked, and
+    // the second tick reopens that occurrence instead of completing the next one.
+    void repeatingTaskCompletesOneOccurrence_data()
+    {
+        QTest::addColumn<QDateTime>("start");
+        QTest::addColumn<QDateTime>("review");
+        QTest::addColumn<QString>("rule");
+        QTest::addColumn<QDateTime>("occurrence");
+        QTest::addColumn<bool>("storedOpen");
+        QTest::addColumn<bool>("rebuild");
+
+        const QDateTime noStart;
+        const QDateTime start = at(m_today.addDays(-3), 9);
+        QTest::newRow("following its review date") << noStart << at(m_today, 9) << "d01" << at(m_today, 9) << false << false;
+        QTest::newRow("following its start date")
+            << start << at(m_today, 15) << "d07" << at(m_today.addDays(4), 9) << false << false;
+        QTest::newRow("review date, list rebuilt") << noStart << at(m_today, 9) << "d01" << at(m_today, 9) << false << true;
+        QTest::newRow("start date, list rebuilt")
+            << start << at(m_today, 15) << "d07" << at(m_today.addDays(4), 9) << false << true;
+        QTest::newRow("stored open beforehand") << noStart << at(m_today, 9) << "d01" << at(m_today, 9) << true << true;
+    }
+
+    void repeatingTaskCompletesOneOccurrence()
+    {
+        QFETCH(QDateTime, start);
+        QFETCH(QDateTime, review);
+        QFETCH(QString, rule);
+        QFETCH(QDateTime, occurrence);
+        QFETCH(bool, storedOpen);
+        QFETCH(bool, rebuild);
+        addTask(QStringLiteral("T-REPEAT"), QStringLiteral("GLOBAL INBOX"), review);
+        QVERIFY(XADBHelper::runSQLNoLog(QStringLiteral("update aiitems set repeat=?, start_dt=? where uid='T-REPEAT'"),
+                                        { rule, start.isValid() ? QVariant(utcText(start)) : QVariant(QVariant::String) }));
+        if (storedOpen) {
+            addTask(QStringLiteral("T-OCCURRENCE"), QStringLiteral("GLOBAL INBOX"), occurrence, QStringLiteral("T-REPEAT"));
+            QVERIFY(XADBHelper::runSQLNoLog(QStringLiteral("update aiitems set repeat_super_uid='T-REPEAT', repeat_dt=? "
+                                                           "where uid='T-OCCURRENCE'"),
+                                            { utcText(occurrence) }));
+        }
+        MyDayScene scene;
+        scene.view.resize(400, 300);
+        scene.view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&scene.view));
+        scene.selectTab(0);
+        QQuickItem *row = nullptr;
+        const auto rebuilt = [&]() {
+            scene.handler.updateModelForMyDay();
+            const int index = scene.panelList()->rowUIDs().indexOf(QStringLiteral("T-REPEAT"));
+            QVERIFY(index >= 0);
+            QTRY_VERIFY((row = qobject_cast<QQuickItem *>(XAQMLHelper::findDescendant(
+                             scene.view.rootObject(), QStringLiteral("taskRow_%1").arg(index))))
+                        != nullptr);
+        };
+        const auto tick = [&]() {
+            QTest::mouseClick(&scene.view, Qt::LeftButton, Qt::NoModifier,
+                              row->mapToScene(QPointF(row->width() / 2, row->height() / 2)).toPoint());
+        };
+        const auto instances = [](const QString &condition) {
+            return TestDatabase::count(QStringLiteral("aiitems"), QStringLiteral("repeat_super_uid='T-REPEAT' and ") + condition);
+        };
+        rebuilt();
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(!row->property("itemCompleted").toBool());
+
+        tick();
+        QVERIFY(row->property("itemCompleted").toBool());
+        QCOMPARE(TestDatabase::value(QStringLiteral("select coalesce(completed_dt, '') from aiitems where uid='T-REPEAT'")).toString(),
+                 QString());
+        QCOMPARE(instances(QStringLiteral("1=1")), 1);
+        QCOMPARE(instances(QStringLiteral("completed_dt is not null")), 1);
+        QCOMPARE(TestDatabase::value(QStringLiteral("select repeat_dt from aiitems where repeat_super_uid='T-REPEAT'")).toString(),
+                 utcText(occurrence));
+        QCOMPARE(TestDatabase::value(QStringLiteral("select super_uid from aiitems where repeat_super_uid='T-REPEAT'")).toString(),
+                 QStringLiteral("T-REPEAT"));
+        if (storedOpen)
+            QCOMPARE(TestDatabase::count(QStringLiteral("aiitems"), QStringLiteral("uid='T-OCCURRENCE' and completed_dt is not null")), 1);
+
+        if (rebuild) {
+            rebuilt();
+            if (QTest::currentTestFailed())
+                return;
+            QVERIFY(row->property("itemCompleted").toBool());
+        }
+        tick();
+        QVERIFY(!row->property("itemCompleted").toBool());
+        QCOMPARE(instances(QStringLiteral("completed_dt is null")), 1);
+        QCOMPARE(instances(QStringLiteral("1=1")), 1);
+        QCOMPARE(TestDatabase::value(QStringLiteral("select repeat_dt from aiitems where repeat_super_uid='T-REPEAT'")).toString(),
+                 utcText(occurrence));
+        QCOMPARE(TestDatabase::value(QStringLiteral("select coalesce(completed_dt, '') from aiitems where uid='T-REPEAT'")).toString(),
+                 QString());
+        if (rebuild) {
+            rebuilt();
+            if (QTest::currentTestFailed())
+                return;
+            QVERIFY(!row->property("itemCompleted").toBool());
+        }
+    }
+
     void dropTags_data()
     {
         QTest::addColumn<QString>("tag");

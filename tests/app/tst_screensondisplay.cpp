@@ -6,12 +6,14 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QScreen>
+#include <QSqlQuery>
 
 // What a person sees on a small screen or at a large scale (CTest runs it on a 1366x768 screen, at
 // the program's scale 1 and 1.5, and on a 2560x1440 screen at Qt's scale 1.5): every settings page
 // scrolled to its end shows its last row inside the window, and the quick-add window stands inside
-// the screen with its buttons, and closes by Escape. PLUMDECK_SCREENSHOTS names a folder for the
-// pictures of the pages.
+// the screen with its buttons, and closes by Escape; the window is shown with its list laid out at
+// its width, and a mind map or work breakdown opens with its root and first and last cards in the
+// part of the map the task panel leaves. PLUMDECK_SCREENSHOTS names a folder for the pictures.
 class TestScreensOnDisplay : public QObject
 {
     Q_OBJECT
@@ -21,8 +23,14 @@ private slots:
     void settingsPageEndsInTheWindow_data();
     void settingsPageEndsInTheWindow();
     void quickAddInsideTheScreen();
+    void shownLaidOut();
+    void mapOpensInTheVisiblePart_data();
+    void mapOpensInTheVisiblePart();
 
 private:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    // The map's view and content widths when the main window was shown.
+    QSizeF m_widthsWhenShown{ -1, -1 };
     static QQuickItem *shownPageView();
     static void shoot(QWindow *window, const QString &name);
 };
@@ -37,10 +45,22 @@ void TestScreensOnDisplay::initTestCase()
         settings.insert(QStringLiteral("appUIScaleFactorSource"), 1);
         settings.insert(QStringLiteral("appUIScaleFactor"), scale.toInt());
     }
+    qApp->installEventFilter(this);
     QVERIFY(ProgramOnDisplay::start(this, settings));
+    qApp->removeEventFilter(this);
     QQuickWindow *window = ProgramOnDisplay::mainWindow();
     // The main window fills what the screen has room for.
     QTRY_VERIFY(window->screen()->availableGeometry().contains(window->geometry()));
+}
+
+bool TestScreensOnDisplay::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Show && watched == globalMainRootObject() && m_widthsWhenShown.width() < 0) {
+        QQuickItem *view = ProgramOnDisplay::named("mapScrollView");
+        QQuickItem *content = ProgramOnDisplay::named("flickableItem");
+        m_widthsWhenShown = QSizeF(view ? view->width() : 0, content ? content->property("contentWidth").toReal() : 0);
+    }
+    return false;
 }
 
 // The scroll view of the settings page that shows (items made by a repeater are no object children:
@@ -153,6 +173,91 @@ void TestScreensOnDisplay::quickAddInsideTheScreen()
     shoot(quickAdd, QStringLiteral("quickadd"));
     QTest::keyClick(quickAdd, Qt::Key_Escape);
     QTRY_VERIFY(!quickAdd->isVisible());
+}
+
+// The list is laid out at the window's width before the window is shown: the first frame shows it
+// as it stays, with no pass over it at another width after.
+void TestScreensOnDisplay::shownLaidOut()
+{
+    QQuickItem *view = ProgramOnDisplay::named("mapScrollView");
+    QQuickItem *content = ProgramOnDisplay::named("flickableItem");
+    QVERIFY(view && content);
+    QVERIFY2(m_widthsWhenShown.width() > 0, qPrintable(QString::number(m_widthsWhenShown.width())));
+    QCOMPARE(m_widthsWhenShown.width(), view->width());
+    QCOMPARE(m_widthsWhenShown.height(), content->property("contentWidth").toReal());
+}
+
+void TestScreensOnDisplay::mapOpensInTheVisiblePart_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::newRow("mind map") << int(AIActionMapWidget::XA_MapStyle_Map);
+    QTest::newRow("work breakdown") << int(AIActionMapWidget::XA_MapStyle_WBS);
+}
+
+// A small project of five tasks, one with two subtasks, chosen as a list and then shown as a map,
+// and shown again after a task is added: the part of the map left of the task panel shows the mind
+// map's first column of cards whole, from the first card to the last, or the work breakdown's root
+// centred in it.
+void TestScreensOnDisplay::mapOpensInTheVisiblePart()
+{
+    QFETCH(int, style);
+    QSqlQuery query(XADBHelper::masterDatabase());
+    QVERIFY(query.exec(QStringLiteral("delete from aiitems where aiprojects_uid = 'PMAP'")));
+    QVERIFY(query.exec(QStringLiteral("delete from aiprojects where uid = 'PMAP'")));
+    QVERIFY(query.exec(QStringLiteral("insert into aiprojects (uid, name, type) values ('PMAP', 'Garden plan', 'P')")));
+    QVERIFY(query.prepare(QStringLiteral("insert into aiitems (uid, aiprojects_uid, name, super_uid) values (?, 'PMAP', ?, ?)")));
+    const auto add = [&](const QString &row) {
+        const QStringList parts = row.split(QLatin1Char('|'));
+        query.addBindValue(parts[0]);
+        query.addBindValue(parts[1]);
+        query.addBindValue(parts[2].isEmpty() ? QVariant(QVariant::String) : QVariant(parts[2]));
+        return query.exec();
+    };
+    for (const char *row : { "M1|Order the seeds|", "M2|Dig the beds|", "M3|Water the lawn|M2", "M4|Build a fence|M2",
+                             "M5|Invite the neighbours|", "M6|Plant the roses|" })
+        QVERIFY(add(QLatin1String(row)));
+    AIActionDockWidget *list = globalMainWindowController()->taskListController();
+    AIActionMapWidget *map = ProgramOnDisplay::map();
+    QQuickWindow *window = ProgramOnDisplay::mainWindow();
+    QQuickItem *view = ProgramOnDisplay::named("mapScrollView");
+    QQuickItem *panel = ProgramOnDisplay::named("mapSideBarRight");
+    QVERIFY(view && panel);
+    list->reloadItemsBySelection(QStringLiteral("PMAP"), true, 0, 0, 4, QString());
+    QTRY_COMPARE(map->nodeCount(), 7);
+
+    const auto check = [&](const QString &when, int nodes) {
+        QTRY_COMPARE(map->nodeCount(), nodes);
+        QTest::qWait(100);
+        QRectF visible = view->mapRectToScene(QRectF(0, 0, view->width(), view->height()));
+        if (panel->isVisible())
+            visible.setRight(std::min(visible.right(), panel->mapToScene(QPointF(0, 0)).x()));
+        visible = visible.intersected(QRectF(0, 0, window->width(), window->height()));
+        const auto shown = [&](int position) {
+            QQuickItem *node = map->nodeItem(position);
+            return node ? node->mapRectToScene(QRectF(0, 0, node->width(), node->height())) : QRectF();
+        };
+        const auto where = [&](int position) {
+            const QRectF card = shown(position);
+            return qPrintable(QStringLiteral("%1, card %2 at %3,%4 %5x%6 outside %7,%8 %9x%10").arg(when).arg(position)
+                                  .arg(card.x()).arg(card.y()).arg(card.width()).arg(card.height()).arg(visible.x())
+                                  .arg(visible.y()).arg(visible.width()).arg(visible.height()));
+        };
+        if (style == AIActionMapWidget::XA_MapStyle_WBS) {
+            QVERIFY2(visible.contains(shown(0).adjusted(0.5, 0.5, -0.5, -0.5)), where(0));
+            QVERIFY2(std::abs(shown(0).center().x() - visible.center().x()) <= 1, where(0));
+        } else {
+            // The first and last cards of the first column (the subtasks hang from the second).
+            for (int position : { 1, nodes - 1 })
+                QVERIFY2(visible.contains(shown(position).adjusted(0.5, 0.5, -0.5, -0.5)), where(position));
+        }
+    };
+    list->viewAsMap(AIActionMapWidget::XA_MapStyles(style));
+    check(QStringLiteral("shown as a map"), 7);
+    shoot(window, QStringLiteral("map-%1").arg(style));
+    QVERIFY(add(QStringLiteral("M7|Mend the gate|")));
+    list->reloadWithFilterApplied(false, true);
+    check(QStringLiteral("a task added"), 8);
+    list->viewAsList();
 }
 
 PLUMDECK_TEST_MAIN(TestScreensOnDisplay)

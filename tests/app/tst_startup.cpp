@@ -59,9 +59,17 @@ public:
         : m_clock(clock)
     {
     }
+    // When each loader was given its source, and when its item was made.
+    QHash<QString, qint64> started;
     QHash<QString, qint64> at;
 
 public slots:
+    void begin()
+    {
+        const QString name = sender()->objectName();
+        if (!started.contains(name) && sender()->property("source").toUrl().isValid())
+            started.insert(name, m_clock->elapsed());
+    }
     void mark()
     {
         const QString name = sender()->objectName();
@@ -613,6 +621,7 @@ void TestStartup::startupBringsUpTheMainWindow()
         QObject *loader = XAQMLHelper::findDescendant(root, name);
         QVERIFY2(loader, qPrintable(name));
         QVERIFY2(!loader->property("item").value<QObject *>(), qPrintable(name + " was made with the map container"));
+        QVERIFY(connect(loader, SIGNAL(sourceChanged()), &watch, SLOT(begin())));
         QVERIFY(connect(loader, SIGNAL(loaded()), &watch, SLOT(mark())));
     }
 
@@ -691,17 +700,22 @@ void TestStartup::startupBringsUpTheMainWindow()
     QVERIFY(!controller->findChild<AIBonjourRegistrar *>());
     QVERIFY(!controller->findChild<AIBonjourBrowser *>());
 
-    QTRY_VERIFY_WITH_TIMEOUT(watch.at.size() == phase1.size() + phase2.size(), 10000);
-    // The heavy panels come after the window: about 200 ms and 3000 ms after it is shown (Qt's
-    // coarse timers may fire up to 5 % early); the first ones before the second, however busy the
-    // machine keeps the loop.
+    // Every heavy panel is made in the end, however busy the machine.
+    QTRY_VERIFY_WITH_TIMEOUT(watch.at.size() == phase1.size() + phase2.size(), 60000);
+    // They are begun after the window: about 200 ms and 3000 ms after it is shown (Qt's coarse timers
+    // may fire up to 5 % early), the first ones before the second. How long the background loads
+    // then take is the machine's, not the start-up's.
+    QCOMPARE(watch.started.size(), phase1.size() + phase2.size());
+    qint64 lastOfPhase1 = 0;
     for (const QString &name : phase1) {
-        const qint64 delay = watch.at.value(name) - shownAt;
-        QVERIFY2(delay >= 180 && delay < 2800, qPrintable(name + ": " + QString::number(delay)));
+        const qint64 delay = watch.started.value(name) - shownAt;
+        QVERIFY2(delay >= 180, qPrintable(name + ": " + QString::number(delay)));
+        lastOfPhase1 = qMax(lastOfPhase1, watch.started.value(name));
     }
     for (const QString &name : phase2) {
-        const qint64 delay = watch.at.value(name) - shownAt;
-        QVERIFY2(delay >= 2800 && delay < 6000, qPrintable(name + ": " + QString::number(delay)));
+        const qint64 delay = watch.started.value(name) - shownAt;
+        QVERIFY2(delay >= 2800, qPrintable(name + ": " + QString::number(delay)));
+        QVERIFY2(watch.started.value(name) > lastOfPhase1, qPrintable(name));
     }
     XAStartup::setNativeAskFunction(nullptr);
 }

@@ -256,12 +256,15 @@ private slots:
                  QStringLiteral("MAILTO:a@example.org"));
     }
 
-    // Broken or hostile files import nothing and do not crash; a deep but sane map imports whole.
+    // Broken or hostile files import nothing, do not crash and say so on screen; a deep but sane map
+    // imports whole. A document type that declares anything (entities that expand a few bytes to
+    // gigabytes or read other files, notations) is refused whole before a reference is read: no map
+    // file declares any.
     void mindMapFiles_data()
     {
         QTest::addColumn<QString>("fileName");
         QTest::addColumn<QByteArray>("content");
-        QTest::addColumn<int>("tasks"); // -1: nothing imported
+        QTest::addColumn<int>("tasks"); // -1: nothing imported, no map; -2: nothing imported, declarations
 
         const QByteArray deepNodes = "<map>" + nested("<node TEXT=\"n\">", "</node>", 100000) + "</map>";
         const QByteArray deepTopics = "<ap:Map><ap:OneTopic>"
@@ -281,6 +284,23 @@ private slots:
             << "a.mmap" << zipped("Document.xml", "<Map><OneTopic><Topic><Text PlainText=\"x\"/></Topic></OneTopic></Map>") << -1;
         QTest::newRow("mmap nested too deep") << "a.mmap" << zipped("Document.xml", deepTopics) << -1;
         QTest::newRow("mm 100 levels") << "a.mm" << "<map>" + nested("<node TEXT=\"n\">", "</node>", 100) + "</map>" << 99;
+        QTest::newRow("mm bare document type") << "a.mm" << QByteArray("<!DOCTYPE map><map><node TEXT=\"P\"><node TEXT=\"a\"/></node></map>") << 1;
+
+        QByteArray laughs = "<!ENTITY l0 \"lol\">";
+        for (int level = 1; level < 10; ++level)
+            laughs += QStringLiteral("<!ENTITY l%1 \"%2\">").arg(level).arg(QStringLiteral("&l%1;").arg(level - 1).repeated(10)).toLatin1();
+        const QByteArray map = "<map><node TEXT=\"&x;\"><node TEXT=\"a\"/></node></map>";
+        QTest::newRow("mm billion laughs") << "a.mm" << "<!DOCTYPE map [" + laughs + "<!ENTITY x \"&l9;\">]>" + map << -2;
+        QTest::newRow("mm external entity") << "a.mm" << "<!DOCTYPE map [<!ENTITY x SYSTEM \"file:///etc/hostname\">]>" + map << -2;
+        QTest::newRow("mm parameter entity")
+            << "a.mm" << QByteArray("<!DOCTYPE map [<!ENTITY % p \"x\">]><map><node TEXT=\"P\"/></map>") << -2;
+        QTest::newRow("mm notation") << "a.mm" << QByteArray("<!DOCTYPE map [<!NOTATION n SYSTEM \"n\">]><map><node TEXT=\"P\"/></map>") << -2;
+        QTest::newRow("mm empty internal subset") << "a.mm" << QByteArray("<!DOCTYPE map [ ]><map><node TEXT=\"P\"/></map>") << -2;
+        QTest::newRow("mmap internal entity")
+            << "a.mmap"
+            << zipped("Document.xml", "<!DOCTYPE ap:Map [<!ENTITY x \"P\">]><ap:Map><ap:OneTopic><ap:Topic><ap:Text PlainText=\"&x;\"/>"
+                                      "</ap:Topic></ap:OneTopic></ap:Map>")
+            << -2;
     }
 
     void mindMapFiles()
@@ -290,6 +310,8 @@ private slots:
         QFETCH(int, tasks);
         const QString path = write(fileName, content);
         const QList<int> before = tableCounts();
+        FakeDialogRoot root;
+        root.install();
 
         XAImportManager manager;
         const QString projectUID = fileName.endsWith(".mmap") ? manager.processMindManagerMapFile(path)
@@ -297,8 +319,17 @@ private slots:
         if (tasks < 0) {
             QVERIFY(projectUID.isEmpty());
             QCOMPARE(tableCounts(), before);
+            QCOMPARE(root.shown.size(), 1);
+            QCOMPARE(root.shown.first().title, QStringLiteral("Error"));
+            QCOMPARE(root.shown.first().informativeText,
+                     (tasks == -2 ? QStringLiteral("\"%1\" was not imported: it declares entities in its document type, "
+                                                   "which no map file does.")
+                                  : QStringLiteral("\"%1\" was not imported: it is no map file this program reads, or it "
+                                                   "is damaged."))
+                         .arg(fileName));
             return;
         }
+        QCOMPARE(root.shown.size(), 0);
         QCOMPARE(TestDatabase::count("aiitems", "aiprojects_uid=?", { projectUID }), tasks);
         QCOMPARE(TestDatabase::count("aiitems", "aiprojects_uid=? and super_uid is null", { projectUID }), 1);
     }
@@ -530,6 +561,7 @@ private slots:
         QCOMPARE(TestDatabase::count("aiitems", "name=?", { QString::fromUtf8("Caf\xc3\xa9 \xe2\x98\x95") }), 1);
     }
 
+    // Refused files import nothing and say why on screen.
     void omniFocusFileRefused_data()
     {
         QTest::addColumn<QByteArray>("content");
@@ -547,11 +579,20 @@ private slots:
         QFETCH(QByteArray, content);
         const QString path = content == "-" ? m_dir.filePath("missing.csv") : write("refused.csv", content);
         const QList<int> before = tableCounts();
+        FakeDialogRoot root;
+        root.install();
         XAImportManager manager;
         QSignalSpy completed(&manager, &XAImportManager::importCompleted);
         QVERIFY(manager.processOmniFocusFile(path).isEmpty());
         QCOMPARE(completed.count(), 0);
         QCOMPARE(tableCounts(), before);
+        QCOMPARE(root.shown.size(), 1);
+        QCOMPARE(root.shown.first().title, QStringLiteral("Error"));
+        if (content == "-")
+            QVERIFY(!root.shown.first().informativeText.isEmpty());
+        else
+            QCOMPARE(root.shown.first().informativeText,
+                     QStringLiteral("\"refused.csv\" was not imported: it is no OmniFocus CSV export."));
     }
 
     // A statement that fails late in an import takes back every row written before it.
@@ -578,6 +619,8 @@ private slots:
                              "begin select raise(abort, 'refused'); end"));
         const QString path = write(fileName, content);
         const QList<int> before = tableCounts();
+        FakeDialogRoot root;
+        root.install();
 
         XAImportManager manager;
         QSignalSpy completed(&manager, &XAImportManager::importCompleted);
@@ -592,6 +635,8 @@ private slots:
         QCOMPARE(completed.count(), 0);
         QCOMPARE(tableCounts(), before);
         QCOMPARE(DBTransaction::depth(TestDatabase::master()), 0);
+        QCOMPARE(root.shown.size(), 1);
+        QCOMPARE(root.shown.first().informativeText, QStringLiteral("The tasks could not be stored. Nothing was imported."));
     }
 };
 

@@ -208,6 +208,15 @@ private slots:
         QTest::newRow("other root") << "<list>" + dicts + "</list>" << QStringList() << QStringList() << false;
         QTest::newRow("not XML") << "<plist><array>" << QStringList() << QStringList() << false;
         QTest::newRow("empty") << "" << QStringList() << QStringList() << false;
+        // The document type the program writes is read; declarations in one are refused whole.
+        const QString doctype = "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
+                                "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">";
+        QTest::newRow("public document type") << doctype + "<plist version=\"1.0\">" + dicts + "</plist>"
+                                              << QStringList { "A", "", "C" } << QStringList { "a.html", "b.html", "" } << true;
+        QTest::newRow("entity declared")
+            << "<!DOCTYPE plist [<!ENTITY t \"A\">]><plist version=\"1.0\"><array><dict><key>title</key><string>&t;</string>"
+               "</dict></array></plist>"
+            << QStringList() << QStringList() << false;
     }
 
     void catalogue()

@@ -74,6 +74,8 @@ private slots:
     void completeLinkGoesThroughTheMapCommand();
     void completingARepeatTemplateAsks_data();
     void completingARepeatTemplateAsks();
+    void occurrenceIsStoredCompletedOrNotAtAll();
+    void occurrenceQuestionShowsTheChosenLanguagesDate();
     void questionThatReloadsTheListKeepsItsTask_data();
     void questionThatReloadsTheListKeepsItsTask();
     void toggling_data();
@@ -235,6 +237,41 @@ void TestMapTaskCommands::completingARepeatTemplateAsks()
     QCOMPARE(!field("R", "completed_dt").isEmpty(), templateCompleted);
     QCOMPARE(TestDatabase::count("aiitems", "repeat_super_uid='R' and completed_dt is not null"), instances);
     QCOMPARE(undo.size(), answer == int(XAQMLHelper::CancelButton) ? 0 : 1);
+}
+
+// A completion the database refuses leaves no open copy of the occurrence behind, nor its log row.
+void TestMapTaskCommands::occurrenceIsStoredCompletedOrNotAtAll()
+{
+    task("R", "P1", { { "repeat", "d01" }, { "start_dt", stored(QDateTime(QDate::currentDate().addDays(-3), QTime(9, 0))) } });
+    QVERIFY(run("create trigger refuse_completion before update of completed_dt on aiitems "
+                "when new.repeat_super_uid='R' begin select raise(abort, 'refused'); end"));
+    const auto dropTrigger = qScopeGuard([] { run("drop trigger refuse_completion"); });
+    QVERIFY(show("P1"));
+    const int logRows = TestDatabase::count("aisynclog");
+    m_answers << int(XAQMLHelper::ConfirmButton);
+    QSignalSpy undo(map(), &AIActionMapWidget::undoableActionTriggered);
+    map()->completeItemAtIndex(row("R"));
+    QCOMPARE(m_asked.size(), 1);
+    QCOMPARE(TestDatabase::count("aiitems", "repeat_super_uid='R'"), 0);
+    QCOMPARE(TestDatabase::count("aisynclog"), logRows);
+    QVERIFY(field("R", "completed_dt").isEmpty());
+    QCOMPARE(undo.size(), 0);
+}
+
+// The date in the question is written as the language chosen in the settings writes it.
+void TestMapTaskCommands::occurrenceQuestionShowsTheChosenLanguagesDate()
+{
+    const QDate day = QDate::currentDate().addDays(1);
+    task("R", "P1", { { "repeat", "d07" }, { "start_dt", stored(QDateTime(day, QTime(9, 0))) } });
+    const QLocale chosen(QLocale::system().language() == QLocale::German ? QLocale::French : QLocale::German);
+    QLocale::setDefault(chosen);
+    const auto restore = qScopeGuard([] { QLocale::setDefault(QLocale::system()); });
+    QVERIFY(show("P1"));
+    m_answers << int(XAQMLHelper::CancelButton);
+    map()->completeItemAtIndex(row("R"));
+    QCOMPARE(m_asked.size(), 1);
+    const QString date = chosen.toString(day, QLocale::ShortFormat);
+    QVERIFY2(m_asked.first().informativeText.contains(date), qPrintable(m_asked.first().informativeText));
 }
 
 void TestMapTaskCommands::questionThatReloadsTheListKeepsItsTask_data()

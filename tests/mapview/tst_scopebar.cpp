@@ -91,6 +91,8 @@ private slots:
     void contextNamesOfPlainAssignments();
     void oneStatementPerListKeptPerModel();
     void changesReadTheListsAgain();
+    void changedRowsKeepTheListsUnlessTheirKeysChange_data();
+    void changedRowsKeepTheListsUnlessTheirKeysChange();
     void searchResultsListTheirProjects();
     void nameNarrowsTheListAndIsMarked();
     void narrowingStaysWithItsList();
@@ -300,6 +302,39 @@ void TestScopeBar::changesReadTheListsAgain()
     emit map()->projectInvalidated(QStringLiteral("P3"));
     QVERIFY(map()->currentViewProjectNameList().contains(QStringLiteral("Trips")));
     map()->setModel(dock()->model());
+}
+
+void TestScopeBar::changedRowsKeepTheListsUnlessTheirKeysChange_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QStringList>("projects");
+    QTest::addColumn<int>("statements");
+    const QStringList kept { "Taxes", "Inbox", "Garden" };
+    QTest::newRow("completed") << "completed_dt" << QVariant(QStringLiteral("2026-03-01 10:00:00 +0000")) << kept << 0;
+    QTest::newRow("flagged") << "flagged" << QVariant(1) << kept << 0;
+    QTest::newRow("moved") << "aiprojects_uid" << QVariant(QStringLiteral("P3")) << QStringList { "Travel", "Inbox", "Garden", "Taxes" }
+                           << 2;
+}
+
+// A change of a row's own values (a completion, a flag) keeps both lists; one that moves the row to
+// another project reads them again.
+void TestScopeBar::changedRowsKeepTheListsUnlessTheirKeysChange()
+{
+    QFETCH(QString, field);
+    QFETCH(QVariant, value);
+    QFETCH(QStringList, projects);
+    QFETCH(int, statements);
+    const auto model = makeModel(everything());
+    ScopeNameLists lists;
+    QCOMPARE(lists.projects(model.get()).names, QStringList({ "Taxes", "Inbox", "Garden" }));
+    QCOMPARE(lists.contexts(model.get()).names.size(), 2);
+    const QModelIndex row = model->indexForUID(QStringLiteral("t1"));
+    QVERIFY(model->setData(row.siblingAtColumn(ActionModel::getColumnForFieldName(field)), value, Qt::EditRole));
+    StatementCounter counter;
+    QCOMPARE(lists.projects(model.get()).names, projects);
+    QCOMPARE(lists.contexts(model.get()).names.size(), 2);
+    QCOMPARE(counter.count(), statements);
 }
 
 // A model built with a search text calls every project "Search Results"; the scope bar lists

@@ -799,6 +799,33 @@ private slots:
         QCOMPARE(model->flatListOfAllIndexes(model->indexForUID("t2")).size(), 4);
     }
 
+    void storedValuesReadAsText_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("text beyond ASCII") << "comment" << QVariant(QStringLiteral("Grüße, 東京 🌿")) << QStringLiteral("Grüße, 東京 🌿");
+        QTest::newRow("null") << "comment" << QVariant(QVariant::String) << QString();
+        QTest::newRow("small integer") << "priority" << QVariant(2) << QStringLiteral("2");
+        QTest::newRow("large integer") << "priority" << QVariant(qlonglong(5000000000)) << QStringLiteral("5000000000");
+        QTest::newRow("negative integer") << "priority" << QVariant(-3) << QStringLiteral("-3");
+        QTest::newRow("real") << "comment" << QVariant(1.25) << QStringLiteral("1.25");
+    }
+
+    // Each stored kind of value reaches the row as the text the list shows.
+    void storedValuesReadAsText()
+    {
+        QFETCH(QString, field);
+        QFETCH(QVariant, stored);
+        QFETCH(QString, shown);
+        project("P", "P");
+        task("t", "P", { { field, stored } });
+        auto model = makeModel(viewParams("P"));
+        const QModelIndex row = model->indexForUID("t");
+        QVERIFY(row.isValid());
+        QCOMPARE(row.siblingAtColumn(ActionModel::getColumnForFieldName(field)).data().toString(), shown);
+    }
+
     void sums()
     {
         project("P", "P");

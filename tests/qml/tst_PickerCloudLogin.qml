@@ -301,6 +301,62 @@ Item {
             tryCompare(part("inputAlertRect"), "visible", false)
         }
 
+        // A banner of one line or of a long message lies below the page's button, never over it, and
+        // the page keeps its rows apart; the button comes back down when the banner goes.
+        function test_bannerLeavesTheButton_data() {
+            var message = "No reply on login request. Check your network connection and Proxy setup. "
+            message += message + message
+            var rows = []
+            for (var scale of [1, 1.5, 2]) {
+                for (var text of ["Email not valid.", message]) {
+                    var lines = text === message ? "long" : "short"
+                    rows.push({ tag: "log in " + lines + " s" + scale, scale: scale, text: text, page: "LOGIN",
+                                button: "loginButton", above: "loginOptionsButton", top: "optionForgotButtonRect" })
+                    rows.push({ tag: "sign up " + lines + " s" + scale, scale: scale, text: text, page: "SIGNUP",
+                                button: "registerSignupButton", above: "registerOptionsButton", top: "termsRow" })
+                    rows.push({ tag: "signed in " + lines + " s" + scale, scale: scale, text: text, page: "DEFAULT",
+                                button: "logoutButton", above: "statusTaskByMailButton", top: "statusPageSegmentedButton_" })
+                }
+            }
+            return rows
+        }
+
+        function test_bannerLeavesTheButton(data) {
+            make({ width: 330 * data.scale, height: 464 * data.scale, pixelScaleFactor: data.scale,
+                   baseToken: data.page === "DEFAULT" ? "tok-1" : "", baseEmail: "me@example.org",
+                   invitationModel: invitations, activityModel: activity })
+            picker.showPage(data.page)
+            var rect = function(name) {
+                var item = part(name)
+                return item.mapToItem(picker, 0, 0, item.width, item.height)
+            }
+            var button = rect(data.button)
+            picker.showAlert_(data.text)
+            var banner = rect("inputAlertRect")
+            verify(part("inputAlertRect").visible)
+            var moved = rect(data.button)
+            verify(moved.y + moved.height <= banner.y, data.button + " bottom " + (moved.y + moved.height)
+                   + " banner top " + banner.y)
+            verify(banner.y + banner.height <= picker.height)
+            compare(moved.height, button.height)
+            // The rows above still stand apart.
+            var above = rect(data.above)
+            var top = rect(data.top)
+            verify(above.y + above.height <= moved.y)
+            verify(top.y + top.height <= above.y, data.top + " bottom " + (top.y + top.height) + " " + data.above
+                   + " top " + above.y)
+            if (Harness.grabFolder !== "")
+                Harness.grab(picker, "PickerCloudLogin-banner-" + data.tag.replace(/ /g, "-"))
+            if (data.text.length > 40) {
+                var text = part("inputAlertRectText")
+                verify(text.lineCount > 1)
+                verify(banner.height >= text.contentHeight)
+            }
+            picker.showAlert_("")
+            part("inputAlertRect").visible = false
+            compare(rect(data.button).y, button.y)
+        }
+
         // What the cloud sync reports shows on the status page, between the lists and the link.
         function test_syncStatus_data() {
             return [ { tag: "s1", scale: 1 }, { tag: "s1.5", scale: 1.5 }, { tag: "s2", scale: 2 } ]

@@ -122,6 +122,19 @@ QByteArray sha1(const QByteArray &bytes)
 
 } // namespace
 
+namespace {
+// A secret store double where no secret service answers.
+XASecretStore::Backend noSecretService()
+{
+    auto absent = [](const QString &) { return false; };
+    return { [](const QString &, QString *, bool *found) {
+                *found = false;
+                return false;
+            },
+             [](const QString &, const QString &) { return false; }, absent };
+}
+}
+
 class TestPreferencesHandler : public QObject
 {
     Q_OBJECT
@@ -176,6 +189,8 @@ private slots:
 
     void createOrSelectCancelledEmitsNothing();
     void createOrSelectConfirmedEmitsOnce();
+    void createOrSelectWithUnwritableSettingsSaysSo_data();
+    void createOrSelectWithUnwritableSettingsSaysSo();
     void createDatabaseWithPathLeavesSettingsAlone();
     void createThatFailsSaysWhy_data();
     void createThatFailsSaysWhy();
@@ -785,12 +800,7 @@ void TestPreferencesHandler::proxyPasswordGoesToTheSecretService()
 
 void TestPreferencesHandler::withoutSecretServiceTheProxyPasswordStaysInTheFile()
 {
-    auto absent = [](const QString &) { return false; };
-    XASecretStore::setBackend({ [](const QString &, QString *, bool *found) {
-                                   *found = false;
-                                   return false;
-                               },
-                                [](const QString &, const QString &) { return false; }, absent });
+    XASecretStore::setBackend(noSecretService());
     const QString key = QStringLiteral("networkManualProxyConnectionPassword");
     PreferencesHandler handler;
     QVERIFY(!handler.secretServiceAvailable());
@@ -1128,6 +1138,35 @@ void TestPreferencesHandler::createOrSelectConfirmedEmitsOnce()
     handler.selectDatabaseFile();
     QCOMPARE(spy.count(), 2);
     QCOMPARE(saveFlags, (QList<bool>{ true, false }));
+}
+
+// Settings that cannot be written (here a folder where the file belongs, which even root cannot
+// write) leave the database in use and say so instead of announcing the new one.
+void TestPreferencesHandler::createOrSelectWithUnwritableSettingsSaysSo_data()
+{
+    QTest::addColumn<bool>("create");
+    QTest::newRow("create") << true;
+    QTest::newRow("select") << false;
+}
+
+void TestPreferencesHandler::createOrSelectWithUnwritableSettingsSaysSo()
+{
+    QFETCH(bool, create);
+    const QString path = m_dir->filePath(QStringLiteral("chosen.pldb"));
+    XADBHelper::setFileDialogFunction([path](bool, QWidget *, const QString &, const QString &, const QString &) {
+        return path;
+    });
+    XASecretStore::setBackend(noSecretService());
+    const QString settingsFile = QSettings().fileName();
+    QFile::remove(settingsFile);
+    QVERIFY(QDir().mkpath(settingsFile));
+
+    PreferencesHandler handler;
+    QSignalSpy spy(&handler, &PreferencesHandler::databasePreferencesChanged);
+    const QString why = create ? handler.createDatabaseFile() : handler.selectDatabaseFile();
+    QVERIFY(QDir(settingsFile).removeRecursively());
+    QVERIFY2(why.contains(QStringLiteral("settings could not be written")), qPrintable(why));
+    QCOMPARE(spy.count(), 0);
 }
 
 // A file that cannot be made is named with the reason, and the settings keep the file in use.

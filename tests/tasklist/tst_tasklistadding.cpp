@@ -7,6 +7,7 @@
 #include "mainwindowqmlintegrated.h"
 #include "testdatabase.h"
 #include "undoredoobject.h"
+#include "xamessagebox.h"
 #include "xaqmlhelper.h"
 
 #include <QDropEvent>
@@ -46,6 +47,8 @@ private slots:
     void osServiceRefusesReadOnlySharedProject();
     void quickList_data();
     void quickList();
+    void quickListIsOneBatch_data();
+    void quickListIsOneBatch();
     void quickTaskTargets_data();
     void quickTaskTargets();
     void addNewItemPlaces_data();
@@ -87,6 +90,7 @@ void TestTaskListAdding::cleanupTestCase()
 void TestTaskListAdding::init()
 {
     m_dialogs = 0;
+    QVERIFY(run("drop trigger if exists refuse"));
     QVERIFY(run("delete from aiitems"));
     QVERIFY(run("delete from aiattachments"));
     QVERIFY(run("delete from aiprojects where uid in ('PROJECT-ONE', 'SHR')"));
@@ -239,6 +243,34 @@ void TestTaskListAdding::quickList()
     QCOMPARE(counts.count(), 1);
     dock()->addNewQuickList(target, QString());
     QCOMPARE(TestDatabase::count("aiitems"), 2);
+}
+
+// A refused statement, be it a task's insert or its date, leaves none of the list behind, nor a
+// change-log row, and says so.
+void TestTaskListAdding::quickListIsOneBatch_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("trigger");
+    QTest::newRow("insert refused") << "PROJECT-ONE" << "before insert on aiitems when new.name='third'";
+    QTest::newRow("flag refused") << "INTERNAL REVIEW FLAGGED" << "before update on aiitems when new.name='third'";
+}
+
+void TestTaskListAdding::quickListIsOneBatch()
+{
+    QFETCH(QString, target);
+    QFETCH(QString, trigger);
+    QVERIFY(run("create trigger refuse " + trigger + " begin select raise(abort, 'refused'); end"));
+    const int logged = TestDatabase::count("aisynclog");
+    QStringList shown;
+    XAMessageBox::setAnswerer([&shown](XAMessageBox *box) {
+        shown << box->text();
+        return int(XAMessageBox::Confirmed);
+    });
+    dock()->addNewQuickList(target, "first\nsecond\nthird");
+    XAMessageBox::setAnswerer(nullptr);
+    QCOMPARE(TestDatabase::count("aiitems"), 0);
+    QCOMPARE(TestDatabase::count("aisynclog"), logged);
+    QCOMPARE(shown, QStringList { "The list could not be added." });
 }
 
 void TestTaskListAdding::quickTaskTargets_data()

@@ -295,7 +295,12 @@ PopOver4Picker {
                 anchors.topMargin: 32 * pickerCloudLogin.pixelScaleFactor
                 anchors.leftMargin: 10 * pickerCloudLogin.pixelScaleFactor
                 anchors.rightMargin: 10 * pickerCloudLogin.pixelScaleFactor
-                anchors.bottomMargin: 10 * pickerCloudLogin.pixelScaleFactor
+                // The banner takes its room below the page, which moves its buttons up, instead of
+                // lying over them.
+                anchors.bottomMargin: inputAlertRect.visible
+                                      ? inputAlertRect.anchors.bottomMargin + inputAlertRect.height
+                                        + 2 * pickerCloudLogin.pixelScaleFactor
+                                      : 10 * pickerCloudLogin.pixelScaleFactor
 
                 // ---- sign-in page: log-in and sign-up forms ----
                 Item {
@@ -859,7 +864,8 @@ PopOver4Picker {
                 anchors.leftMargin: 9 * pickerCloudLogin.pixelScaleFactor
                 anchors.right: parent.right
                 anchors.rightMargin: 9 * pickerCloudLogin.pixelScaleFactor
-                // A message that wraps grows the banner upwards: all of it is read.
+                // A message that wraps grows the banner upwards, up to what leaves the forms their
+                // rows: the no-reply message is read whole.
                 height: inputAlertRectText.lineCount > 1
                         ? inputAlertRectText.contentHeight + 6 * pickerCloudLogin.pixelScaleFactor
                         : 20 * pickerCloudLogin.pixelScaleFactor
@@ -871,7 +877,10 @@ PopOver4Picker {
                 Text {
                     id: inputAlertRectText
                     objectName: "inputAlertRectText"
-                    anchors.fill: parent
+                    // Its own height: the banner follows the lines, not the other way round.
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
                     text: ""
                     textFormat: Text.PlainText
                     color: "white"
@@ -879,6 +888,8 @@ PopOver4Picker {
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                     wrapMode: Text.WordWrap
+                    maximumLineCount: 4
+                    elide: Text.ElideRight
                     renderType: pickerCloudLogin.fontRenderType
                 }
             }

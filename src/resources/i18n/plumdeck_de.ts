@@ -437,6 +437,14 @@
         <source>&quot;%1&quot; could not be written: %2. Choose another folder.</source>
         <translation>„%1“ konnte nicht geschrieben werden: %2. Wählen Sie einen anderen Ordner.</translation>
     </message>
+    <message>
+        <source>The list could not be added.</source>
+        <translation>Die Liste konnte nicht hinzugefügt werden.</translation>
+    </message>
+    <message>
+        <source>The database refused one of its tasks, so none of them was stored.</source>
+        <translation>Die Datenbank hat eine ihrer Aufgaben abgelehnt, daher wurde keine davon gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>AIActionMapWidget</name>
@@ -1526,6 +1534,10 @@ Bitte beachten Sie, dass wir auf Bewertungen im AppStore nicht antworten können
         <source>Database Not Created</source>
         <translation>Datenbank nicht angelegt</translation>
     </message>
+    <message>
+        <source>Database Not Selected</source>
+        <translation>Datenbank nicht ausgewählt</translation>
+    </message>
 </context>
 <context>
     <name>ItemContextPill</name>
@@ -2306,6 +2318,10 @@ Alle Unteraufgaben werden automatisch in das neue Projekt verschoben.</translati
         <source>Listening on port %1, not announced: DNS-SD error %2</source>
         <translation>Empfangsbereit auf Port %1, nicht angekündigt: DNS-SD-Fehler %2</translation>
     </message>
+    <message>
+        <source>The selected database could not be opened. Plumdeck goes on with the database it had open, but its password could not be stored again: enter it in the settings before the next start.</source>
+        <translation>Die ausgewählte Datenbank konnte nicht geöffnet werden. Plumdeck arbeitet mit der bisher geöffneten Datenbank weiter, aber ihr Passwort konnte nicht erneut gespeichert werden: Geben Sie es vor dem nächsten Start in den Einstellungen ein.</translation>
+    </message>
 </context>
 <context>
     <name>ModernSettingsDialog</name>
@@ -2528,6 +2544,10 @@ Alle Unteraufgaben werden automatisch in das neue Projekt verschoben.</translati
     <message>
         <source>The database %1 could not be created in %2. Is the folder writable?</source>
         <translation>Die Datenbank %1 konnte in %2 nicht angelegt werden. Ist der Ordner beschreibbar?</translation>
+    </message>
+    <message>
+        <source>The settings could not be written, so %1 is not selected. Plumdeck goes on with the database it has open.</source>
+        <translation>Die Einstellungen konnten nicht gespeichert werden, daher ist %1 nicht ausgewählt. Plumdeck arbeitet mit der geöffneten Datenbank weiter.</translation>
     </message>
 </context>
 <context>
@@ -3034,6 +3054,22 @@ Ihre Google Tasks wurden der Bibliothek hinzugefügt.</translation>
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not imported: it declares entities in its document type, which no map file does.</source>
+        <translation>„%1“ wurde nicht importiert: Die Datei deklariert Entitäten in ihrer Dokumenttypdefinition, was keine Mindmap-Datei tut.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not imported: it is no map file this program reads, or it is damaged.</source>
+        <translation>„%1“ wurde nicht importiert: Die Datei ist keine Mindmap-Datei, die dieses Programm lesen kann, oder sie ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>The tasks could not be stored. Nothing was imported.</source>
+        <translation>Die Aufgaben konnten nicht gespeichert werden. Es wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not imported: it is no OmniFocus CSV export.</source>
+        <translation>„%1“ wurde nicht importiert: Die Datei ist kein CSV-Export aus OmniFocus.</translation>
     </message>
 </context>
 <context>

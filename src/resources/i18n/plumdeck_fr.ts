@@ -437,6 +437,14 @@
         <source>&quot;%1&quot; could not be written: %2. Choose another folder.</source>
         <translation>«&#xa0;%1&#xa0;» n&apos;a pas pu être écrit&#xa0;: %2. Choisissez un autre dossier.</translation>
     </message>
+    <message>
+        <source>The list could not be added.</source>
+        <translation>La liste n&apos;a pas pu être ajoutée.</translation>
+    </message>
+    <message>
+        <source>The database refused one of its tasks, so none of them was stored.</source>
+        <translation>La base de données a refusé l&apos;une de ses tâches, aucune n&apos;a donc été enregistrée.</translation>
+    </message>
 </context>
 <context>
     <name>AIActionMapWidget</name>
@@ -1526,6 +1534,10 @@ Nous ne pouvons pas répondre aux avis de l&apos;AppStore. Pour signaler un bogu
         <source>Database Not Created</source>
         <translation>Base de données non créée</translation>
     </message>
+    <message>
+        <source>Database Not Selected</source>
+        <translation>Base de données non sélectionnée</translation>
+    </message>
 </context>
 <context>
     <name>ItemContextPill</name>
@@ -2306,6 +2318,10 @@ Toutes les sous-tâches seront déplacées automatiquement dans le nouveau proje
         <source>Listening on port %1, not announced: DNS-SD error %2</source>
         <translation>À l&apos;écoute sur le port %1, non annoncé&#xa0;: erreur DNS-SD %2</translation>
     </message>
+    <message>
+        <source>The selected database could not be opened. Plumdeck goes on with the database it had open, but its password could not be stored again: enter it in the settings before the next start.</source>
+        <translation>La base de données sélectionnée n&apos;a pas pu être ouverte. Plumdeck continue avec la base de données déjà ouverte, mais son mot de passe n&apos;a pas pu être enregistré à nouveau : saisissez-le dans les paramètres avant le prochain démarrage.</translation>
+    </message>
 </context>
 <context>
     <name>ModernSettingsDialog</name>
@@ -2528,6 +2544,10 @@ Toutes les sous-tâches seront déplacées automatiquement dans le nouveau proje
     <message>
         <source>The database %1 could not be created in %2. Is the folder writable?</source>
         <translation>La base de données %1 n&apos;a pas pu être créée dans %2. Le dossier est-il accessible en écriture&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The settings could not be written, so %1 is not selected. Plumdeck goes on with the database it has open.</source>
+        <translation>Les paramètres n&apos;ont pas pu être enregistrés, %1 n&apos;est donc pas sélectionnée. Plumdeck continue avec la base de données ouverte.</translation>
     </message>
 </context>
 <context>
@@ -3034,6 +3054,22 @@ Vos tâches Google ont été ajoutées à la bibliothèque.</translation>
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not imported: it declares entities in its document type, which no map file does.</source>
+        <translation>« %1 » n&apos;a pas été importé : il déclare des entités dans sa définition de type de document, ce que ne fait aucun fichier de carte mentale.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not imported: it is no map file this program reads, or it is damaged.</source>
+        <translation>« %1 » n&apos;a pas été importé : ce n&apos;est pas un fichier de carte mentale que ce programme sait lire, ou il est endommagé.</translation>
+    </message>
+    <message>
+        <source>The tasks could not be stored. Nothing was imported.</source>
+        <translation>Les tâches n&apos;ont pas pu être enregistrées. Rien n&apos;a été importé.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not imported: it is no OmniFocus CSV export.</source>
+        <translation>« %1 » n&apos;a pas été importé : ce n&apos;est pas un export CSV d&apos;OmniFocus.</translation>
     </message>
 </context>
 <context>

@@ -44,8 +44,7 @@ SettingsOptionButtonRow {
         segmentTitle: qsTr("Select...")
         segmentSelected: true
         onTriggered: {
-            settingsMenuOption.failure = ""
-            QtPreferencesHandler.selectDatabaseFile()
+            settingsMenuOption.failure = QtPreferencesHandler.selectDatabaseFile() || ""
             settingsMenuOption.actionFinished()
         }
     }
