@@ -315,18 +315,6 @@ QVector<TreeRowPainter::Piece> TreeRowPainter::pieces() const
         const qreal tw = textWidth(timeSize, v.completedText);
         out.append(textPiece(CompletedLabel, w - 44 * s - tw, 1 * s, tw, qCeil(timeHeight), v.completedText, {}));
     }
-    if (!v.repeatText.isEmpty()) {
-        const qreal tw = textWidth(timeSize, v.repeatText);
-        const qreal labelX = w - 4 * s - tw;
-        const bool labelShown = m_contextPillsRight < 0 || m_contextPillsRight <= labelX - 20 * s;
-        if (labelShown)
-            out.append(textPiece(RepeatLabel, labelX, h - 3 * s - timeHeight, tw, qCeil(timeHeight), v.repeatText, {}));
-        const qreal iconRight = labelShown ? labelX - 2 * s : w - 4 * s;
-        if (v.repeatIcon >= 1 && v.repeatIcon <= 3)
-            out.append({ RepeatIcon, QRectF(iconRight - 16 * s, h - 1 * s - 16 * s, 16 * s, 16 * s), QString(),
-                         v.repeatIcon, {} });
-    }
-
     // Project and date pills under the title, 7 right of the priority meter.
     qreal left = 54 * s;
     // They hang 1 above the title's bottom, which leaves them 15 (17 on touch screens) at the bottom.
@@ -342,6 +330,20 @@ QVector<TreeRowPainter::Piece> TreeRowPainter::pieces() const
     pill(v.reviewPill, v.reviewOverdue ? QColor(QStringLiteral("#30b52d30")) : kPillGrey);
     pill(v.startPill, v.startOverdue ? QColor(QStringLiteral("#306fc666")) : kPillGrey);
     pill(v.duePill, v.dueOverdue ? QColor(QStringLiteral("#30b52d30")) : kPillGrey);
+
+    if (!v.repeatText.isEmpty()) {
+        const qreal tw = textWidth(timeSize, v.repeatText);
+        const qreal labelX = w - 4 * s - tw;
+        // The label gives way to the pills under the title, the row's own and the context pills after them.
+        const qreal pillsRight = qMax(left - 4 * s, m_contextPillsRight);
+        const bool labelShown = pillsRight <= labelX - 20 * s;
+        if (labelShown)
+            out.append(textPiece(RepeatLabel, labelX, h - 3 * s - timeHeight, tw, qCeil(timeHeight), v.repeatText, {}));
+        const qreal iconRight = labelShown ? labelX - 2 * s : w - 4 * s;
+        if (v.repeatIcon >= 1 && v.repeatIcon <= 3)
+            out.append({ RepeatIcon, QRectF(iconRight - 16 * s, h - 1 * s - 16 * s, 16 * s, 16 * s), QString(),
+                         v.repeatIcon, {} });
+    }
 
     // The flag, centred at the top of the 44 wide area at the top right.
     out.append({ Flag, QRectF(w - 44 * s + centredTop(44 * s, 18 * s), 0, 18 * s, 30 * s), QString(), v.flagged ? 1 : 0, {} });

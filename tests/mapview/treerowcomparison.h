@@ -51,6 +51,12 @@ public:
                              { "itemReviewDTSIsOverdue", true },    { "itemStartDTS", "2/1/25" },
                              { "itemStartDTSIsOverdue", true },     { "itemEndDTS", "3/9/25" },
                              { "itemPriority", 1 },                 { "itemDuration", "1d 02:00h" } };
+        QTest::newRow("pills meeting a repeat rule")
+            << 1.0 << whole
+            << QVariantMap { { "itemProjectName", "Renovation of the house" }, { "itemReviewDTS", "12/24/2026 10:48 AM" },
+                             { "itemStartDTS", "11/24/2026" },              { "itemEndDTS", "1/9/2027" },
+                             { "itemRepeatReviewDTS", "Every month on the 15th" }, { "itemRepeatReviewIcon", 2 },
+                             { "itemPriority", 2 } };
         QTest::newRow("s2") << 2.0 << whole
                             << QVariantMap { { "itemProjectName", "Home" }, { "itemEndDTS", "3/9/25" },
                                              { "itemRepeatReviewDTS", "Every day" }, { "itemRepeatReviewIcon", 1 },

@@ -1,6 +1,7 @@
 #include "testenvironment.h"
 
 #include "treerowcomparison.h"
+#include "treerowpainter.h"
 #include "xahelper.h"
 
 #include <QTest>
@@ -40,6 +41,50 @@ private slots:
         QVERIFY(preview);
         QTRY_VERIFY(preview->property("text").toString().startsWith(QLatin1String("Renew the passport Renew")));
         QVERIFY(preview->property("text").toString().size() <= XAHelper::kShownTextChars + 1);
+    }
+
+    // The repeat rule at the bottom right gives way to the pills under the title, the row's own and
+    // the context pills after them; its icon stays.
+    void repeatRuleGivesWayToThePills_data()
+    {
+        QTest::addColumn<QVariantMap>("values");
+        QTest::addColumn<qreal>("contextPillsRight");
+        QTest::addColumn<bool>("labelShown");
+        const QVariantMap rule { { "itemRepeatReviewDTS", "Every month on the 15th" }, { "itemRepeatReviewIcon", 2 } };
+        QVariantMap shortPills = rule;
+        shortPills.insert("itemProjectName", "Home");
+        QVariantMap longPills = rule;
+        longPills.insert("itemProjectName", "Renovation of the house");
+        longPills.insert("itemReviewDTS", "12/24/2026 10:48 AM");
+        longPills.insert("itemStartDTS", "11/24/2026");
+        QTest::newRow("no pills") << rule << -1.0 << true;
+        QTest::newRow("short pills") << shortPills << -1.0 << true;
+        QTest::newRow("the row's pills reach it") << longPills << -1.0 << false;
+        QTest::newRow("context pills reach it") << shortPills << 400.0 << false;
+    }
+    void repeatRuleGivesWayToThePills()
+    {
+        QFETCH(QVariantMap, values);
+        QFETCH(qreal, contextPillsRight);
+        QFETCH(bool, labelShown);
+        PictureWindow scene;
+        scene.start(Qt::white);
+        QString error;
+        std::unique_ptr<QQuickItem> row = makeTreeTaskRow(scene.engine.get(), scene.map.get(),
+                                                          scene.window->contentItem(), QPointF(0, 0), 1, 0, &error);
+        QVERIFY2(row, qPrintable(error));
+        row->setWidth(460);
+        for (auto it = values.constBegin(); it != values.constEnd(); ++it)
+            QVERIFY2(row->setProperty(qPrintable(it.key()), it.value()), qPrintable(it.key()));
+        auto *painter = row->findChild<TreeRowPainter *>(QStringLiteral("taskLinePainter"));
+        QVERIFY(painter);
+        painter->setContextPillsRight(contextPillsRight);
+        QCOMPARE(!painter->pieceRect(TreeRowPainter::RepeatLabel).isEmpty(), labelShown);
+        QVERIFY(!painter->pieceRect(TreeRowPainter::RepeatIcon).isEmpty());
+        // Nothing the row draws lies over another: the label, where shown, and the icon clear the pills.
+        const QRectF label = painter->pieceRect(TreeRowPainter::RepeatLabel);
+        for (const QVariant &pill : painter->pieceRects(TreeRowPainter::Pill))
+            QVERIFY2(!pill.toRectF().intersects(label), qPrintable(QTest::toString(pill.toRectF())));
     }
 
 private:

@@ -552,8 +552,8 @@ TreeRowItem {
                         }
 
                         // The completion time of a completed task at the top right; the repeat rule or date
-                        // with its icon at the bottom right. The repeat label gives way to context pills that
-                        // run up to it; the icon stays.
+                        // with its icon at the bottom right. The repeat label gives way to the pills under the
+                        // title (the row's own and the context pills) that run up to it; the icon stays.
                         Loader {
                             objectName: "labelsLoader"
                             anchors.fill: parent
@@ -587,8 +587,8 @@ TreeRowItem {
                                     font: XATheme.lightFont(itemView.layoutTimeFontSize)
                                     renderType: itemView._globalFontRenderType
                                     visible: itemView.itemRepeatReviewDTS !== ""
-                                             && (!contextPillRect.visible
-                                                 || contextPillRect.x + contextPillRect.implicitWidth <= x - 20 * taskLine.s)
+                                             && Math.max(54 * taskLine.s + painter.infoPillsWidth, painter.contextPillsRight)
+                                                <= x - 20 * taskLine.s
                                 }
                                 Image {
                                     objectName: "itemRepeatReviewIcon"
