@@ -17,8 +17,16 @@
 namespace {
 
 // The model's columns of a row's task and project.
-constexpr int kUIDColumn = 2;
-constexpr int kProjectColumn = 3;
+int uidColumn()
+{
+    static const int column = ActionModel::getColumnForFieldName(QStringLiteral("uid"));
+    return column;
+}
+int projectColumn()
+{
+    static const int column = ActionModel::getColumnForFieldName(QStringLiteral("aiprojects_uid"));
+    return column;
+}
 
 // A whole list of uids as one bound value, a JSON array that the database unpacks: Qt hands "?"
 // placeholders to SQLite as named ones, whose lookup grows with the square of their number, so a
@@ -95,15 +103,16 @@ void ScopeNameLists::rowsChanged(const QModelIndex &topLeft, const QModelIndex &
     if (!m_rowsValid)
         return;
     const QAbstractItemModel *model = topLeft.model();
-    const bool keysShown = topLeft.column() <= kProjectColumn && bottomRight.column() >= kUIDColumn;
+    const bool keysShown = topLeft.column() <= qMax(uidColumn(), projectColumn())
+                           && bottomRight.column() >= qMin(uidColumn(), projectColumn());
     if (!keysShown || !model)
         return;
     for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
         const QModelIndex index = model->index(row, 0, topLeft.parent());
         const auto known = m_rows.constFind(index.internalPointer());
         if (known == m_rows.constEnd()
-            || known->uid != index.siblingAtColumn(kUIDColumn).data(Qt::DisplayRole).toString()
-            || known->project != index.siblingAtColumn(kProjectColumn).data(Qt::DisplayRole).toString()) {
+            || known->uid != index.siblingAtColumn(uidColumn()).data(Qt::DisplayRole).toString()
+            || known->project != index.siblingAtColumn(projectColumn()).data(Qt::DisplayRole).toString()) {
             m_rowsValid = false;
             invalidate(true, true);
             return;
@@ -128,8 +137,8 @@ void ScopeNameLists::rememberRows(ActionModel *model)
     };
     const auto children = [model](const QModelIndex &parent) { return TreeWalk::rowsOf(*model, parent); };
     TreeWalk::below(QModelIndex(), children, [&](const QModelIndex &index) {
-        RowKeys keys { index.siblingAtColumn(kUIDColumn).data(Qt::DisplayRole).toString(),
-                       index.siblingAtColumn(kProjectColumn).data(Qt::DisplayRole).toString() };
+        RowKeys keys { index.siblingAtColumn(uidColumn()).data(Qt::DisplayRole).toString(),
+                       index.siblingAtColumn(projectColumn()).data(Qt::DisplayRole).toString() };
         keep(m_taskUIDs, tasks, keys.uid);
         keep(m_projectUIDs, projects, keys.project);
         m_rows.insert(index.internalPointer(), std::move(keys));
