@@ -1,8 +1,14 @@
-// Start-up: from starting the program's process to its main window shown, on an empty database and
-// on libraries of 10 000 and 100 000 tasks, each iteration beside a bare Qt Quick window started the
-// same way (this program with --bare-window), so the ratio of the two is measured in one run on the
-// same machine load. The program runs as a returning user: its own home, settings that point at the
-// library and no first-run overlay.
+// Start-up: from starting the program's process to its main window shown, and on to the start of its
+// first whole second without CPU time (all its threads, read from /proc/<pid>/stat), on an empty
+// database and on libraries of 10 000 and 100 000 tasks, each iteration beside a bare Qt Quick window
+// started the same way (this program with --bare-window), so the ratio of the two is measured in one
+// run on the same machine load. The program runs as a returning user: its own home, settings that
+// point at the library and no first-run overlay.
+//   BM_StartupToMainWindow/<tasks>
+//       (time)      wall time to "main window shown"; bare_ms the bare window's, ratio of the two
+//       idle_ms     wall time from the start to the first second without a CPU tick; bare_idle_ms
+//                   the bare window's, idle_ratio of the two
+// Run: bench_startup (about two minutes; QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software)
 
 #include "benchlibrary.h"
 #include "benchsupport.h"
@@ -14,6 +20,7 @@
 #include <QQmlApplicationEngine>
 #include <QSettings>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -26,7 +33,10 @@ namespace {
 using namespace BenchSupport;
 
 const char kShown[] = "main window shown";
-constexpr double kGoal = 5.0;
+constexpr double kGoal = 3.0;
+constexpr double kIdleGoal = 5.0;
+// A start that has not gone quiet by then is reported at this bound.
+constexpr qint64 kIdleBoundMs = 30000;
 
 // The bare window: the least a Qt Quick program does to show a window of the same size.
 int runBareWindow(int argc, char **argv)
@@ -75,8 +85,29 @@ QString homeFor(int tasks)
     return home;
 }
 
-// Seconds from starting the process to its line that the window is up; the process is ended after.
-double secondsToShown(const QString &program, const QStringList &arguments, const QString &home)
+// CPU ticks of the process so far, its threads' user and system time; -1 once it is gone.
+long long cpuTicks(qint64 pid)
+{
+    QFile file(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray line = file.readAll();
+    // The name in parentheses may hold blanks: the fields are counted after it.
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 13)
+        return -1;
+    return fields.at(11).toLongLong() + fields.at(12).toLongLong();
+}
+
+struct Start
+{
+    double shown = 0;
+    double idle = 0;
+};
+
+// Seconds from starting the process to its line that the window is up, and to the start of its
+// first whole second without a CPU tick; the process is ended after.
+Start secondsToShownAndIdle(const QString &program, const QStringList &arguments, const QString &home)
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -104,10 +135,30 @@ double secondsToShown(const QString &program, const QStringList &arguments, cons
         }
         output += process.readAll();
     }
-    const double seconds = double(clock.nsecsElapsed()) * 1e-9;
+    Start start;
+    start.shown = double(clock.nsecsElapsed()) * 1e-9;
+    // Polled a few times per tick (10 ms): the last change is when the process last used the CPU.
+    const qint64 pid = process.processId();
+    long long ticks = cpuTicks(pid);
+    qint64 lastChangeNs = clock.nsecsElapsed();
+    while (clock.nsecsElapsed() - lastChangeNs < 1000000000LL && clock.elapsed() < kIdleBoundMs) {
+        // Waits and keeps the pipe drained.
+        process.waitForReadyRead(5);
+        process.readAll();
+        const long long now = cpuTicks(pid);
+        if (now < 0) {
+            std::fprintf(stderr, "%s ended before it was idle\n", qPrintable(program));
+            std::abort();
+        }
+        if (now != ticks) {
+            ticks = now;
+            lastChangeNs = clock.nsecsElapsed();
+        }
+    }
+    start.idle = double(std::min<qint64>(lastChangeNs, kIdleBoundMs * 1000000LL)) * 1e-9;
     process.kill();
     process.waitForFinished(10000);
-    return seconds;
+    return start;
 }
 
 // The bare window's own home, so both programs start with the same (empty, then filled) caches.
@@ -126,21 +177,27 @@ void BM_StartupToMainWindow(benchmark::State &state)
     const QString self = QCoreApplication::applicationFilePath();
     // A returning user's start: one start of each beforehand fills the caches a fresh home lacks
     // (compiled shaders and the like), which would otherwise weigh on one side only.
-    secondsToShown(self, { QStringLiteral("--bare-window") }, bareAt);
-    secondsToShown(QStringLiteral(PLUMDECK_PROGRAM), {}, home);
-    double bare = 0;
-    double program = 0;
+    secondsToShownAndIdle(self, { QStringLiteral("--bare-window") }, bareAt);
+    secondsToShownAndIdle(QStringLiteral(PLUMDECK_PROGRAM), {}, home);
+    Start bare;
+    Start program;
     for (auto _ : state) {
-        const double bareSeconds = secondsToShown(self, { QStringLiteral("--bare-window") }, bareAt);
-        const double programSeconds = secondsToShown(QStringLiteral(PLUMDECK_PROGRAM), {}, home);
-        state.SetIterationTime(programSeconds);
-        bare += bareSeconds;
-        program += programSeconds;
+        const Start bareStart = secondsToShownAndIdle(self, { QStringLiteral("--bare-window") }, bareAt);
+        const Start programStart = secondsToShownAndIdle(QStringLiteral(PLUMDECK_PROGRAM), {}, home);
+        state.SetIterationTime(programStart.shown);
+        bare.shown += bareStart.shown;
+        bare.idle += bareStart.idle;
+        program.shown += programStart.shown;
+        program.idle += programStart.idle;
     }
     const double n = double(state.iterations());
-    state.counters["bare_ms"] = bare / n * 1000;
-    state.counters["ratio"] = program / bare;
+    state.counters["bare_ms"] = bare.shown / n * 1000;
+    state.counters["ratio"] = program.shown / bare.shown;
     state.counters["goal"] = kGoal;
+    state.counters["idle_ms"] = program.idle / n * 1000;
+    state.counters["bare_idle_ms"] = bare.idle / n * 1000;
+    state.counters["idle_ratio"] = program.idle / bare.idle;
+    state.counters["idle_goal"] = kIdleGoal;
 }
 
 BENCHMARK(BM_StartupToMainWindow)->Arg(0)->Arg(10000)->Arg(100000)->UseManualTime()->Iterations(8)

@@ -40,6 +40,7 @@
 #include "xasendmessage.h"
 #include "xasettingdefaults.h"
 #include "xastartup.h"
+#include "xastartupcounts.h"
 #include "xatutorialmanager.h"
 #include "xaupdatemanager.h"
 #include "xawinsupport.h"
@@ -450,20 +451,44 @@ void MainWindowQMLIntegrated::countLibraryAfterFirstFrame()
         if (!self || *done)
             return;
         *done = true;
-        if (self->m_winSupport)
-            self->m_winSupport->releaseRegistration();
-        // The root's dialogs, where it has them made late.
-        if (QObject *root = self->m_rootObject.data();
-            root && root->metaObject()->indexOfMethod("makeDialogs()") >= 0)
-            QMetaObject::invokeMethod(root, "makeDialogs");
-        AIActionMapWidget *map = mapWidgetOf(self->m_actionDockWidget);
-        if (!map)
-            return;
-        for (ProjectListModel *model : { map->focusModel(), map->projectModel(), map->contextModel() }) {
-            if (model)
-                model->recountDeferred();
+        // One step per turn of the event loop: the window answers between them.
+        QList<std::function<void()>> steps;
+        steps.append([self]() {
+            if (self && self->m_winSupport)
+                self->m_winSupport->releaseRegistration();
+        });
+        // The root's dialogs, where it has them made late: each in a turn of its own, then the
+        // root is told they are wanted.
+        const auto makesDialogsLate = [self]() {
+            QObject *root = self ? self->m_rootObject.data() : nullptr;
+            return root && root->metaObject()->indexOfMethod("makeDialogs()") >= 0 ? root : nullptr;
+        };
+        for (const char *loader : { "messageDialogLoader_", "textInputDialogLoader_", "ratingInputDialogLoader_" }) {
+            steps.append([self, makesDialogsLate, loader]() {
+                if (makesDialogsLate()) {
+                    if (QObject *dialog = self->findInRoot(QLatin1String(loader)))
+                        dialog->setProperty("active", true);
+                }
+            });
         }
-        map->updateInboxCounter();
+        steps.append([makesDialogsLate]() {
+            if (QObject *root = makesDialogsLate())
+                QMetaObject::invokeMethod(root, "makeDialogs");
+        });
+        steps.append([self]() {
+            QPointer<AIActionMapWidget> map = self ? mapWidgetOf(self->m_actionDockWidget) : nullptr;
+            if (!map)
+                return;
+            XAStartupCounts::start({ map->focusModel(), map->projectModel(), map->contextModel() }, self.data(),
+                                   [self, map]() {
+                                       if (!self || !map)
+                                           return;
+                                       map->updateInboxCounter();
+                                       // The badge may show the Inbox's count, which waited for these.
+                                       self->updateAppBadge();
+                                   });
+        });
+        XAStartup::runInSlices(self.data(), steps);
     };
     auto *window = qobject_cast<QQuickWindow *>(m_rootObject.data());
     // A window that is never drawn (hidden, or no frame within a second) gets its counts all the same.
@@ -504,13 +529,26 @@ void MainWindowQMLIntegrated::delayedStartupOptions()
         QTimer::singleShot(1000, this, start);
         return;
     }
-    invokeOnMapLayoutItem("preloadInspector");
-    // The quick add window is not on screen at the start: it is built once the main window is up.
-    quickAddWindow();
-    updateAppBadge();
-    if (m_firstRun && m_actionDockWidget)
-        m_actionDockWidget->showStartHerePicker();
-    qCDebug(lcApp) << "void MainWindowQMLIntegrated::delayedStartupOptions().";
+    QPointer<MainWindowQMLIntegrated> self(this);
+    // The quick add window clears its drafts from the database: that write would wait for the
+    // library's counts being read.
+    if (XAStartupCounts::reading()) {
+        XAStartupCounts::afterReading(this, [self]() { self->delayedStartupOptions(); });
+        return;
+    }
+    // One step per turn of the event loop: the window answers between them.
+    XAStartup::runInSlices(this, {
+        [self]() { self->invokeOnMapLayoutItem("preloadInspector"); },
+        // The quick add window is not on screen at the start: it is built once the main window is
+        // up. Its view is made in one piece.
+        [self]() { self->quickAddWindow(); },
+        [self]() {
+            self->updateAppBadge();
+            if (self->m_firstRun && self->m_actionDockWidget)
+                self->m_actionDockWidget->showStartHerePicker();
+            qCDebug(lcApp) << "void MainWindowQMLIntegrated::delayedStartupOptions().";
+        },
+    });
 }
 
 void MainWindowQMLIntegrated::delayedStartupOptionsPhase2()

@@ -461,6 +461,7 @@ private:
     void recountAfterReplay(const QStringList &tasks, const QStringList &projectsBefore, bool completion);
     void stepHistory(bool forward);
     void updateAppBadgeNow();
+    void countAppBadge();
     void openLocalFileWithSystem(const QString &path);
     QStringList attachmentUIDsOfSelection();
     int saveAttachmentsOfSelectionTo(const QString &dir, int *failures);

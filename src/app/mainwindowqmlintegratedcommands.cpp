@@ -1641,6 +1641,13 @@ void MainWindowQMLIntegrated::updateAppBadgeNow()
     if (QOperatingSystemVersion::currentType() == QOperatingSystemVersion::Windows
         && QOperatingSystemVersion::current() < QOperatingSystemVersion::Windows7)
         return;
+    // In a turn of its own: the first reading of each (the whole library at the start) takes a
+    // frame or more.
+    QTimer::singleShot(0, this, [this]() { countAppBadge(); });
+}
+
+void MainWindowQMLIntegrated::countAppBadge()
+{
     const int badgeType = QSettings().value(QStringLiteral("appIconBadge"), 1).toInt();
     int count = 0;
     ActionModel *model = currentModel();

@@ -53,6 +53,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QThread>
+#include <QTimer>
 #include <QTranslator>
 #include <QFileInfo>
 #include <QLibraryInfo>
@@ -531,6 +532,18 @@ void XAStartup::createEngine()
     context->setContextProperty(QStringLiteral("__height"), rect.height());
     context->setContextProperty(QStringLiteral("__xaGlobalsHandler"), globalXAGlobalsHandler());
     context->setContextProperty(QStringLiteral("qtPixelScaleFactor"), uiScaleFactor());
+}
+
+void XAStartup::runInSlices(QObject *context, QList<std::function<void()>> steps)
+{
+    if (steps.isEmpty() || !context)
+        return;
+    QTimer::singleShot(0, context, [context, steps]() mutable {
+        const std::function<void()> step = steps.takeFirst();
+        if (step)
+            step();
+        runInSlices(context, std::move(steps));
+    });
 }
 
 void XAStartup::setNativeAskFunction(XAQMLHelper::NativeDialogFunction function)

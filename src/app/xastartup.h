@@ -61,6 +61,10 @@ public:
     static void registerThemeSingleton();
     static void registerQmlTypes();
 
+    // Runs the steps one per turn of the event loop, so input and frames come between them; none
+    // runs once the context is gone.
+    static void runInSlices(QObject *context, QList<std::function<void()>> steps);
+
     // How the start-up asks the user before the main window exists (a native message box);
     // tests replace it.
     static void setNativeAskFunction(XAQMLHelper::NativeDialogFunction function);

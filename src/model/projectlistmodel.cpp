@@ -406,6 +406,7 @@ void ProjectListModel::loadFromDatabase()
     m_deletedCount.clear();
     m_countsPending = m_deferCounts;
     m_deferCounts = false;
+    ++m_countsGeneration;
     switch (m_modelType) {
     case FocusModel:
         loadSharedProjects();
@@ -554,30 +555,45 @@ void ProjectListModel::loadSharedProjects()
 
 ProjectListModel::Counts ProjectListModel::loadProjectCounts() const
 {
+    return loadCounts(projectCountsStatement());
+}
+
+QString ProjectListModel::projectCountsStatement()
+{
     // Grouped by an expression: SQLite then reads the table once in order and sorts, instead of
     // visiting it row by row along the project index.
-    return loadCounts(QStringLiteral("select coalesce(ai.aiprojects_uid, ''), count(distinct ai.uid) from aiitems ai "
-                                     "where (ai.deleted_flag=0 or ai.deleted_flag is null) and ai.completed_dt is null and ")
-                      + protectionFilter(QStringLiteral("ai")) + QStringLiteral(" group by coalesce(ai.aiprojects_uid, '')"));
+    return QStringLiteral("select coalesce(ai.aiprojects_uid, ''), count(distinct ai.uid) from aiitems ai "
+                          "where (ai.deleted_flag=0 or ai.deleted_flag is null) and ai.completed_dt is null and ")
+        + protectionFilter(QStringLiteral("ai")) + QStringLiteral(" group by coalesce(ai.aiprojects_uid, '')");
 }
 
 ProjectListModel::Counts ProjectListModel::loadContextCounts() const
 {
+    return loadCounts(contextCountsStatement());
+}
+
+QString ProjectListModel::contextCountsStatement()
+{
     // The open tasks are gathered once and the assignments matched against them, rather than one
     // task look-up per assignment.
-    return loadCounts(QStringLiteral("select ac.contextuid, count(distinct ac.itemuid) from aiitemcontext ac "
-                                     "where (ac.deleted_flag=0 or ac.deleted_flag is null) and ac.itemuid in "
-                                     "(select ai.uid from aiitems ai where (ai.deleted_flag=0 or ai.deleted_flag is null) "
-                                     "and ai.completed_dt is null and ")
-                      + protectionFilter(QStringLiteral("ai")) + QStringLiteral(") group by ac.contextuid"));
+    return QStringLiteral("select ac.contextuid, count(distinct ac.itemuid) from aiitemcontext ac "
+                          "where (ac.deleted_flag=0 or ac.deleted_flag is null) and ac.itemuid in "
+                          "(select ai.uid from aiitems ai where (ai.deleted_flag=0 or ai.deleted_flag is null) "
+                          "and ai.completed_dt is null and ")
+        + protectionFilter(QStringLiteral("ai")) + QStringLiteral(") group by ac.contextuid");
 }
 
 ProjectListModel::Counts ProjectListModel::loadCounts(const QString &sql) const
 {
+    return readCounts(m_db, sql, m_authenticationLevel);
+}
+
+ProjectListModel::Counts ProjectListModel::readCounts(const QSqlDatabase &db, const QString &sql, int authenticationLevel)
+{
     Counts counts;
-    QSqlQuery query(m_db);
+    QSqlQuery query(db);
     query.setForwardOnly(true);
-    counts.ok = exec(query, sql, { m_authenticationLevel });
+    counts.ok = XADBHelper::execQuery(query, sql, { authenticationLevel });
     while (counts.ok && query.next())
         counts.perUID.insert(text(query.value(0)), query.value(1).toString());
     return counts;
@@ -601,19 +617,26 @@ QHash<QString, QString> ProjectListModel::loadShareCodes() const
 
 void ProjectListModel::loadFixedCounts()
 {
-    QSqlQuery query(m_db);
-    const bool ok = exec(query,
-                         QStringLiteral("select count(distinct case when ai.completed_dt is not null and "
-                                        "(ai.deleted_flag=0 or ai.deleted_flag is null) then ai.uid end), "
-                                        "count(distinct case when (ai.deleted_flag=1 or ai.super_uid='GLOBAL DELETED' or "
-                                        "ai.aiprojects_uid='GLOBAL DELETED') and (ai.deleted_flag is null or "
-                                        "ai.deleted_flag <> 2) then ai.uid end) from aiitems ai where ")
-                             + protectionFilter(QStringLiteral("ai")),
-                         { m_authenticationLevel });
-    if (ok && query.next()) {
-        m_completedCount = query.value(0).toString();
-        m_deletedCount = query.value(1).toString();
-    }
+    readFixedCounts(m_db, m_authenticationLevel, &m_completedCount, &m_deletedCount);
+}
+
+bool ProjectListModel::readFixedCounts(const QSqlDatabase &db, int authenticationLevel, QString *completed, QString *deleted)
+{
+    QSqlQuery query(db);
+    const bool ok = XADBHelper::execQuery(
+        query,
+        QStringLiteral("select count(distinct case when ai.completed_dt is not null and "
+                       "(ai.deleted_flag=0 or ai.deleted_flag is null) then ai.uid end), "
+                       "count(distinct case when (ai.deleted_flag=1 or ai.super_uid='GLOBAL DELETED' or "
+                       "ai.aiprojects_uid='GLOBAL DELETED') and (ai.deleted_flag is null or "
+                       "ai.deleted_flag <> 2) then ai.uid end) from aiitems ai where ")
+            + protectionFilter(QStringLiteral("ai")),
+        { authenticationLevel });
+    if (!ok || !query.next())
+        return false;
+    *completed = query.value(0).toString();
+    *deleted = query.value(1).toString();
+    return true;
 }
 
 QString ProjectListModel::shareCode(const QString &accessType, const QString &informOnProgress)
@@ -807,6 +830,8 @@ void ProjectListModel::reloadRowFromDatabase(const QString &uid, LoadedTree &tre
     const QModelIndex index = indexForUID(uid);
     if (!index.isValid())
         return;
+    // The row's count is read again with it.
+    ++m_countsGeneration;
     QSqlQuery query(m_db);
     if (!exec(query, sql, { uid }))
         return;

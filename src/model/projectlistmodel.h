@@ -138,6 +138,22 @@ public:
     void deferCountsOfNextLoad() { m_deferCounts = true; }
     void recountDeferred();
     bool countsPending() const { return m_countsPending; }
+    // recountDeferred() in two halves, so a large library is counted off the model's thread: what
+    // to read, read on a connection of any thread, then shown here. Counts read before the model
+    // was loaded, recounted or counted a row again are not shown: it counts anew itself.
+    struct DeferredCounts
+    {
+        int modelType = 0;
+        int authenticationLevel = 0;
+        quint64 generation = 0;
+        QHash<QString, QString> perUID;
+        bool ok = false;
+        QString completed;
+        QString deleted;
+    };
+    DeferredCounts deferredCountsToRead() const { return { m_modelType, m_authenticationLevel, m_countsGeneration, {}, false, {}, {} }; }
+    static void readDeferredCounts(DeferredCounts &counts, const QSqlDatabase &db);
+    void applyDeferredCounts(const DeferredCounts &counts);
     QString sharedAccessTypeForUID(const QString &uid) const;
     int countSharedProjects() const;
     // Dashboard statistics; like the views they leave out tasks above the authentication level.
@@ -266,6 +282,12 @@ private:
     Counts loadContextCounts() const;
     // Reads (uid, count) rows of a grouped statement bound to the authentication level.
     Counts loadCounts(const QString &sql) const;
+    static Counts readCounts(const QSqlDatabase &db, const QString &sql, int authenticationLevel);
+    static QString projectCountsStatement();
+    static QString contextCountsStatement();
+    static bool readFixedCounts(const QSqlDatabase &db, int authenticationLevel, QString *completed, QString *deleted);
+    void showProjectCounts();
+    void showContextCounts();
     QHash<QString, QString> loadShareCodes() const;
     void loadFixedCounts();
     void buildRows();
@@ -284,7 +306,7 @@ private:
     bool exec(QSqlQuery &query, const QString &sql, const QVariantList &binds = QVariantList()) const;
     QStringList stringList(const QString &sql, const QVariantList &binds = QVariantList()) const;
     bool hasLiveChildren(const char *table, const QString &uid) const;
-    QString protectionFilter(const QString &alias) const;
+    static QString protectionFilter(const QString &alias);
     bool writeChanges(const QVector<Change> &changes);
     void dispatchChanges(const QVector<Change> &changes);
     // Runs sql (its last "?" the uid) once per uid inside the caller's transaction; one change per row.
@@ -340,6 +362,8 @@ private:
     QString m_deletedCount;
     bool m_deferCounts = false;
     bool m_countsPending = false;
+    // Changes whenever counts are loaded or written, so counts read elsewhere meanwhile are known stale.
+    quint64 m_countsGeneration = 0;
     bool m_loaded = false;
     bool m_loadedStale = false;
     int m_loadedProjectSortOrder = -1;

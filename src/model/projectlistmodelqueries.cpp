@@ -74,7 +74,7 @@ QStringList ProjectListModel::stringList(const QString &sql, const QVariantList 
     return nonEmptyTexts(m_db, sql, binds);
 }
 
-QString ProjectListModel::protectionFilter(const QString &alias) const
+QString ProjectListModel::protectionFilter(const QString &alias)
 {
     return protectionClause(alias);
 }
@@ -136,6 +136,7 @@ void ProjectListModel::updateCountForIndex(const QModelIndex &index)
     else
         count = countItemsForProject(uid, m_authenticationLevel);
     ProjectItem *item = nodeForIndex(index);
+    ++m_countsGeneration;
     item->setData(CountColumn, count);
     if (Entry *entry = loadedEntryForUID(type == QLatin1String("C") ? m_contexts : m_projects, uid))
         entry->columns[CountColumn] = count;
@@ -203,6 +204,12 @@ void ProjectListModel::recountItemsForAllProjects()
 {
     m_projectCounts = loadProjectCounts();
     loadFixedCounts();
+    showProjectCounts();
+}
+
+void ProjectListModel::showProjectCounts()
+{
+    ++m_countsGeneration;
     updateCountsInTree([this](ProjectItem *item) {
         const QString uid = text(item->data(UIDColumn));
         const QString type = text(item->data(TypeColumn));
@@ -220,6 +227,12 @@ void ProjectListModel::recountItemsForAllProjects()
 void ProjectListModel::recountItemsForAllContexts()
 {
     m_contextCounts = loadContextCounts();
+    showContextCounts();
+}
+
+void ProjectListModel::showContextCounts()
+{
+    ++m_countsGeneration;
     updateCountsInTree([this](ProjectItem *item) {
         if (item->data(TypeColumn).toString() != QLatin1String("C"))
             return;
@@ -230,10 +243,46 @@ void ProjectListModel::recountItemsForAllContexts()
     });
 }
 
+void ProjectListModel::readDeferredCounts(DeferredCounts &counts, const QSqlDatabase &db)
+{
+    const Counts read = readCounts(db, counts.modelType == ContextsModel ? contextCountsStatement() : projectCountsStatement(),
+                                   counts.authenticationLevel);
+    counts.ok = read.ok;
+    counts.perUID = read.perUID;
+    if (counts.ok && counts.modelType != ContextsModel)
+        counts.ok = readFixedCounts(db, counts.authenticationLevel, &counts.completed, &counts.deleted);
+}
+
+void ProjectListModel::applyDeferredCounts(const DeferredCounts &counts)
+{
+    // Counted meanwhile by a load of its own: nothing is left to show.
+    if (!m_countsPending)
+        return;
+    if (!counts.ok || counts.modelType != m_modelType || counts.authenticationLevel != m_authenticationLevel
+        || counts.generation != m_countsGeneration) {
+        recountDeferred();
+        return;
+    }
+    m_deferCounts = false;
+    m_countsPending = false;
+    if (m_modelType == ContextsModel) {
+        m_contextCounts.perUID = counts.perUID;
+        m_contextCounts.ok = true;
+        showContextCounts();
+        return;
+    }
+    m_projectCounts.perUID = counts.perUID;
+    m_projectCounts.ok = true;
+    m_completedCount = counts.completed;
+    m_deletedCount = counts.deleted;
+    showProjectCounts();
+}
+
 void ProjectListModel::recountItemsForAllArchives()
 {
     // The archives section holds only the completed and trash rows.
     loadFixedCounts();
+    ++m_countsGeneration;
     for (ProjectItem *row : { m_completedRow, m_deletedRow }) {
         if (!row)
             continue;
