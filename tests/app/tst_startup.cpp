@@ -139,6 +139,7 @@ private slots:
     void updateCheckDue();
     void updateCheckAtStartFollowsTheFrequency();
     void nativeQmlTypesAreRegistered();
+    void slicesLeaveTurnsBetweenThem();
 
     void databaseThatCannotBeOpenedIsExplained();
     void startupBringsUpTheMainWindow();
@@ -417,6 +418,32 @@ void TestStartup::nativeQmlTypesAreRegistered()
         QVERIFY2(object, qPrintable(type + ": " + component.errorString()));
         QVERIFY(object->inherits(entry.className));
     }
+}
+
+// The work after the first frame runs one step per turn of the event loop: what was posted during
+// a step (a frame, input) comes before the next one, and nothing runs once its owner is gone.
+void TestStartup::slicesLeaveTurnsBetweenThem()
+{
+    QStringList ran;
+    QObject owner;
+    XAStartup::runInSlices(&owner, { [&]() {
+                                        ran << "a";
+                                        QTimer::singleShot(0, &owner, [&]() { ran << "posted"; });
+                                    },
+                                     [&]() { ran << "b"; }, [&]() { ran << "c"; } });
+    QVERIFY(ran.isEmpty());
+    QTRY_COMPARE(ran, QStringList({ "a", "posted", "b", "c" }));
+
+    ran.clear();
+    auto *gone = new QObject;
+    XAStartup::runInSlices(gone, { [&]() {
+                                      ran << "a";
+                                      gone->deleteLater();
+                                  },
+                                   [&]() { ran << "b"; } });
+    QTRY_COMPARE(ran, QStringList({ "a" }));
+    QTest::qWait(20);
+    QCOMPARE(ran, QStringList({ "a" }));
 }
 
 void TestStartup::databaseThatCannotBeOpenedIsExplained()

@@ -350,6 +350,67 @@ private slots:
         QCOMPARE(model->contextHasSubcontexts("cWork"), false);
     }
 
+    // The start reads a large library's counts on a connection of its own and shows them later.
+    // Counts read before the model changed its own are not shown: it counts anew, so every row
+    // ends as counting in place shows it.
+    void deferredCountsReadApart_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("meanwhile");
+        QTest::addColumn<bool>("countsAgain");
+        for (int type : { 1, 2 }) {
+            const char *name = type == 1 ? "projects" : "contexts";
+            QTest::addRow("%s, nothing", name) << type << "nothing" << false;
+            QTest::addRow("%s, a row counted again", name) << type << "row" << true;
+            QTest::addRow("%s, reloaded", name) << type << "reload" << false;
+            QTest::addRow("%s, level raised", name) << type << "level" << true;
+        }
+    }
+    void deferredCountsReadApart()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, meanwhile);
+        QFETCH(bool, countsAgain);
+        build();
+        ProjectListModel model(TestDatabase::master(), QString(), QString(), 1, 0, type, nullptr, false);
+        model.deferCountsOfNextLoad();
+        model.fullReloadFromDB();
+        QVERIFY(model.countsPending());
+        ProjectListModel::DeferredCounts counts = model.deferredCountsToRead();
+        {
+            QSqlDatabase apart = QSqlDatabase::cloneDatabase(TestDatabase::master(), "APART");
+            QVERIFY(apart.open());
+            ProjectListModel::readDeferredCounts(counts, apart);
+            apart.close();
+        }
+        QSqlDatabase::removeDatabase("APART");
+        QVERIFY(counts.ok);
+
+        // A task written after the read.
+        task("tNew", "pC");
+        assign("aNew", "tNew", "cHome");
+        const QString row = type == 1 ? "pC" : "cHome";
+        if (meanwhile == "row")
+            model.updateCountForIndex(model.indexForUID(row));
+        else if (meanwhile == "reload")
+            model.fullReloadFromDB();
+        else if (meanwhile == "level")
+            model.setAuthenticationLevel(3, false);
+        {
+            StatementRecorder recorder;
+            model.applyDeferredCounts(counts);
+            QCOMPARE(!recorder.statements.isEmpty(), countsAgain);
+        }
+        QVERIFY(!model.countsPending());
+        ProjectListModel inPlace(TestDatabase::master(), QString(), QString(), 1, meanwhile == "level" ? 3 : 0, type);
+        if (meanwhile == "nothing") {
+            // What the read saw, without the later task.
+            QVERIFY(rows(model) != rows(inPlace));
+            model.updateCountForIndex(model.indexForUID(row));
+        }
+        QCOMPARE(rows(model), rows(inPlace));
+    }
+
     void uidLists()
     {
         build();
