@@ -20,6 +20,7 @@
 #include "xaprivatecloudsynccontroller.h"
 #include "xaqmlhelper.h"
 #include "xastartup.h"
+#include "xastartupcounts.h"
 #include "xaupdatemanager.h"
 
 #include <QQuickWindow>
@@ -143,6 +144,7 @@ private slots:
 
     void databaseThatCannotBeOpenedIsExplained();
     void startupBringsUpTheMainWindow();
+    void libraryCountsReadApart();
     void wifiServerFollowsTheSetting();
     void wifiServerIsAnnounced();
     void closingTheFirstRunOverlayEndsTheFirstRun();
@@ -745,6 +747,51 @@ void TestStartup::startupBringsUpTheMainWindow()
         QVERIFY2(watch.started.value(name) > lastOfPhase1, qPrintable(name));
     }
     XAStartup::setNativeAskFunction(nullptr);
+}
+
+// The counts the start leaves out of the first frame are read in a thread of their own: each model
+// shows what counting in place shows, one gone meanwhile is skipped, and what waits for the read
+// runs once, after it.
+void TestStartup::libraryCountsReadApart()
+{
+    QVERIFY(XAStartupCounts::readableApart(XADBHelper::masterDatabase()));
+    const auto counts = [](const ProjectListModel &model) {
+        QStringList list;
+        for (int row = 0; row < model.rowCount(); ++row) {
+            const QModelIndex index = model.index(row, 0);
+            list << index.data(ProjectListModel::UIDRole).toString() + '=' + index.data(ProjectListModel::CountRole).toString();
+        }
+        return list;
+    };
+    QObject owner;
+    QList<ProjectListModel *> models;
+    for (int type : { ProjectListModel::ProjectsModel, ProjectListModel::ContextsModel, ProjectListModel::ProjectsModel }) {
+        auto *model = new ProjectListModel(XADBHelper::masterDatabase(), QString(), QString(), 1, 0, type, &owner, false);
+        model->deferCountsOfNextLoad();
+        model->fullReloadFromDB();
+        QVERIFY(model->countsPending());
+        models << model;
+    }
+    int done = 0;
+    QStringList order;
+    XAStartupCounts::start(models, &owner, [&]() {
+        ++done;
+        order << "done";
+    });
+    XAStartupCounts::afterReading(&owner, [&]() { order << "after reading"; });
+    delete models.takeLast();
+    QTRY_COMPARE(done, 1);
+    QTRY_COMPARE(order.size(), 2);
+    QTest::qWait(20);
+    QCOMPARE(done, 1);
+    QCOMPARE(order.size(), 2);
+    QVERIFY(!XAStartupCounts::reading());
+    for (ProjectListModel *model : models) {
+        QVERIFY(!model->countsPending());
+        const ProjectListModel inPlace(XADBHelper::masterDatabase(), QString(), QString(), 1, 0, model->modelType());
+        QCOMPARE(counts(*model), counts(inPlace));
+    }
+    QVERIFY(counts(*models.first()).contains("PSTARTUP1=1"));
 }
 
 void TestStartup::wifiServerFollowsTheSetting()
