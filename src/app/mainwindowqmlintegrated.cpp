@@ -529,23 +529,22 @@ void MainWindowQMLIntegrated::delayedStartupOptions()
         QTimer::singleShot(1000, this, start);
         return;
     }
-    QPointer<MainWindowQMLIntegrated> self(this);
     // The quick add window clears its drafts from the database: that write would wait for the
     // library's counts being read.
     if (XAStartupCounts::reading()) {
-        XAStartupCounts::afterReading(this, [self]() { self->delayedStartupOptions(); });
+        XAStartupCounts::afterReading(this, [this]() { delayedStartupOptions(); });
         return;
     }
     // One step per turn of the event loop: the window answers between them.
     XAStartup::runInSlices(this, {
-        [self]() { self->invokeOnMapLayoutItem("preloadInspector"); },
+        [this]() { invokeOnMapLayoutItem("preloadInspector"); },
         // The quick add window is not on screen at the start: it is built once the main window is
         // up. Its view is made in one piece.
-        [self]() { self->quickAddWindow(); },
-        [self]() {
-            self->updateAppBadge();
-            if (self->m_firstRun && self->m_actionDockWidget)
-                self->m_actionDockWidget->showStartHerePicker();
+        [this]() { quickAddWindow(); },
+        [this]() {
+            updateAppBadge();
+            if (m_firstRun && m_actionDockWidget)
+                m_actionDockWidget->showStartHerePicker();
             qCDebug(lcApp) << "void MainWindowQMLIntegrated::delayedStartupOptions().";
         },
     });
