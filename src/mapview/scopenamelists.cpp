@@ -1,5 +1,6 @@
 #include "scopenamelists.h"
 
+#include "actionitem.h"
 #include "actionmodel.h"
 #include "logcategories.h"
 #include "treewalk.h"
@@ -135,13 +136,16 @@ void ScopeNameLists::rememberRows(ActionModel *model)
             list << value;
         }
     };
-    const auto children = [model](const QModelIndex &parent) { return TreeWalk::rowsOf(*model, parent); };
-    TreeWalk::below(QModelIndex(), children, [&](const QModelIndex &index) {
-        RowKeys keys { index.siblingAtColumn(uidColumn()).data(Qt::DisplayRole).toString(),
-                       index.siblingAtColumn(projectColumn()).data(Qt::DisplayRole).toString() };
+    // The model's own rows, as its indexes point at them: a list of 100 000 rows is walked once per
+    // load, without an index and a variant per value.
+    const auto children = [](const ActionItem *row) { return row->children(); };
+    const ActionItem *root = model->itemForIndex(QModelIndex());
+    m_rows.reserve(model->rowCount());
+    TreeWalk::below(root, children, [&](const ActionItem *row) {
+        RowKeys keys { row->text(uidColumn()), row->text(projectColumn()) };
         keep(m_taskUIDs, tasks, keys.uid);
         keep(m_projectUIDs, projects, keys.project);
-        m_rows.insert(index.internalPointer(), std::move(keys));
+        m_rows.insert(row, std::move(keys));
         return true;
     });
     m_rowsValid = true;
