@@ -44,6 +44,7 @@
 #include <memory>
 #include <vector>
 
+#include <malloc.h>
 #include <unistd.h>
 
 static void registerArtwork()
@@ -121,6 +122,12 @@ constexpr int kSettle = 150;
 AIActionDockWidget *dock()
 {
     return globalMainWindowController()->findChild<AIActionDockWidget *>();
+}
+
+// The heap the program holds (what malloc hands out, less what it keeps free).
+double heapMegabytes()
+{
+    return double(mallinfo2().uordblks) / (1024.0 * 1024.0);
 }
 
 double residentMegabytes()
@@ -412,6 +419,8 @@ int scrollToEnd()
         if (listTop() <= top)
             return pages;
         ++pages;
+        if (qEnvironmentVariableIsSet("PLUMDECK_BENCH_TRACE") && pages % 200 == 0)
+            std::fprintf(stderr, "page %d rss %.1f heap %.1f\n", pages, residentMegabytes(), heapMegabytes());
     }
 }
 
@@ -420,14 +429,17 @@ void measureMemory()
     openEverything();
     runFor(2000);
     printFigure("rss_shown", residentMegabytes());
+    printFigure("heap_shown", heapMegabytes());
     printFigure("pages", scrollToEnd());
     runUntilIdle();
     printFigure("rss_end1", residentMegabytes());
+    printFigure("heap_end1", heapMegabytes());
     pressKey(Qt::Key_Home);
     runUntilIdle();
     scrollToEnd();
     runUntilIdle();
     printFigure("rss_end2", residentMegabytes());
+    printFigure("heap_end2", heapMegabytes());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -480,7 +492,7 @@ void BM_Memory(benchmark::State &state)
             return;
         state.SetIterationTime(0.001);
     }
-    for (const char *name : { "rss_shown", "rss_end1", "rss_end2", "pages" })
+    for (const char *name : { "rss_shown", "rss_end1", "rss_end2", "heap_shown", "heap_end1", "heap_end2", "pages" })
         state.counters[name] = f[name];
 }
 
