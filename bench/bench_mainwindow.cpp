@@ -21,6 +21,7 @@
 #include "aiactionmapwidget.h"
 #include "benchlibrary.h"
 #include "benchsupport.h"
+#include "controlpictures.h"
 #include "mainwindowqmlintegrated.h"
 #include "xahelper.h"
 #include "xastartup.h"
@@ -420,7 +421,8 @@ int scrollToEnd()
             return pages;
         ++pages;
         if (qEnvironmentVariableIsSet("PLUMDECK_BENCH_TRACE") && pages % 200 == 0)
-            std::fprintf(stderr, "page %d rss %.1f heap %.1f\n", pages, residentMegabytes(), heapMegabytes());
+            std::fprintf(stderr, "page %d rss %.1f heap %.1f pictures %d\n", pages, residentMegabytes(), heapMegabytes(),
+                         ControlPictures::pictureCount(mainWindow()));
     }
 }
 
