@@ -285,17 +285,18 @@ void measureIdleSpan()
 }
 
 // Events until the program is idle (a 200 ms span of wall time costs the main thread no more than
-// it costs left alone); the CPU it took until that span began.
+// it costs left alone); the CPU it took until that span began, less what the spans before cost the
+// program left alone.
 double runUntilIdle()
 {
     const double start = cpuSeconds();
     QElapsedTimer clock;
     clock.start();
-    for (;;) {
+    for (int spans = 0;; ++spans) {
         const double before = cpuSeconds();
         runFor(200);
         if (cpuSeconds() - before < s_idleSpan * 1.5 + 0.001)
-            return before - start;
+            return std::max(0.0, before - start - spans * s_idleSpan);
         if (clock.elapsed() > 60000) {
             std::fprintf(stderr, "the program did not come to rest\n");
             std::abort();
