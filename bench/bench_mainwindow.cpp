@@ -21,6 +21,7 @@
 #include "aiactionmapwidget.h"
 #include "benchlibrary.h"
 #include "benchsupport.h"
+#include "controlpictures.h"
 #include "mainwindowqmlintegrated.h"
 #include "xahelper.h"
 #include "xastartup.h"
@@ -28,13 +29,23 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QProcess>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QThread>
 #include <QWindow>
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <vector>
 
+#include <malloc.h>
 #include <unistd.h>
 
 static void registerArtwork()
@@ -48,6 +59,8 @@ namespace {
 using namespace BenchSupport;
 
 constexpr int kTasks = 100000;
+// The library of this process: kTasks, or the size a child was started with.
+int s_tasks = kTasks;
 
 struct Start
 {
@@ -71,7 +84,7 @@ QString makeHome()
         QSqlDatabase db = openLaidOutDatabase(QStringLiteral("LIBRARY"), file);
         sqlite3 *handle = sqliteHandle(db);
         exec(handle, "insert into aiconfig (ckey, value) values ('database.tables.version', '7')");
-        fillLibrary(handle, kTasks, QDateTime::currentDateTime());
+        fillLibrary(handle, s_tasks, QDateTime::currentDateTime());
         exec(handle, "begin");
         exec(handle, "insert into aiprojects (uid, name, colorder, deleted_flag) values ('PTEN', 'Ten rows', 1, 0), "
                      "('PMOVEA', 'Moved here', 2, 0), ('PMOVEB', 'Moved there', 3, 0)");
@@ -110,6 +123,12 @@ constexpr int kSettle = 150;
 AIActionDockWidget *dock()
 {
     return globalMainWindowController()->findChild<AIActionDockWidget *>();
+}
+
+// The heap the program holds (what malloc hands out, less what it keeps free).
+double heapMegabytes()
+{
+    return double(mallinfo2().uordblks) / (1024.0 * 1024.0);
 }
 
 double residentMegabytes()
@@ -235,26 +254,286 @@ void BM_Start(benchmark::State &state)
     state.counters["rss_mb"] = residentMegabytes();
 }
 
+
+// ---------------------------------------------------------------------------------------------
+// A child: the program on a library of s_tasks tasks, its figures printed as "figure <name> <value>".
+
+void printFigure(const char *name, double value)
+{
+    std::printf("figure %s %.4f\n", name, value);
+    std::fflush(stdout);
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values.at(values.size() / 2);
+}
+
+// The main thread's CPU for 200 ms of wall time of the program left alone (the event loop's own
+// waking up included): the least of a few spans.
+double s_idleSpan = 0;
+
+void measureIdleSpan()
+{
+    s_idleSpan = 1;
+    for (int turn = 0; turn < 5; ++turn) {
+        const double before = cpuSeconds();
+        runFor(200);
+        s_idleSpan = std::min(s_idleSpan, cpuSeconds() - before);
+    }
+}
+
+// Events until the program is idle (a 200 ms span of wall time costs the main thread no more than
+// it costs left alone); the CPU it took until that span began, less what the spans before cost the
+// program left alone.
+double runUntilIdle()
+{
+    const double start = cpuSeconds();
+    QElapsedTimer clock;
+    clock.start();
+    for (int spans = 0;; ++spans) {
+        const double before = cpuSeconds();
+        runFor(200);
+        if (cpuSeconds() - before < s_idleSpan * 1.5 + 0.001)
+            return std::max(0.0, before - start - spans * s_idleSpan);
+        if (clock.elapsed() > 60000) {
+            std::fprintf(stderr, "the program did not come to rest\n");
+            std::abort();
+        }
+    }
+}
+
+QQuickWindow *mainWindow()
+{
+    return qobject_cast<QQuickWindow *>(globalMainRootObject());
+}
+
+QQuickItem *findItem(QQuickItem *item, const QString &name)
+{
+    if (item->objectName() == name)
+        return item;
+    for (QQuickItem *child : item->childItems()) {
+        if (QQuickItem *found = findItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+QQuickItem *namedItem(const char *name)
+{
+    QQuickItem *item = findItem(mainWindow()->contentItem(), QLatin1String(name));
+    if (!item) {
+        std::fprintf(stderr, "no item %s in the window\n", name);
+        std::abort();
+    }
+    return item;
+}
+
+// A key as the window gets it from the keyboard, the list having the focus (as after a click on it).
+void pressKey(int key)
+{
+    QQuickItem *document = namedItem("mapDocument");
+    if (!document->hasActiveFocus())
+        document->forceActiveFocus();
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(mainWindow(), &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(mainWindow(), &release);
+}
+
+double listTop()
+{
+    return namedItem("flickableItem")->property("contentY").toDouble();
+}
+
+void openEverything()
+{
+    globalMainWindowController()->goToReviewEverything();
+    runUntilIdle();
+    if (dock()->model()->rowCount() < s_tasks / 4) {
+        std::fprintf(stderr, "Everything shows %d rows\n", dock()->model()->rowCount());
+        std::abort();
+    }
+}
+
+void measureSpeed()
+{
+    MainWindowQMLIntegrated *controller = globalMainWindowController();
+    std::vector<double> opens;
+    for (int turn = 0; turn < 3; ++turn) {
+        controller->goToInbox();
+        runUntilIdle();
+        const double start = cpuSeconds();
+        controller->goToReviewEverything();
+        const double click = cpuSeconds() - start;
+        opens.push_back(click + runUntilIdle());
+    }
+    const int rows = dock()->model()->rowCount();
+    // The model of the list as the dock makes it, on the program's connection.
+    std::vector<double> loads;
+    for (int turn = 0; turn < 3; ++turn) {
+        const double start = cpuSeconds();
+        auto model = std::make_unique<ActionModel>(
+            QSqlDatabase::database(QString::fromLatin1(XADBHelper::masterConnectionName()), true),
+            QStringLiteral("INTERNAL REVIEW EVERYTHING"), 0, QString(), QDateTime(), QDateTime(), 0, 1, 0, QString(),
+            QString(), 0, 2, 0, 1, -1, -1, 0, true);
+        loads.push_back(cpuSeconds() - start);
+        if (model->rowCount() != rows) {
+            std::fprintf(stderr, "the model read %d rows, the list shows %d\n", model->rowCount(), rows);
+            std::abort();
+        }
+    }
+    // Pages from the list's top; each against the same span of the program left alone.
+    pressKey(Qt::Key_Home);
+    runUntilIdle();
+    constexpr int kPages = 30;
+    double pageSeconds = 0;
+    for (int page = 0; page < kPages; ++page) {
+        double start = cpuSeconds();
+        runFor(kSettle);
+        const double idle = cpuSeconds() - start;
+        const double top = listTop();
+        start = cpuSeconds();
+        pressKey(Qt::Key_PageDown);
+        runFor(kSettle);
+        pageSeconds += cpuSeconds() - start - idle;
+        if (!(listTop() > top)) {
+            std::fprintf(stderr, "Page Down did not move the list\n");
+            std::abort();
+        }
+    }
+    printFigure("idle_ms", s_idleSpan * 1e3);
+    printFigure("rows", rows);
+    printFigure("open_ms", median(opens) * 1e3);
+    printFigure("load_ms", median(loads) * 1e3);
+    printFigure("page_ms", pageSeconds * 1e3 / kPages);
+}
+
+// Page Down until the list stops at its end, each page drawn.
+int scrollToEnd()
+{
+    int pages = 0;
+    for (;;) {
+        const double top = listTop();
+        pressKey(Qt::Key_PageDown);
+        runFor(20);
+        if (listTop() <= top)
+            return pages;
+        ++pages;
+        if (qEnvironmentVariableIsSet("PLUMDECK_BENCH_TRACE") && pages % 200 == 0)
+            std::fprintf(stderr, "page %d rss %.1f heap %.1f pictures %d\n", pages, residentMegabytes(), heapMegabytes(),
+                         ControlPictures::pictureCount(mainWindow()));
+    }
+}
+
+void measureMemory()
+{
+    openEverything();
+    runFor(2000);
+    printFigure("rss_shown", residentMegabytes());
+    printFigure("heap_shown", heapMegabytes());
+    printFigure("pages", scrollToEnd());
+    runUntilIdle();
+    printFigure("rss_end1", residentMegabytes());
+    printFigure("heap_end1", heapMegabytes());
+    pressKey(Qt::Key_Home);
+    runUntilIdle();
+    scrollToEnd();
+    runUntilIdle();
+    printFigure("rss_end2", residentMegabytes());
+    printFigure("heap_end2", heapMegabytes());
+}
+
+// ---------------------------------------------------------------------------------------------
+// The parent's cases: a child per size, its figures as counters.
+
+QString s_program;
+std::map<std::string, double> s_oneThousand;
+
+bool runChild(benchmark::State &state, const char *measure, std::map<std::string, double> &figures)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(s_program, { QStringLiteral("--library=%1").arg(state.range(0)), QStringLiteral("--measure=") + QLatin1String(measure) });
+    if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {
+        state.SkipWithError("the child program failed");
+        return false;
+    }
+    for (const QByteArray &line : child.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> parts = line.split(' ');
+        if (parts.size() == 3 && parts.at(0) == "figure")
+            figures[parts.at(1).toStdString()] = parts.at(2).toDouble();
+    }
+    return true;
+}
+
+void BM_Everything(benchmark::State &state)
+{
+    std::map<std::string, double> f;
+    for (auto _ : state) {
+        if (!runChild(state, "speed", f))
+            return;
+        state.SetIterationTime(f["open_ms"] / 1e3);
+    }
+    f["beyond_ms"] = f["open_ms"] - f["load_ms"];
+    for (const char *name : { "rows", "open_ms", "load_ms", "beyond_ms", "page_ms" })
+        state.counters[name] = f[name];
+    if (state.range(0) == 1000)
+        s_oneThousand = f;
+    else if (state.range(0) == kTasks && !s_oneThousand.empty()) {
+        state.counters["beyond_x_1k"] = f["beyond_ms"] / s_oneThousand["beyond_ms"];
+        state.counters["page_x_1k"] = f["page_ms"] / s_oneThousand["page_ms"];
+    }
+}
+
+void BM_Memory(benchmark::State &state)
+{
+    std::map<std::string, double> f;
+    for (auto _ : state) {
+        if (!runChild(state, "memory", f))
+            return;
+        state.SetIterationTime(0.001);
+    }
+    for (const char *name : { "rss_shown", "rss_end1", "rss_end2", "heap_shown", "heap_end1", "heap_end2", "pages" })
+        state.counters[name] = f[name];
+}
+
 BENCHMARK(BM_Start)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Change)
     ->ArgsProduct({ { 0, 1, 2, 3 }, { 10, kTasks } })
     ->Iterations(3)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Everything)->Arg(1000)->Arg(10000)->Arg(kTasks)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Memory)->Arg(1000)->Arg(10000)->Arg(kTasks)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    keepFreedMemory();
+    QByteArray measure;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray argument(argv[i]);
+        if (argument.startsWith("--library="))
+            s_tasks = argument.mid(10).toInt();
+        else if (argument.startsWith("--measure="))
+            measure = argument.mid(10);
+    }
+    // The memory is measured with the allocator as the program has it.
+    if (measure != "memory")
+        keepFreedMemory();
+    s_program = QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
     const QString home = makeHome();
     qputenv("HOME", QFile::encodeName(home));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(home + QStringLiteral("/.config")));
     qputenv("XDG_DATA_HOME", QFile::encodeName(home + QStringLiteral("/.local/share")));
     qputenv("XDG_CACHE_HOME", QFile::encodeName(home + QStringLiteral("/.cache")));
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(home + QStringLiteral("/run")));
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
+    // Offscreen with the software backend unless a platform is given (xcb under Xvfb: OpenGL).
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen" && qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
         qputenv("QT_QUICK_BACKEND", "software");
     qputenv("QT_LOGGING_RULES", "plumdeck.*=false;qml.debug=false");
     registerArtwork();
@@ -280,5 +559,13 @@ int main(int argc, char **argv)
     // The deferred start-up (the preloads 200 ms and 3 s after) runs before any click.
     runFor(4000);
     s_start.cpuMs = (cpuSeconds() - cpuAtStart) * 1e3;
+    if (!measure.isEmpty())
+        measureIdleSpan();
+    if (measure == "speed")
+        measureSpeed();
+    else if (measure == "memory")
+        measureMemory();
+    if (!measure.isEmpty())
+        return 0;
     return runBenchmarks(argc, argv);
 }

@@ -3,6 +3,7 @@
 #include "xatheme.h"
 
 #include <QHash>
+#include <QMap>
 #include <QMutex>
 #include <QPainter>
 #include <QQuickItem>
@@ -17,39 +18,110 @@ namespace {
 
 const QColor kTagGrey(QStringLiteral("#6d7783"));
 
+// The pictures of a window, shared by key. A picture in use by a node stays; one no node uses any
+// longer (its row scrolled away) waits among the idle ones, the oldest of which go beyond a budget:
+// a list scrolled end to end meets a picture per text (a date, a duration, a context) and would
+// otherwise keep every one it met.
 class TextureCache : public QObject
 {
 public:
-    static QSGTexture *texture(QQuickWindow *window, const QString &key, const std::function<QImage()> &make)
+    static QSGTexture *acquire(QQuickWindow *window, const QString &key, const std::function<QImage()> &make)
     {
-        static QMutex mutex;
-        static QHash<QQuickWindow *, TextureCache *> caches;
-        QMutexLocker locker(&mutex);
-        TextureCache *&cache = caches[window];
+        QMutexLocker locker(&s_mutex);
+        TextureCache *&cache = s_caches[window];
         if (!cache) {
             cache = new TextureCache;
             // The textures belong to the window's scene graph and go with it.
             QObject::connect(window, &QQuickWindow::sceneGraphInvalidated, cache, [window] {
-                QMutexLocker again(&mutex);
-                if (TextureCache *gone = caches.take(window)) {
-                    qDeleteAll(gone->m_textures);
+                QMutexLocker again(&s_mutex);
+                if (TextureCache *gone = s_caches.take(window)) {
+                    for (const Entry &entry : qAsConst(gone->m_entries))
+                        delete entry.texture;
                     gone->deleteLater();
                 }
             }, Qt::DirectConnection);
             QObject::connect(window, &QObject::destroyed, cache, [window] {
-                QMutexLocker again(&mutex);
-                if (TextureCache *gone = caches.take(window))
+                QMutexLocker again(&s_mutex);
+                if (TextureCache *gone = s_caches.take(window))
                     gone->deleteLater();
             }, Qt::DirectConnection);
         }
-        QSGTexture *&texture = cache->m_textures[key];
-        if (!texture)
-            texture = window->createTextureFromImage(make(), QQuickWindow::TextureHasAlphaChannel);
-        return texture;
+        Entry &entry = cache->m_entries[key];
+        if (!entry.texture) {
+            entry.texture = window->createTextureFromImage(make(), QQuickWindow::TextureHasAlphaChannel);
+            if (!entry.texture) {
+                cache->m_entries.remove(key);
+                return nullptr;
+            }
+            const QSize size = entry.texture->textureSize();
+            entry.bytes = qint64(size.width()) * size.height() * 4;
+        } else if (entry.users == 0) {
+            cache->m_idle.remove(entry.idleSince);
+            cache->m_idleBytes -= entry.bytes;
+        }
+        ++entry.users;
+        return entry.texture;
+    }
+
+    static void release(QQuickWindow *window, const QString &key)
+    {
+        QMutexLocker locker(&s_mutex);
+        TextureCache *cache = s_caches.value(window);
+        if (!cache)
+            return;
+        auto it = cache->m_entries.find(key);
+        if (it == cache->m_entries.end() || it->users <= 0 || --it->users > 0)
+            return;
+        it->idleSince = ++cache->m_clock;
+        cache->m_idle.insert(it->idleSince, key);
+        cache->m_idleBytes += it->bytes;
+        while (cache->m_idleBytes > ControlPictures::kIdlePictureBytes && !cache->m_idle.isEmpty()) {
+            const QString oldest = cache->m_idle.take(cache->m_idle.firstKey());
+            const Entry gone = cache->m_entries.take(oldest);
+            cache->m_idleBytes -= gone.bytes;
+            delete gone.texture;
+        }
+    }
+
+    static int pictures(QQuickWindow *window)
+    {
+        QMutexLocker locker(&s_mutex);
+        const TextureCache *cache = s_caches.value(window);
+        return cache ? cache->m_entries.size() : 0;
     }
 
 private:
-    QHash<QString, QSGTexture *> m_textures;
+    struct Entry
+    {
+        QSGTexture *texture = nullptr;
+        int users = 0;
+        quint64 idleSince = 0;
+        qint64 bytes = 0;
+    };
+    QHash<QString, Entry> m_entries;
+    QMap<quint64, QString> m_idle;   // idle pictures, oldest first
+    qint64 m_idleBytes = 0;
+    quint64 m_clock = 0;
+
+    // Scene graphs may render on threads of their own.
+    static QMutex s_mutex;
+    static QHash<QQuickWindow *, TextureCache *> s_caches;
+};
+
+QMutex TextureCache::s_mutex;
+QHash<QQuickWindow *, TextureCache *> TextureCache::s_caches;
+
+// A node that holds its picture in use while it lives; the picture's node is its child.
+class PictureUse : public QSGNode
+{
+public:
+    PictureUse(QQuickWindow *window, const QString &key) : m_window(window), m_key(key) {}
+    ~PictureUse() override { TextureCache::release(m_window, m_key); }
+    const QString &key() const { return m_key; }
+
+private:
+    QQuickWindow *m_window;
+    QString m_key;
 };
 
 // The four corners of a rounded rectangle, cut from one antialiased circle (a ring of the border's
@@ -409,9 +481,9 @@ QString offsetKey(const QPointF &offset)
     return QLatin1Char('|') + QString::number(x) + QLatin1Char(',') + QString::number(y);
 }
 
-QSGTexture *texture(QQuickWindow *window, const QString &key, const std::function<QImage()> &make)
+int pictureCount(QQuickWindow *window)
 {
-    return TextureCache::texture(window, key, make);
+    return TextureCache::pictures(window);
 }
 
 QSGNode *clearedRoot(QSGNode *oldNode)
@@ -427,34 +499,41 @@ QSGNode *clearedRoot(QSGNode *oldNode)
 void addPicture(QQuickWindow *window, QSGNode *root, const QString &key, const QPointF &topLeft,
                 const std::function<QImage()> &make)
 {
-    QSGTexture *picture = texture(window, key, make);
+    QSGTexture *picture = TextureCache::acquire(window, key, make);
     if (!picture)
         return;
+    auto *use = new PictureUse(window, key);
     QSGImageNode *node = window->createImageNode();
     node->setTexture(picture);
     node->setOwnsTexture(false);
     node->setRect(QRectF(topLeft, QSizeF(picture->textureSize()) / window->effectiveDevicePixelRatio()));
     node->setFiltering(QSGTexture::Linear);
-    root->appendChildNode(node);
+    use->appendChildNode(node);
+    root->appendChildNode(use);
 }
 
 QSGNode *imageNode(QQuickItem *item, QSGNode *oldNode, const QString &key, const std::function<QImage()> &make)
 {
     QQuickWindow *win = item->window();
-    QSGTexture *picture = win && item->width() > 0 && item->height() > 0 ? texture(win, key, make) : nullptr;
-    if (!picture) {
-        delete oldNode;
+    auto *use = static_cast<PictureUse *>(oldNode);
+    if (use && use->key() == key && item->width() > 0 && item->height() > 0) {
+        static_cast<QSGImageNode *>(use->firstChild())->setRect(item->boundingRect());
+        return use;
+    }
+    // Another picture: the one held goes back first, so that it may be the one to stay idle.
+    delete oldNode;
+    QSGTexture *picture
+        = win && item->width() > 0 && item->height() > 0 ? TextureCache::acquire(win, key, make) : nullptr;
+    if (!picture)
         return nullptr;
-    }
-    auto *node = static_cast<QSGImageNode *>(oldNode);
-    if (!node) {
-        node = win->createImageNode();
-        node->setOwnsTexture(false);
-        node->setFiltering(QSGTexture::Linear);
-    }
+    use = new PictureUse(win, key);
+    QSGImageNode *node = win->createImageNode();
+    node->setOwnsTexture(false);
+    node->setFiltering(QSGTexture::Linear);
     node->setTexture(picture);
     node->setRect(item->boundingRect());
-    return node;
+    use->appendChildNode(node);
+    return use;
 }
 
 } // namespace ControlPictures

@@ -104,8 +104,11 @@ Placement fromPixelBefore(const Placement &placed, qreal dpr);
 // share their textures.
 QString offsetKey(const QPointF &offset);
 
-// One texture per look and window: items by the thousand share a handful of them.
-QSGTexture *texture(QQuickWindow *window, const QString &key, const std::function<QImage()> &make);
+// One texture per look and window: items by the thousand share a handful of them. A picture no
+// node shows any longer is kept within a budget, the oldest let go first; this counts those kept.
+int pictureCount(QQuickWindow *window);
+// The pictures no node shows that are kept for the rows scrolled back to, in bytes of their pixels.
+constexpr qint64 kIdlePictureBytes = 8 * 1024 * 1024;
 // An item's paint node emptied (or a new one), to add its pictures to.
 QSGNode *clearedRoot(QSGNode *oldNode);
 // Adds the shared picture of key, made by make at its first use, at topLeft.

@@ -1,5 +1,6 @@
 #include "scopenamelists.h"
 
+#include "actionitem.h"
 #include "actionmodel.h"
 #include "logcategories.h"
 #include "treewalk.h"
@@ -109,9 +110,8 @@ void ScopeNameLists::rowsChanged(const QModelIndex &topLeft, const QModelIndex &
         return;
     for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
         const QModelIndex index = model->index(row, 0, topLeft.parent());
-        const auto known = m_rows.constFind(index.internalPointer());
-        if (known == m_rows.constEnd()
-            || known->uid != index.siblingAtColumn(uidColumn()).data(Qt::DisplayRole).toString()
+        const RowKeys *known = rowKeys(index.internalPointer());
+        if (!known || known->uid != index.siblingAtColumn(uidColumn()).data(Qt::DisplayRole).toString()
             || known->project != index.siblingAtColumn(projectColumn()).data(Qt::DisplayRole).toString()) {
             m_rowsValid = false;
             invalidate(true, true);
@@ -125,26 +125,36 @@ void ScopeNameLists::rememberRows(ActionModel *model)
     if (m_rowsValid)
         return;
     m_rows.clear();
-    m_taskUIDs.clear();
     m_projectUIDs.clear();
-    QSet<QString> tasks;
     QSet<QString> projects;
-    const auto keep = [](QStringList &list, QSet<QString> &seen, const QString &value) {
-        if (!value.isEmpty() && !seen.contains(value)) {
-            seen.insert(value);
-            list << value;
+    QString lastProject;
+    // The model's own rows, as its indexes point at them: a list of 100 000 rows is walked once per
+    // load, without an index and a variant per value.
+    const auto children = [](const ActionItem *row) { return row->children(); };
+    const ActionItem *root = model->itemForIndex(QModelIndex());
+    TreeWalk::below(root, children, [&](const ActionItem *row) {
+        const QVector<QVariant> &values = row->values();
+        RowKeys keys { row, values.value(uidColumn()).toString(), values.value(projectColumn()).toString() };
+        // Rows of one project often follow each other.
+        if (!keys.project.isEmpty() && keys.project != lastProject) {
+            lastProject = keys.project;
+            if (!projects.contains(keys.project)) {
+                projects.insert(keys.project);
+                m_projectUIDs << keys.project;
+            }
         }
-    };
-    const auto children = [model](const QModelIndex &parent) { return TreeWalk::rowsOf(*model, parent); };
-    TreeWalk::below(QModelIndex(), children, [&](const QModelIndex &index) {
-        RowKeys keys { index.siblingAtColumn(uidColumn()).data(Qt::DisplayRole).toString(),
-                       index.siblingAtColumn(projectColumn()).data(Qt::DisplayRole).toString() };
-        keep(m_taskUIDs, tasks, keys.uid);
-        keep(m_projectUIDs, projects, keys.project);
-        m_rows.insert(index.internalPointer(), std::move(keys));
+        m_rows.push_back(std::move(keys));
         return true;
     });
+    std::sort(m_rows.begin(), m_rows.end(), [](const RowKeys &a, const RowKeys &b) { return a.row < b.row; });
     m_rowsValid = true;
+}
+
+const ScopeNameLists::RowKeys *ScopeNameLists::rowKeys(const void *row) const
+{
+    const auto at = std::lower_bound(m_rows.cbegin(), m_rows.cend(), row,
+                                     [](const RowKeys &keys, const void *value) { return keys.row < value; });
+    return at != m_rows.cend() && at->row == row ? &*at : nullptr;
 }
 
 const ScopeNameLists::Entries &ScopeNameLists::projects(ActionModel *model)
@@ -202,8 +212,20 @@ bool ScopeNameLists::readContexts(ActionModel *model)
     QList<Context> found;
     QSet<QString> seen;
     rememberRows(model);
+    // The tasks' uids in any order: the contexts come out sorted by name.
+    QStringList tasks;
+    {
+        QSet<QString> distinct;
+        distinct.reserve(int(m_rows.size()));
+        for (const RowKeys &keys : m_rows) {
+            if (!keys.uid.isEmpty() && !distinct.contains(keys.uid)) {
+                distinct.insert(keys.uid);
+                tasks << keys.uid;
+            }
+        }
+    }
     const bool read = forAllUIDs(
-        model, m_taskUIDs,
+        model, tasks,
         QStringLiteral("select distinct ac.uid, ac.subject from aiitemcontext aii, aicontexts ac "
                        "where ac.uid=aii.contextuid and (aii.type is null or aii.type='') and ")
             + XADBHelper::liveCondition(QStringLiteral("ac")) + QStringLiteral(" and ")

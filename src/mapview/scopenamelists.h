@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 class ActionModel;
 
 // The projects and contexts that occur in a task model, as the scope bar lists them: each list is
@@ -42,6 +44,7 @@ public:
 private:
     struct RowKeys
     {
+        const void *row = nullptr;
         QString uid;
         QString project;
     };
@@ -56,10 +59,11 @@ private:
     QMetaObject::Connection m_connections[6];
     bool m_projectsValid = false;
     bool m_contextsValid = false;
-    // The walk's keys per row (by its item) and the distinct task and project uids in tree order.
+    // The walk's keys per row, sorted by the row's item (one block, not a node per row), and the
+    // distinct project uids in tree order.
+    const RowKeys *rowKeys(const void *row) const;
     bool m_rowsValid = false;
-    QHash<const void *, RowKeys> m_rows;
-    QStringList m_taskUIDs;
+    std::vector<RowKeys> m_rows;
     QStringList m_projectUIDs;
     Entries m_projects;
     Entries m_contexts;
