@@ -22,6 +22,7 @@
 #include "benchlibrary.h"
 #include "benchsupport.h"
 #include "controlpictures.h"
+#include "freedmemory.h"
 #include "mainwindowqmlintegrated.h"
 #include "xahelper.h"
 #include "xastartup.h"
@@ -435,12 +436,15 @@ void measureMemory()
     printFigure("heap_shown", heapMegabytes());
     printFigure("pages", scrollToEnd());
     runUntilIdle();
+    // What the program hands back once the list rests is read after it has.
+    runFor(FreedMemory::quietSpell() + 500);
     printFigure("rss_end1", residentMegabytes());
     printFigure("heap_end1", heapMegabytes());
     pressKey(Qt::Key_Home);
     runUntilIdle();
     scrollToEnd();
     runUntilIdle();
+    runFor(FreedMemory::quietSpell() + 500);
     printFigure("rss_end2", residentMegabytes());
     printFigure("heap_end2", heapMegabytes());
 }

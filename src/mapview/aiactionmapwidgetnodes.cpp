@@ -6,6 +6,7 @@
 
 #include "actionitem.h"
 #include "actionmodel.h"
+#include "freedmemory.h"
 #include "mapnodeitem.h"
 #include "xaplatform.h"
 #include "xatheme.h"
@@ -623,6 +624,8 @@ void AIActionMapWidget::refreshViewport()
             break;
     }
     m_refreshing = false;
+    // Rows scrolled past were let go: their memory goes back once the list rests.
+    FreedMemory::releaseSoon();
 }
 
 void AIActionMapWidget::viewportResized()
