@@ -269,6 +269,7 @@ void MainWindowQMLIntegrated::mainQMLObjectCreated(QObject *qmlObject, QUrl qmlU
     reloadNetworkSettings();
 
     m_reminders = new XALoadRemindersFromDatabase;
+    m_reminders->setFirstReadApart(true);
     connect(m_reminders, &XALoadRemindersFromDatabase::reminderPopupActivated, this,
             &MainWindowQMLIntegrated::goToReviewForTask);
 

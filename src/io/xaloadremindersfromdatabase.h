@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+class QThread;
 class QTimer;
 class XAOfficePopupWindow;
 
@@ -35,6 +36,12 @@ public:
     // Where the events come from; by default the rows of the day's "next steps". With a source
     // set, every change reads the whole day again.
     void setEventSource(EventSource source);
+
+    // The first reading of the day (the first change followed) runs on a connection of its own in a
+    // thread of its own where the database allows it; the queue is taken over on this thread.
+    void setFirstReadApart(bool apart) { m_firstReadApart = apart; }
+    // Whether that reading is running.
+    bool isReadingApart() const { return m_apart != nullptr; }
 
     // Beyond this many written tasks a change reads the whole day again.
     static constexpr int changeLimit = 500;
@@ -80,6 +87,7 @@ private:
     // A pop-up for reminders that find no place of their own; a click opens the list.
     void showSummary(int more);
     void armFromQueue(const QDateTime &since);
+    bool readWholeDayApart();
 
     Clock m_clock;
     EventSource m_source;
@@ -93,4 +101,8 @@ private:
     QList<ActionModel::NotificationEvent> m_queue;
     QDateTime m_lastLoad;
     QDateTime m_nextTrigger;
+    bool m_firstReadApart = false;
+    QThread *m_apart = nullptr;
+    // Changes followed while the reading apart ran: followed again once it is taken over.
+    bool m_followAfterApart = false;
 };
