@@ -194,11 +194,13 @@ bool XALoadRemindersFromDatabase::readWholeDayApart()
         if (m_reader || m_source) {
             if (follow)
                 followChanges();
+            emit readApartTakenOver();
             return;
         }
         // Unread, or the day or the settings changed meanwhile: read on this thread.
         if (!*read || start.date() != now().date() || mask != notificationMask()) {
             registerNotifications();
+            emit readApartTakenOver();
             return;
         }
         m_day = start.date();
@@ -210,6 +212,7 @@ bool XALoadRemindersFromDatabase::readWholeDayApart()
         armFromQueue(start);
         if (follow)
             followChanges();
+        emit readApartTakenOver();
     });
     m_apart->setObjectName(QStringLiteral("reminders"));
     m_apart->start(QThread::LowPriority);

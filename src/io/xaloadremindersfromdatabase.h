@@ -64,6 +64,8 @@ public:
 
 signals:
     void reminderPopupActivated(QString uid);
+    // The reading apart ended and its queue (or one read in its stead) is taken over.
+    void readApartTakenOver();
 
 public slots:
     // Reads the whole day again.
