@@ -14,8 +14,10 @@
 
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQmlIncubator>
 #include <QQuickItem>
 #include <QScreen>
 #include <QSettings>
@@ -23,6 +25,8 @@
 #include <QSet>
 #include <QTextDocument>
 #include <QTimer>
+
+#include <utility>
 
 namespace {
 // Placeholder uids held by the live instances.
@@ -54,12 +58,49 @@ bool isEmptyNote(const QString &note)
 }
 }
 
+class AIQuickAddInspector::Incubator : public QQmlIncubator
+{
+public:
+    explicit Incubator(AIQuickAddInspector *view)
+        : QQmlIncubator(Asynchronous)
+        , m_view(view)
+    {
+    }
+
+protected:
+    void statusChanged(Status status) override
+    {
+        if (status == Ready)
+            m_view->sceneMade(object());
+        else if (status == Error)
+            m_view->sceneMade(nullptr);
+    }
+
+private:
+    AIQuickAddInspector *m_view;
+};
+
+void AIQuickAddInspector::SliceController::incubatingObjectCountChanged(int count)
+{
+    if (count > 0 && !m_timer) {
+        m_timer = startTimer(0);
+    } else if (count == 0 && m_timer) {
+        killTimer(m_timer);
+        m_timer = 0;
+    }
+}
+
+void AIQuickAddInspector::SliceController::timerEvent(QTimerEvent *)
+{
+    incubateFor(kSliceMs);
+}
+
 QString AIQuickAddInspector::placeholderUIDForSender(const QObject *sender)
 {
     return ContextModel::placeholderUIDForSender(sender);
 }
 
-AIQuickAddInspector::AIQuickAddInspector(int inspectorStyle, QWindow *parent)
+AIQuickAddInspector::AIQuickAddInspector(int inspectorStyle, QWindow *parent, Build build)
     : QQuickView(parent)
     , m_inspectorStyle(inspectorStyle)
     , m_placeholderUID(claimPlaceholderUID())
@@ -73,18 +114,20 @@ AIQuickAddInspector::AIQuickAddInspector(int inspectorStyle, QWindow *parent)
     connect(this, &QQuickWindow::activeChanged, this, &AIQuickAddInspector::windowActivationChanged);
 
     removeQuickAddTemps(false);
-    createPropertiesView();
+    createPropertiesView(build);
     readSettings();
 }
 
 AIQuickAddInspector::~AIQuickAddInspector()
 {
+    // A scene half made goes before the engine.
+    m_incubator.reset();
     placeholdersInUse().remove(m_placeholderUID);
     delete m_noteHandler;
     delete m_globalsHandler;
 }
 
-void AIQuickAddInspector::createPropertiesView()
+void AIQuickAddInspector::createPropertiesView(Build build)
 {
     m_loading = true;
     setResizeMode(QQuickView::SizeRootObjectToView);
@@ -112,11 +155,63 @@ void AIQuickAddInspector::createPropertiesView()
     setClearBeforeRendering(true);
     setColor(Qt::transparent);
 
-    setSource(QUrl(XAQMLHelper::getPathFromQMLFolder(QStringLiteral("AIQuickAddInspector.qml"))));
+    const QUrl source(XAQMLHelper::getPathFromQMLFolder(QStringLiteral("AIQuickAddInspector.qml")));
+    if (build == Build::AtOnce) {
+        setSource(source);
+        sceneMade(rootObject());
+        return;
+    }
+    engine()->setIncubationController(&m_sliceController);
+    m_component = new QQmlComponent(engine(), source, QQmlComponent::Asynchronous, this);
+    componentLoaded();
+}
+
+void AIQuickAddInspector::componentLoaded()
+{
+    if (m_component->isLoading()) {
+        connect(m_component, &QQmlComponent::statusChanged, this, &AIQuickAddInspector::componentLoaded,
+                Qt::UniqueConnection);
+        return;
+    }
+    disconnect(m_component, &QQmlComponent::statusChanged, this, &AIQuickAddInspector::componentLoaded);
+    if (m_component->isError()) {
+        sceneMade(nullptr);
+        return;
+    }
+    m_incubator = std::make_unique<Incubator>(this);
+    m_component->create(*m_incubator, rootContext());
+}
+
+void AIQuickAddInspector::finishBuilding()
+{
+    if (m_built || !m_component)
+        return;
+    if (m_component->isLoading()) {
+        // Waits for the loader thread's compilation of the scene.
+        disconnect(m_component, &QQmlComponent::statusChanged, this, &AIQuickAddInspector::componentLoaded);
+        m_component->loadUrl(m_component->url(), QQmlComponent::PreferSynchronous);
+        componentLoaded();
+    }
+    if (m_incubator && m_incubator->isLoading())
+        m_incubator->forceCompletion();
+}
+
+void AIQuickAddInspector::sceneMade(QObject *root)
+{
+    if (m_component) {
+        // The view takes the component as its own.
+        setContent(m_component->url(), m_component, root);
+        // The window's own controller fits later incubation around its frames.
+        QTimer::singleShot(0, this, [this]() { engine()->setIncubationController(incubationController()); });
+    }
     if (!errors().isEmpty())
         qCWarning(lcApp) << "++++++++++++" << errors().first().toString();
     m_noteHandler->setEditorItem(rootObject());
     m_loading = false;
+    m_built = true;
+    if (std::exchange(m_retargetWhenBuilt, false))
+        showForProject(m_targetProjectUID, false, 0, 0, false);
+    emit built();
 }
 
 void AIQuickAddInspector::readSettings()
@@ -157,6 +252,14 @@ void AIQuickAddInspector::writeSettings()
 
 void AIQuickAddInspector::showForProject(const QString &projectuid, bool activate, int x, int y, bool asPopover)
 {
+    if (!m_built && !activate && !asPopover) {
+        m_hideOnDeactivation = false;
+        m_targetProjectUID = projectuid;
+        m_retargetWhenBuilt = true;
+        return;
+    }
+    m_retargetWhenBuilt = false;
+    finishBuilding();
     m_hideOnDeactivation = asPopover;
     m_loading = true;
     emit loadItemStarting();
@@ -292,6 +395,7 @@ void AIQuickAddInspector::show()
 
 void AIQuickAddInspector::_show()
 {
+    finishBuilding();
     update();
     QQuickView::show();
     // Activation asked before the window was mapped is lost: ask again once it shows, so the typed

@@ -4,14 +4,18 @@
 
 #include <QHash>
 #include <QPointer>
+#include <QQmlIncubationController>
 #include <QQuickView>
 #include <QString>
+
+#include <memory>
 
 #include "xawindowmover.h"
 
 class ActionModel;
 class AICommentInspectorHandler;
 class ContextModel;
+class QQmlComponent;
 class XAGlobalsHandler;
 
 // Quick add: a frameless window (style 0) or pop-over (style 1) hosting the quick-add QML, which
@@ -21,13 +25,24 @@ class XAGlobalsHandler;
 // the task exists. Each instance has its own placeholder ("QUICK ADD TEMP" for the first one,
 // "QUICK ADD TEMP 2" and so on for further ones), so that clearing one window does not take the
 // contexts picked in the other.
+//
+// Built in slices, the scene is compiled on the engine's loader thread and its objects are made a
+// few milliseconds per turn of the event loop; whatever needs the scene before then (showing the
+// window, a call from outside) finishes it at once.
 class AIQuickAddInspector : public QQuickView
 {
     Q_OBJECT
     Q_PROPERTY(QString placeholderUID READ placeholderUID CONSTANT)
 public:
-    explicit AIQuickAddInspector(int inspectorStyle, QWindow *parent = nullptr);
+    enum class Build { AtOnce, InSlices };
+
+    explicit AIQuickAddInspector(int inspectorStyle, QWindow *parent = nullptr, Build build = Build::AtOnce);
     ~AIQuickAddInspector() override;
+
+    // Whether the scene is made (or failed to load).
+    bool isBuilt() const { return m_built; }
+    // Makes the rest of the scene now.
+    void finishBuilding();
 
     int inspectorStyle() const { return m_inspectorStyle; }
     QString targetProjectUID() const { return m_targetProjectUID; }
@@ -54,6 +69,7 @@ signals:
     void quickAddTask(QString projectuid, QString title, QString comment, QString review_dts, QString start_dts,
                       QString end_dts);
     void contextModelInvalidated();
+    void built();
 
 public slots:
     void setModel(ActionModel *model);
@@ -88,7 +104,24 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    void createPropertiesView();
+    class Incubator;
+    // Makes the objects of the scene being built, a slice per turn of the event loop.
+    class SliceController : public QObject, public QQmlIncubationController
+    {
+    public:
+        static constexpr int kSliceMs = 4;
+
+    protected:
+        void incubatingObjectCountChanged(int count) override;
+        void timerEvent(QTimerEvent *event) override;
+
+    private:
+        int m_timer = 0;
+    };
+
+    void createPropertiesView(Build build);
+    void componentLoaded();
+    void sceneMade(QObject *root);
     void readSettings();
     void writeSettings();
     void clearInputs();
@@ -108,4 +141,11 @@ private:
     QString m_placeholderUID;
     // The context model last handed to each picker; the one it replaces is deleted.
     QHash<QString, QPointer<ContextModel>> m_contextModels;
+    // The scene while it is built; the view keeps the component.
+    QQmlComponent *m_component = nullptr;
+    std::unique_ptr<Incubator> m_incubator;
+    SliceController m_sliceController;
+    bool m_built = false;
+    // A hidden window retargeted while it was built: its footer is set once the scene is there.
+    bool m_retargetWhenBuilt = false;
 };

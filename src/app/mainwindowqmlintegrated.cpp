@@ -269,6 +269,7 @@ void MainWindowQMLIntegrated::mainQMLObjectCreated(QObject *qmlObject, QUrl qmlU
     reloadNetworkSettings();
 
     m_reminders = new XALoadRemindersFromDatabase;
+    m_reminders->setFirstReadApart(true);
     connect(m_reminders, &XALoadRemindersFromDatabase::reminderPopupActivated, this,
             &MainWindowQMLIntegrated::goToReviewForTask);
 
@@ -539,8 +540,8 @@ void MainWindowQMLIntegrated::delayedStartupOptions()
     XAStartup::runInSlices(this, {
         [this]() { invokeOnMapLayoutItem("preloadInspector"); },
         // The quick add window is not on screen at the start: it is built once the main window is
-        // up. Its view is made in one piece.
-        [this]() { quickAddWindow(); },
+        // up, a few milliseconds per turn; asked for meanwhile, it is finished at once.
+        [this]() { quickAddWindow(true); },
         [this]() {
             updateAppBadge();
             if (m_firstRun && m_actionDockWidget)
@@ -1354,12 +1355,15 @@ void MainWindowQMLIntegrated::setGlobalHotkey()
     }
 }
 
-AIQuickAddInspector *MainWindowQMLIntegrated::quickAddWindow()
+AIQuickAddInspector *MainWindowQMLIntegrated::quickAddWindow(bool inSlices)
 {
     AIActionDockWidget *dock = m_actionDockWidget;
+    if (m_quickAddInspector && !inSlices)
+        m_quickAddInspector->finishBuilding();
     if (m_quickAddInspector || !dock)
         return m_quickAddInspector;
-    m_quickAddInspector = new AIQuickAddInspector(0);
+    m_quickAddInspector = new AIQuickAddInspector(
+        0, nullptr, inSlices ? AIQuickAddInspector::Build::InSlices : AIQuickAddInspector::Build::AtOnce);
     m_quickAddInspector->setObjectName(QStringLiteral("dialogQuickAddInspector"));
     m_quickAddInspector->setModel(dock->model());
     connect(m_quickAddInspector, SIGNAL(quickAddList(QString, QString)), dock, SLOT(addNewQuickList(QString, QString)));

@@ -61,7 +61,8 @@ public:
     XAPrivateCloudSyncController *privateCloudSyncController() const { return m_cloudSyncController; }
     PreferencesHandler *preferencesHandler() const { return m_preferencesHandler; }
     // The quick add window, built at its first use (or once the main window is up).
-    AIQuickAddInspector *quickAddWindow();
+    // Made whole unless asked for in slices; one still being made is finished.
+    AIQuickAddInspector *quickAddWindow(bool inSlices = false);
     WindowsTaskBar *taskBar() const { return m_taskBar; }
     // Null until the main window's QML root exists.
     AIActionDockWidget *taskListController() const { return m_actionDockWidget; }

@@ -1648,6 +1648,17 @@ void MainWindowQMLIntegrated::updateAppBadgeNow()
 
 void MainWindowQMLIntegrated::countAppBadge()
 {
+    // Read beside the reminders' first reading of the day, both take twice as long: the count
+    // waits for it, in a turn of its own.
+    if (m_reminders && m_reminders->isReadingApart()) {
+        connect(m_reminders, &XALoadRemindersFromDatabase::readApartTakenOver, this,
+                &MainWindowQMLIntegrated::countAppBadge,
+                Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
+        return;
+    }
+    if (m_reminders)
+        disconnect(m_reminders, &XALoadRemindersFromDatabase::readApartTakenOver, this,
+                   &MainWindowQMLIntegrated::countAppBadge);
     const int badgeType = QSettings().value(QStringLiteral("appIconBadge"), 1).toInt();
     int count = 0;
     ActionModel *model = currentModel();

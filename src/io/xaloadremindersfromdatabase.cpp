@@ -1,15 +1,19 @@
 #include "xaloadremindersfromdatabase.h"
 
+#include "dbhandler.h"
 #include "logcategories.h"
 #include "xadbhelper.h"
 #include "xahelper.h"
 #include "xanotificationpopup.h"
 
+#include <QAtomicInt>
 #include <QSet>
 #include <QSettings>
+#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 int setting(const char *key, int defaultValue)
@@ -21,6 +25,21 @@ bool inWindow(const QDateTime &date, const QDateTime &from, const QDateTime &til
 {
     return date.isValid() && date > from && date <= till;
 }
+
+std::unique_ptr<ActionModel> dayReader(const QSqlDatabase &db, int mask)
+{
+    return std::make_unique<ActionModel>(db, QString(), 0, QString(), QDateTime(), QDateTime(), 7, 1, 0, QString(),
+                                         QString(), 3, 0, 3, mask, -1, -1, 0, false, nullptr);
+}
+
+// A file a second connection sees as the main one does.
+bool readableApart(const QSqlDatabase &db)
+{
+    const QString name = db.databaseName();
+    return db.isOpen() && db.driverName() == QLatin1String("QSQLITE") && !name.isEmpty()
+        && name != QLatin1String(":memory:") && !name.contains(QLatin1String("mode=memory"))
+        && !name.startsWith(QLatin1String("file::memory:"));
+}
 }
 
 XALoadRemindersFromDatabase::XALoadRemindersFromDatabase(QObject *parent)
@@ -28,7 +47,13 @@ XALoadRemindersFromDatabase::XALoadRemindersFromDatabase(QObject *parent)
 {
 }
 
-XALoadRemindersFromDatabase::~XALoadRemindersFromDatabase() = default;
+XALoadRemindersFromDatabase::~XALoadRemindersFromDatabase()
+{
+    if (m_apart) {
+        m_apart->wait();
+        delete m_apart;
+    }
+}
 
 void XALoadRemindersFromDatabase::setClock(Clock clock)
 {
@@ -88,8 +113,7 @@ void XALoadRemindersFromDatabase::registerNotifications()
         QSqlDatabase db = XADBHelper::masterDatabase();
         // Placed before the read: a write while it runs is read again at the next change.
         m_cursor.reset(db);
-        m_reader = std::make_unique<ActionModel>(db, QString(), 0, QString(), QDateTime(), QDateTime(), 7, 1, 0,
-                                                 QString(), QString(), 3, 0, 3, mask, -1, -1, 0, false, nullptr);
+        m_reader = dayReader(db, mask);
         m_queue = m_reader->notificationEventsForRows(m_reader->nextStepsRows(from, till));
     }
     // Dates that pass while the queue is read fall into the next firing's window.
@@ -98,7 +122,13 @@ void XALoadRemindersFromDatabase::registerNotifications()
 
 void XALoadRemindersFromDatabase::followChanges()
 {
+    if (m_apart) {
+        m_followAfterApart = true;
+        return;
+    }
     const QDateTime start = now();
+    if (!m_source && !m_reader && m_firstReadApart && readWholeDayApart())
+        return;
     if (m_source || !m_reader || m_day != start.date() || m_mask != notificationMask()) {
         registerNotifications();
         return;
@@ -122,6 +152,71 @@ void XALoadRemindersFromDatabase::followChanges()
             m_reader->nextStepsRows(QDateTime(m_day, QTime(0, 0)), QDateTime(m_day, QTime(23, 59)), changes.tasks));
     }
     armFromQueue(start);
+}
+
+bool XALoadRemindersFromDatabase::readWholeDayApart()
+{
+    QSqlDatabase db = XADBHelper::masterDatabase();
+    if (!readableApart(db))
+        return false;
+    const QDateTime start = now();
+    const int mask = notificationMask();
+    // Placed before the read: a write while it runs is read again at the next change.
+    m_cursor.reset(db);
+    auto events = std::make_shared<QList<ActionModel::NotificationEvent>>();
+    auto read = std::make_shared<bool>(false);
+    const QDateTime from(start.date(), QTime(0, 0));
+    const QDateTime till(start.date(), QTime(23, 59));
+    m_apart = QThread::create([events, read, from, till, mask]() {
+        static QAtomicInt serial;
+        const QString name = QStringLiteral("REMINDERS%1").arg(serial.fetchAndAddRelaxed(1));
+        {
+            QSqlDatabase apart = QSqlDatabase::cloneDatabase(QString::fromLatin1(XADBHelper::masterConnectionName()), name);
+            // Only reads; a commit of the main connection meanwhile waits for the statement running.
+            apart.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=5000"));
+            if (apart.open()) {
+                DBHandler::applyConnectionSettings(apart);
+                const std::unique_ptr<ActionModel> reader = dayReader(apart, mask);
+                *events = reader->notificationEventsForRows(reader->nextStepsRows(from, till));
+                *read = true;
+                apart.close();
+            } else {
+                qCWarning(lcModel) << "reminders: no second connection";
+            }
+        }
+        QSqlDatabase::removeDatabase(name);
+    });
+    connect(m_apart, &QThread::finished, this, [this, events, read, start, mask]() {
+        m_apart->deleteLater();
+        m_apart = nullptr;
+        const bool follow = std::exchange(m_followAfterApart, false);
+        // The day was read on this thread meanwhile (a reload): that queue stands.
+        if (m_reader || m_source) {
+            if (follow)
+                followChanges();
+            emit readApartTakenOver();
+            return;
+        }
+        // Unread, or the day or the settings changed meanwhile: read on this thread.
+        if (!*read || start.date() != now().date() || mask != notificationMask()) {
+            registerNotifications();
+            emit readApartTakenOver();
+            return;
+        }
+        m_day = start.date();
+        m_mask = mask;
+        m_readAll = true;
+        m_reader = dayReader(XADBHelper::masterDatabase(), mask);
+        m_queue = *events;
+        // Dates passed while the queue was read fall into the next firing's window.
+        armFromQueue(start);
+        if (follow)
+            followChanges();
+        emit readApartTakenOver();
+    });
+    m_apart->setObjectName(QStringLiteral("reminders"));
+    m_apart->start(QThread::LowPriority);
+    return true;
 }
 
 void XALoadRemindersFromDatabase::loadNextReminderTimerFromQueue()

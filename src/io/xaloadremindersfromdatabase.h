@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+class QThread;
 class QTimer;
 class XAOfficePopupWindow;
 
@@ -36,6 +37,12 @@ public:
     // set, every change reads the whole day again.
     void setEventSource(EventSource source);
 
+    // The first reading of the day (the first change followed) runs on a connection of its own in a
+    // thread of its own where the database allows it; the queue is taken over on this thread.
+    void setFirstReadApart(bool apart) { m_firstReadApart = apart; }
+    // Whether that reading is running.
+    bool isReadingApart() const { return m_apart != nullptr; }
+
     // Beyond this many written tasks a change reads the whole day again.
     static constexpr int changeLimit = 500;
 
@@ -57,6 +64,8 @@ public:
 
 signals:
     void reminderPopupActivated(QString uid);
+    // The reading apart ended and its queue (or one read in its stead) is taken over.
+    void readApartTakenOver();
 
 public slots:
     // Reads the whole day again.
@@ -80,6 +89,7 @@ private:
     // A pop-up for reminders that find no place of their own; a click opens the list.
     void showSummary(int more);
     void armFromQueue(const QDateTime &since);
+    bool readWholeDayApart();
 
     Clock m_clock;
     EventSource m_source;
@@ -93,4 +103,8 @@ private:
     QList<ActionModel::NotificationEvent> m_queue;
     QDateTime m_lastLoad;
     QDateTime m_nextTrigger;
+    bool m_firstReadApart = false;
+    QThread *m_apart = nullptr;
+    // Changes followed while the reading apart ran: followed again once it is taken over.
+    bool m_followAfterApart = false;
 };

@@ -279,6 +279,68 @@ private slots:
         QCOMPARE(tag->property("text").toString(), footer);
     }
 
+    // Built in slices, the window ends with the scene a window built at once has, whether the event
+    // loop finishes it or it is asked for before then (the hotkey, the pop-over's button, a caller
+    // that needs the scene while it is still being compiled); a hidden retarget meanwhile holds.
+    void builtInSlicesIsTheSame_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<QString>("finish");
+        QTest::newRow("event loop") << 0 << "wait";
+        QTest::newRow("shown before ready") << 0 << "show";
+        QTest::newRow("pop-over before ready") << 1 << "popover";
+        QTest::newRow("asked while compiling") << 0 << "finish";
+    }
+
+    void builtInSlicesIsTheSame()
+    {
+        QFETCH(int, style);
+        QFETCH(QString, finish);
+        QVERIFY(XADBHelper::runSQLNoLog(QStringLiteral("insert into aiprojects (uid, name) values ('P-FOOT', 'Garden')")));
+        QObject owner;
+        int wholeItems = 0;
+        {
+            AIQuickAddInspector whole(style);
+            whole.setModel(inboxModel(&owner));
+            whole.showForProject(QStringLiteral("P-FOOT"), false, 0, 0, false);
+            wholeItems = whole.rootObject()->findChildren<QQuickItem *>().size();
+        }
+
+        AIQuickAddInspector window(style, nullptr, AIQuickAddInspector::Build::InSlices);
+        QSignalSpy built(&window, &AIQuickAddInspector::built);
+        QVERIFY(!window.isBuilt());
+        QVERIFY(!window.rootObject());
+        window.setModel(inboxModel(&owner));
+        window.showForProject(QStringLiteral("P-FOOT"), false, 0, 0, false);
+        QCOMPARE(window.targetProjectUID(), QStringLiteral("P-FOOT"));
+        if (finish == QLatin1String("wait"))
+            QTRY_VERIFY(window.isBuilt());
+        else if (finish == QLatin1String("show"))
+            window.showForProject(QStringLiteral("P-FOOT"), true, 0, 0, false);
+        else if (finish == QLatin1String("popover"))
+            window.showForProject(QStringLiteral("P-FOOT"), true, 300, 100, true);
+        else
+            window.finishBuilding();
+        QVERIFY(window.isBuilt());
+        QCOMPARE(built.count(), 1);
+        QVERIFY(window.errors().isEmpty());
+        QQuickItem *root = window.rootObject();
+        QVERIFY(root);
+        QCOMPARE(root->findChildren<QQuickItem *>().size(), wholeItems);
+        QCOMPARE(root->width(), qreal(window.width()));
+        QCOMPARE(XAQMLHelper::findDescendant(root, QStringLiteral("projectTag"))->property("text").toString(),
+                 QStringLiteral("Add to: Garden"));
+        QCOMPARE(root->property("pickerShowHandle").toBool(), finish == QLatin1String("popover"));
+        if (finish == QLatin1String("show") || finish == QLatin1String("popover"))
+            QTRY_VERIFY(window.isVisible());
+        // Typed into, it adds the task as a window built at once does.
+        QuickTaskReceiver receiver;
+        receiver.model = inboxModel(&owner);
+        connect(&window, &AIQuickAddInspector::quickAddTask, &receiver, &QuickTaskReceiver::addNewQuickTask);
+        typeAndAdd(window, QStringLiteral("Sliced"), QString());
+        QCOMPARE(receiver.added.size(), 1);
+    }
+
     // A start or due date picked for one task must not ride along with the next one unseen.
     // Each pause in typing into the context filter builds a model; the replaced ones are freed.
     void contextFilterKeepsOneModel()

@@ -490,6 +490,52 @@ private slots:
         }
         QCOMPARE(moved, QStringList { "Beta 2" });
     }
+
+    // The first reading of the day on a connection of its own queues what reading in place queues,
+    // also with a task written while it runs.
+    void firstReadApartQueuesTheSame()
+    {
+        QVERIFY(!TestDatabase::openFreshSQLite("remindersapart").isEmpty());
+        const QDate today = QDate::currentDate();
+        const auto stored = [today](int dayOffset, int hour) {
+            return XAHelper::toStoredDateTimeText(QDateTime(today.addDays(dayOffset), QTime(hour, 0)));
+        };
+        QVERIFY(XADBHelper::runSQLNoLog("insert into aiprojects (uid, name) values ('pA', 'Alpha'), ('pB', 'Beta')"));
+        const QString insertTask = "insert into aiitems (uid, name, aiprojects_uid, review_dt, start_dt, repeat) "
+                                   "values (?, ?, ?, ?, ?, ?)";
+        const QVariant none(QVariant::String);
+        QVERIFY(XADBHelper::runSQLNoLog(insertTask, { "t1", "Call", "pA", stored(0, 12), none, none }));
+        QVERIFY(XADBHelper::runSQLNoLog(insertTask, { "t2", "Write", "pA", stored(1, 12), none, none }));
+        QVERIFY(XADBHelper::runSQLNoLog(insertTask, { "t3", "Plan", "pB", none, stored(0, 15), none }));
+        QVERIFY(XADBHelper::runSQLNoLog(insertTask, { "r1", "Daily", "pB", none, stored(-30, 8), "d01" }));
+        const auto lines = [](const QList<Event> &events) {
+            QStringList lines;
+            for (const Event &e : events)
+                lines << QStringList { e.uid, e.name, e.projectName, e.reviewDate.toString(Qt::ISODate),
+                                       e.startDate.toString(Qt::ISODate), e.repeatDate.toString(Qt::ISODate) }
+                             .join(QLatin1Char('|'));
+            lines.sort();
+            return lines;
+        };
+        const QDateTime now(today, QTime(0, 0, 1));
+        XALoadRemindersFromDatabase reminders;
+        reminders.setClock([now] { return now; });
+        reminders.setFirstReadApart(true);
+        reminders.followChanges();
+        QVERIFY(reminders.isReadingApart());
+        ActionModel writer(XADBHelper::masterDatabase(), QString(), 0, QString(), QDateTime(), QDateTime(), 7, 1, 0,
+                           QString(), QString(), 0, 0, 0, 7, -1, -1, 0, false);
+        QVERIFY(writer.setReviewDateForUID(stored(0, 13), "t2"));
+        reminders.followChanges();
+        QTRY_VERIFY(!reminders.isReadingApart());
+
+        XALoadRemindersFromDatabase inPlace;
+        inPlace.setClock([now] { return now; });
+        inPlace.registerNotifications();
+        QCOMPARE(lines(reminders.queue()), lines(inPlace.queue()));
+        QVERIFY(lines(reminders.queue()).join(' ').contains(QLatin1String("t2|Write")));
+        QCOMPARE(reminders.nextTrigger(), inPlace.nextTrigger());
+    }
 };
 
 PLUMDECK_TEST_MAIN(TestReminders)
