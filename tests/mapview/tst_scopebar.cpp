@@ -236,8 +236,8 @@ void TestScopeBar::contextNamesOfPlainAssignments()
     // the names read by name, whatever their case.
     QCOMPARE(contexts.names, QStringList({ "errands", "Phone" }));
     QCOMPARE(contexts.uids, QStringList({ "C2", "C1" }));
-    QCOMPARE(QSet<QString>(contexts.uids.begin(), contexts.uids.end()),
-             QSet<QString>::fromList(model->getContextsUIDListForModel(false)));
+    const QStringList inModel = model->getContextsUIDListForModel(false);
+    QCOMPARE(QSet<QString>(contexts.uids.begin(), contexts.uids.end()), QSet<QString>(inModel.begin(), inModel.end()));
 
     map()->setModel(model.get());
     QCOMPARE(map()->currentViewContextNameList(), QStringList({ "All", "None", "errands", "Phone" }));
