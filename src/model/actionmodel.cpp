@@ -15,6 +15,7 @@
 
 #include <sqlite3.h>
 
+#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <string>
@@ -120,9 +121,19 @@ struct SqlText
     }
 };
 
+// The stored text of a moment, as XAHelper::toStoredDateTimeText writes it; formatted by hand for the
+// common years, since a view's repeat expansion writes one per occurrence.
 QString utcText(const QDateTime &dateTime)
 {
-    return XAHelper::toStoredDateTimeText(dateTime);
+    const QDateTime utc = dateTime.toUTC();
+    const QDate date = utc.date();
+    if (!utc.isValid() || date.year() < 1000 || date.year() > 9999)
+        return XAHelper::toStoredDateTimeText(dateTime);
+    const QTime time = utc.time();
+    char text[32];
+    const int size = std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d +0000", date.year(), date.month(), date.day(),
+                                   time.hour(), time.minute(), time.second());
+    return QString::fromLatin1(text, size);
 }
 
 QDateTime farFutureEnd()
