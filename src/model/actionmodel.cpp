@@ -294,15 +294,6 @@ private:
     int m_used = 0;
 };
 
-// A text as a value, moved in: a load makes 28 of these per row, and copying would count each text's
-// references up and down once more.
-QVariant textValue(QString &&text)
-{
-    QVariant value(QVariant::String);
-    *static_cast<QString *>(value.data()) = std::move(text);
-    return value;
-}
-
 // A statement on an SQLite connection read through SQLite's own interface: the driver would first
 // copy every value of a row into a variant holding a UTF-16 copy. Values come as the driver gives
 // them (integers, reals, text, bytes; NULL as a null text).
@@ -354,15 +345,18 @@ public:
     // A column whose texts repeat across rows, as one shared text per value.
     QString sharedText(int column, SharedTexts &texts) const
     {
-        if (sqlite3_column_type(m_statement, column) != SQLITE_TEXT)
-            return text(column);
+        const int type = sqlite3_column_type(m_statement, column);
+        if (type != SQLITE_TEXT)
+            return text(column, type);
         const auto *data = reinterpret_cast<const char *>(sqlite3_column_text(m_statement, column));
         return texts.text(data, sqlite3_column_bytes(m_statement, column));
     }
 
-    QString text(int column) const
+    QString text(int column) const { return text(column, sqlite3_column_type(m_statement, column)); }
+
+    QString text(int column, int type) const
     {
-        switch (sqlite3_column_type(m_statement, column)) {
+        switch (type) {
         case SQLITE_NULL:
             return QStringLiteral("");
         case SQLITE_INTEGER:
@@ -1456,14 +1450,14 @@ QVector<ActionModel::LoadedRow> ActionModel::rowsForSQL(const SQLStatement &stat
     const auto collect = [&rows, extraColumns](auto next, auto text, auto value) {
         while (next()) {
             LoadedRow row;
-            row.values.reserve(CreatedDateValue + 1);
+            row.values.resize(CreatedDateValue + 1);
             for (int column = 0; column < ColumnCount; ++column)
-                row.values.append(textValue(text(kResultColumnForNodeColumn[column])));
-            row.values.append(textValue(text(CreatedDateValue)));
+                row.values[column] = text(kResultColumnForNodeColumn[column]);
+            row.values[CreatedDateValue] = text(CreatedDateValue);
             if (extraColumns > 0) {
-                row.extra.reserve(extraColumns);
+                row.extra.resize(extraColumns);
                 for (int i = 0; i < extraColumns; ++i)
-                    row.extra.append(value(CreatedDateValue + 1 + i));
+                    row.extra[i] = value(CreatedDateValue + 1 + i);
             }
             rows.append(std::move(row));
         }
