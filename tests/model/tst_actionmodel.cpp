@@ -902,6 +902,42 @@ private slots:
         QCOMPARE(row.siblingAtColumn(ActionModel::getColumnForFieldName(field)).data().toString(), shown);
     }
 
+    // Columns whose texts repeat across rows (project, rule, owner) are kept once per value: every
+    // row still shows its own value, through many distinct ones, texts that share a prefix, texts
+    // beyond ASCII, the empty text and NULL.
+    void repeatedColumnTextsStayPerRow()
+    {
+        DBTransaction transaction(TestDatabase::master());
+        QHash<QString, QStringList> expected;
+        for (int i = 0; i < 400; ++i) {
+            const QString uid = QStringLiteral("t%1").arg(i);
+            const QString projectUID = i % 7 == 0 ? QStringLiteral("Pß%1").arg(i % 150) : QStringLiteral("P%1").arg(i % 150);
+            QVariantMap fields;
+            QString rule;
+            if (i % 5 == 1)
+                rule = QStringLiteral("d%1").arg(i % 40, 2, 10, QLatin1Char('0'));
+            if (i % 5 != 0)
+                fields.insert("repeat", rule);
+            fields.insert("task_owner", i % 3 == 0 ? QVariant(QVariant::String) : QVariant(QStringLiteral("owner %1").arg(i % 60)));
+            task(uid, projectUID, fields);
+            expected.insert(uid, { projectUID, rule, i % 3 == 0 ? QString() : QStringLiteral("owner %1").arg(i % 60) });
+        }
+        QVERIFY(transaction.commit());
+        auto model = makeModel(viewParams("INTERNAL REVIEW EVERYTHING"));
+        QCOMPARE(model->rowCount(), 400);
+        const int project = ActionModel::getColumnForFieldName("aiprojects_uid");
+        const int repeat = ActionModel::getColumnForFieldName("repeat");
+        const int owner = ActionModel::getColumnForFieldName("task_owner");
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QModelIndex index = model->index(row, 0);
+            const QStringList want = expected.value(index.siblingAtColumn(2).data().toString());
+            QCOMPARE(want.size(), 3);
+            QCOMPARE(index.siblingAtColumn(project).data().toString(), want.at(0));
+            QCOMPARE(index.siblingAtColumn(repeat).data().toString(), want.at(1));
+            QCOMPARE(index.siblingAtColumn(owner).data().toString(), want.at(2));
+        }
+    }
+
     void sums()
     {
         project("P", "P");
