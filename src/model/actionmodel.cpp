@@ -15,7 +15,6 @@
 
 #include <sqlite3.h>
 
-#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <string>
@@ -126,14 +125,27 @@ struct SqlText
 QString utcText(const QDateTime &dateTime)
 {
     const QDateTime utc = dateTime.toUTC();
-    const QDate date = utc.date();
-    if (!utc.isValid() || date.year() < 1000 || date.year() > 9999)
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    utc.date().getDate(&year, &month, &day);
+    if (!utc.isValid() || year < 1000 || year > 9999)
         return XAHelper::toStoredDateTimeText(dateTime);
     const QTime time = utc.time();
-    char text[32];
-    const int size = std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d +0000", date.year(), date.month(), date.day(),
-                                   time.hour(), time.minute(), time.second());
-    return QString::fromLatin1(text, size);
+    QString text = QStringLiteral("0000-00-00 00:00:00 +0000");
+    QChar *at = text.data();
+    const auto put = [&at](int value, int digits) {
+        for (int i = digits - 1; i >= 0; --i, value /= 10)
+            at[i] = QLatin1Char(char('0' + value % 10));
+        at += digits + 1;
+    };
+    put(year, 4);
+    put(month, 2);
+    put(day, 2);
+    put(time.hour(), 2);
+    put(time.minute(), 2);
+    put(time.second(), 2);
+    return text;
 }
 
 QDateTime farFutureEnd()
