@@ -21,24 +21,145 @@ const TraitColumns &traitColumns()
 }
 }
 
-ActionItem::ActionItem(const QVector<QVariant> &data, ActionItem *parent, Kind kind)
-    : m_itemData(data)
+void ActionItemUIDIndex::rehash(int slotCount)
+{
+    QVector<Slot> old(slotCount, Slot { 0, nullptr });
+    old.swap(m_slots);
+    if (old.isEmpty())
+        return;
+    const int oldMask = old.size() - 1;
+    // From a free slot on: no run of entries is split, so the nodes of one uid keep their order.
+    int start = 0;
+    while (old.at(start).node)
+        ++start;
+    const int mask = slotCount - 1;
+    for (int n = 0; n < old.size(); ++n) {
+        const Slot &slot = old.at((start + n) & oldMask);
+        if (!slot.node)
+            continue;
+        int i = int(slot.hash) & mask;
+        while (m_slots.at(i).node)
+            i = (i + 1) & mask;
+        m_slots[i] = slot;
+    }
+}
+
+void ActionItemUIDIndex::reserve(int count)
+{
+    int slotCount = m_slots.isEmpty() ? 16 : m_slots.size();
+    while (slotCount < count * 2)
+        slotCount *= 2;
+    if (slotCount != m_slots.size())
+        rehash(slotCount);
+}
+
+void ActionItemUIDIndex::insert(const QString &uid, ActionItem *node)
+{
+    reserve(m_used + 1);
+    const uint hash = qHash(uid);
+    const int mask = m_slots.size() - 1;
+    int i = int(hash) & mask;
+    while (m_slots.at(i).node)
+        i = (i + 1) & mask;
+    m_slots[i] = { hash, node };
+    ++m_used;
+}
+
+void ActionItemUIDIndex::remove(const QString &uid, ActionItem *node)
+{
+    if (m_slots.isEmpty())
+        return;
+    const uint hash = qHash(uid);
+    const int mask = m_slots.size() - 1;
+    int i = int(hash) & mask;
+    while (m_slots.at(i).node && m_slots.at(i).node != node)
+        i = (i + 1) & mask;
+    if (!m_slots.at(i).node)
+        return;
+    --m_used;
+    // The entries behind it move up where their probe allows, so that no search stops early.
+    for (int j = (i + 1) & mask;; j = (j + 1) & mask) {
+        const Slot next = m_slots.at(j);
+        if (!next.node)
+            break;
+        const int home = int(next.hash) & mask;
+        const bool movable = i <= j ? (home <= i || home > j) : (home <= i && home > j);
+        if (movable) {
+            m_slots[i] = next;
+            i = j;
+        }
+    }
+    m_slots[i] = { 0, nullptr };
+}
+
+QList<ActionItem *> ActionItemUIDIndex::values(const QString &uid) const
+{
+    QList<ActionItem *> nodes;
+    if (m_slots.isEmpty())
+        return nodes;
+    const uint hash = qHash(uid);
+    const int mask = m_slots.size() - 1;
+    for (int i = int(hash) & mask; m_slots.at(i).node; i = (i + 1) & mask) {
+        const Slot &slot = m_slots.at(i);
+        if (slot.hash == hash && slot.node->hasUID(uid))
+            nodes.prepend(slot.node);
+    }
+    return nodes;
+}
+
+void ActionItemUIDIndex::clear()
+{
+    m_slots.clear();
+    m_used = 0;
+}
+
+bool ActionItem::hasUID(const QString &uid) const
+{
+    QString holder;
+    return uidText(holder) == uid;
+}
+
+const QString &ActionItem::uidText(QString &holder) const
+{
+    if (kUIDColumn < m_itemData.size()) {
+        const QVariant &value = m_itemData.at(kUIDColumn);
+        if (value.userType() == QMetaType::QString)
+            return *static_cast<const QString *>(value.constData());
+    }
+    holder = text(kUIDColumn);
+    return holder;
+}
+
+ActionItem::ActionItem(QVector<QVariant> data, ActionItem *parent, Kind kind)
+    : m_itemData(std::move(data))
     , m_parentItem(parent)
     , m_kind(kind)
 {
     updateTraits();
 }
 
+namespace {
+// Whether a value reads as an empty text, without copying it: this runs for every loaded row.
+bool isEmptyText(const QVector<QVariant> &values, int column)
+{
+    if (column < 0 || column >= values.size())
+        return true;
+    const QVariant &value = values.at(column);
+    if (value.userType() == QMetaType::QString)
+        return static_cast<const QString *>(value.constData())->isEmpty();
+    return value.toString().isEmpty();
+}
+}
+
 void ActionItem::updateTraits()
 {
     const TraitColumns &col = traitColumns();
     quint8 traits = 0;
-    if (!data(col.type).toString().isEmpty())
+    if (!isEmptyText(m_itemData, col.type))
         traits |= HeaderRow;
-    const QString note = data(col.comment).toString();
-    if (!note.isEmpty()) {
+    if (!isEmptyText(m_itemData, col.comment)) {
         traits |= HasNote;
-        if (XADBHelper::noteShowsText(note, data(col.noteMark)))
+        if (XADBHelper::noteShowsText(data(col.comment).toString(), data(col.noteMark)))
             traits |= NoteShows;
     }
     m_traits = traits;
@@ -49,8 +170,10 @@ ActionItem::~ActionItem()
     // Children first; each takes itself out of the index.
     TreeWalk::deleteSubtrees(takeAllChildren(),
                              [](ActionItem *node) -> QList<ActionItem *> & { return node->m_childItems; });
-    if (m_index)
-        m_index->remove(text(kUIDColumn), this);
+    if (m_index) {
+        QString holder;
+        m_index->remove(uidText(holder), this);
+    }
 }
 
 void ActionItem::registerSubtree(ActionItemUIDIndex *index)
@@ -59,11 +182,13 @@ void ActionItem::registerSubtree(ActionItemUIDIndex *index)
         // The common case of a leaf, without the walk.
         if (m_index == index)
             return;
+        QString holder;
+        const QString &uid = uidText(holder);
         if (m_index)
-            m_index->remove(text(kUIDColumn), this);
+            m_index->remove(uid, this);
         m_index = index;
         if (index)
-            index->insert(text(kUIDColumn), this);
+            index->insert(uid, this);
         return;
     }
     // Explicit stack: deep trees must not exhaust the call stack.
@@ -72,11 +197,13 @@ void ActionItem::registerSubtree(ActionItemUIDIndex *index)
         ActionItem *node = stack.takeLast();
         if (node->m_index == index)
             continue;
+        QString holder;
+        const QString &uid = node->uidText(holder);
         if (node->m_index)
-            node->m_index->remove(node->text(kUIDColumn), node);
+            node->m_index->remove(uid, node);
         node->m_index = index;
         if (index)
-            index->insert(node->text(kUIDColumn), node);
+            index->insert(uid, node);
         for (ActionItem *child : node->m_childItems)
             stack.append(child);
     }

@@ -10,7 +10,32 @@ class ActionItem;
 
 // uid (column 2) -> the nodes that carry it, for every node attached below an indexed root. Nodes keep
 // it up to date themselves when they are attached, detached, destroyed or get a new uid.
-using ActionItemUIDIndex = QMultiHash<QString, ActionItem *>;
+// One flat table of node pointers: a load of 100 000 rows allocates no entry of its own, and the key
+// is read from the node instead of being kept a second time.
+class ActionItemUIDIndex
+{
+public:
+    void insert(const QString &uid, ActionItem *node);
+    // Takes out the node's entry; uid is the one it was inserted with.
+    void remove(const QString &uid, ActionItem *node);
+    // The nodes that carry the uid, the last inserted first.
+    QList<ActionItem *> values(const QString &uid) const;
+    void clear();
+    void reserve(int count);
+    int size() const { return m_used; }
+
+private:
+    struct Slot
+    {
+        uint hash;
+        ActionItem *node; // nullptr: free
+    };
+    void rehash(int slotCount);
+
+    // Linear probing in a power-of-two table kept at most half full.
+    QVector<Slot> m_slots;
+    int m_used = 0;
+};
 
 // One node of an ActionModel tree: a task row, a computed repeat occurrence or a section row.
 // The node owns its children.
@@ -19,7 +44,7 @@ class ActionItem
 public:
     enum Kind { TaskRow, OccurrenceRow, SectionRow };
 
-    explicit ActionItem(const QVector<QVariant> &data, ActionItem *parent = nullptr, Kind kind = TaskRow);
+    explicit ActionItem(QVector<QVariant> data, ActionItem *parent = nullptr, Kind kind = TaskRow);
     ~ActionItem();
     ActionItem(const ActionItem &) = delete;
     ActionItem &operator=(const ActionItem &) = delete;
@@ -39,6 +64,8 @@ public:
     int columnCount() const { return m_itemData.size(); }
     QVariant data(int column) const;
     QString text(int column) const { return data(column).toString(); }
+    // Whether the uid column holds the text, read in place.
+    bool hasUID(const QString &uid) const;
     void setData(int column, const QVariant &value);
     const QVector<QVariant> &values() const { return m_itemData; }
 
@@ -63,6 +90,8 @@ public:
 
 private:
     void registerSubtree(ActionItemUIDIndex *index);
+    // The uid as stored when it is a text, else its text in holder.
+    const QString &uidText(QString &holder) const;
     void renumberChildren() const;
     void updateTraits();
 

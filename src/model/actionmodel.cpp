@@ -15,7 +15,9 @@
 
 #include <sqlite3.h>
 
+#include <cstring>
 #include <limits>
+#include <string>
 #include <utility>
 
 namespace {
@@ -118,9 +120,32 @@ struct SqlText
     }
 };
 
+// The stored text of a moment, as XAHelper::toStoredDateTimeText writes it; formatted by hand for the
+// common years, since a view's repeat expansion writes one per occurrence.
 QString utcText(const QDateTime &dateTime)
 {
-    return XAHelper::toStoredDateTimeText(dateTime);
+    const QDateTime utc = dateTime.toUTC();
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    utc.date().getDate(&year, &month, &day);
+    if (!utc.isValid() || year < 1000 || year > 9999)
+        return XAHelper::toStoredDateTimeText(dateTime);
+    const QTime time = utc.time();
+    QString text = QStringLiteral("0000-00-00 00:00:00 +0000");
+    QChar *at = text.data();
+    const auto put = [&at](int value, int digits) {
+        for (int i = digits - 1; i >= 0; --i, value /= 10)
+            at[i] = QLatin1Char(char('0' + value % 10));
+        at += digits + 1;
+    };
+    put(year, 4);
+    put(month, 2);
+    put(day, 2);
+    put(time.hour(), 2);
+    put(time.minute(), 2);
+    put(time.second(), 2);
+    return text;
 }
 
 QDateTime farFutureEnd()
@@ -226,6 +251,61 @@ QString valueText(const QVariant &value)
     return value.toString();
 }
 
+// One text for every row that stores the same value in a column whose values come from a small
+// set (project uids, rules, owners): the load converts and keeps each such text once instead of per
+// row. Keyed by the stored UTF-8 bytes; lives for one statement.
+class SharedTexts
+{
+public:
+    QString text(const char *data, int size)
+    {
+        if (size <= 0)
+            return QStringLiteral("");
+        if ((m_used + 1) * 2 > m_slots.size())
+            grow();
+        const uint hash = qHashBits(data, size_t(size));
+        const int mask = m_slots.size() - 1;
+        for (int i = int(hash) & mask;; i = (i + 1) & mask) {
+            Slot &slot = m_slots[i];
+            if (slot.text.isNull()) {
+                slot.hash = hash;
+                slot.bytes.assign(data, size_t(size));
+                slot.text = QString::fromUtf8(data, size);
+                ++m_used;
+                return slot.text;
+            }
+            if (slot.hash == hash && slot.bytes.size() == size_t(size) && std::memcmp(slot.bytes.data(), data, size_t(size)) == 0)
+                return slot.text;
+        }
+    }
+
+private:
+    struct Slot
+    {
+        uint hash = 0;
+        std::string bytes;
+        QString text; // null while the slot is free
+    };
+
+    void grow()
+    {
+        QVector<Slot> old(m_slots.isEmpty() ? 64 : m_slots.size() * 2);
+        old.swap(m_slots);
+        const int mask = m_slots.size() - 1;
+        for (Slot &slot : old) {
+            if (slot.text.isNull())
+                continue;
+            int i = int(slot.hash) & mask;
+            while (!m_slots.at(i).text.isNull())
+                i = (i + 1) & mask;
+            m_slots[i] = std::move(slot);
+        }
+    }
+
+    QVector<Slot> m_slots;
+    int m_used = 0;
+};
+
 // A statement on an SQLite connection read through SQLite's own interface: the driver would first
 // copy every value of a row into a variant holding a UTF-16 copy. Values come as the driver gives
 // them (integers, reals, text, bytes; NULL as a null text).
@@ -274,9 +354,21 @@ public:
         return false;
     }
 
-    QString text(int column) const
+    // A column whose texts repeat across rows, as one shared text per value.
+    QString sharedText(int column, SharedTexts &texts) const
     {
-        switch (sqlite3_column_type(m_statement, column)) {
+        const int type = sqlite3_column_type(m_statement, column);
+        if (type != SQLITE_TEXT)
+            return text(column, type);
+        const auto *data = reinterpret_cast<const char *>(sqlite3_column_text(m_statement, column));
+        return texts.text(data, sqlite3_column_bytes(m_statement, column));
+    }
+
+    QString text(int column) const { return text(column, sqlite3_column_type(m_statement, column)); }
+
+    QString text(int column, int type) const
+    {
+        switch (type) {
         case SQLITE_NULL:
             return QStringLiteral("");
         case SQLITE_INTEGER:
@@ -1384,7 +1476,16 @@ QVector<ActionModel::LoadedRow> ActionModel::rowsForSQL(const SQLStatement &stat
     };
     SQLiteRows direct(m_db, statement.sql, statement.binds);
     if (direct.usable()) {
-        collect([&direct]() { return direct.next(); }, [&direct](int column) { return direct.text(column); },
+        // Result columns whose values come from a small set.
+        static const QVector<bool> repeats = [] {
+            QVector<bool> shared(CreatedDateValue + 1, false);
+            for (const int column : { int(ColProject), 1, 9, 10, 11, 12, 13, 16, int(ColRepeat), int(ColDuration), 23, int(ColProgress) })
+                shared[kResultColumnForNodeColumn[column]] = true;
+            return shared;
+        }();
+        SharedTexts texts;
+        collect([&direct]() { return direct.next(); },
+                [&direct, &texts](int column) { return repeats.at(column) ? direct.sharedText(column, texts) : direct.text(column); },
                 [&direct](int column) { return direct.value(column); });
         return rows;
     }
@@ -1529,12 +1630,12 @@ void ActionModel::setupModelDataFromDatabase(ActionItem *parent)
     qCDebug(lcModel) << "ActionModel::setupModelDataFromDatabase done." << m_rootItem->childCount() << "top-level rows";
 }
 
-void ActionModel::appendRows(ActionItem *parent, const QVector<LoadedRow> &rows, bool nest)
+void ActionModel::appendRows(ActionItem *parent, QVector<LoadedRow> rows, bool nest)
 {
     m_uidIndex.reserve(m_uidIndex.size() + rows.size());
     if (!nest) {
-        for (const LoadedRow &row : rows)
-            parent->appendChild(new ActionItem(row.values, parent));
+        for (LoadedRow &row : rows)
+            parent->appendChild(new ActionItem(std::move(row.values), parent));
         return;
     }
     // Subtasks under their parent task: rows without a parent at the top, then the rows whose
@@ -1597,7 +1698,7 @@ void ActionModel::loadKey(LoadState &state, ActionItem *parent, const ViewParams
                 q.structure = 1;
             appendRows(node, rowsForSQL(composeViewSQL(q, false)), nest);
         } else {
-            appendRows(node, state.rowsByKey.value(params.key), nest);
+            appendRows(node, state.rowsByKey.take(params.key), nest);
         }
         const bool sections = params.superUID.isEmpty() && params.search.isEmpty()
             && (((m_inPlaceSubfolders & 1)
@@ -1986,7 +2087,8 @@ void ActionModel::isFlatModelCheck()
 {
     m_isFlat = true;
     for (const ActionItem *node : m_rootItem->children()) {
-        if (node->text(ColUID) != QLatin1String(recentlyCompletedKey()) && node->childCount() > 0) {
+        // The child count first: a flat list of any length is walked without reading a value.
+        if (node->childCount() > 0 && node->text(ColUID) != QLatin1String(recentlyCompletedKey())) {
             m_isFlat = false;
             return;
         }

@@ -562,7 +562,7 @@ private:
     SQLStatement composeViewSQL(const ViewParams &p, bool justCount, bool descendants = false) const;
     void setupModelDataFromDatabase(ActionItem *parent);
     void loadKey(LoadState &state, ActionItem *parent, const ViewParams &p, bool top);
-    void appendRows(ActionItem *parent, const QVector<LoadedRow> &rows, bool nest);
+    void appendRows(ActionItem *parent, QVector<LoadedRow> rows, bool nest);
     QVector<RepeatExpansion> expandRepeatingTasks(const ViewParams &p, const QDateTime &from,
                                                   const QDateTime &till);
     bool repeatWindowForView(const ViewParams &p, QDateTime *from, QDateTime *till) const;

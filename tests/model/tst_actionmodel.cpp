@@ -7,6 +7,7 @@
 #include "xaprivatecloudsynccontroller.h"
 
 #include <QAbstractItemModelTester>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 
 using namespace Fixture;
@@ -131,6 +132,81 @@ private slots:
         model->reloadItems();
         QCOMPARE(dump(*model), c.expected);
         QVERIFY(model->rowCount() <= 7 || c.viewParams.loadflag != ActionModel::LoadByInternalUID);
+    }
+
+    void uidIndexFollowsTheTree_data()
+    {
+        QTest::addColumn<int>("uids");
+        QTest::addColumn<int>("steps");
+        QTest::newRow("one uid on every node") << 1 << 600;
+        QTest::newRow("a few uids, long runs") << 7 << 1500;
+        QTest::newRow("mostly distinct uids") << 5000 << 3000;
+    }
+
+    // Nodes attached, detached, moved, deleted and renamed at random: the index always lists
+    // exactly the nodes of the tree that carry a uid, whatever runs of equal or colliding keys the
+    // table holds.
+    void uidIndexFollowsTheTree()
+    {
+        QFETCH(int, uids);
+        QFETCH(int, steps);
+        QRandomGenerator random(uids * 7919u + steps);
+        const auto makeNode = [&random, uids]() {
+            QVector<QVariant> values(27, QString());
+            values[2] = QStringLiteral("u%1").arg(random.bounded(uids));
+            return new ActionItem(values);
+        };
+        ActionItemUIDIndex index;
+        ActionItem root(QVector<QVariant>(27, QStringLiteral("root")));
+        root.setUIDIndex(&index);
+        QVector<ActionItem *> nodes { &root };
+        const auto collect = [&nodes, &root]() {
+            nodes = { &root };
+            for (int i = 0; i < nodes.size(); ++i)
+                nodes += nodes.at(i)->children().toVector();
+        };
+        for (int step = 0; step < steps; ++step) {
+            ActionItem *node = nodes.at(int(random.bounded(nodes.size())));
+            const int action = int(random.bounded(100));
+            if (action < 55 || node == &root) {
+                node->appendChild(makeNode());
+            } else if (action < 70) {
+                node->parentItem()->removeChild(node);
+                delete node;
+            } else if (action < 85) {
+                node->setData(2, QStringLiteral("u%1").arg(random.bounded(uids)));
+            } else {
+                // Out of the tree and back in under the root.
+                node->parentItem()->removeChild(node);
+                if (action < 92)
+                    root.appendChild(node);
+                else
+                    root.insertChild(0, node);
+            }
+            collect();
+            if (step % 50 != 0 && step != steps - 1)
+                continue;
+            QCOMPARE(index.size(), nodes.size());
+            QHash<QString, QVector<ActionItem *>> expected;
+            for (ActionItem *n : nodes)
+                expected[n->text(2)].append(n);
+            for (auto it = expected.begin(); it != expected.end(); ++it) {
+                QList<ActionItem *> found = index.values(it.key());
+                std::sort(found.begin(), found.end());
+                std::sort(it.value().begin(), it.value().end());
+                QCOMPARE(found.toVector(), it.value());
+            }
+            QVERIFY(index.values(QStringLiteral("none")).isEmpty());
+        }
+        // The nodes of one uid come the last attached first.
+        ActionItem *a = makeNode();
+        ActionItem *b = makeNode();
+        a->setData(2, QStringLiteral("same"));
+        b->setData(2, QStringLiteral("same"));
+        root.appendChild(a);
+        root.appendChild(b);
+        QCOMPARE(index.values(QStringLiteral("same")), (QList<ActionItem *> { b, a }));
+        root.dropUIDIndex();
     }
 
     void rowTraitsFollowTheNote_data()
@@ -824,6 +900,42 @@ private slots:
         const QModelIndex row = model->indexForUID("t");
         QVERIFY(row.isValid());
         QCOMPARE(row.siblingAtColumn(ActionModel::getColumnForFieldName(field)).data().toString(), shown);
+    }
+
+    // Columns whose texts repeat across rows (project, rule, owner) are kept once per value: every
+    // row still shows its own value, through many distinct ones, texts that share a prefix, texts
+    // beyond ASCII, the empty text and NULL.
+    void repeatedColumnTextsStayPerRow()
+    {
+        DBTransaction transaction(TestDatabase::master());
+        QHash<QString, QStringList> expected;
+        for (int i = 0; i < 400; ++i) {
+            const QString uid = QStringLiteral("t%1").arg(i);
+            const QString projectUID = i % 7 == 0 ? QStringLiteral("Pß%1").arg(i % 150) : QStringLiteral("P%1").arg(i % 150);
+            QVariantMap fields;
+            QString rule;
+            if (i % 5 == 1)
+                rule = QStringLiteral("d%1").arg(i % 40, 2, 10, QLatin1Char('0'));
+            if (i % 5 != 0)
+                fields.insert("repeat", rule);
+            fields.insert("task_owner", i % 3 == 0 ? QVariant(QVariant::String) : QVariant(QStringLiteral("owner %1").arg(i % 60)));
+            task(uid, projectUID, fields);
+            expected.insert(uid, { projectUID, rule, i % 3 == 0 ? QString() : QStringLiteral("owner %1").arg(i % 60) });
+        }
+        QVERIFY(transaction.commit());
+        auto model = makeModel(viewParams("INTERNAL REVIEW EVERYTHING"));
+        QCOMPARE(model->rowCount(), 400);
+        const int project = ActionModel::getColumnForFieldName("aiprojects_uid");
+        const int repeat = ActionModel::getColumnForFieldName("repeat");
+        const int owner = ActionModel::getColumnForFieldName("task_owner");
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QModelIndex index = model->index(row, 0);
+            const QStringList want = expected.value(index.siblingAtColumn(2).data().toString());
+            QCOMPARE(want.size(), 3);
+            QCOMPARE(index.siblingAtColumn(project).data().toString(), want.at(0));
+            QCOMPARE(index.siblingAtColumn(repeat).data().toString(), want.at(1));
+            QCOMPARE(index.siblingAtColumn(owner).data().toString(), want.at(2));
+        }
     }
 
     void sums()
