@@ -389,9 +389,9 @@ void XAStartup::registerQmlTypes()
 
 void XAStartup::updateStartCounters(QSettings &settings)
 {
+    // Written once, at the end: each write of the file waits for the disk.
     if (!settings.contains(QStringLiteral("UUID")))
         settings.setValue(QStringLiteral("UUID"), QUuid::createUuid().toString());
-    XADBHelper::syncSettings(settings);
 
     if (!settings.contains(QStringLiteral("firstRunDTS")))
         settings.setValue(QStringLiteral("firstRunDTS"), QDate::currentDate());
