@@ -369,6 +369,7 @@ void MainWindowQMLIntegrated::finalizeStartup()
     if (m_finalizeScheduled)
         return;
     m_finalizeScheduled = true;
+    emit startupQmlLoaded();
     QTimer::singleShot(1, this, &MainWindowQMLIntegrated::_finalizeStartup);
 }
 
