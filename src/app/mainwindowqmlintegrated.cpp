@@ -338,10 +338,11 @@ void MainWindowQMLIntegrated::mainQMLObjectCreated(QObject *qmlObject, QUrl qmlU
     } docks[] = { { onStartupShowLibraryStyle(), "MainWindow/projectDock", "qtProjectDockVisible" },
                   { onStartupShowCalendarStyle(), "MainWindow/calendarDock", "qtCalendarDockVisible" } };
     for (const auto &dock : docks) {
-        if (dock.style == 0)
-            settings.setValue(QLatin1String(dock.key), 0);
-        else if (dock.style == 1)
-            settings.setValue(QLatin1String(dock.key), 1);
+        // Set only when it changes: an unchanged setting would still rewrite the file.
+        const QString key = QLatin1String(dock.key);
+        if ((dock.style == 0 || dock.style == 1)
+            && !(settings.contains(key) && settings.value(key).toInt() == dock.style))
+            settings.setValue(key, dock.style);
         context->setContextProperty(QLatin1String(dock.property),
                                     settings.value(QLatin1String(dock.key), true).toBool());
     }
@@ -369,6 +370,7 @@ void MainWindowQMLIntegrated::finalizeStartup()
     if (m_finalizeScheduled)
         return;
     m_finalizeScheduled = true;
+    emit startupQmlLoaded();
     QTimer::singleShot(1, this, &MainWindowQMLIntegrated::_finalizeStartup);
 }
 

@@ -121,6 +121,8 @@ public:
     void disableBonjourBrowser();
 
 signals:
+    // The map container, the main window's content, has loaded.
+    void startupQmlLoaded();
     void requestUpdateAppBadgeOnUIThread();
     void propagateChangesToTask(QString modifiedTaskUID);
     void propagateChangesToAllProjects();

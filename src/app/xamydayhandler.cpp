@@ -130,18 +130,27 @@ void XAMyDayHandler::reloadModelRequested()
     updateModelForMyDay();
 }
 
-void XAMyDayHandler::windowPrefsWidthChanged(int width)
+namespace {
+// The window is sized from these at every start: the file is written only for a new size, as each
+// write waits for the disk.
+void storeWindowSize(const QString &key, int pixels)
 {
     QSettings settings;
-    settings.setValue(QStringLiteral("XAMyDayHandlerWindowWidth"), width);
+    if (settings.contains(key) && settings.value(key).toInt() == pixels)
+        return;
+    settings.setValue(key, pixels);
     XADBHelper::syncSettings(settings);
+}
+} // namespace
+
+void XAMyDayHandler::windowPrefsWidthChanged(int width)
+{
+    storeWindowSize(QStringLiteral("XAMyDayHandlerWindowWidth"), width);
 }
 
 void XAMyDayHandler::windowPrefsHeightChanged(int height)
 {
-    QSettings settings;
-    settings.setValue(QStringLiteral("XAMyDayHandlerWindowHeight"), height);
-    XADBHelper::syncSettings(settings);
+    storeWindowSize(QStringLiteral("XAMyDayHandlerWindowHeight"), height);
 }
 
 void XAMyDayHandler::activateApp()

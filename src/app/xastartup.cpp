@@ -46,6 +46,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickView>
@@ -389,9 +390,9 @@ void XAStartup::registerQmlTypes()
 
 void XAStartup::updateStartCounters(QSettings &settings)
 {
+    // Written once, at the end: each write of the file waits for the disk.
     if (!settings.contains(QStringLiteral("UUID")))
         settings.setValue(QStringLiteral("UUID"), QUuid::createUuid().toString());
-    XADBHelper::syncSettings(settings);
 
     if (!settings.contains(QStringLiteral("firstRunDTS")))
         settings.setValue(QStringLiteral("firstRunDTS"), QDate::currentDate());
@@ -520,6 +521,12 @@ void XAStartup::createEngine()
 
     connect(m_engine, &QQmlApplicationEngine::objectCreated, s_mainController,
             &MainWindowQMLIntegrated::mainQMLObjectCreated);
+    // The map container, which the main window loads right after it, is compiled on the engine's
+    // loader thread meanwhile: the window's loader would otherwise wait for that with nothing to
+    // do. The component holds the compiled type until the container has loaded.
+    auto *container = new QQmlComponent(m_engine, m_engine);
+    container->loadUrl(QUrl(QStringLiteral("qrc:/QMLUI/Map/MapExtContainer.qml")), QQmlComponent::Asynchronous);
+    connect(s_mainController, &MainWindowQMLIntegrated::startupQmlLoaded, container, &QObject::deleteLater);
     s_mainController->setSplashView(m_splash.data());
 
     const QRect rect = s_mainController->initialWindowRect();

@@ -26,6 +26,8 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+
 // The My Day window with its handler, as the start-up prepares them.
 struct MyDayScene
 {
@@ -544,6 +546,44 @@ private slots:
             handler.windowPrefsHeightChanged(storedHeight.toInt());
         QCOMPARE(handler.windowPrefsWidth(), width);
         QCOMPARE(handler.windowPrefsHeight(), height);
+    }
+
+    // The window's size is stored at every resize, and the start sets the size it read: only a new
+    // size writes the settings file (which is replaced, so a new inode tells a write).
+    void windowSizeStoredOnlyWhenChanged_data()
+    {
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("second");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("same size") << 700 << 700 << false;
+        QTest::newRow("new size") << 700 << 720 << true;
+    }
+
+    void windowSizeStoredOnlyWhenChanged()
+    {
+        QFETCH(int, first);
+        QFETCH(int, second);
+        QFETCH(bool, written);
+        XAMyDayHandler handler;
+        const QString file = QSettings().fileName();
+        const auto inode = [&file]() {
+            struct stat info {};
+            return ::stat(QFile::encodeName(file).constData(), &info) == 0 ? qint64(info.st_ino) : qint64(-1);
+        };
+        for (const bool width : { true, false }) {
+            const auto store = [&](int pixels) {
+                if (width)
+                    handler.windowPrefsWidthChanged(pixels);
+                else
+                    handler.windowPrefsHeightChanged(pixels);
+            };
+            store(first);
+            const qint64 before = inode();
+            QVERIFY(before >= 0);
+            store(second);
+            QCOMPARE(inode() != before, written);
+            QCOMPARE(width ? handler.windowPrefsWidth() : handler.windowPrefsHeight(), second);
+        }
     }
 
     void windowRect_data()

@@ -521,6 +521,18 @@ void TestStartup::startupBringsUpTheMainWindow()
     QCOMPARE(m_startup->prepare(), 0);
     QCOMPARE(asked, 0);
     QVERIFY(!m_startup->splashView());
+    // The map container is compiled in the background while the main window loads, at the address
+    // the window's loader asks for; the component holding it goes once the container has loaded.
+    const auto compiledContainer = [this]() -> QQmlComponent * {
+        for (QQmlComponent *component : m_startup->engine()->findChildren<QQmlComponent *>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (component->url() == QUrl("qrc:/QMLUI/Map/MapExtContainer.qml"))
+                return component;
+        }
+        return nullptr;
+    };
+    QPointer<QQmlComponent> container = compiledContainer();
+    QVERIFY(container);
+    QVERIFY(!container->isError());
     // Rows that the library models must show once the deferred start-up made them.
     for (const auto &row : { QVariantList{ "PSTARTUP1", "Published Project", QVariant() },
                              QVariantList{ "PSHARED1", "Shared Project", "member@example.com" } })
@@ -656,6 +668,7 @@ void TestStartup::startupBringsUpTheMainWindow()
 
     QTRY_VERIFY_WITH_TIMEOUT(shownAt >= 0, 10000);
     QVERIFY(root->property("visible").toBool());
+    QTRY_VERIFY(!container);
     QVERIFY(XAQMLHelper::findDescendant(root, "applicationWindowLoader_")->property("visible").toBool());
     QVERIFY(!controller->startupPrepIsRunning());
     // The load animation's window goes with the animation: left mapped behind the main window,
