@@ -53,30 +53,7 @@ constexpr int kWatchMs = 5000;
 QString homeFor(int tasks, const QString &parent = folder().path())
 {
     const QString home = parent + QStringLiteral("/home%1").arg(tasks);
-    const QString documents = home + QStringLiteral("/Documents/Plumdeck");
-    const QString file = documents + QStringLiteral("/plumdeck.pldb");
-    if (QFile::exists(file))
-        return home;
-    QDir().mkpath(documents);
-    QDir().mkpath(home + QStringLiteral("/.config/brindlewax"));
-    QDir().mkpath(home + QStringLiteral("/run"));
-    QFile::setPermissions(home + QStringLiteral("/run"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    {
-        QSqlDatabase db = openLaidOutDatabase(QStringLiteral("SLICES%1").arg(tasks), file);
-        sqlite3 *handle = sqliteHandle(db);
-        exec(handle, "insert into aiconfig (ckey, value) values ('database.tables.version', '7')");
-        if (tasks > 0) {
-            fillLibrary(handle, tasks, QDateTime::currentDateTime());
-        } else {
-            exec(handle, "insert into aiprojects (id, uid, name, colorder, viewsettings) values "
-                         "(-1, 'GLOBAL INBOX', 'Inbox', -1, 2491)");
-            exec(handle, "insert into aiprojects (id, uid, name, colorder) values (65535, 'GLOBAL DELETED', 'Trash', 65535), "
-                         "(65534, 'GLOBAL COMPLETED', 'Completed', 65534)");
-        }
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("SLICES%1").arg(tasks));
-    const auto settings = returningUserSettings(home, file);
+    const auto settings = programHome(home, tasks);
     settings->setValue(QStringLiteral("updateCheckFrequency"), 0);
     settings->setValue(QStringLiteral("enableWiFiServer"), 0);
     settings->sync();

@@ -58,30 +58,7 @@ int runBareWindow(int argc, char **argv)
 QString homeFor(int tasks)
 {
     const QString home = folder().path() + QStringLiteral("/home%1").arg(tasks);
-    const QString documents = home + QStringLiteral("/Documents/Plumdeck");
-    if (QFile::exists(documents + QStringLiteral("/plumdeck.pldb")))
-        return home;
-    QDir().mkpath(documents);
-    QDir().mkpath(home + QStringLiteral("/.config/brindlewax"));
-    QDir().mkpath(home + QStringLiteral("/run"));
-    QFile::setPermissions(home + QStringLiteral("/run"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    const QString file = documents + QStringLiteral("/plumdeck.pldb");
-    {
-        QSqlDatabase db = openLaidOutDatabase(QStringLiteral("STARTUP%1").arg(tasks), file);
-        sqlite3 *handle = sqliteHandle(db);
-        exec(handle, "insert into aiconfig (ckey, value) values ('database.tables.version', '7')");
-        if (tasks > 0) {
-            fillLibrary(handle, tasks, QDateTime::currentDateTime());
-        } else {
-            exec(handle, "insert into aiprojects (id, uid, name, colorder, viewsettings) values "
-                         "(-1, 'GLOBAL INBOX', 'Inbox', -1, 2491)");
-            exec(handle, "insert into aiprojects (id, uid, name, colorder) values (65535, 'GLOBAL DELETED', 'Trash', 65535), "
-                         "(65534, 'GLOBAL COMPLETED', 'Completed', 65534)");
-        }
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("STARTUP%1").arg(tasks));
-    returningUserSettings(home, file)->sync();
+    programHome(home, tasks)->sync();
     return home;
 }
 

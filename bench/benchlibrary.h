@@ -324,6 +324,39 @@ inline LibraryDatabase &libraryDatabase(int tasks)
     return *b;
 }
 
+// A returning user's home for the program started as it starts: its settings point at a library of
+// the given size in its documents folder (an empty one with only the built-in lists for 0), made
+// once. The settings are handed back for what a case adds.
+inline std::unique_ptr<QSettings> programHome(const QString &home, int tasks)
+{
+    const QString documents = home + QStringLiteral("/Documents/Plumdeck");
+    const QString file = documents + QStringLiteral("/plumdeck.pldb");
+    if (!QFile::exists(file)) {
+        QDir().mkpath(documents);
+        QDir().mkpath(home + QStringLiteral("/.config/brindlewax"));
+        QDir().mkpath(home + QStringLiteral("/run"));
+        QFile::setPermissions(home + QStringLiteral("/run"),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        const QString connection = QStringLiteral("HOME%1").arg(tasks);
+        {
+            QSqlDatabase db = openLaidOutDatabase(connection, file);
+            sqlite3 *handle = sqliteHandle(db);
+            exec(handle, "insert into aiconfig (ckey, value) values ('database.tables.version', '7')");
+            if (tasks > 0) {
+                fillLibrary(handle, tasks, QDateTime::currentDateTime());
+            } else {
+                exec(handle, "insert into aiprojects (id, uid, name, colorder, viewsettings) values "
+                             "(-1, 'GLOBAL INBOX', 'Inbox', -1, 2491)");
+                exec(handle, "insert into aiprojects (id, uid, name, colorder) values (65535, 'GLOBAL DELETED', 'Trash', 65535), "
+                             "(65534, 'GLOBAL COMPLETED', 'Completed', 65534)");
+            }
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(connection);
+    }
+    return returningUserSettings(home, file);
+}
+
 // The sizes of library each case runs on. A load of the largest can take a second: those cases run
 // longer, so that they too average several iterations and two runs agree.
 inline void smallSizes(benchmark::internal::Benchmark *b)

@@ -401,17 +401,7 @@ private slots:
     {
         QVERIFY(!TestDatabase::openFreshSQLite("remindersfollow").isEmpty());
         const QDate today = QDate::currentDate();
-        const auto stored = [today](int dayOffset, int hour) {
-            return XAHelper::toStoredDateTimeText(QDateTime(today.addDays(dayOffset), QTime(hour, 0)));
-        };
-        QVERIFY(XADBHelper::runSQLNoLog("insert into aiprojects (uid, name) values ('pA', 'Alpha'), ('pB', 'Beta')"));
-        const QString insertTask = "insert into aiitems (uid, name, aiprojects_uid, review_dt, start_dt, repeat) "
-                                   "values (?, ?, ?, ?, ?, ?)";
-        const QVariant none(QVariant::String);
-        QVERIFY(XADBHelper::runSQLNoLog(insertTask, { "t1", "Call", "pA", stored(0, 12), none, none }));
-        QVERIFY(XADBHelper::runSQLNoLog(insertTask, { "t2", "Write", "pA", stored(1, 12), none, none }));
-        QVERIFY(XADBHelper::runSQLNoLog(insertTask, { "t3", "Plan", "pB", none, stored(0, 15), none }));
-        QVERIFY(XADBHelper::runSQLNoLog(insertTask, { "r1", "Daily", "pB", none, stored(-30, 8), "d01" }));
+        QVERIFY(storeTwoProjectsOfTasks());
 
         const auto sorted = [](QList<Event> events) {
             std::sort(events.begin(), events.end(), [](const Event &a, const Event &b) {
@@ -497,17 +487,7 @@ private slots:
     {
         QVERIFY(!TestDatabase::openFreshSQLite("remindersapart").isEmpty());
         const QDate today = QDate::currentDate();
-        const auto stored = [today](int dayOffset, int hour) {
-            return XAHelper::toStoredDateTimeText(QDateTime(today.addDays(dayOffset), QTime(hour, 0)));
-        };
-        QVERIFY(XADBHelper::runSQLNoLog("insert into aiprojects (uid, name) values ('pA', 'Alpha'), ('pB', 'Beta')"));
-        const QString insertTask = "insert into aiitems (uid, name, aiprojects_uid, review_dt, start_dt, repeat) "
-                                   "values (?, ?, ?, ?, ?, ?)";
-        const QVariant none(QVariant::String);
-        QVERIFY(XADBHelper::runSQLNoLog(insertTask, { "t1", "Call", "pA", stored(0, 12), none, none }));
-        QVERIFY(XADBHelper::runSQLNoLog(insertTask, { "t2", "Write", "pA", stored(1, 12), none, none }));
-        QVERIFY(XADBHelper::runSQLNoLog(insertTask, { "t3", "Plan", "pB", none, stored(0, 15), none }));
-        QVERIFY(XADBHelper::runSQLNoLog(insertTask, { "r1", "Daily", "pB", none, stored(-30, 8), "d01" }));
+        QVERIFY(storeTwoProjectsOfTasks());
         const auto lines = [](const QList<Event> &events) {
             QStringList lines;
             for (const Event &e : events)
@@ -535,6 +515,27 @@ private slots:
         QCOMPARE(lines(reminders.queue()), lines(inPlace.queue()));
         QVERIFY(lines(reminders.queue()).join(' ').contains(QLatin1String("t2|Write")));
         QCOMPARE(reminders.nextTrigger(), inPlace.nextTrigger());
+    }
+
+private:
+    // A stored date of today (offset by days) at an hour.
+    static QString stored(int dayOffset, int hour)
+    {
+        return XAHelper::toStoredDateTimeText(QDateTime(QDate::currentDate().addDays(dayOffset), QTime(hour, 0)));
+    }
+
+    // Two projects: a task due for review today and one tomorrow in the first, a task starting
+    // today and a daily rule in the second.
+    static bool storeTwoProjectsOfTasks()
+    {
+        const QString insertTask = "insert into aiitems (uid, name, aiprojects_uid, review_dt, start_dt, repeat) "
+                                   "values (?, ?, ?, ?, ?, ?)";
+        const QVariant none(QVariant::String);
+        return XADBHelper::runSQLNoLog("insert into aiprojects (uid, name) values ('pA', 'Alpha'), ('pB', 'Beta')")
+            && XADBHelper::runSQLNoLog(insertTask, { "t1", "Call", "pA", stored(0, 12), none, none })
+            && XADBHelper::runSQLNoLog(insertTask, { "t2", "Write", "pA", stored(1, 12), none, none })
+            && XADBHelper::runSQLNoLog(insertTask, { "t3", "Plan", "pB", none, stored(0, 15), none })
+            && XADBHelper::runSQLNoLog(insertTask, { "r1", "Daily", "pB", none, stored(-30, 8), "d01" });
     }
 };
 
