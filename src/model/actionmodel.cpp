@@ -464,12 +464,14 @@ QVector<QDateTime> occurrencesInWindow(const QDateTime &start, const QDateTime &
     if (till.isValid() && occurrence > till)
         return list;
     list.append(occurrence);
+    const QDate tillDate = till.isValid() ? till.toLocalTime().date() : QDate();
     while (list.size() < limit) {
-        const QDateTime nextFrom(occurrence.toLocalTime().date().addDays(1), QTime(0, 0));
-        if (till.isValid() && nextFrom > till)
+        // The window opens at the local midnight after the occurrence, passed as a date.
+        const QDate nextFrom = occurrence.toLocalTime().date().addDays(1);
+        if (till.isValid() && nextFrom > tillDate)
             break;
         QDateTime next;
-        if (!XAHelper::repeatsInTimespan(occurrence, end, rule, nextFrom, till, &next, false))
+        if (!XAHelper::repeatsFromDate(occurrence, end, rule, nextFrom, till, &next))
             break;
         if (!next.isValid() || next <= occurrence || (till.isValid() && next > till))
             break;
@@ -1852,6 +1854,8 @@ QVector<ActionModel::RepeatExpansion> ActionModel::expandRepeatingTasks(const Vi
         }
     }
 
+    const qint64 fromMs = from.toMSecsSinceEpoch();
+    const qint64 tillMs = till.toMSecsSinceEpoch();
     result.reserve(rows.size());
     for (const auto &row : rows) {
         RepeatExpansion e;
@@ -1876,8 +1880,11 @@ QVector<ActionModel::RepeatExpansion> ActionModel::expandRepeatingTasks(const Vi
                 e.newOccurrences.append(text);
         }
         if (!review.isEmpty()) {
-            const QDateTime reviewDate = XAHelper::sqlStringToDateTime(review);
-            const bool inWindow = reviewDate.isValid() && !(reviewDate < from) && !(reviewDate > till);
+            // Compared as instants: a local date-time per row would ask the time zone each time.
+            const QDateTime reviewDate = XAHelper::sqlStringToUtcDateTime(review);
+            const qint64 reviewMs = reviewDate.toMSecsSinceEpoch();
+            const bool inWindow = reviewDate.isValid() && !(from.isValid() && reviewMs < fromMs)
+                && !(till.isValid() && reviewMs > tillMs);
             // A review date the rule follows is its first occurrence, shown (or done) as such.
             e.reviewInWindow = inWindow && !basis.followsReview;
             e.reviewIsOccurrence = inWindow && basis.followsReview;
