@@ -148,6 +148,34 @@ QString utcText(const QDateTime &dateTime)
     return text;
 }
 
+// The stored texts of local moments. The offset from UTC of each local day is asked once, at its
+// midnight and the next; a day whose offset changes (or whose midnight the clock skips) asks the time
+// zone for every moment, as QDateTime does.
+class LocalDayOffsets
+{
+public:
+    QString utcText(const QDateTime &local)
+    {
+        if (local.timeSpec() != Qt::LocalTime || !local.isValid())
+            return ::utcText(local);
+        const QDate date = local.date();
+        auto found = m_offsets.constFind(date.toJulianDay());
+        if (found == m_offsets.constEnd()) {
+            const QDateTime midnight(date, QTime(0, 0));
+            const QDateTime next(date.addDays(1), QTime(0, 0));
+            const bool steady = midnight.isValid() && next.isValid() && midnight.offsetFromUtc() == next.offsetFromUtc();
+            found = m_offsets.insert(date.toJulianDay(), steady ? midnight.offsetFromUtc() : kChanging);
+        }
+        if (*found == kChanging)
+            return ::utcText(local);
+        return ::utcText(QDateTime(date, local.time(), Qt::UTC).addSecs(-*found));
+    }
+
+private:
+    static constexpr int kChanging = std::numeric_limits<int>::min();
+    QHash<qint64, int> m_offsets;
+};
+
 QDateTime farFutureEnd()
 {
     return QDateTime(QDate(9999, 12, 31), QTime(0, 0));
@@ -465,6 +493,7 @@ QVector<QDateTime> occurrencesInWindow(const QDateTime &start, const QDateTime &
         return list;
     list.append(occurrence);
     const QDate tillDate = till.isValid() ? till.toLocalTime().date() : QDate();
+    const QDateTime startLocal = start.toLocalTime();
     while (list.size() < limit) {
         // The window opens at the local midnight after the occurrence, passed as a date.
         const QDate nextFrom = occurrence.toLocalTime().date().addDays(1);
@@ -473,6 +502,10 @@ QVector<QDateTime> occurrencesInWindow(const QDateTime &start, const QDateTime &
         QDateTime next;
         if (!XAHelper::repeatsFromDate(occurrence, end, rule, nextFrom, till, &next))
             break;
+        // Following an occurrence the clock moved on (a skipped hour) would carry the move to
+        // every later day: each occurrence keeps the start's own wall-clock time.
+        if (next.isValid() && next.time() != startLocal.time())
+            next = startLocal.addDays(startLocal.date().daysTo(next.date()));
         if (!next.isValid() || next <= occurrence || (till.isValid() && next > till))
             break;
         list.append(next);
@@ -1854,6 +1887,7 @@ QVector<ActionModel::RepeatExpansion> ActionModel::expandRepeatingTasks(const Vi
         }
     }
 
+    LocalDayOffsets dayOffsets;
     const qint64 fromMs = from.toMSecsSinceEpoch();
     const qint64 tillMs = till.toMSecsSinceEpoch();
     result.reserve(rows.size());
@@ -1875,7 +1909,7 @@ QVector<ActionModel::RepeatExpansion> ActionModel::expandRepeatingTasks(const Vi
         const QVector<QDateTime> occurrences
             = occurrencesInWindow(basis.anchor, basis.end, rule, from, till, &e.anyOccurrence, kOccurrenceLimit);
         for (const QDateTime &occurrence : occurrences) {
-            const QString text = utcText(occurrence);
+            const QString text = dayOffsets.utcText(occurrence);
             if (!instances.contains(uid + QLatin1Char('\n') + text))
                 e.newOccurrences.append(text);
         }
