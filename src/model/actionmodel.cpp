@@ -1985,7 +1985,7 @@ void ActionModel::placeRepeatingTasks(LoadState &state, ActionItem *parent, cons
     QDateTime till;
     if (!repeatWindowForView(p, &from, &till))
         return;
-    const QVector<RepeatExpansion> expansions = expandRepeatingTasks(p, from, till);
+    QVector<RepeatExpansion> expansions = expandRepeatingTasks(p, from, till);
 
     // The rows go in at the top of the view and at its end; the child list is rebuilt once at the
     // end instead of shifting it for every row.
@@ -1993,7 +1993,7 @@ void ActionModel::placeRepeatingTasks(LoadState &state, ActionItem *parent, cons
     QVector<ActionItem *> atEnd;
     QSet<ActionItem *> removed;
     ActionItem *templates = nullptr;
-    for (const RepeatExpansion &e : expansions) {
+    for (RepeatExpansion &e : expansions) {
         if (!e.passesScope)
             continue;
         const QString uid = e.values.at(ColUID).toString();
@@ -2024,11 +2024,12 @@ void ActionModel::placeRepeatingTasks(LoadState &state, ActionItem *parent, cons
                 templates->appendChild(new ActionItem(e.values, templates));
                 placed = true;
             }
-            for (const QString &occurrence : e.newOccurrences) {
+            for (int i = 0; i < e.newOccurrences.size(); ++i) {
                 removeOwn();
-                QVector<QVariant> values = e.values;
-                values[ColRepeatDate] = occurrence;
-                atTop.append(new ActionItem(values, parent, ActionItem::OccurrenceRow));
+                // The last occurrence takes the task's values instead of copying all of them.
+                QVector<QVariant> values = i + 1 < e.newOccurrences.size() ? e.values : std::move(e.values);
+                values[ColRepeatDate] = e.newOccurrences.at(i);
+                atTop.append(new ActionItem(std::move(values), parent, ActionItem::OccurrenceRow));
             }
         }
         // A task shown by its occurrences is not shown a second time by its own review date.
