@@ -499,8 +499,13 @@ bool XAHelper::repeatSearch(const QDateTime &start, const QDateTime &end, const 
     if (!found.isValid())
         return false;
     qCDebug(lcModel) << "repeat occurrence found at" << found;
-    if (occurrence)
-        *occurrence = atStartTime(found);
+    if (occurrence) {
+        // Made from the date and time, which asks the time zone half as often as a step by days and
+        // gives the same moment whenever the day's clock reads as the start's did (same daylight
+        // status); a skipped or repeated hour is left to the step by days.
+        const QDateTime direct(found, anchor.time());
+        *occurrence = direct.isValid() && direct.isDaylightTime() == anchor.isDaylightTime() ? direct : atStartTime(found);
+    }
     return true;
 }
 
