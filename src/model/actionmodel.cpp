@@ -148,6 +148,34 @@ QString utcText(const QDateTime &dateTime)
     return text;
 }
 
+// The stored texts of local moments. The offset from UTC of each local day is asked once, at its
+// midnight and the next; a day whose offset changes (or whose midnight the clock skips) asks the time
+// zone for every moment, as QDateTime does.
+class LocalDayOffsets
+{
+public:
+    QString utcText(const QDateTime &local)
+    {
+        if (local.timeSpec() != Qt::LocalTime || !local.isValid())
+            return ::utcText(local);
+        const QDate date = local.date();
+        auto found = m_offsets.constFind(date.toJulianDay());
+        if (found == m_offsets.constEnd()) {
+            const QDateTime midnight(date, QTime(0, 0));
+            const QDateTime next(date.addDays(1), QTime(0, 0));
+            const bool steady = midnight.isValid() && next.isValid() && midnight.offsetFromUtc() == next.offsetFromUtc();
+            found = m_offsets.insert(date.toJulianDay(), steady ? midnight.offsetFromUtc() : kChanging);
+        }
+        if (*found == kChanging)
+            return ::utcText(local);
+        return ::utcText(QDateTime(date, local.time(), Qt::UTC).addSecs(-*found));
+    }
+
+private:
+    static constexpr int kChanging = std::numeric_limits<int>::min();
+    QHash<qint64, int> m_offsets;
+};
+
 QDateTime farFutureEnd()
 {
     return QDateTime(QDate(9999, 12, 31), QTime(0, 0));
@@ -464,13 +492,20 @@ QVector<QDateTime> occurrencesInWindow(const QDateTime &start, const QDateTime &
     if (till.isValid() && occurrence > till)
         return list;
     list.append(occurrence);
+    const QDate tillDate = till.isValid() ? till.toLocalTime().date() : QDate();
+    const QDateTime startLocal = start.toLocalTime();
     while (list.size() < limit) {
-        const QDateTime nextFrom(occurrence.toLocalTime().date().addDays(1), QTime(0, 0));
-        if (till.isValid() && nextFrom > till)
+        // The window opens at the local midnight after the occurrence, passed as a date.
+        const QDate nextFrom = occurrence.toLocalTime().date().addDays(1);
+        if (till.isValid() && nextFrom > tillDate)
             break;
         QDateTime next;
-        if (!XAHelper::repeatsInTimespan(occurrence, end, rule, nextFrom, till, &next, false))
+        if (!XAHelper::repeatsFromDate(occurrence, end, rule, nextFrom, till, &next))
             break;
+        // Following an occurrence the clock moved on (a skipped hour) would carry the move to
+        // every later day: each occurrence keeps the start's own wall-clock time.
+        if (next.isValid() && next.time() != startLocal.time())
+            next = startLocal.addDays(startLocal.date().daysTo(next.date()));
         if (!next.isValid() || next <= occurrence || (till.isValid() && next > till))
             break;
         list.append(next);
@@ -1852,6 +1887,9 @@ QVector<ActionModel::RepeatExpansion> ActionModel::expandRepeatingTasks(const Vi
         }
     }
 
+    LocalDayOffsets dayOffsets;
+    const qint64 fromMs = from.toMSecsSinceEpoch();
+    const qint64 tillMs = till.toMSecsSinceEpoch();
     result.reserve(rows.size());
     for (const auto &row : rows) {
         RepeatExpansion e;
@@ -1871,13 +1909,16 @@ QVector<ActionModel::RepeatExpansion> ActionModel::expandRepeatingTasks(const Vi
         const QVector<QDateTime> occurrences
             = occurrencesInWindow(basis.anchor, basis.end, rule, from, till, &e.anyOccurrence, kOccurrenceLimit);
         for (const QDateTime &occurrence : occurrences) {
-            const QString text = utcText(occurrence);
+            const QString text = dayOffsets.utcText(occurrence);
             if (!instances.contains(uid + QLatin1Char('\n') + text))
                 e.newOccurrences.append(text);
         }
         if (!review.isEmpty()) {
-            const QDateTime reviewDate = XAHelper::sqlStringToDateTime(review);
-            const bool inWindow = reviewDate.isValid() && !(reviewDate < from) && !(reviewDate > till);
+            // Compared as instants: a local date-time per row would ask the time zone each time.
+            const QDateTime reviewDate = XAHelper::sqlStringToUtcDateTime(review);
+            const qint64 reviewMs = reviewDate.toMSecsSinceEpoch();
+            const bool inWindow = reviewDate.isValid() && !(from.isValid() && reviewMs < fromMs)
+                && !(till.isValid() && reviewMs > tillMs);
             // A review date the rule follows is its first occurrence, shown (or done) as such.
             e.reviewInWindow = inWindow && !basis.followsReview;
             e.reviewIsOccurrence = inWindow && basis.followsReview;
@@ -1944,7 +1985,7 @@ void ActionModel::placeRepeatingTasks(LoadState &state, ActionItem *parent, cons
     QDateTime till;
     if (!repeatWindowForView(p, &from, &till))
         return;
-    const QVector<RepeatExpansion> expansions = expandRepeatingTasks(p, from, till);
+    QVector<RepeatExpansion> expansions = expandRepeatingTasks(p, from, till);
 
     // The rows go in at the top of the view and at its end; the child list is rebuilt once at the
     // end instead of shifting it for every row.
@@ -1952,7 +1993,7 @@ void ActionModel::placeRepeatingTasks(LoadState &state, ActionItem *parent, cons
     QVector<ActionItem *> atEnd;
     QSet<ActionItem *> removed;
     ActionItem *templates = nullptr;
-    for (const RepeatExpansion &e : expansions) {
+    for (RepeatExpansion &e : expansions) {
         if (!e.passesScope)
             continue;
         const QString uid = e.values.at(ColUID).toString();
@@ -1983,11 +2024,12 @@ void ActionModel::placeRepeatingTasks(LoadState &state, ActionItem *parent, cons
                 templates->appendChild(new ActionItem(e.values, templates));
                 placed = true;
             }
-            for (const QString &occurrence : e.newOccurrences) {
+            for (int i = 0; i < e.newOccurrences.size(); ++i) {
                 removeOwn();
-                QVector<QVariant> values = e.values;
-                values[ColRepeatDate] = occurrence;
-                atTop.append(new ActionItem(values, parent, ActionItem::OccurrenceRow));
+                // The last occurrence takes the task's values instead of copying all of them.
+                QVector<QVariant> values = i + 1 < e.newOccurrences.size() ? e.values : std::move(e.values);
+                values[ColRepeatDate] = e.newOccurrences.at(i);
+                atTop.append(new ActionItem(std::move(values), parent, ActionItem::OccurrenceRow));
             }
         }
         // A task shown by its occurrences is not shown a second time by its own review date.

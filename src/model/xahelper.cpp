@@ -339,6 +339,19 @@ bool XAHelper::repeatsInTimespan(const QDateTime &start, const QDateTime &end, c
                                  bool exclusive)
 {
     qCDebug(lcModel) << "repeatsInTimespan" << start << end << rule << from << till << exclusive;
+    return repeatSearch(start, end, rule, from, QDate(), till, occurrence, exclusive);
+}
+
+bool XAHelper::repeatsFromDate(const QDateTime &start, const QDateTime &end, const QString &rule,
+                               const QDate &fromDate, const QDateTime &till, QDateTime *occurrence)
+{
+    qCDebug(lcModel) << "repeatsFromDate" << start << end << rule << fromDate << till;
+    return repeatSearch(start, end, rule, QDateTime(), fromDate, till, occurrence, false);
+}
+
+bool XAHelper::repeatSearch(const QDateTime &start, const QDateTime &end, const QString &rule, const QDateTime &from,
+                            const QDate &fromDate, const QDateTime &till, QDateTime *occurrence, bool exclusive)
+{
 
     if (rule.length() <= 2)
         return false;
@@ -349,7 +362,6 @@ bool XAHelper::repeatsInTimespan(const QDateTime &start, const QDateTime &end, c
     const QDateTime anchor = start.isValid() ? start.toLocalTime() : QDateTime::currentDateTime();
     const QDateTime endLocal = end.toLocalTime();
     const QDateTime tillLocal = till.toLocalTime();
-    const QDateTime fromLocal = from.toLocalTime();
 
     QDateTime upper;
     if (!till.isValid())
@@ -358,7 +370,15 @@ bool XAHelper::repeatsInTimespan(const QDateTime &start, const QDateTime &end, c
         upper = tillLocal;
     else
         upper = qMin(endLocal, tillLocal);
-    const QDateTime lower = (!from.isValid() || fromLocal < anchor) ? anchor : fromLocal;
+    // A window opening before the start opens at the start. A bare date opens at its local midnight,
+    // which lies before the start exactly when the date is not later than the start's.
+    QDate lowerDate;
+    if (fromDate.isValid()) {
+        lowerDate = qMax(fromDate, anchor.date());
+    } else {
+        const QDateTime fromLocal = from.toLocalTime();
+        lowerDate = (!from.isValid() || fromLocal < anchor) ? anchor.date() : fromLocal.date();
+    }
 
     const int interval = XABaseHelper::intOrZero(rule.mid(1, 2));
     if (interval <= 0)
@@ -373,7 +393,6 @@ bool XAHelper::repeatsInTimespan(const QDateTime &start, const QDateTime &end, c
     // date-time asks the time zone again, and a search makes hundreds of steps. Its time counts
     // only on the upper bound's own day.
     QDate cursor = anchor.date();
-    const QDate lowerDate = lower.date();
     const QDate upperDate = upper.date();
     auto beyondUpper = [&](const QDate &date) {
         return date > upperDate || (date == upperDate && atStartTime(date) > upper);
@@ -480,8 +499,13 @@ bool XAHelper::repeatsInTimespan(const QDateTime &start, const QDateTime &end, c
     if (!found.isValid())
         return false;
     qCDebug(lcModel) << "repeat occurrence found at" << found;
-    if (occurrence)
-        *occurrence = atStartTime(found);
+    if (occurrence) {
+        // Made from the date and time, which asks the time zone half as often as a step by days and
+        // gives the same moment whenever the day's clock reads as the start's did (same daylight
+        // status); a skipped or repeated hour is left to the step by days.
+        const QDateTime direct(found, anchor.time());
+        *occurrence = direct.isValid() && direct.isDaylightTime() == anchor.isDaylightTime() ? direct : atStartTime(found);
+    }
     return true;
 }
 

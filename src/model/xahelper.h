@@ -44,6 +44,10 @@ public:
     static bool repeatsInTimespan(const QDateTime &start, const QDateTime &end, const QString &rule,
                                   const QDateTime &from, const QDateTime &till,
                                   QDateTime *occurrence = nullptr, bool exclusive = false);
+    // The same search with the window opening at the local midnight of fromDate, without making
+    // that local date-time (each one asks the time zone).
+    static bool repeatsFromDate(const QDateTime &start, const QDateTime &end, const QString &rule,
+                                const QDate &fromDate, const QDateTime &till, QDateTime *occurrence);
 
     // The UI scale factor of the settings and the primary screen, read anew on every call.
     static qreal uiScaleFactor();
@@ -137,4 +141,7 @@ public:
 
 private:
     XAHelper() = delete;
+    // Either from or, when valid, fromDate opens the window.
+    static bool repeatSearch(const QDateTime &start, const QDateTime &end, const QString &rule, const QDateTime &from,
+                             const QDate &fromDate, const QDateTime &till, QDateTime *occurrence, bool exclusive);
 };
