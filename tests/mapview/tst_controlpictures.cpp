@@ -132,5 +132,5 @@ private:
     int m_made = 0;
 };
 
-QTEST_MAIN(TestControlPictures)
+PLUMDECK_TEST_MAIN(TestControlPictures)
 #include "tst_controlpictures.moc"

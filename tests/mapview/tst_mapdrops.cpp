@@ -2,6 +2,7 @@
 // moving and dropping on the map container, each drop handed to one drop slot of the map
 // controller (a recording double of it) with the payload unchanged.
 
+#include "testenvironment.h"
 #include "../qml/recordingdouble.h"
 
 #include "aiactionmapwidget.h"
@@ -211,5 +212,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMapDrops)
+PLUMDECK_TEST_MAIN(TestMapDrops)
 #include "tst_mapdrops.moc"

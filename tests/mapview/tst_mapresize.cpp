@@ -1,6 +1,7 @@
 // A storm of width changes of the map's scroll view (dock grip, window resize, side-bar
 // animation) fits the map once for the last size, and not at all while a side-bar transition runs.
 
+#include "testenvironment.h"
 #include "mapscene.h"
 
 #include <QElapsedTimer>
@@ -58,5 +59,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMapResize)
+PLUMDECK_TEST_MAIN(TestMapResize)
 #include "tst_mapresize.moc"

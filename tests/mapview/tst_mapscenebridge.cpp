@@ -1,6 +1,7 @@
 // Property writes through the map's QML bridge: values reach native and QML-declared properties
 // alike, converted where their type differs, and undeclared or read-only names are refused.
 
+#include "testenvironment.h"
 #include "mapscenebridge.h"
 
 #include <QFont>
@@ -256,5 +257,5 @@ void TestMapSceneBridge::calls()
     }
 }
 
-QTEST_MAIN(TestMapSceneBridge)
+PLUMDECK_TEST_MAIN(TestMapSceneBridge)
 #include "tst_mapscenebridge.moc"

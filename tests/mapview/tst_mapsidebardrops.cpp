@@ -306,5 +306,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMapSideBarDrops)
+PLUMDECK_TEST_MAIN(TestMapSideBarDrops)
 #include "tst_mapsidebardrops.moc"

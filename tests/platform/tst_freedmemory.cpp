@@ -1,4 +1,5 @@
 #include "freedmemory.h"
+#include "testenvironment.h"
 
 #include <QFile>
 #include <QtTest>
@@ -66,5 +67,5 @@ void TestFreedMemory::freedPagesGoBackAfterAQuietSpell()
         std::free(block);
 }
 
-QTEST_MAIN(TestFreedMemory)
+PLUMDECK_TEST_MAIN(TestFreedMemory)
 #include "tst_freedmemory.moc"
