@@ -62,7 +62,29 @@ struct ProgramOnDisplay
         auto *startup = new XAStartup(owner);
         if (startup->prepare() != 0)
             return false;
+        // The engines live to the end of the process: a panel still compiling on their loader
+        // thread when the test ends would be cut off by the process's own teardown.
+        QObject::connect(owner, &QObject::destroyed, [] { deferredPanelsLoaded(); });
         return QTest::qWaitFor([startup]() { return !startup->splashView(); }, 10000) && mainWindow()
             && QTest::qWaitFor([]() { return mainWindow()->isVisible() && mainWindow()->isExposed(); }, 30000);
+    }
+
+    // Whether the panels the start-up loads after the window (a few seconds on) are made; waits
+    // for them a while.
+    static bool deferredPanelsLoaded()
+    {
+        return QTest::qWaitFor([]() {
+            if (!mainWindow())
+                return true;
+            for (const char *name : { "sbrInspectorLoader_", "mapExtPSInspectorLoader_", "mapExtCSInspectorLoader_",
+                                      "mapExtDashboardInspectorLoader_", "mapExtRibbonBackstageLoader_" }) {
+                QObject *loader = XAQMLHelper::findDescendant(mainWindow(), QLatin1String(name));
+                // Loader.Ready is 1, Loader.Error 3.
+                const int status = loader ? loader->property("status").toInt() : 1;
+                if (status != 1 && status != 3)
+                    return false;
+            }
+            return true;
+        }, 20000);
     }
 };
