@@ -51,9 +51,12 @@ public:
             m_window->rendererInterface()->getResource(m_window, QSGRendererInterface::PainterResource));
         if (!p)
             return;
-        p->save();
+        // The region left to draw: empty when the pill lies wholly past the clips above it.
         const QRegion *clip = state->clipRegion();
-        if (clip && !clip->isEmpty())
+        if (clip && clip->isEmpty())
+            return;
+        p->save();
+        if (clip)
             p->setClipRegion(*clip, Qt::ReplaceClip);
         p->setTransform(matrix()->toTransform());
         p->setOpacity(inheritedOpacity());

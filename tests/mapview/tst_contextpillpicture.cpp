@@ -30,6 +30,7 @@ private slots:
     void looksAsItsParts();
     void looksAsItsPartsInATreeRow_data();
     void looksAsItsPartsInATreeRow();
+    void drawsNothingPastItsClip();
 
 private:
     QImage grab(const QRectF &area);
@@ -293,6 +294,35 @@ void TestContextPillPicture::looksAsItsPartsInATreeRow()
         }
         QVERIFY2(drawn == expected, qPrintable(pill->objectName() + QStringLiteral(" looks as its parts")));
     }
+}
+
+// A pill that lies wholly past the clip of the row it is in draws nothing, while one inside draws.
+void TestContextPillPicture::drawsNothingPastItsClip()
+{
+    QQmlComponent clipComponent(m_scene.engine.get());
+    clipComponent.setData("import QtQuick 2.15\nItem { width: 40; height: 30; clip: true }", QUrl());
+    std::unique_ptr<QQuickItem> clipper(qobject_cast<QQuickItem *>(clipComponent.create()));
+    QVERIFY(clipper);
+    clipper->setParentItem(m_scene.window->contentItem());
+    clipper->setPosition(QPointF(300, 80));
+
+    QQmlComponent component(m_scene.engine.get(), QUrl(QStringLiteral("qrc:/QMLUI/Map/ItemContextPill.qml")));
+    std::unique_ptr<QQuickItem> item(qobject_cast<QQuickItem *>(component.create()));
+    QVERIFY2(item, qPrintable(component.errorString()));
+    auto *pill = qobject_cast<ContextPillItem *>(item.get());
+    QVERIFY(pill);
+    pill->setPixelScaleFactor(1.0);
+    pill->setPillSubject(QStringLiteral("Phone"));
+    const QRectF outside(QPointF(360, 82), pill->size());
+    const QRectF inside(QPointF(300, 82), QSizeF(40, pill->height()));
+    const QImage emptyOutside = grab(outside);
+    const QImage emptyInside = grab(inside);
+
+    pill->setParentItem(clipper.get());
+    pill->setPosition(QPointF(60, 2));
+    QCOMPARE(grab(outside), emptyOutside);
+    pill->setPosition(QPointF(0, 2));
+    QVERIFY(grab(inside) != emptyInside);
 }
 
 PLUMDECK_TEST_MAIN(TestContextPillPicture)
