@@ -508,7 +508,14 @@ QVariantList PreferencesHandler::wifiSyncPartners()
 {
     QVariantList partners;
     const QLocale locale;
-    for (const XADBHelper::SyncPartner &partner : XADBHelper::syncPartners(XADBHelper::masterDatabase())) {
+    bool read = false;
+    const QVector<XADBHelper::SyncPartner> stored = XADBHelper::syncPartners(XADBHelper::masterDatabase(), &read);
+    const QString error = read ? QString() : tr("The devices synced with could not be read from the library.");
+    if (error != m_wifiSyncPartnersError) {
+        m_wifiSyncPartnersError = error;
+        emit wifiSyncPartnersErrorChanged();
+    }
+    for (const XADBHelper::SyncPartner &partner : stored) {
         partners.append(QVariantMap{
             { QStringLiteral("name"), partner.name },
             { QStringLiteral("lastSync"),

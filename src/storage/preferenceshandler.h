@@ -17,6 +17,8 @@ class PreferencesHandler : public QObject
     Q_PROPERTY(bool backupRunning READ backupRunning NOTIFY backupRunningChanged)
     // What the WiFi sync server does, in words for the settings page; empty while it is off.
     Q_PROPERTY(QString wifiServerStatus READ wifiServerStatus NOTIFY wifiServerStatusChanged)
+    // Why the last wifiSyncPartners could not read the list, in words for the settings page; else empty.
+    Q_PROPERTY(QString wifiSyncPartnersError READ wifiSyncPartnersError NOTIFY wifiSyncPartnersErrorChanged)
 public:
     explicit PreferencesHandler(QObject *parent = nullptr);
 
@@ -29,6 +31,7 @@ public:
     bool backupRunning() const;
     QString wifiServerStatus() const { return m_wifiServerStatus; }
     void setWifiServerStatus(const QString &status);
+    QString wifiSyncPartnersError() const { return m_wifiSyncPartnersError; }
 
 signals:
     void languageSettingsChanged();
@@ -54,6 +57,7 @@ signals:
     void wifiServerStatusChanged();
     // A WiFi partner was recorded or forgotten: wifiSyncPartners answers anew.
     void wifiSyncPartnersChanged();
+    void wifiSyncPartnersErrorChanged();
 
 public slots:
     void updateAppLanguageSelection(int language);
@@ -121,4 +125,5 @@ private:
     QSet<QString> m_writtenKeys;
     bool m_backupRunning = false;
     QString m_wifiServerStatus;
+    QString m_wifiSyncPartnersError;
 };

@@ -739,10 +739,10 @@ QString XADBHelper::liveCondition(const QString &alias)
         + QStringLiteral("deleted_flag, 0)=0");
 }
 
-QVector<XADBHelper::SyncPartner> XADBHelper::syncPartners(QSqlDatabase db)
+QVector<XADBHelper::SyncPartner> XADBHelper::syncPartners(QSqlDatabase db, bool *ok)
 {
     QVector<SyncPartner> partners;
-    XADBHelper::runOnDatabase(db,
+    const bool read = XADBHelper::runOnDatabase(db,
                               QStringLiteral("select syncpartner, max(lastsync) from aisync where success='YES' "
                                              "group by syncpartner order by 2 desc, 1"),
                               {}, [&partners](QSqlQuery &query) {
@@ -750,5 +750,7 @@ QVector<XADBHelper::SyncPartner> XADBHelper::syncPartners(QSqlDatabase db)
                                       partners.append({ query.value(0).toString(),
                                                         XABaseHelper::sqlStringToUtcDateTime(query.value(1).toString()) });
                               });
+    if (ok)
+        *ok = read;
     return partners;
 }

@@ -48,7 +48,8 @@ public:
         QString name;
         QDateTime lastSync; // UTC
     };
-    static QVector<SyncPartner> syncPartners(QSqlDatabase db);
+    // ok, when given, tells whether the list could be read.
+    static QVector<SyncPartner> syncPartners(QSqlDatabase db, bool *ok = nullptr);
 
     static bool runOnDatabase(QSqlDatabase db, const QString &sql, const QVariantList &binds = QVariantList(),
                               const std::function<void(QSqlQuery &)> &readRows = nullptr);

@@ -94,6 +94,7 @@ private slots:
     void printCopiesTheListEachTime();
     void pageSetupDoesNotWait();
     void resetSyncWithPartnerForgetsOnlyThatPartner();
+    void unreadablePartnerListSaysSo();
     void resetAllTablesEmptiesWithoutAsking();
     void cloudAccountReload_data();
     void cloudAccountReload();
@@ -437,6 +438,24 @@ void TestMainWindowServices::resetSyncWithPartnerForgetsOnlyThatPartner()
     // A uid that looks like SQL stays a value.
     m_controller->resetSyncWithPartnerRequested("x' or '1'='1");
     QCOMPARE(TestDatabase::count("aisync", "syncpartner=?", { "DEVICE-B" }), 1);
+}
+
+// A list that cannot be read says so on the settings page instead of showing no partners; the
+// next read that works clears it.
+void TestMainWindowServices::unreadablePartnerListSaysSo()
+{
+    PreferencesHandler *prefs = m_controller->preferencesHandler();
+    QSignalSpy errorChanged(prefs, &PreferencesHandler::wifiSyncPartnersErrorChanged);
+    QVERIFY(run("alter table aisync rename to aisync_away"));
+    const QVariantList partners = prefs->wifiSyncPartners();
+    QVERIFY(run("alter table aisync_away rename to aisync"));
+    QVERIFY(partners.isEmpty());
+    QVERIFY(!prefs->wifiSyncPartnersError().isEmpty());
+    QCOMPARE(errorChanged.count(), 1);
+
+    prefs->wifiSyncPartners();
+    QVERIFY(prefs->wifiSyncPartnersError().isEmpty());
+    QCOMPARE(errorChanged.count(), 2);
 }
 
 void TestMainWindowServices::resetAllTablesEmptiesWithoutAsking()

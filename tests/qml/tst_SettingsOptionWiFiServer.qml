@@ -117,6 +117,20 @@ Item {
             Harness.grab(row, "SettingsOptionWiFiServer-" + data.tag)
         }
 
+        // A list that could not be read says so, inside the row, until a read works again.
+        function test_unreadablePartners() {
+            partners = []
+            Harness.setReturn("QtPreferencesHandler.wifiSyncPartnersError", "The devices synced with could not be read from the library.")
+            var row = show({ pixelScaleFactor: 1.5 })
+            var line = findChild(row, "wifiPartnersError")
+            verify(line.visible)
+            compare(line.text, "The devices synced with could not be read from the library.")
+            compare(line.textFormat, Text.PlainText)
+            verify(inside(line, row))
+            Harness.setReturn("QtPreferencesHandler.wifiSyncPartnersError", "")
+            verify(!line.visible)
+        }
+
         // Forget asks for the reset of that partner; the list is read again when the settings
         // object says it changed, and a row made on a hidden page reads once it is shown.
         function test_forget() {

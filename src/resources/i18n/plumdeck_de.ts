@@ -2372,6 +2372,10 @@ Alle Unteraufgaben werden automatisch in das neue Projekt verschoben.</translati
         <source>Choose the Backup Folder</source>
         <translation>Sicherungsordner wählen</translation>
     </message>
+    <message>
+        <source>The devices synced with could not be read from the library.</source>
+        <translation>Die Geräte, mit denen synchronisiert wurde, konnten nicht aus der Bibliothek gelesen werden.</translation>
+    </message>
 </context>
 <context>
     <name>ProjectListModel</name>

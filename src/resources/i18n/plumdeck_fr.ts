@@ -2372,6 +2372,10 @@ Toutes les sous-tâches seront déplacées automatiquement dans le nouveau proje
         <source>Choose the Backup Folder</source>
         <translation>Choisir le dossier de sauvegarde</translation>
     </message>
+    <message>
+        <source>The devices synced with could not be read from the library.</source>
+        <translation>Les appareils synchronisés n&apos;ont pas pu être lus dans la bibliothèque.</translation>
+    </message>
 </context>
 <context>
     <name>ProjectListModel</name>

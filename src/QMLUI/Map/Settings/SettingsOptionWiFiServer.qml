@@ -45,7 +45,8 @@ SettingsOptionChoice {
         objectName: "wifiDetails"
         y: parent.height
         width: parent.width
-        bottomPadding: (statusText.visible || partnerList.count > 0 ? 8 : 0) * settingsMenuOption.pixelScaleFactor
+        bottomPadding: (statusText.visible || partnersError.visible || partnerList.count > 0 ? 8 : 0)
+                       * settingsMenuOption.pixelScaleFactor
 
         Text {
             id: statusText
@@ -71,6 +72,22 @@ SettingsOptionChoice {
             textFormat: Text.PlainText
             font: XATheme.lightFont(14 * settingsMenuOption.pixelScaleFactor)
             color: "#888888"
+            renderType: XATheme.uiFeatureRenderStyle
+        }
+
+        Text {
+            id: partnersError
+            objectName: "wifiPartnersError"
+            width: parent.width
+            visible: text !== ""
+            topPadding: 6 * settingsMenuOption.pixelScaleFactor
+            text: QtPreferencesHandler.wifiSyncPartnersError
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            maximumLineCount: 3
+            elide: Text.ElideRight
+            font: XATheme.lightFont(14 * settingsMenuOption.pixelScaleFactor)
+            color: "#b52d30"
             renderType: XATheme.uiFeatureRenderStyle
         }
 
