@@ -171,7 +171,7 @@ Item {
     // let go under the map; with OpenGL it frees the records of those let go only when it draws,
     // and their pages from the end only. Over a long scroll they would pile up (some 4 KB a row),
     // so the captures catch up now and then while the map scrolls, and a capture whose glass is
-    // off leaves the map.
+    // off leaves the map (once all three have, their renderers are let go of it).
     Timer {
         id: mapScrollCatchUp_
         interval: 1000
