@@ -230,6 +230,11 @@ Item {
             compare(item("mapSideBarRightBackgroundEffect_").visible, data.right)
             compare(item("mapSideBarRightTasksEffectSource_").enabled, data.right)
             compare(item("calendarDockEffect_").visible, data.calendar)
+            // A task capture whose glass is off leaves the map: its renderer hears no more of the rows.
+            var view = item("mapScrollView")
+            compare(item("mapExtRibbonBarTasksEffectSource_").sourceItem === view, data.ribbonTasks)
+            compare(item("actionBarTasksEffectSource_").sourceItem === view, data.ribbonTasks)
+            compare(item("mapSideBarRightTasksEffectSource_").sourceItem === view, data.right && data.ribbonTasks)
             // Background captures are taken on change, never every frame.
             compare(item("mapExtRibbonBarBackgroundEffectSource_").live, false)
             compare(item("actionBarBackgroundEffectSource_").live, false)

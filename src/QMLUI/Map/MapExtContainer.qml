@@ -167,6 +167,22 @@ Item {
         mapScrolling_ = true
         mapScrollSettle_.restart()
     }
+    // Each task capture draws with a renderer of its own, told of every node of the rows made and
+    // let go under the map; with OpenGL it frees the records of those let go only when it draws,
+    // and their pages from the end only. Over a long scroll they would pile up (some 4 KB a row),
+    // so the captures catch up now and then while the map scrolls, and a capture whose glass is
+    // off leaves the map (once all three have, their renderers are let go of it).
+    Timer {
+        id: mapScrollCatchUp_
+        interval: 1000
+        repeat: true
+        running: mapScrolling_
+        onTriggered: {
+            var sources = [mapExtRibbonBarTasksEffectSource_, actionBarTasksEffectSource_, mapSideBarRightTasksEffectSource_]
+            for (var i = 0; i < sources.length; ++i)
+                sources[i].scheduleUpdate()
+        }
+    }
     property int visibleBarsHeight_: (ribbonBarVisible ? mapExtRibbonBar.height : 0)
                                      + (mapExtScopeBarFrame_.visible ? mapExtScopeBarFrame_.height : 0)
                                      + (mapSideBarTop.visible ? mapSideBarTop.height : 0)
@@ -1421,7 +1437,7 @@ Item {
                 property int topInset: -height
                 visible: false
                 live: mapExtRibbonBarTasksEffect_.visible && !mapScrolling_
-                sourceItem: mapScrollView
+                sourceItem: mapExtRibbonBarTasksEffect_.visible ? mapScrollView : null
                 anchors.top: parent.top
                 anchors.left: mapExtScopeBarFrame_.left
                 anchors.leftMargin: mapSideBarLeft.visible ? mapSideBarLeft.width : 0
@@ -1595,7 +1611,7 @@ Item {
                 property int topInset: mapExtActionBar.y - visibleBarsHeight_
                 visible: false
                 live: actionBarTasksEffect_.visible && !mapScrolling_
-                sourceItem: mapScrollView
+                sourceItem: actionBarTasksEffect_.visible ? mapScrollView : null
                 anchors.left: parent.left
                 anchors.leftMargin: mapExtActionBar.anchors.leftMargin + (mapSideBarLeft.visible ? mapSideBarLeft.width : 0)
                 anchors.bottom: parent.bottom
@@ -1729,7 +1745,7 @@ Item {
                 visible: false
                 live: mapSideBarRightTasksEffect_.visible && !mapScrolling_
                 enabled: rightSideBarFrozenGlasEffectEnabled
-                sourceItem: mapScrollView
+                sourceItem: mapSideBarRightTasksEffect_.visible ? mapScrollView : null
                 anchors.top: parent.top
                 anchors.topMargin: mapSideBarRight.anchors.topMargin
                 anchors.right: parent.right

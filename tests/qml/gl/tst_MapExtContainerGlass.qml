@@ -4,7 +4,8 @@ import Plumdeck.Test 1.0
 import "qrc:/QMLUI/Map"
 
 // The frozen glass read back from the screen: over a dark wallpaper the translucent bars show the
-// wallpaper, solid bars do not; under the action bar a white task spreads its blur beyond its edge.
+// wallpaper, solid bars do not; under the action bar a white task spreads its blur beyond its edge;
+// the task captures are drawn now and then during a long scroll.
 Item {
     id: scene
     width: 1000
@@ -13,6 +14,10 @@ Item {
     Component {
         id: containerComponent
         MapExtContainer { anchors.fill: parent }
+    }
+    Component {
+        id: spyComponent
+        SignalSpy { signalName: "scheduledUpdateCompleted" }
     }
     Component {
         id: taskComponent
@@ -86,6 +91,34 @@ Item {
             waitForRendering(container)
             var plain = grabImage(container).pixel(Math.round(p.x), Math.round(p.y))
             verify(brightness(blurred) > brightness(plain) + 0.02, "with blur " + blurred + ", without " + plain)
+        }
+
+        // A long scroll holds the task captures still, yet each is drawn again now and then: until
+        // it draws, its renderer keeps what it was told of every row let go under it.
+        function test_taskCapturesCatchUpDuringALongScroll() {
+            make()
+            var flickable = findChild(container, "flickableItem")
+            findChild(container, "mapContainer").height = 40000
+            waitForRendering(container)
+            var spies = []
+            var names = ["mapExtRibbonBarTasksEffectSource_", "actionBarTasksEffectSource_", "mapSideBarRightTasksEffectSource_"]
+            names.forEach(function(name) {
+                var spy = createTemporaryObject(spyComponent, scene, { target: findChild(container, name) })
+                spies.push(spy)
+            })
+            // The captures taken before the scroll do not count.
+            waitForRendering(container)
+            wait(500)
+            spies.forEach(function(spy) { spy.clear() })
+            var clock = new Date().getTime()
+            while (new Date().getTime() - clock < 5000 && !spies.every(function(spy) { return spy.count > 0 })) {
+                flickable.contentY += 30
+                wait(20)
+            }
+            names.forEach(function(name, i) {
+                compare(findChild(container, name).live, false, name)
+                verify(spies[i].count > 0, name + " drawn while the map scrolls")
+            })
         }
     }
 }
