@@ -203,12 +203,16 @@ Item {
         // Which glass layers show, and what each captures.
         function test_glass_data() {
             return [
-                { tag: "defaults", setup: "", left: false, ribbonTasks: true, right: true, calendar: false },
-                { tag: "left side bar shown", setup: "left", left: true, ribbonTasks: true, right: true, calendar: false },
-                { tag: "solid top bar clips the map", setup: "solidTop", left: false, ribbonTasks: false, right: true,
+                { tag: "defaults", setup: "", left: false, ribbon: true, ribbonTasks: true, right: true, calendar: false },
+                { tag: "left side bar shown", setup: "left", left: true, ribbon: true, ribbonTasks: true, right: true,
                   calendar: false },
-                { tag: "solid inspector", setup: "solidRight", left: false, ribbonTasks: true, right: false, calendar: false },
-                { tag: "calendar hidden", setup: "calendarHidden", left: false, ribbonTasks: true, right: true,
+                { tag: "solid top bar clips the map", setup: "solidTop", left: false, ribbon: true, ribbonTasks: false,
+                  right: true, calendar: false },
+                { tag: "solid inspector", setup: "solidRight", left: false, ribbon: true, ribbonTasks: true, right: false,
+                  calendar: false },
+                { tag: "solid ribbon", setup: "solidRibbon", left: false, ribbon: false, ribbonTasks: true, right: true,
+                  calendar: false },
+                { tag: "calendar hidden", setup: "calendarHidden", left: false, ribbon: true, ribbonTasks: true, right: true,
                   calendar: false },
             ]
         }
@@ -222,31 +226,48 @@ Item {
                 container.topBarSolidBackgroundColor_ = 1
             if (data.setup === "solidRight")
                 container.inspectorSolidBackgroundColor_ = 1
+            if (data.setup === "solidRibbon")
+                container.ribbonBarSolidBackgroundColor_ = 1
             compare(item("mapSideBarLeftEffect_").visible, data.left)
-            compare(item("mapExtRibbonBarBackgroundEffect_").visible, true)
-            compare(item("mapExtRibbonBarTasksEffect_").visible, data.ribbonTasks)
-            compare(item("mapExtRibbonBarTasksEffectSource_").live, data.ribbonTasks)
+            compare(item("mapExtRibbonBarBackgroundEffect_").visible, data.ribbon)
+            compare(item("mapExtRibbonBarTasksEffect_").visible, data.ribbon && data.ribbonTasks)
             compare(item("actionBarTasksEffect_").visible, data.ribbonTasks)
             compare(item("mapSideBarRightBackgroundEffect_").visible, data.right)
-            compare(item("mapSideBarRightTasksEffectSource_").enabled, data.right)
             compare(item("calendarDockEffect_").visible, data.calendar)
-            // A task capture whose glass is off leaves the map: its renderer hears no more of the rows.
+            // A task capture exists only while its glass shows: its renderer hears of every row made
+            // and let go under the map, and one that never draws would keep all of it.
             var view = item("mapScrollView")
-            compare(item("mapExtRibbonBarTasksEffectSource_").sourceItem === view, data.ribbonTasks)
-            compare(item("actionBarTasksEffectSource_").sourceItem === view, data.ribbonTasks)
-            compare(item("mapSideBarRightTasksEffectSource_").sourceItem === view, data.right && data.ribbonTasks)
+            var captures = [ { name: "mapExtRibbonBarTasksEffectSource_", on: data.ribbon && data.ribbonTasks },
+                             { name: "actionBarTasksEffectSource_", on: data.ribbonTasks },
+                             { name: "mapSideBarRightTasksEffectSource_", on: data.right && data.ribbonTasks } ]
+            captures.forEach(function(capture) {
+                tryVerify(function() { return (findChild(container, capture.name) !== null) === capture.on }, 1000,
+                          capture.name)
+                var found = findChild(container, capture.name)
+                if (found) {
+                    compare(found.live, true, capture.name)
+                    compare(found.sourceItem, view, capture.name)
+                }
+            })
             // Background captures are taken on change, never every frame.
             compare(item("mapExtRibbonBarBackgroundEffectSource_").live, false)
             compare(item("actionBarBackgroundEffectSource_").live, false)
 
             var bars = container.visibleBarsHeight_
-            var ribbonTasks = item("mapExtRibbonBarTasksEffectSource_")
-            compare(ribbonTasks.sourceRect, Qt.rect(0, -bars, ribbonTasks.width, bars))
             var sideBar = item("mapSideBarLeft")
-            compare(ribbonTasks.x, item("mapExtScopeBarFrame_").x + (sideBar.visible ? sideBar.width : 0))
             var bar = item("mapExtActionBar")
-            var barTasks = item("actionBarTasksEffectSource_")
-            compare(barTasks.sourceRect, Qt.rect(0, bar.y - bars, bar.width, bar.height))
+            if (data.ribbon && data.ribbonTasks) {
+                var ribbonTasks = item("mapExtRibbonBarTasksEffectSource_")
+                compare(ribbonTasks.sourceRect, Qt.rect(0, -bars, ribbonTasks.width, bars))
+                compare(ribbonTasks.mapToItem(item("mapExtScopeBarFrame_").parent, 0, 0).x,
+                        item("mapExtScopeBarFrame_").x + (sideBar.visible ? sideBar.width : 0))
+                // Captures are half the size of what they cover; the blur hides the difference.
+                compare(ribbonTasks.textureSize, Qt.size(Math.ceil(ribbonTasks.width / 2), Math.ceil(bars / 2)))
+            }
+            if (data.ribbonTasks) {
+                var barTasks = item("actionBarTasksEffectSource_")
+                compare(barTasks.sourceRect, Qt.rect(0, bar.y - bars, bar.width, bar.height))
+            }
             compare(item("actionBarBackgroundEffectSource_").sourceRect, Qt.rect(0, bar.y, bar.width, bar.height))
             var right = item("mapSideBarRight")
             var image = item("contentAreaBackgroundColor")
@@ -255,8 +276,6 @@ Item {
             var left = item("mapSideBarLeftEffectSource_")
             compare(left.width, sideBar.width)
             compare(left.sourceRect.y, sideBar.anchors.topMargin + item("mapBackground").anchors.topMargin)
-            // Captures are half the size of what they cover; the blur hides the difference.
-            compare(ribbonTasks.textureSize, Qt.size(Math.ceil(ribbonTasks.width / 2), Math.ceil(bars / 2)))
         }
 
         // Scrolling holds the task captures still; they are taken again once the map has settled.

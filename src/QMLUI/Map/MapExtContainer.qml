@@ -170,17 +170,19 @@ Item {
     // Each task capture draws with a renderer of its own, told of every node of the rows made and
     // let go under the map; with OpenGL it frees the records of those let go only when it draws,
     // and their pages from the end only. Over a long scroll they would pile up (some 4 KB a row),
-    // so the captures catch up now and then while the map scrolls, and a capture whose glass is
-    // off leaves the map (once all three have, their renderers are let go of it).
+    // so the captures catch up now and then while the map scrolls; a capture whose glass is off is
+    // not made at all.
     Timer {
         id: mapScrollCatchUp_
         interval: 1000
         repeat: true
         running: mapScrolling_
         onTriggered: {
-            var sources = [mapExtRibbonBarTasksEffectSource_, actionBarTasksEffectSource_, mapSideBarRightTasksEffectSource_]
-            for (var i = 0; i < sources.length; ++i)
-                sources[i].scheduleUpdate()
+            var captures = [mapExtRibbonBarTasksCapture_, actionBarTasksCapture_, mapSideBarRightTasksCapture_]
+            for (var i = 0; i < captures.length; ++i) {
+                if (captures[i].item)
+                    captures[i].item.scheduleUpdate()
+            }
         }
     }
     property int visibleBarsHeight_: (ribbonBarVisible ? mapExtRibbonBar.height : 0)
@@ -1431,30 +1433,42 @@ Item {
                 anchors.fill: mapExtRibbonBarBackgroundEffectSource_
                 visible: ribbonBarFrozenGlasEffectEnabled
             }
+            // What a task glass blurs while its capture is not made: it shows nothing then.
             ShaderEffectSource {
-                id: mapExtRibbonBarTasksEffectSource_
-                objectName: "mapExtRibbonBarTasksEffectSource_"
-                property int topInset: -height
+                id: glassWithoutCapture_
                 visible: false
-                live: mapExtRibbonBarTasksEffect_.visible && !mapScrolling_
-                sourceItem: mapExtRibbonBarTasksEffect_.visible ? mapScrollView : null
+                width: 1
+                height: 1
+            }
+            // Made only while its glass shows: a capture draws with a renderer of its own that hears
+            // of every row made and let go under the map, and lets go of that only when it draws or goes.
+            Loader {
+                id: mapExtRibbonBarTasksCapture_
+                active: ribbonBarFrozenGlasEffectEnabled && tasksReachUnderBars_
                 anchors.top: parent.top
                 anchors.left: mapExtScopeBarFrame_.left
                 anchors.leftMargin: mapSideBarLeft.visible ? mapSideBarLeft.width : 0
                 anchors.right: mapExtScopeBarFrame_.right
                 height: visibleBarsHeight_
-                sourceRect: Qt.rect(0, topInset, width, height)
-                textureSize: glassTextureSize_(width, height)
+                sourceComponent: ShaderEffectSource {
+                    objectName: "mapExtRibbonBarTasksEffectSource_"
+                    property int topInset: -height
+                    visible: false
+                    live: !mapScrolling_
+                    sourceItem: mapScrollView
+                    sourceRect: Qt.rect(0, topInset, width, height)
+                    textureSize: glassTextureSize_(width, height)
+                }
             }
             FastBlur {
                 id: mapExtRibbonBarTasksEffect_
                 objectName: "mapExtRibbonBarTasksEffect_"
-                source: mapExtRibbonBarTasksEffectSource_
+                source: mapExtRibbonBarTasksCapture_.item ? mapExtRibbonBarTasksCapture_.item : glassWithoutCapture_
                 radius: frozenGlassEffectRadius_
                 cached: true
                 opacity: frozenGlassEffectTaskOpacity_
-                anchors.fill: mapExtRibbonBarTasksEffectSource_
-                visible: ribbonBarFrozenGlasEffectEnabled && tasksReachUnderBars_
+                anchors.fill: mapExtRibbonBarTasksCapture_
+                visible: mapExtRibbonBarTasksCapture_.active
             }
 
             RibbonBar {
@@ -1605,30 +1619,35 @@ Item {
                 anchors.fill: actionBarBackgroundEffectSource_
                 visible: bottomSideBarFrozenGlasEffectEnabled
             }
-            ShaderEffectSource {
-                id: actionBarTasksEffectSource_
-                objectName: "actionBarTasksEffectSource_"
-                property int topInset: mapExtActionBar.y - visibleBarsHeight_
-                visible: false
-                live: actionBarTasksEffect_.visible && !mapScrolling_
-                sourceItem: actionBarTasksEffect_.visible ? mapScrollView : null
+            // Made only while its glass shows: a capture draws with a renderer of its own that hears
+            // of every row made and let go under the map, and lets go of that only when it draws or goes.
+            Loader {
+                id: actionBarTasksCapture_
+                active: bottomSideBarFrozenGlasEffectEnabled && tasksReachUnderBars_
                 anchors.left: parent.left
                 anchors.leftMargin: mapExtActionBar.anchors.leftMargin + (mapSideBarLeft.visible ? mapSideBarLeft.width : 0)
                 anchors.bottom: parent.bottom
                 width: mapExtActionBar.width
                 height: mapExtActionBar.height
-                sourceRect: Qt.rect(0, topInset, mapExtActionBar.width, mapExtActionBar.height)
-                textureSize: glassTextureSize_(width, height)
+                sourceComponent: ShaderEffectSource {
+                    objectName: "actionBarTasksEffectSource_"
+                    property int topInset: mapExtActionBar.y - visibleBarsHeight_
+                    visible: false
+                    live: !mapScrolling_
+                    sourceItem: mapScrollView
+                    sourceRect: Qt.rect(0, topInset, mapExtActionBar.width, mapExtActionBar.height)
+                    textureSize: glassTextureSize_(width, height)
+                }
             }
             FastBlur {
                 id: actionBarTasksEffect_
                 objectName: "actionBarTasksEffect_"
-                source: actionBarTasksEffectSource_
+                source: actionBarTasksCapture_.item ? actionBarTasksCapture_.item : glassWithoutCapture_
                 radius: frozenGlassEffectRadius_
                 cached: true
                 opacity: frozenGlassEffectTaskOpacity_
-                anchors.fill: actionBarTasksEffectSource_
-                visible: bottomSideBarFrozenGlasEffectEnabled && tasksReachUnderBars_
+                anchors.fill: actionBarTasksCapture_
+                visible: actionBarTasksCapture_.active
             }
 
             ActionBar {
@@ -1738,33 +1757,37 @@ Item {
                 anchors.fill: mapSideBarRightBackgroundEffectSource_
                 visible: rightSideBarFrozenGlasEffectEnabled
             }
-            ShaderEffectSource {
-                id: mapSideBarRightTasksEffectSource_
-                objectName: "mapSideBarRightTasksEffectSource_"
-                property int topInset: 0
-                visible: false
-                live: mapSideBarRightTasksEffect_.visible && !mapScrolling_
-                enabled: rightSideBarFrozenGlasEffectEnabled
-                sourceItem: mapSideBarRightTasksEffect_.visible ? mapScrollView : null
+            // Made only while its glass shows: a capture draws with a renderer of its own that hears
+            // of every row made and let go under the map, and lets go of that only when it draws or goes.
+            Loader {
+                id: mapSideBarRightTasksCapture_
+                active: rightSideBarFrozenGlasEffectEnabled && tasksReachUnderBars_
                 anchors.top: parent.top
                 anchors.topMargin: mapSideBarRight.anchors.topMargin
                 anchors.right: parent.right
                 anchors.rightMargin: mapSideBarRight.anchors.rightMargin
                 width: mapSideBarRight.width
                 height: mapSideBarRight.height
-                sourceRect: Qt.rect(contentAreaBackgroundImage.width - mapSideBarRight.width, topInset,
-                                    mapSideBarRight.width, mapSideBarRight.height)
-                textureSize: glassTextureSize_(width, height)
+                sourceComponent: ShaderEffectSource {
+                    objectName: "mapSideBarRightTasksEffectSource_"
+                    property int topInset: 0
+                    visible: false
+                    live: !mapScrolling_
+                    sourceItem: mapScrollView
+                    sourceRect: Qt.rect(contentAreaBackgroundImage.width - mapSideBarRight.width, topInset,
+                                        mapSideBarRight.width, mapSideBarRight.height)
+                    textureSize: glassTextureSize_(width, height)
+                }
             }
             FastBlur {
                 id: mapSideBarRightTasksEffect_
                 objectName: "mapSideBarRightTasksEffect_"
-                source: mapSideBarRightTasksEffectSource_
+                source: mapSideBarRightTasksCapture_.item ? mapSideBarRightTasksCapture_.item : glassWithoutCapture_
                 radius: frozenGlassEffectRadius_
                 cached: true
                 opacity: frozenGlassEffectTaskOpacity_
-                anchors.fill: mapSideBarRightTasksEffectSource_
-                visible: rightSideBarFrozenGlasEffectEnabled && tasksReachUnderBars_
+                anchors.fill: mapSideBarRightTasksCapture_
+                visible: mapSideBarRightTasksCapture_.active
             }
             Item {
                 id: mapSideBarRight
