@@ -223,17 +223,22 @@ int XAStartup::prepare()
         s_mainController = new MainWindowQMLIntegrated;
     registerResources();
 
-    createSplash();
-
-    if (!openDatabase())
-        return -1;
-
     qCDebug(lcApp) << "LOADING QML TYPE REGISTER";
     registerQmlTypes();
-    // The main window's engine resolves its files on its loader thread while My Day and the
-    // settings are made here; the window's load then finds them ready.
+    // The main window's engine compiles its files on its loader thread while the splash, the
+    // database and My Day are made here; the window's load then finds them ready.
     qCDebug(lcApp) << "LOADING QML ENGINE";
     createEngine();
+
+    createSplash();
+    s_mainController->setSplashView(m_splash.data());
+
+    if (!openDatabase()) {
+        // Its loader thread is stopped before the process ends.
+        delete m_engine;
+        m_engine = nullptr;
+        return -1;
+    }
 
     initMyDayView();
     s_myDayHandler->setPrivateCloudSyncController(s_mainController->privateCloudSyncController());
@@ -534,7 +539,6 @@ void XAStartup::createEngine()
     auto *container = new QQmlComponent(m_engine, m_engine);
     container->loadUrl(QUrl(QStringLiteral("qrc:/QMLUI/Map/MapExtContainer.qml")), QQmlComponent::Asynchronous);
     connect(s_mainController, &MainWindowQMLIntegrated::startupQmlLoaded, container, &QObject::deleteLater);
-    s_mainController->setSplashView(m_splash.data());
 
     const QRect rect = s_mainController->initialWindowRect();
     QQmlContext *context = m_engine->rootContext();
