@@ -234,7 +234,8 @@ int XAStartup::prepare()
     s_mainController->setSplashView(m_splash.data());
 
     if (!openDatabase()) {
-        // Its loader thread is stopped before the process ends.
+        // The main window's engine goes, and its loader thread with it, before the process ends.
+        s_mainController->setEngine(nullptr);
         delete m_engine;
         m_engine = nullptr;
         return -1;
