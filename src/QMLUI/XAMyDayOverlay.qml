@@ -21,6 +21,7 @@ Item {
     property color closeButtonBackgroundColor: "black"
     property bool showHideButton: _os === "ios" || _os === "android" || _os === "winrt"
     property bool showLoadAnimation: false
+    property bool listPending_: false
     property font startupPrepFont
     property int platformFontAdjust: {
         switch (_os) {
@@ -42,6 +43,7 @@ Item {
     function showAsOverlay(preloadTaskList) {
         console.debug("XAMyDayOverlay showAsOverlay")
         visible = true
+        listPending_ = false
         if (pinstripesEnabled)
             pinstripeCanvas.requestPaint()
         // The handler reads the tab, so it is set before the list is rebuilt.
@@ -52,6 +54,18 @@ Item {
         if (preloadTaskList === "OVERDUE")
             taskPanel_.selectedTab = 2
         QtMyDayHandler.updateModelForMyDay()
+    }
+
+    // The start-up's load animation: the window as it opens, with the animation where the list
+    // goes. The list is read when the window is shown for itself (showAsOverlay); reading it here
+    // held back the main window, which takes this window's place within a moment.
+    function showAsStartScreen() {
+        console.debug("XAMyDayOverlay showAsStartScreen")
+        visible = true
+        listPending_ = true
+        showLoadAnimation = true
+        if (pinstripesEnabled)
+            pinstripeCanvas.requestPaint()
     }
 
     function toggleMyDayOverlay(preloadTaskList) {
@@ -177,6 +191,7 @@ Item {
             id: taskPanel_
             objectName: "taskPanel_"
             pixelScaleFactor: mydayOverlay_.pixelScaleFactor
+            listPending: mydayOverlay_.listPending_
             textColor: mydayOverlay_.textColor
             _globalFontRenderType: mydayOverlay_.fontRenderType
             width: (mydayOverlay_.wideDisplaySize ? 436 : 296) * contentPanel_.s

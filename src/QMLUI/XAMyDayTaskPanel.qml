@@ -12,6 +12,8 @@ Item {
     property string hidpi: pixelScaleFactor < 2 ? "" : "@2x"
     property alias model: taskListView_.model
     property alias selectedTab: tabBar_.selectedTab
+    // The list is not read yet: neither rows nor "No tasks" are shown.
+    property bool listPending: false
     property color panelbaseColor: "transparent"
     property color textColor: "white"
     property color boxFillColor: XATheme.addAlphaToColor(textColor, 8)
@@ -191,6 +193,7 @@ Item {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         color: "transparent"
+        visible: !taskPanel.listPending
 
         ListView {
             id: taskListView_

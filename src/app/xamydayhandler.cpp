@@ -122,8 +122,9 @@ void XAMyDayHandler::reloadModelRequested(QString modifiedTaskUID)
 
 void XAMyDayHandler::reloadModelRequested()
 {
-    // A hidden window rebuilds once, when it shows again (showAsOverlay), not at every change.
-    if (m_rootItem && !isWindowShown()) {
+    // A hidden window rebuilds once, when it shows again (showAsOverlay), not at every change; so
+    // does the start-up's load animation, which shows no list.
+    if (m_rootItem && (!isWindowShown() || s_shownAsStartScreen)) {
         m_modelDirty = true;
         return;
     }
@@ -489,8 +490,15 @@ void globalShowMyDayView(const QString &preloadTaskList, bool activate)
 
 void globalShowMyDayStartScreen()
 {
-    globalShowMyDayView(QString(), false);
-    s_shownAsStartScreen = viewAndHandlerExist();
+    if (!viewAndHandlerExist())
+        return;
+    // Without the keyboard, and without its list: the load animation stands where the list goes,
+    // and the list is read when the window is shown for itself.
+    s_myDayView->show();
+    globalMyDayHandler()->setVibrancy(nullptr);
+    if (QQuickItem *root = s_myDayView->rootObject())
+        QMetaObject::invokeMethod(root, "showAsStartScreen");
+    s_shownAsStartScreen = true;
 }
 
 void globalToggleMyDayView(const QString &preloadTaskList)

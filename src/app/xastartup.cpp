@@ -68,6 +68,8 @@ MainWindowQMLIntegrated *s_mainController = nullptr;
 
 XAQMLHelper::NativeDialogFunction s_nativeAsk = &XAStartup::askWithMessageBox;
 
+const char kMainWindowUrl[] = "qrc:///QMLUI/mainWindows.qml";
+
 } // namespace
 
 XAMyDayHandler *globalMyDayHandler()
@@ -221,10 +223,23 @@ int XAStartup::prepare()
         s_mainController = new MainWindowQMLIntegrated;
     registerResources();
 
-    createSplash();
+    qCDebug(lcApp) << "LOADING QML TYPE REGISTER";
+    registerQmlTypes();
+    // The main window's engine compiles its files on its loader thread while the splash, the
+    // database and My Day are made here; the window's load then finds them ready.
+    qCDebug(lcApp) << "LOADING QML ENGINE";
+    createEngine();
 
-    if (!openDatabase())
+    createSplash();
+    s_mainController->setSplashView(m_splash.data());
+
+    if (!openDatabase()) {
+        // The main window's engine goes, and its loader thread with it, before the process ends.
+        s_mainController->setEngine(nullptr);
+        delete m_engine;
+        m_engine = nullptr;
         return -1;
+    }
 
     initMyDayView();
     s_myDayHandler->setPrivateCloudSyncController(s_mainController->privateCloudSyncController());
@@ -236,8 +251,6 @@ int XAStartup::prepare()
     setStatusText(tr("Loading Resources..."));
     qCDebug(lcApp) << "LOADING RESOURCES";
     registerResources();
-    qCDebug(lcApp) << "LOADING QML TYPE REGISTER";
-    registerQmlTypes();
 
     setStatusText(tr("Loading Preferences..."));
     {
@@ -246,11 +259,8 @@ int XAStartup::prepare()
     }
 
     setStatusText(tr("Setting up the main window..."));
-    qCDebug(lcApp) << "LOADING QML ENGINE";
-    createEngine();
-
     qCDebug(lcApp) << "LOADING MAIN INTERFACE";
-    m_engine->load(QUrl(QStringLiteral("qrc:///QMLUI/mainWindows.qml")));
+    m_engine->load(QUrl(QLatin1String(kMainWindowUrl)));
 
     // The splash goes as soon as the main QML file has loaded.
     delete m_splash.data();
@@ -521,13 +531,15 @@ void XAStartup::createEngine()
 
     connect(m_engine, &QQmlApplicationEngine::objectCreated, s_mainController,
             &MainWindowQMLIntegrated::mainQMLObjectCreated);
-    // The map container, which the main window loads right after it, is compiled on the engine's
-    // loader thread meanwhile: the window's loader would otherwise wait for that with nothing to
-    // do. The component holds the compiled type until the container has loaded.
+    // The main window and the map container it loads right after it are compiled on the engine's
+    // loader thread from now on: their loads would otherwise wait for that with nothing to do.
+    // The components hold the compiled types until the window, and then the container, have loaded.
+    auto *window = new QQmlComponent(m_engine, m_engine);
+    window->loadUrl(QUrl(QLatin1String(kMainWindowUrl)), QQmlComponent::Asynchronous);
+    connect(m_engine, &QQmlApplicationEngine::objectCreated, window, &QObject::deleteLater);
     auto *container = new QQmlComponent(m_engine, m_engine);
     container->loadUrl(QUrl(QStringLiteral("qrc:/QMLUI/Map/MapExtContainer.qml")), QQmlComponent::Asynchronous);
     connect(s_mainController, &MainWindowQMLIntegrated::startupQmlLoaded, container, &QObject::deleteLater);
-    s_mainController->setSplashView(m_splash.data());
 
     const QRect rect = s_mainController->initialWindowRect();
     QQmlContext *context = m_engine->rootContext();

@@ -637,6 +637,9 @@ void TestStartup::startupBringsUpTheMainWindow()
     QVERIFY(!root->property("visible").toBool());
     QVERIFY(controller->startupPrepIsRunning());
     QVERIFY(globalIsMyDayViewVisible());
+    // The load animation's window reads no list of its own: the main window takes its place
+    // before anyone could read it.
+    QVERIFY(!globalMyDayHandler()->taskList());
 
     QElapsedTimer clock;
     clock.start();

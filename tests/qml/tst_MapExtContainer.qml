@@ -496,8 +496,9 @@ Item {
         function test_sideBarStates(data) {
             var c = make()
             var bar = findChild(c, "mapSideBarLeft")
-            var filter = findChild(c, "mapExtButtonFilterBar")
             var view = findChild(c, "mapScrollView")
+            // Few lists show the bar: it is made when first shown.
+            verify(!findChild(c, "mapExtButtonFilterBar"))
             if (data.start.indexOf("expanded") === 0)
                 bar.expandSideBarLeft(true, "")
             else if (data.start === "collapsed")
@@ -507,6 +508,7 @@ Item {
             var fns = { show: bar.showSideBarLeft, hide: bar.hideSideBarLeft, expand: bar.expandSideBarLeft,
                         collapse: bar.collapseSideBarLeft, toggle: bar.toggleSideBarLeftExpandedState }
             fns[data.call].apply(bar, data.args)
+            var filter = findChild(c, "mapExtButtonFilterBar")
             compare(bar.visible, data.visible)
             compare(bar.isExpanded, data.expanded)
             compare(filter.state, data.state)
@@ -519,6 +521,32 @@ Item {
                 compare(bar.sideBarPickerSelection(), data.row)
             bar.sideBarButtonType = 1
             compare(filter.sideBarButtonType, 1)
+        }
+
+        // Few lists show the filter bar, so it is made when first shown: with the bucket and the
+        // kind chosen before, the container's style, and the controller asked once to write the
+        // style it could not write to a bar that was not there.
+        function test_filterBarMadeWhenFirstShown() {
+            var c = make()
+            var bar = findChild(c, "mapSideBarLeft")
+            compare(bar.sideBarPickerSelection(), undefined)
+            bar.setSideBarPickerSelection(2)
+            bar.sideBarButtonType = 1
+            c.filterBarDarkUIStyle = true
+            compare(bar.sideBarPickerSelection(), 2)
+            verify(!findChild(c, "mapExtButtonFilterBar"))
+            compare(Harness.calls("QtHandler.loadFilterBarUIStyle").length, 0)
+            bar.expandSideBarLeft(false, "")
+            var filter = findChild(c, "mapExtButtonFilterBar")
+            verify(filter)
+            compare(filter.menuListView.currentIndex, 2)
+            compare(filter.sideBarButtonType, 1)
+            compare(filter.filterBarDarkUIStyle, true)
+            compare(Harness.calls("QtHandler.loadFilterBarUIStyle").length, 1)
+            bar.hideSideBarLeft()
+            bar.showSideBarLeft(0, true)
+            compare(findChild(c, "mapExtButtonFilterBar"), filter)
+            compare(Harness.calls("QtHandler.loadFilterBarUIStyle").length, 1)
         }
 
         // The open inspector takes its width from the task list instead of lying over the rows, at
@@ -551,8 +579,8 @@ Item {
         function test_animatedExpandShowsTheGivenDay() {
             var c = make()
             var bar = findChild(c, "mapSideBarLeft")
-            var picker = findChild(c, "filterBarCalendarPicker")
             bar.expandSideBarLeft(true, "2017-08-09 10:00:00 +0200")
+            var picker = findChild(c, "filterBarCalendarPicker")
             tryVerify(function() { return findChild(c, "filterBarExpandedFrame").visible })
             verify(picker.enabled)
             compare([picker.theYear, picker.theMonth, picker.theDay], [2017, 8, 9])
@@ -572,10 +600,10 @@ Item {
         function test_collapseLeavesThePickedDay(data) {
             var c = make()
             var bar = findChild(c, "mapSideBarLeft")
+            bar.showSideBarLeft(3, true)
             var picker = findChild(c, "filterBarCalendarPicker")
             var expanded = findChild(c, "filterBarExpandedFrame")
             var navigation = findChild(c, "navigationBarMouseArea")
-            bar.showSideBarLeft(3, true)
             if (data.open !== "") {
                 bar.expandSideBarLeft(false, data.open)
             } else {

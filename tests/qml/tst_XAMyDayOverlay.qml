@@ -121,6 +121,25 @@ Item {
             compare(seen, [data.tab])
         }
 
+        // As the start-up's load animation the window reads no list: the animation shows and the
+        // list's place stays empty, without "No tasks"; shown for itself, it reads the list.
+        function test_startScreenWaitsWithTheList() {
+            var overlay = make({ visible: false })
+            var panel = part(overlay, "taskPanel_")
+            overlay.showAsStartScreen()
+            verify(overlay.visible)
+            verify(overlay.showLoadAnimation)
+            verify(part(overlay, "progressIndicatorForStartup").visible)
+            verify(!part(overlay, "taskView_").visible)
+            verify(part(overlay, "tabBar_").visible)
+            compare(Harness.calls("QtMyDayHandler.updateModelForMyDay").length, 0)
+            overlay.showLoadAnimation = false
+            overlay.showAsOverlay("")
+            compare(Harness.calls("QtMyDayHandler.updateModelForMyDay").length, 1)
+            verify(part(overlay, "taskView_").visible)
+            verify(part(overlay, "noTasksLabel").visible)
+        }
+
         function test_toggleAndHide() {
             var overlay = make()
             overlay.toggleMyDayOverlay("INBOX")

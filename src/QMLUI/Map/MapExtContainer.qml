@@ -1322,9 +1322,11 @@ Item {
                     id: mapSideBarLeft
                     objectName: "mapSideBarLeft"
 
-                    property alias sideBarButtonType: mapExtButtonFilterBar.sideBarButtonType
+                    property int sideBarButtonType: 0
                     property bool isExpandable: true
                     property bool isExpanded: false
+                    // The bucket chosen while the bar is not made yet; it opens on it.
+                    property int pickerSelection_: -1
 
                     visible: false
                     width: (isExpanded ? 224 : 82) * pixelScaleFactor
@@ -1334,14 +1336,26 @@ Item {
                     anchors.bottom: parent.bottom
                     anchors.left: parent.left
 
+                    // Few lists show the bar: it is made when first shown.
+                    function filterBar_() {
+                        filterBarLoader_.active = true
+                        return filterBarLoader_.item
+                    }
                     function setSideBarPickerSelection(selection) {
-                        mapExtButtonFilterBar.menuListView.currentIndex = selection
+                        if (filterBarLoader_.item)
+                            filterBarLoader_.item.menuListView.currentIndex = selection
+                        else
+                            pickerSelection_ = selection
                     }
                     function sideBarPickerSelection() {
-                        return mapExtButtonFilterBar.menuListView.currentIndex
+                        // None chosen before the bar was made: the controller keeps its own.
+                        if (filterBarLoader_.item)
+                            return filterBarLoader_.item.menuListView.currentIndex
+                        return pickerSelection_ >= 0 ? pickerSelection_ : undefined
                     }
                     function showSideBarLeft(preselection, expandable) {
                         trace_("MapExtContainer showSideBarLeft")
+                        filterBar_()
                         isExpandable = expandable
                         if (!expandable && isExpanded)
                             collapseSideBarLeft()
@@ -1353,26 +1367,29 @@ Item {
                     }
                     function expandSideBarLeft(animate, dts) {
                         trace_("MapExtContainer expandSideBarLeft")
+                        var bar = filterBar_()
                         visible = true
                         isExpanded = true
                         if (animate === false) {
-                            mapExtButtonFilterBar.initFilterBar(true, dts)
+                            bar.initFilterBar(true, dts)
                         } else {
-                            mapExtButtonFilterBar.expandDTS = dts === undefined ? "" : dts
-                            mapExtButtonFilterBar.state = "expanded"
+                            bar.expandDTS = dts === undefined ? "" : dts
+                            bar.state = "expanded"
                         }
                     }
                     function collapseSideBarLeft() {
+                        var bar = filterBar_()
                         visible = true
                         isExpanded = false
-                        mapExtButtonFilterBar.state = "collapsed"
+                        bar.state = "collapsed"
                     }
                     function toggleSideBarLeftExpandedState() {
+                        var bar = filterBar_()
                         visible = true
                         if (isExpanded) {
                             // Collapsed, the bar shows buckets: the list leaves a picked day for
                             // the bucket it marks, and the calendar opens on no day again.
-                            var dayPicked = mapExtButtonFilterBar.dayPicked
+                            var dayPicked = bar.dayPicked
                             collapseSideBarLeft()
                             if (dayPicked)
                                 QtHandler.pickerbarSelectionChanged("", sideBarPickerSelection())
@@ -1386,15 +1403,31 @@ Item {
                         visible: true
                         anchors.fill: parent
 
-                        MapExtButtonFilterBar {
-                            id: mapExtButtonFilterBar
-                            objectName: "mapExtButtonFilterBar"
+                        Loader {
+                            id: filterBarLoader_
+                            objectName: "filterBarLoader_"
                             anchors.fill: parent
-                            isExpandable: mapSideBarLeft.isExpandable
-                            pixelScaleFactor: mapLayoutItem.pixelScaleFactor
-                            color: filterBarExpandedBackgroundColor
-                            navigationOverlayColor: "transparent"
-                            _globalFontRenderType: mapLayoutItem.fontRenderType
+                            active: false
+                            sourceComponent: Component {
+                                MapExtButtonFilterBar {
+                                    id: mapExtButtonFilterBar
+                                    objectName: "mapExtButtonFilterBar"
+                                    isExpandable: mapSideBarLeft.isExpandable
+                                    sideBarButtonType: mapSideBarLeft.sideBarButtonType
+                                    filterBarDarkUIStyle: mapLayoutItem.filterBarDarkUIStyle
+                                    pixelScaleFactor: mapLayoutItem.pixelScaleFactor
+                                    color: filterBarExpandedBackgroundColor
+                                    navigationOverlayColor: "transparent"
+                                    _globalFontRenderType: mapLayoutItem.fontRenderType
+                                }
+                            }
+                            onLoaded: {
+                                if (mapSideBarLeft.pickerSelection_ >= 0)
+                                    item.menuListView.currentIndex = mapSideBarLeft.pickerSelection_
+                                // The controller wrote the bar's style where it found no bar.
+                                if (typeof QtHandler !== "undefined" && QtHandler)
+                                    QtHandler.loadFilterBarUIStyle()
+                            }
                         }
                         Rectangle {
                             width: 1

@@ -73,17 +73,15 @@ Item {
         anchors.fill: parent
         color: ribbonTabButtonLayoutItem.fileButton ? ribbonTabButtonLayoutItem.selectionBackgroundColor : "transparent"
 
-        RibbonBarTabButtonBackground {
+        // A plain fill: painted on a canvas, each of the ribbon's tabs cost the start a canvas and
+        // a paint of its own.
+        Rectangle {
             id: buttonFillBackground
             objectName: "buttonFillBackground"
             anchors.fill: parent
             anchors.leftMargin: 2 * ribbonTabButtonLayoutItem.pixelScaleFactor
             anchors.rightMargin: 2 * ribbonTabButtonLayoutItem.pixelScaleFactor
-            pixelScaleFactor: ribbonTabButtonLayoutItem.pixelScaleFactor
             color: ribbonTabButtonLayoutItem.selectionBackgroundColor
-            strokeColor: ribbonTabButtonLayoutItem.borderColor
-            _topRadius: 0
-            _stroke: false
             visible: ribbonTabButtonLayoutItem._textTab || ribbonTabButtonLayoutItem.showLibraryButton
         }
 
