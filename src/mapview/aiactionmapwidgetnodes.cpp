@@ -202,6 +202,9 @@ bool AIActionMapWidget::isRootItem(const QQuickItem *item) const
 
 void AIActionMapWidget::clearNodes()
 {
+    // The rows of a list going away: their memory goes back once the next one rests.
+    if (m_mapNodes.size() > 1)
+        FreedMemory::releaseSoon();
     // First the items that hang in the container, in its order: each is then the first of the
     // container's children, which it leaves at once (taken in any other order, each would be
     // searched for among the others).
@@ -566,6 +569,7 @@ void AIActionMapWidget::refreshViewport()
     if (m_mapNodes.isEmpty() || m_eagerNodes || m_startupPrepIsRunning)
         return;
     m_refreshing = true;
+    bool letGo = false;
     const bool list = m_mapStyle == XA_MapStyle_Tree;
     // A few passes at most: sizes learnt from the items made move the nodes once.
     for (int pass = 0; pass < 8; ++pass) {
@@ -587,8 +591,10 @@ void AIActionMapWidget::refreshViewport()
         for (int i = m_itemPositions.size() - 1; i >= 0; --i) {
             const int position = m_itemPositions.at(i);
             const MapNode &node = m_mapNodes.at(position);
-            if (!within(keep, node.x, node.y, node.width, node.height) && !pinned(position))
+            if (!within(keep, node.x, node.y, node.width, node.height) && !pinned(position)) {
                 releaseItem(position);
+                letGo = true;
+            }
         }
         for (int i = 0; i < m_lines.size(); ++i) {
             const MapLine &line = m_lines.at(i);
@@ -624,8 +630,10 @@ void AIActionMapWidget::refreshViewport()
             break;
     }
     m_refreshing = false;
-    // Rows scrolled past were let go: their memory goes back once the list rests.
-    FreedMemory::releaseSoon();
+    // Rows scrolled past were let go: their memory goes back once the list rests. A refresh that
+    // let nothing go (the first rows of a list) leaves the allocator alone.
+    if (letGo)
+        FreedMemory::releaseSoon();
 }
 
 void AIActionMapWidget::viewportResized()

@@ -22,19 +22,32 @@ void releaseNow()
 #endif
 }
 
+namespace {
+QPointer<QTimer> &timer()
+{
+    static QPointer<QTimer> theTimer;
+    return theTimer;
+}
+} // namespace
+
+bool releasePending()
+{
+    return timer() && timer()->isActive();
+}
+
 void releaseSoon()
 {
     QCoreApplication *app = QCoreApplication::instance();
     if (!app)
         return;
-    static QPointer<QTimer> timer;
-    if (!timer) {
-        timer = new QTimer(app);
-        timer->setSingleShot(true);
-        timer->setInterval(quietSpell());
-        QObject::connect(timer.data(), &QTimer::timeout, &releaseNow);
+    QPointer<QTimer> &wait = timer();
+    if (!wait) {
+        wait = new QTimer(app);
+        wait->setSingleShot(true);
+        wait->setInterval(quietSpell());
+        QObject::connect(wait.data(), &QTimer::timeout, &releaseNow);
     }
-    timer->start();
+    wait->start();
 }
 
 } // namespace FreedMemory

@@ -1,4 +1,5 @@
 #include "programondisplay.h"
+#include "freedmemory.h"
 #include "testenvironment.h"
 
 #include <QGuiApplication>
@@ -21,6 +22,7 @@ private slots:
     void initTestCase();
     void init();
     void lastRowShowsWithItsValues();
+    void memoryGoesBackOnlyAfterRowsAreLetGo();
     void selectionOutlivesItsRow();
     void titleEditOutlivesScrolling();
     void dropOntoARowMadeAfterScrolling();
@@ -193,6 +195,18 @@ void TestMapListOnDisplay::lastRowShowsWithItsValues()
     QCOMPARE(QRect(int(note->x()), int(note->y()), int(note->width()), int(note->height())),
              map()->nodeGeometry(map()->nodePosition(noted)));
     grab(QStringLiteral("longlist-end"));
+}
+
+// The allocator is asked to hand memory back only once rows were let go: a list coming up, or a
+// refresh that makes rows and lets none go, leaves it alone.
+void TestMapListOnDisplay::memoryGoesBackOnlyAfterRowsAreLetGo()
+{
+    QTRY_VERIFY_WITH_TIMEOUT(!FreedMemory::releasePending(), FreedMemory::quietSpell() * 3);
+    scrollTo(0);
+    scrollTo(40);
+    QVERIFY(!FreedMemory::releasePending());
+    scrollTo(1 << 30);
+    QVERIFY(FreedMemory::releasePending());
 }
 
 void TestMapListOnDisplay::selectionOutlivesItsRow()
