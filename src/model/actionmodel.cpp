@@ -453,6 +453,30 @@ private:
     bool m_ok = false;
 };
 
+// Result columns whose values come from a small set: one shared text per value.
+const QVector<bool> &sharedResultColumns()
+{
+    static const QVector<bool> shared = [] {
+        QVector<bool> columns(ActionModel::CreatedDateValue + 1, false);
+        for (const int column : { int(ColProject), 1, 9, 10, 11, 12, 13, 16, int(ColRepeat), int(ColDuration), 23, int(ColProgress) })
+            columns[kResultColumnForNodeColumn[column]] = true;
+        return columns;
+    }();
+    return shared;
+}
+
+// The node values of the current row of a statement that selects the row column list.
+QVector<QVariant> rowValues(const SQLiteRows &rows, SharedTexts &texts)
+{
+    const QVector<bool> &shared = sharedResultColumns();
+    QVector<QVariant> values(ActionModel::CreatedDateValue + 1);
+    const auto text = [&](int column) { return shared.at(column) ? rows.sharedText(column, texts) : rows.text(column); };
+    for (int column = 0; column < ActionModel::ColumnCount; ++column)
+        values[column] = text(kResultColumnForNodeColumn[column]);
+    values[ActionModel::CreatedDateValue] = text(ActionModel::CreatedDateValue);
+    return values;
+}
+
 int durationMinutes(const QString &text)
 {
     if (text.contains(QLatin1Char(':')))
@@ -557,10 +581,11 @@ struct ActionModel::ViewParams
     QStringList uids;   // only these tasks, when not empty
 };
 
+// A repeating task that shows in a view: by occurrences, by its review date, or as a template.
 struct ActionModel::RepeatExpansion
 {
     QVector<QVariant> values;
-    bool passesScope = true;
+    qlonglong id = 0;
     bool anyOccurrence = false;
     QStringList newOccurrences; // stored date-time texts without a stored instance
     bool reviewInWindow = false;
@@ -1511,16 +1536,10 @@ QVector<ActionModel::LoadedRow> ActionModel::rowsForSQL(const SQLStatement &stat
     };
     SQLiteRows direct(m_db, statement.sql, statement.binds);
     if (direct.usable()) {
-        // Result columns whose values come from a small set.
-        static const QVector<bool> repeats = [] {
-            QVector<bool> shared(CreatedDateValue + 1, false);
-            for (const int column : { int(ColProject), 1, 9, 10, 11, 12, 13, 16, int(ColRepeat), int(ColDuration), 23, int(ColProgress) })
-                shared[kResultColumnForNodeColumn[column]] = true;
-            return shared;
-        }();
+        const QVector<bool> &shared = sharedResultColumns();
         SharedTexts texts;
         collect([&direct]() { return direct.next(); },
-                [&direct, &texts](int column) { return repeats.at(column) ? direct.sharedText(column, texts) : direct.text(column); },
+                [&direct, &texts, &shared](int column) { return shared.at(column) ? direct.sharedText(column, texts) : direct.text(column); },
                 [&direct](int column) { return direct.value(column); });
         return rows;
     }
@@ -1826,8 +1845,6 @@ QVector<ActionModel::RepeatExpansion> ActionModel::expandRepeatingTasks(const Vi
     const QString f = utcText(from);
     const QString t = utcText(till);
 
-    // The few repeating tasks through the repeat index; they are put in id order here, since an
-    // "order by id" would make a file without statistics read every task in id order instead.
     SqlText st;
     st.add(QStringLiteral("select ") + composeRowColumns(QString()) + QStringLiteral(", id from aiitems where repeat > ''"));
     st.add(QStringLiteral(" and ((start_dt <= ?"), t);
@@ -1848,17 +1865,10 @@ QVector<ActionModel::RepeatExpansion> ActionModel::expandRepeatingTasks(const Vi
         st.add(QStringLiteral(" and uid"));
         st.add(onlyTasks);
     }
-    auto rows = rowsForSQL({ st.sql, st.binds }, 1);
-    if (rows.isEmpty())
-        return result;
-    std::sort(rows.begin(), rows.end(),
-              [](const LoadedRow &a, const LoadedRow &b) { return a.extra.at(0).toLongLong() < b.extra.at(0).toLongLong(); });
 
     // Stored instances of the window, in one statement (an occurrence with one is not offered).
     QSet<QString> instances;
     {
-        QSqlQuery query(m_db);
-        query.setForwardOnly(true);
         SqlText instancesOf;
         instancesOf.add(QStringLiteral("select repeat_super_uid, repeat_dt from aiitems where repeat_super_uid is not null"
                                        " and repeat_super_uid <> '' and repeat_dt >= ?"),
@@ -1868,9 +1878,17 @@ QVector<ActionModel::RepeatExpansion> ActionModel::expandRepeatingTasks(const Vi
             instancesOf.add(QStringLiteral(" and repeat_super_uid"));
             instancesOf.add(onlyTasks);
         }
-        if (XADBHelper::execQuery(query, instancesOf.sql, instancesOf.binds)) {
-            while (query.next())
-                instances.insert(query.value(0).toString() + QLatin1Char('\n') + query.value(1).toString());
+        SQLiteRows direct(m_db, instancesOf.sql, instancesOf.binds);
+        if (direct.usable()) {
+            while (direct.next())
+                instances.insert(direct.text(0) + QLatin1Char('\n') + direct.text(1));
+        } else {
+            QSqlQuery query(m_db);
+            query.setForwardOnly(true);
+            if (XADBHelper::execQuery(query, instancesOf.sql, instancesOf.binds)) {
+                while (query.next())
+                    instances.insert(query.value(0).toString() + QLatin1Char('\n') + query.value(1).toString());
+            }
         }
     }
     QSet<QString> withContext;
@@ -1890,22 +1908,13 @@ QVector<ActionModel::RepeatExpansion> ActionModel::expandRepeatingTasks(const Vi
     LocalDayOffsets dayOffsets;
     const qint64 fromMs = from.toMSecsSinceEpoch();
     const qint64 tillMs = till.toMSecsSinceEpoch();
-    result.reserve(rows.size());
-    for (const auto &row : rows) {
-        RepeatExpansion e;
-        e.values = row.values;
-        const QString uid = e.values.at(ColUID).toString();
-        if (!p.scopeProject.isEmpty())
-            e.passesScope = e.values.at(ColProject).toString() == p.scopeProject;
-        else if (!p.scopeContext.isEmpty())
-            e.passesScope = withContext.contains(uid);
-        if (!e.passesScope) {
-            result.append(e);
-            continue;
-        }
-        const QString review = e.values.at(ColReview).toString();
-        const RepeatBasis basis = repeatBasis(e.values.at(ColStart).toString(), review, e.values.at(ColEnd).toString());
-        const QString rule = e.values.at(ColRepeat).toString();
+    // One task's expansion from its key values; false when the task shows nothing in the view
+    // (outside the scope bar's choice, no occurrence and no review date in the window).
+    const auto expand = [&](RepeatExpansion &e, const QString &uid, const QString &project, const QString &start,
+                            const QString &review, const QString &due, const QString &rule) {
+        if (!p.scopeProject.isEmpty() ? project != p.scopeProject : !p.scopeContext.isEmpty() && !withContext.contains(uid))
+            return false;
+        const RepeatBasis basis = repeatBasis(start, review, due);
         const QVector<QDateTime> occurrences
             = occurrencesInWindow(basis.anchor, basis.end, rule, from, till, &e.anyOccurrence, kOccurrenceLimit);
         for (const QDateTime &occurrence : occurrences) {
@@ -1923,8 +1932,39 @@ QVector<ActionModel::RepeatExpansion> ActionModel::expandRepeatingTasks(const Vi
             e.reviewInWindow = inWindow && !basis.followsReview;
             e.reviewIsOccurrence = inWindow && basis.followsReview;
         }
-        result.append(e);
+        return e.anyOccurrence || e.reviewInWindow || e.reviewIsOccurrence;
+    };
+
+    // The few repeating tasks come through the repeat index; they are put in id order here, since
+    // an "order by id" would make a file without statistics read every task in id order instead.
+    // Only a task that shows in the view is read whole.
+    SQLiteRows direct(m_db, st.sql, st.binds);
+    if (direct.usable()) {
+        SharedTexts texts;
+        const auto text = [&direct](int column) { return direct.text(kResultColumnForNodeColumn[column]); };
+        const auto shared = [&direct, &texts](int column) { return direct.sharedText(kResultColumnForNodeColumn[column], texts); };
+        while (direct.next()) {
+            RepeatExpansion e;
+            if (!expand(e, text(ColUID), shared(ColProject), text(ColStart), text(ColReview), text(ColEnd), shared(ColRepeat)))
+                continue;
+            e.values = rowValues(direct, texts);
+            e.id = direct.value(CreatedDateValue + 1).toLongLong();
+            result.append(std::move(e));
+        }
+    } else {
+        const QVector<LoadedRow> rows = rowsForSQL({ st.sql, st.binds }, 1);
+        for (const LoadedRow &row : rows) {
+            RepeatExpansion e;
+            const QVector<QVariant> &v = row.values;
+            if (!expand(e, v.at(ColUID).toString(), v.at(ColProject).toString(), v.at(ColStart).toString(),
+                        v.at(ColReview).toString(), v.at(ColEnd).toString(), v.at(ColRepeat).toString()))
+                continue;
+            e.values = v;
+            e.id = row.extra.at(0).toLongLong();
+            result.append(std::move(e));
+        }
     }
+    std::sort(result.begin(), result.end(), [](const RepeatExpansion &a, const RepeatExpansion &b) { return a.id < b.id; });
     return result;
 }
 
@@ -1994,8 +2034,6 @@ void ActionModel::placeRepeatingTasks(LoadState &state, ActionItem *parent, cons
     QSet<ActionItem *> removed;
     ActionItem *templates = nullptr;
     for (RepeatExpansion &e : expansions) {
-        if (!e.passesScope)
-            continue;
         const QString uid = e.values.at(ColUID).toString();
         ActionItem *own = firstOwnRowForUID(uid);
         auto removeOwn = [&own, &removed, parent]() {
@@ -2092,8 +2130,6 @@ QVector<QVector<QVariant>> ActionModel::nextStepsRows(const QDateTime &from, con
     QVector<QVector<QVariant>> atTop;
     QSet<int> removed;
     for (const RepeatExpansion &e : expandRepeatingTasks(p, windowFrom, windowTill)) {
-        if (!e.passesScope)
-            continue;
         const auto takeOwn = [&]() {
             const auto found = ownRow.find(e.values.at(ColUID).toString());
             if (found != ownRow.end()) {
@@ -2322,8 +2358,6 @@ int ActionModel::getCountForModel(const QString &super_uid, const QString &selec
         // without occurrences is shown once when its review date lies in the window.
         const QVector<RepeatExpansion> expansions = expandRepeatingTasks(p, from, till);
         for (const RepeatExpansion &e : expansions) {
-            if (!e.passesScope)
-                continue;
             const QString uid = e.values.at(ColUID).toString();
             if (!e.newOccurrences.isEmpty()) {
                 count += e.newOccurrences.size();
