@@ -158,7 +158,15 @@ public:
     {
         if (local.timeSpec() != Qt::LocalTime || !local.isValid())
             return ::utcText(local);
-        const QDate date = local.date();
+        int offset = 0;
+        if (!steadyOffset(local.date(), &offset))
+            return ::utcText(local);
+        return ::utcText(QDateTime(local.date(), local.time(), Qt::UTC).addSecs(-offset));
+    }
+
+    // The offset of a local day whose clock runs without a change all day.
+    bool steadyOffset(const QDate &date, int *offset)
+    {
         auto found = m_offsets.constFind(date.toJulianDay());
         if (found == m_offsets.constEnd()) {
             const QDateTime midnight(date, QTime(0, 0));
@@ -166,15 +174,20 @@ public:
             const bool steady = midnight.isValid() && next.isValid() && midnight.offsetFromUtc() == next.offsetFromUtc();
             found = m_offsets.insert(date.toJulianDay(), steady ? midnight.offsetFromUtc() : kChanging);
         }
-        if (*found == kChanging)
-            return ::utcText(local);
-        return ::utcText(QDateTime(date, local.time(), Qt::UTC).addSecs(-*found));
+        *offset = *found;
+        return *found != kChanging;
     }
 
 private:
     static constexpr int kChanging = std::numeric_limits<int>::min();
     QHash<qint64, int> m_offsets;
 };
+
+// Milliseconds since the epoch of a wall-clock time on a day with the given offset from UTC.
+qint64 wallClockMSecs(const QDate &date, const QTime &time, int offset)
+{
+    return (date.toJulianDay() - QDate(1970, 1, 1).toJulianDay()) * 86400000 + time.msecsSinceStartOfDay() - qint64(offset) * 1000;
+}
 
 QDateTime farFutureEnd()
 {
@@ -536,6 +549,68 @@ QVector<QDateTime> occurrencesInWindow(const QDateTime &start, const QDateTime &
         occurrence = next;
     }
     return list;
+}
+
+// The occurrences occurrencesInWindow gives, as stored texts, for a window given in local time:
+// the search walks dates, and an occurrence on a day without a clock change is the start's
+// wall-clock time on that day (whichever way the search would have made it), placed by the day's
+// offset. False, with nothing found, when an occurrence or the upper bound's time falls on a day
+// whose clock changes: the search on local date-times decides those.
+bool occurrenceTextsOnSteadyDays(const QDateTime &start, const QDateTime &end, const XAHelper::RepeatRule &rule,
+                                 const QDateTime &fromLocal, const QDateTime &tillLocal, int limit,
+                                 LocalDayOffsets &days, bool *any, QStringList *texts)
+{
+    *any = false;
+    texts->clear();
+    if (!start.isValid() || !rule.usable())
+        return true;
+    if (!fromLocal.isValid() || !tillLocal.isValid())
+        return false;
+    const QDateTime endLocal = end.toLocalTime();
+    const QDateTime upper = end.isValid() ? qMin(endLocal, tillLocal) : tillLocal;
+    if (upper < start)
+        return true;
+    const QDate upperDate = upper.date();
+    const QDate tillDate = tillLocal.date();
+    const qint64 upperMs = upper.toMSecsSinceEpoch();
+    const qint64 tillMs = tillLocal.toMSecsSinceEpoch();
+    const QTime time = start.time();
+    bool changingDay = false;
+    const auto lateOnUpperDay = [&]() {
+        int offset = 0;
+        if (!days.steadyOffset(upperDate, &offset)) {
+            changingDay = true;
+            return true;
+        }
+        return wallClockMSecs(upperDate, time, offset) > upperMs;
+    };
+    QDate date = XAHelper::repeatSearchDate(rule, start.date(), fromLocal < start ? start.date() : fromLocal.date(), false,
+                                            upperDate, tillDate, lateOnUpperDay);
+    qint64 previousMs = 0;
+    while (!changingDay && date.isValid()) {
+        *any = true;
+        int offset = 0;
+        if (!days.steadyOffset(date, &offset)) {
+            changingDay = true;
+            break;
+        }
+        const qint64 ms = wallClockMSecs(date, time, offset);
+        if (ms > tillMs || (!texts->isEmpty() && ms <= previousMs))
+            return true;
+        texts->append(utcText(QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC)));
+        previousMs = ms;
+        // The next search starts at this occurrence, with the window from the following day.
+        const QDate nextFrom = date.addDays(1);
+        if (texts->size() >= limit || nextFrom > tillDate || upperMs < ms)
+            return true;
+        date = XAHelper::repeatSearchDate(rule, date, nextFrom, false, upperDate, tillDate, lateOnUpperDay);
+    }
+    if (changingDay) {
+        *any = false;
+        texts->clear();
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -1906,6 +1981,9 @@ QVector<ActionModel::RepeatExpansion> ActionModel::expandRepeatingTasks(const Vi
     }
 
     LocalDayOffsets dayOffsets;
+    QHash<QString, XAHelper::RepeatRule> rules;
+    const QDateTime fromLocal = from.toLocalTime();
+    const QDateTime tillLocal = till.toLocalTime();
     const qint64 fromMs = from.toMSecsSinceEpoch();
     const qint64 tillMs = till.toMSecsSinceEpoch();
     // One task's expansion from its key values; false when the task shows nothing in the view
@@ -1915,10 +1993,17 @@ QVector<ActionModel::RepeatExpansion> ActionModel::expandRepeatingTasks(const Vi
         if (!p.scopeProject.isEmpty() ? project != p.scopeProject : !p.scopeContext.isEmpty() && !withContext.contains(uid))
             return false;
         const RepeatBasis basis = repeatBasis(start, review, due);
-        const QVector<QDateTime> occurrences
-            = occurrencesInWindow(basis.anchor, basis.end, rule, from, till, &e.anyOccurrence, kOccurrenceLimit);
-        for (const QDateTime &occurrence : occurrences) {
-            const QString text = dayOffsets.utcText(occurrence);
+        auto parsed = rules.constFind(rule);
+        if (parsed == rules.constEnd())
+            parsed = rules.insert(rule, XAHelper::repeatRule(rule));
+        QStringList texts;
+        if (!occurrenceTextsOnSteadyDays(basis.anchor, basis.end, *parsed, fromLocal, tillLocal, kOccurrenceLimit, dayOffsets,
+                                         &e.anyOccurrence, &texts)) {
+            for (const QDateTime &occurrence :
+                 occurrencesInWindow(basis.anchor, basis.end, rule, from, till, &e.anyOccurrence, kOccurrenceLimit))
+                texts.append(dayOffsets.utcText(occurrence));
+        }
+        for (const QString &text : qAsConst(texts)) {
             if (!instances.contains(uid + QLatin1Char('\n') + text))
                 e.newOccurrences.append(text);
         }
