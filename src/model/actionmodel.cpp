@@ -148,6 +148,33 @@ QString utcText(const QDateTime &dateTime)
     return text;
 }
 
+const qint64 kMSecsPerDay = 86400000;
+const qint64 kEpochJulianDay = 2440588; // 1970-01-01
+
+// The stored text of a moment given in milliseconds since the epoch.
+QString utcTextOfMSecs(qint64 ms)
+{
+    const qint64 days = (ms >= 0 ? ms : ms - (kMSecsPerDay - 1)) / kMSecsPerDay;
+    return utcText(QDateTime(QDate::fromJulianDay(kEpochJulianDay + days),
+                             QTime::fromMSecsSinceStartOfDay(int(ms - days * kMSecsPerDay)), Qt::UTC));
+}
+
+// A moment with the local date and wall-clock time it reads as.
+struct LocalMoment
+{
+    QDate date;
+    QTime time;
+    qint64 ms = 0; // since the epoch
+
+    static LocalMoment of(const QDateTime &local)
+    {
+        if (!local.isValid())
+            return {};
+        return { local.date(), local.time(), local.toMSecsSinceEpoch() };
+    }
+    bool isValid() const { return date.isValid(); }
+};
+
 // The stored texts of local moments. The offset from UTC of each local day is asked once, at its
 // midnight and the next; a day whose offset changes (or whose midnight the clock skips) asks the time
 // zone for every moment, as QDateTime does.
@@ -178,15 +205,35 @@ public:
         return *found != kChanging;
     }
 
+    // The local reading of a UTC moment. A UTC day whose offset is the same at both its ends is
+    // read by that offset; another one asks the time zone.
+    LocalMoment local(const QDateTime &utc)
+    {
+        if (!utc.isValid())
+            return {};
+        const QDate day = utc.date();
+        auto found = m_utcOffsets.constFind(day.toJulianDay());
+        if (found == m_utcOffsets.constEnd()) {
+            const int start = QDateTime(day, QTime(0, 0), Qt::UTC).toLocalTime().offsetFromUtc();
+            const int end = QDateTime(day.addDays(1), QTime(0, 0), Qt::UTC).toLocalTime().offsetFromUtc();
+            found = m_utcOffsets.insert(day.toJulianDay(), start == end ? start : kChanging);
+        }
+        if (*found == kChanging)
+            return LocalMoment::of(utc.toLocalTime());
+        const QDateTime wall = utc.addSecs(*found);
+        return { wall.date(), wall.time(), utc.toMSecsSinceEpoch() };
+    }
+
 private:
     static constexpr int kChanging = std::numeric_limits<int>::min();
-    QHash<qint64, int> m_offsets;
+    QHash<qint64, int> m_offsets;    // by local day
+    QHash<qint64, int> m_utcOffsets; // by UTC day
 };
 
 // Milliseconds since the epoch of a wall-clock time on a day with the given offset from UTC.
 qint64 wallClockMSecs(const QDate &date, const QTime &time, int offset)
 {
-    return (date.toJulianDay() - QDate(1970, 1, 1).toJulianDay()) * 86400000 + time.msecsSinceStartOfDay() - qint64(offset) * 1000;
+    return (date.toJulianDay() - kEpochJulianDay) * kMSecsPerDay + time.msecsSinceStartOfDay() - qint64(offset) * 1000;
 }
 
 QDateTime farFutureEnd()
@@ -478,14 +525,17 @@ const QVector<bool> &sharedResultColumns()
     return shared;
 }
 
-// The node values of the current row of a statement that selects the row column list.
-QVector<QVariant> rowValues(const SQLiteRows &rows, SharedTexts &texts)
+// The node values of the current row of a statement that selects the row column list. Columns the
+// caller has read already come in values; the others are empty (invalid) there.
+QVector<QVariant> rowValues(const SQLiteRows &rows, SharedTexts &texts, QVector<QVariant> values)
 {
     const QVector<bool> &shared = sharedResultColumns();
-    QVector<QVariant> values(ActionModel::CreatedDateValue + 1);
+    values.resize(ActionModel::CreatedDateValue + 1);
     const auto text = [&](int column) { return shared.at(column) ? rows.sharedText(column, texts) : rows.text(column); };
-    for (int column = 0; column < ActionModel::ColumnCount; ++column)
-        values[column] = text(kResultColumnForNodeColumn[column]);
+    for (int column = 0; column < ActionModel::ColumnCount; ++column) {
+        if (!values.at(column).isValid())
+            values[column] = text(kResultColumnForNodeColumn[column]);
+    }
     values[ActionModel::CreatedDateValue] = text(ActionModel::CreatedDateValue);
     return values;
 }
@@ -556,36 +606,30 @@ QVector<QDateTime> occurrencesInWindow(const QDateTime &start, const QDateTime &
 // wall-clock time on that day (whichever way the search would have made it), placed by the day's
 // offset. False, with nothing found, when an occurrence or the upper bound's time falls on a day
 // whose clock changes: the search on local date-times decides those.
-bool occurrenceTextsOnSteadyDays(const QDateTime &start, const QDateTime &end, const XAHelper::RepeatRule &rule,
-                                 const QDateTime &fromLocal, const QDateTime &tillLocal, int limit,
-                                 LocalDayOffsets &days, bool *any, QStringList *texts)
+bool occurrenceTextsOnSteadyDays(const LocalMoment &start, const LocalMoment &end, const XAHelper::RepeatRule &rule,
+                                 const LocalMoment &from, const LocalMoment &till, int limit, LocalDayOffsets &days,
+                                 bool *any, QStringList *texts)
 {
     *any = false;
     texts->clear();
     if (!start.isValid() || !rule.usable())
         return true;
-    if (!fromLocal.isValid() || !tillLocal.isValid())
+    if (!from.isValid() || !till.isValid())
         return false;
-    const QDateTime endLocal = end.toLocalTime();
-    const QDateTime upper = end.isValid() ? qMin(endLocal, tillLocal) : tillLocal;
-    if (upper < start)
+    const LocalMoment &upper = end.isValid() && end.ms < till.ms ? end : till;
+    if (upper.ms < start.ms)
         return true;
-    const QDate upperDate = upper.date();
-    const QDate tillDate = tillLocal.date();
-    const qint64 upperMs = upper.toMSecsSinceEpoch();
-    const qint64 tillMs = tillLocal.toMSecsSinceEpoch();
-    const QTime time = start.time();
     bool changingDay = false;
-    const auto lateOnUpperDay = [&]() {
+    const std::function<bool()> lateOnUpperDay = [&]() {
         int offset = 0;
-        if (!days.steadyOffset(upperDate, &offset)) {
+        if (!days.steadyOffset(upper.date, &offset)) {
             changingDay = true;
             return true;
         }
-        return wallClockMSecs(upperDate, time, offset) > upperMs;
+        return wallClockMSecs(upper.date, start.time, offset) > upper.ms;
     };
-    QDate date = XAHelper::repeatSearchDate(rule, start.date(), fromLocal < start ? start.date() : fromLocal.date(), false,
-                                            upperDate, tillDate, lateOnUpperDay);
+    QDate date = XAHelper::repeatSearchDate(rule, start.date, from.ms < start.ms ? start.date : from.date, false, upper.date,
+                                            till.date, lateOnUpperDay);
     qint64 previousMs = 0;
     while (!changingDay && date.isValid()) {
         *any = true;
@@ -594,16 +638,16 @@ bool occurrenceTextsOnSteadyDays(const QDateTime &start, const QDateTime &end, c
             changingDay = true;
             break;
         }
-        const qint64 ms = wallClockMSecs(date, time, offset);
-        if (ms > tillMs || (!texts->isEmpty() && ms <= previousMs))
+        const qint64 ms = wallClockMSecs(date, start.time, offset);
+        if (ms > till.ms || (!texts->isEmpty() && ms <= previousMs))
             return true;
-        texts->append(utcText(QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC)));
+        texts->append(utcTextOfMSecs(ms));
         previousMs = ms;
         // The next search starts at this occurrence, with the window from the following day.
         const QDate nextFrom = date.addDays(1);
-        if (texts->size() >= limit || nextFrom > tillDate || upperMs < ms)
+        if (texts->size() >= limit || nextFrom > till.date || upper.ms < ms)
             return true;
-        date = XAHelper::repeatSearchDate(rule, date, nextFrom, false, upperDate, tillDate, lateOnUpperDay);
+        date = XAHelper::repeatSearchDate(rule, date, nextFrom, false, upper.date, till.date, lateOnUpperDay);
     }
     if (changingDay) {
         *any = false;
@@ -613,24 +657,34 @@ bool occurrenceTextsOnSteadyDays(const QDateTime &start, const QDateTime &end, c
     return true;
 }
 
-} // namespace
-
-ActionModel::RepeatBasis ActionModel::repeatBasis(const QString &start, const QString &review, const QString &due)
+// The rule's basis from the stored dates read as instants; repeatBasis reads them in local time.
+ActionModel::RepeatBasis basisOfInstants(const QDateTime &start, const QDateTime &review, const QDateTime &due)
 {
     // A rule follows the start date; a task without one follows its review date, and one with
     // neither its due date, which then begins the repetition instead of ending it.
-    RepeatBasis basis;
-    basis.anchor = XAHelper::sqlStringToDateTime(start);
-    basis.end = XAHelper::sqlStringToDateTime(due);
+    ActionModel::RepeatBasis basis;
+    basis.anchor = start;
+    basis.end = due;
     if (basis.anchor.isValid())
         return basis;
-    basis.anchor = XAHelper::sqlStringToDateTime(review);
+    basis.anchor = review;
     if (basis.anchor.isValid()) {
         basis.followsReview = true;
         return basis;
     }
     basis.anchor = basis.end;
     basis.end = QDateTime();
+    return basis;
+}
+
+} // namespace
+
+ActionModel::RepeatBasis ActionModel::repeatBasis(const QString &start, const QString &review, const QString &due)
+{
+    RepeatBasis basis = basisOfInstants(XAHelper::sqlStringToUtcDateTime(start), XAHelper::sqlStringToUtcDateTime(review),
+                                        XAHelper::sqlStringToUtcDateTime(due));
+    basis.anchor = basis.anchor.toLocalTime();
+    basis.end = basis.end.toLocalTime();
     return basis;
 }
 
@@ -1943,6 +1997,7 @@ QVector<ActionModel::RepeatExpansion> ActionModel::expandRepeatingTasks(const Vi
 
     // Stored instances of the window, in one statement (an occurrence with one is not offered).
     QSet<QString> instances;
+    QSet<QString> instanceTasks;
     {
         SqlText instancesOf;
         instancesOf.add(QStringLiteral("select repeat_super_uid, repeat_dt from aiitems where repeat_super_uid is not null"
@@ -1955,14 +2010,20 @@ QVector<ActionModel::RepeatExpansion> ActionModel::expandRepeatingTasks(const Vi
         }
         SQLiteRows direct(m_db, instancesOf.sql, instancesOf.binds);
         if (direct.usable()) {
-            while (direct.next())
-                instances.insert(direct.text(0) + QLatin1Char('\n') + direct.text(1));
+            while (direct.next()) {
+                const QString task = direct.text(0);
+                instances.insert(task + QLatin1Char('\n') + direct.text(1));
+                instanceTasks.insert(task);
+            }
         } else {
             QSqlQuery query(m_db);
             query.setForwardOnly(true);
             if (XADBHelper::execQuery(query, instancesOf.sql, instancesOf.binds)) {
-                while (query.next())
-                    instances.insert(query.value(0).toString() + QLatin1Char('\n') + query.value(1).toString());
+                while (query.next()) {
+                    const QString task = query.value(0).toString();
+                    instances.insert(task + QLatin1Char('\n') + query.value(1).toString());
+                    instanceTasks.insert(task);
+                }
             }
         }
     }
@@ -1982,8 +2043,8 @@ QVector<ActionModel::RepeatExpansion> ActionModel::expandRepeatingTasks(const Vi
 
     LocalDayOffsets dayOffsets;
     QHash<QString, XAHelper::RepeatRule> rules;
-    const QDateTime fromLocal = from.toLocalTime();
-    const QDateTime tillLocal = till.toLocalTime();
+    const LocalMoment fromLocal = LocalMoment::of(from.toLocalTime());
+    const LocalMoment tillLocal = LocalMoment::of(till.toLocalTime());
     const qint64 fromMs = from.toMSecsSinceEpoch();
     const qint64 tillMs = till.toMSecsSinceEpoch();
     // One task's expansion from its key values; false when the task shows nothing in the view
@@ -1992,31 +2053,31 @@ QVector<ActionModel::RepeatExpansion> ActionModel::expandRepeatingTasks(const Vi
                             const QString &review, const QString &due, const QString &rule) {
         if (!p.scopeProject.isEmpty() ? project != p.scopeProject : !p.scopeContext.isEmpty() && !withContext.contains(uid))
             return false;
-        const RepeatBasis basis = repeatBasis(start, review, due);
+        // Read as instants; the local reading of each comes from its day's offset where it can.
+        const QDateTime reviewDate = XAHelper::sqlStringToUtcDateTime(review);
+        const RepeatBasis basis = basisOfInstants(XAHelper::sqlStringToUtcDateTime(start), reviewDate,
+                                                  XAHelper::sqlStringToUtcDateTime(due));
         auto parsed = rules.constFind(rule);
         if (parsed == rules.constEnd())
             parsed = rules.insert(rule, XAHelper::repeatRule(rule));
         QStringList texts;
-        if (!occurrenceTextsOnSteadyDays(basis.anchor, basis.end, *parsed, fromLocal, tillLocal, kOccurrenceLimit, dayOffsets,
-                                         &e.anyOccurrence, &texts)) {
-            for (const QDateTime &occurrence :
-                 occurrencesInWindow(basis.anchor, basis.end, rule, from, till, &e.anyOccurrence, kOccurrenceLimit))
+        if (!occurrenceTextsOnSteadyDays(dayOffsets.local(basis.anchor), dayOffsets.local(basis.end), *parsed, fromLocal,
+                                         tillLocal, kOccurrenceLimit, dayOffsets, &e.anyOccurrence, &texts)) {
+            for (const QDateTime &occurrence : occurrencesInWindow(basis.anchor.toLocalTime(), basis.end.toLocalTime(), rule, from,
+                                                                   till, &e.anyOccurrence, kOccurrenceLimit))
                 texts.append(dayOffsets.utcText(occurrence));
         }
-        for (const QString &text : qAsConst(texts)) {
-            if (!instances.contains(uid + QLatin1Char('\n') + text))
-                e.newOccurrences.append(text);
+        const bool anyInstance = instanceTasks.contains(uid);
+        for (QString &text : texts) {
+            if (!anyInstance || !instances.contains(uid + QLatin1Char('\n') + text))
+                e.newOccurrences.append(std::move(text));
         }
-        if (!review.isEmpty()) {
-            // Compared as instants: a local date-time per row would ask the time zone each time.
-            const QDateTime reviewDate = XAHelper::sqlStringToUtcDateTime(review);
-            const qint64 reviewMs = reviewDate.toMSecsSinceEpoch();
-            const bool inWindow = reviewDate.isValid() && !(from.isValid() && reviewMs < fromMs)
-                && !(till.isValid() && reviewMs > tillMs);
-            // A review date the rule follows is its first occurrence, shown (or done) as such.
-            e.reviewInWindow = inWindow && !basis.followsReview;
-            e.reviewIsOccurrence = inWindow && basis.followsReview;
-        }
+        // Compared as instants: a local date-time per row would ask the time zone each time.
+        const qint64 reviewMs = reviewDate.toMSecsSinceEpoch();
+        const bool inWindow = reviewDate.isValid() && !(from.isValid() && reviewMs < fromMs) && !(till.isValid() && reviewMs > tillMs);
+        // A review date the rule follows is its first occurrence, shown (or done) as such.
+        e.reviewInWindow = inWindow && !basis.followsReview;
+        e.reviewIsOccurrence = inWindow && basis.followsReview;
         return e.anyOccurrence || e.reviewInWindow || e.reviewIsOccurrence;
     };
 
@@ -2030,9 +2091,18 @@ QVector<ActionModel::RepeatExpansion> ActionModel::expandRepeatingTasks(const Vi
         const auto shared = [&direct, &texts](int column) { return direct.sharedText(kResultColumnForNodeColumn[column], texts); };
         while (direct.next()) {
             RepeatExpansion e;
-            if (!expand(e, text(ColUID), shared(ColProject), text(ColStart), text(ColReview), text(ColEnd), shared(ColRepeat)))
+            QVector<QVariant> values(CreatedDateValue + 1);
+            const QString uid = text(ColUID);
+            const QString start = text(ColStart);
+            const QString review = text(ColReview);
+            const QString due = text(ColEnd);
+            if (!expand(e, uid, shared(ColProject), start, review, due, shared(ColRepeat)))
                 continue;
-            e.values = rowValues(direct, texts);
+            values[ColUID] = uid;
+            values[ColStart] = start;
+            values[ColReview] = review;
+            values[ColEnd] = due;
+            e.values = rowValues(direct, texts, std::move(values));
             e.id = direct.value(CreatedDateValue + 1).toLongLong();
             result.append(std::move(e));
         }
