@@ -513,6 +513,15 @@ private:
     bool m_ok = false;
 };
 
+// A variant holding the text, moved in: the variant's constructor would copy it, a reference count
+// up and down again for every value a load reads.
+QVariant movedText(QString &&text)
+{
+    QVariant value { QString() };
+    *static_cast<QString *>(value.data()) = std::move(text);
+    return value;
+}
+
 // Result columns whose values come from a small set: one shared text per value.
 const QVector<bool> &sharedResultColumns()
 {
@@ -534,9 +543,9 @@ QVector<QVariant> rowValues(const SQLiteRows &rows, SharedTexts &texts, QVector<
     const auto text = [&](int column) { return shared.at(column) ? rows.sharedText(column, texts) : rows.text(column); };
     for (int column = 0; column < ActionModel::ColumnCount; ++column) {
         if (!values.at(column).isValid())
-            values[column] = text(kResultColumnForNodeColumn[column]);
+            values[column] = movedText(text(kResultColumnForNodeColumn[column]));
     }
-    values[ActionModel::CreatedDateValue] = text(ActionModel::CreatedDateValue);
+    values[ActionModel::CreatedDateValue] = movedText(text(ActionModel::CreatedDateValue));
     return values;
 }
 
@@ -1651,10 +1660,11 @@ QVector<ActionModel::LoadedRow> ActionModel::rowsForSQL(const SQLStatement &stat
     const auto collect = [&rows, extraColumns](auto next, auto text, auto value) {
         while (next()) {
             LoadedRow row;
-            row.values.resize(CreatedDateValue + 1);
+            // Appended in column order: no empty value made first and swapped out again.
+            row.values.reserve(CreatedDateValue + 1);
             for (int column = 0; column < ColumnCount; ++column)
-                row.values[column] = text(kResultColumnForNodeColumn[column]);
-            row.values[CreatedDateValue] = text(CreatedDateValue);
+                row.values.append(movedText(text(kResultColumnForNodeColumn[column])));
+            row.values.append(movedText(text(CreatedDateValue)));
             if (extraColumns > 0) {
                 row.extra.resize(extraColumns);
                 for (int i = 0; i < extraColumns; ++i)
