@@ -122,16 +122,9 @@ struct SqlText
 
 // The stored text of a moment, as XAHelper::toStoredDateTimeText writes it; formatted by hand for the
 // common years, since a view's repeat expansion writes one per occurrence.
-QString utcText(const QDateTime &dateTime)
+// The stored text of a UTC date and time of day, for the years that have four digits.
+QString storedText(int year, int month, int day, int hour, int minute, int second)
 {
-    const QDateTime utc = dateTime.toUTC();
-    int year = 0;
-    int month = 0;
-    int day = 0;
-    utc.date().getDate(&year, &month, &day);
-    if (!utc.isValid() || year < 1000 || year > 9999)
-        return XAHelper::toStoredDateTimeText(dateTime);
-    const QTime time = utc.time();
     QString text = QStringLiteral("0000-00-00 00:00:00 +0000");
     QChar *at = text.data();
     const auto put = [&at](int value, int digits) {
@@ -142,10 +135,23 @@ QString utcText(const QDateTime &dateTime)
     put(year, 4);
     put(month, 2);
     put(day, 2);
-    put(time.hour(), 2);
-    put(time.minute(), 2);
-    put(time.second(), 2);
+    put(hour, 2);
+    put(minute, 2);
+    put(second, 2);
     return text;
+}
+
+QString utcText(const QDateTime &dateTime)
+{
+    const QDateTime utc = dateTime.toUTC();
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    utc.date().getDate(&year, &month, &day);
+    if (!utc.isValid() || year < 1000 || year > 9999)
+        return XAHelper::toStoredDateTimeText(dateTime);
+    const QTime time = utc.time();
+    return storedText(year, month, day, time.hour(), time.minute(), time.second());
 }
 
 const qint64 kMSecsPerDay = 86400000;
@@ -155,8 +161,14 @@ const qint64 kEpochJulianDay = 2440588; // 1970-01-01
 QString utcTextOfMSecs(qint64 ms)
 {
     const qint64 days = (ms >= 0 ? ms : ms - (kMSecsPerDay - 1)) / kMSecsPerDay;
-    return utcText(QDateTime(QDate::fromJulianDay(kEpochJulianDay + days),
-                             QTime::fromMSecsSinceStartOfDay(int(ms - days * kMSecsPerDay)), Qt::UTC));
+    const int msOfDay = int(ms - days * kMSecsPerDay);
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    QDate::fromJulianDay(kEpochJulianDay + days).getDate(&year, &month, &day);
+    if (year < 1000 || year > 9999)
+        return XAHelper::toStoredDateTimeText(QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC));
+    return storedText(year, month, day, msOfDay / 3600000, msOfDay / 60000 % 60, msOfDay / 1000 % 60);
 }
 
 // A moment with the local date and wall-clock time it reads as.
