@@ -122,16 +122,9 @@ struct SqlText
 
 // The stored text of a moment, as XAHelper::toStoredDateTimeText writes it; formatted by hand for the
 // common years, since a view's repeat expansion writes one per occurrence.
-QString utcText(const QDateTime &dateTime)
+// The stored text of a UTC date and time of day, for the years that have four digits.
+QString storedText(int year, int month, int day, int hour, int minute, int second)
 {
-    const QDateTime utc = dateTime.toUTC();
-    int year = 0;
-    int month = 0;
-    int day = 0;
-    utc.date().getDate(&year, &month, &day);
-    if (!utc.isValid() || year < 1000 || year > 9999)
-        return XAHelper::toStoredDateTimeText(dateTime);
-    const QTime time = utc.time();
     QString text = QStringLiteral("0000-00-00 00:00:00 +0000");
     QChar *at = text.data();
     const auto put = [&at](int value, int digits) {
@@ -142,11 +135,57 @@ QString utcText(const QDateTime &dateTime)
     put(year, 4);
     put(month, 2);
     put(day, 2);
-    put(time.hour(), 2);
-    put(time.minute(), 2);
-    put(time.second(), 2);
+    put(hour, 2);
+    put(minute, 2);
+    put(second, 2);
     return text;
 }
+
+QString utcText(const QDateTime &dateTime)
+{
+    const QDateTime utc = dateTime.toUTC();
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    utc.date().getDate(&year, &month, &day);
+    if (!utc.isValid() || year < 1000 || year > 9999)
+        return XAHelper::toStoredDateTimeText(dateTime);
+    const QTime time = utc.time();
+    return storedText(year, month, day, time.hour(), time.minute(), time.second());
+}
+
+const qint64 kMSecsPerDay = 86400000;
+const qint64 kEpochJulianDay = 2440588; // 1970-01-01
+
+// The stored text of a moment given in milliseconds since the epoch.
+QString utcTextOfMSecs(qint64 ms)
+{
+    const qint64 days = (ms >= 0 ? ms : ms - (kMSecsPerDay - 1)) / kMSecsPerDay;
+    const int msOfDay = int(ms - days * kMSecsPerDay);
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    QDate::fromJulianDay(kEpochJulianDay + days).getDate(&year, &month, &day);
+    if (year < 1000 || year > 9999)
+        return XAHelper::toStoredDateTimeText(QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC));
+    return storedText(year, month, day, msOfDay / 3600000, msOfDay / 60000 % 60, msOfDay / 1000 % 60);
+}
+
+// A moment with the local date and wall-clock time it reads as.
+struct LocalMoment
+{
+    QDate date;
+    QTime time;
+    qint64 ms = 0; // since the epoch
+
+    static LocalMoment of(const QDateTime &local)
+    {
+        if (!local.isValid())
+            return {};
+        return { local.date(), local.time(), local.toMSecsSinceEpoch() };
+    }
+    bool isValid() const { return date.isValid(); }
+};
 
 // The stored texts of local moments. The offset from UTC of each local day is asked once, at its
 // midnight and the next; a day whose offset changes (or whose midnight the clock skips) asks the time
@@ -158,7 +197,15 @@ public:
     {
         if (local.timeSpec() != Qt::LocalTime || !local.isValid())
             return ::utcText(local);
-        const QDate date = local.date();
+        int offset = 0;
+        if (!steadyOffset(local.date(), &offset))
+            return ::utcText(local);
+        return ::utcText(QDateTime(local.date(), local.time(), Qt::UTC).addSecs(-offset));
+    }
+
+    // The offset of a local day whose clock runs without a change all day.
+    bool steadyOffset(const QDate &date, int *offset)
+    {
         auto found = m_offsets.constFind(date.toJulianDay());
         if (found == m_offsets.constEnd()) {
             const QDateTime midnight(date, QTime(0, 0));
@@ -166,15 +213,40 @@ public:
             const bool steady = midnight.isValid() && next.isValid() && midnight.offsetFromUtc() == next.offsetFromUtc();
             found = m_offsets.insert(date.toJulianDay(), steady ? midnight.offsetFromUtc() : kChanging);
         }
+        *offset = *found;
+        return *found != kChanging;
+    }
+
+    // The local reading of a UTC moment. A UTC day whose offset is the same at both its ends is
+    // read by that offset; another one asks the time zone.
+    LocalMoment local(const QDateTime &utc)
+    {
+        if (!utc.isValid())
+            return {};
+        const QDate day = utc.date();
+        auto found = m_utcOffsets.constFind(day.toJulianDay());
+        if (found == m_utcOffsets.constEnd()) {
+            const int start = QDateTime(day, QTime(0, 0), Qt::UTC).toLocalTime().offsetFromUtc();
+            const int end = QDateTime(day.addDays(1), QTime(0, 0), Qt::UTC).toLocalTime().offsetFromUtc();
+            found = m_utcOffsets.insert(day.toJulianDay(), start == end ? start : kChanging);
+        }
         if (*found == kChanging)
-            return ::utcText(local);
-        return ::utcText(QDateTime(date, local.time(), Qt::UTC).addSecs(-*found));
+            return LocalMoment::of(utc.toLocalTime());
+        const QDateTime wall = utc.addSecs(*found);
+        return { wall.date(), wall.time(), utc.toMSecsSinceEpoch() };
     }
 
 private:
     static constexpr int kChanging = std::numeric_limits<int>::min();
-    QHash<qint64, int> m_offsets;
+    QHash<qint64, int> m_offsets;    // by local day
+    QHash<qint64, int> m_utcOffsets; // by UTC day
 };
+
+// Milliseconds since the epoch of a wall-clock time on a day with the given offset from UTC.
+qint64 wallClockMSecs(const QDate &date, const QTime &time, int offset)
+{
+    return (date.toJulianDay() - kEpochJulianDay) * kMSecsPerDay + time.msecsSinceStartOfDay() - qint64(offset) * 1000;
+}
 
 QDateTime farFutureEnd()
 {
@@ -453,6 +525,42 @@ private:
     bool m_ok = false;
 };
 
+// A variant holding the text, moved in: the variant's constructor would copy it, a reference count
+// up and down again for every value a load reads.
+QVariant movedText(QString &&text)
+{
+    QVariant value { QString() };
+    *static_cast<QString *>(value.data()) = std::move(text);
+    return value;
+}
+
+// Result columns whose values come from a small set: one shared text per value.
+const QVector<bool> &sharedResultColumns()
+{
+    static const QVector<bool> shared = [] {
+        QVector<bool> columns(ActionModel::CreatedDateValue + 1, false);
+        for (const int column : { int(ColProject), 1, 9, 10, 11, 12, 13, 16, int(ColRepeat), int(ColDuration), 23, int(ColProgress) })
+            columns[kResultColumnForNodeColumn[column]] = true;
+        return columns;
+    }();
+    return shared;
+}
+
+// The node values of the current row of a statement that selects the row column list. Columns the
+// caller has read already come in values; the others are empty (invalid) there.
+QVector<QVariant> rowValues(const SQLiteRows &rows, SharedTexts &texts, QVector<QVariant> values)
+{
+    const QVector<bool> &shared = sharedResultColumns();
+    values.resize(ActionModel::CreatedDateValue + 1);
+    const auto text = [&](int column) { return shared.at(column) ? rows.sharedText(column, texts) : rows.text(column); };
+    for (int column = 0; column < ActionModel::ColumnCount; ++column) {
+        if (!values.at(column).isValid())
+            values[column] = movedText(text(kResultColumnForNodeColumn[column]));
+    }
+    values[ActionModel::CreatedDateValue] = movedText(text(ActionModel::CreatedDateValue));
+    return values;
+}
+
 int durationMinutes(const QString &text)
 {
     if (text.contains(QLatin1Char(':')))
@@ -514,24 +622,90 @@ QVector<QDateTime> occurrencesInWindow(const QDateTime &start, const QDateTime &
     return list;
 }
 
-} // namespace
+// The occurrences occurrencesInWindow gives, as stored texts, for a window given in local time:
+// the search walks dates, and an occurrence on a day without a clock change is the start's
+// wall-clock time on that day (whichever way the search would have made it), placed by the day's
+// offset. False, with nothing found, when an occurrence or the upper bound's time falls on a day
+// whose clock changes: the search on local date-times decides those.
+bool occurrenceTextsOnSteadyDays(const LocalMoment &start, const LocalMoment &end, const XAHelper::RepeatRule &rule,
+                                 const LocalMoment &from, const LocalMoment &till, int limit, LocalDayOffsets &days,
+                                 bool *any, QStringList *texts)
+{
+    *any = false;
+    texts->clear();
+    if (!start.isValid() || !rule.usable())
+        return true;
+    if (!from.isValid() || !till.isValid())
+        return false;
+    const LocalMoment &upper = end.isValid() && end.ms < till.ms ? end : till;
+    if (upper.ms < start.ms)
+        return true;
+    bool changingDay = false;
+    const std::function<bool()> lateOnUpperDay = [&]() {
+        int offset = 0;
+        if (!days.steadyOffset(upper.date, &offset)) {
+            changingDay = true;
+            return true;
+        }
+        return wallClockMSecs(upper.date, start.time, offset) > upper.ms;
+    };
+    QDate date = XAHelper::repeatSearchDate(rule, start.date, from.ms < start.ms ? start.date : from.date, false, upper.date,
+                                            till.date, lateOnUpperDay);
+    qint64 previousMs = 0;
+    while (!changingDay && date.isValid()) {
+        *any = true;
+        int offset = 0;
+        if (!days.steadyOffset(date, &offset)) {
+            changingDay = true;
+            break;
+        }
+        const qint64 ms = wallClockMSecs(date, start.time, offset);
+        if (ms > till.ms || (!texts->isEmpty() && ms <= previousMs))
+            return true;
+        texts->append(utcTextOfMSecs(ms));
+        previousMs = ms;
+        // The next search starts at this occurrence, with the window from the following day.
+        const QDate nextFrom = date.addDays(1);
+        if (texts->size() >= limit || nextFrom > till.date || upper.ms < ms)
+            return true;
+        date = XAHelper::repeatSearchDate(rule, date, nextFrom, false, upper.date, till.date, lateOnUpperDay);
+    }
+    if (changingDay) {
+        *any = false;
+        texts->clear();
+        return false;
+    }
+    return true;
+}
 
-ActionModel::RepeatBasis ActionModel::repeatBasis(const QString &start, const QString &review, const QString &due)
+// The rule's basis from the stored dates read as instants; repeatBasis reads them in local time.
+ActionModel::RepeatBasis basisOfInstants(const QDateTime &start, const QDateTime &review, const QDateTime &due)
 {
     // A rule follows the start date; a task without one follows its review date, and one with
     // neither its due date, which then begins the repetition instead of ending it.
-    RepeatBasis basis;
-    basis.anchor = XAHelper::sqlStringToDateTime(start);
-    basis.end = XAHelper::sqlStringToDateTime(due);
+    ActionModel::RepeatBasis basis;
+    basis.anchor = start;
+    basis.end = due;
     if (basis.anchor.isValid())
         return basis;
-    basis.anchor = XAHelper::sqlStringToDateTime(review);
+    basis.anchor = review;
     if (basis.anchor.isValid()) {
         basis.followsReview = true;
         return basis;
     }
     basis.anchor = basis.end;
     basis.end = QDateTime();
+    return basis;
+}
+
+} // namespace
+
+ActionModel::RepeatBasis ActionModel::repeatBasis(const QString &start, const QString &review, const QString &due)
+{
+    RepeatBasis basis = basisOfInstants(XAHelper::sqlStringToUtcDateTime(start), XAHelper::sqlStringToUtcDateTime(review),
+                                        XAHelper::sqlStringToUtcDateTime(due));
+    basis.anchor = basis.anchor.toLocalTime();
+    basis.end = basis.end.toLocalTime();
     return basis;
 }
 
@@ -557,10 +731,11 @@ struct ActionModel::ViewParams
     QStringList uids;   // only these tasks, when not empty
 };
 
+// A repeating task that shows in a view: by occurrences, by its review date, or as a template.
 struct ActionModel::RepeatExpansion
 {
     QVector<QVariant> values;
-    bool passesScope = true;
+    qlonglong id = 0;
     bool anyOccurrence = false;
     QStringList newOccurrences; // stored date-time texts without a stored instance
     bool reviewInWindow = false;
@@ -1497,10 +1672,11 @@ QVector<ActionModel::LoadedRow> ActionModel::rowsForSQL(const SQLStatement &stat
     const auto collect = [&rows, extraColumns](auto next, auto text, auto value) {
         while (next()) {
             LoadedRow row;
-            row.values.resize(CreatedDateValue + 1);
+            // Appended in column order: no empty value made first and swapped out again.
+            row.values.reserve(CreatedDateValue + 1);
             for (int column = 0; column < ColumnCount; ++column)
-                row.values[column] = text(kResultColumnForNodeColumn[column]);
-            row.values[CreatedDateValue] = text(CreatedDateValue);
+                row.values.append(movedText(text(kResultColumnForNodeColumn[column])));
+            row.values.append(movedText(text(CreatedDateValue)));
             if (extraColumns > 0) {
                 row.extra.resize(extraColumns);
                 for (int i = 0; i < extraColumns; ++i)
@@ -1511,16 +1687,10 @@ QVector<ActionModel::LoadedRow> ActionModel::rowsForSQL(const SQLStatement &stat
     };
     SQLiteRows direct(m_db, statement.sql, statement.binds);
     if (direct.usable()) {
-        // Result columns whose values come from a small set.
-        static const QVector<bool> repeats = [] {
-            QVector<bool> shared(CreatedDateValue + 1, false);
-            for (const int column : { int(ColProject), 1, 9, 10, 11, 12, 13, 16, int(ColRepeat), int(ColDuration), 23, int(ColProgress) })
-                shared[kResultColumnForNodeColumn[column]] = true;
-            return shared;
-        }();
+        const QVector<bool> &shared = sharedResultColumns();
         SharedTexts texts;
         collect([&direct]() { return direct.next(); },
-                [&direct, &texts](int column) { return repeats.at(column) ? direct.sharedText(column, texts) : direct.text(column); },
+                [&direct, &texts, &shared](int column) { return shared.at(column) ? direct.sharedText(column, texts) : direct.text(column); },
                 [&direct](int column) { return direct.value(column); });
         return rows;
     }
@@ -1826,8 +1996,6 @@ QVector<ActionModel::RepeatExpansion> ActionModel::expandRepeatingTasks(const Vi
     const QString f = utcText(from);
     const QString t = utcText(till);
 
-    // The few repeating tasks through the repeat index; they are put in id order here, since an
-    // "order by id" would make a file without statistics read every task in id order instead.
     SqlText st;
     st.add(QStringLiteral("select ") + composeRowColumns(QString()) + QStringLiteral(", id from aiitems where repeat > ''"));
     st.add(QStringLiteral(" and ((start_dt <= ?"), t);
@@ -1848,17 +2016,11 @@ QVector<ActionModel::RepeatExpansion> ActionModel::expandRepeatingTasks(const Vi
         st.add(QStringLiteral(" and uid"));
         st.add(onlyTasks);
     }
-    auto rows = rowsForSQL({ st.sql, st.binds }, 1);
-    if (rows.isEmpty())
-        return result;
-    std::sort(rows.begin(), rows.end(),
-              [](const LoadedRow &a, const LoadedRow &b) { return a.extra.at(0).toLongLong() < b.extra.at(0).toLongLong(); });
 
     // Stored instances of the window, in one statement (an occurrence with one is not offered).
     QSet<QString> instances;
+    QSet<QString> instanceTasks;
     {
-        QSqlQuery query(m_db);
-        query.setForwardOnly(true);
         SqlText instancesOf;
         instancesOf.add(QStringLiteral("select repeat_super_uid, repeat_dt from aiitems where repeat_super_uid is not null"
                                        " and repeat_super_uid <> '' and repeat_dt >= ?"),
@@ -1868,9 +2030,23 @@ QVector<ActionModel::RepeatExpansion> ActionModel::expandRepeatingTasks(const Vi
             instancesOf.add(QStringLiteral(" and repeat_super_uid"));
             instancesOf.add(onlyTasks);
         }
-        if (XADBHelper::execQuery(query, instancesOf.sql, instancesOf.binds)) {
-            while (query.next())
-                instances.insert(query.value(0).toString() + QLatin1Char('\n') + query.value(1).toString());
+        SQLiteRows direct(m_db, instancesOf.sql, instancesOf.binds);
+        if (direct.usable()) {
+            while (direct.next()) {
+                const QString task = direct.text(0);
+                instances.insert(task + QLatin1Char('\n') + direct.text(1));
+                instanceTasks.insert(task);
+            }
+        } else {
+            QSqlQuery query(m_db);
+            query.setForwardOnly(true);
+            if (XADBHelper::execQuery(query, instancesOf.sql, instancesOf.binds)) {
+                while (query.next()) {
+                    const QString task = query.value(0).toString();
+                    instances.insert(task + QLatin1Char('\n') + query.value(1).toString());
+                    instanceTasks.insert(task);
+                }
+            }
         }
     }
     QSet<QString> withContext;
@@ -1888,43 +2064,84 @@ QVector<ActionModel::RepeatExpansion> ActionModel::expandRepeatingTasks(const Vi
     }
 
     LocalDayOffsets dayOffsets;
+    QHash<QString, XAHelper::RepeatRule> rules;
+    const LocalMoment fromLocal = LocalMoment::of(from.toLocalTime());
+    const LocalMoment tillLocal = LocalMoment::of(till.toLocalTime());
     const qint64 fromMs = from.toMSecsSinceEpoch();
     const qint64 tillMs = till.toMSecsSinceEpoch();
-    result.reserve(rows.size());
-    for (const auto &row : rows) {
-        RepeatExpansion e;
-        e.values = row.values;
-        const QString uid = e.values.at(ColUID).toString();
-        if (!p.scopeProject.isEmpty())
-            e.passesScope = e.values.at(ColProject).toString() == p.scopeProject;
-        else if (!p.scopeContext.isEmpty())
-            e.passesScope = withContext.contains(uid);
-        if (!e.passesScope) {
-            result.append(e);
-            continue;
+    // One task's expansion from its key values; false when the task shows nothing in the view
+    // (outside the scope bar's choice, no occurrence and no review date in the window).
+    const auto expand = [&](RepeatExpansion &e, const QString &uid, const QString &project, const QString &start,
+                            const QString &review, const QString &due, const QString &rule) {
+        if (!p.scopeProject.isEmpty() ? project != p.scopeProject : !p.scopeContext.isEmpty() && !withContext.contains(uid))
+            return false;
+        // Read as instants; the local reading of each comes from its day's offset where it can.
+        const QDateTime reviewDate = XAHelper::sqlStringToUtcDateTime(review);
+        const RepeatBasis basis = basisOfInstants(XAHelper::sqlStringToUtcDateTime(start), reviewDate,
+                                                  XAHelper::sqlStringToUtcDateTime(due));
+        auto parsed = rules.constFind(rule);
+        if (parsed == rules.constEnd())
+            parsed = rules.insert(rule, XAHelper::repeatRule(rule));
+        QStringList texts;
+        if (!occurrenceTextsOnSteadyDays(dayOffsets.local(basis.anchor), dayOffsets.local(basis.end), *parsed, fromLocal,
+                                         tillLocal, kOccurrenceLimit, dayOffsets, &e.anyOccurrence, &texts)) {
+            for (const QDateTime &occurrence : occurrencesInWindow(basis.anchor.toLocalTime(), basis.end.toLocalTime(), rule, from,
+                                                                   till, &e.anyOccurrence, kOccurrenceLimit))
+                texts.append(dayOffsets.utcText(occurrence));
         }
-        const QString review = e.values.at(ColReview).toString();
-        const RepeatBasis basis = repeatBasis(e.values.at(ColStart).toString(), review, e.values.at(ColEnd).toString());
-        const QString rule = e.values.at(ColRepeat).toString();
-        const QVector<QDateTime> occurrences
-            = occurrencesInWindow(basis.anchor, basis.end, rule, from, till, &e.anyOccurrence, kOccurrenceLimit);
-        for (const QDateTime &occurrence : occurrences) {
-            const QString text = dayOffsets.utcText(occurrence);
-            if (!instances.contains(uid + QLatin1Char('\n') + text))
-                e.newOccurrences.append(text);
+        const bool anyInstance = instanceTasks.contains(uid);
+        for (QString &text : texts) {
+            if (!anyInstance || !instances.contains(uid + QLatin1Char('\n') + text))
+                e.newOccurrences.append(std::move(text));
         }
-        if (!review.isEmpty()) {
-            // Compared as instants: a local date-time per row would ask the time zone each time.
-            const QDateTime reviewDate = XAHelper::sqlStringToUtcDateTime(review);
-            const qint64 reviewMs = reviewDate.toMSecsSinceEpoch();
-            const bool inWindow = reviewDate.isValid() && !(from.isValid() && reviewMs < fromMs)
-                && !(till.isValid() && reviewMs > tillMs);
-            // A review date the rule follows is its first occurrence, shown (or done) as such.
-            e.reviewInWindow = inWindow && !basis.followsReview;
-            e.reviewIsOccurrence = inWindow && basis.followsReview;
+        // Compared as instants: a local date-time per row would ask the time zone each time.
+        const qint64 reviewMs = reviewDate.toMSecsSinceEpoch();
+        const bool inWindow = reviewDate.isValid() && !(from.isValid() && reviewMs < fromMs) && !(till.isValid() && reviewMs > tillMs);
+        // A review date the rule follows is its first occurrence, shown (or done) as such.
+        e.reviewInWindow = inWindow && !basis.followsReview;
+        e.reviewIsOccurrence = inWindow && basis.followsReview;
+        return e.anyOccurrence || e.reviewInWindow || e.reviewIsOccurrence;
+    };
+
+    // The few repeating tasks come through the repeat index; they are put in id order here, since
+    // an "order by id" would make a file without statistics read every task in id order instead.
+    // Only a task that shows in the view is read whole.
+    SQLiteRows direct(m_db, st.sql, st.binds);
+    if (direct.usable()) {
+        SharedTexts texts;
+        const auto text = [&direct](int column) { return direct.text(kResultColumnForNodeColumn[column]); };
+        const auto shared = [&direct, &texts](int column) { return direct.sharedText(kResultColumnForNodeColumn[column], texts); };
+        while (direct.next()) {
+            RepeatExpansion e;
+            QVector<QVariant> values(CreatedDateValue + 1);
+            const QString uid = text(ColUID);
+            const QString start = text(ColStart);
+            const QString review = text(ColReview);
+            const QString due = text(ColEnd);
+            if (!expand(e, uid, shared(ColProject), start, review, due, shared(ColRepeat)))
+                continue;
+            values[ColUID] = uid;
+            values[ColStart] = start;
+            values[ColReview] = review;
+            values[ColEnd] = due;
+            e.values = rowValues(direct, texts, std::move(values));
+            e.id = direct.value(CreatedDateValue + 1).toLongLong();
+            result.append(std::move(e));
         }
-        result.append(e);
+    } else {
+        const QVector<LoadedRow> rows = rowsForSQL({ st.sql, st.binds }, 1);
+        for (const LoadedRow &row : rows) {
+            RepeatExpansion e;
+            const QVector<QVariant> &v = row.values;
+            if (!expand(e, v.at(ColUID).toString(), v.at(ColProject).toString(), v.at(ColStart).toString(),
+                        v.at(ColReview).toString(), v.at(ColEnd).toString(), v.at(ColRepeat).toString()))
+                continue;
+            e.values = v;
+            e.id = row.extra.at(0).toLongLong();
+            result.append(std::move(e));
+        }
     }
+    std::sort(result.begin(), result.end(), [](const RepeatExpansion &a, const RepeatExpansion &b) { return a.id < b.id; });
     return result;
 }
 
@@ -1994,8 +2211,6 @@ void ActionModel::placeRepeatingTasks(LoadState &state, ActionItem *parent, cons
     QSet<ActionItem *> removed;
     ActionItem *templates = nullptr;
     for (RepeatExpansion &e : expansions) {
-        if (!e.passesScope)
-            continue;
         const QString uid = e.values.at(ColUID).toString();
         ActionItem *own = firstOwnRowForUID(uid);
         auto removeOwn = [&own, &removed, parent]() {
@@ -2092,8 +2307,6 @@ QVector<QVector<QVariant>> ActionModel::nextStepsRows(const QDateTime &from, con
     QVector<QVector<QVariant>> atTop;
     QSet<int> removed;
     for (const RepeatExpansion &e : expandRepeatingTasks(p, windowFrom, windowTill)) {
-        if (!e.passesScope)
-            continue;
         const auto takeOwn = [&]() {
             const auto found = ownRow.find(e.values.at(ColUID).toString());
             if (found != ownRow.end()) {
@@ -2322,8 +2535,6 @@ int ActionModel::getCountForModel(const QString &super_uid, const QString &selec
         // without occurrences is shown once when its review date lies in the window.
         const QVector<RepeatExpansion> expansions = expandRepeatingTasks(p, from, till);
         for (const RepeatExpansion &e : expansions) {
-            if (!e.passesScope)
-                continue;
             const QString uid = e.values.at(ColUID).toString();
             if (!e.newOccurrences.isEmpty()) {
                 count += e.newOccurrences.size();

@@ -349,6 +349,128 @@ bool XAHelper::repeatsFromDate(const QDateTime &start, const QDateTime &end, con
     return repeatSearch(start, end, rule, QDateTime(), fromDate, till, occurrence, false);
 }
 
+XAHelper::RepeatRule XAHelper::repeatRule(const QString &rule)
+{
+    RepeatRule r;
+    if (rule.length() <= 2)
+        return r;
+    const int interval = XABaseHelper::intOrZero(rule.mid(1, 2));
+    if (interval <= 0)
+        return r;
+    const QChar type = rule.at(0);
+    if (type != QLatin1Char('d') && type != QLatin1Char('w') && type != QLatin1Char('m')
+        && type != QLatin1Char('y')) {
+        return r;
+    }
+    if ((type == QLatin1Char('w') && rule.length() != 11) || (type == QLatin1Char('m') && rule.length() != 8)
+        || (type == QLatin1Char('y') && rule.length() != 11)) {
+        logIllegalLength(rule);
+        return r;
+    }
+    if (type == QLatin1Char('m')) {
+        r.mode = XABaseHelper::intOrZero(rule.mid(4, 1));
+        r.value = XABaseHelper::intOrZero(rule.mid(6, 2));
+    } else if (type == QLatin1Char('y')) {
+        r.mode = XABaseHelper::intOrZero(rule.mid(4, 1));
+        r.month = XABaseHelper::intOrZero(rule.mid(6, 2));
+        r.value = XABaseHelper::intOrZero(rule.mid(9, 2));
+        if (r.month < 0 || r.month > 11)
+            return r;
+    } else if (type == QLatin1Char('w')) {
+        for (int day = 0; day < 7; ++day) {
+            if (rule.at(4 + day) == QLatin1Char('1'))
+                r.weekdays |= quint8(1u << day);
+        }
+    }
+    if ((type == QLatin1Char('m') || type == QLatin1Char('y'))
+        && (r.mode < 0 || r.mode > 5 || (r.mode > 0 && (r.value < 0 || r.value > 6)))) {
+        return r; // no day can ever match
+    }
+    r.interval = interval;
+    r.type = char(type.unicode());
+    return r;
+}
+
+QDate XAHelper::repeatSearchDate(const RepeatRule &rule, const QDate &startDate, const QDate &lowerDate, bool exclusive,
+                                 const QDate &upperDate, const QDate &tillDate, const std::function<bool()> &lateOnUpperDay)
+{
+    if (!rule.usable())
+        return QDate();
+    const int interval = rule.interval;
+    QDate cursor = startDate;
+    auto beyondUpper = [&](const QDate &date) { return date > upperDate || (date == upperDate && lateOnUpperDay()); };
+
+    const int maxPasses = 500;
+    QDate candidate = startDate;
+    bool haveCandidate = true;
+    QDate found;
+    for (int pass = 0; pass < maxPasses && !found.isValid(); ++pass) {
+        if (haveCandidate) {
+            const bool inWindow = exclusive ? candidate > lowerDate : candidate >= lowerDate;
+            if (inWindow) {
+                found = candidate;
+                break;
+            }
+        }
+        haveCandidate = false;
+
+        if (rule.type == 'd') {
+            cursor = cursor.addDays(interval);
+            candidate = cursor;
+            haveCandidate = true;
+        } else if (rule.type == 'w') {
+            if (pass > 0)
+                cursor = cursor.addDays(7 * interval);
+            cursor = cursor.addDays(-ruleWeekday(cursor));
+            if (tillDate.isValid() && cursor > tillDate)
+                return QDate();
+            for (int day = 0; day < 7; ++day) {
+                const QDate date = cursor.addDays(day);
+                if ((rule.weekdays & (1u << day)) && date >= lowerDate && date <= upperDate) {
+                    found = date;
+                    break;
+                }
+            }
+            if (found.isValid())
+                break;
+        } else if (rule.type == 'm') {
+            const QDate shifted = startDate.addMonths(pass * interval);
+            const QDate firstOfMonth(shifted.year(), shifted.month(), 1);
+            cursor = firstOfMonth;
+            if (rule.mode == 0) {
+                if (firstOfMonth.daysInMonth() >= rule.value + 1) {
+                    candidate = firstOfMonth.addDays(rule.value);
+                    haveCandidate = true;
+                }
+            } else {
+                candidate = nthWeekdayOfMonth(firstOfMonth, rule.value, rule.mode);
+                haveCandidate = candidate.isValid();
+            }
+            if (haveCandidate)
+                cursor = candidate;
+        } else { // 'y'
+            const int year = startDate.year() + pass * interval;
+            const QDate firstOfMonth(year, rule.month + 1, 1);
+            cursor = firstOfMonth;
+            if (rule.mode == 0) {
+                // A day the month lacks (29 February in a common year) gives no occurrence that year.
+                candidate = QDate(year, rule.month + 1, rule.value + 1);
+            } else {
+                candidate = nthWeekdayOfMonth(firstOfMonth, rule.value, rule.mode);
+            }
+            haveCandidate = candidate.isValid();
+            if (haveCandidate)
+                cursor = candidate;
+        }
+
+        if (beyondUpper(cursor)) {
+            qCDebug(lcModel) << "repeat search passed its upper bound at" << cursor;
+            return QDate();
+        }
+    }
+    return found;
+}
+
 bool XAHelper::repeatSearch(const QDateTime &start, const QDateTime &end, const QString &rule, const QDateTime &from,
                             const QDate &fromDate, const QDateTime &till, QDateTime *occurrence, bool exclusive)
 {
@@ -380,8 +502,8 @@ bool XAHelper::repeatSearch(const QDateTime &start, const QDateTime &end, const 
         lowerDate = (!from.isValid() || fromLocal < anchor) ? anchor.date() : fromLocal.date();
     }
 
-    const int interval = XABaseHelper::intOrZero(rule.mid(1, 2));
-    if (interval <= 0)
+    const RepeatRule parsed = repeatRule(rule);
+    if (!parsed.usable())
         return false;
 
     // The same wall-clock time as the start on another day; moving by days keeps it across DST changes.
@@ -389,113 +511,12 @@ bool XAHelper::repeatSearch(const QDateTime &start, const QDateTime &end, const 
 
     if (upper < anchor)
         return false;
-    // The cursor stands at the start's time of day, so it is kept as a date: a step of a local
-    // date-time asks the time zone again, and a search makes hundreds of steps. Its time counts
-    // only on the upper bound's own day.
-    QDate cursor = anchor.date();
+    // The search walks dates: a step of a local date-time asks the time zone again, and a search
+    // makes hundreds of steps. The start's time of day counts only on the upper bound's own day.
     const QDate upperDate = upper.date();
-    auto beyondUpper = [&](const QDate &date) {
-        return date > upperDate || (date == upperDate && atStartTime(date) > upper);
-    };
-
-    const QChar type = rule.at(0);
-    if (type != QLatin1Char('d') && type != QLatin1Char('w') && type != QLatin1Char('m')
-        && type != QLatin1Char('y')) {
-        return false;
-    }
-    if ((type == QLatin1Char('w') && rule.length() != 11) || (type == QLatin1Char('m') && rule.length() != 8)
-        || (type == QLatin1Char('y') && rule.length() != 11)) {
-        logIllegalLength(rule);
-        return false;
-    }
-
-    int mode = 0;
-    int month = 0;
-    int value = 0;
-    if (type == QLatin1Char('m')) {
-        mode = XABaseHelper::intOrZero(rule.mid(4, 1));
-        value = XABaseHelper::intOrZero(rule.mid(6, 2));
-    } else if (type == QLatin1Char('y')) {
-        mode = XABaseHelper::intOrZero(rule.mid(4, 1));
-        month = XABaseHelper::intOrZero(rule.mid(6, 2));
-        value = XABaseHelper::intOrZero(rule.mid(9, 2));
-        if (month < 0 || month > 11)
-            return false;
-    }
-    if ((type == QLatin1Char('m') || type == QLatin1Char('y'))
-        && (mode < 0 || mode > 5 || (mode > 0 && (value < 0 || value > 6)))) {
-        return false; // no day can ever match
-    }
-
-    const int maxPasses = 500;
-    QDate candidate = anchor.date();
-    bool haveCandidate = true;
-    QDate found;
-    for (int pass = 0; pass < maxPasses && !found.isValid(); ++pass) {
-        if (haveCandidate) {
-            const bool inWindow = exclusive ? candidate > lowerDate : candidate >= lowerDate;
-            if (inWindow) {
-                found = candidate;
-                break;
-            }
-        }
-        haveCandidate = false;
-
-        if (type == QLatin1Char('d')) {
-            cursor = cursor.addDays(interval);
-            candidate = cursor;
-            haveCandidate = true;
-        } else if (type == QLatin1Char('w')) {
-            if (pass > 0)
-                cursor = cursor.addDays(7 * interval);
-            cursor = cursor.addDays(-ruleWeekday(cursor));
-            if (till.isValid() && cursor > tillLocal.date())
-                return false;
-            for (int day = 0; day < 7; ++day) {
-                const QDate date = cursor.addDays(day);
-                if (rule.at(4 + day) == QLatin1Char('1') && date >= lowerDate && date <= upperDate) {
-                    found = date;
-                    break;
-                }
-            }
-            if (found.isValid())
-                break;
-        } else if (type == QLatin1Char('m')) {
-            const QDate shifted = anchor.date().addMonths(pass * interval);
-            const QDate firstOfMonth(shifted.year(), shifted.month(), 1);
-            cursor = firstOfMonth;
-            if (mode == 0) {
-                if (firstOfMonth.daysInMonth() >= value + 1) {
-                    candidate = firstOfMonth.addDays(value);
-                    haveCandidate = true;
-                }
-            } else {
-                candidate = nthWeekdayOfMonth(firstOfMonth, value, mode);
-                haveCandidate = candidate.isValid();
-            }
-            if (haveCandidate)
-                cursor = candidate;
-        } else { // 'y'
-            const int year = anchor.date().year() + pass * interval;
-            const QDate firstOfMonth(year, month + 1, 1);
-            cursor = firstOfMonth;
-            if (mode == 0) {
-                // A day the month lacks (29 February in a common year) gives no occurrence that year.
-                candidate = QDate(year, month + 1, value + 1);
-            } else {
-                candidate = nthWeekdayOfMonth(firstOfMonth, value, mode);
-            }
-            haveCandidate = candidate.isValid();
-            if (haveCandidate)
-                cursor = candidate;
-        }
-
-        if (beyondUpper(cursor)) {
-            qCDebug(lcModel) << "repeat search passed its upper bound at" << cursor;
-            return false;
-        }
-    }
-
+    const QDate found = repeatSearchDate(parsed, anchor.date(), lowerDate, exclusive, upperDate,
+                                         till.isValid() ? tillLocal.date() : QDate(),
+                                         [&]() { return atStartTime(upperDate) > upper; });
     if (!found.isValid())
         return false;
     qCDebug(lcModel) << "repeat occurrence found at" << found;

@@ -13,6 +13,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
+
 class QLocale;
 class QPainter;
 
@@ -48,6 +50,25 @@ public:
     // that local date-time (each one asks the time zone).
     static bool repeatsFromDate(const QDateTime &start, const QDateTime &end, const QString &rule,
                                 const QDate &fromDate, const QDateTime &till, QDateTime *occurrence);
+
+    // A rule read once, for searches that walk dates only.
+    struct RepeatRule
+    {
+        char type = 0;    // 'd', 'w', 'm' or 'y'; 0 when the rule can never give a date
+        int interval = 0;
+        int mode = 0;     // monthly and yearly: 0 a day of the month, 1..5 the nth weekday
+        int month = 0;    // yearly: 0..11
+        int value = 0;    // day of the month (0-based) or weekday (0 Sunday)
+        quint8 weekdays = 0; // weekly: bit n for weekday n (0 Sunday)
+        bool usable() const { return type != 0; }
+    };
+    static RepeatRule repeatRule(const QString &rule);
+    // The date the search of repeatsInTimespan finds, counted from the start's date: the first one
+    // not before lowerDate (after it when exclusive), or an invalid date when the walk passes
+    // upperDate (tillDate for the weeks of a weekly rule) or its pass limit first. On upperDate
+    // itself lateOnUpperDay tells whether the start's time of day lies after the upper bound.
+    static QDate repeatSearchDate(const RepeatRule &rule, const QDate &startDate, const QDate &lowerDate, bool exclusive,
+                                  const QDate &upperDate, const QDate &tillDate, const std::function<bool()> &lateOnUpperDay);
 
     // The UI scale factor of the settings and the primary screen, read anew on every call.
     static qreal uiScaleFactor();

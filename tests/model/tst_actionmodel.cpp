@@ -574,6 +574,17 @@ private slots:
         QTest::newRow("Sydney skipped hour")
             << QByteArray("Australia/Sydney") << "d01" << "2026-10-01 02:30" << "2026-10-03 00:00" << "2026-10-05 23:59"
             << "2026-10-04 15:30:00 +0000,2026-10-03 16:30:00 +0000,2026-10-02 16:30:00 +0000";
+        // Till's own day decides by the start's time of day, on a changeover day too.
+        QTest::newRow("Berlin till before the start's time")
+            << QByteArray("Europe/Berlin") << "d01" << "2026-03-20 09:00" << "2026-03-23 00:00" << "2026-03-25 08:59"
+            << "2026-03-24 08:00:00 +0000,2026-03-23 08:00:00 +0000";
+        QTest::newRow("Berlin till on the changeover day")
+            << QByteArray("Europe/Berlin") << "d01" << "2026-03-20 07:45" << "2026-03-27 00:00" << "2026-03-29 08:30"
+            << "2026-03-29 05:45:00 +0000,2026-03-28 06:45:00 +0000,2026-03-27 06:45:00 +0000";
+        // The start lies after the change on a UTC day whose offset changes.
+        QTest::newRow("Sydney start after the change")
+            << QByteArray("Australia/Sydney") << "d01" << "2026-04-05 08:00" << "2026-04-06 00:00" << "2026-04-08 23:59"
+            << "2026-04-07 22:00:00 +0000,2026-04-06 22:00:00 +0000,2026-04-05 22:00:00 +0000";
     }
 
     void occurrenceTextsAcrossClockChanges()
