@@ -403,6 +403,15 @@ QDate XAHelper::repeatSearchDate(const RepeatRule &rule, const QDate &startDate,
     const int maxPasses = 500;
     QDate candidate = startDate;
     bool haveCandidate = true;
+    // Days and weeks step evenly: a start long before the window goes straight to the step before
+    // it, so that a daily task begun years ago still shows today however many passes that took.
+    const qint64 span = rule.type == 'd' ? qint64(interval) : rule.type == 'w' ? 7 * qint64(interval) : 0;
+    const qint64 steps = span > 0 ? startDate.daysTo(lowerDate) / span - 1 : 0;
+    if (steps > 0) {
+        cursor = startDate.addDays(steps * span);
+        candidate = cursor;
+        haveCandidate = rule.type == 'd';
+    }
     QDate found;
     for (int pass = 0; pass < maxPasses && !found.isValid(); ++pass) {
         if (haveCandidate) {

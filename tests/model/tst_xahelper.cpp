@@ -466,8 +466,15 @@ void TestXAHelper::repeatsInTimespan_data()
                                          << local("2026-03-05 00:00") << march31 << false << false << none;
     QTest::addRow("499 days back: last pass") << QStringLiteral("d01") << march1.addDays(-499).addSecs(9 * 3600) << none
                                               << march1 << march31 << false << true << local("2026-03-01 09:00");
-    QTest::addRow("600 days back: beyond 500 passes") << QStringLiteral("d01") << march1.addDays(-600).addSecs(9 * 3600)
-                                                      << none << march1 << march31 << false << false << none;
+    // However many steps lie between a start long ago and the window.
+    QTest::addRow("600 days back") << QStringLiteral("d01") << march1.addDays(-600).addSecs(9 * 3600) << none << march1
+                                   << march31 << false << true << local("2026-03-01 09:00");
+    QTest::addRow("every 3 days from 3000 days back") << QStringLiteral("d03") << march1.addDays(-3000).addSecs(9 * 3600)
+                                                      << none << local("2026-03-05 00:00") << march31 << false << true
+                                                      << local("2026-03-07 09:00");
+    QTest::addRow("every 3 days from long ago, exclusive") << QStringLiteral("d03") << march1.addDays(-3000).addSecs(9 * 3600)
+                                                           << none << local("2026-03-04 00:00") << march31 << true << true
+                                                           << local("2026-03-07 09:00");
 
     // Weekly (2026-03-05 is a Thursday).
     QTest::addRow("thursdays, sunday window") << QStringLiteral("w01:0000100") << local("2026-03-05 09:00") << none
@@ -482,6 +489,14 @@ void TestXAHelper::repeatsInTimespan_data()
     QTest::addRow("fortnightly, on week") << QStringLiteral("w02:0100010") << local("2026-03-02 09:00") << none
                                           << local("2026-03-16 00:00") << local("2026-03-22 23:59") << false << true
                                           << local("2026-03-16 09:00");
+    // Twenty years of fortnights back: the weeks keep their turn.
+    const QDateTime twentyYearsOfFortnights = local("2026-03-02 09:00").addDays(-14 * 520);
+    QTest::addRow("fortnightly from twenty years back, off week") << QStringLiteral("w02:0100010") << twentyYearsOfFortnights << none
+                                                               << local("2026-03-09 00:00") << local("2026-03-15 23:59")
+                                                               << false << false << none;
+    QTest::addRow("fortnightly from twenty years back, on week") << QStringLiteral("w02:0100010") << twentyYearsOfFortnights << none
+                                                              << local("2026-03-16 00:00") << local("2026-03-22 23:59")
+                                                              << false << true << local("2026-03-16 09:00");
 
     // Monthly.
     QTest::addRow("31st: none in april") << QStringLiteral("m01:0:30") << local("2026-03-31 09:00") << none
