@@ -231,11 +231,10 @@ Item {
         property bool made_: false
         anchors.fill: parent
         visible: shown
-        active: shown || made_
-        onShownChanged: {
-            if (shown)
-                made_ = true
-        }
+        active: made_ || shown
+        // Kept from a change of what is shown, not from the load: that runs inside this binding.
+        onShownChanged: if (shown) made_ = true
+        Component.onCompleted: made_ = shown
     }
 
     // ---- frame ----
