@@ -1871,7 +1871,8 @@ void AIActionMapWidget::updateRibbonAIDFilterIcon()
 
 void AIActionMapWidget::setRibbonReportEnabled(bool enabled)
 {
-    m_bridge.writeNamed(QStringLiteral("ribbonButtonCreateReport"), "enabled", enabled);
+    // The ribbon keeps it for its Share panel, which is made only once that tab is shown.
+    m_bridge.writeNamed(QStringLiteral("mapExtRibbonBar"), "reportEnabled", enabled);
 }
 
 void AIActionMapWidget::updateRibbonTaskStyleIcon()

@@ -1652,21 +1652,31 @@ void TestMainWindow::reportOfTheCurrentList()
     QVERIFY(!html.contains("##"));
 }
 
+// The ribbon's side of Create Report, without the main window QML: the ribbon keeps the value for
+// its Share panel, made only when that tab is shown.
+class RibbonStandIn : public QQuickItem
+{
+    Q_OBJECT
+    Q_PROPERTY(bool reportEnabled MEMBER reportEnabled)
+public:
+    bool reportEnabled = true;
+};
+
 // The project dashboard has no report: the ribbon's Create Report is off there, on again in a list,
 // and a stale command opens no report manager.
 void TestMainWindow::noReportOfTheDashboard()
 {
-    QQuickItem button;   // the ribbon's button, without the main window QML
-    button.setObjectName("ribbonButtonCreateReport");
-    button.setParent(m_controller->rootObject());
+    RibbonStandIn ribbon;
+    ribbon.setObjectName("mapExtRibbonBar");
+    ribbon.setParent(m_controller->rootObject());
     m_controller->projectSelectionChanged("P", "INTERNAL PROJECT DASHBOARD");
-    QVERIFY(!button.isEnabled());
+    QVERIFY(!ribbon.reportEnabled);
     map()->qmlExportAsReportButtonPressed();
     m_controller->menuAction(115)->trigger();
     QVERIFY(!dock()->exportManager());
 
     m_controller->projectSelectionChanged("P", "P1");
-    QVERIFY(button.isEnabled());
+    QVERIFY(ribbon.reportEnabled);
 }
 
 PLUMDECK_TEST_MAIN(TestMainWindow)

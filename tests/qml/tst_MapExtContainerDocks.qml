@@ -225,7 +225,7 @@ Item {
             compare(findChild(container, "mapBackground").x, dock.width)
             compare(findChild(container, "mapBackground").width, container.width - dock.width - calendar.width)
             compare(calendar.x, container.width - calendar.width)
-            var deck = findChild(container, "calendar_content_")
+            var deck = findChild(container, "calendarDeck_")
             compare(deck.operationMode, "BRINDLEWAX")
             compare(deck.showTopBar, false)
             compare(deck.headerShowBottomDivider, false)
@@ -236,6 +236,28 @@ Item {
             container.calendarDockVisible = false
             compare(calendar.visible, false)
             compare(findChild(container, "mapBackground").width, container.width - dock.width)
+        }
+
+        // Hidden at start, the calendar dock makes its deck when first shown and keeps it. What the
+        // controller wrote to the deck meanwhile (by the name "calendar_content_") reaches it then,
+        // and later writes still do.
+        function test_calendarDeckMadeOnFirstShow() {
+            container = createTemporaryObject(containerComponent, scene, { calendarDockVisible: false })
+            compare(container.calendarDockVisible, false)
+            compare(findChild(container, "calendarDeck_"), null)
+            var host = findChild(container, "calendar_content_")
+            host.uiStyle = 1
+            host.uiSize = 2
+            host.globalEventStoreEnabled = true
+            container.calendarDockVisible = true
+            var deck = findChild(container, "calendarDeck_")
+            verify(deck)
+            compare([deck.uiStyle, deck.uiSize, deck.globalEventStoreEnabled, deck.markerIsWhite], [1, 2, true, true])
+            container.calendarDockVisible = false
+            compare(findChild(container, "calendarDeck_"), deck)
+            host.uiStyle = 0
+            host.globalEventStoreEnabled = false
+            compare([deck.uiStyle, deck.globalEventStoreEnabled, deck.markerIsWhite], [0, false, false])
         }
 
         // Where the library dock lies over the map it has a header and a shade; both close it.

@@ -39,13 +39,14 @@ Item {
             return ribbon
         }
 
-        // Settled down to the rows, which place their children when polished.
+        // Settled down to the rows made so far, which place their children when polished.
         function settle(ribbon) {
             var rows = ["ribbonButtonRow", "ribbonPanelTasksRow", "ribbonPanelLibraryRow", "ribbonPanelShareRow",
                         "ribbonPanelViewRow", "ribbonPanelHelpRow", "ribbonPanelDebugRow"]
             tryVerify(function() {
                 for (var i = 0; i < rows.length; ++i) {
-                    if (!Harness.settled(findChild(ribbon, rows[i]).children[0]))
+                    var row = findChild(ribbon, rows[i])
+                    if (row && !Harness.settled(row.children[0]))
                         return false
                 }
                 return true
@@ -123,9 +124,11 @@ Item {
             var panels = ["Tasks", "Library", "Share", "View", "Help", "Debug"]
             var shown = function() {
                 var names = []
-                for (var i = 0; i < panels.length; ++i)
-                    if (findChild(ribbon, "ribbonPanel" + panels[i]).visible)
+                for (var i = 0; i < panels.length; ++i) {
+                    var panel = findChild(ribbon, "ribbonPanel" + panels[i])
+                    if (panel && panel.visible)
                         names.push(panels[i])
+                }
                 return names
             }
             compare(ribbon.selectedTab, 1)
@@ -394,7 +397,9 @@ Item {
         // Only the shown panel follows the width; another panel adapts when it is shown.
         function test_panelAdaptsWhenShown() {
             var ribbon = make({ width: 1400 })
+            ribbon.selectedTab = 3
             var share = panelRow(ribbon, "Share")
+            ribbon.selectedTab = 1
             ribbon.width = 300
             settle(ribbon)
             compare(flags(share).indexOf(true), -1, "a hidden panel waits")

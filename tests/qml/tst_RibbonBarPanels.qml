@@ -118,19 +118,52 @@ Item {
                 compare(spy.count, 1)
         }
 
-        // The controller turns Create Report off where the list has no report: a click then calls nothing.
-        function test_reportOff() {
+        // The controller turns Create Report off where the list has no report: a click then calls
+        // nothing. The ribbon keeps what it wrote before the Share panel was made.
+        function test_reportOff_data() {
+            return [ { tag: "panel made", writtenBeforeShown: false }, { tag: "panel not made yet", writtenBeforeShown: true } ]
+        }
+
+        function test_reportOff(data) {
             var ribbon = make()
+            if (data.writtenBeforeShown) {
+                ribbon.reportEnabled = false
+                compare(findChild(ribbon, "ribbonButtonCreateReport"), null)
+            }
             show(ribbon, 3)
             var target = findChild(ribbon, "ribbonButtonCreateReport")
             compare(target, button(ribbon, "Share", "Create Report"))
-            target.enabled = false
+            ribbon.reportEnabled = false
+            compare(target.enabled, false)
             var before = Harness.calls("QtHandler").length
             mouseClick(target)
             compare(Harness.calls("QtHandler").length, before)
-            target.enabled = true
+            ribbon.reportEnabled = true
             mouseClick(target)
             compare(Harness.calls("QtHandler").length, before + 2)
+        }
+
+        // Only the selected tab's panel is made with the ribbon; another is made when its tab is
+        // first shown and then kept, hidden while another tab is shown.
+        function test_panelsMadeOnFirstShow() {
+            var ribbon = make()
+            var later = ["Library", "Share", "View", "Help", "Debug"]
+            later.forEach(function(panel) { compare(row(ribbon, panel), null, panel) })
+            verify(row(ribbon, "Tasks").visible)
+            show(ribbon, 3)
+            var share = row(ribbon, "Share")
+            verify(share.visible)
+            compare(row(ribbon, "Tasks").visible, false)
+            show(ribbon, 1)
+            compare(row(ribbon, "Share"), share)
+            compare(share.visible, false)
+            verify(row(ribbon, "Tasks").visible)
+            later.filter(function(panel) { return panel !== "Share" })
+                 .forEach(function(panel) { compare(row(ribbon, panel), null, panel) })
+            // Shown again after a width change it hid through, it fits the new width.
+            ribbon.width = 400
+            show(ribbon, 3)
+            verify(share.barWidth() <= share.width, share.barWidth() + " > " + share.width)
         }
 
         // The pop-over anchors follow their buttons.
@@ -207,6 +240,7 @@ Item {
 
         function test_viewHighlights(data) {
             var ribbon = make({ currentMapStyle: data.style })
+            show(ribbon, 4)
             var views = ["Task List", "Mind Map", "Work Breakdown Structure"]
             for (var i = 0; i < views.length; ++i)
                 compare(button(ribbon, "View", views[i]).selected, views[i] === data.selected, views[i])
@@ -243,6 +277,7 @@ Item {
             var ribbon = make({ markerIsWhite: data.white, pixelScaleFactor: data.scale })
             var panels = ["Tasks", "Library", "Share", "View", "Help", "Debug"]
             for (var p = 0; p < panels.length; ++p) {
+                show(ribbon, p + 1)
                 var children = row(ribbon, panels[p]).children
                 for (var i = 0; i < children.length; ++i) {
                     var child = children[i]

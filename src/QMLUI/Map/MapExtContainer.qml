@@ -2237,41 +2237,56 @@ Item {
                 Behavior on opacity { NumberAnimation { duration: 300 } }
                 onWidthChanged: dockWidthChanged_(calendarDock_)
 
-                CalendarGridView {
+                // The deck is made when the dock first shows, then kept: the dock starts hidden where no
+                // calendar is reached. The controller writes its values here (as "calendar_content_")
+                // whether or not the deck is made yet; the deck takes them when it is.
+                Loader {
                     id: calendar_content_
                     objectName: "calendar_content_"
+                    property bool globalEventStoreEnabled: false
+                    property int uiStyle: mobileOS_ ? 1 : menu_content_.uiStyle
+                    property int uiSize: 0
+                    readonly property bool shown_: calendarDockVisible
+                    property bool made_: false
                     anchors.fill: parent
-                    pixelScaleFactor: mapLayoutItem.pixelScaleFactor
-                    desktopStyle: mapLayoutItem.desktopStyle
-                    operationMode: "BRINDLEWAX"
-                    uiSize: 0
-                    uiStyle: mobileOS_ ? 1 : menu_content_.uiStyle
-                    showTopBar: mobileOS_
-                    showCompact: mapExtTopBar.showCompact
-                    topBarHeight: mapExtTopBar.height
-                    topBarBackgroundColor: mapExtTopBar.backgroundColor
-                    topBarLabelColor: mapExtTopBar.labelColor
-                    markerIsWhite: mobileOS_ ? !mapExtTopBar.darkColorMode : uiStyle === 1
-                    outerTopDivisionLineColor: mobileOS_ ? mapLayoutItem.divisionLineColor : tabButtonBarBackgroundColor
-                    backgroundColor: {
-                        if (platformOS_ === "osx" || platformOS_ === "windows")
-                            return tabButtonBarSelectedBackgroundColor
-                        if (mobileOS_)
-                            return topBarBackgroundColor
-                        return dockStyleColor_(menu_content_.uiStyle, "#ffffff", "#303d4b", "#e6e8f2", "#f3f3f3")
-                    }
-                    headerAdjustedHeightBy: deckHeaderHeight_
-                    headerBackgroundColor: "transparent"
-                    headerShowBottomDivider: !desktopOS_
-                    headerTextTopMargin: 0
-                    footerBackgroundColor: mobileOS_ ? mapExtActionBar.backgroundColor : tabButtonBarSelectedBackgroundColor
-                    footerAdjustHeightBy: 0
-                    onShowBackstage: {
-                        trace_("QML::MapExtContainer::calendar_content_ onShowBackstage")
-                        if (platformOS_ === "osx")
-                            QtHandler.showCalendarPreferences()
-                        else
-                            showRibbonBackstageSettings("INTEGRATION")
+                    active: made_ || shown_
+                    onShown_Changed: if (shown_) made_ = true
+                    Component.onCompleted: made_ = shown_
+                    sourceComponent: CalendarGridView {
+                        objectName: "calendarDeck_"
+                        globalEventStoreEnabled: calendar_content_.globalEventStoreEnabled
+                        uiStyle: calendar_content_.uiStyle
+                        uiSize: calendar_content_.uiSize
+                        pixelScaleFactor: mapLayoutItem.pixelScaleFactor
+                        desktopStyle: mapLayoutItem.desktopStyle
+                        operationMode: "BRINDLEWAX"
+                        showTopBar: mobileOS_
+                        showCompact: mapExtTopBar.showCompact
+                        topBarHeight: mapExtTopBar.height
+                        topBarBackgroundColor: mapExtTopBar.backgroundColor
+                        topBarLabelColor: mapExtTopBar.labelColor
+                        markerIsWhite: mobileOS_ ? !mapExtTopBar.darkColorMode : uiStyle === 1
+                        outerTopDivisionLineColor: mobileOS_ ? mapLayoutItem.divisionLineColor : tabButtonBarBackgroundColor
+                        backgroundColor: {
+                            if (platformOS_ === "osx" || platformOS_ === "windows")
+                                return tabButtonBarSelectedBackgroundColor
+                            if (mobileOS_)
+                                return topBarBackgroundColor
+                            return dockStyleColor_(menu_content_.uiStyle, "#ffffff", "#303d4b", "#e6e8f2", "#f3f3f3")
+                        }
+                        headerAdjustedHeightBy: deckHeaderHeight_
+                        headerBackgroundColor: "transparent"
+                        headerShowBottomDivider: !desktopOS_
+                        headerTextTopMargin: 0
+                        footerBackgroundColor: mobileOS_ ? mapExtActionBar.backgroundColor : tabButtonBarSelectedBackgroundColor
+                        footerAdjustHeightBy: 0
+                        onShowBackstage: {
+                            trace_("QML::MapExtContainer::calendar_content_ onShowBackstage")
+                            if (platformOS_ === "osx")
+                                QtHandler.showCalendarPreferences()
+                            else
+                                showRibbonBackstageSettings("INTEGRATION")
+                        }
                     }
                 }
                 Rectangle {

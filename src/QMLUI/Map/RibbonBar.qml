@@ -68,6 +68,9 @@ Item {
     property bool enableShowLibraryButton: false
     property bool enableSettingsButton: false
     property bool enableCollapseRibbonButton: false
+    // Written by the map controller: off where the list has no report. Kept here, as the Share
+    // panel may not be made yet.
+    property bool reportEnabled: true
     property int compactTitleFontSize: Math.round(16 * pixelScaleFactor)
     property font compactTitleFont: XATheme.lightFont(compactTitleFontSize)
     property int implicitHeightTabBar: Math.round((optimizeForTouch ? 42 : 22) * pixelScaleFactor)
@@ -82,12 +85,13 @@ Item {
     property int ribbonTaskFilterWidth: ribbonButtonAIDFilter.width
     property int ribbonAutomateInset: ribbonButtonAutomate.x
     property int ribbonAutomateWidth: ribbonButtonAutomate.width
-    property int ribbonImportInset: ribbonButtonImport.x
-    property int ribbonImportWidth: ribbonButtonImport.width
-    property int ribbonAuthorizeInset: ribbonButtonAuthorize.x
-    property int ribbonAuthorizeWidth: ribbonButtonAuthorize.width
-    property int ribbonManageCloudInset: ribbonBarButtonManageCloudAccount_.x
-    property int ribbonManageCloudWidth: ribbonBarButtonManageCloudAccount_.width
+    // A panel is made when its tab is first shown; until then its buttons have no place (0).
+    property int ribbonImportInset: ribbonPanelShareLoader.item ? ribbonPanelShareLoader.item.importButton.x : 0
+    property int ribbonImportWidth: ribbonPanelShareLoader.item ? ribbonPanelShareLoader.item.importButton.width : 0
+    property int ribbonAuthorizeInset: ribbonPanelViewLoader.item ? ribbonPanelViewLoader.item.authorizeButton.x : 0
+    property int ribbonAuthorizeWidth: ribbonPanelViewLoader.item ? ribbonPanelViewLoader.item.authorizeButton.width : 0
+    property int ribbonManageCloudInset: ribbonPanelHelpLoader.item ? ribbonPanelHelpLoader.item.manageCloudButton.x : 0
+    property int ribbonManageCloudWidth: ribbonPanelHelpLoader.item ? ribbonPanelHelpLoader.item.manageCloudButton.width : 0
     property int ribbonFullMenuInset: ribbonButtonRibbonMenuTab.x
     property int ribbonFullMenuWidth: ribbonButtonRibbonMenuTab.width
 
@@ -217,6 +221,20 @@ Item {
 
         onWidthChanged: adjustRibbonSize()
         onVisibleChanged: adjustRibbonSize()
+    }
+
+    // The panel of a tab other than the first is made when the tab is first selected, then kept:
+    // the start does not pay for panels nobody opened.
+    component PanelLoader: Loader {
+        property int tabNumber: 0
+        readonly property bool shown: ribbonButtonBar.selectedButton === tabNumber
+        property bool made_: false
+        anchors.fill: parent
+        visible: shown
+        active: made_ || shown
+        // Kept from a change of what is shown, not from the load: that runs inside this binding.
+        onShownChanged: if (shown) made_ = true
+        Component.onCompleted: made_ = shown
     }
 
     // ---- frame ----
@@ -439,6 +457,7 @@ Item {
             visible: ribbonLayoutItem.showRibbonExpanded
 
             // ---- Tasks ----
+            // Selected at start, so made with the ribbon; the controller writes to its buttons.
             Item {
                 id: ribbonPanelTasks
                 objectName: "ribbonPanelTasks"
@@ -543,375 +562,389 @@ Item {
             }
 
             // ---- Library ----
-            Item {
-                id: ribbonPanelLibrary
-                objectName: "ribbonPanelLibrary"
-                anchors.fill: parent
-                visible: ribbonButtonBar.selectedButton === 2
+            PanelLoader {
+                id: ribbonPanelLibraryLoader
+                objectName: "ribbonPanelLibraryLoader"
+                tabNumber: 2
+                sourceComponent: Item {
+                    objectName: "ribbonPanelLibrary"
 
-                PanelRow {
-                    objectName: "ribbonPanelLibraryRow"
-                    PanelButton {
-                        label: qsTr("Add Project")
-                        iconPrefix: "qrc:/AX/ToolbarAddProjectButton"
-                        onClicked: {
-                            QtHandler.closeAllPickers()
-                            QtHandler.setProjectDockVisible(true)
-                            QtHandler.selectLibraryTab(1)
-                            QtHandler.addProject()
+                    PanelRow {
+                        objectName: "ribbonPanelLibraryRow"
+                        PanelButton {
+                            label: qsTr("Add Project")
+                            iconPrefix: "qrc:/AX/ToolbarAddProjectButton"
+                            onClicked: {
+                                QtHandler.closeAllPickers()
+                                QtHandler.setProjectDockVisible(true)
+                                QtHandler.selectLibraryTab(1)
+                                QtHandler.addProject()
+                            }
                         }
-                    }
-                    PanelButton {
-                        label: qsTr("Add Folder")
-                        iconPrefix: "qrc:/AX/ToolbarAddFolderButton"
-                        onClicked: {
-                            QtHandler.closeAllPickers()
-                            QtHandler.setProjectDockVisible(true)
-                            QtHandler.selectLibraryTab(1)
-                            QtHandler.addProject(1)
+                        PanelButton {
+                            label: qsTr("Add Folder")
+                            iconPrefix: "qrc:/AX/ToolbarAddFolderButton"
+                            onClicked: {
+                                QtHandler.closeAllPickers()
+                                QtHandler.setProjectDockVisible(true)
+                                QtHandler.selectLibraryTab(1)
+                                QtHandler.addProject(1)
+                            }
                         }
-                    }
-                    PanelButton {
-                        label: qsTr("Add Meeting")
-                        iconPrefix: "qrc:/AX/ToolbarAddMeetingButton"
-                        onClicked: {
-                            QtHandler.closeAllPickers()
-                            QtHandler.setProjectDockVisible(true)
-                            QtHandler.selectLibraryTab(1)
-                            QtHandler.addProject(2)
+                        PanelButton {
+                            label: qsTr("Add Meeting")
+                            iconPrefix: "qrc:/AX/ToolbarAddMeetingButton"
+                            onClicked: {
+                                QtHandler.closeAllPickers()
+                                QtHandler.setProjectDockVisible(true)
+                                QtHandler.selectLibraryTab(1)
+                                QtHandler.addProject(2)
+                            }
                         }
-                    }
-                    PanelButton {
-                        label: qsTr("Add Context")
-                        iconPrefix: "qrc:/AX/ToolbarAddContextButton"
-                        onClicked: {
-                            QtHandler.closeAllPickers()
-                            QtHandler.setProjectDockVisible(true)
-                            QtHandler.selectLibraryTab(2)
-                            QtHandler.addContext()
+                        PanelButton {
+                            label: qsTr("Add Context")
+                            iconPrefix: "qrc:/AX/ToolbarAddContextButton"
+                            onClicked: {
+                                QtHandler.closeAllPickers()
+                                QtHandler.setProjectDockVisible(true)
+                                QtHandler.selectLibraryTab(2)
+                                QtHandler.addContext()
+                            }
                         }
-                    }
-                    PanelSeparator {}
-                    PanelButton {
-                        label: qsTr("Expand all")
-                        iconPrefix: "qrc:/AX/ToolbarExpandAllButton"
-                        onClicked: {
-                            QtHandler.closeAllPickers()
-                            QtHandler.libraryExpandAll()
+                        PanelSeparator {}
+                        PanelButton {
+                            label: qsTr("Expand all")
+                            iconPrefix: "qrc:/AX/ToolbarExpandAllButton"
+                            onClicked: {
+                                QtHandler.closeAllPickers()
+                                QtHandler.libraryExpandAll()
+                            }
                         }
-                    }
-                    PanelButton {
-                        label: qsTr("Expand active")
-                        iconPrefix: "qrc:/AX/ToolbarExpandActiveButton"
-                        onClicked: {
-                            QtHandler.closeAllPickers()
-                            QtHandler.libraryExpandActive()
+                        PanelButton {
+                            label: qsTr("Expand active")
+                            iconPrefix: "qrc:/AX/ToolbarExpandActiveButton"
+                            onClicked: {
+                                QtHandler.closeAllPickers()
+                                QtHandler.libraryExpandActive()
+                            }
                         }
-                    }
-                    PanelButton {
-                        label: qsTr("Collapse all")
-                        iconPrefix: "qrc:/AX/ToolbarCollapseAllButton"
-                        onClicked: {
-                            QtHandler.closeAllPickers()
-                            QtHandler.libraryCollapseAll()
+                        PanelButton {
+                            label: qsTr("Collapse all")
+                            iconPrefix: "qrc:/AX/ToolbarCollapseAllButton"
+                            onClicked: {
+                                QtHandler.closeAllPickers()
+                                QtHandler.libraryCollapseAll()
+                            }
                         }
-                    }
-                    PanelSeparator {}
-                    PanelButton {
-                        label: qsTr("Add from Template")
-                        iconPrefix: "qrc:/AX/ToolbarAddFromTemplateButton"
-                        onClicked: {
-                            QtHandler.closeAllPickers()
-                            QtHandler.addProjectFromTemplate()
+                        PanelSeparator {}
+                        PanelButton {
+                            label: qsTr("Add from Template")
+                            iconPrefix: "qrc:/AX/ToolbarAddFromTemplateButton"
+                            onClicked: {
+                                QtHandler.closeAllPickers()
+                                QtHandler.addProjectFromTemplate()
+                            }
                         }
-                    }
-                    PanelButton {
-                        label: qsTr("Online Templates")
-                        iconPrefix: "qrc:/AXCloud/ToolbarCloudTemplateButton"
-                        onClicked: {
-                            QtHandler.closeAllPickers()
-                            Qt.openUrlExternally(ribbonLayoutItem.onlineTemplatesURL)
+                        PanelButton {
+                            label: qsTr("Online Templates")
+                            iconPrefix: "qrc:/AXCloud/ToolbarCloudTemplateButton"
+                            onClicked: {
+                                QtHandler.closeAllPickers()
+                                Qt.openUrlExternally(ribbonLayoutItem.onlineTemplatesURL)
+                            }
                         }
+                        PanelSeparator {}
                     }
-                    PanelSeparator {}
                 }
             }
 
             // ---- Share ----
-            Item {
-                id: ribbonPanelShare
-                objectName: "ribbonPanelShare"
-                anchors.fill: parent
-                visible: ribbonButtonBar.selectedButton === 3
+            PanelLoader {
+                id: ribbonPanelShareLoader
+                objectName: "ribbonPanelShareLoader"
+                tabNumber: 3
+                sourceComponent: Item {
+                    objectName: "ribbonPanelShare"
+                    property Item importButton: ribbonButtonImport
 
-                PanelRow {
-                    objectName: "ribbonPanelShareRow"
-                    PanelButton {
-                        label: qsTr("Share Project")
-                        iconPrefix: "qrc:/AXCloud/ToolbarCloudShareButton"
-                        onClicked: {
-                            QtHandler.closeAllPickers()
-                            QtHandler.qmlShareButtonPressed()
+                    PanelRow {
+                        objectName: "ribbonPanelShareRow"
+                        PanelButton {
+                            label: qsTr("Share Project")
+                            iconPrefix: "qrc:/AXCloud/ToolbarCloudShareButton"
+                            onClicked: {
+                                QtHandler.closeAllPickers()
+                                QtHandler.qmlShareButtonPressed()
+                            }
                         }
-                    }
-                    PanelSeparator {}
-                    PanelButton {
-                        label: qsTr("Save as Template")
-                        iconPrefix: "qrc:/AX/ToolbarTemplateButton"
-                        onClicked: {
-                            QtHandler.closeAllPickers()
-                            QtHandler.exportSelectedProject()
+                        PanelSeparator {}
+                        PanelButton {
+                            label: qsTr("Save as Template")
+                            iconPrefix: "qrc:/AX/ToolbarTemplateButton"
+                            onClicked: {
+                                QtHandler.closeAllPickers()
+                                QtHandler.exportSelectedProject()
+                            }
                         }
-                    }
-                    PanelButton {
-                        label: qsTr("Reveal Template Folder")
-                        iconPrefix: "qrc:/AX/ToolbarTemplateButton"
-                        onClicked: {
-                            QtHandler.closeAllPickers()
-                            QtHandler.revealTemplateFolder()
+                        PanelButton {
+                            label: qsTr("Reveal Template Folder")
+                            iconPrefix: "qrc:/AX/ToolbarTemplateButton"
+                            onClicked: {
+                                QtHandler.closeAllPickers()
+                                QtHandler.revealTemplateFolder()
+                            }
                         }
-                    }
-                    PanelSeparator {}
-                    PanelButton {
-                        objectName: "ribbonButtonCreateReport"
-                        label: qsTr("Create Report")
-                        iconPrefix: "qrc:/AX/ToolbarPrintButton"
-                        onClicked: {
-                            QtHandler.closeAllPickers()
-                            QtHandler.qmlExportAsReportButtonPressed()
+                        PanelSeparator {}
+                        PanelButton {
+                            objectName: "ribbonButtonCreateReport"
+                            enabled: ribbonLayoutItem.reportEnabled
+                            label: qsTr("Create Report")
+                            iconPrefix: "qrc:/AX/ToolbarPrintButton"
+                            onClicked: {
+                                QtHandler.closeAllPickers()
+                                QtHandler.qmlExportAsReportButtonPressed()
+                            }
                         }
-                    }
-                    PanelButton {
-                        label: qsTr("Send by Email")
-                        iconPrefix: "qrc:/AX/ToolbarMailButton"
-                        onClicked: {
-                            QtHandler.closeAllPickers()
-                            QtHandler.qmlSendListByMailButtonPressed()
+                        PanelButton {
+                            label: qsTr("Send by Email")
+                            iconPrefix: "qrc:/AX/ToolbarMailButton"
+                            onClicked: {
+                                QtHandler.closeAllPickers()
+                                QtHandler.qmlSendListByMailButtonPressed()
+                            }
                         }
+                        PanelSeparator {}
+                        DropPanelButton {
+                            id: ribbonButtonImport
+                            objectName: "ribbonButtonImport"
+                            label: qsTr("Import")
+                            iconPrefix: "qrc:/AX/ToolbarImportButton"
+                            onClicked: ribbonLayoutItem.showImportPicker()
+                        }
+                        PanelSeparator {}
                     }
-                    PanelSeparator {}
-                    DropPanelButton {
-                        id: ribbonButtonImport
-                        objectName: "ribbonButtonImport"
-                        label: qsTr("Import")
-                        iconPrefix: "qrc:/AX/ToolbarImportButton"
-                        onClicked: ribbonLayoutItem.showImportPicker()
-                    }
-                    PanelSeparator {}
                 }
             }
 
             // ---- View ----
-            Item {
-                id: ribbonPanelView
-                objectName: "ribbonPanelView"
-                anchors.fill: parent
-                visible: ribbonButtonBar.selectedButton === 4
+            PanelLoader {
+                id: ribbonPanelViewLoader
+                objectName: "ribbonPanelViewLoader"
+                tabNumber: 4
+                sourceComponent: Item {
+                    objectName: "ribbonPanelView"
+                    property Item authorizeButton: ribbonButtonAuthorize
 
-                PanelRow {
-                    objectName: "ribbonPanelViewRow"
-                    PanelButton {
-                        label: qsTr("Helicopter Perspective")
-                        iconPrefix: "qrc:/AX/ToolbarPerspectiveHelicopterButton"
-                        visible: ribbonLayoutItem.enableFeaturePerspectives
-                        onClicked: {
-                            QtHandler.closeAllPickers()
-                            QtHandler.qmlPerspectiveButtonPressed(0)
+                    PanelRow {
+                        objectName: "ribbonPanelViewRow"
+                        PanelButton {
+                            label: qsTr("Helicopter Perspective")
+                            iconPrefix: "qrc:/AX/ToolbarPerspectiveHelicopterButton"
+                            visible: ribbonLayoutItem.enableFeaturePerspectives
+                            onClicked: {
+                                QtHandler.closeAllPickers()
+                                QtHandler.qmlPerspectiveButtonPressed(0)
+                            }
                         }
-                    }
-                    PanelButton {
-                        label: qsTr("Task Perspective")
-                        iconPrefix: "qrc:/AX/ToolbarPerspectiveFocusButton"
-                        visible: ribbonLayoutItem.enableFeaturePerspectives
-                        onClicked: {
-                            QtHandler.closeAllPickers()
-                            QtHandler.qmlPerspectiveButtonPressed(1)
+                        PanelButton {
+                            label: qsTr("Task Perspective")
+                            iconPrefix: "qrc:/AX/ToolbarPerspectiveFocusButton"
+                            visible: ribbonLayoutItem.enableFeaturePerspectives
+                            onClicked: {
+                                QtHandler.closeAllPickers()
+                                QtHandler.qmlPerspectiveButtonPressed(1)
+                            }
                         }
-                    }
-                    PanelSeparator { visible: ribbonLayoutItem.enableFeaturePerspectives }
-                    PanelButton {
-                        label: qsTr("Task List")
-                        iconPrefix: "qrc:/AX/ToolbarListModeButton"
-                        selected: ribbonLayoutItem.currentMapStyle === 2
-                        onClicked: {
-                            QtHandler.closeAllPickers()
-                            QtHandler.viewAsList()
+                        PanelSeparator { visible: ribbonLayoutItem.enableFeaturePerspectives }
+                        PanelButton {
+                            label: qsTr("Task List")
+                            iconPrefix: "qrc:/AX/ToolbarListModeButton"
+                            selected: ribbonLayoutItem.currentMapStyle === 2
+                            onClicked: {
+                                QtHandler.closeAllPickers()
+                                QtHandler.viewAsList()
+                            }
                         }
-                    }
-                    PanelButton {
-                        label: qsTr("Mind Map")
-                        iconPrefix: "qrc:/AX/ToolbarMapModeButton"
-                        selected: ribbonLayoutItem.currentMapStyle === 0
-                        onClicked: {
-                            QtHandler.closeAllPickers()
-                            QtHandler.viewAsMindMap()
+                        PanelButton {
+                            label: qsTr("Mind Map")
+                            iconPrefix: "qrc:/AX/ToolbarMapModeButton"
+                            selected: ribbonLayoutItem.currentMapStyle === 0
+                            onClicked: {
+                                QtHandler.closeAllPickers()
+                                QtHandler.viewAsMindMap()
+                            }
                         }
-                    }
-                    PanelButton {
-                        label: qsTr("Work Breakdown Structure")
-                        iconPrefix: "qrc:/AX/ToolbarWBSModeButton"
-                        selected: ribbonLayoutItem.currentMapStyle === 1
-                        onClicked: {
-                            QtHandler.closeAllPickers()
-                            QtHandler.viewAsWBS()
+                        PanelButton {
+                            label: qsTr("Work Breakdown Structure")
+                            iconPrefix: "qrc:/AX/ToolbarWBSModeButton"
+                            selected: ribbonLayoutItem.currentMapStyle === 1
+                            onClicked: {
+                                QtHandler.closeAllPickers()
+                                QtHandler.viewAsWBS()
+                            }
                         }
-                    }
-                    PanelSeparator {}
-                    PanelButton {
-                        label: qsTr("Compact Style")
-                        iconPrefix: "qrc:/AX/ToolbarListModeButton"
-                        selected: ribbonButtonTaskStyle.currentSelectionIconId === 0
-                        onClicked: {
-                            QtHandler.closeAllPickers()
-                            QtHandler.taskStylePickerSelectionChanged(0)
+                        PanelSeparator {}
+                        PanelButton {
+                            label: qsTr("Compact Style")
+                            iconPrefix: "qrc:/AX/ToolbarListModeButton"
+                            selected: ribbonButtonTaskStyle.currentSelectionIconId === 0
+                            onClicked: {
+                                QtHandler.closeAllPickers()
+                                QtHandler.taskStylePickerSelectionChanged(0)
+                            }
                         }
-                    }
-                    PanelButton {
-                        label: qsTr("Expanded Style")
-                        iconPrefix: "qrc:/AX/ToolbarPreviewModeButton"
-                        selected: ribbonButtonTaskStyle.currentSelectionIconId === 1
-                        onClicked: {
-                            QtHandler.closeAllPickers()
-                            QtHandler.taskStylePickerSelectionChanged(1)
+                        PanelButton {
+                            label: qsTr("Expanded Style")
+                            iconPrefix: "qrc:/AX/ToolbarPreviewModeButton"
+                            selected: ribbonButtonTaskStyle.currentSelectionIconId === 1
+                            onClicked: {
+                                QtHandler.closeAllPickers()
+                                QtHandler.taskStylePickerSelectionChanged(1)
+                            }
                         }
-                    }
-                    PanelSeparator {}
-                    PanelButton {
-                        id: ribbonButtonAuthorize
-                        label: qsTr("Authorize")
-                        iconPrefix: "qrc:/AX/ToolbarAuthorizeButton"
-                        onClicked: {
-                            QtHandler.closeAllPickers()
-                            ribbonLayoutItem.showAuthorizePicker()
+                        PanelSeparator {}
+                        PanelButton {
+                            id: ribbonButtonAuthorize
+                            label: qsTr("Authorize")
+                            iconPrefix: "qrc:/AX/ToolbarAuthorizeButton"
+                            onClicked: {
+                                QtHandler.closeAllPickers()
+                                ribbonLayoutItem.showAuthorizePicker()
+                            }
                         }
-                    }
-                    PanelSeparator {}
-                    PanelButton {
-                        label: qsTr("Calendar Sidebar")
-                        iconPrefix: "qrc:/AX/ToolbarCalendarPreviewButton"
-                        selected: ribbonLayoutItem.calendarSidebarVisible
-                        visible: ribbonLayoutItem.enableFeatureCalendarPreview
-                        onClicked: {
-                            QtHandler.closeAllPickers()
-                            QtHandler.toggleSideBarRightTriggered()
+                        PanelSeparator {}
+                        PanelButton {
+                            label: qsTr("Calendar Sidebar")
+                            iconPrefix: "qrc:/AX/ToolbarCalendarPreviewButton"
+                            selected: ribbonLayoutItem.calendarSidebarVisible
+                            visible: ribbonLayoutItem.enableFeatureCalendarPreview
+                            onClicked: {
+                                QtHandler.closeAllPickers()
+                                QtHandler.toggleSideBarRightTriggered()
+                            }
                         }
+                        PanelSeparator { visible: ribbonLayoutItem.enableFeatureCalendarPreview }
                     }
-                    PanelSeparator { visible: ribbonLayoutItem.enableFeatureCalendarPreview }
                 }
             }
 
             // ---- Help ----
-            Item {
-                id: ribbonPanelHelp
-                objectName: "ribbonPanelHelp"
-                anchors.fill: parent
-                visible: ribbonButtonBar.selectedButton === 5
+            PanelLoader {
+                id: ribbonPanelHelpLoader
+                objectName: "ribbonPanelHelpLoader"
+                tabNumber: 5
+                sourceComponent: Item {
+                    objectName: "ribbonPanelHelp"
+                    property Item manageCloudButton: ribbonBarButtonManageCloudAccount_
 
-                PanelRow {
-                    objectName: "ribbonPanelHelpRow"
-                    PanelButton {
-                        label: qsTr("Assistant")
-                        iconPrefix: "qrc:/AXHelp/ToolbarHelpWelcomeButton"
-                        iconSizeTag: "24px"
-                        onClicked: {
-                            QtHandler.closeAllPickers()
-                            QtHandler.qmlShowWelcomeAssistantButtonPressed()
+                    PanelRow {
+                        objectName: "ribbonPanelHelpRow"
+                        PanelButton {
+                            label: qsTr("Assistant")
+                            iconPrefix: "qrc:/AXHelp/ToolbarHelpWelcomeButton"
+                            iconSizeTag: "24px"
+                            onClicked: {
+                                QtHandler.closeAllPickers()
+                                QtHandler.qmlShowWelcomeAssistantButtonPressed()
+                            }
                         }
-                    }
-                    PanelButton {
-                        label: qsTr("Shortcuts")
-                        iconPrefix: "qrc:/AXHelp/ToolbarHelpKeyboardButton"
-                        iconSizeTag: "24px"
-                        onClicked: {
-                            QtHandler.closeAllPickers()
-                            ribbonLayoutItem.showHelp()
+                        PanelButton {
+                            label: qsTr("Shortcuts")
+                            iconPrefix: "qrc:/AXHelp/ToolbarHelpKeyboardButton"
+                            iconSizeTag: "24px"
+                            onClicked: {
+                                QtHandler.closeAllPickers()
+                                ribbonLayoutItem.showHelp()
+                            }
                         }
-                    }
-                    PanelSeparator {}
-                    PanelButton {
-                        label: qsTr("Manual (Web)")
-                        iconPrefix: "qrc:/AXHelp/ToolbarHelpButton"
-                        iconSizeTag: "24px"
-                        onClicked: {
-                            QtHandler.closeAllPickers()
-                            QtHandler.qmlShowOnlineManualButtonPressed()
+                        PanelSeparator {}
+                        PanelButton {
+                            label: qsTr("Manual (Web)")
+                            iconPrefix: "qrc:/AXHelp/ToolbarHelpButton"
+                            iconSizeTag: "24px"
+                            onClicked: {
+                                QtHandler.closeAllPickers()
+                                QtHandler.qmlShowOnlineManualButtonPressed()
+                            }
                         }
-                    }
-                    PanelButton {
-                        label: qsTr("Support (Web)")
-                        iconPrefix: "qrc:/AXHelp/ToolbarHelpHeartbeat"
-                        iconSizeTag: "24px"
-                        onClicked: {
-                            QtHandler.closeAllPickers()
-                            QtHandler.qmlShowOnlineSupportButtonPressed()
+                        PanelButton {
+                            label: qsTr("Support (Web)")
+                            iconPrefix: "qrc:/AXHelp/ToolbarHelpHeartbeat"
+                            iconSizeTag: "24px"
+                            onClicked: {
+                                QtHandler.closeAllPickers()
+                                QtHandler.qmlShowOnlineSupportButtonPressed()
+                            }
                         }
-                    }
-                    PanelButton {
-                        label: qsTr("Rate")
-                        iconPrefix: "qrc:/AXHelp/ToolbarHelpRate"
-                        iconSizeTag: "24px"
-                        onClicked: {
-                            QtHandler.closeAllPickers()
-                            QtHandler.rateCurrentVersion(0)
+                        PanelButton {
+                            label: qsTr("Rate")
+                            iconPrefix: "qrc:/AXHelp/ToolbarHelpRate"
+                            iconSizeTag: "24px"
+                            onClicked: {
+                                QtHandler.closeAllPickers()
+                                QtHandler.rateCurrentVersion(0)
+                            }
                         }
-                    }
-                    PanelSeparator { visible: ribbonBarButtonManageCloudAccount_.visible }
-                    DropPanelButton {
-                        id: ribbonBarButtonManageCloudAccount_
-                        objectName: "ribbonBarButtonManageCloudAccount_"
-                        label: qsTr("Brindlewax Cloud")
-                        iconPrefix: "qrc:/AXHelp/ToolbarCloudButton"
-                        iconSizeTag: "24px"
-                        onClicked: {
-                            QtHandler.closeAllPickers()
-                            ribbonLayoutItem.showManageCloudPicker()
+                        PanelSeparator { visible: ribbonBarButtonManageCloudAccount_.visible }
+                        DropPanelButton {
+                            id: ribbonBarButtonManageCloudAccount_
+                            objectName: "ribbonBarButtonManageCloudAccount_"
+                            label: qsTr("Brindlewax Cloud")
+                            iconPrefix: "qrc:/AXHelp/ToolbarCloudButton"
+                            iconSizeTag: "24px"
+                            onClicked: {
+                                QtHandler.closeAllPickers()
+                                ribbonLayoutItem.showManageCloudPicker()
+                            }
                         }
-                    }
-                    PanelSeparator { visible: ribbonBarButtonCheckForUpdates_.visible }
-                    PanelButton {
-                        id: ribbonBarButtonCheckForUpdates_
-                        objectName: "ribbonBarButtonCheckForUpdates_"
-                        label: qsTr("Check for Updates")
-                        iconPrefix: "qrc:/AXHelp/ToolbarHelpUpdate"
-                        iconSizeTag: "24px"
-                        visible: ribbonLayoutItem.updateCheckAvailable
-                                 && (ribbonLayoutItem.debugMode || !ribbonLayoutItem.buildForAppStore)
-                        onClicked: {
-                            QtHandler.closeAllPickers()
-                            QtHandler.qmlCheckForUpdatesButtonPressed()
+                        PanelSeparator { visible: ribbonBarButtonCheckForUpdates_.visible }
+                        PanelButton {
+                            id: ribbonBarButtonCheckForUpdates_
+                            objectName: "ribbonBarButtonCheckForUpdates_"
+                            label: qsTr("Check for Updates")
+                            iconPrefix: "qrc:/AXHelp/ToolbarHelpUpdate"
+                            iconSizeTag: "24px"
+                            visible: ribbonLayoutItem.updateCheckAvailable
+                                     && (ribbonLayoutItem.debugMode || !ribbonLayoutItem.buildForAppStore)
+                            onClicked: {
+                                QtHandler.closeAllPickers()
+                                QtHandler.qmlCheckForUpdatesButtonPressed()
+                            }
                         }
+                        PanelSeparator {}
                     }
-                    PanelSeparator {}
                 }
             }
 
             // ---- Debug ----
-            Item {
-                id: ribbonPanelDebug
-                objectName: "ribbonPanelDebug"
-                anchors.fill: parent
-                visible: ribbonButtonBar.selectedButton === 6
+            PanelLoader {
+                id: ribbonPanelDebugLoader
+                objectName: "ribbonPanelDebugLoader"
+                tabNumber: 6
+                sourceComponent: Item {
+                    objectName: "ribbonPanelDebug"
 
-                PanelRow {
-                    objectName: "ribbonPanelDebugRow"
-                    PanelSeparator {}
-                    PanelButton {
-                        label: qsTr("Clear Rating")
-                        iconPrefix: "qrc:/AX/ToolbarListModeButton"
-                        onClicked: QtHandler.clearRatingData()
+                    PanelRow {
+                        objectName: "ribbonPanelDebugRow"
+                        PanelSeparator {}
+                        PanelButton {
+                            label: qsTr("Clear Rating")
+                            iconPrefix: "qrc:/AX/ToolbarListModeButton"
+                            onClicked: QtHandler.clearRatingData()
+                        }
+                        PanelSeparator {}
+                        PanelButton {
+                            label: qsTr("Clear Sorting (Project)")
+                            iconPrefix: "qrc:/AX/ToolbarListModeButton"
+                            onClicked: QtHandler.clearSortingForCurrentProject()
+                        }
+                        PanelButton {
+                            label: qsTr("Clear Sorting (All)")
+                            iconPrefix: "qrc:/AX/ToolbarListModeButton"
+                            onClicked: QtHandler.clearSortingForAll()
+                        }
+                        PanelSeparator {}
                     }
-                    PanelSeparator {}
-                    PanelButton {
-                        label: qsTr("Clear Sorting (Project)")
-                        iconPrefix: "qrc:/AX/ToolbarListModeButton"
-                        onClicked: QtHandler.clearSortingForCurrentProject()
-                    }
-                    PanelButton {
-                        label: qsTr("Clear Sorting (All)")
-                        iconPrefix: "qrc:/AX/ToolbarListModeButton"
-                        onClicked: QtHandler.clearSortingForAll()
-                    }
-                    PanelSeparator {}
                 }
             }
         }

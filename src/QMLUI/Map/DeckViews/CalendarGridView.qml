@@ -6,7 +6,8 @@ import ".." as Map
 
 // The calendar deck: the coming days of the platform calendar, a day header per day and a row per
 // entry, or a notice leading to the integration settings while the integration is off. The map view
-// controller finds it as "calendar_content_" and writes globalEventStoreEnabled, uiStyle and uiSize.
+// controller writes globalEventStoreEnabled, uiStyle and uiSize to its host ("calendar_content_"),
+// which hands them on.
 Item {
     id: menu_frame_
 
