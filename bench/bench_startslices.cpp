@@ -127,15 +127,7 @@ private:
 int runChild(int argc, char **argv, const QString &home)
 {
     keepFreedMemory();
-    qputenv("HOME", QFile::encodeName(home));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home + QStringLiteral("/.config")));
-    qputenv("XDG_DATA_HOME", QFile::encodeName(home + QStringLiteral("/.local/share")));
-    qputenv("XDG_CACHE_HOME", QFile::encodeName(home + QStringLiteral("/.cache")));
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(home + QStringLiteral("/run")));
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
-        qputenv("QT_QUICK_BACKEND", "software");
-    qputenv("QT_LOGGING_RULES", "plumdeck.*=false;qml.debug=false");
+    runProgramIn(home);
     registerArtwork();
     QCoreApplication::setAttribute(Qt::AA_DisableHighDpiScaling);
     WatchedApplication app(argc, argv);

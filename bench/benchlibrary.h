@@ -9,6 +9,7 @@
 #include "xahelper.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QHash>
 
 #include <benchmark/benchmark.h>
@@ -322,6 +323,23 @@ inline LibraryDatabase &libraryDatabase(int tasks)
     b->library = fillLibrary(b->handle, tasks, QDateTime::currentDateTime());
     cache.insert(tasks, b);
     return *b;
+}
+
+// This process runs the program as it starts, in the given home: its own settings, data and runtime
+// folders; offscreen with the software backend unless a platform is given (xcb under Xvfb: OpenGL);
+// the program's log lines off.
+inline void runProgramIn(const QString &home)
+{
+    qputenv("HOME", QFile::encodeName(home));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home + QStringLiteral("/.config")));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home + QStringLiteral("/.local/share")));
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(home + QStringLiteral("/.cache")));
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(home + QStringLiteral("/run")));
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen" && qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
+        qputenv("QT_QUICK_BACKEND", "software");
+    qputenv("QT_LOGGING_RULES", "plumdeck.*=false;qml.debug=false");
 }
 
 // A returning user's home for the program started as it starts: its settings point at a library of
