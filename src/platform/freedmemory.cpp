@@ -28,11 +28,17 @@ QPointer<QTimer> &timer()
     static QPointer<QTimer> theTimer;
     return theTimer;
 }
+
+int &asked()
+{
+    static int count = 0;
+    return count;
+}
 } // namespace
 
-bool releasePending()
+int releasesAsked()
 {
-    return timer() && timer()->isActive();
+    return asked();
 }
 
 void releaseSoon()
@@ -40,6 +46,7 @@ void releaseSoon()
     QCoreApplication *app = QCoreApplication::instance();
     if (!app)
         return;
+    ++asked();
     QPointer<QTimer> &wait = timer();
     if (!wait) {
         wait = new QTimer(app);

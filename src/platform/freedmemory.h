@@ -12,6 +12,6 @@ void releaseSoon();
 void releaseNow();
 // The quiet spell, in milliseconds.
 int quietSpell();
-// Whether a release waits for the end of a quiet spell.
-bool releasePending();
+// How often a release was asked for so far.
+int releasesAsked();
 }

@@ -201,12 +201,12 @@ void TestMapListOnDisplay::lastRowShowsWithItsValues()
 // refresh that makes rows and lets none go, leaves it alone.
 void TestMapListOnDisplay::memoryGoesBackOnlyAfterRowsAreLetGo()
 {
-    QTRY_VERIFY_WITH_TIMEOUT(!FreedMemory::releasePending(), FreedMemory::quietSpell() * 3);
     scrollTo(0);
+    const int asked = FreedMemory::releasesAsked();
     scrollTo(40);
-    QVERIFY(!FreedMemory::releasePending());
+    QCOMPARE(FreedMemory::releasesAsked(), asked);
     scrollTo(1 << 30);
-    QVERIFY(FreedMemory::releasePending());
+    QVERIFY(FreedMemory::releasesAsked() > asked);
 }
 
 void TestMapListOnDisplay::selectionOutlivesItsRow()

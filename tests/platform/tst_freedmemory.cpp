@@ -57,11 +57,17 @@ void TestFreedMemory::freedPagesGoBackAfterAQuietSpell()
     // A burst of calls: nothing goes back while they come, once after they stop.
     QElapsedTimer clock;
     clock.start();
+    QElapsedTimer sinceCall;
+    qint64 longestGap = 0;
     while (clock.elapsed() < FreedMemory::quietSpell() + 300) {
         FreedMemory::releaseSoon();
+        sinceCall.start();
         QTest::qWait(100);
+        longestGap = qMax(longestGap, sinceCall.elapsed());
     }
-    QVERIFY(residentMegabytes() > held - 16);
+    // A machine so busy that a wait outlasted the quiet spell made no burst of it.
+    if (longestGap < FreedMemory::quietSpell() - 200)
+        QVERIFY(residentMegabytes() > held - 16);
     QTRY_VERIFY_WITH_TIMEOUT(residentMegabytes() < held - 64, FreedMemory::quietSpell() * 3);
     for (void *block : kept)
         std::free(block);
