@@ -28,15 +28,7 @@ void waitAtExit()
 
 bool XAStartupCounts::readableApart(const QSqlDatabase &db)
 {
-    if (!db.isOpen())
-        return false;
-    if (db.driverName() == QLatin1String("QPSQL"))
-        return true;
-    if (db.driverName() != QLatin1String("QSQLITE"))
-        return false;
-    const QString name = db.databaseName();
-    return !name.isEmpty() && name != QLatin1String(":memory:") && !name.contains(QLatin1String("mode=memory"))
-        && !name.startsWith(QLatin1String("file::memory:"));
+    return (db.isOpen() && db.driverName() == QLatin1String("QPSQL")) || XADBHelper::isSharedSQLiteFile(db);
 }
 
 bool XAStartupCounts::reading()

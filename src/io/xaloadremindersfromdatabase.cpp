@@ -31,15 +31,6 @@ std::unique_ptr<ActionModel> dayReader(const QSqlDatabase &db, int mask)
     return std::make_unique<ActionModel>(db, QString(), 0, QString(), QDateTime(), QDateTime(), 7, 1, 0, QString(),
                                          QString(), 3, 0, 3, mask, -1, -1, 0, false, nullptr);
 }
-
-// A file a second connection sees as the main one does.
-bool readableApart(const QSqlDatabase &db)
-{
-    const QString name = db.databaseName();
-    return db.isOpen() && db.driverName() == QLatin1String("QSQLITE") && !name.isEmpty()
-        && name != QLatin1String(":memory:") && !name.contains(QLatin1String("mode=memory"))
-        && !name.startsWith(QLatin1String("file::memory:"));
-}
 }
 
 XALoadRemindersFromDatabase::XALoadRemindersFromDatabase(QObject *parent)
@@ -157,7 +148,7 @@ void XALoadRemindersFromDatabase::followChanges()
 bool XALoadRemindersFromDatabase::readWholeDayApart()
 {
     QSqlDatabase db = XADBHelper::masterDatabase();
-    if (!readableApart(db))
+    if (!XADBHelper::isSharedSQLiteFile(db))
         return false;
     const QDateTime start = now();
     const int mask = notificationMask();

@@ -89,6 +89,14 @@ void XADBHelper::optimizeBeforeClose(QSqlDatabase db)
         qCInfo(lcSql) << "pragma optimize:" << query.lastError().text();
 }
 
+bool XADBHelper::isSharedSQLiteFile(const QSqlDatabase &db)
+{
+    const QString name = db.databaseName();
+    return db.isOpen() && db.driverName() == QLatin1String("QSQLITE") && !name.isEmpty()
+        && name != QLatin1String(":memory:") && !name.contains(QLatin1String("mode=memory"))
+        && !name.startsWith(QLatin1String("file::memory:"));
+}
+
 bool XADBHelper::execQuery(QSqlQuery &query, const QString &sql, const QVariantList &binds)
 {
     qCDebug(lcSql).noquote() << "SQL: " + sql;

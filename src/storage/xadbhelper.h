@@ -28,6 +28,9 @@ public:
 
     // Prepares, binds and runs one statement; logs "SQL: " + statement (never the bound values).
     static bool execQuery(QSqlQuery &query, const QString &sql, const QVariantList &binds = QVariantList());
+    // An open SQLite file that a second connection (another thread's) sees as this one does: not a
+    // database in memory.
+    static bool isSharedSQLiteFile(const QSqlDatabase &db);
     // "?, ?, ?" for count bound values.
     static QString placeholders(int count);
     // "Not deleted" (deleted_flag 0 or NULL) of the table or alias, in a form no index serves: nearly
