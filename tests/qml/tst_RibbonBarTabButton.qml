@@ -66,11 +66,19 @@ Item {
             var text = findChild(tab, "ribbonTabText")
             var image = findChild(tab, "ribbonTabImage")
             compare(text.visible, data.label)
-            compare(image.visible, data.glyph !== "")
-            compare(String(image.source), data.glyph)
-            if (data.glyph !== "")
+            // A part a variant does not show is not made.
+            compare(image !== null, data.glyph !== "")
+            if (data.glyph !== "") {
+                verify(image.visible)
+                compare(String(image.source), data.glyph)
                 tryCompare(image, "status", Image.Ready)
-            compare(findChild(tab, "indicatorDotsAndLines").visible, !!data.dots)
+                compare([image.width, image.height], [18 * tab.pixelScaleFactor, 18 * tab.pixelScaleFactor])
+                compare(image.mapToItem(tab, image.width / 2, image.height / 2), Qt.point(tab.width / 2, tab.height / 2))
+            }
+            var dots = findChild(tab, "indicatorDotsAndLines")
+            compare(dots !== null, !!data.dots)
+            if (dots)
+                compare([dots.width, dots.height], [tab.width, tab.height])
             compare(findChild(tab, "buttonFillBackground").visible, data.fill)
             verify(Qt.colorEqual(findChild(tab, "buttonContentArea").color, data.area || "transparent"))
             if (data.color)
@@ -95,7 +103,7 @@ Item {
             verify(Qt.colorEqual(findChild(tab, "buttonFillBackground").color, data.fill))
             // A selected tab opens into the panel below: no bottom border, with or without outline.
             compare(findChild(tab, "barBottomBorder").visible, !data.selected)
-            compare(findChild(tab, "tabOutline").visible, false)
+            compare(findChild(tab, "tabOutline"), null)
         }
 
         // With the dark style an unselected label is white whatever the colour mode; a selected one follows it.
@@ -121,6 +129,12 @@ Item {
             compare(foot.y, tab.height - 1)
             compare(findChild(tab, "tabOutlineLeft").x, 4)
             compare(findChild(tab, "tabOutlineTop").width, tab.width - 8)
+            // It goes with the stroke and comes back with it.
+            tab.strokeButton = false
+            tryVerify(function() { return findChild(tab, "tabOutline") === null })
+            tab.strokeButton = true
+            compare(findChild(tab, "tabOutline").visible, true)
+            compare(findChild(tab, "tabOutlineLeft").height, 44)
         }
 
         // Hover turns a text tab's label blue; a click clears it and triggers once.

@@ -86,49 +86,52 @@ Item {
         }
 
         // The outline of a selected tab: an arch whose feet reach the neighbours' bottom borders.
-        Item {
-            id: outline_
-            objectName: "tabOutline"
+        // Made only while it shows: most tabs never have one, and the ribbon makes many tabs.
+        Loader {
             anchors.fill: parent
-            visible: ribbonTabButtonLayoutItem.strokeButton
-            readonly property real inset: 2 * ribbonTabButtonLayoutItem.pixelScaleFactor
+            active: ribbonTabButtonLayoutItem.strokeButton
+            sourceComponent: Item {
+                id: outline_
+                objectName: "tabOutline"
+                readonly property real inset: 2 * ribbonTabButtonLayoutItem.pixelScaleFactor
 
-            Rectangle {
-                objectName: "tabOutlineLeftFoot"
-                x: 0
-                y: parent.height - 1
-                width: outline_.inset + 1
-                height: 1
-                color: ribbonTabButtonLayoutItem.borderColor
-            }
-            Rectangle {
-                objectName: "tabOutlineRightFoot"
-                x: parent.width - width
-                y: parent.height - 1
-                width: outline_.inset + 1
-                height: 1
-                color: ribbonTabButtonLayoutItem.borderColor
-            }
-            Rectangle {
-                objectName: "tabOutlineLeft"
-                x: outline_.inset
-                width: 1
-                height: parent.height
-                color: ribbonTabButtonLayoutItem.borderColor
-            }
-            Rectangle {
-                objectName: "tabOutlineRight"
-                x: parent.width - outline_.inset - 1
-                width: 1
-                height: parent.height
-                color: ribbonTabButtonLayoutItem.borderColor
-            }
-            Rectangle {
-                objectName: "tabOutlineTop"
-                x: outline_.inset
-                width: parent.width - 2 * outline_.inset
-                height: 1
-                color: ribbonTabButtonLayoutItem.borderColor
+                Rectangle {
+                    objectName: "tabOutlineLeftFoot"
+                    x: 0
+                    y: parent.height - 1
+                    width: outline_.inset + 1
+                    height: 1
+                    color: ribbonTabButtonLayoutItem.borderColor
+                }
+                Rectangle {
+                    objectName: "tabOutlineRightFoot"
+                    x: parent.width - width
+                    y: parent.height - 1
+                    width: outline_.inset + 1
+                    height: 1
+                    color: ribbonTabButtonLayoutItem.borderColor
+                }
+                Rectangle {
+                    objectName: "tabOutlineLeft"
+                    x: outline_.inset
+                    width: 1
+                    height: parent.height
+                    color: ribbonTabButtonLayoutItem.borderColor
+                }
+                Rectangle {
+                    objectName: "tabOutlineRight"
+                    x: parent.width - outline_.inset - 1
+                    width: 1
+                    height: parent.height
+                    color: ribbonTabButtonLayoutItem.borderColor
+                }
+                Rectangle {
+                    objectName: "tabOutlineTop"
+                    x: outline_.inset
+                    width: parent.width - 2 * outline_.inset
+                    height: 1
+                    color: ribbonTabButtonLayoutItem.borderColor
+                }
             }
         }
 
@@ -145,53 +148,58 @@ Item {
             visible: !(ribbonTabButtonLayoutItem._glyphOnly || ribbonTabButtonLayoutItem.showMenuButton)
         }
 
-        Image {
-            id: ribbonTabImage
-            objectName: "ribbonTabImage"
+        // A glyph button's glyph; text tabs have none.
+        Loader {
             anchors.centerIn: parent
-            width: 18 * ribbonTabButtonLayoutItem.pixelScaleFactor
-            height: 18 * ribbonTabButtonLayoutItem.pixelScaleFactor
-            clip: true
-            fillMode: Image.PreserveAspectFit
-            source: {
-                var b = ribbonTabButtonLayoutItem
-                var prefix = ""
-                if (b.searchButton)
-                    prefix = b.darkColorMode ? "qrc:/ISRB/icons/Icon Set Real Black Small/isbFind"
-                                             : "qrc:/ISB/icons/Icon Set White Small/isbFindWhite"
-                else if (b.toggleRibbonButton)
-                    prefix = "qrc:/icons3/UI2/" + (b.toggleRibbonDirectionDown ? "carretDown" : "carretUp")
-                             + (b.darkColorMode ? "" : "White")
-                else if (b.showMenuButton)
-                    prefix = "qrc:/icons3/UI2/carretRight" + (b.darkColorMode ? "" : "White")
-                return prefix === "" ? "" : prefix + b.hidpi + ".png"
+            active: ribbonTabButtonLayoutItem.searchButton || ribbonTabButtonLayoutItem.toggleRibbonButton
+                    || ribbonTabButtonLayoutItem.showMenuButton
+            sourceComponent: Image {
+                id: ribbonTabImage
+                objectName: "ribbonTabImage"
+                width: 18 * ribbonTabButtonLayoutItem.pixelScaleFactor
+                height: 18 * ribbonTabButtonLayoutItem.pixelScaleFactor
+                clip: true
+                fillMode: Image.PreserveAspectFit
+                source: {
+                    var b = ribbonTabButtonLayoutItem
+                    var prefix = ""
+                    if (b.searchButton)
+                        prefix = b.darkColorMode ? "qrc:/ISRB/icons/Icon Set Real Black Small/isbFind"
+                                                 : "qrc:/ISB/icons/Icon Set White Small/isbFindWhite"
+                    else if (b.toggleRibbonButton)
+                        prefix = "qrc:/icons3/UI2/" + (b.toggleRibbonDirectionDown ? "carretDown" : "carretUp")
+                                 + (b.darkColorMode ? "" : "White")
+                    else if (b.showMenuButton)
+                        prefix = "qrc:/icons3/UI2/carretRight" + (b.darkColorMode ? "" : "White")
+                    return prefix === "" ? "" : prefix + b.hidpi + ".png"
+                }
             }
-            visible: ribbonTabButtonLayoutItem.searchButton || ribbonTabButtonLayoutItem.toggleRibbonButton
-                     || ribbonTabButtonLayoutItem.showMenuButton
         }
 
         // Three dots in a column (settings) or three bars (library).
-        Item {
-            id: indicatorDotsAndLines
-            objectName: "indicatorDotsAndLines"
-            property int indicatorSpacing: Math.round((ribbonTabButtonLayoutItem.showLibraryButton ? 3 : 4)
-                                                      * ribbonTabButtonLayoutItem.pixelScaleFactor)
-            property int indicatorHeight: Math.round((ribbonTabButtonLayoutItem.showLibraryButton ? 2 : 4)
-                                                     * ribbonTabButtonLayoutItem.pixelScaleFactor)
-            property int indicatorWidth: Math.round((ribbonTabButtonLayoutItem.showLibraryButton ? 18 : 4)
-                                                    * ribbonTabButtonLayoutItem.pixelScaleFactor)
+        Loader {
             anchors.fill: parent
-            visible: ribbonTabButtonLayoutItem.settingsButton || ribbonTabButtonLayoutItem.showLibraryButton
+            active: ribbonTabButtonLayoutItem.settingsButton || ribbonTabButtonLayoutItem.showLibraryButton
+            sourceComponent: Item {
+                id: indicatorDotsAndLines
+                objectName: "indicatorDotsAndLines"
+                property int indicatorSpacing: Math.round((ribbonTabButtonLayoutItem.showLibraryButton ? 3 : 4)
+                                                          * ribbonTabButtonLayoutItem.pixelScaleFactor)
+                property int indicatorHeight: Math.round((ribbonTabButtonLayoutItem.showLibraryButton ? 2 : 4)
+                                                         * ribbonTabButtonLayoutItem.pixelScaleFactor)
+                property int indicatorWidth: Math.round((ribbonTabButtonLayoutItem.showLibraryButton ? 18 : 4)
+                                                        * ribbonTabButtonLayoutItem.pixelScaleFactor)
 
-            Repeater {
-                model: [2, 0, -2]
-                Rectangle {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    anchors.verticalCenter: parent.verticalCenter
-                    anchors.verticalCenterOffset: modelData * indicatorDotsAndLines.indicatorSpacing
-                    width: indicatorDotsAndLines.indicatorWidth
-                    height: indicatorDotsAndLines.indicatorHeight
-                    color: ribbonTabButtonLayoutItem.indicatorColor
+                Repeater {
+                    model: [2, 0, -2]
+                    Rectangle {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        anchors.verticalCenter: parent.verticalCenter
+                        anchors.verticalCenterOffset: modelData * indicatorDotsAndLines.indicatorSpacing
+                        width: indicatorDotsAndLines.indicatorWidth
+                        height: indicatorDotsAndLines.indicatorHeight
+                        color: ribbonTabButtonLayoutItem.indicatorColor
+                    }
                 }
             }
         }
