@@ -2586,19 +2586,24 @@ Item {
                     }
                 }
             }
-            LinearGradient {
-                id: projectDockOverlayShadow_
-                objectName: "projectDockOverlayShadow_"
+            // Made when the overlay library first shows, then kept.
+            Loader {
                 width: 16 * pixelScaleFactor
                 anchors.left: projectDock_.right
                 anchors.top: projectDock_.top
                 anchors.bottom: projectDock_.bottom
-                start: Qt.point(0, 0)
-                end: Qt.point(width, 0)
-                visible: leftNavIsOverlay && projectDock_.visible
-                gradient: Gradient {
-                    GradientStop { position: 0.0; color: "#48000000" }
-                    GradientStop { position: 1.0; color: "#00000000" }
+                active: leftNavIsOverlay && projectDock_.visible
+                onLoaded: active = true
+                sourceComponent: LinearGradient {
+                    id: projectDockOverlayShadow_
+                    objectName: "projectDockOverlayShadow_"
+                    start: Qt.point(0, 0)
+                    end: Qt.point(width, 0)
+                    visible: leftNavIsOverlay && projectDock_.visible
+                    gradient: Gradient {
+                        GradientStop { position: 0.0; color: "#48000000" }
+                        GradientStop { position: 1.0; color: "#00000000" }
+                    }
                 }
             }
             Rectangle {
@@ -2638,105 +2643,115 @@ Item {
                     height: mapExtRibbonBar.implicitHeightTabBar + statusBarTopInset
                     visible: leftNavIsOverlay || leftNavIsSlideIn
                     color: mobileOS_ ? floatingActionButtonPressedColor : floatingActionButtonColor
-                    Component.onCompleted: pinstripeCanvas.requestPaint()
 
-                    Canvas {
-                        id: pinstripeCanvas
-                        property color stripeColor: mobileOS_ ? projectDock_.textInNavBarColor : floatingActionButtonLightColor
-                        property int stripeWidth: 1
-                        property int stripeSpacing: 8 * pixelScaleFactor
+                    // Its stripes, title and buttons are made when the header first shows (the
+                    // overlay and slide-in layouts), then kept.
+                    Loader {
                         anchors.fill: parent
-                        opacity: 0.18
-                        visible: !((leftNavIsOverlay || leftNavIsSlideIn)
-                                   && (menu_content_.uiStyle === 2 || menu_content_.uiStyle === 3))
-                        onVisibleChanged: {
-                            if (visible)
-                                requestPaint()
-                        }
-                        onPaint: {
-                            var n = (width + height) / stripeSpacing + 12
-                            var ctx = getContext("2d")
-                            ctx.lineWidth = stripeWidth
-                            ctx.strokeStyle = stripeColor
-                            ctx.clearRect(0, 0, width, height)
-                            var x = 0
-                            var y = 0
-                            for (var i = 0; i < n; ++i) {
-                                ctx.moveTo(0, y)
-                                ctx.lineTo(x, 0)
-                                ctx.stroke()
-                                x += stripeSpacing
-                                y += stripeSpacing
-                            }
-                        }
-                    }
-                    MenuInlineMouseArea {
-                        anchors.fill: parent
-                        onClicked: QtHandler.setProjectDockVisible(false)
-                        onSwipedLeft: QtHandler.setProjectDockVisible(false)
-                    }
-                    Item {
-                        id: menu_content_overlay_header_title_frame_
-                        anchors.fill: parent
-                        anchors.topMargin: statusBarTopInset
-                        Image {
-                            width: 32 * pixelScaleFactor
-                            height: 22 * pixelScaleFactor
-                            anchors.left: parent.left
-                            anchors.leftMargin: 12 * pixelScaleFactor
-                            anchors.verticalCenter: parent.verticalCenter
-                            source: projectDock_.whiteIconColorInNavBar ? "pics/LeftArrowWhite" + hidpi + ".png"
-                                                                        : "pics/LeftArrowGray" + hidpi + ".png"
-                        }
-                        Text {
-                            anchors.fill: parent
-                            text: "PLUMDECK"
-                            textFormat: Text.PlainText
-                            color: projectDock_.textInNavBarColor
-                            horizontalAlignment: Text.AlignHCenter
-                            verticalAlignment: Text.AlignVCenter
-                            font: mapLayoutItem.leftNavOverlayHeaderFont
-                            renderType: fontRenderType
-                        }
-                        Rectangle {
-                            id: edit_button_
-                            objectName: "edit_button_"
-                            width: 64 * pixelScaleFactor
-                            height: 32 * pixelScaleFactor
-                            anchors.right: parent.right
-                            anchors.rightMargin: 8 * pixelScaleFactor
-                            anchors.verticalCenter: parent.verticalCenter
-                            color: "transparent"
-                            radius: 3
-                            smooth: false
-                            border.width: 1
-                            border.color: projectDock_.textInNavBarColor
-                            scale: edit_button_ma_.pressed ? 1.2 : 1.0
-                            visible: !menu_content_.inImplicitEditMode && menu_content_.selectedTab !== 0
-                            Text {
+                        active: leftNavIsOverlay || leftNavIsSlideIn
+                        onLoaded: active = true
+                        sourceComponent: Item {
+                            Component.onCompleted: pinstripeCanvas.requestPaint()
+
+                            Canvas {
+                                id: pinstripeCanvas
+                                property color stripeColor: mobileOS_ ? projectDock_.textInNavBarColor : floatingActionButtonLightColor
+                                property int stripeWidth: 1
+                                property int stripeSpacing: 8 * pixelScaleFactor
                                 anchors.fill: parent
-                                text: menu_content_.inReorderMode ? qsTr("Done") : qsTr("Edit")
-                                textFormat: Text.PlainText
-                                color: projectDock_.textInNavBarColor
-                                font: menu_content_.footerFont
-                                horizontalAlignment: Text.AlignHCenter
-                                verticalAlignment: Text.AlignVCenter
-                                renderType: fontRenderType
+                                opacity: 0.18
+                                visible: !((leftNavIsOverlay || leftNavIsSlideIn)
+                                           && (menu_content_.uiStyle === 2 || menu_content_.uiStyle === 3))
+                                onVisibleChanged: {
+                                    if (visible)
+                                        requestPaint()
+                                }
+                                onPaint: {
+                                    var n = (width + height) / stripeSpacing + 12
+                                    var ctx = getContext("2d")
+                                    ctx.lineWidth = stripeWidth
+                                    ctx.strokeStyle = stripeColor
+                                    ctx.clearRect(0, 0, width, height)
+                                    var x = 0
+                                    var y = 0
+                                    for (var i = 0; i < n; ++i) {
+                                        ctx.moveTo(0, y)
+                                        ctx.lineTo(x, 0)
+                                        ctx.stroke()
+                                        x += stripeSpacing
+                                        y += stripeSpacing
+                                    }
+                                }
                             }
-                            MouseArea {
-                                id: edit_button_ma_
-                                objectName: "edit_button_ma_"
+                            MenuInlineMouseArea {
                                 anchors.fill: parent
-                                onClicked: menu_content_.toggleEditMode()
+                                onClicked: QtHandler.setProjectDockVisible(false)
+                                onSwipedLeft: QtHandler.setProjectDockVisible(false)
                             }
-                        }
-                        Rectangle {
-                            height: 1 * pixelScaleFactor
-                            anchors.left: parent.left
-                            anchors.right: parent.right
-                            anchors.bottom: parent.bottom
-                            color: menu_content_.divisionLineColor
-                            visible: leftNavIsOverlay
+                            Item {
+                                id: menu_content_overlay_header_title_frame_
+                                anchors.fill: parent
+                                anchors.topMargin: statusBarTopInset
+                                Image {
+                                    width: 32 * pixelScaleFactor
+                                    height: 22 * pixelScaleFactor
+                                    anchors.left: parent.left
+                                    anchors.leftMargin: 12 * pixelScaleFactor
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    source: projectDock_.whiteIconColorInNavBar ? "pics/LeftArrowWhite" + hidpi + ".png"
+                                                                                : "pics/LeftArrowGray" + hidpi + ".png"
+                                }
+                                Text {
+                                    anchors.fill: parent
+                                    text: "PLUMDECK"
+                                    textFormat: Text.PlainText
+                                    color: projectDock_.textInNavBarColor
+                                    horizontalAlignment: Text.AlignHCenter
+                                    verticalAlignment: Text.AlignVCenter
+                                    font: mapLayoutItem.leftNavOverlayHeaderFont
+                                    renderType: fontRenderType
+                                }
+                                Rectangle {
+                                    id: edit_button_
+                                    objectName: "edit_button_"
+                                    width: 64 * pixelScaleFactor
+                                    height: 32 * pixelScaleFactor
+                                    anchors.right: parent.right
+                                    anchors.rightMargin: 8 * pixelScaleFactor
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    color: "transparent"
+                                    radius: 3
+                                    smooth: false
+                                    border.width: 1
+                                    border.color: projectDock_.textInNavBarColor
+                                    scale: edit_button_ma_.pressed ? 1.2 : 1.0
+                                    visible: !menu_content_.inImplicitEditMode && menu_content_.selectedTab !== 0
+                                    Text {
+                                        anchors.fill: parent
+                                        text: menu_content_.inReorderMode ? qsTr("Done") : qsTr("Edit")
+                                        textFormat: Text.PlainText
+                                        color: projectDock_.textInNavBarColor
+                                        font: menu_content_.footerFont
+                                        horizontalAlignment: Text.AlignHCenter
+                                        verticalAlignment: Text.AlignVCenter
+                                        renderType: fontRenderType
+                                    }
+                                    MouseArea {
+                                        id: edit_button_ma_
+                                        objectName: "edit_button_ma_"
+                                        anchors.fill: parent
+                                        onClicked: menu_content_.toggleEditMode()
+                                    }
+                                }
+                                Rectangle {
+                                    height: 1 * pixelScaleFactor
+                                    anchors.left: parent.left
+                                    anchors.right: parent.right
+                                    anchors.bottom: parent.bottom
+                                    color: menu_content_.divisionLineColor
+                                    visible: leftNavIsOverlay
+                                }
+                            }
                         }
                     }
                 }
