@@ -207,6 +207,7 @@ Item {
             var bar = findChild(container, "mapExtPSInspectorNavigationBar")
             compare(bar.visible, true)
             compare(bar.height, 32)
+            compare(findChild(container, "mapExtPSInspectorNavigationBarLabel").text, "Project Settings")
             compare(loader("Project").y, 32)
             compare(overlay("Project").y, 0)
             tryVerify(function() { return Harness.settled(bar) })
@@ -234,6 +235,8 @@ Item {
             var bars = findChild(container, "mapSideBarTop")
             compare(o.y, bars.y + bars.height)
             compare(findChild(container, "mapExtPSInspectorNavigationBar").visible, false)
+            // A bar that never shows is not made.
+            compare(findChild(container, "mapExtPSInspectorNavigationBarLabel"), null)
             compare(loader("Project").y, 0)
             container.projectDockVisible = true
             var dock = findChild(container, "projectDock_")

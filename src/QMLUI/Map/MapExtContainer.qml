@@ -2364,7 +2364,8 @@ Item {
                 anchors.bottom: parent.bottom
                 onVisibleChanged: settingsOverlayVisibilityChanged_("Project", visible)
 
-                Rectangle {
+                // Made when the overlay first shows on a small screen, then kept.
+                Loader {
                     id: mapExtPSInspectorNavigationBar
                     objectName: "mapExtPSInspectorNavigationBar"
                     anchors.left: parent.left
@@ -2372,41 +2373,45 @@ Item {
                     anchors.top: parent.top
                     visible: showNavigationBarForInspectors
                     height: (mobileOS_ ? 42 : 32) * pixelScaleFactor
-                    color: mobileOS_ ? lightBackgroundColor : "#f4f2f2f2"
-                    Text {
-                        id: mapExtPSInspectorNavigationBarLabel
-                        objectName: "mapExtPSInspectorNavigationBarLabel"
-                        anchors.centerIn: parent
-                        text: qsTr("Project Settings")
-                        textFormat: Text.PlainText
-                        font: mapLayoutItem.frameLabelFont
-                        color: sbrCollapsedFrameLabel.color
-                        renderType: fontRenderType
-                        smooth: false
-                    }
-                    Image {
-                        id: mapExtPSInspectorNavigationBarLeftButton
-                        source: "pics/LeftArrowGray" + hidpi + ".png"
-                        width: 32 * pixelScaleFactor
-                        height: 22 * pixelScaleFactor
-                        opacity: 0.4
-                        anchors.left: parent.left
-                        anchors.leftMargin: 8 * pixelScaleFactor
-                        anchors.verticalCenter: parent.verticalCenter
-                    }
-                    Rectangle {
-                        color: "#c8c7cc"
-                        height: 1
-                        anchors.left: parent.left
-                        anchors.right: parent.right
-                        anchors.bottom: parent.bottom
-                    }
-                    MouseArea {
-                        anchors.fill: parent
-                        onPressed: trace_("QML::MapExtContainer::mapExtPSInspectorNavigationBar onPressed")
-                        onClicked: {
-                            mapExtPSInspector.visible = false
-                            unloadProjectInspector()
+                    active: visible
+                    onLoaded: active = true
+                    sourceComponent: Rectangle {
+                        color: mobileOS_ ? lightBackgroundColor : "#f4f2f2f2"
+                        Text {
+                            id: mapExtPSInspectorNavigationBarLabel
+                            objectName: "mapExtPSInspectorNavigationBarLabel"
+                            anchors.centerIn: parent
+                            text: qsTr("Project Settings")
+                            textFormat: Text.PlainText
+                            font: mapLayoutItem.frameLabelFont
+                            color: sbrCollapsedFrameLabel.color
+                            renderType: fontRenderType
+                            smooth: false
+                        }
+                        Image {
+                            id: mapExtPSInspectorNavigationBarLeftButton
+                            source: "pics/LeftArrowGray" + hidpi + ".png"
+                            width: 32 * pixelScaleFactor
+                            height: 22 * pixelScaleFactor
+                            opacity: 0.4
+                            anchors.left: parent.left
+                            anchors.leftMargin: 8 * pixelScaleFactor
+                            anchors.verticalCenter: parent.verticalCenter
+                        }
+                        Rectangle {
+                            color: "#c8c7cc"
+                            height: 1
+                            anchors.left: parent.left
+                            anchors.right: parent.right
+                            anchors.bottom: parent.bottom
+                        }
+                        MouseArea {
+                            anchors.fill: parent
+                            onPressed: trace_("QML::MapExtContainer::mapExtPSInspectorNavigationBar onPressed")
+                            onClicked: {
+                                mapExtPSInspector.visible = false
+                                unloadProjectInspector()
+                            }
                         }
                     }
                 }
@@ -2437,7 +2442,8 @@ Item {
                 anchors.bottom: parent.bottom
                 onVisibleChanged: settingsOverlayVisibilityChanged_("Context", visible)
 
-                Rectangle {
+                // Made when the overlay first shows on a small screen, then kept.
+                Loader {
                     id: mapExtCSInspectorNavigationBar
                     objectName: "mapExtCSInspectorNavigationBar"
                     anchors.left: parent.left
@@ -2445,41 +2451,45 @@ Item {
                     anchors.top: parent.top
                     visible: showNavigationBarForInspectors
                     height: (mobileOS_ ? 42 : 32) * pixelScaleFactor
-                    color: mobileOS_ ? lightBackgroundColor : "#f4f2f2f2"
-                    Text {
-                        id: mapExtCSInspectorNavigationBarLabel
-                        objectName: "mapExtCSInspectorNavigationBarLabel"
-                        anchors.centerIn: parent
-                        text: qsTr("Context Settings")
-                        textFormat: Text.PlainText
-                        font: mapLayoutItem.frameLabelFont
-                        color: sbrCollapsedFrameLabel.color
-                        renderType: fontRenderType
-                        smooth: false
-                    }
-                    Image {
-                        id: mapExtCSInspectorNavigationBarLeftButton
-                        source: "pics/LeftArrowGray" + hidpi + ".png"
-                        width: 32 * pixelScaleFactor
-                        height: 22 * pixelScaleFactor
-                        opacity: 0.4
-                        anchors.left: parent.left
-                        anchors.leftMargin: 8 * pixelScaleFactor
-                        anchors.verticalCenter: parent.verticalCenter
-                    }
-                    Rectangle {
-                        color: "#c8c7cc"
-                        height: 1
-                        anchors.left: parent.left
-                        anchors.right: parent.right
-                        anchors.bottom: parent.bottom
-                    }
-                    MouseArea {
-                        anchors.fill: parent
-                        onPressed: trace_("QML::MapExtContainer::mapExtCSInspectorNavigationBar onPressed")
-                        onClicked: {
-                            mapExtCSInspector.visible = false
-                            unloadContextInspector()
+                    active: visible
+                    onLoaded: active = true
+                    sourceComponent: Rectangle {
+                        color: mobileOS_ ? lightBackgroundColor : "#f4f2f2f2"
+                        Text {
+                            id: mapExtCSInspectorNavigationBarLabel
+                            objectName: "mapExtCSInspectorNavigationBarLabel"
+                            anchors.centerIn: parent
+                            text: qsTr("Context Settings")
+                            textFormat: Text.PlainText
+                            font: mapLayoutItem.frameLabelFont
+                            color: sbrCollapsedFrameLabel.color
+                            renderType: fontRenderType
+                            smooth: false
+                        }
+                        Image {
+                            id: mapExtCSInspectorNavigationBarLeftButton
+                            source: "pics/LeftArrowGray" + hidpi + ".png"
+                            width: 32 * pixelScaleFactor
+                            height: 22 * pixelScaleFactor
+                            opacity: 0.4
+                            anchors.left: parent.left
+                            anchors.leftMargin: 8 * pixelScaleFactor
+                            anchors.verticalCenter: parent.verticalCenter
+                        }
+                        Rectangle {
+                            color: "#c8c7cc"
+                            height: 1
+                            anchors.left: parent.left
+                            anchors.right: parent.right
+                            anchors.bottom: parent.bottom
+                        }
+                        MouseArea {
+                            anchors.fill: parent
+                            onPressed: trace_("QML::MapExtContainer::mapExtCSInspectorNavigationBar onPressed")
+                            onClicked: {
+                                mapExtCSInspector.visible = false
+                                unloadContextInspector()
+                            }
                         }
                     }
                 }
@@ -2510,7 +2520,8 @@ Item {
                 anchors.bottom: parent.bottom
                 onVisibleChanged: settingsOverlayVisibilityChanged_("Dashboard", visible)
 
-                Rectangle {
+                // Made when the overlay first shows on a small screen, then kept.
+                Loader {
                     id: mapExtDashboardInspectorNavigationBar
                     objectName: "mapExtDashboardInspectorNavigationBar"
                     anchors.left: parent.left
@@ -2518,41 +2529,45 @@ Item {
                     anchors.top: parent.top
                     visible: showNavigationBarForInspectors
                     height: (mobileOS_ ? 42 : 32) * pixelScaleFactor
-                    color: mobileOS_ ? lightBackgroundColor : "#f4f2f2f2"
-                    Text {
-                        id: mapExtDashboardInspectorNavigationBarLabel
-                        objectName: "mapExtDashboardInspectorNavigationBarLabel"
-                        anchors.centerIn: parent
-                        text: qsTr("Dashboard Settings")
-                        textFormat: Text.PlainText
-                        font: mapLayoutItem.frameLabelFont
-                        color: sbrCollapsedFrameLabel.color
-                        renderType: fontRenderType
-                        smooth: false
-                    }
-                    Image {
-                        id: mapExtDashboardInspectorNavigationBarLeftButton
-                        source: "pics/LeftArrowGray" + hidpi + ".png"
-                        width: 32 * pixelScaleFactor
-                        height: 22 * pixelScaleFactor
-                        opacity: 0.4
-                        anchors.left: parent.left
-                        anchors.leftMargin: 8 * pixelScaleFactor
-                        anchors.verticalCenter: parent.verticalCenter
-                    }
-                    Rectangle {
-                        color: "#c8c7cc"
-                        height: 1
-                        anchors.left: parent.left
-                        anchors.right: parent.right
-                        anchors.bottom: parent.bottom
-                    }
-                    MouseArea {
-                        anchors.fill: parent
-                        onPressed: trace_("QML::MapExtContainer::mapExtDashboardInspectorNavigationBar onPressed")
-                        onClicked: {
-                            mapExtDashboardInspector.visible = false
-                            unloadDashboardInspector()
+                    active: visible
+                    onLoaded: active = true
+                    sourceComponent: Rectangle {
+                        color: mobileOS_ ? lightBackgroundColor : "#f4f2f2f2"
+                        Text {
+                            id: mapExtDashboardInspectorNavigationBarLabel
+                            objectName: "mapExtDashboardInspectorNavigationBarLabel"
+                            anchors.centerIn: parent
+                            text: qsTr("Dashboard Settings")
+                            textFormat: Text.PlainText
+                            font: mapLayoutItem.frameLabelFont
+                            color: sbrCollapsedFrameLabel.color
+                            renderType: fontRenderType
+                            smooth: false
+                        }
+                        Image {
+                            id: mapExtDashboardInspectorNavigationBarLeftButton
+                            source: "pics/LeftArrowGray" + hidpi + ".png"
+                            width: 32 * pixelScaleFactor
+                            height: 22 * pixelScaleFactor
+                            opacity: 0.4
+                            anchors.left: parent.left
+                            anchors.leftMargin: 8 * pixelScaleFactor
+                            anchors.verticalCenter: parent.verticalCenter
+                        }
+                        Rectangle {
+                            color: "#c8c7cc"
+                            height: 1
+                            anchors.left: parent.left
+                            anchors.right: parent.right
+                            anchors.bottom: parent.bottom
+                        }
+                        MouseArea {
+                            anchors.fill: parent
+                            onPressed: trace_("QML::MapExtContainer::mapExtDashboardInspectorNavigationBar onPressed")
+                            onClicked: {
+                                mapExtDashboardInspector.visible = false
+                                unloadDashboardInspector()
+                            }
                         }
                     }
                 }
