@@ -75,6 +75,8 @@ Item {
             // Showing the window is the controller's deferred step, not the root's.
             verify(!root.visible)
             verify(!loader.visible)
+            // The error panel's texts wait for an error.
+            compare(findChild(root.contentItem, "startupErrorHeading"), null)
         }
 
         function test_brokenMapContainerShowsTheWindow() {
