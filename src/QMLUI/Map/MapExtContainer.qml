@@ -146,10 +146,15 @@ Item {
     property bool calendarSideBarFrozenGlasEffectEnabled: mobileOS_
     property int frozenGlassEffectRadius_: 32 * pixelScaleFactor
     property real frozenGlassEffectTaskOpacity_: mobileOS_ ? 0.42 : 0.52
-    // The blur hides detail, so the captures may be smaller than the bars they lie under.
+    // The blur hides detail, so the captures may be smaller than the bars they lie under, and the
+    // blur is worked out at their size. The wallpaper is soft already and keeps nothing a quarter
+    // size loses once blurred; the tasks' sharp edges need the half.
     property real frozenGlassTextureScale_: 0.5
-    function glassTextureSize_(w, h) {
-        return Qt.size(Math.max(1, Math.ceil(w * frozenGlassTextureScale_)), Math.max(1, Math.ceil(h * frozenGlassTextureScale_)))
+    property real frozenGlassWallpaperScale_: 0.25
+    function glassTextureSize_(w, h, scale) {
+        if (scale === undefined)
+            scale = frozenGlassTextureScale_
+        return Qt.size(Math.max(1, Math.ceil(w * scale)), Math.max(1, Math.ceil(h * scale)))
     }
     // Tasks pass under the bars only with glass on both the top and the bottom bars; otherwise the
     // map clips and the task layers are off.
@@ -1304,16 +1309,15 @@ Item {
                     anchors.bottom: parent.bottom
                     width: mapSideBarLeft.width
                     sourceRect: Qt.rect(0, topInset, width, height)
-                    textureSize: glassTextureSize_(width, height)
+                    textureSize: glassTextureSize_(width, height, frozenGlassWallpaperScale_)
                     onSourceRectChanged: scheduleUpdate()
                 }
-                FastBlur {
+                FrozenGlassBlur {
                     id: mapSideBarLeftEffect_
                     objectName: "mapSideBarLeftEffect_"
                     source: mapSideBarLeftEffectSource_
                     radius: frozenGlassEffectRadius_
-                    // The blurred pixels are kept: drawn again only when their capture changes.
-                    cached: true
+                    workScale: frozenGlassWallpaperScale_
                     anchors.fill: mapSideBarLeftEffectSource_
                     visible: mapSideBarLeft.visible && leftSideBarFrozenGlasEffectEnabled
                 }
@@ -1454,15 +1458,15 @@ Item {
                 anchors.right: contentAreaBackgroundImage.right
                 height: visibleBarsHeight_
                 sourceRect: Qt.rect(0, topInset, width, height)
-                textureSize: glassTextureSize_(width, height)
+                textureSize: glassTextureSize_(width, height, frozenGlassWallpaperScale_)
                 onSourceRectChanged: scheduleUpdate()
             }
-            FastBlur {
+            FrozenGlassBlur {
                 id: mapExtRibbonBarBackgroundEffect_
                 objectName: "mapExtRibbonBarBackgroundEffect_"
                 source: mapExtRibbonBarBackgroundEffectSource_
                 radius: frozenGlassEffectRadius_
-                cached: true
+                workScale: frozenGlassWallpaperScale_
                 anchors.fill: mapExtRibbonBarBackgroundEffectSource_
                 visible: ribbonBarFrozenGlasEffectEnabled
             }
@@ -1493,12 +1497,12 @@ Item {
                     textureSize: glassTextureSize_(width, height)
                 }
             }
-            FastBlur {
+            FrozenGlassBlur {
                 id: mapExtRibbonBarTasksEffect_
                 objectName: "mapExtRibbonBarTasksEffect_"
                 source: mapExtRibbonBarTasksCapture_.item ? mapExtRibbonBarTasksCapture_.item : glassWithoutCapture_
                 radius: frozenGlassEffectRadius_
-                cached: true
+                workScale: frozenGlassTextureScale_
                 opacity: frozenGlassEffectTaskOpacity_
                 anchors.fill: mapExtRibbonBarTasksCapture_
                 visible: mapExtRibbonBarTasksCapture_.active
@@ -1640,15 +1644,15 @@ Item {
                 width: mapExtActionBar.width
                 height: mapExtActionBar.height
                 sourceRect: Qt.rect(0, topInset, mapExtActionBar.width, mapExtActionBar.height)
-                textureSize: glassTextureSize_(width, height)
+                textureSize: glassTextureSize_(width, height, frozenGlassWallpaperScale_)
                 onSourceRectChanged: scheduleUpdate()
             }
-            FastBlur {
+            FrozenGlassBlur {
                 id: actionBarBackgroundEffect_
                 objectName: "actionBarBackgroundEffect_"
                 source: actionBarBackgroundEffectSource_
                 radius: frozenGlassEffectRadius_
-                cached: true
+                workScale: frozenGlassWallpaperScale_
                 anchors.fill: actionBarBackgroundEffectSource_
                 visible: bottomSideBarFrozenGlasEffectEnabled
             }
@@ -1672,12 +1676,12 @@ Item {
                     textureSize: glassTextureSize_(width, height)
                 }
             }
-            FastBlur {
+            FrozenGlassBlur {
                 id: actionBarTasksEffect_
                 objectName: "actionBarTasksEffect_"
                 source: actionBarTasksCapture_.item ? actionBarTasksCapture_.item : glassWithoutCapture_
                 radius: frozenGlassEffectRadius_
-                cached: true
+                workScale: frozenGlassTextureScale_
                 opacity: frozenGlassEffectTaskOpacity_
                 anchors.fill: actionBarTasksCapture_
                 visible: actionBarTasksCapture_.active
@@ -1778,15 +1782,15 @@ Item {
                 height: mapSideBarRight.height
                 sourceRect: Qt.rect(contentAreaBackgroundImage.width - mapSideBarRight.width, mapSideBarRight.anchors.topMargin,
                                     mapSideBarRight.width, mapSideBarRight.height)
-                textureSize: glassTextureSize_(width, height)
+                textureSize: glassTextureSize_(width, height, frozenGlassWallpaperScale_)
                 onSourceRectChanged: scheduleUpdate()
             }
-            FastBlur {
+            FrozenGlassBlur {
                 id: mapSideBarRightBackgroundEffect_
                 objectName: "mapSideBarRightBackgroundEffect_"
                 source: mapSideBarRightBackgroundEffectSource_
                 radius: frozenGlassEffectRadius_
-                cached: true
+                workScale: frozenGlassWallpaperScale_
                 anchors.fill: mapSideBarRightBackgroundEffectSource_
                 visible: rightSideBarFrozenGlasEffectEnabled
             }
@@ -1812,12 +1816,12 @@ Item {
                     textureSize: glassTextureSize_(width, height)
                 }
             }
-            FastBlur {
+            FrozenGlassBlur {
                 id: mapSideBarRightTasksEffect_
                 objectName: "mapSideBarRightTasksEffect_"
                 source: mapSideBarRightTasksCapture_.item ? mapSideBarRightTasksCapture_.item : glassWithoutCapture_
                 radius: frozenGlassEffectRadius_
-                cached: true
+                workScale: frozenGlassTextureScale_
                 opacity: frozenGlassEffectTaskOpacity_
                 anchors.fill: mapSideBarRightTasksCapture_
                 visible: mapSideBarRightTasksCapture_.active
@@ -2209,15 +2213,15 @@ Item {
                 anchors.bottom: parent.bottom
                 width: calendarDock_.width
                 sourceRect: Qt.rect(contentAreaBackgroundImage.width - width, topInset, width, height)
-                textureSize: glassTextureSize_(width, height)
+                textureSize: glassTextureSize_(width, height, frozenGlassWallpaperScale_)
                 onSourceRectChanged: scheduleUpdate()
             }
-            FastBlur {
+            FrozenGlassBlur {
                 id: calendarDockEffect_
                 objectName: "calendarDockEffect_"
                 source: calendarDockEffectSource_
                 radius: frozenGlassEffectRadius_
-                cached: true
+                workScale: frozenGlassWallpaperScale_
                 anchors.fill: calendarDockEffectSource_
                 visible: calendarDockVisible && calendarSideBarFrozenGlasEffectEnabled
             }
