@@ -395,6 +395,9 @@ void MainWindowQMLIntegrated::_finalizeStartup()
                 model->deferCountsOfNextLoad();
         }
     }
+    // Only a window that will draw a frame lets its library lists wait for it.
+    if (qobject_cast<QQuickWindow *>(m_rootObject.data()))
+        m_libraryListsWait = true;
     loadLibrarySettings();
     displaySettingsChanged();
     setItemSorting(-1);
@@ -456,6 +459,18 @@ void MainWindowQMLIntegrated::countLibraryAfterFirstFrame()
         *done = true;
         // One step per turn of the event loop: the window answers between them.
         QList<std::function<void()>> steps;
+        // The lists of the library's other tabs first, each in a turn of its own: a user may
+        // choose them next. Their counts follow with the others.
+        steps.append([self]() {
+            if (self) {
+                self->m_libraryListsWait = false;
+                self->loadWaitingLibraryList(1);
+            }
+        });
+        steps.append([self]() {
+            if (self)
+                self->loadWaitingLibraryList(2);
+        });
         steps.append([self]() {
             if (self && self->m_winSupport)
                 self->m_winSupport->releaseRegistration();

@@ -460,6 +460,8 @@ private:
     // Once the window has drawn its first frame: the library and inbox counts left out at start, the
     // desktop registration held back and the root's dialogs.
     void countLibraryAfterFirstFrame();
+    // Loads the library's project (tab 1) or context (tab 2) list if its load waits for the first frame.
+    void loadWaitingLibraryList(int tab);
     // The library counters of replayed tasks, their projects before the step and their contexts.
     void recountAfterReplay(const QStringList &tasks, const QStringList &projectsBefore, bool completion);
     void stepHistory(bool forward);
@@ -518,6 +520,11 @@ private:
     bool m_finalizeScheduled = false;
     // The main window has drawn its first frame; the first of the delayed start-up steps waits for it.
     bool m_firstFrameShown = false;
+    // The first frame shows the library's first tab: its project and context lists, asked for
+    // meanwhile, load right after that frame or when their tab is chosen before.
+    bool m_libraryListsWait = false;
+    bool m_projectListWaiting = false;
+    bool m_contextListWaiting = false;
     bool m_delayedStartupWaited = false;
     bool m_shuttingDown = false;
 };

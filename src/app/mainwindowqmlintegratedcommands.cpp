@@ -48,6 +48,8 @@
 #include <QStandardPaths>
 #include <QWindow>
 
+#include <utility>
+
 namespace {
 const char kDashboard[] = "INTERNAL PROJECT DASHBOARD";
 const char kInbox[] = "GLOBAL INBOX";
@@ -639,8 +641,20 @@ void MainWindowQMLIntegrated::itemSelectionChanged(QString itemuid) { itemSelect
 
 void MainWindowQMLIntegrated::selectLibraryTab(int tab)
 {
+    loadWaitingLibraryList(tab);
     if (AIActionMapWidget *map = mapWidget())
         map->selectLibraryTab(tab);
+}
+
+void MainWindowQMLIntegrated::loadWaitingLibraryList(int tab)
+{
+    AIActionMapWidget *map = mapWidget();
+    if (!map)
+        return;
+    if (tab == 1 && std::exchange(m_projectListWaiting, false))
+        map->reloadProject(QString());
+    else if (tab == 2 && std::exchange(m_contextListWaiting, false))
+        map->reloadContext(QString());
 }
 void MainWindowQMLIntegrated::projectTreeExpandAll() { if (AIActionMapWidget *map = mapWidget()) map->projectTreeExpandAll(); }
 void MainWindowQMLIntegrated::projectTreeExpandActive() { if (AIActionMapWidget *map = mapWidget()) map->projectTreeExpandActive(); }
@@ -1163,12 +1177,17 @@ void MainWindowQMLIntegrated::reloadLibraryWithViewOptions(bool reloadProjects, 
                                       settings.value(QStringLiteral("libraryShowCanceledProjects"), 0).toInt() > 0,
                                       settings.value(QStringLiteral("libraryShowCompletedProjects"), 0).toInt() > 0);
         map->presetProjectSortOrder(settings.value(QStringLiteral("libraryProjectsSortOrder"), 1).toInt());
-        map->reloadProject(QString());
+        m_projectListWaiting = true;
     }
     if (reloadContexts) {
         map->presetContextSortOrder(settings.value(QStringLiteral("libraryContextsSortOrder"), 6).toInt());
-        map->reloadContext(QString());
+        m_contextListWaiting = true;
     }
+    // A list shown now, or any list once the first frame is drawn, loads at once.
+    if (!m_libraryListsWait || map->selectedLibraryTab() == 1)
+        loadWaitingLibraryList(1);
+    if (!m_libraryListsWait || map->selectedLibraryTab() == 2)
+        loadWaitingLibraryList(2);
 }
 
 void MainWindowQMLIntegrated::reloadLibraryWithViewOptions(bool reloadProjects) { reloadLibraryWithViewOptions(reloadProjects, false); }

@@ -1968,7 +1968,7 @@ void AIActionMapWidget::updateContextCounterForUID(QString uid)
 void AIActionMapWidget::updateInboxCounter()
 {
     // While the library waits for the first frame to count its tasks, the Inbox waits with it.
-    if (!m_projectModel || !m_projectModel->countsPending()) {
+    if (!m_projectModel || !(m_projectModel->countsPending() || m_projectModel->countsOfNextLoadDeferred())) {
         const int count = ProjectListModel::countItemsForProject(kInboxKey, m_libraryAuthenticationLevel).toInt();
         m_bridge.write(m_sceneRoot.data(), "itemInboxCount", count);
     }

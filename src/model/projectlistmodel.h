@@ -138,6 +138,8 @@ public:
     void deferCountsOfNextLoad() { m_deferCounts = true; }
     void recountDeferred();
     bool countsPending() const { return m_countsPending; }
+    // The next load leaves its counts out: a list not loaded yet shows none meanwhile either.
+    bool countsOfNextLoadDeferred() const { return m_deferCounts; }
     // recountDeferred() in two halves, so a large library is counted off the model's thread: what
     // to read, read on a connection of any thread, then shown here. Counts read before the model
     // was loaded, recounted or counted a row again are not shown: it counts anew itself.

@@ -24,6 +24,9 @@ const IndexDefinition kIndexes[] = {
     { "aiitems_end_dt", "aiitems", "end_dt" },
     { "aiitems_repeat", "aiitems", "repeat" },
     { "aiitemsorting_itemuid", "aiitemsorting", "itemuid" },
+    // A row's manual position by its own uid: led by the list, each row's lookup would walk every
+    // position kept for that list (a hand-sorted list of thousands loaded in seconds).
+    { "aiitemsorting_item_list", "aiitemsorting", "itemuid, aitype, aiprojects_uid" },
     { "aiitemcontext_itemuid", "aiitemcontext", "itemuid" },
     { "aiitemcontext_contextuid", "aiitemcontext", "contextuid" },
     { "aiprojectcontext_projectuid", "aiprojectcontext", "projectuid" },

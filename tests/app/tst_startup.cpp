@@ -703,7 +703,8 @@ void TestStartup::startupBringsUpTheMainWindow()
         auto *model = qobject_cast<ProjectListModel *>(context->contextProperty(library.name).value<QObject *>());
         QVERIFY2(model, library.name);
         QCOMPARE(model->modelType(), library.modelType);
-        QVERIFY2(model->indexForUID(QString::fromLatin1(library.uid)).isValid(), library.name);
+        // The first frame shows the first tab's list; the other tabs' lists load once it is drawn.
+        QTRY_VERIFY2(model->indexForUID(QString::fromLatin1(library.uid)).isValid(), library.name);
         if (library.modelType != ProjectListModel::FocusModel)
             QTRY_COMPARE(model->indexForUID(QString::fromLatin1(library.uid)).data(ProjectListModel::CountRole).toString(),
                          QStringLiteral("1"));

@@ -81,6 +81,11 @@ private slots:
             }
             if (text.contains(QStringLiteral("INDEX ") + c.index + QLatin1Char(' ')))
                 indexUsed = true;
+            // A row's manual position is found by the row's uid, not among every position of its list.
+            for (const QString &line : plan) {
+                if (line.contains(QLatin1String(" aso ")))
+                    QVERIFY2(line.contains(QLatin1String("(itemuid=?")), qPrintable(text + QStringLiteral("\n") + sql));
+            }
         }
         QVERIFY2(indexUsed, qPrintable(statements.join(QLatin1Char('\n'))));
     }

@@ -59,8 +59,8 @@ private slots:
                 expected << column.section(QLatin1Char(' '), 0, 0).toLower();
             QCOMPARE(columns(table.name), expected);
         }
-        // The layout's 57 indexes plus the seven the task views add at the opening.
-        QCOMPARE(TestDatabase::count("pg_indexes", "schemaname = current_schema() and indexname not like '%_pkey'"), 64);
+        // The layout's 57 indexes plus the eight the task views add at the opening.
+        QCOMPARE(TestDatabase::count("pg_indexes", "schemaname = current_schema() and indexname not like '%_pkey'"), 65);
 
         // A second opening upgrades nothing and inserts nothing.
         QVERIFY(DBHandler().createAndOpenMasterDBConnection());

@@ -26,7 +26,7 @@ inline void addRows()
     // Version 4 whose sort table has the type column already, in lower case and with its index, but
     // not the two date columns that come with it.
     QTest::newRow("lower-case column at version 4")
-        << QStringList { "drop index aiitemsorting_manualOrder", "drop index aiitemsorting_aitype",
+        << QStringList { "drop index aiitemsorting_manualOrder", "drop index aiitemsorting_aitype", "drop index aiitemsorting_item_list",
                          "drop index aiitemsorting_AI_FROM", "drop index aiitemsorting_AI_TILL",
                          "alter table aiitemsorting drop column AITYPE",
                          "alter table aiitemsorting drop column AI_FROM", "alter table aiitemsorting drop column AI_TILL",
