@@ -477,7 +477,9 @@ public:
             return QVariant(sqlite3_column_double(m_statement, column)).toString();
         default: {
             const auto *data = reinterpret_cast<const char *>(sqlite3_column_text(m_statement, column));
-            return QString::fromUtf8(data, sqlite3_column_bytes(m_statement, column));
+            const int size = sqlite3_column_bytes(m_statement, column);
+            // An empty text converted would still allocate a buffer of its own.
+            return size > 0 ? QString::fromUtf8(data, size) : QStringLiteral("");
         }
         }
     }
@@ -1869,7 +1871,7 @@ void ActionModel::appendRows(ActionItem *parent, QVector<LoadedRow> rows, bool n
         if (placed.at(next.row))
             continue;
         placed[next.row] = true;
-        auto *node = new ActionItem(rows.at(next.row).values, next.parent);
+        auto *node = new ActionItem(std::move(rows[next.row].values), next.parent);
         next.parent->appendChild(node);
         const QVector<int> children = childrenOf.value(node->text(ColUID));
         for (int i = children.size() - 1; i >= 0; --i) {
@@ -2225,6 +2227,13 @@ void ActionModel::placeRepeatingTasks(LoadState &state, ActionItem *parent, cons
             }
             own = nullptr;
         };
+        // The task's values once, shared by every row made of it.
+        ActionItemValues taskValues;
+        const auto values = [&taskValues, &e]() -> const ActionItemValues & {
+            if (taskValues.size() == 0)
+                taskValues = ActionItemValues(std::move(e.values));
+            return taskValues;
+        };
         bool placed = false;
         if (e.reviewIsOccurrence)
             removeOwn();
@@ -2236,23 +2245,22 @@ void ActionModel::placeRepeatingTasks(LoadState &state, ActionItem *parent, cons
                     atEnd.append(templates);
                 }
                 removeOwn();
-                templates->appendChild(new ActionItem(e.values, templates));
+                templates->appendChild(new ActionItem(values(), templates));
                 placed = true;
             }
             for (int i = 0; i < e.newOccurrences.size(); ++i) {
                 removeOwn();
-                // The last occurrence takes the task's values instead of copying all of them.
-                QVector<QVariant> values = i + 1 < e.newOccurrences.size() ? e.values : std::move(e.values);
-                values[ColRepeatDate] = e.newOccurrences.at(i);
-                atTop.append(new ActionItem(std::move(values), parent, ActionItem::OccurrenceRow));
+                // An occurrence keeps its own date only and reads the rest from the task's values.
+                atTop.append(new ActionItem(values().with(ColRepeatDate, e.newOccurrences.at(i)), parent,
+                                            ActionItem::OccurrenceRow));
             }
         }
         // A task shown by its occurrences is not shown a second time by its own review date.
         if (e.reviewInWindow && !placed && e.newOccurrences.isEmpty()) {
             removeOwn();
-            atTop.append(new ActionItem(e.values, parent));
+            atTop.append(new ActionItem(values(), parent));
             if (m_showRepeatTemplates) {
-                auto *copy = new ActionItem(e.values, parent);
+                auto *copy = new ActionItem(values(), parent);
                 if (templates)
                     atEnd.insert(atEnd.indexOf(templates), copy);
                 else
