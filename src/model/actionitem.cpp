@@ -46,11 +46,12 @@ const QVariant &emptyTextValue()
 
 ActionItemValues::Block *ActionItemValues::allocate(int columns, int heldCount, quint64 held, const Block *base)
 {
+    static_assert(sizeof(Block) % alignof(QVariant) == 0, "the values follow the block's header");
     void *memory = ::operator new(sizeof(Block) + size_t(heldCount) * sizeof(QVariant));
     auto *block = new (memory) Block;
     block->ref.storeRelaxed(1);
-    block->columns = columns;
-    block->heldCount = heldCount;
+    block->columns = quint16(columns);
+    block->heldCount = quint16(heldCount);
     block->held = held;
     block->base = base;
     if (base)
@@ -74,9 +75,15 @@ void ActionItemValues::release(const Block *block)
 
 ActionItemValues::ActionItemValues(QVector<QVariant> values)
 {
+    *this = takeFrom(values);
+}
+
+ActionItemValues ActionItemValues::takeFrom(QVector<QVariant> &values)
+{
+    ActionItemValues made;
     const int columns = values.size();
     if (columns == 0)
-        return;
+        return made;
     quint64 held = 0;
     int heldCount = 0;
     for (int column = 0; column < columns; ++column) {
@@ -87,10 +94,10 @@ ActionItemValues::ActionItemValues(QVector<QVariant> values)
             ++heldCount;
         }
     }
-    m_block = allocate(columns, heldCount, held, nullptr);
+    made.m_block = allocate(columns, heldCount, held, nullptr);
     // Values nobody else holds are moved, not copied.
     const bool own = values.isDetached();
-    QVariant *out = m_block->values();
+    QVariant *out = made.m_block->values();
     for (int column = 0; column < columns; ++column) {
         if (column < 64 && !(held & (quint64(1) << column)))
             continue;
@@ -99,6 +106,8 @@ ActionItemValues::ActionItemValues(QVector<QVariant> values)
         else
             new (out++) QVariant(values.at(column));
     }
+    values.clear();
+    return made;
 }
 
 ActionItemValues::ActionItemValues(const ActionItemValues &other)
@@ -170,6 +179,10 @@ ActionItemValues ActionItemValues::with(int column, const QVariant &value) const
 void ActionItemValues::set(int column, const QVariant &value)
 {
     if (!m_block || column < 0 || column >= m_block->columns)
+        return;
+    // A reload sets every column again: the values stay shared where nothing changed.
+    const QVariant &current = at(column);
+    if (current.userType() == value.userType() && current.isNull() == value.isNull() && current == value)
         return;
     if (m_block->ref.loadRelaxed() == 1 && (column >= 64 || (m_block->held & (quint64(1) << column)))) {
         *const_cast<QVariant *>(m_block->find(column)) = value;

@@ -48,7 +48,9 @@ class ActionItemValues
 {
 public:
     ActionItemValues() = default;
-    ActionItemValues(QVector<QVariant> values);
+    explicit ActionItemValues(QVector<QVariant> values);
+    // The values, moved out of the vector; it is left empty with its room kept for the next row.
+    static ActionItemValues takeFrom(QVector<QVariant> &values);
     ActionItemValues(const ActionItemValues &other);
     ActionItemValues &operator=(const ActionItemValues &other);
     ActionItemValues(ActionItemValues &&other) noexcept : m_block(other.m_block) { other.m_block = nullptr; }
@@ -71,8 +73,8 @@ private:
     struct Block
     {
         mutable QAtomicInt ref;
-        int columns;
-        int heldCount;
+        quint16 columns;
+        quint16 heldCount;
         quint64 held;     // columns 0-63 kept in this block; any column from 64 on always is
         const Block *base; // where the columns not held are read; nullptr: they hold an empty text
         QVariant *values() { return reinterpret_cast<QVariant *>(this + 1); }
@@ -90,7 +92,7 @@ private:
 class ActionItem
 {
 public:
-    enum Kind { TaskRow, OccurrenceRow, SectionRow };
+    enum Kind : quint8 { TaskRow, OccurrenceRow, SectionRow };
 
     explicit ActionItem(QVector<QVariant> data, ActionItem *parent = nullptr, Kind kind = TaskRow);
     ActionItem(ActionItemValues data, ActionItem *parent, Kind kind = TaskRow);
@@ -149,9 +151,9 @@ private:
     QList<ActionItem *> m_childItems;
     ActionItemValues m_itemData;
     ActionItem *m_parentItem;
-    Kind m_kind;
-    quint8 m_traits = 0;
     ActionItemUIDIndex *m_index = nullptr;
     // Cached position in the parent; checked before use, refreshed for all siblings at once.
     mutable int m_rowHint = -1;
+    Kind m_kind;
+    quint8 m_traits = 0;
 };

@@ -736,7 +736,7 @@ struct ActionModel::ViewParams
 // A repeating task that shows in a view: by occurrences, by its review date, or as a template.
 struct ActionModel::RepeatExpansion
 {
-    QVector<QVariant> values;
+    ActionItemValues values;
     qlonglong id = 0;
     bool anyOccurrence = false;
     QStringList newOccurrences; // stored date-time texts without a stored instance
@@ -747,7 +747,7 @@ struct ActionModel::RepeatExpansion
 
 struct ActionModel::LoadedRow
 {
-    QVector<QVariant> values; // the 27 node columns, as text, and the creation date behind them
+    ActionItemValues values; // the 27 node columns, as text, and the creation date behind them
     QVector<QVariant> extra;  // result columns behind the column list
 };
 
@@ -1672,13 +1672,16 @@ QVector<ActionModel::LoadedRow> ActionModel::rowsForSQL(const SQLStatement &stat
         return rows;
     // The rows of a statement read by either reader: next() steps, text() and value() read a column.
     const auto collect = [&rows, extraColumns](auto next, auto text, auto value) {
+        // One vector for the values of every row, emptied into each row's values.
+        QVector<QVariant> values;
+        values.reserve(CreatedDateValue + 1);
         while (next()) {
             LoadedRow row;
             // Appended in column order: no empty value made first and swapped out again.
-            row.values.reserve(CreatedDateValue + 1);
             for (int column = 0; column < ColumnCount; ++column)
-                row.values.append(movedText(text(kResultColumnForNodeColumn[column])));
-            row.values.append(movedText(text(CreatedDateValue)));
+                values.append(movedText(text(kResultColumnForNodeColumn[column])));
+            values.append(movedText(text(CreatedDateValue)));
+            row.values = ActionItemValues::takeFrom(values);
             if (extraColumns > 0) {
                 row.extra.resize(extraColumns);
                 for (int i = 0; i < extraColumns; ++i)
@@ -2126,7 +2129,7 @@ QVector<ActionModel::RepeatExpansion> ActionModel::expandRepeatingTasks(const Vi
             values[ColStart] = start;
             values[ColReview] = review;
             values[ColEnd] = due;
-            e.values = rowValues(direct, texts, std::move(values));
+            e.values = ActionItemValues(rowValues(direct, texts, std::move(values)));
             e.id = direct.value(CreatedDateValue + 1).toLongLong();
             result.append(std::move(e));
         }
@@ -2134,7 +2137,7 @@ QVector<ActionModel::RepeatExpansion> ActionModel::expandRepeatingTasks(const Vi
         const QVector<LoadedRow> rows = rowsForSQL({ st.sql, st.binds }, 1);
         for (const LoadedRow &row : rows) {
             RepeatExpansion e;
-            const QVector<QVariant> &v = row.values;
+            const ActionItemValues &v = row.values;
             if (!expand(e, v.at(ColUID).toString(), v.at(ColProject).toString(), v.at(ColStart).toString(),
                         v.at(ColReview).toString(), v.at(ColEnd).toString(), v.at(ColRepeat).toString()))
                 continue;
@@ -2227,13 +2230,6 @@ void ActionModel::placeRepeatingTasks(LoadState &state, ActionItem *parent, cons
             }
             own = nullptr;
         };
-        // The task's values once, shared by every row made of it.
-        ActionItemValues taskValues;
-        const auto values = [&taskValues, &e]() -> const ActionItemValues & {
-            if (taskValues.size() == 0)
-                taskValues = ActionItemValues(std::move(e.values));
-            return taskValues;
-        };
         bool placed = false;
         if (e.reviewIsOccurrence)
             removeOwn();
@@ -2245,22 +2241,22 @@ void ActionModel::placeRepeatingTasks(LoadState &state, ActionItem *parent, cons
                     atEnd.append(templates);
                 }
                 removeOwn();
-                templates->appendChild(new ActionItem(values(), templates));
+                templates->appendChild(new ActionItem(e.values, templates));
                 placed = true;
             }
             for (int i = 0; i < e.newOccurrences.size(); ++i) {
                 removeOwn();
                 // An occurrence keeps its own date only and reads the rest from the task's values.
-                atTop.append(new ActionItem(values().with(ColRepeatDate, e.newOccurrences.at(i)), parent,
+                atTop.append(new ActionItem(e.values.with(ColRepeatDate, e.newOccurrences.at(i)), parent,
                                             ActionItem::OccurrenceRow));
             }
         }
         // A task shown by its occurrences is not shown a second time by its own review date.
         if (e.reviewInWindow && !placed && e.newOccurrences.isEmpty()) {
             removeOwn();
-            atTop.append(new ActionItem(values(), parent));
+            atTop.append(new ActionItem(e.values, parent));
             if (m_showRepeatTemplates) {
-                auto *copy = new ActionItem(values(), parent);
+                auto *copy = new ActionItem(e.values, parent);
                 if (templates)
                     atEnd.insert(atEnd.indexOf(templates), copy);
                 else
@@ -2303,7 +2299,7 @@ QVector<QVector<QVariant>> ActionModel::nextStepsRows(const QDateTime &from, con
         const QString uid = row.values.at(ColUID).toString();
         if (!ownRow.contains(uid))
             ownRow.insert(uid, own.size());
-        own.append(row.values);
+        own.append(row.values.toVector());
     }
     QDateTime windowFrom;
     QDateTime windowTill;
@@ -2325,14 +2321,14 @@ QVector<QVector<QVariant>> ActionModel::nextStepsRows(const QDateTime &from, con
         if (e.anyOccurrence) {
             for (const QString &occurrence : e.newOccurrences) {
                 takeOwn();
-                QVector<QVariant> values = e.values;
+                QVector<QVariant> values = e.values.toVector();
                 values[ColRepeatDate] = occurrence;
                 atTop.append(values);
             }
         }
         if (e.reviewInWindow && e.newOccurrences.isEmpty()) {
             takeOwn();
-            atTop.append(e.values);
+            atTop.append(e.values.toVector());
         }
     }
     QVector<QVector<QVariant>> rows;
@@ -2374,7 +2370,7 @@ void ActionModel::reloadItemAtIndex(const QModelIndex &index)
     const auto rows = rowsForSQL({ QStringLiteral("select ") + composeRowColumns(QString()) + QStringLiteral(" from aiitems where uid=?"),
                                    { uid } });
     if (!rows.isEmpty()) {
-        const QVector<QVariant> values = rows.last().values;
+        const QVector<QVariant> values = rows.last().values.toVector();
         for (int column = 0; column < values.size(); ++column) {
             // An occurrence row keeps the date it stands for.
             if (column == ColRepeatDate && node->kind() == ActionItem::OccurrenceRow)
@@ -2406,7 +2402,7 @@ void ActionModel::reloadItemWithUID(const QString &uid, bool reloadAllIfNotFound
     // Every row of the task (its own row, copies, occurrences) shows the new values.
     const auto rows = rowsForSQL({ QStringLiteral("select ") + composeRowColumns(QString()) + QStringLiteral(" from aiitems where uid=?"),
                                    { uid } });
-    const QVector<QVariant> values = rows.isEmpty() ? QVector<QVariant>() : rows.last().values;
+    const QVector<QVariant> values = rows.isEmpty() ? QVector<QVariant>() : rows.last().values.toVector();
     for (ActionItem *node : nodes) {
         if (!values.isEmpty()) {
             for (int column = 0; column < values.size(); ++column) {
@@ -2426,7 +2422,7 @@ QVariantList ActionModel::loadItemByUID(const QString &uid)
     QVariantList list;
     if (rows.isEmpty())
         return list;
-    const QVector<QVariant> &values = rows.last().values;
+    const ActionItemValues &values = rows.last().values;
     for (int column = 0; column < ColumnCount; ++column)
         list.append(values.at(column));
     return list;
