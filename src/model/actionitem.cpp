@@ -31,16 +31,17 @@ bool isPlainEmptyText(const QVariant &value)
     return text->isEmpty() && !text->isNull();
 }
 
-const QVariant &invalidValue()
-{
-    static const QVariant value;
-    return value;
-}
+// Read for every value of every row: no guard of a local static on the way.
+const QVariant g_invalidValue;
+const QVariant g_emptyTextValue { QStringLiteral("") };
 
-const QVariant &emptyTextValue()
+// Bits set, inline: the builtin is a library call on the baseline instruction set.
+inline int bitCount(quint64 bits)
 {
-    static const QVariant value { QStringLiteral("") };
-    return value;
+    bits -= (bits >> 1) & 0x5555555555555555ULL;
+    bits = (bits & 0x3333333333333333ULL) + ((bits >> 2) & 0x3333333333333333ULL);
+    bits = (bits + (bits >> 4)) & 0x0f0f0f0f0f0f0f0fULL;
+    return int((bits * 0x0101010101010101ULL) >> 56);
 }
 }
 
@@ -131,14 +132,14 @@ ActionItemValues::~ActionItemValues()
     release(m_block);
 }
 
-const QVariant *ActionItemValues::Block::find(int column) const
+inline const QVariant *ActionItemValues::Block::find(int column) const
 {
     for (const Block *block = this; block; block = block->base) {
         if (column >= 64)
-            return block->values() + qPopulationCount(block->held) + (column - 64);
+            return block->values() + bitCount(block->held) + (column - 64);
         const quint64 bit = quint64(1) << column;
         if (block->held & bit)
-            return block->values() + qPopulationCount(block->held & (bit - 1));
+            return block->values() + bitCount(block->held & (bit - 1));
     }
     return nullptr;
 }
@@ -146,9 +147,9 @@ const QVariant *ActionItemValues::Block::find(int column) const
 const QVariant &ActionItemValues::at(int column) const
 {
     if (!m_block || column < 0 || column >= m_block->columns)
-        return invalidValue();
+        return g_invalidValue;
     const QVariant *value = m_block->find(column);
-    return value ? *value : emptyTextValue();
+    return value ? *value : g_emptyTextValue;
 }
 
 QVector<QVariant> ActionItemValues::toVector() const
