@@ -86,15 +86,20 @@ ActionItemValues ActionItemValues::takeFrom(QVector<QVariant> &values)
     if (columns == 0)
         return made;
     quint64 held = 0;
-    int heldCount = 0;
-    for (int column = 0; column < columns; ++column) {
-        if (column >= 64) {
-            ++heldCount;
-        } else if (!isPlainEmptyText(values.at(column))) {
+    for (int column = 0; column < columns && column < 64; ++column) {
+        if (!isPlainEmptyText(values.at(column)))
             held |= quint64(1) << column;
-            ++heldCount;
-        }
     }
+    return takeFrom(values, held);
+}
+
+ActionItemValues ActionItemValues::takeFrom(QVector<QVariant> &values, quint64 held)
+{
+    ActionItemValues made;
+    const int columns = values.size();
+    if (columns == 0)
+        return made;
+    const int heldCount = bitCount(held) + qMax(0, columns - 64);
     made.m_block = allocate(columns, heldCount, held, nullptr);
     // Values nobody else holds are moved, not copied.
     const bool own = values.isDetached();

@@ -1678,10 +1678,17 @@ QVector<ActionModel::LoadedRow> ActionModel::rowsForSQL(const SQLStatement &stat
         while (next()) {
             LoadedRow row;
             // Appended in column order: no empty value made first and swapped out again.
+            // Which values are plain empty texts is known here, before they go into variants.
+            quint64 held = 0;
+            const auto append = [&values, &held](QString &&text) {
+                if (!text.isEmpty() || text.isNull())
+                    held |= quint64(1) << values.size();
+                values.append(movedText(std::move(text)));
+            };
             for (int column = 0; column < ColumnCount; ++column)
-                values.append(movedText(text(kResultColumnForNodeColumn[column])));
-            values.append(movedText(text(CreatedDateValue)));
-            row.values = ActionItemValues::takeFrom(values);
+                append(text(kResultColumnForNodeColumn[column]));
+            append(text(CreatedDateValue));
+            row.values = ActionItemValues::takeFrom(values, held);
             if (extraColumns > 0) {
                 row.extra.resize(extraColumns);
                 for (int i = 0; i < extraColumns; ++i)
