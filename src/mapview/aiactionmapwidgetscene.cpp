@@ -83,12 +83,7 @@ const ActionItem *rowOf(const QModelIndex &index)
 // A field of the row as it holds it, without a copy: the text itself, or buffer holding it.
 const QString &textRef(const ActionItem *row, int column, QString &buffer)
 {
-    const QVector<QVariant> &values = row->values();
-    if (column < 0 || column >= values.size()) {
-        buffer.clear();
-        return buffer;
-    }
-    const QVariant &value = values.at(column);
+    const QVariant &value = row->value(column);
     if (value.userType() == QMetaType::QString)
         return *static_cast<const QString *>(value.constData());
     buffer = value.toString();
@@ -98,13 +93,7 @@ const QString &textRef(const ActionItem *row, int column, QString &buffer)
 // A field of the row as it holds it (text, as the model reads it), without a copy of the variant.
 QString textOf(const ActionItem *row, int column)
 {
-    const QVector<QVariant> &values = row->values();
-    if (column < 0 || column >= values.size())
-        return QString();
-    const QVariant &value = values.at(column);
-    if (value.userType() == QMetaType::QString)
-        return *static_cast<const QString *>(value.constData());
-    return value.toString();
+    return row->text(column);
 }
 
 int intOf(const QVariant &value)
@@ -126,10 +115,9 @@ int intOf(const QVariant &value)
 
 int intOf(const ActionItem *row, int column)
 {
-    const QVector<QVariant> &values = row->values();
-    if (column < 0 || column >= values.size())
+    const QVariant &value = row->value(column);
+    if (!value.isValid())
         return 0;
-    const QVariant &value = values.at(column);
     if (value.userType() != QMetaType::QString)
         return intOf(value);
     const QString &text = *static_cast<const QString *>(value.constData());

@@ -372,7 +372,7 @@ int MapBuildLookups::attachmentCount(ActionModel *model, const QString &taskUID)
 QString MapBuildLookups::createdDTS(ActionModel *model, const ActionItem *row, const QString &taskUID)
 {
     // Rows read from the database hold it; a row made in place (a new task) does not.
-    if (row && row->values().size() > ActionModel::CreatedDateValue)
+    if (row && row->columnCount() > ActionModel::CreatedDateValue)
         return row->text(ActionModel::CreatedDateValue);
     return model ? model->getCreatedDTSForUID(taskUID) : QString();
 }

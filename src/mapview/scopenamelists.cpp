@@ -133,8 +133,7 @@ void ScopeNameLists::rememberRows(ActionModel *model)
     const auto children = [](const ActionItem *row) { return row->children(); };
     const ActionItem *root = model->itemForIndex(QModelIndex());
     TreeWalk::below(root, children, [&](const ActionItem *row) {
-        const QVector<QVariant> &values = row->values();
-        RowKeys keys { row, values.value(uidColumn()).toString(), values.value(projectColumn()).toString() };
+        RowKeys keys { row, row->text(uidColumn()), row->text(projectColumn()) };
         // Rows of one project often follow each other.
         if (!keys.project.isEmpty() && keys.project != lastProject) {
             lastProject = keys.project;

@@ -21,6 +21,184 @@ const TraitColumns &traitColumns()
 }
 }
 
+namespace {
+// An empty text that is not a null one: what a row holds for an empty or NULL field.
+bool isPlainEmptyText(const QVariant &value)
+{
+    if (value.userType() != QMetaType::QString)
+        return false;
+    const auto *text = static_cast<const QString *>(value.constData());
+    return text->isEmpty() && !text->isNull();
+}
+
+// Read for every value of every row: no guard of a local static on the way.
+const QVariant g_invalidValue;
+const QVariant g_emptyTextValue { QStringLiteral("") };
+
+// Bits set, inline: the builtin is a library call on the baseline instruction set.
+inline int bitCount(quint64 bits)
+{
+    bits -= (bits >> 1) & 0x5555555555555555ULL;
+    bits = (bits & 0x3333333333333333ULL) + ((bits >> 2) & 0x3333333333333333ULL);
+    bits = (bits + (bits >> 4)) & 0x0f0f0f0f0f0f0f0fULL;
+    return int((bits * 0x0101010101010101ULL) >> 56);
+}
+}
+
+ActionItemValues::Block *ActionItemValues::allocate(int columns, int heldCount, quint64 held, const Block *base)
+{
+    static_assert(sizeof(Block) % alignof(QVariant) == 0, "the values follow the block's header");
+    void *memory = ::operator new(sizeof(Block) + size_t(heldCount) * sizeof(QVariant));
+    auto *block = new (memory) Block;
+    block->ref.storeRelaxed(1);
+    block->columns = quint16(columns);
+    block->heldCount = quint16(heldCount);
+    block->held = held;
+    block->base = base;
+    if (base)
+        base->ref.ref();
+    return block;
+}
+
+void ActionItemValues::release(const Block *block)
+{
+    while (block && !block->ref.deref()) {
+        const Block *base = block->base;
+        auto *owned = const_cast<Block *>(block);
+        QVariant *values = owned->values();
+        for (int i = 0; i < owned->heldCount; ++i)
+            values[i].~QVariant();
+        owned->~Block();
+        ::operator delete(owned);
+        block = base;
+    }
+}
+
+ActionItemValues::ActionItemValues(QVector<QVariant> values)
+{
+    *this = takeFrom(values);
+}
+
+ActionItemValues ActionItemValues::takeFrom(QVector<QVariant> &values)
+{
+    ActionItemValues made;
+    const int columns = values.size();
+    if (columns == 0)
+        return made;
+    quint64 held = 0;
+    for (int column = 0; column < columns && column < 64; ++column) {
+        if (!isPlainEmptyText(values.at(column)))
+            held |= quint64(1) << column;
+    }
+    return takeFrom(values, held);
+}
+
+ActionItemValues ActionItemValues::takeFrom(QVector<QVariant> &values, quint64 held)
+{
+    ActionItemValues made;
+    const int columns = values.size();
+    if (columns == 0)
+        return made;
+    const int heldCount = bitCount(held) + qMax(0, columns - 64);
+    made.m_block = allocate(columns, heldCount, held, nullptr);
+    // Values nobody else holds are moved, not copied.
+    const bool own = values.isDetached();
+    QVariant *out = made.m_block->values();
+    for (int column = 0; column < columns; ++column) {
+        if (column < 64 && !(held & (quint64(1) << column)))
+            continue;
+        if (own)
+            new (out++) QVariant(std::move(values[column]));
+        else
+            new (out++) QVariant(values.at(column));
+    }
+    values.clear();
+    return made;
+}
+
+ActionItemValues::ActionItemValues(const ActionItemValues &other)
+    : m_block(other.m_block)
+{
+    if (m_block)
+        m_block->ref.ref();
+}
+
+ActionItemValues &ActionItemValues::operator=(const ActionItemValues &other)
+{
+    if (other.m_block)
+        other.m_block->ref.ref();
+    release(m_block);
+    m_block = other.m_block;
+    return *this;
+}
+
+ActionItemValues::~ActionItemValues()
+{
+    release(m_block);
+}
+
+inline const QVariant *ActionItemValues::Block::find(int column) const
+{
+    for (const Block *block = this; block; block = block->base) {
+        if (column >= 64)
+            return block->values() + bitCount(block->held) + (column - 64);
+        const quint64 bit = quint64(1) << column;
+        if (block->held & bit)
+            return block->values() + bitCount(block->held & (bit - 1));
+    }
+    return nullptr;
+}
+
+const QVariant &ActionItemValues::at(int column) const
+{
+    if (!m_block || column < 0 || column >= m_block->columns)
+        return g_invalidValue;
+    const QVariant *value = m_block->find(column);
+    return value ? *value : g_emptyTextValue;
+}
+
+QVector<QVariant> ActionItemValues::toVector() const
+{
+    QVector<QVariant> values;
+    values.reserve(size());
+    for (int column = 0; column < size(); ++column)
+        values.append(at(column));
+    return values;
+}
+
+ActionItemValues ActionItemValues::with(int column, const QVariant &value) const
+{
+    if (!m_block || column < 0 || column >= m_block->columns)
+        return *this;
+    // Made from a block of its own only, and only below column 64: a lookup goes down one step.
+    if (m_block->base || m_block->columns > 64) {
+        QVector<QVariant> values = toVector();
+        values[column] = value;
+        return ActionItemValues(std::move(values));
+    }
+    ActionItemValues made;
+    made.m_block = allocate(m_block->columns, 1, quint64(1) << column, m_block);
+    new (made.m_block->values()) QVariant(value);
+    return made;
+}
+
+void ActionItemValues::set(int column, const QVariant &value)
+{
+    if (!m_block || column < 0 || column >= m_block->columns)
+        return;
+    // A reload sets every column again: the values stay shared where nothing changed.
+    const QVariant &current = at(column);
+    if (current.userType() == value.userType() && current.isNull() == value.isNull() && current == value)
+        return;
+    if (m_block->ref.loadRelaxed() == 1 && (column >= 64 || (m_block->held & (quint64(1) << column)))) {
+        *const_cast<QVariant *>(m_block->find(column)) = value;
+        return;
+    }
+    QVector<QVariant> values = toVector();
+    values[column] = value;
+    *this = ActionItemValues(std::move(values));
+}
+
 void ActionItemUIDIndex::rehash(int slotCount)
 {
     QVector<Slot> old(slotCount, Slot { 0, nullptr });
@@ -121,16 +299,27 @@ bool ActionItem::hasUID(const QString &uid) const
 
 const QString &ActionItem::uidText(QString &holder) const
 {
-    if (kUIDColumn < m_itemData.size()) {
-        const QVariant &value = m_itemData.at(kUIDColumn);
-        if (value.userType() == QMetaType::QString)
-            return *static_cast<const QString *>(value.constData());
-    }
-    holder = text(kUIDColumn);
+    const QVariant &value = m_itemData.at(kUIDColumn);
+    if (value.userType() == QMetaType::QString)
+        return *static_cast<const QString *>(value.constData());
+    holder = value.toString();
     return holder;
 }
 
+QString ActionItem::text(int column) const
+{
+    const QVariant &value = m_itemData.at(column);
+    if (value.userType() == QMetaType::QString)
+        return *static_cast<const QString *>(value.constData());
+    return value.toString();
+}
+
 ActionItem::ActionItem(QVector<QVariant> data, ActionItem *parent, Kind kind)
+    : ActionItem(ActionItemValues(std::move(data)), parent, kind)
+{
+}
+
+ActionItem::ActionItem(ActionItemValues data, ActionItem *parent, Kind kind)
     : m_itemData(std::move(data))
     , m_parentItem(parent)
     , m_kind(kind)
@@ -140,10 +329,8 @@ ActionItem::ActionItem(QVector<QVariant> data, ActionItem *parent, Kind kind)
 
 namespace {
 // Whether a value reads as an empty text, without copying it: this runs for every loaded row.
-bool isEmptyText(const QVector<QVariant> &values, int column)
+bool isEmptyText(const ActionItemValues &values, int column)
 {
-    if (column < 0 || column >= values.size())
-        return true;
     const QVariant &value = values.at(column);
     if (value.userType() == QMetaType::QString)
         return static_cast<const QString *>(value.constData())->isEmpty();
@@ -282,20 +469,13 @@ ActionItem *ActionItem::child(int row) const
     return m_childItems.at(row);
 }
 
-QVariant ActionItem::data(int column) const
-{
-    if (column < 0 || column >= m_itemData.size())
-        return QVariant();
-    return m_itemData.at(column);
-}
-
 void ActionItem::setData(int column, const QVariant &value)
 {
     if (column < 0 || column >= m_itemData.size())
         return;
     if (column == kUIDColumn) {
         const QString oldUID = text(kUIDColumn);
-        m_itemData[column] = value;
+        m_itemData.set(column, value);
         if (m_index && oldUID != text(kUIDColumn)) {
             m_index->remove(oldUID, this);
             m_index->insert(text(kUIDColumn), this);
@@ -305,7 +485,7 @@ void ActionItem::setData(int column, const QVariant &value)
             m_kind = TaskRow;
         return;
     }
-    m_itemData[column] = value;
+    m_itemData.set(column, value);
     const TraitColumns &col = traitColumns();
     if (column == col.type || column == col.comment || column == col.noteMark)
         updateTraits();

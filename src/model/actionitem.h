@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QAtomicInt>
 #include <QList>
 #include <QMultiHash>
 #include <QString>
 #include <QVariant>
 #include <QVector>
+
+#include <utility>
 
 class ActionItem;
 
@@ -37,14 +40,64 @@ private:
     int m_used = 0;
 };
 
+// The values of a row, shared as a whole between nodes until one of them changes a value. Kept in
+// one block: a column holding an empty text (most of a row's) takes no room, and values made from
+// other values with one column changed (a repeat occurrence from its task) keep that column only and
+// read the rest from the block they were made from.
+class ActionItemValues
+{
+public:
+    ActionItemValues() = default;
+    explicit ActionItemValues(QVector<QVariant> values);
+    // The values, moved out of the vector; it is left empty with its room kept for the next row.
+    static ActionItemValues takeFrom(QVector<QVariant> &values);
+    // The same where the caller knows which columns below 64 do not hold a plain empty text.
+    static ActionItemValues takeFrom(QVector<QVariant> &values, quint64 held);
+    ActionItemValues(const ActionItemValues &other);
+    ActionItemValues &operator=(const ActionItemValues &other);
+    ActionItemValues(ActionItemValues &&other) noexcept : m_block(other.m_block) { other.m_block = nullptr; }
+    ActionItemValues &operator=(ActionItemValues &&other) noexcept
+    {
+        std::swap(m_block, other.m_block);
+        return *this;
+    }
+    ~ActionItemValues();
+
+    int size() const { return m_block ? m_block->columns : 0; }
+    // The value of the column; an invalid variant outside the columns.
+    const QVariant &at(int column) const;
+    // These values with the column set to value; the others are shared with these.
+    ActionItemValues with(int column, const QVariant &value) const;
+    void set(int column, const QVariant &value);
+    QVector<QVariant> toVector() const;
+
+private:
+    struct Block
+    {
+        mutable QAtomicInt ref;
+        quint16 columns;
+        quint16 heldCount;
+        quint64 held;     // columns 0-63 kept in this block; any column from 64 on always is
+        const Block *base; // where the columns not held are read; nullptr: they hold an empty text
+        QVariant *values() { return reinterpret_cast<QVariant *>(this + 1); }
+        const QVariant *values() const { return reinterpret_cast<const QVariant *>(this + 1); }
+        const QVariant *find(int column) const;
+    };
+    static Block *allocate(int columns, int heldCount, quint64 held, const Block *base);
+    static void release(const Block *block);
+
+    Block *m_block = nullptr;
+};
+
 // One node of an ActionModel tree: a task row, a computed repeat occurrence or a section row.
 // The node owns its children.
 class ActionItem
 {
 public:
-    enum Kind { TaskRow, OccurrenceRow, SectionRow };
+    enum Kind : quint8 { TaskRow, OccurrenceRow, SectionRow };
 
     explicit ActionItem(QVector<QVariant> data, ActionItem *parent = nullptr, Kind kind = TaskRow);
+    ActionItem(ActionItemValues data, ActionItem *parent, Kind kind = TaskRow);
     ~ActionItem();
     ActionItem(const ActionItem &) = delete;
     ActionItem &operator=(const ActionItem &) = delete;
@@ -62,12 +115,14 @@ public:
     int childCount() const { return m_childItems.size(); }
     const QList<ActionItem *> &children() const { return m_childItems; }
     int columnCount() const { return m_itemData.size(); }
-    QVariant data(int column) const;
-    QString text(int column) const { return data(column).toString(); }
+    QVariant data(int column) const { return m_itemData.at(column); }
+    // The value as the row holds it, without a copy; an invalid variant outside the columns.
+    const QVariant &value(int column) const { return m_itemData.at(column); }
+    QString text(int column) const;
     // Whether the uid column holds the text, read in place.
     bool hasUID(const QString &uid) const;
     void setData(int column, const QVariant &value);
-    const QVector<QVariant> &values() const { return m_itemData; }
+    const ActionItemValues &values() const { return m_itemData; }
 
     // What a list reads of a row to place it, kept as the values change: a walk over a long list
     // reads these bits instead of the values.
@@ -96,11 +151,11 @@ private:
     void updateTraits();
 
     QList<ActionItem *> m_childItems;
-    QVector<QVariant> m_itemData;
+    ActionItemValues m_itemData;
     ActionItem *m_parentItem;
-    Kind m_kind;
-    quint8 m_traits = 0;
     ActionItemUIDIndex *m_index = nullptr;
     // Cached position in the parent; checked before use, refreshed for all siblings at once.
     mutable int m_rowHint = -1;
+    Kind m_kind;
+    quint8 m_traits = 0;
 };

@@ -477,7 +477,9 @@ public:
             return QVariant(sqlite3_column_double(m_statement, column)).toString();
         default: {
             const auto *data = reinterpret_cast<const char *>(sqlite3_column_text(m_statement, column));
-            return QString::fromUtf8(data, sqlite3_column_bytes(m_statement, column));
+            const int size = sqlite3_column_bytes(m_statement, column);
+            // An empty text converted would still allocate a buffer of its own.
+            return size > 0 ? QString::fromUtf8(data, size) : QStringLiteral("");
         }
         }
     }
@@ -734,7 +736,7 @@ struct ActionModel::ViewParams
 // A repeating task that shows in a view: by occurrences, by its review date, or as a template.
 struct ActionModel::RepeatExpansion
 {
-    QVector<QVariant> values;
+    ActionItemValues values;
     qlonglong id = 0;
     bool anyOccurrence = false;
     QStringList newOccurrences; // stored date-time texts without a stored instance
@@ -745,7 +747,7 @@ struct ActionModel::RepeatExpansion
 
 struct ActionModel::LoadedRow
 {
-    QVector<QVariant> values; // the 27 node columns, as text, and the creation date behind them
+    ActionItemValues values; // the 27 node columns, as text, and the creation date behind them
     QVector<QVariant> extra;  // result columns behind the column list
 };
 
@@ -1670,13 +1672,23 @@ QVector<ActionModel::LoadedRow> ActionModel::rowsForSQL(const SQLStatement &stat
         return rows;
     // The rows of a statement read by either reader: next() steps, text() and value() read a column.
     const auto collect = [&rows, extraColumns](auto next, auto text, auto value) {
+        // One vector for the values of every row, emptied into each row's values.
+        QVector<QVariant> values;
+        values.reserve(CreatedDateValue + 1);
         while (next()) {
             LoadedRow row;
             // Appended in column order: no empty value made first and swapped out again.
-            row.values.reserve(CreatedDateValue + 1);
+            // Which values are plain empty texts is known here, before they go into variants.
+            quint64 held = 0;
+            const auto append = [&values, &held](QString &&text) {
+                if (!text.isEmpty() || text.isNull())
+                    held |= quint64(1) << values.size();
+                values.append(movedText(std::move(text)));
+            };
             for (int column = 0; column < ColumnCount; ++column)
-                row.values.append(movedText(text(kResultColumnForNodeColumn[column])));
-            row.values.append(movedText(text(CreatedDateValue)));
+                append(text(kResultColumnForNodeColumn[column]));
+            append(text(CreatedDateValue));
+            row.values = ActionItemValues::takeFrom(values, held);
             if (extraColumns > 0) {
                 row.extra.resize(extraColumns);
                 for (int i = 0; i < extraColumns; ++i)
@@ -1869,7 +1881,7 @@ void ActionModel::appendRows(ActionItem *parent, QVector<LoadedRow> rows, bool n
         if (placed.at(next.row))
             continue;
         placed[next.row] = true;
-        auto *node = new ActionItem(rows.at(next.row).values, next.parent);
+        auto *node = new ActionItem(std::move(rows[next.row].values), next.parent);
         next.parent->appendChild(node);
         const QVector<int> children = childrenOf.value(node->text(ColUID));
         for (int i = children.size() - 1; i >= 0; --i) {
@@ -2124,7 +2136,7 @@ QVector<ActionModel::RepeatExpansion> ActionModel::expandRepeatingTasks(const Vi
             values[ColStart] = start;
             values[ColReview] = review;
             values[ColEnd] = due;
-            e.values = rowValues(direct, texts, std::move(values));
+            e.values = ActionItemValues(rowValues(direct, texts, std::move(values)));
             e.id = direct.value(CreatedDateValue + 1).toLongLong();
             result.append(std::move(e));
         }
@@ -2132,7 +2144,7 @@ QVector<ActionModel::RepeatExpansion> ActionModel::expandRepeatingTasks(const Vi
         const QVector<LoadedRow> rows = rowsForSQL({ st.sql, st.binds }, 1);
         for (const LoadedRow &row : rows) {
             RepeatExpansion e;
-            const QVector<QVariant> &v = row.values;
+            const ActionItemValues &v = row.values;
             if (!expand(e, v.at(ColUID).toString(), v.at(ColProject).toString(), v.at(ColStart).toString(),
                         v.at(ColReview).toString(), v.at(ColEnd).toString(), v.at(ColRepeat).toString()))
                 continue;
@@ -2241,10 +2253,9 @@ void ActionModel::placeRepeatingTasks(LoadState &state, ActionItem *parent, cons
             }
             for (int i = 0; i < e.newOccurrences.size(); ++i) {
                 removeOwn();
-                // The last occurrence takes the task's values instead of copying all of them.
-                QVector<QVariant> values = i + 1 < e.newOccurrences.size() ? e.values : std::move(e.values);
-                values[ColRepeatDate] = e.newOccurrences.at(i);
-                atTop.append(new ActionItem(std::move(values), parent, ActionItem::OccurrenceRow));
+                // An occurrence keeps its own date only and reads the rest from the task's values.
+                atTop.append(new ActionItem(e.values.with(ColRepeatDate, e.newOccurrences.at(i)), parent,
+                                            ActionItem::OccurrenceRow));
             }
         }
         // A task shown by its occurrences is not shown a second time by its own review date.
@@ -2295,7 +2306,7 @@ QVector<QVector<QVariant>> ActionModel::nextStepsRows(const QDateTime &from, con
         const QString uid = row.values.at(ColUID).toString();
         if (!ownRow.contains(uid))
             ownRow.insert(uid, own.size());
-        own.append(row.values);
+        own.append(row.values.toVector());
     }
     QDateTime windowFrom;
     QDateTime windowTill;
@@ -2317,14 +2328,14 @@ QVector<QVector<QVariant>> ActionModel::nextStepsRows(const QDateTime &from, con
         if (e.anyOccurrence) {
             for (const QString &occurrence : e.newOccurrences) {
                 takeOwn();
-                QVector<QVariant> values = e.values;
+                QVector<QVariant> values = e.values.toVector();
                 values[ColRepeatDate] = occurrence;
                 atTop.append(values);
             }
         }
         if (e.reviewInWindow && e.newOccurrences.isEmpty()) {
             takeOwn();
-            atTop.append(e.values);
+            atTop.append(e.values.toVector());
         }
     }
     QVector<QVector<QVariant>> rows;
@@ -2366,7 +2377,7 @@ void ActionModel::reloadItemAtIndex(const QModelIndex &index)
     const auto rows = rowsForSQL({ QStringLiteral("select ") + composeRowColumns(QString()) + QStringLiteral(" from aiitems where uid=?"),
                                    { uid } });
     if (!rows.isEmpty()) {
-        const QVector<QVariant> values = rows.last().values;
+        const QVector<QVariant> values = rows.last().values.toVector();
         for (int column = 0; column < values.size(); ++column) {
             // An occurrence row keeps the date it stands for.
             if (column == ColRepeatDate && node->kind() == ActionItem::OccurrenceRow)
@@ -2398,7 +2409,7 @@ void ActionModel::reloadItemWithUID(const QString &uid, bool reloadAllIfNotFound
     // Every row of the task (its own row, copies, occurrences) shows the new values.
     const auto rows = rowsForSQL({ QStringLiteral("select ") + composeRowColumns(QString()) + QStringLiteral(" from aiitems where uid=?"),
                                    { uid } });
-    const QVector<QVariant> values = rows.isEmpty() ? QVector<QVariant>() : rows.last().values;
+    const QVector<QVariant> values = rows.isEmpty() ? QVector<QVariant>() : rows.last().values.toVector();
     for (ActionItem *node : nodes) {
         if (!values.isEmpty()) {
             for (int column = 0; column < values.size(); ++column) {
@@ -2418,7 +2429,7 @@ QVariantList ActionModel::loadItemByUID(const QString &uid)
     QVariantList list;
     if (rows.isEmpty())
         return list;
-    const QVector<QVariant> &values = rows.last().values;
+    const ActionItemValues &values = rows.last().values;
     for (int column = 0; column < ColumnCount; ++column)
         list.append(values.at(column));
     return list;

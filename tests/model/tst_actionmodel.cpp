@@ -209,6 +209,64 @@ private slots:
         root.dropUIDIndex();
     }
 
+    // A row gives back each value as it was given: an empty text, a null text, an invalid value
+    // and a number are not the same, wherever they stand in the row and after any change.
+    void rowValuesReadAsGiven_data()
+    {
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QVariant>("changedTo");
+        QTest::addColumn<int>("columns");
+        QTest::newRow("empty text to text") << QVariant(QStringLiteral("")) << QVariant(QStringLiteral("a")) << 28;
+        QTest::newRow("text to empty text") << QVariant(QStringLiteral("a")) << QVariant(QStringLiteral("")) << 28;
+        QTest::newRow("null text to empty text") << QVariant(QString()) << QVariant(QStringLiteral("")) << 28;
+        QTest::newRow("driver's null to empty text") << QVariant(QVariant::String) << QVariant(QStringLiteral("")) << 28;
+        QTest::newRow("invalid to empty text") << QVariant() << QVariant(QStringLiteral("")) << 28;
+        QTest::newRow("number to its text") << QVariant(qlonglong(1)) << QVariant(QStringLiteral("1")) << 28;
+        QTest::newRow("beyond 64 columns") << QVariant(QStringLiteral("a")) << QVariant(QStringLiteral("")) << 70;
+    }
+
+    void rowValuesReadAsGiven()
+    {
+        QFETCH(QVariant, value);
+        QFETCH(QVariant, changedTo);
+        QFETCH(int, columns);
+        const auto same = [](const QVariant &a, const QVariant &b) {
+            return a.isValid() == b.isValid() && a.userType() == b.userType() && a.isNull() == b.isNull() && a == b;
+        };
+        const auto check = [&](const ActionItem &row, const QVector<QVariant> &expected) {
+            QCOMPARE(row.columnCount(), expected.size());
+            for (int column = 0; column < expected.size(); ++column) {
+                if (!same(row.data(column), expected.at(column)))
+                    QFAIL(qPrintable(QStringLiteral("column %1").arg(column)));
+            }
+            QVERIFY(!row.data(-1).isValid() && !row.data(expected.size()).isValid());
+        };
+        // The value among empty texts and texts, at the ends and past column 63.
+        QVector<QVariant> expected(columns, QStringLiteral(""));
+        for (int column = 0; column < columns; column += 3)
+            expected[column] = QStringLiteral("t%1").arg(column);
+        const QVector<int> places { 0, 1, 26, columns - 1, columns > 64 ? 65 : 27 };
+        for (const int column : places)
+            expected[column] = value;
+        ActionItem row(expected);
+        check(row, expected);
+        // An occurrence made of it, then both changed apart.
+        ActionItem occurrence(row.values().with(26, QStringLiteral("own")), nullptr, ActionItem::OccurrenceRow);
+        QVector<QVariant> occurrenceExpected = expected;
+        occurrenceExpected[26] = QStringLiteral("own");
+        check(occurrence, occurrenceExpected);
+        for (const int column : places) {
+            row.setData(column, changedTo);
+            expected[column] = changedTo;
+            check(row, expected);
+            check(occurrence, occurrenceExpected);
+        }
+        occurrence.setData(1, QStringLiteral("changed"));
+        occurrenceExpected[1] = QStringLiteral("changed");
+        check(occurrence, occurrenceExpected);
+        check(row, expected);
+    }
+
     void rowTraitsFollowTheNote_data()
     {
         QTest::addColumn<QString>("note");
