@@ -108,7 +108,7 @@ QString offsetKey(const QPointF &offset);
 // node shows any longer is kept within a budget, the oldest let go first; this counts those kept.
 int pictureCount(QQuickWindow *window);
 // The pictures no node shows that are kept for the rows scrolled back to, in bytes of their pixels.
-constexpr qint64 kIdlePictureBytes = 8 * 1024 * 1024;
+constexpr qint64 kIdlePictureBytes = 2 * 1024 * 1024;
 // An item's paint node emptied (or a new one), to add its pictures to.
 QSGNode *clearedRoot(QSGNode *oldNode);
 // Adds the shared picture of key, made by make at its first use, at topLeft.

@@ -146,6 +146,8 @@ void ScopeNameLists::rememberRows(ActionModel *model)
         return true;
     });
     std::sort(m_rows.begin(), m_rows.end(), [](const RowKeys &a, const RowKeys &b) { return a.row < b.row; });
+    // Grown by doubling: up to half its room would stay unused for as long as the list shows.
+    m_rows.shrink_to_fit();
     m_rowsValid = true;
 }
 
