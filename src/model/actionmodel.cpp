@@ -4,19 +4,24 @@
 
 #include "dbtransaction.h"
 #include "logcategories.h"
+#include "statementcache.h"
 #include "syncdispatcher.h"
 #include "xadbhelper.h"
 #include "xahelper.h"
 
+#include <QCoreApplication>
 #include <QSet>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlResult>
+#include <QThread>
 
 #include <sqlite3.h>
 
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -429,13 +434,34 @@ public:
             return;
         m_usable = true;
         qCDebug(lcSql).noquote() << "SQL: " + sql;
-        m_ok = sqlite3_prepare_v2(m_connection, sql.toUtf8().constData(), -1, &m_statement, nullptr) == SQLITE_OK;
+        // A view loads again with the same texts: on the main thread the statement is kept with the
+        // connection's other prepared statements (the cache is not shared with reading threads).
+        const QCoreApplication *application = QCoreApplication::instance();
+        if (application && QThread::currentThread() == application->thread()) {
+            m_cached = std::make_unique<CachedStatement>(db, sql);
+            const QSqlResult *result = m_cached->query().result();
+            const QVariant statement = result ? result->handle() : QVariant();
+            if (statement.isValid() && qstrcmp(statement.typeName(), "sqlite3_stmt*") == 0)
+                m_statement = *static_cast<sqlite3_stmt *const *>(statement.constData());
+            m_ok = m_statement != nullptr;
+        } else {
+            m_ok = sqlite3_prepare_v2(m_connection, sql.toUtf8().constData(), -1, &m_statement, nullptr) == SQLITE_OK;
+        }
         for (int i = 0; m_ok && i < binds.size(); ++i)
             m_ok = bind(i + 1, binds.at(i));
         if (!m_ok)
             qCWarning(lcSql).noquote() << "failed:" << sql << "-" << sqlite3_errmsg(m_connection);
     }
-    ~SQLiteRows() { sqlite3_finalize(m_statement); }
+    ~SQLiteRows()
+    {
+        if (!m_cached) {
+            sqlite3_finalize(m_statement);
+        } else if (m_statement) {
+            // Back to the cache ready to run, holding no values of this run.
+            sqlite3_reset(m_statement);
+            sqlite3_clear_bindings(m_statement);
+        }
+    }
     SQLiteRows(const SQLiteRows &) = delete;
     SQLiteRows &operator=(const SQLiteRows &) = delete;
 
@@ -521,6 +547,7 @@ private:
         }
     }
 
+    std::unique_ptr<CachedStatement> m_cached;
     sqlite3 *m_connection = nullptr;
     sqlite3_stmt *m_statement = nullptr;
     bool m_usable = false;

@@ -3,6 +3,7 @@
 #include "dbindexes.h"
 #include "dbtransaction.h"
 #include "logcategories.h"
+#include "statementcache.h"
 #include "testenvironment.h"
 #include "xaprivatecloudsynccontroller.h"
 
@@ -132,6 +133,30 @@ private slots:
         model->reloadItems();
         QCOMPARE(dump(*model), c.expected);
         QVERIFY(model->rowCount() <= 7 || c.viewParams.loadflag != ActionModel::LoadByInternalUID);
+    }
+
+    // A view's statements stay prepared with the connection between loads: a reload reads what was
+    // written meanwhile, and the connection still closes (nothing of the model holds it open) and
+    // serves the view again once reopened.
+    void keptStatementsFollowTheConnection()
+    {
+        buildProjectFixture();
+        const ViewCase c = projectViewCases().first();
+        auto model = makeModel(c.viewParams);
+        QCOMPARE(dump(*model), c.expected);
+        QSqlDatabase db = TestDatabase::master();
+        QVERIFY(CachedStatement::idleCount(db.connectionName()) > 0);
+
+        task(QStringLiteral("tnew"), QStringLiteral("P1"));
+        model->reloadItems();
+        const QString withNew = dump(*model);
+        QCOMPARE(QString(withNew).remove(QStringLiteral(",tnew")), c.expected);
+
+        db.close();
+        QCOMPARE(db.lastError().type(), QSqlError::NoError);
+        QVERIFY(db.open());
+        model->reloadItems();
+        QCOMPARE(dump(*model), withNew);
     }
 
     void uidIndexFollowsTheTree_data()
