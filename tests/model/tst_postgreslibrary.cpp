@@ -5,7 +5,10 @@
 #include "xadbhelper.h"
 #include "xahelper.h"
 
+#include <QRegularExpression>
 #include <QSettings>
+#include <QSqlDatabase>
+#include <QThread>
 
 using namespace LibraryFixture;
 
@@ -53,6 +56,40 @@ private slots:
         QCOMPARE(ProjectListModel::getTasksUIDListForProjectUID("tx"), QStringList({ "ty" }));
         QCOMPARE(model.getSubcontextUIDListForContextUID(QString()), QStringList({ "cHome", "cKitchen", "cWork" }));
         QCOMPARE(model.nameForUID("pC"), QStringLiteral("Charlie's"));
+    }
+
+    // The start reads the library's counts on a second connection in a thread of its own: on the
+    // server they come out as counting in place gives them, for projects and contexts.
+    void countsReadOnAnotherConnection()
+    {
+        for (const int type : { 1, 2 }) {
+            ProjectListModel inPlace(TestDatabase::master(), QString(), QString(), 1, 0, type);
+            ProjectListModel deferred(TestDatabase::master(), QString(), QString(), 1, 0, type, nullptr, false);
+            deferred.deferCountsOfNextLoad();
+            deferred.fullReloadFromDB();
+            QVERIFY(deferred.countsPending());
+            ProjectListModel::DeferredCounts counts = deferred.deferredCountsToRead();
+            bool opened = false;
+            const QString master = TestDatabase::master().connectionName();
+            QThread *reader = QThread::create([&counts, &opened, master]() {
+                {
+                    QSqlDatabase db = QSqlDatabase::cloneDatabase(master, QStringLiteral("counts apart"));
+                    opened = db.open();
+                    if (opened)
+                        ProjectListModel::readDeferredCounts(counts, db);
+                    db.close();
+                }
+                QSqlDatabase::removeDatabase(QStringLiteral("counts apart"));
+            });
+            reader->start();
+            QVERIFY(reader->wait(30000));
+            delete reader;
+            QVERIFY(opened);
+            deferred.applyDeferredCounts(counts);
+            QVERIFY(!deferred.countsPending());
+            QCOMPARE(rows(deferred), rows(inPlace));
+            QVERIFY(!rows(inPlace).filter(QRegularExpression(":[1-9][0-9]*$")).isEmpty());
+        }
     }
 
     void writes()
