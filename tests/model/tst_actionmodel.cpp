@@ -627,69 +627,8 @@ private slots:
     }
 
     // The stored text of every occurrence around the days the clocks change, the later first.
-    void occurrenceTextsAcrossClockChanges_data()
-    {
-        QTest::addColumn<QByteArray>("zone");
-        QTest::addColumn<QString>("rule");
-        QTest::addColumn<QString>("start"); // local
-        QTest::addColumn<QString>("from");
-        QTest::addColumn<QString>("till");
-        QTest::addColumn<QString>("expected");
-        QTest::newRow("UTC daily")
-            << QByteArray("UTC") << "d01" << "2026-03-27 09:00" << "2026-03-28 00:00" << "2026-03-30 23:59"
-            << "2026-03-30 09:00:00 +0000,2026-03-29 09:00:00 +0000,2026-03-28 09:00:00 +0000";
-        QTest::newRow("Berlin forward")
-            << QByteArray("Europe/Berlin") << "d01" << "2026-03-20 09:00" << "2026-03-28 00:00" << "2026-03-30 23:59"
-            << "2026-03-30 07:00:00 +0000,2026-03-29 07:00:00 +0000,2026-03-28 08:00:00 +0000";
-        QTest::newRow("Berlin skipped hour")
-            << QByteArray("Europe/Berlin") << "d01" << "2026-03-20 02:30" << "2026-03-28 00:00" << "2026-03-30 23:59"
-            << "2026-03-30 00:30:00 +0000,2026-03-29 01:30:00 +0000,2026-03-28 01:30:00 +0000";
-        QTest::newRow("Berlin back, repeated hour")
-            << QByteArray("Europe/Berlin") << "d01" << "2026-10-20 02:30" << "2026-10-24 00:00" << "2026-10-26 23:59"
-            << "2026-10-26 01:30:00 +0000,2026-10-25 00:30:00 +0000,2026-10-24 00:30:00 +0000";
-        QTest::newRow("Berlin weekly")
-            << QByteArray("Europe/Berlin") << "w01:1000001" << "2026-03-02 18:15" << "2026-03-21 00:00" << "2026-04-05 23:59"
-            << "2026-04-05 16:15:00 +0000,2026-04-04 16:15:00 +0000,2026-03-29 16:15:00 +0000,2026-03-28 17:15:00 +0000,"
-               "2026-03-22 17:15:00 +0000,2026-03-21 17:15:00 +0000";
-        QTest::newRow("Sydney back")
-            << QByteArray("Australia/Sydney") << "d01" << "2026-04-01 08:00" << "2026-04-04 00:00" << "2026-04-06 23:59"
-            << "2026-04-05 22:00:00 +0000,2026-04-04 22:00:00 +0000,2026-04-03 21:00:00 +0000";
-        QTest::newRow("Sydney skipped hour")
-            << QByteArray("Australia/Sydney") << "d01" << "2026-10-01 02:30" << "2026-10-03 00:00" << "2026-10-05 23:59"
-            << "2026-10-04 15:30:00 +0000,2026-10-03 16:30:00 +0000,2026-10-02 16:30:00 +0000";
-        // Till's own day decides by the start's time of day, on a changeover day too.
-        QTest::newRow("Berlin till before the start's time")
-            << QByteArray("Europe/Berlin") << "d01" << "2026-03-20 09:00" << "2026-03-23 00:00" << "2026-03-25 08:59"
-            << "2026-03-24 08:00:00 +0000,2026-03-23 08:00:00 +0000";
-        QTest::newRow("Berlin till on the changeover day")
-            << QByteArray("Europe/Berlin") << "d01" << "2026-03-20 07:45" << "2026-03-27 00:00" << "2026-03-29 08:30"
-            << "2026-03-29 05:45:00 +0000,2026-03-28 06:45:00 +0000,2026-03-27 06:45:00 +0000";
-        // The start lies after the change on a UTC day whose offset changes.
-        QTest::newRow("Sydney start after the change")
-            << QByteArray("Australia/Sydney") << "d01" << "2026-04-05 08:00" << "2026-04-06 00:00" << "2026-04-08 23:59"
-            << "2026-04-07 22:00:00 +0000,2026-04-06 22:00:00 +0000,2026-04-05 22:00:00 +0000";
-    }
-
-    void occurrenceTextsAcrossClockChanges()
-    {
-        QFETCH(QByteArray, zone);
-        QFETCH(QString, rule);
-        QFETCH(QString, start);
-        QFETCH(QString, from);
-        QFETCH(QString, till);
-        QFETCH(QString, expected);
-        TimeZoneGuard tz(zone.constData());
-        task("R", "P", { { "repeat", rule }, { "start_dt", stored(at(start.toLatin1().constData())) } });
-        ModelParams s = viewParams("INTERNAL REVIEW NEXT STEPS");
-        s.from = at(from.toLatin1().constData());
-        s.till = at(till.toLatin1().constData());
-        s.reviewScope = 1;
-        auto model = makeModel(s);
-        QStringList texts;
-        for (int row = 0; row < model->rowCount(); ++row)
-            texts << model->index(row, 26).data().toString();
-        QCOMPARE(texts.join(QLatin1Char(',')), expected);
-    }
+    void occurrenceTextsAcrossClockChanges_data() { clockChangeData(); }
+    void occurrenceTextsAcrossClockChanges() { checkClockChange(); }
 
     // The weekly example: occurrence rows at the top, the later one first; a stored instance for
     // Monday replaces Monday's occurrence.

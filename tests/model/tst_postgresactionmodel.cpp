@@ -128,6 +128,10 @@ private slots:
         QVERIFY(onSQLite.filter(QStringLiteral(": / 0")).size() < onSQLite.size() / 4);
     }
 
+    // Next Steps' occurrences around the days the clocks change, read through the server's branch.
+    void occurrenceTextsAcrossClockChanges_data() { clockChangeData(); }
+    void occurrenceTextsAcrossClockChanges() { checkClockChange(); }
+
     // Review windows at a day boundary east of UTC (+0530).
     void reviewViews()
     {
