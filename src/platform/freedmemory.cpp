@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QPointer>
 #include <QTimer>
+#include <QVector>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -15,8 +16,24 @@ int quietSpell()
     return 1500;
 }
 
+namespace {
+QVector<void (*)()> &releasers()
+{
+    static QVector<void (*)()> list;
+    return list;
+}
+} // namespace
+
+void alsoRelease(void (*release)())
+{
+    if (!releasers().contains(release))
+        releasers().append(release);
+}
+
 void releaseNow()
 {
+    for (void (*release)() : releasers())
+        release();
 #if defined(__GLIBC__)
     malloc_trim(0);
 #endif

@@ -14,4 +14,7 @@ void releaseNow();
 int quietSpell();
 // How often a release was asked for so far.
 int releasesAsked();
+// Something that keeps freed memory of its own (a database connection's page cache) gives it back
+// at each release, before the allocator's pages are handed back. Added once; kept for the process.
+void alsoRelease(void (*release)());
 }

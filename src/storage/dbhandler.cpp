@@ -2,6 +2,7 @@
 
 #include "dbindexes.h"
 #include "dbtransaction.h"
+#include "freedmemory.h"
 #include "logcategories.h"
 #include "schemadefinition.h"
 #include "statementcache.h"
@@ -60,6 +61,21 @@ DBHandler::DBHandler(QObject *parent)
     : QObject(parent)
 {
 }
+
+namespace {
+// The program's connection gives back the pages of its cache that no statement holds once the
+// program has been quiet for a moment: a long list read fills the whole cache, and the file's
+// pages stay in the system's cache for the next read.
+void shrinkMasterCache()
+{
+    const QSqlDatabase db = QSqlDatabase::database(QString::fromLatin1(XADBHelper::masterConnectionName()), false);
+    if (!db.isOpen() || isPostgres(db))
+        return;
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("pragma shrink_memory")))
+        qCInfo(lcStorage) << "pragma shrink_memory:" << query.lastError().text();
+}
+} // namespace
 
 void DBHandler::applyConnectionSettings(QSqlDatabase db)
 {
@@ -202,6 +218,7 @@ bool DBHandler::openMasterOnce(bool *upgradeComplete)
     }
 
     applyConnectionSettings(db);
+    FreedMemory::alsoRelease(&shrinkMasterCache);
     QSqlQuery probe(db);
     const QString probeSql = isPostgres(db)
         ? QStringLiteral("select tablename from pg_tables where tablename='aiitems'")

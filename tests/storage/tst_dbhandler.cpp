@@ -1,6 +1,7 @@
 #include "dbhandler.h"
 #include "dbtransaction.h"
 #include "fakedialogroot.h"
+#include "freedmemory.h"
 #include "logcapture.h"
 #include "preferencesdbhandlerlocal.h"
 #include "schemadefinition.h"
@@ -16,6 +17,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+
+#include <malloc.h>
 
 // Opening, layout, fixed rows, upgrades and resets of the database.
 class TestDBHandler : public QObject
@@ -461,6 +464,31 @@ private slots:
             QCOMPARE(TestDatabase::count("aisync"), 1);
             QCOMPARE(TestDatabase::count("aisync", "syncpartner='other'"), 1);
         }
+    }
+
+    // The program's connection gives its page cache back with the allocator's freed pages once the
+    // program is quiet, and reads the same rows from the file after.
+    void pageCacheGoesBackWithFreedMemory()
+    {
+        QVERIFY(!TestDatabase::openFreshSQLite().isEmpty());
+        QSqlDatabase db = TestDatabase::master();
+        QSqlQuery query(db);
+        QVERIFY(query.exec("create table filler (x text)"));
+        QVERIFY(query.exec("with recursive n(i) as (select 1 union all select i + 1 from n where i < 4000) "
+                           "insert into filler select printf('%.1000d', i) from n"));
+        const auto readAll = [&]() {
+            QSqlQuery sum(db);
+            return sum.exec("select sum(length(x)), count(*) from filler") && sum.next()
+                ? sum.value(0).toString() + ' ' + sum.value(1).toString()
+                : QString();
+        };
+        const QString whole = readAll();
+        QCOMPARE(whole, QStringLiteral("4000000 4000"));
+        const size_t held = mallinfo2().uordblks;
+        FreedMemory::releaseNow();
+        // About 4 MB of pages were held; the rest of the process holds what it held.
+        QVERIFY2(held - mallinfo2().uordblks > 3 * 1024 * 1024, qPrintable(QString::number(held - mallinfo2().uordblks)));
+        QCOMPARE(readAll(), whole);
     }
 
     void escapeSQLString()
