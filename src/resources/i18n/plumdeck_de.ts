@@ -3430,5 +3430,25 @@ Ihre Google Tasks wurden der Bibliothek hinzugefügt.</translation>
         <source>You are already using the latest release of Plumdeck. There is no update available.</source>
         <translation>Sie verwenden bereits die neueste Version von Plumdeck. Es ist kein Update verfügbar.</translation>
     </message>
+    <message>
+        <source>No update server is set up, so no newer release can be looked for.</source>
+        <translation>Es ist kein Update-Server eingerichtet, daher kann nicht nach einer neueren Version gesucht werden.</translation>
+    </message>
+    <message>
+        <source>Update check failed</source>
+        <translation>Updateprüfung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>The update server could not answer (HTTP %1). Please try again later.</source>
+        <translation>Der Update-Server konnte nicht antworten (HTTP %1). Bitte versuchen Sie es später erneut.</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached (%1). Please try again later.</source>
+        <translation>Der Update-Server war nicht erreichbar (%1). Bitte versuchen Sie es später erneut.</translation>
+    </message>
+    <message>
+        <source>The update server sent no version information. Please try again later.</source>
+        <translation>Der Update-Server hat keine Versionsangabe gesendet. Bitte versuchen Sie es später erneut.</translation>
+    </message>
 </context>
 </TS>

@@ -3430,5 +3430,25 @@ Vos tâches Google ont été ajoutées à la bibliothèque.</translation>
         <source>You are already using the latest release of Plumdeck. There is no update available.</source>
         <translation>Vous utilisez déjà la dernière version de Plumdeck. Aucune mise à jour n&apos;est disponible.</translation>
     </message>
+    <message>
+        <source>No update server is set up, so no newer release can be looked for.</source>
+        <translation>Aucun serveur de mises à jour n&apos;est configuré : impossible de rechercher une version plus récente.</translation>
+    </message>
+    <message>
+        <source>Update check failed</source>
+        <translation>Échec de la recherche de mises à jour</translation>
+    </message>
+    <message>
+        <source>The update server could not answer (HTTP %1). Please try again later.</source>
+        <translation>Le serveur de mises à jour n&apos;a pas pu répondre (HTTP %1). Veuillez réessayer plus tard.</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached (%1). Please try again later.</source>
+        <translation>Le serveur de mises à jour est injoignable (%1). Veuillez réessayer plus tard.</translation>
+    </message>
+    <message>
+        <source>The update server sent no version information. Please try again later.</source>
+        <translation>Le serveur de mises à jour n&apos;a envoyé aucune information de version. Veuillez réessayer plus tard.</translation>
+    </message>
 </context>
 </TS>
