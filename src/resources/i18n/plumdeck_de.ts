@@ -3075,6 +3075,10 @@ Ihre Google Tasks wurden der Bibliothek hinzugefügt.</translation>
         <source>&quot;%1&quot; was not imported: it is no OmniFocus CSV export.</source>
         <translation>„%1“ wurde nicht importiert: Die Datei ist kein CSV-Export aus OmniFocus.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; was not imported: the map holds no topic.</source>
+        <translation>„%1“ wurde nicht importiert: Die Mindmap enthält kein Thema.</translation>
+    </message>
 </context>
 <context>
     <name>XALoadRemindersFromDatabase</name>

@@ -3075,6 +3075,10 @@ Vos tâches Google ont été ajoutées à la bibliothèque.</translation>
         <source>&quot;%1&quot; was not imported: it is no OmniFocus CSV export.</source>
         <translation>« %1 » n&apos;a pas été importé : ce n&apos;est pas un export CSV d&apos;OmniFocus.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; was not imported: the map holds no topic.</source>
+        <translation>« %1 » n&apos;a pas été importé : la carte ne contient aucun sujet.</translation>
+    </message>
 </context>
 <context>
     <name>XALoadRemindersFromDatabase</name>
