@@ -44,6 +44,18 @@ int XAOutlookImport::askForFolderChoice()
 
 XAOutlookImport::Result XAOutlookImport::askAndRun(int *answer)
 {
+    if (m_bridge && !m_bridge->isAvailable()) {
+        // Asking for folders would lead to an import that ends without a word.
+        qCInfo(lcIo) << "Outlook import: Outlook is not available";
+        if (answer)
+            *answer = UserPrompt::CancelButton;
+        UserPrompt::create()->quickInfoDialog(
+            tr("Outlook is not available"),
+            tr("Outlook tasks are imported from Microsoft Outlook on this computer, and Outlook could not be reached "
+               "here. Nothing was imported."),
+            tr("Close"));
+        return Result();
+    }
     const int choice = askForFolderChoice();
     if (answer)
         *answer = choice;

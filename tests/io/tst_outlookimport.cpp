@@ -104,6 +104,28 @@ private slots:
         QCOMPARE(TestDatabase::count(QStringLiteral("aiprojects")), projectsBefore);
     }
 
+    // Where Outlook cannot be reached the user is told so, instead of choosing folders for an
+    // import that then ends without a word.
+    void unavailableOutlookIsTold()
+    {
+        FakeDialogRoot root;
+        root.answers = { 1, 1 };
+        root.install();
+        std::unique_ptr<XAOutlookBridge> bridge(XAOutlookBridge::createPlatformBridge());
+        const int projectsBefore = TestDatabase::count(QStringLiteral("aiprojects"));
+        XAOutlookImport import(bridge.get(), m_model.get(),
+                               [this](const QString &, const QString &name) { return m_library->appendProject(name); });
+        int given = -1;
+        const XAOutlookImport::Result result = import.askAndRun(&given);
+        UserPrompt::setFactory(nullptr);
+        QVERIFY(result.importProjectUID.isEmpty());
+        QCOMPARE(given, 0);
+        QCOMPARE(root.shown.size(), 1);
+        QCOMPARE(root.shown.first().title, QStringLiteral("Outlook is not available"));
+        QVERIFY(!root.shown.first().informativeText.isEmpty());
+        QCOMPARE(TestDatabase::count(QStringLiteral("aiprojects")), projectsBefore);
+    }
+
     // The default folder and its three subfolders become four subprojects of the import project,
     // flattened, each with its own tasks; an empty folder still gets its subproject.
     void foldersBecomeSubprojects()

@@ -2322,6 +2322,14 @@ Alle Unteraufgaben werden automatisch in das neue Projekt verschoben.</translati
         <source>The selected database could not be opened. Plumdeck goes on with the database it had open, but its password could not be stored again: enter it in the settings before the next start.</source>
         <translation>Die ausgewählte Datenbank konnte nicht geöffnet werden. Plumdeck arbeitet mit der bisher geöffneten Datenbank weiter, aber ihr Passwort konnte nicht erneut gespeichert werden: Geben Sie es vor dem nächsten Start in den Einstellungen ein.</translation>
     </message>
+    <message>
+        <source>Outlook is not available</source>
+        <translation>Outlook ist nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>Outlook tasks are imported from Microsoft Outlook on this computer, and Outlook could not be reached here. Nothing was imported.</source>
+        <translation>Outlook-Aufgaben werden aus Microsoft Outlook auf diesem Computer importiert, und Outlook war hier nicht erreichbar. Es wurde nichts importiert.</translation>
+    </message>
 </context>
 <context>
     <name>ModernSettingsDialog</name>

@@ -2322,6 +2322,14 @@ Toutes les sous-tâches seront déplacées automatiquement dans le nouveau proje
         <source>The selected database could not be opened. Plumdeck goes on with the database it had open, but its password could not be stored again: enter it in the settings before the next start.</source>
         <translation>La base de données sélectionnée n&apos;a pas pu être ouverte. Plumdeck continue avec la base de données déjà ouverte, mais son mot de passe n&apos;a pas pu être enregistré à nouveau : saisissez-le dans les paramètres avant le prochain démarrage.</translation>
     </message>
+    <message>
+        <source>Outlook is not available</source>
+        <translation>Outlook n&apos;est pas disponible</translation>
+    </message>
+    <message>
+        <source>Outlook tasks are imported from Microsoft Outlook on this computer, and Outlook could not be reached here. Nothing was imported.</source>
+        <translation>Les tâches Outlook sont importées depuis Microsoft Outlook sur cet ordinateur, et Outlook n&apos;a pas pu être joint ici. Rien n&apos;a été importé.</translation>
+    </message>
 </context>
 <context>
     <name>ModernSettingsDialog</name>
