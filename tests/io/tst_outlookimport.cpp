@@ -126,6 +126,31 @@ private slots:
         QCOMPARE(TestDatabase::count(QStringLiteral("aiprojects")), projectsBefore);
     }
 
+    // A task the database refuses is left out and the others stay; the user is told how many
+    // are missing.
+    void refusedTaskIsTold()
+    {
+        QVERIFY(TestDatabase::run(QStringLiteral("create trigger refuse_boom before insert on aiitems when new.name='boom' "
+                                                 "begin select raise(abort, 'refused'); end")));
+        FakeDialogRoot root;
+        root.answers = { 1, 1 };
+        root.install();
+        FakeOutlook outlook;
+        outlook.folders = { { "Tasks", "F0" } };
+        outlook.addTask("F0", task("T0", "a task"));
+        outlook.addTask("F0", task("T1", "boom"));
+        XAOutlookImport import(&outlook, m_model.get(), [this](const QString &parent, const QString &name) {
+            return m_library->appendProject(name, parent == QLatin1String("INTERNAL PROJECTS") ? QString() : parent);
+        });
+        const XAOutlookImport::Result result = import.askAndRun();
+        UserPrompt::setFactory(nullptr);
+        QCOMPARE(result.tasksAdded, 1);
+        QCOMPARE(TestDatabase::count("aiitems", "name=?", { "a task" }), 1);
+        QCOMPARE(root.shown.size(), 2);
+        QCOMPARE(root.shown.at(1).title, QStringLiteral("Not every Outlook task was imported"));
+        QVERIFY2(root.shown.at(1).informativeText.contains(QStringLiteral("1")), qPrintable(root.shown.at(1).informativeText));
+    }
+
     // The default folder and its three subfolders become four subprojects of the import project,
     // flattened, each with its own tasks; an empty folder still gets its subproject.
     void foldersBecomeSubprojects()

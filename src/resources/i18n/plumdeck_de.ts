@@ -2330,6 +2330,22 @@ Alle Unteraufgaben werden automatisch in das neue Projekt verschoben.</translati
         <source>Outlook tasks are imported from Microsoft Outlook on this computer, and Outlook could not be reached here. Nothing was imported.</source>
         <translation>Outlook-Aufgaben werden aus Microsoft Outlook auf diesem Computer importiert, und Outlook war hier nicht erreichbar. Es wurde nichts importiert.</translation>
     </message>
+    <message>
+        <source>Outlook tasks not imported</source>
+        <translation>Outlook-Aufgaben nicht importiert</translation>
+    </message>
+    <message>
+        <source>The tasks could not be stored. Nothing was imported.</source>
+        <translation>Die Aufgaben konnten nicht gespeichert werden. Es wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>Not every Outlook task was imported</source>
+        <translation>Nicht alle Outlook-Aufgaben wurden importiert</translation>
+    </message>
+    <message>
+        <source>Outlook tasks that could not be stored: %1. The other tasks were imported.</source>
+        <translation>Outlook-Aufgaben, die nicht gespeichert werden konnten: %1. Die übrigen Aufgaben wurden importiert.</translation>
+    </message>
 </context>
 <context>
     <name>ModernSettingsDialog</name>

@@ -2330,6 +2330,22 @@ Toutes les sous-tâches seront déplacées automatiquement dans le nouveau proje
         <source>Outlook tasks are imported from Microsoft Outlook on this computer, and Outlook could not be reached here. Nothing was imported.</source>
         <translation>Les tâches Outlook sont importées depuis Microsoft Outlook sur cet ordinateur, et Outlook n&apos;a pas pu être joint ici. Rien n&apos;a été importé.</translation>
     </message>
+    <message>
+        <source>Outlook tasks not imported</source>
+        <translation>Tâches Outlook non importées</translation>
+    </message>
+    <message>
+        <source>The tasks could not be stored. Nothing was imported.</source>
+        <translation>Les tâches n&apos;ont pas pu être enregistrées. Rien n&apos;a été importé.</translation>
+    </message>
+    <message>
+        <source>Not every Outlook task was imported</source>
+        <translation>Toutes les tâches Outlook n&apos;ont pas été importées</translation>
+    </message>
+    <message>
+        <source>Outlook tasks that could not be stored: %1. The other tasks were imported.</source>
+        <translation>Tâches Outlook qui n&apos;ont pas pu être enregistrées : %1. Les autres tâches ont été importées.</translation>
+    </message>
 </context>
 <context>
     <name>ModernSettingsDialog</name>
