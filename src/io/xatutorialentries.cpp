@@ -206,6 +206,7 @@ XATutorialEntries::Result XATutorialEntries::create(const QString &path, XAPriva
             savepoint.commit();
         return ok;
     };
+    int statementsStored = 0;
     for (const Entry &entry : qAsConst(entries)) {
         qCDebug(lcApp) << "Process: " << entry.uid << "on: " << entry.table << entry.uid << entry.type << entry.target;
         if (!isForThisPlatform(entry))
@@ -220,6 +221,8 @@ XATutorialEntries::Result XATutorialEntries::create(const QString &path, XAPriva
         // The statement comes from the program's own resource, run as it stands.
         const bool stored = step(entry.sql, {});
         ++result.statementsRun;
+        if (stored)
+            ++statementsStored;
         // Only a row that was stored is logged and sent.
         if (stored && insert && !entry.uid.isEmpty()) {
             present[entry.table].insert(entry.uid);
@@ -228,6 +231,13 @@ XATutorialEntries::Result XATutorialEntries::create(const QString &path, XAPriva
             if (syncController)
                 syncController->dispatchSyncRequest(QStringLiteral("INSERT"), entry.table, entry.uid);
         }
+    }
+    // Some statements may fail and the run goes on; when none was taken, nothing was created.
+    if (result.statementsRun > 0 && statementsStored == 0) {
+        qCWarning(lcApp) << "Tutorial entries not stored: the database took none of them";
+        result.status = Status::NotStored;
+        result.errorText = tr("The tutorial entries could not be stored in the database.");
+        return result;
     }
     if (run.isActive() && !run.commit()) {
         qCWarning(lcApp) << "Tutorial entries not stored";

@@ -104,6 +104,19 @@ private slots:
         QCOMPARE(TestDatabase::count(QStringLiteral("aisyncdispatch"), QStringLiteral("uid='T-2'")), 0);
         QCOMPARE(TestDatabase::count(QStringLiteral("aisyncdispatch"), QStringLiteral("uid like 'T-%'")), 2);
     }
+
+    // A run in which the database took none of the statements created nothing, and says so.
+    void nothingStoredIsNoSuccess()
+    {
+        const QString path = writePlist({
+            { "aiprojects", "N-1", "insert into aiprojects (uid, nosuchcolumn) values ('N-1', 1)" },
+            { "aiitems", "N-2", "insert into nosuchtable (uid) values ('N-2')" },
+        });
+        const XATutorialEntries::Result result = XATutorialEntries::create(path, nullptr);
+        QCOMPARE(int(result.status), int(XATutorialEntries::Status::NotStored));
+        QVERIFY(!result.errorText.isEmpty());
+        QCOMPARE(TestDatabase::count(QStringLiteral("aisynclog")), 0);
+    }
 };
 
 PLUMDECK_TEST_MAIN(TestTutorialEntries)
