@@ -1,5 +1,6 @@
 #include "aidesktopinfoviewer.h"
 
+#include "xahelper.h"
 #include "xatheme.h"
 
 #include <QGuiApplication>
@@ -11,6 +12,8 @@
 namespace {
 const int kWidth = 680;
 const int kHeight = 100;
+// Room the rounded border leaves for the text.
+const int kTextWidth = kWidth - 40;
 }
 
 AIDesktopInfoViewer::AIDesktopInfoViewer(QWidget *parent, const QString &text)
@@ -19,7 +22,7 @@ AIDesktopInfoViewer::AIDesktopInfoViewer(QWidget *parent, const QString &text)
     const QScreen *screen = QGuiApplication::primaryScreen();
     setGeometry(panelGeometry(screen ? screen->geometry() : QRect(0, 0, 1024, 768)));
 
-    m_label = new QLabel(text, this);
+    m_label = new QLabel(this);
     m_label->setTextFormat(Qt::PlainText);
     m_label->setMinimumSize(kWidth, kHeight);
     m_label->setAlignment(Qt::AlignCenter);
@@ -36,6 +39,14 @@ AIDesktopInfoViewer::AIDesktopInfoViewer(QWidget *parent, const QString &text)
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    setText(text);
+}
+
+void AIDesktopInfoViewer::setText(const QString &text)
+{
+    m_text = text;
+    // One line in the panel: a long name (of a project, say) is cut at its end, not on both sides.
+    m_label->setText(QFontMetrics(m_label->font()).elidedText(XAHelper::shownText(text), Qt::ElideRight, kTextWidth));
 }
 
 AIDesktopInfoViewer::~AIDesktopInfoViewer() = default;
@@ -49,6 +60,7 @@ QRect AIDesktopInfoViewer::panelGeometry(const QRect &screen)
 void AIDesktopInfoViewer::setLabelFont(const QFont &font)
 {
     m_label->setFont(font);
+    setText(m_text);
 }
 
 QString AIDesktopInfoViewer::text() const
@@ -59,7 +71,7 @@ QString AIDesktopInfoViewer::text() const
 void AIDesktopInfoViewer::showToFade(const QString &text)
 {
     if (!text.isEmpty())
-        m_label->setText(text);
+        setText(text);
     show();
     QTimer::singleShot(m_fadeDelay, this, &AIDesktopInfoViewer::fadeOut);
 }

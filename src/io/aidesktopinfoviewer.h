@@ -30,6 +30,9 @@ public slots:
     void fadeOut();
 
 private:
+    void setText(const QString &text);
+
     QLabel *m_label = nullptr;
+    QString m_text;
     int m_fadeDelay = 1400;
 };

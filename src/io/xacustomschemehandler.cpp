@@ -163,14 +163,17 @@ void XACustomSchemeHandler::completeTask(const QString &query)
     // Only a task that exists and is not in the trash (or purged) is completed.
     ActionModel *model = currentModel();
     QString projectUID;
+    bool completed = false;
     {
         QSqlQuery lookup(model ? model->database() : XADBHelper::masterDatabase());
         if (XADBHelper::execQuery(lookup,
-                                  QStringLiteral("select aiprojects_uid from aiitems where uid=? "
+                                  QStringLiteral("select aiprojects_uid, completed_dt from aiitems where uid=? "
                                                  "and (deleted_flag is null or deleted_flag=0)"),
                                   { uid })
-            && lookup.next())
+            && lookup.next()) {
             projectUID = lookup.value(0).toString();
+            completed = !lookup.value(1).toString().trimmed().isEmpty();
+        }
     }
     if (projectUID.isEmpty()) {
         emit goToInboxRequested();
@@ -178,6 +181,9 @@ void XACustomSchemeHandler::completeTask(const QString &query)
     }
 
     emit goToProjectRequested(projectUID);
+    // A link used a second time keeps the time the task was done.
+    if (completed)
+        return;
     // The main window now holds the model of the project just shown.
     ActionModel *projectModel = currentModel();
     if (!projectModel)

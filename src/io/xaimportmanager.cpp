@@ -40,6 +40,12 @@ QString notStoredText()
     return XAImportManager::tr("The tasks could not be stored. Nothing was imported.");
 }
 
+// A map file read well that has no topic to become the project.
+QString noTopicText(const QString &fileName)
+{
+    return XAImportManager::tr("\"%1\" was not imported: the map holds no topic.").arg(QFileInfo(fileName).fileName());
+}
+
 // The root element of a map file's document when it has the expected name; else a null element,
 // and the reason is said on screen as the import's error.
 QDomElement mapRoot(const QString &fileName, const QString &text, const QString &rootName, QDomDocument &document)
@@ -187,7 +193,7 @@ void XAImportManager::startOmniFocusImport()
 
 // ---- batch and row writers ----
 
-QString XAImportManager::runImport(const std::function<QString()> &import)
+QString XAImportManager::runImport(const std::function<QString()> &import, const QString &nothingText)
 {
     DBTransaction transaction(XADBHelper::masterDatabase());
     if (!transaction.isActive()) {
@@ -204,6 +210,9 @@ QString XAImportManager::runImport(const std::function<QString()> &import)
         if (m_failed) {
             qCWarning(lcIo) << "import failed; nothing was kept";
             showImportError(notStoredText());
+        } else if (!nothingText.isEmpty()) {
+            qCInfo(lcIo) << "nothing to import";
+            showImportError(nothingText);
         }
         m_failed = false;
         return QString();
@@ -311,7 +320,7 @@ QString XAImportManager::processMindManagerMapFile(const QString &fileName)
     const QDomElement root = mapRoot(fileName, text, QStringLiteral("ap:Map"), document);
     if (root.isNull())
         return QString();
-    return runImport([&] { return processMindManagerMapTree(root, QString(), QString()); });
+    return runImport([&] { return processMindManagerMapTree(root, QString(), QString()); }, noTopicText(fileName));
 }
 
 QString XAImportManager::processMindManagerMapTree(const QDomElement &root, const QString &rootUID, QString projectUID)
@@ -372,7 +381,7 @@ QString XAImportManager::processMindMapFile(const QString &fileName)
     const QDomElement root = mapRoot(fileName, text, QStringLiteral("map"), document);
     if (root.isNull())
         return QString();
-    return runImport([&] { return processMindMapTree(root, QString(), QString()); });
+    return runImport([&] { return processMindMapTree(root, QString(), QString()); }, noTopicText(fileName));
 }
 
 QString XAImportManager::processMindMapTree(const QDomElement &element, const QString &parentUID, QString projectUID)

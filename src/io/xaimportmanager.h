@@ -46,8 +46,8 @@ public slots:
 private:
     QString askForFile(const QString &caption, const QString &directory, const QString &filter) const;
     // Runs one import inside one transaction; keeps it only when every statement succeeded and a
-    // project uid came back.
-    QString runImport(const std::function<QString()> &import);
+    // project uid came back. Without a project, nothingText (when given) says why.
+    QString runImport(const std::function<QString()> &import, const QString &nothingText = QString());
 
     QString processMindManagerMapTree(const QDomElement &root, const QString &rootUID, QString projectUID);
     QString processMindManagerMapTopic(const QDomElement &element, const QString &parentUID, QString projectUID);

@@ -99,8 +99,9 @@ void XAMessageBox::setText(const QString &text)
     m_titleLabel->setText(text);
 }
 
-void XAMessageBox::setInformativeText(const QString &text)
+void XAMessageBox::setInformativeText(const QString &text, Qt::TextFormat format)
 {
+    m_informativeLabel->setTextFormat(format);
     m_informativeLabel->setText(text);
     updateHeight();
 }

@@ -20,7 +20,9 @@ public:
     ~XAMessageBox() override;
 
     void setText(const QString &text);
-    void setInformativeText(const QString &text);
+    // Plain text for texts that hold outside words (file names, server messages); by default a
+    // text with markup is shown as rich text.
+    void setInformativeText(const QString &text, Qt::TextFormat format = Qt::AutoText);
     void setConfirmButtonText(const QString &text);
     void setInfoButtonText(const QString &text);
     void setCancelButtonText(const QString &text);

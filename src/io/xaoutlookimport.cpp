@@ -44,12 +44,34 @@ int XAOutlookImport::askForFolderChoice()
 
 XAOutlookImport::Result XAOutlookImport::askAndRun(int *answer)
 {
+    if (m_bridge && !m_bridge->isAvailable()) {
+        // Asking for folders would lead to an import that ends without a word.
+        qCInfo(lcIo) << "Outlook import: Outlook is not available";
+        if (answer)
+            *answer = UserPrompt::CancelButton;
+        UserPrompt::create()->quickInfoDialog(
+            tr("Outlook is not available"),
+            tr("Outlook tasks are imported from Microsoft Outlook on this computer, and Outlook could not be reached "
+               "here. Nothing was imported."),
+            tr("Close"));
+        return Result();
+    }
     const int choice = askForFolderChoice();
     if (answer)
         *answer = choice;
     if (choice == UserPrompt::CancelButton)
         return Result();
-    return run(choice == UserPrompt::InfoButton);
+    const Result result = run(choice == UserPrompt::InfoButton);
+    if (result.storeFailed) {
+        UserPrompt::create()->quickInfoDialog(tr("Outlook tasks not imported"),
+                                              tr("The tasks could not be stored. Nothing was imported."), tr("Close"));
+    } else if (result.tasksNotStored > 0) {
+        UserPrompt::create()->quickInfoDialog(
+            tr("Not every Outlook task was imported"),
+            tr("Outlook tasks that could not be stored: %1. The other tasks were imported.").arg(result.tasksNotStored),
+            tr("Close"));
+    }
+    return result;
 }
 
 // Entry ids are long; the key holds their digest so it always fits the column.
@@ -120,8 +142,10 @@ XAOutlookImport::Result XAOutlookImport::run(bool manualFolderSelection)
     // The whole import is one transaction; each task has a savepoint of its own, so a task that
     // cannot be stored is skipped without taking the others with it.
     DBTransaction batch(m_model->database());
-    if (!batch.isActive())
+    if (!batch.isActive()) {
+        result.storeFailed = true;
         return result;
+    }
     const QSet<QString> alreadyImported = importedTaskKeys();
 
     QString importProject = reusableProject(QLatin1String(kImportProjectKey));
@@ -129,6 +153,7 @@ XAOutlookImport::Result XAOutlookImport::run(bool manualFolderSelection)
         importProject = m_createProject(QStringLiteral("INTERNAL PROJECTS"), importProjectName());
         if (importProject.isEmpty()) {
             qCWarning(lcIo) << "Outlook import: import project not created";
+            result.storeFailed = true;
             return result;
         }
         storeMapping(QLatin1String(kImportProjectKey), importProject);
@@ -159,29 +184,32 @@ XAOutlookImport::Result XAOutlookImport::run(bool manualFolderSelection)
 
             // The task, its completion and the record of its origin are stored together or not at all.
             DBTransaction transaction(m_model->database());
-            if (!transaction.isActive())
+            if (!transaction.isActive()) {
+                ++result.tasksNotStored;
                 continue;
+            }
             const QString body = task.body.isEmpty() ? QString() : XADBHelper::textToHTML(task.body);
             const QString uid = m_model->appendRowToCollection(
                 folderProject, task.subject, QString(), QString(),
                 task.startDate.isValid() ? XAHelper::toStoredDateTimeText(task.startDate) : QString(),
                 task.dueDate.isValid() ? XAHelper::toStoredDateTimeText(task.dueDate) : QString(), body, QString());
-            if (uid.isEmpty())
-                continue;
-            if (task.complete
-                && !m_model->completeItem(uid, task.completionDate.isValid()
-                                                   ? XAHelper::toStoredDateTimeText(task.completionDate)
-                                                   : QString()))
-                continue;
-            if (!task.entryId.isEmpty() && !storeMapping(taskKey, uid))
-                continue;
-            if (transaction.commit())
+            const bool stored = !uid.isEmpty()
+                && (!task.complete
+                    || m_model->completeItem(uid, task.completionDate.isValid()
+                                                      ? XAHelper::toStoredDateTimeText(task.completionDate)
+                                                      : QString()))
+                && (task.entryId.isEmpty() || storeMapping(taskKey, uid)) && transaction.commit();
+            if (stored)
                 ++result.tasksAdded;
+            else
+                ++result.tasksNotStored;
         }
     }
     if (!batch.commit()) {
         qCWarning(lcIo) << "Outlook import could not be stored";
-        return Result();
+        Result nothing;
+        nothing.storeFailed = true;
+        return nothing;
     }
     return result;
 }

@@ -32,6 +32,8 @@ public:
         QStringList folderProjectUIDs; // one per folder that got a subproject, in folder order
         int tasksAdded = 0;
         int tasksAlreadyImported = 0;
+        int tasksNotStored = 0;        // refused by the database; the others are kept
+        bool storeFailed = false;      // the import as a whole could not be stored: nothing was kept
     };
 
     XAOutlookImport(XAOutlookBridge *bridge, ActionModel *model, ProjectCreator createProject);
@@ -40,7 +42,8 @@ public:
     // Outlook's default tasks folder ("Import Default").
     Result run(bool manualFolderSelection);
     // Asks which folders to import ("Import Default", "Select Folder" or "Cancel") and runs the import
-    // unless cancelled. *answer (optional) receives the dialog's button code.
+    // unless cancelled; tasks that could not be stored are told. *answer (optional) receives the
+    // dialog's button code.
     Result askAndRun(int *answer = nullptr);
     // The question alone: 0 cancel, 1 Outlook's default tasks folder, 2 a folder picked in Outlook.
     static int askForFolderChoice();

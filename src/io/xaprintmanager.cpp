@@ -292,9 +292,11 @@ void XAPrintManager::printDialogConfirmed()
         qCWarning(lcIo) << "list not printed";
         XAMessageBox box(this);
         box.setText(tr("The list could not be printed."));
+        // The file's name is shown as it is, whatever it looks like.
         box.setInformativeText(file.isEmpty() ? tr("The printer is not ready.")
                                               : tr("\"%1\" could not be written: %2.")
-                                                    .arg(QDir::toNativeSeparators(file), whyNotWritable(file, existed)));
+                                                    .arg(QDir::toNativeSeparators(file), whyNotWritable(file, existed)),
+                               Qt::PlainText);
         box.setConfirmButtonText(tr("Close"));
         box.exec();
         return;
@@ -337,7 +339,8 @@ void XAPrintManager::saveAsPDF()
         XAMessageBox box(this);
         box.setText(tr("The PDF could not be saved."));
         box.setInformativeText(tr("\"%1\" could not be written: %2. Choose another folder or name.")
-                                   .arg(QDir::toNativeSeparators(path), whyNotWritable(path, existed)));
+                                   .arg(QDir::toNativeSeparators(path), whyNotWritable(path, existed)),
+                               Qt::PlainText);
         box.setConfirmButtonText(tr("Close"));
         box.exec();
         return;

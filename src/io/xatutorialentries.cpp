@@ -12,6 +12,9 @@
 #include <QDomDocument>
 #include <QDomElement>
 #include <QFile>
+#include <QHash>
+#include <QSet>
+#include <QSqlQuery>
 
 // The tutorial data is compiled into the static library; nothing else references its resource
 // object, so it is registered before the first read. Outside any namespace, as Q_INIT_RESOURCE
@@ -37,6 +40,39 @@ QString firstChildText(const QDomElement &element)
 {
     const QDomNode child = element.firstChild();
     return child.isText() || child.isCDATASection() ? child.nodeValue() : QString();
+}
+
+// The uids of the entries that their tables hold already, by table; false when that cannot be read.
+bool readPresentRows(const QList<XATutorialEntries::Entry> &entries, QHash<QString, QSet<QString>> *present)
+{
+    // The tables the tutorial writes; names only from this list reach the statement.
+    static const char *const tables[] = { "aiprojects", "aicontexts", "aiitems", "aiitemcontext", "aiattachments" };
+    const int uidsPerStatement = 500;
+    for (const char *table : tables) {
+        QStringList uids;
+        for (const XATutorialEntries::Entry &entry : entries) {
+            if (entry.table == QLatin1String(table) && !entry.uid.isEmpty())
+                uids << entry.uid;
+        }
+        uids.removeDuplicates();
+        for (int from = 0; from < uids.size(); from += uidsPerStatement) {
+            const QStringList part = uids.mid(from, uidsPerStatement);
+            QVariantList binds;
+            for (const QString &uid : part)
+                binds << uid;
+            const bool read = XADBHelper::runOnDatabase(XADBHelper::masterDatabase(),
+                                      QStringLiteral("select uid from ") + QLatin1String(table)
+                                          + QStringLiteral(" where uid in (") + XADBHelper::placeholders(part.size())
+                                          + QStringLiteral(")"),
+                                      binds, [&](QSqlQuery &query) {
+                                          while (query.next())
+                                              (*present)[QLatin1String(table)].insert(query.value(0).toString());
+                                      });
+            if (!read)
+                return false;
+        }
+    }
+    return true;
 }
 }
 
@@ -150,6 +186,15 @@ XATutorialEntries::Result XATutorialEntries::create(const QString &path, XAPriva
     // One time for every change-log row of the run.
     const QString now = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
         + QStringLiteral(" +0000");
+    // Rows of the tutorial that the database holds already (an earlier run whose projects are
+    // gone, rows the user kept and changed) stay as they are: its uids are fixed.
+    QHash<QString, QSet<QString>> present;
+    if (!readPresentRows(entries, &present)) {
+        qCWarning(lcApp) << "Tutorial entries not stored: the rows there could not be read";
+        result.status = Status::NotStored;
+        result.errorText = tr("The tutorial entries could not be stored in the database.");
+        return result;
+    }
     // One transaction for the run (one disk sync instead of one per row); each statement in a
     // savepoint of its own, so that a failing one changes nothing and the run goes on.
     const QSqlDatabase db = XADBHelper::masterDatabase();
@@ -161,21 +206,38 @@ XATutorialEntries::Result XATutorialEntries::create(const QString &path, XAPriva
             savepoint.commit();
         return ok;
     };
+    int statementsStored = 0;
     for (const Entry &entry : qAsConst(entries)) {
         qCDebug(lcApp) << "Process: " << entry.uid << "on: " << entry.table << entry.uid << entry.type << entry.target;
         if (!isForThisPlatform(entry))
             continue;
         if (entry.type.isEmpty() || entry.table.isEmpty() || entry.sql.isEmpty())
             continue;
+        const bool insert = entry.type.toLower() == QLatin1String("insert");
+        if (insert && !entry.uid.isEmpty() && present.value(entry.table).contains(entry.uid)) {
+            qCDebug(lcApp) << "kept, the row is there:" << entry.table << entry.uid;
+            continue;
+        }
         // The statement comes from the program's own resource, run as it stands.
-        step(entry.sql, {});
+        const bool stored = step(entry.sql, {});
         ++result.statementsRun;
-        if (!entry.uid.isEmpty() && entry.type.toLower() == QLatin1String("insert")) {
+        if (stored)
+            ++statementsStored;
+        // Only a row that was stored is logged and sent.
+        if (stored && insert && !entry.uid.isEmpty()) {
+            present[entry.table].insert(entry.uid);
             step(QStringLiteral("INSERT INTO aisynclog (changetype, tablename, uid, dts) values (?, ?, ?, ?)"),
                  { QStringLiteral("INSERT"), entry.table, entry.uid, now });
             if (syncController)
                 syncController->dispatchSyncRequest(QStringLiteral("INSERT"), entry.table, entry.uid);
         }
+    }
+    // Some statements may fail and the run goes on; when none was taken, nothing was created.
+    if (result.statementsRun > 0 && statementsStored == 0) {
+        qCWarning(lcApp) << "Tutorial entries not stored: the database took none of them";
+        result.status = Status::NotStored;
+        result.errorText = tr("The tutorial entries could not be stored in the database.");
+        return result;
     }
     if (run.isActive() && !run.commit()) {
         qCWarning(lcApp) << "Tutorial entries not stored";

@@ -147,12 +147,29 @@ void XAUpdateManager::checkForUpdate(bool overrideShowDialog)
     const QUrl url = versionCheckUrl();
     if (url.isEmpty()) {
         qCInfo(lcIo) << "no update server configured (setting updateCheckServer, https): no update check";
+        if (m_showResult)
+            checkFailed(tr("No update server is set up, so no newer release can be looked for."));
         return;
     }
     m_networkManager = new QNetworkAccessManager(this);
     connect(m_networkManager, &QNetworkAccessManager::finished, this,
             &XAUpdateManager::replyCheckForUpdateRequestFinished);
     m_networkManager->get(QNetworkRequest(url));
+}
+
+void XAUpdateManager::checkFailed(const QString &why)
+{
+    // Only a check the user asked for has someone waiting for its answer.
+    if (m_showResult) {
+        XAMessageBox box;
+        box.setWindowTitle(tr("Plumdeck Update Check"));
+        box.setText(tr("Update check failed"));
+        box.setInformativeText(why, Qt::PlainText);
+        box.setConfirmButtonText(tr("Close"));
+        box.exec();
+    }
+    m_showResult = false;
+    emit updateCheckCompleted();
 }
 
 void XAUpdateManager::replyCheckForUpdateRequestFinished(QNetworkReply *pReply)
@@ -165,18 +182,27 @@ void XAUpdateManager::replyCheckForUpdateRequestFinished(QNetworkReply *pReply)
         manager->deleteLater();
     }
 
+    // An error page is no answer: it would read as "no newer release" and keep the next checks away.
+    const QVariant status = pReply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (pReply->error() != QNetworkReply::NoError || (status.isValid() && status.toInt() != 200)) {
+        qCInfo(lcIo) << "No valid version information received:" << pReply->error() << status.toInt();
+        checkFailed(status.isValid() && status.toInt() != 200
+                        ? tr("The update server could not answer (HTTP %1). Please try again later.").arg(status.toInt())
+                        : tr("The update server could not be reached (%1). Please try again later.")
+                              .arg(pReply->errorString()));
+        return;
+    }
     const QString body = QString::fromUtf8(pReply->readAll());
-    if (body.size() < 9) {
+    QString release;
+    QString beta;
+    versionsFromReply(body, &release, &beta);
+    if (body.size() < 9 || release.split(QLatin1Char('.')).size() < 3) {
         qCInfo(lcIo) << "No valid version information received.";
-        m_showResult = false;
-        emit updateCheckCompleted();
+        checkFailed(tr("The update server sent no version information. Please try again later."));
         return;
     }
 
     const QString installed = QCoreApplication::applicationVersion();
-    QString release;
-    QString beta;
-    versionsFromReply(body, &release, &beta);
     const bool releaseIsNewer = isNewerVersion(installed, release);
     const bool betaIsNewer = isNewerVersion(installed, beta);
     qCDebug(lcIo) << "update check: installed" << installed << "release" << release << "beta" << beta;

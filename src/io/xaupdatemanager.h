@@ -49,6 +49,9 @@ private slots:
     void replyCheckForUpdateRequestFinished(QNetworkReply *pReply);
 
 private:
+    // Ends a check that brought no usable answer: told to the user who asked for it.
+    void checkFailed(const QString &why);
+
     QNetworkAccessManager *m_networkManager = nullptr;
     bool m_showResult = false;
 };

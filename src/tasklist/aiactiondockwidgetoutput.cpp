@@ -320,7 +320,8 @@ void AIActionDockWidget::exportWithTemplateRequested(QString html, QString expor
         XAMessageBox box(m_exportManager.data());
         box.setText(tr("The report could not be saved."));
         box.setInformativeText(tr("\"%1\" could not be written: %2. Choose another folder.")
-                                   .arg(QDir::toNativeSeparators(path), reason));
+                                   .arg(QDir::toNativeSeparators(path), reason),
+                               Qt::PlainText);
         box.setConfirmButtonText(tr("Close"));
         box.exec();
         if (m_exportManager)

@@ -42,10 +42,11 @@ public:
         show(QStringLiteral("GLOBAL INBOX"));
     }
 
+    // Completed tasks are listed too, as a view set to show them lists them.
     void show(const QString &key)
     {
         m_model = std::make_unique<ActionModel>(XADBHelper::masterDatabase(), key, ActionModel::LoadByProjectUID, QString(),
-                                                QDateTime(), QDateTime(), 7, 1, 1, QString(), QString(), 0, 2, 0, 7, -1,
+                                                QDateTime(), QDateTime(), 7, 0, 1, QString(), QString(), 0, 2, 0, 7, -1,
                                                 -1, 0, false);
     }
 
@@ -61,6 +62,7 @@ private:
     QString m_project;
     QString m_task;
     QString m_deletedTask;
+    QString m_completedTask;
 
     static QString completedOf(const QString &uid)
     {
@@ -74,9 +76,10 @@ private slots:
         m_project = XAHelper::createUID(QStringLiteral("7/"));
         m_task = XAHelper::createUID();
         m_deletedTask = XAHelper::createUID();
+        m_completedTask = XAHelper::createUID();
         QVERIFY(XADBHelper::runSQLNoLog(QStringLiteral("insert into aiprojects (uid, name, type) values (?, 'Target', 'P')"),
                                         { m_project }));
-        for (const QString &uid : { m_task, m_deletedTask })
+        for (const QString &uid : { m_task, m_deletedTask, m_completedTask })
             QVERIFY(XADBHelper::runSQLNoLog(
                 QStringLiteral("insert into aiitems (uid, aiprojects_uid, name, type) values (?, ?, 'A task', 'A')"),
                 { uid, m_project }));
@@ -88,6 +91,8 @@ private slots:
     void init()
     {
         QVERIFY(XADBHelper::runSQLNoLog(QStringLiteral("update aiitems set completed_dt=null")));
+        QVERIFY(XADBHelper::runSQLNoLog(QStringLiteral("update aiitems set completed_dt=? where uid=?"),
+                                        { QStringLiteral("2020-01-01 09:00:00 +0000"), m_completedTask }));
     }
 
     // Each URL, as it would arrive from a page or a mail, and the requests it must lead to.
@@ -105,6 +110,8 @@ private slots:
         QTest::newRow("complete, + as %2B") << "plumdeck:/complete?uid=TASK"
                                             << QStringList { "hideMyDay", "project:PROJECT", "complete:TASK", "reminders" }
                                             << true;
+        QTest::newRow("complete, completed before") << "plumdeck:/complete?uid=COMPLETED"
+                                                    << QStringList { "hideMyDay", "project:PROJECT" } << false;
         QTest::newRow("complete, deleted task") << "plumdeck:/complete?uid=DELETED" << QStringList { "hideMyDay", "inbox" }
                                                 << false;
         QTest::newRow("complete, unknown uid") << "plumdeck:/complete?uid=2020-01-01 00:00:00 000 +0000/nohost"
@@ -143,7 +150,7 @@ private slots:
         const bool encodePlus = QString(QTest::currentDataTag()).contains("%2B");
         auto substitute = [this](QString text, bool encode) {
             auto uid = [encode](QString value) { return encode ? value.replace("+", "%2B") : value; };
-            return text.replace("DELETED", uid(m_deletedTask)).replace("TASK", uid(m_task)).replace("PROJECT", uid(m_project));
+            return text.replace("DELETED", uid(m_deletedTask)).replace("COMPLETED", uid(m_completedTask)).replace("TASK", uid(m_task)).replace("PROJECT", uid(m_project));
         };
         const QUrl link(substitute(url, encodePlus), QUrl::TolerantMode);
         QStringList want;
@@ -157,7 +164,8 @@ private slots:
         QCOMPARE(window.log, want);
         QCOMPARE(!completedOf(m_task).isEmpty(), completesTask);
         QVERIFY(completedOf(m_deletedTask).isEmpty());
-        QCOMPARE(TestDatabase::count(QStringLiteral("aiitems")), 2);
+        QCOMPARE(completedOf(m_completedTask), QStringLiteral("2020-01-01 09:00:00 +0000"));
+        QCOMPARE(TestDatabase::count(QStringLiteral("aiitems")), 3);
     }
 
     void droppedDuringStartup()

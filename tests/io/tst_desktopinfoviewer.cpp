@@ -45,6 +45,22 @@ private slots:
         QVERIFY(second && second->isVisible());
         QTRY_VERIFY(!second);
     }
+
+    // A long name is cut at its end, within the panel: what the message is about stays readable.
+    void longTextFitsThePanel()
+    {
+        QPointer<AIDesktopInfoViewer> viewer = new AIDesktopInfoViewer(nullptr, QStringLiteral("Info Panel"));
+        viewer->setLabelFont(QFont(QStringLiteral("Open Sans"), 18));
+        viewer->setFadeDelay(50);
+        const QString name = QStringLiteral("A project with a very long name ").repeated(200);
+        viewer->showToFade(QStringLiteral("Added to ") + name);
+        QLabel *label = viewer->findChild<QLabel *>();
+        QVERIFY(label->text().startsWith(QStringLiteral("Added to A project")));
+        QVERIFY(label->text().size() < name.size());
+        QVERIFY2(QFontMetrics(label->font()).horizontalAdvance(label->text()) <= viewer->width(),
+                 qPrintable(QString::number(QFontMetrics(label->font()).horizontalAdvance(label->text()))));
+        QTRY_VERIFY(!viewer);
+    }
 };
 
 PLUMDECK_TEST_MAIN(TestDesktopInfoViewer)

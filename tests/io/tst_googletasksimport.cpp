@@ -63,6 +63,7 @@ private slots:
     void failuresStoreNothing_data();
     void failuresStoreNothing();
     void rejectedRefreshTokenSignsInAgain();
+    void refusedTaskStoresNothing();
 
 private:
     XAGoogleTasksImportManager *makeImporter(bool withClient = true);
@@ -74,6 +75,8 @@ private:
     bool signInAndImport();
     int importProjects() const;
     QString uidOfProject(const QString &name) const;
+    // Rows of the library's whole tree.
+    int libraryRows() const;
 
     std::unique_ptr<CloudServiceDouble> m_server;
     std::unique_ptr<ProjectListModel> m_library;
@@ -503,6 +506,46 @@ void TestGoogleTasksImport::rejectedRefreshTokenSignsInAgain()
     QCOMPARE(m_opened.size(), 1);
     QCOMPARE(m_service.value(XAGoogleTasksImportManager::refreshTokenKey()), QString());
     QVERIFY(!QSettings().contains(XAGoogleTasksImportManager::refreshTokenKey()));
+}
+
+namespace {
+int rowsBelow(const QAbstractItemModel &model, const QModelIndex &parent)
+{
+    int rows = model.rowCount(parent);
+    for (int row = model.rowCount(parent) - 1; row >= 0; --row)
+        rows += rowsBelow(model, model.index(row, 0, parent));
+    return rows;
+}
+}
+
+int TestGoogleTasksImport::libraryRows() const
+{
+    return rowsBelow(*m_library, QModelIndex());
+}
+
+// A task the database refuses takes the whole import back: no project, no task, nothing logged
+// or queued for sync, and the library shows none of it.
+void TestGoogleTasksImport::refusedTaskStoresNothing()
+{
+    QVERIFY(TestDatabase::run(QStringLiteral("create trigger refuse_boom before insert on aiitems when new.name='boom' "
+                                             "begin select raise(abort, 'refused'); end")));
+    makeImporter();
+    m_server->setReply(QLatin1String(kToken), json("{\"access_token\": \"AT-1\"}"));
+    m_server->setReply(QLatin1String(kLists), json("{\"kind\": \"tasks#taskLists\", \"items\": [{\"id\": \"L1\", \"title\": \"Home\"}]}"));
+    m_server->setReply(QStringLiteral("/tasks/v1/lists/L1/tasks"),
+                       json("{\"kind\": \"tasks#tasks\", \"items\": [{\"id\": \"t1\", \"title\": \"First\"},"
+                            " {\"id\": \"t2\", \"title\": \"boom\"}]}"));
+    const QList<int> before { TestDatabase::count(QStringLiteral("aiprojects")), TestDatabase::count(QStringLiteral("aiitems")),
+                              TestDatabase::count(QStringLiteral("aisynclog")),
+                              TestDatabase::count(QStringLiteral("aisyncdispatch")) };
+    const int rowsBefore = libraryRows();
+    QVERIFY(!signInAndImport());
+    QVERIFY2(m_importer->statusText().contains(QStringLiteral("could not be stored")), qPrintable(m_importer->statusText()));
+    const QList<int> after { TestDatabase::count(QStringLiteral("aiprojects")), TestDatabase::count(QStringLiteral("aiitems")),
+                             TestDatabase::count(QStringLiteral("aisynclog")),
+                             TestDatabase::count(QStringLiteral("aisyncdispatch")) };
+    QCOMPARE(after, before);
+    QCOMPARE(libraryRows(), rowsBefore);
 }
 
 PLUMDECK_TEST_MAIN(TestGoogleTasksImport)

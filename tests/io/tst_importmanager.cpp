@@ -264,7 +264,8 @@ private slots:
     {
         QTest::addColumn<QString>("fileName");
         QTest::addColumn<QByteArray>("content");
-        QTest::addColumn<int>("tasks"); // -1: nothing imported, no map; -2: nothing imported, declarations
+        QTest::addColumn<int>("tasks"); // -1: nothing imported, no map; -2: nothing imported, declarations;
+                                         // -3: nothing imported, no topic
 
         const QByteArray deepNodes = "<map>" + nested("<node TEXT=\"n\">", "</node>", 100000) + "</map>";
         const QByteArray deepTopics = "<ap:Map><ap:OneTopic>"
@@ -283,6 +284,9 @@ private slots:
         QTest::newRow("mmap root without prefix")
             << "a.mmap" << zipped("Document.xml", "<Map><OneTopic><Topic><Text PlainText=\"x\"/></Topic></OneTopic></Map>") << -1;
         QTest::newRow("mmap nested too deep") << "a.mmap" << zipped("Document.xml", deepTopics) << -1;
+        QTest::newRow("mm without node") << "a.mm" << QByteArray("<map version=\"1.0.1\"><icon BUILTIN=\"yes\"/></map>") << -3;
+        QTest::newRow("mmap without topic")
+            << "a.mmap" << zipped("Document.xml", "<ap:Map><ap:OneTopic><ap:Other/></ap:OneTopic></ap:Map>") << -3;
         QTest::newRow("mm 100 levels") << "a.mm" << "<map>" + nested("<node TEXT=\"n\">", "</node>", 100) + "</map>" << 99;
         QTest::newRow("mm bare document type") << "a.mm" << QByteArray("<!DOCTYPE map><map><node TEXT=\"P\"><node TEXT=\"a\"/></node></map>") << 1;
 
@@ -322,10 +326,11 @@ private slots:
             QCOMPARE(root.shown.size(), 1);
             QCOMPARE(root.shown.first().title, QStringLiteral("Error"));
             QCOMPARE(root.shown.first().informativeText,
-                     (tasks == -2 ? QStringLiteral("\"%1\" was not imported: it declares entities in its document type, "
-                                                   "which no map file does.")
-                                  : QStringLiteral("\"%1\" was not imported: it is no map file this program reads, or it "
-                                                   "is damaged."))
+                     (tasks == -2   ? QStringLiteral("\"%1\" was not imported: it declares entities in its document type, "
+                                                     "which no map file does.")
+                          : tasks == -3 ? QStringLiteral("\"%1\" was not imported: the map holds no topic.")
+                                        : QStringLiteral("\"%1\" was not imported: it is no map file this program reads, or "
+                                                         "it is damaged."))
                          .arg(fileName));
             return;
         }

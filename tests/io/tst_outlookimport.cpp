@@ -104,6 +104,53 @@ private slots:
         QCOMPARE(TestDatabase::count(QStringLiteral("aiprojects")), projectsBefore);
     }
 
+    // Where Outlook cannot be reached the user is told so, instead of choosing folders for an
+    // import that then ends without a word.
+    void unavailableOutlookIsTold()
+    {
+        FakeDialogRoot root;
+        root.answers = { 1, 1 };
+        root.install();
+        std::unique_ptr<XAOutlookBridge> bridge(XAOutlookBridge::createPlatformBridge());
+        const int projectsBefore = TestDatabase::count(QStringLiteral("aiprojects"));
+        XAOutlookImport import(bridge.get(), m_model.get(),
+                               [this](const QString &, const QString &name) { return m_library->appendProject(name); });
+        int given = -1;
+        const XAOutlookImport::Result result = import.askAndRun(&given);
+        UserPrompt::setFactory(nullptr);
+        QVERIFY(result.importProjectUID.isEmpty());
+        QCOMPARE(given, 0);
+        QCOMPARE(root.shown.size(), 1);
+        QCOMPARE(root.shown.first().title, QStringLiteral("Outlook is not available"));
+        QVERIFY(!root.shown.first().informativeText.isEmpty());
+        QCOMPARE(TestDatabase::count(QStringLiteral("aiprojects")), projectsBefore);
+    }
+
+    // A task the database refuses is left out and the others stay; the user is told how many
+    // are missing.
+    void refusedTaskIsTold()
+    {
+        QVERIFY(TestDatabase::run(QStringLiteral("create trigger refuse_boom before insert on aiitems when new.name='boom' "
+                                                 "begin select raise(abort, 'refused'); end")));
+        FakeDialogRoot root;
+        root.answers = { 1, 1 };
+        root.install();
+        FakeOutlook outlook;
+        outlook.folders = { { "Tasks", "F0" } };
+        outlook.addTask("F0", task("T0", "a task"));
+        outlook.addTask("F0", task("T1", "boom"));
+        XAOutlookImport import(&outlook, m_model.get(), [this](const QString &parent, const QString &name) {
+            return m_library->appendProject(name, parent == QLatin1String("INTERNAL PROJECTS") ? QString() : parent);
+        });
+        const XAOutlookImport::Result result = import.askAndRun();
+        UserPrompt::setFactory(nullptr);
+        QCOMPARE(result.tasksAdded, 1);
+        QCOMPARE(TestDatabase::count("aiitems", "name=?", { "a task" }), 1);
+        QCOMPARE(root.shown.size(), 2);
+        QCOMPARE(root.shown.at(1).title, QStringLiteral("Not every Outlook task was imported"));
+        QVERIFY2(root.shown.at(1).informativeText.contains(QStringLiteral("1")), qPrintable(root.shown.at(1).informativeText));
+    }
+
     // The default folder and its three subfolders become four subprojects of the import project,
     // flattened, each with its own tasks; an empty folder still gets its subproject.
     void foldersBecomeSubprojects()

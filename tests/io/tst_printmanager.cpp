@@ -9,8 +9,10 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QImage>
+#include <QLabel>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QtTest>
 
 using namespace Fixture;
@@ -68,6 +70,23 @@ int darkestChannel(const QImage &page, const QRect &rect)
             darkest = qMin(darkest, qMax(c.red(), qMax(c.green(), c.blue())));
         }
     return darkest;
+}
+
+// The informative text as its label shows it: markup in a text the label takes for rich text is
+// not shown.
+QString shownInformativeText(XAMessageBox *box)
+{
+    for (QLabel *label : box->findChildren<QLabel *>()) {
+        if (label->text() != box->informativeText())
+            continue;
+        if (label->textFormat() == Qt::PlainText
+            || (label->textFormat() == Qt::AutoText && !Qt::mightBeRichText(label->text())))
+            return label->text();
+        QTextDocument document;
+        document.setHtml(label->text());
+        return document.toPlainText();
+    }
+    return QString();
 }
 
 } // namespace
@@ -323,6 +342,7 @@ private slots:
         QTest::addColumn<QString>("reason");
         QTest::newRow("missing folder") << "missing/list" << "No such file or directory";
         QTest::newRow("a file for a folder") << "file/list" << "Not a directory";
+        QTest::newRow("folder named like markup") << "<b>missing</b>/list" << "No such file or directory";
     }
 
     void unwritablePdfIsReported()
@@ -343,7 +363,7 @@ private slots:
         });
         QStringList shown;
         XAMessageBox::setAnswerer([&shown](XAMessageBox *box) {
-            shown << box->text() << box->informativeText();
+            shown << box->text() << shownInformativeText(box);
             return int(XAMessageBox::Confirmed);
         });
         m_opened.clear();

@@ -45,7 +45,8 @@ private slots:
     void serverMustBeSafe();
     void answersAgainstAServer_data();
     void answersAgainstAServer();
-    void unusableReplyShowsNothingAndWritesNothing();
+    void unusableReplyWritesNothing_data();
+    void unusableReplyWritesNothing();
     void startUpCheckAsksOnlyWhenDue();
     void messageBoxShape();
 
@@ -233,8 +234,6 @@ void TestUpdateCheck::answersAgainstAServer_data()
     QTest::newRow("newer, Close") << true << "<release=4.3.1><beta=4.4.0>" << 0 << "Newer release available" << three << "";
     QTest::newRow("latest, asked") << true << "<release=4.3.0><beta=4.4.0>" << 1 << "Latest release installed"
                                    << QStringList { "Close" } << "";
-    QTest::newRow("error page, asked") << true << "<html>Server error</html>" << 1 << "Latest release installed"
-                                       << QStringList { "Close" } << "";
     QTest::newRow("latest, at start-up") << false << "<release=4.3.0><beta=4.4.0>" << 1 << "" << QStringList() << "";
 }
 
@@ -271,27 +270,61 @@ void TestUpdateCheck::answersAgainstAServer()
         QCOMPARE(m_opened, QList<QUrl> { QUrl(m_server->url() + opened) });
 }
 
-// No body (no network) or a short one: nothing shown, even on request, and the next start asks again.
-void TestUpdateCheck::unusableReplyShowsNothingAndWritesNothing()
+// No body (no network), a short one, an error status or a page without a release: the next start
+// asks again, and a check the user asked for says that it failed, never that the release is the
+// latest.
+void TestUpdateCheck::unusableReplyWritesNothing_data()
 {
-    for (const QString &reply : { QString(), QStringLiteral("<beta=1>") }) {
+    QTest::addColumn<QString>("server");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("reply");
+    QTest::addColumn<bool>("userAsked");
+    QTest::addColumn<QString>("shown");
+    const QString failed = QStringLiteral("Update check failed");
+    for (const bool asked : { true, false }) {
+        const QString box = asked ? failed : QString();
+        const char *when = asked ? "asked" : "at start-up";
+        QTest::addRow("no body, %s", when) << "double" << 200 << "" << asked << box;
+        QTest::addRow("short body, %s", when) << "double" << 200 << "<beta=1>" << asked << box;
+        QTest::addRow("error page, %s", when) << "double" << 200 << "<html>Server error</html>" << asked << box;
+        QTest::addRow("error status, %s", when) << "double" << 503 << "<release=4.3.1><beta=4.4.0>" << asked << box;
+        QTest::addRow("no release number, %s", when) << "double" << 200 << "<release=soon><beta=4.4.0>" << asked << box;
+        QTest::addRow("server not there, %s", when) << "http://127.0.0.1:1" << 200 << "" << asked << box;
+    }
+    QTest::newRow("no server set, asked") << "" << 200 << "" << true << failed;
+}
+
+void TestUpdateCheck::unusableReplyWritesNothing()
+{
+    QFETCH(QString, server);
+    QFETCH(int, status);
+    QFETCH(QString, reply);
+    QFETCH(bool, userAsked);
+    QFETCH(QString, shown);
+    QSettings().remove(QStringLiteral("updateCheckServer"));
+    XAUpdateManager::setServerBaseUrl(server == QLatin1String("double") ? QUrl(m_server->url()) : QUrl(server));
+    m_server->setReply(QLatin1String(kVersionPath), status, reply);
+    {
         XAUpdateManager manager;
         QSignalSpy completed(&manager, &XAUpdateManager::updateCheckCompleted);
-        m_server->setReply(QLatin1String(kVersionPath), 200, reply);
-        manager.checkForUpdate(true);
-        QTRY_COMPARE(completed.count(), 1);
-        QVERIFY(m_boxes.isEmpty());
-        QVERIFY(!QSettings().contains(QStringLiteral("lastUpdateCheckDate")));
+        manager.checkForUpdate(userAsked);
+        if (server.isEmpty())
+            QCOMPARE(completed.count(), 1);
+        else
+            QTRY_COMPARE(completed.count(), 1);
     }
-    // A server that is not there at all.
-    XAUpdateManager::setServerBaseUrl(QUrl(QStringLiteral("http://127.0.0.1:1")));
-    XAUpdateManager manager;
-    QSignalSpy completed(&manager, &XAUpdateManager::updateCheckCompleted);
-    manager.checkForUpdate(true);
-    QTRY_COMPARE(completed.count(), 1);
     XAUpdateManager::setServerBaseUrl(QUrl(m_server->url()));
-    QVERIFY(m_boxes.isEmpty());
     QVERIFY(!QSettings().contains(QStringLiteral("lastUpdateCheckDate")));
+    QVERIFY(m_opened.isEmpty());
+    if (shown.isEmpty()) {
+        QVERIFY(m_boxes.isEmpty());
+        return;
+    }
+    QCOMPARE(m_boxes.size(), 1);
+    QCOMPARE(m_boxes.first().windowTitle, QStringLiteral("Plumdeck Update Check"));
+    QCOMPARE(m_boxes.first().title, shown);
+    QCOMPARE(m_boxes.first().buttons, QStringList { "Close" });
+    QVERIFY(!m_boxes.first().text.isEmpty());
 }
 
 void TestUpdateCheck::startUpCheckAsksOnlyWhenDue()

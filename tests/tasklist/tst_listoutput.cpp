@@ -10,7 +10,9 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QLabel>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QUrlQuery>
 
 using namespace Fixture;
@@ -234,7 +236,16 @@ void TestListOutput::unwritableReportFolderOpensNothing()
     QTemporaryDir folder;
     QStringList shown;
     XAMessageBox::setAnswerer([&shown](XAMessageBox *box) {
-        shown << box->text() << box->informativeText();
+        // The informative text as its label shows it.
+        QString text = box->informativeText();
+        for (QLabel *label : box->findChildren<QLabel *>()) {
+            if (label->text() == text && label->textFormat() != Qt::PlainText && Qt::mightBeRichText(text)) {
+                QTextDocument document;
+                document.setHtml(text);
+                text = document.toPlainText();
+            }
+        }
+        shown << box->text() << text;
         return int(XAMessageBox::Confirmed);
     });
     // A folder not there yet is made; one that cannot be made gets nothing, opens nothing and is
@@ -249,14 +260,16 @@ void TestListOutput::unwritableReportFolderOpensNothing()
     dock()->exportWithManager();
     QPointer<XAExportManager> manager = dock()->exportManager();
     QVERIFY(ReportManagerRun::isOpen(manager));
-    manager->setExportPath(folder.filePath("file/reports"));
+    // A folder named like markup is named as it is.
+    manager->setExportPath(folder.filePath("file/<b>reports</b>"));
     manager->exportList();
     XAMessageBox::setAnswerer(nullptr);
     QVERIFY(m_opened.isEmpty());
-    QVERIFY(!QFileInfo::exists(folder.filePath("file/reports")));
+    QVERIFY(!QFileInfo::exists(folder.filePath("file/<b>reports</b>")));
     QCOMPARE(shown.size(), 2);
     QCOMPARE(shown.first(), QStringLiteral("The report could not be saved."));
     QVERIFY2(shown.last().contains(QStringLiteral("could not be made")), qPrintable(shown.last()));
+    QVERIFY2(shown.last().contains(QStringLiteral("file/<b>reports</b>")), qPrintable(shown.last()));
     QVERIFY(ReportManagerRun::isOpen(manager));
     manager->reject();
 }

@@ -2322,6 +2322,30 @@ Alle Unteraufgaben werden automatisch in das neue Projekt verschoben.</translati
         <source>The selected database could not be opened. Plumdeck goes on with the database it had open, but its password could not be stored again: enter it in the settings before the next start.</source>
         <translation>Die ausgewählte Datenbank konnte nicht geöffnet werden. Plumdeck arbeitet mit der bisher geöffneten Datenbank weiter, aber ihr Passwort konnte nicht erneut gespeichert werden: Geben Sie es vor dem nächsten Start in den Einstellungen ein.</translation>
     </message>
+    <message>
+        <source>Outlook is not available</source>
+        <translation>Outlook ist nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>Outlook tasks are imported from Microsoft Outlook on this computer, and Outlook could not be reached here. Nothing was imported.</source>
+        <translation>Outlook-Aufgaben werden aus Microsoft Outlook auf diesem Computer importiert, und Outlook war hier nicht erreichbar. Es wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>Outlook tasks not imported</source>
+        <translation>Outlook-Aufgaben nicht importiert</translation>
+    </message>
+    <message>
+        <source>The tasks could not be stored. Nothing was imported.</source>
+        <translation>Die Aufgaben konnten nicht gespeichert werden. Es wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>Not every Outlook task was imported</source>
+        <translation>Nicht alle Outlook-Aufgaben wurden importiert</translation>
+    </message>
+    <message>
+        <source>Outlook tasks that could not be stored: %1. The other tasks were imported.</source>
+        <translation>Outlook-Aufgaben, die nicht gespeichert werden konnten: %1. Die übrigen Aufgaben wurden importiert.</translation>
+    </message>
 </context>
 <context>
     <name>ModernSettingsDialog</name>
@@ -3075,6 +3099,10 @@ Ihre Google Tasks wurden der Bibliothek hinzugefügt.</translation>
         <source>&quot;%1&quot; was not imported: it is no OmniFocus CSV export.</source>
         <translation>„%1“ wurde nicht importiert: Die Datei ist kein CSV-Export aus OmniFocus.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; was not imported: the map holds no topic.</source>
+        <translation>„%1“ wurde nicht importiert: Die Mindmap enthält kein Thema.</translation>
+    </message>
 </context>
 <context>
     <name>XALoadRemindersFromDatabase</name>
@@ -3429,6 +3457,26 @@ Ihre Google Tasks wurden der Bibliothek hinzugefügt.</translation>
     <message>
         <source>You are already using the latest release of Plumdeck. There is no update available.</source>
         <translation>Sie verwenden bereits die neueste Version von Plumdeck. Es ist kein Update verfügbar.</translation>
+    </message>
+    <message>
+        <source>No update server is set up, so no newer release can be looked for.</source>
+        <translation>Es ist kein Update-Server eingerichtet, daher kann nicht nach einer neueren Version gesucht werden.</translation>
+    </message>
+    <message>
+        <source>Update check failed</source>
+        <translation>Updateprüfung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>The update server could not answer (HTTP %1). Please try again later.</source>
+        <translation>Der Update-Server konnte nicht antworten (HTTP %1). Bitte versuchen Sie es später erneut.</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached (%1). Please try again later.</source>
+        <translation>Der Update-Server war nicht erreichbar (%1). Bitte versuchen Sie es später erneut.</translation>
+    </message>
+    <message>
+        <source>The update server sent no version information. Please try again later.</source>
+        <translation>Der Update-Server hat keine Versionsangabe gesendet. Bitte versuchen Sie es später erneut.</translation>
     </message>
 </context>
 </TS>

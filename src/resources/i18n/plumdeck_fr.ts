@@ -2322,6 +2322,30 @@ Toutes les sous-tâches seront déplacées automatiquement dans le nouveau proje
         <source>The selected database could not be opened. Plumdeck goes on with the database it had open, but its password could not be stored again: enter it in the settings before the next start.</source>
         <translation>La base de données sélectionnée n&apos;a pas pu être ouverte. Plumdeck continue avec la base de données déjà ouverte, mais son mot de passe n&apos;a pas pu être enregistré à nouveau : saisissez-le dans les paramètres avant le prochain démarrage.</translation>
     </message>
+    <message>
+        <source>Outlook is not available</source>
+        <translation>Outlook n&apos;est pas disponible</translation>
+    </message>
+    <message>
+        <source>Outlook tasks are imported from Microsoft Outlook on this computer, and Outlook could not be reached here. Nothing was imported.</source>
+        <translation>Les tâches Outlook sont importées depuis Microsoft Outlook sur cet ordinateur, et Outlook n&apos;a pas pu être joint ici. Rien n&apos;a été importé.</translation>
+    </message>
+    <message>
+        <source>Outlook tasks not imported</source>
+        <translation>Tâches Outlook non importées</translation>
+    </message>
+    <message>
+        <source>The tasks could not be stored. Nothing was imported.</source>
+        <translation>Les tâches n&apos;ont pas pu être enregistrées. Rien n&apos;a été importé.</translation>
+    </message>
+    <message>
+        <source>Not every Outlook task was imported</source>
+        <translation>Toutes les tâches Outlook n&apos;ont pas été importées</translation>
+    </message>
+    <message>
+        <source>Outlook tasks that could not be stored: %1. The other tasks were imported.</source>
+        <translation>Tâches Outlook qui n&apos;ont pas pu être enregistrées : %1. Les autres tâches ont été importées.</translation>
+    </message>
 </context>
 <context>
     <name>ModernSettingsDialog</name>
@@ -3075,6 +3099,10 @@ Vos tâches Google ont été ajoutées à la bibliothèque.</translation>
         <source>&quot;%1&quot; was not imported: it is no OmniFocus CSV export.</source>
         <translation>« %1 » n&apos;a pas été importé : ce n&apos;est pas un export CSV d&apos;OmniFocus.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; was not imported: the map holds no topic.</source>
+        <translation>« %1 » n&apos;a pas été importé : la carte ne contient aucun sujet.</translation>
+    </message>
 </context>
 <context>
     <name>XALoadRemindersFromDatabase</name>
@@ -3429,6 +3457,26 @@ Vos tâches Google ont été ajoutées à la bibliothèque.</translation>
     <message>
         <source>You are already using the latest release of Plumdeck. There is no update available.</source>
         <translation>Vous utilisez déjà la dernière version de Plumdeck. Aucune mise à jour n&apos;est disponible.</translation>
+    </message>
+    <message>
+        <source>No update server is set up, so no newer release can be looked for.</source>
+        <translation>Aucun serveur de mises à jour n&apos;est configuré : impossible de rechercher une version plus récente.</translation>
+    </message>
+    <message>
+        <source>Update check failed</source>
+        <translation>Échec de la recherche de mises à jour</translation>
+    </message>
+    <message>
+        <source>The update server could not answer (HTTP %1). Please try again later.</source>
+        <translation>Le serveur de mises à jour n&apos;a pas pu répondre (HTTP %1). Veuillez réessayer plus tard.</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached (%1). Please try again later.</source>
+        <translation>Le serveur de mises à jour est injoignable (%1). Veuillez réessayer plus tard.</translation>
+    </message>
+    <message>
+        <source>The update server sent no version information. Please try again later.</source>
+        <translation>Le serveur de mises à jour n&apos;a envoyé aucune information de version. Veuillez réessayer plus tard.</translation>
     </message>
 </context>
 </TS>
