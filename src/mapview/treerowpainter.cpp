@@ -17,6 +17,7 @@
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QTextLayout>
+#include <QVarLengthArray>
 #include <QtMath>
 
 #include <algorithm>
@@ -41,7 +42,8 @@ QString TreeRowPainter::Piece::key() const
 {
     return QString::number(int(kind)) + QLatin1Char('|') + QString::number(rect.width()) + QLatin1Char('x')
         + QString::number(rect.height()) + QLatin1Char('|') + QString::number(value) + QLatin1Char('|')
-        + color.name(QColor::HexArgb) + QLatin1Char('|') + QString::number(qRound(shift * 16)) + QLatin1Char('|') + text;
+        + color.name(QColor::HexArgb) + QLatin1Char('|') + QString::number(qRound(shift * 16)) + QLatin1Char('|')
+        + QString::number(qRound(cut * 16)) + QLatin1Char('|') + text;
 }
 
 void TreeRowPainter::componentComplete()
@@ -319,10 +321,12 @@ QVector<TreeRowPainter::Piece> TreeRowPainter::pieces() const
     qreal left = 54 * s;
     // They hang 1 above the title's bottom, which leaves them 15 (17 on touch screens) at the bottom.
     const qreal pillTop = h - (16 + pillAllowance()) * s;
+    QVarLengthArray<QPair<int, qreal>, 4> pillEnds;
     auto pill = [&](const QString &text, const QColor &colour) {
         if (text.isEmpty())
             return;
         const qreal pw = pillWidth(text);
+        pillEnds.append({ int(out.size()), left + pw });
         out.append(textPiece(Pill, left, pillTop, pw, 13 * s, text, colour));
         left += pw + 4 * s;
     };
@@ -330,6 +334,7 @@ QVector<TreeRowPainter::Piece> TreeRowPainter::pieces() const
     pill(v.reviewPill, v.reviewOverdue ? QColor(QStringLiteral("#30b52d30")) : kPillGrey);
     pill(v.startPill, v.startOverdue ? QColor(QStringLiteral("#306fc666")) : kPillGrey);
     pill(v.duePill, v.dueOverdue ? QColor(QStringLiteral("#30b52d30")) : kPillGrey);
+    qreal pillsEnd = w;
 
     if (!v.repeatText.isEmpty()) {
         const qreal tw = textWidth(timeSize, v.repeatText);
@@ -340,9 +345,23 @@ QVector<TreeRowPainter::Piece> TreeRowPainter::pieces() const
         if (labelShown)
             out.append(textPiece(RepeatLabel, labelX, h - 3 * s - timeHeight, tw, qCeil(timeHeight), v.repeatText, {}));
         const qreal iconRight = labelShown ? labelX - 2 * s : w - 4 * s;
-        if (v.repeatIcon >= 1 && v.repeatIcon <= 3)
+        if (v.repeatIcon >= 1 && v.repeatIcon <= 3) {
             out.append({ RepeatIcon, QRectF(iconRight - 16 * s, h - 1 * s - 16 * s, 16 * s, 16 * s), QString(),
                          v.repeatIcon, {} });
+            pillsEnd = iconRight - 18 * s;
+        }
+    }
+    // In a narrow line the pills share the width with the repeat icon: they are cut 2 before it
+    // (or at the line's end), as the live pills are.
+    for (int i = pillEnds.size() - 1; i >= 0; --i) {
+        Piece &piece = out[pillEnds[i].first];
+        const qreal start = piece.rect.x() + piece.shift;
+        if (start >= pillsEnd) {
+            out.remove(pillEnds[i].first);
+        } else if (pillEnds[i].second > pillsEnd) {
+            piece.cut = pillsEnd - start;
+            piece.rect.setRight(qCeil(pillsEnd));
+        }
     }
 
     // The flag, centred at the top of the 44 wide area at the top right.
@@ -464,8 +483,10 @@ QImage TreeRowPainter::render(const Piece &piece, qreal dpr, const QPointF &offs
         // live pill is: the software renderer rounds the box's place and size to whole pixels.
         const ContextPillItem::Look look = ContextPillItem::restingLook(theme(), s, piece.text, piece.color);
         const QPointF at = offset + QPointF(piece.shift, 0);
-        const QRect box(qRound(at.x() * dpr), qRound(at.y() * dpr), qRound(look.size.width() * dpr),
-                        qRound(look.size.height() * dpr));
+        QRect box(qRound(at.x() * dpr), qRound(at.y() * dpr), qRound(look.size.width() * dpr),
+                  qRound(look.size.height() * dpr));
+        if (piece.cut > 0)
+            box.setRight(qMin(box.right(), qRound((at.x() + piece.cut) * dpr) - 1));
         p.resetTransform();
         p.setClipRect(QRectF(QPointF(box.topLeft()) / dpr, QSizeF(box.size()) / dpr));
         p.translate(at);
@@ -545,7 +566,9 @@ void TreeRowPainter::addGlPill(QSGNode *root, const Piece &piece, const QString 
     QQuickWindow *win = window();
     const qreal dpr = win->effectiveDevicePixelRatio();
     const ContextPillItem::Look pill = ContextPillItem::restingLook(theme(), m_scale, piece.text, piece.color);
-    const QRectF box(piece.rect.topLeft() + QPointF(piece.shift, 0), pill.size);
+    QRectF box(piece.rect.topLeft() + QPointF(piece.shift, 0), pill.size);
+    if (piece.cut > 0)
+        box.setWidth(qMin(box.width(), piece.cut));
     const QPointF origin = ControlPictures::placement(this, box).origin;
     const QPoint originPixel = (mapToScene(origin) * dpr).toPoint();
     const QRect kept = ControlPictures::glClip(this, box).translated(-originPixel);

@@ -47,6 +47,8 @@ public:
         QColor color;
         // Where within the piece's first pixel a text starts, as the live text would.
         qreal shift = 0;
+        // How much of a pill shows from where its text starts; 0: all of it.
+        qreal cut = 0;
         QString key() const;
     };
 

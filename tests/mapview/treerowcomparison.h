@@ -72,6 +72,11 @@ public:
                                   { "itemReviewDTSIsOverdue", true }, { "itemStartDTS", "2/1/25" },
                                   { "itemEndDTS", "3/9/25" },         { "itemEndDTSIsOverdue", true },
                                   { "itemPriority", 1 },              { "itemProgress", 75 } };
+        // A narrow line: the pills are cut before the repeat icon.
+        QVariantMap narrow = pills;
+        narrow.insert("itemRepeatReviewDTS", "Every 2 weeks on Monday");
+        narrow.insert("itemRepeatReviewIcon", 2);
+        narrow.insert("width", 300);
         struct Row { const char *tag; qreal scale; QPointF at; const QVariantMap &values; };
         const Row rows[] = {
             { "tags, s1, half pixels", 1.0, { 10.5, 10.5 }, tags },
@@ -86,6 +91,9 @@ public:
             { "pills, s1, half pixels", 1.0, { 10.5, 10.5 }, pills },
             { "pills, s1.5, quarter pixels", 1.5, { 10.75, 10.75 }, pills },
             { "pills, s2, half pixels", 2.0, { 10.5, 10.5 }, pills },
+            { "pills cut, s1", 1.0, whole, narrow },
+            { "pills cut, s1, quarter pixels", 1.0, { 10.25, 10.75 }, narrow },
+            { "pills cut, s1.5, half pixels", 1.5, { 10.5, 10.5 }, narrow },
         };
         for (const Row &row : rows)
             QTest::newRow(row.tag) << row.scale << row.at << row.values;
@@ -107,7 +115,8 @@ public:
         QVERIFY2(row, qPrintable(error));
         for (auto it = values.constBegin(); it != values.constEnd(); ++it)
             QVERIFY2(row->setProperty(qPrintable(it.key()), it.value()), qPrintable(it.key()));
-        row->setWidth(680);
+        if (!values.contains(QStringLiteral("width")))
+            row->setWidth(680);
 
         QObject *controls = row->findChild<QObject *>(QStringLiteral("controlsLoader"));
         QVERIFY(controls);

@@ -61,6 +61,10 @@ private slots:
         QTest::newRow("short pills") << shortPills << -1.0 << true;
         QTest::newRow("the row's pills reach it") << longPills << -1.0 << false;
         QTest::newRow("context pills reach it") << shortPills << 400.0 << false;
+        QVariantMap overflowing = longPills;
+        overflowing.insert("itemProjectName", "Renovation of the house and the garden shed");
+        overflowing.insert("itemEndDTS", "1/9/2027");
+        QTest::newRow("the row's pills run past it") << overflowing << -1.0 << false;
     }
     void repeatRuleGivesWayToThePills()
     {
@@ -83,8 +87,11 @@ private slots:
         QVERIFY(!painter->pieceRect(TreeRowPainter::RepeatIcon).isEmpty());
         // Nothing the row draws lies over another: the label, where shown, and the icon clear the pills.
         const QRectF label = painter->pieceRect(TreeRowPainter::RepeatLabel);
-        for (const QVariant &pill : painter->pieceRects(TreeRowPainter::Pill))
+        const QRectF icon = painter->pieceRect(TreeRowPainter::RepeatIcon);
+        for (const QVariant &pill : painter->pieceRects(TreeRowPainter::Pill)) {
             QVERIFY2(!pill.toRectF().intersects(label), qPrintable(QTest::toString(pill.toRectF())));
+            QVERIFY2(!pill.toRectF().intersects(icon), qPrintable(QTest::toString(pill.toRectF())));
+        }
     }
 
 private:

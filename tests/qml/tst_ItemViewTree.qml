@@ -776,6 +776,69 @@ Item {
             pill.destroy()
         }
 
+        // In a narrow line the pills under the title end before the repeat icon (or the line's end),
+        // in the painted row and the live one; where they fit, nothing of them is cut.
+        function test_pillsShareTheLineWithTheRepeatIcon_data() {
+            var pills = { itemProjectName: "Kitchen renovation", itemReviewDTS: "30 Dec 2026 22:05", itemEndDTS: "20 Dec 2026" }
+            var rule = { itemRepeatReviewDTS: "Every week on Monday", itemRepeatReviewIcon: 2 }
+            return [
+                { tag: "narrow, s1", scale: 1, width: 300, values: [pills, rule], cut: true },
+                { tag: "narrow, s1.5", scale: 1.5, width: 450, values: [pills, rule], cut: true },
+                { tag: "narrow, instance, s1", scale: 1, width: 300,
+                  values: [pills, { itemRepeatReviewDTS: "Daily", itemRepeatReviewIcon: 1 }], cut: true },
+                { tag: "narrow, no rule, s2", scale: 2, width: 560, values: [pills], cut: true },
+                { tag: "wide, s1", scale: 1, width: 700, values: [pills, rule], cut: false },
+                { tag: "wide, s1.5", scale: 1.5, width: 1000, values: [pills, rule], cut: false }
+            ]
+        }
+
+        function test_pillsShareTheLineWithTheRepeatIcon(data) {
+            var props = { pixelScaleFactor: data.scale }
+            for (var i = 0; i < data.values.length; ++i)
+                Object.assign(props, data.values[i])
+            var row = makeRow(props)
+            row.width = data.width
+            var s = data.scale
+            var line = findChild(row, "displayAsTaskBackground")
+            var painter = findChild(row, "taskLinePainter")
+            var hasIcon = props.itemRepeatReviewIcon !== undefined
+            var end = function(iconRect) { return hasIcon ? iconRect.x - 2 * s : line.width }
+            tryVerify(function() { return painter.pieceRects(TreeRowPainter.RepeatIcon).length === (hasIcon ? 1 : 0) })
+            var icon = hasIcon ? painter.pieceRects(TreeRowPainter.RepeatIcon)[0] : null
+            var painted = painter.pieceRects(TreeRowPainter.Pill)
+            verify(painted.length > 0)
+            var paintedEnd = painted[painted.length - 1].x + painted[painted.length - 1].width
+            verify(paintedEnd <= Math.ceil(end(icon)), paintedEnd + " runs past " + end(icon))
+            var allPills = painter.infoPillsWidth + 54 * s
+            compare(allPills > end(icon), data.cut)
+
+            pointAt(row)
+            var clip = findChild(row, "infoPillClip")
+            verify(clip.clip)
+            var liveIcon = findChild(row, "itemRepeatReviewIcon")
+            if (hasIcon) {
+                var at = liveIcon.mapToItem(line, 0, 0)
+                compare(at.x, icon.x)
+                compare(clip.x + clip.width, at.x - 2 * s)
+            } else {
+                compare(clip.x + clip.width, line.width)
+            }
+            // What the clip lets through of each live pill lies where the painted pill lies.
+            var names = ["projectPill", "reviewDatePill", "dueDatePill"]
+            var shown = 0
+            for (var j = 0; j < names.length; ++j) {
+                var pill = findChild(row, names[j])
+                var left = pill.mapToItem(line, 0, 0).x
+                if (left >= clip.x + clip.width)
+                    continue
+                var right = Math.min(left + pill.width, clip.x + clip.width)
+                fuzzyCompare(painted[shown].x, Math.floor(left), 0.001, names[j])
+                fuzzyCompare(painted[shown].x + painted[shown].width, Math.ceil(right), 0.001, names[j])
+                ++shown
+            }
+            compare(shown, painted.length)
+        }
+
         function test_infoPills_data() {
             return [
                 { tag: "project in its own list", props: { itemProjectName: "Home", itemProjectUID: "P1", itemCurrentListUID: "P1" },

@@ -555,10 +555,14 @@ TreeRowItem {
                         // with its icon at the bottom right. The repeat label gives way to the pills under the
                         // title (the row's own and the context pills) that run up to it; the icon stays.
                         Loader {
+                            id: labelsLoader
                             objectName: "labelsLoader"
                             anchors.fill: parent
                             active: itemView.itemCompleted || itemView.itemRepeatReviewDTS !== ""
                             sourceComponent: Item {
+                                // Where the pills under the title must end: 2 before the repeat icon.
+                                readonly property real pillsEnd: itemRepeatReviewIcon.visible && itemRepeatReviewIcon.source != ""
+                                                                 ? itemRepeatReviewIcon.x - 2 * taskLine.s : width
                                 Text {
                                     objectName: "itemNextReviewLabel"
                                     anchors.top: parent.top
@@ -591,6 +595,7 @@ TreeRowItem {
                                                 <= x - 20 * taskLine.s
                                 }
                                 Image {
+                                    id: itemRepeatReviewIcon
                                     objectName: "itemRepeatReviewIcon"
                                     anchors.bottom: parent.bottom
                                     anchors.bottomMargin: 1 * taskLine.s
@@ -612,76 +617,84 @@ TreeRowItem {
                         }
 
                         // The task's project and dates as locked pills under the title; each is made only
-                        // when the task has that value.
-                        Loader {
-                            id: infoPillRowLoader
+                        // when the task has that value. In a narrow line they are cut where the repeat
+                        // icon begins, or at the line's end.
+                        Item {
+                            objectName: "infoPillClip"
                             y: itemTitleArea.y + itemTitleArea.height - 1 * taskLine.s
                             anchors.left: itemPriorityButton.right
                             anchors.leftMargin: 7 * taskLine.s
-                            active: itemView._hasInfoPills
-                            sourceComponent: Row {
-                                objectName: "infoPillRow"
-                                height: 13 * taskLine.s
-                                spacing: 4 * taskLine.s
+                            width: Math.max(0, (labelsLoader.item ? labelsLoader.item.pillsEnd : parent.width) - x)
+                            height: infoPillRowLoader.height
+                            clip: true
 
-                                // Each loader is the holder of its pill: as wide as the pill, no room when hidden.
-                                Loader {
-                                    objectName: "projectPillRect"
-                                    active: itemView.itemProjectName !== ""
-                                    visible: active
-                                    sourceComponent: ItemContextPill {
-                                        objectName: "projectPill"
-                                        height: 13 * taskLine.s
-                                        pixelScaleFactor: itemView.pixelScaleFactor
-                                        pillLocked: true
-                                        pillActionLabel: qsTr(">>>")
-                                        pillActionEnabled: itemView._globalPillActionEnabled
-                                                           && itemView.itemProjectUID !== itemView.itemCurrentListUID
-                                        pillSubject: itemView.itemProjectName
-                                        onLockedPillTriggered: QtHandler.goToProject(itemView.itemProjectUID)
+                            Loader {
+                                id: infoPillRowLoader
+                                active: itemView._hasInfoPills
+                                sourceComponent: Row {
+                                    objectName: "infoPillRow"
+                                    height: 13 * taskLine.s
+                                    spacing: 4 * taskLine.s
+
+                                    // Each loader is the holder of its pill: as wide as the pill, no room when hidden.
+                                    Loader {
+                                        objectName: "projectPillRect"
+                                        active: itemView.itemProjectName !== ""
+                                        visible: active
+                                        sourceComponent: ItemContextPill {
+                                            objectName: "projectPill"
+                                            height: 13 * taskLine.s
+                                            pixelScaleFactor: itemView.pixelScaleFactor
+                                            pillLocked: true
+                                            pillActionLabel: qsTr(">>>")
+                                            pillActionEnabled: itemView._globalPillActionEnabled
+                                                               && itemView.itemProjectUID !== itemView.itemCurrentListUID
+                                            pillSubject: itemView.itemProjectName
+                                            onLockedPillTriggered: QtHandler.goToProject(itemView.itemProjectUID)
+                                        }
                                     }
-                                }
 
-                                Loader {
-                                    objectName: "reviewDatePillRect"
-                                    active: itemView.itemReviewDTS !== ""
-                                    visible: active
-                                    sourceComponent: DatePill {
-                                        objectName: "reviewDatePill"
-                                        pixelScaleFactor: itemView.pixelScaleFactor
-                                        pillActionEnabled: itemView._globalPillActionEnabled
-                                        pillSubject: itemView.itemReviewDTS
-                                        overdue: itemView.itemReviewDTSIsOverdue
-                                        onLockedPillTriggered: QtHandler.goToReviewNextStepsForDate(itemView.itemReviewSQLDTS)
+                                    Loader {
+                                        objectName: "reviewDatePillRect"
+                                        active: itemView.itemReviewDTS !== ""
+                                        visible: active
+                                        sourceComponent: DatePill {
+                                            objectName: "reviewDatePill"
+                                            pixelScaleFactor: itemView.pixelScaleFactor
+                                            pillActionEnabled: itemView._globalPillActionEnabled
+                                            pillSubject: itemView.itemReviewDTS
+                                            overdue: itemView.itemReviewDTSIsOverdue
+                                            onLockedPillTriggered: QtHandler.goToReviewNextStepsForDate(itemView.itemReviewSQLDTS)
+                                        }
                                     }
-                                }
 
-                                Loader {
-                                    objectName: "startDatePillRect"
-                                    active: itemView.itemStartDTS.length > 0
-                                    visible: active
-                                    sourceComponent: DatePill {
-                                        objectName: "startDatePill"
-                                        pixelScaleFactor: itemView.pixelScaleFactor
-                                        pillActionEnabled: itemView._globalPillActionEnabled
-                                        pillSubject: qsTr("Start ") + itemView.itemStartDTS
-                                        overdue: itemView.itemStartDTSIsOverdue
-                                        overdueColour: "#6fc666"
-                                        onLockedPillTriggered: QtHandler.goToReviewNextStepsForDate(itemView.itemStartSQLDTS)
+                                    Loader {
+                                        objectName: "startDatePillRect"
+                                        active: itemView.itemStartDTS.length > 0
+                                        visible: active
+                                        sourceComponent: DatePill {
+                                            objectName: "startDatePill"
+                                            pixelScaleFactor: itemView.pixelScaleFactor
+                                            pillActionEnabled: itemView._globalPillActionEnabled
+                                            pillSubject: qsTr("Start ") + itemView.itemStartDTS
+                                            overdue: itemView.itemStartDTSIsOverdue
+                                            overdueColour: "#6fc666"
+                                            onLockedPillTriggered: QtHandler.goToReviewNextStepsForDate(itemView.itemStartSQLDTS)
+                                        }
                                     }
-                                }
 
-                                Loader {
-                                    objectName: "dueDatePillRect"
-                                    active: itemView.itemEndDTS.length > 0
-                                    visible: active
-                                    sourceComponent: DatePill {
-                                        objectName: "dueDatePill"
-                                        pixelScaleFactor: itemView.pixelScaleFactor
-                                        pillActionEnabled: itemView._globalPillActionEnabled
-                                        pillSubject: qsTr("Due ") + itemView.itemEndDTS
-                                        overdue: itemView.itemEndDTSIsOverdue
-                                        onLockedPillTriggered: QtHandler.goToReviewNextStepsForDate(itemView.itemEndSQLDTS)
+                                    Loader {
+                                        objectName: "dueDatePillRect"
+                                        active: itemView.itemEndDTS.length > 0
+                                        visible: active
+                                        sourceComponent: DatePill {
+                                            objectName: "dueDatePill"
+                                            pixelScaleFactor: itemView.pixelScaleFactor
+                                            pillActionEnabled: itemView._globalPillActionEnabled
+                                            pillSubject: qsTr("Due ") + itemView.itemEndDTS
+                                            overdue: itemView.itemEndDTSIsOverdue
+                                            onLockedPillTriggered: QtHandler.goToReviewNextStepsForDate(itemView.itemEndSQLDTS)
+                                        }
                                     }
                                 }
                             }

@@ -1,0 +1,255 @@
+import QtQuick 2.15
+import QtTest 1.15
+import QtQuick.Window 2.15
+import Plumdeck.Test 1.0
+import "qrc:/QMLUI/Map"
+import "FitCheck.js" as FitCheck
+
+// Windows and overlays on a small screen (1366 x 768, and the same at a scale of 1.5): every
+// text, field and control can be reached, scrolled to where a page is taller than its window.
+// Windows open at their own size and at their smallest; the main window's overlays stand in the
+// main window as a first start on such a screen makes it, 1126 x 568.
+Item {
+    id: scene
+    width: 1800
+    height: 1200
+
+    Component {
+        id: containerComponent
+        MapExtContainer {}
+    }
+
+    TestCase {
+        name: "WindowFit"
+        when: windowShown
+
+        function init() {
+            Harness.reset()
+            Harness.setReturn("QtHandler.getFullAppName", "Plumdeck 4")
+            Harness.setReturn("QtPreferencesHandler.getIntFromSettings", function(key, fallback) { return fallback })
+        }
+
+        // Positioners place their rows on a later polish: what does not fit yet may a moment later.
+        function verifyFits(root) {
+            tryVerify(function() { return Harness.settled(root) })
+            wait(50)
+            var found = FitCheck.check(root)
+            for (var i = 0; i < 50 && found.length > 0; ++i) {
+                wait(20)
+                found = FitCheck.check(root)
+            }
+            verify(found.length === 0, found.join("\n"))
+        }
+
+        function window(url, scale, w, h, sceneName) {
+            if (sceneName)
+                Harness.useScene(sceneName)
+            Harness.setContextProperty("qtPixelScaleFactor", scale)
+            var component = Qt.createComponent(url)
+            compare(component.status, Component.Ready, component.errorString())
+            // As the native windows do: the factor goes in first, then the window takes its size.
+            var root = createTemporaryObject(component, scene, url.indexOf("AlertViewer") >= 0 ? {} : { pixelScaleFactor: scale })
+            verify(root)
+            root.width = w
+            root.height = h
+            return root
+        }
+
+        function scales(rows) {
+            var out = []
+            for (var s of [1, 1.5]) {
+                for (var i = 0; i < rows.length; ++i)
+                    out.push(Object.assign({ s: s }, rows[i], { tag: rows[i].tag + " s" + s }))
+            }
+            return out
+        }
+
+        function test_settingsWindow_data() {
+            var rows = []
+            for (var key of ["GENERAL", "LIBRARY", "TASKLIST", "INTEGRATION", "REVIEW", "STORAGE", "NETWORK", "SECURITY"]) {
+                rows.push({ tag: key + " 640x480", key: key, w: 640, h: 480 })
+                rows.push({ tag: key + " smallest", key: key, w: 500, h: 285 })
+            }
+            return scales(rows)
+        }
+
+        function test_settingsWindow(data) {
+            var root = window("qrc:/QMLUI/AIModernSettingsDialog.qml", data.s, data.w * data.s, data.h * data.s)
+            root.preselectSection(data.key)
+            verifyFits(root)
+        }
+
+        function test_windows_data() {
+            return scales([
+                { tag: "about", url: "qrc:/QMLUI/AIAboutDialog.qml", w: 500, h: 285 },
+                { tag: "quick add", url: "qrc:/QMLUI/AIQuickAddInspector.qml", w: 500, h: 470, scene: "quickAdd" },
+                { tag: "note", url: "qrc:/QMLUI/AICommentInspector.qml", w: 500, h: 620, scene: "comment" },
+                { tag: "note smallest", url: "qrc:/QMLUI/AICommentInspector.qml", w: 425, h: 180, scene: "comment" },
+                { tag: "my day", url: "qrc:/QMLUI/XAMyDayOverlay.qml", w: 320, h: 460 },
+                { tag: "my day smallest", url: "qrc:/QMLUI/XAMyDayOverlay.qml", w: 320, h: 260 },
+                { tag: "my day wide", url: "qrc:/QMLUI/XAMyDayOverlay.qml", w: 840, h: 512 },
+                { tag: "google import", url: "qrc:/QMLUI/AIGoogleImport.qml", w: 330, h: 300, scene: "googleImport" }
+            ])
+        }
+
+        function test_windows(data) {
+            var root = window(data.url, data.s, data.w * data.s, data.h * data.s, data.scene)
+            if (data.url.indexOf("XAMyDayOverlay") >= 0)
+                root.showAsOverlay("TODAY")
+            verifyFits(root)
+        }
+
+        // The main window as a first start makes it on a 1366 x 768 screen.
+        function mainWindow(scale) {
+            // Pop-overs keep inside the window: the test's window is the main window here.
+            var w = scene.Window.window
+            w.width = 1126 * scale
+            w.height = 568 * scale
+            tryVerify(function() { return w.width === 1126 * scale && w.height === 568 * scale })
+            Harness.setContextProperty("qtPixelScaleFactor", scale)
+            var container = createTemporaryObject(containerComponent, scene, { width: 1126 * scale, height: 568 * scale })
+            verify(container)
+            return container
+        }
+
+        function test_backstage_data() {
+            var rows = [ { tag: "info", section: "INFO" }, { tag: "about", section: "INFO", info: 1 },
+                         { tag: "print", section: "PRINT" }, { tag: "settings", section: "SETTINGS" } ]
+            for (var key of ["GENERAL", "LIBRARY", "TASKLIST", "INTEGRATION", "REVIEW", "STORAGE", "NETWORK", "SECURITY"])
+                rows.push({ tag: "settings " + key, settings: key })
+            return scales(rows)
+        }
+
+        function test_backstage(data) {
+            var container = mainWindow(data.s)
+            if (data.settings) {
+                container.showRibbonBackstageSettings(data.settings)
+            } else {
+                container.showRibbonBackstage()
+                tryCompare(findChild(container, "mapExtRibbonBackstageLoader_"), "status", Loader.Ready)
+                findChild(container, "mapExtRibbonBackstage").preselectSection(data.section)
+                if (data.info)
+                    findChild(container, "mapExtRibbonBackstage").sectionInfo.selectedButton = data.info
+            }
+            tryCompare(findChild(container, "mapExtRibbonBackstageLoader_"), "status", Loader.Ready)
+            verifyFits(container)
+        }
+
+        function test_overlays_data() {
+            return scales([
+                { tag: "start here", open: "showFirstRunOverlay", loader: "firstRunOverlayLoader_" },
+                { tag: "project settings", open: "showProjectSettingsOverlay", loader: "mapExtPSInspectorLoader_" },
+                { tag: "context settings", open: "showContextSettingsOverlay", loader: "mapExtCSInspectorLoader_" },
+                { tag: "dashboard settings", open: "showDashboardSettingsOverlay", loader: "mapExtDashboardInspectorLoader_" },
+                { tag: "help", open: "loadHelpOverlay", loader: "helpOverlayLoader_" },
+                { tag: "sharing", open: "showShareOnCloudPicker", loader: "cloudSharePickerLoader_" },
+                { tag: "sign-in", open: "showCloudLoginPicker_", loader: "cloudLoginPickerLoader_" }
+            ])
+        }
+
+        function test_overlays(data) {
+            Harness.setReturn("QtCloudLoginHandler.baseEmail", "me@example.org")
+            var container = mainWindow(data.s)
+            container[data.open]()
+            var loader = findChild(container, data.loader)
+            tryVerify(function() { return loader.status === Loader.Ready && loader.item.visible && loader.visible })
+            verifyFits(container)
+        }
+
+        // The task pickers beside the inspector, opened from its lowest rows.
+        function test_taskPickers_data() {
+            return scales([
+                { tag: "reminder", signal: "showReviewPicker", args: [], picker: "taskReviewPicker" },
+                { tag: "start", signal: "showStartDatePicker", args: [], picker: "taskReviewPicker" },
+                { tag: "repeat", signal: "showRepeatPicker", args: [], picker: "taskRepeatPicker" },
+                { tag: "context", signal: "showContextPicker", args: [""], picker: "taskContextPicker" },
+                { tag: "duration", signal: "showDurationPicker", args: [], picker: "taskDurationPicker" },
+                { tag: "protection", signal: "showProtectionPicker", args: [], picker: "taskProtectionPicker" },
+                { tag: "project", signal: "showProjectPicker", args: [], picker: "taskProjectPicker" }
+            ])
+        }
+
+        function test_taskPickers(data) {
+            var container = mainWindow(data.s)
+            container.initSideBarRight(true)
+            container.loadInspector()
+            var inspector = findChild(container, "mapExtInspector")
+            container.preloadPickers()
+            tryVerify(function() { return container[data.picker] }, 5000)
+            inspector.itemReviewSQLDTS = "2017-05-04 14:35:00"
+            inspector.itemRepeatPattern = "d02"
+            inspector.itemRepeatReviewDTS = "Every 2 days"
+            inspector.itemDurationInMinutes = 95
+            inspector.itemProjectUID = "P1"
+            inspector.itemUID = "T1"
+            var bottom = container.height - 20 * data.s
+            for (var line of ["reviewLineY", "contextLineY", "raciLineY", "timelineLineY", "securityLineY", "projectLineY"])
+                inspector[line] = bottom
+            inspector[data.signal].apply(inspector, data.args)
+            tryVerify(function() { return container[data.picker].visible })
+            verifyFits(container)
+        }
+
+        // What the main window's root shows over everything: the dialogs, the template and file
+        // pickers, the note editor.
+        function test_mainWindowHosts_data() {
+            return scales([
+                { tag: "message", open: function(root) {
+                    root.prepMessageDialog("Delete", "Delete the 12 selected tasks?",
+                                           "The tasks and their subtasks move to the trash. Tasks shared with other members of a project on the cloud are removed for them as well, and the next sync with your phone and tablet removes them there too. You can bring them back from the trash until you empty it.", "")
+                    root.showMessageDialogWithButtons("Help", "Cancel", "Delete")
+                    return findChild(root.contentItem, "messageDialogLoader_").item.dialog
+                } },
+                { tag: "text input", open: function(root) {
+                    root.prepInputDialog("Rename", "New name of the project", "", "", "Kitchen renovation")
+                    root.showInputDialogWithButtons("", "Cancel", "Rename")
+                    return findChild(root.contentItem, "textInputDialogLoader_").item.dialog
+                } },
+                { tag: "rating", open: function(root) {
+                    root.prepRatingInputDialog("Rate Plumdeck", "How do you like Plumdeck?", "Tell us more.",
+                                               "Rate it in the store.", "Reply", "", "", 4)
+                    root.showRatingInputDialogWithDefaultButtons()
+                    return findChild(root.contentItem, "ratingInputDialogLoader_").item.dialog
+                } },
+                { tag: "templates", open: function(root) { root.loadTemplatePicker() } },
+                { tag: "files", open: function(root) { root.loadFilePicker() } },
+                { tag: "note", open: function(root) { root.loadCommentInspector() } }
+            ])
+        }
+
+        function test_mainWindowHosts(data) {
+            Harness.setContextProperty("qtPixelScaleFactor", data.s)
+            var component = Qt.createComponent("qrc:/QMLUI/mainWindows.qml")
+            compare(component.status, Component.Ready, component.errorString())
+            var root = createTemporaryObject(component, scene, { pixelScaleFactor: data.s, width: 1126 * data.s,
+                                                                 height: 568 * data.s })
+            root.visible = true
+            tryVerify(function() { return Harness.exposed(root.contentItem) && root.contentItem.height === root.height })
+            root.makeDialogs()
+            var dialog = data.open(root)
+            verifyFits(root.contentItem)
+            // A dialog is a window of its own, as large as what it shows.
+            if (dialog) {
+                tryVerify(function() { return dialog.visible })
+                verifyFits(dialog.contentItem)
+            }
+        }
+
+        // The alert keeps its size in plain pixels at every scale.
+        function test_alert_data() {
+            return [
+                { tag: "notice", allow: "", refuse: "" },
+                { tag: "question", allow: "Allow", refuse: "Refuse" }
+            ]
+        }
+
+        function test_alert(data) {
+            Harness.useScene("alert")
+            Harness.setContextProperty("qtAlertTitle", "New Sync Partner")
+            Harness.setContextProperty("qtAlertMessage", "The device \"Kim's phone\" asks to sync with this library over WiFi.")
+            Harness.setContextProperty("qtAlertAllowText", data.allow)
+            Harness.setContextProperty("qtAlertRefuseText", data.refuse)
+            verifyFits(window("qrc:/QMLUI/AlertViewer.qml", 1, data.w || 300, data.h || 140))
+        }
+    }
+}
