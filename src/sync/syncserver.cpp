@@ -280,6 +280,10 @@ void SyncServer::serveGetSync(const QString &partner)
     // The partner's next sync starts here: what changes from now on reaches it next time.
     m_exchangeStamp = SyncDocumentWriter::stampNow();
     const SyncDocumentWriter writer(database());
+    // What changes here from now on the phone has not seen: its push must not overwrite it.
+    m_exchangeLogMark = writer.lastLoggedChange();
+    if (m_exchangeLogMark < 0)
+        qCWarning(lcSync) << "the change log could not be read: the phone's records overwrite local changes";
     const QByteArray changes = writer.changesForSyncPartner(partner);
     m_serverSideAttachmentList = writer.attachmentListForSyncPartner(partner);
     qCDebug(lcSync) << "SYNC retrieved changes with size:" << changes.size()
@@ -294,7 +298,7 @@ void SyncServer::pushDocument(const QByteArray &document)
 {
     SyncDocumentReader reader(database());
     const SyncDocumentReader::Result result =
-        reader.applyPushedDocument(document, m_syncPartner, m_exchangeStamp, &m_serverSideAttachmentList);
+        reader.applyPushedDocument(document, m_syncPartner, m_exchangeStamp, &m_serverSideAttachmentList, m_exchangeLogMark);
     if (result.applied)
         m_changedDatabase = true;
     qCDebug(lcSync) << "SYNC processing updates completed." << result.records << "records";

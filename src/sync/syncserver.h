@@ -105,6 +105,7 @@ private:
     QString m_pendingPartner;
     QString m_syncPartner;
     QString m_exchangeStamp;      // when the changes document of "+GET SYNC" was built
+    qint64 m_exchangeLogMark = -1; // the newest change-log row that document covered
     int m_confirmationCode = -1; // drawn by this connection's "+FIRST SYNC"; -1: none
     QStringList m_serverSideAttachmentList;
     qint64 m_maxDocumentSize = defaultMaxDocumentSize;

@@ -124,6 +124,7 @@ private slots:
     void pairingQuestionShowsOnlyItsConnectionsCode_data();
     void pairingQuestionShowsOnlyItsConnectionsCode();
     void knownPartnerGetsChangesMadeDuringItsLastExchange();
+    void pushDoesNotOverwriteChangesMadeDuringTheExchange();
     void attachmentsTravelBothWays();
     void splitAndJoinedCommands();
     void exchangeNeedsGetSyncOnItsConnection();
@@ -340,6 +341,30 @@ void TestSyncServer::knownPartnerGetsChangesMadeDuringItsLastExchange()
     next.send("+GET SYNC phone\n");
     const ReadDocument changes = read(next.takeUntil("\n-GET SYNC\n").chopped(11));
     QCOMPARE(changes.uids("INSERT_UPDATE/aiitems"), QStringList{ "T8" });
+}
+
+// The phone built its push without the desktop's changes made after it fetched: its copies neither
+// overwrite nor delete those records, which reach it with the next exchange. Its other records apply.
+void TestSyncServer::pushDoesNotOverwriteChangesMadeDuringTheExchange()
+{
+    recordSync("phone", kLongAgo);
+    for (const char *uid : { "T1", "T2", "T3" })
+        run(QStringLiteral("insert into aiitems (uid, name) values (?, 'Old')"), { uid });
+    std::unique_ptr<Phone> phone = syncingPhone("phone");
+    for (const char *uid : { "T1", "T2" }) {
+        run(QStringLiteral("update aiitems set name='Desk' where uid=?"), { uid });
+        logChange("UPDATE", "aiitems", uid, SyncDocumentWriter::stampNow());
+    }
+    phone->send("+PUSH SYNC\n<SYNC>\n <INSERT_UPDATE>\n  <aiitems>\n   <RECORD uid=\"T1\" name=\"Phone\"/>\n"
+                "   <RECORD uid=\"T3\" name=\"Phone\"/>\n  </aiitems>\n </INSERT_UPDATE>\n <DELETE>\n  <aiitems>\n"
+                "   <RECORD uid=\"T2\"/>\n  </aiitems>\n </DELETE>\n</SYNC>\n-PUSH SYNC\n-PUSH ATTACHMENTS\n");
+    QVERIFY(phone->closedByDesktop());
+    QCOMPARE(tasks(), (QStringList{ "T1|Desk|<null>|<null>", "T2|Desk|<null>|<null>", "T3|Phone|<null>|<null>" }));
+
+    Phone next(port());
+    next.send("+GET SYNC phone\n");
+    const ReadDocument changes = read(next.takeUntil("\n-GET SYNC\n").chopped(11));
+    QCOMPARE(changes.uids("INSERT_UPDATE/aiitems"), (QStringList{ "T1", "T2" }));
 }
 
 void TestSyncServer::attachmentsTravelBothWays()
