@@ -106,6 +106,7 @@ void XAPrivateCloudSyncController::setDatabase(QSqlDatabase db)
     if (!db.connectionName().isEmpty())
         m_connectionName = db.connectionName();
     m_columns.clear();
+    m_setAsideStale = true;
 }
 
 void XAPrivateCloudSyncController::setOnlineCheck(std::function<bool()> isOnline)
@@ -382,6 +383,12 @@ void XAPrivateCloudSyncController::clearFailure()
 
 int XAPrivateCloudSyncController::setAsideCount()
 {
+    readSetAside();
+    return m_setAside;
+}
+
+void XAPrivateCloudSyncController::readSetAside()
+{
     // Those whose queued rows have gone since (a later change of the record was confirmed, a
     // reset) are forgotten first.
     // Compared as text: the other aiconfig keys never reach a cast.
@@ -389,20 +396,31 @@ int XAPrivateCloudSyncController::setAsideCount()
                                            "(select cast(id as varchar(20)) from aisyncdispatch)")
                                 .arg(QLatin1String(kSetAsidePrefix))
                                 .arg(int(sizeof(kSetAsidePrefix))));
-    const QVariant count = XADBHelper::getValueFromSQL(
-        QStringLiteral("select count(*) from (select distinct tablename, uid from aisyncdispatch where id in ")
-        + setAsideIds() + QStringLiteral(") refused"));
-    return count.isValid() ? count.toInt() : 0;
-}
-
-void XAPrivateCloudSyncController::refreshState()
-{
-    m_setAside = setAsideCount();
+    QSet<QPair<QString, QString>> records;
+    const bool read = XADBHelper::runOnDatabase(
+        XADBHelper::masterDatabase(),
+        QStringLiteral("select distinct tablename, uid from aisyncdispatch where id in ") + setAsideIds(), {},
+        [&records](QSqlQuery &query) {
+            while (query.next())
+                records.insert({ query.value(0).toString(), query.value(1).toString() });
+        });
+    m_setAsideRecords = records;
+    m_setAside = records.size();
     if (m_setAside > 0)
         m_setAsideReason = XADBHelper::getValueFromSQL(QStringLiteral("select value from aiconfig where ckey like '%1%' "
                                                                       "order by id desc limit 1")
                                                            .arg(QLatin1String(kSetAsidePrefix)))
                                .toString();
+    // Unread, it is read again with the next refresh.
+    m_setAsideStale = !read;
+}
+
+void XAPrivateCloudSyncController::refreshState()
+{
+    // The clean-up and the count cost a pass over the queue: only when the set-aside rows may have
+    // changed.
+    if (m_setAsideStale)
+        readSetAside();
     QStringList lines;
     if (!m_failure.isEmpty()) {
         lines << tr("Sync failed: %1 - retrying").arg(m_failure);
@@ -461,6 +479,7 @@ void XAPrivateCloudSyncController::enableAutoUpdate(int checkFrequency)
         m_autoUpdateTimer->start();
         schedulePushStep(m_stepDelay);
         // Changes set aside in an earlier session are shown from the start.
+        m_setAsideStale = true;
         refreshState();
     }
 }
@@ -730,9 +749,13 @@ bool XAPrivateCloudSyncController::removePushedRows(const PushJob &job)
 {
     const QString kinds = job.deletion ? QStringLiteral("action = 'DELETE'")
                                        : QStringLiteral("(action = 'INSERT' or action = 'UPDATE')");
-    return XADBHelper::runSQLNoLog(
+    const bool removed = XADBHelper::runSQLNoLog(
         QStringLiteral("delete from aisyncdispatch where tablename = ? and uid = ? and id <= ? and ") + kinds,
         { job.table, job.uid, job.lastId });
+    // Set-aside rows of the record went with them.
+    if (removed && m_setAsideRecords.contains({ job.table, job.uid }))
+        m_setAsideStale = true;
+    return removed;
 }
 
 void XAPrivateCloudSyncController::replyAccessCloudRequestFinished(QNetworkReply *pReply, const PushJob &job)
@@ -753,7 +776,7 @@ void XAPrivateCloudSyncController::replyAccessCloudRequestFinished(QNetworkReply
         m_refusedId = -1;
         m_refusals = 0;
         m_pushFailing = false;
-        if (m_failure.isEmpty() && m_setAside > 0)
+        if (m_failure.isEmpty() && m_setAsideStale)
             refreshState();
         clearFailure();
     } else {
@@ -808,6 +831,7 @@ void XAPrivateCloudSyncController::setAside(const PushJob &job, const QString &r
     // Not recorded: it stays at the head and is refused again, which is still no loss.
     if (!ok)
         qCWarning(lcSync) << "refused change could not be set aside:" << job.table << job.uid;
+    m_setAsideStale = true;
     refreshState();
 }
 
@@ -1429,6 +1453,7 @@ bool XAPrivateCloudSyncController::clearSyncBacklog()
     const bool ok = XADBHelper::runSQLNoLog(QStringLiteral("delete from aisyncdispatch"));
     if (!ok)
         qCWarning(lcSync) << "could not empty the sync queue";
+    m_setAsideStale = true;
     // Lists and records still on their way belong to the state being reset: dropped on arrival.
     ++m_pullGeneration;
     m_pendingPullList.clear();

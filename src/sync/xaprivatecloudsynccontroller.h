@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QPair>
 #include <QPointer>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -94,7 +95,7 @@ public:
     // retried, the changes waiting behind it, the changes the service refused for good (kept in
     // the queue, no longer sent) and the pulled changes that could not be applied.
     QString statusText() const { return m_statusText; }
-    // Queued changes the service refused for good, one per record.
+    // Queued changes the service refused for good, one per record (read from the database).
     int setAsideCount();
 
 public slots:
@@ -163,6 +164,8 @@ private:
     // Composes the status text from the failure, the queue and the set-aside changes; emits
     // cloudSyncStateChanged when it changed.
     void refreshState();
+    // Forgets set-aside marks whose queue rows have gone and reads the set-aside records again.
+    void readSetAside();
 
     bool transferRecordFromTableToCloud(const PushJob &job, const QString &changetype, const QString &restScript);
     bool accessCloud(const QString &restScript, const QString &json, const PushJob &job);
@@ -243,6 +246,10 @@ private:
     QString m_failure;
     int m_setAside = 0;
     QString m_setAsideReason;
+    // The records with set-aside changes as last read; read again only once the set-aside rows
+    // may have changed (set aside, confirmed, reset, another database).
+    QSet<QPair<QString, QString>> m_setAsideRecords;
+    bool m_setAsideStale = true;
     QString m_statusText;
 
     QMutex m_pushMutex;

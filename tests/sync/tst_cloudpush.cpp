@@ -1,10 +1,13 @@
 #include "cloudsyncfixture.h"
+#include "logcapture.h"
 #include "testenvironment.h"
 #include "timezoneguard.h"
 
 #include <QNetworkReply>
 #include <QSignalSpy>
 #include <QtTest>
+
+#include <algorithm>
 
 namespace {
 using CloudTest::queue;
@@ -301,6 +304,54 @@ private slots:
         // A reset of the sync state takes it.
         QVERIFY(controller.clearSyncBacklog());
         QTRY_COMPARE(controller.statusText(), QString());
+        QCOMPARE(TestDatabase::count("aiconfig", "ckey like 'cloudsync.%'"), 0);
+    }
+
+    // The set-aside changes are read again (a pass over the whole queue) only when they may have
+    // changed, not with every refresh of the status: changes of other records confirmed, or made
+    // while the service fails, leave them as they were.
+    void setAsideChangesAreReadWhenTheyChange()
+    {
+        CloudTest::Fixture fixture;
+        XAPrivateCloudSyncController &controller = fixture.controller;
+        fixture.service.setResponder(confirm);
+        QVERIFY(run("insert into aiitems (uid, name) values ('T1', 'Task'), ('T2', 'Other')"));
+        QVERIFY(run("insert into aisyncdispatch (id, action, tablename, uid) values (1, 'UPDATE', 'aiitems', 'T1')"));
+        QVERIFY(run("insert into aiconfig (ckey, value) values ('cloudsync.setaside.1', 'task locked')"));
+        const QString refused = QStringLiteral("1 change refused: task locked");
+        LogCapture log;
+        const auto reads = [&log]() {
+            return int(std::count_if(log.lines.cbegin(), log.lines.cend(), [](const QString &line) {
+                return line.contains(QLatin1String("delete from aiconfig where ckey like 'cloudsync.setaside."));
+            }));
+        };
+        controller.enableAutoUpdate(600000);
+        QCOMPARE(controller.statusText(), refused);
+        QCOMPARE(reads(), 1);
+
+        for (int i = 0; i < 4; ++i) {
+            QVERIFY(controller.dispatchSyncRequest("UPDATE", "aiitems", "T2"));
+            QTRY_COMPARE(queue(), QStringList { "UPDATE:aiitems:T1" });
+        }
+        fixture.service.setResponder([](const CloudServiceDouble::Request &) {
+            CloudServiceDouble::Reply reply;
+            reply.status = 503;
+            return reply;
+        });
+        for (int i = 1; i <= 4; ++i) {
+            QVERIFY(controller.dispatchSyncRequest("UPDATE", "aiitems", "T2"));
+            QTRY_COMPARE(fixture.service.requestsFor("task/update.php").size(), 4 + i);
+            QTRY_VERIFY(controller.statusText().startsWith("Sync failed"));
+        }
+        QVERIFY(controller.statusText().endsWith(refused));
+        QCOMPARE(reads(), 1);
+
+        // The set-aside record's next change confirmed: its rows have gone, and so has the report.
+        fixture.service.setResponder(confirm);
+        QVERIFY(controller.dispatchSyncRequest("UPDATE", "aiitems", "T1"));
+        QTRY_VERIFY(queue().isEmpty());
+        QTRY_COMPARE(controller.statusText(), QString());
+        QCOMPARE(reads(), 2);
         QCOMPARE(TestDatabase::count("aiconfig", "ckey like 'cloudsync.%'"), 0);
     }
 
