@@ -41,6 +41,14 @@ QString settingText(const char *key)
     return QSettings().value(QLatin1String(key)).toString();
 }
 
+// The most of a text from the service that a message carries.
+const int kMaxServerMessage = 200;
+
+QString noReplyMessage()
+{
+    return AICloudLoginInspectorHandler::tr("No reply from the cloud service. Check your network connection and Proxy setup.");
+}
+
 bool isSignedInToken(const QString &token)
 {
     return !token.isEmpty() && token != QLatin1String("deactivated");
@@ -268,6 +276,8 @@ void AICloudLoginInspectorHandler::signupButtonPressed(QString email, QString pa
 {
     qCDebug(lcSync) << "void AICloudLoginInspectorHandler::signupButtonPressed(QString email, QString password)";
     m_signupEmail = email;
+    // The answer to this attempt shows, also when it has the text of the last one.
+    setBaseLoginMessage(QString());
     sendRequest(QStringLiteral("/nimbo5/createuser.php"),
                 encodedQuery({ { QStringLiteral("EMAIL"), email }, { QStringLiteral("PASSWORD"), password } }),
                 &AICloudLoginInspectorHandler::replyPrivateSignUpRequestFinished);
@@ -277,10 +287,14 @@ void AICloudLoginInspectorHandler::replyPrivateSignUpRequestFinished(QNetworkRep
 {
     qCDebug(lcSync) << "void AICloudLoginInspectorHandler::replyPrivateSignUpRequestFinished(QNetworkReply *reply)";
     const QByteArray body = takeBody(reply);
-    if (QString::fromUtf8(body).size() < 9)
+    // The form waits for an answer: without one it says so.
+    if (QString::fromUtf8(body).size() < 9) {
+        setBaseLoginMessage(noReplyMessage());
         return;
+    }
     const QVariantMap answer = Json::rawdecode(body);
-    const QString message = answer.value(QStringLiteral("message")).toString();
+    // The banner shows a few lines of it: a longer text would only be laid out.
+    const QString message = answer.value(QStringLiteral("message")).toString().simplified().left(kMaxServerMessage);
     if (answer.value(QStringLiteral("success")).toBool()) {
         emit pickerShowPage(QStringLiteral("LOGIN"));
         emit pickerResetLoginWithEmail(m_signupEmail, true);
@@ -345,8 +359,10 @@ void AICloudLoginInspectorHandler::replyRetrieveTaskByMailAdressRequestFinished(
 {
     qCDebug(lcSync) << "void AICloudLoginInspectorHandler::replyRetrieveTaskByMailAdressRequestFinished(QNetworkReply *reply)";
     const QByteArray body = takeBody(reply);
-    if (QString::fromUtf8(body).size() < 9)
+    if (QString::fromUtf8(body).size() < 9) {
+        setBaseLoginMessage(noReplyMessage());
         return;
+    }
     const QVariantMap answer = Json::rawdecode(body);
     if (answer.value(QStringLiteral("success")).toBool()) {
         qCDebug(lcSync) << "Task-by-Mail address received.";

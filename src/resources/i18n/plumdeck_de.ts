@@ -1106,6 +1106,10 @@ Bitte beachten Sie, dass wir auf Bewertungen im AppStore nicht antworten können
         <source>Error retrieving Task-by-Mail Address.</source>
         <translation>Fehler beim Abfragen der Task-by-Mail Adresse.</translation>
     </message>
+    <message>
+        <source>No reply from the cloud service. Check your network connection and Proxy setup.</source>
+        <translation>Keine Antwort vom Cloud-Dienst. Netzwerkverbindung und Proxy Einstellungen prüfen.</translation>
+    </message>
 </context>
 <context>
     <name>AICommentInspectorHandler</name>

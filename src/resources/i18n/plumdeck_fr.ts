@@ -1106,6 +1106,10 @@ Nous ne pouvons pas répondre aux avis de l&apos;AppStore. Pour signaler un bogu
         <source>Error retrieving Task-by-Mail Address.</source>
         <translation>Erreur dans la récupération de l´adresse Task-by-Mail.</translation>
     </message>
+    <message>
+        <source>No reply from the cloud service. Check your network connection and Proxy setup.</source>
+        <translation>Pas de réponse du service cloud. Veuillez vérifier votre connexion au réseau et la configuration mandataire.</translation>
+    </message>
 </context>
 <context>
     <name>AICommentInspectorHandler</name>
