@@ -1011,10 +1011,12 @@ void XAPrivateCloudSyncController::dispatchProcessNextPullRequest()
             if (table == QLatin1String("aiitemsorting") && !hasLocalChange(table, uid, &ok) && ok
                 && !XADBHelper::runSQLNoLog(QStringLiteral("delete from aiitemsorting where uid = ?"), { uid }))
                 ok = false;
+            m_pendingPullList.removeFirst();
             if (!ok) {
-                stopPullChain(QStringLiteral("local delete failed"), false);
+                // Tried again with the next checks, then skipped with a report like a record.
+                m_inProcessList.append(entry);
+                recordNotApplied(tr("could not be saved"));
             } else {
-                m_pendingPullList.removeFirst();
                 finalizeProcessNextPullRequest();
             }
         } else {

@@ -250,6 +250,33 @@ private slots:
         QCOMPARE(controller.statusText(), QStringLiteral("1 change from the cloud not applied: record locked"));
     }
 
+    // A pulled deletion of a sorting that cannot be saved is tried on the next checks like a
+    // record, then skipped with a report: it no longer holds the changes after it for good.
+    void failedSortingDeletionIsSkippedAfterRetries()
+    {
+        CloudTest::Fixture fixture;
+        CloudServiceDouble &service = fixture.service;
+        service.setResponder(taskRecord);
+        service.setReply("updatecheck.php", kChanges);
+        service.setReply("updatelist.php", list({ entry(41, "aiitems", "T41"), entry(42, "aiitemsorting", "S1", "DELETE"),
+                                                  entry(43, "aiitems", "T43") }));
+        QVERIFY(run("insert into aiitemsorting (uid, aiprojects_uid, sorting) values ('S1', 'GLOBAL INBOX', 1)"));
+        QVERIFY(run("create trigger keep_s1 before delete on aiitemsorting when old.uid = 'S1' "
+                    "begin select raise(abort, 'refused'); end"));
+        XAPrivateCloudSyncController &controller = fixture.controller;
+        QSignalSpy reload(&controller, &XAPrivateCloudSyncController::reloadAfterSyncCompleted);
+        for (int check = 1; check <= 3; ++check) {
+            controller.checkCloudForUpdates();
+            QVERIFY(reload.wait(5000));
+            QCOMPARE(lastSyncId(), check < 3 ? 41 : 43);
+            QCOMPARE(controller.statusText().isEmpty(), check < 3);
+            service.setReply("updatelist.php", list({ entry(42, "aiitemsorting", "S1", "DELETE"), entry(43, "aiitems", "T43") }));
+        }
+        QCOMPARE(fetched(service), (QStringList { "T41", "T43" }));
+        QCOMPARE(TestDatabase::count("aiitemsorting", "uid = 'S1'"), 1);
+        QCOMPARE(controller.statusText(), QStringLiteral("1 change from the cloud not applied: could not be saved"));
+    }
+
     void failingPushDoesNotBlockPull_data()
     {
         QTest::addColumn<int>("status");
