@@ -139,7 +139,12 @@ SyncDocumentReader::Result SyncDocumentReader::applyPushedDocument(const QByteAr
             } else if (section == Section::InsertUpdate || section == Section::Delete) {
                 const bool ok = section == Section::InsertUpdate ? applyInsertUpdate(table, attributes)
                                                                   : applyDelete(table, attributes);
-                ok ? ++result.records : ++result.skipped;
+                if (ok)
+                    ++result.records;
+                else if (columnOf(table, kUid).isEmpty())
+                    ++result.otherTables;
+                else
+                    ++result.skipped;
             } else if (inUidList && attributes.hasAttribute(kUid)) {
                 // The phone names an attachment it holds plainly or as Base64.
                 const QString uid = attributes.value(kUid).toString();

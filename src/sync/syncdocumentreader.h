@@ -35,7 +35,8 @@ public:
     {
         bool applied = false;   // the document was read and committed
         int records = 0;        // records written or deleted
-        int skipped = 0;        // records that were refused or failed
+        int skipped = 0;        // records of the synchronised tables that were refused or failed
+        int otherTables = 0;    // records of tables the desktop does not keep (the predecessors)
         int kept = 0;           // records left alone: changed here after the partner got its changes
         QString error;          // why nothing was applied
     };

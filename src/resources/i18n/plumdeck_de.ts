@@ -2474,6 +2474,18 @@ Alle Unteraufgaben werden automatisch in das neue Projekt verschoben.</translati
         <source>To authorize the new sync partner enter the confirmation code: %1</source>
         <translation>Geben Sie den Bestätigungscode ein, um den neuen Sync-Partner zuzulassen: %1</translation>
     </message>
+    <message>
+        <source>WiFi Sync</source>
+        <translation>WLAN-Sync</translation>
+    </message>
+    <message>
+        <source>The changes sent by &quot;%1&quot; could not be saved.</source>
+        <translation>Die von „%1“ gesendeten Änderungen konnten nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Some changes sent by &quot;%1&quot; could not be saved (%2 of %3).</source>
+        <translation>Einige von „%1“ gesendete Änderungen konnten nicht gespeichert werden (%2 von %3).</translation>
+    </message>
 </context>
 <context>
     <name>XACalendarModel</name>

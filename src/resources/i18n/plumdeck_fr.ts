@@ -2474,6 +2474,18 @@ Toutes les sous-tâches seront déplacées automatiquement dans le nouveau proje
         <source>To authorize the new sync partner enter the confirmation code: %1</source>
         <translation>Pour autoriser le nouveau partenaire de synchronisation, saisissez le code de confirmation&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>WiFi Sync</source>
+        <translation>Synchronisation Wi-Fi</translation>
+    </message>
+    <message>
+        <source>The changes sent by &quot;%1&quot; could not be saved.</source>
+        <translation>Les modifications envoyées par « %1 » n&apos;ont pas pu être enregistrées.</translation>
+    </message>
+    <message>
+        <source>Some changes sent by &quot;%1&quot; could not be saved (%2 of %3).</source>
+        <translation>Certaines modifications envoyées par « %1 » n&apos;ont pas pu être enregistrées (%2 sur %3).</translation>
+    </message>
 </context>
 <context>
     <name>XACalendarModel</name>
