@@ -427,21 +427,35 @@ void AICloudLoginInspectorHandler::inviteButtonPressed(QString name, QString ema
                     << memberType;
     if (!m_memberModel || m_selectedUID.isEmpty())
         return;
-    m_memberModel->appendRowAsSibling(QModelIndex(), m_selectedUID, name, email, false, memberType);
+    const bool invited = !m_memberModel->appendRowAsSibling(QModelIndex(), m_selectedUID, name, email, false, memberType)
+                              .isEmpty();
     setMemberModelNeedsRefreshWithType(m_selectedUID, m_memberOptions);
+    // The list alone would not tell: the invitee is simply not in it.
+    if (!invited)
+        showFailure(tr("The invitation could not be saved."));
+}
+
+void AICloudLoginInspectorHandler::showFailure(const QString &message)
+{
+    // Shown also when the last message had the same text.
+    setBaseLoginMessage(QString());
+    setBaseLoginMessage(message);
 }
 
 void AICloudLoginInspectorHandler::removeMember(QString uid)
 {
     qCDebug(lcSync) << "void AICloudLoginInspectorHandler::removeMember(QString uid)" << uid;
     // Only a member of the list shown: another list's member is not removed from here.
+    bool removed = true;
     if (m_memberModel) {
         const QModelIndexList rows =
             m_memberModel->match(m_memberModel->index(0, MemberModel::UIDColumn), Qt::EditRole, uid, 1, Qt::MatchExactly);
-        if (!rows.isEmpty())
-            m_memberModel->removeRow(uid);
+        if (!rows.isEmpty() && !m_memberModel->removeRow(uid))
+            removed = false;
     }
     setMemberModelNeedsRefreshWithType(m_selectedUID, m_memberOptions);
+    if (!removed)
+        showFailure(tr("The member could not be removed."));
 }
 
 bool AICloudLoginInspectorHandler::isCurrentProjectSharedForMember(QString email)

@@ -104,6 +104,8 @@ signals:
 private:
     // The activity list, still unread.
     void makeActivityModel();
+    // Puts a failure on the pop-overs' alert banner.
+    void showFailure(const QString &message);
     // One GET of an account request; its reply goes to the given slot.
     void sendRequest(const QString &path, const QUrlQuery &query, void (AICloudLoginInspectorHandler::*finished)(QNetworkReply *));
     // The whole body of a reply, which is then released.

@@ -163,6 +163,40 @@ private slots:
         QVERIFY(!handler.isCurrentProjectSharedForMember("ann@example.org"));
     }
 
+    void sharingFailureIsShown_data()
+    {
+        QTest::addColumn<QString>("refused");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("invitation") << "insert" << "The invitation could not be saved.";
+        QTest::newRow("removal") << "update" << "The member could not be removed.";
+    }
+
+    // A change of the members the database refused is said on the share pop-over: the list alone
+    // does not tell. Nothing of it is queued.
+    void sharingFailureIsShown()
+    {
+        QFETCH(QString, refused);
+        QFETCH(QString, message);
+        CloudTest::Fixture fixture;
+        fixture.controller.setStepDelay(600000);
+        AICloudLoginInspectorHandler handler;
+        handler.setModel(inboxModel(&fixture.controller, &handler));
+        handler.refreshMemberModelIfChanged("P-OWN", 0);
+        QVERIFY(TestDatabase::run("create trigger refuse_member before " + refused
+                                  + " on aisyncmembers begin select raise(abort, 'refused'); end"));
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            QSignalSpy shown(&handler, &AICloudLoginInspectorHandler::baseLoginMessageChanged);
+            if (refused == QLatin1String("insert"))
+                handler.inviteButtonPressed("Bob", "bob@example.org", 0);
+            else
+                handler.removeMember("M-ANN");
+            QCOMPARE(handler.baseLoginMessage(), message);
+            QVERIFY(shown.count() >= 1);
+        }
+        QCOMPARE(memberNames(handler.memberModel()), QStringList { "Ann" });
+        QVERIFY(CloudTest::queue().isEmpty());
+    }
+
     // Each opening while signed in makes a new list that asks the service; signed out there is none.
     void invitations()
     {

@@ -1110,6 +1110,14 @@ Bitte beachten Sie, dass wir auf Bewertungen im AppStore nicht antworten können
         <source>No reply from the cloud service. Check your network connection and Proxy setup.</source>
         <translation>Keine Antwort vom Cloud-Dienst. Netzwerkverbindung und Proxy Einstellungen prüfen.</translation>
     </message>
+    <message>
+        <source>The invitation could not be saved.</source>
+        <translation>Die Einladung konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The member could not be removed.</source>
+        <translation>Das Mitglied konnte nicht entfernt werden.</translation>
+    </message>
 </context>
 <context>
     <name>AICommentInspectorHandler</name>

@@ -1110,6 +1110,14 @@ Nous ne pouvons pas répondre aux avis de l&apos;AppStore. Pour signaler un bogu
         <source>No reply from the cloud service. Check your network connection and Proxy setup.</source>
         <translation>Pas de réponse du service cloud. Veuillez vérifier votre connexion au réseau et la configuration mandataire.</translation>
     </message>
+    <message>
+        <source>The invitation could not be saved.</source>
+        <translation>L&apos;invitation n&apos;a pas pu être enregistrée.</translation>
+    </message>
+    <message>
+        <source>The member could not be removed.</source>
+        <translation>Le membre n&apos;a pas pu être retiré.</translation>
+    </message>
 </context>
 <context>
     <name>AICommentInspectorHandler</name>
