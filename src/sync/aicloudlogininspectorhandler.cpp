@@ -468,6 +468,7 @@ bool AICloudLoginInspectorHandler::isCurrentProjectSharedForMember(QString email
 void AICloudLoginInspectorHandler::acceptInvitation(QString aisyncmembers_uid, QString targetdbname)
 {
     qCDebug(lcSync) << "void AICloudLoginInspectorHandler::acceptInvitation" << aisyncmembers_uid << targetdbname;
+    watchInvitationAnswers();
     if (m_invitationModel)
         m_invitationModel->acceptRow(aisyncmembers_uid, targetdbname);
 }
@@ -475,6 +476,7 @@ void AICloudLoginInspectorHandler::acceptInvitation(QString aisyncmembers_uid, Q
 void AICloudLoginInspectorHandler::declineInvitation(QString aisyncmembers_uid, QString targetdbname)
 {
     qCDebug(lcSync) << "void AICloudLoginInspectorHandler::declineInvitation" << aisyncmembers_uid << targetdbname;
+    watchInvitationAnswers();
     if (m_invitationModel)
         m_invitationModel->declineRow(aisyncmembers_uid, targetdbname);
 }
@@ -482,8 +484,24 @@ void AICloudLoginInspectorHandler::declineInvitation(QString aisyncmembers_uid, 
 void AICloudLoginInspectorHandler::removeInvitation(QString aisyncmembers_uid, QString targetdbname)
 {
     qCDebug(lcSync) << "void AICloudLoginInspectorHandler::removeInvitation" << aisyncmembers_uid << targetdbname;
+    watchInvitationAnswers();
     if (m_invitationModel)
         m_invitationModel->removeRow(aisyncmembers_uid, targetdbname);
+}
+
+void AICloudLoginInspectorHandler::watchInvitationAnswers()
+{
+    XAPrivateCloudSyncController *sync = controller();
+    if (!sync)
+        return;
+    connect(sync, &XAPrivateCloudSyncController::invitationAnswerFailed, this,
+            &AICloudLoginInspectorHandler::invitationAnswerFailed, Qt::UniqueConnection);
+}
+
+void AICloudLoginInspectorHandler::invitationAnswerFailed(const QString &reason)
+{
+    showFailure(reason.isEmpty() ? tr("The invitation could not be answered.")
+                                 : tr("The invitation could not be answered: %1").arg(reason));
 }
 
 void AICloudLoginInspectorHandler::setInvitationModelNeedsRefresh()

@@ -106,6 +106,9 @@ private:
     void makeActivityModel();
     // Puts a failure on the pop-overs' alert banner.
     void showFailure(const QString &message);
+    // Answers to invitations that do not go through are shown (connected once).
+    void watchInvitationAnswers();
+    void invitationAnswerFailed(const QString &reason);
     // One GET of an account request; its reply goes to the given slot.
     void sendRequest(const QString &path, const QUrlQuery &query, void (AICloudLoginInspectorHandler::*finished)(QNetworkReply *));
     // The whole body of a reply, which is then released.

@@ -1614,11 +1614,18 @@ void XAPrivateCloudSyncController::replyProcessInvitationRequestFinished(QNetwor
     qCDebug(lcSync) << Q_FUNC_INFO;
     if (pReply->error() != QNetworkReply::NoError) {
         networkReplyCleanUp(pReply);
+        emit invitationAnswerFailed(m_failure);
         return;
     }
     QVariantMap reply;
-    if (takeServiceReply(pReply, &reply))
+    if (!takeServiceReply(pReply, &reply)) {
+        emit invitationAnswerFailed(m_failure);
+    } else {
         finishReply(pReply);
+        // The list alone would show the invitation as it was, as if the answer had not been given.
+        if (!reply.value(QStringLiteral("success")).toBool())
+            emit invitationAnswerFailed(reasonOf(reply));
+    }
     // Whatever the answer: the list is fetched again and shows the service's state.
     emit invitationListChanged();
 }

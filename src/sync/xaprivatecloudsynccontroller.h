@@ -121,6 +121,9 @@ signals:
     void reloadAfterSyncCompleted();
     void invitationListUpdated(QByteArray json);
     void invitationListChanged();
+    // An answer to an invitation did not go through: refused by the service or not delivered (the
+    // reason, empty when none was given).
+    void invitationAnswerFailed(const QString &reason);
     // The status text changed (see statusText).
     void cloudSyncStateChanged(const QString &statusText);
 

@@ -235,6 +235,43 @@ private slots:
         handler.declineInvitation("M9", "db7");
     }
 
+    void invitationAnswerNotTaken_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("refused with a reason") << 200 << QByteArray("{\"success\": false, \"reason\": \"invitation withdrawn\"}")
+                                               << "The invitation could not be answered: invitation withdrawn";
+        QTest::newRow("refused") << 200 << QByteArray("{\"success\": false}") << "The invitation could not be answered.";
+        QTest::newRow("server error") << 500 << QByteArray()
+                                      << "The invitation could not be answered: server answered 500";
+    }
+
+    // An answer the service did not take is said on the pop-over, also the same one twice: the
+    // list fetched again would show the invitation as if it had not been answered.
+    void invitationAnswerNotTaken()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, reply);
+        QFETCH(QString, message);
+        CloudTest::Fixture fixture;
+        fixture.service.setReply("invitationlist.php", "{\"success\": true, \"list\": []}");
+        AICloudLoginInspectorHandler handler;
+        handler.setModel(inboxModel(&fixture.controller, &handler));
+        handler.setInvitationModelNeedsRefresh();
+        for (int attempt = 1; attempt <= 2; ++attempt) {
+            CloudServiceDouble::Reply answer;
+            answer.status = status;
+            answer.body = reply;
+            fixture.service.enqueue("invitation/process.php", answer);
+            QSignalSpy shown(&handler, &AICloudLoginInspectorHandler::baseLoginMessageChanged);
+            handler.acceptInvitation("M9", "db7");
+            QTRY_COMPARE(fixture.service.requestsFor("invitation/process.php").size(), attempt);
+            QTRY_VERIFY(shown.count() >= 1);
+            QCOMPARE(handler.baseLoginMessage(), message);
+        }
+    }
+
     void activity()
     {
         AICloudLoginInspectorHandler handler;

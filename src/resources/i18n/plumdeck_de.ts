@@ -1118,6 +1118,14 @@ Bitte beachten Sie, dass wir auf Bewertungen im AppStore nicht antworten können
         <source>The member could not be removed.</source>
         <translation>Das Mitglied konnte nicht entfernt werden.</translation>
     </message>
+    <message>
+        <source>The invitation could not be answered.</source>
+        <translation>Die Einladung konnte nicht beantwortet werden.</translation>
+    </message>
+    <message>
+        <source>The invitation could not be answered: %1</source>
+        <translation>Die Einladung konnte nicht beantwortet werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>AICommentInspectorHandler</name>

@@ -1118,6 +1118,14 @@ Nous ne pouvons pas répondre aux avis de l&apos;AppStore. Pour signaler un bogu
         <source>The member could not be removed.</source>
         <translation>Le membre n&apos;a pas pu être retiré.</translation>
     </message>
+    <message>
+        <source>The invitation could not be answered.</source>
+        <translation>Il n&apos;a pas été possible de répondre à l&apos;invitation.</translation>
+    </message>
+    <message>
+        <source>The invitation could not be answered: %1</source>
+        <translation>Il n&apos;a pas été possible de répondre à l&apos;invitation : %1</translation>
+    </message>
 </context>
 <context>
     <name>AICommentInspectorHandler</name>
