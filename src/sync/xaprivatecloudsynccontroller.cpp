@@ -95,8 +95,11 @@ XAPrivateCloudSyncController::XAPrivateCloudSyncController(QObject *parent)
     , m_clock([]() { return QDateTime::currentDateTime(); })
     , m_network(new QNetworkAccessManager(this))
     , m_autoUpdateTimer(new QTimer(this))
+    , m_mergeRetry(new QTimer(this))
 {
     connect(m_autoUpdateTimer, &QTimer::timeout, this, &XAPrivateCloudSyncController::checkCloudForUpdates);
+    m_mergeRetry->setSingleShot(true);
+    connect(m_mergeRetry, &QTimer::timeout, this, &XAPrivateCloudSyncController::processCloudMergeList);
 }
 
 XAPrivateCloudSyncController::~XAPrivateCloudSyncController() = default;
@@ -1439,7 +1442,17 @@ bool XAPrivateCloudSyncController::processCloudMergeList()
         qCWarning(lcSync) << "merge upload failed; nothing was queued";
         // Nothing will be pushed for it, so the update check must not stay blocked.
         m_listBusy = false;
+        // The local data would never reach the service: tried again at the timer's pace, and shown.
+        const int interval = m_autoUpdateTimer->interval() > 0 ? m_autoUpdateTimer->interval() : kDefaultInterval;
+        m_mergeRetry->start(interval);
+        m_mergeFailing = true;
+        reportFailure(0, tr("the local data could not be queued for upload"));
         return false;
+    }
+    m_mergeRetry->stop();
+    if (m_mergeFailing) {
+        m_mergeFailing = false;
+        clearFailure();
     }
     m_restartInterval = 0;
     if (verifySyncConnection())
@@ -1456,6 +1469,9 @@ bool XAPrivateCloudSyncController::clearSyncBacklog()
     if (!ok)
         qCWarning(lcSync) << "could not empty the sync queue";
     m_setAsideStale = true;
+    // A merge still to be queued belonged to the state being reset.
+    m_mergeRetry->stop();
+    m_mergeFailing = false;
     // Lists and records still on their way belong to the state being reset: dropped on arrival.
     ++m_pullGeneration;
     m_pendingPullList.clear();

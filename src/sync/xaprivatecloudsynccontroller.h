@@ -231,6 +231,9 @@ private:
     // default interval, a positive value with that interval, a negative one leaves it stopped.
     int m_restartInterval = -1;
     QTimer *m_autoUpdateTimer = nullptr;
+    // A merge upload that could not be queued is queued again when it fires.
+    QTimer *m_mergeRetry = nullptr;
+    bool m_mergeFailing = false;
     bool m_checkBusy = false;
     bool m_listBusy = false;
     bool m_initialPushDone = false;

@@ -370,6 +370,34 @@ private slots:
         QVERIFY(queue().isEmpty());
     }
 
+    // A merge upload that cannot be queued says so and is tried again: the local data would never
+    // reach the service otherwise, while the cloud button waited for a sync that had ended.
+    void mergeNotQueuedIsShownAndTriedAgain()
+    {
+        CloudTest::Fixture fixture;
+        fixture.service.setResponder(confirm);
+        XAPrivateCloudSyncController &controller = fixture.controller;
+        // As after a sign-in: the timer's interval kept, the timer stopped.
+        controller.enableAutoUpdate(200);
+        controller.disableAutoUpdate();
+        QVERIFY(run("insert into aiitems (uid, name) values ('T1', 'Call')"));
+        QVERIFY(run("create trigger refuse_queue before insert on aisyncdispatch begin select raise(abort, 'full'); end"));
+        QSignalSpy started(&controller, &XAPrivateCloudSyncController::cloudSyncStarted);
+        QSignalSpy failed(&controller, &XAPrivateCloudSyncController::cloudSyncFailed);
+
+        QVERIFY(!controller.processCloudMergeList());
+        QCOMPARE(started.count(), 1);
+        QCOMPARE(failed.count(), 1);
+        QCOMPARE(controller.statusText(),
+                 QStringLiteral("Sync failed: the local data could not be queued for upload - retrying"));
+        QVERIFY(queue().isEmpty());
+
+        QVERIFY(run("drop trigger refuse_queue"));
+        QTRY_VERIFY(!fixture.service.requestsFor("task/create.php").isEmpty());
+        QTRY_VERIFY(queue().isEmpty());
+        QCOMPARE(controller.statusText(), QString());
+    }
+
     void queueDrained_data()
     {
         QTest::addColumn<bool>("merge");

@@ -3331,6 +3331,10 @@ Ihre Google Tasks wurden der Bibliothek hinzugefügt.</translation>
         <source>could not be saved</source>
         <translation>konnte nicht gespeichert werden</translation>
     </message>
+    <message>
+        <source>the local data could not be queued for upload</source>
+        <translation>die lokalen Daten konnten nicht zum Hochladen vorgemerkt werden</translation>
+    </message>
 </context>
 <context>
     <name>XASendMessage</name>

@@ -3331,6 +3331,10 @@ Vos tâches Google ont été ajoutées à la bibliothèque.</translation>
         <source>could not be saved</source>
         <translation>n&apos;a pas pu être enregistrée</translation>
     </message>
+    <message>
+        <source>the local data could not be queued for upload</source>
+        <translation>les données locales n&apos;ont pas pu être préparées pour l&apos;envoi</translation>
+    </message>
 </context>
 <context>
     <name>XASendMessage</name>
