@@ -900,10 +900,10 @@ void XAPrivateCloudSyncController::replyCheckCloudForUpdatesRequestFinished(QNet
         m_checkBusy = false;
         return;
     }
-    // A push that still fails stays reported.
-    if (!m_pushFailing)
-        clearFailure();
     if (reply.value(QStringLiteral("success")).toBool()) {
+        // A push that still fails stays reported.
+        if (!m_pushFailing)
+            clearFailure();
         const int updates = reply.value(QStringLiteral("updates")).toInt();
         const int shared = reply.value(QStringLiteral("sharedupdates")).toInt();
         qCDebug(lcSync) << "UPDATES: " << updates << shared;
@@ -917,8 +917,17 @@ void XAPrivateCloudSyncController::replyCheckCloudForUpdatesRequestFinished(QNet
     } else {
         m_checkBusy = false;
         m_initialPushDone = false;
+        // Nothing arrives while the service refuses (a sign-in no longer valid, say): shown until
+        // a check goes through.
+        reportRefusal(reply);
     }
     finishReply(pReply);
+}
+
+void XAPrivateCloudSyncController::reportRefusal(const QVariantMap &reply)
+{
+    const QString reason = reasonOf(reply);
+    reportFailure(0, reason.isEmpty() ? tr("refused by the cloud service") : reason);
 }
 
 void XAPrivateCloudSyncController::processCloudUpdateList()
@@ -981,6 +990,8 @@ void XAPrivateCloudSyncController::replyProcessCloudUpdateListRequestFinished(QN
                 m_pendingPullList.append(entry.toMap());
         }
         QTimer::singleShot(m_stepDelay, this, &XAPrivateCloudSyncController::dispatchProcessNextPullRequest);
+    } else {
+        reportRefusal(reply);
     }
     finishReply(pReply);
     m_listBusy = false;

@@ -162,6 +162,8 @@ private:
     // released, and false returned.
     bool takeServiceReply(QNetworkReply *reply, QVariantMap *map, QByteArray *raw = nullptr);
     void reportFailure(int code, const QString &problem);
+    // The service answered a check or a list with a refusal: reported with its reason.
+    void reportRefusal(const QVariantMap &reply);
     void clearFailure();
     QString describeFailure(QNetworkReply *reply) const;
     // Composes the status text from the failure, the queue and the set-aside changes; emits

@@ -480,6 +480,47 @@ private slots:
         QCOMPARE(fixture.service.requestsFor("updatelist.php").size(), lists);
     }
 
+    void refusedCheckIsShown_data()
+    {
+        QTest::addColumn<QByteArray>("check");
+        QTest::addColumn<QByteArray>("listReply");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("check refused with a reason")
+            << QByteArray("{\"success\": false, \"error\": \"token expired\"}") << QByteArray()
+            << "Sync failed: token expired - retrying";
+        QTest::newRow("list refused") << kChanges << QByteArray("{\"success\": false}")
+                                      << "Sync failed: refused by the cloud service - retrying";
+    }
+
+    // While the service refuses to tell what changed, nothing arrives: the cloud status says so
+    // until a check goes through.
+    void refusedCheckIsShown()
+    {
+        QFETCH(QByteArray, check);
+        QFETCH(QByteArray, listReply);
+        QFETCH(QString, shown);
+        CloudTest::Fixture fixture;
+        CloudServiceDouble &service = fixture.service;
+        service.setResponder(taskRecord);
+        service.setReply("updatecheck.php", check);
+        service.setReply("updatelist.php", listReply);
+        XAPrivateCloudSyncController &controller = fixture.controller;
+        QSignalSpy failed(&controller, &XAPrivateCloudSyncController::cloudSyncFailed);
+        controller.checkCloudForUpdates();
+        QVERIFY(failed.wait(5000));
+        QCOMPARE(controller.statusText(), shown);
+
+        service.setReply("updatecheck.php", kChanges);
+        service.setReply("updatelist.php", list({ entry(41, "aiitems", "T41") }));
+        QSignalSpy reload(&controller, &XAPrivateCloudSyncController::reloadAfterSyncCompleted);
+        QTRY_VERIFY([&] {
+            controller.checkCloudForUpdates();
+            return reload.count() > 0;
+        }());
+        QCOMPARE(lastSyncId(), 41);
+        QCOMPARE(controller.statusText(), QString());
+    }
+
     void pulledRecordWrite_data()
     {
         QTest::addColumn<QStringList>("setup");
