@@ -195,6 +195,11 @@ private slots:
                                  << QStringList();
         QTest::newRow("not json") << QByteArray("<html>502</html>") << QStringList() << QStringList();
         QTest::newRow("no list") << QByteArray("{\"success\": true}") << QStringList() << QStringList();
+        // A row shows one line: a long text is kept to what can show.
+        QTest::newRow("long texts") << "{\"success\": true, \"list\": [{\"name\": \"" + QByteArray(100000, 'n')
+                + "\", \"invitedby\": \"" + QByteArray(100000, 'b') + "\", \"targetdbname\": \"db7\", "
+                  "\"aisyncmembers_uid\": \"M1\"}, {\"invited\": 12}]}"
+                                    << QStringList { QString(200, 'n'), "" } << QStringList { QString(200, 'b'), "" };
     }
 
     // Each reply is the whole list: a second one replaces the first instead of doubling it.
