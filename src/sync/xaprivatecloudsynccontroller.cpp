@@ -1021,8 +1021,9 @@ void XAPrivateCloudSyncController::dispatchProcessNextPullRequest()
         if (isDeletion(changetype)) {
             qCDebug(lcSync) << "DELETE" << table << uid;
             // Only sortings go at once; every other deletion reaches the desktop as an update.
+            const bool sorting = table == QLatin1String("aiitemsorting");
             bool ok = true;
-            if (table == QLatin1String("aiitemsorting") && !hasLocalChange(table, uid, &ok) && ok
+            if (sorting && !hasLocalChange(table, uid, &ok) && ok
                 && !XADBHelper::runSQLNoLog(QStringLiteral("delete from aiitemsorting where uid = ?"), { uid }))
                 ok = false;
             m_pendingPullList.removeFirst();
@@ -1031,6 +1032,10 @@ void XAPrivateCloudSyncController::dispatchProcessNextPullRequest()
                 m_inProcessList.append(entry);
                 recordNotApplied(tr("could not be saved"));
             } else {
+                // Done with, also when a local change kept the sorting: listed again, the deletion
+                // would remove it once that change has gone to the service.
+                if (sorting)
+                    storeLastSyncId(entry.value(QStringLiteral("id")).toInt());
                 finalizeProcessNextPullRequest();
             }
         } else {

@@ -368,6 +368,111 @@ private slots:
         QCOMPARE(CloudTest::queue(), queued ? QStringList { "UPDATE:aiitems:T1" } : QStringList());
     }
 
+    void pulledChangeKeepsQueuedChange_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("changetype"); // of the list entry
+        QTest::addColumn<QString>("action");     // of the record answer
+        QTest::addColumn<QString>("row");        // the local row, read back afterwards
+        QTest::newRow("context updated") << "aicontexts" << "UPDATE" << "UPDATE" << "select subject from aicontexts where uid = 'X1'";
+        QTest::newRow("project updated") << "aiprojects" << "UPDATE" << "UPDATE" << "select name from aiprojects where uid = 'X1'";
+        QTest::newRow("task deleted") << "aiitems" << "UPDATE" << "DELETE" << "select name from aiitems where uid = 'X1'";
+        QTest::newRow("project deleted") << "aiprojects" << "UPDATE" << "DELETE" << "select name from aiprojects where uid = 'X1'";
+        QTest::newRow("sorting deleted") << "aiitemsorting" << "DELETE" << "" << "select aiprojects_uid from aiitemsorting where uid = 'X1'";
+        QTest::newRow("context assignment updated") << "aiitemcontext" << "UPDATE" << "UPDATE"
+                                                    << "select contextuid from aiitemcontext where uid = 'X1'";
+    }
+
+    // Whatever the table and whether the service sends a copy or a deletion: a record with a
+    // change still queued here keeps it.
+    void pulledChangeKeepsQueuedChange()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, changetype);
+        QFETCH(QString, action);
+        QFETCH(QString, row);
+        CloudTest::Fixture fixture;
+        CloudServiceDouble &service = fixture.service;
+        QVERIFY(run("insert into aicontexts (uid, subject) values ('X1', 'Local')"));
+        QVERIFY(run("insert into aiprojects (uid, name) values ('X1', 'Local')"));
+        QVERIFY(run("insert into aiitems (uid, name) values ('X1', 'Local')"));
+        QVERIFY(run("insert into aiitemsorting (uid, aiprojects_uid, sorting) values ('X1', 'Local', 1)"));
+        QVERIFY(run("insert into aiitemcontext (uid, itemuid, contextuid) values ('X1', 'T', 'Local')"));
+        QVERIFY(run("insert into aisyncdispatch (action, tablename, uid) values ('UPDATE', ?, 'X1')", { table }));
+        service.setReply("updatecheck.php", kChanges);
+        service.setReply("updatelist.php", list({ entry(60, table, "X1", changetype) }));
+        service.setResponder([&](const CloudServiceDouble::Request &request) {
+            CloudServiceDouble::Reply reply;
+            if (request.script != QLatin1String("readupdate.php")) {
+                reply.status = 503; // the local change stays queued
+                return reply;
+            }
+            const QVariantMap record { { "id", 9 },        { "uid", "X1" },        { "subject", "Cloud" },
+                                       { "name", "Cloud" }, { "contextuid", "Cloud" } };
+            reply.body = CloudTest::json({ { "success", true },
+                                           { "ACTION", action },
+                                           { "ACTIONTABLE", table },
+                                           { "ACTIONUID", "X1" },
+                                           { "record", QVariantList { record } } });
+            return reply;
+        });
+        XAPrivateCloudSyncController &controller = fixture.controller;
+        QSignalSpy reload(&controller, &XAPrivateCloudSyncController::reloadAfterSyncCompleted);
+        QTRY_VERIFY([&] {
+            controller.checkCloudForUpdates();
+            return !service.requestsFor("updatecheck.php").isEmpty();
+        }());
+        QVERIFY(reload.count() > 0 || reload.wait(5000));
+        QCOMPARE(lastSyncId(), 60);
+        QCOMPARE(value(row).toString(), QStringLiteral("Local"));
+        QCOMPARE(CloudTest::queue(), QStringList { "UPDATE:" + table + ":X1" });
+    }
+
+    // A pulled deletion of a sorting that a queued local change kept is done with: once that change
+    // has reached the service, the deletion listed again would remove the sorting the service now
+    // holds.
+    void keptSortingIsNotDeletedLater()
+    {
+        CloudTest::Fixture fixture;
+        CloudServiceDouble &service = fixture.service;
+        QVERIFY(run("insert into aiitemsorting (uid, aiprojects_uid, sorting) values ('S1', 'P1', 1)"));
+        QVERIFY(run("insert into aisyncdispatch (action, tablename, uid) values ('UPDATE', 'aiitemsorting', 'S1')"));
+        bool pushAccepted = false;
+        service.setReply("updatecheck.php", kChanges);
+        // The service lists the changes after the last one the desktop applied.
+        service.setResponder([&](const CloudServiceDouble::Request &request) {
+            CloudServiceDouble::Reply reply;
+            if (request.script == QLatin1String("updatelist.php")) {
+                reply.body = list(request.item("LASTID").toInt() < 60
+                                      ? QVariantList { entry(60, "aiitemsorting", "S1", "DELETE") }
+                                      : QVariantList());
+            } else if (pushAccepted) {
+                reply.body = CloudTest::accepted();
+            } else {
+                reply.status = 503;
+            }
+            return reply;
+        });
+        XAPrivateCloudSyncController &controller = fixture.controller;
+        QSignalSpy reload(&controller, &XAPrivateCloudSyncController::reloadAfterSyncCompleted);
+        QTRY_VERIFY([&] {
+            controller.checkCloudForUpdates();
+            return !service.requestsFor("updatelist.php").isEmpty();
+        }());
+        QVERIFY(reload.count() > 0 || reload.wait(5000));
+        QCOMPARE(TestDatabase::count("aiitemsorting", "uid = 'S1'"), 1);
+
+        pushAccepted = true;
+        controller.dispatchProcessNextPushRequest();
+        QTRY_VERIFY(CloudTest::queue().isEmpty());
+        controller.checkCloudForUpdates();
+        QTRY_COMPARE(service.requestsFor("updatelist.php").size(), 2);
+        // What the list names is applied a step after it arrives.
+        QTest::qWait(200);
+        QCOMPARE(TestDatabase::count("aiitemsorting", "uid = 'S1'"), 1);
+        QCOMPARE(service.requestsFor("updatelist.php").last().item("LASTID"), QStringLiteral("60"));
+    }
+
     void recordAnswers_data()
     {
         QTest::addColumn<QByteArray>("answer");
