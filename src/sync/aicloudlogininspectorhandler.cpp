@@ -159,8 +159,8 @@ QString AICloudLoginInspectorHandler::taskByMailComposeUrl(QString address) cons
 
 // ---------------------------------------------------------------- requests
 
-void AICloudLoginInspectorHandler::sendRequest(const QString &path, const QUrlQuery &query,
-                                               void (AICloudLoginInspectorHandler::*finished)(QNetworkReply *))
+QNetworkReply *AICloudLoginInspectorHandler::sendRequest(const QString &path, const QUrlQuery &query,
+                                                         void (AICloudLoginInspectorHandler::*finished)(QNetworkReply *))
 {
     if (!m_network)
         m_network = new QNetworkAccessManager(this);
@@ -176,6 +176,7 @@ void AICloudLoginInspectorHandler::sendRequest(const QString &path, const QUrlQu
             qCWarning(lcSync) << "cloud account request: TLS error" << error.errorString();
     });
     connect(reply, &QNetworkReply::finished, this, [this, reply, finished]() { (this->*finished)(reply); });
+    return reply;
 }
 
 QByteArray AICloudLoginInspectorHandler::takeBody(QNetworkReply *reply)
@@ -208,14 +209,22 @@ void AICloudLoginInspectorHandler::loginButtonPressed(QString email, QString pas
     setBaseEmail(email);
     // The answer to this attempt shows, also when it has the text of the last one.
     setBaseLoginMessage(QString());
-    sendRequest(QStringLiteral("/nimbo5/loginuser.php"),
-                encodedQuery({ { QStringLiteral("EMAIL"), email }, { QStringLiteral("PASSWORD"), password } }),
-                &AICloudLoginInspectorHandler::replyPrivateLoginRequestFinished);
+    m_loginReply = sendRequest(QStringLiteral("/nimbo5/loginuser.php"),
+                               encodedQuery({ { QStringLiteral("EMAIL"), email }, { QStringLiteral("PASSWORD"), password } }),
+                               &AICloudLoginInspectorHandler::replyPrivateLoginRequestFinished);
 }
 
 void AICloudLoginInspectorHandler::replyPrivateLoginRequestFinished(QNetworkReply *reply)
 {
     qCDebug(lcSync) << "void AICloudLoginInspectorHandler::replyPrivateLoginRequestFinished(QNetworkReply *reply)";
+    // Only the newest attempt signs in: an earlier one's token belongs to the address it was for,
+    // not to the one now stored and shown.
+    if (reply != m_loginReply) {
+        takeBody(reply);
+        qCDebug(lcSync) << "answer to an earlier sign-in dropped";
+        return;
+    }
+    m_loginReply = nullptr;
     const QByteArray body = takeBody(reply);
     if (QString::fromUtf8(body).size() < 9) {
         qCDebug(lcSync) << "No reply on login request";

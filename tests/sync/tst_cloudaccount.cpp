@@ -174,6 +174,34 @@ private slots:
         QVERIFY(!(perms & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther)));
     }
 
+    // Two sign-ins under way: the newest one's answer counts. An earlier one's arriving later
+    // would store its token under the address typed last.
+    void onlyTheNewestSignInCounts()
+    {
+        CloudServiceDouble service;
+        service.setResponder([](const CloudServiceDouble::Request &request) {
+            CloudServiceDouble::Reply reply;
+            const bool first = request.item("EMAIL") == QLatin1String("first@example.org");
+            reply.body = CloudTest::json({ { "success", true }, { "token", first ? "tok-first" : "tok-second" } });
+            reply.delay = first ? 600 : 0;
+            return reply;
+        });
+        AICloudLoginInspectorHandler handler;
+        handler.setServer(service.server(), true);
+        m_dialogs.answers = { 1, 1 };
+        QSignalSpy reload(&handler, &AICloudLoginInspectorHandler::reloadPrivateSyncConnectionRequested);
+
+        handler.loginButtonPressed("first@example.org", "secret-1");
+        handler.loginButtonPressed("second@example.org", "secret-2");
+        QTRY_COMPARE(service.requests.size(), 2);
+        waitForReplies(handler);
+
+        QCOMPARE(handler.baseEmail(), QStringLiteral("second@example.org"));
+        QCOMPARE(handler.baseToken(), QStringLiteral("tok-second"));
+        QCOMPARE(m_dialogs.shown.size(), 1);
+        QCOMPARE(reload.count(), 1);
+    }
+
     void signup_data()
     {
         QTest::addColumn<QByteArray>("body");
