@@ -62,6 +62,7 @@ using namespace BenchSupport;
 constexpr int kTasks = 100000;
 // The library of this process: kTasks, or the size a child was started with.
 int s_tasks = kTasks;
+Library s_library;
 
 struct Start
 {
@@ -85,7 +86,7 @@ QString makeHome()
         QSqlDatabase db = openLaidOutDatabase(QStringLiteral("LIBRARY"), file);
         sqlite3 *handle = sqliteHandle(db);
         exec(handle, "insert into aiconfig (ckey, value) values ('database.tables.version', '7')");
-        fillLibrary(handle, s_tasks, QDateTime::currentDateTime());
+        s_library = fillLibrary(handle, s_tasks, QDateTime::currentDateTime());
         exec(handle, "begin");
         exec(handle, "insert into aiprojects (uid, name, colorder, deleted_flag) values ('PTEN', 'Ten rows', 1, 0), "
                      "('PMOVEA', 'Moved here', 2, 0), ('PMOVEB', 'Moved there', 3, 0)");
@@ -172,7 +173,11 @@ void BM_Change(benchmark::State &state)
     const QString home = dock()->model()->getProjectUIDForUID(uid);
     const auto row = [&]() { return dock()->model()->indexForUID(uid); };
     const QDate today = QDate::currentDate();
-    if (action == 2) {
+    const QString context = QString::fromStdString(s_library.context);
+    const QString name = row().data().toString();
+    // The inspector's fields act on the task it shows: the task is chosen first.
+    if (action == 2 || (action >= 5 && action <= 7) || action == 9) {
+        map->showTaskInspector();
         map->changeSelectionByIndex(QString(), row(), 0);
         runFor(kSettle);
     }
@@ -193,10 +198,61 @@ void BM_Change(benchmark::State &state)
             map->moveAIItemToAIProject(uid, turn == 0 ? QStringLiteral("PMOVEA") : home,
                                        turn == 0 ? home : QStringLiteral("PMOVEA"));
             break;
+        case 4:
+            map->commitTitle(row(), uid, QString(), turn == 0 ? QStringLiteral("renamed") : name);
+            break;
+        case 5:
+            map->selectedItemPriorityChanged(turn == 0 ? 3 : 0);
+            break;
+        case 6:
+            map->selectedItemProgressChanged(turn == 0 ? 50 : 0);
+            break;
+        case 7:
+            map->selectedItemDurationChanged(turn == 0 ? 45 : 0);
+            break;
+        case 8:
+            if (turn == 0)
+                map->deleteItem(uid);
+            else
+                globalMainWindowController()->undo();
+            break;
+        case 10:
+            if (turn == 0)
+                dock()->addPlain(false);
+            else
+                globalMainWindowController()->undo();
+            break;
+        case 11:
+            if (turn == 0)
+                dock()->addNewQuickTask(map->selectedLibraryUID(), QStringLiteral("quick"), QString());
+            else
+                globalMainWindowController()->undo();
+            break;
+        case 12:
+            if (turn == 0) {
+                map->changeSelectionByIndex(QString(), row(), 0);
+                map->showTaskInspector();
+            } else {
+                map->hideTaskInspector();
+            }
+            break;
+        case 9:
+            // The picker writes the assignment, then tells the map.
+            if (turn == 0)
+                dock()->model()->addContextToItemUID(context, uid, QString());
+            else
+                dock()->model()->removeContextFromTaskUID(context, uid, QString());
+            map->contextAssignmentChanged(context);
+            break;
         default:
             std::abort();
         }
     };
+    const auto liveTasks = [&]() {
+        return dock()->model()->getValueForSQL(QStringLiteral("select count(*) from aiitems where coalesce(deleted_flag, 0)=0"), {})
+            .toInt();
+    };
+    const int live = liveTasks();
     // What a change wrote, read after it (not timed): a click that changed nothing measures nothing.
     const auto written = [&](int turn) {
         ActionModel *model = dock()->model();
@@ -212,12 +268,41 @@ void BM_Change(benchmark::State &state)
         case 2:
             return XAHelper::sqlStringToDateTime(model->getReviewDateForUID(uid)).toLocalTime().date()
                 == (turn == 0 ? today : today.addDays(1));
-        default:
+        case 3:
             return model->getProjectUIDForUID(uid) == (turn == 0 ? QStringLiteral("PMOVEA") : home);
+        case 4:
+            return model->getValueForSQL(QStringLiteral("select name from aiitems where uid=?"), { uid }).toString()
+                == (turn == 0 ? QStringLiteral("renamed") : name);
+        case 5:
+            return model->getValueForSQL(QStringLiteral("select priority from aiitems where uid=?"), { uid }).toInt()
+                == (turn == 0 ? 3 : 0);
+        case 6:
+            return model->getValueForSQL(QStringLiteral("select progresspercent from aiitems where uid=?"), { uid })
+                       .toInt()
+                == (turn == 0 ? 50 : 0);
+        case 7:
+            return model->getValueForSQL(QStringLiteral("select duration from aiitems where uid=?"), { uid }).toInt()
+                == (turn == 0 ? 45 : 0);
+        case 8:
+            return model->getValueForSQL(QStringLiteral("select deleted_flag from aiitems where uid=?"), { uid })
+                       .toInt()
+                == (turn == 0 ? 1 : 0);
+        case 10:
+        case 11:
+            return liveTasks() == live + (turn == 0 ? 1 : 0);
+        case 12:
+            return map->isInspectorExpanded() == (turn == 0);
+        default:
+            return model->getValueForSQL(QStringLiteral("select count(*) from aiitemcontext where itemuid=? and "
+                                                        "contextuid=? and coalesce(deleted_flag, 0)=0"),
+                                         { uid, context })
+                       .toInt()
+                == (turn == 0 ? 1 : 0);
         }
     };
     double changeSeconds = 0;
     double idleSeconds = 0;
+    double turnSeconds[2] = { 0, 0 };
     int changes = 0;
     for (auto _ : state) {
         double iteration = 0;
@@ -236,12 +321,16 @@ void BM_Change(benchmark::State &state)
             idleSeconds += idle;
             changeSeconds += busy;
             iteration += busy - idle;
+            turnSeconds[turn] += busy - idle;
             ++changes;
         }
         state.SetIterationTime(std::max(0.0, iteration / 2));
     }
     state.counters["ms_change"] = (changeSeconds - idleSeconds) * 1e3 / changes;
     state.counters["idle_ms"] = idleSeconds * 1e3 / changes;
+    // The two halves apart: a deletion and its undo, an addition and its undo cost differently.
+    state.counters["ms_first"] = turnSeconds[0] * 2e3 / changes;
+    state.counters["ms_second"] = turnSeconds[1] * 2e3 / changes;
     state.counters["list_rows"] = dock()->model()->rowCount();
 }
 
@@ -505,7 +594,7 @@ void BM_Memory(benchmark::State &state)
 
 BENCHMARK(BM_Start)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Change)
-    ->ArgsProduct({ { 0, 1, 2, 3 }, { 10, kTasks } })
+    ->ArgsProduct({ { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12 }, { 10, kTasks } })
     ->Iterations(3)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
