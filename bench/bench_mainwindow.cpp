@@ -175,6 +175,8 @@ void BM_Change(benchmark::State &state)
     const QDate today = QDate::currentDate();
     const QString context = QString::fromStdString(s_library.context);
     const QString name = row().data().toString();
+    const QString contextName = dock()->model()->getValueForSQL(QStringLiteral("select subject from aicontexts where uid=?"),
+                                                                { context }).toString();
     // The inspector's fields act on the task it shows: the task is chosen first.
     if (action == 2 || (action >= 5 && action <= 7) || action == 9) {
         map->showTaskInspector();
@@ -236,6 +238,16 @@ void BM_Change(benchmark::State &state)
                 map->hideTaskInspector();
             }
             break;
+        case 13:
+            map->setNameForProject(QStringLiteral("PMOVEB"), turn == 0 ? QStringLiteral("Renamed") : QStringLiteral("Moved there"));
+            break;
+        case 14:
+            // The project panel's status picker: complete, then active again.
+            map->setRunStatusForProject(QStringLiteral("PMOVEB"), turn == 0 ? 3 : 0);
+            break;
+        case 15:
+            map->setNameForContext(context, turn == 0 ? QStringLiteral("Renamed") : contextName);
+            break;
         case 9:
             // The picker writes the assignment, then tells the map.
             if (turn == 0)
@@ -292,6 +304,16 @@ void BM_Change(benchmark::State &state)
             return liveTasks() == live + (turn == 0 ? 1 : 0);
         case 12:
             return map->isInspectorExpanded() == (turn == 0);
+        case 13:
+            return model->getValueForSQL(QStringLiteral("select name from aiprojects where uid='PMOVEB'"), {}).toString()
+                == (turn == 0 ? QStringLiteral("Renamed") : QStringLiteral("Moved there"));
+        case 14:
+            return model->getValueForSQL(QStringLiteral("select runstatus from aiprojects where uid='PMOVEB'"), {}).toInt()
+                == (turn == 0 ? 3 : 0);
+        case 15:
+            return model->getValueForSQL(QStringLiteral("select subject from aicontexts where uid=?"), { context })
+                       .toString()
+                == (turn == 0 ? QStringLiteral("Renamed") : contextName);
         default:
             return model->getValueForSQL(QStringLiteral("select count(*) from aiitemcontext where itemuid=? and "
                                                         "contextuid=? and coalesce(deleted_flag, 0)=0"),
@@ -594,7 +616,7 @@ void BM_Memory(benchmark::State &state)
 
 BENCHMARK(BM_Start)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Change)
-    ->ArgsProduct({ { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12 }, { 10, kTasks } })
+    ->ArgsProduct({ { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15 }, { 10, kTasks } })
     ->Iterations(3)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
