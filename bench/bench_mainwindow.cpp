@@ -6,15 +6,24 @@
 // a project of 10 rows in the same library:
 //   BM_Change/<action>/<rows>   action 0 completes a task and opens it again, 1 flags it and clears
 //                               the flag, 2 sets its review date to today and then to tomorrow (the
-//                               inspector's date picker), 3 moves it to another project and back;
+//                               inspector's date picker), 3 moves it to another project and back,
+//                               4 renames it and back, 5, 6 and 7 set its priority, progress and
+//                               duration and clear them (the inspector), 8 deletes it and undoes
+//                               the delete, 9 assigns the library's busiest context and takes it
+//                               off, 10 adds a task with the list's add button and undoes it,
+//                               11 quick-adds one to the list and undoes it, 12 opens the task's
+//                               inspector and closes it, 13 renames a project and back, 14 marks
+//                               a project complete and active again, 15 renames the busiest
+//                               context and back, 16 adds a task from My Day's quick add (twice);
 //                               rows 10 for the project, 100000 for "Everything"
 //       ms_change   main-thread CPU per change, from the click to the end of what it set off (its
 //                   timers and the frames it drew), less the same span of the program left alone
+//       ms_first, ms_second   the same for the first and the second change of each pair apart
 //       list_rows   rows of the list shown
 //   BM_Start        counters of the start above: shown_ms (wall time from the start-up to "main
 //                   window shown"), start_cpu_ms (CPU of the main thread until the deferred start-up
 //                   has run) and rss_mb (resident memory of the process showing "Everything")
-// Run: bench_mainwindow (about two minutes; the library is built first)
+// Run: bench_mainwindow (about five minutes; the library is built first)
 
 #include "actionmodel.h"
 #include "aiactiondockwidget.h"
@@ -25,6 +34,7 @@
 #include "freedmemory.h"
 #include "mainwindowqmlintegrated.h"
 #include "xahelper.h"
+#include "xamydayhandler.h"
 #include "xastartup.h"
 
 #include <QApplication>
@@ -177,6 +187,11 @@ void BM_Change(benchmark::State &state)
     const QString name = row().data().toString();
     const QString contextName = dock()->model()->getValueForSQL(QStringLiteral("select subject from aicontexts where uid=?"),
                                                                 { context }).toString();
+    int added = 0;
+    if (action == 16) {
+        globalShowMyDayView(QString());
+        runFor(1000);
+    }
     // The inspector's fields act on the task it shows: the task is chosen first.
     if (action == 2 || (action >= 5 && action <= 7) || action == 9) {
         map->showTaskInspector();
@@ -248,6 +263,11 @@ void BM_Change(benchmark::State &state)
         case 15:
             map->setNameForContext(context, turn == 0 ? QStringLiteral("Renamed") : contextName);
             break;
+        case 16:
+            // My Day's quick add, its window on screen: a task for today in the inbox each turn.
+            globalMyDayHandler()->addTaskFromMyDay(QStringLiteral("my day"));
+            ++added;
+            break;
         case 9:
             // The picker writes the assignment, then tells the map.
             if (turn == 0)
@@ -304,6 +324,8 @@ void BM_Change(benchmark::State &state)
             return liveTasks() == live + (turn == 0 ? 1 : 0);
         case 12:
             return map->isInspectorExpanded() == (turn == 0);
+        case 16:
+            return liveTasks() == live + added;
         case 13:
             return model->getValueForSQL(QStringLiteral("select name from aiprojects where uid='PMOVEB'"), {}).toString()
                 == (turn == 0 ? QStringLiteral("Renamed") : QStringLiteral("Moved there"));
@@ -347,6 +369,10 @@ void BM_Change(benchmark::State &state)
             ++changes;
         }
         state.SetIterationTime(std::max(0.0, iteration / 2));
+    }
+    if (action == 16) {
+        globalHideMyDayView();
+        runFor(kSettle);
     }
     state.counters["ms_change"] = (changeSeconds - idleSeconds) * 1e3 / changes;
     state.counters["idle_ms"] = idleSeconds * 1e3 / changes;
@@ -616,7 +642,7 @@ void BM_Memory(benchmark::State &state)
 
 BENCHMARK(BM_Start)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Change)
-    ->ArgsProduct({ { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15 }, { 10, kTasks } })
+    ->ArgsProduct({ { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16 }, { 10, kTasks } })
     ->Iterations(3)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
