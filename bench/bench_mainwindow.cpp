@@ -6,15 +6,24 @@
 // a project of 10 rows in the same library:
 //   BM_Change/<action>/<rows>   action 0 completes a task and opens it again, 1 flags it and clears
 //                               the flag, 2 sets its review date to today and then to tomorrow (the
-//                               inspector's date picker), 3 moves it to another project and back;
+//                               inspector's date picker), 3 moves it to another project and back,
+//                               4 renames it and back, 5, 6 and 7 set its priority, progress and
+//                               duration and clear them (the inspector), 8 deletes it and undoes
+//                               the delete, 9 assigns the library's busiest context and takes it
+//                               off, 10 adds a task with the list's add button and undoes it,
+//                               11 quick-adds one to the list and undoes it, 12 opens the task's
+//                               inspector and closes it, 13 renames a project and back, 14 marks
+//                               a project complete and active again, 15 renames the busiest
+//                               context and back, 16 adds a task from My Day's quick add (twice);
 //                               rows 10 for the project, 100000 for "Everything"
 //       ms_change   main-thread CPU per change, from the click to the end of what it set off (its
 //                   timers and the frames it drew), less the same span of the program left alone
+//       ms_first, ms_second   the same for the first and the second change of each pair apart
 //       list_rows   rows of the list shown
 //   BM_Start        counters of the start above: shown_ms (wall time from the start-up to "main
 //                   window shown"), start_cpu_ms (CPU of the main thread until the deferred start-up
 //                   has run) and rss_mb (resident memory of the process showing "Everything")
-// Run: bench_mainwindow (about two minutes; the library is built first)
+// Run: bench_mainwindow (about five minutes; the library is built first)
 
 #include "actionmodel.h"
 #include "aiactiondockwidget.h"
@@ -25,6 +34,7 @@
 #include "freedmemory.h"
 #include "mainwindowqmlintegrated.h"
 #include "xahelper.h"
+#include "xamydayhandler.h"
 #include "xastartup.h"
 
 #include <QApplication>
@@ -62,6 +72,7 @@ using namespace BenchSupport;
 constexpr int kTasks = 100000;
 // The library of this process: kTasks, or the size a child was started with.
 int s_tasks = kTasks;
+Library s_library;
 
 struct Start
 {
@@ -85,7 +96,7 @@ QString makeHome()
         QSqlDatabase db = openLaidOutDatabase(QStringLiteral("LIBRARY"), file);
         sqlite3 *handle = sqliteHandle(db);
         exec(handle, "insert into aiconfig (ckey, value) values ('database.tables.version', '7')");
-        fillLibrary(handle, s_tasks, QDateTime::currentDateTime());
+        s_library = fillLibrary(handle, s_tasks, QDateTime::currentDateTime());
         exec(handle, "begin");
         exec(handle, "insert into aiprojects (uid, name, colorder, deleted_flag) values ('PTEN', 'Ten rows', 1, 0), "
                      "('PMOVEA', 'Moved here', 2, 0), ('PMOVEB', 'Moved there', 3, 0)");
@@ -172,7 +183,18 @@ void BM_Change(benchmark::State &state)
     const QString home = dock()->model()->getProjectUIDForUID(uid);
     const auto row = [&]() { return dock()->model()->indexForUID(uid); };
     const QDate today = QDate::currentDate();
-    if (action == 2) {
+    const QString context = QString::fromStdString(s_library.context);
+    const QString name = row().data().toString();
+    const QString contextName = dock()->model()->getValueForSQL(QStringLiteral("select subject from aicontexts where uid=?"),
+                                                                { context }).toString();
+    int added = 0;
+    if (action == 16) {
+        globalShowMyDayView(QString());
+        runFor(1000);
+    }
+    // The inspector's fields act on the task it shows: the task is chosen first.
+    if (action == 2 || (action >= 5 && action <= 7) || action == 9) {
+        map->showTaskInspector();
         map->changeSelectionByIndex(QString(), row(), 0);
         runFor(kSettle);
     }
@@ -193,10 +215,76 @@ void BM_Change(benchmark::State &state)
             map->moveAIItemToAIProject(uid, turn == 0 ? QStringLiteral("PMOVEA") : home,
                                        turn == 0 ? home : QStringLiteral("PMOVEA"));
             break;
+        case 4:
+            map->commitTitle(row(), uid, QString(), turn == 0 ? QStringLiteral("renamed") : name);
+            break;
+        case 5:
+            map->selectedItemPriorityChanged(turn == 0 ? 3 : 0);
+            break;
+        case 6:
+            map->selectedItemProgressChanged(turn == 0 ? 50 : 0);
+            break;
+        case 7:
+            map->selectedItemDurationChanged(turn == 0 ? 45 : 0);
+            break;
+        case 8:
+            if (turn == 0)
+                map->deleteItem(uid);
+            else
+                globalMainWindowController()->undo();
+            break;
+        case 10:
+            if (turn == 0)
+                dock()->addPlain(false);
+            else
+                globalMainWindowController()->undo();
+            break;
+        case 11:
+            if (turn == 0)
+                dock()->addNewQuickTask(map->selectedLibraryUID(), QStringLiteral("quick"), QString());
+            else
+                globalMainWindowController()->undo();
+            break;
+        case 12:
+            if (turn == 0) {
+                map->changeSelectionByIndex(QString(), row(), 0);
+                map->showTaskInspector();
+            } else {
+                map->hideTaskInspector();
+            }
+            break;
+        case 13:
+            map->setNameForProject(QStringLiteral("PMOVEB"), turn == 0 ? QStringLiteral("Renamed") : QStringLiteral("Moved there"));
+            break;
+        case 14:
+            // The project panel's status picker: complete, then active again.
+            map->setRunStatusForProject(QStringLiteral("PMOVEB"), turn == 0 ? 3 : 0);
+            break;
+        case 15:
+            map->setNameForContext(context, turn == 0 ? QStringLiteral("Renamed") : contextName);
+            break;
+        case 16:
+            // My Day's quick add, its window on screen: a task for today in the inbox each turn.
+            globalMyDayHandler()->addTaskFromMyDay(QStringLiteral("my day"));
+            ++added;
+            break;
+        case 9:
+            // The picker writes the assignment, then tells the map.
+            if (turn == 0)
+                dock()->model()->addContextToItemUID(context, uid, QString());
+            else
+                dock()->model()->removeContextFromTaskUID(context, uid, QString());
+            map->contextAssignmentChanged(context);
+            break;
         default:
             std::abort();
         }
     };
+    const auto liveTasks = [&]() {
+        return dock()->model()->getValueForSQL(QStringLiteral("select count(*) from aiitems where coalesce(deleted_flag, 0)=0"), {})
+            .toInt();
+    };
+    const int live = liveTasks();
     // What a change wrote, read after it (not timed): a click that changed nothing measures nothing.
     const auto written = [&](int turn) {
         ActionModel *model = dock()->model();
@@ -212,12 +300,53 @@ void BM_Change(benchmark::State &state)
         case 2:
             return XAHelper::sqlStringToDateTime(model->getReviewDateForUID(uid)).toLocalTime().date()
                 == (turn == 0 ? today : today.addDays(1));
-        default:
+        case 3:
             return model->getProjectUIDForUID(uid) == (turn == 0 ? QStringLiteral("PMOVEA") : home);
+        case 4:
+            return model->getValueForSQL(QStringLiteral("select name from aiitems where uid=?"), { uid }).toString()
+                == (turn == 0 ? QStringLiteral("renamed") : name);
+        case 5:
+            return model->getValueForSQL(QStringLiteral("select priority from aiitems where uid=?"), { uid }).toInt()
+                == (turn == 0 ? 3 : 0);
+        case 6:
+            return model->getValueForSQL(QStringLiteral("select progresspercent from aiitems where uid=?"), { uid })
+                       .toInt()
+                == (turn == 0 ? 50 : 0);
+        case 7:
+            return model->getValueForSQL(QStringLiteral("select duration from aiitems where uid=?"), { uid }).toInt()
+                == (turn == 0 ? 45 : 0);
+        case 8:
+            return model->getValueForSQL(QStringLiteral("select deleted_flag from aiitems where uid=?"), { uid })
+                       .toInt()
+                == (turn == 0 ? 1 : 0);
+        case 10:
+        case 11:
+            return liveTasks() == live + (turn == 0 ? 1 : 0);
+        case 12:
+            return map->isInspectorExpanded() == (turn == 0);
+        case 16:
+            return liveTasks() == live + added;
+        case 13:
+            return model->getValueForSQL(QStringLiteral("select name from aiprojects where uid='PMOVEB'"), {}).toString()
+                == (turn == 0 ? QStringLiteral("Renamed") : QStringLiteral("Moved there"));
+        case 14:
+            return model->getValueForSQL(QStringLiteral("select runstatus from aiprojects where uid='PMOVEB'"), {}).toInt()
+                == (turn == 0 ? 3 : 0);
+        case 15:
+            return model->getValueForSQL(QStringLiteral("select subject from aicontexts where uid=?"), { context })
+                       .toString()
+                == (turn == 0 ? QStringLiteral("Renamed") : contextName);
+        default:
+            return model->getValueForSQL(QStringLiteral("select count(*) from aiitemcontext where itemuid=? and "
+                                                        "contextuid=? and coalesce(deleted_flag, 0)=0"),
+                                         { uid, context })
+                       .toInt()
+                == (turn == 0 ? 1 : 0);
         }
     };
     double changeSeconds = 0;
     double idleSeconds = 0;
+    double turnSeconds[2] = { 0, 0 };
     int changes = 0;
     for (auto _ : state) {
         double iteration = 0;
@@ -236,12 +365,20 @@ void BM_Change(benchmark::State &state)
             idleSeconds += idle;
             changeSeconds += busy;
             iteration += busy - idle;
+            turnSeconds[turn] += busy - idle;
             ++changes;
         }
         state.SetIterationTime(std::max(0.0, iteration / 2));
     }
+    if (action == 16) {
+        globalHideMyDayView();
+        runFor(kSettle);
+    }
     state.counters["ms_change"] = (changeSeconds - idleSeconds) * 1e3 / changes;
     state.counters["idle_ms"] = idleSeconds * 1e3 / changes;
+    // The two halves apart: a deletion and its undo, an addition and its undo cost differently.
+    state.counters["ms_first"] = turnSeconds[0] * 2e3 / changes;
+    state.counters["ms_second"] = turnSeconds[1] * 2e3 / changes;
     state.counters["list_rows"] = dock()->model()->rowCount();
 }
 
@@ -505,7 +642,7 @@ void BM_Memory(benchmark::State &state)
 
 BENCHMARK(BM_Start)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Change)
-    ->ArgsProduct({ { 0, 1, 2, 3 }, { 10, kTasks } })
+    ->ArgsProduct({ { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16 }, { 10, kTasks } })
     ->Iterations(3)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

@@ -1326,14 +1326,15 @@ void MainWindowQMLIntegrated::replayUndoRecord(UndoRedoObject *record, bool forw
     QStringList projectsBefore;
     for (const QString &task : touched)
         projectsBefore << model->getProjectUIDForUID(task);
+    bool listFollows = false;
     switch (record->action()) {
     case 1:
     case 3:
         // A deletion redone or an addition undone puts the task in the trash; the opposite restores it.
         if (forward == (record->action() == 3))
-            m_actionDockWidget->deleteItemWithUID(uid);
+            listFollows = m_actionDockWidget->deleteItemWithUID(uid);
         else
-            m_actionDockWidget->undoDeleteItemWithUID(uid);
+            listFollows = m_actionDockWidget->undoDeleteItemWithUID(uid);
         break;
     case 5:
         if (value.toString().isEmpty())
@@ -1362,7 +1363,8 @@ void MainWindowQMLIntegrated::replayUndoRecord(UndoRedoObject *record, bool forw
     default:
         break;
     }
-    m_actionDockWidget->reloadWithFilterApplied(true, true);
+    if (!listFollows)
+        m_actionDockWidget->reloadWithFilterApplied(true, true);
     if (record->action() == 5 || record->action() == 8 || record->action() == 9)
         recountAfterReplay(touched, projectsBefore, record->action() == 5);
 }

@@ -1210,6 +1210,8 @@ private:
     QString m_lastBuildFilter;
     // The style of the last build: a map laid out in another style opens on its root.
     int m_lastBuildStyle = -1;
+    // Counts the builds of the map: a deferred rebuild is left out when one ran since it was asked for.
+    quint64 m_taskmapBuilds = 0;
     int m_currentProjectType = 0;
     int m_reviewDateSelection = 6;
     int m_reviewDurationSelection = 2;

@@ -924,10 +924,15 @@ QStringList AIActionMapWidget::_deleteItemAtIndex(QModelIndex itemindex)
     if (!itemindex.isValid() || !isTaskWritable(uid))
         return QStringList();
     const QStringList contexts = m_model->getContextUIDListForItemUID(uid, kAll);
-    m_model->removeRows(itemindex.row(), 1, itemindex.parent());
+    // A task shown once leaves the list in place; otherwise the list is read again.
+    const bool inPlace = m_currentProjectUID != kDeleted && m_model->checkAndMarkAsDeleted(uid)
+        && m_model->dropTaskRowInPlace(uid);
+    if (!inPlace)
+        m_model->removeRows(itemindex.row(), 1, itemindex.parent());
     emit undoableActionTriggered(
         new UndoRedoObject(3, uid, QStringLiteral("deleted_flag"), QStringLiteral("0"), QStringLiteral("1"), this));
-    emit itemListNeedsReload();
+    if (!inPlace)
+        emit itemListNeedsReload();
     emit itemCountInListChanged(uid, QString());
     return contexts;
 }

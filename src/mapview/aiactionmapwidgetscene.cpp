@@ -238,7 +238,11 @@ void AIActionMapWidget::reloadAndFocusDocument()
 void AIActionMapWidget::layoutChanged()
 {
     qCDebug(lcMap) << "void AIActionMapWidget::layoutChanged()";
-    QTimer::singleShot(50, this, [this]() { reload(); });
+    const quint64 builds = m_taskmapBuilds;
+    QTimer::singleShot(50, this, [this, builds]() {
+        if (builds == m_taskmapBuilds)
+            reload();
+    });
 }
 
 void AIActionMapWidget::update(QModelIndex index)
@@ -361,6 +365,7 @@ void AIActionMapWidget::resetSceneView()
 void AIActionMapWidget::reloadTaskmap(bool restore)
 {
     qCDebug(lcMap) << "void AIActionMapWidget::reloadTaskmap(bool restore)" << restore;
+    ++m_taskmapBuilds;
     QString rememberedUID;
     bool wasEditing = false;
     QVariant scrollX;

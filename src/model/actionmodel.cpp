@@ -1759,6 +1759,7 @@ ActionItem *ActionModel::makeSectionItem(const QString &title, const QString &ke
 
 void ActionModel::clearTree()
 {
+    m_droppedRows.clear();
     // The index is emptied at once instead of node by node.
     m_rootItem->dropUIDIndex();
     m_uidIndex.clear();
@@ -2447,6 +2448,74 @@ void ActionModel::reloadItemWithUID(const QString &uid, bool reloadAllIfNotFound
         }
         reloadIndex(indexForItem(node));
     }
+}
+
+ActionItem *ActionModel::soleNodeOf(const QString &uid) const
+{
+    const QList<ActionItem *> nodes = m_uidIndex.values(uid);
+    return nodes.size() == 1 ? nodes.first() : nullptr;
+}
+
+bool ActionModel::dropTaskRowInPlace(const QString &uid)
+{
+    ActionItem *node = uid.isEmpty() ? nullptr : soleNodeOf(uid);
+    if (!node || node == m_rootItem || node->kind() != ActionItem::TaskRow || node->childCount() > 0)
+        return false;
+    ActionItem *parent = node->parentItem();
+    // A section is shown only with rows in it.
+    if (!parent || (parent != m_rootItem && (parent->isSection() || isSectionKey(parent->text(ColUID)))
+                    && parent->childCount() == 1))
+        return false;
+    const int row = node->row();
+    DroppedRow dropped;
+    for (const ActionItem *above = parent; above != m_rootItem; above = above->parentItem()) {
+        dropped.parentRows.prepend(above->row());
+        dropped.parentUIDs.prepend(above->text(ColUID));
+    }
+    dropped.previousUID = row > 0 ? parent->child(row - 1)->text(ColUID) : QString();
+    beginRemoveRows(indexForItem(parent), row, row);
+    delete parent->takeChild(row);
+    endRemoveRows();
+    m_droppedRows.insert(uid, dropped);
+    emit layoutAboutToBeChanged();
+    emit layoutChanged();
+    return true;
+}
+
+bool ActionModel::restoreTaskRowInPlace(const QString &uid)
+{
+    const auto found = m_droppedRows.constFind(uid);
+    if (found == m_droppedRows.constEnd())
+        return false;
+    const DroppedRow dropped = *found;
+    m_droppedRows.remove(uid);
+    if (!m_uidIndex.values(uid).isEmpty())
+        return false;
+    ActionItem *parent = m_rootItem;
+    for (int i = 0; i < dropped.parentRows.size(); ++i) {
+        const int row = dropped.parentRows.at(i);
+        parent = row < parent->childCount() ? parent->child(row) : nullptr;
+        if (!parent || parent->text(ColUID) != dropped.parentUIDs.at(i))
+            return false;
+    }
+    int position = 0;
+    if (!dropped.previousUID.isEmpty()) {
+        ActionItem *previous = nullptr;
+        for (ActionItem *node : m_uidIndex.values(dropped.previousUID)) {
+            if (node->parentItem() == parent)
+                previous = node;
+        }
+        if (!previous)
+            return false;
+        position = previous->row() + 1;
+    }
+    const QVariantList loaded = loadItemByUID(uid);
+    if (loaded.size() != ColumnCount)
+        return false;
+    insertNewNode(parent, position, loaded.toVector());
+    emit layoutAboutToBeChanged();
+    emit layoutChanged();
+    return true;
 }
 
 QVariantList ActionModel::loadItemByUID(const QString &uid)

@@ -149,6 +149,12 @@ public:
     // Re-reads every row of the uid; when the view has none and reloadAllIfNotFound is set, reloads all.
     void reloadItemWithUID(const QString &uid, bool reloadAllIfNotFound = false);
     QVariantList loadItemByUID(const QString &uid);
+    // A deleted task's row leaves the list in place, and a restored one comes back where it left,
+    // read again; both false when the list cannot follow in place and has to be read again (the
+    // task shows more than once or with rows below it, its section would be left empty, its row
+    // or its neighbours are gone).
+    bool dropTaskRowInPlace(const QString &uid);
+    bool restoreTaskRowInPlace(const QString &uid);
     QModelIndexList flatListOfAllIndexes(const QModelIndex &index) const;
     QModelIndexList listOfAllRecentlyCompletedIndexes(const QModelIndex &index) const;
     int firstSectionHeaderRow(const QModelIndex &index, bool ofOwnNode) const;
@@ -615,6 +621,16 @@ private:
 
     ActionItem *m_rootItem = nullptr;
     ActionItemUIDIndex m_uidIndex;
+    // Where rows dropped in place stood: the rows from the top down to their parent with the uids
+    // found there (section headers share theirs), and the uid of the row before them (empty: the first).
+    struct DroppedRow
+    {
+        QVector<int> parentRows;
+        QStringList parentUIDs;
+        QString previousUID;
+    };
+    QHash<QString, DroppedRow> m_droppedRows;
+    ActionItem *soleNodeOf(const QString &uid) const;
     QPointer<SyncDispatcher> m_privateCloudSyncController;
     QString m_superUID;
     int m_options = 0;

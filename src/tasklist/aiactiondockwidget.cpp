@@ -939,32 +939,33 @@ void AIActionDockWidget::delSelectedItem()
     m_mapWidget->delSelectedItem();
 }
 
-void AIActionDockWidget::deleteItemWithUID(QString uid)
+bool AIActionDockWidget::deleteItemWithUID(QString uid)
 {
-    deleteItemOrRestore(uid, false);
+    return deleteItemOrRestore(uid, false);
 }
 
-void AIActionDockWidget::undoDeleteItemWithUID(QString uid)
+bool AIActionDockWidget::undoDeleteItemWithUID(QString uid)
 {
-    deleteItemOrRestore(uid, true);
+    return deleteItemOrRestore(uid, true);
 }
 
-void AIActionDockWidget::deleteItemOrRestore(const QString &uid, bool restore)
+bool AIActionDockWidget::deleteItemOrRestore(const QString &uid, bool restore)
 {
     if (!m_actionModel)
-        return;
-    if (m_mapWidget->isTaskWritable(uid)) {
-        if (restore)
-            m_actionModel->undeleteItem(uid);
-        else
-            m_actionModel->checkAndMarkAsDeleted(uid);
-    }
+        return false;
+    bool written = false;
+    if (m_mapWidget->isTaskWritable(uid))
+        written = restore ? m_actionModel->undeleteItem(uid) : m_actionModel->checkAndMarkAsDeleted(uid);
     const QStringList contexts = m_actionModel->getContextUIDListForItemUID(uid, QStringLiteral("ALL"));
-    if (m_actionModel->getProjectUIDForUID(uid) == m_lastSelectionUID)
+    // The row goes, or comes back where it was, in place; the trash and any other case read the list again.
+    const bool follows = written && m_lastSelectionUID != kDeleted
+        && (restore ? m_actionModel->restoreTaskRowInPlace(uid) : m_actionModel->dropTaskRowInPlace(uid));
+    if (!follows && m_actionModel->getProjectUIDForUID(uid) == m_lastSelectionUID)
         reloadWithFilterApplied(true, false);
     emit itemCountInListChanged(uid, QString());
     emit itemCountInListChanged(QString(), kDeleted);
     m_mapWidget->reloadContextCountForContextUIDList(contexts);
+    return follows;
 }
 
 void AIActionDockWidget::updateAndSelect(QModelIndex index, bool enableEdit)

@@ -258,8 +258,9 @@ public slots:
     void edit();
     void editCurrentSelection();
     void delSelectedItem();
-    void deleteItemWithUID(QString uid);
-    void undoDeleteItemWithUID(QString uid);
+    // True when the list shown follows in place; otherwise it may still show the task as before.
+    bool deleteItemWithUID(QString uid);
+    bool undoDeleteItemWithUID(QString uid);
     void updateAndSelect(QModelIndex index, bool enableEdit = false);
     void emptyTrash();
     void _emptyTrash();
@@ -281,7 +282,7 @@ private:
     // A new model for the list state; the map and every receiver of actionModelChanged move to
     // it before the previous one is released.
     void replaceModel(ActionModel *model);
-    void deleteItemOrRestore(const QString &uid, bool restore);
+    bool deleteItemOrRestore(const QString &uid, bool restore);
     // Hands an added task to the undo history, where undoing it moves it to the trash.
     void announceAdded(const QString &uid);
     // Tasks from Outlook's current selection; empty without the Windows support object.

@@ -127,6 +127,8 @@ private slots:
     void newChangeClearsRedo();
     void undoRedoOfAnAdd_data();
     void undoRedoOfAnAdd();
+    void deleteAndUndoFollowTheListInPlace_data();
+    void deleteAndUndoFollowTheListInPlace();
     void undoHistoryIsBounded();
     void undoIsRefusedInAReadOnlySharedProject();
     void daybreakInterval_data();
@@ -625,6 +627,93 @@ void TestMainWindow::undoRedoOfAnAdd()
     m_controller->redo();
     QCOMPARE(valueOf(uid, "coalesce(deleted_flag, 0)"), QString("0"));
     QVERIFY(dock()->model()->indexForUID(uid, QString()).isValid());
+}
+
+namespace {
+// The rows of a list as the map walks them: each row's depth and uid.
+QStringList shownRows(ActionModel *model, const QModelIndex &parent = QModelIndex(), int depth = 0)
+{
+    QStringList rows;
+    for (int row = 0; row < model->rowCount(parent); ++row) {
+        const QModelIndex index = model->index(row, 0, parent);
+        rows << QString(depth, QLatin1Char('-')) + index.sibling(row, 2).data().toString();
+        rows += shownRows(model, index, depth + 1);
+    }
+    return rows;
+}
+}
+
+void TestMainWindow::deleteAndUndoFollowTheListInPlace_data()
+{
+    QTest::addColumn<QString>("list");     // "everything", a project or a context
+    QTest::addColumn<QString>("uid");      // the task deleted
+    QTest::addColumn<bool>("inPlace");     // the list keeps its model
+    QTest::newRow("everything, a middle row") << "everything" << "B" << true;
+    QTest::newRow("everything, the first row") << "everything" << "A" << true;
+    QTest::newRow("project, a subtask") << "P1" << "S2" << true;
+    QTest::newRow("project, a first subtask") << "P1" << "S1" << true;
+    QTest::newRow("project, the last row") << "P1" << "C" << true;
+    QTest::newRow("context, its only row") << "C1" << "B" << true;
+}
+
+// A deleted task's row leaves the list, and an undo brings it back where it was, as the list read
+// again shows them; the library's counters follow.
+void TestMainWindow::deleteAndUndoFollowTheListInPlace()
+{
+    QFETCH(QString, list);
+    QFETCH(QString, uid);
+    QFETCH(bool, inPlace);
+    task("A", "P1");
+    task("B", "P1");
+    task("X", "P1");
+    task("S1", "P1", "X");
+    task("S2", "P1", "X");
+    task("C", "P1");
+    task("D", "P2");
+    run("insert into aiitemcontext (uid, itemuid, contextuid, type, deleted_flag) values ('IC1', 'B', 'C1', '', 0)");
+    if (list == "everything")
+        m_controller->goToReviewEverything();
+    else if (list == "C1")
+        m_controller->goToContext("C1");
+    else
+        m_controller->goToProject(list);
+    // What the earlier steps left queued (a deferred reload of the list) runs first.
+    QTest::qWait(50);
+    const auto count = [this](const char *collection) {
+        ProjectListModel *model = map()->projectModel();
+        map()->updateProjectCounterForUID(collection);
+        return model->data(model->indexForUID(collection), ProjectListModel::CountRole).toInt();
+    };
+    const auto readAgain = [this]() {
+        dock()->reloadWithFilterApplied(true, false);
+        return shownRows(dock()->model());
+    };
+    const QStringList before = shownRows(dock()->model());
+    QVERIFY2(before.filter(QRegularExpression("^-*" + uid + "$")).size() == 1, qPrintable(before.join(' ')));
+    const int trash = count("GLOBAL DELETED");
+    const int p1 = count("P1");
+
+    ActionModel *model = dock()->model();
+    map()->deleteItem(uid);
+    QTRY_COMPARE(valueOf(uid, "coalesce(deleted_flag, 0)"), QString("1"));
+    QTest::qWait(30);
+    QCOMPARE(dock()->model() == model, inPlace);
+    const QStringList afterDelete = shownRows(dock()->model());
+    QVERIFY(!afterDelete.join(' ').contains(QRegularExpression("\\b" + uid + "\\b")));
+    QCOMPARE(count("GLOBAL DELETED") - trash, 1);
+
+    model = dock()->model();
+    m_controller->undo();
+    QCOMPARE(valueOf(uid, "coalesce(deleted_flag, 0)"), QString("0"));
+    QCOMPARE(dock()->model() == model, inPlace);
+    QCOMPARE(shownRows(dock()->model()), before);
+    QCOMPARE(count("GLOBAL DELETED"), trash);
+    QCOMPARE(count("P1"), p1);
+    m_controller->redo();
+    QCOMPARE(shownRows(dock()->model()), afterDelete);
+    m_controller->undo();
+    QCOMPARE(shownRows(dock()->model()), before);
+    QCOMPARE(readAgain(), before);
 }
 
 void TestMainWindow::undoHistoryIsBounded()

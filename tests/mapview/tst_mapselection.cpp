@@ -57,6 +57,8 @@ private slots:
     void rootNodeFollowsTheProject();
     void sameModelTwiceReportsEachChangeOnce();
     void swipesEndOnEveryOtherRow();
+    void deletedRowLeavesTheMap_data();
+    void deletedRowLeavesTheMap();
 
 private:
     void makeList();
@@ -819,4 +821,50 @@ void TestMapSelection::swipesEndOnEveryOtherRow()
 }
 
 PLUMDECK_TEST_MAIN(TestMapSelection)
+void TestMapSelection::deletedRowLeavesTheMap_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<int>("style");
+    QTest::addColumn<QString>("uid");
+    QTest::newRow("project, list") << "project" << int(Style::XA_MapStyle_Tree) << "B";
+    QTest::newRow("project, map") << "project" << int(Style::XA_MapStyle_Map) << "A";
+    QTest::newRow("folders, a row under a header") << "folders" << int(Style::XA_MapStyle_Tree) << "D";
+    QTest::newRow("review list") << "review" << int(Style::XA_MapStyle_Tree) << "C";
+}
+
+// A deleted task's row leaves the map in place, and an undelete brings it back where it stood, as
+// the same list built again shows them.
+void TestMapSelection::deletedRowLeavesTheMap()
+{
+    QFETCH(QString, list);
+    QFETCH(int, style);
+    QFETCH(QString, uid);
+    ModelParams view = list == QLatin1String("folders") ? folders() : projectList(QStringLiteral("P1"));
+    if (list != QLatin1String("folders"))
+        makeList();
+    if (list == QLatin1String("review"))
+        view = reviewList();
+    MapScene scene;
+    ActionModel *model = scene.show(view, Style(style));
+    const QStringList before = scene.nodeUIDs();
+    QVERIFY2(before.contains(uid), qPrintable(before.join(QLatin1Char(' '))));
+    scene.map->deleteItem(uid);
+    QTRY_COMPARE(storedTaskField(uid, "deleted_flag"), QStringLiteral("1"));
+    QTRY_VERIFY(!scene.nodeUIDs().contains(uid));
+    QCOMPARE(scene.model.get(), model);
+    const QStringList afterDelete = scene.nodeUIDs();
+
+    QVERIFY(model->undeleteItem(uid));
+    QVERIFY(model->restoreTaskRowInPlace(uid));
+    QTRY_COMPARE(scene.nodeUIDs(), before);
+    scene.show(view, Style(style));
+    QCOMPARE(scene.nodeUIDs(), before);
+
+    QVERIFY(scene.model->checkAndMarkAsDeleted(uid));
+    QVERIFY(scene.model->dropTaskRowInPlace(uid));
+    QTRY_COMPARE(scene.nodeUIDs(), afterDelete);
+    scene.show(view, Style(style));
+    QCOMPARE(scene.nodeUIDs(), afterDelete);
+}
+
 #include "tst_mapselection.moc"

@@ -412,7 +412,7 @@ void TestTaskListController::editingAsksTheTasksOwnProject()
 void TestTaskListController::deleteAndRestoreByUID_data()
 {
     QTest::addColumn<QString>("shown");
-    QTest::addColumn<bool>("reloads");
+    QTest::addColumn<bool>("inList");
     QTest::newRow("task of the list shown") << "P1" << true;
     QTest::newRow("task of another project") << "P2" << false;
 }
@@ -420,7 +420,7 @@ void TestTaskListController::deleteAndRestoreByUID_data()
 void TestTaskListController::deleteAndRestoreByUID()
 {
     QFETCH(QString, shown);
-    QFETCH(bool, reloads);
+    QFETCH(bool, inList);
     task("T1", "P1");
     assign("T1", "C1");
     QVERIFY(show(shown, 0));
@@ -430,7 +430,9 @@ void TestTaskListController::deleteAndRestoreByUID()
 
     dock()->deleteItemWithUID("T1");
     QCOMPARE(TestDatabase::value("select deleted_flag from aiitems where uid='T1'").toInt(), 1);
-    QCOMPARE(loaded.size(), reloads ? 1 : 0);
+    // The row leaves the list shown in place: the list is not read again.
+    QCOMPARE(loaded.size(), 0);
+    QVERIFY(!dock()->model()->indexForUID("T1", QString()).isValid());
     QCOMPARE(counts.size(), 2);
     QCOMPARE(counts.at(0), (QVariantList { "T1", "" }));
     QCOMPARE(counts.at(1), (QVariantList { "", "GLOBAL DELETED" }));
@@ -438,6 +440,8 @@ void TestTaskListController::deleteAndRestoreByUID()
 
     dock()->undoDeleteItemWithUID("T1");
     QCOMPARE(TestDatabase::value("select coalesce(deleted_flag, 0) from aiitems where uid='T1'").toInt(), 0);
+    QCOMPARE(loaded.size(), 0);
+    QCOMPARE(dock()->model()->indexForUID("T1", QString()).isValid(), inList);
     QCOMPARE(counts.size(), 4);
 
     // A uid that does not exist changes nothing and is announced all the same.
