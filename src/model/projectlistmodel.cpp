@@ -622,20 +622,31 @@ void ProjectListModel::loadFixedCounts()
 
 bool ProjectListModel::readFixedCounts(const QSqlDatabase &db, int authenticationLevel, QString *completed, QString *deleted)
 {
-    QSqlQuery query(db);
-    const bool ok = XADBHelper::execQuery(
-        query,
-        QStringLiteral("select count(distinct case when ai.completed_dt is not null and "
-                       "(ai.deleted_flag=0 or ai.deleted_flag is null) then ai.uid end), "
-                       "count(distinct case when (ai.deleted_flag=1 or ai.super_uid='GLOBAL DELETED' or "
-                       "ai.aiprojects_uid='GLOBAL DELETED') and (ai.deleted_flag is null or "
-                       "ai.deleted_flag <> 2) then ai.uid end) from aiitems ai where ")
-            + protectionFilter(QStringLiteral("ai")),
-        { authenticationLevel });
-    if (!ok || !query.next())
+    // Apart, each count reads only what it counts: the trash's rows through their indexes, the
+    // completed ones in one pass over the table (the open rows' deleted flag would lead the
+    // planner to an index that holds nearly every row). They are recounted after every
+    // completion and deletion.
+    const auto count = [&](const QString &where, QString *into) {
+        QSqlQuery query(db);
+        if (!XADBHelper::execQuery(query,
+                                   QStringLiteral("select count(distinct ai.uid) from aiitems ai where ") + where
+                                       + QStringLiteral(" and ") + protectionFilter(QStringLiteral("ai")),
+                                   { authenticationLevel })
+            || !query.next())
+            return false;
+        *into = query.value(0).toString();
+        return true;
+    };
+    QString completedCount;
+    QString deletedCount;
+    if (!count(QStringLiteral("ai.completed_dt is not null and (+ai.deleted_flag=0 or +ai.deleted_flag is null)"),
+               &completedCount)
+        || !count(QStringLiteral("(ai.deleted_flag=1 or ai.super_uid='GLOBAL DELETED' or ai.aiprojects_uid='GLOBAL DELETED') "
+                                 "and (ai.deleted_flag is null or ai.deleted_flag <> 2)"),
+                  &deletedCount))
         return false;
-    *completed = query.value(0).toString();
-    *deleted = query.value(1).toString();
+    *completed = completedCount;
+    *deleted = deletedCount;
     return true;
 }
 
