@@ -308,7 +308,8 @@ PopOver4Picker {
                 interactive: contentHeight > height
                 boundsBehavior: Flickable.StopAtBounds
                 clip: interactive
-                ScrollBar.vertical: ScrollBar { policy: contentScroll_.interactive ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff }
+                // Shown while the pages scroll: the buttons below the fold are not seen otherwise.
+                ScrollBar.vertical: ScrollBar { policy: contentScroll_.interactive ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff }
 
                 Item {
                     id: contentArea_
