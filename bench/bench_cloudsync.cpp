@@ -9,6 +9,11 @@
 //                    and writes, one after the other, without the step delay. Wall time; the
 //                    complexity line tells whether it grows linearly with N, and ms_per_record
 //                    what one record costs.
+//   CloudChangeWhileFailing  a local change queued while the service fails, with every merge row
+//                    queued and 1000 records set aside: dispatchSyncRequest queues it and
+//                    refreshes the cloud status (the count of changes waiting). plain: the same
+//                    insert and the count of the waiting changes through SQLite's C API. Reports
+//                    queued, model_ms, plain_ms (CPU per change) and ratio = model / plain.
 // Run: scripts/bench, or bench_cloudsync --benchmark_counters_tabular=true
 
 #include "benchlibrary.h"
@@ -165,6 +170,66 @@ void BM_CloudPullRecords(benchmark::State &state)
     state.counters["ms_per_record"] = seconds / double(state.iterations()) / count * 1e3;
 }
 
+void BM_CloudChangeWhileFailing(benchmark::State &state)
+{
+    sqlite3 *handle = sqliteHandle(XADBHelper::masterDatabase());
+    std::string queueAll = "begin;";
+    for (const QString &table : XAPrivateCloudSyncController::mergeTables())
+        queueAll += "insert into aisyncdispatch (action, tablename, uid) select 'UPDATE', '" + table.toStdString()
+            + "', uid from " + table.toStdString() + " order by id;";
+    queueAll += "insert into aiconfig (ckey, value) select 'cloudsync.setaside.' || id, 'refused' from aisyncdispatch "
+                "where tablename = 'aiitems' order by id limit 1000;";
+    queueAll += "commit;";
+    exec(handle, queueAll.c_str());
+
+    CloudServiceDouble service;
+    service.setResponder([](const CloudServiceDouble::Request &) {
+        CloudServiceDouble::Reply reply;
+        reply.status = 503;
+        return reply;
+    });
+    setAccount(service.server());
+    XAPrivateCloudSyncController controller;
+    controller.setOnlineCheck([]() { return true; });
+    // The first push fails: from then on every change refreshes the status.
+    QEventLoop loop;
+    QObject::connect(&controller, &XAPrivateCloudSyncController::cloudSyncFailed, &loop, &QEventLoop::quit);
+    controller.dispatchProcessNextPushRequest();
+    loop.exec();
+    if (controller.statusText().isEmpty())
+        state.SkipWithError("no failure shown");
+
+    const QString uid = XADBHelper::getValueFromSQL(QStringLiteral("select uid from aiitems order by id desc limit 1")).toString();
+    const std::string plainInsert =
+        "insert into aisyncdispatch (action, tablename, uid) values ('UPDATE', 'aiitems', '" + uid.toStdString() + "')";
+    const std::vector<PlainStatement> waiting = {
+        { "select count(*) from aisyncdispatch where id not in (select cast(substr(ckey, 20) as integer) from aiconfig "
+          "where ckey like 'cloudsync.setaside.%')",
+          {} }
+    };
+    double modelSeconds = 0;
+    double plainSeconds = 0;
+    for (auto _ : state) {
+        const double m0 = cpuSeconds();
+        if (!controller.dispatchSyncRequest(QStringLiteral("UPDATE"), QStringLiteral("aiitems"), uid))
+            state.SkipWithError("not queued");
+        const double m1 = cpuSeconds();
+        exec(handle, "delete from aisyncdispatch where id = (select max(id) from aisyncdispatch)");
+        const double p0 = cpuSeconds();
+        exec(handle, plainInsert.c_str());
+        plainRead(handle, waiting);
+        const double p1 = cpuSeconds();
+        exec(handle, "delete from aisyncdispatch where id = (select max(id) from aisyncdispatch)");
+        modelSeconds += m1 - m0;
+        plainSeconds += p1 - p0;
+        state.SetIterationTime(m1 - m0);
+    }
+    state.counters["queued"] = XADBHelper::getValueFromSQL(QStringLiteral("select count(*) from aisyncdispatch")).toInt();
+    reportRatio(state, modelSeconds, plainSeconds);
+    exec(handle, "delete from aisyncdispatch; delete from aiconfig where ckey like 'cloudsync.%';");
+}
+
+BENCHMARK(BM_CloudChangeWhileFailing)->UseManualTime()->MinWarmUpTime(0.3)->MinTime(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CloudMergeQueue)->UseManualTime()->MinWarmUpTime(0.3)->MinTime(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CloudPullRecords)
     ->Arg(250)

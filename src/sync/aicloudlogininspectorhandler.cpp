@@ -41,6 +41,14 @@ QString settingText(const char *key)
     return QSettings().value(QLatin1String(key)).toString();
 }
 
+// The most of a text from the service that a message carries.
+const int kMaxServerMessage = 200;
+
+QString noReplyMessage()
+{
+    return AICloudLoginInspectorHandler::tr("No reply from the cloud service. Check your network connection and Proxy setup.");
+}
+
 bool isSignedInToken(const QString &token)
 {
     return !token.isEmpty() && token != QLatin1String("deactivated");
@@ -151,8 +159,8 @@ QString AICloudLoginInspectorHandler::taskByMailComposeUrl(QString address) cons
 
 // ---------------------------------------------------------------- requests
 
-void AICloudLoginInspectorHandler::sendRequest(const QString &path, const QUrlQuery &query,
-                                               void (AICloudLoginInspectorHandler::*finished)(QNetworkReply *))
+QNetworkReply *AICloudLoginInspectorHandler::sendRequest(const QString &path, const QUrlQuery &query,
+                                                         void (AICloudLoginInspectorHandler::*finished)(QNetworkReply *))
 {
     if (!m_network)
         m_network = new QNetworkAccessManager(this);
@@ -168,6 +176,7 @@ void AICloudLoginInspectorHandler::sendRequest(const QString &path, const QUrlQu
             qCWarning(lcSync) << "cloud account request: TLS error" << error.errorString();
     });
     connect(reply, &QNetworkReply::finished, this, [this, reply, finished]() { (this->*finished)(reply); });
+    return reply;
 }
 
 QByteArray AICloudLoginInspectorHandler::takeBody(QNetworkReply *reply)
@@ -200,14 +209,22 @@ void AICloudLoginInspectorHandler::loginButtonPressed(QString email, QString pas
     setBaseEmail(email);
     // The answer to this attempt shows, also when it has the text of the last one.
     setBaseLoginMessage(QString());
-    sendRequest(QStringLiteral("/nimbo5/loginuser.php"),
-                encodedQuery({ { QStringLiteral("EMAIL"), email }, { QStringLiteral("PASSWORD"), password } }),
-                &AICloudLoginInspectorHandler::replyPrivateLoginRequestFinished);
+    m_loginReply = sendRequest(QStringLiteral("/nimbo5/loginuser.php"),
+                               encodedQuery({ { QStringLiteral("EMAIL"), email }, { QStringLiteral("PASSWORD"), password } }),
+                               &AICloudLoginInspectorHandler::replyPrivateLoginRequestFinished);
 }
 
 void AICloudLoginInspectorHandler::replyPrivateLoginRequestFinished(QNetworkReply *reply)
 {
     qCDebug(lcSync) << "void AICloudLoginInspectorHandler::replyPrivateLoginRequestFinished(QNetworkReply *reply)";
+    // Only the newest attempt signs in: an earlier one's token belongs to the address it was for,
+    // not to the one now stored and shown.
+    if (reply != m_loginReply) {
+        takeBody(reply);
+        qCDebug(lcSync) << "answer to an earlier sign-in dropped";
+        return;
+    }
+    m_loginReply = nullptr;
     const QByteArray body = takeBody(reply);
     if (QString::fromUtf8(body).size() < 9) {
         qCDebug(lcSync) << "No reply on login request";
@@ -268,6 +285,8 @@ void AICloudLoginInspectorHandler::signupButtonPressed(QString email, QString pa
 {
     qCDebug(lcSync) << "void AICloudLoginInspectorHandler::signupButtonPressed(QString email, QString password)";
     m_signupEmail = email;
+    // The answer to this attempt shows, also when it has the text of the last one.
+    setBaseLoginMessage(QString());
     sendRequest(QStringLiteral("/nimbo5/createuser.php"),
                 encodedQuery({ { QStringLiteral("EMAIL"), email }, { QStringLiteral("PASSWORD"), password } }),
                 &AICloudLoginInspectorHandler::replyPrivateSignUpRequestFinished);
@@ -277,10 +296,14 @@ void AICloudLoginInspectorHandler::replyPrivateSignUpRequestFinished(QNetworkRep
 {
     qCDebug(lcSync) << "void AICloudLoginInspectorHandler::replyPrivateSignUpRequestFinished(QNetworkReply *reply)";
     const QByteArray body = takeBody(reply);
-    if (QString::fromUtf8(body).size() < 9)
+    // The form waits for an answer: without one it says so.
+    if (QString::fromUtf8(body).size() < 9) {
+        setBaseLoginMessage(noReplyMessage());
         return;
+    }
     const QVariantMap answer = Json::rawdecode(body);
-    const QString message = answer.value(QStringLiteral("message")).toString();
+    // The banner shows a few lines of it: a longer text would only be laid out.
+    const QString message = answer.value(QStringLiteral("message")).toString().simplified().left(kMaxServerMessage);
     if (answer.value(QStringLiteral("success")).toBool()) {
         emit pickerShowPage(QStringLiteral("LOGIN"));
         emit pickerResetLoginWithEmail(m_signupEmail, true);
@@ -345,8 +368,10 @@ void AICloudLoginInspectorHandler::replyRetrieveTaskByMailAdressRequestFinished(
 {
     qCDebug(lcSync) << "void AICloudLoginInspectorHandler::replyRetrieveTaskByMailAdressRequestFinished(QNetworkReply *reply)";
     const QByteArray body = takeBody(reply);
-    if (QString::fromUtf8(body).size() < 9)
+    if (QString::fromUtf8(body).size() < 9) {
+        setBaseLoginMessage(noReplyMessage());
         return;
+    }
     const QVariantMap answer = Json::rawdecode(body);
     if (answer.value(QStringLiteral("success")).toBool()) {
         qCDebug(lcSync) << "Task-by-Mail address received.";
@@ -411,21 +436,35 @@ void AICloudLoginInspectorHandler::inviteButtonPressed(QString name, QString ema
                     << memberType;
     if (!m_memberModel || m_selectedUID.isEmpty())
         return;
-    m_memberModel->appendRowAsSibling(QModelIndex(), m_selectedUID, name, email, false, memberType);
+    const bool invited = !m_memberModel->appendRowAsSibling(QModelIndex(), m_selectedUID, name, email, false, memberType)
+                              .isEmpty();
     setMemberModelNeedsRefreshWithType(m_selectedUID, m_memberOptions);
+    // The list alone would not tell: the invitee is simply not in it.
+    if (!invited)
+        showFailure(tr("The invitation could not be saved."));
+}
+
+void AICloudLoginInspectorHandler::showFailure(const QString &message)
+{
+    // Shown also when the last message had the same text.
+    setBaseLoginMessage(QString());
+    setBaseLoginMessage(message);
 }
 
 void AICloudLoginInspectorHandler::removeMember(QString uid)
 {
     qCDebug(lcSync) << "void AICloudLoginInspectorHandler::removeMember(QString uid)" << uid;
     // Only a member of the list shown: another list's member is not removed from here.
+    bool removed = true;
     if (m_memberModel) {
         const QModelIndexList rows =
             m_memberModel->match(m_memberModel->index(0, MemberModel::UIDColumn), Qt::EditRole, uid, 1, Qt::MatchExactly);
-        if (!rows.isEmpty())
-            m_memberModel->removeRow(uid);
+        if (!rows.isEmpty() && !m_memberModel->removeRow(uid))
+            removed = false;
     }
     setMemberModelNeedsRefreshWithType(m_selectedUID, m_memberOptions);
+    if (!removed)
+        showFailure(tr("The member could not be removed."));
 }
 
 bool AICloudLoginInspectorHandler::isCurrentProjectSharedForMember(QString email)
@@ -438,6 +477,7 @@ bool AICloudLoginInspectorHandler::isCurrentProjectSharedForMember(QString email
 void AICloudLoginInspectorHandler::acceptInvitation(QString aisyncmembers_uid, QString targetdbname)
 {
     qCDebug(lcSync) << "void AICloudLoginInspectorHandler::acceptInvitation" << aisyncmembers_uid << targetdbname;
+    watchInvitationAnswers();
     if (m_invitationModel)
         m_invitationModel->acceptRow(aisyncmembers_uid, targetdbname);
 }
@@ -445,6 +485,7 @@ void AICloudLoginInspectorHandler::acceptInvitation(QString aisyncmembers_uid, Q
 void AICloudLoginInspectorHandler::declineInvitation(QString aisyncmembers_uid, QString targetdbname)
 {
     qCDebug(lcSync) << "void AICloudLoginInspectorHandler::declineInvitation" << aisyncmembers_uid << targetdbname;
+    watchInvitationAnswers();
     if (m_invitationModel)
         m_invitationModel->declineRow(aisyncmembers_uid, targetdbname);
 }
@@ -452,8 +493,24 @@ void AICloudLoginInspectorHandler::declineInvitation(QString aisyncmembers_uid, 
 void AICloudLoginInspectorHandler::removeInvitation(QString aisyncmembers_uid, QString targetdbname)
 {
     qCDebug(lcSync) << "void AICloudLoginInspectorHandler::removeInvitation" << aisyncmembers_uid << targetdbname;
+    watchInvitationAnswers();
     if (m_invitationModel)
         m_invitationModel->removeRow(aisyncmembers_uid, targetdbname);
+}
+
+void AICloudLoginInspectorHandler::watchInvitationAnswers()
+{
+    XAPrivateCloudSyncController *sync = controller();
+    if (!sync)
+        return;
+    connect(sync, &XAPrivateCloudSyncController::invitationAnswerFailed, this,
+            &AICloudLoginInspectorHandler::invitationAnswerFailed, Qt::UniqueConnection);
+}
+
+void AICloudLoginInspectorHandler::invitationAnswerFailed(const QString &reason)
+{
+    showFailure(reason.isEmpty() ? tr("The invitation could not be answered.")
+                                 : tr("The invitation could not be answered: %1").arg(reason));
 }
 
 void AICloudLoginInspectorHandler::setInvitationModelNeedsRefresh()

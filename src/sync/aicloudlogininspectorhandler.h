@@ -104,8 +104,14 @@ signals:
 private:
     // The activity list, still unread.
     void makeActivityModel();
+    // Puts a failure on the pop-overs' alert banner.
+    void showFailure(const QString &message);
+    // Answers to invitations that do not go through are shown (connected once).
+    void watchInvitationAnswers();
+    void invitationAnswerFailed(const QString &reason);
     // One GET of an account request; its reply goes to the given slot.
-    void sendRequest(const QString &path, const QUrlQuery &query, void (AICloudLoginInspectorHandler::*finished)(QNetworkReply *));
+    QNetworkReply *sendRequest(const QString &path, const QUrlQuery &query,
+                               void (AICloudLoginInspectorHandler::*finished)(QNetworkReply *));
     // The whole body of a reply, which is then released.
     static QByteArray takeBody(QNetworkReply *reply);
     void storeServer();
@@ -119,6 +125,8 @@ private:
     QString m_loginMessage;
     QPointer<ActionModel> m_model;
     QNetworkAccessManager *m_network = nullptr;
+    // The sign-in request whose answer counts: the newest.
+    QPointer<QNetworkReply> m_loginReply;
     InvitationModel *m_invitationModel = nullptr;
     ActivityModel *m_activityModel = nullptr;
     MemberModel *m_memberModel = nullptr;

@@ -10,6 +10,9 @@ const QStringList kKeys = { QStringLiteral("invitedby"),   QStringLiteral("name"
                             QStringLiteral("accessuid"),   QStringLiteral("targetdbname"),
                             QStringLiteral("aisyncmembers_uid"), QStringLiteral("membertype") };
 
+// The longest text of the service a row keeps.
+const int kMaxShownText = 200;
+
 QVector<QVariant> headers()
 {
     QVector<QVariant> list;
@@ -74,8 +77,14 @@ void InvitationModel::_setupModelFromCloud(QByteArray json)
         for (const QVariant &element : reply.value(QStringLiteral("list")).toList()) {
             const QVariantMap invitation = element.toMap();
             QVector<QVariant> values;
-            for (int column = 0; column < MemberTypeColumn; ++column)
-                values.append(invitation.value(kKeys.at(column)).toString());
+            for (int column = 0; column < MemberTypeColumn; ++column) {
+                QString value = invitation.value(kKeys.at(column)).toString();
+                // A row shows one line of its texts: more would only be laid out. The uids the
+                // answers name stay whole.
+                if (column < AccessUIDColumn && value.size() > kMaxShownText)
+                    value.truncate(kMaxShownText);
+                values.append(value);
+            }
             values.append(QStringLiteral("-1"));
             rows.append(values);
         }

@@ -10,6 +10,8 @@
 
 namespace {
 const QString kTable = QStringLiteral("aisyncmembers");
+// The longest name or address a row keeps.
+const int kMaxShownText = 200;
 
 QString kindOf(bool context)
 {
@@ -53,10 +55,11 @@ void MemberModel::setupModelDataFromDatabase(QSqlDatabase db, ProjectItem *paren
                 // "PROJECT;1", also "PROJECT" alone or "PROJECT;1;more": the type is what stands
                 // between the first and a second ";".
                 const QStringList access = query.value(1).toString().split(QLatin1Char(';'));
+                // Name and address come from the service; a row shows one line of each.
                 parent->appendChild(new ProjectItem({ access.value(0), query.value(2).toString(),
-                                                      query.value(0).toString(), query.value(3).toString(),
-                                                      query.value(4).toString(), query.value(5).toString(),
-                                                      access.value(1) },
+                                                      query.value(0).toString(), query.value(3).toString().left(kMaxShownText),
+                                                      query.value(4).toString().left(kMaxShownText),
+                                                      query.value(5).toString(), access.value(1) },
                                                     parent));
             }
         });

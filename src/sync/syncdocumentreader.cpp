@@ -71,13 +71,25 @@ QString SyncDocumentReader::decodeBase64Text(const QString &text)
 }
 
 SyncDocumentReader::Result SyncDocumentReader::applyPushedDocument(const QByteArray &document, const QString &partner,
-                                                                   const QString &stamp, QStringList *pendingAttachments)
+                                                                   const QString &stamp, QStringList *pendingAttachments,
+                                                                   qint64 sentUpTo)
 {
     qCDebug(lcSync) << "SYNC TRANSFER COMPLETED. PROCESSING UPDATES.";
     Result result;
     DBTransaction transaction(m_db);
     if (!transaction.isActive()) {
         result.error = QStringLiteral("no transaction on the database");
+        return result;
+    }
+    // The partner has not seen these changes: its copy of such a record would overwrite them.
+    m_changedHere.clear();
+    if (sentUpTo >= 0
+        && !XADBHelper::runOnDatabase(m_db, QStringLiteral("select distinct tablename, uid from aisynclog where id > ?"),
+                                      { sentUpTo }, [this](QSqlQuery &query) {
+                                          while (query.next())
+                                              m_changedHere.insert({ query.value(0).toString(), query.value(1).toString() });
+                                      })) {
+        result.error = QStringLiteral("the local changes could not be read");
         return result;
     }
     QStringList pending = pendingAttachments ? *pendingAttachments : QStringList();
@@ -121,10 +133,18 @@ SyncDocumentReader::Result SyncDocumentReader::applyPushedDocument(const QByteAr
             inUidList = section == Section::AttachmentList && name == QLatin1String("ATTACHMENT_UID_LIST");
         } else if (depth == 4) {
             const QXmlStreamAttributes attributes = xml.attributes();
-            if (section == Section::InsertUpdate || section == Section::Delete) {
+            if ((section == Section::InsertUpdate || section == Section::Delete)
+                && m_changedHere.contains({ table, attributes.value(kUid).toString() })) {
+                ++result.kept;
+            } else if (section == Section::InsertUpdate || section == Section::Delete) {
                 const bool ok = section == Section::InsertUpdate ? applyInsertUpdate(table, attributes)
                                                                   : applyDelete(table, attributes);
-                ok ? ++result.records : ++result.skipped;
+                if (ok)
+                    ++result.records;
+                else if (columnOf(table, kUid).isEmpty())
+                    ++result.otherTables;
+                else
+                    ++result.skipped;
             } else if (inUidList && attributes.hasAttribute(kUid)) {
                 // The phone names an attachment it holds plainly or as Base64.
                 const QString uid = attributes.value(kUid).toString();
@@ -157,7 +177,8 @@ SyncDocumentReader::Result SyncDocumentReader::applyPushedDocument(const QByteAr
     result.applied = true;
     if (pendingAttachments)
         *pendingAttachments = pending;
-    qCDebug(lcSync) << "pushed document applied:" << result.records << "records," << result.skipped << "skipped";
+    qCDebug(lcSync) << "pushed document applied:" << result.records << "records," << result.skipped << "skipped,"
+                    << result.kept << "kept for local changes";
     return result;
 }
 

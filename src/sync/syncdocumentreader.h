@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QPair>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -12,7 +14,8 @@
 // Applies a document that a mobile app pushed over the WiFi sync: the records of INSERT_UPDATE are
 // inserted or update the local row of the same uid, those of DELETE remove it, and ATTACHMENT_LIST
 // names the attachments the phone already holds. Values are plain text. The statements write no
-// change-log rows, so the phone's changes neither go to the cloud nor back to the phone.
+// change-log rows, so the phone's changes neither go to the cloud nor back to the phone. A record
+// changed here after the phone was sent the desktop's changes keeps its local state.
 //
 // The whole document is one transaction: a document that is not well-formed XML, has another root,
 // is nested deeper than the house's bound or declares anything in a DTD changes nothing (the format
@@ -32,14 +35,19 @@ public:
     {
         bool applied = false;   // the document was read and committed
         int records = 0;        // records written or deleted
-        int skipped = 0;        // records that were refused or failed
+        int skipped = 0;        // records of the synchronised tables that were refused or failed
+        int otherTables = 0;    // records of tables the desktop does not keep (the predecessors)
+        int kept = 0;           // records left alone: changed here after the partner got its changes
         QString error;          // why nothing was applied
     };
 
     // Applies document and, inside the same transaction, records stamp as the partner's last sync.
     // Removes the attachments the phone holds from pendingAttachments, only when the document applies.
+    // sentUpTo is the newest change-log row when the partner was sent the desktop's changes: a
+    // record changed here after it keeps its local state (the partner gets it next time); -1 checks
+    // nothing.
     Result applyPushedDocument(const QByteArray &document, const QString &partner, const QString &stamp,
-                               QStringList *pendingAttachments);
+                               QStringList *pendingAttachments, qint64 sentUpTo = -1);
 
     // The text's UTF-8 bytes read as Base64 (characters outside the alphabet are skipped), as UTF-8.
     static QString decodeBase64Text(const QString &text);
@@ -55,5 +63,7 @@ private:
 
     QSqlDatabase m_db;
     bool m_savepointPerRecord = false;
+    // (table, uid) of the records changed here since the partner was sent its changes.
+    QSet<QPair<QString, QString>> m_changedHere;
     QHash<QString, QHash<QString, QString>> m_columns;
 };

@@ -356,6 +356,17 @@ bool SyncDocumentWriter::recordSyncForPartner(const QString &partner, const QStr
     return ok;
 }
 
+qint64 SyncDocumentWriter::lastLoggedChange() const
+{
+    qint64 last = -1;
+    XADBHelper::runOnDatabase(m_db, QStringLiteral("select coalesce(max(id), 0) from aisynclog"), {},
+                              [&last](QSqlQuery &query) {
+                                  if (query.next())
+                                      last = query.value(0).toLongLong();
+                              });
+    return last;
+}
+
 QVector<SyncDocumentWriter::Partner> SyncDocumentWriter::syncPartners() const
 {
     return XADBHelper::syncPartners(m_db);

@@ -39,6 +39,8 @@ public:
     QDateTime lastSyncForPartner(const QString &partner) const;
     // Stores stamp as the partner's last successful sync.
     bool recordSyncForPartner(const QString &partner, const QString &stamp) const;
+    // The id of the newest change-log row (0 for none); -1 when it could not be read.
+    qint64 lastLoggedChange() const;
 
     using Partner = XADBHelper::SyncPartner;
     // Every partner with a successful sync, the latest first.

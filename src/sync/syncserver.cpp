@@ -15,6 +15,12 @@ const QByteArray kPushNext = QByteArrayLiteral("-PUSHNEXT ATTACHMENT");
 const QByteArray kPushAttachments = QByteArrayLiteral("-PUSH ATTACHMENTS");
 const QByteArray kGetSync = QByteArrayLiteral("+GET SYNC");
 
+// A partner's name as a notice shows it: a long one cut short.
+QString shownPartnerName(const QString &partner)
+{
+    return partner.size() > 60 ? partner.left(60) + QChar(0x2026) : partner;
+}
+
 // Whether the end of the buffer and the whole of a shorter line spell the mark.
 bool markEndsAcross(const QByteArray &buffer, const QByteArray &line, const QByteArray &mark)
 {
@@ -242,8 +248,7 @@ void SyncServer::getSync(const QString &partner)
     // A partner the desktop has never synchronised with gets nothing before the user allows it.
     m_awaitingPairing = true;
     m_pendingPartner = partner;
-    const QString shownName = partner.size() > 60 ? partner.left(60) + QChar(0x2026) : partner;
-    QString message = tr("A new sync partner asks to synchronise with this computer: \"%1\".").arg(shownName);
+    QString message = tr("A new sync partner asks to synchronise with this computer: \"%1\".").arg(shownPartnerName(partner));
     // Only the code this connection drew: another connection's would vouch for a stranger.
     if (m_confirmationCode >= 0)
         message += QLatin1Char(' ')
@@ -280,6 +285,10 @@ void SyncServer::serveGetSync(const QString &partner)
     // The partner's next sync starts here: what changes from now on reaches it next time.
     m_exchangeStamp = SyncDocumentWriter::stampNow();
     const SyncDocumentWriter writer(database());
+    // What changes here from now on the phone has not seen: its push must not overwrite it.
+    m_exchangeLogMark = writer.lastLoggedChange();
+    if (m_exchangeLogMark < 0)
+        qCWarning(lcSync) << "the change log could not be read: the phone's records overwrite local changes";
     const QByteArray changes = writer.changesForSyncPartner(partner);
     m_serverSideAttachmentList = writer.attachmentListForSyncPartner(partner);
     qCDebug(lcSync) << "SYNC retrieved changes with size:" << changes.size()
@@ -294,10 +303,23 @@ void SyncServer::pushDocument(const QByteArray &document)
 {
     SyncDocumentReader reader(database());
     const SyncDocumentReader::Result result =
-        reader.applyPushedDocument(document, m_syncPartner, m_exchangeStamp, &m_serverSideAttachmentList);
+        reader.applyPushedDocument(document, m_syncPartner, m_exchangeStamp, &m_serverSideAttachmentList, m_exchangeLogMark);
     if (result.applied)
         m_changedDatabase = true;
     qCDebug(lcSync) << "SYNC processing updates completed." << result.records << "records";
+    // The exchange goes on as the phone expects, so the phone takes its changes for delivered: the
+    // user hears it here. A phone with nothing to push may send nothing at all.
+    const QString partner = shownPartnerName(m_syncPartner);
+    if (!result.applied && !document.trimmed().isEmpty()) {
+        alertViewer()->showAlertWithMessage(tr("WiFi Sync"),
+                                            tr("The changes sent by \"%1\" could not be saved.").arg(partner));
+    } else if (result.applied && result.skipped > 0) {
+        alertViewer()->showAlertWithMessage(tr("WiFi Sync"),
+                                            tr("Some changes sent by \"%1\" could not be saved (%2 of %3).")
+                                                .arg(partner)
+                                                .arg(result.skipped)
+                                                .arg(result.records + result.skipped + result.kept));
+    }
 }
 
 bool SyncServer::appendToPushBuffer(const QByteArray &line)

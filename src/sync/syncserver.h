@@ -24,6 +24,7 @@ class QTcpSocket;
 // user allows it in the alert window, and a "+GET SYNC" without a name is refused; a connection
 // that was not served "+GET SYNC" pushes and fetches nothing. One connection is served at a time,
 // the newest; nothing here blocks. An ended connection gets a bounded time to take its last answer.
+// A push that could not be saved, wholly or in part, is told to the user in the alert window.
 class SyncServer : public QTcpServer
 {
     Q_OBJECT
@@ -105,6 +106,7 @@ private:
     QString m_pendingPartner;
     QString m_syncPartner;
     QString m_exchangeStamp;      // when the changes document of "+GET SYNC" was built
+    qint64 m_exchangeLogMark = -1; // the newest change-log row that document covered
     int m_confirmationCode = -1; // drawn by this connection's "+FIRST SYNC"; -1: none
     QStringList m_serverSideAttachmentList;
     qint64 m_maxDocumentSize = defaultMaxDocumentSize;

@@ -95,8 +95,11 @@ XAPrivateCloudSyncController::XAPrivateCloudSyncController(QObject *parent)
     , m_clock([]() { return QDateTime::currentDateTime(); })
     , m_network(new QNetworkAccessManager(this))
     , m_autoUpdateTimer(new QTimer(this))
+    , m_mergeRetry(new QTimer(this))
 {
     connect(m_autoUpdateTimer, &QTimer::timeout, this, &XAPrivateCloudSyncController::checkCloudForUpdates);
+    m_mergeRetry->setSingleShot(true);
+    connect(m_mergeRetry, &QTimer::timeout, this, &XAPrivateCloudSyncController::processCloudMergeList);
 }
 
 XAPrivateCloudSyncController::~XAPrivateCloudSyncController() = default;
@@ -106,6 +109,7 @@ void XAPrivateCloudSyncController::setDatabase(QSqlDatabase db)
     if (!db.connectionName().isEmpty())
         m_connectionName = db.connectionName();
     m_columns.clear();
+    m_setAsideStale = true;
 }
 
 void XAPrivateCloudSyncController::setOnlineCheck(std::function<bool()> isOnline)
@@ -382,6 +386,12 @@ void XAPrivateCloudSyncController::clearFailure()
 
 int XAPrivateCloudSyncController::setAsideCount()
 {
+    readSetAside();
+    return m_setAside;
+}
+
+void XAPrivateCloudSyncController::readSetAside()
+{
     // Those whose queued rows have gone since (a later change of the record was confirmed, a
     // reset) are forgotten first.
     // Compared as text: the other aiconfig keys never reach a cast.
@@ -389,20 +399,31 @@ int XAPrivateCloudSyncController::setAsideCount()
                                            "(select cast(id as varchar(20)) from aisyncdispatch)")
                                 .arg(QLatin1String(kSetAsidePrefix))
                                 .arg(int(sizeof(kSetAsidePrefix))));
-    const QVariant count = XADBHelper::getValueFromSQL(
-        QStringLiteral("select count(*) from (select distinct tablename, uid from aisyncdispatch where id in ")
-        + setAsideIds() + QStringLiteral(") refused"));
-    return count.isValid() ? count.toInt() : 0;
-}
-
-void XAPrivateCloudSyncController::refreshState()
-{
-    m_setAside = setAsideCount();
+    QSet<QPair<QString, QString>> records;
+    const bool read = XADBHelper::runOnDatabase(
+        XADBHelper::masterDatabase(),
+        QStringLiteral("select distinct tablename, uid from aisyncdispatch where id in ") + setAsideIds(), {},
+        [&records](QSqlQuery &query) {
+            while (query.next())
+                records.insert({ query.value(0).toString(), query.value(1).toString() });
+        });
+    m_setAsideRecords = records;
+    m_setAside = records.size();
     if (m_setAside > 0)
         m_setAsideReason = XADBHelper::getValueFromSQL(QStringLiteral("select value from aiconfig where ckey like '%1%' "
                                                                       "order by id desc limit 1")
                                                            .arg(QLatin1String(kSetAsidePrefix)))
                                .toString();
+    // Unread, it is read again with the next refresh.
+    m_setAsideStale = !read;
+}
+
+void XAPrivateCloudSyncController::refreshState()
+{
+    // The clean-up and the count cost a pass over the queue: only when the set-aside rows may have
+    // changed.
+    if (m_setAsideStale)
+        readSetAside();
     QStringList lines;
     if (!m_failure.isEmpty()) {
         lines << tr("Sync failed: %1 - retrying").arg(m_failure);
@@ -461,6 +482,7 @@ void XAPrivateCloudSyncController::enableAutoUpdate(int checkFrequency)
         m_autoUpdateTimer->start();
         schedulePushStep(m_stepDelay);
         // Changes set aside in an earlier session are shown from the start.
+        m_setAsideStale = true;
         refreshState();
     }
 }
@@ -730,9 +752,13 @@ bool XAPrivateCloudSyncController::removePushedRows(const PushJob &job)
 {
     const QString kinds = job.deletion ? QStringLiteral("action = 'DELETE'")
                                        : QStringLiteral("(action = 'INSERT' or action = 'UPDATE')");
-    return XADBHelper::runSQLNoLog(
+    const bool removed = XADBHelper::runSQLNoLog(
         QStringLiteral("delete from aisyncdispatch where tablename = ? and uid = ? and id <= ? and ") + kinds,
         { job.table, job.uid, job.lastId });
+    // Set-aside rows of the record went with them.
+    if (removed && m_setAsideRecords.contains({ job.table, job.uid }))
+        m_setAsideStale = true;
+    return removed;
 }
 
 void XAPrivateCloudSyncController::replyAccessCloudRequestFinished(QNetworkReply *pReply, const PushJob &job)
@@ -753,7 +779,7 @@ void XAPrivateCloudSyncController::replyAccessCloudRequestFinished(QNetworkReply
         m_refusedId = -1;
         m_refusals = 0;
         m_pushFailing = false;
-        if (m_failure.isEmpty() && m_setAside > 0)
+        if (m_failure.isEmpty() && m_setAsideStale)
             refreshState();
         clearFailure();
     } else {
@@ -808,6 +834,7 @@ void XAPrivateCloudSyncController::setAside(const PushJob &job, const QString &r
     // Not recorded: it stays at the head and is refused again, which is still no loss.
     if (!ok)
         qCWarning(lcSync) << "refused change could not be set aside:" << job.table << job.uid;
+    m_setAsideStale = true;
     refreshState();
 }
 
@@ -873,10 +900,10 @@ void XAPrivateCloudSyncController::replyCheckCloudForUpdatesRequestFinished(QNet
         m_checkBusy = false;
         return;
     }
-    // A push that still fails stays reported.
-    if (!m_pushFailing)
-        clearFailure();
     if (reply.value(QStringLiteral("success")).toBool()) {
+        // A push that still fails stays reported.
+        if (!m_pushFailing)
+            clearFailure();
         const int updates = reply.value(QStringLiteral("updates")).toInt();
         const int shared = reply.value(QStringLiteral("sharedupdates")).toInt();
         qCDebug(lcSync) << "UPDATES: " << updates << shared;
@@ -890,8 +917,17 @@ void XAPrivateCloudSyncController::replyCheckCloudForUpdatesRequestFinished(QNet
     } else {
         m_checkBusy = false;
         m_initialPushDone = false;
+        // Nothing arrives while the service refuses (a sign-in no longer valid, say): shown until
+        // a check goes through.
+        reportRefusal(reply);
     }
     finishReply(pReply);
+}
+
+void XAPrivateCloudSyncController::reportRefusal(const QVariantMap &reply)
+{
+    const QString reason = reasonOf(reply);
+    reportFailure(0, reason.isEmpty() ? tr("refused by the cloud service") : reason);
 }
 
 void XAPrivateCloudSyncController::processCloudUpdateList()
@@ -954,6 +990,8 @@ void XAPrivateCloudSyncController::replyProcessCloudUpdateListRequestFinished(QN
                 m_pendingPullList.append(entry.toMap());
         }
         QTimer::singleShot(m_stepDelay, this, &XAPrivateCloudSyncController::dispatchProcessNextPullRequest);
+    } else {
+        reportRefusal(reply);
     }
     finishReply(pReply);
     m_listBusy = false;
@@ -983,14 +1021,21 @@ void XAPrivateCloudSyncController::dispatchProcessNextPullRequest()
         if (isDeletion(changetype)) {
             qCDebug(lcSync) << "DELETE" << table << uid;
             // Only sortings go at once; every other deletion reaches the desktop as an update.
+            const bool sorting = table == QLatin1String("aiitemsorting");
             bool ok = true;
-            if (table == QLatin1String("aiitemsorting") && !hasLocalChange(table, uid, &ok) && ok
+            if (sorting && !hasLocalChange(table, uid, &ok) && ok
                 && !XADBHelper::runSQLNoLog(QStringLiteral("delete from aiitemsorting where uid = ?"), { uid }))
                 ok = false;
+            m_pendingPullList.removeFirst();
             if (!ok) {
-                stopPullChain(QStringLiteral("local delete failed"), false);
+                // Tried again with the next checks, then skipped with a report like a record.
+                m_inProcessList.append(entry);
+                recordNotApplied(tr("could not be saved"));
             } else {
-                m_pendingPullList.removeFirst();
+                // Done with, also when a local change kept the sorting: listed again, the deletion
+                // would remove it once that change has gone to the service.
+                if (sorting)
+                    storeLastSyncId(entry.value(QStringLiteral("id")).toInt());
                 finalizeProcessNextPullRequest();
             }
         } else {
@@ -1413,7 +1458,17 @@ bool XAPrivateCloudSyncController::processCloudMergeList()
         qCWarning(lcSync) << "merge upload failed; nothing was queued";
         // Nothing will be pushed for it, so the update check must not stay blocked.
         m_listBusy = false;
+        // The local data would never reach the service: tried again at the timer's pace, and shown.
+        const int interval = m_autoUpdateTimer->interval() > 0 ? m_autoUpdateTimer->interval() : kDefaultInterval;
+        m_mergeRetry->start(interval);
+        m_mergeFailing = true;
+        reportFailure(0, tr("the local data could not be queued for upload"));
         return false;
+    }
+    m_mergeRetry->stop();
+    if (m_mergeFailing) {
+        m_mergeFailing = false;
+        clearFailure();
     }
     m_restartInterval = 0;
     if (verifySyncConnection())
@@ -1429,6 +1484,10 @@ bool XAPrivateCloudSyncController::clearSyncBacklog()
     const bool ok = XADBHelper::runSQLNoLog(QStringLiteral("delete from aisyncdispatch"));
     if (!ok)
         qCWarning(lcSync) << "could not empty the sync queue";
+    m_setAsideStale = true;
+    // A merge still to be queued belonged to the state being reset.
+    m_mergeRetry->stop();
+    m_mergeFailing = false;
     // Lists and records still on their way belong to the state being reset: dropped on arrival.
     ++m_pullGeneration;
     m_pendingPullList.clear();
@@ -1587,11 +1646,18 @@ void XAPrivateCloudSyncController::replyProcessInvitationRequestFinished(QNetwor
     qCDebug(lcSync) << Q_FUNC_INFO;
     if (pReply->error() != QNetworkReply::NoError) {
         networkReplyCleanUp(pReply);
+        emit invitationAnswerFailed(m_failure);
         return;
     }
     QVariantMap reply;
-    if (takeServiceReply(pReply, &reply))
+    if (!takeServiceReply(pReply, &reply)) {
+        emit invitationAnswerFailed(m_failure);
+    } else {
         finishReply(pReply);
+        // The list alone would show the invitation as it was, as if the answer had not been given.
+        if (!reply.value(QStringLiteral("success")).toBool())
+            emit invitationAnswerFailed(reasonOf(reply));
+    }
     // Whatever the answer: the list is fetched again and shows the service's state.
     emit invitationListChanged();
 }

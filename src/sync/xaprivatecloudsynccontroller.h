@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QPair>
 #include <QPointer>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -94,7 +95,7 @@ public:
     // retried, the changes waiting behind it, the changes the service refused for good (kept in
     // the queue, no longer sent) and the pulled changes that could not be applied.
     QString statusText() const { return m_statusText; }
-    // Queued changes the service refused for good, one per record.
+    // Queued changes the service refused for good, one per record (read from the database).
     int setAsideCount();
 
 public slots:
@@ -120,6 +121,9 @@ signals:
     void reloadAfterSyncCompleted();
     void invitationListUpdated(QByteArray json);
     void invitationListChanged();
+    // An answer to an invitation did not go through: refused by the service or not delivered (the
+    // reason, empty when none was given).
+    void invitationAnswerFailed(const QString &reason);
     // The status text changed (see statusText).
     void cloudSyncStateChanged(const QString &statusText);
 
@@ -158,11 +162,15 @@ private:
     // released, and false returned.
     bool takeServiceReply(QNetworkReply *reply, QVariantMap *map, QByteArray *raw = nullptr);
     void reportFailure(int code, const QString &problem);
+    // The service answered a check or a list with a refusal: reported with its reason.
+    void reportRefusal(const QVariantMap &reply);
     void clearFailure();
     QString describeFailure(QNetworkReply *reply) const;
     // Composes the status text from the failure, the queue and the set-aside changes; emits
     // cloudSyncStateChanged when it changed.
     void refreshState();
+    // Forgets set-aside marks whose queue rows have gone and reads the set-aside records again.
+    void readSetAside();
 
     bool transferRecordFromTableToCloud(const PushJob &job, const QString &changetype, const QString &restScript);
     bool accessCloud(const QString &restScript, const QString &json, const PushJob &job);
@@ -225,6 +233,9 @@ private:
     // default interval, a positive value with that interval, a negative one leaves it stopped.
     int m_restartInterval = -1;
     QTimer *m_autoUpdateTimer = nullptr;
+    // A merge upload that could not be queued is queued again when it fires.
+    QTimer *m_mergeRetry = nullptr;
+    bool m_mergeFailing = false;
     bool m_checkBusy = false;
     bool m_listBusy = false;
     bool m_initialPushDone = false;
@@ -243,6 +254,10 @@ private:
     QString m_failure;
     int m_setAside = 0;
     QString m_setAsideReason;
+    // The records with set-aside changes as last read; read again only once the set-aside rows
+    // may have changed (set aside, confirmed, reset, another database).
+    QSet<QPair<QString, QString>> m_setAsideRecords;
+    bool m_setAsideStale = true;
     QString m_statusText;
 
     QMutex m_pushMutex;

@@ -173,6 +173,19 @@ Item {
             compare(invited.signalArguments[0][2], 0)
         }
 
+        // A failure the handler reports while it takes the invitation stays on the members page.
+        function test_inviteFailureShows() {
+            make({ baseToken: "tok-1", baseEmail: "me@example.org", memberModel: members })
+            picker.inviteButtonPressed.connect(function() { picker.baseLoginMessage = "The invitation could not be saved." })
+            picker.showPage("INVITE")
+            part("inputInviteEmailTextField").text = "cid@example.org"
+            part("inputInviteNameTextField").text = "Cid"
+            mouseClick(part("inviteNowButton"))
+            compare(invited.count, 1)
+            compare(pages(), ["page1"])
+            compare(alert(), "The invitation could not be saved.")
+        }
+
         // The handler's message shows on any page until an empty one; the box grows to the left.
         function test_messageBox() {
             make({ baseToken: "tok-1" })

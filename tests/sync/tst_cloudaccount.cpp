@@ -18,6 +18,8 @@
 #include <QtTest>
 
 namespace {
+const char kNoReply[] = "No reply from the cloud service. Check your network connection and Proxy setup.";
+
 // The sign-in pop-over on the account handler, bound as the map container binds it.
 const char kLoginScene[] = R"(
 import QtQuick 2.15
@@ -34,6 +36,7 @@ Window {
         baseToken: QtCloudLoginHandler.baseToken
         baseLoginMessage: QtCloudLoginHandler.baseLoginMessage
         onLoginButtonPressed: QtCloudLoginHandler.loginButtonPressed(email, password)
+        onSignupButtonPressed: QtCloudLoginHandler.signupButtonPressed(email, password)
     }
 }
 )";
@@ -171,6 +174,34 @@ private slots:
         QVERIFY(!(perms & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther)));
     }
 
+    // Two sign-ins under way: the newest one's answer counts. An earlier one's arriving later
+    // would store its token under the address typed last.
+    void onlyTheNewestSignInCounts()
+    {
+        CloudServiceDouble service;
+        service.setResponder([](const CloudServiceDouble::Request &request) {
+            CloudServiceDouble::Reply reply;
+            const bool first = request.item("EMAIL") == QLatin1String("first@example.org");
+            reply.body = CloudTest::json({ { "success", true }, { "token", first ? "tok-first" : "tok-second" } });
+            reply.delay = first ? 600 : 0;
+            return reply;
+        });
+        AICloudLoginInspectorHandler handler;
+        handler.setServer(service.server(), true);
+        m_dialogs.answers = { 1, 1 };
+        QSignalSpy reload(&handler, &AICloudLoginInspectorHandler::reloadPrivateSyncConnectionRequested);
+
+        handler.loginButtonPressed("first@example.org", "secret-1");
+        handler.loginButtonPressed("second@example.org", "secret-2");
+        QTRY_COMPARE(service.requests.size(), 2);
+        waitForReplies(handler);
+
+        QCOMPARE(handler.baseEmail(), QStringLiteral("second@example.org"));
+        QCOMPARE(handler.baseToken(), QStringLiteral("tok-second"));
+        QCOMPARE(m_dialogs.shown.size(), 1);
+        QCOMPARE(reload.count(), 1);
+    }
+
     void signup_data()
     {
         QTest::addColumn<QByteArray>("body");
@@ -184,7 +215,9 @@ private slots:
                                          << "User creation failed." << false;
         QTest::newRow("other refusal") << QByteArray("{\"success\": false, \"message\": \"Quota <b>full</b>\"}")
                                        << "Error signing up: Quota <b>full</b>" << false;
-        QTest::newRow("short reply") << QByteArray("{}") << "" << false;
+        QTest::newRow("short reply") << QByteArray("{}") << QString::fromLatin1(kNoReply) << false;
+        QTest::newRow("long refusal") << "{\"success\": false, \"message\": \"" + QByteArray(100000, 'x') + "\"}"
+                                      << "Error signing up: " + QString(200, 'x') << false;
     }
 
     void signup()
@@ -278,7 +311,7 @@ private slots:
                                   << "in-7@mail.example.org" << "Address retrieved.";
         QTest::newRow("refused") << QByteArray("{\"success\": false, \"message\": \"no plan\"}") << ""
                                  << "Error retrieving Task-by-Mail Address.";
-        QTest::newRow("short reply") << QByteArray("[]") << "" << "";
+        QTest::newRow("short reply") << QByteArray("[]") << "" << QString::fromLatin1(kNoReply);
     }
 
     // Asked for also without a token; the address is stored with the account.
@@ -346,6 +379,40 @@ private slots:
                 QTest::qWait(2300);
                 QVERIFY(banner->property("visible").toBool());
             }
+        }
+    }
+
+    // A sign-up without an answer ends its wait on the form and says so, also when the same
+    // answer comes again.
+    void signUpWithoutNetworkSaysSo()
+    {
+        XAStartup::registerThemeSingleton();
+        XAStartup::registerQmlTypes();
+        QTcpServer closed;
+        QVERIFY(closed.listen(QHostAddress::LocalHost));
+        const QString server = QStringLiteral("127.0.0.1:%1").arg(closed.serverPort());
+        closed.close();
+        AICloudLoginInspectorHandler handler;
+        handler.setServer(server, true);
+        QQmlApplicationEngine engine;
+        engine.rootContext()->setContextProperty(QStringLiteral("QtCloudLoginHandler"), &handler);
+        engine.loadData(kLoginScene, QUrl(QStringLiteral("qrc:/QMLUI/Map/CloudLoginTestScene.qml")));
+        QCOMPARE(engine.rootObjects().size(), 1);
+        QObject *picker = engine.rootObjects().first()->findChild<QObject *>(QStringLiteral("cloudLoginPicker"));
+        QVERIFY(picker);
+        QObject *banner = picker->findChild<QObject *>(QStringLiteral("inputAlertRect"));
+        QObject *button = picker->findChild<QObject *>(QStringLiteral("registerSignupButton"));
+        QVERIFY(banner && button);
+        picker->findChild<QObject *>(QStringLiteral("inputSignupEmailTextField"))->setProperty("text", "new@example.org");
+        picker->findChild<QObject *>(QStringLiteral("inputSignupPasswordTextField"))->setProperty("text", "secret1");
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            QMetaObject::invokeMethod(picker, "signupPressed");
+            QVERIFY(button->property("showProgressIndicator").toBool());
+            waitForReplies(handler);
+            QCOMPARE(handler.baseLoginMessage(), QString::fromLatin1(kNoReply));
+            QVERIFY(!button->property("showProgressIndicator").toBool());
+            QVERIFY(banner->property("visible").toBool());
+            QCOMPARE(banner->property("text").toString(), QString::fromLatin1(kNoReply));
         }
     }
 

@@ -62,6 +62,8 @@ private slots:
         QTest::newRow("unknown uid") << 0 << "P9" << QStringList() << QStringList();
         QTest::newRow("empty uid") << 0 << "" << QStringList() << QStringList();
         QTest::newRow("other options read as contexts") << 7 << "P1" << QStringList { "Dee" } << QStringList { "0" };
+        // A row shows one line: a long pulled name or address is kept to what can show.
+        QTest::newRow("long texts") << 0 << "P3" << QStringList { QString(200, 'n') } << QStringList { "0" };
     }
 
     void membersLoad()
@@ -76,6 +78,7 @@ private slots:
         addMember("M4", "PROJECT;0", "P1", "Aaron", "aaron@example.org", 1);
         addMember("M5", "CONTEXT;0", "P1", "Dee", "dee@example.org");
         addMember("M6", "PROJECT;0", "P2", "Eve", "eve@example.org");
+        addMember("M7", "PROJECT;0", "P3", QString(100000, 'n'), QString(100000, 'e'));
 
         MemberModel model(XADBHelper::masterDatabase(), uid, options);
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
@@ -84,6 +87,7 @@ private slots:
         for (int row = 0; row < model.rowCount(); ++row) {
             QCOMPARE(model.index(row, 4).data(Qt::DisplayRole), roleValue(model, row, "name"));
             QCOMPARE(roleValue(model, row, "accesstype").toString(), options == 0 ? "PROJECT" : "CONTEXT");
+            QVERIFY(roleValue(model, row, "email").toString().size() <= 200);
         }
     }
 
@@ -195,6 +199,11 @@ private slots:
                                  << QStringList();
         QTest::newRow("not json") << QByteArray("<html>502</html>") << QStringList() << QStringList();
         QTest::newRow("no list") << QByteArray("{\"success\": true}") << QStringList() << QStringList();
+        // A row shows one line: a long text is kept to what can show.
+        QTest::newRow("long texts") << "{\"success\": true, \"list\": [{\"name\": \"" + QByteArray(100000, 'n')
+                + "\", \"invitedby\": \"" + QByteArray(100000, 'b') + "\", \"targetdbname\": \"db7\", "
+                  "\"aisyncmembers_uid\": \"M1\"}, {\"invited\": 12}]}"
+                                    << QStringList { QString(200, 'n'), "" } << QStringList { QString(200, 'b'), "" };
     }
 
     // Each reply is the whole list: a second one replaces the first instead of doubling it.

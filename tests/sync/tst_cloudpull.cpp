@@ -250,6 +250,33 @@ private slots:
         QCOMPARE(controller.statusText(), QStringLiteral("1 change from the cloud not applied: record locked"));
     }
 
+    // A pulled deletion of a sorting that cannot be saved is tried on the next checks like a
+    // record, then skipped with a report: it no longer holds the changes after it for good.
+    void failedSortingDeletionIsSkippedAfterRetries()
+    {
+        CloudTest::Fixture fixture;
+        CloudServiceDouble &service = fixture.service;
+        service.setResponder(taskRecord);
+        service.setReply("updatecheck.php", kChanges);
+        service.setReply("updatelist.php", list({ entry(41, "aiitems", "T41"), entry(42, "aiitemsorting", "S1", "DELETE"),
+                                                  entry(43, "aiitems", "T43") }));
+        QVERIFY(run("insert into aiitemsorting (uid, aiprojects_uid, sorting) values ('S1', 'GLOBAL INBOX', 1)"));
+        QVERIFY(run("create trigger keep_s1 before delete on aiitemsorting when old.uid = 'S1' "
+                    "begin select raise(abort, 'refused'); end"));
+        XAPrivateCloudSyncController &controller = fixture.controller;
+        QSignalSpy reload(&controller, &XAPrivateCloudSyncController::reloadAfterSyncCompleted);
+        for (int check = 1; check <= 3; ++check) {
+            controller.checkCloudForUpdates();
+            QVERIFY(reload.wait(5000));
+            QCOMPARE(lastSyncId(), check < 3 ? 41 : 43);
+            QCOMPARE(controller.statusText().isEmpty(), check < 3);
+            service.setReply("updatelist.php", list({ entry(42, "aiitemsorting", "S1", "DELETE"), entry(43, "aiitems", "T43") }));
+        }
+        QCOMPARE(fetched(service), (QStringList { "T41", "T43" }));
+        QCOMPARE(TestDatabase::count("aiitemsorting", "uid = 'S1'"), 1);
+        QCOMPARE(controller.statusText(), QStringLiteral("1 change from the cloud not applied: could not be saved"));
+    }
+
     void failingPushDoesNotBlockPull_data()
     {
         QTest::addColumn<int>("status");
@@ -339,6 +366,111 @@ private slots:
                  push > 0 ? QStringLiteral("Local") : QStringLiteral("Task T1"));
         QCOMPARE(value("select completed_dt from aiitems where uid = 'T1'").isNull(), push == 0);
         QCOMPARE(CloudTest::queue(), queued ? QStringList { "UPDATE:aiitems:T1" } : QStringList());
+    }
+
+    void pulledChangeKeepsQueuedChange_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("changetype"); // of the list entry
+        QTest::addColumn<QString>("action");     // of the record answer
+        QTest::addColumn<QString>("row");        // the local row, read back afterwards
+        QTest::newRow("context updated") << "aicontexts" << "UPDATE" << "UPDATE" << "select subject from aicontexts where uid = 'X1'";
+        QTest::newRow("project updated") << "aiprojects" << "UPDATE" << "UPDATE" << "select name from aiprojects where uid = 'X1'";
+        QTest::newRow("task deleted") << "aiitems" << "UPDATE" << "DELETE" << "select name from aiitems where uid = 'X1'";
+        QTest::newRow("project deleted") << "aiprojects" << "UPDATE" << "DELETE" << "select name from aiprojects where uid = 'X1'";
+        QTest::newRow("sorting deleted") << "aiitemsorting" << "DELETE" << "" << "select aiprojects_uid from aiitemsorting where uid = 'X1'";
+        QTest::newRow("context assignment updated") << "aiitemcontext" << "UPDATE" << "UPDATE"
+                                                    << "select contextuid from aiitemcontext where uid = 'X1'";
+    }
+
+    // Whatever the table and whether the service sends a copy or a deletion: a record with a
+    // change still queued here keeps it.
+    void pulledChangeKeepsQueuedChange()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, changetype);
+        QFETCH(QString, action);
+        QFETCH(QString, row);
+        CloudTest::Fixture fixture;
+        CloudServiceDouble &service = fixture.service;
+        QVERIFY(run("insert into aicontexts (uid, subject) values ('X1', 'Local')"));
+        QVERIFY(run("insert into aiprojects (uid, name) values ('X1', 'Local')"));
+        QVERIFY(run("insert into aiitems (uid, name) values ('X1', 'Local')"));
+        QVERIFY(run("insert into aiitemsorting (uid, aiprojects_uid, sorting) values ('X1', 'Local', 1)"));
+        QVERIFY(run("insert into aiitemcontext (uid, itemuid, contextuid) values ('X1', 'T', 'Local')"));
+        QVERIFY(run("insert into aisyncdispatch (action, tablename, uid) values ('UPDATE', ?, 'X1')", { table }));
+        service.setReply("updatecheck.php", kChanges);
+        service.setReply("updatelist.php", list({ entry(60, table, "X1", changetype) }));
+        service.setResponder([&](const CloudServiceDouble::Request &request) {
+            CloudServiceDouble::Reply reply;
+            if (request.script != QLatin1String("readupdate.php")) {
+                reply.status = 503; // the local change stays queued
+                return reply;
+            }
+            const QVariantMap record { { "id", 9 },        { "uid", "X1" },        { "subject", "Cloud" },
+                                       { "name", "Cloud" }, { "contextuid", "Cloud" } };
+            reply.body = CloudTest::json({ { "success", true },
+                                           { "ACTION", action },
+                                           { "ACTIONTABLE", table },
+                                           { "ACTIONUID", "X1" },
+                                           { "record", QVariantList { record } } });
+            return reply;
+        });
+        XAPrivateCloudSyncController &controller = fixture.controller;
+        QSignalSpy reload(&controller, &XAPrivateCloudSyncController::reloadAfterSyncCompleted);
+        QTRY_VERIFY([&] {
+            controller.checkCloudForUpdates();
+            return !service.requestsFor("updatecheck.php").isEmpty();
+        }());
+        QVERIFY(reload.count() > 0 || reload.wait(5000));
+        QCOMPARE(lastSyncId(), 60);
+        QCOMPARE(value(row).toString(), QStringLiteral("Local"));
+        QCOMPARE(CloudTest::queue(), QStringList { "UPDATE:" + table + ":X1" });
+    }
+
+    // A pulled deletion of a sorting that a queued local change kept is done with: once that change
+    // has reached the service, the deletion listed again would remove the sorting the service now
+    // holds.
+    void keptSortingIsNotDeletedLater()
+    {
+        CloudTest::Fixture fixture;
+        CloudServiceDouble &service = fixture.service;
+        QVERIFY(run("insert into aiitemsorting (uid, aiprojects_uid, sorting) values ('S1', 'P1', 1)"));
+        QVERIFY(run("insert into aisyncdispatch (action, tablename, uid) values ('UPDATE', 'aiitemsorting', 'S1')"));
+        bool pushAccepted = false;
+        service.setReply("updatecheck.php", kChanges);
+        // The service lists the changes after the last one the desktop applied.
+        service.setResponder([&](const CloudServiceDouble::Request &request) {
+            CloudServiceDouble::Reply reply;
+            if (request.script == QLatin1String("updatelist.php")) {
+                reply.body = list(request.item("LASTID").toInt() < 60
+                                      ? QVariantList { entry(60, "aiitemsorting", "S1", "DELETE") }
+                                      : QVariantList());
+            } else if (pushAccepted) {
+                reply.body = CloudTest::accepted();
+            } else {
+                reply.status = 503;
+            }
+            return reply;
+        });
+        XAPrivateCloudSyncController &controller = fixture.controller;
+        QSignalSpy reload(&controller, &XAPrivateCloudSyncController::reloadAfterSyncCompleted);
+        QTRY_VERIFY([&] {
+            controller.checkCloudForUpdates();
+            return !service.requestsFor("updatelist.php").isEmpty();
+        }());
+        QVERIFY(reload.count() > 0 || reload.wait(5000));
+        QCOMPARE(TestDatabase::count("aiitemsorting", "uid = 'S1'"), 1);
+
+        pushAccepted = true;
+        controller.dispatchProcessNextPushRequest();
+        QTRY_VERIFY(CloudTest::queue().isEmpty());
+        controller.checkCloudForUpdates();
+        QTRY_COMPARE(service.requestsFor("updatelist.php").size(), 2);
+        // What the list names is applied a step after it arrives.
+        QTest::qWait(200);
+        QCOMPARE(TestDatabase::count("aiitemsorting", "uid = 'S1'"), 1);
+        QCOMPARE(service.requestsFor("updatelist.php").last().item("LASTID"), QStringLiteral("60"));
     }
 
     void recordAnswers_data()
@@ -451,6 +583,47 @@ private slots:
             QTRY_COMPARE(fixture.service.requestsFor("updatelist.php").size(), lists);
         QTest::qWait(200);
         QCOMPARE(fixture.service.requestsFor("updatelist.php").size(), lists);
+    }
+
+    void refusedCheckIsShown_data()
+    {
+        QTest::addColumn<QByteArray>("check");
+        QTest::addColumn<QByteArray>("listReply");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("check refused with a reason")
+            << QByteArray("{\"success\": false, \"error\": \"token expired\"}") << QByteArray()
+            << "Sync failed: token expired - retrying";
+        QTest::newRow("list refused") << kChanges << QByteArray("{\"success\": false}")
+                                      << "Sync failed: refused by the cloud service - retrying";
+    }
+
+    // While the service refuses to tell what changed, nothing arrives: the cloud status says so
+    // until a check goes through.
+    void refusedCheckIsShown()
+    {
+        QFETCH(QByteArray, check);
+        QFETCH(QByteArray, listReply);
+        QFETCH(QString, shown);
+        CloudTest::Fixture fixture;
+        CloudServiceDouble &service = fixture.service;
+        service.setResponder(taskRecord);
+        service.setReply("updatecheck.php", check);
+        service.setReply("updatelist.php", listReply);
+        XAPrivateCloudSyncController &controller = fixture.controller;
+        QSignalSpy failed(&controller, &XAPrivateCloudSyncController::cloudSyncFailed);
+        controller.checkCloudForUpdates();
+        QVERIFY(failed.wait(5000));
+        QCOMPARE(controller.statusText(), shown);
+
+        service.setReply("updatecheck.php", kChanges);
+        service.setReply("updatelist.php", list({ entry(41, "aiitems", "T41") }));
+        QSignalSpy reload(&controller, &XAPrivateCloudSyncController::reloadAfterSyncCompleted);
+        QTRY_VERIFY([&] {
+            controller.checkCloudForUpdates();
+            return reload.count() > 0;
+        }());
+        QCOMPARE(lastSyncId(), 41);
+        QCOMPARE(controller.statusText(), QString());
     }
 
     void pulledRecordWrite_data()

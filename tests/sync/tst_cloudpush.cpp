@@ -1,10 +1,13 @@
 #include "cloudsyncfixture.h"
+#include "logcapture.h"
 #include "testenvironment.h"
 #include "timezoneguard.h"
 
 #include <QNetworkReply>
 #include <QSignalSpy>
 #include <QtTest>
+
+#include <algorithm>
 
 namespace {
 using CloudTest::queue;
@@ -304,6 +307,54 @@ private slots:
         QCOMPARE(TestDatabase::count("aiconfig", "ckey like 'cloudsync.%'"), 0);
     }
 
+    // The set-aside changes are read again (a pass over the whole queue) only when they may have
+    // changed, not with every refresh of the status: changes of other records confirmed, or made
+    // while the service fails, leave them as they were.
+    void setAsideChangesAreReadWhenTheyChange()
+    {
+        CloudTest::Fixture fixture;
+        XAPrivateCloudSyncController &controller = fixture.controller;
+        fixture.service.setResponder(confirm);
+        QVERIFY(run("insert into aiitems (uid, name) values ('T1', 'Task'), ('T2', 'Other')"));
+        QVERIFY(run("insert into aisyncdispatch (id, action, tablename, uid) values (1, 'UPDATE', 'aiitems', 'T1')"));
+        QVERIFY(run("insert into aiconfig (ckey, value) values ('cloudsync.setaside.1', 'task locked')"));
+        const QString refused = QStringLiteral("1 change refused: task locked");
+        LogCapture log;
+        const auto reads = [&log]() {
+            return int(std::count_if(log.lines.cbegin(), log.lines.cend(), [](const QString &line) {
+                return line.contains(QLatin1String("delete from aiconfig where ckey like 'cloudsync.setaside."));
+            }));
+        };
+        controller.enableAutoUpdate(600000);
+        QCOMPARE(controller.statusText(), refused);
+        QCOMPARE(reads(), 1);
+
+        for (int i = 0; i < 4; ++i) {
+            QVERIFY(controller.dispatchSyncRequest("UPDATE", "aiitems", "T2"));
+            QTRY_COMPARE(queue(), QStringList { "UPDATE:aiitems:T1" });
+        }
+        fixture.service.setResponder([](const CloudServiceDouble::Request &) {
+            CloudServiceDouble::Reply reply;
+            reply.status = 503;
+            return reply;
+        });
+        for (int i = 1; i <= 4; ++i) {
+            QVERIFY(controller.dispatchSyncRequest("UPDATE", "aiitems", "T2"));
+            QTRY_COMPARE(fixture.service.requestsFor("task/update.php").size(), 4 + i);
+            QTRY_VERIFY(controller.statusText().startsWith("Sync failed"));
+        }
+        QVERIFY(controller.statusText().endsWith(refused));
+        QCOMPARE(reads(), 1);
+
+        // The set-aside record's next change confirmed: its rows have gone, and so has the report.
+        fixture.service.setResponder(confirm);
+        QVERIFY(controller.dispatchSyncRequest("UPDATE", "aiitems", "T1"));
+        QTRY_VERIFY(queue().isEmpty());
+        QTRY_COMPARE(controller.statusText(), QString());
+        QCOMPARE(reads(), 2);
+        QCOMPARE(TestDatabase::count("aiconfig", "ckey like 'cloudsync.%'"), 0);
+    }
+
     // Pairs the service has no script for, and rows of tables it does not keep, are dropped.
     void unscriptedChangesAreDropped()
     {
@@ -317,6 +368,34 @@ private slots:
         QVERIFY(completed.wait(5000));
         QCOMPARE(scriptsOf(fixture.service), QStringList { "task/update.php" });
         QVERIFY(queue().isEmpty());
+    }
+
+    // A merge upload that cannot be queued says so and is tried again: the local data would never
+    // reach the service otherwise, while the cloud button waited for a sync that had ended.
+    void mergeNotQueuedIsShownAndTriedAgain()
+    {
+        CloudTest::Fixture fixture;
+        fixture.service.setResponder(confirm);
+        XAPrivateCloudSyncController &controller = fixture.controller;
+        // As after a sign-in: the timer's interval kept, the timer stopped.
+        controller.enableAutoUpdate(200);
+        controller.disableAutoUpdate();
+        QVERIFY(run("insert into aiitems (uid, name) values ('T1', 'Call')"));
+        QVERIFY(run("create trigger refuse_queue before insert on aisyncdispatch begin select raise(abort, 'full'); end"));
+        QSignalSpy started(&controller, &XAPrivateCloudSyncController::cloudSyncStarted);
+        QSignalSpy failed(&controller, &XAPrivateCloudSyncController::cloudSyncFailed);
+
+        QVERIFY(!controller.processCloudMergeList());
+        QCOMPARE(started.count(), 1);
+        QCOMPARE(failed.count(), 1);
+        QCOMPARE(controller.statusText(),
+                 QStringLiteral("Sync failed: the local data could not be queued for upload - retrying"));
+        QVERIFY(queue().isEmpty());
+
+        QVERIFY(run("drop trigger refuse_queue"));
+        QTRY_VERIFY(!fixture.service.requestsFor("task/create.php").isEmpty());
+        QTRY_VERIFY(queue().isEmpty());
+        QCOMPARE(controller.statusText(), QString());
     }
 
     void queueDrained_data()

@@ -163,6 +163,40 @@ private slots:
         QVERIFY(!handler.isCurrentProjectSharedForMember("ann@example.org"));
     }
 
+    void sharingFailureIsShown_data()
+    {
+        QTest::addColumn<QString>("refused");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("invitation") << "insert" << "The invitation could not be saved.";
+        QTest::newRow("removal") << "update" << "The member could not be removed.";
+    }
+
+    // A change of the members the database refused is said on the share pop-over: the list alone
+    // does not tell. Nothing of it is queued.
+    void sharingFailureIsShown()
+    {
+        QFETCH(QString, refused);
+        QFETCH(QString, message);
+        CloudTest::Fixture fixture;
+        fixture.controller.setStepDelay(600000);
+        AICloudLoginInspectorHandler handler;
+        handler.setModel(inboxModel(&fixture.controller, &handler));
+        handler.refreshMemberModelIfChanged("P-OWN", 0);
+        QVERIFY(TestDatabase::run("create trigger refuse_member before " + refused
+                                  + " on aisyncmembers begin select raise(abort, 'refused'); end"));
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            QSignalSpy shown(&handler, &AICloudLoginInspectorHandler::baseLoginMessageChanged);
+            if (refused == QLatin1String("insert"))
+                handler.inviteButtonPressed("Bob", "bob@example.org", 0);
+            else
+                handler.removeMember("M-ANN");
+            QCOMPARE(handler.baseLoginMessage(), message);
+            QVERIFY(shown.count() >= 1);
+        }
+        QCOMPARE(memberNames(handler.memberModel()), QStringList { "Ann" });
+        QVERIFY(CloudTest::queue().isEmpty());
+    }
+
     // Each opening while signed in makes a new list that asks the service; signed out there is none.
     void invitations()
     {
@@ -199,6 +233,43 @@ private slots:
         QVERIFY(!handler.invitationModel());
         QTRY_VERIFY(!second);
         handler.declineInvitation("M9", "db7");
+    }
+
+    void invitationAnswerNotTaken_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("refused with a reason") << 200 << QByteArray("{\"success\": false, \"reason\": \"invitation withdrawn\"}")
+                                               << "The invitation could not be answered: invitation withdrawn";
+        QTest::newRow("refused") << 200 << QByteArray("{\"success\": false}") << "The invitation could not be answered.";
+        QTest::newRow("server error") << 500 << QByteArray()
+                                      << "The invitation could not be answered: server answered 500";
+    }
+
+    // An answer the service did not take is said on the pop-over, also the same one twice: the
+    // list fetched again would show the invitation as if it had not been answered.
+    void invitationAnswerNotTaken()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, reply);
+        QFETCH(QString, message);
+        CloudTest::Fixture fixture;
+        fixture.service.setReply("invitationlist.php", "{\"success\": true, \"list\": []}");
+        AICloudLoginInspectorHandler handler;
+        handler.setModel(inboxModel(&fixture.controller, &handler));
+        handler.setInvitationModelNeedsRefresh();
+        for (int attempt = 1; attempt <= 2; ++attempt) {
+            CloudServiceDouble::Reply answer;
+            answer.status = status;
+            answer.body = reply;
+            fixture.service.enqueue("invitation/process.php", answer);
+            QSignalSpy shown(&handler, &AICloudLoginInspectorHandler::baseLoginMessageChanged);
+            handler.acceptInvitation("M9", "db7");
+            QTRY_COMPARE(fixture.service.requestsFor("invitation/process.php").size(), attempt);
+            QTRY_VERIFY(shown.count() >= 1);
+            QCOMPARE(handler.baseLoginMessage(), message);
+        }
     }
 
     void activity()

@@ -50,6 +50,24 @@ private slots:
         QCOMPARE(TestDatabase::count("aisync", "syncpartner='other'"), 0);
     }
 
+    // The change-log mark of the exchange read and used on the server: a record changed after it
+    // keeps its local state.
+    void recordChangedAfterTheMarkIsKept()
+    {
+        run("insert into aiitems (uid, name) values ('T1', 'Desk'), ('T2', 'Old')");
+        logChange("UPDATE", "aiitems", "T2", "2024-03-01 12:00:00 +0000");
+        const qint64 mark = SyncDocumentWriter(TestDatabase::master()).lastLoggedChange();
+        QVERIFY(mark > 0);
+        logChange("UPDATE", "aiitems", "T1", "2024-03-01 12:05:00 +0000");
+        const QByteArray document = "<SYNC><INSERT_UPDATE><aiitems><RECORD uid=\"T1\" name=\"Phone\"/>"
+                                    "<RECORD uid=\"T2\" name=\"Phone\"/></aiitems></INSERT_UPDATE></SYNC>";
+        const SyncDocumentReader::Result result =
+            SyncDocumentReader(TestDatabase::master()).applyPushedDocument(document, "phone", "x", nullptr, mark);
+        QVERIFY(result.applied);
+        QCOMPARE(result.kept, 1);
+        QCOMPARE(tasks(), (QStringList{ "T1|Desk|<null>|<null>", "T2|Phone|<null>|<null>" }));
+    }
+
     void changesDocumentReadsBack()
     {
         run("insert into aiitems (uid, name, flagged, duration) values ('T1', 'Task', 1, 2.5)");

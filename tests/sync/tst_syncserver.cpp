@@ -124,6 +124,9 @@ private slots:
     void pairingQuestionShowsOnlyItsConnectionsCode_data();
     void pairingQuestionShowsOnlyItsConnectionsCode();
     void knownPartnerGetsChangesMadeDuringItsLastExchange();
+    void pushDoesNotOverwriteChangesMadeDuringTheExchange();
+    void pushNotSavedIsShown_data();
+    void pushNotSavedIsShown();
     void attachmentsTravelBothWays();
     void splitAndJoinedCommands();
     void exchangeNeedsGetSyncOnItsConnection();
@@ -340,6 +343,65 @@ void TestSyncServer::knownPartnerGetsChangesMadeDuringItsLastExchange()
     next.send("+GET SYNC phone\n");
     const ReadDocument changes = read(next.takeUntil("\n-GET SYNC\n").chopped(11));
     QCOMPARE(changes.uids("INSERT_UPDATE/aiitems"), QStringList{ "T8" });
+}
+
+// The phone built its push without the desktop's changes made after it fetched: its copies neither
+// overwrite nor delete those records, which reach it with the next exchange. Its other records apply.
+void TestSyncServer::pushDoesNotOverwriteChangesMadeDuringTheExchange()
+{
+    recordSync("phone", kLongAgo);
+    for (const char *uid : { "T1", "T2", "T3" })
+        run(QStringLiteral("insert into aiitems (uid, name) values (?, 'Old')"), { uid });
+    std::unique_ptr<Phone> phone = syncingPhone("phone");
+    for (const char *uid : { "T1", "T2" }) {
+        run(QStringLiteral("update aiitems set name='Desk' where uid=?"), { uid });
+        logChange("UPDATE", "aiitems", uid, SyncDocumentWriter::stampNow());
+    }
+    phone->send("+PUSH SYNC\n<SYNC>\n <INSERT_UPDATE>\n  <aiitems>\n   <RECORD uid=\"T1\" name=\"Phone\"/>\n"
+                "   <RECORD uid=\"T3\" name=\"Phone\"/>\n  </aiitems>\n </INSERT_UPDATE>\n <DELETE>\n  <aiitems>\n"
+                "   <RECORD uid=\"T2\"/>\n  </aiitems>\n </DELETE>\n</SYNC>\n-PUSH SYNC\n-PUSH ATTACHMENTS\n");
+    QVERIFY(phone->closedByDesktop());
+    QCOMPARE(tasks(), (QStringList{ "T1|Desk|<null>|<null>", "T2|Desk|<null>|<null>", "T3|Phone|<null>|<null>" }));
+
+    Phone next(port());
+    next.send("+GET SYNC phone\n");
+    const ReadDocument changes = read(next.takeUntil("\n-GET SYNC\n").chopped(11));
+    QCOMPARE(changes.uids("INSERT_UPDATE/aiitems"), (QStringList{ "T1", "T2" }));
+}
+
+void TestSyncServer::pushNotSavedIsShown_data()
+{
+    QTest::addColumn<QByteArray>("document");
+    QTest::addColumn<QString>("notice"); // empty: none
+    QTest::newRow("not well-formed") << QByteArray("<SYNC>\n <INSERT_UPDATE>\n  <aiitems>\n   <RECORD uid=\"T2\" name=\"x\"/>\n")
+                                     << "The changes sent by \"phone\" could not be saved.";
+    QTest::newRow("a record refused")
+        << QByteArray("<SYNC>\n <INSERT_UPDATE>\n  <aiitems>\n   <RECORD uid=\"T2\" name=\"x\" nosuch=\"1\"/>\n"
+                      "   <RECORD uid=\"T3\" name=\"y\"/>\n  </aiitems>\n </INSERT_UPDATE>\n</SYNC>\n")
+        << "Some changes sent by \"phone\" could not be saved (1 of 2).";
+    QTest::newRow("nothing pushed") << QByteArray() << QString();
+    QTest::newRow("predecessors the desktop does not keep")
+        << QByteArray("<SYNC>\n <INSERT_UPDATE>\n  <aiitempredecessor>\n   <RECORD uid=\"P1\" itemuid=\"T1\"/>\n"
+                      "  </aiitempredecessor>\n </INSERT_UPDATE>\n</SYNC>\n")
+        << QString();
+}
+
+// The exchange goes on as the phone expects after a push that could not be saved, so the desktop
+// tells the user.
+void TestSyncServer::pushNotSavedIsShown()
+{
+    QFETCH(QByteArray, document);
+    QFETCH(QString, notice);
+    recordSync("phone", kLongAgo);
+    std::unique_ptr<Phone> phone = syncingPhone("phone");
+    phone->send("+PUSH SYNC\n" + document + "-PUSH SYNC\n");
+    QCOMPARE(phone->takeUntil("\n"), QByteArray("-REQUEST ATTACHMENTS\n"));
+    AIAlertViewer *alert = m_server->alertViewer();
+    QCOMPARE(alert->isVisible(), !notice.isEmpty());
+    if (!notice.isEmpty()) {
+        QCOMPARE(alert->rootContext()->contextProperty("qtAlertTitle").toString(), QStringLiteral("WiFi Sync"));
+        QCOMPARE(alertMessage(alert), notice);
+    }
 }
 
 void TestSyncServer::attachmentsTravelBothWays()

@@ -83,12 +83,13 @@ PopOver4Picker {
             showAlert_(qsTr("Already invited."))
             return
         }
+        // Hidden before the invitation goes: a failure it reports at once stays on screen.
+        inputAlertRect.visible = false
         inviteButtonPressed(name, email, memberType)
         inputInviteNameTextField.text = ""
         inputInviteEmailTextField.text = ""
         memberType = 0
         memberTypeButton_.segmentSelected = 0
-        inputAlertRect.visible = false
         showPage("MEMBERS")
     }
 

@@ -1106,6 +1106,26 @@ Bitte beachten Sie, dass wir auf Bewertungen im AppStore nicht antworten können
         <source>Error retrieving Task-by-Mail Address.</source>
         <translation>Fehler beim Abfragen der Task-by-Mail Adresse.</translation>
     </message>
+    <message>
+        <source>No reply from the cloud service. Check your network connection and Proxy setup.</source>
+        <translation>Keine Antwort vom Cloud-Dienst. Netzwerkverbindung und Proxy Einstellungen prüfen.</translation>
+    </message>
+    <message>
+        <source>The invitation could not be saved.</source>
+        <translation>Die Einladung konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The member could not be removed.</source>
+        <translation>Das Mitglied konnte nicht entfernt werden.</translation>
+    </message>
+    <message>
+        <source>The invitation could not be answered.</source>
+        <translation>Die Einladung konnte nicht beantwortet werden.</translation>
+    </message>
+    <message>
+        <source>The invitation could not be answered: %1</source>
+        <translation>Die Einladung konnte nicht beantwortet werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>AICommentInspectorHandler</name>
@@ -2494,6 +2514,18 @@ Alle Unteraufgaben werden automatisch in das neue Projekt verschoben.</translati
         <source>To authorize the new sync partner enter the confirmation code: %1</source>
         <translation>Geben Sie den Bestätigungscode ein, um den neuen Sync-Partner zuzulassen: %1</translation>
     </message>
+    <message>
+        <source>WiFi Sync</source>
+        <translation>WLAN-Sync</translation>
+    </message>
+    <message>
+        <source>The changes sent by &quot;%1&quot; could not be saved.</source>
+        <translation>Die von „%1“ gesendeten Änderungen konnten nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Some changes sent by &quot;%1&quot; could not be saved (%2 of %3).</source>
+        <translation>Einige von „%1“ gesendete Änderungen konnten nicht gespeichert werden (%2 von %3).</translation>
+    </message>
 </context>
 <context>
     <name>XACalendarModel</name>
@@ -3326,6 +3358,10 @@ Ihre Google Tasks wurden der Bibliothek hinzugefügt.</translation>
     <message>
         <source>could not be saved</source>
         <translation>konnte nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>the local data could not be queued for upload</source>
+        <translation>die lokalen Daten konnten nicht zum Hochladen vorgemerkt werden</translation>
     </message>
 </context>
 <context>

@@ -1106,6 +1106,26 @@ Nous ne pouvons pas répondre aux avis de l&apos;AppStore. Pour signaler un bogu
         <source>Error retrieving Task-by-Mail Address.</source>
         <translation>Erreur dans la récupération de l´adresse Task-by-Mail.</translation>
     </message>
+    <message>
+        <source>No reply from the cloud service. Check your network connection and Proxy setup.</source>
+        <translation>Pas de réponse du service cloud. Veuillez vérifier votre connexion au réseau et la configuration mandataire.</translation>
+    </message>
+    <message>
+        <source>The invitation could not be saved.</source>
+        <translation>L&apos;invitation n&apos;a pas pu être enregistrée.</translation>
+    </message>
+    <message>
+        <source>The member could not be removed.</source>
+        <translation>Le membre n&apos;a pas pu être retiré.</translation>
+    </message>
+    <message>
+        <source>The invitation could not be answered.</source>
+        <translation>Il n&apos;a pas été possible de répondre à l&apos;invitation.</translation>
+    </message>
+    <message>
+        <source>The invitation could not be answered: %1</source>
+        <translation>Il n&apos;a pas été possible de répondre à l&apos;invitation : %1</translation>
+    </message>
 </context>
 <context>
     <name>AICommentInspectorHandler</name>
@@ -2494,6 +2514,18 @@ Toutes les sous-tâches seront déplacées automatiquement dans le nouveau proje
         <source>To authorize the new sync partner enter the confirmation code: %1</source>
         <translation>Pour autoriser le nouveau partenaire de synchronisation, saisissez le code de confirmation&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>WiFi Sync</source>
+        <translation>Synchronisation Wi-Fi</translation>
+    </message>
+    <message>
+        <source>The changes sent by &quot;%1&quot; could not be saved.</source>
+        <translation>Les modifications envoyées par « %1 » n&apos;ont pas pu être enregistrées.</translation>
+    </message>
+    <message>
+        <source>Some changes sent by &quot;%1&quot; could not be saved (%2 of %3).</source>
+        <translation>Certaines modifications envoyées par « %1 » n&apos;ont pas pu être enregistrées (%2 sur %3).</translation>
+    </message>
 </context>
 <context>
     <name>XACalendarModel</name>
@@ -3326,6 +3358,10 @@ Vos tâches Google ont été ajoutées à la bibliothèque.</translation>
     <message>
         <source>could not be saved</source>
         <translation>n&apos;a pas pu être enregistrée</translation>
+    </message>
+    <message>
+        <source>the local data could not be queued for upload</source>
+        <translation>les données locales n&apos;ont pas pu être préparées pour l&apos;envoi</translation>
     </message>
 </context>
 <context>
