@@ -149,6 +149,30 @@ Item {
             compare(scene.clicksBehind, 0)
         }
 
+        function test_wheelInColumn_data() {
+            return [
+                { tag: "column taller than its place", rows: 8, scrolls: true },
+                { tag: "column that fits", rows: 2, scrolls: false }
+            ]
+        }
+
+        // Over a column taller than its place the wheel scrolls it, a notch an entry, and stops
+        // at its ends; it never reaches what lies behind.
+        function test_wheelInColumn(data) {
+            var column = createTemporaryObject(columnComponent, scene, { rows: data.rows })
+            verify(column)
+            tryVerify(function() { return Harness.settled(column) })
+            var room = column.contentHeight - column.height
+            mouseWheel(column, 100, 20, 0, -120)
+            compare(column.contentY, data.scrolls ? 48 : 0)
+            for (var i = 0; i < 10; ++i)
+                mouseWheel(column, 100, 20, 0, -120)
+            compare(column.contentY, data.scrolls ? room : 0)
+            mouseWheel(column, 100, 20, 0, 120)
+            compare(column.contentY, data.scrolls ? room - 48 : 0)
+            compare(scene.clicksBehind, 0)
+        }
+
         function test_arrowImage_data() {
             return [
                 { tag: "white s1", dark: false, scale: 1, source: "RibbonBackstageBackArrow2White.png" },
@@ -179,6 +203,26 @@ Item {
             var sheet = createTemporaryObject(sheetComponent, scene, { scale: data.scale })
             tryVerify(function() { return Harness.settled(sheet) })
             Harness.grab(sheet, "RibbonBarBackstageButton-s" + data.scale)
+        }
+    }
+
+    Component {
+        id: columnComponent
+        Flickable {
+            id: column
+            property int rows: 0
+            x: 20; y: 20; width: 300; height: 200
+            clip: true
+            contentHeight: entries.height
+            interactive: contentHeight > height
+            Column {
+                id: entries
+                width: column.width
+                Repeater {
+                    model: column.rows
+                    RibbonBarBackstageButton { width: 300; text: "Entry " + index }
+                }
+            }
         }
     }
 

@@ -156,6 +156,119 @@ Item {
             verifyFits(container)
         }
 
+        // A real 1366 x 768 screen at 120 dpi: the program takes a scale of 1.5 itself there, and
+        // the main window stays 1126 x 568 pixels, far fewer units at that scale.
+        function realScreen() {
+            var w = scene.Window.window
+            w.width = 1126
+            w.height = 568
+            tryVerify(function() { return w.width === 1126 && w.height === 568 })
+            Harness.setContextProperty("qtPixelScaleFactor", 1.5)
+            var container = createTemporaryObject(containerComponent, scene, { width: 1126, height: 568 })
+            verify(container)
+            compare(container.pixelScaleFactor, 1.5)
+            return container
+        }
+
+        // Turns the wheel over the point (x, y) of area until item shows whole inside view and the
+        // window, or gives up.
+        function wheelUntilShown(area, x, y, item, view, root) {
+            function shown() {
+                var r = item.mapToItem(root, 0, 0)
+                var v = view.mapToItem(root, 0, 0)
+                return r.y >= Math.max(0, v.y) - 1 && r.y + item.height <= Math.min(root.height, v.y + view.height) + 1
+            }
+            for (var i = 0; i < 30 && !shown(); ++i) {
+                mouseWheel(area, x, y, 0, -120)
+                wait(30)
+            }
+            verify(shown(), item.objectName + " never scrolled into view")
+            // A click on a column still moving only stops it.
+            tryVerify(function() { return !view.moving })
+        }
+
+        // The cloud pop-overs there: capped at the window, their pages scroll, and the button at
+        // the bottom of each page can be scrolled to and pressed.
+        function test_realScreenCloudPopOvers_data() {
+            return [
+                { tag: "sign-in log in", open: "showCloudLoginPicker_", picker: "cloudLoginPicker", button: "loginButton",
+                  done: function(picker) { return findChild(picker, "inputAlertRect").visible } },
+                { tag: "sign-in sign up", open: "showCloudLoginPicker_", picker: "cloudLoginPicker", page: "SIGNUP",
+                  button: "registerSignupButton", done: function(picker) { return findChild(picker, "inputAlertRect").visible } },
+                { tag: "sign-in signed in", open: "showCloudLoginPicker_", picker: "cloudLoginPicker", token: "t0k",
+                  button: "logoutButton",
+                  done: function() { return Harness.calls("QtCloudLoginHandler.logoutButtonPressed").length === 1 } },
+                { tag: "sharing members", open: "showShareOnCloudPicker", picker: "cloudSharePicker", token: "t0k",
+                  page: "MEMBERS", button: "inviteButton",
+                  done: function(picker) { return findChild(picker, "page2").visible } },
+                { tag: "sharing invite", open: "showShareOnCloudPicker", picker: "cloudSharePicker", token: "t0k",
+                  page: "INVITE", button: "inviteNowButton",
+                  done: function(picker) { return findChild(picker, "inputAlertRect").visible } },
+                { tag: "sharing not signed in", open: "showShareOnCloudPicker", picker: "cloudSharePicker",
+                  page: "NOT-LOGGED-IN", button: "signInButton",
+                  done: function(picker, container) { return findChild(container, "cloudLoginPicker").visible } }
+            ]
+        }
+
+        function test_realScreenCloudPopOvers(data) {
+            Harness.setReturn("QtCloudLoginHandler.baseEmail", "me@example.org")
+            Harness.setReturn("QtCloudLoginHandler.baseToken", data.token || "")
+            var container = realScreen()
+            container[data.open]()
+            var picker = findChild(container, data.picker)
+            tryVerify(function() { return picker && picker.visible })
+            if (data.page)
+                picker.showPage(data.page)
+            verifyFits(container)
+            verify(picker.height <= container.height)
+            var button = findChild(picker, data.button)
+            verify(button && button.visible)
+            var view = findChild(picker, "contentScroll_")
+            verify(view)
+            wheelUntilShown(view, view.width / 2, view.height - 4, button, view, container)
+            mouseClick(button)
+            tryVerify(function() { return data.done(picker, container) })
+        }
+
+        // The backstage's settings column there is taller than the window: the wheel or a drag
+        // over its entries brings the last one into view, and a click still opens its page.
+        function test_realScreenBackstage_data() {
+            return [ { tag: "wheel over entries", drag: false }, { tag: "drag on the caption", drag: true } ]
+        }
+
+        function test_realScreenBackstage(data) {
+            var container = realScreen()
+            container.showRibbonBackstage()
+            tryCompare(findChild(container, "mapExtRibbonBackstageLoader_"), "status", Loader.Ready)
+            var backstage = findChild(container, "mapExtRibbonBackstage")
+            backstage.preselectSection("SETTINGS")
+            var menu = findChild(backstage, "ribbonBackstageSettingsMenu_")
+            var view = findChild(menu, "ribbonBackstageMenuScrollview")
+            var last = findChild(menu, "settingsMenuEntrySECURITY")
+            verify(view && last)
+            // Its entries come with the settings pages, a moment later.
+            tryVerify(function() { return view.contentHeight > view.height }, 5000, "the column fits: no scrolling to check")
+            verifyFits(container)
+            if (data.drag) {
+                // From the caption at its top: a drag there takes the column with it, as from an entry.
+                var caption = findChild(menu, "settingsMenuCaption")
+                var at = caption.mapToItem(view, caption.width / 2, caption.height / 2)
+                mousePress(view, at.x, at.y)
+                for (var step = 1; step <= 12; ++step)
+                    mouseMove(view, at.x, at.y - step * 20, 10)
+                mouseRelease(view, at.x, at.y - 240)
+                tryVerify(function() { return !view.moving })
+                var r = last.mapToItem(container, 0, 0)
+                verify(r.y + last.height <= container.height + 1, "the last entry stays below the window")
+            } else {
+                // The middle of the column: an entry wherever the column stands.
+                wheelUntilShown(view, view.width / 2, view.height / 2, last, view, container)
+            }
+            compare(menu.selectedButton, 0)
+            mouseClick(last)
+            compare(menu.selectedButton, menu.pages.sectionNumber("SECURITY"))
+        }
+
         // The task pickers beside the inspector, opened from its lowest rows.
         function test_taskPickers_data() {
             return scales([

@@ -3354,7 +3354,10 @@ Item {
                     visible: false
                     direction: 1
                     width: (platformOS_ === "windows" ? 330 : 320) * mapLayoutItem.pixelScaleFactor
-                    height: 464 * mapLayoutItem.pixelScaleFactor
+                    naturalHeight: 464 * mapLayoutItem.pixelScaleFactor
+                    // No taller than the window: a small one scrolls the pages.
+                    height: Math.min(naturalHeight, Math.max(mapLayoutItem.height - 8 * mapLayoutItem.pixelScaleFactor,
+                                                             160 * mapLayoutItem.pixelScaleFactor))
                     y: mapExtActionBar.y - height
                     pointToY: mapExtActionBar.y - height
                     pointToX: mapExtActionBar.x + mapExtActionBar.cloudLoginButtonInset + mapExtActionBar.cloudLoginButtonWidth / 2
@@ -3396,7 +3399,10 @@ Item {
                     visible: false
                     direction: 1
                     width: (platformOS_ === "windows" ? 330 : 320) * mapLayoutItem.pixelScaleFactor
-                    height: 464 * mapLayoutItem.pixelScaleFactor
+                    naturalHeight: 464 * mapLayoutItem.pixelScaleFactor
+                    // No taller than the window: a small one scrolls the pages.
+                    height: Math.min(naturalHeight, Math.max(mapLayoutItem.height - 8 * mapLayoutItem.pixelScaleFactor,
+                                                             160 * mapLayoutItem.pixelScaleFactor))
                     y: mapExtActionBar.y - height
                     pointToY: mapExtActionBar.y - height
                     pointToX: mapExtActionBar.x + mapExtActionBar.cloudShareButtonInset + mapExtActionBar.cloudShareButtonWidth / 2

@@ -17,6 +17,8 @@ PopOver4Picker {
     property alias invitationModel: invitationList.model
     property alias activityModel: activityList.model
 
+    // The height the pages are laid out for: a shorter pop-over (a small window) scrolls them.
+    property real naturalHeight: 0
     property bool loggedIn: baseToken !== "" && baseToken !== "deactivated"
     property bool signatureBackEnabled: false
     property string signatureBackToPage_: "DEFAULT"
@@ -288,9 +290,9 @@ PopOver4Picker {
                 }
             }
 
-            Item {
-                id: contentArea_
-                objectName: "contentArea_"
+            Flickable {
+                id: contentScroll_
+                objectName: "contentScroll_"
                 anchors.fill: parent
                 anchors.topMargin: 32 * pickerCloudLogin.pixelScaleFactor
                 anchors.leftMargin: 10 * pickerCloudLogin.pixelScaleFactor
@@ -301,554 +303,568 @@ PopOver4Picker {
                                       ? inputAlertRect.anchors.bottomMargin + inputAlertRect.height
                                         + 2 * pickerCloudLogin.pixelScaleFactor
                                       : 10 * pickerCloudLogin.pixelScaleFactor
+                contentWidth: width
+                contentHeight: height + Math.max(0, pickerCloudLogin.naturalHeight - pickerCloudLogin.height)
+                interactive: contentHeight > height
+                boundsBehavior: Flickable.StopAtBounds
+                clip: interactive
+                // Shown while the pages scroll: the buttons below the fold are not seen otherwise.
+                ScrollBar.vertical: ScrollBar { policy: contentScroll_.interactive ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff }
 
-                // ---- sign-in page: log-in and sign-up forms ----
                 Item {
-                    id: getinPage_
-                    objectName: "getinPage_"
-                    anchors.fill: parent
+                    id: contentArea_
+                    objectName: "contentArea_"
+                    width: contentScroll_.contentWidth
+                    height: contentScroll_.contentHeight
 
-                    PickerCloudSegmentedButton {
-                        id: getinPageSegmentedButton_
-                        objectName: "getinPageSegmentedButton_"
-                        anchors.top: parent.top
-                        anchors.left: parent.left
-                        anchors.right: parent.right
-                        height: 42 * pickerCloudLogin.pixelScaleFactor
-                        pixelScaleFactor: pickerCloudLogin.pixelScaleFactor
-                        segment0Title: qsTr("Log In")
-                        segment1Title: qsTr("Sign Up")
-                        pickerButtonFont: pickerCloudLogin.subheaderFont
-                        pickerButtonColor: pickerCloudLogin.infoColor
-                        tabPanelMarkerColor: pickerCloudLogin.infoColor
-                        selectedSegmentColor: "transparent"
-                        deselectedSegmentColor: "transparent"
-                        onTriggered: {
-                            if (pickerCloudLogin.loggedIn)
-                                return
-                            pickerCloudLogin.showPage(newSegment === 1 ? "SIGNUP" : "LOGIN")
-                            segmentSelected = newSegment
-                        }
-                    }
-
+                    // ---- sign-in page: log-in and sign-up forms ----
                     Item {
-                        id: getinPanelContainer_
-                        objectName: "getinPanelContainer_"
+                        id: getinPage_
+                        objectName: "getinPage_"
                         anchors.fill: parent
-                        anchors.topMargin: 48 * pickerCloudLogin.pixelScaleFactor
+
+                        PickerCloudSegmentedButton {
+                            id: getinPageSegmentedButton_
+                            objectName: "getinPageSegmentedButton_"
+                            anchors.top: parent.top
+                            anchors.left: parent.left
+                            anchors.right: parent.right
+                            height: 42 * pickerCloudLogin.pixelScaleFactor
+                            pixelScaleFactor: pickerCloudLogin.pixelScaleFactor
+                            segment0Title: qsTr("Log In")
+                            segment1Title: qsTr("Sign Up")
+                            pickerButtonFont: pickerCloudLogin.subheaderFont
+                            pickerButtonColor: pickerCloudLogin.infoColor
+                            tabPanelMarkerColor: pickerCloudLogin.infoColor
+                            selectedSegmentColor: "transparent"
+                            deselectedSegmentColor: "transparent"
+                            onTriggered: {
+                                if (pickerCloudLogin.loggedIn)
+                                    return
+                                pickerCloudLogin.showPage(newSegment === 1 ? "SIGNUP" : "LOGIN")
+                                segmentSelected = newSegment
+                            }
+                        }
 
                         Item {
-                            id: page1
-                            objectName: "page1"
+                            id: getinPanelContainer_
+                            objectName: "getinPanelContainer_"
                             anchors.fill: parent
+                            anchors.topMargin: 48 * pickerCloudLogin.pixelScaleFactor
 
-                            PickerCloudInputField {
-                                id: inputEmailTextField
-                                objectName: "inputEmailTextField"
-                                anchors.top: parent.top
-                                anchors.left: parent.left
-                                anchors.right: parent.right
-                                height: 42 * pickerCloudLogin.pixelScaleFactor
-                                pixelScaleFactor: pickerCloudLogin.pixelScaleFactor
-                                _globalFontRenderType: pickerCloudLogin.fontRenderType
-                                font: pickerCloudLogin.inputFont
-                                placeholder: qsTr("email address")
-                                text: pickerCloudLogin.baseEmail
-                                onTabPressed: inputPasswordTextField.setFocus()
-                                onBacktabPressed: inputPasswordTextField.setFocus()
-                                onReturnPressed: pickerCloudLogin.loginPressed()
-                            }
+                            Item {
+                                id: page1
+                                objectName: "page1"
+                                anchors.fill: parent
 
-                            PickerCloudInputField {
-                                id: inputPasswordTextField
-                                objectName: "inputPasswordTextField"
-                                anchors.top: inputEmailTextField.bottom
-                                anchors.topMargin: 4 * pickerCloudLogin.pixelScaleFactor
-                                anchors.left: parent.left
-                                anchors.right: parent.right
-                                height: 42 * pickerCloudLogin.pixelScaleFactor
-                                pixelScaleFactor: pickerCloudLogin.pixelScaleFactor
-                                _globalFontRenderType: pickerCloudLogin.fontRenderType
-                                font: pickerCloudLogin.inputFont
-                                passwordInput: true
-                                placeholder: qsTr("password")
-                                onTabPressed: inputEmailTextField.setFocus()
-                                onBacktabPressed: inputEmailTextField.setFocus()
-                                onReturnPressed: pickerCloudLogin.loginPressed()
-                            }
+                                PickerCloudInputField {
+                                    id: inputEmailTextField
+                                    objectName: "inputEmailTextField"
+                                    anchors.top: parent.top
+                                    anchors.left: parent.left
+                                    anchors.right: parent.right
+                                    height: 42 * pickerCloudLogin.pixelScaleFactor
+                                    pixelScaleFactor: pickerCloudLogin.pixelScaleFactor
+                                    _globalFontRenderType: pickerCloudLogin.fontRenderType
+                                    font: pickerCloudLogin.inputFont
+                                    placeholder: qsTr("email address")
+                                    text: pickerCloudLogin.baseEmail
+                                    onTabPressed: inputPasswordTextField.setFocus()
+                                    onBacktabPressed: inputPasswordTextField.setFocus()
+                                    onReturnPressed: pickerCloudLogin.loginPressed()
+                                }
 
-                            Rectangle {
-                                id: optionForgotButtonRect
-                                objectName: "optionForgotButtonRect"
-                                anchors.top: inputPasswordTextField.bottom
-                                anchors.topMargin: 12 * pickerCloudLogin.pixelScaleFactor
-                                anchors.left: parent.left
-                                anchors.right: parent.right
-                                height: pickerCloudLogin.infobuttonHeight
-                                color: "transparent"
+                                PickerCloudInputField {
+                                    id: inputPasswordTextField
+                                    objectName: "inputPasswordTextField"
+                                    anchors.top: inputEmailTextField.bottom
+                                    anchors.topMargin: 4 * pickerCloudLogin.pixelScaleFactor
+                                    anchors.left: parent.left
+                                    anchors.right: parent.right
+                                    height: 42 * pickerCloudLogin.pixelScaleFactor
+                                    pixelScaleFactor: pickerCloudLogin.pixelScaleFactor
+                                    _globalFontRenderType: pickerCloudLogin.fontRenderType
+                                    font: pickerCloudLogin.inputFont
+                                    passwordInput: true
+                                    placeholder: qsTr("password")
+                                    onTabPressed: inputEmailTextField.setFocus()
+                                    onBacktabPressed: inputEmailTextField.setFocus()
+                                    onReturnPressed: pickerCloudLogin.loginPressed()
+                                }
+
+                                Rectangle {
+                                    id: optionForgotButtonRect
+                                    objectName: "optionForgotButtonRect"
+                                    anchors.top: inputPasswordTextField.bottom
+                                    anchors.topMargin: 12 * pickerCloudLogin.pixelScaleFactor
+                                    anchors.left: parent.left
+                                    anchors.right: parent.right
+                                    height: pickerCloudLogin.infobuttonHeight
+                                    color: "transparent"
+
+                                    PickerCloudLink {
+                                        id: optionsForgotButton
+                                        objectName: "optionsForgotButton"
+                                        anchors.fill: parent
+                                        text: qsTr("Forgot Password?")
+                                        font: pickerCloudLogin.actionFont
+                                        linkColor: pickerCloudLogin.infoColor
+                                        pressColor: "#0354bd"
+                                        renderType: pickerCloudLogin.fontRenderType
+                                        onClicked: QtHandler.manageCloudOpenInWebPage(inputEmailTextField.text)
+                                    }
+                                }
 
                                 PickerCloudLink {
-                                    id: optionsForgotButton
-                                    objectName: "optionsForgotButton"
-                                    anchors.fill: parent
-                                    text: qsTr("Forgot Password?")
+                                    id: loginOptionsButton
+                                    objectName: "loginOptionsButton"
+                                    anchors.bottom: loginButton.top
+                                    anchors.bottomMargin: 12 * pickerCloudLogin.pixelScaleFactor
+                                    anchors.left: parent.left
+                                    anchors.right: parent.right
+                                    height: pickerCloudLogin.infobuttonHeight
+                                    text: qsTr("Network Options")
                                     font: pickerCloudLogin.actionFont
                                     linkColor: pickerCloudLogin.infoColor
-                                    pressColor: "#0354bd"
+                                    hoverColor: "#5291d2"
                                     renderType: pickerCloudLogin.fontRenderType
-                                    onClicked: QtHandler.manageCloudOpenInWebPage(inputEmailTextField.text)
+                                    onClicked: pickerCloudLogin.optionsButtonPressed()
                                 }
-                            }
 
-                            PickerCloudLink {
-                                id: loginOptionsButton
-                                objectName: "loginOptionsButton"
-                                anchors.bottom: loginButton.top
-                                anchors.bottomMargin: 12 * pickerCloudLogin.pixelScaleFactor
-                                anchors.left: parent.left
-                                anchors.right: parent.right
-                                height: pickerCloudLogin.infobuttonHeight
-                                text: qsTr("Network Options")
-                                font: pickerCloudLogin.actionFont
-                                linkColor: pickerCloudLogin.infoColor
-                                hoverColor: "#5291d2"
-                                renderType: pickerCloudLogin.fontRenderType
-                                onClicked: pickerCloudLogin.optionsButtonPressed()
-                            }
-
-                            PickerCloudButton {
-                                id: loginButton
-                                objectName: "loginButton"
-                                anchors.bottom: parent.bottom
-                                anchors.bottomMargin: 4 * pickerCloudLogin.pixelScaleFactor
-                                anchors.left: parent.left
-                                anchors.right: parent.right
-                                height: 42 * pickerCloudLogin.pixelScaleFactor
-                                pixelScaleFactor: pickerCloudLogin.pixelScaleFactor
-                                text: qsTr("LOG IN")
-                                labelColor: "white"
-                                labelFont: pickerCloudLogin.buttonFont
-                                renderType: pickerCloudLogin.fontRenderType
-                                radius: pickerCloudLogin.buttonRadius
-                                onTriggered: pickerCloudLogin.loginPressed()
-                            }
-                        }
-
-                        Item {
-                            id: page2
-                            objectName: "page2"
-                            anchors.fill: parent
-                            visible: false
-
-                            PickerCloudInputField {
-                                id: inputSignupEmailTextField
-                                objectName: "inputSignupEmailTextField"
-                                anchors.top: parent.top
-                                anchors.left: parent.left
-                                anchors.right: parent.right
-                                height: 42 * pickerCloudLogin.pixelScaleFactor
-                                pixelScaleFactor: pickerCloudLogin.pixelScaleFactor
-                                _globalFontRenderType: pickerCloudLogin.fontRenderType
-                                font: pickerCloudLogin.inputFont
-                                placeholder: qsTr("email address")
-                                onTabPressed: inputSignupPasswordTextField.setFocus()
-                                onBacktabPressed: inputSignupConfirmPasswordTextField.setFocus()
-                            }
-
-                            PickerCloudInputField {
-                                id: inputSignupPasswordTextField
-                                objectName: "inputSignupPasswordTextField"
-                                anchors.top: inputSignupEmailTextField.bottom
-                                anchors.topMargin: 4 * pickerCloudLogin.pixelScaleFactor
-                                anchors.left: parent.left
-                                anchors.right: parent.right
-                                height: 42 * pickerCloudLogin.pixelScaleFactor
-                                pixelScaleFactor: pickerCloudLogin.pixelScaleFactor
-                                _globalFontRenderType: pickerCloudLogin.fontRenderType
-                                font: pickerCloudLogin.inputFont
-                                passwordInput: true
-                                placeholder: qsTr("password")
-                                onTabPressed: inputSignupConfirmPasswordTextField.setFocus()
-                                onBacktabPressed: inputSignupEmailTextField.setFocus()
-                            }
-
-                            PickerCloudInputField {
-                                id: inputSignupConfirmPasswordTextField
-                                objectName: "inputSignupConfirmPasswordTextField"
-                                anchors.top: inputSignupPasswordTextField.bottom
-                                anchors.topMargin: 4 * pickerCloudLogin.pixelScaleFactor
-                                anchors.left: parent.left
-                                anchors.right: parent.right
-                                height: 42 * pickerCloudLogin.pixelScaleFactor
-                                pixelScaleFactor: pickerCloudLogin.pixelScaleFactor
-                                _globalFontRenderType: pickerCloudLogin.fontRenderType
-                                font: pickerCloudLogin.inputFont
-                                passwordInput: true
-                                placeholder: qsTr("confirm password")
-                                onTabPressed: inputSignupEmailTextField.setFocus()
-                                onBacktabPressed: inputSignupPasswordTextField.setFocus()
-                            }
-
-                            Rectangle {
-                                objectName: "termsRow"
-                                anchors.top: inputSignupConfirmPasswordTextField.bottom
-                                anchors.topMargin: 8 * pickerCloudLogin.pixelScaleFactor
-                                anchors.left: parent.left
-                                anchors.right: parent.right
-                                height: 42 * pickerCloudLogin.pixelScaleFactor
-                                color: "transparent"
-
-                                Image {
-                                    id: inputSignupConfirmTermsSelection
-                                    objectName: "inputSignupConfirmTermsSelection"
-                                    property bool termsAccepted: false
-                                    anchors.verticalCenter: parent.verticalCenter
+                                PickerCloudButton {
+                                    id: loginButton
+                                    objectName: "loginButton"
+                                    anchors.bottom: parent.bottom
+                                    anchors.bottomMargin: 4 * pickerCloudLogin.pixelScaleFactor
                                     anchors.left: parent.left
-                                    anchors.leftMargin: 8 * pickerCloudLogin.pixelScaleFactor
-                                    width: (pickerCloudLogin.mobile_ ? 32 : 16) * pickerCloudLogin.pixelScaleFactor
-                                    height: width
-                                    source: "qrc:icons3/UI2/" + (termsAccepted ? "checkOnFat" : "checkOffFat")
-                                            + (pickerCloudLogin.mobile_ ? "32px" : "") + pickerCloudLogin.hidpi + ".png"
-
-                                    MouseArea {
-                                        anchors.fill: parent
-                                        onClicked: inputSignupConfirmTermsSelection.termsAccepted =
-                                                   !inputSignupConfirmTermsSelection.termsAccepted
-                                    }
-                                }
-
-                                Text {
-                                    objectName: "termsText"
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    anchors.left: inputSignupConfirmTermsSelection.right
-                                    anchors.leftMargin: 8 * pickerCloudLogin.pixelScaleFactor
                                     anchors.right: parent.right
-                                    // Our own text and link; nothing from outside goes in.
-                                    textFormat: Text.StyledText
-                                    // The link goes where each language puts it in the sentence.
-                                    text: qsTr("Please confirm that you have read and accept Brindlewax's %1")
-                                          .arg("<a href=\"" + pickerCloudLogin.termsPageUrl_ + "\">"
-                                               + qsTr("Terms of Service") + "</a>")
-                                    font: pickerCloudLogin.termsbuttonFont
-                                    color: "black"
-                                    linkColor: pickerCloudLogin.infoColor
-                                    wrapMode: Text.WordWrap
-                                    smooth: true
+                                    height: 42 * pickerCloudLogin.pixelScaleFactor
+                                    pixelScaleFactor: pickerCloudLogin.pixelScaleFactor
+                                    text: qsTr("LOG IN")
+                                    labelColor: "white"
+                                    labelFont: pickerCloudLogin.buttonFont
                                     renderType: pickerCloudLogin.fontRenderType
-                                    onLinkActivated: {
-                                        Qt.openUrlExternally(link)
-                                        pickerCloudLogin.hideThroughHandler_()
-                                    }
+                                    radius: pickerCloudLogin.buttonRadius
+                                    onTriggered: pickerCloudLogin.loginPressed()
                                 }
                             }
 
-                            PickerCloudLink {
-                                id: registerOptionsButton
-                                objectName: "registerOptionsButton"
-                                anchors.bottom: registerSignupButton.top
-                                anchors.bottomMargin: 12 * pickerCloudLogin.pixelScaleFactor
-                                anchors.left: parent.left
-                                anchors.right: parent.right
-                                height: pickerCloudLogin.infobuttonHeight
-                                text: qsTr("Network Options")
-                                font: pickerCloudLogin.actionFont
-                                linkColor: pickerCloudLogin.infoColor
-                                hoverColor: "#5291d2"
-                                renderType: pickerCloudLogin.fontRenderType
-                                onClicked: pickerCloudLogin.optionsButtonPressed()
+                            Item {
+                                id: page2
+                                objectName: "page2"
+                                anchors.fill: parent
+                                visible: false
+
+                                PickerCloudInputField {
+                                    id: inputSignupEmailTextField
+                                    objectName: "inputSignupEmailTextField"
+                                    anchors.top: parent.top
+                                    anchors.left: parent.left
+                                    anchors.right: parent.right
+                                    height: 42 * pickerCloudLogin.pixelScaleFactor
+                                    pixelScaleFactor: pickerCloudLogin.pixelScaleFactor
+                                    _globalFontRenderType: pickerCloudLogin.fontRenderType
+                                    font: pickerCloudLogin.inputFont
+                                    placeholder: qsTr("email address")
+                                    onTabPressed: inputSignupPasswordTextField.setFocus()
+                                    onBacktabPressed: inputSignupConfirmPasswordTextField.setFocus()
+                                }
+
+                                PickerCloudInputField {
+                                    id: inputSignupPasswordTextField
+                                    objectName: "inputSignupPasswordTextField"
+                                    anchors.top: inputSignupEmailTextField.bottom
+                                    anchors.topMargin: 4 * pickerCloudLogin.pixelScaleFactor
+                                    anchors.left: parent.left
+                                    anchors.right: parent.right
+                                    height: 42 * pickerCloudLogin.pixelScaleFactor
+                                    pixelScaleFactor: pickerCloudLogin.pixelScaleFactor
+                                    _globalFontRenderType: pickerCloudLogin.fontRenderType
+                                    font: pickerCloudLogin.inputFont
+                                    passwordInput: true
+                                    placeholder: qsTr("password")
+                                    onTabPressed: inputSignupConfirmPasswordTextField.setFocus()
+                                    onBacktabPressed: inputSignupEmailTextField.setFocus()
+                                }
+
+                                PickerCloudInputField {
+                                    id: inputSignupConfirmPasswordTextField
+                                    objectName: "inputSignupConfirmPasswordTextField"
+                                    anchors.top: inputSignupPasswordTextField.bottom
+                                    anchors.topMargin: 4 * pickerCloudLogin.pixelScaleFactor
+                                    anchors.left: parent.left
+                                    anchors.right: parent.right
+                                    height: 42 * pickerCloudLogin.pixelScaleFactor
+                                    pixelScaleFactor: pickerCloudLogin.pixelScaleFactor
+                                    _globalFontRenderType: pickerCloudLogin.fontRenderType
+                                    font: pickerCloudLogin.inputFont
+                                    passwordInput: true
+                                    placeholder: qsTr("confirm password")
+                                    onTabPressed: inputSignupEmailTextField.setFocus()
+                                    onBacktabPressed: inputSignupPasswordTextField.setFocus()
+                                }
+
+                                Rectangle {
+                                    objectName: "termsRow"
+                                    anchors.top: inputSignupConfirmPasswordTextField.bottom
+                                    anchors.topMargin: 8 * pickerCloudLogin.pixelScaleFactor
+                                    anchors.left: parent.left
+                                    anchors.right: parent.right
+                                    height: 42 * pickerCloudLogin.pixelScaleFactor
+                                    color: "transparent"
+
+                                    Image {
+                                        id: inputSignupConfirmTermsSelection
+                                        objectName: "inputSignupConfirmTermsSelection"
+                                        property bool termsAccepted: false
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        anchors.left: parent.left
+                                        anchors.leftMargin: 8 * pickerCloudLogin.pixelScaleFactor
+                                        width: (pickerCloudLogin.mobile_ ? 32 : 16) * pickerCloudLogin.pixelScaleFactor
+                                        height: width
+                                        source: "qrc:icons3/UI2/" + (termsAccepted ? "checkOnFat" : "checkOffFat")
+                                                + (pickerCloudLogin.mobile_ ? "32px" : "") + pickerCloudLogin.hidpi + ".png"
+
+                                        MouseArea {
+                                            anchors.fill: parent
+                                            onClicked: inputSignupConfirmTermsSelection.termsAccepted =
+                                                       !inputSignupConfirmTermsSelection.termsAccepted
+                                        }
+                                    }
+
+                                    Text {
+                                        objectName: "termsText"
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        anchors.left: inputSignupConfirmTermsSelection.right
+                                        anchors.leftMargin: 8 * pickerCloudLogin.pixelScaleFactor
+                                        anchors.right: parent.right
+                                        // Our own text and link; nothing from outside goes in.
+                                        textFormat: Text.StyledText
+                                        // The link goes where each language puts it in the sentence.
+                                        text: qsTr("Please confirm that you have read and accept Brindlewax's %1")
+                                              .arg("<a href=\"" + pickerCloudLogin.termsPageUrl_ + "\">"
+                                                   + qsTr("Terms of Service") + "</a>")
+                                        font: pickerCloudLogin.termsbuttonFont
+                                        color: "black"
+                                        linkColor: pickerCloudLogin.infoColor
+                                        wrapMode: Text.WordWrap
+                                        smooth: true
+                                        renderType: pickerCloudLogin.fontRenderType
+                                        onLinkActivated: {
+                                            Qt.openUrlExternally(link)
+                                            pickerCloudLogin.hideThroughHandler_()
+                                        }
+                                    }
+                                }
+
+                                PickerCloudLink {
+                                    id: registerOptionsButton
+                                    objectName: "registerOptionsButton"
+                                    anchors.bottom: registerSignupButton.top
+                                    anchors.bottomMargin: 12 * pickerCloudLogin.pixelScaleFactor
+                                    anchors.left: parent.left
+                                    anchors.right: parent.right
+                                    height: pickerCloudLogin.infobuttonHeight
+                                    text: qsTr("Network Options")
+                                    font: pickerCloudLogin.actionFont
+                                    linkColor: pickerCloudLogin.infoColor
+                                    hoverColor: "#5291d2"
+                                    renderType: pickerCloudLogin.fontRenderType
+                                    onClicked: pickerCloudLogin.optionsButtonPressed()
+                                }
+
+                                PickerCloudButton {
+                                    id: registerSignupButton
+                                    objectName: "registerSignupButton"
+                                    anchors.bottom: parent.bottom
+                                    anchors.bottomMargin: 4 * pickerCloudLogin.pixelScaleFactor
+                                    anchors.left: parent.left
+                                    anchors.right: parent.right
+                                    height: 42 * pickerCloudLogin.pixelScaleFactor
+                                    pixelScaleFactor: pickerCloudLogin.pixelScaleFactor
+                                    text: qsTr("REGISTER")
+                                    labelColor: "white"
+                                    labelFont: pickerCloudLogin.buttonFont
+                                    renderType: pickerCloudLogin.fontRenderType
+                                    radius: pickerCloudLogin.buttonRadius
+                                    onTriggered: pickerCloudLogin.registerPressed_()
+                                }
                             }
-
-                            PickerCloudButton {
-                                id: registerSignupButton
-                                objectName: "registerSignupButton"
-                                anchors.bottom: parent.bottom
-                                anchors.bottomMargin: 4 * pickerCloudLogin.pixelScaleFactor
-                                anchors.left: parent.left
-                                anchors.right: parent.right
-                                height: 42 * pickerCloudLogin.pixelScaleFactor
-                                pixelScaleFactor: pickerCloudLogin.pixelScaleFactor
-                                text: qsTr("REGISTER")
-                                labelColor: "white"
-                                labelFont: pickerCloudLogin.buttonFont
-                                renderType: pickerCloudLogin.fontRenderType
-                                radius: pickerCloudLogin.buttonRadius
-                                onTriggered: pickerCloudLogin.registerPressed_()
-                            }
-                        }
-                    }
-                }
-
-                // ---- task-by-mail page ----
-                Item {
-                    id: taskByMailPage_
-                    objectName: "taskByMailPage_"
-                    anchors.fill: parent
-                    visible: false
-
-                    PickerCloudPageHeader {
-                        objectName: "page3HeaderRect"
-                        text: qsTr("TASK BY MAIL")
-                        pixelScaleFactor: pickerCloudLogin.pixelScaleFactor
-                        font: pickerCloudLogin.subheaderFont
-                        textColor: pickerCloudLogin.infoColor
-                        renderType: pickerCloudLogin.fontRenderType
-                    }
-
-                    Text {
-                        id: taskByMailDescription
-                        objectName: "taskByMailDescription"
-                        anchors.top: parent.top
-                        anchors.topMargin: 48 * pickerCloudLogin.pixelScaleFactor
-                        anchors.left: parent.left
-                        anchors.leftMargin: 2 * pickerCloudLogin.pixelScaleFactor
-                        anchors.right: parent.right
-                        anchors.rightMargin: 2 * pickerCloudLogin.pixelScaleFactor
-                        text: qsTr("Any Email sent to your personal Task-by-Mail address is automatically converted to a new task in your Inbox.")
-                        textFormat: Text.PlainText
-                        font: pickerCloudLogin.termsbuttonFont
-                        color: "black"
-                        wrapMode: Text.WordWrap
-                        smooth: true
-                        renderType: pickerCloudLogin.fontRenderType
-                    }
-
-                    Text {
-                        id: taskByMailAddressLabel
-                        objectName: "taskByMailAddressLabel"
-                        anchors.top: taskByMailDescription.bottom
-                        anchors.topMargin: 8 * pickerCloudLogin.pixelScaleFactor
-                        anchors.bottom: taskByMailActionCopy.top
-                        anchors.bottomMargin: 8 * pickerCloudLogin.pixelScaleFactor
-                        anchors.left: parent.left
-                        anchors.right: parent.right
-                        text: pickerCloudLogin.taskByMailAddress
-                        textFormat: Text.PlainText
-                        font: pickerCloudLogin.taskbymailbuttonFont
-                        color: "#444444"
-                        horizontalAlignment: Text.AlignHCenter
-                        verticalAlignment: Text.AlignVCenter
-                        wrapMode: Text.WrapAtWordBoundaryOrAnywhere
-                        smooth: true
-                        renderType: pickerCloudLogin.fontRenderType
-                    }
-
-                    PickerCloudLink {
-                        id: taskByMailActionCopy
-                        objectName: "taskByMailActionCopy"
-                        anchors.bottom: taskByMailActionCreateMail.top
-                        anchors.bottomMargin: 12 * pickerCloudLogin.pixelScaleFactor
-                        anchors.left: parent.left
-                        anchors.right: parent.right
-                        height: implicitHeight
-                        visible: pickerCloudLogin.taskByMailAddress !== ""
-                        text: qsTr("Copy")
-                        font: pickerCloudLogin.actionFont
-                        linkColor: pickerCloudLogin.infoColor
-                        hoverColor: "#5291d2"
-                        renderType: pickerCloudLogin.fontRenderType
-                        onClicked: {
-                            console.debug("PickerCloudLogin taskByMailAddressLabel")
-                            QtHandler.copyTextToClipboard(pickerCloudLogin.taskByMailAddress)
-                            pickerCloudLogin.setLoginMessage_(qsTr("Copied to clipboard"))
                         }
                     }
 
-                    PickerCloudButton {
-                        id: taskByMailActionCreateMail
-                        objectName: "taskByMailActionCreateMail"
-                        anchors.bottom: parent.bottom
-                        anchors.bottomMargin: 4 * pickerCloudLogin.pixelScaleFactor
-                        anchors.left: parent.left
-                        anchors.right: parent.right
-                        height: 42 * pickerCloudLogin.pixelScaleFactor
-                        visible: pickerCloudLogin.taskByMailAddress !== ""
-                        pixelScaleFactor: pickerCloudLogin.pixelScaleFactor
-                        text: qsTr("Create Mail")
-                        labelColor: "white"
-                        labelFont: pickerCloudLogin.buttonFont
-                        renderType: pickerCloudLogin.fontRenderType
-                        radius: pickerCloudLogin.buttonRadius
-                        onTriggered: {
-                            console.debug("PickerCloudLogin taskByMailActionCreateMail")
-                            // Built natively: an address from the service cannot add fields to the mail.
-                            Qt.openUrlExternally(QtCloudLoginHandler.taskByMailComposeUrl(pickerCloudLogin.taskByMailAddress))
-                            pickerCloudLogin.hideThroughHandler_()
-                        }
-                    }
-
-                    PickerCloudButton {
-                        id: taskByMailRetrieveButton
-                        objectName: "taskByMailRetrieveButton"
-                        anchors.bottom: parent.bottom
-                        anchors.bottomMargin: 4 * pickerCloudLogin.pixelScaleFactor
-                        anchors.left: parent.left
-                        anchors.right: parent.right
-                        height: 42 * pickerCloudLogin.pixelScaleFactor
-                        visible: pickerCloudLogin.taskByMailAddress === ""
-                        pixelScaleFactor: pickerCloudLogin.pixelScaleFactor
-                        text: qsTr("GET ADDRESS")
-                        labelColor: "white"
-                        labelFont: pickerCloudLogin.buttonFont
-                        renderType: pickerCloudLogin.fontRenderType
-                        radius: pickerCloudLogin.buttonRadius
-                        onTriggered: pickerCloudLogin.retrieveTaskByMailAddressButtonPressed(pickerCloudLogin.baseEmail,
-                                                                                             pickerCloudLogin.baseToken)
-                    }
-                }
-
-                // ---- status page: invitations, activity, sign-out ----
-                Item {
-                    id: statusPage_
-                    objectName: "statusPage_"
-                    anchors.fill: parent
-                    visible: false
-
-                    PickerCloudSegmentedButton {
-                        id: statusPageSegmentedButton_
-                        objectName: "statusPageSegmentedButton_"
-                        anchors.top: parent.top
-                        anchors.left: parent.left
-                        anchors.right: parent.right
-                        height: 42 * pickerCloudLogin.pixelScaleFactor
-                        pixelScaleFactor: pickerCloudLogin.pixelScaleFactor
-                        segment0Title: qsTr("Invitations")
-                        segment1Title: qsTr("Activity")
-                        pickerButtonFont: pickerCloudLogin.subheaderFont
-                        pickerButtonColor: pickerCloudLogin.infoColor
-                        tabPanelMarkerColor: pickerCloudLogin.infoColor
-                        selectedSegmentColor: "transparent"
-                        deselectedSegmentColor: "transparent"
-                        onTriggered: segmentSelected = newSegment
-                    }
-
+                    // ---- task-by-mail page ----
                     Item {
-                        id: statusPanelContainer_
-                        objectName: "statusPanelContainer_"
+                        id: taskByMailPage_
+                        objectName: "taskByMailPage_"
                         anchors.fill: parent
-                        anchors.topMargin: 48 * pickerCloudLogin.pixelScaleFactor
+                        visible: false
 
-                        Item {
-                            id: statusPageNotification_
-                            objectName: "statusPageNotification_"
-                            anchors.top: parent.top
-                            anchors.left: parent.left
-                            anchors.right: parent.right
-                            anchors.bottom: syncStatusLabel.top
-                            anchors.bottomMargin: 8 * pickerCloudLogin.pixelScaleFactor
-                            visible: statusPageSegmentedButton_.segmentSelected === 0
-
-                            GridView {
-                                id: invitationList
-                                objectName: "invitationList"
-                                anchors.fill: parent
-                                cellWidth: width
-                                cellHeight: 48 * pickerCloudLogin.pixelScaleFactor
-                                clip: true
-                                pixelAligned: true
-                                ScrollBar.vertical: ScrollBar {}
-                                highlight: PickerCloudListHighlight { pixelScaleFactor: pickerCloudLogin.pixelScaleFactor }
-                                delegate: PickerCloudInvitationBrowserDelegate {
-                                    id: invitationRow
-                                    width: invitationList.cellWidth
-                                    height: invitationList.cellHeight
-                                    pixelScaleFactor: pickerCloudLogin.pixelScaleFactor
-                                    _globalFontRenderType: pickerCloudLogin.fontRenderType
-                                    onClicked: {
-                                        invitationList.currentIndex = index
-                                        invitationRow.selection = true
-                                    }
-                                    onAcceptInvitation: QtCloudLoginHandler.acceptInvitation(aisyncmembers_uid, targetdbname)
-                                    onDeclineInvitation: QtCloudLoginHandler.declineInvitation(aisyncmembers_uid, targetdbname)
-                                    onRemoveInvitation: QtCloudLoginHandler.removeInvitation(aisyncmembers_uid, targetdbname)
-                                }
-                            }
-                        }
-
-                        Item {
-                            id: statusPageActivity_
-                            objectName: "statusPageActivity_"
-                            anchors.top: parent.top
-                            anchors.left: parent.left
-                            anchors.right: parent.right
-                            anchors.bottom: syncStatusLabel.top
-                            anchors.bottomMargin: 8 * pickerCloudLogin.pixelScaleFactor
-                            visible: statusPageSegmentedButton_.segmentSelected === 1
-
-                            GridView {
-                                id: activityList
-                                objectName: "activityList"
-                                anchors.fill: parent
-                                cellWidth: width
-                                cellHeight: 48 * pickerCloudLogin.pixelScaleFactor
-                                clip: true
-                                ScrollBar.vertical: ScrollBar {}
-                                highlight: PickerCloudListHighlight { pixelScaleFactor: pickerCloudLogin.pixelScaleFactor }
-                                delegate: PickerCloudActivityBrowserDelegate {
-                                    id: activityRow
-                                    width: activityList.cellWidth
-                                    height: activityList.cellHeight
-                                    pixelScaleFactor: pickerCloudLogin.pixelScaleFactor
-                                    _globalFontRenderType: pickerCloudLogin.fontRenderType
-                                    onClicked: {
-                                        activityList.currentIndex = index
-                                        activityRow.selection = true
-                                    }
-                                }
-                            }
+                        PickerCloudPageHeader {
+                            objectName: "page3HeaderRect"
+                            text: qsTr("TASK BY MAIL")
+                            pixelScaleFactor: pickerCloudLogin.pixelScaleFactor
+                            font: pickerCloudLogin.subheaderFont
+                            textColor: pickerCloudLogin.infoColor
+                            renderType: pickerCloudLogin.fontRenderType
                         }
 
                         Text {
-                            id: syncStatusLabel
-                            objectName: "syncStatusLabel"
-                            anchors.bottom: statusTaskByMailButton.top
-                            anchors.bottomMargin: (visible ? 8 : 0) * pickerCloudLogin.pixelScaleFactor
+                            id: taskByMailDescription
+                            objectName: "taskByMailDescription"
+                            anchors.top: parent.top
+                            anchors.topMargin: 48 * pickerCloudLogin.pixelScaleFactor
+                            anchors.left: parent.left
+                            anchors.leftMargin: 2 * pickerCloudLogin.pixelScaleFactor
+                            anchors.right: parent.right
+                            anchors.rightMargin: 2 * pickerCloudLogin.pixelScaleFactor
+                            text: qsTr("Any Email sent to your personal Task-by-Mail address is automatically converted to a new task in your Inbox.")
+                            textFormat: Text.PlainText
+                            font: pickerCloudLogin.termsbuttonFont
+                            color: "black"
+                            wrapMode: Text.WordWrap
+                            smooth: true
+                            renderType: pickerCloudLogin.fontRenderType
+                        }
+
+                        Text {
+                            id: taskByMailAddressLabel
+                            objectName: "taskByMailAddressLabel"
+                            anchors.top: taskByMailDescription.bottom
+                            anchors.topMargin: 8 * pickerCloudLogin.pixelScaleFactor
+                            anchors.bottom: taskByMailActionCopy.top
+                            anchors.bottomMargin: 8 * pickerCloudLogin.pixelScaleFactor
                             anchors.left: parent.left
                             anchors.right: parent.right
-                            height: visible ? implicitHeight : 0
-                            visible: pickerCloudLogin.syncStatusText !== ""
-                            text: pickerCloudLogin.syncStatusText
+                            text: pickerCloudLogin.taskByMailAddress
                             textFormat: Text.PlainText
-                            wrapMode: Text.Wrap
-                            maximumLineCount: 5
-                            font: pickerCloudLogin.messageFont
-                            color: pickerCloudLogin.alertColor
+                            font: pickerCloudLogin.taskbymailbuttonFont
+                            color: "#444444"
+                            horizontalAlignment: Text.AlignHCenter
+                            verticalAlignment: Text.AlignVCenter
+                            wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+                            smooth: true
                             renderType: pickerCloudLogin.fontRenderType
                         }
 
                         PickerCloudLink {
-                            id: statusTaskByMailButton
-                            objectName: "statusTaskByMailButton"
-                            anchors.bottom: logoutButton.top
+                            id: taskByMailActionCopy
+                            objectName: "taskByMailActionCopy"
+                            anchors.bottom: taskByMailActionCreateMail.top
                             anchors.bottomMargin: 12 * pickerCloudLogin.pixelScaleFactor
                             anchors.left: parent.left
                             anchors.right: parent.right
                             height: implicitHeight
-                            text: qsTr("Task-by-Mail >")
+                            visible: pickerCloudLogin.taskByMailAddress !== ""
+                            text: qsTr("Copy")
                             font: pickerCloudLogin.actionFont
                             linkColor: pickerCloudLogin.infoColor
                             hoverColor: "#5291d2"
                             renderType: pickerCloudLogin.fontRenderType
-                            onClicked: pickerCloudLogin.showPage("TASKBYMAIL")
+                            onClicked: {
+                                console.debug("PickerCloudLogin taskByMailAddressLabel")
+                                QtHandler.copyTextToClipboard(pickerCloudLogin.taskByMailAddress)
+                                pickerCloudLogin.setLoginMessage_(qsTr("Copied to clipboard"))
+                            }
                         }
 
                         PickerCloudButton {
-                            id: logoutButton
-                            objectName: "logoutButton"
+                            id: taskByMailActionCreateMail
+                            objectName: "taskByMailActionCreateMail"
                             anchors.bottom: parent.bottom
                             anchors.bottomMargin: 4 * pickerCloudLogin.pixelScaleFactor
                             anchors.left: parent.left
                             anchors.right: parent.right
                             height: 42 * pickerCloudLogin.pixelScaleFactor
+                            visible: pickerCloudLogin.taskByMailAddress !== ""
                             pixelScaleFactor: pickerCloudLogin.pixelScaleFactor
-                            text: qsTr("LOG OUT")
+                            text: qsTr("Create Mail")
                             labelColor: "white"
                             labelFont: pickerCloudLogin.buttonFont
                             renderType: pickerCloudLogin.fontRenderType
                             radius: pickerCloudLogin.buttonRadius
-                            normalColor: pickerCloudLogin.alertColor
-                            hoverColor: pickerCloudLogin.alertHoverColor
-                            pressColor: pickerCloudLogin.alertPressColor
-                            onTriggered: pickerCloudLogin.logoutButtonPressed()
+                            onTriggered: {
+                                console.debug("PickerCloudLogin taskByMailActionCreateMail")
+                                // Built natively: an address from the service cannot add fields to the mail.
+                                Qt.openUrlExternally(QtCloudLoginHandler.taskByMailComposeUrl(pickerCloudLogin.taskByMailAddress))
+                                pickerCloudLogin.hideThroughHandler_()
+                            }
+                        }
+
+                        PickerCloudButton {
+                            id: taskByMailRetrieveButton
+                            objectName: "taskByMailRetrieveButton"
+                            anchors.bottom: parent.bottom
+                            anchors.bottomMargin: 4 * pickerCloudLogin.pixelScaleFactor
+                            anchors.left: parent.left
+                            anchors.right: parent.right
+                            height: 42 * pickerCloudLogin.pixelScaleFactor
+                            visible: pickerCloudLogin.taskByMailAddress === ""
+                            pixelScaleFactor: pickerCloudLogin.pixelScaleFactor
+                            text: qsTr("GET ADDRESS")
+                            labelColor: "white"
+                            labelFont: pickerCloudLogin.buttonFont
+                            renderType: pickerCloudLogin.fontRenderType
+                            radius: pickerCloudLogin.buttonRadius
+                            onTriggered: pickerCloudLogin.retrieveTaskByMailAddressButtonPressed(pickerCloudLogin.baseEmail,
+                                                                                                 pickerCloudLogin.baseToken)
+                        }
+                    }
+
+                    // ---- status page: invitations, activity, sign-out ----
+                    Item {
+                        id: statusPage_
+                        objectName: "statusPage_"
+                        anchors.fill: parent
+                        visible: false
+
+                        PickerCloudSegmentedButton {
+                            id: statusPageSegmentedButton_
+                            objectName: "statusPageSegmentedButton_"
+                            anchors.top: parent.top
+                            anchors.left: parent.left
+                            anchors.right: parent.right
+                            height: 42 * pickerCloudLogin.pixelScaleFactor
+                            pixelScaleFactor: pickerCloudLogin.pixelScaleFactor
+                            segment0Title: qsTr("Invitations")
+                            segment1Title: qsTr("Activity")
+                            pickerButtonFont: pickerCloudLogin.subheaderFont
+                            pickerButtonColor: pickerCloudLogin.infoColor
+                            tabPanelMarkerColor: pickerCloudLogin.infoColor
+                            selectedSegmentColor: "transparent"
+                            deselectedSegmentColor: "transparent"
+                            onTriggered: segmentSelected = newSegment
+                        }
+
+                        Item {
+                            id: statusPanelContainer_
+                            objectName: "statusPanelContainer_"
+                            anchors.fill: parent
+                            anchors.topMargin: 48 * pickerCloudLogin.pixelScaleFactor
+
+                            Item {
+                                id: statusPageNotification_
+                                objectName: "statusPageNotification_"
+                                anchors.top: parent.top
+                                anchors.left: parent.left
+                                anchors.right: parent.right
+                                anchors.bottom: syncStatusLabel.top
+                                anchors.bottomMargin: 8 * pickerCloudLogin.pixelScaleFactor
+                                visible: statusPageSegmentedButton_.segmentSelected === 0
+
+                                GridView {
+                                    id: invitationList
+                                    objectName: "invitationList"
+                                    anchors.fill: parent
+                                    cellWidth: width
+                                    cellHeight: 48 * pickerCloudLogin.pixelScaleFactor
+                                    clip: true
+                                    pixelAligned: true
+                                    ScrollBar.vertical: ScrollBar {}
+                                    highlight: PickerCloudListHighlight { pixelScaleFactor: pickerCloudLogin.pixelScaleFactor }
+                                    delegate: PickerCloudInvitationBrowserDelegate {
+                                        id: invitationRow
+                                        width: invitationList.cellWidth
+                                        height: invitationList.cellHeight
+                                        pixelScaleFactor: pickerCloudLogin.pixelScaleFactor
+                                        _globalFontRenderType: pickerCloudLogin.fontRenderType
+                                        onClicked: {
+                                            invitationList.currentIndex = index
+                                            invitationRow.selection = true
+                                        }
+                                        onAcceptInvitation: QtCloudLoginHandler.acceptInvitation(aisyncmembers_uid, targetdbname)
+                                        onDeclineInvitation: QtCloudLoginHandler.declineInvitation(aisyncmembers_uid, targetdbname)
+                                        onRemoveInvitation: QtCloudLoginHandler.removeInvitation(aisyncmembers_uid, targetdbname)
+                                    }
+                                }
+                            }
+
+                            Item {
+                                id: statusPageActivity_
+                                objectName: "statusPageActivity_"
+                                anchors.top: parent.top
+                                anchors.left: parent.left
+                                anchors.right: parent.right
+                                anchors.bottom: syncStatusLabel.top
+                                anchors.bottomMargin: 8 * pickerCloudLogin.pixelScaleFactor
+                                visible: statusPageSegmentedButton_.segmentSelected === 1
+
+                                GridView {
+                                    id: activityList
+                                    objectName: "activityList"
+                                    anchors.fill: parent
+                                    cellWidth: width
+                                    cellHeight: 48 * pickerCloudLogin.pixelScaleFactor
+                                    clip: true
+                                    ScrollBar.vertical: ScrollBar {}
+                                    highlight: PickerCloudListHighlight { pixelScaleFactor: pickerCloudLogin.pixelScaleFactor }
+                                    delegate: PickerCloudActivityBrowserDelegate {
+                                        id: activityRow
+                                        width: activityList.cellWidth
+                                        height: activityList.cellHeight
+                                        pixelScaleFactor: pickerCloudLogin.pixelScaleFactor
+                                        _globalFontRenderType: pickerCloudLogin.fontRenderType
+                                        onClicked: {
+                                            activityList.currentIndex = index
+                                            activityRow.selection = true
+                                        }
+                                    }
+                                }
+                            }
+
+                            Text {
+                                id: syncStatusLabel
+                                objectName: "syncStatusLabel"
+                                anchors.bottom: statusTaskByMailButton.top
+                                anchors.bottomMargin: (visible ? 8 : 0) * pickerCloudLogin.pixelScaleFactor
+                                anchors.left: parent.left
+                                anchors.right: parent.right
+                                height: visible ? implicitHeight : 0
+                                visible: pickerCloudLogin.syncStatusText !== ""
+                                text: pickerCloudLogin.syncStatusText
+                                textFormat: Text.PlainText
+                                wrapMode: Text.Wrap
+                                maximumLineCount: 5
+                                font: pickerCloudLogin.messageFont
+                                color: pickerCloudLogin.alertColor
+                                renderType: pickerCloudLogin.fontRenderType
+                            }
+
+                            PickerCloudLink {
+                                id: statusTaskByMailButton
+                                objectName: "statusTaskByMailButton"
+                                anchors.bottom: logoutButton.top
+                                anchors.bottomMargin: 12 * pickerCloudLogin.pixelScaleFactor
+                                anchors.left: parent.left
+                                anchors.right: parent.right
+                                height: implicitHeight
+                                text: qsTr("Task-by-Mail >")
+                                font: pickerCloudLogin.actionFont
+                                linkColor: pickerCloudLogin.infoColor
+                                hoverColor: "#5291d2"
+                                renderType: pickerCloudLogin.fontRenderType
+                                onClicked: pickerCloudLogin.showPage("TASKBYMAIL")
+                            }
+
+                            PickerCloudButton {
+                                id: logoutButton
+                                objectName: "logoutButton"
+                                anchors.bottom: parent.bottom
+                                anchors.bottomMargin: 4 * pickerCloudLogin.pixelScaleFactor
+                                anchors.left: parent.left
+                                anchors.right: parent.right
+                                height: 42 * pickerCloudLogin.pixelScaleFactor
+                                pixelScaleFactor: pickerCloudLogin.pixelScaleFactor
+                                text: qsTr("LOG OUT")
+                                labelColor: "white"
+                                labelFont: pickerCloudLogin.buttonFont
+                                renderType: pickerCloudLogin.fontRenderType
+                                radius: pickerCloudLogin.buttonRadius
+                                normalColor: pickerCloudLogin.alertColor
+                                hoverColor: pickerCloudLogin.alertHoverColor
+                                pressColor: pickerCloudLogin.alertPressColor
+                                onTriggered: pickerCloudLogin.logoutButtonPressed()
+                            }
                         }
                     }
                 }

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15
 import com.brindlewax.XATheme 1.0
 import "Widgets"
 
@@ -13,6 +14,8 @@ PopOver4Picker {
     property string baseLoginMessage: ""
     property alias memberModel: memberList.model
 
+    // The height the pages are laid out for: a shorter pop-over (a small window) scrolls them.
+    property real naturalHeight: 0
     property bool loggedIn: baseToken !== "" && baseToken !== "deactivated"
     property int memberType: 0
     property bool signatureBackEnabled: false
@@ -170,204 +173,194 @@ PopOver4Picker {
                 }
             }
 
-            Item {
-                id: contentArea_
-                objectName: "contentArea_"
+            Flickable {
+                id: contentScroll_
+                objectName: "contentScroll_"
                 anchors.fill: parent
                 anchors.topMargin: 32 * pickerCloudShare.pixelScaleFactor
                 anchors.leftMargin: 10 * pickerCloudShare.pixelScaleFactor
                 anchors.rightMargin: 10 * pickerCloudShare.pixelScaleFactor
                 anchors.bottomMargin: 10 * pickerCloudShare.pixelScaleFactor
+                contentWidth: width
+                contentHeight: height + Math.max(0, pickerCloudShare.naturalHeight - pickerCloudShare.height)
+                interactive: contentHeight > height
+                boundsBehavior: Flickable.StopAtBounds
+                clip: interactive
+                // Shown while the pages scroll: the buttons below the fold are not seen otherwise.
+                ScrollBar.vertical: ScrollBar { policy: contentScroll_.interactive ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff }
 
-                // ---- members ----
                 Item {
-                    id: page1
-                    objectName: "page1"
-                    anchors.fill: parent
+                    id: contentArea_
+                    objectName: "contentArea_"
+                    width: contentScroll_.contentWidth
+                    height: contentScroll_.contentHeight
 
-                    PickerCloudPageHeader {
-                        objectName: "pageHeaderRect"
-                        text: qsTr("PROJECT MEMBERS")
-                        pixelScaleFactor: pickerCloudShare.pixelScaleFactor
-                        font: pickerCloudShare.subheaderFont
-                        textColor: pickerCloudShare.infoColor
-                        renderType: pickerCloudShare.fontRenderType
-                    }
+                    // ---- members ----
+                    Item {
+                        id: page1
+                        objectName: "page1"
+                        anchors.fill: parent
 
-                    Rectangle {
-                        objectName: "memberListSeparator"
-                        y: 42 * pickerCloudShare.pixelScaleFactor
-                        anchors.left: parent.left
-                        anchors.leftMargin: 1 * pickerCloudShare.pixelScaleFactor
-                        anchors.right: parent.right
-                        anchors.rightMargin: 1 * pickerCloudShare.pixelScaleFactor
-                        height: 1 * pickerCloudShare.pixelScaleFactor
-                        color: "#803875d7"
-                    }
-
-                    GridView {
-                        id: memberList
-                        objectName: "memberList"
-                        anchors.top: parent.top
-                        anchors.topMargin: 43 * pickerCloudShare.pixelScaleFactor
-                        anchors.bottom: parent.bottom
-                        anchors.bottomMargin: 76 * pickerCloudShare.pixelScaleFactor
-                        anchors.left: parent.left
-                        anchors.right: parent.right
-                        cellWidth: width
-                        cellHeight: 48 * pickerCloudShare.pixelScaleFactor
-                        clip: true
-                        highlight: PickerCloudListHighlight {
-                            objectName: "backgroundMemberListSelection"
+                        PickerCloudPageHeader {
+                            objectName: "pageHeaderRect"
+                            text: qsTr("PROJECT MEMBERS")
                             pixelScaleFactor: pickerCloudShare.pixelScaleFactor
+                            font: pickerCloudShare.subheaderFont
+                            textColor: pickerCloudShare.infoColor
+                            renderType: pickerCloudShare.fontRenderType
                         }
-                        delegate: PickerCloudShareMemberBrowserDelegate {
-                            width: memberList.cellWidth
-                            height: memberList.cellHeight
+
+                        Rectangle {
+                            objectName: "memberListSeparator"
+                            y: 42 * pickerCloudShare.pixelScaleFactor
+                            anchors.left: parent.left
+                            anchors.leftMargin: 1 * pickerCloudShare.pixelScaleFactor
+                            anchors.right: parent.right
+                            anchors.rightMargin: 1 * pickerCloudShare.pixelScaleFactor
+                            height: 1 * pickerCloudShare.pixelScaleFactor
+                            color: "#803875d7"
+                        }
+
+                        GridView {
+                            id: memberList
+                            objectName: "memberList"
+                            anchors.top: parent.top
+                            anchors.topMargin: 43 * pickerCloudShare.pixelScaleFactor
+                            anchors.bottom: parent.bottom
+                            anchors.bottomMargin: 76 * pickerCloudShare.pixelScaleFactor
+                            anchors.left: parent.left
+                            anchors.right: parent.right
+                            cellWidth: width
+                            cellHeight: 48 * pickerCloudShare.pixelScaleFactor
+                            clip: true
+                            highlight: PickerCloudListHighlight {
+                                objectName: "backgroundMemberListSelection"
+                                pixelScaleFactor: pickerCloudShare.pixelScaleFactor
+                            }
+                            delegate: PickerCloudShareMemberBrowserDelegate {
+                                width: memberList.cellWidth
+                                height: memberList.cellHeight
+                                pixelScaleFactor: pickerCloudShare.pixelScaleFactor
+                            }
+                        }
+
+                        PickerCloudButton {
+                            id: inviteButton
+                            objectName: "inviteButton"
+                            anchors.bottom: parent.bottom
+                            anchors.bottomMargin: 4 * pickerCloudShare.pixelScaleFactor
+                            anchors.left: parent.left
+                            anchors.right: parent.right
+                            height: 42 * pickerCloudShare.pixelScaleFactor
                             pixelScaleFactor: pickerCloudShare.pixelScaleFactor
+                            text: qsTr("INVITE >")
+                            labelColor: "white"
+                            labelFont: pickerCloudShare.buttonFont
+                            renderType: pickerCloudShare.fontRenderType
+                            radius: pickerCloudShare.buttonRadius
+                            onTriggered: pickerCloudShare.showPage("INVITE")
                         }
                     }
 
-                    PickerCloudButton {
-                        id: inviteButton
-                        objectName: "inviteButton"
-                        anchors.bottom: parent.bottom
-                        anchors.bottomMargin: 4 * pickerCloudShare.pixelScaleFactor
-                        anchors.left: parent.left
-                        anchors.right: parent.right
-                        height: 42 * pickerCloudShare.pixelScaleFactor
-                        pixelScaleFactor: pickerCloudShare.pixelScaleFactor
-                        text: qsTr("INVITE >")
-                        labelColor: "white"
-                        labelFont: pickerCloudShare.buttonFont
-                        renderType: pickerCloudShare.fontRenderType
-                        radius: pickerCloudShare.buttonRadius
-                        onTriggered: pickerCloudShare.showPage("INVITE")
-                    }
-                }
+                    // ---- invite form ----
+                    Item {
+                        id: page2
+                        objectName: "page2"
+                        anchors.fill: parent
+                        visible: false
 
-                // ---- invite form ----
-                Item {
-                    id: page2
-                    objectName: "page2"
-                    anchors.fill: parent
-                    visible: false
+                        PickerCloudPageHeader {
+                            objectName: "page2HeaderRect"
+                            text: qsTr("INVITE")
+                            pixelScaleFactor: pickerCloudShare.pixelScaleFactor
+                            font: pickerCloudShare.subheaderFont
+                            textColor: pickerCloudShare.infoColor
+                            renderType: pickerCloudShare.fontRenderType
+                        }
 
-                    PickerCloudPageHeader {
-                        objectName: "page2HeaderRect"
-                        text: qsTr("INVITE")
-                        pixelScaleFactor: pickerCloudShare.pixelScaleFactor
-                        font: pickerCloudShare.subheaderFont
-                        textColor: pickerCloudShare.infoColor
-                        renderType: pickerCloudShare.fontRenderType
-                    }
+                        PickerCloudInputField {
+                            id: inputInviteEmailTextField
+                            objectName: "inputInviteEmailTextField"
+                            y: 42 * pickerCloudShare.pixelScaleFactor
+                            anchors.left: parent.left
+                            anchors.right: parent.right
+                            height: 42 * pickerCloudShare.pixelScaleFactor
+                            pixelScaleFactor: pickerCloudShare.pixelScaleFactor
+                            _globalFontRenderType: pickerCloudShare.fontRenderType
+                            font: pickerCloudShare.inputFont
+                            placeholder: qsTr("email address")
+                            onTabPressed: inputInviteNameTextField.setFocus()
+                            onBacktabPressed: inputInviteNameTextField.setFocus()
+                            onReturnPressed: pickerCloudShare.invitePressed()
+                        }
 
-                    PickerCloudInputField {
-                        id: inputInviteEmailTextField
-                        objectName: "inputInviteEmailTextField"
-                        y: 42 * pickerCloudShare.pixelScaleFactor
-                        anchors.left: parent.left
-                        anchors.right: parent.right
-                        height: 42 * pickerCloudShare.pixelScaleFactor
-                        pixelScaleFactor: pickerCloudShare.pixelScaleFactor
-                        _globalFontRenderType: pickerCloudShare.fontRenderType
-                        font: pickerCloudShare.inputFont
-                        placeholder: qsTr("email address")
-                        onTabPressed: inputInviteNameTextField.setFocus()
-                        onBacktabPressed: inputInviteNameTextField.setFocus()
-                        onReturnPressed: pickerCloudShare.invitePressed()
-                    }
+                        PickerCloudInputField {
+                            id: inputInviteNameTextField
+                            objectName: "inputInviteNameTextField"
+                            y: 96 * pickerCloudShare.pixelScaleFactor
+                            anchors.left: parent.left
+                            anchors.right: parent.right
+                            height: 42 * pickerCloudShare.pixelScaleFactor
+                            pixelScaleFactor: pickerCloudShare.pixelScaleFactor
+                            _globalFontRenderType: pickerCloudShare.fontRenderType
+                            font: pickerCloudShare.inputFont
+                            placeholder: qsTr("name")
+                            onTabPressed: inputInviteEmailTextField.setFocus()
+                            onBacktabPressed: inputInviteEmailTextField.setFocus()
+                            onReturnPressed: pickerCloudShare.invitePressed()
+                        }
 
-                    PickerCloudInputField {
-                        id: inputInviteNameTextField
-                        objectName: "inputInviteNameTextField"
-                        y: 96 * pickerCloudShare.pixelScaleFactor
-                        anchors.left: parent.left
-                        anchors.right: parent.right
-                        height: 42 * pickerCloudShare.pixelScaleFactor
-                        pixelScaleFactor: pickerCloudShare.pixelScaleFactor
-                        _globalFontRenderType: pickerCloudShare.fontRenderType
-                        font: pickerCloudShare.inputFont
-                        placeholder: qsTr("name")
-                        onTabPressed: inputInviteEmailTextField.setFocus()
-                        onBacktabPressed: inputInviteEmailTextField.setFocus()
-                        onReturnPressed: pickerCloudShare.invitePressed()
-                    }
+                        PickerCloudSegmentedButton {
+                            id: memberTypeButton_
+                            objectName: "memberTypeButton_"
+                            y: 150 * pickerCloudShare.pixelScaleFactor
+                            anchors.left: parent.left
+                            anchors.right: parent.right
+                            height: 42 * pickerCloudShare.pixelScaleFactor
+                            pixelScaleFactor: pickerCloudShare.pixelScaleFactor
+                            layoutStyleFramed: true
+                            segment0Title: qsTr("Team Member")
+                            segment1Title: qsTr("Project Manager")
+                            pickerButtonFont: pickerCloudShare.subheaderFont
+                            pickerButtonColor: pickerCloudShare.infoColor
+                            pickerButtonDeselectedColor_: pickerCloudShare.infoColor
+                            tabPanelMarkerColor: pickerCloudShare.memberTypeColorDeselected
+                            frameBackgroundColor: pickerCloudShare.memberTypeColorDeselected
+                            frameBorderColor: pickerCloudShare.memberTypeBorderColorSelected
+                            selectedSegmentColor: pickerCloudShare.memberTypeColorSelected
+                            deselectedSegmentColor: "transparent"
+                            onTriggered: {
+                                segmentSelected = newSegment
+                                pickerCloudShare.memberType = newSegment
+                            }
+                        }
 
-                    PickerCloudSegmentedButton {
-                        id: memberTypeButton_
-                        objectName: "memberTypeButton_"
-                        y: 150 * pickerCloudShare.pixelScaleFactor
-                        anchors.left: parent.left
-                        anchors.right: parent.right
-                        height: 42 * pickerCloudShare.pixelScaleFactor
-                        pixelScaleFactor: pickerCloudShare.pixelScaleFactor
-                        layoutStyleFramed: true
-                        segment0Title: qsTr("Team Member")
-                        segment1Title: qsTr("Project Manager")
-                        pickerButtonFont: pickerCloudShare.subheaderFont
-                        pickerButtonColor: pickerCloudShare.infoColor
-                        pickerButtonDeselectedColor_: pickerCloudShare.infoColor
-                        tabPanelMarkerColor: pickerCloudShare.memberTypeColorDeselected
-                        frameBackgroundColor: pickerCloudShare.memberTypeColorDeselected
-                        frameBorderColor: pickerCloudShare.memberTypeBorderColorSelected
-                        selectedSegmentColor: pickerCloudShare.memberTypeColorSelected
-                        deselectedSegmentColor: "transparent"
-                        onTriggered: {
-                            segmentSelected = newSegment
-                            pickerCloudShare.memberType = newSegment
+                        PickerCloudButton {
+                            objectName: "inviteNowButton"
+                            anchors.bottom: parent.bottom
+                            anchors.bottomMargin: 4 * pickerCloudShare.pixelScaleFactor
+                            anchors.left: parent.left
+                            anchors.right: parent.right
+                            height: 42 * pickerCloudShare.pixelScaleFactor
+                            pixelScaleFactor: pickerCloudShare.pixelScaleFactor
+                            text: qsTr("INVITE NOW!")
+                            labelColor: "white"
+                            labelFont: pickerCloudShare.buttonFont
+                            renderType: pickerCloudShare.fontRenderType
+                            radius: pickerCloudShare.buttonRadius
+                            onTriggered: pickerCloudShare.invitePressed()
                         }
                     }
 
-                    PickerCloudButton {
-                        objectName: "inviteNowButton"
-                        anchors.bottom: parent.bottom
-                        anchors.bottomMargin: 4 * pickerCloudShare.pixelScaleFactor
-                        anchors.left: parent.left
-                        anchors.right: parent.right
-                        height: 42 * pickerCloudShare.pixelScaleFactor
-                        pixelScaleFactor: pickerCloudShare.pixelScaleFactor
-                        text: qsTr("INVITE NOW!")
-                        labelColor: "white"
-                        labelFont: pickerCloudShare.buttonFont
-                        renderType: pickerCloudShare.fontRenderType
-                        radius: pickerCloudShare.buttonRadius
-                        onTriggered: pickerCloudShare.invitePressed()
-                    }
-                }
-
-                // ---- notes: not shareable, not signed in ----
-                Text {
-                    id: page3
-                    objectName: "page3"
-                    anchors.fill: parent
-                    visible: false
-                    // Our own text: the first line bold.
-                    textFormat: Text.StyledText
-                    text: qsTr("<b>NOT SHAREABLE</b><br/>This list cannot be shared<br/>with other users.")
-                    font: pickerCloudShare.messageFont
-                    color: "black"
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                    wrapMode: Text.WordWrap
-                    clip: true
-                    renderType: pickerCloudShare.fontRenderType
-                }
-
-                Item {
-                    id: page4
-                    objectName: "page4"
-                    anchors.fill: parent
-                    visible: false
-
+                    // ---- notes: not shareable, not signed in ----
                     Text {
-                        objectName: "notLoggedInText"
-                        anchors.left: parent.left
-                        anchors.right: parent.right
-                        anchors.top: parent.top
-                        anchors.bottom: signInButton.top
+                        id: page3
+                        objectName: "page3"
+                        anchors.fill: parent
+                        visible: false
+                        // Our own text: the first line bold.
                         textFormat: Text.StyledText
-                        text: qsTr("<b>NOT LOGGED IN</b><br/>You can only share lists<br/>with Brindlewax NIMBO5.<br/>Please log in first.")
+                        text: qsTr("<b>NOT SHAREABLE</b><br/>This list cannot be shared<br/>with other users.")
                         font: pickerCloudShare.messageFont
                         color: "black"
                         horizontalAlignment: Text.AlignHCenter
@@ -376,22 +369,46 @@ PopOver4Picker {
                         clip: true
                         renderType: pickerCloudShare.fontRenderType
                     }
-                    // The sign-in is offered where it is asked for.
-                    PickerCloudButton {
-                        id: signInButton
-                        objectName: "signInButton"
-                        anchors.bottom: parent.bottom
-                        anchors.bottomMargin: 4 * pickerCloudShare.pixelScaleFactor
-                        anchors.left: parent.left
-                        anchors.right: parent.right
-                        height: 42 * pickerCloudShare.pixelScaleFactor
-                        pixelScaleFactor: pickerCloudShare.pixelScaleFactor
-                        text: qsTr("LOG IN")
-                        labelColor: "white"
-                        labelFont: pickerCloudShare.buttonFont
-                        renderType: pickerCloudShare.fontRenderType
-                        radius: pickerCloudShare.buttonRadius
-                        onTriggered: pickerCloudShare.signInRequested()
+
+                    Item {
+                        id: page4
+                        objectName: "page4"
+                        anchors.fill: parent
+                        visible: false
+
+                        Text {
+                            objectName: "notLoggedInText"
+                            anchors.left: parent.left
+                            anchors.right: parent.right
+                            anchors.top: parent.top
+                            anchors.bottom: signInButton.top
+                            textFormat: Text.StyledText
+                            text: qsTr("<b>NOT LOGGED IN</b><br/>You can only share lists<br/>with Brindlewax NIMBO5.<br/>Please log in first.")
+                            font: pickerCloudShare.messageFont
+                            color: "black"
+                            horizontalAlignment: Text.AlignHCenter
+                            verticalAlignment: Text.AlignVCenter
+                            wrapMode: Text.WordWrap
+                            clip: true
+                            renderType: pickerCloudShare.fontRenderType
+                        }
+                        // The sign-in is offered where it is asked for.
+                        PickerCloudButton {
+                            id: signInButton
+                            objectName: "signInButton"
+                            anchors.bottom: parent.bottom
+                            anchors.bottomMargin: 4 * pickerCloudShare.pixelScaleFactor
+                            anchors.left: parent.left
+                            anchors.right: parent.right
+                            height: 42 * pickerCloudShare.pixelScaleFactor
+                            pixelScaleFactor: pickerCloudShare.pixelScaleFactor
+                            text: qsTr("LOG IN")
+                            labelColor: "white"
+                            labelFont: pickerCloudShare.buttonFont
+                            renderType: pickerCloudShare.fontRenderType
+                            radius: pickerCloudShare.buttonRadius
+                            onTriggered: pickerCloudShare.signInRequested()
+                        }
                     }
                 }
             }

@@ -44,13 +44,33 @@ Item {
     onBasicBlueColorChanged: if (!clickArea.containsMouse) setBaseColor()
     Component.onCompleted: setBaseColor()
 
-    // Nothing passes through the button, whatever variant it is.
+    // The column this button scrolls with, when it is taller than its place.
+    function scrollingColumn_() {
+        for (var p = parent; p; p = p.parent) {
+            if (p.contentY !== undefined && p.contentHeight !== undefined && p.interactive !== undefined)
+                return p.interactive && p.contentHeight > p.height ? p : null
+        }
+        return null
+    }
+
+    // Nothing passes through the button, whatever variant it is; a drag or the wheel over it
+    // still scrolls a column too tall for its place.
     MouseArea {
         anchors.fill: parent
         hoverEnabled: true
-        preventStealing: true
         propagateComposedEvents: false
-        onWheel: wheel.accepted = true
+        onWheel: {
+            wheel.accepted = true
+            var column = ribbonBackstageButtonLayoutItem.scrollingColumn_()
+            if (!column)
+                return
+            // A notch moves the column by one entry.
+            var step = wheel.pixelDelta.y !== 0 ? wheel.pixelDelta.y
+                                                : wheel.angleDelta.y / 120 * ribbonBackstageButtonLayoutItem.height
+            var top = column.originY
+            var bottom = column.originY + column.contentHeight - column.height
+            column.contentY = Math.max(top, Math.min(bottom, column.contentY - step))
+        }
         onPressed: mouse.accepted = true
         onReleased: mouse.accepted = true
         onClicked: mouse.accepted = true
