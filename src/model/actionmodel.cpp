@@ -51,6 +51,7 @@ enum Column {
     ColDuration = 21,
     ColSuper = 22,
     ColProgress = 24,
+    ColRepeatSuper = 25,
     ColRepeatDate = 26,
 };
 
@@ -2460,6 +2461,10 @@ bool ActionModel::dropTaskRowInPlace(const QString &uid)
 {
     ActionItem *node = uid.isEmpty() ? nullptr : soleNodeOf(uid);
     if (!node || node == m_rootItem || node->kind() != ActionItem::TaskRow || node->childCount() > 0)
+        return false;
+    // Deleting a repeating task's row marks one of its occurrences, and an instance stands for its
+    // occurrence: where such rows stand again only the list's own read tells.
+    if (!node->text(ColRepeat).isEmpty() || !node->text(ColRepeatSuper).isEmpty() || !node->text(ColRepeatDate).isEmpty())
         return false;
     ActionItem *parent = node->parentItem();
     // A section is shown only with rows in it.

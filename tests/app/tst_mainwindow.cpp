@@ -129,6 +129,8 @@ private slots:
     void undoRedoOfAnAdd();
     void deleteAndUndoFollowTheListInPlace_data();
     void deleteAndUndoFollowTheListInPlace();
+    void deleteAndUndoOfRepeatRowsShowAFreshRead_data();
+    void deleteAndUndoOfRepeatRowsShowAFreshRead();
     void undoHistoryIsBounded();
     void undoIsRefusedInAReadOnlySharedProject();
     void daybreakInterval_data();
@@ -714,6 +716,57 @@ void TestMainWindow::deleteAndUndoFollowTheListInPlace()
     m_controller->undo();
     QCOMPARE(shownRows(dock()->model()), before);
     QCOMPARE(readAgain(), before);
+}
+
+void TestMainWindow::deleteAndUndoOfRepeatRowsShowAFreshRead_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("uid");
+    QTest::addColumn<int>("reviewDay"); // the repeating task's review date, days from today
+    QTest::newRow("next steps, a stored instance") << "next steps" << "RI" << 0;
+    QTest::newRow("next steps, the repeating task") << "next steps" << "R" << 0;
+    QTest::newRow("next steps, the repeating task overdue") << "next steps" << "R" << -12;
+    QTest::newRow("everything, a stored instance") << "everything" << "RI" << 0;
+    QTest::newRow("everything, the repeating task overdue") << "everything" << "R" << -12;
+}
+
+// Where the rows of a repeating task stand after a delete or its undo (an instance stands for its
+// occurrence) only the list's own read tells: the list shows what reading it again shows.
+void TestMainWindow::deleteAndUndoOfRepeatRowsShowAFreshRead()
+{
+    QFETCH(QString, list);
+    QFETCH(QString, uid);
+    QFETCH(int, reviewDay);
+    const QDate today = QDate::currentDate();
+    const QString at9 = XAHelper::toStoredDateTimeText(QDateTime(today, QTime(9, 0)));
+    run("delete from aiitems where uid in ('R', 'RI') or repeat_super_uid = 'R'");
+    task("R", "P1", QString(), "repeat", "d01");
+    run("update aiitems set start_dt=?, review_dt=? where uid='R'",
+        { XAHelper::toStoredDateTimeText(QDateTime(today.addDays(-20), QTime(11, 58))),
+          XAHelper::toStoredDateTimeText(QDateTime(today.addDays(reviewDay), QTime(9, 0))) });
+    task("RI", "P1", QString(), "repeat_super_uid", "R");
+    run("update aiitems set repeat_dt=?, review_dt=? where uid='RI'", { at9, at9 });
+    if (list == "everything")
+        m_controller->goToReviewEverything();
+    else
+        m_controller->goToReviewNextSteps();
+    QTest::qWait(400);
+    const auto readAgain = [this]() {
+        dock()->reloadWithFilterApplied(true, false);
+        return shownRows(dock()->model());
+    };
+    const QStringList before = shownRows(dock()->model());
+    QVERIFY2(before.contains(uid), qPrintable(before.join(' ')));
+
+    // A list read again after the change comes a moment later.
+    map()->deleteItem(uid);
+    QTest::qWait(400);
+    const QStringList afterDelete = shownRows(dock()->model());
+    QCOMPARE(readAgain(), afterDelete);
+    m_controller->undo();
+    QTest::qWait(400);
+    const QStringList afterUndo = shownRows(dock()->model());
+    QCOMPARE(readAgain(), afterUndo);
 }
 
 void TestMainWindow::undoHistoryIsBounded()
