@@ -270,6 +270,23 @@ Item {
             compare(banner(), "")
         }
 
+        // The answer to a sign-up stays until something else hides it, as a log-in's does.
+        function test_signUpAnswerStays() {
+            make()
+            var timer = part("inputAlertRectTimer")
+            timer.interval = 100
+            picker.baseLoginMessage = Qt.binding(function() { return QtCloudLoginHandler.baseLoginMessage })
+            Harness.setReturn("QtCloudLoginHandler.baseLoginMessage", "")
+            picker.signupPressed()
+            var failure = "No reply from the cloud service. Check your network connection and Proxy setup."
+            Harness.setReturn("QtCloudLoginHandler.baseLoginMessage", failure)
+            compare(banner(), failure)
+            verify(!timer.running)
+            wait(250)
+            compare(banner(), failure)
+            verify(!part("registerSignupButton").showProgressIndicator)
+        }
+
         // The answer to a log-in that failed stays until the next attempt: the reset that ends
         // the attempt comes first and does not take it.
         function test_failedLogInStays() {

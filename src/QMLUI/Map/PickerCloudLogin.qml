@@ -158,6 +158,8 @@ PopOver4Picker {
     function signupPressed() {
         registerSignupButton.showProgressIndicator = true
         inputAlertRect.visible = false
+        // The answer stays, as a log-in's does: a refusal or no reply gone after two seconds was missed.
+        loginPending_ = true
         signupButtonPressed(inputSignupEmailTextField.text, inputSignupPasswordTextField.text)
     }
 
