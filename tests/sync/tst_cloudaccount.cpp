@@ -40,6 +40,29 @@ Window {
     }
 }
 )";
+
+// The address of a local port nothing listens on: every request to it fails at once.
+QString unreachableServer()
+{
+    QTcpServer closed;
+    if (!closed.listen(QHostAddress::LocalHost))
+        return QString();
+    const QString server = QStringLiteral("127.0.0.1:%1").arg(closed.serverPort());
+    closed.close();
+    return server;
+}
+
+// The sign-in pop-over of the scene above, on the handler; null when it did not load.
+QObject *loadLoginPicker(QQmlApplicationEngine &engine, AICloudLoginInspectorHandler &handler)
+{
+    XAStartup::registerThemeSingleton();
+    XAStartup::registerQmlTypes();
+    engine.rootContext()->setContextProperty(QStringLiteral("QtCloudLoginHandler"), &handler);
+    engine.loadData(kLoginScene, QUrl(QStringLiteral("qrc:/QMLUI/Map/CloudLoginTestScene.qml")));
+    if (engine.rootObjects().size() != 1)
+        return nullptr;
+    return engine.rootObjects().first()->findChild<QObject *>(QStringLiteral("cloudLoginPicker"));
+}
 }
 
 // The cloud account: sign-in with the Merge/Replace question, sign-up, sign-out and the
@@ -340,21 +363,14 @@ private slots:
     // before the message), also for a second attempt; the address typed is there at the next start.
     void signInWithoutNetworkStaysOnScreen()
     {
-        XAStartup::registerThemeSingleton();
-        XAStartup::registerQmlTypes();
-        QTcpServer closed;
-        QVERIFY(closed.listen(QHostAddress::LocalHost));
-        const QString server = QStringLiteral("127.0.0.1:%1").arg(closed.serverPort());
-        closed.close();
+        const QString server = unreachableServer();
+        QVERIFY(!server.isEmpty());
         const QString noReply = QStringLiteral("No reply on login request. Check your network connection and Proxy setup.");
         for (int start = 0; start < 2; ++start) {
             AICloudLoginInspectorHandler handler;
             handler.setServer(server, true);
             QQmlApplicationEngine engine;
-            engine.rootContext()->setContextProperty(QStringLiteral("QtCloudLoginHandler"), &handler);
-            engine.loadData(kLoginScene, QUrl(QStringLiteral("qrc:/QMLUI/Map/CloudLoginTestScene.qml")));
-            QCOMPARE(engine.rootObjects().size(), 1);
-            QObject *picker = engine.rootObjects().first()->findChild<QObject *>(QStringLiteral("cloudLoginPicker"));
+            QObject *picker = loadLoginPicker(engine, handler);
             QVERIFY(picker);
             // As the map view relays it.
             connect(&handler, &AICloudLoginInspectorHandler::pickerResetLogin, picker,
@@ -386,19 +402,12 @@ private slots:
     // answer comes again.
     void signUpWithoutNetworkSaysSo()
     {
-        XAStartup::registerThemeSingleton();
-        XAStartup::registerQmlTypes();
-        QTcpServer closed;
-        QVERIFY(closed.listen(QHostAddress::LocalHost));
-        const QString server = QStringLiteral("127.0.0.1:%1").arg(closed.serverPort());
-        closed.close();
+        const QString server = unreachableServer();
+        QVERIFY(!server.isEmpty());
         AICloudLoginInspectorHandler handler;
         handler.setServer(server, true);
         QQmlApplicationEngine engine;
-        engine.rootContext()->setContextProperty(QStringLiteral("QtCloudLoginHandler"), &handler);
-        engine.loadData(kLoginScene, QUrl(QStringLiteral("qrc:/QMLUI/Map/CloudLoginTestScene.qml")));
-        QCOMPARE(engine.rootObjects().size(), 1);
-        QObject *picker = engine.rootObjects().first()->findChild<QObject *>(QStringLiteral("cloudLoginPicker"));
+        QObject *picker = loadLoginPicker(engine, handler);
         QVERIFY(picker);
         QObject *banner = picker->findChild<QObject *>(QStringLiteral("inputAlertRect"));
         QObject *button = picker->findChild<QObject *>(QStringLiteral("registerSignupButton"));
@@ -413,6 +422,9 @@ private slots:
             QVERIFY(!button->property("showProgressIndicator").toBool());
             QVERIFY(banner->property("visible").toBool());
             QCOMPARE(banner->property("text").toString(), QString::fromLatin1(kNoReply));
+            // Not a passing note either.
+            QTest::qWait(2300);
+            QVERIFY(banner->property("visible").toBool());
         }
     }
 
