@@ -3,6 +3,7 @@
 
 #include "aiactionmapwidget.h"
 
+#include "actionitem.h"
 #include "actionmodel.h"
 #include "aidesktopinfoviewer.h"
 #include "dashboardtiles.h"
@@ -808,6 +809,159 @@ QMimeData *urlMime(const QList<QUrl> &urls, const QString &name, const QString &
     return mime;
 }
 
+
+// A task placed in a hand-sorted list: the stored order of its level as the model's writer would
+// store it anew, but only the rows whose place changes are deleted and written (with their
+// change-log rows), where the writer replaces one row per task of the level. False where that
+// writer decides differently (an anchor outside the loaded rows, an empty level): the caller
+// runs it then.
+constexpr int kUIDColumn = 2;
+
+bool placeInStoredOrder(ActionModel *model, const QString &type, const QString &scope, const QString &from,
+                        const QString &till, const QString &level, const QString &itemUID, const QString &anchor,
+                        int position)
+{
+    int place = ActionModel::InjectLast;
+    if (!anchor.isEmpty() || position == ActionModel::InjectFirst)
+        place = position;
+    if (place < ActionModel::InjectBefore || place > ActionModel::InjectLast)
+        place = ActionModel::InjectLast;
+    const bool byParent = type == QLatin1String("P") || type == QLatin1String("S");
+    const ActionItem *root = model->itemForIndex(QModelIndex());
+    const ActionItem *parentRow = root;
+    QString parentUID = QString::fromLatin1("");
+    if (place == ActionModel::InjectBefore || place == ActionModel::InjectAfter) {
+        const ActionItem *relative = model->itemForIndex(model->indexForUID(anchor));
+        if (!relative || relative == root)
+            return false;
+        parentRow = relative->parentItem() ? relative->parentItem() : root;
+        if (byParent)
+            parentUID = model->getSuperUIDForUID(anchor);
+        if (parentUID.isNull())
+            parentUID = QString::fromLatin1("");
+    } else if (!anchor.isEmpty()) {
+        parentRow = model->itemForIndex(model->indexForUID(anchor));
+        parentUID = anchor;
+    }
+    if (!parentRow || (place == ActionModel::InjectFirst && parentRow->childCount() == 0))
+        return false;
+
+    // The level's new order, as the writer walks it.
+    QStringList order;
+    if (place == ActionModel::InjectFirst)
+        order << itemUID;
+    for (const ActionItem *child : parentRow->children()) {
+        const QString uid = child->text(kUIDColumn);
+        if (uid == QLatin1String(ActionModel::recentlyCompletedKey()))
+            break;
+        if (uid.isEmpty() || child->isSection() || uid == QLatin1String(ActionModel::sectionHeaderKey())
+            || uid == QLatin1String(ActionModel::repeatingTasksKey()))
+            continue;
+        if (uid == anchor && place == ActionModel::InjectBefore)
+            order << itemUID;
+        if (uid != itemUID)
+            order << uid;
+        if (uid == anchor && place == ActionModel::InjectAfter)
+            order << itemUID;
+    }
+    if (place == ActionModel::InjectLast)
+        order << itemUID;
+
+    // The rows the writer's caller removes first: the level's, and for a project or a context the
+    // task's own rows of the list under another parent.
+    QString sql = QStringLiteral("select id, uid, itemuid, sorting, AITYPE, aiprojects_uid, AI_FROM, AI_TILL, super_uid "
+                                 "from aiitemsorting where (AITYPE=? and aiprojects_uid=?");
+    QVariantList binds { type, scope };
+    if (!from.isEmpty()) {
+        sql += QStringLiteral(" and AI_FROM=?");
+        binds << from;
+    }
+    if (!till.isEmpty()) {
+        sql += QStringLiteral(" and AI_TILL=?");
+        binds << till;
+    }
+    if (byParent) {
+        if (!level.isEmpty()) {
+            sql += QStringLiteral(" and super_uid=?");
+            binds << level;
+        } else {
+            sql += QStringLiteral(" and (super_uid is null or super_uid = '')");
+        }
+    }
+    sql += QStringLiteral(")");
+    if (type == QLatin1String("P")) {
+        sql += QStringLiteral(" or ((AITYPE=? or AITYPE='') and aiprojects_uid=? and itemuid=?)");
+        binds << type << scope << itemUID;
+    } else if (type == QLatin1String("C")) {
+        sql += QStringLiteral(" or (AITYPE=? and aiprojects_uid=? and itemuid=?)");
+        binds << type << scope << itemUID;
+    }
+    struct Stored
+    {
+        qlonglong id;
+        QString uid;
+        bool kept;
+    };
+    // Per task the stored rows that are exactly what the writer would write for it, by place.
+    QHash<QString, QHash<int, int>> fitting;
+    QVector<Stored> stored;
+    QSqlDatabase db = model->database();
+    DBTransaction transaction(db);
+    if (!transaction.isActive())
+        return false;
+    const bool read = XADBHelper::runOnDatabase(db, sql, binds, [&](QSqlQuery &query) {
+        while (query.next()) {
+            const QString rowUID = query.value(1).toString();
+            if (rowUID.isEmpty())
+                continue;
+            stored.append({ query.value(0).toLongLong(), rowUID, false });
+            const QVariant sorting = query.value(3);
+            const bool same = !sorting.isNull() && query.value(4).toString() == type
+                && query.value(5).toString() == scope && query.value(6).isNull() == from.isEmpty()
+                && query.value(6).toString() == from && query.value(7).isNull() == till.isEmpty()
+                && query.value(7).toString() == till && !query.value(8).isNull()
+                && query.value(8).toString() == parentUID;
+            if (same) {
+                QHash<int, int> &places = fitting[query.value(2).toString()];
+                if (!places.contains(sorting.toInt()))
+                    places.insert(sorting.toInt(), stored.size() - 1);
+            }
+        }
+    });
+    if (!read)
+        return false;
+    QVector<int> written;
+    for (int n = 0; n < order.size(); ++n) {
+        const auto places = fitting.constFind(order.at(n));
+        const int at = places == fitting.constEnd() ? -1 : places->value(n, -1);
+        if (at >= 0 && !stored.at(at).kept)
+            stored[at].kept = true;
+        else
+            written << n;
+    }
+    const QString deleteSQL = QStringLiteral("delete from aiitemsorting where id=?");
+    const QString insertSQL = QStringLiteral("insert into aiitemsorting (uid, AITYPE, aiprojects_uid, AI_FROM, AI_TILL, "
+                                             "super_uid, itemuid, sorting) values (?, ?, ?, ?, ?, ?, ?, ?)");
+    const QVariant noDate = QVariant(QVariant::String);
+    bool ok = true;
+    for (const Stored &row : qAsConst(stored)) {
+        if (!row.kept)
+            ok = ok && model->runCommand(deleteSQL, { row.id })
+                && model->addChangeOnTableForUID(QStringLiteral("DELETE"), QStringLiteral("aiitemsorting"), row.uid);
+    }
+    for (int n : qAsConst(written)) {
+        const QString rowUID = XAHelper::createUID();
+        ok = ok
+            && model->runCommand(insertSQL, { rowUID, type, scope, from.isEmpty() ? noDate : QVariant(from),
+                                              till.isEmpty() ? noDate : QVariant(till), parentUID, order.at(n), n })
+            && model->addChangeOnTableForUID(QStringLiteral("INSERT"), QStringLiteral("aiitemsorting"), rowUID);
+    }
+    if (!ok || !transaction.commit()) {
+        qCWarning(lcMap) << "hand-sorted order not stored";
+        return true;
+    }
+    return true;
+}
 } // namespace
 
 QStringList AIActionMapWidget::existingWritableTasks(const QStringList &uids)
@@ -1056,7 +1210,6 @@ void AIActionMapWidget::dropItemOnMap(int x, int y, QQuickItem *dragNode, QStrin
                                                                : QStringLiteral("P");
             scope = targetProject;
         }
-        m_model->removeManualSortingForTasksIn(type, scope, from, till, newParent, itemUID);
         QString anchor;
         int position = 3;
         if (!background && segment == ActionModel::DroppedOnNodeSegmentAbove) {
@@ -1069,7 +1222,10 @@ void AIActionMapWidget::dropItemOnMap(int x, int y, QQuickItem *dragNode, QStrin
             anchor = targetUID;
             position = 1;
         }
-        m_model->saveManualSortOrderForTasksIn(type, scope, from, till, { itemUID }, anchor, position);
+        if (!placeInStoredOrder(m_model, type, scope, from, till, newParent, itemUID, anchor, position)) {
+            m_model->removeManualSortingForTasksIn(type, scope, from, till, newParent, itemUID);
+            m_model->saveManualSortOrderForTasksIn(type, scope, from, till, { itemUID }, anchor, position);
+        }
     }
 
     emit itemCountInListChanged(QString(), targetProject);
