@@ -506,6 +506,14 @@ void BM_Change(benchmark::State &state)
     // the one measured: within the change's span.
     const int settle = action >= 17 ? 1200 : kSettle;
     const QString shownList = dock()->model()->selectedProjectUID();
+    // The first drop in a list never hand-sorted stores a place for each of its rows; the clicks
+    // measured are the ones after it.
+    if (action == 17 || action == 18) {
+        for (int turn = 0; turn < 2; ++turn) {
+            change(turn);
+            runFor(settle);
+        }
+    }
     for (auto _ : state) {
         double iteration = 0;
         // An added project or context is shown, and the inbox after its deletion: the list first.

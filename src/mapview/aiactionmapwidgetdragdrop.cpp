@@ -869,9 +869,18 @@ bool placeInStoredOrder(ActionModel *model, const QString &type, const QString &
 
     // The rows the writer's caller removes first: the level's, and for a project or a context the
     // task's own rows of the list under another parent.
-    QString sql = QStringLiteral("select id, uid, itemuid, sorting, AITYPE, aiprojects_uid, AI_FROM, AI_TILL, super_uid "
-                                 "from aiitemsorting where (AITYPE=? and aiprojects_uid=?");
+    // Per stored row its place where it is exactly the row the writer would write there, else -1.
+    QString sql = QStringLiteral("select id, uid, itemuid, case when AITYPE=? and aiprojects_uid=? and ");
     QVariantList binds { type, scope };
+    sql += from.isEmpty() ? QStringLiteral("AI_FROM is null") : QStringLiteral("AI_FROM=?");
+    if (!from.isEmpty())
+        binds << from;
+    sql += till.isEmpty() ? QStringLiteral(" and AI_TILL is null") : QStringLiteral(" and AI_TILL=?");
+    if (!till.isEmpty())
+        binds << till;
+    sql += QStringLiteral(" and super_uid=? then coalesce(sorting, -1) else -1 end "
+                          "from aiitemsorting where (AITYPE=? and aiprojects_uid=?");
+    binds << parentUID << type << scope;
     if (!from.isEmpty()) {
         sql += QStringLiteral(" and AI_FROM=?");
         binds << from;
@@ -896,15 +905,8 @@ bool placeInStoredOrder(ActionModel *model, const QString &type, const QString &
         sql += QStringLiteral(" or (AITYPE=? and aiprojects_uid=? and itemuid=?)");
         binds << type << scope << itemUID;
     }
-    struct Stored
-    {
-        qlonglong id;
-        QString uid;
-        bool kept;
-    };
-    // Per task the stored rows that are exactly what the writer would write for it, by place.
-    QHash<QString, QHash<int, int>> fitting;
-    QVector<Stored> stored;
+    QVector<bool> kept(order.size(), false);
+    QVector<QPair<qlonglong, QString>> gone;
     QSqlDatabase db = model->database();
     DBTransaction transaction(db);
     if (!transaction.isActive())
@@ -914,54 +916,39 @@ bool placeInStoredOrder(ActionModel *model, const QString &type, const QString &
             const QString rowUID = query.value(1).toString();
             if (rowUID.isEmpty())
                 continue;
-            stored.append({ query.value(0).toLongLong(), rowUID, false });
-            const QVariant sorting = query.value(3);
-            const bool same = !sorting.isNull() && query.value(4).toString() == type
-                && query.value(5).toString() == scope && query.value(6).isNull() == from.isEmpty()
-                && query.value(6).toString() == from && query.value(7).isNull() == till.isEmpty()
-                && query.value(7).toString() == till && !query.value(8).isNull()
-                && query.value(8).toString() == parentUID;
-            if (same) {
-                QHash<int, int> &places = fitting[query.value(2).toString()];
-                if (!places.contains(sorting.toInt()))
-                    places.insert(sorting.toInt(), stored.size() - 1);
-            }
+            const int at = query.value(3).toInt();
+            if (at >= 0 && at < order.size() && !kept.at(at) && order.at(at) == query.value(2).toString())
+                kept[at] = true;
+            else
+                gone.append({ query.value(0).toLongLong(), rowUID });
         }
     });
     if (!read)
         return false;
-    QVector<int> written;
-    for (int n = 0; n < order.size(); ++n) {
-        const auto places = fitting.constFind(order.at(n));
-        const int at = places == fitting.constEnd() ? -1 : places->value(n, -1);
-        if (at >= 0 && !stored.at(at).kept)
-            stored[at].kept = true;
-        else
-            written << n;
-    }
     const QString deleteSQL = QStringLiteral("delete from aiitemsorting where id=?");
     const QString insertSQL = QStringLiteral("insert into aiitemsorting (uid, AITYPE, aiprojects_uid, AI_FROM, AI_TILL, "
                                              "super_uid, itemuid, sorting) values (?, ?, ?, ?, ?, ?, ?, ?)");
     const QVariant noDate = QVariant(QVariant::String);
     bool ok = true;
-    for (const Stored &row : qAsConst(stored)) {
-        if (!row.kept)
-            ok = ok && model->runCommand(deleteSQL, { row.id })
-                && model->addChangeOnTableForUID(QStringLiteral("DELETE"), QStringLiteral("aiitemsorting"), row.uid);
+    for (const auto &row : qAsConst(gone)) {
+        ok = ok && model->runCommand(deleteSQL, { row.first })
+            && model->addChangeOnTableForUID(QStringLiteral("DELETE"), QStringLiteral("aiitemsorting"), row.second);
     }
-    for (int n : qAsConst(written)) {
+    for (int n = 0; n < order.size(); ++n) {
+        if (kept.at(n))
+            continue;
         const QString rowUID = XAHelper::createUID();
         ok = ok
             && model->runCommand(insertSQL, { rowUID, type, scope, from.isEmpty() ? noDate : QVariant(from),
                                               till.isEmpty() ? noDate : QVariant(till), parentUID, order.at(n), n })
             && model->addChangeOnTableForUID(QStringLiteral("INSERT"), QStringLiteral("aiitemsorting"), rowUID);
     }
-    if (!ok || !transaction.commit()) {
+    // Rolled back, the stored order stays as it was.
+    if (!ok || !transaction.commit())
         qCWarning(lcMap) << "hand-sorted order not stored";
-        return true;
-    }
     return true;
 }
+
 } // namespace
 
 QStringList AIActionMapWidget::existingWritableTasks(const QStringList &uids)
