@@ -809,14 +809,13 @@ QMimeData *urlMime(const QList<QUrl> &urls, const QString &name, const QString &
     return mime;
 }
 
+constexpr int kUIDColumn = 2;
 
 // A task placed in a hand-sorted list: the stored order of its level as the model's writer would
 // store it anew, but only the rows whose place changes are deleted and written (with their
 // change-log rows), where the writer replaces one row per task of the level. False where that
 // writer decides differently (an anchor outside the loaded rows, an empty level): the caller
 // runs it then.
-constexpr int kUIDColumn = 2;
-
 bool placeInStoredOrder(ActionModel *model, const QString &type, const QString &scope, const QString &from,
                         const QString &till, const QString &level, const QString &itemUID, const QString &anchor,
                         int position)
