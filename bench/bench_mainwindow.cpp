@@ -14,8 +14,16 @@
 //                               11 quick-adds one to the list and undoes it, 12 opens the task's
 //                               inspector and closes it, 13 renames a project and back, 14 marks
 //                               a project complete and active again, 15 renames the busiest
-//                               context and back, 16 adds a task from My Day's quick add (twice);
-//                               rows 10 for the project, 100000 for "Everything"
+//                               context and back, 16 adds a task from My Day's quick add (twice),
+//                               17 drags it below the next row of the hand-sorted list and back
+//                               above it, 18 drags it onto the next row's lower edge (a subtask
+//                               of it) and onto its upper edge (top level again, above it), 19
+//                               adds a project and deletes it, 20 adds a context and deletes it,
+//                               21 drags a project onto another (into it as its folder) and out
+//                               to the top level, 22 switches My Day's tab to Inbox and to
+//                               Overdue, 23 flags the task from its context menu and unflags it;
+//                               rows 10 for the project, 100000 for "Everything" (for 18 the
+//                               project of "Everything"'s task: a view only reorders its rows)
 //       ms_change   main-thread CPU per change, from the click to the end of what it set off (its
 //                   timers and the frames it drew), less the same span of the program left alone
 //       ms_first, ms_second   the same for the first and the second change of each pair apart
@@ -26,6 +34,7 @@
 // Run: bench_mainwindow (about five minutes; the library is built first)
 
 #include "actionmodel.h"
+#include "aiactiondockcontextmenuproxy.h"
 #include "aiactiondockwidget.h"
 #include "aiactionmapwidget.h"
 #include "benchlibrary.h"
@@ -33,6 +42,7 @@
 #include "controlpictures.h"
 #include "freedmemory.h"
 #include "mainwindowqmlintegrated.h"
+#include "projectlistmodel.h"
 #include "xahelper.h"
 #include "xamydayhandler.h"
 #include "xastartup.h"
@@ -41,7 +51,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QAction>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QProcess>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -173,11 +185,46 @@ QString taskOfList(int rows)
     return index.sibling(index.row(), 2).data().toString();
 }
 
+QQuickItem *findItem(QQuickItem *item, const QString &name);
+
+// My Day's task panel, in whichever window shows it.
+QQuickItem *myDayTaskPanel()
+{
+    for (QWindow *window : QGuiApplication::topLevelWindows()) {
+        if (auto *quick = qobject_cast<QQuickWindow *>(window)) {
+            if (QQuickItem *panel = findItem(quick->contentItem(), QStringLiteral("taskPanel_")))
+                return panel;
+        }
+    }
+    return nullptr;
+}
+
+// The action of a menu or of its submenus with this text.
+QAction *menuEntry(QMenu *menu, const QString &text)
+{
+    for (QAction *action : menu->findChildren<QAction *>()) {
+        if (action->text() == text)
+            return action;
+    }
+    return nullptr;
+}
+
 void BM_Change(benchmark::State &state)
 {
     const int action = int(state.range(0));
     const int rows = int(state.range(1));
+    // The drags need a hand-sorted list; the order is given back at the end.
+    const int sorting = dock()->mapWidget()->sortOrder();
+    if (action == 17 || action == 18) {
+        dock()->mapWidget()->sortTasksPickerSelectionChanged(5);
+        runFor(500);
+    }
     showList(rows);
+    if (action == 18 && rows != 10) {
+        // Views only reorder their rows: the parent changes in a project's list.
+        globalMainWindowController()->goToProject(dock()->model()->getProjectUIDForUID(taskOfList(rows)));
+        runFor(2000);
+    }
     AIActionMapWidget *map = dock()->mapWidget();
     const QString uid = taskOfList(rows);
     const QString home = dock()->model()->getProjectUIDForUID(uid);
@@ -188,9 +235,58 @@ void BM_Change(benchmark::State &state)
     const QString contextName = dock()->model()->getValueForSQL(QStringLiteral("select subject from aicontexts where uid=?"),
                                                                 { context }).toString();
     int added = 0;
-    if (action == 16) {
+    if (action == 16 || action == 22) {
         globalShowMyDayView(QString());
         runFor(1000);
+    }
+    // The two rows below the task, at its depth, for the drags.
+    QString next, afterNext;
+    if (action == 17 || action == 18) {
+        const QModelIndex task = row();
+        const QModelIndex one = task.sibling(task.row() + 1, 2);
+        const QModelIndex two = task.sibling(task.row() + 2, 2);
+        if (!one.isValid() || !two.isValid() || ActionModel::getIndexDepth(one) != ActionModel::getIndexDepth(task)
+            || ActionModel::getIndexDepth(two) != ActionModel::getIndexDepth(task)) {
+            state.SkipWithError("no two rows below the task at its depth");
+            return;
+        }
+        next = one.data().toString();
+        afterNext = two.data().toString();
+    }
+    // A drop of the task's row on the upper or lower edge of another's, as the list hands it over.
+    const auto dropOnRow = [&](const QString &target, bool lower) {
+        QQuickItem *node = map->nodeForIndex(dock()->model()->indexForUID(target));
+        QQuickItem *dragged = map->nodeForIndex(row());
+        if (!node || !dragged)
+            std::abort();
+        const int x = int(node->x() + node->width() / 2);
+        const int y = int(lower ? node->y() + node->height() - 1 : node->y() + 1);
+        map->dropItemOnMap(x, y, dragged, uid, home, 0);
+    };
+    const auto rowOf = [&](const QString &task) { return dock()->model()->indexForUID(task).row(); };
+    const auto liveCount = [&](const char *table) {
+        return dock()->model()
+            ->getValueForSQL(QStringLiteral("select count(*) from %1 where coalesce(deleted_flag, 0)=0")
+                                 .arg(QLatin1String(table)),
+                             {})
+            .toInt();
+    };
+    const int projects = liveCount("aiprojects");
+    const int contexts = liveCount("aicontexts");
+    QString created;
+    QQuickItem *panel = nullptr;
+    if (action == 22) {
+        panel = myDayTaskPanel();
+        if (!panel) {
+            state.SkipWithError("My Day shows no task panel");
+            return;
+        }
+        QMetaObject::invokeMethod(panel, "changeTabBarSelection", Q_ARG(QVariant, 0));
+        runFor(1000);
+    }
+    if (action == 23) {
+        map->changeSelectionByIndex(QString(), row(), 0);
+        runFor(kSettle);
     }
     // The inspector's fields act on the task it shows: the task is chosen first.
     if (action == 2 || (action >= 5 && action <= 7) || action == 9) {
@@ -268,6 +364,45 @@ void BM_Change(benchmark::State &state)
             globalMyDayHandler()->addTaskFromMyDay(QStringLiteral("my day"));
             ++added;
             break;
+        case 17:
+            dropOnRow(turn == 0 ? afterNext : next, false);
+            break;
+        case 18:
+            dropOnRow(next, turn == 0);
+            break;
+        case 19:
+            if (turn == 0) {
+                map->addProject(0, false);
+                created = map->selectedLibraryUID();
+            } else {
+                map->deleteProject(created);
+            }
+            break;
+        case 20:
+            if (turn == 0) {
+                map->addContext(false);
+                created = map->selectedLibraryUID();
+            } else {
+                map->deleteContext(created);
+            }
+            break;
+        case 21:
+            map->projectModel()->moveAIProjectUIDToAIProjectUID(
+                turn == 0 ? QStringLiteral("PMOVEA") : QStringLiteral("INTERNAL PROJECTS"), QStringLiteral("PMOVEB"));
+            break;
+        case 22:
+            // The tab's label clicked.
+            QMetaObject::invokeMethod(panel, "changeTabBarSelection", Q_ARG(QVariant, turn == 0 ? 1 : 2));
+            break;
+        case 23: {
+            // The menu as a right click makes it, its entry chosen.
+            std::unique_ptr<QMenu> menu(map->createContextMenuForIndex(row()));
+            QAction *flag = menu ? menuEntry(menu.get(), AIActionDockContextMenuProxy::tr("Flagged")) : nullptr;
+            if (!flag)
+                std::abort();
+            flag->trigger();
+            break;
+        }
         case 9:
             // The picker writes the assignment, then tells the map.
             if (turn == 0)
@@ -336,6 +471,25 @@ void BM_Change(benchmark::State &state)
             return model->getValueForSQL(QStringLiteral("select subject from aicontexts where uid=?"), { context })
                        .toString()
                 == (turn == 0 ? QStringLiteral("Renamed") : contextName);
+        case 17:
+            return turn == 0 ? rowOf(next) < rowOf(uid) && rowOf(uid) < rowOf(afterNext)
+                             : rowOf(uid) < rowOf(next);
+        case 18:
+            return model->getSuperUIDForUID(uid) == (turn == 0 ? next : QString())
+                && (turn == 0 || rowOf(uid) < rowOf(next));
+        case 19:
+            return liveCount("aiprojects") == projects + (turn == 0 ? 1 : 0) && !created.isEmpty();
+        case 20:
+            return liveCount("aicontexts") == contexts + (turn == 0 ? 1 : 0) && !created.isEmpty();
+        case 21:
+            return model->getValueForSQL(QStringLiteral("select coalesce(super_uid, '') from aiprojects where uid='PMOVEB'"), {})
+                       .toString()
+                == (turn == 0 ? QStringLiteral("PMOVEA") : QString());
+        case 22:
+            return panel->property("selectedTab").toInt() == (turn == 0 ? 1 : 2);
+        case 23:
+            return (model->getValueForSQL(QStringLiteral("select flagged from aiitems where uid=?"), { uid }).toInt() & 1)
+                == (turn == 0 ? 1 : 0);
         default:
             return model->getValueForSQL(QStringLiteral("select count(*) from aiitemcontext where itemuid=? and "
                                                         "contextuid=? and coalesce(deleted_flag, 0)=0"),
@@ -348,15 +502,30 @@ void BM_Change(benchmark::State &state)
     double idleSeconds = 0;
     double turnSeconds[2] = { 0, 0 };
     int changes = 0;
+    // The drags' reload a second after the drop, the added project's or context's list left for
+    // the one measured: within the change's span.
+    const int settle = action >= 17 ? 1200 : kSettle;
+    const QString shownList = dock()->model()->selectedProjectUID();
+    // The first drop in a list never hand-sorted stores a place for each of its rows; the clicks
+    // measured are the ones after it.
+    if (action == 17 || action == 18) {
+        for (int turn = 0; turn < 2; ++turn) {
+            change(turn);
+            runFor(settle);
+        }
+    }
     for (auto _ : state) {
         double iteration = 0;
+        // An added project or context is shown, and the inbox after its deletion: the list first.
+        if ((action == 19 || action == 20) && dock()->model()->selectedProjectUID() != shownList)
+            showList(rows);
         for (int turn = 0; turn < 2; ++turn) {
             double start = cpuSeconds();
-            runFor(kSettle);
+            runFor(settle);
             const double idle = cpuSeconds() - start;
             start = cpuSeconds();
             change(turn);
-            runFor(kSettle);
+            runFor(settle);
             const double busy = cpuSeconds() - start;
             if (!written(turn)) {
                 state.SkipWithError("the change was not written");
@@ -370,9 +539,13 @@ void BM_Change(benchmark::State &state)
         }
         state.SetIterationTime(std::max(0.0, iteration / 2));
     }
-    if (action == 16) {
+    if (action == 16 || action == 22) {
         globalHideMyDayView();
         runFor(kSettle);
+    }
+    if (action == 17 || action == 18) {
+        map->sortTasksPickerSelectionChanged(sorting);
+        runFor(500);
     }
     state.counters["ms_change"] = (changeSeconds - idleSeconds) * 1e3 / changes;
     state.counters["idle_ms"] = idleSeconds * 1e3 / changes;
@@ -642,7 +815,7 @@ void BM_Memory(benchmark::State &state)
 
 BENCHMARK(BM_Start)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Change)
-    ->ArgsProduct({ { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16 }, { 10, kTasks } })
+    ->ArgsProduct({ { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23 }, { 10, kTasks } })
     ->Iterations(3)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

@@ -3,6 +3,7 @@
 
 #include "aiactionmapwidget.h"
 
+#include "actionitem.h"
 #include "actionmodel.h"
 #include "aidesktopinfoviewer.h"
 #include "dashboardtiles.h"
@@ -808,6 +809,145 @@ QMimeData *urlMime(const QList<QUrl> &urls, const QString &name, const QString &
     return mime;
 }
 
+constexpr int kUIDColumn = 2;
+
+// A task placed in a hand-sorted list: the stored order of its level as the model's writer would
+// store it anew, but only the rows whose place changes are deleted and written (with their
+// change-log rows), where the writer replaces one row per task of the level. False where that
+// writer decides differently (an anchor outside the loaded rows, an empty level): the caller
+// runs it then.
+bool placeInStoredOrder(ActionModel *model, const QString &type, const QString &scope, const QString &from,
+                        const QString &till, const QString &level, const QString &itemUID, const QString &anchor,
+                        int position)
+{
+    int place = ActionModel::InjectLast;
+    if (!anchor.isEmpty() || position == ActionModel::InjectFirst)
+        place = position;
+    if (place < ActionModel::InjectBefore || place > ActionModel::InjectLast)
+        place = ActionModel::InjectLast;
+    const bool byParent = type == QLatin1String("P") || type == QLatin1String("S");
+    const ActionItem *root = model->itemForIndex(QModelIndex());
+    const ActionItem *parentRow = root;
+    QString parentUID = QString::fromLatin1("");
+    if (place == ActionModel::InjectBefore || place == ActionModel::InjectAfter) {
+        const ActionItem *relative = model->itemForIndex(model->indexForUID(anchor));
+        if (!relative || relative == root)
+            return false;
+        parentRow = relative->parentItem() ? relative->parentItem() : root;
+        if (byParent)
+            parentUID = model->getSuperUIDForUID(anchor);
+        if (parentUID.isNull())
+            parentUID = QString::fromLatin1("");
+    } else if (!anchor.isEmpty()) {
+        parentRow = model->itemForIndex(model->indexForUID(anchor));
+        parentUID = anchor;
+    }
+    if (!parentRow || (place == ActionModel::InjectFirst && parentRow->childCount() == 0))
+        return false;
+
+    // The level's new order, as the writer walks it.
+    QStringList order;
+    if (place == ActionModel::InjectFirst)
+        order << itemUID;
+    for (const ActionItem *child : parentRow->children()) {
+        const QString uid = child->text(kUIDColumn);
+        if (uid == QLatin1String(ActionModel::recentlyCompletedKey()))
+            break;
+        if (uid.isEmpty() || child->isSection() || uid == QLatin1String(ActionModel::sectionHeaderKey())
+            || uid == QLatin1String(ActionModel::repeatingTasksKey()))
+            continue;
+        if (uid == anchor && place == ActionModel::InjectBefore)
+            order << itemUID;
+        if (uid != itemUID)
+            order << uid;
+        if (uid == anchor && place == ActionModel::InjectAfter)
+            order << itemUID;
+    }
+    if (place == ActionModel::InjectLast)
+        order << itemUID;
+
+    // The rows the writer's caller removes first: the level's, and for a project or a context the
+    // task's own rows of the list under another parent.
+    // Per stored row its place where it is exactly the row the writer would write there, else -1.
+    QString sql = QStringLiteral("select id, uid, itemuid, case when AITYPE=? and aiprojects_uid=? and ");
+    QVariantList binds { type, scope };
+    sql += from.isEmpty() ? QStringLiteral("AI_FROM is null") : QStringLiteral("AI_FROM=?");
+    if (!from.isEmpty())
+        binds << from;
+    sql += till.isEmpty() ? QStringLiteral(" and AI_TILL is null") : QStringLiteral(" and AI_TILL=?");
+    if (!till.isEmpty())
+        binds << till;
+    sql += QStringLiteral(" and super_uid=? then coalesce(sorting, -1) else -1 end "
+                          "from aiitemsorting where (AITYPE=? and aiprojects_uid=?");
+    binds << parentUID << type << scope;
+    if (!from.isEmpty()) {
+        sql += QStringLiteral(" and AI_FROM=?");
+        binds << from;
+    }
+    if (!till.isEmpty()) {
+        sql += QStringLiteral(" and AI_TILL=?");
+        binds << till;
+    }
+    if (byParent) {
+        if (!level.isEmpty()) {
+            sql += QStringLiteral(" and super_uid=?");
+            binds << level;
+        } else {
+            sql += QStringLiteral(" and (super_uid is null or super_uid = '')");
+        }
+    }
+    sql += QStringLiteral(")");
+    if (type == QLatin1String("P")) {
+        sql += QStringLiteral(" or ((AITYPE=? or AITYPE='') and aiprojects_uid=? and itemuid=?)");
+        binds << type << scope << itemUID;
+    } else if (type == QLatin1String("C")) {
+        sql += QStringLiteral(" or (AITYPE=? and aiprojects_uid=? and itemuid=?)");
+        binds << type << scope << itemUID;
+    }
+    QVector<bool> kept(order.size(), false);
+    QVector<QPair<qlonglong, QString>> gone;
+    QSqlDatabase db = model->database();
+    DBTransaction transaction(db);
+    if (!transaction.isActive())
+        return false;
+    const bool read = XADBHelper::runOnDatabase(db, sql, binds, [&](QSqlQuery &query) {
+        while (query.next()) {
+            const QString rowUID = query.value(1).toString();
+            if (rowUID.isEmpty())
+                continue;
+            const int at = query.value(3).toInt();
+            if (at >= 0 && at < order.size() && !kept.at(at) && order.at(at) == query.value(2).toString())
+                kept[at] = true;
+            else
+                gone.append({ query.value(0).toLongLong(), rowUID });
+        }
+    });
+    if (!read)
+        return false;
+    const QString deleteSQL = QStringLiteral("delete from aiitemsorting where id=?");
+    const QString insertSQL = QStringLiteral("insert into aiitemsorting (uid, AITYPE, aiprojects_uid, AI_FROM, AI_TILL, "
+                                             "super_uid, itemuid, sorting) values (?, ?, ?, ?, ?, ?, ?, ?)");
+    const QVariant noDate = QVariant(QVariant::String);
+    bool ok = true;
+    for (const auto &row : qAsConst(gone)) {
+        ok = ok && model->runCommand(deleteSQL, { row.first })
+            && model->addChangeOnTableForUID(QStringLiteral("DELETE"), QStringLiteral("aiitemsorting"), row.second);
+    }
+    for (int n = 0; n < order.size(); ++n) {
+        if (kept.at(n))
+            continue;
+        const QString rowUID = XAHelper::createUID();
+        ok = ok
+            && model->runCommand(insertSQL, { rowUID, type, scope, from.isEmpty() ? noDate : QVariant(from),
+                                              till.isEmpty() ? noDate : QVariant(till), parentUID, order.at(n), n })
+            && model->addChangeOnTableForUID(QStringLiteral("INSERT"), QStringLiteral("aiitemsorting"), rowUID);
+    }
+    // Rolled back, the stored order stays as it was.
+    if (!ok || !transaction.commit())
+        qCWarning(lcMap) << "hand-sorted order not stored";
+    return true;
+}
+
 } // namespace
 
 QStringList AIActionMapWidget::existingWritableTasks(const QStringList &uids)
@@ -1056,7 +1196,6 @@ void AIActionMapWidget::dropItemOnMap(int x, int y, QQuickItem *dragNode, QStrin
                                                                : QStringLiteral("P");
             scope = targetProject;
         }
-        m_model->removeManualSortingForTasksIn(type, scope, from, till, newParent, itemUID);
         QString anchor;
         int position = 3;
         if (!background && segment == ActionModel::DroppedOnNodeSegmentAbove) {
@@ -1069,7 +1208,10 @@ void AIActionMapWidget::dropItemOnMap(int x, int y, QQuickItem *dragNode, QStrin
             anchor = targetUID;
             position = 1;
         }
-        m_model->saveManualSortOrderForTasksIn(type, scope, from, till, { itemUID }, anchor, position);
+        if (!placeInStoredOrder(m_model, type, scope, from, till, newParent, itemUID, anchor, position)) {
+            m_model->removeManualSortingForTasksIn(type, scope, from, till, newParent, itemUID);
+            m_model->saveManualSortOrderForTasksIn(type, scope, from, till, { itemUID }, anchor, position);
+        }
     }
 
     emit itemCountInListChanged(QString(), targetProject);

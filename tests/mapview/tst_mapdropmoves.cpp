@@ -302,6 +302,78 @@ private slots:
         QTRY_COMPARE(dropped.count(), 1);
     }
 
+    // A drop in a hand-sorted list: a fresh read of the list shows the new order, the level's
+    // stored rows are one per task in that order, and only the rows whose place changed are
+    // deleted and written again (a change-log row each), not every row of the level.
+    void handSortedDropRewritesOnlyChangedPlaces_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<double>("fraction");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("level");
+        QTest::addColumn<QStringList>("order");
+        QTest::addColumn<int>("logged");
+        QTest::newRow("project: above a row") << "P1" << 0.1 << "E" << "" << QStringList { "A", "B", "C", "D", "T", "E" } << 4;
+        QTest::newRow("project: onto the first row") << "P1" << 0.5 << "A" << "" << QStringList { "A", "T", "B", "C", "D", "E" } << 10;
+        QTest::newRow("project: below a row, its first subtask")
+            << "P1" << 0.9 << "A" << "A" << QStringList { "T", "A1" } << 3;
+        // A view's rows are flat: the subtasks without a stored place get theirs at the end.
+        QTest::newRow("view: above a row") << "INTERNAL REVIEW EVERYTHING" << 0.1 << "E" << ""
+                                           << QStringList { "A", "B", "C", "D", "T", "E", "R", "A1", "T1" } << 6;
+    }
+
+    void handSortedDropRewritesOnlyChangedPlaces()
+    {
+        QFETCH(QString, key);
+        QFETCH(double, fraction);
+        QFETCH(QString, target);
+        QFETCH(QString, level);
+        QFETCH(QStringList, order);
+        QFETCH(int, logged);
+        for (const char *uid : { "C", "D", "E" })
+            task(QLatin1String(uid), QStringLiteral("P1"));
+        const bool view = key.startsWith(QLatin1String("INTERNAL"));
+        QStringList stored { "A", "B", "C", "D", "E", "T" };
+        if (view)
+            stored << QStringLiteral("R");
+        QVERIFY(runSQL(QStringLiteral("delete from aiitemsorting")));
+        for (int n = 0; n < stored.size(); ++n) {
+            QVERIFY(runSQL(QStringLiteral("insert into aiitemsorting (uid, AITYPE, aiprojects_uid, super_uid, itemuid, "
+                                          "sorting) values (?, ?, ?, '', ?, ?)"),
+                           { QStringLiteral("so%1").arg(n), view ? QStringLiteral("I") : QStringLiteral("P"), key,
+                             stored.at(n), n }));
+        }
+        ModelParams list = projectList(key);
+        list.sortOrder = 5;
+        MapScene scene;
+        scene.show(list, AIActionMapWidget::XA_MapStyle_Tree);
+        QQuickItem *node = scene.node(target);
+        QVERIFY(node);
+        QVERIFY(runSQL(QStringLiteral("delete from aisynclog")));
+        const LocalDragOrigin::Scope ours(QStringList { QStringLiteral("T") });
+        scene.map->dropItemOnMap(int(node->x()) + 5, int(node->y() + node->height() * fraction), nullptr,
+                                 QStringLiteral("T"), QStringLiteral("P1"));
+
+        const std::unique_ptr<ActionModel> fresh = makeModel(list);
+        const QModelIndex parent = level.isEmpty() ? QModelIndex() : fresh->indexForUID(level, QString());
+        QStringList shown;
+        for (int row = 0; row < fresh->rowCount(parent); ++row)
+            shown << fresh->index(row, 2, parent).data().toString();
+        QCOMPARE(shown, order);
+        QSqlQuery query(TestDatabase::master());
+        QVERIFY(query.exec(QStringLiteral("select itemuid, sorting from aiitemsorting where aiprojects_uid='%1' and "
+                                          "coalesce(super_uid, '')='%2' order by sorting")
+                               .arg(key, level)));
+        QStringList rows;
+        for (int n = 0; query.next(); ++n) {
+            QCOMPARE(query.value(1).toInt(), n);
+            rows << query.value(0).toString();
+        }
+        QCOMPARE(rows, order);
+        QVERIFY(query.exec(QStringLiteral("select count(*) from aisynclog where tablename='aiitemsorting'")) && query.next());
+        QCOMPARE(query.value(0).toInt(), logged);
+    }
+
     // A tree row's drag, as the row runs it: its report of an accepted move asks for a reload. A
     // drop on the map has reloaded the list already, so the list is reset once per drop; a drop
     // taken by another view leaves the reload to that report; a scene reset during the drag loop
