@@ -2554,13 +2554,16 @@ SortValue numberValue(const QVariant &value, bool descending)
     return v;
 }
 
-// coalesce(first, second, fallback) of texts.
+// coalesce(first, second, fallback) of texts. A row read holds an empty text for NULL, and dates
+// are not stored empty; where one is, the database's check of the place sends the list to be read.
 SortValue textValue(const QVariant &first, const QVariant &second, const QString &fallback, bool descending)
 {
     SortValue v;
     v.kind = 2;
     v.descending = descending;
-    v.text = (!isNullValue(first) ? first.toString() : !isNullValue(second) ? second.toString() : fallback).toUtf8();
+    const QString a = first.toString();
+    const QString b = second.toString();
+    v.text = (!a.isEmpty() ? a : !b.isEmpty() ? b : fallback).toUtf8();
     return v;
 }
 
