@@ -1018,13 +1018,17 @@ private slots:
         model->reloadItemWithUID("late", false);
         QCOMPARE(reset.count(), 0);
         QCOMPARE(model->rowCount(), 4);
+        // The task not shown yet takes its row in place, where a fresh read has it.
+        QSignalSpy inserted(model.get(), &QAbstractItemModel::rowsInserted);
         model->reloadItemWithUID("late", true);
-        QCOMPARE(reset.count(), 1);
+        QCOMPARE(reset.count(), 0);
+        QCOMPARE(inserted.count(), 1);
         QCOMPARE(layout.count(), 1);
         QCOMPARE(model->indexForUID("late").row(), 0);
+        QCOMPARE(dump(*model), dump(*makeModel(viewParams("P1"))));
         QVERIFY(runSQL("update aiitems set name='two' where uid='t2a1'"));
         model->reloadItemWithUID("t2a1", true);
-        QCOMPARE(reset.count(), 1);
+        QCOMPARE(reset.count(), 0);
         QCOMPARE(model->indexForUID("t2a1").data().toString(), QStringLiteral("two"));
         QCOMPARE(changed.count(), 1);
         const QVariantList values = model->loadItemByUID("t2a1");
