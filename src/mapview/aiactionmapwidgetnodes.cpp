@@ -331,7 +331,6 @@ bool AIActionMapWidget::followRowInPlace(const QModelIndex &parent, int first, i
     syncItemsToNodes();
     setMapSizeByMax(m_maxX, m_maxY, false, true);
     refreshViewport();
-    updateInboxCounter();
     return true;
 }
 
