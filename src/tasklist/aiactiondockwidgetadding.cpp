@@ -219,7 +219,8 @@ QString AIActionDockWidget::addNewItem(int aidType, int addAtLevel, bool autoEdi
     }
     if (uid.isEmpty())
         return QString();
-    emit itemCountInListChanged(uid, model->getProjectUIDForUID(uid));
+    // The task's own project is counted through its uid; naming it again would count it twice.
+    emit itemCountInListChanged(uid, QString());
     emit deactivateFirstRun();
     for (const QString &context : model->getContextUIDListForItemUID(uid, QStringLiteral("ALL")))
         emit itemCountForContextUIDChanged(context);
