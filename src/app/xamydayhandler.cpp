@@ -1,6 +1,7 @@
 #include "xamydayhandler.h"
 
 #include "actionmodel.h"
+#include "aiactionmapwidget.h"
 #include "dbtransaction.h"
 #include "httpsonlynetworkfactory.h"
 #include "logcategories.h"
@@ -287,6 +288,9 @@ void XAMyDayHandler::addTaskFromMyDay(QString task)
         QMetaObject::invokeMethod(panel, "showRow", Q_ARG(QVariant, m_taskList->rowUIDs().indexOf(uid)));
     emit invalidateProject(QStringLiteral("GLOBAL INBOX"));
     emit invalidateTask(uid, true);
+    // The list shown may take the row in place or leave it out: the Inbox's count is told apart.
+    if (AIActionMapWidget *map = m_mainWindowController ? m_mainWindowController->findChild<AIActionMapWidget *>() : nullptr)
+        map->updateInboxCounter();
 }
 
 bool XAMyDayHandler::setCompletedStateForUID(bool completed, QString uid)

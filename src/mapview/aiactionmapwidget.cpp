@@ -245,6 +245,7 @@ void AIActionMapWidget::setModel(ActionModel *model, bool restore)
         disconnect(m_model, &ActionModel::layoutChanged, this, &AIActionMapWidget::layoutChanged);
         disconnect(m_model, &ActionModel::modelAboutToBeReset, this, &AIActionMapWidget::forgetAllRows);
         disconnect(m_model, &ActionModel::rowsAboutToBeRemoved, this, &AIActionMapWidget::rowsAboutToGo);
+        disconnect(m_model, &ActionModel::rowsInserted, this, &AIActionMapWidget::rowsCameIn);
         disconnect(m_model, &QObject::destroyed, this, &AIActionMapWidget::forgetAllRows);
     }
     if (model) {
@@ -253,6 +254,7 @@ void AIActionMapWidget::setModel(ActionModel *model, bool restore)
         // The nodes point at the model's rows: rows that go are forgotten before they are deleted.
         connect(model, &ActionModel::modelAboutToBeReset, this, &AIActionMapWidget::forgetAllRows);
         connect(model, &ActionModel::rowsAboutToBeRemoved, this, &AIActionMapWidget::rowsAboutToGo);
+        connect(model, &ActionModel::rowsInserted, this, &AIActionMapWidget::rowsCameIn);
         connect(model, &QObject::destroyed, this, &AIActionMapWidget::forgetAllRows);
     }
     // Nodes of another model's rows are of no use to this one.

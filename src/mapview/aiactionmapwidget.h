@@ -431,6 +431,8 @@ public slots:
     // ---- selection, keys and focus ----
     void changeSelectionByIndex(QString type, QModelIndex index, int modifiers);
     void selectIndex(QModelIndex index);
+    // Whether the map has a node for the row, as built or followed in place.
+    bool hasNodeForIndex(const QModelIndex &index) { return nodePositionOfIndex(index) > 0; }
     void selectItem(QQuickItem *node);
     void selectAll();
     void deselectAll(QString ignoreUID = QString());
@@ -1082,6 +1084,11 @@ private:
     void forgetRows(const QVector<const ActionItem *> &gone);
     void forgetAllRows();
     void rowsAboutToGo(const QModelIndex &parent, int first, int last);
+    // A task row come into a list shown as a list takes its node there, the others move down; the
+    // change of layout the model announces with it then builds nothing. Elsewhere that change
+    // builds the map again.
+    void rowsCameIn(const QModelIndex &parent, int first, int last);
+    bool followRowInPlace(const QModelIndex &parent, int first, int last);
     // The size a node's item will have, as the nodes of its kind made so far had it.
     QSize nodeSize(int position);
     int sizeKind(int position) const;
@@ -1212,6 +1219,8 @@ private:
     int m_lastBuildStyle = -1;
     // Counts the builds of the map: a deferred rebuild is left out when one ran since it was asked for.
     quint64 m_taskmapBuilds = 0;
+    // Set while the events of a row followed in place run: its change of layout builds nothing.
+    bool m_rowFollowedInPlace = false;
     int m_currentProjectType = 0;
     int m_reviewDateSelection = 6;
     int m_reviewDurationSelection = 2;

@@ -15,6 +15,7 @@
 #include <QItemSelectionModel>
 #include <QScreen>
 #include <QSet>
+#include <QTimer>
 
 #include <algorithm>
 #include <climits>
@@ -278,6 +279,59 @@ void AIActionMapWidget::rowsAboutToGo(const QModelIndex &parent, int first, int 
             pending.append(child);
     }
     forgetRows(gone);
+}
+
+void AIActionMapWidget::rowsCameIn(const QModelIndex &parent, int first, int last)
+{
+    if (!followRowInPlace(parent, first, last))
+        return;
+    // The model's change of layout that comes with the row is taken as done.
+    m_rowFollowedInPlace = true;
+    QTimer::singleShot(0, this, [this]() { m_rowFollowedInPlace = false; });
+}
+
+bool AIActionMapWidget::followRowInPlace(const QModelIndex &parent, int first, int last)
+{
+    // One task row at the top of a list; a map's lines and rows below others are built again.
+    if (!m_model || parent.isValid() || first != last || m_mapStyle != XA_MapStyle_Tree || m_eagerNodes
+        || m_building || m_refreshing || m_startupPrepIsRunning || m_mapNodes.isEmpty())
+        return false;
+    const ActionItem *top = m_model->itemForIndex(QModelIndex());
+    const ActionItem *row = top ? top->child(first) : nullptr;
+    if (!row || row->childCount() > 0 || row->kind() != ActionItem::TaskRow)
+        return false;
+    // Its node goes before the node of the row after it, or last.
+    int position = m_mapNodes.size();
+    if (first + 1 < top->childCount()) {
+        position = m_nodeRows.indexOf(top->child(first + 1));
+        if (position < 1)
+            return false;
+    } else if (first > 0 && !m_nodeRows.contains(top->child(first - 1))) {
+        return false;
+    }
+    MapNode node;
+    node.level = 1;
+    const int traits = row->traits();
+    node.header = (traits & ActionItem::HeaderRow) != 0;
+    node.kind = quint8(sizeKindOf(node.header, traits));
+    m_mapNodes.insert(position, node);
+    m_nodeRows.insert(position, row);
+    // The items below move down one position.
+    QHash<int, QPointer<QQuickItem>> items;
+    items.reserve(m_nodeItems.size());
+    for (auto it = m_nodeItems.cbegin(); it != m_nodeItems.cend(); ++it)
+        items.insert(it.key() >= position ? it.key() + 1 : it.key(), it.value());
+    m_nodeItems = items;
+    for (int &itemPosition : m_itemPositions) {
+        if (itemPosition >= position)
+            ++itemPosition;
+    }
+    forgetNodePositions();
+    placeNodes();
+    syncItemsToNodes();
+    setMapSizeByMax(m_maxX, m_maxY, false, true);
+    refreshViewport();
+    return true;
 }
 
 // ---------------------------------------------------------------------------------------------

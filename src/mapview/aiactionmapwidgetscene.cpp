@@ -238,6 +238,8 @@ void AIActionMapWidget::reloadAndFocusDocument()
 void AIActionMapWidget::layoutChanged()
 {
     qCDebug(lcMap) << "void AIActionMapWidget::layoutChanged()";
+    if (m_rowFollowedInPlace)
+        return;
     const quint64 builds = m_taskmapBuilds;
     QTimer::singleShot(50, this, [this, builds]() {
         if (builds == m_taskmapBuilds)

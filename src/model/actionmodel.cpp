@@ -1534,6 +1534,11 @@ ActionModel::SQLStatement ActionModel::composeViewSQL(const ViewParams &p, bool 
             st.sql += QStringLiteral(" and ") + composeSQLAidFilter(p.aidflag, QStringLiteral("ai"), binds);
             st.binds += binds;
         }
+        if (!p.uids.isEmpty()) {
+            st.add(QStringLiteral(" and ai.uid in (") + XADBHelper::placeholders(p.uids.size()) + QLatin1Char(')'));
+            for (const QString &uid : p.uids)
+                st.binds << uid;
+        }
         st.add(orderByText(m_sortOrder, QStringLiteral("ai")));
         return { st.sql, st.binds };
     }
@@ -2428,7 +2433,8 @@ void ActionModel::reloadItemWithUID(const QString &uid, bool reloadAllIfNotFound
             nodes.append(node);
     }
     if (nodes.isEmpty()) {
-        if (reloadAllIfNotFound) {
+        // A task the list does not show yet takes its row in place where it can.
+        if (reloadAllIfNotFound && !placeTaskRowInPlace(uid)) {
             reloadItems();
             emit layoutAboutToBeChanged();
             emit layoutChanged();
@@ -2518,6 +2524,204 @@ bool ActionModel::restoreTaskRowInPlace(const QString &uid)
     if (loaded.size() != ColumnCount)
         return false;
     insertNewNode(parent, position, loaded.toVector());
+    emit layoutAboutToBeChanged();
+    emit layoutChanged();
+    return true;
+}
+
+namespace {
+// A value as the list's ORDER BY compares it: NULL first, then numbers, then texts by their bytes.
+struct SortValue
+{
+    int kind = 0;
+    double number = 0;
+    QByteArray text;
+    bool descending = false;
+};
+
+bool isNullValue(const QVariant &value)
+{
+    return !value.isValid() || value.isNull() || (value.type() == QVariant::String && value.toString().isNull());
+}
+
+SortValue numberValue(const QVariant &value, bool descending)
+{
+    SortValue v;
+    v.descending = descending;
+    if (isNullValue(value))
+        return v;
+    bool ok = false;
+    const QString text = value.toString();
+    v.number = text.toDouble(&ok);
+    v.kind = ok ? 1 : 2;
+    if (!ok)
+        v.text = text.toUtf8();
+    return v;
+}
+
+// coalesce(first, second, fallback) of texts. A row read holds an empty text for NULL, and dates
+// are not stored empty; where one is, the database's check of the place sends the list to be read.
+SortValue textValue(const QVariant &first, const QVariant &second, const QString &fallback, bool descending)
+{
+    SortValue v;
+    v.kind = 2;
+    v.descending = descending;
+    const QString a = first.toString();
+    const QString b = second.toString();
+    v.text = (!a.isEmpty() ? a : !b.isEmpty() ? b : fallback).toUtf8();
+    return v;
+}
+
+// The terms of orderByText for the values of a row, less the row id every order ends with.
+QVector<SortValue> sortKeyOf(const ActionItemValues &values, int sortOrder)
+{
+    enum { Name = 0, Priority = 4, End = 6, Completed = 7, Flagged = 8, Review = 15 };
+    const QVariant none;
+    QVector<SortValue> key;
+    key.append(textValue(values.at(Completed), none, QStringLiteral("ZZZZZZ"), true));
+    switch (sortOrder) {
+    case 0:
+        key.append(numberValue(values.at(Flagged), true));
+        key.append(numberValue(values.at(Priority), true));
+        key.append(textValue(values.at(Review), none, QString(), false));
+        break;
+    case 1:
+        key.append(numberValue(values.at(Priority), true));
+        key.append(textValue(values.at(Review), none, QString(), false));
+        break;
+    case 2:
+        key.append(textValue(values.at(ActionModel::CreatedDateValue), none, QString(), true));
+        break;
+    case 3:
+    case 6:
+        key.append(textValue(values.at(Review), values.at(End), QStringLiteral("ZZZZZ"), sortOrder == 6));
+        break;
+    case 4: {
+        // SQLite's upper() changes ASCII letters only.
+        QByteArray name = isNullValue(values.at(Name)) ? QByteArray() : values.at(Name).toString().toUtf8();
+        for (char &c : name) {
+            if (c >= 'a' && c <= 'z')
+                c = char(c - 'a' + 'A');
+        }
+        SortValue v;
+        v.kind = 2;
+        v.text = name;
+        key.append(v);
+        key.append(numberValue(values.at(Flagged), true));
+        key.append(numberValue(values.at(Priority), true));
+        break;
+    }
+    default:
+        break;
+    }
+    return key;
+}
+
+int compareSortKeys(const QVector<SortValue> &a, const QVector<SortValue> &b)
+{
+    for (int i = 0; i < a.size() && i < b.size(); ++i) {
+        const SortValue &x = a.at(i);
+        const SortValue &y = b.at(i);
+        int c = x.kind < y.kind ? -1 : x.kind > y.kind ? 1 : 0;
+        if (c == 0 && x.kind == 1)
+            c = x.number < y.number ? -1 : x.number > y.number ? 1 : 0;
+        else if (c == 0 && x.kind == 2)
+            c = x.text < y.text ? -1 : y.text < x.text ? 1 : 0;
+        if (c != 0)
+            return x.descending ? -c : c;
+    }
+    return 0;
+}
+} // namespace
+
+bool ActionModel::placeTaskRowInPlace(const QString &uid)
+{
+    if (uid.isEmpty() || !m_uidIndex.values(uid).isEmpty())
+        return false;
+    // A stored occurrence of a repeating task changes the task's own row as well.
+    if (!lastTextForSQL(QStringLiteral("select repeat_super_uid from aiitems where uid=?"), { uid }).isEmpty())
+        return false;
+    ViewParams p = storedViewParams();
+    if (!p.scopeContext.isEmpty())
+        p.structure = 1;
+    const bool projectList = p.loadflag == LoadByProjectUID || p.loadflag == LoadBySharedProjectUID;
+    const bool contextList = p.loadflag == LoadByContextUID;
+    QDateTime from;
+    QDateTime till;
+    // Searches, a task's own subtasks and the lists with occurrence rows or an order of their own are
+    // read again.
+    if ((!projectList && !contextList) || !p.search.isEmpty() || !p.superUID.isEmpty() || p.options != 0
+        || m_sortOrder < 0 || m_sortOrder > 6 || p.key == kGlobalDeleted
+        || p.key == kGlobalCompleted || repeatWindowForView(p, &from, &till))
+        return false;
+    // A list with folders below its own shows them as sections, or their rows among its own.
+    if ((projectList && (m_inPlaceSubfolders & 1)) || (contextList && (m_inPlaceSubfolders & 2))) {
+        if (!p.scopeProject.isEmpty() || !p.scopeContext.isEmpty())
+            return false;
+        const QString table = contextList ? QStringLiteral("aicontexts") : QStringLiteral("aiprojects");
+        if (!lastTextForSQL(QStringLiteral("select uid from ") + table + QStringLiteral(" where super_uid=? and ")
+                                + liveCondition() + QStringLiteral(" limit 1"),
+                            { p.key })
+                 .isEmpty())
+            return false;
+    }
+    // Subtasks are nested under their task in a project's own list.
+    const bool nest = projectList && !p.key.startsWith(kInternalPrefix) && p.structure == 0;
+    if (nest)
+        p.structure = 1;
+
+    // Whether the list shows the task, by its own statement for this one uid.
+    p.uids = QStringList { uid };
+    QVector<LoadedRow> own = rowsForSQL(composeViewSQL(p, false));
+    if (own.isEmpty())
+        return true;
+    if (own.size() != 1)
+        return false;
+    const ActionItemValues &values = own.first().values;
+    if (!values.at(ColRepeat).toString().isEmpty() || !values.at(7).toString().isEmpty())
+        return false;
+    if (nest && (!values.at(ColSuper).toString().isEmpty() || hasSubtasks(uid)))
+        return false;
+
+    // The task rows come before any section (recently completed ones).
+    int end = m_rootItem->childCount();
+    while (end > 0 && (m_rootItem->child(end - 1)->isSection() || isSectionKey(m_rootItem->child(end - 1)->text(ColUID))))
+        --end;
+    // Its place by the list's order: after the rows it does not sort before (a new task's id is the
+    // highest). In the order set by hand a task not placed yet comes last.
+    const QVector<SortValue> key = sortKeyOf(values, m_sortOrder);
+    int low = m_sortOrder == 5 ? end : 0;
+    int high = end;
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        const ActionItem *node = m_rootItem->child(middle);
+        if (node->kind() != ActionItem::TaskRow)
+            return false;
+        if (compareSortKeys(key, sortKeyOf(node->values(), m_sortOrder)) < 0)
+            high = middle;
+        else
+            low = middle + 1;
+    }
+    // The database confirms the place: the rows around it and the task come back in this order.
+    QStringList expected;
+    if (low > 0)
+        expected << m_rootItem->child(low - 1)->text(ColUID);
+    expected << uid;
+    if (low < end)
+        expected << m_rootItem->child(low)->text(ColUID);
+    if (expected.size() > 1) {
+        p.uids = expected;
+        QStringList found;
+        for (const LoadedRow &row : rowsForSQL(composeViewSQL(p, false)))
+            found << row.values.at(ColUID).toString();
+        if (found != expected)
+            return false;
+    }
+    m_droppedRows.remove(uid);
+    beginInsertRows(QModelIndex(), low, low);
+    auto *node = new ActionItem(std::move(own.first().values), m_rootItem);
+    m_rootItem->insertChild(low, node);
+    endInsertRows();
     emit layoutAboutToBeChanged();
     emit layoutChanged();
     return true;

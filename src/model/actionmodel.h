@@ -155,6 +155,11 @@ public:
     // or its neighbours are gone).
     bool dropTaskRowInPlace(const QString &uid);
     bool restoreTaskRowInPlace(const QString &uid);
+    // A task the list does not show takes its row where a fresh read of the list would show it, or
+    // stays out when the list's own statement leaves it out; false when the list has to be read
+    // again instead (sections of subfolders, subtasks, a repeating or completed task, occurrence
+    // rows, a search, manual order, or a place the database does not confirm).
+    bool placeTaskRowInPlace(const QString &uid);
     QModelIndexList flatListOfAllIndexes(const QModelIndex &index) const;
     QModelIndexList listOfAllRecentlyCompletedIndexes(const QModelIndex &index) const;
     int firstSectionHeaderRow(const QModelIndex &index, bool ofOwnNode) const;

@@ -122,16 +122,16 @@ ActionModel::SQLStatement newListTaskInsert(const QString &uid, const QString &p
     return insert;
 }
 
-// Row of the first section row among the node's children; -1 when there is none.
+// Row of the first section row among the node's children; -1 when there is none. Sections come
+// after a node's task rows, so the walk goes back from the end over them only.
 int firstSectionRow(const ActionItem *node)
 {
     if (!node)
         return -1;
-    for (int row = 0; row < node->childCount(); ++row) {
-        if (isSectionKey(node->child(row)->text(ColUID)))
-            return row;
-    }
-    return -1;
+    int row = node->childCount();
+    while (row > 0 && isSectionKey(node->child(row - 1)->text(ColUID)))
+        --row;
+    return row < node->childCount() ? row : -1;
 }
 
 void acceptDrop(QDropEvent *event)

@@ -16,8 +16,10 @@
 
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QItemSelectionModel>
 #include <QMimeData>
 #include <QSettings>
+#include <QTimer>
 #include <QUrlQuery>
 
 namespace {
@@ -71,6 +73,21 @@ void writeNoteOfNewTask(ActionModel *model, const QString &uid, const QString &n
         model->setData(cellOf(index, "comment"), note, Qt::EditRole);
     else
         writeNote(model, uid, note, false);
+}
+
+// A new row the map shows already is selected there; otherwise the map is built again first.
+void selectNewRow(AIActionDockWidget *dock, AIActionMapWidget *map, const QModelIndex &index, bool edit)
+{
+    if (!index.isValid() || !map->hasNodeForIndex(index)) {
+        dock->updateAndSelect(index, edit);
+        return;
+    }
+    if (QItemSelectionModel *selection = map->selectionModel())
+        selection->clear();
+    map->hideContextMenu();
+    map->selectIndex(index);
+    if (edit)
+        QTimer::singleShot(100, map, &AIActionMapWidget::edit);
 }
 
 bool hasOutlookFormats(const QMimeData *mime)
@@ -148,7 +165,7 @@ QString AIActionDockWidget::addNewItem(int aidType, int addAtLevel, bool autoEdi
             model->setData(cellOf(index, "review_dt"), date, Qt::EditRole);
             model->setData(cellOf(index, "aiprojects_uid"), kInbox, Qt::EditRole);
         }
-        updateAndSelect(index, true);
+        selectNewRow(this, m_mapWidget, index, true);
         emit itemCountInListChanged(uid, QString());
         emit deactivateFirstRun();
         announceAdded(uid);
@@ -202,12 +219,13 @@ QString AIActionDockWidget::addNewItem(int aidType, int addAtLevel, bool autoEdi
     }
     if (uid.isEmpty())
         return QString();
-    emit itemCountInListChanged(uid, model->getProjectUIDForUID(uid));
+    // The task's own project is counted through its uid; naming it again would count it twice.
+    emit itemCountInListChanged(uid, QString());
     emit deactivateFirstRun();
     for (const QString &context : model->getContextUIDListForItemUID(uid, QStringLiteral("ALL")))
         emit itemCountForContextUIDChanged(context);
     announceAdded(uid);
-    updateAndSelect(model->indexForUID(uid, QString()), autoEdit);
+    selectNewRow(this, m_mapWidget, model->indexForUID(uid, QString()), autoEdit);
     return uid;
 }
 
@@ -277,7 +295,9 @@ QString AIActionDockWidget::addNewQuickTask(QString projectuid, QString title, Q
         m_actionModel->setValueForUID(uid, QStringLiteral("duration"), duration);
     announceAdded(uid);
     const QStringList contexts = m_actionModel->getContextUIDListForItemUID(uid, QString());
-    reloadWithFilterApplied(true, false);
+    // The task takes its row in the list shown; the list is read again only where it cannot.
+    if (!m_actionModel->placeTaskRowInPlace(uid))
+        reloadWithFilterApplied(true, false);
     emit itemCountInListChanged(QString(), kInbox);
     emit deactivateFirstRun();
     for (const QString &context : contexts)

@@ -131,6 +131,8 @@ private slots:
     void deleteAndUndoFollowTheListInPlace();
     void deleteAndUndoOfRepeatRowsShowAFreshRead_data();
     void deleteAndUndoOfRepeatRowsShowAFreshRead();
+    void addedTaskTakesItsRowInPlace_data();
+    void addedTaskTakesItsRowInPlace();
     void undoHistoryIsBounded();
     void undoIsRefusedInAReadOnlySharedProject();
     void daybreakInterval_data();
@@ -767,6 +769,99 @@ void TestMainWindow::deleteAndUndoOfRepeatRowsShowAFreshRead()
     QTest::qWait(400);
     const QStringList afterUndo = shownRows(dock()->model());
     QCOMPARE(readAgain(), afterUndo);
+}
+
+void TestMainWindow::addedTaskTakesItsRowInPlace_data()
+{
+    QTest::addColumn<QString>("list");     // "everything", "inbox", a project, a context or a review list
+    QTest::addColumn<int>("sortOrder");
+    QTest::addColumn<QString>("how");      // "quick": the quick-add window; "myday": My Day's add
+    QTest::addColumn<bool>("shown");       // the list shows the new task
+    QTest::newRow("everything, order by hand, quick add") << "everything" << 5 << "quick" << true;
+    QTest::newRow("everything, flag and priority, quick add") << "everything" << 0 << "quick" << true;
+    QTest::newRow("everything, by name, quick add") << "everything" << 4 << "quick" << true;
+    QTest::newRow("everything, by date, quick add") << "everything" << 3 << "quick" << true;
+    QTest::newRow("everything, newest first, quick add") << "everything" << 2 << "quick" << true;
+    QTest::newRow("project with subtasks, quick add") << "P1" << 5 << "quick" << true;
+    QTest::newRow("project with subtasks, by priority") << "P1" << 1 << "quick" << true;
+    QTest::newRow("context, quick add into the inbox") << "C1" << 5 << "quick" << false;
+    QTest::newRow("priority review, quick add into the inbox") << "priority" << 5 << "quick" << false;
+    QTest::newRow("everything, my day") << "everything" << 0 << "myday" << true;
+    QTest::newRow("inbox, my day") << "inbox" << 5 << "myday" << true;
+    QTest::newRow("project, my day's task elsewhere") << "P1" << 5 << "myday" << false;
+}
+
+// A task added from the quick-add window or from My Day takes its row in the list shown, which
+// keeps its model, where the same list read again shows it; the library's counters follow.
+void TestMainWindow::addedTaskTakesItsRowInPlace()
+{
+    QFETCH(QString, list);
+    QFETCH(int, sortOrder);
+    QFETCH(QString, how);
+    QFETCH(bool, shown);
+    task("A", "P1", QString(), "priority", 3);
+    task("B", "P1", QString(), "flagged", 1);
+    task("X", "P1");
+    task("S1", "P1", "X");
+    task("S2", "P1", "X");
+    task("C", "P1", QString(), "review_dt", "2026-01-01 10:00:00 +0000");
+    task("D", "P2", QString(), "created_dt", "2026-02-01 10:00:00 +0000");
+    task("E", "GLOBAL INBOX");
+    task("R", "GLOBAL INBOX", QString(), "review_dt", XAHelper::currentStoredDateTimeText());
+    run("insert into aiitemcontext (uid, itemuid, contextuid, type, deleted_flag) values ('IC1', 'B', 'C1', '', 0)");
+    const int sortBefore = map()->sortOrder();
+    const auto restoreSort = qScopeGuard([this, sortBefore]() { emit map()->taskSortOrderChanged(sortBefore); });
+    emit map()->taskSortOrderChanged(sortOrder);
+    if (list == "everything")
+        m_controller->goToReviewEverything();
+    else if (list == "inbox")
+        m_controller->goToInbox();
+    else if (list == "priority")
+        m_controller->goToReviewPriority();
+    else if (list == "C1")
+        m_controller->goToContext("C1");
+    else
+        m_controller->goToProject(list);
+    QTest::qWait(50);
+    QCOMPARE(dock()->model()->sortOrder(), sortOrder);
+    const auto count = [this](const char *collection) {
+        ProjectListModel *model = map()->projectModel();
+        map()->updateProjectCounterForUID(collection);
+        return model->data(model->indexForUID(collection), ProjectListModel::CountRole).toInt();
+    };
+    const int p1 = count("P1");
+    ActionModel *model = dock()->model();
+    const QStringList before = shownRows(model);
+
+    QString uid;
+    if (how == "quick") {
+        uid = dock()->addNewQuickTask(map()->selectedLibraryUID(), QStringLiteral("Quick"), QString());
+    } else {
+        // What My Day's add does to the main window: a task for today in the inbox, then word of it.
+        uid = XAHelper::createUID();
+        QVERIFY(run("insert into aiitems (uid, name, aiprojects_uid, review_dt, created_dt) values (?, 'Today', 'GLOBAL INBOX', ?, ?)",
+                    { uid, XAHelper::currentStoredDateTimeText(), XAHelper::currentStoredDateTimeText() }));
+        m_controller->taskWithUIDInvalidated(uid, true);
+    }
+    QVERIFY(!uid.isEmpty());
+    QTest::qWait(30);
+    const bool kept = dock()->model() == model;
+    const QStringList after = shownRows(dock()->model());
+    QCOMPARE(after.contains(uid), shown);
+    if (!shown)
+        QCOMPARE(after, before);
+    QCOMPARE(count("P1") - p1, list == "P1" && how == "quick" ? 1 : 0);
+    // The list read again shows the same rows in the same order.
+    if (how == "quick")
+        QVERIFY(kept);
+    dock()->reloadWithFilterApplied(true, false);
+    QCOMPARE(shownRows(dock()->model()), after);
+    if (how == "quick") {
+        // The undo takes the row out again.
+        m_controller->undo();
+        QCOMPARE(valueOf(uid, "coalesce(deleted_flag, 0)"), QString("1"));
+        QCOMPARE(shownRows(dock()->model()), before);
+    }
 }
 
 void TestMainWindow::undoHistoryIsBounded()

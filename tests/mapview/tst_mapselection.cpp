@@ -59,6 +59,8 @@ private slots:
     void swipesEndOnEveryOtherRow();
     void deletedRowLeavesTheMap_data();
     void deletedRowLeavesTheMap();
+    void addedRowTakesItsNode_data();
+    void addedRowTakesItsNode();
 
 private:
     void makeList();
@@ -865,6 +867,61 @@ void TestMapSelection::deletedRowLeavesTheMap()
     QTRY_COMPARE(scene.nodeUIDs(), afterDelete);
     scene.show(view, Style(style));
     QCOMPARE(scene.nodeUIDs(), afterDelete);
+}
+
+void TestMapSelection::addedRowTakesItsNode_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<int>("style");
+    QTest::addColumn<int>("sortOrder");
+    QTest::addColumn<QString>("name");      // of the task added to P1
+    QTest::addColumn<bool>("inPlace");      // the model takes the row in place
+    QTest::addColumn<bool>("followed");     // the map keeps its items instead of building again
+    QTest::newRow("list, order by hand: last") << "project" << int(Style::XA_MapStyle_Tree) << 5 << "N" << true << true;
+    QTest::newRow("list, by name: between") << "project" << int(Style::XA_MapStyle_Tree) << 4 << "Ab" << true << true;
+    QTest::newRow("list, by name: first") << "project" << int(Style::XA_MapStyle_Tree) << 4 << "0" << true << true;
+    QTest::newRow("mind map, built again") << "project" << int(Style::XA_MapStyle_Map) << 4 << "Ab" << true << false;
+    QTest::newRow("folders, read again") << "folders" << int(Style::XA_MapStyle_Tree) << 5 << "N" << false << false;
+}
+
+// A task added to the list shown takes its node where the same list built again has it, the nodes
+// below moved down, without the map being built again where it shows a list.
+void TestMapSelection::addedRowTakesItsNode()
+{
+    QFETCH(QString, list);
+    QFETCH(int, style);
+    QFETCH(int, sortOrder);
+    QFETCH(QString, name);
+    QFETCH(bool, inPlace);
+    QFETCH(bool, followed);
+    ModelParams view = list == QLatin1String("folders") ? folders() : projectList(QStringLiteral("P1"));
+    if (list != QLatin1String("folders"))
+        makeList();
+    view.sortOrder = sortOrder;
+    MapScene scene;
+    ActionModel *model = scene.show(view, Style(style));
+    const QString firstUID = scene.nodeUIDs().value(1);
+    QPointer<QQuickItem> first = scene.node(firstUID);
+    QVERIFY(first);
+    task(QStringLiteral("N"), list == QLatin1String("folders") ? QStringLiteral("P2") : QStringLiteral("P1"),
+         { { QStringLiteral("name"), name } });
+    QCOMPARE(model->placeTaskRowInPlace(QStringLiteral("N")), inPlace);
+    if (!inPlace)
+        return;
+    QTest::qWait(80);
+    const auto geometries = [&scene]() {
+        QStringList rows;
+        for (int i = 0; i < scene.map->nodeCount(); ++i) {
+            const QRect g = scene.map->nodeGeometry(i);
+            rows << QStringLiteral("%1@%2,%3").arg(scene.map->nodeUID(i)).arg(g.y()).arg(g.height());
+        }
+        return rows;
+    };
+    const QStringList shown = geometries();
+    QVERIFY2(scene.nodeUIDs().contains(QStringLiteral("N")), qPrintable(shown.join(QLatin1Char(' '))));
+    QCOMPARE(scene.node(firstUID) == first.data() && first, followed);
+    scene.show(view, Style(style));
+    QCOMPARE(geometries(), shown);
 }
 
 #include "tst_mapselection.moc"

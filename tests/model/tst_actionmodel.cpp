@@ -95,6 +95,81 @@ private slots:
         ActionModel::setCurrentDateTimeForTesting(QDateTime());
     }
 
+    void newTaskTakesItsRowInPlace_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("loadflag");
+        QTest::addColumn<int>("sortOrder");
+        QTest::addColumn<int>("inPlace");           // ModelParams::inPlace: subfolders as sections
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<QVariantMap>("fields");    // of the new task
+        QTest::addColumn<bool>("follows");           // the list follows in place
+        const QString everything = QStringLiteral("INTERNAL REVIEW EVERYTHING");
+        const QVariantMap plain { { QStringLiteral("name"), QStringLiteral("Mm") } };
+        QTest::newRow("everything, by name") << everything << 0 << 4 << 0 << QString() << plain << true;
+        QTest::newRow("everything, flag and priority")
+            << everything << 0 << 0 << 0 << QString() << QVariantMap { { QStringLiteral("priority"), 2 } } << true;
+        QTest::newRow("everything, by date")
+            << everything << 0 << 3 << 0 << QString()
+            << QVariantMap { { QStringLiteral("review_dt"), QStringLiteral("2026-03-01 10:00:00 +0000") } } << true;
+        QTest::newRow("project, order by hand") << "P1" << 0 << 5 << 0 << QString() << plain << true;
+        QTest::newRow("project without subfolders, sections on") << "P2" << 0 << 4 << 1 << QString() << QVariantMap() << true;
+        QTest::newRow("context, not assigned: left out") << "C1" << 1 << 4 << 0 << QString() << plain << true;
+        QTest::newRow("project, a subtask: read again")
+            << "P1" << 0 << 4 << 0 << QString() << QVariantMap { { QStringLiteral("super_uid"), QStringLiteral("A") } } << false;
+        QTest::newRow("project with subfolders: read again") << "P1" << 0 << 4 << 1 << QString() << plain << false;
+        QTest::newRow("a repeating task: read again")
+            << everything << 0 << 4 << 0 << QString() << QVariantMap { { QStringLiteral("repeat"), QStringLiteral("d01") } } << false;
+        QTest::newRow("a completed task: left out of the open ones")
+            << everything << 0 << 4 << 0 << QString()
+            << QVariantMap { { QStringLiteral("completed_dt"), QStringLiteral("2026-03-01 10:00:00 +0000") } } << true;
+        QTest::newRow("newest first")
+            << everything << 0 << 2 << 0 << QString()
+            << QVariantMap { { QStringLiteral("created_dt"), QStringLiteral("2026-03-01 10:00:00 +0000") } } << true;
+        QTest::newRow("by date, descending")
+            << everything << 0 << 6 << 0 << QString()
+            << QVariantMap { { QStringLiteral("end_dt"), QStringLiteral("2026-01-01 10:00:00 +0000") } } << true;
+        QTest::newRow("a search: read again") << everything << 0 << 4 << 0 << QStringLiteral("M") << plain << false;
+    }
+
+    // A task not shown yet takes its row where the same list read again shows it, or stays out
+    // where that list leaves it out; where the list cannot follow, it says so and is left as it was.
+    void newTaskTakesItsRowInPlace()
+    {
+        QFETCH(QString, key);
+        QFETCH(int, loadflag);
+        QFETCH(int, sortOrder);
+        QFETCH(int, inPlace);
+        QFETCH(QString, search);
+        QFETCH(QVariantMap, fields);
+        QFETCH(bool, follows);
+        project(QStringLiteral("P1"), QStringLiteral("One"));
+        project(QStringLiteral("P2"), QStringLiteral("Two"));
+        project(QStringLiteral("P3"), QStringLiteral("Below one"), QStringLiteral("P1"));
+        task(QStringLiteral("A"), QStringLiteral("P1"), { { QStringLiteral("name"), QStringLiteral("Alpha") } });
+        task(QStringLiteral("B"), QStringLiteral("P1"),
+             { { QStringLiteral("name"), QStringLiteral("beta") }, { QStringLiteral("flagged"), 1 } });
+        task(QStringLiteral("S"), QStringLiteral("P1"), { { QStringLiteral("super_uid"), QStringLiteral("A") } });
+        task(QStringLiteral("Z"), QStringLiteral("P2"),
+             { { QStringLiteral("name"), QStringLiteral("Zulu") }, { QStringLiteral("priority"), 3 },
+               { QStringLiteral("review_dt"), QStringLiteral("2026-02-01 10:00:00 +0000") } });
+        task(QStringLiteral("Y"), QStringLiteral("P3"), { { QStringLiteral("name"), QStringLiteral("Mike") } });
+        context(QStringLiteral("C1"), QStringLiteral("Ctx"));
+        insert(QStringLiteral("aiitemcontext"), { { QStringLiteral("uid"), QStringLiteral("IC") }, { QStringLiteral("itemuid"), QStringLiteral("B") },
+                                                  { QStringLiteral("contextuid"), QStringLiteral("C1") } });
+        ModelParams view;
+        view.key = key;
+        view.loadflag = loadflag;
+        view.sortOrder = sortOrder;
+        view.inPlace = inPlace;
+        view.search = search;
+        auto model = makeModel(view);
+        const QString before = dump(*model);
+        task(QStringLiteral("NEW"), key.startsWith(QLatin1String("P")) ? key : QStringLiteral("P1"), fields);
+        QCOMPARE(model->placeTaskRowInPlace(QStringLiteral("NEW")), follows);
+        QCOMPARE(dump(*model), follows ? dump(*makeModel(view)) : before);
+    }
+
     void emptyKeyHasHeaderOnly()
     {
         ActionModel model(TestDatabase::master(), QString(), 0, QString(), QDateTime(), QDateTime(), 0, 1, 0, QString(),
@@ -943,13 +1018,17 @@ private slots:
         model->reloadItemWithUID("late", false);
         QCOMPARE(reset.count(), 0);
         QCOMPARE(model->rowCount(), 4);
+        // The task not shown yet takes its row in place, where a fresh read has it.
+        QSignalSpy inserted(model.get(), &QAbstractItemModel::rowsInserted);
         model->reloadItemWithUID("late", true);
-        QCOMPARE(reset.count(), 1);
+        QCOMPARE(reset.count(), 0);
+        QCOMPARE(inserted.count(), 1);
         QCOMPARE(layout.count(), 1);
         QCOMPARE(model->indexForUID("late").row(), 0);
+        QCOMPARE(dump(*model), dump(*makeModel(viewParams("P1"))));
         QVERIFY(runSQL("update aiitems set name='two' where uid='t2a1'"));
         model->reloadItemWithUID("t2a1", true);
-        QCOMPARE(reset.count(), 1);
+        QCOMPARE(reset.count(), 0);
         QCOMPARE(model->indexForUID("t2a1").data().toString(), QStringLiteral("two"));
         QCOMPARE(changed.count(), 1);
         const QVariantList values = model->loadItemByUID("t2a1");
