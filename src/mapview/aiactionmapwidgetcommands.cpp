@@ -931,8 +931,12 @@ QStringList AIActionMapWidget::_deleteItemAtIndex(QModelIndex itemindex)
         m_model->removeRows(itemindex.row(), 1, itemindex.parent());
     emit undoableActionTriggered(
         new UndoRedoObject(3, uid, QStringLiteral("deleted_flag"), QStringLiteral("0"), QStringLiteral("1"), this));
+    // The map follows now, not a moment later: a later rebuild would clear a selection made meanwhile
+    // (a key pressed right after, or the undo's row).
     if (!inPlace)
         emit itemListNeedsReload();
+    else
+        reload();
     emit itemCountInListChanged(uid, QString());
     return contexts;
 }

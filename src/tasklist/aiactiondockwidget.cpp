@@ -962,6 +962,9 @@ bool AIActionDockWidget::deleteItemOrRestore(const QString &uid, bool restore)
         && (restore ? m_actionModel->restoreTaskRowInPlace(uid) : m_actionModel->dropTaskRowInPlace(uid));
     if (!follows && m_actionModel->getProjectUIDForUID(uid) == m_lastSelectionUID)
         reloadWithFilterApplied(true, false);
+    // A row gone in place: the map follows now, so no rebuild comes after a selection made meanwhile.
+    if (follows && !restore)
+        m_mapWidget->reload();
     emit itemCountInListChanged(uid, QString());
     emit itemCountInListChanged(QString(), kDeleted);
     m_mapWidget->reloadContextCountForContextUIDList(contexts);

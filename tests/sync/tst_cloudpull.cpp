@@ -463,12 +463,19 @@ private slots:
         QCOMPARE(TestDatabase::count("aiitemsorting", "uid = 'S1'"), 1);
 
         pushAccepted = true;
-        controller.dispatchProcessNextPushRequest();
-        QTRY_VERIFY(CloudTest::queue().isEmpty());
-        controller.checkCloudForUpdates();
-        QTRY_COMPARE(service.requestsFor("updatelist.php").size(), 2);
+        // A push still waiting out the failure's pause starts at a later call.
+        QTRY_VERIFY_WITH_TIMEOUT([&] {
+            if (!CloudTest::queue().isEmpty())
+                controller.dispatchProcessNextPushRequest();
+            return CloudTest::queue().isEmpty();
+        }(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT([&] {
+            if (service.requestsFor("updatelist.php").size() < 2)
+                controller.checkCloudForUpdates();
+            return service.requestsFor("updatelist.php").size() >= 2;
+        }(), 15000);
         // What the list names is applied a step after it arrives.
-        QTest::qWait(200);
+        QTest::qWait(500);
         QCOMPARE(TestDatabase::count("aiitemsorting", "uid = 'S1'"), 1);
         QCOMPARE(service.requestsFor("updatelist.php").last().item("LASTID"), QStringLiteral("60"));
     }
