@@ -173,14 +173,16 @@ void BM_CloudPullRecords(benchmark::State &state)
 void BM_CloudChangeWhileFailing(benchmark::State &state)
 {
     sqlite3 *handle = sqliteHandle(XADBHelper::masterDatabase());
-    std::string queueAll = "begin;";
-    for (const QString &table : XAPrivateCloudSyncController::mergeTables())
-        queueAll += "insert into aisyncdispatch (action, tablename, uid) select 'UPDATE', '" + table.toStdString()
-            + "', uid from " + table.toStdString() + " order by id;";
-    queueAll += "insert into aiconfig (ckey, value) select 'cloudsync.setaside.' || id, 'refused' from aisyncdispatch "
-                "where tablename = 'aiitems' order by id limit 1000;";
-    queueAll += "commit;";
-    exec(handle, queueAll.c_str());
+    exec(handle, "begin");
+    for (const QString &table : XAPrivateCloudSyncController::mergeTables()) {
+        // The table name comes from the controller's fixed list; the value is bound.
+        const std::string queue = "insert into aisyncdispatch (action, tablename, uid) select 'UPDATE', ?, uid from "
+            + table.toStdString() + " order by id";
+        Statement(handle, queue.c_str()).text(1, table.toStdString()).run();
+    }
+    exec(handle, "insert into aiconfig (ckey, value) select 'cloudsync.setaside.' || id, 'refused' from aisyncdispatch "
+                 "where tablename = 'aiitems' order by id limit 1000");
+    exec(handle, "commit");
 
     CloudServiceDouble service;
     service.setResponder([](const CloudServiceDouble::Request &) {
@@ -200,8 +202,7 @@ void BM_CloudChangeWhileFailing(benchmark::State &state)
         state.SkipWithError("no failure shown");
 
     const QString uid = XADBHelper::getValueFromSQL(QStringLiteral("select uid from aiitems order by id desc limit 1")).toString();
-    const std::string plainInsert =
-        "insert into aisyncdispatch (action, tablename, uid) values ('UPDATE', 'aiitems', '" + uid.toStdString() + "')";
+    Statement plainInsert(handle, "insert into aisyncdispatch (action, tablename, uid) values ('UPDATE', 'aiitems', ?)");
     const std::vector<PlainStatement> waiting = {
         { "select count(*) from aisyncdispatch where id not in (select cast(substr(ckey, 20) as integer) from aiconfig "
           "where ckey like 'cloudsync.setaside.%')",
@@ -216,7 +217,7 @@ void BM_CloudChangeWhileFailing(benchmark::State &state)
         const double m1 = cpuSeconds();
         exec(handle, "delete from aisyncdispatch where id = (select max(id) from aisyncdispatch)");
         const double p0 = cpuSeconds();
-        exec(handle, plainInsert.c_str());
+        plainInsert.text(1, uid.toStdString()).run();
         plainRead(handle, waiting);
         const double p1 = cpuSeconds();
         exec(handle, "delete from aisyncdispatch where id = (select max(id) from aisyncdispatch)");
