@@ -31,6 +31,11 @@
 //   BM_Start        counters of the start above: shown_ms (wall time from the start-up to "main
 //                   window shown"), start_cpu_ms (CPU of the main thread until the deferred start-up
 //                   has run) and rss_mb (resident memory of the process showing "Everything")
+//   BM_Everything/<tasks>   libraries of 1 000, 10 000 and 100 000 tasks: open_ms (main-thread CPU
+//                   of opening "Everything" from the Inbox until idle), load_ms (its model alone),
+//                   beyond_ms (the open less the load, per turn), page_ms (CPU per Page Down);
+//                   beyond_x_1k and page_x_1k at 100k against 1k
+//   BM_Memory/<tasks>   RSS and heap MB showing "Everything", after paging to its end, and again
 // Run: bench_mainwindow (about five minutes; the library is built first)
 
 #include "actionmodel.h"
@@ -671,29 +676,32 @@ void openEverything()
 void measureSpeed()
 {
     MainWindowQMLIntegrated *controller = globalMainWindowController();
-    std::vector<double> opens;
-    for (int turn = 0; turn < 3; ++turn) {
+    // Each open beside a load of the same model right after it (as the dock makes it, on the
+    // program's connection): what the open costs beyond the load is their difference, taken per turn
+    // so that a slow spell of the machine falls on both. A first turn warms both up.
+    constexpr int kTurns = 7;
+    std::vector<double> opens, loads, beyond;
+    int rows = 0;
+    for (int turn = 0; turn <= kTurns; ++turn) {
         controller->goToInbox();
         runUntilIdle();
-        const double start = cpuSeconds();
+        double start = cpuSeconds();
         controller->goToReviewEverything();
         const double click = cpuSeconds() - start;
-        opens.push_back(click + runUntilIdle());
-    }
-    const int rows = dock()->model()->rowCount();
-    // The model of the list as the dock makes it, on the program's connection.
-    std::vector<double> loads;
-    for (int turn = 0; turn < 3; ++turn) {
-        const double start = cpuSeconds();
-        auto model = std::make_unique<ActionModel>(
-            QSqlDatabase::database(QString::fromLatin1(XADBHelper::masterConnectionName()), true),
-            QStringLiteral("INTERNAL REVIEW EVERYTHING"), 0, QString(), QDateTime(), QDateTime(), 0, 1, 0, QString(),
-            QString(), 0, 2, 0, 1, -1, -1, 0, true);
-        loads.push_back(cpuSeconds() - start);
+        const double open = click + runUntilIdle();
+        rows = dock()->model()->rowCount();
+        start = cpuSeconds();
+        std::unique_ptr<ActionModel> model(dock()->makeModel());
+        const double load = cpuSeconds() - start;
         if (model->rowCount() != rows) {
             std::fprintf(stderr, "the model read %d rows, the list shows %d\n", model->rowCount(), rows);
             std::abort();
         }
+        if (turn == 0)
+            continue;
+        opens.push_back(open);
+        loads.push_back(load);
+        beyond.push_back(open - load);
     }
     // Pages from the list's top; each against the same span of the program left alone.
     pressKey(Qt::Key_Home);
@@ -718,6 +726,7 @@ void measureSpeed()
     printFigure("rows", rows);
     printFigure("open_ms", median(opens) * 1e3);
     printFigure("load_ms", median(loads) * 1e3);
+    printFigure("beyond_ms", median(beyond) * 1e3);
     printFigure("page_ms", pageSeconds * 1e3 / kPages);
 }
 
@@ -790,7 +799,6 @@ void BM_Everything(benchmark::State &state)
             return;
         state.SetIterationTime(f["open_ms"] / 1e3);
     }
-    f["beyond_ms"] = f["open_ms"] - f["load_ms"];
     for (const char *name : { "rows", "open_ms", "load_ms", "beyond_ms", "page_ms" })
         state.counters[name] = f[name];
     if (state.range(0) == 1000)

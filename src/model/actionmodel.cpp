@@ -1130,7 +1130,11 @@ ActionModel::Totals ActionModel::totalsBelow(const ActionItem *start) const
     QVector<const ActionItem *> stack { start };
     while (!stack.isEmpty()) {
         const ActionItem *node = stack.takeLast();
-        const int minutes = durationMinutes(node->text(ColDuration));
+        // Most rows have no duration: their empty text is not copied and parsed.
+        const QVariant &stored = node->values().at(ColDuration);
+        const bool empty = !stored.isValid()
+            || (stored.userType() == QMetaType::QString && static_cast<const QString *>(stored.constData())->isEmpty());
+        const int minutes = empty ? 0 : durationMinutes(node->text(ColDuration));
         // Stored durations can each be as large as an int: added up in 64 bits.
         totals.duration += minutes;
         if (minutes > 0) {

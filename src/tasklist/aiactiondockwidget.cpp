@@ -282,7 +282,12 @@ void AIActionDockWidget::reloadWithFilterApplied(bool rebuildDynamicFilter, bool
     addToHistory(m_lastSelectionUID, m_loadFlag, map->aidFilter(), map->sortOrder(), m_startFilter, m_endFilter,
                  m_durationStartFilter, m_durationEndFilter);
     updateHistoryStatus();
+    replaceModel(makeModel());
+}
 
+ActionModel *AIActionDockWidget::makeModel() const
+{
+    AIActionMapWidget *map = m_mapWidget;
     QString scopeProject;
     QString scopeContext;
     const int scopeIndex = map->currentFilterIndex();
@@ -309,12 +314,11 @@ void AIActionDockWidget::reloadWithFilterApplied(bool rebuildDynamicFilter, bool
     if (key == kNextSteps && m_startFilter.isNull() && m_endFilter.isNull())
         key = kSomeday;
 
-    auto *model = new ActionModel(QSqlDatabase::database(QString::fromLatin1(XADBHelper::masterConnectionName()), true),
-                                  key, m_loadFlag, map->searchText(), m_startFilter, m_endFilter, aidFilter,
-                                  m_completedFilter, structure, scopeProject, scopeContext, map->sortOrder(),
-                                  m_authenticationLevel, m_inPlaceSubfoldersFilter, reviewScope, m_durationStartFilter,
-                                  m_durationEndFilter, repeatTemplates, true, nullptr);
-    replaceModel(model);
+    return new ActionModel(QSqlDatabase::database(QString::fromLatin1(XADBHelper::masterConnectionName()), true),
+                           key, m_loadFlag, map->searchText(), m_startFilter, m_endFilter, aidFilter,
+                           m_completedFilter, structure, scopeProject, scopeContext, map->sortOrder(),
+                           m_authenticationLevel, m_inPlaceSubfoldersFilter, reviewScope, m_durationStartFilter,
+                           m_durationEndFilter, repeatTemplates, true, nullptr);
 }
 
 void AIActionDockWidget::replaceModel(ActionModel *model)

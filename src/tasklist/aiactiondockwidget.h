@@ -48,6 +48,8 @@ public:
     AIActionMapWidget *mapWidget() const { return m_mapWidget; }
     // The task model of the list shown; replaced by every reload.
     ActionModel *model() const { return m_actionModel; }
+    // The model of the chosen list under the filters now set, read anew; the caller owns it.
+    ActionModel *makeModel() const;
     AIActionDockContextMenuProxy *contextMenuProxy() const { return m_contextMenuProxy; }
     AIProjectDockContextMenuProxy *libraryContextMenuProxy() const { return m_libraryContextMenuProxy; }
     QString lastSelectionUID() const { return m_lastSelectionUID; }
