@@ -343,6 +343,29 @@ private slots:
         QVERIFY2(!text.contains(QChar(0x2026)), qPrintable(text));
     }
 
+    // A title prints on its one line in either layout, its first line marked as cut when more
+    // follow, as the list's rows show it; a further line would be drawn over the row's note or pills.
+    void multiLineTitle_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::newRow("checklist") << 0;
+        QTest::newRow("task sheet") << 1;
+    }
+
+    void multiLineTitle()
+    {
+        QFETCH(int, layout);
+        project("P", "P");
+        task("Topline\nSecondline", "P", { { "comment", "Notetext" } });
+        XAPrintManager manager;
+        const QList<PdfWord> printed = pdfWords(print(manager, viewParams("P"), layout));
+        QStringList words;
+        for (const PdfWord &word : printed)
+            words << word.text;
+        QVERIFY2(words.contains(QStringLiteral("Topline") + QChar(0x2026)), qPrintable(words.join(' ')));
+        QVERIFY2(!words.contains(QStringLiteral("Secondline")), qPrintable(words.join(' ')));
+    }
+
     // A completed task prints its ticked box, an open one the empty box; high contrast prints the
     // note black instead of grey.
     void checkBoxesAndNoteColour_data()
