@@ -107,12 +107,16 @@ QString firstDocumentsLocation()
 }
 
 // The file's text, UTF-8 unless a byte order mark says otherwise. A file larger than an import
-// reads is not read at all and said on screen; its stated size is not trusted (a device or pipe
-// has none), the reading stops past the bound.
+// reads is refused on screen; a device or pipe states no size and is read no further than past
+// the bound.
 bool readImportText(QFile &file, const QString &fileName, QString *text)
 {
-    const QByteArray data = file.read(kMaxImportBytes + 1);
-    if (data.size() > kMaxImportBytes) {
+    // A file too large by its stated size is not read at all, a smaller one to its end.
+    const qint64 stated = file.isSequential() ? -1 : file.size();
+    QByteArray data;
+    if (stated <= kMaxImportBytes)
+        data = file.read(stated < 0 ? kMaxImportBytes + 1 : stated + 1);
+    if (stated > kMaxImportBytes || data.size() > kMaxImportBytes) {
         qCWarning(lcIo) << "file not imported: larger than" << kMaxImportBytes << "bytes";
         showImportError(XAImportManager::tr("\"%1\" was not imported: it is larger than %2 MB, the most an import "
                                             "reads.")
