@@ -27,7 +27,9 @@
 
 namespace {
 constexpr int kCSVFieldCount = 11;
-constexpr qint64 kMaxMapDocumentBytes = 64 * 1024 * 1024;
+// The most an import reads of a file, or unpacks of an archive's document: real maps and exports
+// are a few megabytes.
+constexpr qint64 kMaxImportBytes = 64 * 1024 * 1024;
 
 // Says on screen why an import brought nothing, as its error.
 void showImportError(const QString &why)
@@ -104,13 +106,28 @@ QString firstDocumentsLocation()
     return QStandardPaths::standardLocations(QStandardPaths::DocumentsLocation).value(0);
 }
 
-// UTF-8 unless a byte order mark says otherwise.
-QString readWholeText(QFile &file)
+// The file's text, UTF-8 unless a byte order mark says otherwise. A file larger than an import
+// reads is refused on screen; a device or pipe states no size and is read no further than past
+// the bound.
+bool readImportText(QFile &file, const QString &fileName, QString *text)
 {
-    QTextStream stream(&file);
+    // A file too large by its stated size is not read at all, a smaller one to its end.
+    const qint64 stated = file.isSequential() ? -1 : file.size();
+    QByteArray data;
+    if (stated <= kMaxImportBytes)
+        data = file.read(stated < 0 ? kMaxImportBytes + 1 : stated + 1);
+    if (stated > kMaxImportBytes || data.size() > kMaxImportBytes) {
+        qCWarning(lcIo) << "file not imported: larger than" << kMaxImportBytes << "bytes";
+        showImportError(XAImportManager::tr("\"%1\" was not imported: it is larger than %2 MB, the most an import "
+                                            "reads.")
+                            .arg(QFileInfo(fileName).fileName(), QString::number(kMaxImportBytes / (1024 * 1024))));
+        return false;
+    }
+    QTextStream stream(data);
     stream.setCodec("UTF-8");
     stream.setAutoDetectUnicode(true);
-    return stream.readAll();
+    *text = stream.readAll();
+    return true;
 }
 
 // HTML from another program's file, through the note allow-list before it is stored.
@@ -313,7 +330,13 @@ QString XAImportManager::processMindManagerMapFile(const QString &fileName)
     qCDebug(lcIo) << "QString XAImportManager::processMindManagerMapFile(QString fileName)";
     QByteArray data;
     // A small archive can unpack to gigabytes; a real map's document is a few megabytes.
-    const auto read = ZipEntryReader::read(fileName, QStringLiteral("Document.xml"), kMaxMapDocumentBytes, &data);
+    const auto read = ZipEntryReader::read(fileName, QStringLiteral("Document.xml"), kMaxImportBytes, &data);
+    if (read == ZipEntryReader::TooLarge) {
+        qCWarning(lcIo) << "map not imported: its document unpacks to more than" << kMaxImportBytes << "bytes";
+        showImportError(tr("\"%1\" was not imported: its map unpacks to more than %2 MB, the most an import reads.")
+                            .arg(QFileInfo(fileName).fileName(), QString::number(kMaxImportBytes / (1024 * 1024))));
+        return QString();
+    }
     // No archive, no document in it or one too large: no map file either.
     const QString text = read == ZipEntryReader::Read ? QString::fromUtf8(data) : QString();
     QDomDocument document;
@@ -376,7 +399,9 @@ QString XAImportManager::processMindMapFile(const QString &fileName)
         showImportError(file.errorString());
         return QString();
     }
-    const QString text = readWholeText(file);
+    QString text;
+    if (!readImportText(file, fileName, &text))
+        return QString();
     QDomDocument document;
     const QDomElement root = mapRoot(fileName, text, QStringLiteral("map"), document);
     if (root.isNull())
@@ -435,8 +460,11 @@ QString XAImportManager::processOmniFocusFile(const QString &fileName)
         showImportError(file.errorString());
         return QString();
     }
-    const QString text = readWholeText(file);
+    QString text;
+    const bool read = readImportText(file, fileName, &text);
     file.close();
+    if (!read)
+        return QString();
 
     int position = 0;
     const QStringList header = parseCSVRecord(text, position);

@@ -166,8 +166,17 @@ XAOutlookImport::Result XAOutlookImport::run(bool manualFolderSelection)
         QString folderProject = folder.entryId.isEmpty() ? QString() : reusableProject(folderKey);
         if (folderProject.isEmpty()) {
             folderProject = m_createProject(importProject, folder.name);
-            if (folderProject.isEmpty())
+            if (folderProject.isEmpty()) {
+                // Its tasks have nowhere to go: they are told as not stored, as refused tasks are.
+                qCWarning(lcIo) << "Outlook import: a folder's project not created; its tasks are left out";
+                for (const XAOutlookTask &task : m_bridge->tasksInFolder(folder.entryId)) {
+                    if (!task.entryId.isEmpty() && alreadyImported.contains(keyFor("outlookTask:", task.entryId)))
+                        ++result.tasksAlreadyImported;
+                    else
+                        ++result.tasksNotStored;
+                }
                 continue;
+            }
             if (!folder.entryId.isEmpty())
                 storeMapping(folderKey, folderProject);
         }

@@ -171,7 +171,10 @@ void XAPrintItemDelegate::drawTitle(QPainter *painter, const Frame &f, const Row
     const int width = trunc(f.Wt - reserved - 2 * u);
     painter->setFont(titleFont);
     painter->setPen(QColor(0, 18, 44));
-    const QString elided = QFontMetrics(titleFont, painter->device()).elidedText(row.name, Qt::ElideRight, width);
+    // Its first line, as the list's rows show it: a further one would be drawn over the row below
+    // the title, and only a line's worth is laid out.
+    const QString elided =
+        QFontMetrics(titleFont, painter->device()).elidedText(XAHelper::shownText(row.name), Qt::ElideRight, width);
     painter->drawText(QRect(trunc(f.T + 2 * u), trunc(dy + top), width, height), Qt::AlignLeft, elided);
 }
 

@@ -4,6 +4,7 @@
 #include "xahelper.h"
 
 #include <QPainter>
+#include <QTextLayout>
 
 namespace {
 // 0x1001: left-aligned, word-wrapped.
@@ -12,6 +13,52 @@ const int kWrapped = Qt::AlignLeft | Qt::TextWordWrap;
 const QString kSpareLine = QStringLiteral("\nxxx");
 // How much of a note is read for its printed lines.
 const int kPrintedNoteSource = 64 * 1024;
+// How much of one paragraph is laid out for a printed line: far more than a line of the page holds.
+const int kCharsPerPrintedLine = 1024;
+
+// The lines of text wrapped as drawText wraps, at most maxLines of them; cut tells whether text was
+// left over.
+QStringList wrappedLines(const QString &text, const QFont &font, QPaintDevice *device, int width, int maxLines,
+                         bool *cut)
+{
+    QStringList lines;
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    int from = 0;
+    while (lines.size() < maxLines && from <= text.size()) {
+        int end = text.indexOf(QLatin1Char('\n'), from);
+        if (end < 0)
+            end = text.size();
+        // A paragraph cannot fill more than the lines left: the rest of it is not laid out.
+        const int room = (maxLines - lines.size()) * kCharsPerPrintedLine;
+        const QString paragraph = text.mid(from, qMin(end - from, room));
+        if (end - from > room)
+            *cut = true;
+        from = end + 1;
+        if (paragraph.isEmpty()) {
+            lines << QString();
+            continue;
+        }
+        QTextLayout layout(paragraph, font, device);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            if (lines.size() == maxLines) {
+                *cut = true;
+                break;
+            }
+            line.setLineWidth(width);
+            QString shown = paragraph.mid(line.textStart(), line.textLength());
+            while (!shown.isEmpty() && shown.back().isSpace())
+                shown.chop(1);
+            lines << shown;
+        }
+        layout.endLayout();
+    }
+    if (from <= text.size())
+        *cut = true;
+    return lines;
+}
 }
 
 XAPrintTasklistViewDelegate::XAPrintTasklistViewDelegate(QObject *parent)
@@ -25,19 +72,33 @@ QFont XAPrintTasklistViewDelegate::fontOf(FontKind kind) const
     return font(kind == LabelFont ? base : base + 1);
 }
 
-QString XAPrintTasklistViewDelegate::noteText(const QModelIndex &index) const
+QString XAPrintTasklistViewDelegate::printedNote(const QModelIndex &index, QPainter *painter, int width) const
 {
+    const int maxLines = m_noteSize == 0 ? 6 : m_noteSize == 1 ? 4 : m_noteSize == 2 ? 2 : 0;
+    if (maxLines == 0 || !painter)
+        return QString();
     const Row row = rowOf(index);
     if (row.isSectionHeader())
         return QString();
-    const int lines = m_noteSize == 0 ? 6 : m_noteSize == 1 ? 4 : m_noteSize == 2 ? 2 : 0;
-    if (lines == 0)
-        return QString();
     // A row prints a few lines: only the note's beginning is read, whatever its size.
+    bool cut = row.comment.size() > kPrintedNoteSource;
     QString note = row.comment.left(kPrintedNoteSource).trimmed();
     if (row.richNote)
-        note = XADBHelper::extractPlainTextFromHTML(note, true);
-    return XAHelper::firstLinesOfText(note, lines).trimmed();
+        note = XADBHelper::extractPlainTextFromHTML(note, true).trimmed();
+    if (note.isEmpty())
+        return QString();
+    // Laid out as it is drawn: a long line or a rich note's one paragraph wraps over many lines,
+    // and a row as high as all of them would run off its page.
+    const QFont noteFont = fontOf(NoteFont);
+    QStringList lines = wrappedLines(note, noteFont, painter->device(), width, maxLines, &cut);
+    while (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    if (cut && !lines.isEmpty()) {
+        // The mark of a cut, within the line's width.
+        lines.last() = QFontMetrics(noteFont, painter->device())
+                           .elidedText(lines.last() + QChar(0x2026), Qt::ElideRight, width);
+    }
+    return lines.join(QLatin1Char('\n'));
 }
 
 // The note is measured in the width it is drawn in, so a row is as high as its note.
@@ -52,13 +113,14 @@ QSize XAPrintTasklistViewDelegate::printSizeHint(QPainter *painter, const QStyle
                                                  const QModelIndex &index) const
 {
     const int width = optionWidth(option, index);
-    const QString note = noteText(index);
+    QRect rect = option.rect;
+    rect.setWidth(width);
+    const QRect place = noteRect(frameOf(rect, m_unit), 2000);
+    const QString note = printedNote(index, painter, place.width());
     qreal extra = 0;
-    if (!note.isEmpty() && painter) {
-        QRect rect = option.rect;
-        rect.setWidth(width);
+    if (!note.isEmpty()) {
         painter->setFont(fontOf(NoteFont));
-        extra = painter->boundingRect(noteRect(frameOf(rect, m_unit), 2000), kWrapped, note + kSpareLine).height();
+        extra = painter->boundingRect(place, kWrapped, note + kSpareLine).height();
     }
     return QSize(width, trunc(42 * m_unit + extra));
 }
@@ -84,7 +146,7 @@ void XAPrintTasklistViewDelegate::paint(QPainter *painter, const QStyleOptionVie
 
     const qreal k = fs == 0 ? -1.5 : fs == 1 ? -1.1 : fs == 2 ? -0.1 : 0.0;
     const qreal dy = trunc(u * k);
-    const QString note = noteText(index);
+    const QString note = printedNote(index, painter, noteRect(f, 2000).width());
     painter->setFont(fontOf(NoteFont));
     const QRect measured = note.isEmpty() ? QRect()
                                           : painter->boundingRect(noteRect(f, 2000), kWrapped, note + kSpareLine);

@@ -18,13 +18,14 @@ public:
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     QSize printSizeHint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
-    // The note as printed: its plain text, cut to the lines of the note size.
-    QString noteText(const QModelIndex &index) const;
-
 private:
     enum FontKind { TitleFont, NoteFont, LabelFont };
     QFont fontOf(FontKind kind) const;
     QRect noteRect(const Frame &f, int height) const;
+    // The note as printed: its plain text wrapped in the note font into width on the painter's
+    // device, at most the lines of the note size, the last one ending in an ellipsis when more of
+    // the note follows. Each line is its own paragraph, so drawing does not wrap it again.
+    QString printedNote(const QModelIndex &index, QPainter *painter, int width) const;
 
     const qreal m_unit = 3.0;
     int m_fontSize = 1;

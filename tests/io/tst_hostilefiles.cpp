@@ -1,7 +1,9 @@
 // Files that nobody wrote for this program, generated here: chains far deeper than the call stack
-// allows, an archive that unpacks to far more than it weighs, repeated uids. Each import leaves a
-// sound database holding either what the file describes or nothing new at all.
+// allows, an archive that unpacks to far more than it weighs, files past the size an import reads
+// (or without end), repeated uids. Each import leaves a sound database holding either what the file
+// describes or nothing new at all, and a refused file is said on screen.
 #include "dbhandler.h"
+#include "fakedialogroot.h"
 #include "templatemodel.h"
 #include "testdatabase.h"
 #include "testenvironment.h"
@@ -27,8 +29,14 @@ enum Fixture {
     TemplateWithRepeatedUIDs,
     ZipBomb,
     ZipBombWithLyingSize,
+    LargeMindMap,
+    LargeCSV,
+    EndlessMindMap,
+    EndlessCSV,
     DeepPlist,
 };
+
+constexpr int kPastTheBound = 65 * 1024 * 1024;
 
 struct Counts
 {
@@ -172,7 +180,20 @@ private:
         case ZipBomb:
         case ZipBombWithLyingSize:
             return XAImportManager().processMindManagerMapFile(
-                write("bomb.mmap", zipBomb(65 * 1024 * 1024, fixture == ZipBombWithLyingSize)));
+                write("bomb.mmap", zipBomb(kPastTheBound, fixture == ZipBombWithLyingSize)));
+        // Sound files, one large note or name beyond the bound: read whole, they would import.
+        case LargeMindMap:
+            return XAImportManager().processMindMapFile(
+                write("large.mm", "<map><node TEXT=\"P\"><node TEXT=\"" + QByteArray(kPastTheBound, 'x') + "\"/></node></map>"));
+        case LargeCSV:
+            return XAImportManager().processOmniFocusFile(write(
+                "large.csv", "Task ID,Type,Task,Project,Context,Start Date,Due Date,Completion Date,Duration,Flagged,Notes\n"
+                             "1,Action,Large,,,,,,,," + QByteArray(kPastTheBound, 'x') + "\n"));
+        // A device states no size and never ends.
+        case EndlessMindMap:
+            return XAImportManager().processMindMapFile(QStringLiteral("/dev/zero"));
+        case EndlessCSV:
+            return XAImportManager().processOmniFocusFile(QStringLiteral("/dev/zero"));
         case DeepPlist: {
             const QString plist = "<plist version=\"1.0\"><array>" + QString("<dict>").repeated(50000)
                 + QString("</dict>").repeated(50000) + "</array></plist>";
@@ -196,13 +217,21 @@ private slots:
         QTest::addColumn<int>("fixture");
         QTest::addColumn<int>("projects"); // new rows; -1: refused, nothing written
         QTest::addColumn<int>("tasks");
-        QTest::addRow("deep CSV chain") << int(DeepCSVChain) << 2 << kDepth;
-        QTest::addRow("deep template project chain") << int(DeepTemplateProjectChain) << kDepth << 1;
-        QTest::addRow("deep template task chain") << int(DeepTemplateTaskChain) << 1 << kDepth;
-        QTest::addRow("template with repeated uids") << int(TemplateWithRepeatedUIDs) << 2 << 3;
-        QTest::addRow("zip bomb") << int(ZipBomb) << -1 << -1;
-        QTest::addRow("zip bomb with a lying size") << int(ZipBombWithLyingSize) << -1 << -1;
-        QTest::addRow("deep plist") << int(DeepPlist) << -1 << -1;
+        QTest::addColumn<QString>("refusal"); // what a refused import says on screen
+        const QString unpacks = QStringLiteral("\"bomb.mmap\" was not imported: its map unpacks to more than 64 MB, "
+                                               "the most an import reads.");
+        const QString larger = QStringLiteral("\"%1\" was not imported: it is larger than 64 MB, the most an import reads.");
+        QTest::addRow("deep CSV chain") << int(DeepCSVChain) << 2 << kDepth << QString();
+        QTest::addRow("deep template project chain") << int(DeepTemplateProjectChain) << kDepth << 1 << QString();
+        QTest::addRow("deep template task chain") << int(DeepTemplateTaskChain) << 1 << kDepth << QString();
+        QTest::addRow("template with repeated uids") << int(TemplateWithRepeatedUIDs) << 2 << 3 << QString();
+        QTest::addRow("zip bomb") << int(ZipBomb) << -1 << -1 << unpacks;
+        QTest::addRow("zip bomb with a lying size") << int(ZipBombWithLyingSize) << -1 << -1 << unpacks;
+        QTest::addRow("large mind map") << int(LargeMindMap) << -1 << -1 << larger.arg("large.mm");
+        QTest::addRow("large CSV") << int(LargeCSV) << -1 << -1 << larger.arg("large.csv");
+        QTest::addRow("endless mind map") << int(EndlessMindMap) << -1 << -1 << larger.arg("zero");
+        QTest::addRow("endless CSV") << int(EndlessCSV) << -1 << -1 << larger.arg("zero");
+        QTest::addRow("deep plist") << int(DeepPlist) << -1 << -1 << QString();
     }
 
     void hostileFile()
@@ -210,6 +239,9 @@ private slots:
         QFETCH(int, fixture);
         QFETCH(int, projects);
         QFETCH(int, tasks);
+        QFETCH(QString, refusal);
+        FakeDialogRoot root;
+        root.install();
         const Counts before = counts();
         const QString chainTable = fixture == DeepCSVChain ? "aiitems" : "aiprojects";
         const QString linked = QStringLiteral("super_uid is not null and super_uid <> ''");
@@ -220,6 +252,10 @@ private slots:
         if (projects < 0) {
             QVERIFY(projectUID.isEmpty());
             QCOMPARE(counts(), before);
+            if (!refusal.isEmpty()) {
+                QCOMPARE(root.shown.size(), 1);
+                QCOMPARE(root.shown.first().informativeText, refusal);
+            }
             return;
         }
         QVERIFY(!projectUID.isEmpty());

@@ -151,6 +151,36 @@ private slots:
         QVERIFY2(root.shown.at(1).informativeText.contains(QStringLiteral("1")), qPrintable(root.shown.at(1).informativeText));
     }
 
+    // A folder whose subproject cannot be created leaves its tasks out: they are counted and told
+    // with the refused ones, and the other folders are imported.
+    void tasksOfAFolderWithoutProjectAreTold()
+    {
+        FakeDialogRoot root;
+        root.answers = { 1, 1 };
+        root.install();
+        FakeOutlook outlook;
+        outlook.folders = { { "Tasks", "F0" }, { "Refused", "F1" }, { "Work", "F2" } };
+        outlook.addTask("F0", task("T0", "kept task"));
+        outlook.addTask("F1", task("T1", "homeless one"));
+        outlook.addTask("F1", task("T2", "homeless two"));
+        outlook.addTask("F2", task("T3", "work task"));
+        XAOutlookImport import(&outlook, m_model.get(), [this](const QString &parent, const QString &name) {
+            if (name == QLatin1String("Refused"))
+                return QString();
+            return m_library->appendProject(name, parent == QLatin1String("INTERNAL PROJECTS") ? QString() : parent);
+        });
+        const XAOutlookImport::Result result = import.askAndRun();
+        UserPrompt::setFactory(nullptr);
+        QCOMPARE(result.tasksAdded, 2);
+        QCOMPARE(result.tasksNotStored, 2);
+        QCOMPARE(result.folderProjectUIDs.size(), 2);
+        QCOMPARE(TestDatabase::count("aiitems", "name like ?", { "homeless%" }), 0);
+        QCOMPARE(TestDatabase::count("aiitems", "name in (?, ?)", { "kept task", "work task" }), 2);
+        QCOMPARE(root.shown.size(), 2);
+        QCOMPARE(root.shown.at(1).title, QStringLiteral("Not every Outlook task was imported"));
+        QVERIFY2(root.shown.at(1).informativeText.contains(QStringLiteral(": 2.")), qPrintable(root.shown.at(1).informativeText));
+    }
+
     // The default folder and its three subfolders become four subprojects of the import project,
     // flattened, each with its own tasks; an empty folder still gets its subproject.
     void foldersBecomeSubprojects()

@@ -15,6 +15,8 @@
 #include <QTextDocument>
 #include <QtTest>
 
+#include <algorithm>
+
 using namespace Fixture;
 
 namespace {
@@ -46,6 +48,35 @@ std::unique_ptr<QPrinter> pdfPrinter(const QString &path)
     printer->setFullPage(true);
     printer->setOutputFileName(path);
     return printer;
+}
+
+// Every word of the PDF with its box in PDF points and its page, in reading order.
+struct PdfWord
+{
+    QString text;
+    QRectF box;
+    int page;
+};
+
+QList<PdfWord> pdfWords(const QString &pdf)
+{
+    QList<PdfWord> words;
+    const QString html = PdfTools::run(QStringLiteral("pdftotext"), { QStringLiteral("-bbox"), pdf, QStringLiteral("-") });
+    static const QRegularExpression item(QStringLiteral(
+        "<page |<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    int page = 0;
+    for (auto it = item.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (m.captured(5).isNull() && m.captured(1).isNull()) {
+            ++page;
+            continue;
+        }
+        words.append({ m.captured(5),
+                       QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                              QPointF(m.captured(3).toDouble(), m.captured(4).toDouble())),
+                       page });
+    }
+    return words;
 }
 
 // Pixels at 75 dpi: a quarter of the 300 dpi layout.
@@ -237,6 +268,102 @@ private slots:
         const QRectF recently = boxes.value("Recently").united(boxes.value("Completed"));
         const qreal pageWidth = QPageSize(QPageSize::A4).size(QPageSize::Point).width();
         QVERIFY2(qAbs(recently.center().x() - pageWidth / 2) < 20, qPrintable(QString::number(recently.center().x())));
+    }
+
+    // A note prints at most the lines of its note size however it wraps: a rich note's one
+    // paragraph, one long line and many short lines alike, their last printed line ending in an
+    // ellipsis. Each would otherwise fill a page and be cut at its end, unmarked, with the rows
+    // after it pushed on.
+    void longNotesKeepTheirLines_data()
+    {
+        QTest::addColumn<int>("noteSize");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("large notes") << 0 << 6;
+        QTest::newRow("normal notes") << 1 << 4;
+        QTest::newRow("small notes") << 2 << 2;
+    }
+
+    void longNotesKeepTheirLines()
+    {
+        QFETCH(int, noteSize);
+        QFETCH(int, lines);
+        // Words numbered per note: which come out, on which line, shows where the note was cut.
+        const auto words = [](const char *prefix, int count, const QString &separator) {
+            QStringList list;
+            for (int i = 0; i < count; ++i)
+                list << QStringLiteral("%1%2").arg(QLatin1String(prefix)).arg(i, 4, 10, QLatin1Char('0'));
+            return list.join(separator);
+        };
+        project("P", "P");
+        task("Rich", "P", { { "comment", "<p>" + words("r", 6000, " ") + "</p>" }, { "delegatedto", 1 } });
+        task("Line", "P", { { "comment", words("q", 6000, " ") } });
+        task("Short", "P", { { "comment", words("s", 40, "\n") } });
+        task("After", "P");
+        XAPrintManager manager;
+        const QString pdf = print(manager, viewParams("P"), 1, 1, noteSize);
+        QCOMPARE(PdfTools::pageCount(pdf), 1);
+        const QList<PdfWord> printed = pdfWords(pdf);
+        QVERIFY(std::any_of(printed.begin(), printed.end(), [](const PdfWord &w) { return w.text == "After"; }));
+        for (const QChar prefix : { QLatin1Char('r'), QLatin1Char('q'), QLatin1Char('s') }) {
+            QList<PdfWord> note;
+            std::copy_if(printed.begin(), printed.end(), std::back_inserter(note), [prefix](const PdfWord &w) {
+                return w.text.size() > 1 && w.text.at(0) == prefix && w.text.at(1).isDigit();
+            });
+            QVERIFY2(!note.isEmpty(), qPrintable(QString(prefix)));
+            // Lines are counted by where their words' tops jump: a glyph from another font sits a
+            // little higher or lower on the same line.
+            QList<qreal> tops;
+            for (int i = 0; i < note.size(); ++i) {
+                tops << note.at(i).box.top();
+                // From the note's first word on, none left out before the cut.
+                if (i < note.size() - 1)
+                    QCOMPARE(note.at(i).text, QStringLiteral("%1%2").arg(prefix).arg(i, 4, 10, QLatin1Char('0')));
+            }
+            std::sort(tops.begin(), tops.end());
+            int printedLines = 1;
+            for (int i = 1; i < tops.size(); ++i)
+                printedLines += tops.at(i) - tops.at(i - 1) > 3 ? 1 : 0;
+            QVERIFY2(printedLines == lines, qPrintable(QStringLiteral("%1: %2 lines").arg(prefix).arg(printedLines)));
+            QVERIFY2(note.last().text.endsWith(QChar(0x2026)), qPrintable(note.last().text));
+            // The mark stays inside the note's column, left of the page's right edge.
+            QVERIFY(note.last().box.right() < QPageSize(QPageSize::A4).size(QPageSize::Point).width());
+        }
+    }
+
+    // A note that fits its lines prints whole and unmarked.
+    void shortNoteUnmarked()
+    {
+        project("P", "P");
+        task("Noted", "P", { { "comment", "one two\nthree" } });
+        task("Rich", "P", { { "comment", "<p>four <b>seven</b></p>" }, { "delegatedto", 1 } });
+        XAPrintManager manager;
+        const QString text = PdfTools::text(print(manager, viewParams("P"), 1, 1, 2));
+        for (const char *word : { "one two", "three", "four seven" })
+            QVERIFY2(text.contains(QLatin1String(word)), qPrintable(text));
+        QVERIFY2(!text.contains(QChar(0x2026)), qPrintable(text));
+    }
+
+    // A title prints on its one line in either layout, its first line marked as cut when more
+    // follow, as the list's rows show it; a further line would be drawn over the row's note or pills.
+    void multiLineTitle_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::newRow("checklist") << 0;
+        QTest::newRow("task sheet") << 1;
+    }
+
+    void multiLineTitle()
+    {
+        QFETCH(int, layout);
+        project("P", "P");
+        task("Topline\nSecondline", "P", { { "comment", "Notetext" } });
+        XAPrintManager manager;
+        const QList<PdfWord> printed = pdfWords(print(manager, viewParams("P"), layout));
+        QStringList words;
+        for (const PdfWord &word : printed)
+            words << word.text;
+        QVERIFY2(words.contains(QStringLiteral("Topline") + QChar(0x2026)), qPrintable(words.join(' ')));
+        QVERIFY2(!words.contains(QStringLiteral("Secondline")), qPrintable(words.join(' ')));
     }
 
     // A completed task prints its ticked box, an open one the empty box; high contrast prints the

@@ -3135,6 +3135,14 @@ Ihre Google Tasks wurden der Bibliothek hinzugefügt.</translation>
         <source>&quot;%1&quot; was not imported: the map holds no topic.</source>
         <translation>„%1“ wurde nicht importiert: Die Mindmap enthält kein Thema.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; was not imported: it is larger than %2 MB, the most an import reads.</source>
+        <translation>„%1“ wurde nicht importiert: Die Datei ist größer als %2 MB, mehr liest ein Import nicht.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not imported: its map unpacks to more than %2 MB, the most an import reads.</source>
+        <translation>„%1“ wurde nicht importiert: Die Mindmap darin entpackt sich zu mehr als %2 MB, mehr liest ein Import nicht.</translation>
+    </message>
 </context>
 <context>
     <name>XALoadRemindersFromDatabase</name>

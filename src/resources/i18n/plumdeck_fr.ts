@@ -3135,6 +3135,14 @@ Vos tâches Google ont été ajoutées à la bibliothèque.</translation>
         <source>&quot;%1&quot; was not imported: the map holds no topic.</source>
         <translation>« %1 » n&apos;a pas été importé : la carte ne contient aucun sujet.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; was not imported: it is larger than %2 MB, the most an import reads.</source>
+        <translation>« %1 » n&apos;a pas été importé : il dépasse %2 Mo, le maximum qu&apos;une importation lit.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not imported: its map unpacks to more than %2 MB, the most an import reads.</source>
+        <translation>« %1 » n&apos;a pas été importé : sa carte se décompresse en plus de %2 Mo, le maximum qu&apos;une importation lit.</translation>
+    </message>
 </context>
 <context>
     <name>XALoadRemindersFromDatabase</name>
