@@ -1399,6 +1399,8 @@ private:
 
     // ---- cloud and rating ----
     int m_cloudSyncStatus = -2;
+    // The sync controller's last report: written again once the action bar exists.
+    QString m_cloudSyncProblem;
     int m_cloudAnimationFrame = 0;
     QPointer<QTimer> m_cloudAnimationTimer;
     int m_pendingRating = 0;

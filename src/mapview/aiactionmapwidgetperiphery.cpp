@@ -1765,6 +1765,7 @@ void AIActionMapWidget::privateCloudSyncStatusUpdated(int pull, int push)
 
 void AIActionMapWidget::privateCloudSyncStateChanged(const QString &statusText)
 {
+    m_cloudSyncProblem = statusText;
     m_bridge.writeNamed(QStringLiteral("mapExtActionBar"), "cloudSyncProblem", statusText);
 }
 
@@ -1785,6 +1786,8 @@ void AIActionMapWidget::reloadCloudSyncStatus()
 {
     const QString token = QSettings().value(QStringLiteral("prefPrivateCloudToken")).toString();
     setCloudStatus(token.isEmpty() || token == QLatin1String("deactivated") ? -1 : 0);
+    // A report made before the map scene was loaded (at start-up) reaches the bar here.
+    m_bridge.writeNamed(QStringLiteral("mapExtActionBar"), "cloudSyncProblem", m_cloudSyncProblem);
 }
 
 void AIActionMapWidget::setCloudStatus(int status)

@@ -3,6 +3,7 @@
 #include "dbtransaction.h"
 #include "json.h"
 #include "logcategories.h"
+#include "xabasehelper.h"
 #include "xadbhelper.h"
 #include "xahelper.h"
 
@@ -96,10 +97,13 @@ XAPrivateCloudSyncController::XAPrivateCloudSyncController(QObject *parent)
     , m_network(new QNetworkAccessManager(this))
     , m_autoUpdateTimer(new QTimer(this))
     , m_mergeRetry(new QTimer(this))
+    , m_pushRetry(new QTimer(this))
 {
     connect(m_autoUpdateTimer, &QTimer::timeout, this, &XAPrivateCloudSyncController::checkCloudForUpdates);
     m_mergeRetry->setSingleShot(true);
     connect(m_mergeRetry, &QTimer::timeout, this, &XAPrivateCloudSyncController::processCloudMergeList);
+    m_pushRetry->setSingleShot(true);
+    connect(m_pushRetry, &QTimer::timeout, this, &XAPrivateCloudSyncController::dispatchProcessNextPushRequest);
 }
 
 XAPrivateCloudSyncController::~XAPrivateCloudSyncController() = default;
@@ -443,6 +447,11 @@ void XAPrivateCloudSyncController::refreshState()
                       ? tr("1 change from the cloud not applied: %1").arg(m_skippedReason)
                       : tr("%1 changes from the cloud not applied: %2").arg(m_skippedPulls).arg(m_skippedReason));
     }
+    if (m_keptTasks > 0) {
+        lines << (m_keptTasks == 1
+                      ? tr("1 changed task of a project no longer shared with you was moved to the Inbox")
+                      : tr("%1 changed tasks of a project no longer shared with you were moved to the Inbox").arg(m_keptTasks));
+    }
     const QString statusText = lines.join(QLatin1Char('\n'));
     if (statusText == m_statusText)
         return;
@@ -597,6 +606,26 @@ void XAPrivateCloudSyncController::schedulePushStep(int delay)
     QTimer::singleShot(delay, this, &XAPrivateCloudSyncController::dispatchProcessNextPushRequest);
 }
 
+void XAPrivateCloudSyncController::queueNotRead()
+{
+    // One retry at a time: the timer's checks schedule steps of their own as well.
+    const int interval = m_autoUpdateTimer->interval() > 0 ? m_autoUpdateTimer->interval() : kDefaultInterval;
+    m_pushRetry->start(interval);
+    m_queueReadFailing = true;
+    reportFailure(0, tr("the changes waiting to be sent could not be read"));
+}
+
+void XAPrivateCloudSyncController::queueReadAgain()
+{
+    if (!m_queueReadFailing)
+        return;
+    m_queueReadFailing = false;
+    m_pushRetry->stop();
+    // Only the read failure: a failure of the service since then stays shown.
+    if (m_failure == tr("the changes waiting to be sent could not be read"))
+        clearFailure();
+}
+
 int XAPrivateCloudSyncController::queueCount()
 {
     const QVariant count = XADBHelper::getValueFromSQL(QStringLiteral("select count(*) from aisyncdispatch where id not in ")
@@ -632,12 +661,13 @@ void XAPrivateCloudSyncController::dispatchProcessNextPushRequest()
         }
     });
     if (!read) {
-        // The queue stays as it is; the timer's next check tries again.
         qCWarning(lcSync) << "could not read the sync queue";
         setPushBusy(false);
+        queueNotRead();
         return;
     }
     if (id < 0) {
+        queueReadAgain();
         pushRunEmpty();
         return;
     }
@@ -694,8 +724,17 @@ bool XAPrivateCloudSyncController::transferRecordFromTableToCloud(const PushJob 
     const QVariant lastId = XADBHelper::getValueFromSQL(
         QStringLiteral("select max(id) from aisyncdispatch where tablename = ? and uid = ? and ") + kinds,
         { job.table, job.uid });
-    if (!lastId.isValid() || lastId.isNull())
+    if (!lastId.isValid()) {
+        qCWarning(lcSync) << "could not read the queued changes of" << job.table << job.uid;
+        queueNotRead();
         return false;
+    }
+    if (lastId.isNull()) {
+        // Gone since the head was read (a reset): the next step reads the queue again.
+        setPushBusy(false);
+        schedulePushStep(m_stepDelay);
+        return true;
+    }
     job.lastId = lastId.toLongLong();
 
     QVariantMap body;
@@ -724,17 +763,22 @@ bool XAPrivateCloudSyncController::transferRecordFromTableToCloud(const PushJob 
                     }
                 }
             });
-        if (!read)
+        if (!read) {
+            qCWarning(lcSync) << "could not read the record to push:" << job.table << job.uid;
+            queueNotRead();
             return false;
+        }
         if (!found) {
             // Gone locally: nothing to send for it; a queued deletion of it stays.
             qCDebug(lcSync) << "record gone, queued changes removed:" << job.table << job.uid;
+            queueReadAgain();
             removePushedRows(job);
             setPushBusy(false);
             schedulePushStep(m_stepDelay);
             return true;
         }
     }
+    queueReadAgain();
     return accessCloud(restScript, Json::encode(body), job);
 }
 
@@ -873,6 +917,10 @@ void XAPrivateCloudSyncController::checkCloudForUpdates()
         // queued change.
         if (queued > 0)
             schedulePushStep(m_stepDelay);
+        if (queued < 0) {
+            qCWarning(lcSync) << "could not count the sync queue";
+            queueNotRead();
+        }
         if (queued < 0 || !m_pushFailing)
             return;
     }
@@ -1099,6 +1147,27 @@ void XAPrivateCloudSyncController::replyprocessCloudPullRecordRequestFinished(QN
         recordNotApplied(reason.isEmpty() ? tr("refused by the cloud service") : reason);
         return;
     }
+    // Only an answer about the record asked for is stored: one about another record would be
+    // written, or deleted, under a change it does not belong to. The records of an update name
+    // themselves; the answer's uid may then be left out.
+    const QVariantMap asked = m_inProcessList.first().toMap();
+    const QString askedUID = text(asked, "uid");
+    const QVariantList answered = reply.value(QStringLiteral("record")).toList();
+    bool matches = actionTable == text(asked, "tablename")
+        && (actionUID == askedUID || (actionUID.isEmpty() && action == QLatin1String("UPDATE") && !answered.isEmpty()));
+    if (matches && action == QLatin1String("UPDATE")) {
+        for (const QVariant &record : answered) {
+            const QString uid = text(record.toMap(), "uid");
+            if (!uid.isEmpty() && uid != askedUID)
+                matches = false;
+        }
+    }
+    if (!matches) {
+        qCWarning(lcSync) << "record answer for another record than asked:" << text(asked, "tablename")
+                          << text(asked, "uid");
+        recordNotApplied(tr("the answer was about another record"));
+        return;
+    }
 
     // Applied: its change id becomes the last one applied. An answer that names no table the
     // desktop keeps, or another action, writes nothing and moves nothing.
@@ -1114,8 +1183,9 @@ void XAPrivateCloudSyncController::replyprocessCloudPullRecordRequestFinished(QN
         }
         applied = true;
     } else if (action == QLatin1String("UPDATE") && knownTable) {
-        const QVariantList records = reply.value(QStringLiteral("record")).toList();
+        const QVariantList &records = answered;
         bool ok = true;
+        m_pendingKept = 0;
         {
             // The records of one answer are written together or not at all.
             DBTransaction transaction(XADBHelper::masterDatabase());
@@ -1135,9 +1205,16 @@ void XAPrivateCloudSyncController::replyprocessCloudPullRecordRequestFinished(QN
             }
             ok = ok && transaction.commit();
         }
+        const int kept = m_pendingKept;
+        m_pendingKept = 0;
         if (!ok) {
             recordNotApplied(tr("could not be saved"));
             return;
+        }
+        if (kept > 0) {
+            m_keptTasks += kept;
+            refreshState();
+            schedulePushStep(m_stepDelay);
         }
         applied = applied || records.isEmpty();
     } else {
@@ -1287,6 +1364,7 @@ QString XAPrivateCloudSyncController::processInsertOrUpdateOnTable(const QString
     }
 
     QVariantMap values = record;
+    int kept = 0;
     if (table == QLatin1String("aisyncmembers")) {
         const QVariant deleted = values.value(QStringLiteral("deleted_flag"));
         if (values.contains(QStringLiteral("deleted_flag")) && deleted.toInt() == 1) {
@@ -1295,18 +1373,9 @@ QString XAPrivateCloudSyncController::processInsertOrUpdateOnTable(const QString
             const QString shared = XADBHelper::getValueFromSQL(
                                        QStringLiteral("select informonprogress from aiprojects where uid = ?"), { project })
                                        .toString();
-            if (!shared.isEmpty()) {
-                qCDebug(lcSync) << "SHARED PROJECT FOUND - REMOVING PROJECT CONTENTS";
-                const QString tasks = QStringLiteral("(select uid from aiitems where aiprojects_uid = ?)");
-                const bool removed =
-                    XADBHelper::runSQLNoLog(QStringLiteral("delete from aiattachments where itemuid in ") + tasks, { project })
-                    && XADBHelper::runSQLNoLog(QStringLiteral("delete from aiitemcontext where itemuid in ") + tasks, { project })
-                    && XADBHelper::runSQLNoLog(QStringLiteral("delete from aiitems where aiprojects_uid = ?"), { project })
-                    && XADBHelper::runSQLNoLog(QStringLiteral("delete from aiprojects where uid = ?"), { project });
-                if (!removed) {
-                    fail();
-                    return uid;
-                }
+            if (!shared.isEmpty() && !removeSharedProject(project, &kept)) {
+                fail();
+                return uid;
             }
         }
         values.remove(QStringLiteral("ownerdbname"));
@@ -1352,8 +1421,24 @@ QString XAPrivateCloudSyncController::processInsertOrUpdateOnTable(const QString
         else
             binds << QStringLiteral("");
     }
+    // Counted once the whole answer is kept: inside the pull's transaction its commit decides.
+    const auto settle = [this, &db, kept]() {
+        if (kept == 0)
+            return;
+        if (DBTransaction::depth(db) > 0) {
+            m_pendingKept += kept;
+        } else {
+            m_keptTasks += kept;
+            refreshState();
+            if (verifySyncConnection())
+                schedulePushStep(m_stepDelay);
+        }
+    };
     if (names.isEmpty()) {
-        transaction.commit();
+        if (transaction.commit())
+            settle();
+        else
+            fail();
         return uid;
     }
     QString sql;
@@ -1368,8 +1453,61 @@ QString XAPrivateCloudSyncController::processInsertOrUpdateOnTable(const QString
     if (!XADBHelper::runOnDatabase(db, sql, binds) || !transaction.commit()) {
         qCWarning(lcSync) << "pulled record not written:" << table << db.lastError().text();
         fail();
+        return uid;
     }
+    settle();
     return uid;
+}
+
+bool XAPrivateCloudSyncController::removeSharedProject(const QString &project, int *kept)
+{
+    qCDebug(lcSync) << "SHARED PROJECT FOUND - REMOVING PROJECT CONTENTS";
+    // A task changed here and not yet sent (or changed since the pull began), itself, an
+    // attachment or a context assignment of it, is the user's work: it moves to the Inbox with
+    // what belongs to it, logged and queued as a change of its own. The others go.
+    const QString changed = QStringLiteral(
+        "(uid in (select uid from aisyncdispatch where tablename = 'aiitems')"
+        " or uid in (select uid from aisynclog where tablename = 'aiitems' and id > ?)"
+        " or uid in (select itemuid from aiattachments where uid in (select uid from aisyncdispatch where tablename = "
+        "'aiattachments') or uid in (select uid from aisynclog where tablename = 'aiattachments' and id > ?))"
+        " or uid in (select itemuid from aiitemcontext where uid in (select uid from aisyncdispatch where tablename = "
+        "'aiitemcontext') or uid in (select uid from aisynclog where tablename = 'aiitemcontext' and id > ?)))");
+    const QVariantList mark = { m_pullMark, m_pullMark, m_pullMark };
+    const QString keptTasks = QStringLiteral("from aiitems where aiprojects_uid = ? and ") + changed;
+    const QVariantList keptBinds = QVariantList { project } + mark;
+
+    const QVariant count = XADBHelper::getValueFromSQL(QStringLiteral("select count(*) ") + keptTasks, keptBinds);
+    if (!count.isValid())
+        return false;
+    *kept = count.toInt();
+    if (*kept > 0) {
+        qCInfo(lcSync) << *kept << "changed tasks of a project no longer shared moved to the Inbox";
+        // A sub-task whose parent goes becomes a task of its own.
+        const bool moved =
+            XADBHelper::runSQLNoLog(QStringLiteral("update aiitems set super_uid = null where aiprojects_uid = ? and ") + changed
+                                        + QStringLiteral(" and super_uid in (select uid from aiitems where aiprojects_uid = ?)"
+                                                         " and super_uid not in (select uid ")
+                                        + keptTasks + QStringLiteral(")"),
+                                    keptBinds + QVariantList { project } + keptBinds)
+            && XADBHelper::runSQLNoLog(QStringLiteral("insert into aisynclog (changetype, tablename, uid, dts) select 'UPDATE', "
+                                                      "'aiitems', uid, cast(? as varchar(200)) ")
+                                           + keptTasks,
+                                       QVariantList { XABaseHelper::currentStoredDateTimeText() } + keptBinds)
+            && XADBHelper::runSQLNoLog(QStringLiteral("insert into aisyncdispatch (action, tablename, uid) select 'UPDATE', "
+                                                      "'aiitems', uid ")
+                                           + keptTasks,
+                                       keptBinds)
+            && XADBHelper::runSQLNoLog(QStringLiteral("update aiitems set aiprojects_uid = ? where aiprojects_uid = ? and ")
+                                           + changed,
+                                       QVariantList { QStringLiteral("GLOBAL INBOX") } + keptBinds);
+        if (!moved)
+            return false;
+    }
+    const QString tasks = QStringLiteral("(select uid from aiitems where aiprojects_uid = ?)");
+    return XADBHelper::runSQLNoLog(QStringLiteral("delete from aiattachments where itemuid in ") + tasks, { project })
+        && XADBHelper::runSQLNoLog(QStringLiteral("delete from aiitemcontext where itemuid in ") + tasks, { project })
+        && XADBHelper::runSQLNoLog(QStringLiteral("delete from aiitems where aiprojects_uid = ?"), { project })
+        && XADBHelper::runSQLNoLog(QStringLiteral("delete from aiprojects where uid = ?"), { project });
 }
 
 // ---------------------------------------------------------------- merge upload
@@ -1488,6 +1626,8 @@ bool XAPrivateCloudSyncController::clearSyncBacklog()
     // A merge still to be queued belonged to the state being reset.
     m_mergeRetry->stop();
     m_mergeFailing = false;
+    m_pushRetry->stop();
+    m_queueReadFailing = false;
     // Lists and records still on their way belong to the state being reset: dropped on arrival.
     ++m_pullGeneration;
     m_pendingPullList.clear();
@@ -1508,6 +1648,7 @@ void XAPrivateCloudSyncController::_clearSyncBacklogCompleted()
     m_pullFailures = 0;
     m_skippedPulls = 0;
     m_skippedReason.clear();
+    m_keptTasks = 0;
     m_failure.clear();
     setPushBusy(false);
     setPullBusy(false);

@@ -176,6 +176,11 @@ private:
     bool accessCloud(const QString &restScript, const QString &json, const PushJob &job);
     void replyAccessCloudRequestFinished(QNetworkReply *pReply, const PushJob &job);
     bool removePushedRows(const PushJob &job);
+    // The queue or the record of its head change could not be read: shown, and the step is tried
+    // again at the timer's pace (also while the timer is stopped).
+    void queueNotRead();
+    // A step read what it needed: a read failure shown before is over.
+    void queueReadAgain();
     void setAside(const PushJob &job, const QString &reason);
     // Queued changes still to be sent (those set aside not counted).
     int queueCount();
@@ -198,6 +203,9 @@ private:
     bool markPullStart();
     void storeLastSyncId(int lid);
     bool applyPulledDeletion(const QString &table, const QString &uid);
+    // Removes the local copy of a project no longer shared with this account; its tasks with
+    // local changes move to the Inbox instead (their number in kept). False when a statement failed.
+    bool removeSharedProject(const QString &project, int *kept);
 
     void replyCheckForInvitationsRequestFinished(QNetworkReply *pReply);
     void replyProcessInvitationRequestFinished(QNetworkReply *pReply);
@@ -236,6 +244,9 @@ private:
     // A merge upload that could not be queued is queued again when it fires.
     QTimer *m_mergeRetry = nullptr;
     bool m_mergeFailing = false;
+    // A push step that could not read the queue is tried again when it fires.
+    QTimer *m_pushRetry = nullptr;
+    bool m_queueReadFailing = false;
     bool m_checkBusy = false;
     bool m_listBusy = false;
     bool m_initialPushDone = false;
@@ -251,6 +262,10 @@ private:
     int m_pullFailures = 0;
     int m_skippedPulls = 0;
     QString m_skippedReason;
+    // Changed tasks kept from projects no longer shared; those of the answer being written wait
+    // for its commit.
+    int m_keptTasks = 0;
+    int m_pendingKept = 0;
     QString m_failure;
     int m_setAside = 0;
     QString m_setAsideReason;

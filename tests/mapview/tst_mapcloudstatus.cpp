@@ -58,6 +58,7 @@ private slots:
     void statusFollowsTheStoredToken();
     void syncAnimatesAndCountsTheBacklog();
     void syncReportReachesTheBar();
+    void syncReportBeforeTheSceneReachesTheBar();
     void popOvers();
     void resetsWithoutTheLoginPopOverDoNothing();
     void managementPage_data();
@@ -104,6 +105,16 @@ void TestMapCloudStatus::syncReportReachesTheBar()
     QCOMPARE(bar("cloudSyncProblem").toString(), QStringLiteral("Sync failed: server answered 500 - retrying"));
     m_map->privateCloudSyncStateChanged(QString());
     QCOMPARE(bar("cloudSyncProblem").toString(), QString());
+}
+
+// A report made at start-up, before the map scene exists, is shown once the scene is loaded.
+void TestMapCloudStatus::syncReportBeforeTheSceneReachesTheBar()
+{
+    m_map.reset(new AIActionMapWidget);
+    m_map->privateCloudSyncStateChanged(QStringLiteral("1 change refused: locked"));
+    m_map->initSceneView(nullptr, m_root.get());
+    m_map->reloadCloudSyncStatus();
+    QCOMPARE(bar("cloudSyncProblem").toString(), QStringLiteral("1 change refused: locked"));
 }
 
 void TestMapCloudStatus::syncAnimatesAndCountsTheBacklog()

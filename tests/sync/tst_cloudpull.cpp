@@ -493,7 +493,7 @@ private slots:
                                                         { "ACTIONTABLE", "aiitems" }, { "ACTIONUID", "T5" },
                                                         { "record", QVariantList() } })
                                    << 1 << 70;
-        // A table the desktop does not keep writes nothing and moves nothing; the chain goes on.
+        // An answer about a table other than the one asked for writes nothing and moves nothing.
         QTest::newRow("unknown table") << CloudTest::json({ { "success", true }, { "ACTION", "DELETE" },
                                                             { "ACTIONTABLE", "aiitems; drop table aiitems" },
                                                             { "ACTIONUID", "T5" } })
@@ -515,6 +515,135 @@ private slots:
         QVERIFY(reload.wait(5000));
         QCOMPARE(TestDatabase::count("aiitems", "uid = 'T5'"), tasks);
         QCOMPARE(lastSyncId(), lastId);
+    }
+
+    void answerAboutAnotherRecord_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("uid");    // the answer's
+        QTest::addColumn<QString>("record"); // uid of the record it carries
+        QTest::newRow("another uid") << "UPDATE" << "aiitems" << "T9" << "T9";
+        QTest::newRow("another table") << "UPDATE" << "aiprojects" << "T42" << "T42";
+        QTest::newRow("record of another uid") << "UPDATE" << "aiitems" << "T42" << "T9";
+        QTest::newRow("record of another uid, answer without one") << "UPDATE" << "aiitems" << "" << "T9";
+        QTest::newRow("deletion of another record") << "DELETE" << "aiitems" << "T9" << "";
+    }
+
+    // An answer that is not about the record asked for (a faulty or hostile service) stores
+    // nothing: the fetch fails like a refused one, is tried on the next checks and then skipped
+    // with a report.
+    void answerAboutAnotherRecord()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, table);
+        QFETCH(QString, uid);
+        QFETCH(QString, record);
+        CloudTest::Fixture fixture;
+        CloudServiceDouble &service = fixture.service;
+        QVERIFY(run("insert into aiitems (uid, name) values ('T9', 'Mine')"));
+        service.setResponder([&](const CloudServiceDouble::Request &request) {
+            CloudServiceDouble::Reply reply = taskRecord(request);
+            if (request.item("UID") != QLatin1String("T42"))
+                return reply;
+            QVariantMap answer { { "success", true }, { "ACTION", action }, { "ACTIONTABLE", table }, { "ACTIONUID", uid } };
+            if (!record.isEmpty())
+                answer.insert("record", QVariantList { QVariantMap { { "uid", record }, { "name", "Theirs" } } });
+            reply.body = CloudTest::json(answer);
+            return reply;
+        });
+        service.setReply("updatecheck.php", kChanges);
+        service.setReply("updatelist.php", list({ entry(41, "aiitems", "T41"), entry(42, "aiitems", "T42"),
+                                                  entry(43, "aiitems", "T43") }));
+        XAPrivateCloudSyncController &controller = fixture.controller;
+        QSignalSpy reload(&controller, &XAPrivateCloudSyncController::reloadAfterSyncCompleted);
+        for (int check = 1; check <= 3; ++check) {
+            controller.checkCloudForUpdates();
+            QVERIFY(reload.wait(5000));
+            QCOMPARE(lastSyncId(), check < 3 ? 41 : 43);
+            QCOMPARE(controller.statusText().isEmpty(), check < 3);
+            service.setReply("updatelist.php", list({ entry(42, "aiitems", "T42"), entry(43, "aiitems", "T43") }));
+        }
+        QCOMPARE(fetched(service), (QStringList { "T41", "T42", "T42", "T42", "T43" }));
+        QCOMPARE(value("select name from aiitems where uid = 'T9'").toString(), QStringLiteral("Mine"));
+        QCOMPARE(TestDatabase::count("aiitems", "uid = 'T42'"), 0);
+        QCOMPARE(TestDatabase::count("aiprojects", "uid = 'T42'"), 0);
+        QCOMPARE(controller.statusText(),
+                 QStringLiteral("1 change from the cloud not applied: the answer was about another record"));
+    }
+
+    // A member removal pulled for a project shared with this account keeps the tasks changed here
+    // and not yet sent: they move to the Inbox with their attachments and context assignments, as
+    // changes of their own, and the cloud status says so. The unchanged tasks go with the project.
+    void memberRemovalKeepsChangedTasks()
+    {
+        CloudTest::Fixture fixture;
+        CloudServiceDouble &service = fixture.service;
+        const QStringList setup = {
+            "insert into aiprojects (uid, name, informonprogress) values ('S1', 'Shared', 'ann@example.org')",
+            // s3 is a sub-task of s1, s4 of s2.
+            "insert into aiitems (uid, aiprojects_uid, name, super_uid) values ('s1', 'S1', 'a', null), "
+            "('s2', 'S1', 'b', null), ('s3', 'S1', 'c', 's1'), ('s4', 'S1', 'd', 's2'), ('s5', 'S1', 'e', 's2'), "
+            "('o1', 'GLOBAL INBOX', 'own', null)",
+            "insert into aiattachments (uid, itemuid, link) values ('As1', 's1', 'x'), ('As2', 's2', 'y'), ('As3', 's3', 'z')",
+            "insert into aiitemcontext (uid, itemuid, contextuid) values ('Cs1', 's1', 'C1'), ('Cs2', 's2', 'C1'), "
+            "('Cs4', 's4', 'C1')",
+            // Changed here: s2 itself, s3 by a new attachment, s4 by a context assignment.
+            "insert into aisyncdispatch (action, tablename, uid) values ('UPDATE', 'aiitems', 's2'), "
+            "('INSERT', 'aiattachments', 'As3'), ('INSERT', 'aiitemcontext', 'Cs4')",
+            // Sent long ago: no change of s1 any more.
+            "insert into aisynclog (changetype, tablename, uid, dts) values ('UPDATE', 'aiitems', 's1', "
+            "'2024-01-01 10:00:00 +0000')",
+        };
+        for (const QString &sql : setup)
+            QVERIFY(run(sql));
+        service.setReply("updatecheck.php", kChanges);
+        service.setReply("updatelist.php", list({ entry(70, "aisyncmembers", "M1") }));
+        service.setResponder([](const CloudServiceDouble::Request &request) {
+            CloudServiceDouble::Reply reply;
+            if (request.script != QLatin1String("readupdate.php")) {
+                reply.status = 503; // the local changes stay queued
+                return reply;
+            }
+            const QVariantMap removal { { "uid", "M1" }, { "accessuid", "S1" }, { "deleted_flag", 1.0 },
+                                        { "name", "Ann" }, { "accesstype", "PROJECT;0" } };
+            reply.body = CloudTest::json({ { "success", true },
+                                           { "ACTION", "UPDATE" },
+                                           { "ACTIONTABLE", "aisyncmembers" },
+                                           { "ACTIONUID", "M1" },
+                                           { "record", QVariantList { removal } } });
+            return reply;
+        });
+        XAPrivateCloudSyncController &controller = fixture.controller;
+        QSignalSpy reload(&controller, &XAPrivateCloudSyncController::reloadAfterSyncCompleted);
+        QTRY_VERIFY([&] {
+            controller.checkCloudForUpdates();
+            return !service.requestsFor("updatecheck.php").isEmpty();
+        }());
+        QVERIFY(reload.count() > 0 || reload.wait(5000));
+
+        QCOMPARE(lastSyncId(), 70);
+        QCOMPARE(TestDatabase::count("aiprojects", "uid = 'S1'"), 0);
+        QCOMPARE(value("select group_concat(uid || ':' || aiprojects_uid || ':' || coalesce(super_uid, '-')) from "
+                       "(select * from aiitems order by uid)")
+                     .toString(),
+                 QStringLiteral("o1:GLOBAL INBOX:-,s2:GLOBAL INBOX:-,s3:GLOBAL INBOX:-,s4:GLOBAL INBOX:s2"));
+        QCOMPARE(value("select group_concat(uid) from (select uid from aiattachments order by uid)").toString(),
+                 QStringLiteral("As2,As3"));
+        QCOMPARE(value("select group_concat(uid) from (select uid from aiitemcontext order by uid)").toString(),
+                 QStringLiteral("Cs2,Cs4"));
+        QCOMPARE(value("select name from aisyncmembers where uid = 'M1'").toString(), QStringLiteral("Ann"));
+        // The move is a change of each kept task: logged, and queued for the service.
+        QCOMPARE(value("select group_concat(uid) from (select uid from aisynclog where changetype = 'UPDATE' and "
+                       "tablename = 'aiitems' and uid <> 's1' order by uid)")
+                     .toString(),
+                 QStringLiteral("s2,s3,s4"));
+        QStringList queued = CloudTest::queue();
+        queued.sort();
+        QCOMPARE(queued, (QStringList { "INSERT:aiattachments:As3", "INSERT:aiitemcontext:Cs4", "UPDATE:aiitems:s2",
+                                        "UPDATE:aiitems:s2", "UPDATE:aiitems:s3", "UPDATE:aiitems:s4" }));
+        QVERIFY(controller.statusText().endsWith(
+            QStringLiteral("3 changed tasks of a project no longer shared with you were moved to the Inbox")));
     }
 
     // A record on its way while the backlog is reset is dropped on arrival: the reset pull starts

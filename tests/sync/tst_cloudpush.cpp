@@ -398,6 +398,44 @@ private slots:
         QCOMPARE(controller.statusText(), QString());
     }
 
+    void unreadQueueIsShownAndTriedAgain_data()
+    {
+        QTest::addColumn<QString>("table"); // the table that cannot be read for a while
+        QTest::addColumn<QString>("shown");
+        const QString failure = QStringLiteral("Sync failed: the changes waiting to be sent could not be read - retrying");
+        QTest::newRow("queue") << "aisyncdispatch" << failure;
+        QTest::newRow("record") << "aiitems" << failure + "\n1 change waiting";
+    }
+
+    // A queue or a record that cannot be read says so and is read again at the timer's pace, also
+    // with the timer stopped: the changes would otherwise wait unseen until the next local change.
+    void unreadQueueIsShownAndTriedAgain()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, shown);
+        CloudTest::Fixture fixture;
+        fixture.service.setResponder(confirm);
+        XAPrivateCloudSyncController &controller = fixture.controller;
+        controller.enableAutoUpdate(200);
+        controller.disableAutoUpdate();
+        QVERIFY(run("insert into aiitems (uid, name) values ('T1', 'Call')"));
+        QVERIFY(run("insert into aisyncdispatch (action, tablename, uid) values ('UPDATE', 'aiitems', 'T1')"));
+        QVERIFY(run("alter table " + table + " rename to unreadable"));
+        QSignalSpy failed(&controller, &XAPrivateCloudSyncController::cloudSyncFailed);
+
+        controller.dispatchProcessNextPushRequest();
+        QCOMPARE(failed.count(), 1);
+        QCOMPARE(controller.statusText(), shown);
+        QTest::qWait(500);
+        QVERIFY(fixture.service.requests.isEmpty());
+        QCOMPARE(controller.statusText(), shown);
+
+        QVERIFY(run("alter table unreadable rename to " + table));
+        QTRY_COMPARE(fixture.service.requestsFor("task/update.php").size(), 1);
+        QTRY_VERIFY(queue().isEmpty());
+        QCOMPARE(controller.statusText(), QString());
+    }
+
     void queueDrained_data()
     {
         QTest::addColumn<bool>("merge");

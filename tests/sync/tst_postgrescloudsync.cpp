@@ -101,6 +101,44 @@ private slots:
         QCOMPARE(TestDatabase::count("aisynclog"), 0);
     }
 
+    void memberRemovalKeepsChangedTasks_data() { addBackends(); }
+
+    // The set-based move of a removed shared project's changed tasks to the Inbox, logged and
+    // queued, in both dialects.
+    void memberRemovalKeepsChangedTasks()
+    {
+        QFETCH(bool, postgres);
+        if (postgres)
+            PLUMDECK_REQUIRE_POSTGRES();
+        QVERIFY(open(postgres));
+        for (const char *sql :
+             { "insert into aiprojects (uid, name, informonprogress) values ('S1', 'Shared', 'ann@example.org')",
+               "insert into aiitems (uid, aiprojects_uid, name, super_uid) values ('s1', 'S1', 'a', null), "
+               "('s2', 'S1', 'b', null), ('s3', 'S1', 'c', 's1')",
+               "insert into aiitemcontext (uid, itemuid, contextuid) values ('Cs1', 's1', 'C1'), ('Cs3', 's3', 'C1')",
+               "insert into aisyncdispatch (action, tablename, uid) values ('UPDATE', 'aiitems', 's2')",
+               "insert into aisynclog (changetype, tablename, uid, dts) values ('INSERT', 'aiitemcontext', 'Cs3', "
+               "'2024-01-01 10:00:00 +0000')" })
+            QVERIFY(TestDatabase::run(QString::fromLatin1(sql)));
+        XAPrivateCloudSyncController controller;
+        bool ok = false;
+        QCOMPARE(controller.processInsertOrUpdateOnTable("aisyncmembers", { { "uid", "M1" }, { "accessuid", "S1" },
+                                                                            { "deleted_flag", 1.0 }, { "name", "Ann" } },
+                                                         &ok),
+                 QStringLiteral("M1"));
+        QVERIFY(ok);
+        QCOMPARE(TestDatabase::count("aiprojects", "uid = 'S1'"), 0);
+        QCOMPARE(TestDatabase::count("aiitems", "uid = 's1'"), 0);
+        QCOMPARE(TestDatabase::count("aiitems", "uid in ('s2', 's3') and aiprojects_uid = 'GLOBAL INBOX' "
+                                                "and super_uid is null"),
+                 2);
+        QCOMPARE(TestDatabase::count("aiitemcontext"), 1);
+        QCOMPARE(TestDatabase::count("aisynclog", "tablename = 'aiitems' and uid in ('s2', 's3') and dts like '2%'"), 2);
+        QCOMPARE(TestDatabase::count("aisyncdispatch", "tablename = 'aiitems' and uid = 's3'"), 1);
+        QCOMPARE(controller.statusText(),
+                 QStringLiteral("2 changed tasks of a project no longer shared with you were moved to the Inbox"));
+    }
+
     void refusedChangeAndPullGuard_data() { addBackends(); }
 
     // A change refused for good is kept aside and shown, the queue goes on past it, and a pulled

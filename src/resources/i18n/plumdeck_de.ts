@@ -3371,6 +3371,22 @@ Ihre Google Tasks wurden der Bibliothek hinzugefügt.</translation>
         <source>the local data could not be queued for upload</source>
         <translation>die lokalen Daten konnten nicht zum Hochladen vorgemerkt werden</translation>
     </message>
+    <message>
+        <source>1 changed task of a project no longer shared with you was moved to the Inbox</source>
+        <translation>1 geänderte Aufgabe eines nicht mehr mit Ihnen geteilten Projekts wurde in den Eingang verschoben</translation>
+    </message>
+    <message>
+        <source>%1 changed tasks of a project no longer shared with you were moved to the Inbox</source>
+        <translation>%1 geänderte Aufgaben eines nicht mehr mit Ihnen geteilten Projekts wurden in den Eingang verschoben</translation>
+    </message>
+    <message>
+        <source>the changes waiting to be sent could not be read</source>
+        <translation>die ausstehenden Änderungen konnten nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>the answer was about another record</source>
+        <translation>die Antwort betraf einen anderen Datensatz</translation>
+    </message>
 </context>
 <context>
     <name>XASendMessage</name>

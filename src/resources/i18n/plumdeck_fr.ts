@@ -3371,6 +3371,22 @@ Vos tâches Google ont été ajoutées à la bibliothèque.</translation>
         <source>the local data could not be queued for upload</source>
         <translation>les données locales n&apos;ont pas pu être préparées pour l&apos;envoi</translation>
     </message>
+    <message>
+        <source>1 changed task of a project no longer shared with you was moved to the Inbox</source>
+        <translation>1 tâche modifiée d&apos;un projet qui n&apos;est plus partagé avec vous a été déplacée dans la boîte de réception</translation>
+    </message>
+    <message>
+        <source>%1 changed tasks of a project no longer shared with you were moved to the Inbox</source>
+        <translation>%1 tâches modifiées d&apos;un projet qui n&apos;est plus partagé avec vous ont été déplacées dans la boîte de réception</translation>
+    </message>
+    <message>
+        <source>the changes waiting to be sent could not be read</source>
+        <translation>les modifications en attente n&apos;ont pas pu être lues</translation>
+    </message>
+    <message>
+        <source>the answer was about another record</source>
+        <translation>la réponse concernait un autre enregistrement</translation>
+    </message>
 </context>
 <context>
     <name>XASendMessage</name>
