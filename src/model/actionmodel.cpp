@@ -2731,6 +2731,84 @@ bool ActionModel::placeTaskRowInPlace(const QString &uid)
     return true;
 }
 
+int ActionModel::orderedRowFor(const ActionItem *parent, int end, const QString &uid, const ActionItemValues &values,
+                               const ActionItem *skip)
+{
+    if (!parent || uid.isEmpty() || m_sortOrder < 0 || m_sortOrder > 6 || m_sortOrder == 5)
+        return -1;
+    const ViewParams p = storedViewParams();
+    QDateTime from;
+    QDateTime till;
+    // The lists read in the statement's order alone; the others order their rows themselves.
+    if ((p.loadflag != LoadByProjectUID && p.loadflag != LoadBySharedProjectUID && p.loadflag != LoadByContextUID)
+        || !p.search.isEmpty() || !p.superUID.isEmpty() || p.options != 0 || p.key == kGlobalDeleted
+        || p.key == kGlobalCompleted || repeatWindowForView(p, &from, &till))
+        return -1;
+    const int skipRow = skip && skip->parentItem() == parent ? skip->row() : -1;
+    QVector<const ActionItem *> rows;
+    rows.reserve(end);
+    for (int row = 0; row < end && row < parent->childCount(); ++row) {
+        const ActionItem *node = parent->child(row);
+        if (node->kind() != ActionItem::TaskRow || isSectionKey(node->text(ColUID)))
+            return -1;
+        if (row != skipRow)
+            rows.append(node);
+    }
+    // After the rows it does not sort before: a new task's id is the highest.
+    const QVector<SortValue> key = sortKeyOf(values, m_sortOrder);
+    int low = 0;
+    int high = rows.size();
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (compareSortKeys(key, sortKeyOf(rows.at(middle)->values(), m_sortOrder)) < 0)
+            high = middle;
+        else
+            low = middle + 1;
+    }
+    QStringList expected;
+    if (low > 0)
+        expected << rows.at(low - 1)->text(ColUID);
+    expected << uid;
+    if (low < rows.size())
+        expected << rows.at(low)->text(ColUID);
+    if (expected.size() > 1) {
+        const QStringList found = textListForSQL(QStringLiteral("select uid from aiitems where uid in (")
+                                                     + XADBHelper::placeholders(expected.size()) + QLatin1Char(')')
+                                                     + orderByText(m_sortOrder, QString()),
+                                                 QVariantList(expected.cbegin(), expected.cend()));
+        if (found != expected)
+            return -1;
+    }
+    // In the parent's rows, the row left out counted.
+    return skipRow >= 0 && low >= skipRow ? low + 1 : low;
+}
+
+bool ActionModel::moveTaskRowToItsPlace(const QString &uid)
+{
+    ActionItem *node = uid.isEmpty() ? nullptr : soleNodeOf(uid);
+    if (!node || node == m_rootItem || node->kind() != ActionItem::TaskRow || node->childCount() > 0)
+        return false;
+    ActionItem *parent = node->parentItem();
+    if (!parent)
+        return false;
+    int end = parent->childCount();
+    while (end > 0 && isSectionKey(parent->child(end - 1)->text(ColUID)))
+        --end;
+    const int from = node->row();
+    if (from >= end)
+        return false;
+    const int to = orderedRowFor(parent, end, uid, node->values(), node);
+    if (to < 0 || to == from || to == from + 1)
+        return false;
+    const QModelIndex parentIndex = indexForItem(parent);
+    if (!beginMoveRows(parentIndex, from, from, parentIndex, to))
+        return false;
+    ActionItem *moved = parent->takeChild(from);
+    parent->insertChild(to > from ? to - 1 : to, moved);
+    endMoveRows();
+    return true;
+}
+
 QVariantList ActionModel::loadItemByUID(const QString &uid)
 {
     const auto rows = rowsForSQL({ QStringLiteral("select ") + composeRowColumns(QString()) + QStringLiteral("from aiitems where uid=?"),

@@ -160,6 +160,9 @@ public:
     // again instead (sections of subfolders, subtasks, a repeating or completed task, occurrence
     // rows, a search, manual order, or a place the database does not confirm).
     bool placeTaskRowInPlace(const QString &uid);
+    // A task row moves among its siblings to where a fresh read of the list shows it, after its values
+    // changed; false when it stands there already or the list does not follow its order in place.
+    bool moveTaskRowToItsPlace(const QString &uid);
     QModelIndexList flatListOfAllIndexes(const QModelIndex &index) const;
     QModelIndexList listOfAllRecentlyCompletedIndexes(const QModelIndex &index) const;
     int firstSectionHeaderRow(const QModelIndex &index, bool ofOwnNode) const;
@@ -532,6 +535,14 @@ private:
     QString projectForNewTask(const QString &addToProject, const QString &derivedProject) const;
     QString derivedProjectFromSelectionKey() const;
     ActionItem *insertNewNode(ActionItem *parentNode, int position, const QVector<QVariant> &values);
+    // The place of a new task's row among the rows above position (-1: all), by the list's order
+    // where the list follows it in place; else position.
+    int orderedPosition(const ActionItem *parentNode, int position, const QString &uid, const QVector<QVariant> &values);
+    // The row among the first end children of parent (skip left out) where a task row of these values
+    // stands in a fresh read of the list, the database confirming it beside its neighbours; -1 where
+    // the list's order is not followed in place (order by hand, a search, occurrence rows, ...).
+    int orderedRowFor(const ActionItem *parent, int end, const QString &uid, const ActionItemValues &values,
+                      const ActionItem *skip);
     void placeNewTask(bool stored, const char *caller, QString &uid, bool addToCurrentView, ActionItem *parentNode,
                       int position, const QVector<QVariant> &values);
     bool writeSortOrderForTasks(const QString &aitype, const QString &aitype_uid, const QString &ai_from,

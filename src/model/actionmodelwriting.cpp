@@ -70,11 +70,14 @@ bool isSectionKey(const QString &uid)
     return uid == kSectionHeader || uid == QLatin1String(ActionModel::repeatingTasksKey()) || uid == kRecentlyCompleted;
 }
 
-// The columns of a new task's node, as its row was just stored.
+// The columns of a new task's node, as its row was just stored, with its creation time as a row read
+// holds it for the list's order.
 QVector<QVariant> newTaskNodeValues(const QString &tag, const QString &uid, const QString &project, int priority,
-                                    int flagged, int taskType, int level, const QString &nextReview)
+                                    int flagged, int taskType, int level, const QString &nextReview,
+                                    const QString &created)
 {
-    QVector<QVariant> values(ActionModel::ColumnCount, QString());
+    QVector<QVariant> values(ActionModel::CreatedDateValue + 1, QString());
+    values[ActionModel::CreatedDateValue] = created;
     values[ColName] = tag;
     values[ColUID] = uid;
     values[ColProject] = project;
@@ -107,13 +110,13 @@ QString nonNull(const QString &text)
 ActionModel::SQLStatement newListTaskInsert(const QString &uid, const QString &project, const QString &tag,
                                             const QString &superUID, int taskType, int flagged, int priority,
                                             int level, const QString &url, const QString &informOnProgress,
-                                            const QString &nextReview)
+                                            const QString &nextReview, const QString &created)
 {
     ActionModel::SQLStatement insert;
     insert.sql = QStringLiteral("insert into aiitems (uid, aiprojects_uid, name, super_uid, task_type, flagged, "
                                 "priority, protectionlevel, url, informonprogress, created_dt");
     insert.binds = { uid, project, nonNull(tag), textOrNull(superUID), taskType, flagged, priority, level,
-                     nonNull(url), textOrNull(informOnProgress), XAHelper::currentStoredDateTimeText() };
+                     nonNull(url), textOrNull(informOnProgress), created };
     if (!nextReview.isEmpty()) {
         insert.sql += QStringLiteral(", review_dt");
         insert.binds << nextReview;
@@ -256,6 +259,16 @@ QString ActionModel::projectForNewTask(const QString &addToProject, const QStrin
     return isStorableProject(project) ? project : kInbox;
 }
 
+int ActionModel::orderedPosition(const ActionItem *parentNode, int position, const QString &uid,
+                                 const QVector<QVariant> &values)
+{
+    if (!parentNode)
+        return position;
+    const int end = position < 0 || position > parentNode->childCount() ? parentNode->childCount() : position;
+    const int row = orderedRowFor(parentNode, end, uid, ActionItemValues(values), nullptr);
+    return row < 0 ? position : row;
+}
+
 ActionItem *ActionModel::insertNewNode(ActionItem *parentNode, int position, const QVector<QVariant> &values)
 {
     const int count = parentNode->childCount();
@@ -343,8 +356,9 @@ QString ActionModel::appendRowAsChild(int row, const QModelIndex &parent, int ai
     }
 
     QString uid = XAHelper::createUID();
+    const QString created = XAHelper::currentStoredDateTimeText();
     const ActionModel::SQLStatement insert = newListTaskInsert(uid, project, tag, superUID, taskType, flagged, priority,
-                                                               level, url, informOnProgress, nextReview);
+                                                               level, url, informOnProgress, nextReview, created);
 
     bool ok;
     {
@@ -360,8 +374,11 @@ QString ActionModel::appendRowAsChild(int row, const QModelIndex &parent, int ai
             qCInfo(lcModel) << "appendRowAsChild: link not attached";
         ok = ok && transaction.commit();
     }
-    placeNewTask(ok, "appendRowAsChild", uid, addToCurrentView, parentNode, position,
-                 newTaskNodeValues(tag, uid, project, priority, flagged, taskType, level, nextReview));
+    const QVector<QVariant> values =
+        newTaskNodeValues(tag, uid, project, priority, flagged, taskType, level, nextReview, created);
+    if (ok && addToCurrentView)
+        position = orderedPosition(parentNode, position, uid, values);
+    placeNewTask(ok, "appendRowAsChild", uid, addToCurrentView, parentNode, position, values);
     isFlatModelCheck();
     return uid;
 }
@@ -410,8 +427,9 @@ QString ActionModel::appendRowAsSibling(int insertBeforeRow, const QModelIndex &
     const int flagged = 0;
 
     QString uid = XAHelper::createUID();
+    const QString created = XAHelper::currentStoredDateTimeText();
     const ActionModel::SQLStatement insert = newListTaskInsert(uid, project, tag, superUID, taskType, flagged, priority,
-                                                               level, url, informOnProgress, nextReview);
+                                                               level, url, informOnProgress, nextReview, created);
 
     bool ok;
     {
@@ -430,8 +448,12 @@ QString ActionModel::appendRowAsSibling(int insertBeforeRow, const QModelIndex &
             qCInfo(lcModel) << "appendRowAsSibling: link not attached";
         ok = ok && transaction.commit();
     }
-    placeNewTask(ok, "appendRowAsSibling", uid, addToCurrentView, parentNode, position,
-                 newTaskNodeValues(tag, uid, project, priority, flagged, taskType, level, nextReview));
+    const QVector<QVariant> values =
+        newTaskNodeValues(tag, uid, project, priority, flagged, taskType, level, nextReview, created);
+    // A place left to the model follows the list's order.
+    if (ok && addToCurrentView && insertBeforeRow == -1)
+        position = orderedPosition(parentNode, position, uid, values);
+    placeNewTask(ok, "appendRowAsSibling", uid, addToCurrentView, parentNode, position, values);
     return uid;
 }
 

@@ -178,6 +178,7 @@ QString AIActionDockWidget::addNewItem(int aidType, int addAtLevel, bool autoEdi
         && m_lastSelectionUID.size() > 8 && !m_lastSelectionUID.startsWith(QLatin1String("INTERNAL"))
         && m_lastSelectionUID != QLatin1String("GLOBAL COMPLETED") && m_lastSelectionUID != QLatin1String("GLOBAL DELETED");
     QString uid;
+    bool moved = false;
     if (intoStructure) {
         if (!mayAddNearOrSay(m_mapWidget, model, current, m_loadFlag, m_lastSelectionUID))
             return QString();
@@ -215,6 +216,8 @@ QString AIActionDockWidget::addNewItem(int aidType, int addAtLevel, bool autoEdi
             } else if (m_lastSelectionUID == kPriority) {
                 model->setData(cellOf(index, "priority"), 3, Qt::EditRole);
             }
+            // A flag or priority the list orders by moves the row where the list read again has it.
+            moved = model->moveTaskRowToItsPlace(uid);
         }
     }
     if (uid.isEmpty())
@@ -225,7 +228,11 @@ QString AIActionDockWidget::addNewItem(int aidType, int addAtLevel, bool autoEdi
     for (const QString &context : model->getContextUIDListForItemUID(uid, QStringLiteral("ALL")))
         emit itemCountForContextUIDChanged(context);
     announceAdded(uid);
-    selectNewRow(this, m_mapWidget, model->indexForUID(uid, QString()), autoEdit);
+    // The map knows of a row moved only from a build.
+    if (moved)
+        updateAndSelect(model->indexForUID(uid, QString()), autoEdit);
+    else
+        selectNewRow(this, m_mapWidget, model->indexForUID(uid, QString()), autoEdit);
     return uid;
 }
 

@@ -170,6 +170,76 @@ private slots:
         QCOMPARE(dump(*model), follows ? dump(*makeModel(view)) : before);
     }
 
+    void taskAddedInTheListStandsWhereTheListReadsIt_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("loadflag");
+        QTest::addColumn<QString>("op");     // list: no anchor; beside or below: the row A; flag: list, then flagged
+        const QString everything = QStringLiteral("INTERNAL REVIEW EVERYTHING");
+        QTest::newRow("everything") << everything << 0 << "list";
+        QTest::newRow("everything, flagged afterwards") << everything << 0 << "flag";
+        QTest::newRow("project, beside a task") << "P1" << 0 << "beside";
+        QTest::newRow("project, below a task") << "P1" << 0 << "below";
+        QTest::newRow("project, subfolders as sections") << "P1" << 0 << "sections";
+        QTest::newRow("context") << "C1" << 1 << "list";
+    }
+
+    // A task added in the list takes its row where the same list read again shows it, under every
+    // order: the order by hand puts it last, the others where their terms place it.
+    void taskAddedInTheListStandsWhereTheListReadsIt()
+    {
+        QFETCH(QString, key);
+        QFETCH(int, loadflag);
+        QFETCH(QString, op);
+        project(QStringLiteral("P1"), QStringLiteral("One"));
+        project(QStringLiteral("P2"), QStringLiteral("Two"));
+        project(QStringLiteral("P3"), QStringLiteral("Below one"), QStringLiteral("P1"));
+        task(QStringLiteral("A"), QStringLiteral("P1"),
+             { { QStringLiteral("name"), QStringLiteral("Alpha") }, { QStringLiteral("review_dt"), QStringLiteral("2026-03-01 10:00:00 +0000") } });
+        task(QStringLiteral("B"), QStringLiteral("P1"),
+             { { QStringLiteral("name"), QStringLiteral("beta") }, { QStringLiteral("flagged"), 1 } });
+        task(QStringLiteral("S"), QStringLiteral("P1"),
+             { { QStringLiteral("super_uid"), QStringLiteral("A") }, { QStringLiteral("priority"), 2 } });
+        task(QStringLiteral("T"), QStringLiteral("P1"), { { QStringLiteral("super_uid"), QStringLiteral("A") } });
+        task(QStringLiteral("Z"), QStringLiteral("P2"),
+             { { QStringLiteral("name"), QStringLiteral("Zulu") }, { QStringLiteral("priority"), 3 },
+               { QStringLiteral("end_dt"), QStringLiteral("2026-02-01 10:00:00 +0000") },
+               { QStringLiteral("created_dt"), QStringLiteral("2025-02-01 10:00:00 +0000") } });
+        task(QStringLiteral("M"), QStringLiteral("P1"), { { QStringLiteral("name"), QStringLiteral("Mike") } });
+        task(QStringLiteral("Y"), QStringLiteral("P3"), { { QStringLiteral("name"), QStringLiteral("Yankee") } });
+        context(QStringLiteral("C1"), QStringLiteral("Ctx"));
+        for (const char *uid : { "A", "B", "Z", "M" })
+            assign(QLatin1String(uid), QStringLiteral("C1"));
+        for (int sortOrder = 0; sortOrder <= 6; ++sortOrder) {
+            ModelParams view;
+            view.key = key;
+            view.loadflag = loadflag;
+            view.sortOrder = sortOrder;
+            view.inPlace = op == QLatin1String("sections") ? 1 : 0;
+            auto model = makeModel(view);
+            QAbstractItemModelTester tester(model.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+            const QModelIndex a = model->indexForUID(QStringLiteral("A"));
+            QString uid;
+            if (op == QLatin1String("below"))
+                uid = model->appendRowAsChild(1, a, -1, QString(), QString(), QString(), QString(), true);
+            else if (op == QLatin1String("beside") || op == QLatin1String("sections"))
+                uid = model->appendRowAsSibling(-1, a, -1, QString(), QString(), QString(), QString(), true);
+            else
+                uid = model->appendRowAsSibling(-1, QModelIndex(), -1, QString(), QString(), QString(), QString(), true);
+            QVERIFY(!uid.isEmpty());
+            if (op == QLatin1String("flag")) {
+                const QModelIndex added = model->indexForUID(uid);
+                QVERIFY(model->setData(added.sibling(added.row(), ActionModel::getColumnForFieldName(QStringLiteral("flagged"))),
+                                       1, Qt::EditRole));
+                // Where the flag is no term of the order, the row stands already.
+                QCOMPARE(model->moveTaskRowToItsPlace(uid), sortOrder == 0);
+            }
+            QVERIFY2(model->indexForUID(uid).isValid(), qPrintable(QString::number(sortOrder)));
+            QCOMPARE(dump(*model), dump(*makeModel(view)));
+            QVERIFY(runSQL(QStringLiteral("delete from aiitems where uid=?"), { uid }));
+        }
+    }
+
     void emptyKeyHasHeaderOnly()
     {
         ActionModel model(TestDatabase::master(), QString(), 0, QString(), QDateTime(), QDateTime(), 0, 1, 0, QString(),

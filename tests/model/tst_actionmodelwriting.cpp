@@ -264,11 +264,12 @@ private slots:
         QCOMPARE(field("super_uid", uid), super);
         QCOMPARE(contextsOf(uid), contexts);
         if (op == "child" && target == "t3") {
-            // Top level, above the first section row.
+            // Top level, above the first section row, where the list read again has it.
             const QModelIndex node = model->indexForUID(uid);
             QVERIFY(!node.parent().isValid());
             QCOMPARE(model->rowCount(), topRows + 1);
-            QCOMPARE(model->index(node.row() + 1, 2).data().toString(), QStringLiteral("INTERNAL SECTION HEADER"));
+            QVERIFY(node.row() < model->firstSectionHeaderRow(node, false));
+            QCOMPARE(dump(*model), dump(*makeModel(s)));
         }
         if (op == "child" && target == "S:PA") {
             const QModelIndex node = model->indexForUID(uid);

@@ -516,6 +516,48 @@ Item {
             verify(part("statusPageNotification_").visible)
         }
 
+        function test_scrolledPageKeepsNoGap_data() {
+            var rows = []
+            for (var s of [1, 1.5]) {
+                for (var h of [464, 230]) {
+                    rows.push({ tag: "log-in " + h + " s" + s, s: s, h: h, page: "LOGIN",
+                                top: "optionForgotButtonRect", foot: "loginOptionsButton", button: "loginButton" })
+                    rows.push({ tag: "sign-up " + h + " s" + s, s: s, h: h, page: "SIGNUP",
+                                top: "termsRow", foot: "registerOptionsButton", button: "registerSignupButton" })
+                    rows.push({ tag: "task by mail " + h + " s" + s, s: s, h: h, page: "TASKBYMAIL",
+                                top: "taskByMailAddressLabel", foot: "taskByMailActionCopy", button: "taskByMailActionCreateMail" })
+                }
+            }
+            return rows
+        }
+
+        // A form page scrolled in a short pop-over shows its foot right after its rows, and all of it
+        // can be reached; at its full height it keeps its layout and does not scroll.
+        function test_scrolledPageKeepsNoGap(data) {
+            make({ width: 330 * data.s, height: data.h * data.s, naturalHeight: 464 * data.s, pixelScaleFactor: data.s,
+                   baseToken: data.page === "TASKBYMAIL" ? "tok-1" : "", baseEmail: "me@example.org",
+                   taskByMailAddress: "in-7@mail.example.org" })
+            picker.showPage(data.page)
+            var scroll = part("contentScroll_")
+            var area = part("contentArea_")
+            var top = part(data.top)
+            var foot = part(data.foot)
+            var button = part(data.button)
+            var topBottom = data.page === "TASKBYMAIL"
+                    ? top.mapToItem(area, 0, 0).y + (top.height - top.implicitHeight) / 2 + top.implicitHeight
+                    : top.mapToItem(area, 0, top.height).y
+            var gap = foot.mapToItem(area, 0, 0).y - topBottom
+            if (data.h === 464) {
+                verify(!scroll.interactive)
+                compare(scroll.contentHeight, scroll.height)
+                verify(gap > 40 * data.s, "the page's own room: " + gap)
+            } else {
+                verify(scroll.interactive)
+                verify(gap <= 12 * data.s + 1, "gap " + gap)
+            }
+            verify(button.mapToItem(area, 0, button.height).y <= scroll.contentHeight + 0.5)
+        }
+
         function test_grab_data() {
             return [ { tag: "s1", scale: 1 }, { tag: "s2", scale: 2 } ]
         }

@@ -215,6 +215,45 @@ Item {
             compare(findChild(list.itemAtIndex(1), "memberRoleText").text, "PM")
         }
 
+        function test_scrolledPageKeepsNoGap_data() {
+            var rows = []
+            for (var s of [1, 1.5]) {
+                // 160: the least the main window gives the pop-over.
+                for (var h of [464, 160]) {
+                    rows.push({ tag: "invite " + h + " s" + s, s: s, h: h, key: "INVITE", top: "memberTypeButton_",
+                                button: "inviteNowButton" })
+                    rows.push({ tag: "not logged in " + h + " s" + s, s: s, h: h, key: "NOT-LOGGED-IN", top: "notLoggedInText",
+                                button: "signInButton" })
+                }
+            }
+            return rows
+        }
+
+        // A page scrolled in a short pop-over shows its button right after its rows, and all of it can
+        // be reached; at its full height it keeps its layout and does not scroll.
+        function test_scrolledPageKeepsNoGap(data) {
+            make({ width: 330 * data.s, height: data.h * data.s, naturalHeight: 464 * data.s, pixelScaleFactor: data.s,
+                   baseToken: "tok-1" })
+            picker.showPage(data.key)
+            var scroll = part("contentScroll_")
+            var area = part("contentArea_")
+            var top = part(data.top)
+            var button = part(data.button)
+            // A text stands in the middle of its room: its lines end half the spare room above its foot.
+            var topBottom = top.mapToItem(area, 0, 0).y + top.height
+                    - (data.top === "notLoggedInText" ? (top.height - top.implicitHeight) / 2 : 0)
+            var gap = button.mapToItem(area, 0, 0).y - topBottom
+            if (data.h === 464) {
+                verify(!scroll.interactive)
+                compare(scroll.contentHeight, scroll.height)
+                verify(gap > 40 * data.s, "the page's own room: " + gap)
+            } else {
+                verify(scroll.interactive)
+                verify(gap <= 12 * data.s + 1, "gap " + gap)
+            }
+            verify(button.mapToItem(area, 0, button.height).y <= scroll.contentHeight + 0.5)
+        }
+
         function test_grab_data() {
             return [ { tag: "s1", scale: 1 }, { tag: "s2", scale: 2 } ]
         }

@@ -54,6 +54,8 @@ private slots:
     void addNewItemPlaces_data();
     void addNewItemPlaces();
     void addNewItemInNextStepsGoesToInboxWithDate();
+    void addNewItemStandsInTheListsOrder_data();
+    void addNewItemStandsInTheListsOrder();
     void dropsOntoTheList_data();
     void dropsOntoTheList();
 
@@ -342,6 +344,76 @@ void TestTaskListAdding::addNewItemInNextStepsGoesToInboxWithDate()
     QCOMPARE(TestDatabase::value("select aiprojects_uid from aiitems where uid=?", { uid }).toString(),
              QString("GLOBAL INBOX"));
     QVERIFY(!TestDatabase::value("select review_dt from aiitems where uid=?", { uid }).toString().isEmpty());
+}
+
+namespace {
+// The task rows of a list, depth first, as the map walks them.
+QStringList rowsOf(ActionModel *model, const QModelIndex &parent = QModelIndex())
+{
+    QStringList rows;
+    for (int row = 0; row < model->rowCount(parent); ++row) {
+        const QModelIndex index = model->index(row, 0, parent);
+        rows << model->index(row, 2, parent).data().toString();
+        rows += rowsOf(model, index);
+    }
+    return rows;
+}
+}
+
+void TestTaskListAdding::addNewItemStandsInTheListsOrder_data()
+{
+    QTest::addColumn<QString>("list");    // "everything", "flagged" or a project
+    QTest::addColumn<int>("sortOrder");
+    QTest::addColumn<int>("level");       // addNewItem's level
+    QTest::newRow("everything, by name") << "everything" << 4 << -1;
+    QTest::newRow("everything, newest first") << "everything" << 2 << -1;
+    QTest::newRow("everything, by date, descending") << "everything" << 6 << -1;
+    QTest::newRow("everything, order by hand") << "everything" << 5 << -1;
+    QTest::newRow("flagged, flag and priority") << "flagged" << 0 << -1;
+    QTest::newRow("project, by name, top level") << "PROJECT-ONE" << 4 << 2;
+    QTest::newRow("project, by name, below a task") << "PROJECT-ONE" << 4 << 0;
+}
+
+// The add button's row stands where the list read again has it, and stays selected.
+void TestTaskListAdding::addNewItemStandsInTheListsOrder()
+{
+    QFETCH(QString, list);
+    QFETCH(int, sortOrder);
+    QFETCH(int, level);
+    QVERIFY(run("insert into aiitems (uid, name, aiprojects_uid, deleted_flag, review_dt, flagged, created_dt) values "
+                "('T1', 'top', 'PROJECT-ONE', 0, '2026-03-01 10:00:00 +0000', 1, '2025-01-01 10:00:00 +0000')"));
+    QVERIFY(run("insert into aiitems (uid, name, aiprojects_uid, super_uid, deleted_flag, priority) "
+                "values ('T1A', 'sub', 'PROJECT-ONE', 'T1', 0, 2)"));
+    QVERIFY(run("insert into aiitems (uid, name, aiprojects_uid, deleted_flag, flagged, priority) "
+                "values ('T2', 'Another', 'PROJECT-ONE', 0, 1, 0)"));
+    QVERIFY(run("insert into aiitems (uid, name, aiprojects_uid, deleted_flag, flagged, review_dt) "
+                "values ('T3', 'zz', 'GLOBAL INBOX', 0, 1, '2026-02-01 10:00:00 +0000')"));
+    AIActionMapWidget *map = dock()->mapWidget();
+    const int sortBefore = map->sortOrder();
+    const auto restoreSort = qScopeGuard([map, sortBefore]() { emit map->taskSortOrderChanged(sortBefore); });
+    emit map->taskSortOrderChanged(sortOrder);
+    if (list == "everything")
+        m_controller->goToReviewEverything();
+    else if (list == "flagged")
+        m_controller->goToReviewFlagged();
+    else
+        showProject(list);
+    // What the list switch and the test before left waiting (a rebuild, an edit) is done first.
+    QTest::qWait(150);
+    QCOMPARE(dock()->model()->sortOrder(), sortOrder);
+    if (level == 0)
+        selectTask("T1");
+    else if (level > 0)
+        selectTask("T2");
+    const QString uid = dock()->addNewItem(-1, level, false);
+    QVERIFY(!uid.isEmpty());
+    QCOMPARE(map->currentUID(), uid);
+    QTest::qWait(100);
+    QCOMPARE(map->currentUID(), uid);
+    const QStringList shown = rowsOf(dock()->model());
+    QVERIFY(shown.contains(uid));
+    dock()->reloadWithFilterApplied(true, false);
+    QCOMPARE(rowsOf(dock()->model()), shown);
 }
 
 void TestTaskListAdding::dropsOntoTheList_data()

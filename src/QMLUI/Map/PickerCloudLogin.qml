@@ -306,7 +306,23 @@ PopOver4Picker {
                                         + 2 * pickerCloudLogin.pixelScaleFactor
                                       : 10 * pickerCloudLogin.pixelScaleFactor
                 contentWidth: width
-                contentHeight: height + Math.max(0, pickerCloudLogin.naturalHeight - pickerCloudLogin.height)
+                // The rows of a form page one above the other, its foot (options link and button) after
+                // them: scrolled, the page keeps no gap between the two. The status page's lists take
+                // the room the pop-over's full height gives them.
+                readonly property real pageRowsHeight_: {
+                    var s = pickerCloudLogin.pixelScaleFactor
+                    var foot = pickerCloudLogin.infobuttonHeight + (12 + 42 + 4) * s
+                    if (getinPage_.visible) {
+                        var top = page2.visible ? termsRow_.y + termsRow_.height
+                                                : optionForgotButtonRect.y + optionForgotButtonRect.height
+                        return 48 * s + top + 12 * s + foot
+                    }
+                    if (taskByMailPage_.visible)
+                        return taskByMailDescription.y + taskByMailDescription.height + taskByMailAddressLabel.implicitHeight
+                                + taskByMailActionCopy.implicitHeight + (8 + 8 + 12 + 42 + 4) * s
+                    return height + Math.max(0, pickerCloudLogin.naturalHeight - pickerCloudLogin.height)
+                }
+                contentHeight: Math.max(height, pageRowsHeight_)
                 interactive: contentHeight > height
                 boundsBehavior: Flickable.StopAtBounds
                 clip: interactive
@@ -507,6 +523,7 @@ PopOver4Picker {
                                 }
 
                                 Rectangle {
+                                    id: termsRow_
                                     objectName: "termsRow"
                                     anchors.top: inputSignupConfirmPasswordTextField.bottom
                                     anchors.topMargin: 8 * pickerCloudLogin.pixelScaleFactor

@@ -182,7 +182,19 @@ PopOver4Picker {
                 anchors.rightMargin: 10 * pickerCloudShare.pixelScaleFactor
                 anchors.bottomMargin: 10 * pickerCloudShare.pixelScaleFactor
                 contentWidth: width
-                contentHeight: height + Math.max(0, pickerCloudShare.naturalHeight - pickerCloudShare.height)
+                // Scrolled, a page's rows and its button follow one another without the room of the full
+                // height between them; the member list takes the room the full height gives it.
+                readonly property real pageRowsHeight_: {
+                    var s = pickerCloudShare.pixelScaleFactor
+                    if (page2.visible)
+                        return (192 + 12 + 42 + 4) * s
+                    if (page3.visible)
+                        return page3.implicitHeight
+                    if (page4.visible)
+                        return notLoggedInText_.implicitHeight + (12 + 42 + 4) * s
+                    return height + Math.max(0, pickerCloudShare.naturalHeight - pickerCloudShare.height)
+                }
+                contentHeight: Math.max(height, pageRowsHeight_)
                 interactive: contentHeight > height
                 boundsBehavior: Flickable.StopAtBounds
                 clip: interactive
@@ -377,6 +389,7 @@ PopOver4Picker {
                         visible: false
 
                         Text {
+                            id: notLoggedInText_
                             objectName: "notLoggedInText"
                             anchors.left: parent.left
                             anchors.right: parent.right
