@@ -249,6 +249,34 @@ private slots:
         QCOMPARE(index("A").siblingAtColumn(8).data().toString(), QString("1"));
         QVERIFY2(failedStatements(log).isEmpty(), qPrintable(failedStatements(log).join('\n')));
     }
+
+    // Last: from the server to a file and back, each a new connection of another driver.
+    void switchToAFileAndBack()
+    {
+        QSettings settings;
+        const QVariantMap server { { "prefDBDatabaseSelection", 1 },
+                                   { "prefDBServerAddress", settings.value("prefDBServerAddress") },
+                                   { "prefDBDatabaseName", settings.value("prefDBDatabaseName") } };
+        const QString file = TestEnvironment::home() + QStringLiteral("/Documents/local.pldb");
+        goTo("everything");
+        const auto switchTo = [this](const QVariantMap &values) {
+            QSettings settings;
+            for (auto it = values.cbegin(); it != values.cend(); ++it)
+                settings.setValue(it.key(), it.value());
+            settings.sync();
+            m_controller->databasePreferencesChanged();
+            QTest::qWait(50);
+        };
+        LogCapture log;
+        switchTo({ { "prefDBDatabaseSelection", 0 }, { "prefDBDatabaseName", file } });
+        QCOMPARE(TestDatabase::master().driverName(), QStringLiteral("QSQLITE"));
+        QVERIFY(!dock()->model()->indexForUID("A").isValid());
+        switchTo(server);
+        QCOMPARE(TestDatabase::master().driverName(), QStringLiteral("QPSQL"));
+        QTRY_VERIFY(dock()->model()->indexForUID("A").isValid());
+        const QStringList complaints = log.lines.filter(QRegularExpression("failed|not open|Driver not loaded"));
+        QVERIFY2(complaints.isEmpty(), qPrintable(complaints.join('\n')));
+    }
 };
 
 PLUMDECK_TEST_MAIN(TestPostgresMainWindow)
