@@ -250,6 +250,22 @@ private slots:
         QVERIFY2(failedStatements(log).isEmpty(), qPrintable(failedStatements(log).join('\n')));
     }
 
+    // A project's default contexts come to the settings panel's rows by their type; the plain ones
+    // are stored with an empty type, which the server pads to a blank.
+    void projectDefaultContextsByType()
+    {
+        run("delete from aiprojectcontext");
+        QVERIFY(run("insert into aicontexts (uid, subject, deleted_flag) values ('C2', 'Context Two', 0)"));
+        QVERIFY(run("insert into aiprojectcontext (uid, projectuid, contextuid, type) values ('PC1', 'P1', 'C1', '')"));
+        QVERIFY(run("insert into aiprojectcontext (uid, projectuid, contextuid, type) values ('PC2', 'P1', 'C2', 'R')"));
+        const QHash<QString, QList<QStringList>> lists = dock()->model()->getContextRACIListsForProjectUID("P1");
+        QCOMPARE(lists.value(QString()), (QList<QStringList> { { "C1", "", "Context One" } }));
+        QCOMPARE(lists.value("R"), (QList<QStringList> { { "C2", "R", "Context Two" } }));
+        QCOMPARE(lists.size(), 2);
+        run("delete from aiprojectcontext");
+        run("delete from aicontexts where uid='C2'");
+    }
+
     // Last: from the server to a file and back, each a new connection of another driver.
     void switchToAFileAndBack()
     {
