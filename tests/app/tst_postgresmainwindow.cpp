@@ -266,6 +266,33 @@ private slots:
         run("delete from aicontexts where uid='C2'");
     }
 
+    void sharedProjectsByPublishFlag_data()
+    {
+        QTest::addColumn<QString>("flag");
+        QTest::addColumn<bool>("member");   // joined as a team member: the library refuses to move it
+        QTest::newRow("published by me") << "1" << false;
+        QTest::newRow("joined as a member") << "0" << true;
+    }
+
+    // A shared project's publish flag, a char(4) the server pads, tells the one who shared it
+    // from a member: the library's row and its moves follow it.
+    void sharedProjectsByPublishFlag()
+    {
+        QFETCH(QString, flag);
+        QFETCH(bool, member);
+        QVERIFY(run("insert into aiprojects (uid, name, informonprogress, publish_flag, deleted_flag, runstatus) "
+                    "values ('PS', 'Shared', 'owner@example.com', ?, 0, 0)",
+                    { flag }));
+        const auto cleanup = qScopeGuard([] { run("delete from aiprojects where uid='PS'"); });
+        // The shared projects are listed under Focus.
+        ProjectListModel *focus = map()->focusModel();
+        focus->fullReloadFromDB();
+        QVERIFY(focus->indexForUID("PS").isValid());
+        QCOMPARE(focus->data(focus->indexForUID("PS"), ProjectListModel::PublishFlagRole).toString(), flag);
+        QCOMPARE(map()->projectModel()->moveAIProjectUIDToAIProjectUID("P2", "PS"), !member);
+        QCOMPARE(TestDatabase::value("select super_uid from aiprojects where uid='PS'").toString(), member ? QString() : "P2");
+    }
+
     // Last: from the server to a file and back, each a new connection of another driver.
     void switchToAFileAndBack()
     {
