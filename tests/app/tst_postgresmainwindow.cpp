@@ -293,7 +293,8 @@ private slots:
         QCOMPARE(TestDatabase::value("select super_uid from aiprojects where uid='PS'").toString(), member ? QString() : "P2");
     }
 
-    // Last: from the server to a file and back, each a new connection of another driver.
+    // Last: from the server to a file and back, each a new connection of another driver; the
+    // library shows what each holds.
     void switchToAFileAndBack()
     {
         QSettings settings;
@@ -301,6 +302,12 @@ private slots:
                                    { "prefDBServerAddress", settings.value("prefDBServerAddress") },
                                    { "prefDBDatabaseName", settings.value("prefDBDatabaseName") } };
         const QString file = TestEnvironment::home() + QStringLiteral("/Documents/local.pldb");
+        // A joined project of the server's library, listed under Focus.
+        QVERIFY(run("insert into aiprojects (uid, name, informonprogress, publish_flag, deleted_flag, runstatus) "
+                    "values ('PJ', 'Joined', 'owner@example.com', '0', 0, 0)"));
+        ProjectListModel *focus = map()->focusModel();
+        focus->fullReloadFromDB();
+        QVERIFY(focus->indexForUID("PJ").isValid());
         goTo("everything");
         const auto switchTo = [this](const QVariantMap &values) {
             QSettings settings;
@@ -314,9 +321,11 @@ private slots:
         switchTo({ { "prefDBDatabaseSelection", 0 }, { "prefDBDatabaseName", file } });
         QCOMPARE(TestDatabase::master().driverName(), QStringLiteral("QSQLITE"));
         QVERIFY(!dock()->model()->indexForUID("A").isValid());
+        QVERIFY(!focus->indexForUID("PJ").isValid());
         switchTo(server);
         QCOMPARE(TestDatabase::master().driverName(), QStringLiteral("QPSQL"));
         QTRY_VERIFY(dock()->model()->indexForUID("A").isValid());
+        QVERIFY(focus->indexForUID("PJ").isValid());
         const QStringList complaints = log.lines.filter(QRegularExpression("failed|not open|Driver not loaded"));
         QVERIFY2(complaints.isEmpty(), qPrintable(complaints.join('\n')));
     }
