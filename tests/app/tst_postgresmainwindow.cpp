@@ -8,12 +8,14 @@
 #include "logcapture.h"
 #include "mainwindowqmlintegrated.h"
 #include "projectlistmodel.h"
+#include "syncdocumentwriter.h"
 #include "xahelper.h"
 #include "xaqmlhelper.h"
 
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSettings>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 namespace {
@@ -291,6 +293,33 @@ private slots:
         QCOMPARE(focus->data(focus->indexForUID("PS"), ProjectListModel::PublishFlagRole).toString(), flag);
         QCOMPARE(map()->projectModel()->moveAIProjectUIDToAIProjectUID("P2", "PS"), !member);
         QCOMPARE(TestDatabase::value("select super_uid from aiprojects where uid='PS'").toString(), member ? QString() : "P2");
+    }
+
+    // What a partner receives from the server's library reads as it was written: the blanks the
+    // server pads its char(n) columns with do not travel (a partner on a file took a blank type for
+    // a header row, a padded publish flag for a member's).
+    void syncDocumentHoldsNoPadding()
+    {
+        QVERIFY(run("insert into aiprojects (uid, name, informonprogress, publish_flag, deleted_flag, runstatus) "
+                    "values ('PS', 'Shared', 'owner@example.com', '1', 0, 0)"));
+        const auto cleanup = qScopeGuard([] { run("delete from aiprojects where uid='PS'"); });
+        QXmlStreamReader xml(SyncDocumentWriter(TestDatabase::master()).changesForSyncPartner("new partner"));
+        QHash<QString, QString> values;   // "uid column" -> the decoded value
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != QLatin1String("RECORD"))
+                continue;
+            const QXmlStreamAttributes attributes = xml.attributes();
+            const QString uid = QString::fromUtf8(QByteArray::fromBase64(attributes.value("uid").toLatin1()));
+            for (const QXmlStreamAttribute &attribute : attributes)
+                values.insert(uid + ' ' + attribute.name().toString(),
+                              QString::fromUtf8(QByteArray::fromBase64(attribute.value().toLatin1())));
+        }
+        QVERIFY(!xml.hasError());
+        QCOMPARE(values.value("T type", "<none>"), QString());
+        QCOMPARE(values.value("PS publish_flag"), QString("1"));
+        QCOMPARE(values.value("IC1 type", "<none>"), QString());
+        for (auto it = values.cbegin(); it != values.cend(); ++it)
+            QVERIFY2(!it.value().endsWith(' '), qPrintable(it.key() + '=' + it.value()));
     }
 
     // Last: from the server to a file and back, each a new connection of another driver; the
