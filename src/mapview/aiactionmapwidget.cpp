@@ -453,9 +453,10 @@ void AIActionMapWidget::_dbConnectionDidChange()
 void AIActionMapWidget::changeDB(QSqlDatabase db)
 {
     qCDebug(lcMap) << "void AIActionMapWidget::changeDB(QSqlDatabase db)";
+    // The focus list reads its joined projects only when it loads: those of the library before go.
     for (ProjectListModel *model : { m_focusModel, m_projectModel, m_contextModel }) {
         if (model)
-            model->setDatabase(db, false);
+            model->setDatabase(db, model == m_focusModel);
     }
 }
 

@@ -1749,7 +1749,14 @@ QVector<ActionModel::LoadedRow> ActionModel::rowsForSQL(const SQLStatement &stat
     query.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
     if (!prepareAndExec(query, statement))
         return rows;
-    collect([&query]() { return query.next(); }, [&query](int column) { return valueText(query.value(column)); },
+    // PostgreSQL pads the character(1) type: an empty one comes back as a blank, which would make
+    // the task a header row.
+    const int typeColumn = kResultColumnForNodeColumn[1];
+    collect([&query]() { return query.next(); },
+            [&query, typeColumn](int column) {
+                QString text = valueText(query.value(column));
+                return column == typeColumn && text.trimmed().isEmpty() ? QStringLiteral("") : text;
+            },
             [&query](int column) { return query.value(column); });
     return rows;
 }

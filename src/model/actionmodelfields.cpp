@@ -1383,9 +1383,9 @@ QHash<QString, QList<QStringList>> ActionModel::getContextRACIListsForProjectUID
                                              "and ic.projectuid=? order by cs.subject"),
                               { projectuid }, [&lists](QSqlQuery &query) {
                                   while (query.next()) {
-                                      const QString type = query.value(1).toString();
-                                      lists[type].append({ query.value(0).toString(), type.trimmed(),
-                                                           query.value(2).toString() });
+                                      // PostgreSQL pads the empty character(1) to a blank.
+                                      const QString type = query.value(1).toString().trimmed();
+                                      lists[type].append({ query.value(0).toString(), type, query.value(2).toString() });
                                   }
                               });
     return lists;

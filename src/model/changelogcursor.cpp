@@ -24,6 +24,10 @@ ChangeLogCursor::Changes ChangeLogCursor::take(QSqlDatabase db, int limit)
 {
     Changes changes;
     const qlonglong since = m_id;
+    // Without a place everything is read again, and the caller places the cursor anew: its
+    // connection may be gone since (another library opened).
+    if (since < 0)
+        return changes;
     bool ok = false;
     const qlonglong last = lastID(db, &ok);
     m_id = ok ? last : -1;

@@ -24,6 +24,7 @@ public:
     void invalidate() { m_id = -1; }
     bool isValid() const { return m_id >= 0; }
     // The changes since the cursor's place, at most limit tasks; the cursor moves to the log's end.
+    // Without a place it reads nothing and tells to read everything.
     Changes take(QSqlDatabase db, int limit);
 
 private:

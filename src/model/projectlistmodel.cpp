@@ -26,6 +26,12 @@ QString text(const QVariant &value)
     return value.isNull() ? QString() : value.toString();
 }
 
+// publish_flag is a char(4), which PostgreSQL pads with blanks.
+QString publishFlag(const QVariant &value)
+{
+    return text(value).trimmed();
+}
+
 // A row of a loaded project or context tree on its way into the list; position -1 is the start.
 struct TreeRow
 {
@@ -471,7 +477,7 @@ void ProjectListModel::loadProjects()
             entry.columns = { text(query.value(1)), QStringLiteral("P"), entry.uid, QVariant(),
                               text(query.value(4)), text(query.value(5)), text(query.value(6)), entry.runstatus,
                               text(query.value(8)), text(query.value(9)), text(query.value(3)),
-                              text(query.value(10)), text(query.value(11)), QVariant(), QVariant(), entry.superUID };
+                              text(query.value(10)), publishFlag(query.value(11)), QVariant(), QVariant(), entry.superUID };
             m_projects.append(entry);
         }
     }
@@ -541,7 +547,7 @@ void ProjectListModel::loadSharedProjects()
             entry.columns = { text(query.value(1)), QStringLiteral("S"), entry.uid, QVariant(),
                               text(query.value(4)), text(query.value(5)), text(query.value(6)),
                               text(query.value(7)), text(query.value(8)), text(query.value(9)),
-                              text(query.value(3)), text(query.value(10)), text(query.value(11)), QString() };
+                              text(query.value(3)), text(query.value(10)), publishFlag(query.value(11)), QString() };
             m_sharedProjects.append(entry);
         }
     }
@@ -812,7 +818,7 @@ void ProjectListModel::reloadProjectFromDatabaseForUID(const QString &uid)
                                   { RunStatusColumn, text(query.value(7)) },
                                   { ViewSettingsColumn, text(query.value(3)) },
                                   { InformOnProgressColumn, text(query.value(10)) },
-                                  { PublishFlagColumn, text(query.value(11)) },
+                                  { PublishFlagColumn, publishFlag(query.value(11)) },
                                   { SharedItColumn, sharedAccessTypeForUID(uid) },
                               };
                           });

@@ -487,7 +487,8 @@ bool ProjectListModel::joinedAsTeamMember(const QString &projectUID) const
     if (!exec(query, QStringLiteral("select informonprogress, publish_flag from aiprojects where uid=?"), { projectUID })
         || !query.next())
         return false;
-    return !query.value(0).toString().isEmpty() && query.value(1).toString() != QLatin1String("1");
+    // publish_flag is a char(4), which PostgreSQL pads with blanks.
+    return !query.value(0).toString().isEmpty() && query.value(1).toString().trimmed() != QLatin1String("1");
 }
 
 bool ProjectListModel::moveAIProjectUIDToAIProjectUID(const QString &droptargetUID, const QString &projectuid)

@@ -79,8 +79,14 @@ void shrinkMasterCache()
 
 void DBHandler::applyConnectionSettings(QSqlDatabase db)
 {
-    if (isPostgres(db))
+    if (isPostgres(db)) {
+        // The server's notices (an index asked for "if not exists" is there) would go to the
+        // terminal; warnings and errors still come.
+        QSqlQuery query(db);
+        if (!query.exec(QStringLiteral("set client_min_messages to warning")))
+            qCInfo(lcStorage) << "client_min_messages:" << query.lastError().text();
         return;
+    }
     // Savepoint journals and large sorts stay in memory instead of temporary files: a drop of many
     // files or an import writes no page twice to disk.
     QSqlQuery query(db);

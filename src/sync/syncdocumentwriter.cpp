@@ -7,6 +7,7 @@
 
 #include <QLocale>
 #include <QSqlDriver>
+#include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QVector>
@@ -79,8 +80,11 @@ public:
         m_query->setForwardOnly(true);
         m_ok = XADBHelper::execQuery(*m_query, sql, binds);
         const QSqlRecord record = m_query->record();
-        for (int i = 0; m_ok && i < record.count(); ++i)
+        for (int i = 0; m_ok && i < record.count(); ++i) {
             m_names << record.fieldName(i);
+            // PostgreSQL pads character(n) with blanks, which are no part of the value.
+            m_padded << (db.driverName() == QLatin1String("QPSQL") && record.field(i).typeID() == kPostgresCharacterType);
+        }
     }
     ~RowReader() { sqlite3_finalize(m_statement); }
     RowReader(const RowReader &) = delete;
@@ -132,6 +136,10 @@ public:
             break;
         default:
             bytes = value.toString().toUtf8();
+            if (m_padded.value(column)) {
+                while (bytes.endsWith(' '))
+                    bytes.chop(1);
+            }
         }
         return true;
     }
@@ -142,10 +150,14 @@ private:
         return QString::number(value, 'g', QLocale::FloatingPointShortest).toLatin1();
     }
 
+    // The type id PostgreSQL gives character(n) (bpchar).
+    static constexpr int kPostgresCharacterType = 1042;
+
     bool m_ok = false;
     sqlite3_stmt *m_statement = nullptr;
     std::optional<QSqlQuery> m_query;
     QStringList m_names;
+    QVector<bool> m_padded;
 };
 
 // Standard padded Base64 of bytes into text (its buffer kept from value to value).

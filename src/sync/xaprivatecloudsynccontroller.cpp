@@ -15,7 +15,9 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QSettings>
+#include <QSqlDriver>
 #include <QSqlError>
+#include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QSslError>
@@ -24,6 +26,9 @@
 #include <QUrlQuery>
 
 namespace {
+// The type id PostgreSQL gives character(n) (bpchar).
+constexpr int kPostgresCharacterType = 1042;
+
 const char kServicePath[] = "/nimbo5/";
 const int kDefaultInterval = 10000;
 // A change the service keeps refusing is set aside after this many refusals in a row, so that the
@@ -756,6 +761,13 @@ bool XAPrivateCloudSyncController::transferRecordFromTableToCloud(const PushJob 
                         if (isPushedDateColumn(name)) {
                             const QDateTime date = XAHelper::sqlStringToUtcDateTime(value.toString());
                             body.insert(name, date.isValid() ? QVariant(date) : QVariant());
+                        } else if (!value.isNull() && record.field(i).typeID() == kPostgresCharacterType
+                                   && query.driver()->dbmsType() == QSqlDriver::PostgreSQL) {
+                            // PostgreSQL pads character(n) with blanks, which are no part of the value.
+                            QString text = value.toString();
+                            while (text.endsWith(QLatin1Char(' ')))
+                                text.chop(1);
+                            body.insert(name, text);
                         } else {
                             // NULL goes out as null, not as an empty text.
                             body.insert(name, value.isNull() ? QVariant() : value);

@@ -9,6 +9,10 @@
 #include <QFile>
 #include <QSettings>
 #include <QSqlQuery>
+#include <QTemporaryFile>
+
+#include <cstdio>
+#include <unistd.h>
 
 // The same storage operations against a real PostgreSQL server (started by scripts/test).
 class TestPostgresStorage : public QObject
@@ -65,6 +69,28 @@ private slots:
         // A second opening upgrades nothing and inserts nothing.
         QVERIFY(DBHandler().createAndOpenMasterDBConnection());
         QCOMPARE(TestDatabase::count("aiprojects"), 4);
+    }
+
+    // The opening asks for every index it wants "if not exists": the server's notices that they
+    // exist reached the terminal, about fifteen lines at every start.
+    void openingWritesNoServerNotices()
+    {
+        QVERIFY(!TestDatabase::openFreshPostgres().isEmpty());
+        QTemporaryFile errors;
+        QVERIFY(errors.open());
+        std::fflush(stderr);
+        const int saved = ::dup(STDERR_FILENO);
+        QVERIFY(saved >= 0);
+        ::dup2(errors.handle(), STDERR_FILENO);
+        const bool opened = DBHandler().createAndOpenMasterDBConnection();
+        std::fflush(stderr);
+        ::dup2(saved, STDERR_FILENO);
+        ::close(saved);
+        QVERIFY(opened);
+        QVERIFY(TestDatabase::count("pg_indexes", "schemaname = current_schema() and indexname = 'aiitems_super_uid'") == 1);
+        errors.seek(0);
+        const QByteArray written = errors.readAll();
+        QVERIFY2(!written.contains("NOTICE"), written.constData());
     }
 
     void changeLogAndQueue()

@@ -1,3 +1,4 @@
+#include "actionmodel.h"
 #include "dbhandler.h"
 #include "templatefixture.h"
 #include "testdatabase.h"
@@ -116,6 +117,28 @@ private slots:
         const QList<int> before = masterCounts();
         QVERIFY(!DBHandler().importProjectFromTemplateFile(nullptr, QString(), path));
         QCOMPARE(masterCounts(), before);
+    }
+
+    // Copied tasks with an empty type list as tasks, as on SQLite, and a type that is set stays:
+    // the server pads the empty character(1) to a blank, which made each such task a header row.
+    void importedTasksListAsTasks()
+    {
+        const QString path = m_folder + "/types.pltb";
+        QVERIFY(sampleTemplate(path, nullptr));
+        QVERIFY(!TestDatabase::openFreshPostgres().isEmpty());
+        QVERIFY(DBHandler().importProjectFromTemplateFile(nullptr, QString(), path));
+        const QString top = projectUIDNamed("Top");
+        QVERIFY(!top.isEmpty());
+        ActionModel model(TestDatabase::master(), top, ActionModel::LoadByProjectUID, QString(), QDateTime(), QDateTime(), 0,
+                          1, 1, QString(), QString(), 0, 2, 0, 7, -1, -1, 0, false);
+        QVERIFY(model.rowCount() > 3);
+        QStringList typed;
+        for (int row = 0; row < model.rowCount(); ++row) {
+            const QString type = model.index(row, 1).data().toString();
+            if (!type.isEmpty())
+                typed << model.index(row, 0).data().toString() + QLatin1Char('=') + type;
+        }
+        QCOMPARE(typed, QStringList { "Full task=X" });
     }
 
     void includedTemplateIntoPostgres()

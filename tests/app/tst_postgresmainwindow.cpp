@@ -1,0 +1,364 @@
+#include "headlessmainwindow.h"
+#include "testdatabase.h"
+#include "testenvironment.h"
+
+#include "actionmodel.h"
+#include "aiactiondockwidget.h"
+#include "aiactionmapwidget.h"
+#include "logcapture.h"
+#include "mainwindowqmlintegrated.h"
+#include "projectlistmodel.h"
+#include "syncdocumentwriter.h"
+#include "xahelper.h"
+#include "xaqmlhelper.h"
+
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QSettings>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+namespace {
+using TestDatabase::run;
+
+void task(const QString &uid, const QString &project, const QString &super = QString(), const QString &extra = QString(),
+          const QVariant &value = QVariant())
+{
+    run("insert into aiitems (uid, name, aiprojects_uid, super_uid) values (?, ?, ?, ?)", { uid, uid, project, super });
+    if (!extra.isEmpty())
+        run("update aiitems set " + extra + "=? where uid=?", { value, uid });   // extra: the test's own literal
+}
+
+QString valueOf(const QString &uid, const QString &field)
+{
+    return TestDatabase::value("select " + field + " from aiitems where uid=?", { uid }).toString();
+}
+
+// The rows of a list as the map walks them: each row's depth and uid.
+QStringList shownRows(ActionModel *model, const QModelIndex &parent = QModelIndex(), int depth = 0)
+{
+    QStringList rows;
+    for (int row = 0; row < model->rowCount(parent); ++row) {
+        const QModelIndex index = model->index(row, 0, parent);
+        rows << QString(depth, QLatin1Char('-')) + index.sibling(row, 2).data().toString();
+        rows += shownRows(model, index, depth + 1);
+    }
+    return rows;
+}
+
+QStringList failedStatements(const LogCapture &log)
+{
+    return log.lines.filter(QStringLiteral("failed"));
+}
+}
+
+// The main window's everyday commands on a library kept on the PostgreSQL server (started by
+// scripts/test): the list follows an add, a delete, a completion and their undo in place, as the
+// list read again shows it, and no statement fails on the way.
+class TestPostgresMainWindow : public QObject
+{
+    Q_OBJECT
+
+    AIActionDockWidget *dock() const { return m_controller->findChild<AIActionDockWidget *>(); }
+    AIActionMapWidget *map() const { return dock()->mapWidget(); }
+    int count(const char *collection) const
+    {
+        ProjectListModel *model = map()->projectModel();
+        map()->updateProjectCounterForUID(collection);
+        return model->data(model->indexForUID(collection), ProjectListModel::CountRole).toInt();
+    }
+    QStringList readAgain() const
+    {
+        dock()->reloadWithFilterApplied(true, false);
+        return shownRows(dock()->model());
+    }
+    void goTo(const QString &list)
+    {
+        if (list == "everything")
+            m_controller->goToReviewEverything();
+        else if (list == "inbox")
+            m_controller->goToInbox();
+        else if (list == "C1")
+            m_controller->goToContext("C1");
+        else
+            m_controller->goToProject(list);
+        // What the earlier steps left queued (a deferred reload of the list) runs first.
+        QTest::qWait(50);
+    }
+
+    MainWindowQMLIntegrated *m_controller = nullptr;
+
+private slots:
+    void initTestCase()
+    {
+        PLUMDECK_REQUIRE_POSTGRES();
+        QVERIFY(!TestDatabase::openFreshPostgres().isEmpty());
+        QSettings settings;
+        settings.setValue("updateCheckFrequency", 0);
+        settings.setValue("enableWiFiServer", 0);
+        settings.sync();
+        for (const char *uid : { "P1", "P2" })
+            QVERIFY(run("insert into aiprojects (uid, name, publish_flag, deleted_flag, runstatus) values (?, ?, '0', 0, 0)",
+                        { uid, QString::fromLatin1(uid) }));
+        QVERIFY(run("insert into aicontexts (uid, subject, deleted_flag) values ('C1', 'Context One', 0)"));
+        XAQMLHelper::setNativeDialogFunction([](const XAQMLHelper::DialogTexts &) { return int(XAQMLHelper::CancelButton); });
+        m_controller = HeadlessMainWindow::start();
+        QVERIFY(!m_controller->startupPrepIsRunning());
+        QVERIFY(dock());
+    }
+
+    void cleanupTestCase() { XAQMLHelper::setNativeDialogFunction(nullptr); }
+
+    void init()
+    {
+        run("delete from aiitems");
+        run("delete from aiitemcontext");
+        task("A", "P1", QString(), "priority", 3);
+        task("B", "P1", QString(), "flagged", 1);
+        task("X", "P1");
+        task("S1", "P1", "X");
+        task("S2", "P1", "X");
+        task("C", "P1", QString(), "review_dt", "2026-01-01 10:00:00 +0000");
+        task("D", "P2", QString(), "created_dt", "2026-02-01 10:00:00 +0000");
+        task("E", "GLOBAL INBOX");
+        // A task written with an empty type, as a template or an import leaves it.
+        task("T", "P1", QString(), "type", "");
+        run("insert into aiitemcontext (uid, itemuid, contextuid, type, deleted_flag) values ('IC1', 'B', 'C1', '', 0)");
+    }
+
+    void deleteAndUndoFollowTheListInPlace_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("uid");
+        QTest::newRow("everything, a middle row") << "everything" << "B";
+        QTest::newRow("everything, a task of an empty type") << "everything" << "T";
+        QTest::newRow("project, a subtask") << "P1" << "S2";
+        QTest::newRow("project, the last row") << "P1" << "T";
+        QTest::newRow("context, its only row") << "C1" << "B";
+    }
+
+    void deleteAndUndoFollowTheListInPlace()
+    {
+        QFETCH(QString, list);
+        QFETCH(QString, uid);
+        goTo(list);
+        LogCapture log;
+        const QStringList before = shownRows(dock()->model());
+        QVERIFY2(before.filter(QRegularExpression("^-*" + uid + "$")).size() == 1, qPrintable(before.join(' ')));
+        const int trash = count("GLOBAL DELETED");
+        const int p1 = count("P1");
+
+        ActionModel *model = dock()->model();
+        map()->deleteItem(uid);
+        QTRY_COMPARE(valueOf(uid, "coalesce(deleted_flag, 0)"), QString("1"));
+        QTest::qWait(30);
+        QCOMPARE(dock()->model(), model);
+        const QStringList afterDelete = shownRows(dock()->model());
+        QVERIFY(!afterDelete.join(' ').contains(QRegularExpression("\\b" + uid + "\\b")));
+        QCOMPARE(count("GLOBAL DELETED") - trash, 1);
+
+        m_controller->undo();
+        QCOMPARE(valueOf(uid, "coalesce(deleted_flag, 0)"), QString("0"));
+        QCOMPARE(dock()->model(), model);
+        QCOMPARE(shownRows(dock()->model()), before);
+        QCOMPARE(count("GLOBAL DELETED"), trash);
+        QCOMPARE(count("P1"), p1);
+        // The restored row is the task as before: a task row, not a header.
+        QCOMPARE(dock()->model()->indexForUID(uid).siblingAtColumn(1).data().toString(), QString());
+        QCOMPARE(readAgain(), before);
+        QVERIFY2(failedStatements(log).isEmpty(), qPrintable(failedStatements(log).join('\n')));
+    }
+
+    void addedTaskTakesItsRowInPlace_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<int>("sortOrder");
+        QTest::addColumn<QString>("how");   // "quick": the quick-add window; "myday": My Day's add
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("everything, flag and priority, quick add") << "everything" << 0 << "quick" << true;
+        QTest::newRow("everything, by name, quick add") << "everything" << 4 << "quick" << true;
+        QTest::newRow("everything, order by hand, quick add") << "everything" << 5 << "quick" << true;
+        QTest::newRow("project with subtasks, by priority") << "P1" << 1 << "quick" << true;
+        QTest::newRow("context, quick add into the inbox") << "C1" << 5 << "quick" << false;
+        QTest::newRow("inbox, my day") << "inbox" << 5 << "myday" << true;
+    }
+
+    void addedTaskTakesItsRowInPlace()
+    {
+        QFETCH(QString, list);
+        QFETCH(int, sortOrder);
+        QFETCH(QString, how);
+        QFETCH(bool, shown);
+        const int sortBefore = map()->sortOrder();
+        const auto restoreSort = qScopeGuard([this, sortBefore]() { emit map()->taskSortOrderChanged(sortBefore); });
+        emit map()->taskSortOrderChanged(sortOrder);
+        goTo(list);
+        QCOMPARE(dock()->model()->sortOrder(), sortOrder);
+        LogCapture log;
+        const int p1 = count("P1");
+        ActionModel *model = dock()->model();
+        const QStringList before = shownRows(model);
+
+        QString uid;
+        if (how == "quick") {
+            uid = dock()->addNewQuickTask(map()->selectedLibraryUID(), QStringLiteral("Quick"), QString());
+        } else {
+            uid = XAHelper::createUID();
+            QVERIFY(run("insert into aiitems (uid, name, aiprojects_uid, review_dt, created_dt) values (?, 'Today', 'GLOBAL INBOX', ?, ?)",
+                        { uid, XAHelper::currentStoredDateTimeText(), XAHelper::currentStoredDateTimeText() }));
+            m_controller->taskWithUIDInvalidated(uid, true);
+        }
+        QVERIFY(!uid.isEmpty());
+        QTest::qWait(30);
+        const QStringList after = shownRows(dock()->model());
+        QCOMPARE(after.contains(uid), shown);
+        if (!shown)
+            QCOMPARE(after, before);
+        QCOMPARE(count("P1") - p1, list == "P1" ? 1 : 0);
+        if (how == "quick")
+            QCOMPARE(dock()->model(), model);
+        QCOMPARE(readAgain(), after);
+        if (how == "quick") {
+            m_controller->undo();
+            QCOMPARE(valueOf(uid, "coalesce(deleted_flag, 0)"), QString("1"));
+            QCOMPARE(shownRows(dock()->model()), before);
+        }
+        QVERIFY2(failedStatements(log).isEmpty(), qPrintable(failedStatements(log).join('\n')));
+    }
+
+    // Completing and flagging from the list write the task and show it, and an undo takes the
+    // completion back; the counters follow.
+    void completeFlagAndUndo()
+    {
+        goTo("P1");
+        LogCapture log;
+        const int p1 = count("P1");
+        const int completed = count("GLOBAL COMPLETED");
+        const auto index = [this](const QString &uid) { return dock()->model()->indexForUID(uid); };
+        map()->toggleCompletedForIndex(index("T"));
+        QTRY_VERIFY(!valueOf("T", "completed_dt").isEmpty());
+        QTRY_VERIFY(!index("T").siblingAtColumn(7).data().toString().isEmpty());
+        QCOMPARE(count("P1"), p1 - 1);
+        QCOMPARE(count("GLOBAL COMPLETED"), completed + 1);
+        m_controller->undo();
+        QTRY_VERIFY(valueOf("T", "completed_dt").isEmpty());
+        QTRY_VERIFY(index("T").siblingAtColumn(7).data().toString().isEmpty());
+        QCOMPARE(count("P1"), p1);
+        QCOMPARE(count("GLOBAL COMPLETED"), completed);
+
+        map()->setFlaggedForItem(index("A"), true);
+        QTRY_COMPARE(valueOf("A", "flagged"), QString("1"));
+        QCOMPARE(index("A").siblingAtColumn(8).data().toString(), QString("1"));
+        QVERIFY2(failedStatements(log).isEmpty(), qPrintable(failedStatements(log).join('\n')));
+    }
+
+    // A project's default contexts come to the settings panel's rows by their type; the plain ones
+    // are stored with an empty type, which the server pads to a blank.
+    void projectDefaultContextsByType()
+    {
+        run("delete from aiprojectcontext");
+        QVERIFY(run("insert into aicontexts (uid, subject, deleted_flag) values ('C2', 'Context Two', 0)"));
+        QVERIFY(run("insert into aiprojectcontext (uid, projectuid, contextuid, type) values ('PC1', 'P1', 'C1', '')"));
+        QVERIFY(run("insert into aiprojectcontext (uid, projectuid, contextuid, type) values ('PC2', 'P1', 'C2', 'R')"));
+        const QHash<QString, QList<QStringList>> lists = dock()->model()->getContextRACIListsForProjectUID("P1");
+        QCOMPARE(lists.value(QString()), (QList<QStringList> { { "C1", "", "Context One" } }));
+        QCOMPARE(lists.value("R"), (QList<QStringList> { { "C2", "R", "Context Two" } }));
+        QCOMPARE(lists.size(), 2);
+        run("delete from aiprojectcontext");
+        run("delete from aicontexts where uid='C2'");
+    }
+
+    void sharedProjectsByPublishFlag_data()
+    {
+        QTest::addColumn<QString>("flag");
+        QTest::addColumn<bool>("member");   // joined as a team member: the library refuses to move it
+        QTest::newRow("published by me") << "1" << false;
+        QTest::newRow("joined as a member") << "0" << true;
+    }
+
+    // A shared project's publish flag, a char(4) the server pads, tells the one who shared it
+    // from a member: the library's row and its moves follow it.
+    void sharedProjectsByPublishFlag()
+    {
+        QFETCH(QString, flag);
+        QFETCH(bool, member);
+        QVERIFY(run("insert into aiprojects (uid, name, informonprogress, publish_flag, deleted_flag, runstatus) "
+                    "values ('PS', 'Shared', 'owner@example.com', ?, 0, 0)",
+                    { flag }));
+        const auto cleanup = qScopeGuard([] { run("delete from aiprojects where uid='PS'"); });
+        // The shared projects are listed under Focus.
+        ProjectListModel *focus = map()->focusModel();
+        focus->fullReloadFromDB();
+        QVERIFY(focus->indexForUID("PS").isValid());
+        QCOMPARE(focus->data(focus->indexForUID("PS"), ProjectListModel::PublishFlagRole).toString(), flag);
+        QCOMPARE(map()->projectModel()->moveAIProjectUIDToAIProjectUID("P2", "PS"), !member);
+        QCOMPARE(TestDatabase::value("select super_uid from aiprojects where uid='PS'").toString(), member ? QString() : "P2");
+    }
+
+    // What a partner receives from the server's library reads as it was written: the blanks the
+    // server pads its char(n) columns with do not travel (a partner on a file took a blank type for
+    // a header row, a padded publish flag for a member's).
+    void syncDocumentHoldsNoPadding()
+    {
+        QVERIFY(run("insert into aiprojects (uid, name, informonprogress, publish_flag, deleted_flag, runstatus) "
+                    "values ('PS', 'Shared', 'owner@example.com', '1', 0, 0)"));
+        const auto cleanup = qScopeGuard([] { run("delete from aiprojects where uid='PS'"); });
+        QXmlStreamReader xml(SyncDocumentWriter(TestDatabase::master()).changesForSyncPartner("new partner"));
+        QHash<QString, QString> values;   // "uid column" -> the decoded value
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != QLatin1String("RECORD"))
+                continue;
+            const QXmlStreamAttributes attributes = xml.attributes();
+            const QString uid = QString::fromUtf8(QByteArray::fromBase64(attributes.value("uid").toLatin1()));
+            for (const QXmlStreamAttribute &attribute : attributes)
+                values.insert(uid + ' ' + attribute.name().toString(),
+                              QString::fromUtf8(QByteArray::fromBase64(attribute.value().toLatin1())));
+        }
+        QVERIFY(!xml.hasError());
+        QCOMPARE(values.value("T type", "<none>"), QString());
+        QCOMPARE(values.value("PS publish_flag"), QString("1"));
+        QCOMPARE(values.value("IC1 type", "<none>"), QString());
+        for (auto it = values.cbegin(); it != values.cend(); ++it)
+            QVERIFY2(!it.value().endsWith(' '), qPrintable(it.key() + '=' + it.value()));
+    }
+
+    // Last: from the server to a file and back, each a new connection of another driver; the
+    // library shows what each holds.
+    void switchToAFileAndBack()
+    {
+        QSettings settings;
+        const QVariantMap server { { "prefDBDatabaseSelection", 1 },
+                                   { "prefDBServerAddress", settings.value("prefDBServerAddress") },
+                                   { "prefDBDatabaseName", settings.value("prefDBDatabaseName") } };
+        const QString file = TestEnvironment::home() + QStringLiteral("/Documents/local.pldb");
+        // A joined project of the server's library, listed under Focus.
+        QVERIFY(run("insert into aiprojects (uid, name, informonprogress, publish_flag, deleted_flag, runstatus) "
+                    "values ('PJ', 'Joined', 'owner@example.com', '0', 0, 0)"));
+        ProjectListModel *focus = map()->focusModel();
+        focus->fullReloadFromDB();
+        QVERIFY(focus->indexForUID("PJ").isValid());
+        goTo("everything");
+        const auto switchTo = [this](const QVariantMap &values) {
+            QSettings settings;
+            for (auto it = values.cbegin(); it != values.cend(); ++it)
+                settings.setValue(it.key(), it.value());
+            settings.sync();
+            m_controller->databasePreferencesChanged();
+            QTest::qWait(50);
+        };
+        LogCapture log;
+        switchTo({ { "prefDBDatabaseSelection", 0 }, { "prefDBDatabaseName", file } });
+        QCOMPARE(TestDatabase::master().driverName(), QStringLiteral("QSQLITE"));
+        QVERIFY(!dock()->model()->indexForUID("A").isValid());
+        QVERIFY(!focus->indexForUID("PJ").isValid());
+        switchTo(server);
+        QCOMPARE(TestDatabase::master().driverName(), QStringLiteral("QPSQL"));
+        QTRY_VERIFY(dock()->model()->indexForUID("A").isValid());
+        QVERIFY(focus->indexForUID("PJ").isValid());
+        const QStringList complaints = log.lines.filter(QRegularExpression("failed|not open|Driver not loaded"));
+        QVERIFY2(complaints.isEmpty(), qPrintable(complaints.join('\n')));
+    }
+};
+
+PLUMDECK_TEST_MAIN(TestPostgresMainWindow)
+#include "tst_postgresmainwindow.moc"
