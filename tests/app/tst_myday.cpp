@@ -323,6 +323,53 @@ private slots:
         QCOMPARE(open.value(QStringLiteral("T-DONE-PARENT")), false);
     }
 
+    // A long list is read a part at a time: parents and completed occurrences are found in every
+    // part, the last one (filled up) included, and none is made up.
+    void longListsReadInParts_data()
+    {
+        QTest::addColumn<int>("tasks");
+        QTest::newRow("one") << 1;
+        QTest::newRow("one part") << 200;
+        QTest::newRow("a part and one") << 201;
+        QTest::newRow("parts and a rest") << 457;
+    }
+
+    void longListsReadInParts()
+    {
+        QFETCH(int, tasks);
+        const QString occurrence = utcText(at(m_today, 9));
+        QStringList uids;
+        QSet<QString> parents;
+        QHash<QString, QString> occurrences;
+        QSet<QString> done;
+        QSqlDatabase db = XADBHelper::masterDatabase();
+        QVERIFY(db.transaction());
+        for (int i = 0; i < tasks; ++i) {
+            const QString uid = QStringLiteral("T-%1").arg(i);
+            uids << uid;
+            occurrences.insert(uid, occurrence);
+            addTask(uid, QStringLiteral("GLOBAL INBOX"), QDateTime());
+            // Every third an open subtask, every fifth a completed occurrence of the day.
+            if (i % 3 == 0 || i == tasks - 1) {
+                addTask(uid + QStringLiteral("-CHILD"), QStringLiteral("GLOBAL INBOX"), QDateTime(), uid);
+                parents.insert(uid);
+            }
+            if (i % 5 == 0 || i == tasks - 1) {
+                addTask(uid + QStringLiteral("-DONE"), QStringLiteral("GLOBAL INBOX"), QDateTime(), uid);
+                QVERIFY(XADBHelper::runSQLNoLog(QStringLiteral("update aiitems set repeat_super_uid=?, repeat_dt=?, "
+                                                               "completed_dt=? where uid=?"),
+                                                { uid, occurrence, occurrence, uid + QStringLiteral("-DONE") }));
+                done.insert(uid);
+            }
+        }
+        QVERIFY(db.commit());
+        QCOMPARE(XAMyDayTaskModel::openSubtaskParents(db, uids), parents);
+        QCOMPARE(XAMyDayTaskModel::completedOccurrences(db, occurrences), done);
+        // Twice: the statement kept prepared reads the same.
+        QCOMPARE(XAMyDayTaskModel::openSubtaskParents(db, uids), parents);
+        QCOMPARE(XAMyDayTaskModel::openSubtaskParents(db, {}), QSet<QString>());
+    }
+
     // Changes reported while the window is hidden rebuild nothing until it shows again.
     void hiddenWindowWaits()
     {
