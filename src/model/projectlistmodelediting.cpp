@@ -185,6 +185,8 @@ QString ProjectListModel::insertRow(const QString &table, const QString &name, c
         return QString();
     dispatchChanges(changes);
     m_loadedStale = true;
+    // A new row holds no task: the counts stay as they are.
+    keepCountsThroughTurn();
     return uid;
 }
 
@@ -398,6 +400,8 @@ bool ProjectListModel::removeProject(const QString &uid)
         || query.numRowsAffected() <= 0 || !writeChanges(changes) || !transaction.commit())
         return false;
     dispatchChanges(changes);
+    // The row goes; its tasks, written apart, leave the counts to be read again.
+    keepCountsThroughTurn();
     fullReloadFromDB();
     return true;
 }
@@ -412,6 +416,8 @@ bool ProjectListModel::removeContext(const QString &uid)
         || query.numRowsAffected() <= 0 || !writeChanges(changes) || !transaction.commit())
         return false;
     dispatchChanges(changes);
+    // The row goes; its tasks, written apart, leave the counts to be read again.
+    keepCountsThroughTurn();
     fullReloadFromDB();
     return true;
 }
@@ -449,6 +455,7 @@ bool ProjectListModel::checkAndMarkItemAsDeleted(const QString &uid)
         return false;
     dispatchChanges(changes);
     m_loadedStale = true;
+    m_countsStale = true;
     return true;
 }
 
@@ -574,6 +581,7 @@ bool ProjectListModel::emptyTrash()
     }
     dispatchChanges(changes);
     m_loadedStale = true;
+    m_countsStale = true;
     // Compacting cannot run inside a transaction.
     if (DBTransaction::depth(m_db) == 0) {
         // PostgreSQL compacts the two tables touched (all would include catalogs we may not own).
@@ -595,6 +603,7 @@ bool ProjectListModel::moveAllCompletedToTrash()
         return false;
     dispatchChanges(changes);
     m_loadedStale = true;
+    m_countsStale = true;
     return true;
 }
 
@@ -611,6 +620,7 @@ bool ProjectListModel::moveAllOverdueToToday()
         return false;
     dispatchChanges(changes);
     m_loadedStale = true;
+    m_countsStale = true;
     return true;
 }
 
@@ -620,6 +630,7 @@ void ProjectListModel::setDatabase(QSqlDatabase db, bool reload)
 {
     m_db = db;
     m_loadedStale = true;
+    m_countsStale = true;
     if (reload)
         fullReloadFromDB();
 }
