@@ -393,6 +393,62 @@ private slots:
         QVERIFY(scene.panelList() != shown.data());
     }
 
+    // Switching back to a tab shows the list it showed while nothing was written since it was read,
+    // on the same day, the window on screen all along; otherwise the tab reads its list again.
+    void tabListReusedWhileNothingChanged_data()
+    {
+        QTest::addColumn<QString>("meanwhile");
+        QTest::addColumn<bool>("reused");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("nothing") << "nothing" << true << QStringList { "T-OVERDUE" };
+        QTest::newRow("a task written") << "written" << false << QStringList { "T-LATE", "T-OVERDUE" };
+        QTest::newRow("the next day") << "nextDay" << false << QStringList { "T-OVERDUE", "T-TODAY" };
+        QTest::newRow("window hidden and shown") << "hidden" << false << QStringList { "T-OVERDUE" };
+        QTest::newRow("a reload asked for") << "reload" << false << QStringList { "T-OVERDUE" };
+    }
+
+    void tabListReusedWhileNothingChanged()
+    {
+        QFETCH(QString, meanwhile);
+        QFETCH(bool, reused);
+        QFETCH(QStringList, expected);
+        addTask(QStringLiteral("T-OVERDUE"), QStringLiteral("P-1"), at(m_today.addDays(-1), 9));
+        addTask(QStringLiteral("T-TODAY"), QStringLiteral("GLOBAL INBOX"), at(m_today, 15));
+        MyDayScene scene;
+        scene.view.resize(400, 300);
+        scene.view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&scene.view));
+        const auto showTab = [&](int tab) {
+            scene.selectTab(tab);
+            scene.handler.updateModelForMyDay();
+        };
+        showTab(2);
+        QPointer<XAMyDayTaskModel> overdue = scene.panelList();
+        QVERIFY(overdue);
+        showTab(1);
+        QVERIFY(scene.panelList() != overdue.data());
+        if (meanwhile == "written") {
+            addTask(QStringLiteral("T-LATE"), QStringLiteral("P-1"), at(m_today.addDays(-2), 9));
+            QVERIFY(XADBHelper::writeChangeLogRow(XADBHelper::masterDatabase(), QStringLiteral("INSERT"),
+                                                  QStringLiteral("aiitems"), QStringLiteral("T-LATE")));
+        } else if (meanwhile == "nextDay") {
+            ActionModel::setCurrentDateTimeForTesting(at(m_today.addDays(1), 10, 30));
+        } else if (meanwhile == "hidden") {
+            scene.view.hide();
+            scene.view.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&scene.view));
+        } else if (meanwhile == "reload") {
+            scene.handler.reloadModelRequested();
+        }
+        showTab(2);
+        QCOMPARE(scene.panelList() == overdue.data(), reused);
+        QCOMPARE(scene.shownTasks(), expected);
+        QCOMPARE(scene.handler.model(), scene.panelModel());
+        // The list shown outlives the lists put aside.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(scene.panelList());
+    }
+
     // A task of a project shared without write access stays open, and the row says so.
     void completionRefusedForReadOnlyTask()
     {
