@@ -400,7 +400,7 @@ bool ProjectListModel::removeProject(const QString &uid)
         || query.numRowsAffected() <= 0 || !writeChanges(changes) || !transaction.commit())
         return false;
     dispatchChanges(changes);
-    // The row goes; its tasks, written apart, leave the counts to be read again.
+    // Only the row goes (tasks deleted here beforehand have the counts read again).
     keepCountsThroughTurn();
     fullReloadFromDB();
     return true;
@@ -416,7 +416,7 @@ bool ProjectListModel::removeContext(const QString &uid)
         || query.numRowsAffected() <= 0 || !writeChanges(changes) || !transaction.commit())
         return false;
     dispatchChanges(changes);
-    // The row goes; its tasks, written apart, leave the counts to be read again.
+    // Only the row goes (tasks deleted here beforehand have the counts read again).
     keepCountsThroughTurn();
     fullReloadFromDB();
     return true;
