@@ -288,6 +288,9 @@ void BM_Change(benchmark::State &state)
         }
         QMetaObject::invokeMethod(panel, "changeTabBarSelection", Q_ARG(QVariant, 0));
         runFor(1000);
+        // The lists the tabs kept from earlier showings go: the first switch to each reads its list.
+        globalMyDayHandler()->reloadModelRequested();
+        runFor(kSettle);
     }
     if (action == 23) {
         map->changeSelectionByIndex(QString(), row(), 0);

@@ -27,6 +27,7 @@
 #include <QSqlQuery>
 
 #include <algorithm>
+#include <iterator>
 
 #ifndef PLUMDECK_QUOTE_SERVER_URL
 #define PLUMDECK_QUOTE_SERVER_URL ""
@@ -83,7 +84,7 @@ void XAMyDayHandler::replaceModel(ActionModel *model, XAMyDayTaskModel *list)
         m_model->setPrivateCloudSyncController(m_syncController.data());
     // Only models built here; the QML lets go of the old one once the new one is set. A list
     // owns its task model.
-    if (previousList && previousList != list && previousList->QObject::parent() == this)
+    if (previousList && previousList != list && previousList->QObject::parent() == this && !isTabList(previousList))
         previousList->deleteLater();
     if (previous && previous != model && previous->QObject::parent() == this)
         previous->deleteLater();
@@ -95,9 +96,34 @@ bool XAMyDayHandler::isWindowShown() const
     return window && window->isVisible();
 }
 
+void XAMyDayHandler::forgetTabLists()
+{
+    for (TabList &kept : m_tabLists) {
+        if (kept.list && kept.list != m_taskList && kept.list->QObject::parent() == this)
+            kept.list->deleteLater();
+        kept = TabList();
+    }
+}
+
+bool XAMyDayHandler::isTabList(const XAMyDayTaskModel *list) const
+{
+    return std::any_of(std::begin(m_tabLists), std::end(m_tabLists), [list](const TabList &kept) { return kept.list == list; });
+}
+
+qlonglong XAMyDayHandler::changeLogEnd()
+{
+    QSqlQuery query(XADBHelper::masterDatabase());
+    if (!XADBHelper::execQuery(query, QStringLiteral("select coalesce(max(id), 0) from aisynclog")) || !query.next())
+        return -1;
+    return query.value(0).toLongLong();
+}
+
 void XAMyDayHandler::setRootObject(QQuickItem *item)
 {
     m_rootItem = item;
+    // Hidden, the window hears of no change (a sync writes no change log): its lists are read again.
+    if (item && item->window())
+        connect(item->window(), &QWindow::visibleChanged, this, &XAMyDayHandler::forgetTabLists, Qt::UniqueConnection);
 }
 
 void XAMyDayHandler::setMainWindowController(QObject *item)
@@ -123,6 +149,7 @@ void XAMyDayHandler::reloadModelRequested(QString modifiedTaskUID)
 
 void XAMyDayHandler::reloadModelRequested()
 {
+    forgetTabLists();
     // A hidden window rebuilds once, when it shows again (showAsOverlay), not at every change; so
     // does the start-up's load animation, which shows no list.
     if (m_rootItem && (!isWindowShown() || s_shownAsStartScreen)) {
@@ -230,6 +257,20 @@ void XAMyDayHandler::updateModelForMyDay()
         structureFlag = 1;
         sortOrder = 6;
     }
+    // Switching back to a tab shows its list again when nothing was written since it was read.
+    TabList &kept = m_tabLists[tab == 1 || tab == 2 ? tab : 0];
+    const qlonglong logEnd = changeLogEnd();
+    const QDate day = ActionModel::currentDateTime().date();
+    const bool shown = isWindowShown() && !s_shownAsStartScreen;
+    if (kept.list && shown && logEnd >= 0 && kept.logEnd == logEnd && kept.day == day) {
+        panel->setProperty("model", QVariant::fromValue<QObject *>(kept.list.data()));
+        replaceModel(kept.list->taskModel(), kept.list);
+        m_modelDirty = false;
+        return;
+    }
+    if (kept.list && kept.list != m_taskList)
+        kept.list->deleteLater();
+    kept = TabList();
     auto *model = new ActionModel(XADBHelper::masterDatabase(), key, ActionModel::LoadByProjectUID, QString(),
                                   QDateTime(), QDateTime(), 7, 1, structureFlag, QString(), QString(), sortOrder, 0, 0,
                                   7, -1, -1, 0, lastFlag);
@@ -237,6 +278,8 @@ void XAMyDayHandler::updateModelForMyDay()
     panel->setProperty("model", QVariant::fromValue<QObject *>(list));
     replaceModel(model, list);
     m_modelDirty = false;
+    if (shown && logEnd >= 0)
+        kept = { list, logEnd, day };
     qCDebug(lcApp) << "MODEL UPDATED";
 }
 

@@ -91,6 +91,11 @@ private:
     void replaceModel(ActionModel *model, XAMyDayTaskModel *list = nullptr);
     // Whether the window that shows the panel is on screen.
     bool isWindowShown() const;
+    // The lists kept for the tabs are read again at their next showing.
+    void forgetTabLists();
+    bool isTabList(const XAMyDayTaskModel *list) const;
+    // The last row of the change log, -1 when it cannot be read.
+    static qlonglong changeLogEnd();
 
     QPointer<QQuickItem> m_rootItem;
     QPointer<QObject> m_mainWindowController;
@@ -98,6 +103,16 @@ private:
     QPointer<ActionModel> m_model;
     QPointer<XAMyDayTaskModel> m_taskList;
     bool m_modelDirty = false;
+    // The list each tab (today, inbox, overdue) showed last: shown again while nothing was written
+    // since it was read (the change log ends where it ended), on the same day, the window on
+    // screen all along.
+    struct TabList
+    {
+        QPointer<XAMyDayTaskModel> list;
+        qlonglong logEnd = -1;
+        QDate day;
+    };
+    TabList m_tabLists[3];
 };
 
 // The My Day window of the process (made once, right after the database opened).

@@ -2,39 +2,42 @@
 
 #include "actionmodel.h"
 #include "logcategories.h"
+#include "statementcache.h"
 #include "xadbhelper.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
-// Far below the bound-value limits of SQLite and PostgreSQL; a longer list takes a statement per part.
-const int kUIDsPerStatement = 10000;
+// SQLite parses a statement's placeholders as named ones, each looked up among those before it:
+// the parse grows with the square of their number. A long list runs as one short statement,
+// prepared once, part after part; the last part repeats its last uid to fill the statement.
+const int kUIDsPerStatement = 200;
 
 // Runs "<head> (?,?,...) <tail>" over the uids a part at a time and hands each result row to take.
 void selectForUIDs(QSqlDatabase db, const QStringList &uids, const QString &head, const QString &tail,
                    const char *what, const std::function<void(const QSqlQuery &)> &take)
 {
-    for (int start = 0; start < uids.size(); start += kUIDsPerStatement) {
-        const QStringList part = uids.mid(start, kUIDsPerStatement);
-        QString marks;
-        marks.reserve(part.size() * 2);
-        QVariantList binds;
-        binds.reserve(part.size());
-        for (const QString &uid : part) {
-            marks += marks.isEmpty() ? QStringLiteral("?") : QStringLiteral(",?");
-            binds << uid;
+    if (uids.isEmpty())
+        return;
+    const int perStatement = std::min<int>(uids.size(), kUIDsPerStatement);
+    CachedStatement statement(db, head + QStringLiteral(" (") + XADBHelper::placeholders(perStatement)
+                                      + QStringLiteral(") ") + tail);
+    QVariantList binds;
+    binds.reserve(perStatement);
+    for (int start = 0; start < uids.size(); start += perStatement) {
+        binds.clear();
+        for (int i = 0; i < perStatement; ++i)
+            binds << uids.at(std::min(start + i, uids.size() - 1));
+        if (!statement.exec(binds)) {
+            qCWarning(lcApp) << "My Day:" << what << "not read" << statement.query().lastError().text();
+            return;
         }
-        QSqlQuery query(db);
-        query.setForwardOnly(true);
-        if (!XADBHelper::execQuery(query, head + QStringLiteral(" (") + marks + QStringLiteral(") ") + tail, binds)) {
-            qCWarning(lcApp) << "My Day:" << what << "not read" << query.lastError().text();
-            continue;
-        }
-        while (query.next())
-            take(query);
+        while (statement.query().next())
+            take(statement.query());
     }
 }
 }

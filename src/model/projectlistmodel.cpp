@@ -13,6 +13,7 @@
 #include <QSize>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTimer>
 
 namespace {
 const QString kInbox = QStringLiteral("GLOBAL INBOX");
@@ -369,6 +370,7 @@ void ProjectListModel::reloadItems(QSqlDatabase db)
 {
     qCDebug(lcModel) << "ProjectListModel::reloadItems()";
     m_db = db;
+    m_countsStale = true;
     fullReloadFromDB();
 }
 
@@ -399,8 +401,29 @@ void ProjectListModel::rebuild(bool fromDatabase)
     endResetModel();
 }
 
+void ProjectListModel::keepCountsThroughTurn()
+{
+    m_keepCounts = true;
+    QTimer::singleShot(0, this, [this]() { m_keepCounts = false; });
+}
+
+bool ProjectListModel::countsKeptThroughLoad() const
+{
+    if (!m_keepCounts || m_countsStale || !m_loaded || m_countsPending || m_deferCounts
+        || m_loadedAuthenticationLevel != m_authenticationLevel)
+        return false;
+    return (m_modelType == ProjectsModel && m_projectCounts.ok) || (m_modelType == ContextsModel && m_contextCounts.ok);
+}
+
 void ProjectListModel::loadFromDatabase()
 {
+    // The counts shown, each row's as last counted, go over to the rows read again.
+    const bool keep = countsKeptThroughLoad();
+    Counts kept = m_modelType == ContextsModel ? m_contextCounts : m_projectCounts;
+    if (keep) {
+        for (const Entry &entry : qAsConst(m_modelType == ContextsModel ? m_contexts.entries : m_projects.entries))
+            kept.perUID.insert(entry.uid, text(entry.columns.value(CountColumn)));
+    }
     m_superUID.clear();
     m_options = 0;
     m_projects.clear();
@@ -408,8 +431,10 @@ void ProjectListModel::loadFromDatabase()
     m_sharedProjects.clear();
     m_projectCounts = Counts();
     m_contextCounts = Counts();
-    m_completedCount.clear();
-    m_deletedCount.clear();
+    if (!keep) {
+        m_completedCount.clear();
+        m_deletedCount.clear();
+    }
     m_countsPending = m_deferCounts;
     m_deferCounts = false;
     ++m_countsGeneration;
@@ -418,12 +443,12 @@ void ProjectListModel::loadFromDatabase()
         loadSharedProjects();
         break;
     case ProjectsModel:
-        loadProjects();
-        if (m_searchString.isEmpty() && !m_countsPending)
+        loadProjects(keep ? &kept : nullptr);
+        if (m_searchString.isEmpty() && !m_countsPending && !keep)
             loadFixedCounts();
         break;
     case ContextsModel:
-        loadContexts();
+        loadContexts(keep ? &kept : nullptr);
         break;
     case ProjectPickerModel:
         loadProjects();
@@ -431,6 +456,8 @@ void ProjectListModel::loadFromDatabase()
     default:
         break;
     }
+    if (!m_countsPending && m_modelType != FocusModel)
+        m_countsStale = false;
     m_loaded = true;
     m_loadedStale = false;
     m_loadedProjectSortOrder = m_projectSortOrder;
@@ -438,7 +465,7 @@ void ProjectListModel::loadFromDatabase()
     m_loadedAuthenticationLevel = m_authenticationLevel;
 }
 
-void ProjectListModel::loadProjects()
+void ProjectListModel::loadProjects(const Counts *kept)
 {
     qCDebug(lcModel) << "ProjectListModel::setupModelDataFromDatabase with superUID=" << m_superUID
                      << " and selectedProjectUID=" << m_selectedProjectUID;
@@ -484,7 +511,7 @@ void ProjectListModel::loadProjects()
     qCDebug(lcModel) << query.lastError().text() << "ProjectListModel::setupModelDataForProjectsFromDatabase done.";
     m_projects.loaded = true;
 
-    m_projectCounts = m_countsPending ? Counts() : loadProjectCounts();
+    m_projectCounts = m_countsPending ? Counts() : kept ? *kept : loadProjectCounts();
     const QHash<QString, QString> accessTypes = loadShareCodes();
     for (Entry &entry : m_projects.entries) {
         entry.columns[CountColumn] = m_projectCounts.textFor(entry.uid);
@@ -492,7 +519,7 @@ void ProjectListModel::loadProjects()
     }
 }
 
-void ProjectListModel::loadContexts()
+void ProjectListModel::loadContexts(const Counts *kept)
 {
     qCDebug(lcModel) << "ProjectListModel::setupModelDataForContextsFromDatabase with super_uid=" << m_superUID
                      << " and selectedProjectUID=" << m_selectedProjectUID;
@@ -521,7 +548,7 @@ void ProjectListModel::loadContexts()
     qCDebug(lcModel) << query.lastError().text() << "ProjectListModel::setupModelDataForContextsFromDatabase done.";
     m_contexts.loaded = true;
 
-    m_contextCounts = m_countsPending ? Counts() : loadContextCounts();
+    m_contextCounts = m_countsPending ? Counts() : kept ? *kept : loadContextCounts();
     for (Entry &entry : m_contexts.entries)
         entry.columns[CountColumn] = m_contextCounts.textFor(entry.uid);
 }
@@ -623,35 +650,24 @@ QHash<QString, QString> ProjectListModel::loadShareCodes() const
 
 void ProjectListModel::loadFixedCounts()
 {
-    readFixedCounts(m_db, m_authenticationLevel, &m_completedCount, &m_deletedCount);
+    if (readFixedCounts(m_db, m_authenticationLevel, &m_completedTasks, &m_deletedCount))
+        m_completedCount = m_completedTasks.countText();
 }
 
-bool ProjectListModel::readFixedCounts(const QSqlDatabase &db, int authenticationLevel, QString *completed, QString *deleted)
+bool ProjectListModel::readFixedCounts(const QSqlDatabase &db, int authenticationLevel, CompletedTasks *completed,
+                                       QString *deleted)
 {
-    // Apart, each count reads only what it counts: the trash's rows through their indexes, the
-    // completed ones in one pass over the table (the open rows' deleted flag would lead the
-    // planner to an index that holds nearly every row). They are recounted after every
-    // completion and deletion.
-    const auto count = [&](const QString &where, QString *into) {
-        QSqlQuery query(db);
-        if (!XADBHelper::execQuery(query,
-                                   QStringLiteral("select count(distinct ai.uid) from aiitems ai where ") + where
-                                       + QStringLiteral(" and ") + protectionFilter(QStringLiteral("ai")),
-                                   { authenticationLevel })
-            || !query.next())
-            return false;
-        *into = query.value(0).toString();
-        return true;
-    };
-    QString completedCount;
-    QString deletedCount;
-    if (!count(QStringLiteral("ai.completed_dt is not null and (+ai.deleted_flag=0 or +ai.deleted_flag is null)"),
-               &completedCount)
-        || !count(QStringLiteral("(ai.deleted_flag=1 or ai.super_uid='GLOBAL DELETED' or ai.aiprojects_uid='GLOBAL DELETED') "
-                                 "and (ai.deleted_flag is null or ai.deleted_flag <> 2)"),
-                  &deletedCount))
+    // The trash's rows are counted through their indexes. The completed ones are read once (the
+    // open rows' deleted flag would lead the planner to an index that holds nearly every row) and
+    // then followed through the change log.
+    QSqlQuery query(db);
+    if (!XADBHelper::execQuery(query, trashCountStatement(), { authenticationLevel }) || !query.next())
         return false;
-    *completed = completedCount;
+    const QString deletedCount = query.value(0).toString();
+    CompletedTasks read;
+    if (!readCompletedTasks(db, authenticationLevel, &read))
+        return false;
+    *completed = read;
     *deleted = deletedCount;
     return true;
 }

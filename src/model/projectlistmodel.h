@@ -13,6 +13,7 @@
 #include <QVariant>
 #include <QVector>
 
+#include "changelogcursor.h"
 #include "syncdispatcher.h"
 
 class ProjectItem;
@@ -143,6 +144,16 @@ public:
     // recountDeferred() in two halves, so a large library is counted off the model's thread: what
     // to read, read on a connection of any thread, then shown here. Counts read before the model
     // was loaded, recounted or counted a row again are not shown: it counts anew itself.
+    // The completed tasks the Completed row counts, a key of each uid, and the place in the change
+    // log they were read at: a recount reads again only the tasks written since.
+    struct CompletedTasks
+    {
+        QSet<quint64> keys;
+        ChangeLogCursor cursor;
+        int authenticationLevel = 0;
+        bool ok = false;
+        QString countText() const { return ok ? QString::number(keys.size()) : QString(); }
+    };
     struct DeferredCounts
     {
         int modelType = 0;
@@ -150,7 +161,7 @@ public:
         quint64 generation = 0;
         QHash<QString, QString> perUID;
         bool ok = false;
-        QString completed;
+        CompletedTasks completed;
         QString deleted;
     };
     DeferredCounts deferredCountsToRead() const { return { m_modelType, m_authenticationLevel, m_countsGeneration, {}, false, {}, {} }; }
@@ -277,8 +288,9 @@ private:
     void rebuild(bool fromDatabase);
     bool loadedTreeUsable() const;
     void loadFromDatabase();
-    void loadProjects();
-    void loadContexts();
+    // kept: the counts to show instead of counting them.
+    void loadProjects(const Counts *kept = nullptr);
+    void loadContexts(const Counts *kept = nullptr);
     void loadSharedProjects();
     Counts loadProjectCounts() const;
     Counts loadContextCounts() const;
@@ -287,7 +299,16 @@ private:
     static Counts readCounts(const QSqlDatabase &db, const QString &sql, int authenticationLevel);
     static QString projectCountsStatement();
     static QString contextCountsStatement();
-    static bool readFixedCounts(const QSqlDatabase &db, int authenticationLevel, QString *completed, QString *deleted);
+    static bool readFixedCounts(const QSqlDatabase &db, int authenticationLevel, CompletedTasks *completed, QString *deleted);
+    static QString trashCountStatement();
+    static bool readCompletedTasks(const QSqlDatabase &db, int authenticationLevel, CompletedTasks *completed);
+    // The Completed row's count after the tasks written since it was read; read whole when they
+    // cannot be told apart.
+    void followCompletedCount();
+    // Counts read from here on are current, and loads within this turn of the event loop keep
+    // them: this model's own change left every task as it was.
+    void keepCountsThroughTurn();
+    bool countsKeptThroughLoad() const;
     void showProjectCounts();
     void showContextCounts();
     QHash<QString, QString> loadShareCodes() const;
@@ -362,6 +383,11 @@ private:
     Counts m_contextCounts;
     QString m_completedCount;
     QString m_deletedCount;
+    CompletedTasks m_completedTasks;
+    // Loads keep the counts shown (set by this model's changes to projects and contexts alone).
+    bool m_keepCounts = false;
+    // A task was written here since the counts were read: the next load reads them.
+    bool m_countsStale = false;
     bool m_deferCounts = false;
     bool m_countsPending = false;
     // Changes whenever counts are loaded or written, so counts read elsewhere meanwhile are known stale.

@@ -185,6 +185,8 @@ QString ProjectListModel::insertRow(const QString &table, const QString &name, c
         return QString();
     dispatchChanges(changes);
     m_loadedStale = true;
+    // A new row holds no task: the counts stay as they are.
+    keepCountsThroughTurn();
     return uid;
 }
 
@@ -398,6 +400,8 @@ bool ProjectListModel::removeProject(const QString &uid)
         || query.numRowsAffected() <= 0 || !writeChanges(changes) || !transaction.commit())
         return false;
     dispatchChanges(changes);
+    // Only the row goes (tasks deleted here beforehand have the counts read again).
+    keepCountsThroughTurn();
     fullReloadFromDB();
     return true;
 }
@@ -412,6 +416,8 @@ bool ProjectListModel::removeContext(const QString &uid)
         || query.numRowsAffected() <= 0 || !writeChanges(changes) || !transaction.commit())
         return false;
     dispatchChanges(changes);
+    // Only the row goes (tasks deleted here beforehand have the counts read again).
+    keepCountsThroughTurn();
     fullReloadFromDB();
     return true;
 }
@@ -449,6 +455,7 @@ bool ProjectListModel::checkAndMarkItemAsDeleted(const QString &uid)
         return false;
     dispatchChanges(changes);
     m_loadedStale = true;
+    m_countsStale = true;
     return true;
 }
 
@@ -575,6 +582,7 @@ bool ProjectListModel::emptyTrash()
     }
     dispatchChanges(changes);
     m_loadedStale = true;
+    m_countsStale = true;
     // Compacting cannot run inside a transaction.
     if (DBTransaction::depth(m_db) == 0) {
         // PostgreSQL compacts the two tables touched (all would include catalogs we may not own).
@@ -596,6 +604,7 @@ bool ProjectListModel::moveAllCompletedToTrash()
         return false;
     dispatchChanges(changes);
     m_loadedStale = true;
+    m_countsStale = true;
     return true;
 }
 
@@ -612,6 +621,7 @@ bool ProjectListModel::moveAllOverdueToToday()
         return false;
     dispatchChanges(changes);
     m_loadedStale = true;
+    m_countsStale = true;
     return true;
 }
 
@@ -621,6 +631,7 @@ void ProjectListModel::setDatabase(QSqlDatabase db, bool reload)
 {
     m_db = db;
     m_loadedStale = true;
+    m_countsStale = true;
     if (reload)
         fullReloadFromDB();
 }

@@ -3,6 +3,7 @@
 
 #include "logcategories.h"
 #include "projectitem.h"
+#include "statementcache.h"
 #include "treequeries.h"
 #include "treewalk.h"
 #include "xadbhelper.h"
@@ -10,6 +11,7 @@
 
 #include <QSqlQuery>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -129,9 +131,16 @@ void ProjectListModel::updateCountForIndex(const QModelIndex &index)
     const QString uid = this->index(index.row(), UIDColumn, index.parent()).data().toString();
     const QString type = this->index(index.row(), TypeColumn, index.parent()).data().toString();
     QString count = QStringLiteral("-1");
-    if (uid == kCompleted || uid == kDeleted)
+    // Counted here, the row is current whatever a load kept.
+    m_keepCounts = false;
+    if (uid == kCompleted) {
+        followCompletedCount();
+        count = m_completedCount;
+    } else if (uid == kDeleted) {
         count = countItemsForProject(uid, m_authenticationLevel);
-    else if (type == QLatin1String("C"))
+        // Kept for the rows built again (folding, unfolding).
+        m_deletedCount = count;
+    } else if (type == QLatin1String("C"))
         count = countItemsForContext(uid, m_authenticationLevel);
     else
         count = countItemsForProject(uid, m_authenticationLevel);
@@ -202,6 +211,8 @@ void ProjectListModel::recountDeferred()
 
 void ProjectListModel::recountItemsForAllProjects()
 {
+    m_keepCounts = false;
+    m_countsStale = false;
     m_projectCounts = loadProjectCounts();
     loadFixedCounts();
     showProjectCounts();
@@ -226,6 +237,8 @@ void ProjectListModel::showProjectCounts()
 
 void ProjectListModel::recountItemsForAllContexts()
 {
+    m_keepCounts = false;
+    m_countsStale = false;
     m_contextCounts = loadContextCounts();
     showContextCounts();
 }
@@ -273,7 +286,8 @@ void ProjectListModel::applyDeferredCounts(const DeferredCounts &counts)
     }
     m_projectCounts.perUID = counts.perUID;
     m_projectCounts.ok = true;
-    m_completedCount = counts.completed;
+    m_completedTasks = counts.completed;
+    m_completedCount = m_completedTasks.countText();
     m_deletedCount = counts.deleted;
     showProjectCounts();
 }
@@ -281,7 +295,11 @@ void ProjectListModel::applyDeferredCounts(const DeferredCounts &counts)
 void ProjectListModel::recountItemsForAllArchives()
 {
     // The archives section holds only the completed and trash rows.
-    loadFixedCounts();
+    m_keepCounts = false;
+    followCompletedCount();
+    const QString deleted = text(valueForQuery(trashCountStatement(), { m_authenticationLevel }));
+    if (!deleted.isEmpty())
+        m_deletedCount = deleted;
     ++m_countsGeneration;
     for (ProjectItem *row : { m_completedRow, m_deletedRow }) {
         if (!row)
@@ -290,6 +308,98 @@ void ProjectListModel::recountItemsForAllArchives()
         const QModelIndex changed = index(row->row(), CountColumn);
         emit dataChanged(changed, changed, {});
     }
+}
+
+// ---------------------------------------------------------------- the Completed row
+
+namespace {
+// Beyond this many written tasks the completed ones are read whole again.
+constexpr int kCompletedChangeLimit = 500;
+// A short statement prepared once serves any number of tasks (a long placeholder list costs
+// SQLite a parse that grows with its square).
+constexpr int kUIDsPerStatement = 200;
+
+// A 64-bit key of a uid (FNV-1a over its UTF-16 code units): a set of keys weighs a fraction of
+// the uids', and two uids of a library share one only by a chance of about 1 in 10^10.
+quint64 uidKey(const QString &uid)
+{
+    quint64 hash = 14695981039346656037ULL;
+    for (const QChar c : uid) {
+        hash ^= c.unicode();
+        hash *= 1099511628211ULL;
+    }
+    return hash;
+}
+
+QString completedCondition()
+{
+    return QStringLiteral("ai.completed_dt is not null and (+ai.deleted_flag=0 or +ai.deleted_flag is null) and ")
+        + protectionClause(QStringLiteral("ai"));
+}
+}
+
+QString ProjectListModel::trashCountStatement()
+{
+    // Purged tasks (flag 2) have left the trash.
+    return QStringLiteral("select count(distinct ai.uid) from aiitems ai where (ai.deleted_flag=1 or "
+                          "ai.super_uid='GLOBAL DELETED' or ai.aiprojects_uid='GLOBAL DELETED') and "
+                          "(ai.deleted_flag is null or ai.deleted_flag <> 2) and ")
+        + protectionClause(QStringLiteral("ai"));
+}
+
+bool ProjectListModel::readCompletedTasks(const QSqlDatabase &db, int authenticationLevel, CompletedTasks *completed)
+{
+    CompletedTasks read;
+    read.authenticationLevel = authenticationLevel;
+    // Placed before the read: a task written meanwhile is read again at the next recount.
+    read.cursor.reset(db);
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!XADBHelper::execQuery(query, QStringLiteral("select ai.uid from aiitems ai where ") + completedCondition(),
+                               { authenticationLevel }))
+        return false;
+    while (query.next()) {
+        if (!query.value(0).isNull())
+            read.keys.insert(uidKey(query.value(0).toString()));
+    }
+    read.ok = true;
+    *completed = read;
+    return true;
+}
+
+void ProjectListModel::followCompletedCount()
+{
+    CompletedTasks &completed = m_completedTasks;
+    ChangeLogCursor::Changes changes;
+    if (completed.ok && completed.cursor.isValid() && completed.authenticationLevel == m_authenticationLevel)
+        changes = completed.cursor.take(m_db, kCompletedChangeLimit);
+    bool ok = !changes.readAll;
+    if (ok && !changes.tasks.isEmpty()) {
+        for (const QString &uid : qAsConst(changes.tasks))
+            completed.keys.remove(uidKey(uid));
+        const int perStatement = std::min<int>(changes.tasks.size(), kUIDsPerStatement);
+        CachedStatement statement(m_db, QStringLiteral("select ai.uid from aiitems ai where ai.uid in (")
+                                            + XADBHelper::placeholders(perStatement) + QStringLiteral(") and ")
+                                            + completedCondition());
+        QVariantList binds;
+        for (int start = 0; ok && start < changes.tasks.size(); start += perStatement) {
+            // The last part repeats its last uid to fill the statement.
+            binds.clear();
+            for (int i = 0; i < perStatement; ++i)
+                binds << changes.tasks.at(std::min(start + i, changes.tasks.size() - 1));
+            binds << m_authenticationLevel;
+            ok = statement.exec(binds);
+            while (ok && statement.query().next())
+                completed.keys.insert(uidKey(statement.query().value(0).toString()));
+        }
+    }
+    if (!ok) {
+        CompletedTasks read;
+        completed.ok = readCompletedTasks(m_db, m_authenticationLevel, &read);
+        if (completed.ok)
+            completed = read;
+    }
+    m_completedCount = completed.countText();
 }
 
 // ---------------------------------------------------------------- statistics

@@ -161,6 +161,7 @@ private slots:
     void writeCommandsRefuseAReadOnlySharedProject();
     void counterRefreshes();
     void undoAndRedoRecountTheLibrary();
+    void archiveCountsFollowEachChange();
     void moveAllOverdueAsksFirst();
     void convertTaskToProject();
     void wiringTable_data();
@@ -1534,6 +1535,52 @@ void TestMainWindow::undoAndRedoRecountTheLibrary()
     m_controller->undo();
     QCOMPARE(TestDatabase::value("select aiprojects_uid from aiitems where uid='T2'").toString(), QString("P2"));
     QCOMPARE(counts(), (QList<int> { 0, 1, 0 }));
+}
+
+// The Completed and Trash rows follow a completion, its undo and redo, a delete and its undo,
+// and a pull, each time as a fresh count of the library shows them.
+void TestMainWindow::archiveCountsFollowEachChange()
+{
+    task("A", "P1");
+    task("B", "P1");
+    task("DONE", "P2", QString(), "completed_dt", "2026-05-01 10:00:00 +0000");
+    m_controller->goToProject("P1");
+    const auto index = [&](const QString &uid) { return dock()->model()->indexForUID(uid); };
+    const auto shown = [this](const char *uid) {
+        ProjectListModel *model = map()->projectModel();
+        return model->data(model->indexForUID(uid), ProjectListModel::CountRole).toString();
+    };
+    const struct
+    {
+        const char *name;
+        std::function<void()> change;
+        int completed;
+        int trash;
+    } steps[] = {
+        // The tasks above were written without the change log, as a pull writes them.
+        { "pulled", [&] { m_controller->reloadAfterSync(); }, 1, 0 },
+        { "completed", [&] { map()->toggleCompletedForIndex(index("A")); }, 2, 0 },
+        { "completion undone", [&] { m_controller->undo(); }, 1, 0 },
+        { "completion redone", [&] { m_controller->redo(); }, 2, 0 },
+        { "completed task deleted", [&] { map()->deleteItem("A"); }, 1, 1 },
+        { "delete undone", [&] { m_controller->undo(); }, 2, 0 },
+        { "reopened", [&] { map()->toggleCompletedForIndex(index("A")); }, 1, 0 },
+        { "pulled a completion",
+          [&] {
+              run("update aiitems set completed_dt='2026-05-02 10:00:00 +0000' where uid='B'");
+              m_controller->reloadAfterSync();
+          },
+          2, 0 },
+    };
+    for (const auto &step : steps) {
+        step.change();
+        QTRY_VERIFY2_WITH_TIMEOUT(shown("GLOBAL COMPLETED") == QString::number(step.completed),
+                                  qPrintable(QStringLiteral("%1: %2").arg(step.name, shown("GLOBAL COMPLETED"))), 2000);
+        QTRY_VERIFY2_WITH_TIMEOUT(shown("GLOBAL DELETED") == QString::number(step.trash),
+                                  qPrintable(QStringLiteral("%1: %2").arg(step.name, shown("GLOBAL DELETED"))), 2000);
+        QCOMPARE(shown("GLOBAL COMPLETED"), ProjectListModel::countItemsForProject("GLOBAL COMPLETED", 0));
+        QCOMPARE(shown("GLOBAL DELETED"), ProjectListModel::countItemsForProject("GLOBAL DELETED", 0));
+    }
 }
 
 void TestMainWindow::moveAllOverdueAsksFirst()

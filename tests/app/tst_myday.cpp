@@ -323,6 +323,53 @@ private slots:
         QCOMPARE(open.value(QStringLiteral("T-DONE-PARENT")), false);
     }
 
+    // A long list is read a part at a time: parents and completed occurrences are found in every
+    // part, the last one (filled up) included, and none is made up.
+    void longListsReadInParts_data()
+    {
+        QTest::addColumn<int>("tasks");
+        QTest::newRow("one") << 1;
+        QTest::newRow("one part") << 200;
+        QTest::newRow("a part and one") << 201;
+        QTest::newRow("parts and a rest") << 457;
+    }
+
+    void longListsReadInParts()
+    {
+        QFETCH(int, tasks);
+        const QString occurrence = utcText(at(m_today, 9));
+        QStringList uids;
+        QSet<QString> parents;
+        QHash<QString, QString> occurrences;
+        QSet<QString> done;
+        QSqlDatabase db = XADBHelper::masterDatabase();
+        QVERIFY(db.transaction());
+        for (int i = 0; i < tasks; ++i) {
+            const QString uid = QStringLiteral("T-%1").arg(i);
+            uids << uid;
+            occurrences.insert(uid, occurrence);
+            addTask(uid, QStringLiteral("GLOBAL INBOX"), QDateTime());
+            // Every third an open subtask, every fifth a completed occurrence of the day.
+            if (i % 3 == 0 || i == tasks - 1) {
+                addTask(uid + QStringLiteral("-CHILD"), QStringLiteral("GLOBAL INBOX"), QDateTime(), uid);
+                parents.insert(uid);
+            }
+            if (i % 5 == 0 || i == tasks - 1) {
+                addTask(uid + QStringLiteral("-DONE"), QStringLiteral("GLOBAL INBOX"), QDateTime(), uid);
+                QVERIFY(XADBHelper::runSQLNoLog(QStringLiteral("update aiitems set repeat_super_uid=?, repeat_dt=?, "
+                                                               "completed_dt=? where uid=?"),
+                                                { uid, occurrence, occurrence, uid + QStringLiteral("-DONE") }));
+                done.insert(uid);
+            }
+        }
+        QVERIFY(db.commit());
+        QCOMPARE(XAMyDayTaskModel::openSubtaskParents(db, uids), parents);
+        QCOMPARE(XAMyDayTaskModel::completedOccurrences(db, occurrences), done);
+        // Twice: the statement kept prepared reads the same.
+        QCOMPARE(XAMyDayTaskModel::openSubtaskParents(db, uids), parents);
+        QCOMPARE(XAMyDayTaskModel::openSubtaskParents(db, {}), QSet<QString>());
+    }
+
     // Changes reported while the window is hidden rebuild nothing until it shows again.
     void hiddenWindowWaits()
     {
@@ -344,6 +391,62 @@ private slots:
         QPointer<XAMyDayTaskModel> shown = scene.panelList();
         scene.handler.reloadModelRequested();
         QVERIFY(scene.panelList() != shown.data());
+    }
+
+    // Switching back to a tab shows the list it showed while nothing was written since it was read,
+    // on the same day, the window on screen all along; otherwise the tab reads its list again.
+    void tabListReusedWhileNothingChanged_data()
+    {
+        QTest::addColumn<QString>("meanwhile");
+        QTest::addColumn<bool>("reused");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("nothing") << "nothing" << true << QStringList { "T-OVERDUE" };
+        QTest::newRow("a task written") << "written" << false << QStringList { "T-LATE", "T-OVERDUE" };
+        QTest::newRow("the next day") << "nextDay" << false << QStringList { "T-OVERDUE", "T-TODAY" };
+        QTest::newRow("window hidden and shown") << "hidden" << false << QStringList { "T-OVERDUE" };
+        QTest::newRow("a reload asked for") << "reload" << false << QStringList { "T-OVERDUE" };
+    }
+
+    void tabListReusedWhileNothingChanged()
+    {
+        QFETCH(QString, meanwhile);
+        QFETCH(bool, reused);
+        QFETCH(QStringList, expected);
+        addTask(QStringLiteral("T-OVERDUE"), QStringLiteral("P-1"), at(m_today.addDays(-1), 9));
+        addTask(QStringLiteral("T-TODAY"), QStringLiteral("GLOBAL INBOX"), at(m_today, 15));
+        MyDayScene scene;
+        scene.view.resize(400, 300);
+        scene.view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&scene.view));
+        const auto showTab = [&](int tab) {
+            scene.selectTab(tab);
+            scene.handler.updateModelForMyDay();
+        };
+        showTab(2);
+        QPointer<XAMyDayTaskModel> overdue = scene.panelList();
+        QVERIFY(overdue);
+        showTab(1);
+        QVERIFY(scene.panelList() != overdue.data());
+        if (meanwhile == "written") {
+            addTask(QStringLiteral("T-LATE"), QStringLiteral("P-1"), at(m_today.addDays(-2), 9));
+            QVERIFY(XADBHelper::writeChangeLogRow(XADBHelper::masterDatabase(), QStringLiteral("INSERT"),
+                                                  QStringLiteral("aiitems"), QStringLiteral("T-LATE")));
+        } else if (meanwhile == "nextDay") {
+            ActionModel::setCurrentDateTimeForTesting(at(m_today.addDays(1), 10, 30));
+        } else if (meanwhile == "hidden") {
+            scene.view.hide();
+            scene.view.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&scene.view));
+        } else if (meanwhile == "reload") {
+            scene.handler.reloadModelRequested();
+        }
+        showTab(2);
+        QCOMPARE(scene.panelList() == overdue.data(), reused);
+        QCOMPARE(scene.shownTasks(), expected);
+        QCOMPARE(scene.handler.model(), scene.panelModel());
+        // The list shown outlives the lists put aside.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(scene.panelList());
     }
 
     // A task of a project shared without write access stays open, and the row says so.

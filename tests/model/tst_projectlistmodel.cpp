@@ -174,7 +174,9 @@ private slots:
             model->fullReloadFromDB();
             small = recorder.statements.size();
         }
-        QVERIFY(small > 0 && small <= 5);
+        // The projects' list: its rows, their counts, sharing, the trash and the completed tasks
+        // with the change log's place.
+        QVERIFY(small > 0 && small <= 6);
         // Ten times the rows, nested deeper: the same statements.
         QString parent = "pA1a";
         for (int i = 0; i < 40; ++i) {
@@ -348,6 +350,166 @@ private slots:
         QCOMPARE(model->projectHasSubprojects("pA"), true);
         QCOMPARE(model->projectHasSubprojects("pD"), true);
         QCOMPARE(model->contextHasSubcontexts("cWork"), false);
+    }
+
+    // The Completed row follows the tasks written since it was read, each written task read again,
+    // and ends as a count of the whole table would; a batch beyond the change limit, or a change
+    // log that went back, reads the completed tasks whole.
+    void completedCountFollowsTheChangeLog_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("readWhole");
+        QTest::newRow("nothing written") << "nothing" << false;
+        QTest::newRow("completed") << "complete" << false;
+        QTest::newRow("reopened") << "reopen" << false;
+        QTest::newRow("completed task deleted") << "delete" << false;
+        QTest::newRow("deleted task restored completed") << "restore" << false;
+        QTest::newRow("protected above the level") << "protect" << false;
+        QTest::newRow("completed task added") << "add" << false;
+        QTest::newRow("row removed") << "remove" << false;
+        QTest::newRow("renamed only") << "rename" << false;
+        QTest::newRow("many at once") << "many" << true;
+        QTest::newRow("change log emptied") << "logEmptied" << true;
+    }
+    void completedCountFollowsTheChangeLog()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, readWhole);
+        build();
+        // A log that holds changes already, as a library's does.
+        QVERIFY(XADBHelper::writeChangeLogRow(TestDatabase::master(), "UPDATE", "aiitems", "t9"));
+        QScopedPointer<ProjectListModel> model(projects());
+        const QModelIndex completedRow = model->indexForUID("GLOBAL COMPLETED");
+        QCOMPARE(completedRow.data(ProjectListModel::CountRole).toString(), QStringLiteral("1"));
+        const QString done = XAHelper::currentStoredDateTimeText();
+        const auto logged = [](const QString &statement, const QVariantList &binds, const QString &uid) {
+            sql(statement, binds);
+            QVERIFY(XADBHelper::writeChangeLogRow(TestDatabase::master(), "UPDATE", "aiitems", uid));
+        };
+        if (change == "complete") {
+            logged("update aiitems set completed_dt=? where uid='t1'", { done }, "t1");
+        } else if (change == "reopen") {
+            logged("update aiitems set completed_dt=null where uid='t3'", {}, "t3");
+        } else if (change == "delete") {
+            logged("update aiitems set deleted_flag=1 where uid='t3'", {}, "t3");
+        } else if (change == "restore") {
+            logged("update aiitems set deleted_flag=null, completed_dt=? where uid='t7'", { done }, "t7");
+        } else if (change == "protect") {
+            logged("update aiitems set protectionlevel=5 where uid='t3'", {}, "t3");
+        } else if (change == "add") {
+            task("tNew", "pC", null(), 0, done);
+            QVERIFY(XADBHelper::writeChangeLogRow(TestDatabase::master(), "INSERT", "aiitems", "tNew"));
+        } else if (change == "remove") {
+            logged("delete from aiitems where uid='t3'", {}, "t3");
+        } else if (change == "rename") {
+            logged("update aiitems set name='renamed' where uid='t3'", {}, "t3");
+        } else if (change == "many") {
+            QVERIFY(TestDatabase::master().transaction());
+            for (int i = 0; i < 600; ++i) {
+                const QString uid = QStringLiteral("tMany%1").arg(i);
+                task(uid, "pC", null(), 0, i % 2 ? QVariant(done) : null());
+                QVERIFY(XADBHelper::writeChangeLogRow(TestDatabase::master(), "INSERT", "aiitems", uid));
+            }
+            QVERIFY(TestDatabase::master().commit());
+        } else if (change == "logEmptied") {
+            sql("delete from aisynclog");
+            sql("update aiitems set completed_dt=? where uid='t1'", { done });
+        }
+        StatementRecorder recorder;
+        model->updateCountForIndex(completedRow);
+        const bool readAll = std::any_of(recorder.statements.cbegin(), recorder.statements.cend(), [](const QString &statement) {
+            return statement.contains("from aiitems ai where ai.completed_dt is not null");
+        });
+        QCOMPARE(readAll, readWhole);
+        QCOMPARE(completedRow.data(ProjectListModel::CountRole).toString(),
+                 ProjectListModel::countItemsForProject("GLOBAL COMPLETED", 0));
+        // A second recount with nothing written since reads no task.
+        recorder.statements.clear();
+        model->recountItemsForAllArchives();
+        QVERIFY(std::none_of(recorder.statements.cbegin(), recorder.statements.cend(), [](const QString &statement) {
+            return statement.contains("ai.completed_dt is not null");
+        }));
+        QCOMPARE(completedRow.data(ProjectListModel::CountRole).toString(),
+                 ProjectListModel::countItemsForProject("GLOBAL COMPLETED", 0));
+    }
+
+    // The Completed and Trash rows keep what they were last counted at when the list is built
+    // again from the loaded rows (folding, unfolding).
+    void foldingKeepsTheArchiveCounts()
+    {
+        build();
+        QScopedPointer<ProjectListModel> model(projects());
+        // Written by the task list, which has the rows counted again.
+        sql("update aiitems set completed_dt=? where uid='t1'", { XAHelper::currentStoredDateTimeText() });
+        QVERIFY(XADBHelper::writeChangeLogRow(TestDatabase::master(), "UPDATE", "aiitems", "t1"));
+        sql("update aiitems set deleted_flag=1 where uid='t9'");
+        QVERIFY(XADBHelper::writeChangeLogRow(TestDatabase::master(), "UPDATE", "aiitems", "t9"));
+        model->updateCountForIndex(model->indexForUID("GLOBAL COMPLETED"));
+        model->updateCountForIndex(model->indexForUID("GLOBAL DELETED"));
+        const QStringList counted = rows(*model).mid(rows(*model).size() - 3);
+        QCOMPARE(counted, fixedRows("2", "3"));
+        model->collapseProject("pA");
+        QCOMPARE(rows(*model).mid(rows(*model).size() - 3), counted);
+        model->expandProject("pA");
+        QCOMPARE(rows(*model).mid(rows(*model).size() - 3), counted);
+    }
+
+    // A project or context added or removed here leaves every task as it was: the loads of that
+    // turn keep the counts shown instead of counting the library again. A task deleted on the way
+    // has them read, and so does a load in a later turn.
+    void structureChangesKeepTheCounts_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("countsRead");
+        QTest::newRow("project added") << 1 << "add" << false;
+        QTest::newRow("project removed") << 1 << "remove" << false;
+        QTest::newRow("project removed with a task") << 1 << "removeWithTask" << true;
+        QTest::newRow("context added") << 2 << "add" << false;
+        QTest::newRow("context removed with its assignments") << 2 << "remove" << false;
+    }
+    void structureChangesKeepTheCounts()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, change);
+        QFETCH(bool, countsRead);
+        build();
+        ProjectListModel model(TestDatabase::master(), QString(), QString(), 1, 0, type);
+        // A row counted again since the load: the kept counts are the ones shown.
+        task("tLate", "pC");
+        assign("aLate", "tLate", "cWork");
+        model.updateCountForIndex(model.indexForUID(type == 1 ? "pC" : "cWork"));
+        const auto countStatements = [](const QStringList &statements) {
+            return std::count_if(statements.cbegin(), statements.cend(), [](const QString &statement) {
+                return statement.contains("count(") || statement.contains("ai.completed_dt is not null");
+            });
+        };
+        StatementRecorder recorder;
+        if (change == "add") {
+            QVERIFY(!model.appendRowAsChildReturningUID(-1, QModelIndex(), "New", QString(), type == 1 ? "P" : "C", 0).isEmpty());
+        } else if (type == 1) {
+            if (change == "removeWithTask")
+                QVERIFY(model.checkAndMarkItemAsDeleted("t1"));
+            QVERIFY(model.removeProject("pC"));
+        } else {
+            QVERIFY(model.removeAssignmentsForContext("cWork"));
+            QVERIFY(model.removeContext("cWork"));
+        }
+        // The library reloads after the change, as the map does.
+        model.fullReloadFromDB();
+        QCOMPARE(countStatements(recorder.statements) > 0, countsRead);
+        ProjectListModel fresh(TestDatabase::master(), QString(), QString(), 1, 0, type);
+        QCOMPARE(rows(model), rows(fresh));
+
+        // A task written elsewhere, then a load in a later turn: counted again.
+        task("tElsewhere", "pA");
+        assign("aElsewhere", "tElsewhere", "cHome");
+        QCoreApplication::processEvents();
+        recorder.statements.clear();
+        model.fullReloadFromDB();
+        QVERIFY(countStatements(recorder.statements) > 0);
+        ProjectListModel later(TestDatabase::master(), QString(), QString(), 1, 0, type);
+        QCOMPARE(rows(model), rows(later));
     }
 
     // The start reads a large library's counts on a connection of its own and shows them later.
