@@ -28,6 +28,8 @@
 //                   timers and the frames it drew), less the same span of the program left alone
 //       ms_first, ms_second   the same for the first and the second change of each pair apart
 //       list_rows   rows of the list shown
+//       ms_unsorted   for 17 and 18, the first drop of the run in its list (never sorted by hand
+//                   before in a fresh run: a place stored for each row), not in ms_change
 //   BM_Start        counters of the start above: shown_ms (wall time from the start-up to "main
 //                   window shown"), start_cpu_ms (CPU of the main thread until the deferred start-up
 //                   has run) and rss_mb (resident memory of the process showing "Everything")
@@ -516,10 +518,14 @@ void BM_Change(benchmark::State &state)
     const QString shownList = dock()->model()->selectedProjectUID();
     // The first drop in a list never hand-sorted stores a place for each of its rows; the clicks
     // measured are the ones after it.
+    double unsortedSeconds = 0;
     if (action == 17 || action == 18) {
         for (int turn = 0; turn < 2; ++turn) {
+            const double start = cpuSeconds();
             change(turn);
             runFor(settle);
+            if (turn == 0)
+                unsortedSeconds = cpuSeconds() - start;
         }
     }
     for (auto _ : state) {
@@ -561,6 +567,8 @@ void BM_Change(benchmark::State &state)
     state.counters["ms_first"] = turnSeconds[0] * 2e3 / changes;
     state.counters["ms_second"] = turnSeconds[1] * 2e3 / changes;
     state.counters["list_rows"] = dock()->model()->rowCount();
+    if (action == 17 || action == 18)
+        state.counters["ms_unsorted"] = (unsortedSeconds - idleSeconds / changes) * 1e3;
 }
 
 void BM_Start(benchmark::State &state)

@@ -1089,6 +1089,12 @@ private:
     // builds the map again.
     void rowsCameIn(const QModelIndex &parent, int first, int last);
     bool followRowInPlace(const QModelIndex &parent, int first, int last);
+    // A task row moved among the rows at the top of a list takes its node along, the nodes it
+    // passed move by one; elsewhere the map is built again.
+    void rowsWereMoved(const QModelIndex &parent, int start, int end, const QModelIndex &destination, int row);
+    bool followMoveInPlace(const QModelIndex &parent, int start, int end, const QModelIndex &destination, int row);
+    // A drop the list followed in place: nothing is read again, also not after the drag loop.
+    void listFollowedDrop();
     // The size a node's item will have, as the nodes of its kind made so far had it.
     QSize nodeSize(int position);
     int sizeKind(int position) const;

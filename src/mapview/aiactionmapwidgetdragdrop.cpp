@@ -710,6 +710,13 @@ void AIActionMapWidget::reloadAfterDrag()
     QTimer::singleShot(1000, this, [this]() { reload(); });
 }
 
+void AIActionMapWidget::listFollowedDrop()
+{
+    m_dropTargetNode = nullptr;
+    // The row's own report once the drag loop has ended finds the list in order already.
+    m_dragReloadedInDrop = XAQuickItemViewDrag::runningDragSerial();
+}
+
 void AIActionMapWidget::startQMLDrag()
 {
     qCDebug(lcMap) << "void AIActionMapWidget::startQMLDrag()";
@@ -811,15 +818,19 @@ QMimeData *urlMime(const QList<QUrl> &urls, const QString &name, const QString &
 
 constexpr int kUIDColumn = 2;
 
+enum class StoredPlaces { Written, NotWritten, ByWriter };
+
 // A task placed in a hand-sorted list: the stored order of its level as the model's writer would
 // store it anew, but only the rows whose place changes are deleted and written (with their
-// change-log rows), where the writer replaces one row per task of the level. False where that
-// writer decides differently (an anchor outside the loaded rows, an empty level): the caller
-// runs it then.
-bool placeInStoredOrder(ActionModel *model, const QString &type, const QString &scope, const QString &from,
-                        const QString &till, const QString &level, const QString &itemUID, const QString &anchor,
-                        int position)
+// change-log rows), where the writer replaces one row per task of the level. ByWriter where that
+// writer decides differently (an anchor outside the loaded rows, an empty level): the caller runs
+// it then. shownElsewhere tells whether a place removed was one of a task the list shows outside
+// the level, whose row a fresh read may put elsewhere.
+StoredPlaces placeInStoredOrder(ActionModel *model, const QString &type, const QString &scope, const QString &from,
+                                const QString &till, const QString &level, const QString &itemUID,
+                                const QString &anchor, int position, bool *shownElsewhere)
 {
+    *shownElsewhere = false;
     int place = ActionModel::InjectLast;
     if (!anchor.isEmpty() || position == ActionModel::InjectFirst)
         place = position;
@@ -832,7 +843,7 @@ bool placeInStoredOrder(ActionModel *model, const QString &type, const QString &
     if (place == ActionModel::InjectBefore || place == ActionModel::InjectAfter) {
         const ActionItem *relative = model->itemForIndex(model->indexForUID(anchor));
         if (!relative || relative == root)
-            return false;
+            return StoredPlaces::ByWriter;
         parentRow = relative->parentItem() ? relative->parentItem() : root;
         if (byParent)
             parentUID = model->getSuperUIDForUID(anchor);
@@ -843,87 +854,162 @@ bool placeInStoredOrder(ActionModel *model, const QString &type, const QString &
         parentUID = anchor;
     }
     if (!parentRow || (place == ActionModel::InjectFirst && parentRow->childCount() == 0))
-        return false;
-
-    // The level's new order, as the writer walks it.
-    QStringList order;
-    if (place == ActionModel::InjectFirst)
-        order << itemUID;
-    for (const ActionItem *child : parentRow->children()) {
-        const QString uid = child->text(kUIDColumn);
-        if (uid == QLatin1String(ActionModel::recentlyCompletedKey()))
-            break;
-        if (uid.isEmpty() || child->isSection() || uid == QLatin1String(ActionModel::sectionHeaderKey())
-            || uid == QLatin1String(ActionModel::repeatingTasksKey()))
-            continue;
-        if (uid == anchor && place == ActionModel::InjectBefore)
-            order << itemUID;
-        if (uid != itemUID)
-            order << uid;
-        if (uid == anchor && place == ActionModel::InjectAfter)
-            order << itemUID;
-    }
-    if (place == ActionModel::InjectLast)
-        order << itemUID;
+        return StoredPlaces::ByWriter;
 
     // The rows the writer's caller removes first: the level's, and for a project or a context the
     // task's own rows of the list under another parent.
     // Per stored row its place where it is exactly the row the writer would write there, else -1.
-    QString sql = QStringLiteral("select id, uid, itemuid, case when AITYPE=? and aiprojects_uid=? and ");
+    QString head = QStringLiteral("select id, uid, itemuid, case when AITYPE=? and aiprojects_uid=? and ");
     QVariantList binds { type, scope };
-    sql += from.isEmpty() ? QStringLiteral("AI_FROM is null") : QStringLiteral("AI_FROM=?");
+    head += from.isEmpty() ? QStringLiteral("AI_FROM is null") : QStringLiteral("AI_FROM=?");
     if (!from.isEmpty())
         binds << from;
-    sql += till.isEmpty() ? QStringLiteral(" and AI_TILL is null") : QStringLiteral(" and AI_TILL=?");
+    head += till.isEmpty() ? QStringLiteral(" and AI_TILL is null") : QStringLiteral(" and AI_TILL=?");
     if (!till.isEmpty())
         binds << till;
-    sql += QStringLiteral(" and super_uid=? then coalesce(sorting, -1) else -1 end "
-                          "from aiitemsorting where (AITYPE=? and aiprojects_uid=?");
-    binds << parentUID << type << scope;
+    head += QStringLiteral(" and super_uid=? then coalesce(sorting, -1) else -1 end from aiitemsorting where ");
+    binds << parentUID;
+    QString where = QStringLiteral("(AITYPE=? and aiprojects_uid=?");
+    QVariantList whereBinds { type, scope };
     if (!from.isEmpty()) {
-        sql += QStringLiteral(" and AI_FROM=?");
-        binds << from;
+        where += QStringLiteral(" and AI_FROM=?");
+        whereBinds << from;
     }
     if (!till.isEmpty()) {
-        sql += QStringLiteral(" and AI_TILL=?");
-        binds << till;
+        where += QStringLiteral(" and AI_TILL=?");
+        whereBinds << till;
     }
     if (byParent) {
         if (!level.isEmpty()) {
-            sql += QStringLiteral(" and super_uid=?");
-            binds << level;
+            where += QStringLiteral(" and super_uid=?");
+            whereBinds << level;
         } else {
-            sql += QStringLiteral(" and (super_uid is null or super_uid = '')");
+            where += QStringLiteral(" and (super_uid is null or super_uid = '')");
         }
     }
-    sql += QStringLiteral(")");
+    where += QStringLiteral(")");
     if (type == QLatin1String("P")) {
-        sql += QStringLiteral(" or ((AITYPE=? or AITYPE='') and aiprojects_uid=? and itemuid=?)");
-        binds << type << scope << itemUID;
+        where += QStringLiteral(" or ((AITYPE=? or AITYPE='') and aiprojects_uid=? and itemuid=?)");
+        whereBinds << type << scope << itemUID;
     } else if (type == QLatin1String("C")) {
-        sql += QStringLiteral(" or (AITYPE=? and aiprojects_uid=? and itemuid=?)");
-        binds << type << scope << itemUID;
+        where += QStringLiteral(" or (AITYPE=? and aiprojects_uid=? and itemuid=?)");
+        whereBinds << type << scope << itemUID;
     }
-    QVector<bool> kept(order.size(), false);
-    QVector<QPair<qlonglong, QString>> gone;
+
     QSqlDatabase db = model->database();
     DBTransaction transaction(db);
     if (!transaction.isActive())
-        return false;
-    const bool read = XADBHelper::runOnDatabase(db, sql, binds, [&](QSqlQuery &query) {
-        while (query.next()) {
-            const QString rowUID = query.value(1).toString();
-            if (rowUID.isEmpty())
-                continue;
-            const int at = query.value(3).toInt();
-            if (at >= 0 && at < order.size() && !kept.at(at) && order.at(at) == query.value(2).toString())
-                kept[at] = true;
-            else
+        return StoredPlaces::NotWritten;
+    // The places to write (the place, its task) and the stored rows that go.
+    QVector<QPair<int, QString>> writes;
+    QVector<QPair<qlonglong, QString>> gone;
+    // Reads the stored rows of a statement: each one the writer would write there at its place is
+    // kept, the others go; shownAt gives the task of a place, empty for a place not read.
+    const auto sortOut = [&](const QString &sql, const QVariantList &values, int places,
+                             const std::function<QString(int)> &shownAt) {
+        QVector<bool> kept(places, false);
+        const bool read = XADBHelper::runOnDatabase(db, sql, values, [&](QSqlQuery &query) {
+            while (query.next()) {
+                const QString rowUID = query.value(1).toString();
+                if (rowUID.isEmpty())
+                    continue;
+                const int at = query.value(3).toInt();
+                const QString task = query.value(2).toString();
+                if (at >= 0 && at < places && !kept.at(at) && shownAt(at) == task) {
+                    kept[at] = true;
+                    continue;
+                }
                 gone.append({ query.value(0).toLongLong(), rowUID });
+                for (const ActionItem *row : model->rowsWithUID(task)) {
+                    if (row->parentItem() != parentRow)
+                        *shownElsewhere = true;
+                }
+            }
+        });
+        for (int n = 0; read && n < places; ++n) {
+            const QString task = kept.at(n) ? QString() : shownAt(n);
+            if (!task.isEmpty())
+                writes.append({ n, task });
         }
-    });
-    if (!read)
-        return false;
+        return read;
+    };
+    // The last drop stored the level as the list shows it, and nothing was stored since: only the
+    // rows between the task's old and new row change place, and only theirs are read.
+    const QString levelKey = QStringList { type, scope, from, till, parentUID }.join(QLatin1Char('\n'));
+    const auto highestRowID = [&db]() {
+        qlonglong id = -1;
+        XADBHelper::runOnDatabase(db, QStringLiteral("select max(id) from aiitemsorting"), {}, [&id](QSqlQuery &query) {
+            if (query.next())
+                id = query.value(0).isNull() ? 0 : query.value(0).toLongLong();
+        });
+        return id;
+    };
+    bool sorted = false;
+    const QVector<const ActionItem *> own = model->rowsWithUID(itemUID);
+    const ActionItem *moved = own.size() == 1 ? own.first() : nullptr;
+    const ActionItem *relative = place == ActionModel::InjectBefore || place == ActionModel::InjectAfter
+        ? model->itemForIndex(model->indexForUID(anchor))
+        : nullptr;
+    if (moved && moved->parentItem() == parentRow && place != ActionModel::InjectLast
+        && (place == ActionModel::InjectFirst || (relative && relative->parentItem() == parentRow))
+        && model->remembersStoredPlaces(parentRow, levelKey, highestRowID())) {
+        const int at = moved->row();
+        const int to = place == ActionModel::InjectFirst ? 0 : relative->row() + (place == ActionModel::InjectAfter ? 1 : 0);
+        const int now = to > at ? to - 1 : to;
+        const int low = qMin(at, now);
+        const int high = qMax(at, now);
+        // Each row up to there is a task's own: its place is its row.
+        constexpr int kMostRead = 500;
+        bool plain = at >= 0 && high - low < kMostRead && high < parentRow->childCount();
+        for (int row = 0; plain && row <= high; ++row)
+            plain = parentRow->child(row)->kind() == ActionItem::TaskRow;
+        if (plain) {
+            const auto shownAt = [&](int n) {
+                if (n < low || n > high)
+                    return QString();
+                if (n == now)
+                    return itemUID;
+                return parentRow->child(to > at ? n + 1 : n - 1)->text(kUIDColumn);
+            };
+            QVariantList values = binds;
+            QStringList tasks;
+            for (int n = low; n <= high; ++n) {
+                tasks << shownAt(n);
+                values << tasks.last();
+            }
+            values += whereBinds;
+            sorted = sortOut(head + QStringLiteral("itemuid in (") + XADBHelper::placeholders(tasks.size())
+                                 + QStringLiteral(") and (") + where + QStringLiteral(")"),
+                             values, high + 1, shownAt);
+            if (!sorted)
+                return StoredPlaces::NotWritten;
+        }
+    }
+    if (!sorted) {
+        // The level's new order, as the writer walks it.
+        QStringList order;
+        if (place == ActionModel::InjectFirst)
+            order << itemUID;
+        for (const ActionItem *child : parentRow->children()) {
+            const QString uid = child->text(kUIDColumn);
+            if (uid == QLatin1String(ActionModel::recentlyCompletedKey()))
+                break;
+            if (uid.isEmpty() || child->isSection() || uid == QLatin1String(ActionModel::sectionHeaderKey())
+                || uid == QLatin1String(ActionModel::repeatingTasksKey()))
+                continue;
+            if (uid == anchor && place == ActionModel::InjectBefore)
+                order << itemUID;
+            if (uid != itemUID)
+                order << uid;
+            if (uid == anchor && place == ActionModel::InjectAfter)
+                order << itemUID;
+        }
+        if (place == ActionModel::InjectLast)
+            order << itemUID;
+        if (!sortOut(head + where, binds + whereBinds, order.size(), [&order](int n) { return order.at(n); }))
+            return StoredPlaces::NotWritten;
+    }
+
     const QString deleteSQL = QStringLiteral("delete from aiitemsorting where id=?");
     const QString insertSQL = QStringLiteral("insert into aiitemsorting (uid, AITYPE, aiprojects_uid, AI_FROM, AI_TILL, "
                                              "super_uid, itemuid, sorting) values (?, ?, ?, ?, ?, ?, ?, ?)");
@@ -933,19 +1019,21 @@ bool placeInStoredOrder(ActionModel *model, const QString &type, const QString &
         ok = ok && model->runCommand(deleteSQL, { row.first })
             && model->addChangeOnTableForUID(QStringLiteral("DELETE"), QStringLiteral("aiitemsorting"), row.second);
     }
-    for (int n = 0; n < order.size(); ++n) {
-        if (kept.at(n))
-            continue;
+    for (const auto &write : qAsConst(writes)) {
         const QString rowUID = XAHelper::createUID();
         ok = ok
             && model->runCommand(insertSQL, { rowUID, type, scope, from.isEmpty() ? noDate : QVariant(from),
-                                              till.isEmpty() ? noDate : QVariant(till), parentUID, order.at(n), n })
+                                              till.isEmpty() ? noDate : QVariant(till), parentUID, write.second,
+                                              write.first })
             && model->addChangeOnTableForUID(QStringLiteral("INSERT"), QStringLiteral("aiitemsorting"), rowUID);
     }
     // Rolled back, the stored order stays as it was.
-    if (!ok || !transaction.commit())
+    if (!ok || !transaction.commit()) {
         qCWarning(lcMap) << "hand-sorted order not stored";
-    return true;
+        return StoredPlaces::NotWritten;
+    }
+    model->rememberStoredPlaces(parentRow, levelKey, highestRowID());
+    return StoredPlaces::Written;
 }
 
 } // namespace
@@ -1155,12 +1243,15 @@ void AIActionMapWidget::dropItemOnMap(int x, int y, QQuickItem *dragNode, QStrin
     else if (!background && !targetUID.isEmpty())
         newParent = m_model->getSuperUIDForUID(targetUID);
 
+    // A row that keeps its parent and its project can follow the drop within its level.
+    bool sameLevel = true;
     if (!viewOrContext) {
         QStringList subtasks;
         const bool projectChanges = targetProject != projectUID || background;
         if (projectChanges && refuseHiddenSubtasks({ itemUID }, &subtasks))
             return;
         const QString oldParent = m_model->getSuperUIDForUID(itemUID);
+        sameLevel = !projectChanges && oldParent == newParent;
         if (!m_model->setSuperUIDForUID(newParent, itemUID, targetProject, true))
             return;
         emit undoableActionTriggered(
@@ -1169,6 +1260,7 @@ void AIActionMapWidget::dropItemOnMap(int x, int y, QQuickItem *dragNode, QStrin
             moveTasksToProject(subtasks, targetProject);
     }
 
+    bool followed = false;
     if (m_model->sortOrder() == 5) {
         QString type, scope, from, till;
         if (key.startsWith(QLatin1String("INTERNAL"))) {
@@ -1208,12 +1300,25 @@ void AIActionMapWidget::dropItemOnMap(int x, int y, QQuickItem *dragNode, QStrin
             anchor = targetUID;
             position = 1;
         }
-        if (!placeInStoredOrder(m_model, type, scope, from, till, newParent, itemUID, anchor, position)) {
+        bool shownElsewhere = false;
+        const StoredPlaces placed = placeInStoredOrder(m_model, type, scope, from, till, newParent, itemUID, anchor,
+                                                       position, &shownElsewhere);
+        if (placed == StoredPlaces::ByWriter) {
             m_model->removeManualSortingForTasksIn(type, scope, from, till, newParent, itemUID);
             m_model->saveManualSortOrderForTasksIn(type, scope, from, till, { itemUID }, anchor, position);
+        } else if (placed == StoredPlaces::Written && sameLevel && !shownElsewhere && !fromLibraryRow) {
+            // The places the writer would take: last without a row to go by.
+            if (anchor.isEmpty() && position != ActionModel::InjectFirst)
+                position = ActionModel::InjectLast;
+            followed = m_model->moveTaskRowInPlace(itemUID, anchor, position);
         }
     }
 
+    // A row moved within its level changes no count.
+    if (followed) {
+        listFollowedDrop();
+        return;
+    }
     emit itemCountInListChanged(QString(), targetProject);
     // The list the task left is recounted too, also when a library row named the target.
     if (sourceProject != targetProject)

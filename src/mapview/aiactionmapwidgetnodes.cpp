@@ -334,6 +334,83 @@ bool AIActionMapWidget::followRowInPlace(const QModelIndex &parent, int first, i
     return true;
 }
 
+void AIActionMapWidget::rowsWereMoved(const QModelIndex &parent, int start, int end, const QModelIndex &destination,
+                                      int row)
+{
+    if (!followMoveInPlace(parent, start, end, destination, row))
+        layoutChanged();
+}
+
+bool AIActionMapWidget::followMoveInPlace(const QModelIndex &parent, int start, int end,
+                                          const QModelIndex &destination, int row)
+{
+    // One row at the top of a list, it and the rows it passed without rows below them; a map's
+    // lines are built again.
+    if (!m_model || parent.isValid() || destination.isValid() || start != end || m_mapStyle != XA_MapStyle_Tree
+        || m_eagerNodes || m_building || m_refreshing || m_startupPrepIsRunning || m_mapNodes.isEmpty())
+        return false;
+    const ActionItem *top = m_model->itemForIndex(QModelIndex());
+    const int now = row > start ? row - 1 : row;
+    const bool down = now > start;
+    const int low = qMin(start, now);
+    const int count = qAbs(now - start) + 1;
+    const ActionItem *moved = top ? top->child(now) : nullptr;
+    const int at = moved ? m_nodeRows.indexOf(moved) : -1;
+    if (count < 2)
+        return true;
+    if (at < 1)
+        return false;
+    // The block of nodes as it stood: the moved row's first (moved down) or last (moved up).
+    const int first = down ? at : at - (count - 1);
+    if (first < 1 || first + count > m_mapNodes.size())
+        return false;
+    for (int i = 0; i < count; ++i) {
+        const ActionItem *was = down ? (i == 0 ? moved : top->child(low + i - 1))
+                                     : (i == count - 1 ? moved : top->child(low + i + 1));
+        const MapNode &node = m_mapNodes.at(first + i);
+        if (!was || was->childCount() > 0 || m_nodeRows.at(first + i) != was || node.level != 1 || node.hasChildren)
+            return false;
+    }
+    const int last = first + count - 1;
+    const int blockTop = m_mapNodes.at(first).y;
+    const int blockBottom = m_mapNodes.at(last).y + m_listRowSpacing + nodeSize(last).height();
+    const auto rotate = [&](auto &nodes) {
+        if (down)
+            std::rotate(nodes.begin() + first, nodes.begin() + first + 1, nodes.begin() + last + 1);
+        else
+            std::rotate(nodes.begin() + first, nodes.begin() + last, nodes.begin() + last + 1);
+    };
+    rotate(m_mapNodes);
+    rotate(m_nodeRows);
+    const auto shifted = [&](int position) {
+        if (position < first || position > last)
+            return position;
+        if (down)
+            return position == first ? last : position - 1;
+        return position == last ? first : position + 1;
+    };
+    QHash<int, QPointer<QQuickItem>> items;
+    items.reserve(m_nodeItems.size());
+    for (auto it = m_nodeItems.cbegin(); it != m_nodeItems.cend(); ++it)
+        items.insert(shifted(it.key()), it.value());
+    m_nodeItems = items;
+    for (int &itemPosition : m_itemPositions)
+        itemPosition = shifted(itemPosition);
+    forgetNodePositions();
+    // The block keeps its height: only its own nodes take new places, one below the other.
+    int y = blockTop;
+    for (int position = first; position <= last; ++position) {
+        MapNode &node = m_mapNodes[position];
+        node.y = y;
+        y += m_listRowSpacing + nodeSize(position).height();
+    }
+    if (y != blockBottom)
+        placeNodes();
+    syncItemsToNodes();
+    refreshViewport();
+    return true;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Sizes
 

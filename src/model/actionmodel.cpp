@@ -834,6 +834,12 @@ ActionModel::ActionModel(QSqlDatabase db, const QString &selectedProjectUID, int
     connect(this, &QAbstractItemModel::rowsMoved, this, dropTotals);
     connect(this, &QAbstractItemModel::modelReset, this, dropTotals);
     connect(this, &QAbstractItemModel::layoutChanged, this, dropTotals);
+    // Rows come, go or are placed anew: the stored places a drop wrote may no longer be the list's.
+    const auto forgetPlaces = [this]() { m_storedPlaces = StoredPlaces(); };
+    connect(this, &QAbstractItemModel::rowsInserted, this, forgetPlaces);
+    connect(this, &QAbstractItemModel::rowsRemoved, this, forgetPlaces);
+    connect(this, &QAbstractItemModel::modelReset, this, forgetPlaces);
+    connect(this, &QAbstractItemModel::layoutChanged, this, forgetPlaces);
     if (!m_selectedProjectUID.isEmpty())
         reloadItems();
 }
@@ -1777,6 +1783,7 @@ ActionItem *ActionModel::makeSectionItem(const QString &title, const QString &ke
 void ActionModel::clearTree()
 {
     m_droppedRows.clear();
+    m_storedPlaces = StoredPlaces();
     // The index is emptied at once instead of node by node.
     m_rootItem->dropUIDIndex();
     m_uidIndex.clear();
@@ -2812,6 +2819,95 @@ bool ActionModel::moveTaskRowToItsPlace(const QString &uid)
         return false;
     ActionItem *moved = parent->takeChild(from);
     parent->insertChild(to > from ? to - 1 : to, moved);
+    endMoveRows();
+    return true;
+}
+
+bool ActionModel::moveTaskRowInPlace(const QString &uid, const QString &anchorUID, int position)
+{
+    if (m_sortOrder != 5 || uid.isEmpty() || uid == anchorUID || position < InjectBefore || position > InjectLast)
+        return false;
+    ViewParams p = storedViewParams();
+    if (!p.scopeContext.isEmpty())
+        p.structure = 1;
+    QDateTime from;
+    QDateTime till;
+    // A search and the dashboard's panels keep an order of their own; occurrence rows stand first.
+    if (!p.search.isEmpty() || p.loadflag == LoadByInternalUID || p.key == kGlobalDeleted || p.key == kGlobalCompleted
+        || repeatWindowForView(p, &from, &till))
+        return false;
+    ActionItem *node = soleNodeOf(uid);
+    if (!node || node == m_rootItem || node->kind() != ActionItem::TaskRow)
+        return false;
+    // A section's rows come from a statement of their own.
+    for (const ActionItem *above = node->parentItem(); above != m_rootItem; above = above->parentItem()) {
+        if (!above || above->kind() != ActionItem::TaskRow || isSectionKey(above->text(ColUID)))
+            return false;
+    }
+    ActionItem *level = m_rootItem;
+    const ActionItem *anchor = nullptr;
+    if (position == InjectBefore || position == InjectAfter) {
+        anchor = soleNodeOf(anchorUID);
+        if (!anchor || anchor == m_rootItem || anchor->kind() != ActionItem::TaskRow)
+            return false;
+        level = anchor->parentItem();
+    } else if (!anchorUID.isEmpty()) {
+        level = soleNodeOf(anchorUID);
+    }
+    if (!level || node->parentItem() != level)
+        return false;
+    // The task rows come before any section of the level.
+    int end = level->childCount();
+    while (end > 0 && (level->child(end - 1)->isSection() || isSectionKey(level->child(end - 1)->text(ColUID))))
+        --end;
+    const int at = node->row();
+    int to = end;
+    if (anchor)
+        to = anchor->row() + (position == InjectAfter ? 1 : 0);
+    else if (position == InjectFirst)
+        to = 0;
+    if (at < 0 || at >= end || to < 0 || to > end)
+        return false;
+    if (to == at || to == at + 1)
+        return true;
+    for (int row = qMin(at, to); row < qMax(at + 1, to); ++row) {
+        const ActionItem *passed = level->child(row);
+        if (passed->kind() != ActionItem::TaskRow || isSectionKey(passed->text(ColUID)))
+            return false;
+    }
+    // The new order, as a list of the level's rows; the database confirms the moved row between its
+    // new neighbours and its old neighbours next to each other, as a fresh read returns them.
+    const int now = to > at ? to - 1 : to;
+    const auto shownAt = [&](int row) {
+        if (row == now)
+            return node;
+        if (to > at)
+            return level->child(row >= at && row < now ? row + 1 : row);
+        return level->child(row > now && row <= at ? row - 1 : row);
+    };
+    QVector<int> rows { now - 1, now, now + 1 };
+    rows << (to > at ? at - 1 : at) << (to > at ? at : at + 1);
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    QStringList expected;
+    for (int row : qAsConst(rows)) {
+        if (row >= 0 && row < end)
+            expected << shownAt(row)->text(ColUID);
+    }
+    // Subtasks come with the project's rows of every level, each level in the list's order.
+    const bool projectList = p.loadflag == LoadByProjectUID || p.loadflag == LoadBySharedProjectUID;
+    if (projectList && !p.key.startsWith(kInternalPrefix) && p.structure == 0)
+        p.structure = 1;
+    p.uids = expected;
+    QStringList found;
+    for (const LoadedRow &row : rowsForSQL(composeViewSQL(p, false)))
+        found << row.values.at(ColUID).toString();
+    if (found != expected)
+        return false;
+    const QModelIndex parent = indexForItem(level);
+    if (!beginMoveRows(parent, at, at, parent, to))
+        return false;
+    level->insertChild(now, level->takeChild(at));
     endMoveRows();
     return true;
 }

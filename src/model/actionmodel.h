@@ -163,6 +163,13 @@ public:
     // A task row moves among its siblings to where a fresh read of the list shows it, after its values
     // changed; false when it stands there already or the list does not follow its order in place.
     bool moveTaskRowToItsPlace(const QString &uid);
+    // A task placed by hand in a hand-sorted list, its places stored, moves to its new row among
+    // the rows of its level: before or after anchorUID's row (InjectBefore, InjectAfter), or first
+    // or last below anchorUID (the top of the list without one). False when the list has to be read
+    // again instead (the task shows more than once or under a section, rows of another kind lie on
+    // the way, a search, a list with occurrence rows or an order of its own, or a place the
+    // database does not confirm).
+    bool moveTaskRowInPlace(const QString &uid, const QString &anchorUID, int position);
     QModelIndexList flatListOfAllIndexes(const QModelIndex &index) const;
     QModelIndexList listOfAllRecentlyCompletedIndexes(const QModelIndex &index) const;
     int firstSectionHeaderRow(const QModelIndex &index, bool ofOwnNode) const;
@@ -484,6 +491,11 @@ public:
     void removeManualSortingForTasksIn(const QString &aitype, const QString &aitype_uid, const QString &ai_from,
                                        const QString &ai_till, const QString &super_uid, const QString &itemUID);
     void removeManualSortingForProjectUID(const QString &key);
+    // The stored places a drop wrote for a level of the list, as the list shows that level: the
+    // level's row, a key of the scope they were stored for and the highest row id of the stored
+    // places then. Forgotten once the list's rows change in any other way than a row moved in place.
+    void rememberStoredPlaces(const ActionItem *level, const QString &scope, qlonglong highestRowID);
+    bool remembersStoredPlaces(const ActionItem *level, const QString &scope, qlonglong highestRowID) const;
     void removeManualSortingForAll();
 
     // One progress report; the task's own percentage follows when the view shows the task.
@@ -646,6 +658,13 @@ private:
         QString previousUID;
     };
     QHash<QString, DroppedRow> m_droppedRows;
+    struct StoredPlaces
+    {
+        const ActionItem *level = nullptr;
+        QString scope;
+        qlonglong highestRowID = -1;
+    };
+    StoredPlaces m_storedPlaces;
     ActionItem *soleNodeOf(const QString &uid) const;
     QPointer<SyncDispatcher> m_privateCloudSyncController;
     QString m_superUID;

@@ -1092,6 +1092,17 @@ void ActionModel::removeManualSortingForProjectUID(const QString &key)
     deleteSortingRows(sortingRowsForSQL(QStringLiteral("select id, uid from aiitemsorting where aiprojects_uid=?"), { key }));
 }
 
+void ActionModel::rememberStoredPlaces(const ActionItem *level, const QString &scope, qlonglong highestRowID)
+{
+    m_storedPlaces = { level, scope, highestRowID };
+}
+
+bool ActionModel::remembersStoredPlaces(const ActionItem *level, const QString &scope, qlonglong highestRowID) const
+{
+    return level && highestRowID >= 0 && m_storedPlaces.level == level && m_storedPlaces.scope == scope
+        && m_storedPlaces.highestRowID == highestRowID;
+}
+
 void ActionModel::removeManualSortingForAll()
 {
     deleteSortingRows(sortingRowsForSQL(QStringLiteral("select id, uid from aiitemsorting"), {}));

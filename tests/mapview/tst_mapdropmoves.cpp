@@ -25,6 +25,55 @@ UndoRedoObject *record(const QSignalSpy &spy, int i)
 {
     return spy.at(i).at(0).value<UndoRedoObject *>();
 }
+
+// The tasks of a level of the list in its order (sections left out).
+QStringList levelOf(ActionModel &model, const QString &level)
+{
+    const QModelIndex parent = level.isEmpty() ? QModelIndex() : model.indexForUID(level, QString());
+    QStringList uids;
+    for (int row = 0; row < model.rowCount(parent); ++row) {
+        const QString uid = model.index(row, 2, parent).data().toString();
+        if (!uid.startsWith(QLatin1String("INTERNAL")))
+            uids << uid;
+    }
+    return uids;
+}
+
+// The stored places of a level in their order; each place must be the one after the last.
+QStringList storedLevel(const QString &key, const QString &level)
+{
+    QSqlQuery query(TestDatabase::master());
+    query.prepare(QStringLiteral("select itemuid, sorting from aiitemsorting where aiprojects_uid=? and "
+                                 "coalesce(super_uid, '')=? order by sorting, id"));
+    query.addBindValue(key);
+    query.addBindValue(level.isNull() ? QStringLiteral("") : level);
+    QStringList rows;
+    if (!query.exec())
+        return { QStringLiteral("<failed>") };
+    for (int n = 0; query.next(); ++n)
+        rows << (query.value(1).toInt() == n ? query.value(0).toString() : QStringLiteral("<place %1>").arg(n));
+    return rows;
+}
+
+// The nodes of the map with the places of their items, to hold against a build of the same rows.
+QStringList nodePlaces(const MapScene &scene)
+{
+    QStringList places = scene.nodeUIDs();
+    for (QQuickItem *item : scene.map->nodes())
+        places << item->property("itemUID").toString() + QLatin1Char('@') + QString::number(item->y());
+    return places;
+}
+
+// A drop of the task's row on a point of another's, as the list hands it over.
+bool dropOnRow(MapScene &scene, const QString &uid, const QString &target, double fraction)
+{
+    QQuickItem *node = scene.node(target);
+    if (!node)
+        return false;
+    const LocalDragOrigin::Scope ours(QStringList { uid });
+    scene.map->dropItemOnMap(int(node->x()) + 5, int(node->y() + node->height() * fraction), nullptr, uid, QString());
+    return true;
+}
 } // namespace
 
 // Tasks dropped on the map, on library rows and on filter bar buckets: moves, undo records and the
@@ -372,6 +421,160 @@ private slots:
         QCOMPARE(rows, order);
         QVERIFY(query.exec(QStringLiteral("select count(*) from aisynclog where tablename='aiitemsorting'")) && query.next());
         QCOMPARE(query.value(0).toInt(), logged);
+    }
+
+    // Drops in a hand-sorted list, never sorted before and then again: the list shows what a fresh
+    // read of it shows, followed in place where only rows of one level move and read again
+    // elsewhere; the map's nodes stand where a build of the list puts them; the level's stored
+    // places are one per task, in the list's order.
+    void handSortedDropsFollowTheList_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("loadflag");
+        QTest::addColumn<int>("inPlace");
+        QTest::addColumn<QString>("dragged");
+        QTest::addColumn<QStringList>("targets");
+        QTest::addColumn<double>("fraction");
+        QTest::addColumn<QString>("level");
+        QTest::addColumn<int>("resets");
+        const QString everything = QStringLiteral("INTERNAL REVIEW EVERYTHING");
+        const QStringList downAndUp { "E", "A" };
+        QTest::newRow("view: a row down and up again") << everything << 0 << 0 << "T" << QStringList { "D", "B" } << 0.1 << "" << 0;
+        QTest::newRow("project: past a row with subtasks") << "P1" << 0 << 0 << "B" << downAndUp << 0.1 << "" << 0;
+        QTest::newRow("project: among subtasks") << "P1" << 0 << 0 << "A3" << QStringList { "A1", "A2" } << 0.1 << "A" << 0;
+        QTest::newRow("project with a subproject's section") << "P1" << 0 << 1 << "B" << downAndUp << 0.1 << "" << 0;
+        QTest::newRow("project: onto a row's lower edge, a subtask") << "P1" << 0 << 0 << "B" << QStringList { "A" } << 0.9 << "A" << 1;
+        QTest::newRow("context: a row down and up again") << "C1" << 1 << 0 << "B" << downAndUp << 0.1 << "" << 0;
+        QTest::newRow("context with a subcontext's section") << "C1" << 1 << 2 << "B" << downAndUp << 0.1 << "" << 0;
+        // The context's places of the section's rows go with the first drop: the list is read again.
+        QTest::newRow("context, a section's row placed") << "C1" << 1 << 2 << "B" << downAndUp << 0.1 << "" << 1;
+    }
+
+    void handSortedDropsFollowTheList()
+    {
+        QFETCH(QString, key);
+        QFETCH(int, loadflag);
+        QFETCH(int, inPlace);
+        QFETCH(QString, dragged);
+        QFETCH(QStringList, targets);
+        QFETCH(double, fraction);
+        QFETCH(QString, level);
+        QFETCH(int, resets);
+        QVERIFY(runSQL(QStringLiteral("delete from aiitemsorting")));
+        for (const char *uid : { "C", "D", "E" })
+            task(QLatin1String(uid), QStringLiteral("P1"));
+        for (const char *uid : { "A2", "A3" })
+            task(QLatin1String(uid), QStringLiteral("P1"), { { "super_uid", "A" } });
+        project(QStringLiteral("P3"), QStringLiteral("Shed"), QStringLiteral("P1"));
+        task(QStringLiteral("S"), QStringLiteral("P3"));
+        context(QStringLiteral("C1"), QStringLiteral("Anna"));
+        context(QStringLiteral("C2"), QStringLiteral("Ben"), QStringLiteral("C1"));
+        for (const char *uid : { "A", "B", "C", "D", "E", "T" })
+            assign(QLatin1String(uid), QStringLiteral("C1"));
+        assign(QStringLiteral("S"), QStringLiteral("C2"));
+        if (QByteArray(QTest::currentDataTag()).contains("placed")) {
+            QVERIFY(runSQL(QStringLiteral("insert into aiitemsorting (uid, AITYPE, aiprojects_uid, super_uid, itemuid, "
+                                          "sorting) values ('soS', 'C', 'C1', '', 'S', 0)")));
+        }
+        ModelParams list = projectList(key);
+        list.loadflag = loadflag;
+        list.inPlace = inPlace;
+        list.sortOrder = 5;
+        MapScene scene;
+        scene.show(list, AIActionMapWidget::XA_MapStyle_Tree);
+        QSignalSpy reset(scene.model.get(), &QAbstractItemModel::modelReset);
+        for (const QString &target : qAsConst(targets)) {
+            const int readBefore = reset.count();
+            QVERIFY(dropOnRow(scene, dragged, target, fraction));
+            QCOMPARE(dump(*scene.model), dump(*makeModel(list)));
+            // The map is built again a moment after a change it could not follow, a second after
+            // the list was read again.
+            QTest::qWait(reset.count() > readBefore ? 1100 : 80);
+            const QStringList followed = nodePlaces(scene);
+            scene.map->reload();
+            QCOMPARE(followed, nodePlaces(scene));
+        }
+        QCOMPARE(reset.count(), resets);
+        QCOMPARE(storedLevel(loadflag == 1 ? key : level.isEmpty() ? key : QStringLiteral("P1"), level),
+                 levelOf(*scene.model, level));
+    }
+
+    // The stored places the last drop wrote are taken as the list's only while nothing else stored
+    // a place since: a row stored meanwhile (a pull from another device) is read with the level.
+    void placeStoredMeanwhileIsReadWithTheLevel()
+    {
+        QVERIFY(runSQL(QStringLiteral("delete from aiitemsorting")));
+        for (const char *uid : { "C", "D", "E" })
+            task(QLatin1String(uid), QStringLiteral("P1"));
+        const QString key = QStringLiteral("INTERNAL REVIEW EVERYTHING");
+        ModelParams list = projectList(key);
+        list.sortOrder = 5;
+        MapScene scene;
+        scene.show(list, AIActionMapWidget::XA_MapStyle_Tree);
+        QVERIFY(dropOnRow(scene, QStringLiteral("T"), QStringLiteral("D"), 0.1));
+        QVERIFY(runSQL(QStringLiteral("insert into aiitemsorting (uid, AITYPE, aiprojects_uid, super_uid, itemuid, "
+                                      "sorting) values ('pulled', 'I', ?, '', 'E', 0)"),
+                       { key }));
+        QVERIFY(dropOnRow(scene, QStringLiteral("T"), QStringLiteral("B"), 0.1));
+        QCOMPARE(dump(*scene.model), dump(*makeModel(list)));
+        QCOMPARE(storedLevel(key, QString()), levelOf(*scene.model, QString()));
+    }
+
+    // A drop whose places cannot be stored leaves the stored order as it was, and the list as a
+    // fresh read shows it.
+    void unstoredDropReadsTheListAgain()
+    {
+        QVERIFY(runSQL(QStringLiteral("delete from aiitemsorting")));
+        ModelParams list = projectList(QStringLiteral("P1"));
+        list.sortOrder = 5;
+        MapScene scene;
+        scene.show(list, AIActionMapWidget::XA_MapStyle_Tree);
+        const QString before = dump(*scene.model);
+        QVERIFY(runSQL(QStringLiteral("create trigger refusePlaces before insert on aiitemsorting "
+                                      "begin select raise(abort, 'refused'); end")));
+        QSignalSpy reset(scene.model.get(), &QAbstractItemModel::modelReset);
+        const bool dropped = dropOnRow(scene, QStringLiteral("B"), QStringLiteral("A"), 0.1);
+        QVERIFY(runSQL(QStringLiteral("drop trigger refusePlaces")));
+        QVERIFY(dropped);
+        QCOMPARE(reset.count(), 1);
+        QCOMPARE(dump(*scene.model), before);
+        QCOMPARE(storedLevel(QStringLiteral("P1"), QString()), QStringList());
+    }
+
+    // A row drag whose drop the list followed in place: the row's report of the move after the
+    // drag loop reads nothing again either.
+    void rowDragFollowedInPlaceIsNotReadAgain()
+    {
+        ModelParams list = projectList(QStringLiteral("P1"));
+        list.sortOrder = 5;
+        MapScene scene;
+        scene.show(list, AIActionMapWidget::XA_MapStyle_Tree);
+        QQuickItem *a = scene.node(QStringLiteral("A"));
+        QVERIFY(a);
+        QQuickWindow window;
+        window.resize(300, 100);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto *row = new XAQuickItemViewDrag(window.contentItem());
+        row->setSize(QSizeF(300, 40));
+        AIActionMapWidget *map = scene.map.get();
+        connect(row, &XAQuickItemViewDrag::dragFinished, map, [map](int action) {
+            if (action == Qt::MoveAction)
+                map->reloadAfterDrag();
+        });
+        XAQuickItemViewDrag::setDragExecutor([&](QDrag *) {
+            map->dropItemOnMap(int(a->x()) + 5, int(a->y() + a->height() * 0.1), row, QStringLiteral("B"), QString());
+            return Qt::MoveAction;
+        });
+        QSignalSpy reset(scene.model.get(), &QAbstractItemModel::modelReset);
+        QTest::mousePress(&window, Qt::LeftButton, Qt::NoModifier, QPoint(50, 20));
+        QTest::mouseMove(&window, QPoint(70, 20));
+        XAQuickItemViewDrag::setDragExecutor(nullptr);
+        QTest::mouseRelease(&window, Qt::LeftButton, Qt::NoModifier, QPoint(70, 20));
+        QCOMPARE(levelOf(*scene.model, QString()).mid(0, 2), (QStringList { "B", "A" }));
+        QTest::qWait(1100);
+        QCOMPARE(reset.count(), 0);
+        QCOMPARE(dump(*scene.model), dump(*makeModel(list)));
     }
 
     // A tree row's drag, as the row runs it: its report of an accepted move asks for a reload. A

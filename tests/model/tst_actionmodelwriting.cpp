@@ -679,6 +679,53 @@ private slots:
         QCOMPARE(TestDatabase::count("aiitemsorting"), 0);
     }
 
+    // A task placed by hand moves in place only where a fresh read of the list agrees: its places
+    // stored, within its own level of a hand-sorted list; the rows move with their subtasks.
+    void moveInPlaceOnlyWhereAFreshReadAgrees_data()
+    {
+        QTest::addColumn<int>("sortOrder");
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<QString>("uid");
+        QTest::addColumn<QString>("anchor");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<bool>("stored");
+        QTest::addColumn<bool>("follows");
+        QTest::newRow("up, before the first") << 5 << "" << "t3" << "t1" << 0 << true << true;
+        QTest::newRow("down with its subtasks, after the last") << 5 << "" << "t2" << "t3" << 1 << true << true;
+        QTest::newRow("first of the list") << 5 << "" << "t3" << "" << 2 << true << true;
+        QTest::newRow("places not stored") << 5 << "" << "t3" << "t1" << 0 << false << false;
+        QTest::newRow("a search") << 5 << "t" << "t3" << "t1" << 0 << true << false;
+        QTest::newRow("sorted by name") << 4 << "" << "t3" << "t1" << 0 << true << false;
+        QTest::newRow("into another level") << 5 << "" << "t3" << "t2a" << 0 << true << false;
+    }
+
+    void moveInPlaceOnlyWhereAFreshReadAgrees()
+    {
+        QFETCH(int, sortOrder);
+        QFETCH(QString, search);
+        QFETCH(QString, uid);
+        QFETCH(QString, anchor);
+        QFETCH(int, position);
+        QFETCH(bool, stored);
+        QFETCH(bool, follows);
+        ModelParams list = view("P", 0, sortOrder);
+        list.search = search;
+        auto model = makeModel(list);
+        QAbstractItemModelTester tester(model.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        if (stored) {
+            const QString level = anchor == QLatin1String("t2a") ? QStringLiteral("t2") : QString();
+            model->removeManualSortingForTasksIn("P", "P", "", "", level, uid);
+            model->saveManualSortOrderForTasksIn("P", "P", "", "", { uid }, anchor, position);
+        }
+        const QString before = dump(*model);
+        QSignalSpy moved(model.get(), &QAbstractItemModel::rowsMoved);
+        QCOMPARE(model->moveTaskRowInPlace(uid, anchor, position), follows);
+        QCOMPARE(moved.count(), follows ? 1 : 0);
+        QCOMPARE(dump(*model), follows ? dump(*makeModel(list)) : before);
+        if (follows)
+            QVERIFY(dump(*model) != before);
+    }
+
     // Reordering is one transaction: a failure part-way leaves the old order whole.
     void reorderingIsAllOrNothing()
     {
