@@ -1111,7 +1111,9 @@ bool ActionModel::addProgressEntryForUID(const QString &uid, const QString &proc
 {
     qCDebug(lcModel) << "ActionModel::addProgressEntryForUID" << uid << progress;
     const QString entryUID = XAHelper::createUID();
-    // The entry and the task's progress are stored together or not at all.
+    // The entry and the task's progress (only that of a task the view shows) are stored together
+    // or not at all.
+    const bool shown = indexForUID(uid, QString()).isValid();
     const bool outermost = DBTransaction::depth(m_db) == 0;
     bool written;
     {
@@ -1122,8 +1124,9 @@ bool ActionModel::addProgressEntryForUID(const QString &uid, const QString &proc
                               { entryUID, uid, nonNull(processedby), nonNull(results), nonNull(nextsteps), progress,
                                 XAHelper::currentStoredDateTimeText() },
                               kInsert, QStringLiteral("aiitemprogress"), { entryUID })
-            && runLoggedWrite(QStringLiteral("update aiitems set progresspercent=? where uid=?"),
-                              { QString::number(progress), uid }, kUpdate, QStringLiteral("aiitems"), { uid })
+            && (!shown
+                || runLoggedWrite(QStringLiteral("update aiitems set progresspercent=? where uid=?"),
+                                  { QString::number(progress), uid }, kUpdate, QStringLiteral("aiitems"), { uid }))
             && transaction.commit();
     }
     if (!written) {
@@ -1131,7 +1134,8 @@ bool ActionModel::addProgressEntryForUID(const QString &uid, const QString &proc
             tellWriteFailed();
         return false;
     }
-    reloadRowForUID(uid);
+    if (shown)
+        reloadRowForUID(uid);
     return true;
 }
 
