@@ -118,6 +118,8 @@ private slots:
     void inspectorFieldsAreWrittenAndReadBack();
     void refusedWriteChangesNothingAndIsTold_data();
     void refusedWriteChangesNothingAndIsTold();
+    void undoThatIsNotStoredStaysToBeTried_data();
+    void undoThatIsNotStoredStaysToBeTried();
     void flagKeepsItsHigherBits();
     void cachedNoteIsWrittenOnceAsHTML();
     void cachedNoteOutlivesANewModelOfTheList();
@@ -1010,6 +1012,50 @@ void TestMapTaskCommands::refusedWriteChangesNothingAndIsTold()
             told << asked.title;
     }
     QCOMPARE(told, QStringList { "The change could not be saved." });
+}
+
+void TestMapTaskCommands::undoThatIsNotStoredStaysToBeTried_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("column");
+    QTest::newRow("completion") << "complete" << "completed_dt";
+    QTest::newRow("review date") << "review" << "review_dt";
+}
+
+// An undo the database refuses is told, leaves the task as stored and stays in the undo list, to
+// be tried again.
+void TestMapTaskCommands::undoThatIsNotStoredStaysToBeTried()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, column);
+    task("T", "P1", { { "review_dt", stored(QDateTime(QDate(2030, 1, 2), QTime(9, 0))) } });
+    QVERIFY(show("P1"));
+    select({ "T" });
+    const QString before = field("T", column);
+    if (command == "complete")
+        map()->completeItemAtIndex(row("T"));
+    else
+        dock()->updateReviewDate(row("T"), QDateTime(QDate(2031, 5, 6), QTime(10, 0)), true);
+    const QString changed = field("T", column);
+    QVERIFY(changed != before);
+    const int undos = m_controller->undoCount();
+    const int redos = m_controller->redoCount();
+    QVERIFY(undos > 0);
+
+    QVERIFY(run("create trigger refuse_log before insert on aisynclog begin select raise(abort, 'refused'); end"));
+    {
+        const auto dropTrigger = qScopeGuard([] { run("drop trigger refuse_log"); });
+        m_controller->undo();
+        QTRY_COMPARE(m_asked.size(), 1);
+        QCOMPARE(m_asked.first().title, QString("The change could not be saved."));
+        QCOMPARE(field("T", column), changed);
+        QCOMPARE(m_controller->undoCount(), undos);
+        QCOMPARE(m_controller->redoCount(), redos);
+    }
+    m_controller->undo();
+    QCOMPARE(field("T", column), before);
+    QCOMPARE(m_controller->undoCount(), undos - 1);
+    QCOMPARE(m_controller->redoCount(), redos + 1);
 }
 
 void TestMapTaskCommands::flagKeepsItsHigherBits()
