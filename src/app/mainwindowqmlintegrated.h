@@ -456,7 +456,8 @@ private:
     void showImportedMindMap(const QString &projectUID);
     bool isCurrentListReadOnly();
     void applyAIDFilterChecks(int filter);
-    void replayUndoRecord(UndoRedoObject *record, bool forward);
+    // False when the step's write was not stored: the record stays where it is.
+    bool replayUndoRecord(UndoRedoObject *record, bool forward);
     // Once the window has drawn its first frame: the library and inbox counts left out at start, the
     // desktop registration held back and the root's dialogs.
     void countLibraryAfterFirstFrame();

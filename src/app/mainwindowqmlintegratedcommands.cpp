@@ -1314,11 +1314,11 @@ void MainWindowQMLIntegrated::gotNewUndoObject(UndoRedoObject *undo)
     updateMenuEdit();
 }
 
-void MainWindowQMLIntegrated::replayUndoRecord(UndoRedoObject *record, bool forward)
+bool MainWindowQMLIntegrated::replayUndoRecord(UndoRedoObject *record, bool forward)
 {
     ActionModel *model = currentModel();
     if (!model || !record)
-        return;
+        return false;
     const QString uid = record->uid();
     const QVariant value = forward ? record->newValue() : record->oldValue();
     // The tasks the step touches and their projects before it, so the library's counters follow.
@@ -1327,6 +1327,7 @@ void MainWindowQMLIntegrated::replayUndoRecord(UndoRedoObject *record, bool forw
     for (const QString &task : touched)
         projectsBefore << model->getProjectUIDForUID(task);
     bool listFollows = false;
+    bool stored = true;
     switch (record->action()) {
     case 1:
     case 3:
@@ -1338,15 +1339,19 @@ void MainWindowQMLIntegrated::replayUndoRecord(UndoRedoObject *record, bool forw
         break;
     case 5:
         if (value.toString().isEmpty())
-            model->uncompleteItem(uid);
+            stored = model->uncompleteItem(uid);
         else
-            model->checkAndMarkAsCompleted(uid);
+            // A task completed meanwhile is as the step wants it.
+            stored = model->checkAndMarkAsCompleted(uid)
+                || !model->getValueForSQL(QStringLiteral("select completed_dt from aiitems where uid=?"), { uid })
+                        .toString()
+                        .isEmpty();
         break;
     case 7:
         if (record->field() == QLatin1String("duration"))
-            model->setDurationForUID(value.toString(), uid);
+            stored = model->setDurationForUID(value.toString(), uid);
         else
-            model->setReviewDateForUID(value.toString(), uid);
+            stored = model->setReviewDateForUID(value.toString(), uid);
         break;
     case 8:
         restoreParent(model, uid, value.toString(),
@@ -1363,10 +1368,13 @@ void MainWindowQMLIntegrated::replayUndoRecord(UndoRedoObject *record, bool forw
     default:
         break;
     }
+    if (!stored)
+        return false;
     if (!listFollows)
         m_actionDockWidget->reloadWithFilterApplied(true, true);
     if (record->action() == 5 || record->action() == 8 || record->action() == 9)
         recountAfterReplay(touched, projectsBefore, record->action() == 5);
+    return true;
 }
 
 void MainWindowQMLIntegrated::recountAfterReplay(const QStringList &tasks, const QStringList &projectsBefore,
@@ -1440,7 +1448,10 @@ void MainWindowQMLIntegrated::stepHistory(bool forward)
         updateMenuEdit();
         return;
     }
-    replayUndoRecord(record, forward);
+    if (!replayUndoRecord(record, forward)) {
+        updateMenuEdit();
+        return;
+    }
     to.append(record);
     from.removeLast();
     if (map->selectedLibraryUID() == QLatin1String(kDashboard))

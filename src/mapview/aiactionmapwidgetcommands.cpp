@@ -454,10 +454,8 @@ void AIActionMapWidget::saveCachedUpdate()
         if (cell.data(Qt::EditRole).toString() != m_cachedComment) {
             // Cleared first: the write refreshes the node, which saves pending notes again.
             m_cachedCommentPending = false;
-            if (isTaskWritable(uidOf(cell))) {
-                model->setData(cell, m_cachedComment, Qt::EditRole);
+            if (isTaskWritable(uidOf(cell)) && model->setData(cell, m_cachedComment, Qt::EditRole))
                 model->setData(cellOf(cell, "delegatedto"), QStringLiteral("1"), Qt::EditRole);
-            }
         }
     }
     if (m_cachedCollectionCommentPending) {
@@ -732,8 +730,10 @@ QStringList AIActionMapWidget::_completeItemAtIndex(QModelIndex itemindex, bool 
     const auto rowsBelow = [this](const QModelIndex &row) { return TreeWalk::rowsOf(*m_model, row); };
     TreeWalk::from(itemindex.sibling(itemindex.row(), 0), rowsBelow, [&](const QModelIndex &row) {
         const QString uid = uidOf(row);
+        // A task whose completion was not stored offers no undo, and its subtasks stay as they are.
+        if (!m_model->setData(cellOf(row, "completed_dt"), now, Qt::EditRole))
+            return false;
         contexts += m_model->getContextUIDListForItemUID(uid, kAll);
-        m_model->setData(cellOf(row, "completed_dt"), now, Qt::EditRole);
         emit undoableActionTriggered(new UndoRedoObject(5, uid, QStringLiteral("completed_dt"), QString(), now, this));
         return autoCompleteSubs;
     });
@@ -800,7 +800,8 @@ void AIActionMapWidget::uncompleteItemAtIndex(QModelIndex itemindex)
     if (completed.isNull() || completed.toString().size() <= 10)
         return;
     const QString uid = uidOf(itemindex);
-    m_model->setData(cellOf(itemindex, "completed_dt"), nullText(), Qt::EditRole);
+    if (!m_model->setData(cellOf(itemindex, "completed_dt"), nullText(), Qt::EditRole))
+        return;
     emit undoableActionTriggered(
         new UndoRedoObject(5, uid, QStringLiteral("completed_dt"), completed.toString(), QString(), this));
     m_pendingCompletionIndex = itemindex;
@@ -848,8 +849,7 @@ void AIActionMapWidget::_toggleCompletedForIndex()
         }
     } else if (open) {
         completeItemAtIndex(index, false);
-    } else {
-        m_model->setData(cellOf(index, "completed_dt"), nullText(), Qt::EditRole);
+    } else if (m_model->setData(cellOf(index, "completed_dt"), nullText(), Qt::EditRole)) {
         emit undoableActionTriggered(
             new UndoRedoObject(5, uid, QStringLiteral("completed_dt"), completed.toString(), QString(), this));
         reloadNodeSoon(index);
@@ -1036,8 +1036,12 @@ void AIActionMapWidget::_moveAIItemToAIProject()
         return;
 
     const QString oldParent = m_model->getSuperUIDForUID(uid);
-    if (!m_model->setSuperUIDForUID(QString(), uid, destination, true))
+    // The task and its subtasks move together or not at all.
+    const QStringList moved = m_model->moveUIDListToProject({ uid }, destination, false);
+    if (moved.isEmpty()) {
+        ActionModel::tellWriteFailed();
         return;
+    }
     auto *record = new UndoRedoObject(8, uid, QStringLiteral("super_uid"), oldParent, m_model->getSuperUIDForUID(uid), this);
     // Without them an undo of a top-level task's move would leave it in the new project.
     record->setProperty("oldProjectUID", source);
@@ -1045,7 +1049,7 @@ void AIActionMapWidget::_moveAIItemToAIProject()
     emit undoableActionTriggered(record);
 
     // A list that does not choose its tasks by project (Everything, the review lists) keeps the task
-    // in its place: its row is read again instead of the whole list.
+    // in its place: its rows are read again instead of the whole list.
     const bool byProject = !m_model->selectedProjectUID().startsWith(QLatin1String("INTERNAL"))
         || !m_model->getScopebarProjectUID().isEmpty();
     bool fullRebuild = false;
@@ -1053,39 +1057,9 @@ void AIActionMapWidget::_moveAIItemToAIProject()
         const QStringList shown = m_model->getProjectsUIDListForModel();
         fullRebuild = shown.contains(source) || shown.contains(destination);
     }
-    if (!fullRebuild)
-        reloadTask(uid);
-    if (uid == currentUID())
-        selectionSetFieldToValue(QStringLiteral("aiprojects_uid"), destination);
-
-    QStringList outside;
-    for (const QString &sub : m_model->getSubtasksUIDListForTaskUID(uid, QString())) {
-        const QModelIndex row = m_model->indexForUID(sub, QString());
-        if (row.isValid()) {
-            m_model->setData(cellOf(row, "aiprojects_uid"), destination, Qt::EditRole);
-            if (!isEditing()) {
-                saveCachedUpdate();
-                reloadNode(row);
-            }
-        } else {
-            outside << sub;
-        }
-        if (!fullRebuild)
-            reloadTask(sub);
-    }
-    if (!outside.isEmpty()) {
-        // One transaction for the subtasks the list does not show.
-        QSqlDatabase db = m_model->database();
-        DBTransaction transaction(db);
-        bool ok = transaction.isActive();
-        for (const QString &sub : qAsConst(outside)) {
-            ok = ok
-                && m_model->runCommand(QStringLiteral("update aiitems set aiprojects_uid=? where uid=?"),
-                                       { destination, sub })
-                && m_model->addChangeOnTableForUID(QStringLiteral("UPDATE"), QStringLiteral("aiitems"), sub);
-        }
-        if (!ok || !transaction.commit())
-            qCWarning(lcMap) << "subtasks not moved with their task" << outside.size();
+    if (!fullRebuild) {
+        for (const QString &task : moved)
+            reloadTask(task);
     }
     emit itemCountInListChanged(QString(), source);
     emit itemCountInListChanged(QString(), destination);

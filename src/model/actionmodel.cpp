@@ -1007,20 +1007,27 @@ bool ActionModel::setData(const QModelIndex &index, const QVariant &value, int r
         bound = stored;
     }
 
+    // Inside a caller's transaction the caller answers for a failure; on its own the write tells.
+    const bool outermost = DBTransaction::depth(m_db) == 0;
+    bool written = false;
     {
         // The change and its change-log row stand or fall together. (The query outlives the
         // transaction: PostgreSQL frees its statement only after the rollback.)
         QSqlQuery query(m_db);
         DBTransaction transaction(m_db);
         if (!XADBHelper::execQuery(query, QStringLiteral("update aiitems set ") + field + QStringLiteral(" = ? where uid = ?"),
-                                   { bound, uid })) {
+                                   { bound, uid }))
             qCWarning(lcModel) << "setData: SQL NOT VALID" << query.lastError().text();
-            return false;
-        }
-        if (!addChangeOnTableForUID(QStringLiteral("UPDATE"), QStringLiteral("aiitems"), uid))
-            return false;
-        if (transaction.isActive() && !transaction.commit())
-            return false;
+        else
+            written = addChangeOnTableForUID(QStringLiteral("UPDATE"), QStringLiteral("aiitems"), uid)
+                && (!transaction.isActive() || transaction.commit());
+    }
+    if (!written) {
+        // A view may show what was typed or picked: it reads the row again, which holds the stored values.
+        emit dataChanged(this->index(index.row(), 0, index.parent()), this->index(index.row(), ColumnCount - 1, index.parent()), {});
+        if (outermost)
+            tellWriteFailed();
+        return false;
     }
 
     item->setData(column, stored);

@@ -401,6 +401,9 @@ public:
     bool isTaskReadOnly(const QString &uid);
     // Tells the user that a project shared for reading only takes no changes (a dialog).
     static void showReadOnlyAccessMessage();
+    // Tells the user that a change was not saved (a dialog, soon after; once for the failures of
+    // one turn of the event loop).
+    static void tellWriteFailed();
     // Opens a new mail with the task's title and note.
     static void sendItemByEmail(const QModelIndex &item);
 

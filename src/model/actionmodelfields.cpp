@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QSet>
 #include <QSqlQuery>
+#include <QTimer>
 
 #include <algorithm>
 #include <functional>
@@ -164,16 +165,19 @@ QStringList ActionModel::textListForSQL(const QString &sql, const QVariantList &
 bool ActionModel::runLoggedWrite(const QString &sql, const QVariantList &binds, const QString &changetype,
                                  const QString &table, const QStringList &uids)
 {
-    DBTransaction transaction(m_db);
-    if (!transaction.isActive())
-        return false;
-    if (!XADBHelper::runOnDatabase(m_db, sql, binds))
-        return false;
-    for (const QString &uid : uids) {
-        if (!addChangeOnTableForUID(changetype, table, uid))
-            return false;
+    const bool outermost = DBTransaction::depth(m_db) == 0;
+    bool written;
+    {
+        DBTransaction transaction(m_db);
+        written = transaction.isActive() && XADBHelper::runOnDatabase(m_db, sql, binds);
+        for (int i = 0; written && i < uids.size(); ++i)
+            written = addChangeOnTableForUID(changetype, table, uids.at(i));
+        written = written && transaction.commit();
     }
-    return transaction.commit();
+    // Inside a caller's transaction the caller answers for a failure.
+    if (!written && outermost)
+        tellWriteFailed();
+    return written;
 }
 
 void ActionModel::reloadRowForUID(const QString &uid)
@@ -1039,19 +1043,25 @@ bool ActionModel::checkAndMarkAsCompleted(const QString &uid)
     qCDebug(lcModel) << "ActionModel::checkAndMarkAsCompleted" << uid;
     if (refuseReadOnlyTasks({ uid }))
         return false;
-    DBTransaction transaction(m_db);
-    QSqlQuery query(m_db);
-    if (!transaction.isActive()
-        || !XADBHelper::execQuery(query, QStringLiteral("select uid from aiitems where uid=? and completed_dt is null"),
-                                  { uid })
-        || !query.next())
-        return false;
-    query.finish();
-    if (!runLoggedWrite(QStringLiteral("update aiitems set completed_dt=? where uid=?"),
-                        { XAHelper::currentStoredDateTimeText(), uid }, QStringLiteral("UPDATE"),
-                        QStringLiteral("aiitems"), { uid }))
-        return false;
-    return transaction.commit();
+    const bool outermost = DBTransaction::depth(m_db) == 0;
+    bool written;
+    {
+        DBTransaction transaction(m_db);
+        QSqlQuery query(m_db);
+        if (!transaction.isActive()
+            || !XADBHelper::execQuery(query, QStringLiteral("select uid from aiitems where uid=? and completed_dt is null"),
+                                      { uid })
+            || !query.next())
+            return false;
+        query.finish();
+        written = runLoggedWrite(QStringLiteral("update aiitems set completed_dt=? where uid=?"),
+                                 { XAHelper::currentStoredDateTimeText(), uid }, QStringLiteral("UPDATE"),
+                                 QStringLiteral("aiitems"), { uid })
+            && transaction.commit();
+    }
+    if (!written && outermost)
+        tellWriteFailed();
+    return written;
 }
 
 bool ActionModel::checkAndMarkAsDeleted(const QString &uid)
@@ -1628,6 +1638,24 @@ void ActionModel::showReadOnlyAccessMessage()
                                                 "Owner."),
         QString(), QString(), QString(), QCoreApplication::translate("XAHelper", "Close"));
     qCDebug(lcModel) << "DIALOG RETURN VALUE: " << button;
+}
+
+void ActionModel::tellWriteFailed()
+{
+    // One message for the writes of one turn of the event loop (a command may write many rows),
+    // never while a transaction waits: the dialog runs an event loop of its own.
+    static bool pending = false;
+    if (pending)
+        return;
+    pending = true;
+    QTimer::singleShot(0, [] {
+        UserPrompt::create()->quickInfoDialog(
+            tr("The change could not be saved."),
+            tr("The database did not take it, so the task keeps what was stored before. Check that the database "
+               "file can be written and that the disk has room."),
+            tr("OK"));
+        pending = false;
+    });
 }
 
 void ActionModel::sendItemByEmail(const QModelIndex &item)

@@ -1144,15 +1144,31 @@ bool ActionModel::addProgressEntryForUID(const QString &uid, const QString &proc
 {
     qCDebug(lcModel) << "ActionModel::addProgressEntryForUID" << uid << progress;
     const QString entryUID = XAHelper::createUID();
-    if (!runLoggedWrite(QStringLiteral("insert into aiitemprogress (uid, itemuid, processedby, results, nextsteps, "
-                                       "progresspercent, entrydts) values (?, ?, ?, ?, ?, ?, ?)"),
-                        { entryUID, uid, nonNull(processedby), nonNull(results), nonNull(nextsteps), progress,
-                          XAHelper::currentStoredDateTimeText() },
-                        kInsert, QStringLiteral("aiitemprogress"), { entryUID }))
+    // The entry and the task's progress (only that of a task the view shows) are stored together
+    // or not at all.
+    const bool shown = indexForUID(uid, QString()).isValid();
+    const bool outermost = DBTransaction::depth(m_db) == 0;
+    bool written;
+    {
+        DBTransaction transaction(m_db);
+        written = transaction.isActive()
+            && runLoggedWrite(QStringLiteral("insert into aiitemprogress (uid, itemuid, processedby, results, nextsteps, "
+                                             "progresspercent, entrydts) values (?, ?, ?, ?, ?, ?, ?)"),
+                              { entryUID, uid, nonNull(processedby), nonNull(results), nonNull(nextsteps), progress,
+                                XAHelper::currentStoredDateTimeText() },
+                              kInsert, QStringLiteral("aiitemprogress"), { entryUID })
+            && (!shown
+                || runLoggedWrite(QStringLiteral("update aiitems set progresspercent=? where uid=?"),
+                                  { QString::number(progress), uid }, kUpdate, QStringLiteral("aiitems"), { uid }))
+            && transaction.commit();
+    }
+    if (!written) {
+        if (outermost)
+            tellWriteFailed();
         return false;
-    const QModelIndex row = indexForUID(uid, QString());
-    if (row.isValid())
-        setData(index(row.row(), ColProgress, row.parent()), progress, Qt::EditRole);
+    }
+    if (shown)
+        reloadRowForUID(uid);
     return true;
 }
 

@@ -1,9 +1,11 @@
 #include "../common/controllerfixture.h"
 #include "testenvironment.h"
 
+#include "aiactiondockcontextmenuproxy.h"
 #include "calendarbarlist.h"
 #include "undoredoobject.h"
 
+#include <QMenu>
 #include <QScopeGuard>
 #include <QSqlRecord>
 #include <QTimeZone>
@@ -21,6 +23,23 @@ QString text(const QString &sql, const QVariantList &binds = {})
 QString field(const QString &uid, const QString &column)
 {
     return text(QStringLiteral("select ") + column + QStringLiteral(" from aiitems where uid=?"), { uid });
+}
+
+QAction *menuEntry(const QMenu *menu, const QString &path)
+{
+    const QMenu *current = menu;
+    const QStringList parts = path.split(QLatin1Char('/'));
+    for (int i = 0; current && i < parts.size(); ++i) {
+        QAction *found = nullptr;
+        for (QAction *action : current->actions()) {
+            if (action->text() == parts.at(i))
+                found = action;
+        }
+        if (!found || i == parts.size() - 1)
+            return found;
+        current = found->menu();
+    }
+    return nullptr;
 }
 
 // Everything a command could change about a task: its row and the rows that hang on it.
@@ -97,6 +116,10 @@ private slots:
     void completingAnOccurrenceSticks();
     void inspectorFieldsAreWrittenAndReadBack_data();
     void inspectorFieldsAreWrittenAndReadBack();
+    void refusedWriteChangesNothingAndIsTold_data();
+    void refusedWriteChangesNothingAndIsTold();
+    void undoThatIsNotStoredStaysToBeTried_data();
+    void undoThatIsNotStoredStaysToBeTried();
     void flagKeepsItsHigherBits();
     void cachedNoteIsWrittenOnceAsHTML();
     void cachedNoteOutlivesANewModelOfTheList();
@@ -871,6 +894,168 @@ void TestMapTaskCommands::inspectorFieldsAreWrittenAndReadBack()
         map()->dataChangedByIndex(row("T"), QString(), "no_such_field", value);
         QCOMPARE(TestDatabase::count("aisynclog"), logged + 1);
     }
+}
+
+// Every edit of a task, with the database refusing the write (here its change-log row, so a write
+// that logs nothing would go through and show): nothing is stored, nothing is offered for undo,
+// the row keeps the stored value, and the user is told once.
+void TestMapTaskCommands::refusedWriteChangesNothingAndIsTold_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<bool>("completed");
+    QTest::addColumn<QString>("refusal");
+    const QString log = "before insert on aisynclog";
+    const QString subtask = "before update on aiitems when old.uid='S'";
+    const QString task = "before update on aiitems when old.uid='T'";
+    QTest::newRow("title typed on the row") << "title" << "name" << false << log;
+    QTest::newRow("review date from the picker") << "review" << "review_dt" << false << log;
+    QTest::newRow("start date from the calendar") << "start" << "start_dt" << false << log;
+    QTest::newRow("start date cleared") << "clear start" << "start_dt" << false << log;
+    QTest::newRow("repeat") << "repeat" << "repeat" << false << log;
+    QTest::newRow("priority") << "priority" << "priority" << false << log;
+    QTest::newRow("progress") << "progress" << "progresspercent" << false << log;
+    QTest::newRow("duration") << "duration" << "duration" << false << log;
+    QTest::newRow("flag on the row") << "flag" << "flagged" << false << log;
+    QTest::newRow("completing") << "complete" << "completed_dt" << false << log;
+    QTest::newRow("completing with subtasks") << "complete all" << "completed_dt" << false << log;
+    QTest::newRow("reopening") << "reopen" << "completed_dt" << true << log;
+    QTest::newRow("completion key on an open task") << "key x" << "completed_dt" << false << log;
+    QTest::newRow("completion key on a completed task") << "key x" << "completed_dt" << true << log;
+    QTest::newRow("note typed") << "note" << "comment" << false << log;
+    QTest::newRow("note cleared") << "clear note" << "comment" << false << log;
+    QTest::newRow("context removed") << "context" << "name" << false << log;
+    QTest::newRow("progress entry") << "progress entry" << "progresspercent" << false << log;
+    QTest::newRow("menu: flag") << "menu:Item Type/Flagged" << "flagged" << false << log;
+    QTest::newRow("menu: duration") << "menu:Set Duration/1,5 hours" << "duration" << false << log;
+    QTest::newRow("menu: progress") << "menu:Set Progress/50% - Half done" << "progresspercent" << false << log;
+    QTest::newRow("menu: colour") << "menu:Color Marker/Blue" << "consulted" << false << log;
+    QTest::newRow("menu: review date") << "menu:Set Next Review/Tomorrow/05 PM" << "review_dt" << false << log;
+    QTest::newRow("moved to another project") << "move" << "aiprojects_uid" << false << log;
+    QTest::newRow("moved, its subtask refused") << "move" << "aiprojects_uid" << false << subtask;
+    QTest::newRow("progress entry, the task refused") << "progress entry" << "progresspercent" << false << task;
+}
+
+void TestMapTaskCommands::refusedWriteChangesNothingAndIsTold()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, column);
+    QFETCH(bool, completed);
+    QFETCH(QString, refusal);
+    task("T", "P1", { { "name", "Call" }, { "comment", "Old note" }, { "priority", 1 }, { "flagged", 0 },
+                      { "start_dt", stored(QDateTime(QDate(2030, 1, 2), QTime(9, 0))) },
+                      { "completed_dt", completed ? QVariant("2024-03-10 10:00:00 +0000") : QVariant() } });
+    task("S", "P1", { { "super_uid", "T" } });
+    assign("T", "C1");
+    QVERIFY(show("P1"));
+    select({ "T" });
+    const QString before = footprint("T") + footprint("S");
+    QVERIFY(run("create trigger refuse_log " + refusal + " begin select raise(abort, 'refused'); end"));
+    const auto dropTrigger = qScopeGuard([] { run("drop trigger refuse_log"); });
+    m_answer = XAQMLHelper::ConfirmButton;
+    QSignalSpy undo(map(), &AIActionMapWidget::undoableActionTriggered);
+
+    if (command == "title") {
+        map()->commitTitle(row("T"), "T", QString(), "Call back");
+    } else if (command == "review") {
+        map()->reviewDatePickerSetDate(2031, 3, 4, 9, 0);
+    } else if (command == "start") {
+        map()->calendarPickerSetDate("start_dt", 2031, 2, 4);
+    } else if (command == "clear start") {
+        map()->calendarPickerClearDate("start_dt");
+    } else if (command == "repeat") {
+        map()->repeatStringChanged("d01");
+    } else if (command == "priority") {
+        map()->selectedItemPriorityChanged(3);
+    } else if (command == "progress") {
+        map()->selectedItemProgressChanged(50);
+    } else if (command == "duration") {
+        map()->selectedItemDurationChanged(90);
+    } else if (command == "flag") {
+        map()->setFlaggedForItem(row("T"), true);
+    } else if (command == "complete" || command == "complete all") {
+        map()->completeItemAtIndex(row("T"), command == "complete all");
+    } else if (command == "reopen") {
+        map()->uncompleteItemAtIndex(row("T"));
+    } else if (command == "key x") {
+        map()->regularKeyPressed("x");
+    } else if (command == "note") {
+        map()->cachedCommentChangedByIndex(row("T"), "New note");
+        map()->saveCachedUpdate();
+    } else if (command == "clear note") {
+        map()->clearCommentForItem("T");
+    } else if (command == "context") {
+        map()->removeContextForTypeFromItem("C1", QString(), "T");
+    } else if (command == "progress entry") {
+        QVERIFY(!map()->addProgress("T", 50, "Half"));
+    } else if (command.startsWith("menu:")) {
+        const std::unique_ptr<QMenu> menu(
+            dock()->contextMenuProxy()->createContextMenuForIndex(row("T"), map()->selectionModel()));
+        QAction *action = menuEntry(menu.get(), command.mid(5));
+        QVERIFY(action);
+        action->trigger();
+    } else if (command == "move") {
+        map()->moveAIItemToAIProject("T", "P2", "P1");
+    }
+    // The commands that wait for a turn of the event loop, and the message that follows.
+    QTest::qWait(120);
+
+    QCOMPARE(footprint("T") + footprint("S"), before);
+    QCOMPARE(undo.size(), 0);
+    const QModelIndex shown = row("T");
+    QVERIFY(shown.isValid());
+    QCOMPARE(shown.sibling(shown.row(), ActionModel::getColumnForFieldName(column)).data(Qt::EditRole).toString(),
+             field("T", column));
+    QStringList told;
+    for (const XAQMLHelper::DialogTexts &asked : qAsConst(m_asked)) {
+        if (asked.title != "Clear comment" && asked.title != "Open subtasks found")
+            told << asked.title;
+    }
+    QCOMPARE(told, QStringList { "The change could not be saved." });
+}
+
+void TestMapTaskCommands::undoThatIsNotStoredStaysToBeTried_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("column");
+    QTest::newRow("completion") << "complete" << "completed_dt";
+    QTest::newRow("review date") << "review" << "review_dt";
+}
+
+// An undo the database refuses is told, leaves the task as stored and stays in the undo list, to
+// be tried again.
+void TestMapTaskCommands::undoThatIsNotStoredStaysToBeTried()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, column);
+    task("T", "P1", { { "review_dt", stored(QDateTime(QDate(2030, 1, 2), QTime(9, 0))) } });
+    QVERIFY(show("P1"));
+    select({ "T" });
+    const QString before = field("T", column);
+    if (command == "complete")
+        map()->completeItemAtIndex(row("T"));
+    else
+        dock()->updateReviewDate(row("T"), QDateTime(QDate(2031, 5, 6), QTime(10, 0)), true);
+    const QString changed = field("T", column);
+    QVERIFY(changed != before);
+    const int undos = m_controller->undoCount();
+    const int redos = m_controller->redoCount();
+    QVERIFY(undos > 0);
+
+    QVERIFY(run("create trigger refuse_log before insert on aisynclog begin select raise(abort, 'refused'); end"));
+    {
+        const auto dropTrigger = qScopeGuard([] { run("drop trigger refuse_log"); });
+        m_controller->undo();
+        QTRY_COMPARE(m_asked.size(), 1);
+        QCOMPARE(m_asked.first().title, QString("The change could not be saved."));
+        QCOMPARE(field("T", column), changed);
+        QCOMPARE(m_controller->undoCount(), undos);
+        QCOMPARE(m_controller->redoCount(), redos);
+    }
+    m_controller->undo();
+    QCOMPARE(field("T", column), before);
+    QCOMPARE(m_controller->undoCount(), undos - 1);
+    QCOMPARE(m_controller->redoCount(), redos + 1);
 }
 
 void TestMapTaskCommands::flagKeepsItsHigherBits()

@@ -5,10 +5,12 @@
 #include "logcategories.h"
 #include "statementcache.h"
 #include "testenvironment.h"
+#include "userprompt.h"
 #include "xaprivatecloudsynccontroller.h"
 
 #include <QAbstractItemModelTester>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QSignalSpy>
 
 using namespace Fixture;
@@ -78,6 +80,27 @@ int changeLogRows(const QString &uid)
 {
     return TestDatabase::count("aisynclog", "uid = ?", { uid });
 }
+
+// Counts the notices the program shows; every question is cancelled.
+class NoticeCounter : public UserPrompt
+{
+public:
+    static int s_notices;
+    int execDialogForApplication(const QString &, const QString &, const QString &, const QString &, const QString &,
+                                 const QString &, const QString &) override { return CancelButton; }
+    int execInputForApplication(const QString &, const QString &, const QString &, const QString &, const QString &,
+                                const QString &, const QString &, const QString &) override { return CancelButton; }
+    int execRatingInputForApplication(const QString &, const QString &, const QString &, const QString &, const QString &,
+                                      const QString &, const QString &, const QString &, const QString &, const QString &,
+                                      int) override { return CancelButton; }
+    void quickInfoDialog(const QString &, const QString &, const QString &) override { ++s_notices; }
+    QString inputGetLastValue() override { return QString(); }
+    QString ratingInputGetLastRatingValue() override { return QString(); }
+    QString ratingInputGetLastReviewValue() override { return QString(); }
+    QString ratingInputGetLastReplyValue() override { return QString(); }
+    bool ratingInputGetLastRateOnAppStoreValue() override { return false; }
+};
+int NoticeCounter::s_notices = 0;
 
 } // namespace
 
@@ -1006,6 +1029,50 @@ private slots:
         QVERIFY(!model->index(0, 15).data(260).isValid());
         QCOMPARE(model->index(0, 15).data(259).toString(), QString());
         QCOMPARE(changeLogRows("t"), 4);
+    }
+
+    void refusedSetDataKeepsTheStoredValue_data()
+    {
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("the task's row") << "before update on aiitems";
+        QTest::newRow("its change-log row") << "before insert on aisynclog";
+    }
+
+    // The row keeps what is stored and asks its views to read it again (they may show what was
+    // typed); the user is told once per turn of the event loop, and not at all inside a caller's
+    // transaction, whose owner answers for it.
+    void refusedSetDataKeepsTheStoredValue()
+    {
+        QFETCH(QString, refusal);
+        project("P", "P");
+        task("t", "P", { { "name", "Old" }, { "priority", 1 } });
+        auto model = makeModel(viewParams("P"));
+        UserPrompt::setFactory([] { return std::make_unique<NoticeCounter>(); });
+        const auto noPrompt = qScopeGuard([] { UserPrompt::setFactory(nullptr); });
+        NoticeCounter::s_notices = 0;
+        QVERIFY(TestDatabase::run("create trigger refuse " + refusal + " begin select raise(abort, 'refused'); end"));
+        QSignalSpy changed(model.get(), &QAbstractItemModel::dataChanged);
+        const QModelIndex title = model->index(0, 0);
+
+        QVERIFY(!model->setData(title, QStringLiteral("New")));
+        QVERIFY(!model->setData(model->index(0, 4), 3));
+        QCOMPARE(title.data().toString(), QStringLiteral("Old"));
+        QCOMPARE(model->index(0, 4).data().toString(), QStringLiteral("1"));
+        QCOMPARE(TestDatabase::value("select name || priority from aiitems where uid='t'").toString(), QStringLiteral("Old1"));
+        QCOMPARE(changeLogRows("t"), 0);
+        QCOMPARE(changed.count(), 2);
+        QCOMPARE(changed.first().at(0).toModelIndex(), model->index(0, 0));
+        QCOMPARE(changed.first().at(1).toModelIndex(), model->index(0, ActionModel::ColumnCount - 1));
+        QCOMPARE(NoticeCounter::s_notices, 0);
+        QTRY_COMPARE(NoticeCounter::s_notices, 1);
+
+        {
+            DBTransaction outer(TestDatabase::master());
+            QVERIFY(!model->setData(title, QStringLiteral("New")));
+        }
+        QTest::qWait(20);
+        QCOMPARE(NoticeCounter::s_notices, 1);
+        QVERIFY(TestDatabase::run("drop trigger refuse"));
     }
 
     void sectionRowsAreNotWritten()

@@ -1441,6 +1441,14 @@ Bitte beachten Sie, dass wir auf Bewertungen im AppStore nicht antworten können
         <source>Attachment</source>
         <translation>Anhang</translation>
     </message>
+    <message>
+        <source>The change could not be saved.</source>
+        <translation>Die Änderung konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The database did not take it, so the task keeps what was stored before. Check that the database file can be written and that the disk has room.</source>
+        <translation>Die Datenbank hat sie nicht angenommen, daher behält die Aufgabe die zuvor gespeicherten Werte. Prüfen Sie, ob die Datenbankdatei beschreibbar ist und ob auf dem Datenträger Platz ist.</translation>
+    </message>
 </context>
 <context>
     <name>CalendarBarList</name>

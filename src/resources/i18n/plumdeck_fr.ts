@@ -1441,6 +1441,14 @@ Nous ne pouvons pas répondre aux avis de l&apos;AppStore. Pour signaler un bogu
         <source>Attachment</source>
         <translation>Pièce jointe</translation>
     </message>
+    <message>
+        <source>The change could not be saved.</source>
+        <translation>La modification n&apos;a pas pu être enregistrée.</translation>
+    </message>
+    <message>
+        <source>The database did not take it, so the task keeps what was stored before. Check that the database file can be written and that the disk has room.</source>
+        <translation>La base de données ne l&apos;a pas acceptée : la tâche garde ce qui était enregistré. Vérifiez que le fichier de la base de données est accessible en écriture et que le disque a de la place.</translation>
+    </message>
 </context>
 <context>
     <name>CalendarBarList</name>
