@@ -20,6 +20,7 @@
 #include "uiscalefactor.h"
 #include "undoredoobject.h"
 #include "windowstaskbar.h"
+#include "xabasehelper.h"
 #include "xadbhelper.h"
 #include "xacustomschemehandler.h"
 #include "xahelper.h"
@@ -1314,6 +1315,17 @@ void MainWindowQMLIntegrated::gotNewUndoObject(UndoRedoObject *undo)
     updateMenuEdit();
 }
 
+namespace {
+// A completion moment of an undo record as stored text; empty (now) when it holds none.
+QString completionText(const QVariant &value)
+{
+    if (value.userType() == QMetaType::QDateTime)
+        return value.toDateTime().isValid() ? XABaseHelper::toStoredDateTimeText(value.toDateTime()) : QString();
+    const QString text = value.toString();
+    return XABaseHelper::sqlStringToDateTime(text).isValid() ? text : QString();
+}
+}
+
 bool MainWindowQMLIntegrated::replayUndoRecord(UndoRedoObject *record, bool forward)
 {
     ActionModel *model = currentModel();
@@ -1341,8 +1353,9 @@ bool MainWindowQMLIntegrated::replayUndoRecord(UndoRedoObject *record, bool forw
         if (value.toString().isEmpty())
             stored = model->uncompleteItem(uid);
         else
-            // A task completed meanwhile is as the step wants it.
-            stored = model->checkAndMarkAsCompleted(uid)
+            // Completed again at the moment it was, not now; a task completed meanwhile is as the
+            // step wants it.
+            stored = model->checkAndMarkAsCompleted(uid, completionText(value))
                 || !model->getValueForSQL(QStringLiteral("select completed_dt from aiitems where uid=?"), { uid })
                         .toString()
                         .isEmpty();

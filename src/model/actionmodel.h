@@ -327,7 +327,8 @@ public:
     void setProjectHighViewSettingsForProjectUID(const QString &uid, int value);
 
     // Completion, deletion and repeat instances; false when refused or when nothing was written.
-    bool checkAndMarkAsCompleted(const QString &uid);
+    // Completed at completedAt (a stored date text) when given, else now.
+    bool checkAndMarkAsCompleted(const QString &uid, const QString &completedAt = QString());
     bool checkAndMarkAsDeleted(const QString &uid);
     bool completeItem(const QString &uid, const QString &completionDate);
     bool uncompleteItem(const QString &uid);

@@ -1038,7 +1038,7 @@ void ActionModel::setProjectHighViewSettingsForProjectUID(const QString &uid, in
 // ---------------------------------------------------------------------------------------------
 // Completion, deletion and repeat instances
 
-bool ActionModel::checkAndMarkAsCompleted(const QString &uid)
+bool ActionModel::checkAndMarkAsCompleted(const QString &uid, const QString &completedAt)
 {
     qCDebug(lcModel) << "ActionModel::checkAndMarkAsCompleted" << uid;
     if (refuseReadOnlyTasks({ uid }))
@@ -1055,8 +1055,8 @@ bool ActionModel::checkAndMarkAsCompleted(const QString &uid)
             return false;
         query.finish();
         written = runLoggedWrite(QStringLiteral("update aiitems set completed_dt=? where uid=?"),
-                                 { XAHelper::currentStoredDateTimeText(), uid }, QStringLiteral("UPDATE"),
-                                 QStringLiteral("aiitems"), { uid })
+                                 { completedAt.isEmpty() ? XAHelper::currentStoredDateTimeText() : completedAt, uid },
+                                 QStringLiteral("UPDATE"), QStringLiteral("aiitems"), { uid })
             && transaction.commit();
     }
     if (!written && outermost)

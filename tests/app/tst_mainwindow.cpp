@@ -466,9 +466,15 @@ void TestMainWindow::undoRedo_data()
     QTest::newRow("3 delete") << 3 << "deleted_flag" << "1" << QVariant() << QVariant() << "deleted_flag"
                               << "<null>" << "1";
     QTest::newRow("5 complete") << 5 << "completed_dt" << "2026-05-01 10:00:00 +0000" << QVariant("")
-                                << QVariant("2026-05-01 10:00:00 +0000") << "completed_dt" << "<null>" << "<set>";
+                                << QVariant("2026-05-01 10:00:00 +0000") << "completed_dt" << "<null>"
+                                << "2026-05-01 10:00";
+    // An undone reopen completes the task at the moment it was completed, not now.
     QTest::newRow("5 reopen") << 5 << "completed_dt" << "" << QVariant("2026-05-01 10:00:00 +0000") << QVariant("")
-                              << "completed_dt" << "<set>" << "<null>";
+                              << "completed_dt" << "2026-05-01 10:00" << "<null>";
+    QTest::newRow("5 complete, a moment as the map records it")
+        << 5 << "completed_dt" << "2026-05-01 10:00:00 +0000" << QVariant("")
+        << QVariant(QDateTime(QDate(2026, 5, 1), QTime(10, 0), Qt::UTC)) << "completed_dt" << "<null>"
+        << "2026-05-01 10:00";
     QTest::newRow("7 review date") << 7 << "review_dt" << "2026-06-02 08:00:00 +0000"
                                    << QVariant("2026-06-01 08:00:00 +0000") << QVariant("2026-06-02 08:00:00 +0000")
                                    << "review_dt" << "2026-06-01 08:00" << "2026-06-02 08:00";
