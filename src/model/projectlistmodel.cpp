@@ -364,6 +364,8 @@ void ProjectListModel::reloadProjects()
 void ProjectListModel::reloadSharedProjects()
 {
     qCDebug(lcModel) << "void ProjectListModel::reloadSharedProjects()";
+    // A sync joins and leaves shared projects: the focus list shows them as they are now.
+    fullReloadFromDB();
 }
 
 void ProjectListModel::reloadItems(QSqlDatabase db)

@@ -10,7 +10,6 @@
 #include <QAbstractItemModelTester>
 #include <algorithm>
 #include <QSettings>
-#include <QSignalSpy>
 
 using namespace LibraryFixture;
 
@@ -140,6 +139,19 @@ private slots:
         QCOMPARE(shared.data(ProjectListModel::ModelTypeRole).toString(), QStringLiteral("F"));
         QCOMPARE(ProjectListModel(TestDatabase::master(), QString(), QString(), 0, 0, 2).index(0, 0).data(ProjectListModel::ModelTypeRole).toString(),
                  QStringLiteral("C"));
+    }
+
+    // A sync joins and leaves shared projects; the focus list's reload after it shows them as they are.
+    void focusReloadFollowsTheJoinedProjects()
+    {
+        build();
+        ProjectListModel focus(TestDatabase::master(), QString(), QString(), 0, 0, 0);
+        QVERIFY(focus.indexForUID("pS").isValid());
+        QVERIFY(TestDatabase::run("update aiprojects set deleted_flag=1 where uid='pS'"));
+        QVERIFY(TestDatabase::run("update aiprojects set informonprogress='owner@example.org' where uid='pC'"));
+        focus.reloadSharedProjects();
+        QVERIFY(!focus.indexForUID("pS").isValid());
+        QVERIFY(focus.indexForUID("pC").isValid());
     }
 
     void loadOptionsHideRunStates()
