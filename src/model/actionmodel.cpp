@@ -2659,6 +2659,15 @@ int compareSortKeys(const QVector<SortValue> &a, const QVector<SortValue> &b)
 }
 } // namespace
 
+bool ActionModel::listReadsInOrder(ViewParams p, const QStringList &uids)
+{
+    p.uids = uids;
+    QStringList found;
+    for (const LoadedRow &row : rowsForSQL(composeViewSQL(p, false)))
+        found << row.values.at(ColUID).toString();
+    return found == uids;
+}
+
 bool ActionModel::placeTaskRowInPlace(const QString &uid)
 {
     if (uid.isEmpty() || !m_uidIndex.values(uid).isEmpty())
@@ -2734,14 +2743,8 @@ bool ActionModel::placeTaskRowInPlace(const QString &uid)
     expected << uid;
     if (low < end)
         expected << m_rootItem->child(low)->text(ColUID);
-    if (expected.size() > 1) {
-        p.uids = expected;
-        QStringList found;
-        for (const LoadedRow &row : rowsForSQL(composeViewSQL(p, false)))
-            found << row.values.at(ColUID).toString();
-        if (found != expected)
-            return false;
-    }
+    if (expected.size() > 1 && !listReadsInOrder(p, expected))
+        return false;
     m_droppedRows.remove(uid);
     beginInsertRows(QModelIndex(), low, low);
     auto *node = new ActionItem(std::move(own.first().values), m_rootItem);
@@ -2905,11 +2908,7 @@ bool ActionModel::moveTaskRowInPlace(const QString &uid, const QString &anchorUI
     const bool projectList = p.loadflag == LoadByProjectUID || p.loadflag == LoadBySharedProjectUID;
     if (projectList && !p.key.startsWith(kInternalPrefix) && p.structure == 0)
         p.structure = 1;
-    p.uids = expected;
-    QStringList found;
-    for (const LoadedRow &row : rowsForSQL(composeViewSQL(p, false)))
-        found << row.values.at(ColUID).toString();
-    if (found != expected)
+    if (!listReadsInOrder(p, expected))
         return false;
     const QModelIndex parent = indexForItem(level);
     if (!beginMoveRows(parent, at, at, parent, to))

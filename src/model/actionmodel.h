@@ -598,6 +598,8 @@ private:
                                     const QString &scopebarContextUID, int authenticationLevel, int durationMin,
                                     int durationMax);
     SQLStatement composeViewSQL(const ViewParams &p, bool justCount, bool descendants = false) const;
+    // Whether the list's own statement, narrowed to these rows, reads them in this order.
+    bool listReadsInOrder(ViewParams p, const QStringList &uids);
     void setupModelDataFromDatabase(ActionItem *parent);
     void loadKey(LoadState &state, ActionItem *parent, const ViewParams &p, bool top);
     void appendRows(ActionItem *parent, QVector<LoadedRow> rows, bool nest);
