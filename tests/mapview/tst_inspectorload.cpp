@@ -111,6 +111,7 @@ private:
     static void afterDeferredCommands();
     // Deferred deletions and the script heap: what stays is what the loads kept.
     void settle();
+    int settledCount();
 
     QQmlEngine *m_engine = nullptr;
     std::unique_ptr<QQuickWindow> m_window;
@@ -236,6 +237,21 @@ void TestInspectorLoad::settle()
     }
 }
 
+// The live objects once their number holds still: on a busy machine the short timers of a load
+// may still be running after one settle.
+int TestInspectorLoad::settledCount()
+{
+    settle();
+    int count = g_liveObjects;
+    for (int i = 0; i < 20; ++i) {
+        settle();
+        if (g_liveObjects.load() == count)
+            break;
+        count = g_liveObjects;
+    }
+    return count;
+}
+
 // Loads of a task with ten assignments, a hundred progress reports and its attachment grid open,
 // turn about with another task: after the first round the live objects stay where they are.
 void TestInspectorLoad::repeatedLoadsLeaveNothingBehind()
@@ -244,15 +260,17 @@ void TestInspectorLoad::repeatedLoadsLeaveNothingBehind()
     load("T");
     QMetaObject::invokeMethod(part("extInspectorAttachments"), "toggleGrid");
     QVERIFY(part("extInspectorAttachments")->property("inPlacePickerVisible").toBool());
-    load("U");
-    load("T");
-    settle();
-    const int after = g_liveObjects;
+    // A few rounds first: parts the inspector makes on first use are in before the count.
+    for (int i = 0; i < 5; ++i) {
+        load("U");
+        load("T");
+    }
+    const int after = settledCount();
     for (int i = 0; i < 100; ++i) {
         load("U");
         load("T");
     }
-    settle();
+    settledCount();
     // Nothing piles up; an object the script heap still held at the first count may be gone since.
     QVERIFY2(g_liveObjects.load() <= after, qPrintable(QStringLiteral("%1 > %2").arg(g_liveObjects.load()).arg(after)));
     QCOMPARE(m_inspector->property("itemTitle").toString(), QStringLiteral("Old title"));
