@@ -1478,13 +1478,17 @@ bool XAPrivateCloudSyncController::removeSharedProject(const QString &project, i
     // attachment or a context assignment of it, is the user's work: it moves to the Inbox with
     // what belongs to it, logged and queued as a change of its own. The others go.
     const QString changed = QStringLiteral(
-        "(uid in (select uid from aisyncdispatch where tablename = 'aiitems')"
-        " or uid in (select uid from aisynclog where tablename = 'aiitems' and id > ?)"
-        " or uid in (select itemuid from aiattachments where uid in (select uid from aisyncdispatch where tablename = "
-        "'aiattachments') or uid in (select uid from aisynclog where tablename = 'aiattachments' and id > ?))"
-        " or uid in (select itemuid from aiitemcontext where uid in (select uid from aisyncdispatch where tablename = "
-        "'aiitemcontext') or uid in (select uid from aisynclog where tablename = 'aiitemcontext' and id > ?)))");
-    const QVariantList mark = { m_pullMark, m_pullMark, m_pullMark };
+        "(uid in (select uid from aisyncdispatch where tablename = ?)"
+        " or uid in (select uid from aisynclog where tablename = ? and id > ?)"
+        " or uid in (select itemuid from aiattachments where uid in (select uid from aisyncdispatch where tablename = ?)"
+        " or uid in (select uid from aisynclog where tablename = ? and id > ?))"
+        " or uid in (select itemuid from aiitemcontext where uid in (select uid from aisyncdispatch where tablename = ?)"
+        " or uid in (select uid from aisynclog where tablename = ? and id > ?)))");
+    const QString items = QStringLiteral("aiitems");
+    const QString attachments = QStringLiteral("aiattachments");
+    const QString contexts = QStringLiteral("aiitemcontext");
+    const QVariantList mark = { items, items, m_pullMark, attachments, attachments, m_pullMark,
+                                contexts, contexts, m_pullMark };
     const QString keptTasks = QStringLiteral("from aiitems where aiprojects_uid = ? and ") + changed;
     const QVariantList keptBinds = QVariantList { project } + mark;
 
@@ -1501,14 +1505,17 @@ bool XAPrivateCloudSyncController::removeSharedProject(const QString &project, i
                                                          " and super_uid not in (select uid ")
                                         + keptTasks + QStringLiteral(")"),
                                     keptBinds + QVariantList { project } + keptBinds)
-            && XADBHelper::runSQLNoLog(QStringLiteral("insert into aisynclog (changetype, tablename, uid, dts) select 'UPDATE', "
-                                                      "'aiitems', uid, cast(? as varchar(200)) ")
+            && XADBHelper::runSQLNoLog(QStringLiteral("insert into aisynclog (changetype, tablename, uid, dts) select "
+                                                      "cast(? as varchar(20)), cast(? as varchar(200)), uid, "
+                                                      "cast(? as varchar(200)) ")
                                            + keptTasks,
-                                       QVariantList { XABaseHelper::currentStoredDateTimeText() } + keptBinds)
-            && XADBHelper::runSQLNoLog(QStringLiteral("insert into aisyncdispatch (action, tablename, uid) select 'UPDATE', "
-                                                      "'aiitems', uid ")
+                                       QVariantList { QStringLiteral("UPDATE"), items,
+                                                      XABaseHelper::currentStoredDateTimeText() }
+                                           + keptBinds)
+            && XADBHelper::runSQLNoLog(QStringLiteral("insert into aisyncdispatch (action, tablename, uid) select "
+                                                      "cast(? as varchar(20)), cast(? as varchar(200)), uid ")
                                            + keptTasks,
-                                       keptBinds)
+                                       QVariantList { QStringLiteral("UPDATE"), items } + keptBinds)
             && XADBHelper::runSQLNoLog(QStringLiteral("update aiitems set aiprojects_uid = ? where aiprojects_uid = ? and ")
                                            + changed,
                                        QVariantList { QStringLiteral("GLOBAL INBOX") } + keptBinds);

@@ -591,12 +591,12 @@ private slots:
             // Changed here: s2 itself, s3 by a new attachment, s4 by a context assignment.
             "insert into aisyncdispatch (action, tablename, uid) values ('UPDATE', 'aiitems', 's2'), "
             "('INSERT', 'aiattachments', 'As3'), ('INSERT', 'aiitemcontext', 'Cs4')",
-            // Sent long ago: no change of s1 any more.
-            "insert into aisynclog (changetype, tablename, uid, dts) values ('UPDATE', 'aiitems', 's1', "
-            "'2024-01-01 10:00:00 +0000')",
         };
         for (const QString &sql : setup)
             QVERIFY(run(sql));
+        // Sent long ago: no change of s1 any more.
+        QVERIFY(run("insert into aisynclog (changetype, tablename, uid, dts) values (?, ?, ?, ?)",
+                    { "UPDATE", "aiitems", "s1", "2024-01-01 10:00:00 +0000" }));
         service.setReply("updatecheck.php", kChanges);
         service.setReply("updatelist.php", list({ entry(70, "aisyncmembers", "M1") }));
         service.setResponder([](const CloudServiceDouble::Request &request) {

@@ -116,10 +116,10 @@ private slots:
                "insert into aiitems (uid, aiprojects_uid, name, super_uid) values ('s1', 'S1', 'a', null), "
                "('s2', 'S1', 'b', null), ('s3', 'S1', 'c', 's1')",
                "insert into aiitemcontext (uid, itemuid, contextuid) values ('Cs1', 's1', 'C1'), ('Cs3', 's3', 'C1')",
-               "insert into aisyncdispatch (action, tablename, uid) values ('UPDATE', 'aiitems', 's2')",
-               "insert into aisynclog (changetype, tablename, uid, dts) values ('INSERT', 'aiitemcontext', 'Cs3', "
-               "'2024-01-01 10:00:00 +0000')" })
+               "insert into aisyncdispatch (action, tablename, uid) values ('UPDATE', 'aiitems', 's2')" })
             QVERIFY(TestDatabase::run(QString::fromLatin1(sql)));
+        QVERIFY(TestDatabase::run("insert into aisynclog (changetype, tablename, uid, dts) values (?, ?, ?, ?)",
+                                  { "INSERT", "aiitemcontext", "Cs3", "2024-01-01 10:00:00 +0000" }));
         XAPrivateCloudSyncController controller;
         bool ok = false;
         QCOMPARE(controller.processInsertOrUpdateOnTable("aisyncmembers", { { "uid", "M1" }, { "accessuid", "S1" },
