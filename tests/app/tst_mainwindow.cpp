@@ -1,4 +1,5 @@
 #include "headlessmainwindow.h"
+#include "mainwindowlistchecks.h"
 #include "testenvironment.h"
 
 #include "actionmodel.h"
@@ -50,22 +51,14 @@
 #include <ctime>
 #include <sys/resource.h>
 #include <functional>
+#include <memory>
 
 namespace {
 using TestDatabase::run;
 
-void task(const QString &uid, const QString &project, const QString &super = QString(), const QString &extra = QString(),
-          const QVariant &value = QVariant())
-{
-    run("insert into aiitems (uid, name, aiprojects_uid, super_uid) values (?, ?, ?, ?)", { uid, uid, project, super });
-    if (!extra.isEmpty())
-        run("update aiitems set " + extra + "=? where uid=?", { value, uid });   // extra: the test's own literal
-}
-
-QString valueOf(const QString &uid, const QString &field)
-{
-    return TestDatabase::value("select " + field + " from aiitems where uid=?", { uid }).toString();
-}
+using ListRows::task;
+using ListRows::valueOf;
+using ListRows::shownRows;
 
 // Writes past a few bytes fail as on a full disk, also for root: a file size limit, its signal
 // ignored so that the write itself reports the error.
@@ -182,6 +175,7 @@ private:
                            const QVariant &newValue, const QVariant &extra = QVariant());
 
     MainWindowQMLIntegrated *m_controller = nullptr;
+    std::unique_ptr<MainWindowListChecks> m_checks;
     QList<XAQMLHelper::DialogTexts> m_asked;
     int m_answer = XAQMLHelper::CancelButton;
     UrlSink m_sink;
@@ -212,6 +206,7 @@ void TestMainWindow::initTestCase()
 
     m_controller = HeadlessMainWindow::start();
     QVERIFY(!m_controller->startupPrepIsRunning());
+    m_checks = std::make_unique<MainWindowListChecks>(m_controller);
     QVERIFY(dock());
     QVERIFY(m_controller->taskBar());
 }
@@ -640,31 +635,16 @@ void TestMainWindow::undoRedoOfAnAdd()
     QVERIFY(dock()->model()->indexForUID(uid, QString()).isValid());
 }
 
-namespace {
-// The rows of a list as the map walks them: each row's depth and uid.
-QStringList shownRows(ActionModel *model, const QModelIndex &parent = QModelIndex(), int depth = 0)
-{
-    QStringList rows;
-    for (int row = 0; row < model->rowCount(parent); ++row) {
-        const QModelIndex index = model->index(row, 0, parent);
-        rows << QString(depth, QLatin1Char('-')) + index.sibling(row, 2).data().toString();
-        rows += shownRows(model, index, depth + 1);
-    }
-    return rows;
-}
-}
-
 void TestMainWindow::deleteAndUndoFollowTheListInPlace_data()
 {
     QTest::addColumn<QString>("list");     // "everything", a project or a context
     QTest::addColumn<QString>("uid");      // the task deleted
-    QTest::addColumn<bool>("inPlace");     // the list keeps its model
-    QTest::newRow("everything, a middle row") << "everything" << "B" << true;
-    QTest::newRow("everything, the first row") << "everything" << "A" << true;
-    QTest::newRow("project, a subtask") << "P1" << "S2" << true;
-    QTest::newRow("project, a first subtask") << "P1" << "S1" << true;
-    QTest::newRow("project, the last row") << "P1" << "C" << true;
-    QTest::newRow("context, its only row") << "C1" << "B" << true;
+    QTest::newRow("everything, a middle row") << "everything" << "B";
+    QTest::newRow("everything, the first row") << "everything" << "A";
+    QTest::newRow("project, a subtask") << "P1" << "S2";
+    QTest::newRow("project, a first subtask") << "P1" << "S1";
+    QTest::newRow("project, the last row") << "P1" << "C";
+    QTest::newRow("context, its only row") << "C1" << "B";
 }
 
 // A deleted task's row leaves the list, and an undo brings it back where it was, as the list read
@@ -673,7 +653,6 @@ void TestMainWindow::deleteAndUndoFollowTheListInPlace()
 {
     QFETCH(QString, list);
     QFETCH(QString, uid);
-    QFETCH(bool, inPlace);
     task("A", "P1");
     task("B", "P1");
     task("X", "P1");
@@ -682,49 +661,7 @@ void TestMainWindow::deleteAndUndoFollowTheListInPlace()
     task("C", "P1");
     task("D", "P2");
     run("insert into aiitemcontext (uid, itemuid, contextuid, type, deleted_flag) values ('IC1', 'B', 'C1', '', 0)");
-    if (list == "everything")
-        m_controller->goToReviewEverything();
-    else if (list == "C1")
-        m_controller->goToContext("C1");
-    else
-        m_controller->goToProject(list);
-    // What the earlier steps left queued (a deferred reload of the list) runs first.
-    QTest::qWait(50);
-    const auto count = [this](const char *collection) {
-        ProjectListModel *model = map()->projectModel();
-        map()->updateProjectCounterForUID(collection);
-        return model->data(model->indexForUID(collection), ProjectListModel::CountRole).toInt();
-    };
-    const auto readAgain = [this]() {
-        dock()->reloadWithFilterApplied(true, false);
-        return shownRows(dock()->model());
-    };
-    const QStringList before = shownRows(dock()->model());
-    QVERIFY2(before.filter(QRegularExpression("^-*" + uid + "$")).size() == 1, qPrintable(before.join(' ')));
-    const int trash = count("GLOBAL DELETED");
-    const int p1 = count("P1");
-
-    ActionModel *model = dock()->model();
-    map()->deleteItem(uid);
-    QTRY_COMPARE(valueOf(uid, "coalesce(deleted_flag, 0)"), QString("1"));
-    QTest::qWait(30);
-    QCOMPARE(dock()->model() == model, inPlace);
-    const QStringList afterDelete = shownRows(dock()->model());
-    QVERIFY(!afterDelete.join(' ').contains(QRegularExpression("\\b" + uid + "\\b")));
-    QCOMPARE(count("GLOBAL DELETED") - trash, 1);
-
-    model = dock()->model();
-    m_controller->undo();
-    QCOMPARE(valueOf(uid, "coalesce(deleted_flag, 0)"), QString("0"));
-    QCOMPARE(dock()->model() == model, inPlace);
-    QCOMPARE(shownRows(dock()->model()), before);
-    QCOMPARE(count("GLOBAL DELETED"), trash);
-    QCOMPARE(count("P1"), p1);
-    m_controller->redo();
-    QCOMPARE(shownRows(dock()->model()), afterDelete);
-    m_controller->undo();
-    QCOMPARE(shownRows(dock()->model()), before);
-    QCOMPARE(readAgain(), before);
+    m_checks->deleteAndUndo(list, uid);
 }
 
 void TestMainWindow::deleteAndUndoOfRepeatRowsShowAFreshRead_data()
@@ -755,15 +692,8 @@ void TestMainWindow::deleteAndUndoOfRepeatRowsShowAFreshRead()
           XAHelper::toStoredDateTimeText(QDateTime(today.addDays(reviewDay), QTime(9, 0))) });
     task("RI", "P1", QString(), "repeat_super_uid", "R");
     run("update aiitems set repeat_dt=?, review_dt=? where uid='RI'", { at9, at9 });
-    if (list == "everything")
-        m_controller->goToReviewEverything();
-    else
-        m_controller->goToReviewNextSteps();
-    QTest::qWait(400);
-    const auto readAgain = [this]() {
-        dock()->reloadWithFilterApplied(true, false);
-        return shownRows(dock()->model());
-    };
+    m_checks->goTo(list);
+    QTest::qWait(350);
     const QStringList before = shownRows(dock()->model());
     QVERIFY2(before.contains(uid), qPrintable(before.join(' ')));
 
@@ -771,11 +701,11 @@ void TestMainWindow::deleteAndUndoOfRepeatRowsShowAFreshRead()
     map()->deleteItem(uid);
     QTest::qWait(400);
     const QStringList afterDelete = shownRows(dock()->model());
-    QCOMPARE(readAgain(), afterDelete);
+    QCOMPARE(m_checks->readAgain(), afterDelete);
     m_controller->undo();
     QTest::qWait(400);
     const QStringList afterUndo = shownRows(dock()->model());
-    QCOMPARE(readAgain(), afterUndo);
+    QCOMPARE(m_checks->readAgain(), afterUndo);
 }
 
 void TestMainWindow::addedTaskTakesItsRowInPlace_data()
@@ -816,59 +746,7 @@ void TestMainWindow::addedTaskTakesItsRowInPlace()
     task("E", "GLOBAL INBOX");
     task("R", "GLOBAL INBOX", QString(), "review_dt", XAHelper::currentStoredDateTimeText());
     run("insert into aiitemcontext (uid, itemuid, contextuid, type, deleted_flag) values ('IC1', 'B', 'C1', '', 0)");
-    const int sortBefore = map()->sortOrder();
-    const auto restoreSort = qScopeGuard([this, sortBefore]() { emit map()->taskSortOrderChanged(sortBefore); });
-    emit map()->taskSortOrderChanged(sortOrder);
-    if (list == "everything")
-        m_controller->goToReviewEverything();
-    else if (list == "inbox")
-        m_controller->goToInbox();
-    else if (list == "priority")
-        m_controller->goToReviewPriority();
-    else if (list == "C1")
-        m_controller->goToContext("C1");
-    else
-        m_controller->goToProject(list);
-    QTest::qWait(50);
-    QCOMPARE(dock()->model()->sortOrder(), sortOrder);
-    const auto count = [this](const char *collection) {
-        ProjectListModel *model = map()->projectModel();
-        map()->updateProjectCounterForUID(collection);
-        return model->data(model->indexForUID(collection), ProjectListModel::CountRole).toInt();
-    };
-    const int p1 = count("P1");
-    ActionModel *model = dock()->model();
-    const QStringList before = shownRows(model);
-
-    QString uid;
-    if (how == "quick") {
-        uid = dock()->addNewQuickTask(map()->selectedLibraryUID(), QStringLiteral("Quick"), QString());
-    } else {
-        // What My Day's add does to the main window: a task for today in the inbox, then word of it.
-        uid = XAHelper::createUID();
-        QVERIFY(run("insert into aiitems (uid, name, aiprojects_uid, review_dt, created_dt) values (?, 'Today', 'GLOBAL INBOX', ?, ?)",
-                    { uid, XAHelper::currentStoredDateTimeText(), XAHelper::currentStoredDateTimeText() }));
-        m_controller->taskWithUIDInvalidated(uid, true);
-    }
-    QVERIFY(!uid.isEmpty());
-    QTest::qWait(30);
-    const bool kept = dock()->model() == model;
-    const QStringList after = shownRows(dock()->model());
-    QCOMPARE(after.contains(uid), shown);
-    if (!shown)
-        QCOMPARE(after, before);
-    QCOMPARE(count("P1") - p1, list == "P1" && how == "quick" ? 1 : 0);
-    // The list read again shows the same rows in the same order.
-    if (how == "quick")
-        QVERIFY(kept);
-    dock()->reloadWithFilterApplied(true, false);
-    QCOMPARE(shownRows(dock()->model()), after);
-    if (how == "quick") {
-        // The undo takes the row out again.
-        m_controller->undo();
-        QCOMPARE(valueOf(uid, "coalesce(deleted_flag, 0)"), QString("1"));
-        QCOMPARE(shownRows(dock()->model()), before);
-    }
+    m_checks->addTask(list, sortOrder, how, shown);
 }
 
 void TestMainWindow::undoHistoryIsBounded()

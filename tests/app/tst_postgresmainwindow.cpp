@@ -1,4 +1,5 @@
 #include "headlessmainwindow.h"
+#include "mainwindowlistchecks.h"
 #include "testdatabase.h"
 #include "testenvironment.h"
 
@@ -18,38 +19,12 @@
 #include <QXmlStreamReader>
 #include <QtTest>
 
+#include <memory>
+
 namespace {
 using TestDatabase::run;
-
-void task(const QString &uid, const QString &project, const QString &super = QString(), const QString &extra = QString(),
-          const QVariant &value = QVariant())
-{
-    run("insert into aiitems (uid, name, aiprojects_uid, super_uid) values (?, ?, ?, ?)", { uid, uid, project, super });
-    if (!extra.isEmpty())
-        run("update aiitems set " + extra + "=? where uid=?", { value, uid });   // extra: the test's own literal
-}
-
-QString valueOf(const QString &uid, const QString &field)
-{
-    return TestDatabase::value("select " + field + " from aiitems where uid=?", { uid }).toString();
-}
-
-// The rows of a list as the map walks them: each row's depth and uid.
-QStringList shownRows(ActionModel *model, const QModelIndex &parent = QModelIndex(), int depth = 0)
-{
-    QStringList rows;
-    for (int row = 0; row < model->rowCount(parent); ++row) {
-        const QModelIndex index = model->index(row, 0, parent);
-        rows << QString(depth, QLatin1Char('-')) + index.sibling(row, 2).data().toString();
-        rows += shownRows(model, index, depth + 1);
-    }
-    return rows;
-}
-
-QStringList failedStatements(const LogCapture &log)
-{
-    return log.lines.filter(QStringLiteral("failed"));
-}
+using ListRows::task;
+using ListRows::valueOf;
 }
 
 // The main window's everyday commands on a library kept on the PostgreSQL server (started by
@@ -59,34 +34,12 @@ class TestPostgresMainWindow : public QObject
 {
     Q_OBJECT
 
-    AIActionDockWidget *dock() const { return m_controller->findChild<AIActionDockWidget *>(); }
-    AIActionMapWidget *map() const { return dock()->mapWidget(); }
-    int count(const char *collection) const
-    {
-        ProjectListModel *model = map()->projectModel();
-        map()->updateProjectCounterForUID(collection);
-        return model->data(model->indexForUID(collection), ProjectListModel::CountRole).toInt();
-    }
-    QStringList readAgain() const
-    {
-        dock()->reloadWithFilterApplied(true, false);
-        return shownRows(dock()->model());
-    }
-    void goTo(const QString &list)
-    {
-        if (list == "everything")
-            m_controller->goToReviewEverything();
-        else if (list == "inbox")
-            m_controller->goToInbox();
-        else if (list == "C1")
-            m_controller->goToContext("C1");
-        else
-            m_controller->goToProject(list);
-        // What the earlier steps left queued (a deferred reload of the list) runs first.
-        QTest::qWait(50);
-    }
+    AIActionDockWidget *dock() const { return m_checks->dock(); }
+    AIActionMapWidget *map() const { return m_checks->map(); }
+    int count(const char *collection) const { return m_checks->count(collection); }
 
     MainWindowQMLIntegrated *m_controller = nullptr;
+    std::unique_ptr<MainWindowListChecks> m_checks;
 
 private slots:
     void initTestCase()
@@ -104,6 +57,7 @@ private slots:
         XAQMLHelper::setNativeDialogFunction([](const XAQMLHelper::DialogTexts &) { return int(XAQMLHelper::CancelButton); });
         m_controller = HeadlessMainWindow::start();
         QVERIFY(!m_controller->startupPrepIsRunning());
+        m_checks = std::make_unique<MainWindowListChecks>(m_controller);
         QVERIFY(dock());
     }
 
@@ -141,32 +95,7 @@ private slots:
     {
         QFETCH(QString, list);
         QFETCH(QString, uid);
-        goTo(list);
-        LogCapture log;
-        const QStringList before = shownRows(dock()->model());
-        QVERIFY2(before.filter(QRegularExpression("^-*" + uid + "$")).size() == 1, qPrintable(before.join(' ')));
-        const int trash = count("GLOBAL DELETED");
-        const int p1 = count("P1");
-
-        ActionModel *model = dock()->model();
-        map()->deleteItem(uid);
-        QTRY_COMPARE(valueOf(uid, "coalesce(deleted_flag, 0)"), QString("1"));
-        QTest::qWait(30);
-        QCOMPARE(dock()->model(), model);
-        const QStringList afterDelete = shownRows(dock()->model());
-        QVERIFY(!afterDelete.join(' ').contains(QRegularExpression("\\b" + uid + "\\b")));
-        QCOMPARE(count("GLOBAL DELETED") - trash, 1);
-
-        m_controller->undo();
-        QCOMPARE(valueOf(uid, "coalesce(deleted_flag, 0)"), QString("0"));
-        QCOMPARE(dock()->model(), model);
-        QCOMPARE(shownRows(dock()->model()), before);
-        QCOMPARE(count("GLOBAL DELETED"), trash);
-        QCOMPARE(count("P1"), p1);
-        // The restored row is the task as before: a task row, not a header.
-        QCOMPARE(dock()->model()->indexForUID(uid).siblingAtColumn(1).data().toString(), QString());
-        QCOMPARE(readAgain(), before);
-        QVERIFY2(failedStatements(log).isEmpty(), qPrintable(failedStatements(log).join('\n')));
+        m_checks->deleteAndUndo(list, uid);
     }
 
     void addedTaskTakesItsRowInPlace_data()
@@ -189,48 +118,14 @@ private slots:
         QFETCH(int, sortOrder);
         QFETCH(QString, how);
         QFETCH(bool, shown);
-        const int sortBefore = map()->sortOrder();
-        const auto restoreSort = qScopeGuard([this, sortBefore]() { emit map()->taskSortOrderChanged(sortBefore); });
-        emit map()->taskSortOrderChanged(sortOrder);
-        goTo(list);
-        QCOMPARE(dock()->model()->sortOrder(), sortOrder);
-        LogCapture log;
-        const int p1 = count("P1");
-        ActionModel *model = dock()->model();
-        const QStringList before = shownRows(model);
-
-        QString uid;
-        if (how == "quick") {
-            uid = dock()->addNewQuickTask(map()->selectedLibraryUID(), QStringLiteral("Quick"), QString());
-        } else {
-            uid = XAHelper::createUID();
-            QVERIFY(run("insert into aiitems (uid, name, aiprojects_uid, review_dt, created_dt) values (?, 'Today', 'GLOBAL INBOX', ?, ?)",
-                        { uid, XAHelper::currentStoredDateTimeText(), XAHelper::currentStoredDateTimeText() }));
-            m_controller->taskWithUIDInvalidated(uid, true);
-        }
-        QVERIFY(!uid.isEmpty());
-        QTest::qWait(30);
-        const QStringList after = shownRows(dock()->model());
-        QCOMPARE(after.contains(uid), shown);
-        if (!shown)
-            QCOMPARE(after, before);
-        QCOMPARE(count("P1") - p1, list == "P1" ? 1 : 0);
-        if (how == "quick")
-            QCOMPARE(dock()->model(), model);
-        QCOMPARE(readAgain(), after);
-        if (how == "quick") {
-            m_controller->undo();
-            QCOMPARE(valueOf(uid, "coalesce(deleted_flag, 0)"), QString("1"));
-            QCOMPARE(shownRows(dock()->model()), before);
-        }
-        QVERIFY2(failedStatements(log).isEmpty(), qPrintable(failedStatements(log).join('\n')));
+        m_checks->addTask(list, sortOrder, how, shown);
     }
 
     // Completing and flagging from the list write the task and show it, and an undo takes the
     // completion back; the counters follow.
     void completeFlagAndUndo()
     {
-        goTo("P1");
+        m_checks->goTo("P1");
         LogCapture log;
         const int p1 = count("P1");
         const int completed = count("GLOBAL COMPLETED");
@@ -249,7 +144,7 @@ private slots:
         map()->setFlaggedForItem(index("A"), true);
         QTRY_COMPARE(valueOf("A", "flagged"), QString("1"));
         QCOMPARE(index("A").siblingAtColumn(8).data().toString(), QString("1"));
-        QVERIFY2(failedStatements(log).isEmpty(), qPrintable(failedStatements(log).join('\n')));
+        QVERIFY2(log.lines.filter("failed").isEmpty(), qPrintable(log.lines.filter("failed").join('\n')));
     }
 
     // A project's default contexts come to the settings panel's rows by their type; the plain ones
@@ -337,7 +232,7 @@ private slots:
         ProjectListModel *focus = map()->focusModel();
         focus->fullReloadFromDB();
         QVERIFY(focus->indexForUID("PJ").isValid());
-        goTo("everything");
+        m_checks->goTo("everything");
         const auto switchTo = [this](const QVariantMap &values) {
             QSettings settings;
             for (auto it = values.cbegin(); it != values.cend(); ++it)
