@@ -1,6 +1,7 @@
 #include "mainwindowqmlintegrated.h"
 #include <algorithm>
 #include <memory>
+#include <utility>
 #include "aiaboutdialog.h"
 #include "dbhandler.h"
 #include "modernsettingsdialog.h"
@@ -446,6 +447,9 @@ void MainWindowQMLIntegrated::_finalizeStartup()
         m_storedQuickAction.clear();
         performActionForShortcutItem(action);
     }
+    const QList<QUrl> links = std::exchange(m_linksDuringStartup, {});
+    for (const QUrl &link : links)
+        urlHandlerForCustomScheme(link);
 }
 
 void MainWindowQMLIntegrated::countLibraryAfterFirstFrame()
@@ -973,6 +977,12 @@ static XACustomSchemeHandler *schemeHandlerFor(MainWindowQMLIntegrated *window)
 void MainWindowQMLIntegrated::urlHandlerForCustomScheme(QUrl url)
 {
     qCDebug(lcApp) << Q_FUNC_INFO;
+    if (m_startupPrepIsRunning && url.scheme().compare(XACustomSchemeHandler::scheme(), Qt::CaseInsensitive) == 0) {
+        // A link that started the program, or came while it starts, runs once the start-up is
+        // done: its command (a task to add or complete) would be lost otherwise.
+        m_linksDuringStartup << url;
+        return;
+    }
     schemeHandlerFor(this)->handleUrl(url, m_startupPrepIsRunning);
 }
 void MainWindowQMLIntegrated::urlHandlerForMobile(QUrl url)

@@ -493,6 +493,7 @@ private:
     WindowsTaskBar *m_taskBar = nullptr;
     XAWinSupport *m_winSupport = nullptr;
     QString m_storedQuickAction;
+    QList<QUrl> m_linksDuringStartup;
     AIQuickAddInspector *m_quickAddInspector = nullptr;
     AIQuickAddInspector *m_quickAddPopover = nullptr;
     QPointer<QQuickView> m_aboutWindow;

@@ -140,14 +140,17 @@ int XAStartup::run(int argc, char **argv)
         return 0;
     }
     instance.listen();
-    QObject::connect(&instance, &XASingleInstance::messageReceived, [](const QString &message) {
-        qCInfo(lcApp) << "argument from another start:" << message.left(200);
-        // A link of the program's own scheme, which the desktop hands to a new start, runs its
-        // command here (dropped while the start-up runs); any other argument is only noted.
-        const QUrl url(message);
+    // A link of the program's own scheme, which the desktop hands to a new start, runs its command
+    // here (once the start-up is done); any other argument is only noted.
+    const auto runLink = [](const QString &argument) {
+        const QUrl url(argument);
         MainWindowQMLIntegrated *controller = globalMainWindowController();
         if (controller && url.isValid() && url.scheme().compare(XACustomSchemeHandler::scheme(), Qt::CaseInsensitive) == 0)
             controller->urlHandlerForCustomScheme(url);
+    };
+    QObject::connect(&instance, &XASingleInstance::messageReceived, [runLink](const QString &message) {
+        qCInfo(lcApp) << "argument from another start:" << message.left(200);
+        runLink(message);
     });
 
     // Asked to end by the desktop or the terminal: close as the window's close button does.
@@ -175,6 +178,9 @@ int XAStartup::run(int argc, char **argv)
     // Before the window was shown there is nothing to save.
     if (closeRequestedEarly)
         return 0;
+    // The link that started the program.
+    if (argc >= 2)
+        runLink(QString::fromUtf8(argv[1]));
     const int code = app.exec();
     XADBHelper::optimizeBeforeClose(XADBHelper::masterDatabase());
     return code;

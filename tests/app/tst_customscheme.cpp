@@ -270,19 +270,31 @@ private slots:
     }
 
     // The main window's handler asks for the task list at each request, so one that came before
-    // the task list existed does not leave the later ones without it.
+    // the task list existed does not leave the later ones without it. Links that come while the
+    // start-up runs (the one that started the program among them) run once it is done, in order.
     void requestBeforeTheTaskListExists()
     {
         const auto added = [] {
             return TestDatabase::count(QStringLiteral("aiitems"), QStringLiteral("aiprojects_uid='GLOBAL INBOX'"));
         };
-        MainWindowQMLIntegrated *window = HeadlessMainWindow::start([](MainWindowQMLIntegrated *early) {
-            QVERIFY(!early->taskListController());
-            early->urlHandlerForCustomScheme(QUrl(QStringLiteral("plumdeck:/addtask")));
-        });
-        QCOMPARE(added(), 0);
-        window->urlHandlerForCustomScheme(QUrl(QStringLiteral("plumdeck:/addtask")));
+        const QUrl complete(QStringLiteral("plumdeck:/complete?uid=") + QString(m_task).replace("+", "%2B"));
+        const QUrl addTask(QStringLiteral("plumdeck:/addtask"));
+        MainWindowQMLIntegrated *window = HeadlessMainWindow::start(
+            [addTask](MainWindowQMLIntegrated *early) {
+                QVERIFY(!early->taskListController());
+                early->urlHandlerForCustomScheme(addTask);
+            },
+            [&](MainWindowQMLIntegrated *starting) {
+                QVERIFY(starting->startupPrepIsRunning());
+                starting->urlHandlerForCustomScheme(complete);
+                starting->urlHandlerForCustomScheme(addTask);
+                QVERIFY(completedOf(m_task).isEmpty());
+                QCOMPARE(added(), 0);
+            });
+        QVERIFY(!completedOf(m_task).isEmpty());
         QCOMPARE(added(), 1);
+        window->urlHandlerForCustomScheme(addTask);
+        QCOMPARE(added(), 2);
         QVERIFY(TestDatabase::run(QStringLiteral("delete from aiitems where aiprojects_uid='GLOBAL INBOX'")));
     }
 };

@@ -42,6 +42,8 @@ private slots:
 private:
     std::unique_ptr<QProcess> startProgram(const QStringList &arguments = QStringList());
     bool waitForInstance(int timeoutMs);
+    // The tasks in the inbox of the library the instances share, read apart from them (-1: none).
+    static int inboxTasks();
     // Everything the first instance wrote to its standard error so far.
     const QByteArray &firstLog()
     {
@@ -84,6 +86,23 @@ std::unique_ptr<QProcess> TestSingleInstance::startProgram(const QStringList &ar
     process->setProcessEnvironment(environment);
     process->start();
     return process;
+}
+
+int TestSingleInstance::inboxTasks()
+{
+    const QString file = XADBHelper::pathForActiveDatabaseFile(false);
+    int count = -1;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("look"));
+        db.setDatabaseName(file);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        QSqlQuery query(db);
+        if (db.open() && query.exec(QStringLiteral("select count(*) from aiitems where aiprojects_uid='GLOBAL INBOX'"))
+            && query.next())
+            count = query.value(0).toInt();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("look"));
+    return count;
 }
 
 bool TestSingleInstance::waitForInstance(int timeoutMs)
@@ -189,24 +208,8 @@ void TestSingleInstance::secondStartHandsOverItsArgument()
 void TestSingleInstance::linkHandedOverAddsATask()
 {
     QVERIFY(m_first && m_first->state() == QProcess::Running);
-    // Links that come while the start-up runs are dropped.
+    // The link goes to a running program, its library made.
     QTRY_VERIFY_WITH_TIMEOUT(firstLog().contains("main window shown"), 30000);
-    const QString file = XADBHelper::pathForActiveDatabaseFile(false);
-    QVERIFY2(QFileInfo::exists(file), qPrintable(file));
-    const auto inboxTasks = [&file] {
-        int count = -1;
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("look"));
-            db.setDatabaseName(file);
-            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-            QSqlQuery query(db);
-            if (db.open() && query.exec(QStringLiteral("select count(*) from aiitems where aiprojects_uid='GLOBAL INBOX'"))
-                && query.next())
-                count = query.value(0).toInt();
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("look"));
-        return count;
-    };
     const int before = inboxTasks();
     QVERIFY(before >= 0);
 
@@ -227,11 +230,15 @@ void TestSingleInstance::startAfterACrashTakesOver()
     XASingleInstance probe;
     QVERIFY(!probe.isRunning());
 
-    // A start with an argument finds nobody to hand it to and becomes the running instance.
-    m_takeover = startProgram({ QStringLiteral("plumdeck:///open") });
+    // A start with an argument finds nobody to hand it to and becomes the running instance; the
+    // link that started it runs once its start-up is done.
+    const int before = inboxTasks();
+    QVERIFY(before >= 0);
+    m_takeover = startProgram({ QStringLiteral("plumdeck:///addtask") });
     QVERIFY2(m_takeover->waitForStarted(10000), qPrintable(m_takeover->errorString()));
     QVERIFY2(waitForInstance(30000), m_takeover->readAllStandardError().constData());
     QCOMPARE(m_takeover->state(), QProcess::Running);
+    QTRY_COMPARE_WITH_TIMEOUT(inboxTasks(), before + 1, 30000);
 
     auto third = startProgram();
     QVERIFY2(third->waitForFinished(10000), qPrintable(third->errorString()));

@@ -7,7 +7,8 @@
 #include <QQmlApplicationEngine>
 #include <QUrl>
 
-MainWindowQMLIntegrated *HeadlessMainWindow::start(const std::function<void(MainWindowQMLIntegrated *)> &beforeRoot)
+MainWindowQMLIntegrated *HeadlessMainWindow::start(const std::function<void(MainWindowQMLIntegrated *)> &beforeRoot,
+                                                   const std::function<void(MainWindowQMLIntegrated *)> &whileStarting)
 {
     auto *engine = new QQmlApplicationEngine;
     auto *root = new QObject;
@@ -18,6 +19,8 @@ MainWindowQMLIntegrated *HeadlessMainWindow::start(const std::function<void(Main
         beforeRoot(controller);
     controller->mainQMLObjectCreated(root, QUrl(QStringLiteral("qrc:///QMLUI/mainWindows.qml")));
     XAQMLHelper::setRootObject(nullptr);
+    if (whileStarting)
+        whileStarting(controller);
     controller->_finalizeStartup();
     // What the start leaves to the event loop's next turn (the hot key, the library counts) is
     // done before the test goes on, as it is before a user can act.
