@@ -7,6 +7,7 @@
 
 #include <QLocale>
 #include <QSqlDriver>
+#include <QSqlError>
 #include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -96,10 +97,22 @@ public:
     {
         if (!m_ok)
             return false;
-        if (m_statement)
-            return sqlite3_step(m_statement) == SQLITE_ROW;
-        return m_query->next();
+        if (m_statement) {
+            const int result = sqlite3_step(m_statement);
+            if (result == SQLITE_ROW)
+                return true;
+            m_ok = result == SQLITE_DONE;
+        } else if (m_query->next()) {
+            return true;
+        } else {
+            m_ok = !m_query->lastError().isValid();
+        }
+        if (!m_ok)
+            qCWarning(lcSql) << "failed: a row of a sync document could not be read";
+        return false;
     }
+    // Whether the statement ran and every row was read (a failure ends the rows early).
+    bool ok() const { return m_ok; }
 
     // The value of a column of the current row; false for NULL.
     bool value(int column, QByteArray &bytes)
@@ -185,12 +198,14 @@ void base64Into(const QByteArray &bytes, QString &text)
     }
 }
 
-// An element with one RECORD per row of the statement; a statement that fails leaves it empty.
+// An element with one RECORD per row of the statement; false when the statement failed, its
+// element then short of rows.
 // Encoded: every non-NULL value as Base64 of its text, a NULL as an empty attribute in the columns
 // that carry it so and as no attribute elsewhere. Plain: the non-NULL values as they are.
-void writeElement(QXmlStreamWriter &xml, QSqlDatabase db, const QString &name, const QString &sql,
+bool writeElement(QXmlStreamWriter &xml, QSqlDatabase db, const QString &name, const QString &sql,
                   const QVariantList &binds, bool encoded)
 {
+    bool ok = true;
     xml.writeStartElement(name);
     if (!sql.isEmpty()) {
         RowReader rows(db, sql, binds);
@@ -217,8 +232,10 @@ void writeElement(QXmlStreamWriter &xml, QSqlDatabase db, const QString &name, c
                 }
             }
         }
+        ok = rows.ok();
     }
     xml.writeEndElement();
+    return ok;
 }
 
 QString updatesStatement(const QString &table, bool sinceLastSync, const QString &filter)
@@ -266,8 +283,9 @@ QString SyncDocumentWriter::stampNow()
     return XAHelper::currentStoredDateTimeText();
 }
 
-QByteArray SyncDocumentWriter::changesForSyncPartner(const QString &partner) const
+QByteArray SyncDocumentWriter::changesForSyncPartner(const QString &partner, bool *ok) const
 {
+    bool read = true;
     qCDebug(lcSync) << "SyncServer::getChangesForSyncPartner:" << partner;
     const QDateTime lastSync = lastSyncForPartner(partner);
     const QString since = XAHelper::toStoredDateTimeText(lastSync);
@@ -288,7 +306,7 @@ QByteArray SyncDocumentWriter::changesForSyncPartner(const QString &partner) con
         const QVariantList binds = onlyChanges ? QVariantList{ table, since } : QVariantList();
         // A section named after no table of the database stays empty.
         const QString sql = SchemaDefinition::table(table) ? updatesStatement(table, onlyChanges, filter) : QString();
-        writeElement(xml, m_db, table, sql, binds, true);
+        read = writeElement(xml, m_db, table, sql, binds, true) && read;
     }
     xml.writeEndElement();
 
@@ -301,26 +319,32 @@ QByteArray SyncDocumentWriter::changesForSyncPartner(const QString &partner) con
             sql += QStringLiteral(" and asl.dts >= ?");
             binds << since;
         }
-        writeElement(xml, m_db, table, sql, binds, false);
+        read = writeElement(xml, m_db, table, sql, binds, false) && read;
     }
     xml.writeEndElement();
 
     xml.writeStartElement(QStringLiteral("ATTACHMENT_LIST"));
-    writeElement(xml, m_db, QStringLiteral("ATTACHMENT_UID_LIST"),
-               QStringLiteral("select uid from aiattachments where attachment is not null"), {}, false);
+    read = writeElement(xml, m_db, QStringLiteral("ATTACHMENT_UID_LIST"),
+                        QStringLiteral("select uid from aiattachments where attachment is not null"), {}, false)
+        && read;
     xml.writeEndElement();
+    if (ok)
+        *ok = read;
     return document.finish();
 }
 
-QByteArray SyncDocumentWriter::changedAttachment(const QString &uid) const
+QByteArray SyncDocumentWriter::changedAttachment(const QString &uid, bool *ok) const
 {
     qCDebug(lcSync) << "getChangedAttachment:" << uid;
     DocumentText document;
     QXmlStreamWriter &xml = document.xml();
     xml.writeStartElement(QStringLiteral("INSERT_UPDATE"));
-    writeElement(xml, m_db, QStringLiteral("aiattachments"),
-               updatesStatement(QStringLiteral("aiattachments"), false, QStringLiteral("ai.uid=?")), { uid }, true);
+    const bool read =
+        writeElement(xml, m_db, QStringLiteral("aiattachments"),
+                     updatesStatement(QStringLiteral("aiattachments"), false, QStringLiteral("ai.uid=?")), { uid }, true);
     xml.writeEndElement();
+    if (ok)
+        *ok = read;
     return document.finish();
 }
 

@@ -29,10 +29,11 @@ public:
 
     // Every row of the sections for a partner without a recorded sync, else only the rows logged as
     // inserted or updated since then; the logged deletions; the attachments that hold file content
-    // (those travel one by one, never in the changes document).
-    QByteArray changesForSyncPartner(const QString &partner) const;
+    // (those travel one by one, never in the changes document). ok: false when a part could not be
+    // read, the document then short of it.
+    QByteArray changesForSyncPartner(const QString &partner, bool *ok = nullptr) const;
     // One attachment record with every column, the file content included.
-    QByteArray changedAttachment(const QString &uid) const;
+    QByteArray changedAttachment(const QString &uid, bool *ok = nullptr) const;
     QStringList attachmentListForSyncPartner(const QString &partner) const;
 
     // Null when the partner has no successful sync (a new partner).

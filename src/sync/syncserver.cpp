@@ -193,7 +193,13 @@ bool SyncServer::handleLine(const QByteArray &line)
         qCDebug(lcSync) << "+GET ATTACHMENTS received. Pending:" << m_serverSideAttachmentList.size();
         if (!m_serverSideAttachmentList.isEmpty()) {
             const QString uid = m_serverSideAttachmentList.takeFirst();
-            write(SyncDocumentWriter(database()).changedAttachment(uid));
+            bool read = false;
+            const QByteArray attachment = SyncDocumentWriter(database()).changedAttachment(uid, &read);
+            if (!read) {
+                failExchange(m_syncPartner);
+                return false;
+            }
+            write(attachment);
             write(QByteArrayLiteral("-GETNEXT ATTACHMENT\n"));
         } else {
             m_pushBuffer.clear();
@@ -287,9 +293,15 @@ void SyncServer::serveGetSync(const QString &partner)
     const SyncDocumentWriter writer(database());
     // What changes here from now on the phone has not seen: its push must not overwrite it.
     m_exchangeLogMark = writer.lastLoggedChange();
-    if (m_exchangeLogMark < 0)
-        qCWarning(lcSync) << "the change log could not be read: the phone's records overwrite local changes";
-    const QByteArray changes = writer.changesForSyncPartner(partner);
+    bool read = false;
+    const QByteArray changes = m_exchangeLogMark >= 0 ? writer.changesForSyncPartner(partner, &read) : QByteArray();
+    if (!read) {
+        // Sent short, the changes left out would never reach the phone once its push records this
+        // exchange; without the log's mark its push would overwrite changes it has not seen. The
+        // phone keeps its own changes for the next exchange.
+        failExchange(partner);
+        return;
+    }
     m_serverSideAttachmentList = writer.attachmentListForSyncPartner(partner);
     qCDebug(lcSync) << "SYNC retrieved changes with size:" << changes.size()
                     << "_serverSideAttachmentList:" << m_serverSideAttachmentList.size();
@@ -297,6 +309,15 @@ void SyncServer::serveGetSync(const QString &partner)
     write(QByteArrayLiteral("\n-GET SYNC\n"));
     m_getSyncServed = true;
     qCDebug(lcSync) << "-GET SYNC sent. All updates transmitted.";
+}
+
+void SyncServer::failExchange(const QString &partner)
+{
+    qCWarning(lcSync) << "the library's changes could not be read: the exchange ends";
+    alertViewer()->showAlertWithMessage(
+        tr("WiFi Sync"), tr("The sync with \"%1\" failed: the changes of this library could not be read.")
+                             .arg(shownPartnerName(partner)));
+    endClient(false);
 }
 
 void SyncServer::pushDocument(const QByteArray &document)

@@ -84,6 +84,8 @@ private:
     void sendConfirmationCode();
     void getSync(const QString &partner);
     void serveGetSync(const QString &partner);
+    // Ends the exchange unserved, for a library that could not be read, and tells the user.
+    void failExchange(const QString &partner);
     void pushDocument(const QByteArray &document);
     // False when the document grew too large and the connection ended.
     bool appendToPushBuffer(const QByteArray &line);

@@ -8,6 +8,7 @@
 
 #include <QQmlContext>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTcpSocket>
 #include <QtTest>
@@ -127,6 +128,8 @@ private slots:
     void pushDoesNotOverwriteChangesMadeDuringTheExchange();
     void pushNotSavedIsShown_data();
     void pushNotSavedIsShown();
+    void unreadableLibraryEndsTheExchange_data();
+    void unreadableLibraryEndsTheExchange();
     void attachmentsTravelBothWays();
     void splitAndJoinedCommands();
     void exchangeNeedsGetSyncOnItsConnection();
@@ -402,6 +405,52 @@ void TestSyncServer::pushNotSavedIsShown()
         QCOMPARE(alert->rootContext()->contextProperty("qtAlertTitle").toString(), QStringLiteral("WiFi Sync"));
         QCOMPARE(alertMessage(alert), notice);
     }
+}
+
+void TestSyncServer::unreadableLibraryEndsTheExchange_data()
+{
+    QTest::addColumn<QString>("table");       // made unreadable
+    QTest::addColumn<bool>("atGetSync");      // else once the phone asks for the attachments' files
+    QTest::newRow("the change log") << "aisynclog" << true;
+    QTest::newRow("a table's changes") << "aicontexts" << true;
+    QTest::newRow("an attachment's file") << "aiattachments" << false;
+}
+
+// Changes the desktop cannot read end the exchange unserved, and the user hears it: sent short,
+// what was left out would never reach the phone once its push recorded the exchange.
+void TestSyncServer::unreadableLibraryEndsTheExchange()
+{
+    QFETCH(QString, table);
+    QFETCH(bool, atGetSync);
+    recordSync("phone", kLongAgo);
+    run("insert into aiitems (uid, name) values ('T1', 'Desk task')");
+    run("insert into aiattachments (uid, itemuid, link, att_type, attachment) values ('F1', 'T1', 'a.txt', 'FILE', ?)",
+        { QByteArray("QUJD") });
+    bool away = false;
+    const auto hide = [&]() { away = run("alter table " + table + " rename to unreadable"); };
+    const auto restore = qScopeGuard([&]() {
+        if (away)
+            run("alter table unreadable rename to " + table);
+    });
+    Phone phone(port());
+    if (atGetSync)
+        hide();
+    phone.send("+GET SYNC phone\n");
+    if (!atGetSync) {
+        QVERIFY(phone.takeUntil("\n-GET SYNC\n").contains("<SYNC"));
+        phone.send("+PUSH SYNC\n<SYNC/>\n-PUSH SYNC\n");
+        QCOMPARE(phone.takeUntil("\n"), QByteArray("-REQUEST ATTACHMENTS\n"));
+        hide();
+        phone.send("+GET ATTACHMENTS\n");
+    }
+    QVERIFY(away);
+    QVERIFY(phone.closedByDesktop());
+    QVERIFY2(!phone.received.contains("-GET"), phone.received.right(200).constData());
+    AIAlertViewer *alert = m_server->alertViewer();
+    QVERIFY(alert->isVisible());
+    QCOMPARE(alertMessage(alert), QStringLiteral("The sync with \"phone\" failed: the changes of this library could not be read."));
+    if (atGetSync)
+        QCOMPARE(TestDatabase::value("select lastsync from aisync where syncpartner='phone'").toString(), QString(kLongAgo));
 }
 
 void TestSyncServer::attachmentsTravelBothWays()

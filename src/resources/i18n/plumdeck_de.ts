@@ -2534,6 +2534,10 @@ Alle Unteraufgaben werden automatisch in das neue Projekt verschoben.</translati
         <source>Some changes sent by &quot;%1&quot; could not be saved (%2 of %3).</source>
         <translation>Einige von „%1“ gesendete Änderungen konnten nicht gespeichert werden (%2 von %3).</translation>
     </message>
+    <message>
+        <source>The sync with &quot;%1&quot; failed: the changes of this library could not be read.</source>
+        <translation>Die Synchronisierung mit „%1“ ist fehlgeschlagen: Die Änderungen dieser Bibliothek konnten nicht gelesen werden.</translation>
+    </message>
 </context>
 <context>
     <name>XACalendarModel</name>

@@ -2534,6 +2534,10 @@ Toutes les sous-tâches seront déplacées automatiquement dans le nouveau proje
         <source>Some changes sent by &quot;%1&quot; could not be saved (%2 of %3).</source>
         <translation>Certaines modifications envoyées par « %1 » n&apos;ont pas pu être enregistrées (%2 sur %3).</translation>
     </message>
+    <message>
+        <source>The sync with &quot;%1&quot; failed: the changes of this library could not be read.</source>
+        <translation>La synchronisation avec « %1 » a échoué : les modifications de cette bibliothèque n&apos;ont pas pu être lues.</translation>
+    </message>
 </context>
 <context>
     <name>XACalendarModel</name>
