@@ -128,11 +128,11 @@ QSet<QString> XAOutlookImport::importedTaskKeys()
     return keys;
 }
 
-// Which project a folder became could not be written: the import is not stored at all (the
-// caller's transaction rolls back), as a second run would otherwise add the folder again.
+// Which project the import or a folder became could not be written: the import is not stored at
+// all (its transaction rolls back), as a second run would otherwise add that project again.
 XAOutlookImport::Result XAOutlookImport::mappingNotStored()
 {
-    qCWarning(lcIo) << "Outlook import not stored: a folder's project could not be recorded";
+    qCWarning(lcIo) << "Outlook import not stored: which project a folder became could not be recorded";
     Result nothing;
     nothing.storeFailed = true;
     return nothing;
