@@ -1043,6 +1043,9 @@ void MainWindowQMLIntegrated::importFromOutlookTasks()
         return map ? map->addSubprojectForProject(parentUID, name) : QString();
     });
     const XAOutlookImport::Result result = import.askAndRun();
+    // An import not stored was undone with the projects it had made: the library lists them no more.
+    if (result.storeFailed && map && map->projectModel())
+        map->projectModel()->reloadProjects();
     if (result.importProjectUID.isEmpty())
         return;
     for (const QString &uid : result.folderProjectUIDs)

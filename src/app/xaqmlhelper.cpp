@@ -9,6 +9,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTimer>
 #include <QVariant>
 
 namespace {
@@ -18,6 +19,38 @@ XAQMLHelper::NativeDialogFunction s_nativeDialog;
 // One dialog at a time for the whole process: a second request nested inside the loop of the
 // first would take over the root property and leave the first one unanswerable.
 bool s_dialogOpen = false;
+
+// One-button notices due while another dialog was open (a failed save during a question): nobody
+// waits for their answer, so they wait for that dialog to close instead of being dropped.
+struct Notice
+{
+    QString text, informativeText, buttonLabel;
+    bool operator==(const Notice &other) const
+    {
+        return text == other.text && informativeText == other.informativeText && buttonLabel == other.buttonLabel;
+    }
+};
+QList<Notice> s_waitingNotices;
+bool s_noticesScheduled = false;
+
+void showWaitingNotices()
+{
+    s_noticesScheduled = false;
+    // A dialog opened meanwhile shows first; its closing calls again.
+    while (!s_waitingNotices.isEmpty() && !s_dialogOpen) {
+        const Notice notice = s_waitingNotices.takeFirst();
+        XAQMLHelper().quickInfoDialog(notice.text, notice.informativeText, notice.buttonLabel);
+    }
+}
+
+// Shown from the event loop once the closing request has returned to its caller.
+void scheduleWaitingNotices()
+{
+    if (s_waitingNotices.isEmpty() || s_noticesScheduled || !QCoreApplication::instance())
+        return;
+    s_noticesScheduled = true;
+    QTimer::singleShot(0, QCoreApplication::instance(), &showWaitingNotices);
+}
 
 const char *handlerProperty(XAQMLHelper::DialogKind kind)
 {
@@ -123,6 +156,7 @@ int XAQMLHelper::execDialogForApplication(const QString &title, const QString &t
         const int answer = s_nativeDialog({ title, text, informativeText, detailedText, infoButtonLabel,
                                             cancelButtonLabel, confirmButtonLabel });
         s_dialogOpen = false;
+        scheduleWaitingNotices();
         const int result = (answer == ConfirmButton || answer == InfoButton) ? answer : int(CancelButton);
         qCDebug(lcApp) << "void XAQMLHelper::execDialogForApplication END (native)" << result;
         return result;
@@ -212,6 +246,7 @@ int XAQMLHelper::runRequest(DialogKind kind, const char *fillFunction, const QVa
         loop.exec(QEventLoop::AllEvents);
 
     s_dialogOpen = false;
+    scheduleWaitingNotices();
     if (!self) {
         qCDebug(lcApp) << requestName(kind) << "END (bridge deleted)";
         return CancelButton;
@@ -234,6 +269,13 @@ int XAQMLHelper::runRequest(DialogKind kind, const char *fillFunction, const QVa
 void XAQMLHelper::quickInfoDialog(const QString &text, const QString &informativeText, const QString &buttonLabel)
 {
     qCDebug(lcApp) << "void XAQMLHelper::quickInfoDialog(QString text, QString informativeText, QString buttonLabel)";
+    if (s_dialogOpen || m_loop) {
+        const Notice notice { text, informativeText, buttonLabel };
+        if (!s_waitingNotices.contains(notice))
+            s_waitingNotices.append(notice);
+        qCDebug(lcApp) << "a dialog is open, the notice waits for it to close";
+        return;
+    }
     execDialogForApplication(text, text, informativeText, QString(), QString(), QString(), buttonLabel);
 }
 

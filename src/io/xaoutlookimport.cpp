@@ -128,6 +128,16 @@ QSet<QString> XAOutlookImport::importedTaskKeys()
     return keys;
 }
 
+// Which project the import or a folder became could not be written: the import is not stored at
+// all (its transaction rolls back), as a second run would otherwise add that project again.
+XAOutlookImport::Result XAOutlookImport::mappingNotStored()
+{
+    qCWarning(lcIo) << "Outlook import not stored: which project a folder became could not be recorded";
+    Result nothing;
+    nothing.storeFailed = true;
+    return nothing;
+}
+
 XAOutlookImport::Result XAOutlookImport::run(bool manualFolderSelection)
 {
     Result result;
@@ -156,7 +166,9 @@ XAOutlookImport::Result XAOutlookImport::run(bool manualFolderSelection)
             result.storeFailed = true;
             return result;
         }
-        storeMapping(QLatin1String(kImportProjectKey), importProject);
+        // Without its mapping the next import would make a second import project.
+        if (!storeMapping(QLatin1String(kImportProjectKey), importProject))
+            return mappingNotStored();
     }
     result.importProjectUID = importProject;
 
@@ -177,8 +189,8 @@ XAOutlookImport::Result XAOutlookImport::run(bool manualFolderSelection)
                 }
                 continue;
             }
-            if (!folder.entryId.isEmpty())
-                storeMapping(folderKey, folderProject);
+            if (!folder.entryId.isEmpty() && !storeMapping(folderKey, folderProject))
+                return mappingNotStored();
         }
         result.folderProjectUIDs << folderProject;
 

@@ -33,7 +33,8 @@ public:
         int tasksAdded = 0;
         int tasksAlreadyImported = 0;
         int tasksNotStored = 0;        // refused by the database; the others are kept
-        bool storeFailed = false;      // the import as a whole could not be stored: nothing was kept
+        bool storeFailed = false;      // the import as a whole could not be stored: nothing was kept,
+                                       // projects it had created included
     };
 
     XAOutlookImport(XAOutlookBridge *bridge, ActionModel *model, ProjectCreator createProject);
@@ -54,6 +55,7 @@ private:
     QString reusableProject(const QString &key);
     QString mappedValue(const QString &key);
     bool storeMapping(const QString &key, const QString &value);
+    static Result mappingNotStored();
     QSet<QString> importedTaskKeys();
     static QString keyFor(const char *kind, const QString &entryId);
 

@@ -195,17 +195,12 @@ XATutorialEntries::Result XATutorialEntries::create(const QString &path, XAPriva
         result.errorText = tr("The tutorial entries could not be stored in the database.");
         return result;
     }
-    // One transaction for the run (one disk sync instead of one per row); each statement in a
-    // savepoint of its own, so that a failing one changes nothing and the run goes on.
+    // One transaction for the run (one disk sync instead of one per row); each entry in a
+    // savepoint of its own, with its change-log row and its place in the sync queue, so that a
+    // failing one changes nothing and the run goes on. The queue rows are written on this
+    // connection: they go with the run's commit or its rollback.
     const QSqlDatabase db = XADBHelper::masterDatabase();
     DBTransaction run(db);
-    const auto step = [&db](const QString &sql, const QVariantList &binds) {
-        DBTransaction savepoint(db);
-        const bool ok = XADBHelper::runSQLNoLog(sql, binds);
-        if (ok)
-            savepoint.commit();
-        return ok;
-    };
     int statementsStored = 0;
     for (const Entry &entry : qAsConst(entries)) {
         qCDebug(lcApp) << "Process: " << entry.uid << "on: " << entry.table << entry.uid << entry.type << entry.target;
@@ -218,19 +213,25 @@ XATutorialEntries::Result XATutorialEntries::create(const QString &path, XAPriva
             qCDebug(lcApp) << "kept, the row is there:" << entry.table << entry.uid;
             continue;
         }
-        // The statement comes from the program's own resource, run as it stands.
-        const bool stored = step(entry.sql, {});
         ++result.statementsRun;
-        if (stored)
-            ++statementsStored;
+        DBTransaction savepoint(db);
+        // The statement comes from the program's own resource, run as it stands.
+        bool stored = savepoint.isActive() && XADBHelper::runSQLNoLog(entry.sql, {});
         // Only a row that was stored is logged and sent.
-        if (stored && insert && !entry.uid.isEmpty()) {
-            present[entry.table].insert(entry.uid);
-            step(QStringLiteral("INSERT INTO aisynclog (changetype, tablename, uid, dts) values (?, ?, ?, ?)"),
-                 { QStringLiteral("INSERT"), entry.table, entry.uid, now });
-            if (syncController)
-                syncController->dispatchSyncRequest(QStringLiteral("INSERT"), entry.table, entry.uid);
+        const bool logged = stored && insert && !entry.uid.isEmpty();
+        if (logged) {
+            stored = XADBHelper::runSQLNoLog(
+                         QStringLiteral("INSERT INTO aisynclog (changetype, tablename, uid, dts) values (?, ?, ?, ?)"),
+                         { QStringLiteral("INSERT"), entry.table, entry.uid, now })
+                && (!syncController || syncController->dispatchSyncRequest(QStringLiteral("INSERT"), entry.table, entry.uid));
         }
+        if (!stored || !savepoint.commit()) {
+            qCWarning(lcApp) << "tutorial entry not stored:" << entry.table;
+            continue;
+        }
+        ++statementsStored;
+        if (logged)
+            present[entry.table].insert(entry.uid);
     }
     // Some statements may fail and the run goes on; when none was taken, nothing was created.
     if (result.statementsRun > 0 && statementsStored == 0) {

@@ -5,6 +5,7 @@
 
 #include "actionitem.h"
 #include "actionmodel.h"
+#include "activitymodel.h"
 #include "aicloudlogininspectorhandler.h"
 #include "calendarbarlist.h"
 #include "logcategories.h"
@@ -460,6 +461,9 @@ void AIActionMapWidget::changeDB(QSqlDatabase db)
         if (model)
             model->setDatabase(db, model == m_focusModel);
     }
+    // The share pop-over's activity list is made once and kept: it would go on reading the old one.
+    if (m_cloudLoginHandler && m_cloudLoginHandler->currentActivityModel())
+        m_cloudLoginHandler->currentActivityModel()->setDatabase(db);
 }
 
 bool AIActionMapWidget::isWideDevice()

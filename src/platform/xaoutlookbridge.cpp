@@ -2,9 +2,24 @@
 
 #include "logcategories.h"
 
+namespace {
+XAOutlookBridge::Factory &platformFactory()
+{
+    static XAOutlookBridge::Factory factory;
+    return factory;
+}
+}
+
 XAOutlookBridge *XAOutlookBridge::createPlatformBridge()
 {
+    if (platformFactory())
+        return platformFactory()();
     return new XAUnavailableOutlookBridge;
+}
+
+void XAOutlookBridge::setPlatformBridgeFactory(Factory factory)
+{
+    platformFactory() = std::move(factory);
 }
 
 QList<XAOutlookSelectedItem> XAOutlookBridge::currentSelection()

@@ -4,6 +4,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 // One Outlook task as the import needs it. Dates are UTC; an unset date is invalid.
 struct XAOutlookTask
 {
@@ -53,6 +55,9 @@ public:
 
     // The bridge of this platform; the caller owns it.
     static XAOutlookBridge *createPlatformBridge();
+    // Makes the bridges createPlatformBridge returns instead (tests); empty restores the platform's.
+    using Factory = std::function<XAOutlookBridge *()>;
+    static void setPlatformBridgeFactory(Factory factory);
 };
 
 // This desktop has no Outlook: every request answers "not available".

@@ -617,7 +617,12 @@ QString templateResourceFolder(const QString &kind)
         + QLatin1Char('/');
 }
 
-// Reads a whole text file; a byte-order mark overrides the given codec.
+// A template is read whole; the user's own may be any file, so it is read no further than this.
+constexpr qint64 kMaxTemplateBytes = 64 * 1024 * 1024;
+
+// Reads a whole text file; a byte-order mark overrides the given codec. A file larger than a
+// template may be is refused; a device or pipe states no size and is read no further than past
+// the bound.
 bool readTextFile(const QString &path, QTextCodec *codec, QString *text, QString *error)
 {
     QFile file(path);
@@ -625,11 +630,21 @@ bool readTextFile(const QString &path, QTextCodec *codec, QString *text, QString
         *error = file.errorString();
         return false;
     }
-    QTextStream stream(&file);
+    const qint64 stated = file.isSequential() ? -1 : file.size();
+    QByteArray data;
+    if (stated <= kMaxTemplateBytes)
+        data = file.read(stated < 0 ? kMaxTemplateBytes + 1 : stated + 1);
+    file.close();
+    if (stated > kMaxTemplateBytes || data.size() > kMaxTemplateBytes) {
+        qCWarning(lcStorage) << "template not read: larger than" << kMaxTemplateBytes << "bytes";
+        *error = XADBHelper::tr("\"%1\" was not used: it is larger than %2 MB, the most a template may have.")
+                     .arg(QFileInfo(path).fileName(), QString::number(kMaxTemplateBytes / (1024 * 1024)));
+        return false;
+    }
+    QTextStream stream(data);
     stream.setCodec(codec);
     stream.setAutoDetectUnicode(true);
     *text = stream.readAll();
-    file.close();
     return true;
 }
 }

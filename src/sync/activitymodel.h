@@ -14,6 +14,8 @@ public:
 
     // Loads nothing until reloadItems.
     explicit ActivityModel(QSqlDatabase db, QObject *parent = nullptr);
+    // The library's connection after a change of database; read at the next reloadItems.
+    void setDatabase(QSqlDatabase db) { m_db = db; }
 
 public slots:
     // Replaces every row with a fresh read of the change log.

@@ -7,6 +7,8 @@
 #include "xagoogleoauth.h"
 #include "xagoogletasksimportmanager.h"
 #include "xaimportmanager.h"
+#include "xaoutlookbridge.h"
+#include "xaoutlookimport.h"
 #include "pdftools.h"
 #include "xaprintmanager.h"
 #include "preferenceshandler.h"
@@ -25,6 +27,7 @@
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QTcpServer>
+#include <QScopeGuard>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -60,6 +63,32 @@ public:
     }
 };
 
+// Outlook with one task folder holding one task.
+class OneFolderOutlook : public XAOutlookBridge
+{
+public:
+    bool isAvailable() const override { return true; }
+    QList<XAOutlookFolder> taskFolders(bool) override { return { { QStringLiteral("Tasks"), QStringLiteral("F0") } }; }
+    QList<XAOutlookTask> tasksInFolder(const QString &) override
+    {
+        XAOutlookTask task;
+        task.entryId = QStringLiteral("T0");
+        task.subject = QStringLiteral("from outlook");
+        return { task };
+    }
+};
+
+// The names of the rows of a library list, at any depth.
+QStringList libraryNames(const QAbstractItemModel *model, const QModelIndex &parent = QModelIndex())
+{
+    QStringList names;
+    for (int row = 0; row < model->rowCount(parent); ++row) {
+        const QModelIndex index = model->index(row, 0, parent);
+        names << index.data().toString() << libraryNames(model, index);
+    }
+    return names;
+}
+
 XAPrintManager *printManager()
 {
     for (QWidget *widget : QApplication::topLevelWidgets())
@@ -79,6 +108,7 @@ private slots:
     void cleanupTestCase();
     void init();
     void outlookImportWithoutOutlookCreatesNothing();
+    void outlookImportNotStoredLeavesTheLibraryAsItWas();
 
     void proxySettings_data();
     void proxySettings();
@@ -792,6 +822,29 @@ void TestMainWindowServices::outlookImportWithoutOutlookCreatesNothing()
     m_controller->importFromOutlookTasks();
     QCOMPARE(TestDatabase::count("aiprojects"), projects);
     QCOMPARE(TestDatabase::count("aiitems"), tasks);
+}
+
+// An import that could not be stored (here: which project its folder became cannot be recorded)
+// is told, and the library lists none of the projects it had made before it was undone.
+void TestMainWindowServices::outlookImportNotStoredLeavesTheLibraryAsItWas()
+{
+    QVERIFY(run("create trigger refuse_folder_mapping before insert on aiconfig when new.ckey like 'outlookFolder:%' "
+                "begin select raise(abort, 'refused'); end"));
+    XAOutlookBridge::setPlatformBridgeFactory([] { return new OneFolderOutlook; });
+    const auto restore = qScopeGuard([this] {
+        XAOutlookBridge::setPlatformBridgeFactory(nullptr);
+        run("drop trigger refuse_folder_mapping");
+        m_answers.clear();
+    });
+    const int projects = TestDatabase::count("aiprojects");
+    m_answers = { XAQMLHelper::ConfirmButton, XAQMLHelper::ConfirmButton };
+    m_controller->importFromOutlookTasks();
+    QCOMPARE(m_asked.size(), 2);
+    QCOMPARE(m_asked.at(1).title, QStringLiteral("Outlook tasks not imported"));
+    QCOMPARE(TestDatabase::count("aiprojects"), projects);
+    const QStringList listed = libraryNames(map()->projectModel());
+    QVERIFY2(!listed.contains(XAOutlookImport::importProjectName()) && !listed.contains("Tasks"),
+             qPrintable(listed.join(", ")));
 }
 
 // A push that fails reaches the action bar through the controller's own wiring, and goes once

@@ -4,6 +4,8 @@
 #include "testenvironment.h"
 
 #include "actionmodel.h"
+#include "activitymodel.h"
+#include "aicloudlogininspectorhandler.h"
 #include "aiactiondockwidget.h"
 #include "aiactionmapwidget.h"
 #include "logcapture.h"
@@ -250,6 +252,13 @@ private slots:
         QCOMPARE(TestDatabase::master().driverName(), QStringLiteral("QPSQL"));
         QTRY_VERIFY(dock()->model()->indexForUID("A").isValid());
         QVERIFY(focus->indexForUID("PJ").isValid());
+        // The share pop-over's activity list reads the library open now, not the connection before.
+        QVERIFY(run("insert into aisynclog (changetype, tablename, uid, dts) "
+                    "values ('UPDATE', 'aiitems', 'A', '2026-03-01 10:00:00 +0000')"));
+        AICloudLoginInspectorHandler *cloud = map()->cloudLoginHandler();
+        cloud->setActivityModelNeedsRefresh();
+        QVERIFY(cloud->currentActivityModel());
+        QVERIFY(cloud->currentActivityModel()->rowCount() > 0);
         const QStringList complaints = log.lines.filter(QRegularExpression("failed|not open|Driver not loaded"));
         QVERIFY2(complaints.isEmpty(), qPrintable(complaints.join('\n')));
     }

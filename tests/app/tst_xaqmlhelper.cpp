@@ -130,6 +130,7 @@ private slots:
     void buttonCodes();
     void onlyTheFirstAnswerCounts();
     void secondRequestWhileOpenIsRefused();
+    void noticeDueWhileOpenShowsOnceAfterIt();
     void rootDestroyedWhileWaitingReturnsCancel();
     void rootWithoutDialogFunctionsDoesNotWait();
     void bridgeDeletedWhileWaitingEndsTheWait();
@@ -282,6 +283,37 @@ void TestXAQMLHelper::secondRequestWhileOpenIsRefused()
     QCOMPARE(prepCallsSeen, 1);
     QCOMPARE(handlerDuringSecond, &first);
     QCOMPARE(root.prepArgs.value(0).toString(), QStringLiteral("First"));
+}
+
+// A failure told while a question is open is not dropped: it waits for the question to close, is
+// shown then (once, however often it was told meanwhile), and the question's caller is not held up.
+void TestXAQMLHelper::noticeDueWhileOpenShowsOnceAfterIt()
+{
+    FakeRoot root;
+    XAQMLHelper::setRootObject(&root);
+    int prepCallsDuringQuestion = -1;
+    root.onShow = [&]() {
+        QTimer::singleShot(10, &root, [&]() {
+            if (root.showCalls == 1) {
+                for (int i = 0; i < 2; ++i)
+                    XAQMLHelper().quickInfoDialog("The change could not be saved.", "The database did not take it.", "OK");
+                prepCallsDuringQuestion = root.prepCalls;
+            }
+            root.answer("dialogConfirmButtonClicked");
+        });
+    };
+
+    XAQMLHelper question;
+    QCOMPARE(question.execDialogForApplication("Delete?", "Delete?", "", "", "", "Cancel", "Delete"), 1);
+    QCOMPARE(prepCallsDuringQuestion, 1);
+    QCOMPARE(root.prepCalls, 1);
+    QTRY_COMPARE(root.showCalls, 2);
+    QCOMPARE(root.prepArgs, (QVariantList { "The change could not be saved.", "The change could not be saved.",
+                                            "The database did not take it.", QString() }));
+    QCOMPARE(root.showArgs, (QVariantList { QString(), QString(), "OK" }));
+    QTRY_VERIFY(!root.messageDialogHandler());
+    QTest::qWait(50);
+    QCOMPARE(root.showCalls, 2);
 }
 
 void TestXAQMLHelper::rootDestroyedWhileWaitingReturnsCancel()

@@ -350,6 +350,51 @@ private slots:
         QCOMPARE(field("aiprojects_uid", "new task"), first.folderProjectUIDs.at(1));
     }
 
+    // Which project an import or a folder became must be written, or the next import adds it a
+    // second time: when it cannot be, nothing of the import is kept and the user is told.
+    void unrecordedProjectFailsTheImport_data()
+    {
+        QTest::addColumn<QString>("refusedKey");
+        QTest::newRow("import project") << "outlookImportProject";
+        QTest::newRow("a folder's project") << "outlookFolder:%";
+    }
+    void unrecordedProjectFailsTheImport()
+    {
+        QFETCH(QString, refusedKey);
+        // refusedKey is one of the rows above.
+        QVERIFY(TestDatabase::run(QStringLiteral("create trigger refuse_mapping before insert on aiconfig when new.ckey "
+                                                 "like '%1' begin select raise(abort, 'refused'); end")
+                                      .arg(refusedKey)));
+        const int projects = TestDatabase::count("aiprojects");
+        FakeDialogRoot root;
+        root.answers = { 1, 1 };
+        root.install();
+        FakeOutlook outlook;
+        outlook.folders = { { "Tasks", "F0" }, { "Work", "F1" } };
+        outlook.addTask("F0", task("T0", "a task"));
+        outlook.addTask("F1", task("T1", "work task"));
+        XAOutlookImport import(&outlook, m_model.get(), [this](const QString &parent, const QString &name) {
+            return m_library->appendProject(name, parent == QLatin1String("INTERNAL PROJECTS") ? QString() : parent);
+        });
+        const XAOutlookImport::Result failed = import.askAndRun();
+        UserPrompt::setFactory(nullptr);
+        QVERIFY(failed.storeFailed);
+        QVERIFY(failed.importProjectUID.isEmpty());
+        QCOMPARE(root.shown.size(), 2);
+        QCOMPARE(root.shown.at(1).title, QStringLiteral("Outlook tasks not imported"));
+        QCOMPARE(TestDatabase::count("aiprojects"), projects);
+        QCOMPARE(TestDatabase::count("aiitems", "name in (?, ?)", { "a task", "work task" }), 0);
+        QCOMPARE(TestDatabase::count("aiconfig", "ckey like ?", { "outlook%" }), 0);
+
+        // Once it can be written, importing twice makes one import project with one subproject a
+        // folder.
+        QVERIFY(TestDatabase::run(QStringLiteral("drop trigger refuse_mapping")));
+        const XAOutlookImport::Result first = runImport(outlook);
+        QCOMPARE(first.tasksAdded, 2);
+        QCOMPARE(runImport(outlook).tasksAlreadyImported, 2);
+        QCOMPARE(TestDatabase::count("aiprojects"), projects + 3);
+    }
+
     // A task of the import that the user purged comes back as new, since nothing of it is left; a
     // deleted import project is made again rather than filled while in the trash.
     void goneItemsAreImportedAgain()

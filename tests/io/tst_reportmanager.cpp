@@ -1,5 +1,6 @@
 #include "testenvironment.h"
 
+#include "fakedialogroot.h"
 #include "templateindex.h"
 #include "xadbhelper.h"
 #include "xaexportmanager.h"
@@ -159,6 +160,39 @@ private slots:
         QVERIFY(m_opened.isEmpty());
         QCOMPARE(requested.count(), 0);
         QVERIFY(m_dialog->isVisible());
+    }
+
+    // A file of the user's is outside input: one larger than a template may be is not read whole,
+    // and the user hears why it was not used.
+    void oversizedUserTemplateIsNotUsed_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("a file over 64 MB") << QString();
+        QTest::newRow("a device without end") << QStringLiteral("/dev/zero");
+    }
+    void oversizedUserTemplateIsNotUsed()
+    {
+        QFETCH(QString, path);
+        QTemporaryDir folder;
+        if (path.isEmpty()) {
+            QFile big(folder.filePath("big.html"));
+            QVERIFY(big.open(QIODevice::WriteOnly));
+            QVERIFY(big.resize(64 * 1024 * 1024 + 1));
+            path = big.fileName();
+        }
+        FakeDialogRoot root;
+        root.answers = { 1 };
+        root.install();
+        XAExportManager::setFileChooser([&](const QString &, const QString &) { return path; });
+        QSignalSpy requested(m_dialog.data(), &XAExportManager::exportWithTemplateRequested);
+        m_dialog->chooseUDT();
+        root.uninstall();
+        QCOMPARE(requested.count(), 0);
+        QVERIFY(m_dialog->isVisible());
+        QCOMPARE(root.shown.size(), 1);
+        QVERIFY2(root.shown.first().informativeText.contains(QStringLiteral("was not used: it is larger than 64 MB")),
+                 qPrintable(root.shown.first().informativeText));
+        QCOMPARE(m_boxes, QStringList { "User defined file does not contain template" });
     }
 
     void userTemplateAndFolder()

@@ -105,6 +105,37 @@ private slots:
         QCOMPARE(TestDatabase::count(QStringLiteral("aisyncdispatch"), QStringLiteral("uid like 'T-%'")), 2);
     }
 
+    // A row, its change-log row and its place in the sync queue are stored together or not at all:
+    // a row the log or the queue refuses is left out, as a refused statement is, and the run goes on.
+    void entryStoredWithItsLogAndQueueRows_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::newRow("change log refuses") << "aisynclog";
+        QTest::newRow("sync queue refuses") << "aisyncdispatch";
+    }
+    void entryStoredWithItsLogAndQueueRows()
+    {
+        QFETCH(QString, table);
+        // table is one of the rows above.
+        QVERIFY(TestDatabase::run(QStringLiteral("create trigger refuse_t2 before insert on %1 when new.uid='T-2' "
+                                                 "begin select raise(abort, 'refused'); end")
+                                      .arg(table)));
+        XAPrivateCloudSyncController sync;
+        const QString path = writePlist({
+            { "aiprojects", "T-1", "insert into aiprojects (uid, name) values ('T-1', 'One')" },
+            { "aiprojects", "T-2", "insert into aiprojects (uid, name) values ('T-2', 'Two')" },
+            { "aiprojects", "T-3", "insert into aiprojects (uid, name) values ('T-3', 'Three')" },
+        });
+        QCOMPARE(int(XATutorialEntries::create(path, &sync).status), int(XATutorialEntries::Status::Created));
+        QCOMPARE(TestDatabase::value(QStringLiteral("select group_concat(uid) from (select uid from aiprojects where uid "
+                                                    "like 'T-%' order by uid)")).toString(),
+                 QStringLiteral("T-1,T-3"));
+        for (const QString &log : { QStringLiteral("aisynclog"), QStringLiteral("aisyncdispatch") })
+            QCOMPARE(TestDatabase::value(QStringLiteral("select group_concat(uid) from (select uid from %1 where uid "
+                                                        "like 'T-%' order by uid)").arg(log)).toString(),
+                     QStringLiteral("T-1,T-3"));
+    }
+
     // A run in which the database took none of the statements created nothing, and says so.
     void nothingStoredIsNoSuccess()
     {

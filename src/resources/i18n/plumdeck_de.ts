@@ -2621,6 +2621,10 @@ Alle Unteraufgaben werden automatisch in das neue Projekt verschoben.</translati
         <source>The settings could not be written, so %1 is not selected. Plumdeck goes on with the database it has open.</source>
         <translation>Die Einstellungen konnten nicht gespeichert werden, daher ist %1 nicht ausgewählt. Plumdeck arbeitet mit der geöffneten Datenbank weiter.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; was not used: it is larger than %2 MB, the most a template may have.</source>
+        <translation>„%1“ wurde nicht verwendet: Die Datei ist größer als %2 MB, mehr darf eine Vorlage nicht haben.</translation>
+    </message>
 </context>
 <context>
     <name>XAExportManager</name>

@@ -2621,6 +2621,10 @@ Toutes les sous-tâches seront déplacées automatiquement dans le nouveau proje
         <source>The settings could not be written, so %1 is not selected. Plumdeck goes on with the database it has open.</source>
         <translation>Les paramètres n&apos;ont pas pu être enregistrés, %1 n&apos;est donc pas sélectionnée. Plumdeck continue avec la base de données ouverte.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; was not used: it is larger than %2 MB, the most a template may have.</source>
+        <translation>« %1 » n&apos;a pas été utilisé : il dépasse %2 Mo, le maximum pour un modèle.</translation>
+    </message>
 </context>
 <context>
     <name>XAExportManager</name>
