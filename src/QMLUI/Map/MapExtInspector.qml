@@ -178,7 +178,7 @@ Item {
 
     // ---- the load: one call per section, in the order the sections stand ----
     function initUIFromValues() {
-        console.debug("MapExtInspector initUIFromValues: " + itemTitle)
+        console.debug("MapExtInspector initUIFromValues: " + itemUID)
         extInspectorTitleInput.itemTitle = itemTitle
         extInspectorTitleInput.defaultText = itemTitle
         extInspectorTitleInput.itemCompleted = itemCompleted
