@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQml.Models 2.15
 import com.brindlewax.XATheme 1.0
+import "ShownTextJS.js" as ShownText
 import "../Inspector"
 import "../imports/XAComponents.2"
 
@@ -2274,7 +2275,7 @@ Item {
 
                     function initFromValues() {
                         extInspectorProjectLabel.showsValue = itemProjectUID !== ""
-                        extInspectorProjectLabel.text = itemProjectName
+                        extInspectorProjectLabel.text = ShownText.shown(itemProjectName)
                         if (itemIsReadOnly)
                             inPlacePickerVisible = false
                         if (inPlacePickerVisible)

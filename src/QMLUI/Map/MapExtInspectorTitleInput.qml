@@ -1,5 +1,6 @@
 import QtQuick 2.8
 import com.brindlewax.XATheme 1.0
+import "ShownTextJS.js" as ShownText
 
 // The top row of the task inspector: completion check box, the title edited in place, and the
 // flag. Every user change is reported as a signal; the host writes it.
@@ -27,7 +28,7 @@ Item {
 
     // A title from outside can be megabytes long: until something needs all of it, the field
     // holds only the start the header shows, so selecting the task lays out no more than that.
-    readonly property int _shownChars: 2000
+    readonly property int _shownChars: ShownText.shownChars
     property bool _holdsWhole: true
     property bool _puttingText: false
 
@@ -37,13 +38,8 @@ Item {
     }
 
     function _putTitle(whole) {
-        var text = itemTitle
-        if (!whole) {
-            text = text.substr(0, _shownChars)
-            if (/[\uD800-\uDBFF]$/.test(text))
-                text = text.substr(0, text.length - 1)
-            text = text.replace(/\s+$/, "") + "\u2026"
-        }
+        // The header shows at most a dozen lines: the cut keeps the title's own line breaks.
+        var text = whole ? itemTitle : ShownText.shown(itemTitle, 1000000)
         _puttingText = true
         itemTitleInput.text = text
         _puttingText = false
