@@ -13,6 +13,13 @@
 //                      (the task row, its assignments, attachments and progress reports)
 //     plain_ratio      load time / plain read time
 //     kept_models      progress logs the controller still holds after the 200 loads
+//   BM_InspectorLargeText  argument: what is large in the shown task (0 a title of 1.5 MB on one
+//                          line, 1 a note of 10 MB in lines); 20 loads of it, each after a load of
+//                          its ordinary neighbour, in a window of 320 by 900, each load timed to
+//                          its first complete frame
+//     load_ms          milliseconds per load and frame of the large task
+//     ordinary_ms      milliseconds per load of the neighbour, measured beside it
+//     ordinary_ratio   load_ms / ordinary_ms
 // Run: bench_inspectorload --benchmark_min_time=1
 
 #include "../tests/mapview/inspectorhost.h"
@@ -31,6 +38,7 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQuickItem>
+#include <QQuickWindow>
 
 #include <benchmark/benchmark.h>
 
@@ -49,6 +57,19 @@ using namespace BenchSupport;
 
 const char *const kShown = "P-T0";
 const char *const kNeighbour = "P-T1";
+const char *const kLargeTitle = "P-T2";
+const char *const kLargeNote = "P-T3";
+
+// Text as an import or a sync pull can bring it: a title of one long line, a note of many lines.
+std::string largeText(size_t bytes, const std::string &piece)
+{
+    std::string text;
+    text.reserve(bytes + piece.size());
+    while (text.size() < bytes)
+        text += piece;
+    text.resize(bytes);
+    return text;
+}
 
 void fill(sqlite3 *db)
 {
@@ -61,11 +82,14 @@ void fill(sqlite3 *db)
                        "values (?, ?, 'P', ?, ?, ?, ?, ?, ?, ?, 2, 40, ?)",
                        -1, &task, nullptr);
     const std::string created = XAHelper::currentStoredDateTimeText().toStdString();
+    const std::string largeTitle = largeText(1500 * 1000, "Minutes of the long meeting about the garden ");
+    const std::string largeNote = largeText(10 * 1024 * 1024, "A line of the imported mail that goes on\n");
     for (int i = 0; i < 500; ++i) {
         const std::string uid = "P-T" + std::to_string(i);
         const bool rich = i == 0;
+        const std::string title = uid == kLargeTitle ? largeTitle : "Task number " + std::to_string(i);
         sqlite3_bind_text(task, 1, uid.c_str(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(task, 2, ("Task number " + std::to_string(i)).c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(task, 2, title.c_str(), int(title.size()), SQLITE_TRANSIENT);
         if (rich) {
             sqlite3_bind_text(task, 3, "<p>Ask the plumber about the <b>boiler</b> and the radiator</p>", -1,
                               SQLITE_STATIC);
@@ -78,6 +102,8 @@ void fill(sqlite3 *db)
         } else {
             for (int column = 3; column <= 9; ++column)
                 sqlite3_bind_null(task, column);
+            if (uid == kLargeNote)
+                sqlite3_bind_text(task, 3, largeNote.c_str(), int(largeNote.size()), SQLITE_STATIC);
         }
         sqlite3_bind_text(task, 10, created.c_str(), -1, SQLITE_TRANSIENT);
         sqlite3_step(task);
@@ -272,6 +298,45 @@ void BM_InspectorLoads(benchmark::State &state)
     state.counters["kept_models"] = double(s.map->findChildren<ProgressModel *>().size());
 }
 BENCHMARK(BM_InspectorLoads)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_InspectorLargeText(benchmark::State &state)
+{
+    Scene &s = scene();
+    const char *large = state.range(0) == 0 ? kLargeTitle : kLargeNote;
+    QQuickWindow window;
+    window.resize(320, 900);
+    std::unique_ptr<QObject> host(s.makeHost());
+    auto *item = qobject_cast<QQuickItem *>(host.get());
+    item->setParentItem(window.contentItem());
+    window.show();
+    // A load as the user sees it: the values, then the frame that shows them.
+    const auto loadAndShow = [&](const char *uid) {
+        const double start = cpuSeconds();
+        s.load(host.get(), uid);
+        benchmark::DoNotOptimize(window.grabWindow());
+        return cpuSeconds() - start;
+    };
+    loadAndShow(large);
+    double seconds = 0;
+    double ordinarySeconds = 0;
+    for (auto _ : state) {
+        settle(s);
+        double loads = 0;
+        for (int i = 0; i < 20; ++i) {
+            ordinarySeconds += loadAndShow(kNeighbour);
+            loads += loadAndShow(large);
+        }
+        state.SetIterationTime(loads);
+        seconds += loads;
+    }
+    host.reset();
+    settle(s);
+    const double perLoad = 1.0 / double(state.iterations()) / 20.0;
+    state.counters["load_ms"] = seconds * 1e3 * perLoad;
+    state.counters["ordinary_ms"] = ordinarySeconds * 1e3 * perLoad;
+    state.counters["ordinary_ratio"] = seconds / ordinarySeconds;
+}
+BENCHMARK(BM_InspectorLargeText)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 

@@ -5,6 +5,7 @@ import "imports/XAComponents.2"
 import "Map"
 import "Map/Widgets"
 import "Inspector"
+import "Map/ShownTextJS.js" as ShownText
 
 // The quick-add scene: a task title, a note, a reminder and contexts for a new task of the project
 // the window was opened for. QtHandler is the native window; it creates the task and then asks the
@@ -42,7 +43,8 @@ Item {
     property alias text: textField.text
 
     function setProjectTitle(title) {
-        projectTag.text = qsTr("Add to: ") + title
+        // A line of the name, however long the stored one.
+        projectTag.text = qsTr("Add to: ") + ShownText.shown(title)
     }
 
     function activateInputFocus() {

@@ -5,6 +5,7 @@
 #include "logcategories.h"
 #include "treewalk.h"
 #include "xadbhelper.h"
+#include "xahelper.h"
 
 #include <QHash>
 #include <QJsonArray>
@@ -196,8 +197,9 @@ bool ScopeNameLists::readProjects(ActionModel *model)
                                        // The last row of a uid wins, as a single lookup answers.
                                        names.insert(query.value(0).toString(), query.value(1).toString());
                                    });
+    // The bar shows a line of each name, however long the stored one.
     for (const QString &uid : uids) {
-        m_projects.names << names.value(uid);
+        m_projects.names << XAHelper::shownText(names.value(uid));
         m_projects.uids << uid;
     }
     return read;
@@ -244,7 +246,7 @@ bool ScopeNameLists::readContexts(ActionModel *model)
         return byName != 0 ? byName < 0 : a.uid < b.uid;
     });
     for (const Context &context : qAsConst(found)) {
-        m_contexts.names << context.name;
+        m_contexts.names << XAHelper::shownText(context.name);
         m_contexts.uids << context.uid;
     }
     return read;

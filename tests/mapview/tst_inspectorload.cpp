@@ -100,6 +100,7 @@ private slots:
     void projectChoiceMovesTheTaskWithItsSubtasks_data();
     void projectChoiceMovesTheTaskWithItsSubtasks();
     void inspectorFollowsTheSelection();
+    void longTitleIsShownCutAndStoredWhole();
 
 private:
     // Shows the QML item of qml, made in engine, in a window of its own.
@@ -686,6 +687,44 @@ void TestInspectorLoad::inspectorFollowsTheSelection()
     QCOMPARE(stored(), before);
 
     map()->initSceneView(nullptr, nullptr);
+}
+
+// A title from an import, longer than a text field holds by default: the header shows its start;
+// one character typed at its end is stored with all of it, and the header shows the new start.
+void TestInspectorLoad::longTitleIsShownCutAndStoredWhole()
+{
+    const QString title = QStringLiteral("Imported ") + QStringLiteral("minutes of the meeting ").repeated(1800);
+    task("H", "P1", { { "name", title } });
+    QVERIFY(show("P1"));
+    load("H");
+    QObject *header = part(QStringLiteral("extInspectorTitleInput"));
+    QVERIFY(header);
+    auto *editor = header->findChild<QObject *>(QStringLiteral("textField"));
+    QVERIFY(editor);
+    const auto shownIsTheStart = [&](const QString &whole) {
+        const QString shown = editor->property("text").toString();
+        return shown.size() <= 2001 && shown.endsWith(QChar(0x2026)) && whole.startsWith(shown.chopped(1));
+    };
+    QVERIFY(shownIsTheStart(title));
+    QVERIFY(m_inspector->property("itemTitle").toString() == title);
+
+    auto *area = header->findChild<QQuickItem *>(QStringLiteral("itemTitleInputActivationArea"));
+    QVERIFY(area && waitForShownFrame(m_window.get()));
+    QTest::mouseClick(m_window.get(), Qt::LeftButton, Qt::NoModifier,
+                      area->mapToScene(QPointF(area->width() / 2, area->height() / 2)).toPoint());
+    QVERIFY(header->property("isEditing").toBool());
+    QCOMPARE(editor->property("text").toString().size(), title.size());
+    QTest::keyClick(m_window.get(), Qt::Key_End);
+    QTest::keyClick(m_window.get(), Qt::Key_X);
+    QTest::keyClick(m_window.get(), Qt::Key_Return);
+    afterDeferredCommands();
+    const QString stored = field(QStringLiteral("H"), QStringLiteral("name"));
+    QCOMPARE(stored.size(), title.size() + 1);
+    QVERIFY(stored == title + QLatin1Char('x'));
+    QVERIFY(shownIsTheStart(stored));
+    load("H");
+    QVERIFY(m_inspector->property("itemTitle").toString() == stored);
+    QVERIFY(shownIsTheStart(stored));
 }
 
 PLUMDECK_TEST_MAIN(TestInspectorLoad)

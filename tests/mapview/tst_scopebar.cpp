@@ -8,6 +8,7 @@
 #include "logcategories.h"
 #include "mainwindowqmlintegrated.h"
 #include "scopenamelists.h"
+#include "xahelper.h"
 #include "xaqmlhelper.h"
 #include "xastartup.h"
 
@@ -100,6 +101,7 @@ private slots:
     void searchTextIsMatchedLiterally();
     void nativeTextOpensTheFieldOnlyWhenNew();
     void buttonsAreSwitchedThroughTheirOwnEnabled();
+    void longNamesShowTheirStartAndStillNarrow();
 
 private:
     AIActionDockWidget *dock() const { return m_controller->findChild<AIActionDockWidget *>(); }
@@ -496,6 +498,33 @@ void TestScopeBar::buttonsAreSwitchedThroughTheirOwnEnabled()
     // The other values name nothing of the bar.
     map()->setEnabled(AIActionMapWidget::AIActionBarButtonShowCompleted, false);
     QVERIFY(item(QStringLiteral("mapExtActionBar"))->property("enabled").toBool());
+}
+
+// Names from an import of a megabyte: the bar lists the start of each, and a pick still narrows
+// the list to its project or context.
+void TestScopeBar::longNamesShowTheirStartAndStillNarrow()
+{
+    const QString project = QStringLiteral("Taxes ") + QStringLiteral("and receipts of the year ").repeated(40000);
+    const QString context = QStringLiteral("Phone\n") + QStringLiteral("call list ").repeated(100000);
+    QVERIFY(TestDatabase::run(QStringLiteral("update aiprojects set name=? where uid='P2'"), { project }));
+    QVERIFY(TestDatabase::run(QStringLiteral("update aicontexts set subject=? where uid='C1'"), { context }));
+    QVERIFY(show(QStringLiteral("INTERNAL REVIEW EVERYTHING"), ActionModel::LoadByProjectUID));
+    const QString shownProject = project.left(XAHelper::kShownTextChars) + QChar(0x2026);
+    const int taxes = rowNames().indexOf(shownProject);
+    QVERIFY(taxes > 0);
+    QObject *frame = item(QStringLiteral("scopeFieldFrame"));
+    QVERIFY(QMetaObject::invokeMethod(frame, "nameClicked", Q_ARG(QVariant, taxes)));
+    ActionModel *model = waitForReload();
+    QVERIFY(model);
+    QCOMPARE(model->getProjectsUIDListForModel(), QStringList({ "P2" }));
+    QCOMPARE(rowNames(), QStringList({ "All", shownProject }));
+
+    click(QStringLiteral("scopeSelectorButtonContexts"));
+    QCOMPARE(rowNames(), QStringList({ "All", "None", QStringLiteral("Phone") + QChar(0x2026) }));
+    QVERIFY(QMetaObject::invokeMethod(frame, "nameClicked", Q_ARG(QVariant, 2)));
+    model = waitForReload();
+    QVERIFY(model);
+    QCOMPARE(model->getScopebarContextUID(), QStringLiteral("C1"));
 }
 
 PLUMDECK_TEST_MAIN(TestScopeBar)

@@ -191,6 +191,11 @@ Item {
             compare(findChild(root, "projectTagText").text, "Add to: Inbox")
             root.setProjectTitle("Garden")
             compare(findChild(root, "projectTagText").text, "Add to: Garden")
+            // A name from an import of a megabyte: only its start is laid out.
+            var imported = "Garden " + new Array(70001).join("shed and fence ")
+            root.setProjectTitle(imported)
+            compare(findChild(root, "projectTagText").text, "Add to: " + imported.substr(0, 2000) + "\u2026")
+            root.setProjectTitle("Garden")
             compare(findChild(root, "xaWindowTitleBar").visible, !data.popover)
             compare(findChild(root, "topPanel").anchors.topMargin, data.popover ? 0 : 21 * data.scale)
             compare(findChild(root, "addButton").width, 128 * data.scale)

@@ -244,6 +244,18 @@ Item {
             verify(editor.isRedoAvailable())
         }
 
+        // A title from an import can pass the field's default limit of 32767 characters: what is
+        // typed at its end is kept with all of it.
+        function test_longTextStaysWhole() {
+            var text = new Array(4001).join("0123456789")
+            editor.text = text
+            editor.activateControl(true)
+            part("textField").cursorPosition = text.length
+            keyClick(Qt.Key_X)
+            compare(editor.text.length, text.length + 1)
+            verify(editor.text === text + "x")
+        }
+
         function test_pressOnThePreview_data() {
             return [
                 { tag: "auto-activating", auto: true, editable: true, active: true, beneath: 0 },

@@ -1033,16 +1033,21 @@ Item {
         }
 
         function test_projectLabel_data() {
+            // A name from an import is shown by its first line's start.
+            var imported = "Garden " + new Array(70001).join("shed and fence ")
             return [ { tag: "inbox", uid: "GLOBAL INBOX", name: "Inbox", color: "black" },
                      { tag: "none", uid: "", name: "", color: "#9a9a9a" },
-                     { tag: "a project", uid: "P1", name: "Garden <b>2030</b>", color: "black" } ]
+                     { tag: "a project", uid: "P1", name: "Garden <b>2030</b>", color: "black" },
+                     { tag: "a megabyte", uid: "P1", name: imported, shown: imported.substr(0, 2000) + "\u2026",
+                       color: "black" },
+                     { tag: "lines", uid: "P1", name: "Garden\nshed", shown: "Garden\u2026", color: "black" } ]
         }
 
         function test_projectLabel(data) {
             make()
             load({ itemProjectUID: data.uid, itemProjectName: data.name })
             var label = part("extInspectorProjectLabel")
-            compare(label.text, data.name)
+            compare(label.text, data.shown === undefined ? data.name : data.shown)
             compare(label.textFormat, Text.PlainText)
             verify(Qt.colorEqual(label.color, data.color))
         }

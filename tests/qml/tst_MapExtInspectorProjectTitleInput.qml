@@ -142,6 +142,38 @@ Item {
             compare(updated.signalArguments[0][0], "Website")
         }
 
+        function test_longTitle_data() {
+            return [ { tag: "past the field's old limit", length: 40000, key: Qt.Key_Return },
+                     { tag: "cancelled", length: 40000, key: Qt.Key_Escape },
+                     { tag: "1.5 MB", length: 1500000, key: Qt.Key_Return } ]
+        }
+
+        // A name from an import: the band shows its start, elided, no taller than the lines
+        // shown; an edit works on all of it and reports all of it.
+        function test_longTitle(data) {
+            var piece = "Website relaunch of the shop "
+            var name = new Array(Math.ceil(data.length / piece.length) + 1).join(piece).substr(0, data.length)
+            load(name)
+            var field = part("textField")
+            var preview = part("textPreview")
+            function showsTheStart(whole) {
+                verify(field.text.length <= 2001, "shown " + field.text.length)
+                compare(field.text[field.text.length - 1], "\u2026")
+                verify(whole.indexOf(field.text.substr(0, field.text.length - 1)) === 0)
+                compare(preview.text, field.text)
+                compare(title.height, preview.height + 33)
+            }
+            showsTheStart(name)
+            mouseClick(part("itemTitleInputActivationArea"), 20, 20)
+            verify(field.text === name)
+            typeAtTheEnd("x")
+            keyClick(data.key)
+            var expected = data.key === Qt.Key_Return ? name + "x" : name
+            verify(updated.signalArguments[updated.count - 1][0] === expected)
+            verify(title.itemTitle === expected)
+            showsTheStart(expected)
+        }
+
         function test_readOnlyStillCountsAsEditing() {
             title.isEditable = false
             load("Website")

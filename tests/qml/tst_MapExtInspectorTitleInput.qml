@@ -113,6 +113,62 @@ Item {
             verify(!row.isEditing)
         }
 
+        function longTitle(lines, length) {
+            var piece = lines ? "Line of the imported mail\n" : "Minutes of the long meeting about the garden "
+            var text = "Title " + new Array(Math.ceil(length / piece.length) + 1).join(piece)
+            return text.substr(0, length)
+        }
+
+        function test_longTitle_data() {
+            return [
+                { tag: "past the field's old limit", lines: false, length: 40000, key: Qt.Key_Return, scale: 1 },
+                { tag: "past the limit at 1.5", lines: false, length: 40000, key: Qt.Key_Return, scale: 1.5 },
+                { tag: "past the limit cancelled", lines: false, length: 40000, key: Qt.Key_Escape, scale: 1 },
+                { tag: "past the limit in lines", lines: true, length: 40000, key: Qt.Key_Return, scale: 1 },
+                { tag: "1.5 MB", lines: false, length: 1500000, key: Qt.Key_Return, scale: 1 }
+            ]
+        }
+
+        // A title from outside is shown by its start, elided, in a row no taller than the lines shown;
+        // an edit works on all of it and reports all of it, and the row shows the start again after.
+        function test_longTitle(data) {
+            row.pixelScaleFactor = data.scale
+            var title = longTitle(data.lines, data.length)
+            load(title)
+            var editor = part("itemTitleInput")
+            var field = part("textField")
+            var preview = part("textPreview")
+            function showsTheStart() {
+                var shown = field.text
+                verify(shown.length <= 2001, "shown " + shown.length)
+                compare(shown[shown.length - 1], "\u2026")
+                verify(title.indexOf(shown.substr(0, shown.length - 1)) === 0)
+                compare(preview.text, shown)
+                verify(preview.truncated)
+                compare(preview.lineCount, preview.maximumLineCount)
+                compare(row.height, preview.height + 8 * data.scale + 25 * data.scale)
+            }
+            showsTheStart()
+            verify(row.itemTitle === title)
+
+            clickTitle()
+            verify(row.isEditing)
+            verify(field.text === title, "edited " + field.text.length)
+            typeAtTheEnd("x")
+            keyClick(data.key)
+            var expected = data.key === Qt.Key_Return ? title + "x" : title
+            compare(updated.count, 1)
+            verify(updated.signalArguments[0][0] === expected, "reported " + updated.signalArguments[0][0].length)
+            verify(row.itemTitle === expected && row.defaultText === expected)
+            verify(!row.isEditing)
+            title = expected
+            showsTheStart()
+
+            // Copying the title outside an edit copies all of it.
+            row.selectAll()
+            verify(row.selectedText() === title, "selected " + row.selectedText().length)
+        }
+
         function test_checkBoxAndFlag_data() {
             return [
                 { tag: "editable", editable: true, completes: 1, flags: [true, false] },

@@ -171,6 +171,25 @@ Item {
             }
         }
 
+        function test_longTitle_data() {
+            var name = "Garden " + new Array(150001).join("shed and fence ")
+            return [
+                { tag: "a megabyte on one line", title: name, shown: name.substr(0, 2000) + "\u2026" },
+                { tag: "lines", title: "Garden\nshed\nfence", shown: "Garden\u2026" }
+            ]
+        }
+
+        // A name from an import: the bar lays out its first line up to what it can show, elided,
+        // and keeps the name whole for those who read it back.
+        function test_longTitle(data) {
+            var bar = makeBar({ width: 700, projectTitle: data.title })
+            var title = item(bar, "mapExtTopBarProjectTitle")
+            compare(title.text, data.shown)
+            compare(title.lineCount, 1)
+            verify(title.width < 700)
+            verify(bar.projectTitle === data.title)
+        }
+
         function test_buttonRowPlaces_data() {
             return [ { tag: "s1", scale: 1 }, { tag: "s1.5", scale: 1.5 }, { tag: "s2", scale: 2 } ]
         }

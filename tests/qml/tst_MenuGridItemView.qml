@@ -202,6 +202,27 @@ Item {
             compare(part(host, "menu_item_counter_frame_").visible, true)
         }
 
+        // A name from an import of a megabyte: the row lays out its start; a rename edits and
+        // stores all of it.
+        function test_longNameRenamedWhole() {
+            var name = "Garden " + new Array(70001).join("shed and fence ")
+            var host = makeRow({ modelType: 1, currentSelectionUID: "P1", name: name })
+            var title = part(host, "menu_item_title_")
+            var input = part(host, "menu_item_title_edit_")
+            compare(title.text, name.substr(0, 2000) + "\u2026")
+            verify(title.truncated)
+            compare(input.text, "")
+            host.item.startEdit()
+            verify(input.text === name)
+            keyClick(Qt.Key_End)
+            keyClick(Qt.Key_X)
+            keyClick(Qt.Key_Return)
+            var calls = Harness.calls("QtHandler.updateProjectTitle")
+            compare(calls.length, 1)
+            compare(calls[0][1].length, name.length + 1)
+            verify(calls[0][1] === name + "x")
+        }
+
         function test_startEditTwiceIsRefused() {
             var host = makeRow({ currentSelectionUID: "P1" })
             host.item.startEdit()

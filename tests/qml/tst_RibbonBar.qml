@@ -247,6 +247,14 @@ Item {
             ribbon.projectTitle = ""
             mouseClick(title, title.width / 2, title.height / 2)
             compare(order.length, 2)
+
+            // A name from an import of a megabyte: its start is laid out, the name stays whole.
+            var name = "Garden " + new Array(150001).join("shed and fence ")
+            ribbon.projectTitle = name
+            compare(title.text.length, 2001)
+            compare(title.text, name.substr(0, 2000) + "\u2026")
+            verify(title.truncated)
+            verify(ribbon.projectTitle === name)
         }
 
         // The buttons the program keeps hidden work when a host enables them; each closes the

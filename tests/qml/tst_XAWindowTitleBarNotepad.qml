@@ -67,6 +67,16 @@ Item {
             compare(methods(), [])
         }
 
+        // The note of a task whose title came from an import: the bar lays out a line of it.
+        function test_longTitle() {
+            Harness.useScene("comment")
+            var imported = "Minutes " + new Array(70001).join("of the long meeting ")
+            var bar = createTemporaryObject(barComponent, scene, { windowTitle: imported })
+            compare(findChild(bar, "labelWindowTitle").text, imported.substr(0, 2000).replace(/ +$/, "") + "\u2026")
+            bar.windowTitle = "Minutes\nof the meeting"
+            compare(findChild(bar, "labelWindowTitle").text, "Minutes\u2026")
+        }
+
         function test_modes_data() {
             return [
                 { tag: "windows window", os: "windows", inplace: false, height: 19, top: 10, titleY: 1, titleHeight: 19,

@@ -22,6 +22,9 @@ Item {
     property bool heightAdjustedByFontSize: false
     property int backgroundRadius: 0
     property bool isActive: false
+    // The text is the start of a longer one that the host keeps: the preview ends on an ellipsis
+    // and, while inactive, the field is no taller than the preview.
+    property bool previewCut: false
 
     property alias text: textField.text
     property alias font: textField.font
@@ -157,7 +160,9 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
-        height: rectangle.heightAdjustedByFontSize ? textField.height + 8 * rectangle.pixelScaleFactor
+        height: rectangle.heightAdjustedByFontSize
+                ? (rectangle.previewCut && !textField.visible ? textPreview.height : textField.height)
+                  + 8 * rectangle.pixelScaleFactor
                                                    : rectangle.height - 6 * rectangle.pixelScaleFactor
         color: rectangle.deactivatedColor
         border.color: rectangle.deactivatedBorderColor
@@ -176,7 +181,7 @@ Item {
             horizontalAlignment: Text.AlignLeft
             textFormat: Text.PlainText
             wrapMode: rectangle.heightAdjustedByFontSize ? Text.WordWrap : Text.NoWrap
-            elide: rectangle.heightAdjustedByFontSize ? Text.ElideNone : Text.ElideRight
+            elide: rectangle.heightAdjustedByFontSize && !rectangle.previewCut ? Text.ElideNone : Text.ElideRight
             maximumLineCount: Math.floor((rectangle.heightAdjustedByFontSize ? 8 : 1) * rectangle.pixelScaleFactor)
             color: rectangle.textColor
             visible: !textField.visible
@@ -213,6 +218,9 @@ Item {
             anchors.right: parent.right
             anchors.rightMargin: 2 * rectangle.pixelScaleFactor
             anchors.verticalCenter: parent.verticalCenter
+            // A cut preview is as tall as its lines; the preview hangs from the field's top.
+            anchors.verticalCenterOffset: rectangle.heightAdjustedByFontSize && rectangle.previewCut && !visible
+                                          ? (height - textPreview.height) / 2 : 0
             visible: false
             color: rectangle.activatedTextColor
             selectionColor: "#b9d4fe"
@@ -227,6 +235,8 @@ Item {
             renderType: rectangle._globalFontRenderType
             clip: true
             smooth: true
+            // The default of 32767 characters cut a longer title, which the commit then stored cut.
+            maximumLength: 2147483647
 
             onActiveFocusChanged: {
                 console.debug("QML++ ItemViewTextInput onActiveFocusChanged > " + activeFocus)

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQml.Models 2.15
 import com.brindlewax.XATheme 1.0
+import "ShownTextJS.js" as ShownText
 import "../Inspector"
 import "../imports/XAComponents.2"
 
@@ -178,7 +179,7 @@ Item {
 
     // ---- the load: one call per section, in the order the sections stand ----
     function initUIFromValues() {
-        console.debug("MapExtInspector initUIFromValues: " + itemTitle)
+        console.debug("MapExtInspector initUIFromValues: " + itemUID)
         extInspectorTitleInput.itemTitle = itemTitle
         extInspectorTitleInput.defaultText = itemTitle
         extInspectorTitleInput.itemCompleted = itemCompleted
@@ -2274,7 +2275,7 @@ Item {
 
                     function initFromValues() {
                         extInspectorProjectLabel.showsValue = itemProjectUID !== ""
-                        extInspectorProjectLabel.text = itemProjectName
+                        extInspectorProjectLabel.text = ShownText.shown(itemProjectName)
                         if (itemIsReadOnly)
                             inPlacePickerVisible = false
                         if (inPlacePickerVisible)

@@ -1,5 +1,6 @@
 import QtQuick 2.8
 import "../Map"
+import "ShownTextJS.js" as ShownText
 
 // The title band of the project and context settings: the editable title, which wraps and makes
 // the band grow, and a flag toggle at its right with a hover tip.
@@ -10,8 +11,8 @@ Item {
     property string hidpi: pixelScaleFactor < 2 ? "" : "@2x"
     property int _globalFontRenderType: Text.NativeRendering
     property font font
-    property alias itemTitle: itemTitleInput.text
-    property alias defaultText: itemTitleInput.defaultText
+    property string itemTitle: ""
+    property string defaultText: ""
     property bool itemIsFlagged: false
     property bool isEditable: false
     property bool isEditing: false
@@ -21,6 +22,33 @@ Item {
     signal titleUpdated(string title)
     property var toolTip
 
+    // A name from outside can be megabytes long: until something needs all of it, the field
+    // holds only the start the band shows, so opening the settings lays out no more than that.
+    readonly property int _shownChars: ShownText.shownChars
+    property bool _holdsWhole: true
+    property bool _puttingText: false
+
+    // A title the host sets counts as a change, as it did when it reached the field directly.
+    onItemTitleChanged: {
+        if (_puttingText)
+            return
+        isModified = true
+        _putTitle(isEditing || itemTitle.length <= _shownChars)
+    }
+
+    function _putTitle(whole) {
+        var text = whole ? itemTitle : ShownText.shown(itemTitle, 1000000)
+        _puttingText = true
+        itemTitleInput.text = text
+        _puttingText = false
+        _holdsWhole = whole
+    }
+
+    function _takeWholeTitle() {
+        if (!_holdsWhole)
+            _putTitle(true)
+    }
+
     width: parent ? parent.width : 0
     height: itemTitleInput.effectiveHeight + itemTitleInput.anchors.topMargin + itemTitleInput.anchors.bottomMargin
 
@@ -28,11 +56,11 @@ Item {
     function selectedText() { return itemTitleInput.selectedText() }
     function isUndoAvailable() { return itemTitleInput.isUndoAvailable() }
     function isRedoAvailable() { return itemTitleInput.isRedoAvailable() }
-    function deleteSelectedText() { itemTitleInput.deleteSelectedText() }
+    function deleteSelectedText() { _takeWholeTitle(); itemTitleInput.deleteSelectedText() }
     function undo() { itemTitleInput.undo() }
     function redo() { itemTitleInput.redo() }
-    function selectAll() { itemTitleInput.selectAll() }
-    function pasteText(text) { itemTitleInput.pasteText(text) }
+    function selectAll() { _takeWholeTitle(); itemTitleInput.selectAll() }
+    function pasteText(text) { _takeWholeTitle(); itemTitleInput.pasteText(text) }
 
     function edit() {
         startEdit()
@@ -40,6 +68,7 @@ Item {
 
     function startEdit() {
         console.debug("MapExtInspectorProjectTitleInput startEdit()")
+        _takeWholeTitle()
         itemTitleInput.activateControl(true)
         isSelected = true
         isEditing = true
@@ -53,17 +82,20 @@ Item {
         }
         if (success) {
             if (isModified) {
-                titleUpdated(itemTitleInput.text)
-                defaultText = itemTitleInput.text
+                titleUpdated(itemTitle)
+                defaultText = itemTitle
             }
             isModified = false
         } else {
+            _puttingText = true
             itemTitle = defaultText
+            _puttingText = false
         }
         if (itemTitleInput.isActive)
             itemTitleInput.deactivateControl()
         isEditing = false
         isSelected = false
+        _putTitle(itemTitle.length <= _shownChars)
     }
 
     function deactivateEdit() {
@@ -91,8 +123,6 @@ Item {
             id: itemTitleInput
             objectName: "itemTitleInput"
 
-            property string defaultText: ""
-
             anchors.top: parent.top
             anchors.topMargin: 14 * maincomponent.pixelScaleFactor
             anchors.left: parent.left
@@ -106,6 +136,7 @@ Item {
             font: maincomponent.font
             editable: maincomponent.isEditable
             heightAdjustedByFontSize: true
+            previewCut: !maincomponent._holdsWhole
             visible: true
             enabled: true
             smooth: true
@@ -114,7 +145,15 @@ Item {
             activatedColor: "white"
             deactivatedColor: "transparent"
 
-            onInputTextChanged: maincomponent.isModified = true
+            // Only the user's edits count; they reach the field only while it holds the whole name.
+            onInputTextChanged: {
+                if (maincomponent._puttingText)
+                    return
+                maincomponent._puttingText = true
+                maincomponent.itemTitle = text
+                maincomponent._puttingText = false
+                maincomponent.isModified = true
+            }
             onReturnPressed: maincomponent.endEdit(true)
             onEscapePressed: maincomponent.endEdit(false)
             onFocusLost: {

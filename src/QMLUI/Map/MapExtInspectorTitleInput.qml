@@ -1,5 +1,6 @@
 import QtQuick 2.8
 import com.brindlewax.XATheme 1.0
+import "ShownTextJS.js" as ShownText
 
 // The top row of the task inspector: completion check box, the title edited in place, and the
 // flag. Every user change is reported as a signal; the host writes it.
@@ -11,8 +12,8 @@ Item {
     property color backgroundColor: "#ebebeb"
     property color labelColor: "black"
     property font font: XATheme.lightFont(13 * pixelScaleFactor)
-    property alias itemTitle: itemTitleInput.text
-    property alias defaultText: itemTitleInput.defaultText
+    property string itemTitle: ""
+    property string defaultText: ""
     property bool itemCompleted: false
     property bool itemIsFlagged: false
     property bool isEditable: false
@@ -25,18 +26,43 @@ Item {
     signal completedTriggered()
     signal setFlagged(bool isFlagged)
 
+    // A title from outside can be megabytes long: until something needs all of it, the field
+    // holds only the start the header shows, so selecting the task lays out no more than that.
+    readonly property int _shownChars: ShownText.shownChars
+    property bool _holdsWhole: true
+    property bool _puttingText: false
+
+    onItemTitleChanged: {
+        if (!_puttingText)
+            _putTitle(isEditing || itemTitle.length <= _shownChars)
+    }
+
+    function _putTitle(whole) {
+        // The header shows at most a dozen lines: the cut keeps the title's own line breaks.
+        var text = whole ? itemTitle : ShownText.shown(itemTitle, 1000000)
+        _puttingText = true
+        itemTitleInput.text = text
+        _puttingText = false
+        _holdsWhole = whole
+    }
+
+    function _takeWholeTitle() {
+        if (!_holdsWhole)
+            _putTitle(true)
+    }
+
     width: parent ? parent.width : 0
     height: itemTitleInput.effectiveHeight + itemTitleInput.anchors.topMargin + itemTitleInput.anchors.bottomMargin
 
     function hasSelectedText() { return itemTitleInput.hasSelectedText() }
     function selectedText() { return itemTitleInput.selectedText() }
-    function deleteSelectedText() { itemTitleInput.deleteSelectedText() }
-    function pasteText(text) { itemTitleInput.pasteText(text) }
+    function deleteSelectedText() { _takeWholeTitle(); itemTitleInput.deleteSelectedText() }
+    function pasteText(text) { _takeWholeTitle(); itemTitleInput.pasteText(text) }
     function undo() { itemTitleInput.undo() }
     function redo() { itemTitleInput.redo() }
     function isUndoAvailable() { return itemTitleInput.isUndoAvailable() }
     function isRedoAvailable() { return itemTitleInput.isRedoAvailable() }
-    function selectAll() { itemTitleInput.selectAll() }
+    function selectAll() { _takeWholeTitle(); itemTitleInput.selectAll() }
     function deactivateEdit() { itemTitleInput.deactivateEdit() }
 
     function edit() {
@@ -49,6 +75,7 @@ Item {
             console.debug("ALREADY IN EDITING MODE - BAILING OUT.")
             return
         }
+        _takeWholeTitle()
         itemTitleInput.activateControl(true)
         isEditing = true
         isSelected = true
@@ -64,17 +91,20 @@ Item {
         }
         if (success) {
             if (isModified) {
-                titleUpdated(itemTitleInput.text)
-                defaultText = itemTitleInput.text
+                titleUpdated(itemTitle)
+                defaultText = itemTitle
             }
             isModified = false
         } else {
+            _puttingText = true
             itemTitle = defaultText
+            _puttingText = false
         }
         if (itemTitleInput.isActive)
             itemTitleInput.deactivateControl()
         isEditing = false
         isSelected = false
+        _putTitle(itemTitle.length <= _shownChars)
     }
 
     function _toggleCompleted() {
@@ -150,8 +180,6 @@ Item {
             id: itemTitleInput
             objectName: "itemTitleInput"
 
-            property string defaultText: ""
-
             anchors.top: parent.top
             anchors.topMargin: 14 * maincomponent.pixelScaleFactor
             anchors.bottom: parent.bottom
@@ -168,12 +196,21 @@ Item {
             activatedColor: "white"
             deactivatedColor: "transparent"
             heightAdjustedByFontSize: true
+            previewCut: !maincomponent._holdsWhole
             clip: true
             smooth: true
             enabled: true
             visible: true
 
-            onInputTextChanged: maincomponent.isModified = true
+            // Only the user's edits count; they reach the field only while it holds the whole title.
+            onInputTextChanged: {
+                if (maincomponent._puttingText)
+                    return
+                maincomponent._puttingText = true
+                maincomponent.itemTitle = text
+                maincomponent._puttingText = false
+                maincomponent.isModified = true
+            }
             onReturnPressed: {
                 console.debug("MapExtInspectorTitleInput onReturnPressed")
                 maincomponent.endEdit(true)

@@ -1,5 +1,6 @@
 import QtQuick 2.8
 import com.brindlewax.XATheme 1.0
+import "ShownTextJS.js" as ShownText
 
 // The bar between the ribbon and the map: the shown list's icon, title, role and totals, the
 // My Day, history and view buttons, and the red band of a project that may not be changed.
@@ -195,7 +196,8 @@ Item {
                 anchors.topMargin: 2 * mapExtTopBar.pixelScaleFactor
                 anchors.bottom: parent.bottom
                 visible: !mapExtTopBar.showCompact
-                text: mapExtTopBar.projectTitle
+                // The first line, however long the stored name.
+                text: ShownText.shown(mapExtTopBar.projectTitle)
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 font: mapExtTopBar.titleFont

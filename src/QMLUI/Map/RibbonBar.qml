@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import com.brindlewax.XATheme 1.0
+import "ShownTextJS.js" as ShownText
 
 // The command bar over the map: a tab row and, below it, the panel of the selected tab. Buttons
 // call the map controller or emit a signal the map container answers with a pop-over; the
@@ -379,7 +380,7 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 elide: Text.ElideRight
-                text: ribbonLayoutItem.projectTitle
+                text: ShownText.shown(ribbonLayoutItem.projectTitle)
                 textFormat: Text.PlainText
                 font: ribbonLayoutItem.compactTitleFont
                 color: ribbonLayoutItem.projectLabelColor

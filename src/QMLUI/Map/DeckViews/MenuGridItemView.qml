@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import com.brindlewax.XATheme 1.0
+import "../ShownTextJS.js" as ShownText
 
 // One project, folder or context row of the library deck. The deck's row Loader is its context
 // object: the row's data, the deck's styling and the drop-marker flags are read by plain name.
@@ -48,7 +49,7 @@ Rectangle {
     function cancelEdit() {
         trace_("cancelEdit() for index " + index + " currentSelectionUID = " + currentSelectionUID)
         commitInputMethod_()
-        menu_item_title_edit_.text = name
+        menu_item_title_edit_.text = ""
         menu_item_title_edit_.focus = false
         menu_item_title_edit_.enabled = false
         menu_item_title_edit_.visible = false
@@ -65,6 +66,7 @@ Rectangle {
         if (XATheme.platformOS === "ios")
             QtHandler.hideInputMethod()
         var title = menu_item_title_edit_.text
+        menu_item_title_edit_.text = ""
         // Nothing typed, only blanks, or the old title: there is nothing to store.
         if (title.trim() === "" || title === name)
             return
@@ -276,7 +278,8 @@ Rectangle {
             objectName: "menu_item_title_"
             anchors.fill: parent
             anchors.rightMargin: menu_item_counter_frame_.visible ? menu_item_counter_frame_.width : 0
-            text: name
+            // The first line, however long the stored name.
+            text: ShownText.shown(name)
             textFormat: Text.PlainText
             color: itemIsSelected ? selectionFontColor : fontColor
             style: itemIsSelected ? Text.Normal : fontStyle
@@ -313,7 +316,9 @@ Rectangle {
             objectName: "menu_item_title_edit_"
             anchors.fill: parent
             anchors.leftMargin: 4 * s_
-            text: name
+            // The name comes in when an edit starts: a row laid out no name it does not edit. The
+            // default limit of 32767 characters cut a longer name, which the rename then stored.
+            maximumLength: 2147483647
             color: "white"
             selectionColor: "#b9d4fe"
             selectByMouse: true

@@ -1,5 +1,6 @@
 import QtQuick 2.8
 import com.brindlewax.XATheme 1.0
+import "../../Map/ShownTextJS.js" as ShownText
 
 // Frame of a frameless tool window: background, optional border, title bar with close button and a
 // drag strip. Moving and closing are the scene's native window's (QtHandler) work.
@@ -109,7 +110,8 @@ Item {
         anchors.right: parent.right
         anchors.top: parent.top
         height: 19 * maincomponent.pixelScaleFactor
-        text: maincomponent.windowTitle
+        // A task's title names a note's window: a line of it, however long the stored one.
+        text: ShownText.shown(maincomponent.windowTitle)
         textFormat: Text.PlainText
         color: "white"
         horizontalAlignment: Text.AlignHCenter

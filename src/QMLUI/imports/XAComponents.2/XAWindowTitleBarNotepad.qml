@@ -1,5 +1,6 @@
 import QtQuick 2.8
 import com.brindlewax.XATheme 1.0
+import "../../Map/ShownTextJS.js" as ShownText
 
 // Title bar of the note editor: a narrow draggable bar with a close "X" in the floating note window,
 // a taller header with "Done" when the editor is shown in place. Both close through QtWindowHandler.
@@ -89,7 +90,8 @@ Item {
         anchors.top: parent.top
         anchors.topMargin: (maincomponent.headerMode_ ? 4 : 1) * maincomponent.s_
         height: (maincomponent.headerMode_ ? 23 : 19) * maincomponent.s_
-        text: maincomponent.windowTitle
+        // A task's title names a note's window: a line of it, however long the stored one.
+        text: ShownText.shown(maincomponent.windowTitle)
         textFormat: Text.PlainText
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
