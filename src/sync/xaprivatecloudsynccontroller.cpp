@@ -25,7 +25,13 @@
 #include <QUrl>
 #include <QUrlQuery>
 
+#include <atomic>
+
 namespace {
+// Writes of the account settings so far (from 1): a check reads them only when this moved, not
+// for each queued change.
+std::atomic<quint64> s_accountWrites { 1 };
+
 // The type id PostgreSQL gives character(n) (bpchar).
 constexpr int kPostgresCharacterType = 1042;
 
@@ -196,7 +202,9 @@ bool XAPrivateCloudSyncController::verifySyncConnection(bool autoOpenConnection)
     {
         QMutexLocker lock(&m_connectionMutex);
         const QString before = m_connection.token;
-        if (m_connection.token.isEmpty()) {
+        const quint64 writes = s_accountWrites.load();
+        if (m_connection.token.isEmpty() && m_accountRead != writes) {
+            m_accountRead = writes;
             QSettings settings;
             m_connection.token = settings.value(QStringLiteral("prefPrivateCloudToken")).toString();
             m_connection.server = settings.value(QStringLiteral("prefPrivateCloudServer")).toString();
@@ -215,6 +223,11 @@ bool XAPrivateCloudSyncController::verifySyncConnection(bool autoOpenConnection)
     return valid;
 }
 
+void XAPrivateCloudSyncController::accountSettingsChanged()
+{
+    ++s_accountWrites;
+}
+
 bool XAPrivateCloudSyncController::hasValidSyncConnection()
 {
     return verifySyncConnection(false);
@@ -228,6 +241,7 @@ bool XAPrivateCloudSyncController::reloadSyncConnection()
         QMutexLocker lock(&m_connectionMutex);
         before = m_connection.token;
         m_connection.token.clear();
+        m_accountRead = 0;
     }
     const bool valid = verifySyncConnection();
     bool changed;
