@@ -3,6 +3,7 @@
 #include "dbtransaction.h"
 #include "json.h"
 #include "logcategories.h"
+#include "statementcache.h"
 #include "xabasehelper.h"
 #include "xadbhelper.h"
 #include "xahelper.h"
@@ -615,6 +616,36 @@ bool XAPrivateCloudSyncController::dispatchSyncRequest(const QString &changetype
     if (verifySyncConnection())
         schedulePushStep(m_stepDelay);
     // While pushes fail the count of waiting changes is shown.
+    if (!m_failure.isEmpty())
+        refreshState();
+    return true;
+}
+
+bool XAPrivateCloudSyncController::dispatchSyncRequests(const QString &changetype, const QString &table,
+                                                        const QStringList &uids)
+{
+    qCDebug(lcSync) << Q_FUNC_INFO << changetype << table << uids.size();
+    if (uids.isEmpty())
+        return true;
+    QSqlDatabase db = XADBHelper::masterDatabase();
+    bool queued = db.isOpen();
+    if (queued) {
+        DBTransaction transaction(db, DBTransaction::JoinOpen);
+        CachedStatement statement(db, QStringLiteral("insert into aisyncdispatch (action, tablename, uid) values (?, ?, ?)"));
+        QVariantList values { changetype, table, QVariant() };
+        for (int i = 0; queued && i < uids.size(); ++i) {
+            values[2] = uids.at(i);
+            queued = statement.exec(values);
+        }
+        if (queued && transaction.isActive())
+            queued = transaction.commit();
+    }
+    if (!queued) {
+        qCWarning(lcSync) << "could not queue" << uids.size() << changetype << table;
+        return false;
+    }
+    if (verifySyncConnection())
+        schedulePushStep(m_stepDelay);
     if (!m_failure.isEmpty())
         refreshState();
     return true;

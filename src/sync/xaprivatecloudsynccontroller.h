@@ -36,6 +36,9 @@ public:
 
     // Queues one change; false when the queue row could not be written.
     bool dispatchSyncRequest(const QString &changetype, const QString &table, const QString &uid) override;
+    // One statement, one connection check and one push step for the lot, inside a transaction
+    // (joining the caller's): none of them is queued when one could not be.
+    bool dispatchSyncRequests(const QString &changetype, const QString &table, const QStringList &uids) override;
 
     // True when the cached account (token, server, access uid) is usable. The settings are read
     // only while no token is cached, and then only once they were written since the last read;
