@@ -30,6 +30,9 @@
 //       list_rows   rows of the list shown
 //       ms_unsorted   for 17 and 18, the first drop of the run in its list (never sorted by hand
 //                   before in a fresh run: a place stored for each row), not in ms_change
+//       plain_unsorted_ms, unsorted_x_plain   for 17, the places that first drop stored written
+//                   again through SQLite's C API, each with its change-log and sync-queue row, in
+//                   one transaction (then removed), and ms_unsorted against it (100000 rows only)
 //   BM_Start        counters of the start above: shown_ms (wall time from the start-up to "main
 //                   window shown"), start_cpu_ms (CPU of the main thread until the deferred start-up
 //                   has run) and rss_mb (resident memory of the process showing "Everything")
@@ -195,6 +198,84 @@ QString taskOfList(int rows)
 QQuickItem *findItem(QQuickItem *item, const QString &name);
 
 // My Day's task panel, in whichever window shows it.
+// CPU seconds of writing the stored places with an id above mark again through SQLite's C API:
+// each with its change-log and sync-queue row, in one transaction. The rows are removed after.
+double plainPlacesSeconds(qlonglong mark)
+{
+    sqlite3 *db = sqliteHandle(XADBHelper::masterDatabase());
+    struct Place
+    {
+        std::string uid, type, scope, parent, item;
+        int sorting = 0;
+    };
+    std::vector<Place> places;
+    const auto text = [](sqlite3_stmt *statement, int column) {
+        const unsigned char *value = sqlite3_column_text(statement, column);
+        return value ? std::string(reinterpret_cast<const char *>(value)) : std::string();
+    };
+    const auto highest = [db](const char *sql) {
+        sqlite3_stmt *statement = nullptr;
+        sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+        const sqlite3_int64 id = sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int64(statement, 0) : 0;
+        sqlite3_finalize(statement);
+        return id;
+    };
+    {
+        sqlite3_stmt *read = nullptr;
+        if (sqlite3_prepare_v2(db, "select uid, AITYPE, aiprojects_uid, super_uid, itemuid, sorting from aiitemsorting "
+                                   "where id > ? order by id", -1, &read, nullptr) != SQLITE_OK)
+            std::abort();
+        sqlite3_bind_int64(read, 1, mark);
+        while (sqlite3_step(read) == SQLITE_ROW)
+            places.push_back({ text(read, 0) + "+", text(read, 1), text(read, 2), text(read, 3), text(read, 4),
+                               sqlite3_column_int(read, 5) });
+        sqlite3_finalize(read);
+    }
+    const sqlite3_int64 sortingMark = highest("select coalesce(max(id), 0) from aiitemsorting");
+    const sqlite3_int64 logMark = highest("select coalesce(max(id), 0) from aisynclog");
+    const sqlite3_int64 queueMark = highest("select coalesce(max(id), 0) from aisyncdispatch");
+
+    const double start = cpuSeconds();
+    exec(db, "begin");
+    sqlite3_stmt *place = nullptr;
+    sqlite3_stmt *log = nullptr;
+    sqlite3_stmt *queue = nullptr;
+    if (sqlite3_prepare_v2(db, "insert into aiitemsorting (uid, AITYPE, aiprojects_uid, AI_FROM, AI_TILL, super_uid, "
+                               "itemuid, sorting) values (?, ?, ?, null, null, ?, ?, ?)", -1, &place, nullptr) != SQLITE_OK
+        || sqlite3_prepare_v2(db, "insert into aisynclog (changetype, tablename, uid, dts) values ('INSERT', "
+                                  "'aiitemsorting', ?, ?)", -1, &log, nullptr) != SQLITE_OK
+        || sqlite3_prepare_v2(db, "insert into aisyncdispatch (action, tablename, uid) values ('INSERT', "
+                                  "'aiitemsorting', ?)", -1, &queue, nullptr) != SQLITE_OK)
+        std::abort();
+    const std::string now = XAHelper::currentStoredDateTimeText().toStdString();
+    for (const Place &row : places) {
+        sqlite3_bind_text(place, 1, row.uid.c_str(), int(row.uid.size()), SQLITE_STATIC);
+        sqlite3_bind_text(place, 2, row.type.c_str(), int(row.type.size()), SQLITE_STATIC);
+        sqlite3_bind_text(place, 3, row.scope.c_str(), int(row.scope.size()), SQLITE_STATIC);
+        sqlite3_bind_text(place, 4, row.parent.c_str(), int(row.parent.size()), SQLITE_STATIC);
+        sqlite3_bind_text(place, 5, row.item.c_str(), int(row.item.size()), SQLITE_STATIC);
+        sqlite3_bind_int(place, 6, row.sorting);
+        sqlite3_bind_text(log, 1, row.uid.c_str(), int(row.uid.size()), SQLITE_STATIC);
+        sqlite3_bind_text(log, 2, now.c_str(), int(now.size()), SQLITE_STATIC);
+        sqlite3_bind_text(queue, 1, row.uid.c_str(), int(row.uid.size()), SQLITE_STATIC);
+        for (sqlite3_stmt *statement : { place, log, queue }) {
+            if (sqlite3_step(statement) != SQLITE_DONE)
+                std::abort();
+            sqlite3_reset(statement);
+        }
+    }
+    for (sqlite3_stmt *statement : { place, log, queue })
+        sqlite3_finalize(statement);
+    exec(db, "commit");
+    const double seconds = cpuSeconds() - start;
+
+    const std::string remove = "begin; delete from aiitemsorting where id > " + std::to_string(sortingMark)
+        + "; delete from aisynclog where id > " + std::to_string(logMark) + "; delete from aisyncdispatch where id > "
+        + std::to_string(queueMark) + "; commit;";
+    exec(db, remove.c_str());
+    return places.empty() ? 0 : seconds;
+}
+
 QQuickItem *myDayTaskPanel()
 {
     for (QWindow *window : QGuiApplication::topLevelWindows()) {
@@ -519,6 +600,8 @@ void BM_Change(benchmark::State &state)
     // The first drop in a list never hand-sorted stores a place for each of its rows; the clicks
     // measured are the ones after it.
     double unsortedSeconds = 0;
+    const qlonglong placesMark =
+        dock()->model()->getValueForSQL(QStringLiteral("select coalesce(max(id), 0) from aiitemsorting"), {}).toLongLong();
     if (action == 17 || action == 18) {
         for (int turn = 0; turn < 2; ++turn) {
             const double start = cpuSeconds();
@@ -557,6 +640,9 @@ void BM_Change(benchmark::State &state)
         globalHideMyDayView();
         runFor(kSettle);
     }
+    double plainUnsortedSeconds = 0;
+    if (action == 17)
+        plainUnsortedSeconds = plainPlacesSeconds(placesMark);
     if (action == 17 || action == 18) {
         map->sortTasksPickerSelectionChanged(sorting);
         runFor(500);
@@ -569,6 +655,12 @@ void BM_Change(benchmark::State &state)
     state.counters["list_rows"] = dock()->model()->rowCount();
     if (action == 17 || action == 18)
         state.counters["ms_unsorted"] = (unsortedSeconds - idleSeconds / changes) * 1e3;
+    if (action == 17 && plainUnsortedSeconds > 0) {
+        state.counters["plain_unsorted_ms"] = plainUnsortedSeconds * 1e3;
+        // Ten places cost less than the program's idle span varies by.
+        if (rows != 10)
+            state.counters["unsorted_x_plain"] = state.counters["ms_unsorted"] / (plainUnsortedSeconds * 1e3);
+    }
 }
 
 void BM_Start(benchmark::State &state)

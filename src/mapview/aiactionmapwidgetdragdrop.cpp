@@ -11,6 +11,7 @@
 #include "localdragorigin.h"
 #include "logcategories.h"
 #include "projectlistmodel.h"
+#include "statementcache.h"
 #include "uiscalefactor.h"
 #include "undoredoobject.h"
 #include "userprompt.h"
@@ -1014,19 +1015,38 @@ StoredPlaces placeInStoredOrder(ActionModel *model, const QString &type, const Q
     const QString insertSQL = QStringLiteral("insert into aiitemsorting (uid, AITYPE, aiprojects_uid, AI_FROM, AI_TILL, "
                                              "super_uid, itemuid, sorting) values (?, ?, ?, ?, ?, ?, ?, ?)");
     const QVariant noDate = QVariant(QVariant::String);
+    // One statement per kind for the whole level (the first drop in a long list stores a place per
+    // row), and the change-log rows of each kind in one go.
     bool ok = true;
-    for (const auto &row : qAsConst(gone)) {
-        ok = ok && model->runCommand(deleteSQL, { row.first })
-            && model->addChangeOnTableForUID(QStringLiteral("DELETE"), QStringLiteral("aiitemsorting"), row.second);
+    QStringList goneUIDs;
+    {
+        CachedStatement remove(db, deleteSQL);
+        QVariantList values { QVariant() };
+        for (const auto &row : qAsConst(gone)) {
+            if (!ok)
+                break;
+            values[0] = row.first;
+            ok = remove.exec(values);
+            goneUIDs << row.second;
+        }
     }
-    for (const auto &write : qAsConst(writes)) {
-        const QString rowUID = XAHelper::createUID();
-        ok = ok
-            && model->runCommand(insertSQL, { rowUID, type, scope, from.isEmpty() ? noDate : QVariant(from),
-                                              till.isEmpty() ? noDate : QVariant(till), parentUID, write.second,
-                                              write.first })
-            && model->addChangeOnTableForUID(QStringLiteral("INSERT"), QStringLiteral("aiitemsorting"), rowUID);
+    ok = ok && model->addChangesOnTableForUIDs(QStringLiteral("DELETE"), QStringLiteral("aiitemsorting"), goneUIDs);
+    QStringList writtenUIDs;
+    if (ok) {
+        CachedStatement insert(db, insertSQL);
+        QVariantList values { QVariant(), type, scope, from.isEmpty() ? noDate : QVariant(from),
+                              till.isEmpty() ? noDate : QVariant(till), parentUID, QVariant(), QVariant() };
+        for (const auto &write : qAsConst(writes)) {
+            if (!ok)
+                break;
+            writtenUIDs << XAHelper::createUID();
+            values[0] = writtenUIDs.last();
+            values[6] = write.second;
+            values[7] = write.first;
+            ok = insert.exec(values);
+        }
     }
+    ok = ok && model->addChangesOnTableForUIDs(QStringLiteral("INSERT"), QStringLiteral("aiitemsorting"), writtenUIDs);
     // Rolled back, the stored order stays as it was.
     if (!ok || !transaction.commit()) {
         qCWarning(lcMap) << "hand-sorted order not stored";

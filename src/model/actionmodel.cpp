@@ -1236,6 +1236,19 @@ bool ActionModel::addChangeOnTableForUID(const QString &changetype, const QStrin
     return transaction.isActive() ? transaction.commit() : true;
 }
 
+bool ActionModel::addChangesOnTableForUIDs(const QString &changetype, const QString &table, const QStringList &uids)
+{
+    qCDebug(lcModel) << "addChangesOnTableForUIDs" << changetype << table << uids.size();
+    if (uids.isEmpty())
+        return true;
+    DBTransaction transaction(m_db, DBTransaction::JoinOpen);
+    if (!XADBHelper::writeChangeLogRows(m_db, changetype, table, uids))
+        return false;
+    if (m_privateCloudSyncController && !m_privateCloudSyncController->dispatchSyncRequests(changetype, table, uids))
+        return false;
+    return transaction.isActive() ? transaction.commit() : true;
+}
+
 // ---- view statements ----
 
 QDateTime ActionModel::getStartDateForReviewView(const QString &key)

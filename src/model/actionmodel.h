@@ -120,6 +120,8 @@ public:
     // One aisynclog row on the model's connection plus the hand-over to the cloud sync controller,
     // in one transaction (joining the caller's, if one is open). True for an empty uid (nothing to log).
     bool addChangeOnTableForUID(const QString &changetype, const QString &table, const QString &uid);
+    // The same for many records of one table at once: a statement per table, not per record.
+    bool addChangesOnTableForUIDs(const QString &changetype, const QString &table, const QStringList &uids);
 
     // View statements.
     SQLStatement composeModelSQL(bool justCount, const QString &super_uid, const QString &selectedProjectUID,

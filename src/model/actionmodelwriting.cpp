@@ -964,6 +964,8 @@ bool ActionModel::writeSortOrderForTasks(const QString &aitype, const QString &a
     if (!transaction.isActive())
         return false;
     bool ok = query.prepare(sql);
+    // Their change-log rows go in one go at the end.
+    QStringList written;
     const auto write = [&](const QString &itemUID, int n) {
         if (!ok)
             return;
@@ -976,7 +978,8 @@ bool ActionModel::writeSortOrderForTasks(const QString &aitype, const QString &a
         query.addBindValue(parentUID);
         query.addBindValue(itemUID);
         query.addBindValue(n);
-        ok = query.exec() && addChangeOnTableForUID(kInsert, QStringLiteral("aiitemsorting"), rowUID);
+        ok = query.exec();
+        written << rowUID;
         if (!ok)
             qCWarning(lcModel) << "saveManualSortOrderForTasksIn: SQL NOT VALID" << query.lastError().text();
     };
@@ -1007,7 +1010,7 @@ bool ActionModel::writeSortOrderForTasks(const QString &aitype, const QString &a
     }
     if (position == InjectLast)
         writeInjected(n);
-    return ok && transaction.commit();
+    return ok && addChangesOnTableForUIDs(kInsert, QStringLiteral("aiitemsorting"), written) && transaction.commit();
 }
 
 ActionModel::SortingRows ActionModel::sortingRowsForSQL(const QString &sql, const QVariantList &binds)

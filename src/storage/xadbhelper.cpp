@@ -156,6 +156,23 @@ bool XADBHelper::writeChangeLogRow(QSqlDatabase db, const QString &changetype, c
                          { changetype, table, uid, XABaseHelper::currentStoredDateTimeText() });
 }
 
+bool XADBHelper::writeChangeLogRows(QSqlDatabase db, const QString &changetype, const QString &table,
+                                    const QStringList &uids)
+{
+    if (uids.isEmpty())
+        return true;
+    if (!db.isOpen())
+        return false;
+    CachedStatement statement(db, QStringLiteral("insert into aisynclog (changetype, tablename, uid, dts) values (?, ?, ?, ?)"));
+    QVariantList values { changetype, table, QVariant(), XABaseHelper::currentStoredDateTimeText() };
+    for (const QString &uid : uids) {
+        values[2] = uid;
+        if (!statement.exec(values))
+            return false;
+    }
+    return true;
+}
+
 bool XADBHelper::runSQLWithChangeLog(const QString &sql, const QString &changetype, const QString &table,
                                      const QString &uid, const QVariantList &binds)
 {

@@ -66,6 +66,8 @@ public:
 
     // Change log: one aisynclog row (and, on a given connection, the aisyncdispatch row too).
     static bool writeChangeLogRow(QSqlDatabase db, const QString &changetype, const QString &table, const QString &uid);
+    // The same for each uid, with one statement and one time stamp; the caller holds the transaction.
+    static bool writeChangeLogRows(QSqlDatabase db, const QString &changetype, const QString &table, const QStringList &uids);
     static bool addChangeOnTableForUIDOnDatabase(const QString &changetype, const QString &table,
                                                  const QString &uid, QSqlDatabase db);
     static bool addWebAttachmentToUID(const QString &weburl, const QString &uid);

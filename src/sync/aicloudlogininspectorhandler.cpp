@@ -139,6 +139,7 @@ void AICloudLoginInspectorHandler::storeText(const char *key, const QString &val
         settings.setValue(QLatin1String(key), value);
     // The file keeps the account: readable by its owner only.
     XADBHelper::syncSettings(settings);
+    XAPrivateCloudSyncController::accountSettingsChanged();
 }
 
 void AICloudLoginInspectorHandler::storeServer()
@@ -147,6 +148,7 @@ void AICloudLoginInspectorHandler::storeServer()
     settings.setValue(QStringLiteral("prefPrivateCloudServer"), m_server);
     settings.setValue(QStringLiteral("prefPrivateCloudUseSSL"), m_useSSL ? QStringLiteral("1") : QStringLiteral("0"));
     XADBHelper::syncSettings(settings);
+    XAPrivateCloudSyncController::accountSettingsChanged();
 }
 
 QString AICloudLoginInspectorHandler::taskByMailComposeUrl(QString address) const
@@ -276,6 +278,7 @@ void AICloudLoginInspectorHandler::replyPrivateLoginRequestFinished(QNetworkRepl
         settings.setValue(QStringLiteral("prefPrivateCloudAccessUID"), XAHelper::createUID(QStringLiteral("DESKTOP/")));
         XADBHelper::syncSettings(settings);
     }
+    XAPrivateCloudSyncController::accountSettingsChanged();
     emit pickerResetLogin();
     setMemberModelNeedsRefreshWithType(m_selectedUID, m_memberOptions);
     emit reloadPrivateSyncConnectionRequested(mergeType);
@@ -341,6 +344,7 @@ void AICloudLoginInspectorHandler::logoutButtonPressed()
         settings.setValue(QLatin1String(kLastSyncIDKey), 0);
         XADBHelper::syncSettings(settings);
     }
+    XAPrivateCloudSyncController::accountSettingsChanged();
     emit reloadPrivateSyncConnectionRequested(-1);
     setBaseToken(QString());
     setBaseEmail(m_signupEmail);

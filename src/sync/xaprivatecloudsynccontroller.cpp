@@ -3,6 +3,7 @@
 #include "dbtransaction.h"
 #include "json.h"
 #include "logcategories.h"
+#include "statementcache.h"
 #include "xabasehelper.h"
 #include "xadbhelper.h"
 #include "xahelper.h"
@@ -25,7 +26,13 @@
 #include <QUrl>
 #include <QUrlQuery>
 
+#include <atomic>
+
 namespace {
+// Writes of the account settings so far (from 1): a check reads them only when this moved, not
+// for each queued change.
+std::atomic<quint64> s_accountWrites { 1 };
+
 // The type id PostgreSQL gives character(n) (bpchar).
 constexpr int kPostgresCharacterType = 1042;
 
@@ -196,7 +203,9 @@ bool XAPrivateCloudSyncController::verifySyncConnection(bool autoOpenConnection)
     {
         QMutexLocker lock(&m_connectionMutex);
         const QString before = m_connection.token;
-        if (m_connection.token.isEmpty()) {
+        const quint64 writes = s_accountWrites.load();
+        if (m_connection.token.isEmpty() && m_accountRead != writes) {
+            m_accountRead = writes;
             QSettings settings;
             m_connection.token = settings.value(QStringLiteral("prefPrivateCloudToken")).toString();
             m_connection.server = settings.value(QStringLiteral("prefPrivateCloudServer")).toString();
@@ -215,6 +224,11 @@ bool XAPrivateCloudSyncController::verifySyncConnection(bool autoOpenConnection)
     return valid;
 }
 
+void XAPrivateCloudSyncController::accountSettingsChanged()
+{
+    ++s_accountWrites;
+}
+
 bool XAPrivateCloudSyncController::hasValidSyncConnection()
 {
     return verifySyncConnection(false);
@@ -228,6 +242,7 @@ bool XAPrivateCloudSyncController::reloadSyncConnection()
         QMutexLocker lock(&m_connectionMutex);
         before = m_connection.token;
         m_connection.token.clear();
+        m_accountRead = 0;
     }
     const bool valid = verifySyncConnection();
     bool changed;
@@ -601,6 +616,36 @@ bool XAPrivateCloudSyncController::dispatchSyncRequest(const QString &changetype
     if (verifySyncConnection())
         schedulePushStep(m_stepDelay);
     // While pushes fail the count of waiting changes is shown.
+    if (!m_failure.isEmpty())
+        refreshState();
+    return true;
+}
+
+bool XAPrivateCloudSyncController::dispatchSyncRequests(const QString &changetype, const QString &table,
+                                                        const QStringList &uids)
+{
+    qCDebug(lcSync) << Q_FUNC_INFO << changetype << table << uids.size();
+    if (uids.isEmpty())
+        return true;
+    QSqlDatabase db = XADBHelper::masterDatabase();
+    bool queued = db.isOpen();
+    if (queued) {
+        DBTransaction transaction(db, DBTransaction::JoinOpen);
+        CachedStatement statement(db, QStringLiteral("insert into aisyncdispatch (action, tablename, uid) values (?, ?, ?)"));
+        QVariantList values { changetype, table, QVariant() };
+        for (int i = 0; queued && i < uids.size(); ++i) {
+            values[2] = uids.at(i);
+            queued = statement.exec(values);
+        }
+        if (queued && transaction.isActive())
+            queued = transaction.commit();
+    }
+    if (!queued) {
+        qCWarning(lcSync) << "could not queue" << uids.size() << changetype << table;
+        return false;
+    }
+    if (verifySyncConnection())
+        schedulePushStep(m_stepDelay);
     if (!m_failure.isEmpty())
         refreshState();
     return true;

@@ -36,12 +36,18 @@ public:
 
     // Queues one change; false when the queue row could not be written.
     bool dispatchSyncRequest(const QString &changetype, const QString &table, const QString &uid) override;
+    // One statement, one connection check and one push step for the lot, inside a transaction
+    // (joining the caller's): none of them is queued when one could not be.
+    bool dispatchSyncRequests(const QString &changetype, const QString &table, const QStringList &uids) override;
 
     // True when the cached account (token, server, access uid) is usable. The settings are read
-    // only while no token is cached; reloadSyncConnection forgets it and reads them again.
+    // only while no token is cached, and then only once they were written since the last read;
+    // reloadSyncConnection forgets the token and reads them again.
     bool verifySyncConnection(bool autoOpenConnection = false);
     bool hasValidSyncConnection();
     bool reloadSyncConnection();
+    // Every writer of the account settings (prefPrivateCloud*) calls this once it has written them.
+    static void accountSettingsChanged();
 
     // The connection the controller's statements use ("MASTER", reached by name when it runs).
     void setDatabase(QSqlDatabase db);
@@ -229,6 +235,8 @@ private:
 
     QMutex m_connectionMutex;
     Connection m_connection;
+    // The count of account settings writes when the settings were last read; 0 before the first.
+    quint64 m_accountRead = 0;
 
     QVariantList m_pendingPullList;
     QVariantList m_inProcessList;

@@ -2,6 +2,7 @@
 #include "testenvironment.h"
 
 #include "localdragorigin.h"
+#include "xaprivatecloudsynccontroller.h"
 #include "xaquickitemviewdrag.h"
 #include "undoredoobject.h"
 
@@ -398,7 +399,11 @@ private slots:
         scene.show(list, AIActionMapWidget::XA_MapStyle_Tree);
         QQuickItem *node = scene.node(target);
         QVERIFY(node);
+        // The cloud controller beside the list (no account): each logged change is queued as well.
+        XAPrivateCloudSyncController sync;
+        scene.model->setPrivateCloudSyncController(&sync);
         QVERIFY(runSQL(QStringLiteral("delete from aisynclog")));
+        QVERIFY(runSQL(QStringLiteral("delete from aisyncdispatch")));
         const LocalDragOrigin::Scope ours(QStringList { QStringLiteral("T") });
         scene.map->dropItemOnMap(int(node->x()) + 5, int(node->y() + node->height() * fraction), nullptr,
                                  QStringLiteral("T"), QStringLiteral("P1"));
@@ -421,6 +426,17 @@ private slots:
         QCOMPARE(rows, order);
         QVERIFY(query.exec(QStringLiteral("select count(*) from aisynclog where tablename='aiitemsorting'")) && query.next());
         QCOMPARE(query.value(0).toInt(), logged);
+        const auto changes = [&query](const QString &sql) {
+            QStringList rows;
+            if (query.exec(sql)) {
+                while (query.next())
+                    rows << query.value(0).toString() + QLatin1Char(':') + query.value(1).toString();
+            }
+            return rows;
+        };
+        const QStringList log = changes(QStringLiteral("select changetype, uid from aisynclog where tablename='aiitemsorting' order by id"));
+        QCOMPARE(log.size(), logged);
+        QCOMPARE(changes(QStringLiteral("select action, uid from aisyncdispatch where tablename='aiitemsorting' order by id")), log);
     }
 
     // Drops in a hand-sorted list, never sorted before and then again: the list shows what a fresh

@@ -37,6 +37,8 @@ inline void setAccount(const QString &token, const QString &server, const QStrin
         settings.remove(QStringLiteral("prefPrivateCloudUseSSL"));
     else
         settings.setValue(QStringLiteral("prefPrivateCloudUseSSL"), QString::number(useSSL));
+    // As the program's writers do.
+    XAPrivateCloudSyncController::accountSettingsChanged();
 }
 
 // "action:table:uid" of the queue, oldest first.

@@ -325,6 +325,58 @@ private slots:
         }
     }
 
+    void controllerFollowsTheAccount_data()
+    {
+        QTest::addColumn<bool>("signedIn"); // before the step
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<bool>("reloads"); // the reload request handled as the main window does
+        QTest::addColumn<QString>("sent"); // the token the next update check sends; empty: none
+
+        QTest::newRow("sign-in") << false << "sign-in" << true << "tok-new";
+        QTest::newRow("sign-in, no reload handled") << false << "sign-in" << false << "tok-new";
+        QTest::newRow("new token over the old one") << true << "sign-in" << true << "tok-new";
+        QTest::newRow("sign-out") << true << "sign-out" << true << "";
+    }
+
+    // The controller keeps the account it read until the account handler writes it: the controller
+    // checked before the step, and the next check goes by what the step stored.
+    void controllerFollowsTheAccount()
+    {
+        QFETCH(bool, signedIn);
+        QFETCH(QString, step);
+        QFETCH(bool, reloads);
+        QFETCH(QString, sent);
+        CloudTest::Fixture fixture;
+        if (!signedIn)
+            CloudTest::setAccount(QString(), QString(), QString());
+        fixture.service.setReply("updatecheck.php", "{\"success\": true, \"updates\": 0, \"sharedupdates\": 0}");
+        reply(fixture.service, "loginuser.php", "{\"success\": true, \"token\": \"tok-new\"}");
+        XAPrivateCloudSyncController &controller = fixture.controller;
+        QCOMPARE(controller.hasValidSyncConnection(), signedIn);
+        AICloudLoginInspectorHandler handler;
+        handler.setServer(fixture.service.server(), true);
+        if (reloads)
+            connect(&handler, &AICloudLoginInspectorHandler::reloadPrivateSyncConnectionRequested, &controller,
+                    [&controller]() { controller.reloadSyncConnection(); });
+        m_dialogs.answers = { 1 };
+        if (step == QLatin1String("sign-out")) {
+            handler.logoutButtonPressed();
+        } else {
+            handler.loginButtonPressed("me@example.org", "pw-123456");
+            waitForReplies(handler);
+        }
+
+        QCOMPARE(controller.hasValidSyncConnection(), !sent.isEmpty());
+        controller.checkCloudForUpdates();
+        if (sent.isEmpty()) {
+            QTest::qWait(100);
+            QVERIFY(fixture.service.requestsFor("updatecheck.php").isEmpty());
+        } else {
+            QTRY_COMPARE(fixture.service.requestsFor("updatecheck.php").size(), 1);
+            QCOMPARE(fixture.service.requestsFor("updatecheck.php").first().item("TOKEN"), sent);
+        }
+    }
+
     void taskByMail_data()
     {
         QTest::addColumn<QByteArray>("body");

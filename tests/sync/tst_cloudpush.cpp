@@ -137,6 +137,43 @@ private slots:
         QVERIFY(queue().isEmpty());
     }
 
+    void batchIsQueuedWholeOrNotAtAll_data()
+    {
+        QTest::addColumn<QString>("refused"); // a record the queue refuses; empty: none
+        QTest::newRow("all queued") << "";
+        QTest::newRow("the last refused") << "C";
+    }
+
+    // A batch of changes (the places of a list stored at once) goes to the queue whole and in order,
+    // and the push run sends each; a row the queue refuses leaves none of the batch queued.
+    void batchIsQueuedWholeOrNotAtAll()
+    {
+        QFETCH(QString, refused);
+        CloudTest::Fixture fixture;
+        fixture.service.setReply("task/update.php", CloudTest::accepted());
+        for (const char *uid : { "A", "B", "C" })
+            QVERIFY(run("insert into aiitems (uid, name) values (?, 'Task')", { QString::fromLatin1(uid) }));
+        if (!refused.isEmpty())
+            QVERIFY(run(QStringLiteral("create trigger refuse before insert on aisyncdispatch when new.uid = '%1' "
+                                       "begin select raise(abort, 'refused'); end")
+                            .arg(refused)));
+
+        const bool queued = fixture.controller.dispatchSyncRequests("UPDATE", "aiitems", { "A", "B", "C" });
+        QCOMPARE(queued, refused.isEmpty());
+        if (!queued) {
+            QCOMPARE(queue(), QStringList());
+            QTest::qWait(100);
+            QVERIFY(fixture.service.requests.isEmpty());
+            return;
+        }
+        QCOMPARE(queue(), (QStringList { "UPDATE:aiitems:A", "UPDATE:aiitems:B", "UPDATE:aiitems:C" }));
+        QTRY_VERIFY_WITH_TIMEOUT(queue().isEmpty(), 5000);
+        QStringList sent;
+        for (const CloudServiceDouble::Request &request : fixture.service.requestsFor("task/update.php"))
+            sent << CloudTest::bodyOf(request).value("uid").toString();
+        QCOMPARE(sent, (QStringList { "A", "B", "C" }));
+    }
+
     // Edits queued before the step go out as one request with the current row; an edit made while
     // that request is on its way stays queued and goes out after it.
     void editsAreCoalescedUntilConfirmed()
