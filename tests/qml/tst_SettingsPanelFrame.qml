@@ -349,5 +349,34 @@ Item {
             compare(editor.picker.segmentSelected, 0)
             compare(Harness.calls("QtPreferencesHandler.setIntForSettings").length, 0)
         }
+
+        // A setting the settings file did not take is said below the rows on every page, in plain
+        // text; the rows end above it, and it goes once a setting is saved.
+        function test_settingsWriteFailureLine_data() {
+            return [ { tag: "Library", page: library }, { tag: "Storage", page: storage } ]
+        }
+
+        function test_settingsWriteFailureLine(data) {
+            var page = make(data.page, { wideLayoutMode: true })
+            showPage(page)
+            var line = findChild(page, "settingsWriteFailure")
+            var view = findChild(page, "settingsMenuScrollview")
+            var area = line.parent
+            verify(!line.visible)
+            compare(view.y + view.height, area.height)
+
+            var failure = "The setting could not be saved: the settings file cannot be written. <b>x</b>"
+            Harness.setReturn("QtPreferencesHandler.settingsWriteFailure", failure)
+            verify(line.visible)
+            compare(line.text, failure)
+            compare(findChild(line, "settingsLabelTitle").textFormat, Text.PlainText)
+            compare(view.y + view.height, line.y)
+            compare(line.y + line.height, area.height)
+            compare(line.width, area.width)
+
+            Harness.setReturn("QtPreferencesHandler.settingsWriteFailure", "")
+            verify(!line.visible)
+            compare(view.y + view.height, area.height)
+        }
     }
 }

@@ -2428,6 +2428,10 @@ Alle Unteraufgaben werden automatisch in das neue Projekt verschoben.</translati
         <source>The devices synced with could not be read from the library.</source>
         <translation>Die Geräte, mit denen synchronisiert wurde, konnten nicht aus der Bibliothek gelesen werden.</translation>
     </message>
+    <message>
+        <source>The setting could not be saved: the settings file cannot be written. It keeps what was stored before.</source>
+        <translation>Die Einstellung konnte nicht gespeichert werden: Die Einstellungsdatei ist nicht beschreibbar. Sie behält den zuvor gespeicherten Wert.</translation>
+    </message>
 </context>
 <context>
     <name>ProjectListModel</name>

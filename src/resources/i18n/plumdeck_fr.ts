@@ -2428,6 +2428,10 @@ Toutes les sous-tâches seront déplacées automatiquement dans le nouveau proje
         <source>The devices synced with could not be read from the library.</source>
         <translation>Les appareils synchronisés n&apos;ont pas pu être lus dans la bibliothèque.</translation>
     </message>
+    <message>
+        <source>The setting could not be saved: the settings file cannot be written. It keeps what was stored before.</source>
+        <translation>Le paramètre n&apos;a pas pu être enregistré : le fichier des paramètres ne peut pas être écrit. Il garde la valeur enregistrée auparavant.</translation>
+    </message>
 </context>
 <context>
     <name>ProjectListModel</name>

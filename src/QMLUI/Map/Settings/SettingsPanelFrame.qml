@@ -55,7 +55,7 @@ RibbonBackstagePage {
             anchors.top: settingsMenuGeneral.displayBackButton ? ribbonBackstageBackButton.bottom : parent.top
             anchors.left: parent.left
             anchors.right: parent.right
-            anchors.bottom: parent.bottom
+            anchors.bottom: settingsWriteFailureLine.visible ? settingsWriteFailureLine.top : parent.bottom
             clip: true
             pixelAligned: true
             focus: true
@@ -102,6 +102,22 @@ RibbonBackstagePage {
                 width: settingsMenuScrollview.width
                 height: implicitHeight
             }
+        }
+
+        // A setting the settings file did not take: said below the rows, on every page, until one is saved.
+        SettingsOptionInfoText {
+            id: settingsWriteFailureLine
+            objectName: "settingsWriteFailure"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            lines: 2
+            pixelScaleFactor: settingsMenuGeneral.pixelScaleFactor
+            color: "#fdecea"
+            textColor: "#c0392b"
+            text: typeof QtPreferencesHandler !== "undefined" && QtPreferencesHandler
+                  ? QtPreferencesHandler.settingsWriteFailure : ""
+            visible: text !== ""
         }
     }
 }
