@@ -2374,6 +2374,14 @@ Alle Unteraufgaben werden automatisch in das neue Projekt verschoben.</translati
         <source>Outlook tasks that could not be stored: %1. The other tasks were imported.</source>
         <translation>Outlook-Aufgaben, die nicht gespeichert werden konnten: %1. Die übrigen Aufgaben wurden importiert.</translation>
     </message>
+    <message>
+        <source>The attachment could not be opened</source>
+        <translation>Der Anhang konnte nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>The copy it is opened from could not be written to %1. Please check write privileges and available space.</source>
+        <translation>Die Kopie, aus der er geöffnet wird, konnte nicht in %1 geschrieben werden. Bitte prüfen Sie die Schreibrechte und den freien Speicherplatz.</translation>
+    </message>
 </context>
 <context>
     <name>ModernSettingsDialog</name>

@@ -2374,6 +2374,14 @@ Toutes les sous-tâches seront déplacées automatiquement dans le nouveau proje
         <source>Outlook tasks that could not be stored: %1. The other tasks were imported.</source>
         <translation>Tâches Outlook qui n&apos;ont pas pu être enregistrées : %1. Les autres tâches ont été importées.</translation>
     </message>
+    <message>
+        <source>The attachment could not be opened</source>
+        <translation>La pièce jointe n&apos;a pas pu être ouverte</translation>
+    </message>
+    <message>
+        <source>The copy it is opened from could not be written to %1. Please check write privileges and available space.</source>
+        <translation>La copie à partir de laquelle elle est ouverte n&apos;a pas pu être écrite dans %1. Veuillez vérifier les droits d&apos;écriture et l&apos;espace disponible.</translation>
+    </message>
 </context>
 <context>
     <name>ModernSettingsDialog</name>
