@@ -1449,6 +1449,14 @@ Bitte beachten Sie, dass wir auf Bewertungen im AppStore nicht antworten können
         <source>The database did not take it, so the task keeps what was stored before. Check that the database file can be written and that the disk has room.</source>
         <translation>Die Datenbank hat sie nicht angenommen, daher behält die Aufgabe die zuvor gespeicherten Werte. Prüfen Sie, ob die Datenbankdatei beschreibbar ist und ob auf dem Datenträger Platz ist.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; was not attached: it is empty.</source>
+        <translation>„%1“ wurde nicht angehängt: Die Datei ist leer.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not attached: it cannot be read.</source>
+        <translation>„%1“ wurde nicht angehängt: Die Datei kann nicht gelesen werden.</translation>
+    </message>
 </context>
 <context>
     <name>CalendarBarList</name>

@@ -1449,6 +1449,14 @@ Nous ne pouvons pas répondre aux avis de l&apos;AppStore. Pour signaler un bogu
         <source>The database did not take it, so the task keeps what was stored before. Check that the database file can be written and that the disk has room.</source>
         <translation>La base de données ne l&apos;a pas acceptée : la tâche garde ce qui était enregistré. Vérifiez que le fichier de la base de données est accessible en écriture et que le disque a de la place.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; was not attached: it is empty.</source>
+        <translation>« %1 » n&apos;a pas été joint : il est vide.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not attached: it cannot be read.</source>
+        <translation>« %1 » n&apos;a pas été joint : il ne peut pas être lu.</translation>
+    </message>
 </context>
 <context>
     <name>CalendarBarList</name>
