@@ -1234,7 +1234,7 @@ void TestPreferencesHandler::unwritableSettingsKeepWhatWasStored_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<bool>("onPage"); // the pages' failure line names it (else the action's own answer does)
     QTest::newRow("number") << "int" << "displayListFontSize" << true;
-    QTest::newRow("text") << "string" << "networkManualProxyConnectionIPAddress" << true;
+    QTest::newRow("text") << "string" << "networkManualProxyConnectionAddress" << true;
     QTest::newRow("backup folder") << "backupFolder" << "prefBackupPath" << true;
     QTest::newRow("back to the local file") << "useLocal" << "prefDBDatabaseSelection" << true;
     QTest::newRow("open a database file") << "select" << "prefDBDatabaseName" << false;
@@ -1262,7 +1262,7 @@ void TestPreferencesHandler::unwritableSettingsKeepWhatWasStored()
     {
         QSettings settings;
         settings.setValue(QStringLiteral("displayListFontSize"), 12);
-        settings.setValue(QStringLiteral("networkManualProxyConnectionIPAddress"), QStringLiteral("10.0.0.1"));
+        settings.setValue(QStringLiteral("networkManualProxyConnectionAddress"), QStringLiteral("10.0.0.1"));
         settings.setValue(QStringLiteral("prefBackupPath"), m_dir->path());
         settings.setValue(QStringLiteral("prefDBDatabaseSelection"), action == QLatin1String("useLocal") ? 1 : 0);
     }
@@ -1275,7 +1275,7 @@ void TestPreferencesHandler::unwritableSettingsKeepWhatWasStored()
     const QString fileName = QSettings().fileName();
     QVERIFY(ReadOnlyFile::makeReadOnly(fileName));
     auto writable = qScopeGuard([fileName] { ReadOnlyFile::makeWritable(fileName); });
-    bool answered = false; // the actions that answer no truth value say it otherwise
+    bool answered = false; // what the two store calls answer; the others answer below
     QString why;
     if (action == QLatin1String("int"))
         answered = handler.setIntForSettings(key, 20);
