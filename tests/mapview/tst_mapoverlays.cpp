@@ -262,29 +262,46 @@ void TestMapOverlays::templateFileNames()
 void TestMapOverlays::failedTemplateImportsAreReported_data()
 {
     QTest::addColumn<bool>("included");
+    QTest::addColumn<bool>("refused"); // a good template the database does not take
     QTest::addColumn<QString>("title");
-    QTest::newRow("included") << true << "Add Project from included Template failed";
-    QTest::newRow("file") << false << "Add Project from Template failed";
+    QTest::newRow("included") << true << false << "Add Project from included Template failed";
+    QTest::newRow("file") << false << false << "Add Project from Template failed";
+    QTest::newRow("included, refused") << true << true << "Add Project from included Template failed";
+    QTest::newRow("file, refused") << false << true << "Add Project from Template failed";
 }
 
+// A template that cannot be read and one the database refuses are told apart: a refused one is
+// not blamed on the file.
 void TestMapOverlays::failedTemplateImportsAreReported()
 {
     QFETCH(bool, included);
+    QFETCH(bool, refused);
     QFETCH(QString, title);
+    const QString good = "Moving_2013-08-26_13-56-19.pltb";
     QSignalSpy reload(m_map.get(), &AIActionMapWidget::reloadAfterImportRequested);
     QTemporaryDir folder;
-    QFile bogus(folder.filePath("bogus.pltb"));
-    QVERIFY(bogus.open(QIODevice::WriteOnly));
-    bogus.write("not a database");
-    bogus.close();
+    const QString file = folder.filePath("chosen.pltb");
+    if (refused) {
+        QVERIFY(QFile::copy(XADBHelper::getURLFromProjectTemplateQRC(good, false), file));
+        QVERIFY(TestDatabase::run("create trigger refuse_projects before insert on aiprojects begin select raise(abort, 'refused'); end"));
+    } else {
+        QFile bogus(file);
+        QVERIFY(bogus.open(QIODevice::WriteOnly));
+        bogus.write("not a database");
+    }
+    const auto dropTrigger = qScopeGuard([] { TestDatabase::run("drop trigger if exists refuse_projects"); });
+    const int before = TestDatabase::count("aiprojects");
     if (included)
-        m_map->importProjectFromIncludedTemplateRequested("No Such Template");
+        m_map->importProjectFromIncludedTemplateRequested(refused ? good : QString("No Such Template"));
     else
-        m_map->importProjectFromTemplateFileRequested(bogus.fileName());
+        m_map->importProjectFromTemplateFileRequested(file);
     QCOMPARE(m_asked.size(), 1);
     QCOMPARE(m_asked.first().title, title);
+    QCOMPARE(m_asked.first().informativeText.contains("could not be saved"), refused);
+    QCOMPARE(m_asked.first().informativeText.contains("template"), !refused);
     QCOMPARE(m_asked.first().confirmButtonLabel, QString("Close"));
     QVERIFY(m_asked.first().cancelButtonLabel.isEmpty());
+    QCOMPARE(TestDatabase::count("aiprojects"), before);
     QTest::qWait(80);
     QCOMPARE(reload.count(), 0);
     // An empty name does nothing at all.

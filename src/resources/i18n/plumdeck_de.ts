@@ -1024,6 +1024,10 @@ Bitte beachten Sie, dass wir auf Bewertungen im AppStore nicht antworten können
         <source>Complete All</source>
         <translation>Alle erledigen</translation>
     </message>
+    <message>
+        <source>The project could not be saved: the database did not take it, so the library stays as it was. Check that the database file can be written and that the disk has room.</source>
+        <translation>Das Projekt konnte nicht gespeichert werden: Die Datenbank hat es nicht angenommen, die Bibliothek bleibt, wie sie war. Bitte prüfen Sie, ob die Datenbankdatei beschreibbar ist und der Datenträger genug Platz hat.</translation>
+    </message>
 </context>
 <context>
     <name>AIAlertViewer</name>
