@@ -789,18 +789,18 @@ void AIActionMapWidget::_exportSelectedProject()
     QDir().mkpath(folder);
     const QString path = templateFileName(folder, name);
     qCDebug(lcMap) << "FILE: " << path;
-    if (path.isEmpty())
-        return;
     DBHandler handler;
-    if (handler.exportProjectToTemplateFile(m_projectModel, uid, path)) {
+    if (!path.isEmpty() && handler.exportProjectToTemplateFile(m_projectModel, uid, path)) {
         QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
         return;
     }
     const std::unique_ptr<UserPrompt> failed = UserPrompt::create();
     failed->execDialogForApplication(
         tr("Save as Template failed"), tr("Save as Template failed"),
-        tr("The selected project could not be saved as template. Please check your selection. ") + path, QString(),
-        QString(), QString(), tr("Close"));
+        path.isEmpty()
+            ? tr("\"%1\" gives no file name that is free in the template folder. Please enter another name.").arg(name)
+            : tr("The selected project could not be saved as template. Please check your selection. ") + path,
+        QString(), QString(), QString(), tr("Close"));
 }
 
 void AIActionMapWidget::revealTemplateFolder()

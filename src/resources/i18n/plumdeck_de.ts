@@ -1028,6 +1028,10 @@ Bitte beachten Sie, dass wir auf Bewertungen im AppStore nicht antworten können
         <source>The project could not be saved: the database did not take it, so the library stays as it was. Check that the database file can be written and that the disk has room.</source>
         <translation>Das Projekt konnte nicht gespeichert werden: Die Datenbank hat es nicht angenommen, die Bibliothek bleibt, wie sie war. Bitte prüfen Sie, ob die Datenbankdatei beschreibbar ist und der Datenträger genug Platz hat.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; gives no file name that is free in the template folder. Please enter another name.</source>
+        <translation>„%1“ ergibt keinen Dateinamen, der im Vorlagenordner frei ist. Bitte geben Sie einen anderen Namen ein.</translation>
+    </message>
 </context>
 <context>
     <name>AIAlertViewer</name>

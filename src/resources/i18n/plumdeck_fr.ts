@@ -1028,6 +1028,10 @@ Nous ne pouvons pas répondre aux avis de l&apos;AppStore. Pour signaler un bogu
         <source>The project could not be saved: the database did not take it, so the library stays as it was. Check that the database file can be written and that the disk has room.</source>
         <translation>Le projet n&apos;a pas pu être enregistré : la base de données ne l&apos;a pas accepté, la bibliothèque reste telle qu&apos;elle était. Vérifiez que le fichier de la base de données peut être écrit et que le disque a de la place.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; gives no file name that is free in the template folder. Please enter another name.</source>
+        <translation>« %1 » ne donne aucun nom de fichier libre dans le dossier des modèles. Veuillez saisir un autre nom.</translation>
+    </message>
 </context>
 <context>
     <name>AIAlertViewer</name>
