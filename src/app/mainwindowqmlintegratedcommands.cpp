@@ -2520,13 +2520,25 @@ void MainWindowQMLIntegrated::openViewerForAttachment(QString uid)
         qCWarning(lcApp) << "attachment link not opened: scheme" << scheme;
         return;
     }
+    // One removed meanwhile (by a sync) is nothing to open.
+    if (model->getItemUIDForAttachmentUID(uid).isEmpty())
+        return;
     const QString folder = viewerFolderPath();
-    if (!QDir().mkpath(folder))
+    QString path;
+    if (QDir().mkpath(folder)) {
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        path = model->saveAttachmentToFolderForUID(uid, folder, true);
+    }
+    if (path.isEmpty()) {
+        XAQMLHelper dialog;
+        dialog.execDialogForApplication(
+            tr("Open Attachment"), tr("The attachment could not be opened"),
+            tr("The copy it is opened from could not be written to %1. Please check write privileges and available "
+               "space.")
+                .arg(QDir::toNativeSeparators(folder)),
+            QString(), QString(), tr("Close"), QString());
         return;
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    const QString path = model->saveAttachmentToFolderForUID(uid, folder, true);
-    if (path.isEmpty())
-        return;
+    }
     qCDebug(lcApp) << "BLOB Handler: " << path;
     addTemporaryFile(path);
     QString typeName;

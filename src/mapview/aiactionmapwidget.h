@@ -1050,6 +1050,8 @@ private:
     // The parent of a project made from a template: the selected project on the projects tab, else
     // none (the library switches to that tab).
     QString templateParentUID();
+    // Why a template that was read added nothing: the database refused its rows.
+    static QString templateNotSavedText();
     // A point of the map container on the screen, through the container's window.
     QPoint toolTipScreenPoint(int x, int y);
     void showToolTipAt(const QPoint &mapPoint, const QString &text, bool inspectorFont);

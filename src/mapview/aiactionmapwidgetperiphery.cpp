@@ -686,6 +686,12 @@ QString AIActionMapWidget::templateParentUID()
     return QString();
 }
 
+QString AIActionMapWidget::templateNotSavedText()
+{
+    return tr("The project could not be saved: the database did not take it, so the library stays as it was. "
+              "Check that the database file can be written and that the disk has room.");
+}
+
 void AIActionMapWidget::importProjectFromIncludedTemplateRequested(QString templateName)
 {
     qCDebug(lcMap) << "void AIActionMapWidget::importProjectFromIncludedTemplateRequested(QString templateName)"
@@ -701,7 +707,10 @@ void AIActionMapWidget::importProjectFromIncludedTemplateRequested(QString templ
     const std::unique_ptr<UserPrompt> dialog = UserPrompt::create();
     const int answer = dialog->execDialogForApplication(
         tr("Add Project from included Template failed"), tr("Add Project from included Template failed"),
-        tr("There was an issue opening the template. Please check your installation or select a different template."),
+        handler.templateRowsRefused()
+            ? templateNotSavedText()
+            : tr("There was an issue opening the template. Please check your installation or select a different "
+                 "template."),
         QString(), QString(), QString(), tr("Close"));
     qCDebug(lcMap) << "DIALOG RETURN VALUE: " << answer;
 }
@@ -720,8 +729,10 @@ void AIActionMapWidget::importProjectFromTemplateFileRequested(QString fileName)
     const std::unique_ptr<UserPrompt> dialog = UserPrompt::create();
     const int answer = dialog->execDialogForApplication(
         tr("Add Project from Template failed"), tr("Add Project from Template failed"),
-        tr("The selected file does not seem to be a valid template. Please check your selection."), QString(),
-        QString(), QString(), tr("Close"));
+        handler.templateRowsRefused()
+            ? templateNotSavedText()
+            : tr("The selected file does not seem to be a valid template. Please check your selection."),
+        QString(), QString(), QString(), tr("Close"));
     qCDebug(lcMap) << "DIALOG RETURN VALUE: " << answer;
 }
 
@@ -778,18 +789,18 @@ void AIActionMapWidget::_exportSelectedProject()
     QDir().mkpath(folder);
     const QString path = templateFileName(folder, name);
     qCDebug(lcMap) << "FILE: " << path;
-    if (path.isEmpty())
-        return;
     DBHandler handler;
-    if (handler.exportProjectToTemplateFile(m_projectModel, uid, path)) {
+    if (!path.isEmpty() && handler.exportProjectToTemplateFile(m_projectModel, uid, path)) {
         QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
         return;
     }
     const std::unique_ptr<UserPrompt> failed = UserPrompt::create();
     failed->execDialogForApplication(
         tr("Save as Template failed"), tr("Save as Template failed"),
-        tr("The selected project could not be saved as template. Please check your selection. ") + path, QString(),
-        QString(), QString(), tr("Close"));
+        path.isEmpty()
+            ? tr("\"%1\" gives no file name that is free in the template folder. Please enter another name.").arg(name)
+            : tr("The selected project could not be saved as template. Please check your selection. ") + path,
+        QString(), QString(), QString(), tr("Close"));
 }
 
 void AIActionMapWidget::revealTemplateFolder()

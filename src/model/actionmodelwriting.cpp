@@ -655,8 +655,20 @@ bool ActionModel::addAttachmentToUID(const QString &source, const QString &uid)
 
     const QString path = QUrl(source, QUrl::TolerantMode).toLocalFile();
     const QFileInfo info(path);
+    // The dialog waits in an event loop: never while a transaction of this connection is open.
+    const auto tell = [this](const QString &text, const QString &detail) {
+        const auto show = [text, detail] { UserPrompt::create()->quickInfoDialog(text, detail, tr("OK")); };
+        if (DBTransaction::depth(m_db) > 0)
+            QTimer::singleShot(0, show);
+        else
+            show();
+    };
     if (path.isEmpty() || !info.isFile() || info.size() <= 0) {
         qCInfo(lcModel) << "addAttachmentToUID: no file or an empty file";
+        if (!path.isEmpty())
+            tell(info.isFile() ? tr("\"%1\" was not attached: it is empty.").arg(info.fileName())
+                               : tr("\"%1\" was not attached: it cannot be read.").arg(info.fileName()),
+                 QString());
         return false;
     }
     if (info.size() > maxAttachmentFileSize()) {
@@ -664,20 +676,14 @@ bool ActionModel::addAttachmentToUID(const QString &source, const QString &uid)
         const QString limit = QString::number(maxAttachmentFileSize() / (1024 * 1024));
         qCWarning(lcModel) << "addAttachmentToUID: file too large to store:" << info.size() << "bytes, limit"
                            << maxAttachmentFileSize();
-        const QString text = tr("The file is too large to attach.");
-        const QString detail =
-            tr("\"%1\" has %2 MB; an attachment can hold at most %3 MB.").arg(info.fileName(), size, limit);
-        const auto tell = [text, detail] { UserPrompt::create()->quickInfoDialog(text, detail, tr("OK")); };
-        // The dialog waits in an event loop: never while a transaction of this connection is open.
-        if (DBTransaction::depth(m_db) > 0)
-            QTimer::singleShot(0, tell);
-        else
-            tell();
+        tell(tr("The file is too large to attach."),
+             tr("\"%1\" has %2 MB; an attachment can hold at most %3 MB.").arg(info.fileName(), size, limit));
         return false;
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         qCWarning(lcModel) << "addAttachmentToUID: cannot open file:" << file.errorString();
+        tell(tr("\"%1\" was not attached: it cannot be read.").arg(info.fileName()), file.errorString());
         return false;
     }
     const QByteArray data = file.readAll().toBase64();

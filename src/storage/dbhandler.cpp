@@ -1031,6 +1031,8 @@ bool DBHandler::copyTemplateRows(QSqlDatabase in, const QString &projectuid)
     // a failure rolls back before they are given back (PostgreSQL resets nothing in an aborted
     // transaction).
     DBTransaction transaction(master);
+    // Every way out from here but a commit is the database refusing the rows.
+    m_templateRowsRefused = true;
     if (!transaction.isActive())
         return false;
     const QString now = XABaseHelper::currentStoredDateTimeText();
@@ -1124,7 +1126,8 @@ bool DBHandler::copyTemplateRows(QSqlDatabase in, const QString &projectuid)
             }
         }
     }
-    return transaction.commit();
+    m_templateRowsRefused = !transaction.commit();
+    return !m_templateRowsRefused;
 }
 
 bool DBHandler::importProjectFromIncludedTemplateFile(QObject *model, const QString &projectuid,

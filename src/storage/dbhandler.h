@@ -50,6 +50,8 @@ public:
     bool importProjectFromTemplateFile(QObject *model, const QString &projectuid, const QString &filename);
     bool importProjectFromIncludedTemplateFile(QObject *model, const QString &projectuid,
                                                const QString &templatename);
+    // After a failed import: whether the template was read and the database refused its rows.
+    bool templateRowsRefused() const { return m_templateRowsRefused; }
     // A free scratch path in the temporary folder (name, or name + 0..4999, + ".pltb"); empty when
     // all are taken.
     static QString getTemplateDestinationPath(const QString &name);
@@ -71,4 +73,5 @@ private:
 
     // Set while a new layout is brought to the current version: nothing the user had is upgraded.
     bool m_layingOut = false;
+    bool m_templateRowsRefused = false;
 };

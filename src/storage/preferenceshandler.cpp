@@ -230,7 +230,7 @@ QString PreferencesHandler::getStringFromSettings(QString key, QString defaultVa
     return result;
 }
 
-void PreferencesHandler::setIntForSettings(QString key, int value)
+bool PreferencesHandler::setIntForSettings(QString key, int value)
 {
     if (isSecretKey(key))
         qCDebug(lcPrefs) << "void PreferencesHandler::setIntForSettings(QString key, int value)" << key << kHidden;
@@ -238,12 +238,13 @@ void PreferencesHandler::setIntForSettings(QString key, int value)
         qCDebug(lcPrefs) << "void PreferencesHandler::setIntForSettings(QString key, int value)" << key << value;
 
     QSettings settings;
-    settings.setValue(key, value);
-    XADBHelper::syncSettings(settings);
+    if (!noteSettingsWritten(XADBHelper::storeSettings(settings, { { key, value } })))
+        return false;
     m_writtenKeys.insert(key);
+    return true;
 }
 
-void PreferencesHandler::setStringForSettings(QString key, QString value)
+bool PreferencesHandler::setStringForSettings(QString key, QString value)
 {
     if (isSecretKey(key))
         qCDebug(lcPrefs) << "void PreferencesHandler::setStringForSettings(QString key, QString value)" << key
@@ -253,14 +254,33 @@ void PreferencesHandler::setStringForSettings(QString key, QString value)
                          << value;
 
     QSettings settings;
+    bool written = false;
     if (XASecretStore::isKeychainKey(key)) {
-        if (!XASecretStore::write(settings, key, value))
+        const QVariantMap previous = XADBHelper::settingsSnapshot(settings, { key });
+        written = XASecretStore::write(settings, key, value);
+        if (!written) {
             qCWarning(lcPrefs) << "the settings store could not be written:" << key;
+            XADBHelper::restoreSettings(settings, previous);
+        }
     } else {
-        settings.setValue(key, value);
-        XADBHelper::syncSettings(settings);
+        written = XADBHelper::storeSettings(settings, { { key, value } });
     }
+    if (!noteSettingsWritten(written))
+        return false;
     m_writtenKeys.insert(key);
+    return true;
+}
+
+bool PreferencesHandler::noteSettingsWritten(bool written)
+{
+    const QString failure = written
+        ? QString()
+        : tr("The setting could not be saved: the settings file cannot be written. It keeps what was stored before.");
+    if (failure != m_settingsWriteFailure) {
+        m_settingsWriteFailure = failure;
+        emit settingsWriteFailureChanged();
+    }
+    return written;
 }
 
 bool PreferencesHandler::secretServiceAvailable()
@@ -399,16 +419,21 @@ QString PreferencesHandler::connectDatabaseServer(QString server, QString databa
     }
 
     QSettings settings;
+    QVariantMap values { { QStringLiteral("prefDBDatabaseSelection"), 1 },
+                         { QStringLiteral("prefDBServerAddress"), server.trimmed() },
+                         { QStringLiteral("prefDBDatabaseName"), database.trimmed() },
+                         { QStringLiteral("prefDBLoginUser"), user } };
     if (settings.value(QStringLiteral("prefDBDatabaseSelection"), 0).toInt() == 0)
-        settings.setValue(QStringLiteral("prefDBLocalDatabaseName"), XADBHelper::pathForActiveDatabaseFile(false));
-    settings.setValue(QStringLiteral("prefDBDatabaseSelection"), 1);
-    settings.setValue(QStringLiteral("prefDBServerAddress"), server.trimmed());
-    settings.setValue(QStringLiteral("prefDBDatabaseName"), database.trimmed());
-    settings.setValue(QStringLiteral("prefDBLoginUser"), user);
+        values.insert(QStringLiteral("prefDBLocalDatabaseName"), XADBHelper::pathForActiveDatabaseFile(false));
+    const QVariantMap previousPassword =
+        XADBHelper::settingsSnapshot(settings, { QStringLiteral("prefDBLoginPassword") });
     // As the proxy's: in the secret service, in the file only where none runs.
-    const bool passwordStored = XASecretStore::write(settings, QStringLiteral("prefDBLoginPassword"), password);
-    XADBHelper::syncSettings(settings);
-    if (!passwordStored || settings.status() != QSettings::NoError)
+    if (!XASecretStore::write(settings, QStringLiteral("prefDBLoginPassword"), password)) {
+        XADBHelper::restoreSettings(settings, previousPassword);
+        return tr("The settings could not be written.");
+    }
+    // Unwritten, they would send the backup and the pages to a database not in use.
+    if (!XADBHelper::storeSettings(settings, values))
         return tr("The settings could not be written.");
     emit databasePreferencesChanged();
     return QString();
@@ -421,11 +446,12 @@ void PreferencesHandler::useLocalDatabase()
     if (settings.value(QStringLiteral("prefDBDatabaseSelection"), 0).toInt() == 0)
         return;
     const QString local = settings.value(QStringLiteral("prefDBLocalDatabaseName")).toString();
-    settings.setValue(QStringLiteral("prefDBDatabaseSelection"), 0);
-    settings.setValue(QStringLiteral("prefDBDatabaseName"),
-                      local.isEmpty() ? XADBHelper::defaultDatabaseFilePath(false) : local);
-    XADBHelper::syncSettings(settings);
-    emit databasePreferencesChanged();
+    const QVariantMap values { { QStringLiteral("prefDBDatabaseSelection"), 0 },
+                               { QStringLiteral("prefDBDatabaseName"),
+                                 local.isEmpty() ? XADBHelper::defaultDatabaseFilePath(false) : local } };
+    // The program stays on the server it uses when the switch cannot be stored.
+    if (noteSettingsWritten(XADBHelper::storeSettings(settings, values)))
+        emit databasePreferencesChanged();
 }
 
 void PreferencesHandler::revealBackupPath()

@@ -19,6 +19,9 @@ class PreferencesHandler : public QObject
     Q_PROPERTY(QString wifiServerStatus READ wifiServerStatus NOTIFY wifiServerStatusChanged)
     // Why the last wifiSyncPartners could not read the list, in words for the settings page; else empty.
     Q_PROPERTY(QString wifiSyncPartnersError READ wifiSyncPartnersError NOTIFY wifiSyncPartnersErrorChanged)
+    // Why the last setting written could not be saved, in words for the settings pages; empty again
+    // once a setting is saved.
+    Q_PROPERTY(QString settingsWriteFailure READ settingsWriteFailure NOTIFY settingsWriteFailureChanged)
 public:
     explicit PreferencesHandler(QObject *parent = nullptr);
 
@@ -32,6 +35,7 @@ public:
     QString wifiServerStatus() const { return m_wifiServerStatus; }
     void setWifiServerStatus(const QString &status);
     QString wifiSyncPartnersError() const { return m_wifiSyncPartnersError; }
+    QString settingsWriteFailure() const { return m_settingsWriteFailure; }
 
 signals:
     void languageSettingsChanged();
@@ -58,6 +62,7 @@ signals:
     // A WiFi partner was recorded or forgotten: wifiSyncPartners answers anew.
     void wifiSyncPartnersChanged();
     void wifiSyncPartnersErrorChanged();
+    void settingsWriteFailureChanged();
 
 public slots:
     void updateAppLanguageSelection(int language);
@@ -81,8 +86,9 @@ public slots:
 public:
     Q_INVOKABLE int getIntFromSettings(QString key, int defaultValue = 0);
     Q_INVOKABLE QString getStringFromSettings(QString key, QString defaultValue);
-    Q_INVOKABLE void setIntForSettings(QString key, int value);
-    Q_INVOKABLE void setStringForSettings(QString key, QString value);
+    // False when the settings file could not be written: the key keeps what it held.
+    Q_INVOKABLE bool setIntForSettings(QString key, int value);
+    Q_INVOKABLE bool setStringForSettings(QString key, QString value);
     // Whether secrets (the proxy password) go to the desktop's secret service; else the settings file.
     Q_INVOKABLE bool secretServiceAvailable();
     // Whether the features of these rows can act here: a calendar to preview (Outlook's, which
@@ -121,9 +127,12 @@ public:
 
 private:
     void setBackupRunning(bool running);
+    // Tells the pages whether the latest settings write reached the file.
+    bool noteSettingsWritten(bool written);
 
     QSet<QString> m_writtenKeys;
     bool m_backupRunning = false;
     QString m_wifiServerStatus;
     QString m_wifiSyncPartnersError;
+    QString m_settingsWriteFailure;
 };

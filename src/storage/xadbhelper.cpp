@@ -57,13 +57,17 @@ std::function<QDateTime()> &backupClock()
 bool storeDatabaseSettings(const QString &path)
 {
     QSettings settings;
-    settings.setValue(QStringLiteral("prefDBDatabaseSelection"), 0);
-    settings.setValue(QStringLiteral("prefDBServerAddress"), QString());
-    settings.setValue(QStringLiteral("prefDBDatabaseName"), path);
-    settings.setValue(QStringLiteral("prefDBLoginUser"), QString());
-    const bool passwordCleared = XASecretStore::write(settings, QStringLiteral("prefDBLoginPassword"), QString());
-    XADBHelper::syncSettings(settings);
-    return passwordCleared && settings.status() == QSettings::NoError;
+    const QVariantMap values { { QStringLiteral("prefDBDatabaseSelection"), 0 },
+                               { QStringLiteral("prefDBServerAddress"), QString() },
+                               { QStringLiteral("prefDBDatabaseName"), path },
+                               { QStringLiteral("prefDBLoginUser"), QString() } };
+    const QVariantMap password = XADBHelper::settingsSnapshot(settings, { QStringLiteral("prefDBLoginPassword") });
+    if (!XASecretStore::write(settings, QStringLiteral("prefDBLoginPassword"), QString())) {
+        XADBHelper::restoreSettings(settings, password);
+        return false;
+    }
+    // On a failure the backup and the next start keep to the database that stays open.
+    return XADBHelper::storeSettings(settings, values);
 }
 
 QString settingsNotWrittenText(const QString &path)
@@ -621,6 +625,36 @@ void XADBHelper::syncSettings(QSettings &settings)
         if (file.exists())
             file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
+}
+
+QVariantMap XADBHelper::settingsSnapshot(QSettings &settings, const QStringList &keys)
+{
+    QVariantMap snapshot;
+    for (const QString &key : keys)
+        snapshot.insert(key, settings.contains(key) ? settings.value(key) : QVariant());
+    return snapshot;
+}
+
+void XADBHelper::restoreSettings(QSettings &settings, const QVariantMap &snapshot)
+{
+    for (auto it = snapshot.cbegin(); it != snapshot.cend(); ++it) {
+        if (it.value().isValid())
+            settings.setValue(it.key(), it.value());
+        else
+            settings.remove(it.key());
+    }
+}
+
+bool XADBHelper::storeSettings(QSettings &settings, const QVariantMap &values)
+{
+    const QVariantMap previous = settingsSnapshot(settings, values.keys());
+    restoreSettings(settings, values);
+    syncSettings(settings);
+    if (settings.status() == QSettings::NoError)
+        return true;
+    qCWarning(lcStorage) << "the settings file could not be written:" << values.keys();
+    restoreSettings(settings, previous);
+    return false;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -128,6 +128,13 @@ public:
     // Writes the settings to disk and keeps the file readable by its owner only (it holds the
     // database password).
     static void syncSettings(QSettings &settings);
+    // Stores the values (an invalid one removes its key) and writes them to disk. When the file
+    // cannot be written, every key gets back what it held: the settings keep an unwritten value in
+    // memory, where every later reader in this process would take it for stored.
+    static bool storeSettings(QSettings &settings, const QVariantMap &values);
+    // What the keys hold now (an absent key as an invalid value), for restoreSettings.
+    static QVariantMap settingsSnapshot(QSettings &settings, const QStringList &keys);
+    static void restoreSettings(QSettings &settings, const QVariantMap &snapshot);
 
     // The file dialogs of createDatabaseFile and selectDatabaseFile; tests replace them.
     using FileDialogFunction = std::function<QString(bool save, QWidget *parent, const QString &caption,

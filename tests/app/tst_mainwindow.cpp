@@ -138,6 +138,8 @@ private slots:
     void openAttachment();
     void saveAttachmentsOfSelectionStayInTheFolder();
     void saveAttachmentsOfSelectionOnAFullDisk();
+    void openAttachmentThatCannotBeWritten_data();
+    void openAttachmentThatCannotBeWritten();
     void saveOneAttachment_data();
     void saveOneAttachment();
     void commentWindowAcrossAReload();
@@ -1040,6 +1042,48 @@ void TestMainWindow::saveAttachmentsOfSelectionOnAFullDisk()
     QCOMPARE(m_asked.first().text, QString("Error saving attachments"));
     // The cut-off file does not stay to pass for the attachment.
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());
+}
+
+void TestMainWindow::openAttachmentThatCannotBeWritten_data()
+{
+    QTest::addColumn<QString>("cause");
+    QTest::newRow("full disk") << "full";
+    QTest::newRow("a file where the viewer folder goes") << "file";
+}
+
+// The copy an attachment is opened from cannot be written: the user is told, nothing is opened.
+void TestMainWindow::openAttachmentThatCannotBeWritten()
+{
+    QFETCH(QString, cause);
+    task("T1", "P1");
+    QVERIFY(run("insert into aiattachments (uid, itemuid, link, att_type, attachment) values ('A1', 'T1', 'notes.txt', 'FILE', ?)",
+                { QString::fromLatin1(QByteArray("payload").toBase64()) }));
+    m_controller->goToProject("P1");
+    const QString folder = MainWindowQMLIntegrated::viewerFolderPath();
+    MainWindowQMLIntegrated::removeViewerFolder();
+    QVERIFY(QDir().mkpath(QFileInfo(folder).path()));
+    const auto removeBlocker = qScopeGuard([folder] { QFile::remove(folder); });
+    if (cause == "file") {
+        QFile blocker(folder);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+    }
+    {
+        std::unique_ptr<FullDisk> full(cause == "full" ? new FullDisk : nullptr);
+        m_controller->openViewerForAttachment("A1");
+    }
+    QVERIFY(m_sink.urls.isEmpty());
+    QCOMPARE(m_asked.size(), 1);
+    QCOMPARE(m_asked.first().text, QString("The attachment could not be opened"));
+    QVERIFY2(m_asked.first().informativeText.contains(QDir::toNativeSeparators(folder)),
+             qPrintable(m_asked.first().informativeText));
+    if (cause == "full")
+        QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList());
+
+    // An attachment gone meanwhile (a sync removed it) opens nothing and asks nothing.
+    m_asked.clear();
+    m_controller->openViewerForAttachment("A2");
+    QVERIFY(m_asked.isEmpty());
+    QVERIFY(m_sink.urls.isEmpty());
 }
 
 void TestMainWindow::saveOneAttachment_data()

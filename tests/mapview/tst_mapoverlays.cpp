@@ -7,6 +7,7 @@
 #include "projectlistmodel.h"
 #include "templatemodel.h"
 #include "xadbhelper.h"
+#include "userprompt.h"
 #include "xaqmlhelper.h"
 
 #include <QDesktopServices>
@@ -62,6 +63,35 @@ Item {
 )QML";
 }
 
+namespace {
+// Answers the template name dialog with s_name and records the messages that follow.
+class TemplateNamePrompt : public UserPrompt
+{
+public:
+    static QString s_name;
+    static QStringList s_messages;
+    int execDialogForApplication(const QString &title, const QString &, const QString &informativeText,
+                                 const QString &, const QString &, const QString &, const QString &) override
+    {
+        s_messages << title + QLatin1Char('|') + informativeText;
+        return CancelButton;
+    }
+    int execInputForApplication(const QString &, const QString &, const QString &, const QString &, const QString &,
+                                const QString &, const QString &, const QString &) override { return ConfirmButton; }
+    int execRatingInputForApplication(const QString &, const QString &, const QString &, const QString &, const QString &,
+                                      const QString &, const QString &, const QString &, const QString &, const QString &,
+                                      int) override { return CancelButton; }
+    void quickInfoDialog(const QString &text, const QString &, const QString &) override { s_messages << text; }
+    QString inputGetLastValue() override { return s_name; }
+    QString ratingInputGetLastRatingValue() override { return QString(); }
+    QString ratingInputGetLastReviewValue() override { return QString(); }
+    QString ratingInputGetLastReplyValue() override { return QString(); }
+    bool ratingInputGetLastRateOnAppStoreValue() override { return false; }
+};
+QString TemplateNamePrompt::s_name;
+QStringList TemplateNamePrompt::s_messages;
+}
+
 // Tool tips placed over the bars, the library menu's model, the backstage, the overlays and the
 // shortcut page; project templates: the file a name becomes, failed imports and the folder.
 class TestMapOverlays : public QObject
@@ -84,6 +114,8 @@ private slots:
     void shortcutPage();
     void templateFileNames_data();
     void templateFileNames();
+    void savedTemplateNames_data();
+    void savedTemplateNames();
     void failedTemplateImportsAreReported_data();
     void failedTemplateImportsAreReported();
     void revealingTheTemplateFolderMakesIt();
@@ -259,32 +291,87 @@ void TestMapOverlays::templateFileNames()
     QCOMPARE(path, file.isEmpty() ? QString() : folder.filePath(file));
 }
 
+void TestMapOverlays::savedTemplateNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("file"); // empty: no file can be named so
+    QTest::newRow("plain") << "Garden plan" << "Garden plan.pltb";
+    QTest::newRow("only blanks") << "   " << "";
+    QTest::newRow("only dots") << "..." << "";
+}
+
+// Save as Template writes the file the name becomes; a name that gives no file name says so
+// instead of ending without a word.
+void TestMapOverlays::savedTemplateNames()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, file);
+    const QString folder = XADBHelper::getUDFTemplatePath();
+    QDir(folder).removeRecursively();
+    TemplateNamePrompt::s_name = name;
+    TemplateNamePrompt::s_messages.clear();
+    UserPrompt::setFactory([] { return std::make_unique<TemplateNamePrompt>(); });
+    const auto restore = qScopeGuard([] { UserPrompt::setFactory([] { return std::make_unique<XAQMLHelper>(); }); });
+    m_map->setCurrentProjectUID("P1", 0);
+    m_map->_exportSelectedProject();
+    const QStringList written = QDir(folder).entryList(QDir::Files);
+    if (file.isEmpty()) {
+        QCOMPARE(written, QStringList());
+        QCOMPARE(TemplateNamePrompt::s_messages.size(), 1);
+        QVERIFY2(TemplateNamePrompt::s_messages.first().startsWith("Save as Template failed|")
+                     && TemplateNamePrompt::s_messages.first().contains("another name"),
+                 qPrintable(TemplateNamePrompt::s_messages.first()));
+        QVERIFY(m_opened.isEmpty());
+    } else {
+        QCOMPARE(written, QStringList { file });
+        QCOMPARE(TemplateNamePrompt::s_messages, QStringList());
+        QCOMPARE(m_opened, QList<QUrl> { QUrl::fromLocalFile(folder) });
+    }
+}
+
 void TestMapOverlays::failedTemplateImportsAreReported_data()
 {
     QTest::addColumn<bool>("included");
+    QTest::addColumn<bool>("refused"); // a good template the database does not take
     QTest::addColumn<QString>("title");
-    QTest::newRow("included") << true << "Add Project from included Template failed";
-    QTest::newRow("file") << false << "Add Project from Template failed";
+    QTest::newRow("included") << true << false << "Add Project from included Template failed";
+    QTest::newRow("file") << false << false << "Add Project from Template failed";
+    QTest::newRow("included, refused") << true << true << "Add Project from included Template failed";
+    QTest::newRow("file, refused") << false << true << "Add Project from Template failed";
 }
 
+// A template that cannot be read and one the database refuses are told apart: a refused one is
+// not blamed on the file.
 void TestMapOverlays::failedTemplateImportsAreReported()
 {
     QFETCH(bool, included);
+    QFETCH(bool, refused);
     QFETCH(QString, title);
+    const QString good = "Moving_2013-08-26_13-56-19.pltb";
     QSignalSpy reload(m_map.get(), &AIActionMapWidget::reloadAfterImportRequested);
     QTemporaryDir folder;
-    QFile bogus(folder.filePath("bogus.pltb"));
-    QVERIFY(bogus.open(QIODevice::WriteOnly));
-    bogus.write("not a database");
-    bogus.close();
+    const QString file = folder.filePath("chosen.pltb");
+    if (refused) {
+        QVERIFY(QFile::copy(XADBHelper::getURLFromProjectTemplateQRC(good, false), file));
+        QVERIFY(TestDatabase::run("create trigger refuse_projects before insert on aiprojects begin select raise(abort, 'refused'); end"));
+    } else {
+        QFile bogus(file);
+        QVERIFY(bogus.open(QIODevice::WriteOnly));
+        bogus.write("not a database");
+    }
+    const auto dropTrigger = qScopeGuard([] { TestDatabase::run("drop trigger if exists refuse_projects"); });
+    const int before = TestDatabase::count("aiprojects");
     if (included)
-        m_map->importProjectFromIncludedTemplateRequested("No Such Template");
+        m_map->importProjectFromIncludedTemplateRequested(refused ? good : QString("No Such Template"));
     else
-        m_map->importProjectFromTemplateFileRequested(bogus.fileName());
+        m_map->importProjectFromTemplateFileRequested(file);
     QCOMPARE(m_asked.size(), 1);
     QCOMPARE(m_asked.first().title, title);
+    QCOMPARE(m_asked.first().informativeText.contains("could not be saved"), refused);
+    QCOMPARE(m_asked.first().informativeText.contains("template"), !refused);
     QCOMPARE(m_asked.first().confirmButtonLabel, QString("Close"));
     QVERIFY(m_asked.first().cancelButtonLabel.isEmpty());
+    QCOMPARE(TestDatabase::count("aiprojects"), before);
     QTest::qWait(80);
     QCOMPARE(reload.count(), 0);
     // An empty name does nothing at all.

@@ -482,16 +482,24 @@ private slots:
     {
         QTemporaryDir dir;
         auto model = makeModel(view("P"));
-        const QString empty = writeFile(dir.filePath("empty.txt"), QByteArray());
-        QVERIFY(!model->addAttachmentToUID(QUrl::fromLocalFile(empty).toString(), "t1"));
-        QVERIFY(!model->addAttachmentToUID(QUrl::fromLocalFile(dir.filePath("missing.txt")).toString(), "t1"));
+        FakeDialogRoot root;
+        root.install();
+        // An empty file, a file gone and a folder are not attached, and the user is told which.
+        QVERIFY(!writeFile(dir.filePath("empty.txt"), QByteArray()).isEmpty());
+        QVERIFY(QDir(dir.path()).mkdir("folder.txt"));
+        for (const QString &name : { "empty.txt", "missing.txt", "folder.txt" }) {
+            root.answers << 1;
+            QVERIFY(!model->addAttachmentToUID(QUrl::fromLocalFile(dir.filePath(name)).toString(), "t1"));
+            QCOMPARE(root.shown.size(), 1);
+            QVERIFY2(root.shown.first().text.contains(QString("\"%1\" was not attached").arg(name)),
+                     qPrintable(root.shown.first().text));
+            root.shown.clear();
+        }
         QCOMPARE(TestDatabase::count("aiattachments"), 0);
         QCOMPARE(logRows(), 0);
 
         // Too large for one database value: refused with a message, nothing read or stored.
-        FakeDialogRoot root;
         root.answers << 1;
-        root.install();
         QFile big(dir.filePath("big.iso"));
         QVERIFY(big.open(QIODevice::WriteOnly));
         QVERIFY(big.resize(ActionModel::maxAttachmentFileSize() + 1));   // sparse

@@ -146,6 +146,33 @@ Item {
             compare(row.picker.segmentSelected, data.pick, "the highlight follows the store")
         }
 
+        // A pick the settings file does not take is not announced, promises no restart, and the
+        // highlight stays on what is stored.
+        function test_pickNotSaved_data() {
+            return [
+                { tag: "Library Font Size", row: libraryFontSize, key: "displayLibraryUISize2Selection", stored: 1, pick: 2 },
+                { tag: "UI Language", row: uiLanguage, key: "appLanguage", stored: 2, pick: 2 },
+                { tag: "UI Scaling", row: scalingSource, key: "appUIScaleFactorSource", stored: 0, pick: 1 },
+            ]
+        }
+
+        function test_pickNotSaved(data) {
+            store[data.key] = data.stored
+            var row = show(data.row)
+            Harness.setReturn("QtPreferencesHandler.setIntForSettings", function(key, value) {
+                Harness.setReturn("QtPreferencesHandler.settingsWriteFailure", "The setting could not be saved.")
+            })
+            clickSegment(row, data.pick)
+            compare(Harness.calls("QtPreferencesHandler.setIntForSettings").length, 1)
+            var others = Harness.calls("QtPreferencesHandler").filter(function(call) {
+                return call.method !== "getIntFromSettings" && call.method !== "setIntForSettings"
+            })
+            compare(others, [])
+            compare(row.picker.segmentSelected, data.stored - row.valueOffset)
+            if (row.changed !== undefined)
+                verify(!row.changed)
+        }
+
         // A pick of the segment shown stores and announces again; a value no segment stands for
         // highlights none and is left as it is until a pick.
         function test_samePickAndForeignValue() {

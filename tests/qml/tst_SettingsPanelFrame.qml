@@ -44,6 +44,8 @@ Item {
             Harness.reset()
             Harness.setReturn("QtPreferencesHandler.getIntFromSettings", function(key, fallback) { return fallback })
             host.visible = false
+            host.width = 600
+            host.height = 700
             scene.eventsBehind = 0
             hideSpy.clear()
         }
@@ -348,6 +350,40 @@ Item {
             host.visible = true
             compare(editor.picker.segmentSelected, 0)
             compare(Harness.calls("QtPreferencesHandler.setIntForSettings").length, 0)
+        }
+
+        // A setting the settings file did not take is said below the rows on every page, in plain
+        // text; the rows end above it, and it goes once a setting is saved.
+        function test_settingsWriteFailureLine_data() {
+            return [ { tag: "Task List", page: tasklist }, { tag: "Storage", page: storage } ]
+        }
+
+        function test_settingsWriteFailureLine(data) {
+            host.height = 300
+            var page = make(data.page, { wideLayoutMode: true })
+            showPage(page)
+            var line = findChild(page, "settingsWriteFailure")
+            var view = findChild(page, "settingsMenuScrollview")
+            var area = line.parent
+            verify(!line.visible)
+            compare(view.y + view.height, area.height)
+            // The last row was picked: it stays in sight once the line takes its place.
+            page.scrollTo(100000)
+            verify(view.contentY > 0)
+
+            var failure = "The setting could not be saved: the settings file cannot be written. <b>x</b>"
+            Harness.setReturn("QtPreferencesHandler.settingsWriteFailure", failure)
+            verify(line.visible)
+            compare(line.text, failure)
+            compare(findChild(line, "settingsWriteFailureText").textFormat, Text.PlainText)
+            compare(view.y + view.height, line.y)
+            compare(line.y + line.height, area.height)
+            compare(line.width, area.width)
+            tryCompare(view, "contentY", Math.max(0, view.contentHeight - view.height))
+
+            Harness.setReturn("QtPreferencesHandler.settingsWriteFailure", "")
+            verify(!line.visible)
+            compare(view.y + view.height, area.height)
         }
     }
 }

@@ -185,6 +185,46 @@ Item {
             }
         }
 
+        // An edit the settings file does not take is not announced and stays in the field, while the
+        // page says why; a store that lands afterwards is announced and the reason goes.
+        function test_editNotSaved() {
+            store = { networkUseSystemProxy: 2, networkManualProxyConnectionAddress: "before" }
+            var failure = "The setting could not be saved: the settings file cannot be written."
+            Harness.setReturn("QtPreferencesHandler.setStringForSettings", function(key, value) {
+                Harness.setReturn("QtPreferencesHandler.settingsWriteFailure", failure)
+            })
+            var page = showPage()
+            var address = row(page, "Proxy Address")
+            var line = findChild(page, "settingsWriteFailure")
+            mouseClick(address.field, 10, address.field.height / 2)
+            tryVerify(function() { return address.field.isEditing })
+            keyClick(Qt.Key_A, Qt.ControlModifier)
+            keyClick(Qt.Key_Backspace)
+            keyClick("x")
+            keyClick(Qt.Key_Return)
+            compare(Harness.calls("QtPreferencesHandler.setStringForSettings").length, 1)
+            compare(notifications(), 0)
+            compare(store.networkManualProxyConnectionAddress, "before")
+            compare(address.text, "x")
+            verify(line.visible)
+            compare(line.text, failure)
+
+            var test = this
+            Harness.setReturn("QtPreferencesHandler.setStringForSettings", function(key, value) {
+                test.store[key] = value
+                Harness.setReturn("QtPreferencesHandler.settingsWriteFailure", "")
+            })
+            mouseClick(address.field, 10, address.field.height / 2)
+            tryVerify(function() { return address.field.isEditing })
+            keyClick(Qt.Key_A, Qt.ControlModifier)
+            keyClick(Qt.Key_Backspace)
+            keyClick("y")
+            keyClick(Qt.Key_Return)
+            compare(store.networkManualProxyConnectionAddress, "y")
+            compare(notifications(), 1)
+            verify(!line.visible)
+        }
+
         // A port that is no number from 1 to 65535 is not stored, and the page says why; a good
         // one afterwards is stored and the reason goes. A bad port stored before is named too.
         function test_portChecked_data() {

@@ -159,6 +159,8 @@ private slots:
     void constantTimeCompare_data();
     void constantTimeCompare();
     void failedPasswordWriteIsReported();
+    void unwritableSettingsKeepWhatWasStored_data();
+    void unwritableSettingsKeepWhatWasStored();
 
     void secretsNeverReachTheLog_data();
     void secretsNeverReachTheLog();
@@ -1224,6 +1226,90 @@ void TestPreferencesHandler::createDatabaseWithPathLeavesSettingsAlone()
         db.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("tst_prefs_check"));
+}
+
+void TestPreferencesHandler::unwritableSettingsKeepWhatWasStored_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<bool>("onPage"); // the pages' failure line names it (else the action's own answer does)
+    QTest::newRow("number") << "int" << "displayListFontSize" << true;
+    QTest::newRow("text") << "string" << "networkManualProxyConnectionAddress" << true;
+    QTest::newRow("backup folder") << "backupFolder" << "prefBackupPath" << true;
+    QTest::newRow("back to the local file") << "useLocal" << "prefDBDatabaseSelection" << true;
+    QTest::newRow("open a database file") << "select" << "prefDBDatabaseName" << false;
+    QTest::newRow("create a database file") << "create" << "prefDBDatabaseName" << false;
+}
+
+// A settings file that cannot be written: the write says so, and what this process reads (a page
+// reading back, the backup asking for the database file) stays what the file holds, also once the
+// file can be written again.
+void TestPreferencesHandler::unwritableSettingsKeepWhatWasStored()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, key);
+    QFETCH(bool, onPage);
+    XASecretStore::setBackend(noSecretService());
+    const QString database = makeActiveDatabase(m_dir->path());
+    const QString chosen = m_dir->filePath(QStringLiteral("chosen"));
+    QVERIFY(QDir().mkpath(chosen));
+    const QString chosenFile = m_dir->filePath(QStringLiteral("chosen.pldb"));
+    QVERIFY(QFile::copy(database, chosenFile));
+    XADBHelper::setFileDialogFunction([chosenFile](bool, QWidget *, const QString &, const QString &, const QString &) {
+        return chosenFile;
+    });
+    PreferencesHandler::setFolderDialogFunction([chosen](const QString &, const QString &) { return chosen; });
+    {
+        QSettings settings;
+        settings.setValue(QStringLiteral("displayListFontSize"), 12);
+        settings.setValue(QStringLiteral("networkManualProxyConnectionAddress"), QStringLiteral("10.0.0.1"));
+        settings.setValue(QStringLiteral("prefBackupPath"), m_dir->path());
+        settings.setValue(QStringLiteral("prefDBDatabaseSelection"), action == QLatin1String("useLocal") ? 1 : 0);
+    }
+    const QVariant before = QSettings().value(key);
+    QVERIFY(before.isValid());
+
+    PreferencesHandler handler;
+    QSignalSpy failureSpy(&handler, &PreferencesHandler::settingsWriteFailureChanged);
+    QSignalSpy switchSpy(&handler, &PreferencesHandler::databasePreferencesChanged);
+    const QString fileName = QSettings().fileName();
+    QVERIFY(ReadOnlyFile::makeReadOnly(fileName));
+    auto writable = qScopeGuard([fileName] { ReadOnlyFile::makeWritable(fileName); });
+    bool answered = false; // what the two store calls answer; the others answer below
+    QString why;
+    if (action == QLatin1String("int"))
+        answered = handler.setIntForSettings(key, 20);
+    else if (action == QLatin1String("string"))
+        answered = handler.setStringForSettings(key, QStringLiteral("10.9.9.9"));
+    else if (action == QLatin1String("backupFolder"))
+        handler.chooseBackupFolder();
+    else if (action == QLatin1String("useLocal"))
+        handler.useLocalDatabase();
+    else if (action == QLatin1String("select"))
+        why = handler.selectDatabaseFile();
+    else
+        why = handler.createDatabaseFile();
+
+    QVERIFY(!answered);
+    QCOMPARE(QSettings().value(key), before);
+    QCOMPARE(XADBHelper::pathForActiveDatabaseFile(false), database);
+    QCOMPARE(switchSpy.count(), 0);
+    if (onPage) {
+        QVERIFY2(handler.settingsWriteFailure().contains(QStringLiteral("could not be saved")),
+                 qPrintable(handler.settingsWriteFailure()));
+        QCOMPARE(failureSpy.count(), 1);
+    } else {
+        QVERIFY2(why.contains(QStringLiteral("settings could not be written")), qPrintable(why));
+    }
+
+    // Nothing held back reaches the file later, and the next write that lands clears the line.
+    writable.dismiss();
+    ReadOnlyFile::makeWritable(fileName);
+    QSettings().sync();
+    QSettings file(fileName, QSettings::IniFormat);
+    QCOMPARE(file.value(key).toString(), before.toString());
+    QVERIFY(handler.setIntForSettings(QStringLiteral("displayTestValue"), 1));
+    QCOMPARE(handler.settingsWriteFailure(), QString());
 }
 
 PLUMDECK_TEST_MAIN(TestPreferencesHandler)

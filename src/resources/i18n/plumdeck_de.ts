@@ -1024,6 +1024,14 @@ Bitte beachten Sie, dass wir auf Bewertungen im AppStore nicht antworten können
         <source>Complete All</source>
         <translation>Alle erledigen</translation>
     </message>
+    <message>
+        <source>The project could not be saved: the database did not take it, so the library stays as it was. Check that the database file can be written and that the disk has room.</source>
+        <translation>Das Projekt konnte nicht gespeichert werden: Die Datenbank hat es nicht angenommen, die Bibliothek bleibt, wie sie war. Bitte prüfen Sie, ob die Datenbankdatei beschreibbar ist und der Datenträger genug Platz hat.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; gives no file name that is free in the template folder. Please enter another name.</source>
+        <translation>„%1“ ergibt keinen Dateinamen, der im Vorlagenordner frei ist. Bitte geben Sie einen anderen Namen ein.</translation>
+    </message>
 </context>
 <context>
     <name>AIAlertViewer</name>
@@ -1448,6 +1456,14 @@ Bitte beachten Sie, dass wir auf Bewertungen im AppStore nicht antworten können
     <message>
         <source>The database did not take it, so the task keeps what was stored before. Check that the database file can be written and that the disk has room.</source>
         <translation>Die Datenbank hat sie nicht angenommen, daher behält die Aufgabe die zuvor gespeicherten Werte. Prüfen Sie, ob die Datenbankdatei beschreibbar ist und ob auf dem Datenträger Platz ist.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not attached: it is empty.</source>
+        <translation>„%1“ wurde nicht angehängt: Die Datei ist leer.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not attached: it cannot be read.</source>
+        <translation>„%1“ wurde nicht angehängt: Die Datei kann nicht gelesen werden.</translation>
     </message>
 </context>
 <context>
@@ -2374,6 +2390,14 @@ Alle Unteraufgaben werden automatisch in das neue Projekt verschoben.</translati
         <source>Outlook tasks that could not be stored: %1. The other tasks were imported.</source>
         <translation>Outlook-Aufgaben, die nicht gespeichert werden konnten: %1. Die übrigen Aufgaben wurden importiert.</translation>
     </message>
+    <message>
+        <source>The attachment could not be opened</source>
+        <translation>Der Anhang konnte nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>The copy it is opened from could not be written to %1. Please check write privileges and available space.</source>
+        <translation>Die Kopie, aus der er geöffnet wird, konnte nicht in %1 geschrieben werden. Bitte prüfen Sie die Schreibrechte und den freien Speicherplatz.</translation>
+    </message>
 </context>
 <context>
     <name>ModernSettingsDialog</name>
@@ -2427,6 +2451,10 @@ Alle Unteraufgaben werden automatisch in das neue Projekt verschoben.</translati
     <message>
         <source>The devices synced with could not be read from the library.</source>
         <translation>Die Geräte, mit denen synchronisiert wurde, konnten nicht aus der Bibliothek gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The setting could not be saved: the settings file cannot be written. It keeps what was stored before.</source>
+        <translation>Die Einstellung konnte nicht gespeichert werden: Die Einstellungsdatei ist nicht beschreibbar. Sie behält den zuvor gespeicherten Wert.</translation>
     </message>
 </context>
 <context>

@@ -1024,6 +1024,14 @@ Nous ne pouvons pas répondre aux avis de l&apos;AppStore. Pour signaler un bogu
         <source>Complete All</source>
         <translation>Tout terminer</translation>
     </message>
+    <message>
+        <source>The project could not be saved: the database did not take it, so the library stays as it was. Check that the database file can be written and that the disk has room.</source>
+        <translation>Le projet n&apos;a pas pu être enregistré : la base de données ne l&apos;a pas accepté, la bibliothèque reste telle qu&apos;elle était. Vérifiez que le fichier de la base de données peut être écrit et que le disque a de la place.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; gives no file name that is free in the template folder. Please enter another name.</source>
+        <translation>« %1 » ne donne aucun nom de fichier libre dans le dossier des modèles. Veuillez saisir un autre nom.</translation>
+    </message>
 </context>
 <context>
     <name>AIAlertViewer</name>
@@ -1448,6 +1456,14 @@ Nous ne pouvons pas répondre aux avis de l&apos;AppStore. Pour signaler un bogu
     <message>
         <source>The database did not take it, so the task keeps what was stored before. Check that the database file can be written and that the disk has room.</source>
         <translation>La base de données ne l&apos;a pas acceptée : la tâche garde ce qui était enregistré. Vérifiez que le fichier de la base de données est accessible en écriture et que le disque a de la place.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not attached: it is empty.</source>
+        <translation>« %1 » n&apos;a pas été joint : il est vide.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not attached: it cannot be read.</source>
+        <translation>« %1 » n&apos;a pas été joint : il ne peut pas être lu.</translation>
     </message>
 </context>
 <context>
@@ -2374,6 +2390,14 @@ Toutes les sous-tâches seront déplacées automatiquement dans le nouveau proje
         <source>Outlook tasks that could not be stored: %1. The other tasks were imported.</source>
         <translation>Tâches Outlook qui n&apos;ont pas pu être enregistrées : %1. Les autres tâches ont été importées.</translation>
     </message>
+    <message>
+        <source>The attachment could not be opened</source>
+        <translation>La pièce jointe n&apos;a pas pu être ouverte</translation>
+    </message>
+    <message>
+        <source>The copy it is opened from could not be written to %1. Please check write privileges and available space.</source>
+        <translation>La copie à partir de laquelle elle est ouverte n&apos;a pas pu être écrite dans %1. Veuillez vérifier les droits d&apos;écriture et l&apos;espace disponible.</translation>
+    </message>
 </context>
 <context>
     <name>ModernSettingsDialog</name>
@@ -2427,6 +2451,10 @@ Toutes les sous-tâches seront déplacées automatiquement dans le nouveau proje
     <message>
         <source>The devices synced with could not be read from the library.</source>
         <translation>Les appareils synchronisés n&apos;ont pas pu être lus dans la bibliothèque.</translation>
+    </message>
+    <message>
+        <source>The setting could not be saved: the settings file cannot be written. It keeps what was stored before.</source>
+        <translation>Le paramètre n&apos;a pas pu être enregistré : le fichier des paramètres ne peut pas être écrit. Il garde la valeur enregistrée auparavant.</translation>
     </message>
 </context>
 <context>

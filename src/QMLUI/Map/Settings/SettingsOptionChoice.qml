@@ -46,6 +46,12 @@ SettingsOptionFrame {
                 value = current
         }
         QtPreferencesHandler.setIntForSettings(settingsKey, value)
+        // A pick the settings file did not take is not announced (the page says why); the row
+        // shows what stays stored.
+        if (QtPreferencesHandler.settingsWriteFailure !== "") {
+            reload()
+            return
+        }
         if (notification !== "")
             QtPreferencesHandler[notification]()
         stored(value)

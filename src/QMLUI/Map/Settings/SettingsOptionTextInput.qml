@@ -54,6 +54,10 @@ SettingsOptionFrame {
             if (settingsMenuOption.refusal !== "")
                 return
             QtPreferencesHandler.setStringForSettings(settingsMenuOption.settingsKey, title)
+            // An edit the settings file did not take stays in the field, unstored and unannounced,
+            // while the page says why.
+            if (QtPreferencesHandler.settingsWriteFailure !== "")
+                return
             if (settingsMenuOption.notification !== "")
                 QtPreferencesHandler[settingsMenuOption.notification]()
             settingsMenuOption.stored(title)

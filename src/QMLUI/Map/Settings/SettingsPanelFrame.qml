@@ -1,5 +1,6 @@
 import QtQuick 2.8
 import QtQuick.Controls 2.1
+import com.brindlewax.XATheme 1.0
 import ".."
 
 // What every settings page is: a back bar over a scrolling column of rows. Beside a host's column
@@ -55,7 +56,7 @@ RibbonBackstagePage {
             anchors.top: settingsMenuGeneral.displayBackButton ? ribbonBackstageBackButton.bottom : parent.top
             anchors.left: parent.left
             anchors.right: parent.right
-            anchors.bottom: parent.bottom
+            anchors.bottom: settingsWriteFailureLine.visible ? settingsWriteFailureLine.top : parent.bottom
             clip: true
             pixelAligned: true
             focus: true
@@ -101,6 +102,40 @@ RibbonBackstagePage {
                 objectName: "settingsOptionsColumn"
                 width: settingsMenuScrollview.width
                 height: implicitHeight
+            }
+        }
+
+        // A setting the settings file did not take: said below the rows, on every page, until one is
+        // saved. The rows move up by its height, so the row just picked stays in sight.
+        Rectangle {
+            id: settingsWriteFailureLine
+            objectName: "settingsWriteFailure"
+            readonly property string text: typeof QtPreferencesHandler !== "undefined" && QtPreferencesHandler
+                                           ? QtPreferencesHandler.settingsWriteFailure : ""
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            height: settingsWriteFailureText.implicitHeight + 16 * settingsMenuGeneral.pixelScaleFactor
+            color: "#fdecea"
+            visible: text !== ""
+            onVisibleChanged: if (visible) Qt.callLater(function() {
+                settingsMenuGeneral.scrollTo(settingsMenuScrollview.contentY + settingsWriteFailureLine.height)
+            })
+
+            Text {
+                id: settingsWriteFailureText
+                objectName: "settingsWriteFailureText"
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                anchors.margins: 12 * settingsMenuGeneral.pixelScaleFactor
+                text: settingsWriteFailureLine.text
+                textFormat: Text.PlainText
+                wrapMode: Text.WordWrap
+                horizontalAlignment: Text.AlignHCenter
+                font: XATheme.lightFont(15 * settingsMenuGeneral.pixelScaleFactor)
+                color: "#c0392b"
+                renderType: XATheme.uiFeatureRenderStyle
             }
         }
     }
