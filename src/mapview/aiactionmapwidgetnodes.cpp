@@ -268,6 +268,15 @@ void AIActionMapWidget::rowsAboutToGo(const QModelIndex &parent, int first, int 
     QVector<const ActionItem *> gone;
     QVector<const ActionItem *> pending;
     const ActionItem *parentRow = m_model->itemForIndex(parent);
+    // One task row at the top of a list, without rows below it: its node can go alone.
+    m_leavingPosition = -1;
+    if (m_followRemoval && !parent.isValid() && first == last && m_mapStyle == XA_MapStyle_Tree && !m_eagerNodes && !m_building
+        && !m_refreshing && !m_startupPrepIsRunning && parentRow) {
+        const ActionItem *row = parentRow->child(first);
+        const int position = row && row->childCount() == 0 && row->kind() == ActionItem::TaskRow ? m_nodeRows.indexOf(row) : -1;
+        if (position >= 1 && m_mapNodes.at(position).level == 1 && !m_mapNodes.at(position).hasChildren)
+            m_leavingPosition = position;
+    }
     for (int row = first; parentRow && row <= last; ++row) {
         if (const ActionItem *child = parentRow->child(row))
             pending.append(child);
@@ -286,6 +295,38 @@ void AIActionMapWidget::rowsCameIn(const QModelIndex &parent, int first, int las
     if (!followRowInPlace(parent, first, last))
         return;
     // The model's change of layout that comes with the row is taken as done.
+    m_rowFollowedInPlace = true;
+    QTimer::singleShot(0, this, [this]() { m_rowFollowedInPlace = false; });
+}
+
+void AIActionMapWidget::rowsWentOut(const QModelIndex &parent, int first, int last)
+{
+    Q_UNUSED(parent)
+    Q_UNUSED(first)
+    Q_UNUSED(last)
+    const int position = std::exchange(m_leavingPosition, -1);
+    if (position < 1 || position >= m_mapNodes.size() || m_nodeRows.at(position) || m_building || m_refreshing)
+        return;
+    releaseItem(position);
+    m_mapNodes.remove(position);
+    m_nodeRows.remove(position);
+    // The items below move up one position.
+    QHash<int, QPointer<QQuickItem>> items;
+    items.reserve(m_nodeItems.size());
+    for (auto it = m_nodeItems.cbegin(); it != m_nodeItems.cend(); ++it)
+        items.insert(it.key() > position ? it.key() - 1 : it.key(), it.value());
+    m_nodeItems = items;
+    for (int &itemPosition : m_itemPositions) {
+        if (itemPosition > position)
+            --itemPosition;
+    }
+    forgetNodePositions();
+    placeNodes();
+    syncItemsToNodes();
+    setMapSizeByMax(m_maxX, m_maxY, false, true);
+    refreshViewport();
+    ++m_rowsFollowedOut;
+    // The model's change of layout that comes with the removal is taken as done.
     m_rowFollowedInPlace = true;
     QTimer::singleShot(0, this, [this]() { m_rowFollowedInPlace = false; });
 }
