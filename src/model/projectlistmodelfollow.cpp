@@ -10,6 +10,7 @@
 
 namespace {
 const QString kDeleted = QStringLiteral("GLOBAL DELETED");
+const QString kCompleted = QStringLiteral("GLOBAL COMPLETED");
 // More change-log rows than one task's change writes: something else was written.
 constexpr int kLogRowsOfOneTask = 64;
 
@@ -30,8 +31,10 @@ qlonglong lastLogID(const QSqlDatabase &db, bool *ok)
 void addPlaces(QHash<QString, int> &projects, QHash<QString, int> &contexts,
                const ProjectListModel::TaskChange::Places &places, int sign)
 {
-    if (places.open) {
+    // The Trash and Completed rows count by rules of their own, whatever project a task names.
+    if (places.open && places.project != kDeleted && places.project != kCompleted)
         projects[places.project] += sign;
+    if (places.open) {
         for (const QString &context : places.contexts)
             contexts[context] += sign;
     }
