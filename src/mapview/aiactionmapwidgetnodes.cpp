@@ -325,6 +325,8 @@ void AIActionMapWidget::rowsWentOut(const QModelIndex &parent, int first, int la
     syncItemsToNodes();
     setMapSizeByMax(m_maxX, m_maxY, false, true);
     refreshViewport();
+    // The task panel shows what is selected now, as after a rebuild.
+    syncDisplayWithSelectionModel();
     ++m_rowsFollowedOut;
     // The model's change of layout that comes with the removal is taken as done.
     m_rowFollowedInPlace = true;

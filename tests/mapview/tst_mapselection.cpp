@@ -850,9 +850,15 @@ void TestMapSelection::deletedRowLeavesTheMap()
     ActionModel *model = scene.show(view, Style(style));
     const QStringList before = scene.nodeUIDs();
     QVERIFY2(before.contains(uid), qPrintable(before.join(QLatin1Char(' '))));
+    // The task panel showed the row; it shows no task once the row is gone.
+    scene.map->changeSelectionByIndex(QString(), scene.indexOf(uid), 0);
+    QTRY_VERIFY(scene.calls(QStringLiteral("mapSideBarRight")).contains(QStringLiteral("setSelectionCount(1,false)")));
+    MapScene::clearCalls(scene.item(QStringLiteral("mapSideBarRight")));
     scene.map->deleteItem(uid);
     QTRY_COMPARE(storedTaskField(uid, "deleted_flag"), QStringLiteral("1"));
     QTRY_VERIFY(!scene.nodeUIDs().contains(uid));
+    QTRY_COMPARE(scene.calls(QStringLiteral("mapSideBarRight")).filter(QStringLiteral("setSelectionCount")).value(0),
+                 QStringLiteral("setSelectionCount(0,false)"));
     QCOMPARE(scene.model.get(), model);
     const QStringList afterDelete = scene.nodeUIDs();
 
