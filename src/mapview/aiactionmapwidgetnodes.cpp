@@ -307,6 +307,9 @@ void AIActionMapWidget::rowsWentOut(const QModelIndex &parent, int first, int la
     const int position = std::exchange(m_leavingPosition, -1);
     if (position < 1 || position >= m_mapNodes.size() || m_nodeRows.at(position) || m_building || m_refreshing)
         return;
+    // The nodes below move up by the room the node took: the node after it stood that much lower.
+    const bool lastNode = position + 1 >= m_mapNodes.size();
+    const int room = lastNode ? 0 : m_mapNodes.at(position + 1).y - m_mapNodes.at(position).y;
     releaseItem(position);
     m_mapNodes.remove(position);
     m_nodeRows.remove(position);
@@ -321,7 +324,13 @@ void AIActionMapWidget::rowsWentOut(const QModelIndex &parent, int first, int la
             --itemPosition;
     }
     forgetNodePositions();
-    placeNodes();
+    if (lastNode) {
+        placeNodes();
+    } else {
+        for (int i = position; i < m_mapNodes.size(); ++i)
+            m_mapNodes[i].y -= room;
+        m_maxY -= room;
+    }
     syncItemsToNodes();
     setMapSizeByMax(m_maxX, m_maxY, false, true);
     refreshViewport();

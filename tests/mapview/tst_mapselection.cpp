@@ -861,6 +861,13 @@ void TestMapSelection::deletedRowLeavesTheMap()
                  QStringLiteral("setSelectionCount(0,false)"));
     QCOMPARE(scene.model.get(), model);
     const QStringList afterDelete = scene.nodeUIDs();
+    const auto places = [&]() {
+        QList<QRect> list;
+        for (int i = 0; i < scene.map->nodeCount(); ++i)
+            list << scene.map->nodeGeometry(i);
+        return list;
+    };
+    const QList<QRect> placedAfterDelete = places();
 
     QVERIFY(model->undeleteItem(uid));
     QVERIFY(model->restoreTaskRowInPlace(uid));
@@ -873,6 +880,8 @@ void TestMapSelection::deletedRowLeavesTheMap()
     QTRY_COMPARE(scene.nodeUIDs(), afterDelete);
     scene.show(view, Style(style));
     QCOMPARE(scene.nodeUIDs(), afterDelete);
+    // The nodes stand where a build of the list places them.
+    QCOMPARE(places(), placedAfterDelete);
 }
 
 void TestMapSelection::addedRowTakesItsNode_data()
