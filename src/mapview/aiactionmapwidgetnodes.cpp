@@ -368,6 +368,23 @@ bool AIActionMapWidget::followRowInPlace(const QModelIndex &parent, int first, i
     node.kind = quint8(sizeKindOf(node.header, traits));
     m_mapNodes.insert(position, node);
     m_nodeRows.insert(position, row);
+    // Before a row of its level the node takes that row's place, and the nodes from there move
+    // down by the room it takes; otherwise the list is placed again.
+    bool placed = false;
+    if (position + 1 < m_mapNodes.size() && m_mapNodes.at(position + 1).level == 1) {
+        MapNode &added = m_mapNodes[position];
+        const MapNode &next = m_mapNodes.at(position + 1);
+        added.x = next.x;
+        added.y = next.y;
+        added.width = next.width;
+        added.height = nodeSize(position).height();
+        const int room = m_listRowSpacing + added.height;
+        for (int i = position + 1; i < m_mapNodes.size(); ++i)
+            m_mapNodes[i].y += room;
+        m_maxY += room;
+        m_tallestNode = qMax(m_tallestNode, added.height);
+        placed = true;
+    }
     // The items below move down one position.
     QHash<int, QPointer<QQuickItem>> items;
     items.reserve(m_nodeItems.size());
@@ -379,7 +396,8 @@ bool AIActionMapWidget::followRowInPlace(const QModelIndex &parent, int first, i
             ++itemPosition;
     }
     forgetNodePositions();
-    placeNodes();
+    if (!placed)
+        placeNodes();
     syncItemsToNodes();
     setMapSizeByMax(m_maxX, m_maxY, false, true);
     refreshViewport();

@@ -289,27 +289,31 @@ bool ScopeNameLists::followInsertion(const QModelIndex &parent, int first, int l
         return true;
     if (m_projectRows.contains(project)) {
         ++m_projectRows[project];
-        const auto *firstRow = static_cast<const ActionItem *>(m_firstRows.value(project));
-        if (!firstRow || firstRow->parentItem() != top)
-            return false;
-        const int firstAt = firstRow->row();
-        if (firstAt < first)
-            return true;
-        if (firstAt - first > kFollowScan)
-            return false;
-        // The row is the project's first now: it moves ahead of the projects whose first rows
-        // lie between.
-        int passed = 0;
-        for (int i = first + 1; i < firstAt; ++i) {
-            const ActionItem *other = top->child(i);
-            if (!other || other->childCount() > 0)
+        const void *firstRow = m_firstRows.value(project);
+        // A row of the project above it: the project's first row stays.
+        for (int i = first - 1; i >= 0; --i) {
+            const ActionItem *before = top->child(i);
+            if (first - i > kFollowScan || !before || before->childCount() > 0)
                 return false;
+            if (before == firstRow || before->text(projectColumn()) == project)
+                return true;
+        }
+        // The row is the project's first now: it moves ahead of the projects whose first rows
+        // lie between it and the first row it had.
+        int passed = 0;
+        for (int i = first + 1; i < top->childCount(); ++i) {
+            const ActionItem *other = top->child(i);
+            if (i - first > kFollowScan || !other || other->childCount() > 0)
+                return false;
+            if (other == firstRow) {
+                m_firstRows.insert(project, row);
+                return moveProject(project, -passed);
+            }
             const QString otherProject = other->text(projectColumn());
             if (!otherProject.isEmpty() && m_firstRows.value(otherProject) == other)
                 ++passed;
         }
-        m_firstRows.insert(project, row);
-        return moveProject(project, -passed);
+        return false;
     }
     // A project new to the list: after the project whose first row comes last before the row.
     int position = 0;

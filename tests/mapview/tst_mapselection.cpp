@@ -872,8 +872,10 @@ void TestMapSelection::deletedRowLeavesTheMap()
     QVERIFY(model->undeleteItem(uid));
     QVERIFY(model->restoreTaskRowInPlace(uid));
     QTRY_COMPARE(scene.nodeUIDs(), before);
+    const QList<QRect> placedAfterUndelete = places();
     scene.show(view, Style(style));
     QCOMPARE(scene.nodeUIDs(), before);
+    QCOMPARE(places(), placedAfterUndelete);
 
     QVERIFY(scene.model->checkAndMarkAsDeleted(uid));
     QVERIFY(scene.model->dropTaskRowInPlace(uid));
