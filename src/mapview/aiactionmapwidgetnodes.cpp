@@ -270,10 +270,11 @@ void AIActionMapWidget::rowsAboutToGo(const QModelIndex &parent, int first, int 
     const ActionItem *parentRow = m_model->itemForIndex(parent);
     // One task row at the top of a list, without rows below it: its node can go alone.
     m_leavingPosition = -1;
-    if (m_followRemoval && !parent.isValid() && first == last && m_mapStyle == XA_MapStyle_Tree && !m_eagerNodes && !m_building
-        && !m_refreshing && !m_startupPrepIsRunning && parentRow) {
+    if (m_followRemoval && !parent.isValid() && first == last && m_mapStyle == XA_MapStyle_Tree && !m_eagerNodes
+        && !m_building && !m_refreshing && !m_startupPrepIsRunning && parentRow) {
         const ActionItem *row = parentRow->child(first);
-        const int position = row && row->childCount() == 0 && row->kind() == ActionItem::TaskRow ? m_nodeRows.indexOf(row) : -1;
+        const bool leaf = row && row->childCount() == 0 && row->kind() == ActionItem::TaskRow;
+        const int position = leaf ? m_nodeRows.indexOf(row) : -1;
         if (position >= 1 && m_mapNodes.at(position).level == 1 && !m_mapNodes.at(position).hasChildren)
             m_leavingPosition = position;
     }

@@ -74,8 +74,8 @@ ProjectListModel::TaskChange::Places ProjectListModel::TaskChange::placesOf(cons
         places.trash = task.query().value(2).toInt() == 1;
     }
     if (places.open) {
-        CachedStatement contexts(db, QStringLiteral("select distinct ac.contextuid from aiitemcontext ac where ac.itemuid=? "
-                                                    "and (ac.deleted_flag=0 or ac.deleted_flag is null)"));
+        CachedStatement contexts(db, QStringLiteral("select distinct ac.contextuid from aiitemcontext ac "
+                                                    "where ac.itemuid=? and (ac.deleted_flag=0 or ac.deleted_flag is null)"));
         if (!contexts.exec({ uid }))
             return places;
         while (contexts.query().next())
@@ -149,7 +149,8 @@ bool ProjectListModel::TaskChange::settle()
 bool ProjectListModel::TaskChange::follow(ProjectListModel *model)
 {
     if (!m_active || model->m_countsPending || model->m_deferCounts || model->m_countsStale || !model->m_loaded
-        || model->m_authenticationLevel != m_authenticationLevel || model->m_db.connectionName() != m_db.connectionName())
+        || model->m_authenticationLevel != m_authenticationLevel
+        || model->m_db.connectionName() != m_db.connectionName())
         return false;
     if (!m_settled)
         m_ok = settle();
@@ -180,7 +181,8 @@ void ProjectListModel::addToCounts(const QHash<QString, int> &projectDelta, cons
                 continue;
             Entry *entry = loadedEntryForUID(contexts ? m_contexts : m_projects, uid);
             // A row folded away keeps its count in the loaded tree for when it is shown again.
-            const QVariant shown = item ? item->data(CountColumn) : entry ? entry->columns.value(CountColumn) : QVariant();
+            const QVariant shown = item ? item->data(CountColumn)
+                                        : entry ? entry->columns.value(CountColumn) : QVariant();
             if (!shown.isValid())
                 continue;
             bool number = false;
