@@ -944,6 +944,8 @@ QStringList AIActionMapWidget::_deleteItemAtIndex(QModelIndex itemindex)
         emit itemListNeedsReload();
     else if (m_rowsFollowedOut == followed)
         reload();
+    else
+        initScopeBar(); // the projects and contexts of the rows left, as a rebuild lists them
     emit itemCountInListChanged(uid, QString());
     return contexts;
 }

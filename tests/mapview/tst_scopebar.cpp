@@ -97,6 +97,7 @@ private slots:
     void rowsTakenOutAndPutBackInPlace();
     void searchResultsListTheirProjects();
     void nameNarrowsTheListAndIsMarked();
+    void deletedTaskLeavesTheNames();
     void narrowingStaysWithItsList();
     void searchTextIsMatchedLiterally_data();
     void searchTextIsMatchedLiterally();
@@ -431,6 +432,20 @@ void TestScopeBar::nameNarrowsTheListAndIsMarked()
     model = waitForReload();
     QVERIFY(model && model->getScopebarContextUID().isEmpty());
     QCOMPARE(model->getProjectsUIDListForModel().size(), 3);
+}
+
+// The last task of a project deleted from the list takes the project out of the bar's names, the
+// list followed in place.
+void TestScopeBar::deletedTaskLeavesTheNames()
+{
+    task("t6", "P3");
+    ActionModel *model = show(QStringLiteral("INTERNAL REVIEW EVERYTHING"), ActionModel::LoadByProjectUID);
+    QVERIFY(model);
+    QVERIFY(rowNames().contains(QStringLiteral("Travel")));
+    map()->deleteItem(QStringLiteral("t6"));
+    QTRY_VERIFY2(!rowNames().contains(QStringLiteral("Travel")), qPrintable(rowNames().join(QLatin1Char(' '))));
+    QCOMPARE(rowNames().size(), 4);
+    QCOMPARE(dock()->model(), model);
 }
 
 // Another list starts without the narrowing: the kept index would otherwise pick a project of
