@@ -1332,6 +1332,9 @@ bool MainWindowQMLIntegrated::replayUndoRecord(UndoRedoObject *record, bool forw
     if (!model || !record)
         return false;
     const QString uid = record->uid();
+    AIActionMapWidget *map = mapWidget();
+    // A step of one task: the library's counts follow it.
+    const ProjectListModel::TaskChange change(map && record->action() != 9 ? map->projectModel() : nullptr, uid);
     const QVariant value = forward ? record->newValue() : record->oldValue();
     // The tasks the step touches and their projects before it, so the library's counters follow.
     const QStringList touched = record->action() == 9 ? asList(record->newValue()) : QStringList { uid };

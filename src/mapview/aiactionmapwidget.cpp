@@ -247,6 +247,7 @@ void AIActionMapWidget::setModel(ActionModel *model, bool restore)
         disconnect(m_model, &ActionModel::modelAboutToBeReset, this, &AIActionMapWidget::forgetAllRows);
         disconnect(m_model, &ActionModel::rowsAboutToBeRemoved, this, &AIActionMapWidget::rowsAboutToGo);
         disconnect(m_model, &ActionModel::rowsInserted, this, &AIActionMapWidget::rowsCameIn);
+        disconnect(m_model, &ActionModel::rowsRemoved, this, &AIActionMapWidget::rowsWentOut);
         disconnect(m_model, &ActionModel::rowsMoved, this, &AIActionMapWidget::rowsWereMoved);
         disconnect(m_model, &QObject::destroyed, this, &AIActionMapWidget::forgetAllRows);
     }
@@ -257,6 +258,7 @@ void AIActionMapWidget::setModel(ActionModel *model, bool restore)
         connect(model, &ActionModel::modelAboutToBeReset, this, &AIActionMapWidget::forgetAllRows);
         connect(model, &ActionModel::rowsAboutToBeRemoved, this, &AIActionMapWidget::rowsAboutToGo);
         connect(model, &ActionModel::rowsInserted, this, &AIActionMapWidget::rowsCameIn);
+        connect(model, &ActionModel::rowsRemoved, this, &AIActionMapWidget::rowsWentOut);
         connect(model, &ActionModel::rowsMoved, this, &AIActionMapWidget::rowsWereMoved);
         connect(model, &QObject::destroyed, this, &AIActionMapWidget::forgetAllRows);
     }

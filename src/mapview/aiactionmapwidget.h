@@ -1090,6 +1090,8 @@ private:
     // change of layout the model announces with it then builds nothing. Elsewhere that change
     // builds the map again.
     void rowsCameIn(const QModelIndex &parent, int first, int last);
+    // One task row gone from the top of a list: its node goes and the nodes below move up.
+    void rowsWentOut(const QModelIndex &parent, int first, int last);
     bool followRowInPlace(const QModelIndex &parent, int first, int last);
     // A task row moved among the rows at the top of a list takes its node along, the nodes it
     // passed move by one; elsewhere the map is built again.
@@ -1229,6 +1231,11 @@ private:
     quint64 m_taskmapBuilds = 0;
     // Set while the events of a row followed in place run: its change of layout builds nothing.
     bool m_rowFollowedInPlace = false;
+    // The node of the row being removed when its removal can be followed in place, or -1.
+    int m_leavingPosition = -1;
+    // Set around a removal its caller lets the map follow in place.
+    bool m_followRemoval = false;
+    quint64 m_rowsFollowedOut = 0;
     int m_currentProjectType = 0;
     int m_reviewDateSelection = 6;
     int m_reviewDurationSelection = 2;

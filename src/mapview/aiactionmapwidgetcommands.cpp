@@ -821,6 +821,7 @@ void AIActionMapWidget::_toggleCompletedForIndex()
         return;
     const QVariant completed = valueOf(index, "completed_dt");
     const QString uid = uidOf(index);
+    const ProjectListModel::TaskChange change(m_projectModel, uid);
     const bool open = completed.isNull() || completed.toString().size() <= 10;
     // A repeating task's stored occurrences are its subtasks: its own question comes instead.
     const bool repeating = !valueOf(index, "repeat").toString().isEmpty();
@@ -870,6 +871,7 @@ void AIActionMapWidget::_deleteItem()
     const QString uid = m_pendingDeleteUID;
     if (uid.isEmpty() || !isTaskWritable(uid))
         return;
+    const ProjectListModel::TaskChange change(m_projectModel, uid);
     if (m_model->hasUndeletedSubtasks(uid)) {
         // Nobody is asked to confirm a delete that would take hidden subtasks along.
         if (refuseHiddenSubtasks({ uid }, nullptr, true))
@@ -925,8 +927,13 @@ QStringList AIActionMapWidget::_deleteItemAtIndex(QModelIndex itemindex)
         return QStringList();
     const QStringList contexts = m_model->getContextUIDListForItemUID(uid, kAll);
     // A task shown once leaves the list in place; otherwise the list is read again.
-    const bool inPlace = m_currentProjectUID != kDeleted && m_model->checkAndMarkAsDeleted(uid)
-        && m_model->dropTaskRowInPlace(uid);
+    const quint64 followed = m_rowsFollowedOut;
+    bool inPlace = m_currentProjectUID != kDeleted && m_model->checkAndMarkAsDeleted(uid);
+    if (inPlace) {
+        m_followRemoval = true;
+        inPlace = m_model->dropTaskRowInPlace(uid);
+        m_followRemoval = false;
+    }
     if (!inPlace)
         m_model->removeRows(itemindex.row(), 1, itemindex.parent());
     emit undoableActionTriggered(
@@ -935,8 +942,10 @@ QStringList AIActionMapWidget::_deleteItemAtIndex(QModelIndex itemindex)
     // (a key pressed right after, or the undo's row).
     if (!inPlace)
         emit itemListNeedsReload();
-    else
+    else if (m_rowsFollowedOut == followed)
         reload();
+    else
+        initScopeBar(); // the projects and contexts of the rows left, as a rebuild lists them
     emit itemCountInListChanged(uid, QString());
     return contexts;
 }

@@ -268,6 +268,16 @@ void AIActionMapWidget::rowsAboutToGo(const QModelIndex &parent, int first, int 
     QVector<const ActionItem *> gone;
     QVector<const ActionItem *> pending;
     const ActionItem *parentRow = m_model->itemForIndex(parent);
+    // One task row at the top of a list, without rows below it: its node can go alone.
+    m_leavingPosition = -1;
+    if (m_followRemoval && !parent.isValid() && first == last && m_mapStyle == XA_MapStyle_Tree && !m_eagerNodes
+        && !m_building && !m_refreshing && !m_startupPrepIsRunning && parentRow) {
+        const ActionItem *row = parentRow->child(first);
+        const bool leaf = row && row->childCount() == 0 && row->kind() == ActionItem::TaskRow;
+        const int position = leaf ? m_nodeRows.indexOf(row) : -1;
+        if (position >= 1 && m_mapNodes.at(position).level == 1 && !m_mapNodes.at(position).hasChildren)
+            m_leavingPosition = position;
+    }
     for (int row = first; parentRow && row <= last; ++row) {
         if (const ActionItem *child = parentRow->child(row))
             pending.append(child);
@@ -286,6 +296,49 @@ void AIActionMapWidget::rowsCameIn(const QModelIndex &parent, int first, int las
     if (!followRowInPlace(parent, first, last))
         return;
     // The model's change of layout that comes with the row is taken as done.
+    m_rowFollowedInPlace = true;
+    QTimer::singleShot(0, this, [this]() { m_rowFollowedInPlace = false; });
+}
+
+void AIActionMapWidget::rowsWentOut(const QModelIndex &parent, int first, int last)
+{
+    Q_UNUSED(parent)
+    Q_UNUSED(first)
+    Q_UNUSED(last)
+    const int position = std::exchange(m_leavingPosition, -1);
+    if (position < 1 || position >= m_mapNodes.size() || m_nodeRows.at(position) || m_building || m_refreshing)
+        return;
+    // The nodes below move up by the room the node took: the node after it stood that much lower.
+    const bool lastNode = position + 1 >= m_mapNodes.size();
+    const int room = lastNode ? 0 : m_mapNodes.at(position + 1).y - m_mapNodes.at(position).y;
+    releaseItem(position);
+    m_mapNodes.remove(position);
+    m_nodeRows.remove(position);
+    // The items below move up one position.
+    QHash<int, QPointer<QQuickItem>> items;
+    items.reserve(m_nodeItems.size());
+    for (auto it = m_nodeItems.cbegin(); it != m_nodeItems.cend(); ++it)
+        items.insert(it.key() > position ? it.key() - 1 : it.key(), it.value());
+    m_nodeItems = items;
+    for (int &itemPosition : m_itemPositions) {
+        if (itemPosition > position)
+            --itemPosition;
+    }
+    forgetNodePositions();
+    if (lastNode) {
+        placeNodes();
+    } else {
+        for (int i = position; i < m_mapNodes.size(); ++i)
+            m_mapNodes[i].y -= room;
+        m_maxY -= room;
+    }
+    syncItemsToNodes();
+    setMapSizeByMax(m_maxX, m_maxY, false, true);
+    refreshViewport();
+    // The task panel shows what is selected now, as after a rebuild.
+    syncDisplayWithSelectionModel();
+    ++m_rowsFollowedOut;
+    // The model's change of layout that comes with the removal is taken as done.
     m_rowFollowedInPlace = true;
     QTimer::singleShot(0, this, [this]() { m_rowFollowedInPlace = false; });
 }
@@ -316,6 +369,23 @@ bool AIActionMapWidget::followRowInPlace(const QModelIndex &parent, int first, i
     node.kind = quint8(sizeKindOf(node.header, traits));
     m_mapNodes.insert(position, node);
     m_nodeRows.insert(position, row);
+    // Before a row of its level the node takes that row's place, and the nodes from there move
+    // down by the room it takes; otherwise the list is placed again.
+    bool placed = false;
+    if (position + 1 < m_mapNodes.size() && m_mapNodes.at(position + 1).level == 1) {
+        MapNode &added = m_mapNodes[position];
+        const MapNode &next = m_mapNodes.at(position + 1);
+        added.x = next.x;
+        added.y = next.y;
+        added.width = next.width;
+        added.height = nodeSize(position).height();
+        const int room = m_listRowSpacing + added.height;
+        for (int i = position + 1; i < m_mapNodes.size(); ++i)
+            m_mapNodes[i].y += room;
+        m_maxY += room;
+        m_tallestNode = qMax(m_tallestNode, added.height);
+        placed = true;
+    }
     // The items below move down one position.
     QHash<int, QPointer<QQuickItem>> items;
     items.reserve(m_nodeItems.size());
@@ -327,7 +397,8 @@ bool AIActionMapWidget::followRowInPlace(const QModelIndex &parent, int first, i
             ++itemPosition;
     }
     forgetNodePositions();
-    placeNodes();
+    if (!placed)
+        placeNodes();
     syncItemsToNodes();
     setMapSizeByMax(m_maxX, m_maxY, false, true);
     refreshViewport();

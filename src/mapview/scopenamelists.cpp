@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -90,10 +91,27 @@ void ScopeNameLists::follow(ActionModel *model)
         invalidate(true, true);
     };
     m_connections[0] = QObject::connect(model, &QAbstractItemModel::modelReset, stale);
-    m_connections[1] = QObject::connect(model, &QAbstractItemModel::rowsInserted, stale);
-    m_connections[2] = QObject::connect(model, &QAbstractItemModel::rowsRemoved, stale);
+    m_connections[1] = QObject::connect(model, &QAbstractItemModel::rowsInserted,
+                                        [this, stale](const QModelIndex &parent, int first, int last) {
+                                            m_followed = followInsertion(parent, first, last);
+                                            if (!m_followed)
+                                                stale();
+                                        });
+    m_connections[2] = QObject::connect(model, &QAbstractItemModel::rowsRemoved, [this, stale]() {
+        m_followed = followRemoval();
+        if (!m_followed)
+            stale();
+    });
     m_connections[3] = QObject::connect(model, &QAbstractItemModel::rowsMoved, stale);
-    m_connections[4] = QObject::connect(model, &QAbstractItemModel::layoutChanged, stale);
+    m_connections[4] = QObject::connect(model, &QAbstractItemModel::layoutChanged, [this, stale]() {
+        const bool followed = std::exchange(m_followed, false);
+        if (!followed || !m_model || !m_model->rowChangingInPlace())
+            stale();
+    });
+    m_connections[6] = QObject::connect(model, &QAbstractItemModel::rowsAboutToBeRemoved,
+                                        [this](const QModelIndex &parent, int first, int last) {
+                                            rowLeaving(parent, first, last);
+                                        });
     m_connections[5] = QObject::connect(model, &QAbstractItemModel::dataChanged,
                                         [this](const QModelIndex &topLeft, const QModelIndex &bottomRight) {
                                             rowsChanged(topLeft, bottomRight);
@@ -127,8 +145,12 @@ void ScopeNameLists::rememberRows(ActionModel *model)
         return;
     m_rows.clear();
     m_projectUIDs.clear();
+    m_projectRows.clear();
+    m_firstRows.clear();
+    m_followed = false;
     QSet<QString> projects;
     QString lastProject;
+    int run = 0;
     // The model's own rows, as its indexes point at them: a list of 100 000 rows is walked once per
     // load, without an index and a variant per value.
     const auto children = [](const ActionItem *row) { return row->children(); };
@@ -137,19 +159,182 @@ void ScopeNameLists::rememberRows(ActionModel *model)
         RowKeys keys { row, row->text(uidColumn()), row->text(projectColumn()) };
         // Rows of one project often follow each other.
         if (!keys.project.isEmpty() && keys.project != lastProject) {
+            if (run > 0)
+                m_projectRows[lastProject] += run;
+            run = 0;
             lastProject = keys.project;
             if (!projects.contains(keys.project)) {
                 projects.insert(keys.project);
                 m_projectUIDs << keys.project;
+                m_firstRows.insert(keys.project, row);
             }
         }
+        if (!keys.project.isEmpty())
+            ++run;
         m_rows.push_back(std::move(keys));
         return true;
     });
+    if (run > 0)
+        m_projectRows[lastProject] += run;
     std::sort(m_rows.begin(), m_rows.end(), [](const RowKeys &a, const RowKeys &b) { return a.row < b.row; });
     // Grown by doubling: up to half its room would stay unused for as long as the list shows.
     m_rows.shrink_to_fit();
     m_rowsValid = true;
+}
+
+namespace {
+// Rows looked at beside a row followed in place before the lists are read again instead.
+constexpr int kFollowScan = 5000;
+}
+
+void ScopeNameLists::rowLeaving(const QModelIndex &parent, int first, int last)
+{
+    m_leaving = nullptr;
+    m_leavingAt = -1;
+    if (!m_rowsValid || !m_model || !m_model->rowChangingInPlace() || parent.isValid() || first != last)
+        return;
+    const ActionItem *top = m_model->itemForIndex(QModelIndex());
+    const ActionItem *row = top && first < top->childCount() ? top->child(first) : nullptr;
+    if (row && row->childCount() == 0) {
+        m_leaving = row;
+        m_leavingAt = first;
+    }
+}
+
+bool ScopeNameLists::followRemoval()
+{
+    const void *row = std::exchange(m_leaving, nullptr);
+    const ActionItem *top = m_model ? m_model->itemForIndex(QModelIndex()) : nullptr;
+    if (!row || !m_rowsValid || !top)
+        return false;
+    const auto at = std::lower_bound(m_rows.begin(), m_rows.end(), row,
+                                     [](const RowKeys &keys, const void *value) { return keys.row < value; });
+    if (at == m_rows.end() || at->row != row)
+        return false;
+    const QString project = at->project;
+    m_rows.erase(at);
+    // The task may have held the last assignment of a context in the list.
+    m_contextsValid = false;
+    if (project.isEmpty())
+        return true;
+    if (--m_projectRows[project] <= 0) {
+        const int position = m_projectUIDs.indexOf(project);
+        if (position < 0)
+            return false;
+        m_projectRows.remove(project);
+        m_firstRows.remove(project);
+        m_projectUIDs.removeAt(position);
+        if (m_projectsValid && m_projects.uids.value(position) == project) {
+            m_projects.uids.removeAt(position);
+            m_projects.names.removeAt(position);
+        } else {
+            m_projectsValid = false;
+        }
+        return true;
+    }
+    if (m_firstRows.value(project) != row)
+        return true;
+    // The project's next row is its first now: the projects whose first rows come before that
+    // move ahead of it.
+    const int end = std::min(top->childCount(), m_leavingAt + kFollowScan);
+    int passed = 0;
+    for (int i = std::max(0, m_leavingAt); i < end; ++i) {
+        const ActionItem *next = top->child(i);
+        if (!next || next->childCount() > 0)
+            return false;
+        const QString nextProject = next->text(projectColumn());
+        if (nextProject == project) {
+            m_firstRows.insert(project, next);
+            return moveProject(project, passed);
+        }
+        if (!nextProject.isEmpty() && m_firstRows.value(nextProject) == next)
+            ++passed;
+    }
+    return false;
+}
+
+bool ScopeNameLists::moveProject(const QString &project, int by)
+{
+    if (by == 0)
+        return true;
+    const int from = m_projectUIDs.indexOf(project);
+    const int to = from + by;
+    if (from < 0 || to < 0 || to >= m_projectUIDs.size())
+        return false;
+    m_projectUIDs.move(from, to);
+    if (m_projectsValid && m_projects.uids.value(from) == project && to < m_projects.uids.size()) {
+        m_projects.uids.move(from, to);
+        m_projects.names.move(from, to);
+    } else {
+        m_projectsValid = false;
+    }
+    return true;
+}
+
+bool ScopeNameLists::followInsertion(const QModelIndex &parent, int first, int last)
+{
+    if (!m_rowsValid || !m_model || !m_model->rowChangingInPlace() || parent.isValid() || first != last)
+        return false;
+    const ActionItem *top = m_model->itemForIndex(QModelIndex());
+    const ActionItem *row = top && first < top->childCount() ? top->child(first) : nullptr;
+    if (!row || row->childCount() > 0)
+        return false;
+    const auto at = std::lower_bound(m_rows.begin(), m_rows.end(), static_cast<const void *>(row),
+                                     [](const RowKeys &keys, const void *value) { return keys.row < value; });
+    if (at != m_rows.end() && at->row == row)
+        return false;
+    const QString project = row->text(projectColumn());
+    m_rows.insert(at, RowKeys { row, row->text(uidColumn()), project });
+    m_contextsValid = false;
+    if (project.isEmpty())
+        return true;
+    if (m_projectRows.contains(project)) {
+        ++m_projectRows[project];
+        const void *firstRow = m_firstRows.value(project);
+        // A row of the project above it: the project's first row stays.
+        for (int i = first - 1; i >= 0; --i) {
+            const ActionItem *before = top->child(i);
+            if (first - i > kFollowScan || !before || before->childCount() > 0)
+                return false;
+            if (before == firstRow || before->text(projectColumn()) == project)
+                return true;
+        }
+        // The row is the project's first now: it moves ahead of the projects whose first rows
+        // lie between it and the first row it had.
+        int passed = 0;
+        for (int i = first + 1; i < top->childCount(); ++i) {
+            const ActionItem *other = top->child(i);
+            if (i - first > kFollowScan || !other || other->childCount() > 0)
+                return false;
+            if (other == firstRow) {
+                m_firstRows.insert(project, row);
+                return moveProject(project, -passed);
+            }
+            const QString otherProject = other->text(projectColumn());
+            if (!otherProject.isEmpty() && m_firstRows.value(otherProject) == other)
+                ++passed;
+        }
+        return false;
+    }
+    // A project new to the list: after the project whose first row comes last before the row.
+    int position = 0;
+    for (int i = first - 1; i >= 0; --i) {
+        const ActionItem *before = top->child(i);
+        if (first - i > kFollowScan || !before || before->childCount() > 0)
+            return false;
+        const QString beforeProject = before->text(projectColumn());
+        if (!beforeProject.isEmpty() && m_firstRows.value(beforeProject) == before) {
+            position = m_projectUIDs.indexOf(beforeProject) + 1;
+            if (position == 0)
+                return false;
+            break;
+        }
+    }
+    m_projectUIDs.insert(position, project);
+    m_projectRows.insert(project, 1);
+    m_firstRows.insert(project, row);
+    m_projectsValid = false;
+    return true;
 }
 
 const ScopeNameLists::RowKeys *ScopeNameLists::rowKeys(const void *row) const

@@ -51,12 +51,19 @@ private:
 
     void follow(ActionModel *model);
     void rowsChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight);
+    // A task row the model takes out or puts back in place at the top of a flat list: its keys
+    // go or come without a walk of the list; false when the lists must be read again.
+    void rowLeaving(const QModelIndex &parent, int first, int last);
+    bool followRemoval();
+    bool followInsertion(const QModelIndex &parent, int first, int last);
+    // Moves a project by places in the list (and in the names read, when they are).
+    bool moveProject(const QString &project, int by);
     void rememberRows(ActionModel *model);
     bool readProjects(ActionModel *model);
     bool readContexts(ActionModel *model);
 
     QPointer<ActionModel> m_model;
-    QMetaObject::Connection m_connections[6];
+    QMetaObject::Connection m_connections[7];
     bool m_projectsValid = false;
     bool m_contextsValid = false;
     // The walk's keys per row, sorted by the row's item (one block, not a node per row), and the
@@ -65,6 +72,13 @@ private:
     bool m_rowsValid = false;
     std::vector<RowKeys> m_rows;
     QStringList m_projectUIDs;
+    // Rows per project and the first of them in tree order, which places the project in the list.
+    QHash<QString, int> m_projectRows;
+    QHash<QString, const void *> m_firstRows;
+    const void *m_leaving = nullptr;
+    int m_leavingAt = -1;
+    // The row change the model sends its layout change with was followed.
+    bool m_followed = false;
     Entries m_projects;
     Entries m_contexts;
     int m_statements = 0;

@@ -2522,12 +2522,14 @@ bool ActionModel::dropTaskRowInPlace(const QString &uid)
         dropped.parentUIDs.prepend(above->text(ColUID));
     }
     dropped.previousUID = row > 0 ? parent->child(row - 1)->text(ColUID) : QString();
+    m_rowInPlace = true;
     beginRemoveRows(indexForItem(parent), row, row);
     delete parent->takeChild(row);
     endRemoveRows();
     m_droppedRows.insert(uid, dropped);
     emit layoutAboutToBeChanged();
     emit layoutChanged();
+    m_rowInPlace = false;
     return true;
 }
 
@@ -2561,9 +2563,11 @@ bool ActionModel::restoreTaskRowInPlace(const QString &uid)
     const QVariantList loaded = loadItemByUID(uid);
     if (loaded.size() != ColumnCount)
         return false;
+    m_rowInPlace = true;
     insertNewNode(parent, position, loaded.toVector());
     emit layoutAboutToBeChanged();
     emit layoutChanged();
+    m_rowInPlace = false;
     return true;
 }
 

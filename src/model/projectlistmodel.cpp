@@ -620,6 +620,7 @@ QString ProjectListModel::contextCountsStatement()
 
 ProjectListModel::Counts ProjectListModel::loadCounts(const QString &sql) const
 {
+    ++s_countReads;
     return readCounts(m_db, sql, m_authenticationLevel);
 }
 
@@ -652,6 +653,7 @@ QHash<QString, QString> ProjectListModel::loadShareCodes() const
 
 void ProjectListModel::loadFixedCounts()
 {
+    ++s_countReads;
     if (readFixedCounts(m_db, m_authenticationLevel, &m_completedTasks, &m_deletedCount))
         m_completedCount = m_completedTasks.countText();
 }

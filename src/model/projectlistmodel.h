@@ -134,6 +134,52 @@ public:
     static QString countItemsForContext(const QString &uid, int authenticationLevel);
     static QString countItemsForProject(const QString &uid, int authenticationLevel);
     void updateCountForIndex(const QModelIndex &index);
+    // While one lives, the counts follow one task's change by the rows it left and entered (a
+    // delete of an open task: its project, its contexts -1, the Trash +1) instead of each row
+    // asked for being counted again; a row no change of the task reaches keeps its count. Anything
+    // else written meanwhile (another task, a batch), a count read whole or counts not shown yet
+    // and the rows are counted as before. Lives on the stack of the code making the change, from
+    // before its first write; one at a time (an inner one does nothing).
+    class TaskChange
+    {
+    public:
+        TaskChange(const ProjectListModel *model, const QString &uid);
+        ~TaskChange();
+        TaskChange(const TaskChange &) = delete;
+        TaskChange &operator=(const TaskChange &) = delete;
+
+        // The rows of one task's count: its project (or "") and contexts while it is an open
+        // task, and the Trash while it lies there.
+        struct Places
+        {
+            bool ok = false;
+            bool open = false;
+            bool trash = false;
+            QString project;
+            QStringList contexts;
+        };
+        static Places placesOf(const QSqlDatabase &db, const QString &uid, int authenticationLevel);
+
+    private:
+        friend class ProjectListModel;
+        // Whether model's rows are current once followed; follows them the first time.
+        bool follow(ProjectListModel *model);
+        bool settle();
+        static TaskChange *s_current;
+        bool m_active = false;
+        bool m_settled = false;
+        bool m_ok = false;
+        QSqlDatabase m_db;
+        QString m_uid;
+        int m_authenticationLevel = 0;
+        Places m_before;
+        qlonglong m_logBefore = -1;
+        qlonglong m_logAfter = -1;
+        quint64 m_countReads = 0;
+        QHash<QString, int> m_projectDelta;
+        QHash<QString, int> m_contextDelta;
+        QVector<QPointer<ProjectListModel>> m_followed;
+    };
     // The next load leaves the task counts out (no badge shows) and recountDeferred() fills them
     // in: the start-up shows the window before the counting statements of a large library run.
     void deferCountsOfNextLoad() { m_deferCounts = true; }
@@ -324,6 +370,11 @@ private:
     void reloadRowFromDatabase(const QString &uid, LoadedTree &tree, const QString &sql,
                                const std::function<QList<QPair<int, QVariant>>(const QSqlQuery &)> &values);
     void updateCountsInTree(const std::function<void(ProjectItem *)> &update);
+    // Adds each row's change to its count; a row without a count it can add to is counted again.
+    void addToCounts(const QHash<QString, int> &projectDelta, const QHash<QString, int> &contextDelta);
+    void countRow(const QModelIndex &index, const QString &uid, const QString &type);
+    // Counts read whole anywhere (a load, a recount): a task change followed across one is counted again.
+    static quint64 s_countReads;
     static QString shareCode(const QString &accessType, const QString &informOnProgress);
 
     bool exec(QSqlQuery &query, const QString &sql, const QVariantList &binds = QVariantList()) const;

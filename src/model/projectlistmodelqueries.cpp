@@ -130,6 +130,14 @@ void ProjectListModel::updateCountForIndex(const QModelIndex &index)
         return;
     const QString uid = this->index(index.row(), UIDColumn, index.parent()).data().toString();
     const QString type = this->index(index.row(), TypeColumn, index.parent()).data().toString();
+    // The Completed row follows the change log on its own.
+    if (uid != kCompleted && TaskChange::s_current && TaskChange::s_current->follow(this))
+        return;
+    countRow(index, uid, type);
+}
+
+void ProjectListModel::countRow(const QModelIndex &index, const QString &uid, const QString &type)
+{
     QString count = QStringLiteral("-1");
     // Counted here, the row is current whatever a load kept.
     m_keepCounts = false;
@@ -278,6 +286,7 @@ void ProjectListModel::applyDeferredCounts(const DeferredCounts &counts)
     }
     m_deferCounts = false;
     m_countsPending = false;
+    ++s_countReads;
     if (m_modelType == ContextsModel) {
         m_contextCounts.perUID = counts.perUID;
         m_contextCounts.ok = true;
@@ -294,6 +303,7 @@ void ProjectListModel::applyDeferredCounts(const DeferredCounts &counts)
 
 void ProjectListModel::recountItemsForAllArchives()
 {
+    ++s_countReads;
     // The archives section holds only the completed and trash rows.
     m_keepCounts = false;
     followCompletedCount();

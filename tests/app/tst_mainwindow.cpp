@@ -157,6 +157,7 @@ private slots:
     void counterRefreshes();
     void undoAndRedoRecountTheLibrary();
     void archiveCountsFollowEachChange();
+    void libraryCountsFollowEachChange();
     void moveAllOverdueAsksFirst();
     void convertTaskToProject();
     void wiringTable_data();
@@ -1509,6 +1510,86 @@ void TestMainWindow::archiveCountsFollowEachChange()
         QCOMPARE(shown("GLOBAL COMPLETED"), ProjectListModel::countItemsForProject("GLOBAL COMPLETED", 0));
         QCOMPARE(shown("GLOBAL DELETED"), ProjectListModel::countItemsForProject("GLOBAL DELETED", 0));
     }
+}
+
+// The projects', contexts', Completed and Trash counts after each delete, undo, redo, completion
+// and reopen, as a fresh count of the library gives them: a task in two contexts, a completed
+// one, one with subtasks (they go along).
+void TestMainWindow::libraryCountsFollowEachChange()
+{
+    run("delete from aiitemcontext");
+    QVERIFY(run("insert into aicontexts (uid, subject, deleted_flag) values ('C2', 'Context Two', 0)"));
+    task("K1", "P1");
+    task("K2", "P1");
+    task("K3", "P1", QString(), "completed_dt", "2026-05-01 10:00:00 +0000");
+    task("K4", "P2");
+    task("K4A", "P2", "K4");
+    task("K4B", "P2", "K4");
+    int assignment = 0;
+    for (const QStringList &pair : { QStringList { "K1", "C1" }, QStringList { "K1", "C2" }, QStringList { "K2", "C1" },
+                                     QStringList { "K3", "C1" }, QStringList { "K4A", "C2" } })
+        QVERIFY(run("insert into aiitemcontext (uid, itemuid, contextuid, type, deleted_flag) values (?, ?, ?, '', 0)",
+                    { QStringLiteral("KC%1").arg(++assignment), pair.at(0), pair.at(1) }));
+    m_controller->goToProject("P1");
+    const auto index = [&](const QString &uid) { return dock()->model()->indexForUID(uid); };
+    const auto shown = [this](ProjectListModel *model, const char *uid) {
+        return model->data(model->indexForUID(uid), ProjectListModel::CountRole).toString();
+    };
+    const auto mismatch = [&]() {
+        QStringList wrong;
+        for (const char *uid : { "P1", "P2", "GLOBAL COMPLETED", "GLOBAL DELETED" }) {
+            const QString fresh = ProjectListModel::countItemsForProject(uid, 0);
+            if (shown(map()->projectModel(), uid) != fresh)
+                wrong << QStringLiteral("%1 %2 not %3").arg(uid, shown(map()->projectModel(), uid), fresh);
+        }
+        for (const char *uid : { "C1", "C2" }) {
+            const QString fresh = ProjectListModel::countItemsForContext(uid, 0);
+            if (shown(map()->contextModel(), uid) != fresh)
+                wrong << QStringLiteral("%1 %2 not %3").arg(uid, shown(map()->contextModel(), uid), fresh);
+        }
+        return wrong.join(QStringLiteral(", "));
+    };
+    // The map's delete and completion run a moment later: each step waits for what it wrote.
+    const auto is = [](const char *uid, const char *field, bool set) {
+        return [=]() {
+            const QString value = valueOf(uid, field);
+            return (!value.isEmpty() && value != QLatin1String("0")) == set;
+        };
+    };
+    const struct
+    {
+        const char *name;
+        std::function<void()> change;
+        std::function<bool()> written;
+    } steps[] = {
+        // Written above without the change log, as a pull writes: the library reads its counts.
+        { "pulled", [&] { m_controller->reloadAfterSync(); }, [] { return true; } },
+        { "deleted (two contexts)", [&] { map()->deleteItem("K1"); }, is("K1", "deleted_flag", true) },
+        { "delete undone", [&] { m_controller->undo(); }, is("K1", "deleted_flag", false) },
+        { "delete redone", [&] { m_controller->redo(); }, is("K1", "deleted_flag", true) },
+        { "undone again", [&] { m_controller->undo(); }, is("K1", "deleted_flag", false) },
+        { "completed", [&] { map()->toggleCompletedForIndex(index("K2")); }, is("K2", "completed_dt", true) },
+        { "reopened", [&] { map()->toggleCompletedForIndex(index("K2")); }, is("K2", "completed_dt", false) },
+        { "reopen undone", [&] { m_controller->undo(); }, is("K2", "completed_dt", true) },
+        { "reopen redone", [&] { m_controller->redo(); }, is("K2", "completed_dt", false) },
+        { "completed task deleted", [&] { map()->deleteItem("K3"); }, is("K3", "deleted_flag", true) },
+        { "its delete undone", [&] { m_controller->undo(); }, is("K3", "deleted_flag", false) },
+        { "task with subtasks deleted",
+          [&] {
+              m_controller->goToProject("P2");
+              m_answer = XAQMLHelper::ConfirmButton;
+              map()->deleteItem("K4");
+          },
+          is("K4A", "deleted_flag", true) },
+    };
+    for (const auto &step : steps) {
+        step.change();
+        QTRY_VERIFY2_WITH_TIMEOUT(step.written(), step.name, 2000);
+        QTRY_VERIFY2_WITH_TIMEOUT(mismatch().isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(step.name, mismatch())),
+                                  2000);
+    }
+    run("delete from aiitemcontext");
+    run("delete from aicontexts where uid='C2'");
 }
 
 void TestMainWindow::moveAllOverdueAsksFirst()

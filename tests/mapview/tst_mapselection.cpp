@@ -850,23 +850,40 @@ void TestMapSelection::deletedRowLeavesTheMap()
     ActionModel *model = scene.show(view, Style(style));
     const QStringList before = scene.nodeUIDs();
     QVERIFY2(before.contains(uid), qPrintable(before.join(QLatin1Char(' '))));
+    // The task panel showed the row; it shows no task once the row is gone.
+    scene.map->changeSelectionByIndex(QString(), scene.indexOf(uid), 0);
+    QTRY_VERIFY(scene.calls(QStringLiteral("mapSideBarRight")).contains(QStringLiteral("setSelectionCount(1,false)")));
+    MapScene::clearCalls(scene.item(QStringLiteral("mapSideBarRight")));
     scene.map->deleteItem(uid);
     QTRY_COMPARE(storedTaskField(uid, "deleted_flag"), QStringLiteral("1"));
     QTRY_VERIFY(!scene.nodeUIDs().contains(uid));
+    QTRY_COMPARE(scene.calls(QStringLiteral("mapSideBarRight")).filter(QStringLiteral("setSelectionCount")).value(0),
+                 QStringLiteral("setSelectionCount(0,false)"));
     QCOMPARE(scene.model.get(), model);
     const QStringList afterDelete = scene.nodeUIDs();
+    const auto places = [&]() {
+        QList<QRect> list;
+        for (int i = 0; i < scene.map->nodeCount(); ++i)
+            list << scene.map->nodeGeometry(i);
+        return list;
+    };
+    const QList<QRect> placedAfterDelete = places();
 
     QVERIFY(model->undeleteItem(uid));
     QVERIFY(model->restoreTaskRowInPlace(uid));
     QTRY_COMPARE(scene.nodeUIDs(), before);
+    const QList<QRect> placedAfterUndelete = places();
     scene.show(view, Style(style));
     QCOMPARE(scene.nodeUIDs(), before);
+    QCOMPARE(places(), placedAfterUndelete);
 
     QVERIFY(scene.model->checkAndMarkAsDeleted(uid));
     QVERIFY(scene.model->dropTaskRowInPlace(uid));
     QTRY_COMPARE(scene.nodeUIDs(), afterDelete);
     scene.show(view, Style(style));
     QCOMPARE(scene.nodeUIDs(), afterDelete);
+    // The nodes stand where a build of the list places them.
+    QCOMPARE(places(), placedAfterDelete);
 }
 
 void TestMapSelection::addedRowTakesItsNode_data()

@@ -94,8 +94,11 @@ private slots:
     void changesReadTheListsAgain();
     void changedRowsKeepTheListsUnlessTheirKeysChange_data();
     void changedRowsKeepTheListsUnlessTheirKeysChange();
+    void rowsTakenOutAndPutBackInPlace_data();
+    void rowsTakenOutAndPutBackInPlace();
     void searchResultsListTheirProjects();
     void nameNarrowsTheListAndIsMarked();
+    void deletedTaskLeavesTheNames();
     void narrowingStaysWithItsList();
     void searchTextIsMatchedLiterally_data();
     void searchTextIsMatchedLiterally();
@@ -339,6 +342,49 @@ void TestScopeBar::changedRowsKeepTheListsUnlessTheirKeysChange()
     QCOMPARE(counter.count(), statements);
 }
 
+void TestScopeBar::rowsTakenOutAndPutBackInPlace_data()
+{
+    QTest::addColumn<QString>("task");
+    QTest::addColumn<int>("sortOrder");
+    // The list (Taxes, Inbox, Garden by tasks t1 t2 t3 t4 t5): a project's first row, its only
+    // row, a row after its first.
+    for (int sortOrder : { 4, 0 }) {
+        for (const char *task : { "t1", "t2", "t3", "t4", "t5" })
+            QTest::addRow("%s, order %d", task, sortOrder) << QString::fromLatin1(task) << sortOrder;
+    }
+}
+
+// A row the model takes out of the list in place (a delete) and puts back (its undo) leaves the
+// lists as a fresh read of the rows gives them, without the names being read again unless a
+// project came into the list.
+void TestScopeBar::rowsTakenOutAndPutBackInPlace()
+{
+    QFETCH(QString, task);
+    QFETCH(int, sortOrder);
+    ModelParams view = everything();
+    view.sortOrder = sortOrder;
+    const auto model = makeModel(view);
+    ScopeNameLists lists;
+    const QStringList before = lists.projects(model.get()).names;
+    QCOMPARE(before.size(), 3);
+    const auto freshNames = [&]() {
+        ScopeNameLists fresh;
+        return fresh.projects(model.get()).names;
+    };
+    QVERIFY(model->dropTaskRowInPlace(task));
+    {
+        StatementCounter statements;
+        QCOMPARE(lists.projects(model.get()).names, freshNames());
+        QCOMPARE(statements.count(), 1);
+    }
+    QVERIFY(model->restoreTaskRowInPlace(task));
+    StatementCounter statements;
+    QCOMPARE(lists.projects(model.get()).names, before);
+    // The Inbox's only task brings the Inbox back, whose name is read.
+    QCOMPARE(statements.count(), task == QLatin1String("t2") ? 1 : 0);
+    QCOMPARE(lists.contexts(model.get()).names.size(), 2);
+}
+
 // A model built with a search text calls every project "Search Results"; the scope bar lists
 // each project's own name, or its names could not be told apart.
 void TestScopeBar::searchResultsListTheirProjects()
@@ -388,6 +434,20 @@ void TestScopeBar::nameNarrowsTheListAndIsMarked()
     model = waitForReload();
     QVERIFY(model && model->getScopebarContextUID().isEmpty());
     QCOMPARE(model->getProjectsUIDListForModel().size(), 3);
+}
+
+// The last task of a project deleted from the list takes the project out of the bar's names, the
+// list followed in place.
+void TestScopeBar::deletedTaskLeavesTheNames()
+{
+    task("t6", "P3");
+    ActionModel *model = show(QStringLiteral("INTERNAL REVIEW EVERYTHING"), ActionModel::LoadByProjectUID);
+    QVERIFY(model);
+    QVERIFY(rowNames().contains(QStringLiteral("Travel")));
+    map()->deleteItem(QStringLiteral("t6"));
+    QTRY_VERIFY2(!rowNames().contains(QStringLiteral("Travel")), qPrintable(rowNames().join(QLatin1Char(' '))));
+    QCOMPARE(rowNames().size(), 4);
+    QCOMPARE(dock()->model(), model);
 }
 
 // Another list starts without the narrowing: the kept index would otherwise pick a project of

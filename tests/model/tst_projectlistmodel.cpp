@@ -317,6 +317,70 @@ private slots:
         QCOMPARE(TestDatabase::count("aiprojects", "uid='pA'"), 1);
     }
 
+    // A change of one task while a TaskChange lives: each row asked for shows the count a fresh
+    // count gives, without a counting statement when that task alone was written.
+    void countsFollowOneTaskChange_data()
+    {
+        QTest::addColumn<QString>("task");
+        QTest::addColumn<QString>("write");
+        QTest::addColumn<bool>("anotherTaskToo");
+        QTest::addColumn<bool>("followed");
+        const QString remove = QStringLiteral("update aiitems set deleted_flag=1 where uid=?");
+        QTest::newRow("open task of two assignments deleted") << "t1" << remove << false << true;
+        QTest::newRow("completed task deleted") << "t3" << remove << false << true;
+        QTest::newRow("deleted task restored") << "t7" << "update aiitems set deleted_flag=0 where uid=?" << false << true;
+        QTest::newRow("completed") << "t1" << "update aiitems set completed_dt='2026-05-01 10:00:00 +0000' where uid=?"
+                                   << false << true;
+        QTest::newRow("reopened") << "t3" << "update aiitems set completed_dt=null where uid=?" << false << true;
+        QTest::newRow("moved to another project") << "t1" << "update aiitems set aiprojects_uid='pC' where uid=?" << false
+                                                  << true;
+        QTest::newRow("assignment taken off") << "t1" << "update aiitemcontext set deleted_flag=1 where itemuid=?" << false
+                                              << true;
+        QTest::newRow("above the level: counted nowhere") << "t4" << remove << false << true;
+        QTest::newRow("purged from the trash") << "t6" << "update aiitems set deleted_flag=2 where uid=?" << false << true;
+        QTest::newRow("another task written too") << "t1" << remove << true << false;
+    }
+    void countsFollowOneTaskChange()
+    {
+        QFETCH(QString, task);
+        QFETCH(QString, write);
+        QFETCH(bool, anotherTaskToo);
+        QFETCH(bool, followed);
+        build();
+        QScopedPointer<ProjectListModel> projectModel(projects());
+        QScopedPointer<ProjectListModel> contextModel(
+            new ProjectListModel(TestDatabase::master(), QString(), QString(), 1, 0, ProjectListModel::ContextsModel, this));
+        QStringList counting;
+        {
+            const ProjectListModel::TaskChange change(projectModel.data(), task);
+            sql(write, { task });
+            projectModel->addChangeOnTableForUID("UPDATE", "aiitems", task);
+            if (anotherTaskToo) {
+                sql("update aiitems set deleted_flag=1 where uid='t2'");
+                projectModel->addChangeOnTableForUID("UPDATE", "aiitems", "t2");
+            }
+            StatementRecorder recorder;
+            for (ProjectListModel *model : { projectModel.data(), contextModel.data() }) {
+                for (int row = 0; row < model->rowCount(); ++row)
+                    model->updateCountForIndex(model->index(row, 0));
+            }
+            counting = recorder.statements.filter(QStringLiteral("count(distinct"));
+        }
+        QCOMPARE(counting.isEmpty(), followed);
+        for (ProjectListModel *model : { projectModel.data(), contextModel.data() }) {
+            for (int row = 0; row < model->rowCount(); ++row) {
+                const QModelIndex index = model->index(row, 0);
+                const QString uid = index.data(ProjectListModel::UIDRole).toString();
+                if (uid == QLatin1String("INTERNAL ARCHIVES"))
+                    continue;
+                const QString fresh = model == contextModel.data() ? ProjectListModel::countItemsForContext(uid, 0)
+                                                                   : ProjectListModel::countItemsForProject(uid, 0);
+                QVERIFY2(index.data(ProjectListModel::CountRole).toString() == fresh,
+                         qPrintable(uid + ": " + index.data(ProjectListModel::CountRole).toString() + " not " + fresh));
+            }
+        }
+    }
+
     void countsAndLookups()
     {
         build();
