@@ -613,11 +613,7 @@ bool XAPrivateCloudSyncController::dispatchSyncRequest(const QString &changetype
         qCWarning(lcSync) << "could not queue" << changetype << table;
         return false;
     }
-    if (verifySyncConnection())
-        schedulePushStep(m_stepDelay);
-    // While pushes fail the count of waiting changes is shown.
-    if (!m_failure.isEmpty())
-        refreshState();
+    changesQueued();
     return true;
 }
 
@@ -644,11 +640,17 @@ bool XAPrivateCloudSyncController::dispatchSyncRequests(const QString &changetyp
         qCWarning(lcSync) << "could not queue" << uids.size() << changetype << table;
         return false;
     }
+    changesQueued();
+    return true;
+}
+
+void XAPrivateCloudSyncController::changesQueued()
+{
     if (verifySyncConnection())
         schedulePushStep(m_stepDelay);
+    // While pushes fail the count of waiting changes is shown.
     if (!m_failure.isEmpty())
         refreshState();
-    return true;
 }
 
 void XAPrivateCloudSyncController::schedulePushStep(int delay)

@@ -190,6 +190,8 @@ private:
     void setAside(const PushJob &job, const QString &reason);
     // Queued changes still to be sent (those set aside not counted).
     int queueCount();
+    // After changes were queued: a push step when an account is set, the waiting count while pushes fail.
+    void changesQueued();
     void schedulePushStep(int delay);
     void pushRunEmpty();
 
