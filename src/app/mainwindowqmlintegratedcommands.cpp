@@ -2313,8 +2313,15 @@ void MainWindowQMLIntegrated::openLocalFileWithSystem(const QString &path)
 void MainWindowQMLIntegrated::addAttachmentToItem(QString uid)
 {
     qCDebug(lcApp) << "void MainWindowQMLIntegrated::addAttachmentToItem(QString uid)" << uid;
-    if (!uid.isEmpty())
-        _addAttachmentOnDesktopToItem(uid);
+    if (uid.isEmpty())
+        return;
+    // Told before a file is picked that the shared project takes none.
+    if (ActionModel *model = currentModel(); model && model->isTaskReadOnly(uid)) {
+        qCInfo(lcApp) << "attachment refused: read-only shared project";
+        ActionModel::showReadOnlyAccessMessage();
+        return;
+    }
+    _addAttachmentOnDesktopToItem(uid);
 }
 
 void MainWindowQMLIntegrated::addAttachmentToSelection()
@@ -2368,6 +2375,7 @@ void MainWindowQMLIntegrated::_addAttachmentWithPathToItem(QString filename, QSt
         return;
     if (model->isTaskReadOnly(uid)) {
         qCInfo(lcApp) << "attachment refused: read-only shared project";
+        ActionModel::showReadOnlyAccessMessage();
         return;
     }
     if (!model->addAttachmentToUID(filename, uid))

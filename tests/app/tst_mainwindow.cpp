@@ -1378,6 +1378,21 @@ void TestMainWindow::writeCommandsRefuseAReadOnlySharedProject()
     QCOMPARE(TestDatabase::count("aiitems"), rows);
     QVERIFY(valueOf("TRO", "deleted_flag").isEmpty() || valueOf("TRO", "deleted_flag") == "0");
 
+    // A file for the shared project's task is refused, and the user hears why (before any file
+    // is picked, when the command asks for one).
+    QTemporaryDir folder;
+    const QString file = folder.filePath("notes.txt");
+    QFile written(file);
+    QVERIFY(written.open(QIODevice::WriteOnly) && written.write("notes") == 5);
+    written.close();
+    m_asked.clear();
+    m_controller->_addAttachmentWithPathToItem(QUrl::fromLocalFile(file).toString(), "TRO");
+    m_controller->addAttachmentToItem("TRO");
+    QCOMPARE(TestDatabase::count("aiattachments", "itemuid='TRO'"), 0);
+    QCOMPARE(m_asked.size(), 2);
+    for (const XAQMLHelper::DialogTexts &asked : qAsConst(m_asked))
+        QCOMPARE(asked.title, QString("Read Only Access"));
+
     // Note windows of the shared project's task and of the project itself write nothing.
     m_controller->showCommentInspector("TRO");
     m_controller->showCommentInspectorForProject("PRO");
