@@ -76,6 +76,7 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include <malloc.h>
@@ -242,12 +243,17 @@ double plainPlacesSeconds(qlonglong mark)
     sqlite3_stmt *queue = nullptr;
     if (sqlite3_prepare_v2(db, "insert into aiitemsorting (uid, AITYPE, aiprojects_uid, AI_FROM, AI_TILL, super_uid, "
                                "itemuid, sorting) values (?, ?, ?, null, null, ?, ?, ?)", -1, &place, nullptr) != SQLITE_OK
-        || sqlite3_prepare_v2(db, "insert into aisynclog (changetype, tablename, uid, dts) values ('INSERT', "
-                                  "'aiitemsorting', ?, ?)", -1, &log, nullptr) != SQLITE_OK
-        || sqlite3_prepare_v2(db, "insert into aisyncdispatch (action, tablename, uid) values ('INSERT', "
-                                  "'aiitemsorting', ?)", -1, &queue, nullptr) != SQLITE_OK)
+        || sqlite3_prepare_v2(db, "insert into aisynclog (changetype, tablename, uid, dts) values (?, ?, ?, ?)", -1,
+                              &log, nullptr) != SQLITE_OK
+        || sqlite3_prepare_v2(db, "insert into aisyncdispatch (action, tablename, uid) values (?, ?, ?)", -1, &queue,
+                              nullptr) != SQLITE_OK)
         std::abort();
     const std::string now = XAHelper::currentStoredDateTimeText().toStdString();
+    // The change kind and the table are the same for every row.
+    for (sqlite3_stmt *statement : { log, queue }) {
+        sqlite3_bind_text(statement, 1, "INSERT", -1, SQLITE_STATIC);
+        sqlite3_bind_text(statement, 2, "aiitemsorting", -1, SQLITE_STATIC);
+    }
     for (const Place &row : places) {
         sqlite3_bind_text(place, 1, row.uid.c_str(), int(row.uid.size()), SQLITE_STATIC);
         sqlite3_bind_text(place, 2, row.type.c_str(), int(row.type.size()), SQLITE_STATIC);
@@ -255,9 +261,9 @@ double plainPlacesSeconds(qlonglong mark)
         sqlite3_bind_text(place, 4, row.parent.c_str(), int(row.parent.size()), SQLITE_STATIC);
         sqlite3_bind_text(place, 5, row.item.c_str(), int(row.item.size()), SQLITE_STATIC);
         sqlite3_bind_int(place, 6, row.sorting);
-        sqlite3_bind_text(log, 1, row.uid.c_str(), int(row.uid.size()), SQLITE_STATIC);
-        sqlite3_bind_text(log, 2, now.c_str(), int(now.size()), SQLITE_STATIC);
-        sqlite3_bind_text(queue, 1, row.uid.c_str(), int(row.uid.size()), SQLITE_STATIC);
+        sqlite3_bind_text(log, 3, row.uid.c_str(), int(row.uid.size()), SQLITE_STATIC);
+        sqlite3_bind_text(log, 4, now.c_str(), int(now.size()), SQLITE_STATIC);
+        sqlite3_bind_text(queue, 3, row.uid.c_str(), int(row.uid.size()), SQLITE_STATIC);
         for (sqlite3_stmt *statement : { place, log, queue }) {
             if (sqlite3_step(statement) != SQLITE_DONE)
                 std::abort();
@@ -269,10 +275,20 @@ double plainPlacesSeconds(qlonglong mark)
     exec(db, "commit");
     const double seconds = cpuSeconds() - start;
 
-    const std::string remove = "begin; delete from aiitemsorting where id > " + std::to_string(sortingMark)
-        + "; delete from aisynclog where id > " + std::to_string(logMark) + "; delete from aisyncdispatch where id > "
-        + std::to_string(queueMark) + "; commit;";
-    exec(db, remove.c_str());
+    // What the reference wrote goes again: the rows past the marks read before it.
+    exec(db, "begin");
+    for (const auto &[sql, mark] : { std::make_pair("delete from aiitemsorting where id > ?", sortingMark),
+                                     std::make_pair("delete from aisynclog where id > ?", logMark),
+                                     std::make_pair("delete from aisyncdispatch where id > ?", queueMark) }) {
+        sqlite3_stmt *remove = nullptr;
+        if (sqlite3_prepare_v2(db, sql, -1, &remove, nullptr) != SQLITE_OK)
+            std::abort();
+        sqlite3_bind_int64(remove, 1, mark);
+        if (sqlite3_step(remove) != SQLITE_DONE)
+            std::abort();
+        sqlite3_finalize(remove);
+    }
+    exec(db, "commit");
     return places.empty() ? 0 : seconds;
 }
 

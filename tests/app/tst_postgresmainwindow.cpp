@@ -69,17 +69,9 @@ private slots:
     {
         run("delete from aiitems");
         run("delete from aiitemcontext");
-        task("A", "P1", QString(), "priority", 3);
-        task("B", "P1", QString(), "flagged", 1);
-        task("X", "P1");
-        task("S1", "P1", "X");
-        task("S2", "P1", "X");
-        task("C", "P1", QString(), "review_dt", "2026-01-01 10:00:00 +0000");
-        task("D", "P2", QString(), "created_dt", "2026-02-01 10:00:00 +0000");
-        task("E", "GLOBAL INBOX");
+        ListRows::listTasks();
         // A task written with an empty type, as a template or an import leaves it.
         task("T", "P1", QString(), "type", "");
-        run("insert into aiitemcontext (uid, itemuid, contextuid, type, deleted_flag) values ('IC1', 'B', 'C1', '', 0)");
     }
 
     void deleteAndUndoFollowTheListInPlace_data()

@@ -31,6 +31,20 @@ void ListRows::task(const QString &uid, const QString &project, const QString &s
         TestDatabase::run("update aiitems set " + extra + "=? where uid=?", { value, uid });
 }
 
+void ListRows::listTasks()
+{
+    task("A", "P1", QString(), "priority", 3);
+    task("B", "P1", QString(), "flagged", 1);
+    task("X", "P1");
+    task("S1", "P1", "X");
+    task("S2", "P1", "X");
+    task("C", "P1", QString(), "review_dt", "2026-01-01 10:00:00 +0000");
+    task("D", "P2", QString(), "created_dt", "2026-02-01 10:00:00 +0000");
+    task("E", "GLOBAL INBOX");
+    TestDatabase::run("insert into aiitemcontext (uid, itemuid, contextuid, type, deleted_flag) "
+                      "values ('IC1', 'B', 'C1', '', 0)");
+}
+
 QString ListRows::valueOf(const QString &uid, const QString &field)
 {
     return TestDatabase::value("select " + field + " from aiitems where uid=?", { uid }).toString();

@@ -16,6 +16,9 @@ namespace ListRows {
 void task(const QString &uid, const QString &project, const QString &super = QString(),
           const QString &extra = QString(), const QVariant &value = QVariant());
 QString valueOf(const QString &uid, const QString &field);
+// The lists' tasks of the add checks: A (priority 3), B (flagged, in context C1), X with subtasks S1
+// and S2, C (a review date) in project P1, D in P2, E in the inbox.
+void listTasks();
 // The rows of a list as the map walks them: each row's depth and uid.
 QStringList shownRows(ActionModel *model, const QModelIndex &parent = QModelIndex(), int depth = 0);
 }
