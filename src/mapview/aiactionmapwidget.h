@@ -4,6 +4,7 @@
 #include "mapnodecontext.h"
 #include "mapscenebridge.h"
 #include "scopenamelists.h"
+#include "writemark.h"
 #include "xagraphicslineitem.h"
 
 #include <QColor>
@@ -1366,6 +1367,14 @@ private:
     bool m_showCanceledProjects = false;
     bool m_showCompletedProjects = false;
     int m_libraryAuthenticationLevel = 0;
+    // The Inbox's count as last read, at that level and mark of the library: opening a list writes
+    // nothing, so it reads the count again only after a write.
+    struct InboxCount
+    {
+        WriteMark mark;
+        int level = 0;
+        int count = 0;
+    } m_inboxCount;
     int m_pendingLibraryAuthenticationLevel = 0;
     int m_libraryUIStyle = 0;
     int m_libraryUISize = 1;

@@ -2236,8 +2236,13 @@ void AIActionMapWidget::updateInboxCounter()
 {
     // While the library waits for the first frame to count its tasks, the Inbox waits with it.
     if (!m_projectModel || !(m_projectModel->countsPending() || m_projectModel->countsOfNextLoadDeferred())) {
-        const int count = ProjectListModel::countItemsForProject(kInboxKey, m_libraryAuthenticationLevel).toInt();
-        m_bridge.write(m_sceneRoot.data(), "itemInboxCount", count);
+        const WriteMark mark = WriteMark::of(XADBHelper::masterDatabase());
+        if (mark != m_inboxCount.mark || m_inboxCount.level != m_libraryAuthenticationLevel) {
+            m_inboxCount.count = ProjectListModel::countItemsForProject(kInboxKey, m_libraryAuthenticationLevel).toInt();
+            m_inboxCount.mark = mark;
+            m_inboxCount.level = m_libraryAuthenticationLevel;
+        }
+        m_bridge.write(m_sceneRoot.data(), "itemInboxCount", m_inboxCount.count);
     }
     // The deck's property is text: "false" would read as set and mark an Inbox nobody shares.
     const bool published = m_projectModel && m_projectModel->sharedAccessTypeForUID(kInboxKey) == QLatin1String("2");

@@ -209,6 +209,25 @@ private slots:
         scene.map->updateProjectCounterForUID(QStringLiteral("GLOBAL INBOX"));
         QCOMPARE(scene.item(QStringLiteral("mapLayoutItem"))->property("itemInboxCount").toInt(), 2);
         QCOMPARE(scene.map->projectCounterForUID(QStringLiteral("GLOBAL INBOX")), 2);
+        // The count is kept while nothing is written, and read again after a write to the file,
+        // from this connection or another.
+        QObject *layout = scene.item(QStringLiteral("mapLayoutItem"));
+        layout->setProperty("itemInboxCount", -1);
+        scene.map->updateInboxCounter();
+        QCOMPARE(layout->property("itemInboxCount").toInt(), 2);
+        {
+            QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("OTHER"));
+            other.setDatabaseName(TestDatabase::master().databaseName());
+            QVERIFY(other.open());
+            QSqlQuery query(other);
+            QVERIFY(query.exec(QStringLiteral("insert into aiitems (uid, name, aiprojects_uid) values ('I3', 'I3', 'GLOBAL INBOX')")));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("OTHER"));
+        scene.map->updateInboxCounter();
+        QCOMPARE(layout->property("itemInboxCount").toInt(), 3);
+        QVERIFY(TestDatabase::run(QStringLiteral("update aiitems set deleted_flag=1 where uid='I1'")));
+        scene.map->updateInboxCounter();
+        QCOMPARE(layout->property("itemInboxCount").toInt(), 2);
         // An Inbox the user does not share carries no shared mark.
         QCOMPARE(deck(scene)->property("itemInboxPublishedByMe").toString(), QString());
         QSignalSpy contexts(scene.map.get(), &AIActionMapWidget::itemCountForContextUIDChanged);
