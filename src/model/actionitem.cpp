@@ -3,6 +3,7 @@
 #include "actionmodel.h"
 #include "treewalk.h"
 #include "xadbhelper.h"
+#include "xahelper.h"
 
 namespace {
 const int kUIDColumn = 2;
@@ -12,6 +13,8 @@ struct TraitColumns
     int type = ActionModel::getColumnForFieldName(QStringLiteral("type"));
     int comment = ActionModel::getColumnForFieldName(QStringLiteral("comment"));
     int noteMark = ActionModel::getColumnForFieldName(QStringLiteral("delegatedto"));
+    int duration = ActionModel::getColumnForFieldName(QStringLiteral("duration"));
+    int progress = ActionModel::getColumnForFieldName(QStringLiteral("progresspercent"));
 };
 
 const TraitColumns &traitColumns()
@@ -241,6 +244,7 @@ void ActionItemUIDIndex::insert(const QString &uid, ActionItem *node)
         i = (i + 1) & mask;
     m_slots[i] = { hash, node };
     ++m_used;
+    m_sums.add(*node, 1);
 }
 
 void ActionItemUIDIndex::remove(const QString &uid, ActionItem *node)
@@ -255,6 +259,7 @@ void ActionItemUIDIndex::remove(const QString &uid, ActionItem *node)
     if (!m_slots.at(i).node)
         return;
     --m_used;
+    m_sums.add(*node, -1);
     // The entries behind it move up where their probe allows, so that no search stops early.
     for (int j = (i + 1) & mask;; j = (j + 1) & mask) {
         const Slot next = m_slots.at(j);
@@ -289,6 +294,7 @@ void ActionItemUIDIndex::clear()
 {
     m_slots.clear();
     m_used = 0;
+    m_sums = ActionItemSums();
 }
 
 bool ActionItem::hasUID(const QString &uid) const
@@ -336,6 +342,29 @@ bool isEmptyText(const ActionItemValues &values, int column)
         return static_cast<const QString *>(value.constData())->isEmpty();
     return value.toString().isEmpty();
 }
+}
+
+int ActionItem::durationMinutes(const QString &text)
+{
+    if (text.contains(QLatin1Char(':')))
+        return XAHelper::durationInMinutes(text);
+    bool ok = false;
+    const int minutes = text.toInt(&ok);
+    return ok ? minutes : 0;
+}
+
+void ActionItemSums::add(const ActionItem &node, int sign)
+{
+    const TraitColumns &col = traitColumns();
+    // Most rows have no duration: their empty text is not copied and parsed.
+    if (isEmptyText(node.values(), col.duration))
+        return;
+    const int minutes = ActionItem::durationMinutes(node.text(col.duration));
+    duration += qint64(sign) * minutes;
+    if (minutes > 0) {
+        timedMinutes += qint64(sign) * minutes;
+        doneHundredths += qint64(sign) * minutes * node.text(col.progress).toInt();
+    }
 }
 
 void ActionItem::updateTraits()
@@ -485,8 +514,13 @@ void ActionItem::setData(int column, const QVariant &value)
             m_kind = TaskRow;
         return;
     }
-    m_itemData.set(column, value);
     const TraitColumns &col = traitColumns();
+    const bool summed = m_index && (column == col.duration || column == col.progress);
+    if (summed)
+        m_index->addToSums(*this, -1);
+    m_itemData.set(column, value);
+    if (summed)
+        m_index->addToSums(*this, 1);
     if (column == col.type || column == col.comment || column == col.noteMark)
         updateTraits();
 }

@@ -11,6 +11,17 @@
 
 class ActionItem;
 
+// Duration minutes and progress of rows, added up in 64-bit integers, so that a sum kept as rows
+// come, go and change is exact whatever the order.
+struct ActionItemSums
+{
+    qint64 duration = 0;       // minutes of every row
+    qint64 timedMinutes = 0;   // minutes of the rows with a positive duration
+    qint64 doneHundredths = 0; // those minutes times each row's progress percentage
+    // Adds the node's own values (sign 1) or takes them off (sign -1).
+    void add(const ActionItem &node, int sign);
+};
+
 // uid (column 2) -> the nodes that carry it, for every node attached below an indexed root. Nodes keep
 // it up to date themselves when they are attached, detached, destroyed or get a new uid.
 // One flat table of node pointers: a load of 100 000 rows allocates no entry of its own, and the key
@@ -26,6 +37,9 @@ public:
     void clear();
     void reserve(int count);
     int size() const { return m_used; }
+    // What the nodes listed add up to, kept as they are listed, taken out and change.
+    const ActionItemSums &sums() const { return m_sums; }
+    void addToSums(const ActionItem &node, int sign) { m_sums.add(node, sign); }
 
 private:
     struct Slot
@@ -38,6 +52,7 @@ private:
     // Linear probing in a power-of-two table kept at most half full.
     QVector<Slot> m_slots;
     int m_used = 0;
+    ActionItemSums m_sums;
 };
 
 // The values of a row, shared as a whole between nodes until one of them changes a value. Kept in
@@ -123,6 +138,8 @@ public:
     bool hasUID(const QString &uid) const;
     void setData(int column, const QVariant &value);
     const ActionItemValues &values() const { return m_itemData; }
+    // Minutes of a stored duration: a number of minutes or a "d:h:m" text; 0 when unreadable.
+    static int durationMinutes(const QString &text);
 
     // What a list reads of a row to place it, kept as the values change: a walk over a long list
     // reads these bits instead of the values.

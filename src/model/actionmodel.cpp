@@ -19,6 +19,10 @@
 
 #include <sqlite3.h>
 
+#ifdef Q_OS_UNIX
+#include <time.h>
+#endif
+
 #include <cstring>
 #include <limits>
 #include <memory>
@@ -26,6 +30,16 @@
 #include <utility>
 
 namespace {
+
+qint64 threadCpuNanoseconds()
+{
+#ifdef Q_OS_UNIX
+    timespec now {};
+    if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now) == 0)
+        return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+#endif
+    return 0;
+}
 
 // Node column -> aiitems field.
 const char *const kFieldForColumn[ActionModel::ColumnCount] = {
@@ -591,15 +605,6 @@ QVector<QVariant> rowValues(const SQLiteRows &rows, SharedTexts &texts, QVector<
     return values;
 }
 
-int durationMinutes(const QString &text)
-{
-    if (text.contains(QLatin1Char(':')))
-        return XAHelper::durationInMinutes(text);
-    bool ok = false;
-    const int minutes = text.toInt(&ok);
-    return ok ? minutes : 0;
-}
-
 // Depth-first position of a node: the rows from the root down.
 QVector<int> treePath(const ActionItem *node)
 {
@@ -826,14 +831,6 @@ ActionModel::ActionModel(QSqlDatabase db, const QString &selectedProjectUID, int
         header << QString::fromLatin1(kFieldForColumn[column]);
     m_rootItem = new ActionItem(header, nullptr);
     m_rootItem->setUIDIndex(&m_uidIndex);
-    // The list's totals are summed once after a load or a change of rows, not at every reading.
-    const auto dropTotals = [this]() { m_totals.valid = false; };
-    connect(this, &QAbstractItemModel::dataChanged, this, dropTotals);
-    connect(this, &QAbstractItemModel::rowsInserted, this, dropTotals);
-    connect(this, &QAbstractItemModel::rowsRemoved, this, dropTotals);
-    connect(this, &QAbstractItemModel::rowsMoved, this, dropTotals);
-    connect(this, &QAbstractItemModel::modelReset, this, dropTotals);
-    connect(this, &QAbstractItemModel::layoutChanged, this, dropTotals);
     // Rows come, go or are placed anew: the stored places a drop wrote may no longer be the list's.
     const auto forgetPlaces = [this]() { m_storedPlaces = StoredPlaces(); };
     connect(this, &QAbstractItemModel::rowsInserted, this, forgetPlaces);
@@ -1137,50 +1134,33 @@ QModelIndex ActionModel::sectionHeaderForIndex(const QModelIndex &index) const
     return QModelIndex();
 }
 
-ActionModel::Totals ActionModel::totalsBelow(const ActionItem *start) const
+ActionItemSums ActionModel::totalsBelow(const ActionItem *start) const
 {
-    Totals totals;
+    ActionItemSums sums;
     QVector<const ActionItem *> stack { start };
     while (!stack.isEmpty()) {
         const ActionItem *node = stack.takeLast();
-        // Most rows have no duration: their empty text is not copied and parsed.
-        const QVariant &stored = node->values().at(ColDuration);
-        const bool empty = !stored.isValid()
-            || (stored.userType() == QMetaType::QString && static_cast<const QString *>(stored.constData())->isEmpty());
-        const int minutes = empty ? 0 : durationMinutes(node->text(ColDuration));
-        // Stored durations can each be as large as an int: added up in 64 bits.
-        totals.duration += minutes;
-        if (minutes > 0) {
-            totals.progressTotal += minutes;
-            totals.progressDone += double(minutes) * node->text(ColProgress).toInt() / 100.0;
-        }
+        sums.add(*node, 1);
         for (const ActionItem *child : node->children())
             stack.append(child);
     }
-    totals.valid = true;
-    return totals;
-}
-
-const ActionModel::Totals &ActionModel::listTotals() const
-{
-    if (!m_totals.valid)
-        m_totals = totalsBelow(m_rootItem);
-    return m_totals;
+    return sums;
 }
 
 int ActionModel::sumDurationForIndex(const QModelIndex &index) const
 {
-    const qint64 sum = index.isValid() ? totalsBelow(itemForIndex(index)).duration : listTotals().duration;
+    // The whole list's sums are kept by its index as rows come, go and change.
+    const qint64 sum = index.isValid() ? totalsBelow(itemForIndex(index)).duration : m_uidIndex.sums().duration;
     return int(qBound<qint64>(std::numeric_limits<int>::min(), sum, std::numeric_limits<int>::max()));
 }
 
 int ActionModel::sumProgressForIndex(const QModelIndex &index) const
 {
-    const Totals totals = index.isValid() ? totalsBelow(itemForIndex(index)) : listTotals();
-    if (totals.progressTotal == 0 || totals.progressDone == 0)
+    const ActionItemSums sums = index.isValid() ? totalsBelow(itemForIndex(index)) : m_uidIndex.sums();
+    if (sums.timedMinutes == 0 || sums.doneHundredths == 0)
         return 0;
     // Stored percentages are not bounded; the share must still fit an int.
-    const double share = 100.0 / totals.progressTotal * totals.progressDone;
+    const double share = double(sums.doneHundredths) / double(sums.timedMinutes);
     return static_cast<int>(qBound<double>(std::numeric_limits<int>::min(), share, std::numeric_limits<int>::max()));
 }
 
@@ -1188,7 +1168,6 @@ void ActionModel::updateVisibleInstances(ActionItem *node, const QString &uid, i
 {
     if (!node)
         return;
-    m_totals.valid = false;
     const auto candidates = m_uidIndex.values(uid);
     for (ActionItem *candidate : candidates) {
         if (candidate == node || candidate->text(ColRepeatDate).isEmpty())
@@ -1820,9 +1799,11 @@ void ActionModel::takeNodeOutOfTree(ActionItem *node)
 
 void ActionModel::reloadItems()
 {
+    const qint64 started = threadCpuNanoseconds();
     beginResetModel();
     clearTree();
     setupModelDataFromDatabase(m_rootItem);
+    m_lastLoadCpuNanoseconds = threadCpuNanoseconds() - started;
     endResetModel();
 }
 

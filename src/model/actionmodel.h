@@ -146,6 +146,9 @@ public:
 
     // Loading.
     void reloadItems();
+    // Thread CPU time the last whole load of this model took (its reads and rows): what opening a
+    // list costs beyond its load is told apart by it.
+    qint64 lastLoadCpuNanoseconds() const { return m_lastLoadCpuNanoseconds; }
     void reloadItemAtIndex(const QModelIndex &index);
     void reloadIndex(const QModelIndex &index);
     // Re-reads every row of the uid; when the view has none and reloadAllIfNotFound is set, reloads all.
@@ -621,16 +624,7 @@ private:
                                 ActionItem *parent) const;
     ActionItem *firstOwnRowForUID(const QString &uid, const QString &projectuid = QString()) const;
     // Duration and progress minutes of a subtree.
-    struct Totals
-    {
-        qint64 duration = 0;
-        float progressTotal = 0;
-        float progressDone = 0;
-        bool valid = false;
-    };
-    Totals totalsBelow(const ActionItem *start) const;
-    // The whole list's, kept until its rows or values change.
-    const Totals &listTotals() const;
+    ActionItemSums totalsBelow(const ActionItem *start) const;
     void clearTree();
     void takeNodeOutOfTree(ActionItem *node);
     void isFlatModelCheck();
@@ -681,5 +675,5 @@ private:
     QString m_superUID;
     int m_options = 0;
     bool m_isFlat = true;
-    mutable Totals m_totals;
+    qint64 m_lastLoadCpuNanoseconds = 0;
 };

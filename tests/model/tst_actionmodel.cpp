@@ -1263,6 +1263,23 @@ private slots:
         task("a", "Q", { { "duration", 60 }, { "progresspercent", 0 } });
         task("b", "Q", { { "duration", 60 }, { "progresspercent", 100 } });
         QCOMPARE(makeModel(viewParams("Q"))->sumProgressForIndex(QModelIndex()), 50);
+
+        // The whole list's sums are kept as rows come, change, are read again and go: they stay
+        // what a fresh load of the list sums.
+        const QString added = model->appendRowAsSibling(-1, QModelIndex(), -1, QString(), QString(), QString(), QString(), true);
+        QVERIFY(!added.isEmpty());
+        QVERIFY(model->setData(model->indexForUID(added).siblingAtColumn(21), 45));
+        QVERIFY(model->setData(model->indexForUID(added).siblingAtColumn(24), 20));
+        QVERIFY(model->setData(model->indexForUID("half").siblingAtColumn(24), 50));
+        QVERIFY(runSQL("update aiitems set duration='0:2:00', progresspercent=10 where uid='old'"));
+        model->reloadItemWithUID("old");
+        const auto sumsOf = [](ActionModel &list) {
+            return QPair<int, int>(list.sumDurationForIndex(QModelIndex()), list.sumProgressForIndex(QModelIndex()));
+        };
+        QCOMPARE(sumsOf(*model), sumsOf(*makeModel(viewParams("P"))));
+        QCOMPARE(sumsOf(*model), qMakePair(345, 40));
+        QVERIFY(model->removeRows(model->indexForUID("full").row(), 1));
+        QCOMPARE(sumsOf(*model), qMakePair(165, 41));
     }
 
     void indexesOfTheModelContract()
