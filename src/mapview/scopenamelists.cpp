@@ -130,7 +130,9 @@ void ScopeNameLists::rowsChanged(const QModelIndex &topLeft, const QModelIndex &
     for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
         const QModelIndex index = model->index(row, 0, topLeft.parent());
         const RowKeys *known = rowKeys(index.internalPointer());
-        if (!known || known->uid != index.siblingAtColumn(uidColumn()).data(Qt::DisplayRole).toString()
+        // A row's task changes only where a repeat occurrence is stored as a task of its own.
+        const auto *item = static_cast<const ActionItem *>(index.internalPointer());
+        if (!known || known->occurrence != (item->kind() == ActionItem::OccurrenceRow)
             || known->project != index.siblingAtColumn(projectColumn()).data(Qt::DisplayRole).toString()) {
             m_rowsValid = false;
             invalidate(true, true);
@@ -153,10 +155,11 @@ void ScopeNameLists::rememberRows(ActionModel *model)
     int run = 0;
     // The model's own rows, as its indexes point at them: a list of 100 000 rows is walked once per
     // load, without an index and a variant per value.
-    const auto children = [](const ActionItem *row) { return row->children(); };
+    // The task uids are not read here: each is a text of its own, and the walk would touch them all.
+    const auto children = [](const ActionItem *row) -> const QList<ActionItem *> & { return row->children(); };
     const ActionItem *root = model->itemForIndex(QModelIndex());
     TreeWalk::below(root, children, [&](const ActionItem *row) {
-        RowKeys keys { row, row->text(uidColumn()), row->text(projectColumn()) };
+        RowKeys keys { row, row->text(projectColumn()), row->kind() == ActionItem::OccurrenceRow };
         // Rows of one project often follow each other.
         if (!keys.project.isEmpty() && keys.project != lastProject) {
             if (run > 0)
@@ -284,7 +287,7 @@ bool ScopeNameLists::followInsertion(const QModelIndex &parent, int first, int l
     if (at != m_rows.end() && at->row == row)
         return false;
     const QString project = row->text(projectColumn());
-    m_rows.insert(at, RowKeys { row, row->text(uidColumn()), project });
+    m_rows.insert(at, RowKeys { row, project, row->kind() == ActionItem::OccurrenceRow });
     m_contextsValid = false;
     if (project.isEmpty())
         return true;
@@ -406,9 +409,10 @@ bool ScopeNameLists::readContexts(ActionModel *model)
         QSet<QString> distinct;
         distinct.reserve(int(m_rows.size()));
         for (const RowKeys &keys : m_rows) {
-            if (!keys.uid.isEmpty() && !distinct.contains(keys.uid)) {
-                distinct.insert(keys.uid);
-                tasks << keys.uid;
+            const QString uid = static_cast<const ActionItem *>(keys.row)->text(uidColumn());
+            if (!uid.isEmpty() && !distinct.contains(uid)) {
+                distinct.insert(uid);
+                tasks << uid;
             }
         }
     }

@@ -14,7 +14,7 @@ class ActionModel;
 // read with one statement for all its names, its uids bound as one value, and kept until that
 // model changes or is replaced, so the scope bar asking again after an unchanged reload costs
 // nothing. A changed row (a completion, a flag, a date) keeps them unless its task or project
-// changed: the rows' keys are remembered from the walk that read them.
+// changed: the rows' projects are remembered from the walk that read them.
 class ScopeNameLists
 {
 public:
@@ -45,8 +45,8 @@ private:
     struct RowKeys
     {
         const void *row = nullptr;
-        QString uid;
         QString project;
+        bool occurrence = false; // a repeat occurrence: it takes a task uid of its own when stored
     };
 
     void follow(ActionModel *model);

@@ -94,6 +94,7 @@ private slots:
     void changesReadTheListsAgain();
     void changedRowsKeepTheListsUnlessTheirKeysChange_data();
     void changedRowsKeepTheListsUnlessTheirKeysChange();
+    void storedOccurrenceReadsTheListsAgain();
     void rowsTakenOutAndPutBackInPlace_data();
     void rowsTakenOutAndPutBackInPlace();
     void searchResultsListTheirProjects();
@@ -340,6 +341,32 @@ void TestScopeBar::changedRowsKeepTheListsUnlessTheirKeysChange()
     QCOMPARE(lists.projects(model.get()).names, projects);
     QCOMPARE(lists.contexts(model.get()).names.size(), 2);
     QCOMPARE(counter.count(), statements);
+}
+
+// A repeat occurrence stored as a task of its own is another task: the contexts are read for it.
+void TestScopeBar::storedOccurrenceReadsTheListsAgain()
+{
+    const QString start = XAHelper::toStoredDateTimeText(QDateTime::currentDateTime().addDays(-7));
+    QVERIFY(TestDatabase::run(QStringLiteral("update aiitems set repeat='d01', start_dt=?, end_dt=null where uid='t1'"), { start }));
+    auto model = std::make_unique<ActionModel>(TestDatabase::master(), "INTERNAL REVIEW TODAY", ActionModel::LoadByInternalUID,
+                                               QString(), QDateTime(), QDateTime(), 0, 1, 0, QString(), QString(), 0, 99, 0,
+                                               7, -1, -1, 0, false);
+    QModelIndex occurrence;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QModelIndex index = model->index(row, 0);
+        if (index.sibling(row, 2).data().toString() == QLatin1String("t1") && !index.sibling(row, 26).data().toString().isEmpty())
+            occurrence = index;
+    }
+    QVERIFY(occurrence.isValid());
+    ScopeNameLists lists;
+    lists.projects(model.get());
+    QCOMPARE(lists.contexts(model.get()).names, QStringList { "Phone" });
+    QVERIFY(model->createRepeatPatternInstance(occurrence));
+    StatementCounter counter;
+    const QStringList contexts = lists.contexts(model.get()).names;
+    QVERIFY(counter.count() > 0);
+    ScopeNameLists fresh;
+    QCOMPARE(contexts, fresh.contexts(model.get()).names);
 }
 
 void TestScopeBar::rowsTakenOutAndPutBackInPlace_data()
