@@ -38,7 +38,8 @@
 //                   has run) and rss_mb (resident memory of the process showing "Everything")
 //   BM_Everything/<tasks>   libraries of 1 000, 10 000 and 100 000 tasks: open_ms (main-thread CPU
 //                   of opening "Everything" from the Inbox until idle), load_ms (its model alone),
-//                   beyond_ms (the open less the load, per turn), page_ms (CPU per Page Down);
+//                   open_load_ms (the load of the list's model within the open), beyond_ms (the
+//                   open less that load, per turn), page_ms (CPU per Page Down);
 //                   beyond_x_1k and page_x_1k at 100k against 1k
 //   BM_Memory/<tasks>   RSS and heap MB showing "Everything", after paging to its end, and again
 // Run: bench_mainwindow (about five minutes; the library is built first)
@@ -796,10 +797,11 @@ void measureSpeed()
 {
     MainWindowQMLIntegrated *controller = globalMainWindowController();
     // Each open beside a load of the same model right after it (as the dock makes it, on the
-    // program's connection): what the open costs beyond the load is their difference, taken per turn
-    // so that a slow spell of the machine falls on both. A first turn warms both up.
+    // program's connection). What the open costs beyond its load is the open less the load its own
+    // model took within it: a load apart runs in another state of the heap and the machine, and
+    // the difference of two such large spans swings more than what is left. A first turn warms up.
     constexpr int kTurns = 7;
-    std::vector<double> opens, loads, beyond;
+    std::vector<double> opens, loads, ownLoads, beyond;
     int rows = 0;
     for (int turn = 0; turn <= kTurns; ++turn) {
         controller->goToInbox();
@@ -809,6 +811,7 @@ void measureSpeed()
         const double click = cpuSeconds() - start;
         const double open = click + runUntilIdle();
         rows = dock()->model()->rowCount();
+        const double ownLoad = double(dock()->model()->lastLoadCpuNanoseconds()) * 1e-9;
         start = cpuSeconds();
         std::unique_ptr<ActionModel> model(dock()->makeModel());
         const double load = cpuSeconds() - start;
@@ -820,7 +823,8 @@ void measureSpeed()
             continue;
         opens.push_back(open);
         loads.push_back(load);
-        beyond.push_back(open - load);
+        ownLoads.push_back(ownLoad);
+        beyond.push_back(open - ownLoad);
     }
     // Pages from the list's top; each against the same span of the program left alone.
     pressKey(Qt::Key_Home);
@@ -845,6 +849,7 @@ void measureSpeed()
     printFigure("rows", rows);
     printFigure("open_ms", median(opens) * 1e3);
     printFigure("load_ms", median(loads) * 1e3);
+    printFigure("open_load_ms", median(ownLoads) * 1e3);
     printFigure("beyond_ms", median(beyond) * 1e3);
     printFigure("page_ms", pageSeconds * 1e3 / kPages);
 }
@@ -918,7 +923,7 @@ void BM_Everything(benchmark::State &state)
             return;
         state.SetIterationTime(f["open_ms"] / 1e3);
     }
-    for (const char *name : { "rows", "open_ms", "load_ms", "beyond_ms", "page_ms" })
+    for (const char *name : { "rows", "open_ms", "load_ms", "open_load_ms", "beyond_ms", "page_ms" })
         state.counters[name] = f[name];
     if (state.range(0) == 1000)
         s_oneThousand = f;
