@@ -1,3 +1,4 @@
+#include "systemlocaleguard.h"
 #include "testenvironment.h"
 #include "timezoneguard.h"
 #include "xahelper.h"
@@ -9,6 +10,7 @@
 #include <QtTest>
 
 #include <ctime>
+#include <memory>
 
 namespace {
 
@@ -102,15 +104,23 @@ void TestXAHelper::cleanupTestCase()
 void TestXAHelper::createUID_data()
 {
     QTest::addColumn<QString>("suffix");
-    QTest::addRow("no suffix") << QString();
-    QTest::addRow("row position") << QStringLiteral("12/");
-    QTest::addRow("desktop") << QStringLiteral("DESKTOP/");
-    QTest::addRow("pattern letters stay literal") << QStringLiteral("dd MM yy hh:mm 'x' AP/");
+    QTest::addColumn<QString>("systemLocale"); // empty: the test's own
+    QTest::addRow("no suffix") << QString() << QString();
+    QTest::addRow("row position") << QStringLiteral("12/") << QString();
+    QTest::addRow("desktop") << QStringLiteral("DESKTOP/") << QString();
+    QTest::addRow("pattern letters stay literal") << QStringLiteral("dd MM yy hh:mm 'x' AP/") << QString();
+    // Locales whose own digits are not ASCII.
+    QTest::addRow("Arabic system locale") << QString() << QStringLiteral("ar_EG");
+    QTest::addRow("Persian system locale") << QStringLiteral("3/") << QStringLiteral("fa_IR");
 }
 
 void TestXAHelper::createUID()
 {
     QFETCH(QString, suffix);
+    QFETCH(QString, systemLocale);
+    std::unique_ptr<SystemLocaleGuard> locale;
+    if (!systemLocale.isEmpty())
+        locale = std::make_unique<SystemLocaleGuard>(QLocale(systemLocale));
     const QDateTime before = QDateTime::currentDateTimeUtc();
     const QString uid = XAHelper::createUID(suffix);
 
