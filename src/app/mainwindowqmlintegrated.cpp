@@ -52,6 +52,8 @@
 #include <QPageSetupDialog>
 #include <QPrinter>
 #include <QEvent>
+#include <QEventLoop>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QHostInfo>
@@ -567,6 +569,7 @@ void MainWindowQMLIntegrated::delayedStartupOptions()
             updateAppBadge();
             if (m_firstRun && m_actionDockWidget)
                 m_actionDockWidget->showStartHerePicker();
+            showPendingBackupFailure();
             qCDebug(lcApp) << "void MainWindowQMLIntegrated::delayedStartupOptions().";
         },
     });
@@ -918,17 +921,70 @@ void MainWindowQMLIntegrated::closingAppWindow()
     removeViewerFolder();
     qCDebug(lcApp) << "Temp files removed.";
 
-    {
-        QSettings settings;
-        if (XADBHelper::isAutomaticBackupDue(settings.value(QStringLiteral("prefBackupFrequencySelection"), 0).toInt(),
-                                             settings.value(QStringLiteral("lastBackup")).toString(),
-                                             QDateTime::currentDateTime()))
-            XADBHelper::backupDatabase();
+    // "Backup Now" of the settings copies on a thread of its own: the process must not end in the
+    // middle of that copy, leaving a cut-off file under a backup's name. The copy ends by itself.
+    if (m_preferencesHandler && m_preferencesHandler->backupRunning()) {
+        qCDebug(lcApp) << "waiting for the backup of the settings";
+        while (m_preferencesHandler->backupRunning())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::ExcludeUserInputEvents);
     }
-    qCDebug(lcApp) << "Auto-Backup completed.";
+    makeAutomaticBackup();
 
     QApplication::closeAllWindows();
     QCoreApplication::quit();
+}
+
+namespace {
+// The notice of a failed shutdown backup that no window could show, for the next start.
+const QString kPendingBackupFailure = QStringLiteral("pendingBackupFailure");
+}
+
+void MainWindowQMLIntegrated::makeAutomaticBackup()
+{
+    {
+        QSettings settings;
+        if (!XADBHelper::isAutomaticBackupDue(settings.value(QStringLiteral("prefBackupFrequencySelection"), 0).toInt(),
+                                              settings.value(QStringLiteral("lastBackup")).toString(),
+                                              QDateTime::currentDateTime())) {
+            qCDebug(lcApp) << "Auto-Backup completed.";
+            return;
+        }
+    }
+    QString reason;
+    if (XADBHelper::backupDatabase(&reason)) {
+        qCDebug(lcApp) << "Auto-Backup completed.";
+        return;
+    }
+    // lastBackup stays as it was, so the next close tries again; the user must not believe a
+    // backup exists.
+    qCWarning(lcApp).noquote() << "Auto-Backup failed:" << reason;
+    const QString title = tr("Backup Not Made");
+    const QString folder = QDir::toNativeSeparators(XADBHelper::activeBackupPath(false));
+    QString text = tr("Plumdeck could not back up the database as it closed.") + QStringLiteral("\n\n") + reason;
+    if (!reason.contains(folder))
+        text += QStringLiteral("\n\n") + tr("Backup folder: %1").arg(folder);
+    text += QStringLiteral("\n\n")
+        + tr("The next close tries again. Choose another backup folder in the settings if this one cannot be written.");
+    // Only the button's answer tells that the user read it: a notice that could not be shown (no
+    // window, another dialog open) or was closed by its frame waits for the next start.
+    if (XAQMLHelper().execDialogForApplication(title, title, text, QString(), QString(), QString(), tr("Close"))
+        == UserPrompt::ConfirmButton)
+        return;
+    QSettings settings;
+    settings.setValue(kPendingBackupFailure, QStringList { title, text });
+    XADBHelper::syncSettings(settings);
+}
+
+void MainWindowQMLIntegrated::showPendingBackupFailure()
+{
+    QSettings settings;
+    const QStringList notice = settings.value(kPendingBackupFailure).toStringList();
+    if (notice.isEmpty())
+        return;
+    settings.remove(kPendingBackupFailure);
+    XADBHelper::syncSettings(settings);
+    if (notice.size() == 2)
+        XAQMLHelper().quickInfoDialog(notice.at(0), notice.at(1), tr("Close"));
 }
 
 void MainWindowQMLIntegrated::quit()

@@ -458,6 +458,10 @@ private:
     void applyAIDFilterChecks(int filter);
     // False when the step's write was not stored: the record stays where it is.
     bool replayUndoRecord(UndoRedoObject *record, bool forward);
+    // The shutdown's backup when one is due; a failure is told to the user before the program
+    // goes, or at the next start when no window could show it.
+    void makeAutomaticBackup();
+    void showPendingBackupFailure();
     // Once the window has drawn its first frame: the library and inbox counts left out at start, the
     // desktop registration held back and the root's dialogs.
     void countLibraryAfterFirstFrame();

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace {
 
@@ -131,20 +132,46 @@ XABaseHelper::DurationFields XABaseHelper::durationFields(const QString &duratio
 
 QString XABaseHelper::createUID(const QString &suffix)
 {
+    // A large drop or an import makes a uid per row: the host name is read once, the stamp's date
+    // and time of day once per second, and the digits are written here, ASCII whatever the locale.
+    static const QString host = QSysInfo::machineHostName();
     static QMutex mutex;
-    static QDateTime lastIssued;
+    static qint64 lastIssued = std::numeric_limits<qint64>::min();
+    static qint64 stampSecond = std::numeric_limits<qint64>::min();
+    static QString stampText; // "yyyy-MM-dd HH:mm:ss " of stampSecond
 
-    QDateTime now = QDateTime::currentDateTimeUtc();
+    qint64 now = QDateTime::currentMSecsSinceEpoch();
+    QString secondText;
     {
         // Two calls within one millisecond would give the same uid; step past the last one issued.
         QMutexLocker locker(&mutex);
-        if (lastIssued.isValid() && now <= lastIssued)
-            now = lastIssued.addMSecs(1);
+        if (now <= lastIssued)
+            now = lastIssued + 1;
         lastIssued = now;
+        const qint64 second = now >= 0 ? now / 1000 : (now - 999) / 1000;
+        if (second != stampSecond) {
+            const QDateTime utc = QDateTime::fromMSecsSinceEpoch(second * 1000, Qt::UTC);
+            const QDate date = utc.date();
+            const QTime time = utc.time();
+            stampText = QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d ", date.year(), date.month(), date.day(),
+                                          time.hour(), time.minute(), time.second());
+            stampSecond = second;
+        }
+        secondText = stampText;
     }
+    const int millisecond = int(now % 1000 + (now % 1000 < 0 ? 1000 : 0));
+    static const QLatin1String zone(" +0000/");
+    QString uid;
+    uid.reserve(secondText.size() + 3 + zone.size() + suffix.size() + host.size());
     // The suffix is appended as literal text so letters in it never act as date-pattern fields.
-    return now.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss zzz +0000/")) + suffix
-        + QSysInfo::machineHostName();
+    uid.append(secondText)
+        .append(QLatin1Char(char('0' + millisecond / 100)))
+        .append(QLatin1Char(char('0' + millisecond / 10 % 10)))
+        .append(QLatin1Char(char('0' + millisecond % 10)))
+        .append(zone)
+        .append(suffix)
+        .append(host);
+    return uid;
 }
 
 QString XABaseHelper::toStoredDateTimeText(const QDateTime &dateTime)

@@ -1,3 +1,4 @@
+#include "systemlocaleguard.h"
 #include "testenvironment.h"
 #include "timezoneguard.h"
 #include "xahelper.h"
@@ -9,6 +10,7 @@
 #include <QtTest>
 
 #include <ctime>
+#include <memory>
 
 namespace {
 
@@ -25,8 +27,16 @@ QDateTime utc(const char *text)
     return dt;
 }
 
+// ASCII digits only: peers and stored files read the stamp whatever the locale it was made in.
 const QRegularExpression uidPrefix(
-    QStringLiteral("^\\d{4}-\\d{2}-\\d{2} \\d{2}:\\d{2}:\\d{2} \\d{3} \\+0000/"));
+    QStringLiteral("^[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2} [0-9]{3} \\+0000/"));
+
+QDateTime uidStamp(const QString &uid)
+{
+    QDateTime stamp = QDateTime::fromString(uid.left(23), QStringLiteral("yyyy-MM-dd HH:mm:ss zzz"));
+    stamp.setTimeSpec(Qt::UTC);
+    return stamp;
+}
 
 } // namespace
 
@@ -41,6 +51,7 @@ private slots:
     void createUID_data();
     void createUID();
     void createUIDNeverRepeats();
+    void createUIDNeverRepeatsAcrossThreads();
 
     void storedDateReading_data();
     void storedDateReading();
@@ -93,23 +104,30 @@ void TestXAHelper::cleanupTestCase()
 void TestXAHelper::createUID_data()
 {
     QTest::addColumn<QString>("suffix");
-    QTest::addRow("no suffix") << QString();
-    QTest::addRow("row position") << QStringLiteral("12/");
-    QTest::addRow("desktop") << QStringLiteral("DESKTOP/");
-    QTest::addRow("pattern letters stay literal") << QStringLiteral("dd MM yy hh:mm 'x' AP/");
+    QTest::addColumn<QString>("systemLocale"); // empty: the test's own
+    QTest::addRow("no suffix") << QString() << QString();
+    QTest::addRow("row position") << QStringLiteral("12/") << QString();
+    QTest::addRow("desktop") << QStringLiteral("DESKTOP/") << QString();
+    QTest::addRow("pattern letters stay literal") << QStringLiteral("dd MM yy hh:mm 'x' AP/") << QString();
+    // Locales whose own digits are not ASCII.
+    QTest::addRow("Arabic system locale") << QString() << QStringLiteral("ar_EG");
+    QTest::addRow("Persian system locale") << QStringLiteral("3/") << QStringLiteral("fa_IR");
 }
 
 void TestXAHelper::createUID()
 {
     QFETCH(QString, suffix);
+    QFETCH(QString, systemLocale);
+    std::unique_ptr<SystemLocaleGuard> locale;
+    if (!systemLocale.isEmpty())
+        locale = std::make_unique<SystemLocaleGuard>(QLocale(systemLocale));
     const QDateTime before = QDateTime::currentDateTimeUtc();
     const QString uid = XAHelper::createUID(suffix);
 
     QVERIFY2(uidPrefix.match(uid).hasMatch(), qPrintable(uid));
     QCOMPARE(uid.mid(30), suffix + QSysInfo::machineHostName());
 
-    QDateTime stamp = QDateTime::fromString(uid.left(23), QStringLiteral("yyyy-MM-dd HH:mm:ss zzz"));
-    stamp.setTimeSpec(Qt::UTC);
+    const QDateTime stamp = uidStamp(uid);
     QVERIFY(stamp.isValid());
     // The stamp is UTC now, or slightly ahead when earlier calls used up the current milliseconds.
     QVERIFY(stamp >= before.addMSecs(-1));
@@ -122,20 +140,54 @@ void TestXAHelper::createUIDNeverRepeats()
     QSet<QString> seen;
     seen.reserve(count);
     QString previous;
+    QDateTime previousStamp;
     for (int i = 0; i < count; ++i) {
+        const QDateTime clock = QDateTime::currentDateTimeUtc();
         const QString uid = XAHelper::createUID();
         if (!uidPrefix.match(uid).hasMatch())
             QFAIL(qPrintable(QStringLiteral("malformed uid ") + uid));
         // Fixed-width stamps: issue order is text order.
         if (uid <= previous)
             QFAIL(qPrintable(QStringLiteral("uid not after its predecessor: ") + uid + QStringLiteral(" / ") + previous));
+        // The loop runs ahead of the clock, one millisecond per uid, through many seconds: each
+        // stamp is the time of the one before it and one millisecond, or the clock if that is later.
+        const QDateTime stamp = uidStamp(uid);
+        const QDateTime expected = previousStamp.isValid() ? std::max(previousStamp.addMSecs(1), clock) : clock;
+        if (stamp < expected || (previousStamp.isValid() && stamp > std::max(previousStamp.addMSecs(1), clock.addMSecs(50))))
+            QFAIL(qPrintable(QStringLiteral("stamp out of step: ") + uid + QStringLiteral(" after ") + previous));
         seen.insert(uid);
         previous = uid;
+        previousStamp = stamp;
     }
     QCOMPARE(seen.size(), count);
 
     // Different suffixes within the same millisecond still give different uids.
     QVERIFY(XAHelper::createUID(QStringLiteral("0/")) != XAHelper::createUID(QStringLiteral("1/")));
+}
+
+// Importers and the settings' background work make uids off the GUI thread too.
+void TestXAHelper::createUIDNeverRepeatsAcrossThreads()
+{
+    const int perThread = 5000;
+    QVector<QStringList> made(4);
+    QVector<QThread *> threads;
+    for (QStringList &list : made)
+        threads << QThread::create([&list, perThread] {
+            for (int i = 0; i < perThread; ++i)
+                list << XAHelper::createUID();
+        });
+    for (QThread *thread : qAsConst(threads))
+        thread->start();
+    QSet<QString> seen;
+    for (int i = 0; i < threads.size(); ++i) {
+        QVERIFY(threads[i]->wait(30000));
+        delete threads[i];
+        for (const QString &uid : qAsConst(made[i])) {
+            QVERIFY2(uidPrefix.match(uid).hasMatch(), qPrintable(uid));
+            seen.insert(uid);
+        }
+    }
+    QCOMPARE(seen.size(), 4 * perThread);
 }
 
 void TestXAHelper::storedDateReading_data()

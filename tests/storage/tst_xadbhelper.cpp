@@ -11,6 +11,43 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QSqlQuery>
+#include <QtTest>
+#include <QtCore/private/qlocale_p.h>
+
+#include <memory>
+
+namespace {
+// The system's locale as the user's settings make it, for its day and month names.
+class NamedSystemLocale : public QSystemLocale
+{
+public:
+    explicit NamedSystemLocale(const QLocale &locale)
+        : m_locale(locale)
+    {
+    }
+    QVariant query(QueryType type, QVariant in) const override
+    {
+        switch (type) {
+        case DayNameShort:
+            return m_locale.dayName(in.toInt(), QLocale::ShortFormat);
+        case DayNameLong:
+            return m_locale.dayName(in.toInt(), QLocale::LongFormat);
+        case MonthNameShort:
+        case StandaloneMonthNameShort:
+            return m_locale.monthName(in.toInt(), QLocale::ShortFormat);
+        case MonthNameLong:
+        case StandaloneMonthNameLong:
+            return m_locale.monthName(in.toInt(), QLocale::LongFormat);
+        default:
+            return QVariant();
+        }
+    }
+    QLocale fallbackUiLocale() const override { return m_locale; }
+
+private:
+    QLocale m_locale;
+};
+} // namespace
 
 // Statements, the change log and its queue, folders and backups.
 class TestXADBHelper : public QObject
@@ -363,14 +400,19 @@ private slots:
         QTest::addColumn<int>("frequency");
         QTest::addColumn<int>("hoursAgo");   // -1: never backed up
         QTest::addColumn<bool>("due");
-        QTest::newRow("off") << 0 << -1 << false;
-        QTest::newRow("every shutdown") << 1 << 0 << true;
-        QTest::newRow("daily, never") << 2 << -1 << true;
-        QTest::newRow("daily, 23 h") << 2 << 23 << false;
-        QTest::newRow("daily, 24 h") << 2 << 24 << true;
-        QTest::newRow("weekly, 6 days") << 3 << 6 * 24 << false;
-        QTest::newRow("weekly, 8 days") << 3 << 8 * 24 << true;
-        QTest::newRow("unknown") << 7 << -1 << false;
+        QTest::addColumn<QString>("systemLocale"); // lastBackup written and read under it; empty: the test's own
+        QTest::newRow("off") << 0 << -1 << false << QString();
+        QTest::newRow("every shutdown") << 1 << 0 << true << QString();
+        QTest::newRow("daily, never") << 2 << -1 << true << QString();
+        QTest::newRow("daily, 23 h") << 2 << 23 << false << QString();
+        QTest::newRow("daily, 24 h") << 2 << 24 << true << QString();
+        QTest::newRow("weekly, 6 days") << 3 << 6 * 24 << false << QString();
+        QTest::newRow("weekly, 8 days") << 3 << 8 * 24 << true << QString();
+        QTest::newRow("unknown") << 7 << -1 << false << QString();
+        // The text form names the day and month in the system's language.
+        QTest::newRow("daily, 23 h, German") << 2 << 23 << false << QStringLiteral("de_DE");
+        QTest::newRow("daily, 24 h, German") << 2 << 24 << true << QStringLiteral("de_DE");
+        QTest::newRow("weekly, 6 days, French") << 3 << 6 * 24 << false << QStringLiteral("fr_FR");
     }
 
     void automaticBackupDue()
@@ -378,7 +420,12 @@ private slots:
         QFETCH(int, frequency);
         QFETCH(int, hoursAgo);
         QFETCH(bool, due);
-        const QDateTime now(QDate(2026, 3, 10), QTime(12, 0, 0));
+        QFETCH(QString, systemLocale);
+        std::unique_ptr<NamedSystemLocale> locale;
+        if (!systemLocale.isEmpty())
+            locale = std::make_unique<NamedSystemLocale>(QLocale(systemLocale));
+        // December: its short name ends in a period in German and French.
+        const QDateTime now(QDate(2026, 12, 10), QTime(12, 0, 0));
         const QString last = hoursAgo < 0 ? QString() : now.addSecs(-3600 * hoursAgo).toString(Qt::TextDate);
         QCOMPARE(XADBHelper::isAutomaticBackupDue(frequency, last, now), due);
     }

@@ -2398,6 +2398,22 @@ Alle Unteraufgaben werden automatisch in das neue Projekt verschoben.</translati
         <source>The copy it is opened from could not be written to %1. Please check write privileges and available space.</source>
         <translation>Die Kopie, aus der er geöffnet wird, konnte nicht in %1 geschrieben werden. Bitte prüfen Sie die Schreibrechte und den freien Speicherplatz.</translation>
     </message>
+    <message>
+        <source>Backup Not Made</source>
+        <translation>Sicherung nicht erstellt</translation>
+    </message>
+    <message>
+        <source>Plumdeck could not back up the database as it closed.</source>
+        <translation>Plumdeck konnte die Datenbank beim Beenden nicht sichern.</translation>
+    </message>
+    <message>
+        <source>Backup folder: %1</source>
+        <translation>Sicherungsordner: %1</translation>
+    </message>
+    <message>
+        <source>The next close tries again. Choose another backup folder in the settings if this one cannot be written.</source>
+        <translation>Beim nächsten Beenden wird es erneut versucht. Wählen Sie in den Einstellungen einen anderen Sicherungsordner, wenn dieser nicht beschreibbar ist.</translation>
+    </message>
 </context>
 <context>
     <name>ModernSettingsDialog</name>

@@ -2398,6 +2398,22 @@ Toutes les sous-tâches seront déplacées automatiquement dans le nouveau proje
         <source>The copy it is opened from could not be written to %1. Please check write privileges and available space.</source>
         <translation>La copie à partir de laquelle elle est ouverte n&apos;a pas pu être écrite dans %1. Veuillez vérifier les droits d&apos;écriture et l&apos;espace disponible.</translation>
     </message>
+    <message>
+        <source>Backup Not Made</source>
+        <translation>Sauvegarde non effectuée</translation>
+    </message>
+    <message>
+        <source>Plumdeck could not back up the database as it closed.</source>
+        <translation>Plumdeck n&apos;a pas pu sauvegarder la base de données à la fermeture.</translation>
+    </message>
+    <message>
+        <source>Backup folder: %1</source>
+        <translation>Dossier de sauvegarde : %1</translation>
+    </message>
+    <message>
+        <source>The next close tries again. Choose another backup folder in the settings if this one cannot be written.</source>
+        <translation>La prochaine fermeture réessaiera. Choisissez un autre dossier de sauvegarde dans les réglages si celui-ci ne peut pas être écrit.</translation>
+    </message>
 </context>
 <context>
     <name>ModernSettingsDialog</name>
