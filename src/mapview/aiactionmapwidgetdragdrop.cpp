@@ -1923,12 +1923,24 @@ void AIActionMapWidget::_deleteProject(QString uid)
                                           "Authorize with a higher level to delete it."));
         return;
     }
-    for (const QString &project : qAsConst(projects)) {
-        for (const QString &task : m_projectModel->getUndeletedTasksForProjectUID(project))
-            m_projectModel->checkAndMarkItemAsDeleted(task);
-        m_projectModel->removeProject(project);
+    bool deleted;
+    {
+        // The projects and their tasks go together or not at all: a refusal half-way left the
+        // project listed with its tasks in the trash.
+        DBTransaction transaction(m_projectModel->database());
+        deleted = transaction.isActive();
+        for (const QString &project : qAsConst(projects)) {
+            for (const QString &task : m_projectModel->getUndeletedTasksForProjectUID(project))
+                deleted = deleted && m_projectModel->checkAndMarkItemAsDeleted(task);
+            deleted = deleted && m_projectModel->removeProject(project);
+        }
+        deleted = deleted && transaction.commit();
     }
     m_projectModel->fullReloadFromDB();
+    if (!deleted) {
+        ProjectListModel::tellWriteFailed();
+        return;
+    }
     projectSelectionChanged(kInboxKey, false);
 }
 
@@ -1962,11 +1974,20 @@ void AIActionMapWidget::_deleteContext(QString uid)
         return;
     QStringList contexts = m_contextModel->getSubcontextUIDListForContextUID(uid);
     contexts << uid;
-    for (const QString &context : qAsConst(contexts)) {
-        m_contextModel->removeAssignmentsForContext(context);
-        m_contextModel->removeContext(context);
+    bool deleted;
+    {
+        // The contexts and their assignments go together or not at all.
+        DBTransaction transaction(m_contextModel->database());
+        deleted = transaction.isActive();
+        for (const QString &context : qAsConst(contexts))
+            deleted = deleted && m_contextModel->removeAssignmentsForContext(context) && m_contextModel->removeContext(context);
+        deleted = deleted && transaction.commit();
     }
     m_contextModel->fullReloadFromDB();
+    if (!deleted) {
+        ProjectListModel::tellWriteFailed();
+        return;
+    }
     projectSelectionChanged(kInboxKey, false);
 }
 

@@ -2523,6 +2523,18 @@ Alle Unteraufgaben werden automatisch in das neue Projekt verschoben.</translati
         <source>Everything</source>
         <translation>Alles</translation>
     </message>
+    <message>
+        <source>The change could not be saved.</source>
+        <translation>Die Änderung konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The database did not take it, so the library keeps what was stored before. Check that the database file can be written and that the disk has room.</source>
+        <translation>Die Datenbank hat sie nicht angenommen, daher behält die Bibliothek die zuvor gespeicherten Werte. Prüfen Sie, ob die Datenbankdatei beschreibbar ist und ob auf dem Datenträger Platz ist.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>SyncServer</name>

@@ -2523,6 +2523,18 @@ Toutes les sous-tâches seront déplacées automatiquement dans le nouveau proje
         <source>Everything</source>
         <translation>Tout</translation>
     </message>
+    <message>
+        <source>The change could not be saved.</source>
+        <translation>La modification n&apos;a pas pu être enregistrée.</translation>
+    </message>
+    <message>
+        <source>The database did not take it, so the library keeps what was stored before. Check that the database file can be written and that the disk has room.</source>
+        <translation>La base de données ne l&apos;a pas acceptée : la bibliothèque garde ce qui était enregistré. Vérifiez que le fichier de la base de données est accessible en écriture et que le disque a de la place.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>SyncServer</name>
