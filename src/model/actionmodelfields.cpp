@@ -1658,6 +1658,21 @@ void ActionModel::tellWriteFailed()
     });
 }
 
+void ActionModel::tellTaskNotAdded()
+{
+    static bool pending = false;
+    if (pending)
+        return;
+    pending = true;
+    QTimer::singleShot(0, [] {
+        UserPrompt::create()->quickInfoDialog(
+            tr("The task could not be added."),
+            tr("The database did not take it. Check that the database file can be written and that the disk has room."),
+            tr("OK"));
+        pending = false;
+    });
+}
+
 void ActionModel::sendItemByEmail(const QModelIndex &item)
 {
     qCDebug(lcModel) << "ActionModel::sendItemByEmail" << item;

@@ -1465,6 +1465,14 @@ Bitte beachten Sie, dass wir auf Bewertungen im AppStore nicht antworten können
         <source>&quot;%1&quot; was not attached: it cannot be read.</source>
         <translation>„%1“ wurde nicht angehängt: Die Datei kann nicht gelesen werden.</translation>
     </message>
+    <message>
+        <source>The task could not be added.</source>
+        <translation>Die Aufgabe konnte nicht hinzugefügt werden.</translation>
+    </message>
+    <message>
+        <source>The database did not take it. Check that the database file can be written and that the disk has room.</source>
+        <translation>Die Datenbank hat sie nicht angenommen. Prüfen Sie, ob die Datenbankdatei beschreibbar ist und ob auf dem Datenträger Platz ist.</translation>
+    </message>
 </context>
 <context>
     <name>CalendarBarList</name>
