@@ -1069,20 +1069,28 @@ bool ActionModel::checkAndMarkAsDeleted(const QString &uid)
     qCDebug(lcModel) << "ActionModel::checkAndMarkAsDeleted" << uid;
     if (refuseReadOnlyTasks({ uid }))
         return false;
-    DBTransaction transaction(m_db);
-    QSqlQuery query(m_db);
-    if (!transaction.isActive()
-        || !XADBHelper::execQuery(
-            query, QStringLiteral("select uid from aiitems where uid=? and (deleted_flag is null or deleted_flag = 0)"),
-            { uid })
-        || !query.next())
-        return false;
-    query.finish();
-    if (!runLoggedWrite(QStringLiteral("update aiitems set deleted_flag=1, deleted_dt=? where uid=?"),
-                        { XAHelper::currentStoredDateTimeText(), uid }, QStringLiteral("UPDATE"),
-                        QStringLiteral("aiitems"), { uid }))
-        return false;
-    return transaction.commit();
+    const bool outermost = DBTransaction::depth(m_db) == 0;
+    bool written;
+    {
+        QSqlQuery query(m_db);
+        DBTransaction transaction(m_db);
+        // A task deleted already has nothing to write.
+        if (!transaction.isActive()
+            || !XADBHelper::execQuery(
+                query, QStringLiteral("select uid from aiitems where uid=? and (deleted_flag is null or deleted_flag = 0)"),
+                { uid })
+            || !query.next())
+            return false;
+        query.finish();
+        written = runLoggedWrite(QStringLiteral("update aiitems set deleted_flag=1, deleted_dt=? where uid=?"),
+                                 { XAHelper::currentStoredDateTimeText(), uid }, QStringLiteral("UPDATE"),
+                                 QStringLiteral("aiitems"), { uid })
+            && transaction.commit();
+    }
+    // Inside a caller's transaction the caller answers for a failure.
+    if (!written && outermost)
+        tellWriteFailed();
+    return written;
 }
 
 bool ActionModel::completeItem(const QString &uid, const QString &completionDate)
