@@ -43,7 +43,11 @@ Item {
         showPlaceholder = true
         if (title.length > 0) {
             console.debug("Create Task: " + title)
-            QtMyDayHandler.addTaskFromMyDay(title)
+            // A title the database did not take goes back into the line, to be added again.
+            if (QtMyDayHandler.addTaskFromMyDay(title) === false) {
+                addInput_.text = title
+                showPlaceholder = false
+            }
         }
     }
 

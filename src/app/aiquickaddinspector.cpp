@@ -349,7 +349,11 @@ void AIQuickAddInspector::quickAddTaskRequested(QString title, QString comment)
     // An editor left empty still hands over its rich-text frame: that is no note.
     if (isEmptyNote(comment))
         comment.clear();
+    setProperty(ContextModel::quickAddRefusedProperty(), false);
     emit quickAddTask(m_targetProjectUID, title, comment, m_reviewDate, m_startDate, m_endDate);
+    // Not stored: the title, note, dates and contexts picked stay, to be added again.
+    if (property(ContextModel::quickAddRefusedProperty()).toBool())
+        return;
     clearInputs();
 }
 

@@ -14,6 +14,7 @@
 #include "aiprojectdockcontextmenuproxy.h"
 #include "aiquickaddinspector.h"
 #include "dashboardtiles.h"
+#include "dbtransaction.h"
 #include "logcategories.h"
 #include "preferenceshandler.h"
 #include "projectlistmodel.h"
@@ -1279,8 +1280,8 @@ QStringList asList(const QVariant &value)
 }
 
 // Puts uid under parent and, when the target project is known and differs, into that project
-// with its subtasks.
-void restoreParent(ActionModel *model, const QString &uid, const QString &parent, const QString &recordedProject)
+// with its subtasks. False when a write was refused.
+bool restoreParent(ActionModel *model, const QString &uid, const QString &parent, const QString &recordedProject)
 {
     QString project = recordedProject;
     if (!parent.isEmpty()) {
@@ -1288,9 +1289,10 @@ void restoreParent(ActionModel *model, const QString &uid, const QString &parent
         if (!parentProject.isEmpty())
             project = parentProject;
     }
-    if (!project.isEmpty() && project != model->getProjectUIDForUID(uid))
-        model->moveUIDListToProject({ uid }, project, false);
-    model->setSuperUIDForUID(parent, uid, QString(), false);
+    if (!project.isEmpty() && project != model->getProjectUIDForUID(uid)
+        && model->moveUIDListToProject({ uid }, project, false).isEmpty())
+        return false;
+    return model->setSuperUIDForUID(parent, uid, QString(), false);
 }
 }
 
@@ -1345,13 +1347,20 @@ bool MainWindowQMLIntegrated::replayUndoRecord(UndoRedoObject *record, bool forw
     bool stored = true;
     switch (record->action()) {
     case 1:
-    case 3:
+    case 3: {
         // A deletion redone or an addition undone puts the task in the trash; the opposite restores it.
-        if (forward == (record->action() == 3))
+        const bool toTrash = forward == (record->action() == 3);
+        if (toTrash)
             listFollows = m_actionDockWidget->deleteItemWithUID(uid);
         else
             listFollows = m_actionDockWidget->undoDeleteItemWithUID(uid);
+        // Where the step puts it, or refused (the model told it).
+        stored = (model->getValueForSQL(QStringLiteral("select coalesce(deleted_flag, 0) from aiitems where uid=?"), { uid })
+                      .toInt()
+                  != 0)
+            == toTrash;
         break;
+    }
     case 5:
         if (value.toString().isEmpty())
             stored = model->uncompleteItem(uid);
@@ -1370,15 +1379,31 @@ bool MainWindowQMLIntegrated::replayUndoRecord(UndoRedoObject *record, bool forw
             stored = model->setReviewDateForUID(value.toString(), uid);
         break;
     case 8:
-        restoreParent(model, uid, value.toString(),
-                      record->property(forward ? "newProjectUID" : "oldProjectUID").toString());
-        break;
     case 9: {
-        const QStringList parents = asList(forward ? record->extraValue() : record->oldValue());
-        const QStringList moved = asList(record->newValue());
-        const QStringList projects = record->property(forward ? "newProjectUID" : "oldProjectUID").toStringList();
-        for (int i = 0; i < moved.size(); ++i)
-            restoreParent(model, moved.at(i), parents.value(i), projects.value(i));
+        // The tasks go back together or not at all; the writes leave the telling to this transaction.
+        const bool outermost = DBTransaction::depth(model->database()) == 0;
+        {
+            DBTransaction transaction(model->database());
+            stored = transaction.isActive();
+            if (record->action() == 8) {
+                stored = stored
+                    && restoreParent(model, uid, value.toString(),
+                                     record->property(forward ? "newProjectUID" : "oldProjectUID").toString());
+            } else {
+                const QStringList parents = asList(forward ? record->extraValue() : record->oldValue());
+                const QStringList moved = asList(record->newValue());
+                const QStringList projects = record->property(forward ? "newProjectUID" : "oldProjectUID").toStringList();
+                for (int i = 0; stored && i < moved.size(); ++i)
+                    stored = restoreParent(model, moved.at(i), parents.value(i), projects.value(i));
+            }
+            stored = stored && transaction.commit();
+        }
+        if (!stored) {
+            // A step read into the list before the refusal is read again as stored.
+            m_actionDockWidget->reloadWithFilterApplied(true, true);
+            if (outermost)
+                ActionModel::tellWriteFailed();
+        }
         break;
     }
     default:
@@ -1458,9 +1483,10 @@ void MainWindowQMLIntegrated::stepHistory(bool forward)
     UndoRedoObject *record = from.last();
     qCDebug(lcApp) << (forward ? "REDO ITEM: " : "UNDO ITEM: ") << record->action() << record->field()
                    << record->oldValue() << record->newValue() << record->uid();
-    // A shared project without write access keeps the record where it is.
+    // A shared project without write access keeps the record where it is, and says why.
     if (currentModel()->isTaskReadOnly(record->uid()) || isCurrentListReadOnly()) {
         qCInfo(lcApp) << (forward ? "redo" : "undo") << "refused: read-only shared project";
+        ActionModel::showReadOnlyAccessMessage();
         updateMenuEdit();
         return;
     }

@@ -309,22 +309,25 @@ QString XAMyDayHandler::reviewDateTextForTab(int tab, const QDateTime &now)
     return review.toUTC().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + QStringLiteral(" +0000");
 }
 
-void XAMyDayHandler::addTaskFromMyDay(QString task)
+bool XAMyDayHandler::addTaskFromMyDay(QString task)
 {
     if (!m_rootItem)
-        return;
+        return false;
     if (!m_model)
         instantiateModel();
     if (!m_model)
-        return;
+        return false;
     QObject *panel = XAQMLHelper::findDescendant(m_rootItem.data(), QStringLiteral("taskPanel_"));
     if (!panel)
-        return;
+        return false;
     const int tab = panel->property("selectedTab").toInt();
     const QString review = reviewDateTextForTab(tab, ActionModel::currentDateTime());
 
     // No target project: the model files it by its own key, which is the inbox on every tab.
     const QString uid = m_model->appendRowAsSibling(-1, QModelIndex(), 0, task, QString(), review, QString(), true);
+    // Refused: the model told the user and nothing changed.
+    if (uid.isEmpty())
+        return false;
     updateModelForMyDay();
     // The new task is shown where it landed in the list, however long the list is.
     if (m_taskList && !uid.isEmpty())
@@ -334,6 +337,7 @@ void XAMyDayHandler::addTaskFromMyDay(QString task)
     // The list shown may take the row in place or leave it out: the Inbox's count is told apart.
     if (AIActionMapWidget *map = m_mainWindowController ? m_mainWindowController->findChild<AIActionMapWidget *>() : nullptr)
         map->updateInboxCounter();
+    return true;
 }
 
 bool XAMyDayHandler::setCompletedStateForUID(bool completed, QString uid)
@@ -356,11 +360,17 @@ bool XAMyDayHandler::setCompletedStateForUID(bool completed, QString uid)
     bool written = false;
     if (!occurrence.isEmpty() && completed) {
         // Stored completed, or not at all; one stored open beforehand is completed.
-        DBTransaction transaction(m_model->database());
-        const QString instance = m_model->storeRepeatInstance(uid, occurrence);
-        written = !instance.isEmpty() && m_model->completeItem(instance, QString()) && transaction.commit();
-        if (written)
-            task = instance;
+        const bool outermost = DBTransaction::depth(m_model->database()) == 0;
+        {
+            DBTransaction transaction(m_model->database());
+            const QString instance = m_model->storeRepeatInstance(uid, occurrence);
+            written = !instance.isEmpty() && m_model->completeItem(instance, QString()) && transaction.commit();
+            if (written)
+                task = instance;
+        }
+        // The writes inside the transaction leave the telling to it (a read-only task is no refusal).
+        if (!written && outermost && !m_model->isTaskReadOnly(uid))
+            ActionModel::tellWriteFailed();
     } else if (!occurrence.isEmpty()) {
         // The tick taken back reopens the stored occurrence.
         QSqlQuery query(m_model->database());

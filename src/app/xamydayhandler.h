@@ -77,7 +77,8 @@ public slots:
 public:
     Q_INVOKABLE void updateModelForMyDay();
     Q_INVOKABLE bool hasOpenSubtasks(QString uid);
-    Q_INVOKABLE void addTaskFromMyDay(QString task);
+    // False when the task was not stored (the user is told).
+    Q_INVOKABLE bool addTaskFromMyDay(QString task);
     // Completes or reopens the task of a row; a repeating task's row completes or reopens its
     // occurrence of the day, stored as a task of its own. Returns the state the row shows.
     Q_INVOKABLE bool setCompletedStateForUID(bool completed, QString uid);

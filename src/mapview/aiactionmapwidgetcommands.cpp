@@ -929,6 +929,12 @@ QStringList AIActionMapWidget::_deleteItemAtIndex(QModelIndex itemindex)
     // A task shown once leaves the list in place; otherwise the list is read again.
     const quint64 followed = m_rowsFollowedOut;
     bool inPlace = m_currentProjectUID != kDeleted && m_model->checkAndMarkAsDeleted(uid);
+    // A deletion the database refused (the model told it) keeps the row and offers no undo.
+    if (!inPlace && m_currentProjectUID != kDeleted
+        && m_model->getValueForSQL(QStringLiteral("select coalesce(deleted_flag, 0) from aiitems where uid=?"), { uid })
+                   .toInt()
+            == 0)
+        return QStringList();
     if (inPlace) {
         m_followRemoval = true;
         inPlace = m_model->dropTaskRowInPlace(uid);

@@ -898,6 +898,7 @@ StoredPlaces placeInStoredOrder(ActionModel *model, const QString &type, const Q
     }
 
     QSqlDatabase db = model->database();
+    const bool outermost = DBTransaction::depth(db) == 0;
     DBTransaction transaction(db);
     if (!transaction.isActive())
         return StoredPlaces::NotWritten;
@@ -1050,6 +1051,8 @@ StoredPlaces placeInStoredOrder(ActionModel *model, const QString &type, const Q
     // Rolled back, the stored order stays as it was.
     if (!ok || !transaction.commit()) {
         qCWarning(lcMap) << "hand-sorted order not stored";
+        if (outermost)
+            ActionModel::tellWriteFailed();
         return StoredPlaces::NotWritten;
     }
     model->rememberStoredPlaces(parentRow, levelKey, highestRowID());
@@ -1272,12 +1275,23 @@ void AIActionMapWidget::dropItemOnMap(int x, int y, QQuickItem *dragNode, QStrin
             return;
         const QString oldParent = m_model->getSuperUIDForUID(itemUID);
         sameLevel = !projectChanges && oldParent == newParent;
-        if (!m_model->setSuperUIDForUID(newParent, itemUID, targetProject, true))
+        // The task and its subtasks move together or not at all: a refused subtask left the task
+        // in the new project and its subtasks in the old one.
+        const bool outermost = DBTransaction::depth(m_model->database()) == 0;
+        bool moved;
+        {
+            DBTransaction transaction(m_model->database());
+            moved = transaction.isActive() && m_model->setSuperUIDForUID(newParent, itemUID, targetProject, true)
+                && (!projectChanges || moveTasksToProject(subtasks, targetProject)) && transaction.commit();
+        }
+        if (!moved) {
+            // A read-only shared task is refused without a write.
+            if (outermost && !m_model->isTaskReadOnly(itemUID))
+                ActionModel::tellWriteFailed();
             return;
+        }
         emit undoableActionTriggered(
             new UndoRedoObject(8, itemUID, QStringLiteral("super_uid"), oldParent, newParent, this));
-        if (projectChanges)
-            moveTasksToProject(subtasks, targetProject);
     }
 
     bool followed = false;
@@ -1399,6 +1413,7 @@ void AIActionMapWidget::dropMultiSelectionUIDsOnMap(int x, int y, QString count,
     // One transaction: the tasks to the top of the project, their subtasks into it, a change-log
     // row for each.
     QSqlDatabase db = m_model->database();
+    const bool outermost = DBTransaction::depth(db) == 0;
     DBTransaction transaction(db);
     bool ok = transaction.isActive();
     for (const QString &uid : moving) {
@@ -1414,6 +1429,8 @@ void AIActionMapWidget::dropMultiSelectionUIDsOnMap(int x, int y, QString count,
     ok = ok && transaction.commit();
     if (!ok) {
         qCWarning(lcMap) << "tasks not moved to the project" << moving.size();
+        if (outermost)
+            ActionModel::tellWriteFailed();
         return;
     }
 
@@ -1923,12 +1940,24 @@ void AIActionMapWidget::_deleteProject(QString uid)
                                           "Authorize with a higher level to delete it."));
         return;
     }
-    for (const QString &project : qAsConst(projects)) {
-        for (const QString &task : m_projectModel->getUndeletedTasksForProjectUID(project))
-            m_projectModel->checkAndMarkItemAsDeleted(task);
-        m_projectModel->removeProject(project);
+    bool deleted;
+    {
+        // The projects and their tasks go together or not at all: a refusal half-way left the
+        // project listed with its tasks in the trash.
+        DBTransaction transaction(m_projectModel->database());
+        deleted = transaction.isActive();
+        for (const QString &project : qAsConst(projects)) {
+            for (const QString &task : m_projectModel->getUndeletedTasksForProjectUID(project))
+                deleted = deleted && m_projectModel->checkAndMarkItemAsDeleted(task);
+            deleted = deleted && m_projectModel->removeProject(project);
+        }
+        deleted = deleted && transaction.commit();
     }
     m_projectModel->fullReloadFromDB();
+    if (!deleted) {
+        ProjectListModel::tellWriteFailed();
+        return;
+    }
     projectSelectionChanged(kInboxKey, false);
 }
 
@@ -1962,11 +1991,20 @@ void AIActionMapWidget::_deleteContext(QString uid)
         return;
     QStringList contexts = m_contextModel->getSubcontextUIDListForContextUID(uid);
     contexts << uid;
-    for (const QString &context : qAsConst(contexts)) {
-        m_contextModel->removeAssignmentsForContext(context);
-        m_contextModel->removeContext(context);
+    bool deleted;
+    {
+        // The contexts and their assignments go together or not at all.
+        DBTransaction transaction(m_contextModel->database());
+        deleted = transaction.isActive();
+        for (const QString &context : qAsConst(contexts))
+            deleted = deleted && m_contextModel->removeAssignmentsForContext(context) && m_contextModel->removeContext(context);
+        deleted = deleted && transaction.commit();
     }
     m_contextModel->fullReloadFromDB();
+    if (!deleted) {
+        ProjectListModel::tellWriteFailed();
+        return;
+    }
     projectSelectionChanged(kInboxKey, false);
 }
 

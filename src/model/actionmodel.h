@@ -412,6 +412,8 @@ public:
     // Tells the user that a change was not saved (a dialog, soon after; once for the failures of
     // one turn of the event loop).
     static void tellWriteFailed();
+    // The same for a new task the database did not take.
+    static void tellTaskNotAdded();
     // Opens a new mail with the task's title and note.
     static void sendItemByEmail(const QModelIndex &item);
 

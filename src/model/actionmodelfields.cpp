@@ -1069,20 +1069,28 @@ bool ActionModel::checkAndMarkAsDeleted(const QString &uid)
     qCDebug(lcModel) << "ActionModel::checkAndMarkAsDeleted" << uid;
     if (refuseReadOnlyTasks({ uid }))
         return false;
-    DBTransaction transaction(m_db);
-    QSqlQuery query(m_db);
-    if (!transaction.isActive()
-        || !XADBHelper::execQuery(
-            query, QStringLiteral("select uid from aiitems where uid=? and (deleted_flag is null or deleted_flag = 0)"),
-            { uid })
-        || !query.next())
-        return false;
-    query.finish();
-    if (!runLoggedWrite(QStringLiteral("update aiitems set deleted_flag=1, deleted_dt=? where uid=?"),
-                        { XAHelper::currentStoredDateTimeText(), uid }, QStringLiteral("UPDATE"),
-                        QStringLiteral("aiitems"), { uid }))
-        return false;
-    return transaction.commit();
+    const bool outermost = DBTransaction::depth(m_db) == 0;
+    bool written;
+    {
+        QSqlQuery query(m_db);
+        DBTransaction transaction(m_db);
+        // A task deleted already has nothing to write.
+        if (!transaction.isActive()
+            || !XADBHelper::execQuery(
+                query, QStringLiteral("select uid from aiitems where uid=? and (deleted_flag is null or deleted_flag = 0)"),
+                { uid })
+            || !query.next())
+            return false;
+        query.finish();
+        written = runLoggedWrite(QStringLiteral("update aiitems set deleted_flag=1, deleted_dt=? where uid=?"),
+                                 { XAHelper::currentStoredDateTimeText(), uid }, QStringLiteral("UPDATE"),
+                                 QStringLiteral("aiitems"), { uid })
+            && transaction.commit();
+    }
+    // Inside a caller's transaction the caller answers for a failure.
+    if (!written && outermost)
+        tellWriteFailed();
+    return written;
 }
 
 bool ActionModel::completeItem(const QString &uid, const QString &completionDate)
@@ -1653,6 +1661,21 @@ void ActionModel::tellWriteFailed()
             tr("The change could not be saved."),
             tr("The database did not take it, so the task keeps what was stored before. Check that the database "
                "file can be written and that the disk has room."),
+            tr("OK"));
+        pending = false;
+    });
+}
+
+void ActionModel::tellTaskNotAdded()
+{
+    static bool pending = false;
+    if (pending)
+        return;
+    pending = true;
+    QTimer::singleShot(0, [] {
+        UserPrompt::create()->quickInfoDialog(
+            tr("The task could not be added."),
+            tr("The database did not take it. Check that the database file can be written and that the disk has room."),
             tr("OK"));
         pending = false;
     });

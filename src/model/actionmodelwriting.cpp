@@ -287,6 +287,9 @@ void ActionModel::placeNewTask(bool stored, const char *caller, QString &uid, bo
     if (!stored) {
         qCWarning(lcModel) << caller << ": task not stored";
         uid.clear();
+        // Inside a caller's transaction the caller answers for it.
+        if (DBTransaction::depth(m_db) == 0)
+            tellTaskNotAdded();
     } else if (addToCurrentView && parentNode) {
         insertNewNode(parentNode, position, values);
     }
@@ -501,6 +504,8 @@ QString ActionModel::appendRowAsSiblingUsingTemplate(int row, const QModelIndex 
     if (!ok) {
         qCWarning(lcModel) << "appendRowAsSiblingUsingTemplate: copy not stored";
         uid.clear();
+        if (DBTransaction::depth(m_db) == 0)
+            tellTaskNotAdded();
     } else {
         insertNewNode(parentNode, position, values);
     }
@@ -558,6 +563,8 @@ QString ActionModel::appendRowToCollection(const QString &collectionUID, const Q
     if (!ok) {
         qCWarning(lcModel) << "appendRowToCollection: task not stored";
         uid.clear();
+        if (DBTransaction::depth(m_db) == 0)
+            tellTaskNotAdded();
     }
     return uid;
 }
@@ -579,8 +586,11 @@ QString ActionModel::convertUIDToProject(const QString &uid)
     if (refuseReadOnlyTasks(QStringList(uid) + descendants))
         return QString();
 
-    QString projectUID;
-    {
+    // The project, the task's values and its subtasks are stored together; on its own the
+    // conversion tells a refusal.
+    const bool outermost = DBTransaction::depth(m_db) == 0;
+    const auto store = [&]() -> QString {
+        QString projectUID;
         QSqlQuery query(m_db);
         DBTransaction transaction(m_db);
         if (!transaction.isActive())
@@ -629,6 +639,13 @@ QString ActionModel::convertUIDToProject(const QString &uid)
             return QString();
         if (!transaction.commit())
             return QString();
+        return projectUID;
+    };
+    const QString projectUID = store();
+    if (projectUID.isEmpty()) {
+        if (outermost)
+            tellWriteFailed();
+        return QString();
     }
     if (!descendants.isEmpty())
         reloadItems();
@@ -1039,20 +1056,25 @@ bool ActionModel::deleteSortingRows(const SortingRows &rows)
 {
     if (rows.isEmpty())
         return true;
-    QSqlQuery query(m_db);
-    DBTransaction transaction(m_db);
-    if (!transaction.isActive() || !query.prepare(QStringLiteral("delete from aiitemsorting where id=?")))
-        return false;
-    for (const auto &row : rows) {
-        query.addBindValue(row.first);
-        if (!query.exec()) {
-            qCWarning(lcModel) << "deleteSortingRows: SQL NOT VALID" << query.lastError().text();
-            return false;
+    const bool outermost = DBTransaction::depth(m_db) == 0;
+    bool deleted;
+    {
+        QSqlQuery query(m_db);
+        DBTransaction transaction(m_db);
+        deleted = transaction.isActive() && query.prepare(QStringLiteral("delete from aiitemsorting where id=?"));
+        for (int i = 0; deleted && i < rows.size(); ++i) {
+            query.addBindValue(rows.at(i).first);
+            deleted = query.exec();
+            if (!deleted)
+                qCWarning(lcModel) << "deleteSortingRows: SQL NOT VALID" << query.lastError().text();
+            deleted = deleted && addChangeOnTableForUID(kDelete, QStringLiteral("aiitemsorting"), rows.at(i).second);
         }
-        if (!addChangeOnTableForUID(kDelete, QStringLiteral("aiitemsorting"), row.second))
-            return false;
+        deleted = deleted && transaction.commit();
     }
-    return transaction.commit();
+    // Inside a caller's transaction the caller answers for a failure.
+    if (!deleted && outermost)
+        tellWriteFailed();
+    return deleted;
 }
 
 void ActionModel::removeManualSortingForTasksIn(const QString &aitype, const QString &aitype_uid, const QString &ai_from,

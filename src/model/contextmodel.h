@@ -35,6 +35,9 @@ public:
     // The placeholder a quick-add window keeps its contexts under (its "placeholderUID" property),
     // quickAddPlaceholderUID() for any other sender.
     static QString placeholderUIDForSender(const QObject *sender);
+    // Set true by the task list on a quick-add window whose task it could not store: the window
+    // then keeps what was typed.
+    static const char *quickAddRefusedProperty() { return "quickAddRefused"; }
 
     // projectFlag non-zero: selectedItemUID is a project (aiprojectcontext), else a task
     // (aiitemcontext). contextType is empty for plain assignments, else the type letter. A search

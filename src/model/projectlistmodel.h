@@ -238,6 +238,9 @@ public:
     QVariant valueForQuery(const QString &statement, const QVariantList &binds = QVariantList()) const;
 
     // ---- editing ----
+    // A library write the database refused: told once per turn of the event loop. The writes below
+    // tell it themselves unless a caller's transaction holds them; such a caller tells it.
+    static void tellWriteFailed();
     void addChangeOnTableForUID(const QString &changetype, const QString &tablename, const QString &uid);
     bool runCommand(const QString &sql, const QVariantList &binds = QVariantList());
     static QString escapeSQLString(const QString &text);
@@ -382,6 +385,8 @@ private:
     bool hasLiveChildren(const char *table, const QString &uid) const;
     static QString protectionFilter(const QString &alias);
     bool writeChanges(const QVector<Change> &changes);
+    // False, after telling the refusal when no caller's transaction held the write (outermost).
+    static bool refused(bool outermost);
     void dispatchChanges(const QVector<Change> &changes);
     // Runs sql (its last "?" the uid) once per uid inside the caller's transaction; one change per row.
     bool updateRowsWithLog(const QString &sql, const QStringList &uids, const QVariantList &leadingBinds,

@@ -8,11 +8,13 @@
 #include "projectitem.h"
 #include "syncdispatcher.h"
 #include "treewalk.h"
+#include "userprompt.h"
 #include "xadbhelper.h"
 #include "xahelper.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTimer>
 
 namespace {
 const QString kProjects = QStringLiteral("aiprojects");
@@ -100,6 +102,31 @@ bool ProjectListModel::writeChanges(const QVector<Change> &changes)
     return true;
 }
 
+void ProjectListModel::tellWriteFailed()
+{
+    // One message for the writes of one command (a deletion writes many rows), never while a
+    // transaction waits: the dialog runs an event loop of its own.
+    static bool pending = false;
+    if (pending)
+        return;
+    pending = true;
+    QTimer::singleShot(0, [] {
+        UserPrompt::create()->quickInfoDialog(
+            tr("The change could not be saved."),
+            tr("The database did not take it, so the library keeps what was stored before. Check that the database "
+               "file can be written and that the disk has room."),
+            tr("OK"));
+        pending = false;
+    });
+}
+
+bool ProjectListModel::refused(bool outermost)
+{
+    if (outermost)
+        tellWriteFailed();
+    return false;
+}
+
 void ProjectListModel::dispatchChanges(const QVector<Change> &changes)
 {
     for (const Change &change : changes) {
@@ -179,10 +206,13 @@ QString ProjectListModel::insertRow(const QString &table, const QString &name, c
         sql = QStringLiteral("insert into aiprojects (uid, name, super_uid) values (?, ?, ?)");
     }
     const QVector<Change> changes { { kInsert, table, uid } };
+    const bool outermost = DBTransaction::depth(m_db) == 0;
     DBTransaction transaction(m_db);
     QSqlQuery query(m_db);
-    if (!exec(query, sql, binds) || !writeChanges(changes) || !transaction.commit())
+    if (!exec(query, sql, binds) || !writeChanges(changes) || !transaction.commit()) {
+        refused(outermost);
         return QString();
+    }
     dispatchChanges(changes);
     m_loadedStale = true;
     // A new row holds no task: the counts stay as they are.
@@ -330,11 +360,14 @@ bool ProjectListModel::setData(const QModelIndex &index, const QVariant &value, 
         return false;
 
     const QVector<Change> changes { { kUpdate, table, uid } };
+    const bool outermost = DBTransaction::depth(m_db) == 0;
     DBTransaction transaction(m_db);
     QSqlQuery query(m_db);
     if (!exec(query, QStringLiteral("update ") + table + QStringLiteral(" set ") + field + QStringLiteral("=? where uid=?"),
               { valueText, uid })
-        || query.numRowsAffected() <= 0 || !writeChanges(changes) || !transaction.commit())
+        || (query.numRowsAffected() > 0 && (!writeChanges(changes) || !transaction.commit())))
+        return refused(outermost);
+    if (query.numRowsAffected() <= 0)
         return false;
     dispatchChanges(changes);
 
@@ -376,10 +409,13 @@ bool ProjectListModel::removeRows(int row, int count, const QModelIndex &parent)
                      << parent.column();
 
     const QVector<Change> changes { { kUpdate, table, uid } };
+    const bool outermost = DBTransaction::depth(m_db) == 0;
     DBTransaction transaction(m_db);
     QSqlQuery query(m_db);
     if (!exec(query, QStringLiteral("update ") + table + QStringLiteral(" set deleted_flag=1 where uid=?"), { uid })
-        || query.numRowsAffected() <= 0 || !writeChanges(changes) || !transaction.commit())
+        || (query.numRowsAffected() > 0 && (!writeChanges(changes) || !transaction.commit())))
+        return refused(outermost);
+    if (query.numRowsAffected() <= 0)
         return false;
     beginRemoveRows(parent.sibling(parent.row(), 0), row, row);
     parentNode->removeChild(item);
@@ -394,10 +430,13 @@ bool ProjectListModel::removeProject(const QString &uid)
 {
     qCDebug(lcModel) << "bool ProjectListModel::removeProject(QString uid)" << uid;
     const QVector<Change> changes { { kUpdate, kProjects, uid } };
+    const bool outermost = DBTransaction::depth(m_db) == 0;
     DBTransaction transaction(m_db);
     QSqlQuery query(m_db);
     if (!exec(query, QStringLiteral("update aiprojects set deleted_flag=1 where uid=?"), { uid })
-        || query.numRowsAffected() <= 0 || !writeChanges(changes) || !transaction.commit())
+        || (query.numRowsAffected() > 0 && (!writeChanges(changes) || !transaction.commit())))
+        return refused(outermost);
+    if (query.numRowsAffected() <= 0)
         return false;
     dispatchChanges(changes);
     // Only the row goes (tasks deleted here beforehand have the counts read again).
@@ -410,10 +449,13 @@ bool ProjectListModel::removeContext(const QString &uid)
 {
     qCDebug(lcModel) << "bool ProjectListModel::removeContext(QString uid)" << uid;
     const QVector<Change> changes { { kUpdate, kContexts, uid } };
+    const bool outermost = DBTransaction::depth(m_db) == 0;
     DBTransaction transaction(m_db);
     QSqlQuery query(m_db);
     if (!exec(query, QStringLiteral("update aicontexts set deleted_flag=1 where uid=?"), { uid })
-        || query.numRowsAffected() <= 0 || !writeChanges(changes) || !transaction.commit())
+        || (query.numRowsAffected() > 0 && (!writeChanges(changes) || !transaction.commit())))
+        return refused(outermost);
+    if (query.numRowsAffected() <= 0)
         return false;
     dispatchChanges(changes);
     // Only the row goes (tasks deleted here beforehand have the counts read again).
@@ -425,6 +467,7 @@ bool ProjectListModel::removeContext(const QString &uid)
 bool ProjectListModel::removeAssignmentsForContext(const QString &uid)
 {
     QVector<Change> changes;
+    const bool outermost = DBTransaction::depth(m_db) == 0;
     DBTransaction transaction(m_db);
     const QStringList taskAssignments =
         stringList(QStringLiteral("select uid from aiitemcontext where contextuid=? order by id"), { uid });
@@ -435,7 +478,7 @@ bool ProjectListModel::removeAssignmentsForContext(const QString &uid)
         || !updateRowsWithLog(QStringLiteral("update aiprojectcontext set deleted_flag=1 where uid=?"), projectAssignments, {},
                               QStringLiteral("aiprojectcontext"), changes)
         || !writeChanges(changes) || !transaction.commit())
-        return false;
+        return refused(outermost);
     dispatchChanges(changes);
     m_loadedStale = true;
     return true;
@@ -445,13 +488,16 @@ bool ProjectListModel::checkAndMarkItemAsDeleted(const QString &uid)
 {
     qCDebug(lcModel) << "void ProjectListModel::checkAndMarkItemAsDeleted(QString uid)" << uid;
     const QVector<Change> changes { { kUpdate, kItems, uid } };
+    const bool outermost = DBTransaction::depth(m_db) == 0;
     DBTransaction transaction(m_db);
     QSqlQuery query(m_db);
     // The condition in the update itself: a task already deleted is neither touched nor logged.
     if (!exec(query, QStringLiteral("update aiitems set deleted_flag=1, deleted_dt=? where uid=? and "
                                     "(deleted_flag is null or deleted_flag = 0)"),
               { XAHelper::currentStoredDateTimeText(), uid })
-        || query.numRowsAffected() <= 0 || !writeChanges(changes) || !transaction.commit())
+        || (query.numRowsAffected() > 0 && (!writeChanges(changes) || !transaction.commit())))
+        return refused(outermost);
+    if (query.numRowsAffected() <= 0)
         return false;
     dispatchChanges(changes);
     m_loadedStale = true;
@@ -476,11 +522,14 @@ bool ProjectListModel::isAncestorOrSelf(const QString &table, const QString &uid
 bool ProjectListModel::writeParent(const QString &table, const QString &uid, const QString &newParent)
 {
     const QVector<Change> changes { { kUpdate, table, uid } };
+    const bool outermost = DBTransaction::depth(m_db) == 0;
     DBTransaction transaction(m_db);
     QSqlQuery query(m_db);
     if (!exec(query, QStringLiteral("update ") + table + QStringLiteral(" set super_uid=? where uid=?"),
               { textOrNull(newParent), uid })
-        || query.numRowsAffected() <= 0 || !writeChanges(changes) || !transaction.commit())
+        || (query.numRowsAffected() > 0 && (!writeChanges(changes) || !transaction.commit())))
+        return refused(outermost);
+    if (query.numRowsAffected() <= 0)
         return false;
     dispatchChanges(changes);
     m_loadedStale = true;
@@ -570,6 +619,7 @@ bool ProjectListModel::emptyTrash()
 {
     QVector<Change> changes;
     {
+        const bool outermost = DBTransaction::depth(m_db) == 0;
         DBTransaction transaction(m_db);
         const QStringList uids = itemsInTrash();
         qCDebug(lcModel) << "DELETE V4 for aiitems:" << uids.size();
@@ -578,7 +628,7 @@ bool ProjectListModel::emptyTrash()
             || !exec(query, QStringLiteral("delete from aiattachments where itemuid is not null and not exists "
                                            "(select 1 from aiitems ai where ai.uid = aiattachments.itemuid)"))
             || !writeChanges(changes) || !transaction.commit())
-            return false;
+            return refused(outermost);
     }
     dispatchChanges(changes);
     m_loadedStale = true;
@@ -596,12 +646,13 @@ bool ProjectListModel::emptyTrash()
 bool ProjectListModel::moveAllCompletedToTrash()
 {
     QVector<Change> changes;
+    const bool outermost = DBTransaction::depth(m_db) == 0;
     DBTransaction transaction(m_db);
     const QStringList uids = itemsCompleted();
     qCDebug(lcModel) << "Moving Node to Trash:" << uids.size();
     if (!updateRowsWithLog(QStringLiteral("update aiitems set deleted_flag=1 where uid=?"), uids, {}, kItems, changes)
         || !writeChanges(changes) || !transaction.commit())
-        return false;
+        return refused(outermost);
     dispatchChanges(changes);
     m_loadedStale = true;
     m_countsStale = true;
@@ -612,13 +663,14 @@ bool ProjectListModel::moveAllOverdueToToday()
 {
     qCDebug(lcModel) << "void ProjectListModel::moveAllOverdueToToday()";
     QVector<Change> changes;
+    const bool outermost = DBTransaction::depth(m_db) == 0;
     DBTransaction transaction(m_db);
     const QStringList uids = itemsOverdue();
     const QString now = XAHelper::currentStoredDateTimeText();
     qCDebug(lcModel) << "Moving Node to Today:" << uids.size();
     if (!updateRowsWithLog(QStringLiteral("update aiitems set review_dt=? where uid=?"), uids, { now }, kItems, changes)
         || !writeChanges(changes) || !transaction.commit())
-        return false;
+        return refused(outermost);
     dispatchChanges(changes);
     m_loadedStale = true;
     m_countsStale = true;
@@ -716,43 +768,55 @@ bool ProjectListModel::insertSortRow(const QString &keyword, const QString &uid,
 void ProjectListModel::saveProjectSortOrder(const QString &aiprojects_uid, int sorting)
 {
     QVector<Change> changes;
+    const bool outermost = DBTransaction::depth(m_db) == 0;
     DBTransaction transaction(m_db);
     if (insertSortRow(QStringLiteral("PSORT"), aiprojects_uid, sorting, changes) && writeChanges(changes)
         && transaction.commit()) {
         dispatchChanges(changes);
         m_loadedStale = true;
+        return;
     }
+    refused(outermost);
 }
 
 void ProjectListModel::saveContextSortOrder(const QString &aicontexts_uid, int sorting)
 {
     QVector<Change> changes;
+    const bool outermost = DBTransaction::depth(m_db) == 0;
     DBTransaction transaction(m_db);
     if (insertSortRow(QStringLiteral("CSORT"), aicontexts_uid, sorting, changes) && writeChanges(changes)
         && transaction.commit()) {
         dispatchChanges(changes);
         m_loadedStale = true;
+        return;
     }
+    refused(outermost);
 }
 
 void ProjectListModel::removeProjectSortOrder()
 {
     QVector<Change> changes;
+    const bool outermost = DBTransaction::depth(m_db) == 0;
     DBTransaction transaction(m_db);
     if (removeSortRows(QStringLiteral("PSORT"), changes) && writeChanges(changes) && transaction.commit()) {
         dispatchChanges(changes);
         m_loadedStale = true;
+        return;
     }
+    refused(outermost);
 }
 
 void ProjectListModel::removeContextSortOrder()
 {
     QVector<Change> changes;
+    const bool outermost = DBTransaction::depth(m_db) == 0;
     DBTransaction transaction(m_db);
     if (removeSortRows(QStringLiteral("CSORT"), changes) && writeChanges(changes) && transaction.commit()) {
         dispatchChanges(changes);
         m_loadedStale = true;
+        return;
     }
+    refused(outermost);
 }
 
 bool ProjectListModel::rewriteSortOrder(const QString &keyword, const QStringList &uids)
@@ -824,6 +888,7 @@ bool ProjectListModel::rewriteSortOrder(const QString &keyword, const QStringLis
         if (!change.uid.isEmpty())
             logRows << change.changetype << change.table << change.uid << dts;
     }
+    const bool outermost = DBTransaction::depth(m_db) == 0;
     DBTransaction transaction(m_db);
     if (!writeInChunks(m_db, QStringLiteral("delete from aiitemsorting where id in (%1)"), QStringLiteral("?"), 1, removals)
         || !writeInChunks(m_db, QStringLiteral("update aiitemsorting set sorting = case id %1 end where id in (%2)"),
@@ -832,11 +897,11 @@ bool ProjectListModel::rewriteSortOrder(const QString &keyword, const QStringLis
                           QStringLiteral("(?, ?, ?)"), 3, inserts)
         || !writeInChunks(m_db, QStringLiteral("insert into aisynclog (changetype, tablename, uid, dts) values %1"),
                           QStringLiteral("(?, ?, ?, ?)"), 4, logRows))
-        return false;
+        return refused(outermost);
     // The sync queue joins the transaction: one commit for the order, its log and its queue.
     dispatchChanges(changes);
     if (!transaction.commit())
-        return false;
+        return refused(outermost);
     m_loadedStale = true;
     return true;
 }

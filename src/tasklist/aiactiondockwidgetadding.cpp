@@ -294,8 +294,12 @@ QString AIActionDockWidget::addNewQuickTask(QString projectuid, QString title, Q
         return QString();
     const QString uid = m_actionModel->appendRowToCollection(target, title, QString(), review_dts, start_dts, end_dts,
                                                              comment, QString());
-    if (uid.isEmpty())
+    if (uid.isEmpty()) {
+        // The model told the user; the window keeps what was typed.
+        if (QObject *window = sender())
+            window->setProperty(ContextModel::quickAddRefusedProperty(), true);
         return QString();
+    }
     // The contexts picked while typing wait under the sending window's placeholder.
     m_actionModel->transferInheritedContextsToItemUID(ContextModel::placeholderUIDForSender(sender()), uid);
     if (!duration.isEmpty())

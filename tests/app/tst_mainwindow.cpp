@@ -765,6 +765,9 @@ void TestMainWindow::undoIsRefusedInAReadOnlySharedProject()
     QCOMPARE(valueOf("TRO", "duration"), QString("60"));
     QCOMPARE(m_controller->undoCount(), undoBefore);
     QCOMPARE(m_controller->redoCount(), 0);
+    // The user is told why nothing happened.
+    QCOMPARE(m_asked.size(), 1);
+    QCOMPARE(m_asked.first().title, QString("Read Only Access"));
 }
 
 void TestMainWindow::daybreakInterval_data()

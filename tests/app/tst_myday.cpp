@@ -1,6 +1,7 @@
 #include "testenvironment.h"
 
 #include "actionmodel.h"
+#include "fakedialogroot.h"
 #include "httpsonlynetworkfactory.h"
 #include "testdatabase.h"
 #include "uiscalefactor.h"
@@ -460,6 +461,52 @@ private slots:
         scene.handler.updateModelForMyDay();
         QCOMPARE(scene.handler.setCompletedStateForUID(true, QStringLiteral("T-SHARED")), false);
         QVERIFY(TestDatabase::value(QStringLiteral("select completed_dt from aiitems where uid='T-SHARED'")).toString().isEmpty());
+    }
+
+    // A title or a tick the database refuses leaves the tasks as stored and is told; a title not
+    // stored is no task and announces none.
+    void refusedWriteIsTold_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("title typed") << "add" << "The task could not be added.";
+        QTest::newRow("tick") << "tick T-TODAY" << "The change could not be saved.";
+        QTest::newRow("tick on a repeating task's occurrence") << "tick T-REPEAT" << "The change could not be saved.";
+    }
+
+    void refusedWriteIsTold()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, told);
+        addTask(QStringLiteral("T-TODAY"), QStringLiteral("GLOBAL INBOX"), at(m_today, 15));
+        addTask(QStringLiteral("T-REPEAT"), QStringLiteral("GLOBAL INBOX"), at(m_today, 9));
+        QVERIFY(XADBHelper::runSQLNoLog(QStringLiteral("update aiitems set repeat='d01' where uid='T-REPEAT'")));
+        FakeDialogRoot dialogs;
+        dialogs.install();
+        MyDayScene scene;
+        scene.selectTab(0);
+        scene.handler.updateModelForMyDay();
+        const auto footprint = [] {
+            return XADBHelper::getStringListFromSQL(
+                QStringLiteral("select uid||':'||coalesce(completed_dt, '') from aiitems order by uid"), {});
+        };
+        const QStringList before = footprint();
+        QVERIFY(XADBHelper::runSQLNoLog(
+            QStringLiteral("create trigger refuse_log before insert on aisynclog begin select raise(abort, 'refused'); end")));
+        const auto dropTrigger = qScopeGuard(
+            [] { XADBHelper::runSQLNoLog(QStringLiteral("drop trigger refuse_log")); });
+        QSignalSpy tasks(&scene.handler, &XAMyDayHandler::invalidateTask);
+
+        if (command == "add")
+            QVERIFY(!scene.handler.addTaskFromMyDay(QStringLiteral("Water the plants")));
+        else
+            QCOMPARE(scene.handler.setCompletedStateForUID(true, command.mid(5)), false);
+
+        QCOMPARE(footprint(), before);
+        QTRY_COMPARE(dialogs.shown.size(), 1);
+        QCOMPARE(dialogs.shown.first().title, told);
+        if (command == "add")
+            QCOMPARE(tasks.count(), 0);
     }
 
     // A repeating task's row stands for its first occurrence from the start of today on: a tick

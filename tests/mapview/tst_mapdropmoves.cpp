@@ -259,6 +259,61 @@ private slots:
         QCOMPARE(record(undo, 0)->newValue().toStringList(), uids);
     }
 
+    // A drop whose writes the database refuses moves nothing, offers no undo and is told once.
+    void refusedDropIsTold_data()
+    {
+        QTest::addColumn<QString>("drop");
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<int>("sortOrder");
+        QTest::newRow("a task onto another project, its subtask refused")
+            << "task" << "before update on aiitems when old.uid='T1'" << 0;
+        QTest::newRow("a selection onto another project, refused") << "selection" << "before insert on aisynclog" << 0;
+        QTest::newRow("a row placed by hand, its place refused") << "row" << "before insert on aiitemsorting" << 5;
+    }
+
+    void refusedDropIsTold()
+    {
+        QFETCH(QString, drop);
+        QFETCH(QString, refusal);
+        QFETCH(int, sortOrder);
+        QVERIFY(runSQL(QStringLiteral("delete from aiitemsorting")));
+        ModelParams list = projectList(QStringLiteral("P1"));
+        list.sortOrder = sortOrder;
+        MapScene scene;
+        scene.show(list, AIActionMapWidget::XA_MapStyle_Tree);
+        const auto footprint = [] {
+            QStringList rows;
+            for (const char *uid : { "A", "A1", "B", "T", "T1" })
+                rows << stored(QLatin1String(uid), "aiprojects_uid") + QLatin1Char('/') + stored(QLatin1String(uid), "super_uid");
+            return rows;
+        };
+        const QStringList before = footprint();
+        QVERIFY(runSQL(QStringLiteral("create trigger refuseDrop ") + refusal
+                       + QStringLiteral(" begin select raise(abort, 'refused'); end")));
+        const auto dropTrigger = qScopeGuard([] { runSQL(QStringLiteral("drop trigger refuseDrop")); });
+        QSignalSpy undo(scene.map.get(), &AIActionMapWidget::undoableActionTriggered);
+        if (drop == "task") {
+            const LocalDragOrigin::Scope ours(QStringList { QStringLiteral("T") });
+            scene.map->dropItemOnMap(-1, -1, nullptr, QStringLiteral("T"), QStringLiteral("P2"), 1);
+            QCOMPARE(undo.count(), 0);
+        } else if (drop == "selection") {
+            const QStringList uids { QStringLiteral("B"), QStringLiteral("T") };
+            const LocalDragOrigin::Scope ours(uids);
+            scene.map->dropMultiSelectionUIDsOnMap(-1, -1, QStringLiteral("2"), uids, QStringLiteral("P2"), 1);
+            QCOMPARE(undo.count(), 0);
+        } else {
+            QVERIFY(dropOnRow(scene, QStringLiteral("B"), QStringLiteral("A"), 0.1));
+            QCOMPARE(storedLevel(QStringLiteral("P1"), QString()), QStringList());
+        }
+        QCOMPARE(footprint(), before);
+        const auto told = [&scene] {
+            return scene.root->property("dialogs").toStringList().filter(QStringLiteral("The change could not be saved.|"));
+        };
+        QTRY_COMPARE(told().size(), 1);
+        QTest::qWait(20);
+        QCOMPARE(told().size(), 1);
+    }
+
     void bucketDrops_data()
     {
         QTest::addColumn<QString>("list");

@@ -1,9 +1,11 @@
 #include "mapscene.h"
 #include "testenvironment.h"
 
+#include "aiprojectdockcontextmenuproxy.h"
 #include "projectlistmodel.h"
 
 #include <QCryptographicHash>
+#include <QMenu>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSqlQuery>
@@ -23,6 +25,27 @@ QString value(const QString &sql, const QVariantList &binds = QVariantList())
 QStringList dialogs(const MapScene &scene)
 {
     return scene.root->property("dialogs").toStringList();
+}
+
+// What the library shows, as stored: projects, contexts, their assignments and order, and the
+// tasks' trash, completion and review state.
+QString libraryFootprint()
+{
+    QStringList rows;
+    for (const char *sql :
+         { "select uid||':'||name||':'||coalesce(super_uid,'')||':'||coalesce(deleted_flag,0)||':'||coalesce(runstatus,'') "
+           "from aiprojects order by uid",
+           "select uid||':'||subject||':'||coalesce(super_uid,'')||':'||coalesce(deleted_flag,0) from aicontexts order by uid",
+           "select itemuid||':'||coalesce(deleted_flag,0) from aiitemcontext order by uid",
+           "select uid||':'||coalesce(deleted_flag,0)||':'||coalesce(review_dt,'') from aiitems order by uid",
+           "select count(*) from aiitemsorting" }) {
+        QSqlQuery query(TestDatabase::master());
+        if (!query.exec(QLatin1String(sql)))
+            return QStringLiteral("<unreadable>");
+        while (query.next())
+            rows << query.value(0).toString();
+    }
+    return rows.join(QLatin1Char(';'));
 }
 
 void setPassword(int level, const QString &password)
@@ -266,6 +289,94 @@ private slots:
         QCOMPARE(emitted, levels);
         scene.map->deauthorizeButtonPressed();
         QCOMPARE(changed.last().at(0).toInt(), 0);
+    }
+
+    // A library change the database refuses leaves the library as stored, and is told once: the
+    // side bar's adds, renames, deletions, moves, order and status, and the review lists' bulk moves.
+    void refusedChangeIsToldAndKeepsTheLibrary_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("refusal");
+        const QString log = QStringLiteral("before insert on aisynclog");
+        QTest::newRow("add project") << "add project" << log;
+        QTest::newRow("add context") << "add context" << log;
+        QTest::newRow("rename project") << "rename project" << log;
+        QTest::newRow("rename context") << "rename context" << log;
+        QTest::newRow("delete project with its tasks") << "delete project" << log;
+        QTest::newRow("delete project, only the project row refused")
+            << "delete project" << "before update of deleted_flag on aiprojects";
+        QTest::newRow("delete context, only the context row refused")
+            << "delete context" << "before update of deleted_flag on aicontexts";
+        QTest::newRow("project dragged to the top level") << "move project" << log;
+        QTest::newRow("context dragged below another") << "move context" << log;
+        QTest::newRow("projects ordered by hand") << "order projects" << log;
+        QTest::newRow("project completed from its menu") << "complete project" << log;
+        QTest::newRow("empty the trash") << "empty trash" << log;
+        QTest::newRow("completed to the trash") << "completed to trash" << log;
+        QTest::newRow("overdue to today") << "overdue to today" << log;
+    }
+
+    void refusedChangeIsToldAndKeepsTheLibrary()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, refusal);
+        context(QStringLiteral("C2"), QStringLiteral("Bert"));
+        task(QStringLiteral("D"), QStringLiteral("P2"), { { "deleted_flag", 1 } });
+        task(QStringLiteral("X"), QStringLiteral("P2"), { { "completed_dt", "2024-03-10 10:00:00 +0000" } });
+        task(QStringLiteral("O"), QStringLiteral("P2"), { { "review_dt", "2020-01-01 09:00:00 +0000" } });
+        MapScene scene;
+        scene.show(projectList(QStringLiteral("P1")), AIActionMapWidget::XA_MapStyle_Tree);
+        deck(scene)->setProperty("selectedTab", 1);
+        deck(scene)->setProperty("selectedUID", QString());
+        const QString before = libraryFootprint();
+        const int logged = TestDatabase::count(QStringLiteral("aisynclog"));
+        QVERIFY(runSQL(QStringLiteral("create trigger refuse_library ") + refusal
+                       + QStringLiteral(" begin select raise(abort, 'refused'); end")));
+        const auto dropTrigger = qScopeGuard([] { runSQL(QStringLiteral("drop trigger refuse_library")); });
+
+        ProjectListModel *projects = scene.map->projectModel();
+        if (command == "add project") {
+            scene.map->addProject(0, false);
+        } else if (command == "add context") {
+            scene.map->addContext(false);
+        } else if (command == "rename project") {
+            scene.map->updateProjectTitle(QStringLiteral("P2"), QStringLiteral("Attic"));
+        } else if (command == "rename context") {
+            scene.map->updateContextTitle(QStringLiteral("C1"), QStringLiteral("Bob"));
+        } else if (command == "delete project") {
+            scene.map->deleteProject(QStringLiteral("P1"));
+        } else if (command == "delete context") {
+            scene.map->deleteContext(QStringLiteral("C1"));
+        } else if (command == "move project") {
+            QVERIFY(!projects->moveAIProjectUIDToAIProjectUID(QString(), QStringLiteral("P1a")));
+        } else if (command == "move context") {
+            QVERIFY(!scene.map->contextModel()->moveAIContextUIDToAIContextUID(QStringLiteral("C2"), QStringLiteral("C1")));
+        } else if (command == "order projects") {
+            QVERIFY(!projects->rewriteProjectSortOrder({ QStringLiteral("P2"), QStringLiteral("P1"), QStringLiteral("P1a") }));
+        } else if (command == "complete project") {
+            AIProjectDockContextMenuProxy menu;
+            menu.setModel(projects);
+            delete menu.createContextMenuForUID(QStringLiteral("P2"));
+            menu.setSelectedFolderStatusCompleted();
+        } else if (command == "empty trash") {
+            scene.map->emptyTrash();
+        } else if (command == "completed to trash") {
+            scene.map->moveAllCompletedToTrash();
+        } else if (command == "overdue to today") {
+            scene.map->moveAllOverdueToToday();
+        }
+
+        QCOMPARE(libraryFootprint(), before);
+        QCOMPARE(TestDatabase::count(QStringLiteral("aisynclog")), logged);
+        const auto told = [&scene] {
+            return dialogs(scene).filter(QStringLiteral("The change could not be saved.|")).size();
+        };
+        QTRY_COMPARE(told(), 1);
+        QVERIFY(dialogs(scene).filter(QStringLiteral("The change could not be saved.|")).first().contains(
+            QLatin1String("library")));
+        // Once, however many rows the command wrote.
+        QTest::qWait(50);
+        QCOMPARE(told(), 1);
     }
 
     void levelReachesTheLibraryModels()

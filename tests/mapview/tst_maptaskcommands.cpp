@@ -934,6 +934,7 @@ void TestMapTaskCommands::refusedWriteChangesNothingAndIsTold_data()
     QTest::newRow("moved to another project") << "move" << "aiprojects_uid" << false << log;
     QTest::newRow("moved, its subtask refused") << "move" << "aiprojects_uid" << false << subtask;
     QTest::newRow("progress entry, the task refused") << "progress entry" << "progresspercent" << false << task;
+    QTest::newRow("deleted") << "delete" << "name" << false << log;
 }
 
 void TestMapTaskCommands::refusedWriteChangesNothingAndIsTold()
@@ -996,6 +997,8 @@ void TestMapTaskCommands::refusedWriteChangesNothingAndIsTold()
         action->trigger();
     } else if (command == "move") {
         map()->moveAIItemToAIProject("T", "P2", "P1");
+    } else if (command == "delete") {
+        map()->deleteItemAtIndex(row("T"));
     }
     // The commands that wait for a turn of the event loop, and the message that follows.
     QTest::qWait(120);
@@ -1020,6 +1023,8 @@ void TestMapTaskCommands::undoThatIsNotStoredStaysToBeTried_data()
     QTest::addColumn<QString>("column");
     QTest::newRow("completion") << "complete" << "completed_dt";
     QTest::newRow("review date") << "review" << "review_dt";
+    QTest::newRow("deletion") << "delete" << "deleted_flag";
+    QTest::newRow("move to another project") << "move" << "aiprojects_uid";
 }
 
 // An undo the database refuses is told, leaves the task as stored and stays in the undo list, to
@@ -1032,10 +1037,16 @@ void TestMapTaskCommands::undoThatIsNotStoredStaysToBeTried()
     QVERIFY(show("P1"));
     select({ "T" });
     const QString before = field("T", column);
-    if (command == "complete")
+    if (command == "complete") {
         map()->completeItemAtIndex(row("T"));
-    else
+    } else if (command == "delete") {
+        map()->deleteItemAtIndex(row("T"));
+    } else if (command == "move") {
+        map()->moveAIItemToAIProject("T", "P2", "P1");
+        QTRY_COMPARE(field("T", column), QString("P2"));
+    } else {
         dock()->updateReviewDate(row("T"), QDateTime(QDate(2031, 5, 6), QTime(10, 0)), true);
+    }
     const QString changed = field("T", column);
     QVERIFY(changed != before);
     const int undos = m_controller->undoCount();

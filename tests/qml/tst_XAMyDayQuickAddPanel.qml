@@ -22,6 +22,8 @@ Item {
 
         function init() {
             Harness.reset()
+            // The handler stores what it is handed unless a test says otherwise.
+            Harness.setReturn("QtMyDayHandler.addTaskFromMyDay", true)
         }
 
         function typeText(text) {
@@ -70,6 +72,19 @@ Item {
             verify(panel.showPlaceholder)
             verify(findChild(panel, "placeholder_").visible)
             verify(!findChild(panel, "clearAction_").visible)
+        }
+
+        // A title the database did not take is back in the line, to be added again.
+        function test_refusedTitleStays() {
+            Harness.setReturn("QtMyDayHandler.addTaskFromMyDay", false)
+            var panel = make()
+            var input = edit(panel)
+            typeText("Buy milk")
+            keyClick(Qt.Key_Return)
+            compare(added(), [["Buy milk"]])
+            compare(input.text, "Buy milk")
+            verify(!panel.showPlaceholder)
+            verify(!findChild(panel, "placeholder_").visible)
         }
 
         function test_leaveWithoutTitle_data() {

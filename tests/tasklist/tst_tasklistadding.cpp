@@ -3,14 +3,18 @@
 
 #include "actionmodel.h"
 #include "aiactiondockwidget.h"
+#include "aiquickaddinspector.h"
 #include "aiactionmapwidget.h"
 #include "mainwindowqmlintegrated.h"
 #include "testdatabase.h"
 #include "undoredoobject.h"
 #include "xamessagebox.h"
 #include "xaqmlhelper.h"
+#include "xastartup.h"
 
+#include <QClipboard>
 #include <QDropEvent>
+#include <QGuiApplication>
 #include <QItemSelectionModel>
 #include <QMimeData>
 #include <QQmlApplicationEngine>
@@ -58,6 +62,8 @@ private slots:
     void addNewItemStandsInTheListsOrder();
     void dropsOntoTheList_data();
     void dropsOntoTheList();
+    void refusedAdditionIsTold_data();
+    void refusedAdditionIsTold();
 
 private:
     AIActionDockWidget *dock() const { return m_controller->findChild<AIActionDockWidget *>(); }
@@ -66,18 +72,24 @@ private:
 
     MainWindowQMLIntegrated *m_controller = nullptr;
     int m_dialogs = 0;
+    QStringList m_titles;
 };
 
 void TestTaskListAdding::initTestCase()
 {
     qRegisterMetaType<UndoRedoObject *>();
+    // The quick-add window's scene uses the theme and the program's own item types.
+    Q_INIT_RESOURCE(plumdeckart);
+    XAStartup::registerThemeSingleton();
+    XAStartup::registerQmlTypes();
     QVERIFY(!TestDatabase::openFreshSQLite("tasklistadding").isEmpty());
     QSettings settings;
     settings.setValue("updateCheckFrequency", 0);
     settings.setValue("enableWiFiServer", 0);
     settings.sync();
-    XAQMLHelper::setNativeDialogFunction([this](const XAQMLHelper::DialogTexts &) {
+    XAQMLHelper::setNativeDialogFunction([this](const XAQMLHelper::DialogTexts &texts) {
         ++m_dialogs;
+        m_titles << texts.title;
         return int(XAQMLHelper::CancelButton);
     });
     m_controller = HeadlessMainWindow::start();
@@ -92,6 +104,7 @@ void TestTaskListAdding::cleanupTestCase()
 void TestTaskListAdding::init()
 {
     m_dialogs = 0;
+    m_titles.clear();
     QVERIFY(run("drop trigger if exists refuse"));
     QVERIFY(run("delete from aiitems"));
     QVERIFY(run("delete from aiattachments"));
@@ -505,6 +518,80 @@ void TestTaskListAdding::dropsOntoTheList()
     // selection the platform layer reports, which here is empty.
     if (drop != "outlook")
         QCOMPARE(event.isAccepted(), recorded || created == 1);
+}
+
+
+// Every way of adding a task, and the list's own order and conversion, with the database refusing
+// the write (here its change-log row): nothing is stored, the user is told once, and the quick-add
+// window keeps what was typed.
+void TestTaskListAdding::refusedAdditionIsTold_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("told");
+    const QString added = "The task could not be added.";
+    const QString saved = "The change could not be saved.";
+    QTest::newRow("add button") << "add" << added;
+    QTest::newRow("add a subtask") << "subtask" << added;
+    QTest::newRow("quick-add window") << "quick add" << added;
+    QTest::newRow("paste as task") << "paste" << added;
+    QTest::newRow("duplicate") << "duplicate" << added;
+    QTest::newRow("convert to project") << "convert" << saved;
+    QTest::newRow("clear the hand-sorted order") << "clear order" << saved;
+}
+
+void TestTaskListAdding::refusedAdditionIsTold()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, told);
+    QVERIFY(run("insert into aiitems (uid, name, aiprojects_uid, deleted_flag) values ('T1', 'top', 'PROJECT-ONE', 0)"));
+    QVERIFY(run("insert into aiitemsorting (uid, aitype, aiprojects_uid, itemuid, sorting) "
+                "values ('S1', 'P', 'PROJECT-ONE', 'T1', 0)"));
+    showProject("PROJECT-ONE");
+    selectTask("T1");
+    const auto footprint = [] {
+        return QStringList { QString::number(TestDatabase::count("aiitems")), QString::number(TestDatabase::count("aiprojects")),
+                             QString::number(TestDatabase::count("aiitemsorting")),
+                             QString::number(TestDatabase::count("aiitems", "coalesce(deleted_flag, 0) = 0")) };
+    };
+    const QStringList before = footprint();
+    QVERIFY(run("create trigger refuse before insert on aisynclog begin select raise(abort, 'refused'); end"));
+
+    AIQuickAddInspector *window = nullptr;
+    if (command == "add") {
+        QVERIFY(dock()->addNewItem(-1, 1, false).isEmpty());
+    } else if (command == "subtask") {
+        dock()->addNewSubitem();
+    } else if (command == "quick add") {
+        window = m_controller->quickAddWindow();
+        QVERIFY(window && window->rootObject());
+        window->showForProject("PROJECT-ONE", false, 0, 0, false);
+        QObject *title = XAQMLHelper::findDescendant(window->rootObject(), "titleInput");
+        QVERIFY(title);
+        title->setProperty("text", "Call the vendor");
+        window->dateChanged("review_dt", "2030-05-06 07:00:00 +0000");
+        QMetaObject::invokeMethod(window->rootObject(), "doOp", Q_ARG(QVariant, QString("add")), Q_ARG(QVariant, QString()));
+    } else if (command == "paste") {
+        QGuiApplication::clipboard()->setText("Pasted text");
+        m_controller->pasteAsTask();
+    } else if (command == "duplicate") {
+        QVERIFY(!m_controller->duplicate(false));
+    } else if (command == "convert") {
+        m_controller->_convertItemToProject("T1");
+    } else if (command == "clear order") {
+        dock()->mapWidget()->clearSortingForCurrentProject();
+    }
+
+    QCOMPARE(footprint(), before);
+    QTRY_COMPARE(m_titles, QStringList { told });
+    QTest::qWait(20);
+    QCOMPARE(m_titles.size(), 1);
+    if (window) {
+        // What was typed stays, to be added again.
+        QCOMPARE(XAQMLHelper::findDescendant(window->rootObject(), "titleInput")->property("text").toString(),
+                 QString("Call the vendor"));
+        QCOMPARE(window->reviewDate(), QString("2030-05-06 07:00:00 +0000"));
+        window->hide();
+    }
 }
 
 PLUMDECK_TEST_MAIN(TestTaskListAdding)

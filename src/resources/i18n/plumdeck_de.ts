@@ -1465,6 +1465,14 @@ Bitte beachten Sie, dass wir auf Bewertungen im AppStore nicht antworten können
         <source>&quot;%1&quot; was not attached: it cannot be read.</source>
         <translation>„%1“ wurde nicht angehängt: Die Datei kann nicht gelesen werden.</translation>
     </message>
+    <message>
+        <source>The task could not be added.</source>
+        <translation>Die Aufgabe konnte nicht hinzugefügt werden.</translation>
+    </message>
+    <message>
+        <source>The database did not take it. Check that the database file can be written and that the disk has room.</source>
+        <translation>Die Datenbank hat sie nicht angenommen. Prüfen Sie, ob die Datenbankdatei beschreibbar ist und ob auf dem Datenträger Platz ist.</translation>
+    </message>
 </context>
 <context>
     <name>CalendarBarList</name>
@@ -2538,6 +2546,18 @@ Alle Unteraufgaben werden automatisch in das neue Projekt verschoben.</translati
     <message>
         <source>Everything</source>
         <translation>Alles</translation>
+    </message>
+    <message>
+        <source>The change could not be saved.</source>
+        <translation>Die Änderung konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The database did not take it, so the library keeps what was stored before. Check that the database file can be written and that the disk has room.</source>
+        <translation>Die Datenbank hat sie nicht angenommen, daher behält die Bibliothek die zuvor gespeicherten Werte. Prüfen Sie, ob die Datenbankdatei beschreibbar ist und ob auf dem Datenträger Platz ist.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

@@ -1465,6 +1465,14 @@ Nous ne pouvons pas répondre aux avis de l&apos;AppStore. Pour signaler un bogu
         <source>&quot;%1&quot; was not attached: it cannot be read.</source>
         <translation>« %1 » n&apos;a pas été joint : il ne peut pas être lu.</translation>
     </message>
+    <message>
+        <source>The task could not be added.</source>
+        <translation>La tâche n&apos;a pas pu être ajoutée.</translation>
+    </message>
+    <message>
+        <source>The database did not take it. Check that the database file can be written and that the disk has room.</source>
+        <translation>La base de données ne l&apos;a pas acceptée. Vérifiez que le fichier de la base de données est accessible en écriture et que le disque a de la place.</translation>
+    </message>
 </context>
 <context>
     <name>CalendarBarList</name>
@@ -2538,6 +2546,18 @@ Toutes les sous-tâches seront déplacées automatiquement dans le nouveau proje
     <message>
         <source>Everything</source>
         <translation>Tout</translation>
+    </message>
+    <message>
+        <source>The change could not be saved.</source>
+        <translation>La modification n&apos;a pas pu être enregistrée.</translation>
+    </message>
+    <message>
+        <source>The database did not take it, so the library keeps what was stored before. Check that the database file can be written and that the disk has room.</source>
+        <translation>La base de données ne l&apos;a pas acceptée : la bibliothèque garde ce qui était enregistré. Vérifiez que le fichier de la base de données est accessible en écriture et que le disque a de la place.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
