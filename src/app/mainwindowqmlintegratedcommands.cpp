@@ -1279,8 +1279,8 @@ QStringList asList(const QVariant &value)
 }
 
 // Puts uid under parent and, when the target project is known and differs, into that project
-// with its subtasks.
-void restoreParent(ActionModel *model, const QString &uid, const QString &parent, const QString &recordedProject)
+// with its subtasks. False when the database refused it; the user has been told.
+bool restoreParent(ActionModel *model, const QString &uid, const QString &parent, const QString &recordedProject)
 {
     QString project = recordedProject;
     if (!parent.isEmpty()) {
@@ -1288,9 +1288,14 @@ void restoreParent(ActionModel *model, const QString &uid, const QString &parent
         if (!parentProject.isEmpty())
             project = parentProject;
     }
-    if (!project.isEmpty() && project != model->getProjectUIDForUID(uid))
-        model->moveUIDListToProject({ uid }, project, false);
-    model->setSuperUIDForUID(parent, uid, QString(), false);
+    if (!project.isEmpty() && project != model->getProjectUIDForUID(uid)
+        && model->moveUIDListToProject({ uid }, project, false).isEmpty()) {
+        // A read-only target has said why already.
+        if (!model->isProjectReadOnly(false, project))
+            ActionModel::tellWriteFailed();
+        return false;
+    }
+    return model->setSuperUIDForUID(parent, uid, QString(), false);
 }
 }
 
@@ -1345,13 +1350,19 @@ bool MainWindowQMLIntegrated::replayUndoRecord(UndoRedoObject *record, bool forw
     bool stored = true;
     switch (record->action()) {
     case 1:
-    case 3:
+    case 3: {
         // A deletion redone or an addition undone puts the task in the trash; the opposite restores it.
-        if (forward == (record->action() == 3))
+        const bool toTrash = forward == (record->action() == 3);
+        if (toTrash)
             listFollows = m_actionDockWidget->deleteItemWithUID(uid);
         else
             listFollows = m_actionDockWidget->undoDeleteItemWithUID(uid);
+        // Done when the task stands as the step wants it; a task no longer stored has nothing to do.
+        const QVariant deleted =
+            model->getValueForSQL(QStringLiteral("select coalesce(deleted_flag, 0) from aiitems where uid=?"), { uid });
+        stored = !deleted.isValid() || (deleted.toInt() != 0) == toTrash;
         break;
+    }
     case 5:
         if (value.toString().isEmpty())
             stored = model->uncompleteItem(uid);
@@ -1370,22 +1381,26 @@ bool MainWindowQMLIntegrated::replayUndoRecord(UndoRedoObject *record, bool forw
             stored = model->setReviewDateForUID(value.toString(), uid);
         break;
     case 8:
-        restoreParent(model, uid, value.toString(),
-                      record->property(forward ? "newProjectUID" : "oldProjectUID").toString());
+        stored = restoreParent(model, uid, value.toString(),
+                               record->property(forward ? "newProjectUID" : "oldProjectUID").toString());
         break;
     case 9: {
         const QStringList parents = asList(forward ? record->extraValue() : record->oldValue());
         const QStringList moved = asList(record->newValue());
         const QStringList projects = record->property(forward ? "newProjectUID" : "oldProjectUID").toStringList();
         for (int i = 0; i < moved.size(); ++i)
-            restoreParent(model, moved.at(i), parents.value(i), projects.value(i));
+            stored = restoreParent(model, moved.at(i), parents.value(i), projects.value(i)) && stored;
         break;
     }
     default:
         break;
     }
-    if (!stored)
+    if (!stored) {
+        // A move refused part of the way: the list shows the tasks as they are stored.
+        if (record->action() == 8 || record->action() == 9)
+            m_actionDockWidget->reloadWithFilterApplied(true, true);
         return false;
+    }
     if (!listFollows)
         m_actionDockWidget->reloadWithFilterApplied(true, true);
     if (record->action() == 5 || record->action() == 8 || record->action() == 9)

@@ -1020,6 +1020,8 @@ void TestMapTaskCommands::undoThatIsNotStoredStaysToBeTried_data()
     QTest::addColumn<QString>("column");
     QTest::newRow("completion") << "complete" << "completed_dt";
     QTest::newRow("review date") << "review" << "review_dt";
+    QTest::newRow("deletion") << "delete" << "coalesce(deleted_flag, 0)";
+    QTest::newRow("move to another project") << "move" << "aiprojects_uid";
 }
 
 // An undo the database refuses is told, leaves the task as stored and stays in the undo list, to
@@ -1034,8 +1036,13 @@ void TestMapTaskCommands::undoThatIsNotStoredStaysToBeTried()
     const QString before = field("T", column);
     if (command == "complete")
         map()->completeItemAtIndex(row("T"));
+    else if (command == "delete")
+        map()->deleteItem("T");
+    else if (command == "move")
+        map()->moveAIItemToAIProject("T", "P2", "P1");
     else
         dock()->updateReviewDate(row("T"), QDateTime(QDate(2031, 5, 6), QTime(10, 0)), true);
+    QTRY_VERIFY(field("T", column) != before);
     const QString changed = field("T", column);
     QVERIFY(changed != before);
     const int undos = m_controller->undoCount();
