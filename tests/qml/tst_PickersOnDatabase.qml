@@ -175,6 +175,9 @@ Item {
             compare(TestDatabase.count("aiitemcontext"), 2)
             compare(Harness.calls("QtHandler.contextAssignmentChanged").length, 0)
             compare(picker.text, "Garage")
+            // The picker says why nothing happened.
+            verify(findChild(picker, "noticePanel").visible)
+            compare(findChild(picker, "noticeLabel").text, "The context could not be created.")
         }
 
         // A context stored but refused for the task is announced as created only: no assignment is

@@ -2277,6 +2277,10 @@
         <source>No context available</source>
         <translation>Kein Kontext vorhanden</translation>
     </message>
+    <message>
+        <source>The context could not be created.</source>
+        <translation>Der Kontext konnte nicht angelegt werden.</translation>
+    </message>
 </context>
 <context>
     <name>PickerDuration</name>
