@@ -251,6 +251,10 @@ Item {
             compare(TestDatabase.count("aiprojects", "name='Shop'"), 0)
             compare(Harness.calls("QtHandler.setProjectModelInvalidated").length, 0)
             compare(picker.text, "Shop")
+            // The picker says why nothing happened.
+            verify(findChild(picker, "noticePanel").visible)
+            compare(findChild(picker, "noticeLabel").text, "The project could not be created.")
+            Harness.grab(picker, "PickerProjectInline-notCreated")
         }
 
         function test_look() {

@@ -2363,6 +2363,10 @@
         <source>No project available</source>
         <translation>Kein Projekt vorhanden</translation>
     </message>
+    <message>
+        <source>The project could not be created.</source>
+        <translation>Das Projekt konnte nicht angelegt werden.</translation>
+    </message>
 </context>
 <context>
     <name>PickerRepeatInline</name>

@@ -2363,6 +2363,10 @@
         <source>No project available</source>
         <translation>Aucun projet disponible</translation>
     </message>
+    <message>
+        <source>The project could not be created.</source>
+        <translation>Le projet n&apos;a pas pu être créé.</translation>
+    </message>
 </context>
 <context>
     <name>PickerRepeatInline</name>
