@@ -1354,11 +1354,11 @@ bool MainWindowQMLIntegrated::replayUndoRecord(UndoRedoObject *record, bool forw
             listFollows = m_actionDockWidget->deleteItemWithUID(uid);
         else
             listFollows = m_actionDockWidget->undoDeleteItemWithUID(uid);
-        // Where the step puts it, or refused (the model told it).
-        stored = (model->getValueForSQL(QStringLiteral("select coalesce(deleted_flag, 0) from aiitems where uid=?"), { uid })
-                      .toInt()
-                  != 0)
-            == toTrash;
+        // Done when the task stands as the step wants it (refused: the model told it); a task no
+        // longer stored has nothing to do.
+        const QVariant deleted =
+            model->getValueForSQL(QStringLiteral("select coalesce(deleted_flag, 0) from aiitems where uid=?"), { uid });
+        stored = !deleted.isValid() || (deleted.toInt() != 0) == toTrash;
         break;
     }
     case 5:

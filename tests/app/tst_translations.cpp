@@ -122,7 +122,7 @@ void TestTranslations::textsComeOutTranslated_data()
     QTest::addColumn<QString>("level");        // native, a table of untranslated texts
     QTest::addColumn<QString>("settingsPage"); // QML
     QTest::addColumn<QString>("notice");       // QML, the language row's restart notice
-    QTest::addColumn<QString>("ribbonTab");    // QML, a text the ribbon's Part gives
+    QTest::addColumn<QString>("ribbonTab");    // QML, a tab title of the ribbon
     QTest::addColumn<QString>("month");        // JavaScript library of the calendar
     QTest::addColumn<QString>("dialogButton"); // Qt's own catalogue
     QTest::addColumn<QString>("helpHeading");  // the keyboard help page the translation names

@@ -219,7 +219,7 @@ QQuickItem *TestMapContainerWrites::inspect(const QString &uid, bool inPlacePick
 }
 
 // Project 10 chosen, then a search: its results are no project, so the title opens nothing and
-// no setting reaches Project 10 (issue 73, item 1).
+// no setting reaches Project 10.
 void TestMapContainerWrites::searchResultsOpenNoProjectSettings()
 {
     QVERIFY(choose("P", "P10"));
@@ -255,7 +255,7 @@ void TestMapContainerWrites::settingsPanelStoresTypingBeforeAnotherListIsShown_d
 
 // Open the settings, click a field, type, click another library row: what was typed is stored
 // for the first at once; opened for the second the panel shows what is stored for it, and typing
-// there is stored for the second (issue 73, item 2).
+// there is stored for the second.
 void TestMapContainerWrites::settingsPanelStoresTypingBeforeAnotherListIsShown()
 {
     QFETCH(QString, type);
@@ -314,7 +314,7 @@ void TestMapContainerWrites::settingsPanelStoresTypingBeforeAnotherListIsShown()
 }
 
 // The in-place review editor of task A with its hour list open: the arrow key selects B and
-// closes the list, and no pick reaches either task (issue 73, item 3).
+// closes the list, and no pick reaches either task.
 void TestMapContainerWrites::anArrowKeyClosesTheReviewPickersHourList()
 {
     const QString review = stored(QDateTime(QDate(2026, 12, 15), QTime(10, 0)));
@@ -349,7 +349,7 @@ void TestMapContainerWrites::repeatRuleIsStoredOnSetOnly_data()
 }
 
 // A daily rule; the Weekly tab clicked stores nothing, Set stores a weekly rule on the weekday of
-// the task's date (issue 73, item 4).
+// the task's date.
 void TestMapContainerWrites::repeatRuleIsStoredOnSetOnly()
 {
     QFETCH(bool, inPlace);
@@ -381,7 +381,7 @@ void TestMapContainerWrites::repeatRuleIsStoredOnSetOnly()
 }
 
 // A task of a project shared for reading only: the note shows no clear button, and Duplicate
-// and Add Subtask say why they do nothing (issue 73, item 10).
+// and Add Subtask say why they do nothing.
 void TestMapContainerWrites::readOnlyTaskCommandsSayWhy()
 {
     project("SHARED-1", "Shared for reading", QString(), 0,
@@ -406,7 +406,7 @@ void TestMapContainerWrites::readOnlyTaskCommandsSayWhy()
 }
 
 // A context chosen while a search runs shows the context's rows under its title; a search shown
-// as a work breakdown names its root "Search Results" (issue 73, item 11).
+// as a work breakdown names its root "Search Results".
 void TestMapContainerWrites::chosenListEndsTheSearch()
 {
     task("CT", "P10", { { "name", "Call Anna" } });
@@ -427,7 +427,7 @@ void TestMapContainerWrites::chosenListEndsTheSearch()
 }
 
 // The in-place project list of A filtered by typing; the arrow key selects B: the field is empty
-// and the list unfiltered (issue 73, item 12).
+// and the list unfiltered.
 void TestMapContainerWrites::projectPickerStartsUnfilteredForTheNextTask()
 {
     QQuickItem *inspector = inspect("A", true);

@@ -192,9 +192,11 @@ Item {
                 compare(picker.text, "")
                 compare(reloads()[reloads().length - 1][2], "")
             } else {
-                // Nothing was stored: nothing is assigned or announced, and the name stays to try again.
+                // Nothing was stored: nothing is assigned or announced, the name stays to try again
+                // and the picker says so.
                 compare(Harness.calls("QtHandler.setContextModelInvalidated").length, 0)
                 compare(picker.text, "Garage")
+                compare(findChild(picker, "noticeLabel").text, "The context could not be created.")
             }
         }
 

@@ -149,14 +149,21 @@ Item {
             compare(projects.appended, ["Workshop"])
             compare(triggered.count, 0)
             compare(Harness.calls("QtHandler.moveAIItemToAIProject").length, 0)
+            var notice = findChild(picker, "noticePanel")
             if (data.uid) {
                 compare(Harness.calls("QtHandler.setProjectModelInvalidated").length, 1)
                 compare(picker.text, "")
                 compare(reloads()[reloads().length - 1], ["extInspectorProjectInPlacePickerSelector", ""])
+                verify(!notice.visible)
             } else {
-                // Nothing was stored: nothing is announced and the name stays to try again.
+                // Nothing was stored: nothing is announced, the name stays to try again and the
+                // picker says so until the name is changed.
                 compare(Harness.calls("QtHandler.setProjectModelInvalidated").length, 0)
                 compare(picker.text, "Workshop")
+                verify(notice.visible)
+                compare(findChild(picker, "noticeLabel").text, "The project could not be created.")
+                keyClick("s")
+                verify(!notice.visible)
             }
         }
 

@@ -175,6 +175,9 @@ Item {
             compare(TestDatabase.count("aiitemcontext"), 2)
             compare(Harness.calls("QtHandler.contextAssignmentChanged").length, 0)
             compare(picker.text, "Garage")
+            // The picker says why nothing happened.
+            verify(findChild(picker, "noticePanel").visible)
+            compare(findChild(picker, "noticeLabel").text, "The context could not be created.")
         }
 
         // A context stored but refused for the task is announced as created only: no assignment is
@@ -248,6 +251,10 @@ Item {
             compare(TestDatabase.count("aiprojects", "name='Shop'"), 0)
             compare(Harness.calls("QtHandler.setProjectModelInvalidated").length, 0)
             compare(picker.text, "Shop")
+            // The picker says why nothing happened.
+            verify(findChild(picker, "noticePanel").visible)
+            compare(findChild(picker, "noticeLabel").text, "The project could not be created.")
+            Harness.grab(picker, "PickerProjectInline-notCreated")
         }
 
         function test_look() {

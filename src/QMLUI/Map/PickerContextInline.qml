@@ -69,6 +69,7 @@ Rectangle {
         // A context that was not stored is not assigned; the text stays for another try.
         if (!uid) {
             console.debug("PickerContext context not created")
+            notice = qsTr("The context could not be created.")
             return
         }
         if (!contextModel.assignContextToSelectedTask(uid)) {

@@ -29,6 +29,8 @@ Rectangle {
     readonly property string _os: XATheme.platformOS
     property bool desktopStyle: _os === "osx" || _os === "windows"
     property bool showPressIndicator: _os === "osx" || _os === "windows"
+    // Why the last Return created nothing; typing clears it.
+    property string notice: ""
 
     signal triggered(string selectedProjectUID)
 
@@ -69,6 +71,7 @@ Rectangle {
         // A project that was not stored is not announced; the text stays for another try.
         if (!uid) {
             console.debug("PickerProject project not created")
+            notice = qsTr("The project could not be created.")
             return
         }
         QtHandler.setProjectModelInvalidated()
@@ -124,6 +127,7 @@ Rectangle {
             onReloadRequested: pickerProject._reloadForFilter()
             onReturnPressed: pickerProject.keyReturnPressed()
             onEscapePressed: pickerProject.keyEscapePressed()
+            onTextChanged: pickerProject.notice = ""
         }
 
         ListView {
@@ -163,6 +167,31 @@ Rectangle {
                 text: qsTr("No project available")
                 color: "#e0e0e0"
                 font: pickerProject.labelFont
+                renderType: pickerProject._globalFontRenderType
+            }
+        }
+
+        Rectangle {
+            objectName: "noticePanel"
+            anchors.left: treeView.left
+            anchors.right: treeView.right
+            anchors.bottom: treeView.bottom
+            height: noticeLabel.implicitHeight + 8 * pickerProject.pixelScaleFactor
+            color: pickerProject.darkBackgroundUIStyle ? "#e0303030" : "#e0ffffff"
+            visible: pickerProject.notice !== ""
+
+            Text {
+                id: noticeLabel
+                objectName: "noticeLabel"
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                anchors.margins: 6 * pickerProject.pixelScaleFactor
+                wrapMode: Text.WordWrap
+                textFormat: Text.PlainText
+                text: pickerProject.notice
+                color: pickerProject.labelColor
+                font: pickerProject.syleFont
                 renderType: pickerProject._globalFontRenderType
             }
         }

@@ -2277,6 +2277,10 @@
         <source>No context available</source>
         <translation>Kein Kontext vorhanden</translation>
     </message>
+    <message>
+        <source>The context could not be created.</source>
+        <translation>Der Kontext konnte nicht angelegt werden.</translation>
+    </message>
 </context>
 <context>
     <name>PickerDuration</name>
@@ -2358,6 +2362,10 @@
     <message>
         <source>No project available</source>
         <translation>Kein Projekt vorhanden</translation>
+    </message>
+    <message>
+        <source>The project could not be created.</source>
+        <translation>Das Projekt konnte nicht angelegt werden.</translation>
     </message>
 </context>
 <context>

@@ -2277,6 +2277,10 @@
         <source>No context available</source>
         <translation>Aucun contexte disponible</translation>
     </message>
+    <message>
+        <source>The context could not be created.</source>
+        <translation>Le contexte n&apos;a pas pu être créé.</translation>
+    </message>
 </context>
 <context>
     <name>PickerDuration</name>
@@ -2358,6 +2362,10 @@
     <message>
         <source>No project available</source>
         <translation>Aucun projet disponible</translation>
+    </message>
+    <message>
+        <source>The project could not be created.</source>
+        <translation>Le projet n&apos;a pas pu être créé.</translation>
     </message>
 </context>
 <context>
