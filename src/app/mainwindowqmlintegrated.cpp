@@ -943,6 +943,11 @@ void MainWindowQMLIntegrated::makeAutomaticBackup()
 {
     {
         QSettings settings;
+        // A library on a database server has no file here to copy: its backups are the server's.
+        if (settings.value(QStringLiteral("prefDBDatabaseSelection"), 0).toInt() != 0) {
+            qCDebug(lcApp) << "no automatic backup of a library on a server";
+            return;
+        }
         if (!XADBHelper::isAutomaticBackupDue(settings.value(QStringLiteral("prefBackupFrequencySelection"), 0).toInt(),
                                               settings.value(QStringLiteral("lastBackup")).toString(),
                                               QDateTime::currentDateTime())) {

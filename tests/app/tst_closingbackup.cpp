@@ -66,13 +66,15 @@ private slots:
 
     void failedBackupAtCloseIsTold_data()
     {
-        QTest::addColumn<QString>("fault");   // "", "read-only folder" or "copy fails"
+        QTest::addColumn<QString>("fault");   // "", "read-only folder", "copy fails" or "server"
         QTest::addColumn<int>("answer");      // the dialog's answer: 1 its Close button, 0 not shown
         QTest::addColumn<QString>("reason");  // a part of the reason shown
         QTest::newRow("backup made") << QString() << 1 << QString();
         QTest::newRow("read-only folder, read") << "read-only folder" << 1 << "cannot be written";
         QTest::newRow("read-only folder, no window") << "read-only folder" << 0 << "cannot be written";
         QTest::newRow("copy fails") << "copy fails" << 1 << "could not be written";
+        // No file here to copy: nothing is made, and nothing is told at every close.
+        QTest::newRow("library on a server") << "server" << 1 << QString();
     }
 
     void failedBackupAtCloseIsTold()
@@ -101,13 +103,23 @@ private slots:
                 limit.rlim_cur = rlim_t(size / 2);
                 QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
             }
+            if (fault == QLatin1String("server"))
+                QSettings().setValue("prefDBDatabaseSelection", 1);
             controller.closingAppWindow();
+            QSettings().remove("prefDBDatabaseSelection");
             setrlimit(RLIMIT_FSIZE, &before);
         }
         ReadOnlyFile::makeWritable(folder());
 
         const QString lastBackup = QSettings().value("lastBackup").toString();
         const QStringList pending = QSettings().value("pendingBackupFailure").toStringList();
+        if (fault == QLatin1String("server")) {
+            QVERIFY(m_shown.isEmpty());
+            QCOMPARE(lastBackup, QStringLiteral("before"));
+            QVERIFY(QDir(folder()).entryList(QDir::Files).isEmpty());
+            QVERIFY(pending.isEmpty());
+            return;
+        }
         if (fault.isEmpty()) {
             QVERIFY(m_shown.isEmpty());
             QVERIFY(QDateTime::fromString(lastBackup, Qt::TextDate).isValid());
