@@ -306,7 +306,7 @@ QString XAMyDayHandler::reviewDateTextForTab(int tab, const QDateTime &now)
         review = QDateTime(local.date().addDays(-1), QTime(9, 0));
     else
         review = QDateTime(local.date(), QTime(planningHourAfter(local.time().hour()), 0));
-    return review.toUTC().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + QStringLiteral(" +0000");
+    return XABaseHelper::invariantText(review.toUTC(), QStringLiteral("yyyy-MM-dd HH:mm:ss")) + QStringLiteral(" +0000");
 }
 
 bool XAMyDayHandler::addTaskFromMyDay(QString task)

@@ -1,5 +1,6 @@
 #include "xabasehelper.h"
 
+#include <QLocale>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QStringList>
@@ -84,6 +85,21 @@ const QString &XABaseHelper::wallTimePattern()
 {
     static const QString pattern = QStringLiteral("yyyy-MM-dd HH:mm:ss");
     return pattern;
+}
+
+QString XABaseHelper::invariantText(const QDateTime &dateTime, const QString &pattern)
+{
+    return QLocale::c().toString(dateTime, pattern);
+}
+
+QString XABaseHelper::invariantText(const QDate &date, const QString &pattern)
+{
+    return QLocale::c().toString(date, pattern);
+}
+
+QString XABaseHelper::invariantText(const QTime &time, const QString &pattern)
+{
+    return QLocale::c().toString(time, pattern);
 }
 
 QString XABaseHelper::twoDigits(int value)
@@ -178,7 +194,7 @@ QString XABaseHelper::toStoredDateTimeText(const QDateTime &dateTime)
 {
     if (!dateTime.isValid())
         return QString();
-    return dateTime.toUTC().toString(wallTimePattern()) + QStringLiteral(" +0000");
+    return invariantText(dateTime.toUTC(), wallTimePattern()) + QStringLiteral(" +0000");
 }
 
 QDateTime XABaseHelper::localDateTime(const QDate &date, const QTime &time)

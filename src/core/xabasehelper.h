@@ -29,6 +29,12 @@ public:
     static constexpr int maxDurationMinutes = 9999999;
     static int durationInMinutes(const QString &duration, bool *ok = nullptr);
 
+    // A date or time in the pattern with ASCII digits whatever the system's language: for what is
+    // stored, sent or used in a file name; what is shown follows the user's locale instead.
+    static QString invariantText(const QDateTime &dateTime, const QString &pattern);
+    static QString invariantText(const QDate &date, const QString &pattern);
+    static QString invariantText(const QTime &time, const QString &pattern);
+
     // The pieces the texts of dates and durations are made of.
     static const QString &wallTimePattern();
     static QString twoDigits(int value);

@@ -3,6 +3,7 @@
 #include "dbtransaction.h"
 #include "logcategories.h"
 #include "userprompt.h"
+#include "xabasehelper.h"
 #include "xadbhelper.h"
 #include "xaprivatecloudsynccontroller.h"
 
@@ -184,7 +185,7 @@ XATutorialEntries::Result XATutorialEntries::create(const QString &path, XAPriva
         return result;
 
     // One time for every change-log row of the run.
-    const QString now = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+    const QString now = XABaseHelper::invariantText(QDateTime::currentDateTimeUtc(), QStringLiteral("yyyy-MM-dd HH:mm:ss"))
         + QStringLiteral(" +0000");
     // Rows of the tutorial that the database holds already (an earlier run whose projects are
     // gone, rows the user kept and changed) stay as they are: its uids are fixed.

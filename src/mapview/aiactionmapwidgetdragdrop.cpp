@@ -746,7 +746,7 @@ const QString kRootPlaceholder = QStringLiteral("puid");
 
 QString utcText(const QDateTime &when)
 {
-    return when.toUTC().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + QStringLiteral(" +0000");
+    return XABaseHelper::invariantText(when.toUTC(), QStringLiteral("yyyy-MM-dd HH:mm:ss")) + QStringLiteral(" +0000");
 }
 
 // Links a dropped text may become: web pages, mail addresses and local files. Anything else
@@ -1303,9 +1303,9 @@ void AIActionMapWidget::dropItemOnMap(int x, int y, QQuickItem *dragNode, QStrin
             if (key == kNextStepsKey) {
                 const QDateTime start = getStartDateForSidebarSelection(), end = getEndDateForSidebarSelection();
                 if (start.isValid())
-                    from = start.toString(QStringLiteral("yyyyMMdd"));
+                    from = XABaseHelper::invariantText(start, QStringLiteral("yyyyMMdd"));
                 if (end.isValid())
-                    till = end.toString(QStringLiteral("yyyyMMdd"));
+                    till = XABaseHelper::invariantText(end, QStringLiteral("yyyyMMdd"));
             } else if (key == kDurationKey) {
                 const int start = getStartDurationForSidebarSelection(), end = getEndDurationForSidebarSelection();
                 if (start > 0)

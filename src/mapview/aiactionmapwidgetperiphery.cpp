@@ -775,7 +775,7 @@ void AIActionMapWidget::_exportSelectedProject()
 {
     const QString uid = selectedLibraryUID();
     const QString suggested = (m_model ? m_model->getProjectNameForProjectUID(uid, true) : QString()) + QLatin1Char(' ')
-        + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH-mm"));
+        + XABaseHelper::invariantText(QDateTime::currentDateTime(), QStringLiteral("yyyy-MM-dd HH-mm"));
     const std::unique_ptr<UserPrompt> dialog = UserPrompt::create();
     const int answer = dialog->execInputForApplication(tr("Save Template"), tr("Save Template"),
                                                       tr("Enter the name of your new Project Template."), QString(),

@@ -152,7 +152,8 @@ struct ShownDate
         if (!valid)
             return QString();
         if (day.year() < 1 || day.year() > 9999)
-            return day.toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char(' ') + time.toString(QStringLiteral("HH:mm:ss"));
+            return XABaseHelper::invariantText(day, QStringLiteral("yyyy-MM-dd")) + QLatin1Char(' ')
+                + XABaseHelper::invariantText(time, QStringLiteral("HH:mm:ss"));
         // "yyyy-MM-dd HH:mm:ss" without parsing the pattern for every date.
         QChar text[19];
         auto put = [&text](int at, int value, int digits) {

@@ -1298,9 +1298,9 @@ QString ActionModel::composeColumns(bool justCount, bool withCreated, const QStr
             scope.add(QStringLiteral(" aso.aitype='I' and aso.aiprojects_uid=?"), m_selectedProjectUID);
             if (m_selectedProjectUID == kNextSteps) {
                 if (m_fromDate.isValid())
-                    scope.add(QStringLiteral(" and aso.ai_from=?"), m_fromDate.toLocalTime().toString(QStringLiteral("yyyyMMdd")));
+                    scope.add(QStringLiteral(" and aso.ai_from=?"), XABaseHelper::invariantText(m_fromDate.toLocalTime(), QStringLiteral("yyyyMMdd")));
                 if (m_tillDate.isValid())
-                    scope.add(QStringLiteral(" and aso.ai_till=?"), m_tillDate.toLocalTime().toString(QStringLiteral("yyyyMMdd")));
+                    scope.add(QStringLiteral(" and aso.ai_till=?"), XABaseHelper::invariantText(m_tillDate.toLocalTime(), QStringLiteral("yyyyMMdd")));
             } else if (m_selectedProjectUID == kDuration) {
                 if (m_durationMin > 0)
                     scope.add(QStringLiteral(" and aso.ai_from=?"), QString::number(m_durationMin));

@@ -819,7 +819,7 @@ QString ActionModel::saveAttachmentToFolderForUID(const QString &uid, const QStr
         const QByteArray stored = query.value(0).toByteArray();
         const QString link = query.value(1).toString();
         const QString type = query.value(2).toString().trimmed();
-        const QString stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmsszzz"));
+        const QString stamp = XABaseHelper::invariantText(QDateTime::currentDateTimeUtc(), QStringLiteral("yyyyMMdd-HHmmsszzz"));
         QString base;
         QString extension;
         attachmentFileName(link, type, stamp, &base, &extension);
@@ -902,9 +902,9 @@ ActionModel::SortScope ActionModel::manualSortScopeForView(const QString &target
         scope.key = key;
         if (key == kNextSteps) {
             if (m_fromDate.isValid())
-                scope.from = m_fromDate.toLocalTime().toString(QStringLiteral("yyyyMMdd"));
+                scope.from = XABaseHelper::invariantText(m_fromDate.toLocalTime(), QStringLiteral("yyyyMMdd"));
             if (m_tillDate.isValid())
-                scope.till = m_tillDate.toLocalTime().toString(QStringLiteral("yyyyMMdd"));
+                scope.till = XABaseHelper::invariantText(m_tillDate.toLocalTime(), QStringLiteral("yyyyMMdd"));
         } else if (key == kDuration) {
             if (m_durationMin > 0)
                 scope.from = QString::number(m_durationMin);

@@ -134,7 +134,7 @@ QString XAHelper::convertLocaleDateToSQLNotation(const QString &localeDate)
         date = QDate::fromString(localeDate, Qt::ISODate);
     if (!date.isValid())
         date = QDate::fromString(localeDate, QStringLiteral("d.M.yyyy"));
-    return date.isValid() ? date.toString(QStringLiteral("yyyy-MM-dd")) : QString();
+    return date.isValid() ? XABaseHelper::invariantText(date, QStringLiteral("yyyy-MM-dd")) : QString();
 }
 
 QString XAHelper::convertLocaleTimeToSQLNotation(const QString &localeTime)

@@ -1,5 +1,7 @@
 #include "xaoutlookrecords.h"
 
+#include "xabasehelper.h"
+
 #include <QColor>
 
 namespace {
@@ -17,7 +19,7 @@ void appendTaskFoldersBelow(const XAOutlookFolderNode &parent, QList<XAOutlookFo
 
 QString XAOutlookRecords::utcText(const QDateTime &dateTime)
 {
-    return dateTime.isValid() ? dateTime.toUTC().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss +0000")) : QString();
+    return dateTime.isValid() ? XABaseHelper::invariantText(dateTime.toUTC(), QStringLiteral("yyyy-MM-dd HH:mm:ss +0000")) : QString();
 }
 
 QVector<QVariant> XAOutlookRecords::taskRecord(const XAOutlookTask &task)

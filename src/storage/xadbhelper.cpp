@@ -379,7 +379,7 @@ bool XADBHelper::planBackup(BackupPlan *plan, QString *error)
     const QString folder = activeBackupPath(true);
     plan->source = pathForActiveDatabaseFile(false);
     plan->target = folder + QLatin1Char('/') + baseName() + QStringLiteral(" Backup ")
-        + plan->time.toString(QStringLiteral("yyyy-MM-dd HH-mm-ss")) + QStringLiteral(".pldb");
+        + XABaseHelper::invariantText(plan->time, QStringLiteral("yyyy-MM-dd HH-mm-ss")) + QStringLiteral(".pldb");
     qCInfo(lcStorage).noquote() << "BACKUP" << plan->source << "TO" << plan->target;
 
     QString why;

@@ -1,6 +1,7 @@
 #include "json.h"
 
 #include "logcategories.h"
+#include "xabasehelper.h"
 
 #include <QDateTime>
 #include <QJsonDocument>
@@ -19,7 +20,7 @@ QString Json::encode(const QMap<QString, QVariant> &map)
         qCDebug(lcSync) << "encode QVariant::DateTime " << dateTime;
         // An invalid date-time has no text: it goes out as null, like a missing one.
         values.insert(it.key(), dateTime.isValid()
-                          ? QVariant(dateTime.toUTC().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + QStringLiteral(" +0000"))
+                          ? QVariant(XABaseHelper::invariantText(dateTime.toUTC(), QStringLiteral("yyyy-MM-dd HH:mm:ss")) + QStringLiteral(" +0000"))
                           : QVariant());
     }
     const QByteArray json = QJsonDocument(QJsonObject::fromVariantMap(values)).toJson(QJsonDocument::Indented);

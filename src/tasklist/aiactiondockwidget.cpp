@@ -1030,7 +1030,7 @@ void AIActionDockWidget::_moveAllCompletedToTrash()
 namespace {
 QString utcReviewText(const QDateTime &when)
 {
-    return when.isValid() ? when.toUTC().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + QStringLiteral(" +0000")
+    return when.isValid() ? XABaseHelper::invariantText(when.toUTC(), QStringLiteral("yyyy-MM-dd HH:mm:ss")) + QStringLiteral(" +0000")
                           : QString();
 }
 

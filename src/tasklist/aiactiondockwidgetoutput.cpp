@@ -59,7 +59,7 @@ QString localDateText(const QString &stored)
     if (stored.trimmed().isEmpty())
         return QString();
     const QDateTime utc = XAHelper::sqlStringToUtcDateTime(stored);
-    return utc.isValid() ? utc.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) : QString();
+    return utc.isValid() ? XABaseHelper::invariantText(utc.toLocalTime(), QStringLiteral("yyyy-MM-dd HH:mm:ss")) : QString();
 }
 
 // RFC 3986 unreserved characters stay; every other byte of the UTF-8 text is percent-encoded.
@@ -286,7 +286,7 @@ void AIActionDockWidget::exportWithManager()
 
 QString AIActionDockWidget::reportFilePath(const QString &folder) const
 {
-    QString name = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss"))
+    QString name = XABaseHelper::invariantText(QDateTime::currentDateTime(), QStringLiteral("yyyy-MM-dd_HH-mm-ss"))
         + QStringLiteral("_export_") + XAHelper::cleanFileNameComponent(m_mapWidget->currentTitle());
     return QDir(folder).filePath(name + QStringLiteral(".html"));
 }

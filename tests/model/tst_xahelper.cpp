@@ -52,6 +52,8 @@ private slots:
     void createUID();
     void createUIDNeverRepeats();
     void createUIDNeverRepeatsAcrossThreads();
+    void storedDatesKeepASCIIDigits_data();
+    void storedDatesKeepASCIIDigits();
 
     void storedDateReading_data();
     void storedDateReading();
@@ -132,6 +134,28 @@ void TestXAHelper::createUID()
     // The stamp is UTC now, or slightly ahead when earlier calls used up the current milliseconds.
     QVERIFY(stamp >= before.addMSecs(-1));
     QVERIFY(stamp < before.addSecs(60));
+}
+
+void TestXAHelper::storedDatesKeepASCIIDigits_data()
+{
+    QTest::addColumn<QString>("systemLocale");
+    QTest::addRow("Arabic") << QStringLiteral("ar_EG");
+    QTest::addRow("Persian") << QStringLiteral("fa_IR");
+    QTest::addRow("Bengali") << QStringLiteral("bn_BD");
+}
+
+// What is stored, and read back, is written with ASCII digits whatever the user's language: the
+// readers take nothing else.
+void TestXAHelper::storedDatesKeepASCIIDigits()
+{
+    QFETCH(QString, systemLocale);
+    const SystemLocaleGuard locale { QLocale(systemLocale) };
+    const QDateTime when(QDate(2026, 12, 16), QTime(7, 40, 1), Qt::UTC);
+    const QString stored = XAHelper::toStoredDateTimeText(when);
+    QCOMPARE(stored, QStringLiteral("2026-12-16 07:40:01 +0000"));
+    QCOMPARE(XAHelper::sqlStringToUtcDateTime(stored), when);
+    QCOMPARE(XAHelper::convertLocaleDateToSQLNotation(QStringLiteral("2026-12-16")), QStringLiteral("2026-12-16"));
+    QCOMPARE(XAHelper::invariantText(QTime(7, 40, 1), QStringLiteral("HH:mm:ss")), QStringLiteral("07:40:01"));
 }
 
 void TestXAHelper::createUIDNeverRepeats()
