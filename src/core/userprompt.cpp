@@ -1,5 +1,8 @@
 #include "userprompt.h"
 
+#include <QSet>
+#include <QTimer>
+
 namespace {
 
 UserPrompt::Factory &factory()
@@ -55,4 +58,17 @@ std::unique_ptr<UserPrompt> UserPrompt::create()
             return prompt;
     }
     return std::make_unique<SilentPrompt>();
+}
+
+void UserPrompt::tellOnce(const QString &text, const QString &informativeText, const QString &buttonLabel)
+{
+    static QSet<QString> pending;
+    const QString key = text + QLatin1Char('\n') + informativeText;
+    if (pending.contains(key))
+        return;
+    pending.insert(key);
+    QTimer::singleShot(0, [=] {
+        create()->quickInfoDialog(text, informativeText, buttonLabel);
+        pending.remove(key);
+    });
 }

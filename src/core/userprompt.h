@@ -45,4 +45,8 @@ public:
     static bool hasFactory();
     // A prompt for one request; never null.
     static std::unique_ptr<UserPrompt> create();
+    // A notice shown once for all the same requests of one turn of the event loop (a command may
+    // fail on many rows), after the caller is done: the dialog runs an event loop of its own, which
+    // must not run while a transaction waits.
+    static void tellOnce(const QString &text, const QString &informativeText, const QString &buttonLabel);
 };

@@ -14,7 +14,6 @@
 #include <QCoreApplication>
 #include <QSet>
 #include <QSqlQuery>
-#include <QTimer>
 
 #include <algorithm>
 #include <functional>
@@ -1650,35 +1649,19 @@ void ActionModel::showReadOnlyAccessMessage()
 
 void ActionModel::tellWriteFailed()
 {
-    // One message for the writes of one turn of the event loop (a command may write many rows),
-    // never while a transaction waits: the dialog runs an event loop of its own.
-    static bool pending = false;
-    if (pending)
-        return;
-    pending = true;
-    QTimer::singleShot(0, [] {
-        UserPrompt::create()->quickInfoDialog(
-            tr("The change could not be saved."),
-            tr("The database did not take it, so the task keeps what was stored before. Check that the database "
-               "file can be written and that the disk has room."),
-            tr("OK"));
-        pending = false;
-    });
+    // One notice for the writes of one command.
+    UserPrompt::tellOnce(tr("The change could not be saved."),
+                         tr("The database did not take it, so the task keeps what was stored before. Check that the database "
+                            "file can be written and that the disk has room."),
+                         tr("OK"));
 }
 
 void ActionModel::tellTaskNotAdded()
 {
-    static bool pending = false;
-    if (pending)
-        return;
-    pending = true;
-    QTimer::singleShot(0, [] {
-        UserPrompt::create()->quickInfoDialog(
-            tr("The task could not be added."),
-            tr("The database did not take it. Check that the database file can be written and that the disk has room."),
-            tr("OK"));
-        pending = false;
-    });
+    // One notice for the writes of one command.
+    UserPrompt::tellOnce(tr("The task could not be added."),
+                         tr("The database did not take it. Check that the database file can be written and that the disk has room."),
+                         tr("OK"));
 }
 
 void ActionModel::sendItemByEmail(const QModelIndex &item)

@@ -14,7 +14,6 @@
 
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QTimer>
 
 namespace {
 const QString kProjects = QStringLiteral("aiprojects");
@@ -104,20 +103,11 @@ bool ProjectListModel::writeChanges(const QVector<Change> &changes)
 
 void ProjectListModel::tellWriteFailed()
 {
-    // One message for the writes of one command (a deletion writes many rows), never while a
-    // transaction waits: the dialog runs an event loop of its own.
-    static bool pending = false;
-    if (pending)
-        return;
-    pending = true;
-    QTimer::singleShot(0, [] {
-        UserPrompt::create()->quickInfoDialog(
-            tr("The change could not be saved."),
-            tr("The database did not take it, so the library keeps what was stored before. Check that the database "
-               "file can be written and that the disk has room."),
-            tr("OK"));
-        pending = false;
-    });
+    // One notice for the writes of one command.
+    UserPrompt::tellOnce(tr("The change could not be saved."),
+                         tr("The database did not take it, so the library keeps what was stored before. Check that the database "
+                            "file can be written and that the disk has room."),
+                         tr("OK"));
 }
 
 bool ProjectListModel::refused(bool outermost)
