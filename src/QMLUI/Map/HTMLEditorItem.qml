@@ -272,6 +272,10 @@ Rectangle {
                 onLinkActivated: QtCommentHandler.linkClicked(link)
                 onTextChanged: {
                     console.debug("HTMLEditorItem onTextChanged " + _isLoading)
+                    // A loaded note's long paragraph of line breaks (a plain note is one) becomes
+                    // a paragraph per line before the area lays it out for the screen.
+                    if (_isLoading && _hasHandler)
+                        QtCommentHandler.splitLongParagraphs(textDocument)
                     if (compareTextOnChange) {
                         if (text === _knownText)
                             return
