@@ -214,7 +214,7 @@ int AICommentInspectorHandler::splitLongParagraphs(QTextDocument *document, int 
     // Where the paragraphs start; a split leaves the positions of the text as they are.
     QVector<int> blocks;
     for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-        if (block.length() > minLength && !block.textList() && block.text().contains(QChar::LineSeparator))
+        if (block.length() - 1 > minLength && !block.textList() && block.text().contains(QChar::LineSeparator))
             blocks.append(block.position());
     }
     if (blocks.isEmpty())
