@@ -180,8 +180,8 @@ const QString &longNote(int kind)
 }
 
 // Opening a note in the note window: the load and the first frame that shows it; beside it the
-// same note put into a bare text document and laid out at the editor's width, and a frame with
-// nothing changed (what each frame of a scroll costs at least).
+// same note put into a bare text document and laid out at the editor's width, and a frame of a
+// scroll by a page.
 void BM_OpenNoteWindow(benchmark::State &state)
 {
     const QString &note = longNote(int(state.range(0)));
@@ -196,9 +196,14 @@ void BM_OpenNoteWindow(benchmark::State &state)
         benchmark::DoNotOptimize(scene->view.grabWindow());
         seconds += timer.nsecsElapsed() / 1e9;
         state.PauseTiming();
+        // A scroll: five frames a page further down each.
+        QObject *flickable = scene->view.rootObject()->findChild<QObject *>(QStringLiteral("flickable"));
         timer.start();
-        benchmark::DoNotOptimize(scene->view.grabWindow());
-        frameSeconds += timer.nsecsElapsed() / 1e9;
+        for (int page = 1; page <= 5; ++page) {
+            flickable->setProperty("contentY", page * flickable->property("height").toDouble());
+            benchmark::DoNotOptimize(scene->view.grabWindow());
+        }
+        frameSeconds += timer.nsecsElapsed() / 1e9 / 5;
         scene->handler.loadComment(QString(), QStringLiteral("T1"), 0);
         QCoreApplication::processEvents();
         timer.start();
@@ -212,7 +217,7 @@ void BM_OpenNoteWindow(benchmark::State &state)
     state.counters["open_ms"] = seconds * 1e3 / state.iterations();
     state.counters["document_ms"] = documentSeconds * 1e3 / state.iterations();
     state.counters["document_ratio"] = seconds / documentSeconds;
-    state.counters["frame_ms"] = frameSeconds * 1e3 / state.iterations();
+    state.counters["scroll_frame_ms"] = frameSeconds * 1e3 / state.iterations();
     state.counters["note_kb"] = note.size() / 1024.0;
 }
 BENCHMARK(BM_OpenNoteWindow)->ArgName("note")->Arg(0)->Iterations(20)->Unit(benchmark::kMillisecond);
