@@ -1,13 +1,19 @@
-// Typing into the floating note window: a hundred keystrokes into a 10 KB note and into a 1 MB note
-// that carries an embedded picture. The window reads the whole note out only once typing pauses;
-// beside it the same typing with the note read out and sent on every keystroke, and the bare
-// insertion of the characters into a text document of the same note.
+// Opening the floating note window on an ordinary note, on a plain note of 10 MB (one paragraph
+// with a break per line, as the program hands a plain note to the editor) and on a rich note of
+// 10 MB in paragraphs, beside a bare text document of the same note laid out at the editor's
+// width; a key typed into each. Typing into the floating note window: a hundred keystrokes into a
+// 10 KB note and into a 1 MB note that carries an embedded picture. The window reads the whole note
+// out only once typing pauses; beside it the same typing with the note read out and sent on every
+// keystroke, and the bare insertion of the characters into a text document of the same note.
+//
+// build/bench/bench_notewindow [--benchmark_filter=Open|LongNote]
 
 #include "actionmodel.h"
 #include "aicommentinspector.h"
 #include "aicommentinspectorhandler.h"
 #include "benchquickscene.h"
 #include "benchsupport.h"
+#include "xadbhelper.h"
 #include "xastartup.h"
 
 #include <QBuffer>
@@ -152,6 +158,91 @@ void BM_InsertIntoDocument(benchmark::State &state)
     }
     state.counters["per_keystroke_us"] = perKey / state.iterations();
 }
+
+// A plain note of ordinary lines up to about `bytes`, as the program hands a plain note to the
+// editor: one paragraph with a break per line.
+QString plainLinesNote(int bytes)
+{
+    QString text;
+    int n = 0;
+    while (text.size() < bytes)
+        text += QStringLiteral("Line %1: call the supplier about the delivery dates and check the invoice\n").arg(++n);
+    return XADBHelper::textToHTML(text);
+}
+
+// 0: an ordinary note of 10 KB; 1: a plain note of 10 MB; 2: a rich note of 10 MB in paragraphs.
+const QString &longNote(int kind)
+{
+    static const QString ordinary = textNote(10 * 1024);
+    static const QString plain = plainLinesNote(10 * 1024 * 1024);
+    static const QString rich = textNote(10 * 1024 * 1024);
+    return kind == 0 ? ordinary : kind == 1 ? plain : rich;
+}
+
+// Opening a note in the note window: the load and the first frame that shows it; beside it the
+// same note put into a bare text document and laid out at the editor's width, and a frame of a
+// scroll by a page.
+void BM_OpenNoteWindow(benchmark::State &state)
+{
+    const QString &note = longNote(int(state.range(0)));
+    QScopedPointer<NoteWindow> scene(new NoteWindow(QString(), 300));
+    double seconds = 0;
+    double documentSeconds = 0;
+    double frameSeconds = 0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        scene->handler.loadComment(note, QStringLiteral("T1"), 0);
+        benchmark::DoNotOptimize(scene->view.grabWindow());
+        seconds += timer.nsecsElapsed() / 1e9;
+        state.PauseTiming();
+        // A scroll: five frames a page further down each.
+        QObject *flickable = scene->view.rootObject()->findChild<QObject *>(QStringLiteral("flickable"));
+        timer.start();
+        for (int page = 1; page <= 5; ++page) {
+            flickable->setProperty("contentY", page * flickable->property("height").toDouble());
+            benchmark::DoNotOptimize(scene->view.grabWindow());
+        }
+        frameSeconds += timer.nsecsElapsed() / 1e9 / 5;
+        scene->handler.loadComment(QString(), QStringLiteral("T1"), 0);
+        QCoreApplication::processEvents();
+        timer.start();
+        QTextDocument document;
+        document.setHtml(note);
+        document.setTextWidth(480);
+        benchmark::DoNotOptimize(document.size());
+        documentSeconds += timer.nsecsElapsed() / 1e9;
+        state.ResumeTiming();
+    }
+    state.counters["open_ms"] = seconds * 1e3 / state.iterations();
+    state.counters["document_ms"] = documentSeconds * 1e3 / state.iterations();
+    state.counters["document_ratio"] = seconds / documentSeconds;
+    state.counters["scroll_frame_ms"] = frameSeconds * 1e3 / state.iterations();
+    state.counters["note_kb"] = note.size() / 1024.0;
+}
+BENCHMARK(BM_OpenNoteWindow)->ArgName("note")->Arg(0)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenNoteWindow)->ArgName("note")->Arg(1)->Arg(2)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// A key typed at the start of a long note until the frame shows it; the note as above.
+void BM_TypeIntoLongNote(benchmark::State &state)
+{
+    const QString &note = longNote(int(state.range(0)));
+    QScopedPointer<NoteWindow> scene(new NoteWindow(note, 300));
+    benchmark::DoNotOptimize(scene->view.grabWindow());
+    const int keys = 5;
+    double perKey = 0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        for (int i = 0; i < keys; ++i) {
+            typeKey(&scene->view, i);
+            benchmark::DoNotOptimize(scene->view.grabWindow());
+        }
+        perKey += timer.nsecsElapsed() / 1e6 / keys;
+    }
+    state.counters["per_key_ms"] = perKey / state.iterations();
+}
+BENCHMARK(BM_TypeIntoLongNote)->ArgName("note")->Arg(0)->Arg(1)->Arg(2)->Iterations(2)->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BM_TypeIntoNoteWindow)
     ->ArgNames({ "note", "delay" })

@@ -16,6 +16,7 @@
 #include <QTextList>
 #include <QTextObjectInterface>
 #include <QUrl>
+#include <QVector>
 #include <QVariant>
 
 namespace {
@@ -204,6 +205,60 @@ bool AICommentInspectorHandler::guardDocument(QQuickTextDocument *qqtext)
     QTextDocument *doc = documentOf(qqtext, "guardDocument");
     guardImages(doc);
     return doc != nullptr;
+}
+
+int AICommentInspectorHandler::splitLongParagraphs(QTextDocument *document, int minLength)
+{
+    if (!document)
+        return 0;
+    // Where the paragraphs start; a split leaves the positions of the text as they are.
+    QVector<int> blocks;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        if (block.length() - 1 > minLength && !block.textList() && block.text().contains(QChar::LineSeparator))
+            blocks.append(block.position());
+    }
+    if (blocks.isEmpty())
+        return 0;
+    // One change for the layout, and nothing the user could undo into the stored shape.
+    const bool undo = document->isUndoRedoEnabled();
+    document->setUndoRedoEnabled(false);
+    QTextCursor cursor(document);
+    cursor.beginEditBlock();
+    for (const int start : qAsConst(blocks)) {
+        const QTextBlock block = document->findBlock(start);
+        const QString text = block.text();
+        const QTextBlockFormat whole = block.blockFormat();
+        QTextBlockFormat inner = whole;
+        inner.setTopMargin(0);
+        inner.setBottomMargin(0);
+        inner.setTextIndent(0);
+        inner.setPageBreakPolicy(QTextFormat::PageBreak_Auto);
+        QTextBlockFormat first = whole;
+        first.setBottomMargin(0);
+        first.setPageBreakPolicy(whole.pageBreakPolicy() & ~QTextFormat::PageBreak_AlwaysAfter);
+        QTextBlockFormat last = inner;
+        last.setBottomMargin(whole.bottomMargin());
+        last.setPageBreakPolicy(whole.pageBreakPolicy() & ~QTextFormat::PageBreak_AlwaysBefore);
+        cursor.setPosition(start);
+        cursor.setBlockFormat(first);
+        const int lastBreak = text.lastIndexOf(QChar::LineSeparator);
+        for (int i = text.indexOf(QChar::LineSeparator); i >= 0; i = text.indexOf(QChar::LineSeparator, i + 1)) {
+            // A separator takes the place of the line break.
+            cursor.setPosition(start + i);
+            cursor.setPosition(start + i + 1, QTextCursor::KeepAnchor);
+            // The break's own format: an empty line keeps its height.
+            const QTextCharFormat format = cursor.charFormat();
+            cursor.insertBlock(i == lastBreak ? last : inner, format);
+        }
+    }
+    cursor.endEditBlock();
+    document->setUndoRedoEnabled(undo);
+    return blocks.size();
+}
+
+int AICommentInspectorHandler::splitLongParagraphs(QQuickTextDocument *qqtext)
+{
+    return splitLongParagraphs(documentOf(qqtext, "splitLongParagraphs"));
 }
 
 void AICommentInspectorHandler::mergeInRange(QQuickTextDocument *qqtext, int selectionStart, int selectionEnd,

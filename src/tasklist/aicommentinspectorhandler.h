@@ -31,6 +31,14 @@ public:
     // data: a note never makes the program fetch anything. Idempotent.
     static void guardImages(QTextDocument *document);
     static bool isLocalImageUrl(const QString &name);
+    // Turns the line breaks of a paragraph longer than minLength characters into paragraph ends
+    // of the same look (no space between the lines, the paragraph's outer margins kept): the
+    // editor lays out and draws a whole paragraph again for each change in it, and the quick
+    // item slows down with the square of the lines of one paragraph. A plain note comes as one
+    // paragraph with a break per line. List items are left as they are. Not undoable; returns
+    // the number of paragraphs split.
+    static int splitLongParagraphs(QTextDocument *document, int minLength = kLongParagraph);
+    static constexpr int kLongParagraph = 10000;
     // Schemes a clicked note link may open with the system's handler.
     static bool isOpenableLink(const QString &url);
 
@@ -43,6 +51,8 @@ public slots:
     void loadFontList();
 
     bool guardDocument(QQuickTextDocument *qqtext);
+    // splitLongParagraphs on the editor's document, for a note just loaded.
+    int splitLongParagraphs(QQuickTextDocument *qqtext);
 
     void formatSetBold(QQuickTextDocument *qqtext, int selectionStart, int selectionEnd, bool enable,
                        bool autoExpandSelection);

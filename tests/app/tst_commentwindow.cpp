@@ -7,10 +7,13 @@
 #include "xastartup.h"
 
 #include <QQuickItem>
+#include <QQuickTextDocument>
 #include <QQuickView>
 #include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTextDocument>
+#include <QTextOption>
 
 using namespace Fixture;
 
@@ -29,6 +32,8 @@ private slots:
     void unwritableEditStaysAcrossAReloadOfItsItem();
     void noteIsEditedAsWhatItIs_data();
     void noteIsEditedAsWhatItIs();
+    void longNoteOpensAParagraphPerLineAndSavesWhole_data();
+    void longNoteOpensAParagraphPerLineAndSavesWhole();
     void losingTheFocusWritesAndAnnounces_data();
     void losingTheFocusWritesAndAnnounces();
     void closingWithNothingPendingWritesNothing();
@@ -54,6 +59,12 @@ private:
     static QString shownText(AICommentInspector &window)
     {
         return XADBHelper::extractPlainTextFromHTML(window.view()->rootObject()->property("itemComment").toString(), true);
+    }
+    static QTextDocument *editorDocument(AICommentInspector &window)
+    {
+        auto *area = window.view()->rootObject()->findChild<QQuickItem *>(QStringLiteral("textArea"));
+        auto *text = area ? area->property("textDocument").value<QQuickTextDocument *>() : nullptr;
+        return text ? text->textDocument() : nullptr;
     }
     static QString stored(const QString &uid, const char *field)
     {
@@ -206,6 +217,63 @@ void TestCommentWindow::noteIsEditedAsWhatItIs()
     QCOMPARE(XADBHelper::extractPlainTextFromHTML(written, true), shown + "X");
     if (note.contains("<b>milk"))
         QVERIFY2(written.contains(QRegularExpression("font-weight:[67]00;\">milk")), qPrintable(written));
+}
+
+void TestCommentWindow::longNoteOpensAParagraphPerLineAndSavesWhole_data()
+{
+    QTest::addColumn<QString>("note");
+    QTest::addColumn<QVariant>("mark");
+    QTest::addColumn<int>("paragraphs");
+    QStringList lines;
+    for (int i = 1; i <= 2000; ++i)
+        lines << (i % 7 == 0 ? QString() : QStringLiteral("Line %1: call the supplier & check <the> invoice").arg(i));
+    const QString plain = lines.join(QLatin1Char('\n'));
+    QTest::newRow("plain note") << plain << QVariant("0") << lines.size();
+    // As the imports store a plain text: one paragraph of breaks, with its margins.
+    QTest::newRow("one rich paragraph of breaks") << "<p>" + XADBHelper::textToHTML(plain) + "</p>" << QVariant("1")
+                                                  << lines.size();
+    QTest::newRow("short plain note stays as it is") << "one\ntwo\n\nfour" << QVariant("0") << 1;
+}
+
+// A note of a paragraph of many line breaks (every plain note) is laid out a paragraph per line
+// of the same look; opened and closed it stays as stored, and an edit stores every line.
+void TestCommentWindow::longNoteOpensAParagraphPerLineAndSavesWhole()
+{
+    QFETCH(QString, note);
+    QFETCH(QVariant, mark);
+    QFETCH(int, paragraphs);
+    QVERIFY(runSQL("update aiitems set comment=?, delegatedto=? where uid='T1'", { note, mark }));
+    QTextDocument stored0;
+    stored0.setHtml(XADBHelper::noteAsHTML(note, mark));
+    {
+        AICommentInspector window;
+        window.setModel(m_model.get());
+        window.showForTask("T1", true);
+        QTextDocument *shown = editorDocument(window);
+        QVERIFY(shown);
+        QCOMPARE(shown->blockCount(), paragraphs);
+        QCOMPARE(shown->toPlainText(), stored0.toPlainText());
+        // The same height as the one paragraph: no room between the lines, the ends' margins kept.
+        stored0.setDefaultFont(shown->defaultFont());
+        stored0.setDefaultTextOption(shown->defaultTextOption());
+        stored0.setDocumentMargin(shown->documentMargin());
+        stored0.setTextWidth(shown->textWidth());
+        QCOMPARE(qRound(shown->size().height()), qRound(stored0.size().height()));
+        // Nothing to undo into the stored shape.
+        QVERIFY(!shown->isUndoAvailable());
+        window.hideCommentInspector();
+    }
+    QCOMPARE(stored("T1", "comment"), note);
+    QCOMPARE(stored("T1", "delegatedto"), mark.toString());
+    AICommentInspector window;
+    window.setModel(m_model.get());
+    window.showForTask("T1", true);
+    typeAtTheEnd(window, "X");
+    window.hideCommentInspector();
+    QCOMPARE(stored("T1", "delegatedto"), QString("1"));
+    QTextDocument written;
+    written.setHtml(stored("T1", "comment"));
+    QCOMPARE(written.toPlainText(), stored0.toPlainText() + "X");
 }
 
 void TestCommentWindow::losingTheFocusWritesAndAnnounces_data()

@@ -248,6 +248,31 @@ Item {
             compare(deactivated.count, 1)
         }
 
+        function test_noteFitsAtScale_data() {
+            return [ { tag: "s1", scale: 1 }, { tag: "s1.5", scale: 1.5 }, { tag: "s2", scale: 2 } ]
+        }
+
+        // The magnified note wraps inside the editor's width and scrolls to its last line.
+        function test_noteFitsAtScale(data) {
+            var editor = make()
+            editor.pixelScaleFactor = data.scale
+            editor.parent.width = 370 * data.scale
+            editor.parent.height = 240 * data.scale
+            var html = ""
+            for (var i = 1; i <= 40; ++i)
+                html += "<p>Item " + i + ": call the supplier about the dates and write down what the team agreed on.</p>"
+            var area = loaded(editor, html)
+            var frame = part(editor, "borderFrame")
+            var flickable = part(editor, "flickable")
+            waitForRendering(editor)
+            verify(area.mapToItem(frame, area.contentWidth, 0).x <= frame.width,
+                   "text ends at " + area.mapToItem(frame, area.contentWidth, 0).x + " of " + frame.width)
+            flickable.contentY = flickable.contentHeight - flickable.height
+            var bottom = area.mapToItem(frame, 0, area.contentHeight).y
+            verify(bottom <= frame.height + 1 && bottom > frame.height - 40 * data.scale,
+                   "last line ends at " + bottom + " of " + frame.height)
+        }
+
         function test_grab_data() {
             return [ { tag: "s1", scale: 1 }, { tag: "s2", scale: 2 } ]
         }

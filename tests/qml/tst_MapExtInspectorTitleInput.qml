@@ -125,7 +125,8 @@ Item {
                 { tag: "past the limit at 1.5", lines: false, length: 40000, key: Qt.Key_Return, scale: 1.5 },
                 { tag: "past the limit cancelled", lines: false, length: 40000, key: Qt.Key_Escape, scale: 1 },
                 { tag: "past the limit in lines", lines: true, length: 40000, key: Qt.Key_Return, scale: 1 },
-                { tag: "1.5 MB", lines: false, length: 1500000, key: Qt.Key_Return, scale: 1 }
+                { tag: "1.5 MB", lines: false, length: 1500000, key: Qt.Key_Return, scale: 1 },
+                { tag: "under the one-line length", lines: false, length: 9000, key: Qt.Key_Return, scale: 1 }
             ]
         }
 
@@ -154,6 +155,12 @@ Item {
             clickTitle()
             verify(row.isEditing)
             verify(field.text === title, "edited " + field.text.length)
+            // Past the header's dozen lines the field edits on one line: wrapped, a title of
+            // megabytes was laid out and drawn as tens of thousands of lines.
+            var oneLine = data.length > 10000
+            compare(field.wrapMode, oneLine ? TextInput.NoWrap : TextInput.WordWrap)
+            if (oneLine)
+                verify(row.height < 60 * data.scale, "height while editing " + row.height)
             typeAtTheEnd("x")
             keyClick(data.key)
             var expected = data.key === Qt.Key_Return ? title + "x" : title

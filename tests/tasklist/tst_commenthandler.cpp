@@ -298,6 +298,48 @@ private slots:
         QVERIFY(!server.hasPendingConnections());
         QVERIFY(!server.waitForNewConnection(100));
     }
+
+    void longParagraphsSplitAtTheirBreaks_data()
+    {
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<int>("minLength");
+        QTest::addColumn<int>("split");
+        QTest::addColumn<QStringList>("paragraphs");
+        const QString margins = QStringLiteral("<p style=\"margin-top:20px; margin-bottom:30px; text-indent:15px\">");
+        QTest::newRow("breaks become paragraphs") << margins + "one<br />two<br /><br />four</p>" << 5 << 1
+                                                  << QStringList{ "one", "two", "", "four" };
+        QTest::newRow("a paragraph up to the length stays") << margins + "one<br />two</p>" << 7 << 0
+                                                            << QStringList{ QStringLiteral("one\u2028two") };
+        QTest::newRow("a list item stays") << "<ul><li>one<br />two</li></ul>" << 1 << 0
+                                           << QStringList{ QStringLiteral("one\u2028two") };
+    }
+
+    // A paragraph split at its breaks keeps its look: its top margin and first-line indent on its
+    // first line, its bottom margin on its last, nothing between the lines; nothing to undo.
+    void longParagraphsSplitAtTheirBreaks()
+    {
+        QFETCH(QString, html);
+        QFETCH(int, minLength);
+        QFETCH(int, split);
+        QFETCH(QStringList, paragraphs);
+        QTextDocument document;
+        document.setHtml(html);
+        QCOMPARE(AICommentInspectorHandler::splitLongParagraphs(&document, minLength), split);
+        QStringList texts;
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+            texts << block.text().replace(QChar::LineSeparator, QStringLiteral("\u2028"));
+        QCOMPARE(texts, paragraphs);
+        QVERIFY(!document.isUndoAvailable());
+        if (split == 0)
+            return;
+        const int last = paragraphs.size() - 1;
+        for (int i = 0; i <= last; ++i) {
+            const QTextBlockFormat format = document.findBlockByNumber(i).blockFormat();
+            QCOMPARE(format.topMargin(), i == 0 ? 20.0 : 0.0);
+            QCOMPARE(format.bottomMargin(), i == last ? 30.0 : 0.0);
+            QCOMPARE(format.textIndent(), i == 0 ? 15.0 : 0.0);
+        }
+    }
 };
 
 PLUMDECK_TEST_MAIN(TestCommentHandler)

@@ -239,24 +239,28 @@ Rectangle {
         border.width: showBorderFrame ? 1 : 0
         border.color: textArea.activeFocus ? "lightsteelblue" : "transparent"
 
+        // The text is laid out at unscaled point sizes and magnified by the scale factor. The
+        // magnification sits on the flickable: a flickable's text area takes the flickable's
+        // size, and the flickable scrolls by the area's unscaled height, so magnified alone the
+        // area ran past the right edge and its last part could not be scrolled to.
         Flickable {
             id: flickable
             objectName: "flickable"
-            anchors.fill: parent
+            property real textScaleFactor: XATheme.platformOS === "android" ? 1 : pixelScaleFactor
+            x: 0
+            y: 0
+            width: borderFrame.width / textScaleFactor
+            height: borderFrame.height / textScaleFactor
+            transform: Scale { origin.x: 0; origin.y: 0; xScale: flickable.textScaleFactor; yScale: flickable.textScaleFactor }
             clip: true
             ScrollBar.vertical: ScrollBar {}
 
             TextArea.flickable: TextArea {
                 id: textArea
                 objectName: "textArea"
-                property real textScaleFactor: XATheme.platformOS === "android" ? 1 : pixelScaleFactor
+                readonly property real textScaleFactor: flickable.textScaleFactor
                 // Installed before any note arrives: notes never fetch images from outside.
                 readonly property bool _imagesGuarded: _hasHandler && QtCommentHandler.guardDocument(textDocument)
-                x: 0
-                y: 0
-                width: borderFrame.width / textScaleFactor
-                height: borderFrame.height / textScaleFactor
-                transform: Scale { origin.x: 0; origin.y: 0; xScale: textArea.textScaleFactor; yScale: textArea.textScaleFactor }
                 smooth: textScaleFactor !== 1
                 textFormat: Qt.RichText
                 wrapMode: TextArea.Wrap
@@ -272,6 +276,10 @@ Rectangle {
                 onLinkActivated: QtCommentHandler.linkClicked(link)
                 onTextChanged: {
                     console.debug("HTMLEditorItem onTextChanged " + _isLoading)
+                    // A loaded note's long paragraph of line breaks (a plain note is one) becomes
+                    // a paragraph per line before the area lays it out for the screen.
+                    if (_isLoading && _hasHandler)
+                        QtCommentHandler.splitLongParagraphs(textDocument)
                     if (compareTextOnChange) {
                         if (text === _knownText)
                             return

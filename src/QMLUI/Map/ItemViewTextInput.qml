@@ -25,6 +25,9 @@ Item {
     // The text is the start of a longer one that the host keeps: the preview ends on an ellipsis
     // and, while inactive, the field is no taller than the preview.
     property bool previewCut: false
+    // Past this length the field edits on one line: a wrapped field lays out and draws every line
+    // of the text, and a title of megabytes took gigabytes and seconds per key.
+    property int wrapLimit: 2147483647
 
     property alias text: textField.text
     property alias font: textField.font
@@ -188,7 +191,8 @@ Item {
             renderType: rectangle._globalFontRenderType
             clip: true
             smooth: true
-            text: textField.echoMode === TextInput.Normal ? textField.text
+            // Hidden while the field edits: not laid out again for each key.
+            text: !visible ? "" : textField.echoMode === TextInput.Normal ? textField.text
                 : textField.echoMode === TextInput.Password ? rectangle.fillPad("\u2022", textField.text.length)
                 : ""
 
@@ -228,7 +232,8 @@ Item {
             selectByMouse: true
             cursorVisible: false
             horizontalAlignment: TextInput.AlignLeft
-            wrapMode: rectangle.heightAdjustedByFontSize ? TextInput.WordWrap : TextInput.NoWrap
+            wrapMode: rectangle.heightAdjustedByFontSize && length <= rectangle.wrapLimit ? TextInput.WordWrap
+                                                                                         : TextInput.NoWrap
             focus: rectangle.focus
             enabled: rectangle.editable
             activeFocusOnPress: rectangle.editable

@@ -30,6 +30,7 @@ Item {
     // holds only the start the header shows, so selecting the task lays out no more than that.
     readonly property int _shownChars: ShownText.shownChars
     property bool _holdsWhole: true
+    readonly property int _wrapLimit: 10000
     property bool _puttingText: false
 
     onItemTitleChanged: {
@@ -197,6 +198,8 @@ Item {
             deactivatedColor: "transparent"
             heightAdjustedByFontSize: true
             previewCut: !maincomponent._holdsWhole
+            // The header shows a dozen lines at most; a longer title is edited on one line.
+            wrapLimit: maincomponent._wrapLimit
             clip: true
             smooth: true
             enabled: true
