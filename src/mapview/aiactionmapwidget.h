@@ -1135,6 +1135,8 @@ private:
     QStringList subtreeOf(const QStringList &uids, QStringList *hidden = nullptr);
     // True (and the user told) when a subtree holds tasks the authorised level does not show.
     bool refuseHiddenSubtasks(const QStringList &uids, QStringList *subtasks, bool deleting = false);
+    // Soft-deletes the tasks of one command in one transaction; false (and told) when refused.
+    bool trashTogether(const QStringList &tasks);
     bool isOwnDrag(QQuickItem *dragNode, const QStringList &uids) const;
     QString projectOfDropTarget(QQuickItem *target, const QString &fallback) const;
     bool moveTasksToProject(const QStringList &uids, const QString &project);
