@@ -958,6 +958,8 @@ public:
     Q_INVOKABLE int multiSelectionDragSupportedActions();
     Q_INVOKABLE bool uiFeatureMobileDrag();
     Q_INVOKABLE QList<QObject *> attachmentModel(QString uid);
+    // The file name (no folder) of an attachment the inspector shows; empty when it shows none such.
+    QString shownAttachmentName(const QString &uid) const;
     Q_INVOKABLE QStringList addAttachmentActionPickerList();
     Q_INVOKABLE int addAttachmentActionPickerSelection(int index, QString addToTaskUID);
     Q_INVOKABLE QString projectIconPath(QString uid, QString type, QString category, QString flagged, int iconStyle,
