@@ -2557,9 +2557,20 @@ void MainWindowQMLIntegrated::openViewerForAttachment(QString uid)
         qCWarning(lcApp) << "attachment link not opened: scheme" << scheme;
         return;
     }
-    // One removed meanwhile (by a sync) is nothing to open.
-    if (model->getItemUIDForAttachmentUID(uid).isEmpty())
+    // One removed since its tile was shown (by a sync, or by the user elsewhere): the user learns it
+    // is gone, by the name the tile showed (never a folder of another machine), and the tile goes.
+    if (model->getItemUIDForAttachmentUID(uid).isEmpty()) {
+        AIActionMapWidget *map = mapWidget();
+        const QString name = map ? map->shownAttachmentName(uid) : QString();
+        XAQMLHelper dialog;
+        dialog.execDialogForApplication(
+            tr("Open Attachment"), tr("The attachment could not be opened"),
+            name.isEmpty() ? tr("The attachment is no longer stored with the task: a sync or a deletion removed it.")
+                           : tr("\"%1\" is no longer stored with the task: a sync or a deletion removed it.").arg(name),
+            QString(), QString(), tr("Close"), QString());
+        attachmentsChangedForUID(QString());
         return;
+    }
     const QString folder = viewerFolderPath();
     QString path;
     if (QDir().mkpath(folder)) {

@@ -958,6 +958,8 @@ public:
     Q_INVOKABLE int multiSelectionDragSupportedActions();
     Q_INVOKABLE bool uiFeatureMobileDrag();
     Q_INVOKABLE QList<QObject *> attachmentModel(QString uid);
+    // The file name (no folder) of an attachment the inspector shows; empty when it shows none such.
+    QString shownAttachmentName(const QString &uid) const;
     Q_INVOKABLE QStringList addAttachmentActionPickerList();
     Q_INVOKABLE int addAttachmentActionPickerSelection(int index, QString addToTaskUID);
     Q_INVOKABLE QString projectIconPath(QString uid, QString type, QString category, QString flagged, int iconStyle,
@@ -1135,6 +1137,8 @@ private:
     QStringList subtreeOf(const QStringList &uids, QStringList *hidden = nullptr);
     // True (and the user told) when a subtree holds tasks the authorised level does not show.
     bool refuseHiddenSubtasks(const QStringList &uids, QStringList *subtasks, bool deleting = false);
+    // Soft-deletes the tasks of one command in one transaction; false (and told) when refused.
+    bool trashTogether(const QStringList &tasks);
     bool isOwnDrag(QQuickItem *dragNode, const QStringList &uids) const;
     QString projectOfDropTarget(QQuickItem *target, const QString &fallback) const;
     bool moveTasksToProject(const QStringList &uids, const QString &project);

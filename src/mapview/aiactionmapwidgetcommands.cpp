@@ -882,12 +882,12 @@ void AIActionMapWidget::_deleteItem()
                        tr("Auto-Delete"))
             || !m_model)
             return;
-        QStringList contexts;
         const QStringList gone = m_model->getSubtasksUIDListForTaskUID(uid, QString()) << uid;
-        for (const QString &task : gone) {
-            m_model->checkAndMarkAsDeleted(task);
+        if (!trashTogether(gone))
+            return;
+        QStringList contexts;
+        for (const QString &task : gone)
             contexts += m_model->getContextUIDListForItemUID(task, kAll);
-        }
         reloadContextCountForContextUIDList(contexts);
         emit itemListNeedsReload();
         emit itemCountInListChanged(uid, QString());
@@ -983,21 +983,50 @@ void AIActionMapWidget::_delSelectedItem()
                    tr("Auto-Delete"))
         || !m_model)
         return;
-    QStringList contexts;
+    QStringList writable;
+    QStringList gone;
     for (const QString &uid : qAsConst(uids)) {
         if (!isTaskWritable(uid))
             continue;
-        for (const QString &sub : m_model->getSubtasksUIDListForTaskUID(uid, QString())) {
-            m_model->checkAndMarkAsDeleted(sub);
-            contexts += m_model->getContextUIDListForItemUID(sub, kAll);
-        }
-        m_model->checkAndMarkAsDeleted(uid);
-        contexts += m_model->getContextUIDListForItemUID(uid, kAll);
-        emit itemCountInListChanged(uid, QString());
+        writable << uid;
+        gone += m_model->getSubtasksUIDListForTaskUID(uid, QString()) << uid;
     }
+    if (!trashTogether(gone))
+        return;
+    QStringList contexts;
+    for (const QString &task : qAsConst(gone))
+        contexts += m_model->getContextUIDListForItemUID(task, kAll);
+    for (const QString &uid : qAsConst(writable))
+        emit itemCountInListChanged(uid, QString());
     reloadContextCountForContextUIDList(contexts);
     emit itemListNeedsReload();
     emit itemCountInListChanged(QString(), kDeleted);
+}
+
+bool AIActionMapWidget::trashTogether(const QStringList &tasks)
+{
+    QSqlDatabase db = m_model->database();
+    const bool outermost = DBTransaction::depth(db) == 0;
+    bool stored;
+    {
+        DBTransaction transaction(db);
+        stored = transaction.isActive();
+        for (int i = 0; stored && i < tasks.size(); ++i) {
+            // A task in the trash already, or no longer stored, has nothing to write.
+            stored = m_model->checkAndMarkAsDeleted(tasks.at(i))
+                || m_model
+                           ->getValueForSQL(QStringLiteral("select count(*) from aiitems where uid=? and "
+                                                           "(deleted_flag is null or deleted_flag = 0)"),
+                                            { tasks.at(i) })
+                           .toString()
+                    == QLatin1String("0");
+        }
+        stored = stored && transaction.commit();
+    }
+    // The writes left the telling to this transaction.
+    if (!stored && outermost)
+        ActionModel::tellWriteFailed();
+    return stored;
 }
 
 void AIActionMapWidget::undeleteItem(QString uid)

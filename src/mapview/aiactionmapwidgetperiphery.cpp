@@ -40,6 +40,7 @@
 #include <QQmlContext>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QSysInfo>
@@ -222,6 +223,16 @@ QList<QObject *> AIActionMapWidget::attachmentModel(QString uid)
     }
     qCDebug(lcMap) << "FOUND: " << list.size();
     return list;
+}
+
+QString AIActionMapWidget::shownAttachmentName(const QString &uid) const
+{
+    for (const QPointer<QObject> &shown : m_inspectorAttachments) {
+        const auto *attachment = qobject_cast<const DataObject *>(shown.data());
+        if (attachment && attachment->uid() == uid)
+            return attachment->url().section(QRegularExpression(QStringLiteral("[/\\\\]")), -1);
+    }
+    return QString();
 }
 
 // Makes the given task the only selected one unless exactly one task is selected already.

@@ -1,8 +1,10 @@
 #include "contextmodel.h"
 
+#include "actionmodel.h"
 #include "contextitem.h"
 #include "dbtransaction.h"
 #include "logcategories.h"
+#include "projectlistmodel.h"
 #include "syncdispatcher.h"
 #include "treewalk.h"
 #include "uiscalefactor.h"
@@ -418,12 +420,24 @@ void ContextModel::switchSelectionOnItem(int numIndex)
 
     // The placeholder of the quick-add window has task assignments only.
     if (!m_readOnly && !(isQuickAdd() && m_projectFlag)) {
+        const bool outermost = DBTransaction::depth(m_db) == 0;
+        bool written;
         if (assignment.isEmpty()) {
             const QString uid = XAHelper::createUID();
-            if (insertAssignment(contextUID, uid))
+            written = insertAssignment(contextUID, uid);
+            if (written)
                 item->setData(IsSelectedColumn, uid);
-        } else if (removeAssignment(contextUID, assignment)) {
-            item->setData(IsSelectedColumn, QString());
+        } else {
+            written = removeAssignment(contextUID, assignment);
+            if (written)
+                item->setData(IsSelectedColumn, QString());
+        }
+        // Refused by the database, not for an item gone meanwhile: told, since the box flips back.
+        if (!written && outermost && (!assignment.isEmpty() || ownerExists())) {
+            if (m_projectFlag)
+                ProjectListModel::tellWriteFailed();
+            else
+                ActionModel::tellWriteFailed();
         }
     }
     // Also after a failure: a check box that the view flipped on its own is set back.

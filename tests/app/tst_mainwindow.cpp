@@ -140,6 +140,8 @@ private slots:
     void saveAttachmentsOfSelectionOnAFullDisk();
     void openAttachmentThatCannotBeWritten_data();
     void openAttachmentThatCannotBeWritten();
+    void openAttachmentThatIsGone_data();
+    void openAttachmentThatIsGone();
     void saveOneAttachment_data();
     void saveOneAttachment();
     void commentWindowAcrossAReload();
@@ -1075,11 +1077,48 @@ void TestMainWindow::openAttachmentThatCannotBeWritten()
     if (cause == "full")
         QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList());
 
-    // An attachment gone meanwhile (a sync removed it) opens nothing and asks nothing.
+    // An attachment gone meanwhile (a sync removed it) opens nothing, and the user learns it is gone.
     m_asked.clear();
     m_controller->openViewerForAttachment("A2");
-    QVERIFY(m_asked.isEmpty());
+    QCOMPARE(m_asked.size(), 1);
+    QCOMPARE(m_asked.first().text, QString("The attachment could not be opened"));
     QVERIFY(m_sink.urls.isEmpty());
+}
+
+void TestMainWindow::openAttachmentThatIsGone_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<bool>("shown");   // its tile still in the inspector
+    QTest::addColumn<QString>("named");
+    QTest::newRow("stored file name") << "notes.txt" << true << "\"notes.txt\"";
+    QTest::newRow("path of another machine") << "C:\\Users\\someone\\Documents\\plan.pdf" << true << "\"plan.pdf\"";
+    QTest::newRow("file url") << "file:///home/someone/memo.txt" << true << "\"memo.txt\"";
+    QTest::newRow("no tile shown") << "notes.txt" << false << "The attachment is";
+}
+
+// An attachment removed after its tile was shown (by a sync, or by the user elsewhere) opens
+// nothing; the user is told by its name, never a folder, and the tile goes.
+void TestMainWindow::openAttachmentThatIsGone()
+{
+    QFETCH(QString, link);
+    QFETCH(bool, shown);
+    QFETCH(QString, named);
+    task("T1", "P1");
+    QVERIFY(run("insert into aiattachments (uid, itemuid, link, att_type, attachment) values ('A1', 'T1', ?, 'FILE', ?)",
+                { link, QString::fromLatin1(QByteArray("payload").toBase64()) }));
+    m_controller->goToProject("P1");
+    select("T1");
+    QCOMPARE(map()->attachmentModel("T1").size(), 1);
+    QVERIFY(run("delete from aiattachments where uid='A1'"));
+    if (!shown)
+        QCOMPARE(map()->attachmentModel("T1").size(), 0);
+    m_controller->openViewerForAttachment("A1");
+    QVERIFY(m_sink.urls.isEmpty());
+    QCOMPARE(m_asked.size(), 1);
+    QCOMPARE(m_asked.first().text, QString("The attachment could not be opened"));
+    const QString told = m_asked.first().informativeText;
+    QVERIFY2(told.startsWith(named), qPrintable(told));
+    QVERIFY2(!told.contains("someone") && !told.contains('/') && !told.contains('\\'), qPrintable(told));
 }
 
 void TestMainWindow::saveOneAttachment_data()

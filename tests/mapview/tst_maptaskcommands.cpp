@@ -101,6 +101,8 @@ private slots:
     void toggling();
     void deleting_data();
     void deleting();
+    void refusedDeletionOfSeveralTasksDeletesNone_data();
+    void refusedDeletionOfSeveralTasksDeletesNone();
     void restoringPutsASubtaskAtTheTopLevel_data();
     void restoringPutsASubtaskAtTheTopLevel();
     void movingToAnotherProject_data();
@@ -469,6 +471,72 @@ void TestMapTaskCommands::deleting()
     // template question.
     const bool trashCounted = counts.contains(QVariantList { "", "GLOBAL DELETED" });
     QCOMPARE(trashCounted, !deleted.isEmpty() || question.startsWith(QLatin1String("You are deleting")));
+}
+
+void TestMapTaskCommands::refusedDeletionOfSeveralTasksDeletesNone_data()
+{
+    QTest::addColumn<QStringList>("selected"); // several: delSelectedItem; none: deleteItem of T
+    QTest::addColumn<QString>("question");
+    QTest::newRow("several selected") << QStringList { "T", "U" } << "Delete multiple items";
+    QTest::newRow("several selected, a subtask among them") << QStringList { "T", "S", "U" } << "Delete multiple items";
+    QTest::newRow("a task with its subtasks") << QStringList() << "Undeleted subtasks found";
+}
+
+// Tasks deleted by one command go to the trash together: the database refusing the second one
+// leaves all of them as stored (with no change-log or sync queue row), shown, and the user told once.
+void TestMapTaskCommands::refusedDeletionOfSeveralTasksDeletesNone()
+{
+    QFETCH(QStringList, selected);
+    QFETCH(QString, question);
+    const QStringList tasks { "T", "S", "S2", "U" };
+    task("T", "P1");
+    task("S", "P1", { { "super_uid", "T" } });
+    task("S2", "P1", { { "super_uid", "S" } });
+    task("U", "P1");
+    QVERIFY(show("P1"));
+    const auto state = [&tasks] {
+        QString all;
+        for (const QString &uid : tasks)
+            all += footprint(uid);
+        return all + QLatin1Char('|') + QString::number(TestDatabase::count("aisyncdispatch"));
+    };
+    const QString before = state();
+    QVERIFY(run("create trigger refuse_second before update on aiitems when new.deleted_flag=1 and "
+                "(select count(*) from aiitems where deleted_flag=1) > 0 begin select raise(abort, 'refused'); end"));
+    const auto dropTrigger = qScopeGuard([] { run("drop trigger if exists refuse_second"); });
+    m_answer = XAQMLHelper::ConfirmButton;
+    QSignalSpy undo(map(), &AIActionMapWidget::undoableActionTriggered);
+    const auto runCommand = [&] {
+        if (selected.isEmpty()) {
+            map()->deleteItem("T");
+        } else {
+            select(selected);
+            map()->delSelectedItem();
+        }
+        QTest::qWait(120);
+    };
+    runCommand();
+
+    QCOMPARE(state(), before);
+    QCOMPARE(undo.size(), 0);
+    for (const QString &uid : tasks)
+        QVERIFY2(row(uid).isValid(), qPrintable(uid));
+    QStringList told;
+    for (const XAQMLHelper::DialogTexts &asked : qAsConst(m_asked))
+        told << asked.title;
+    QCOMPARE(told, QStringList({ question, "The change could not be saved." }));
+
+    // Taken again once the database takes it: every task of the command, each with its own rows.
+    run("drop trigger refuse_second");
+    m_asked.clear();
+    runCommand();
+    const QStringList gone = selected.isEmpty() ? QStringList { "T", "S", "S2" } : tasks;
+    for (const QString &uid : tasks) {
+        QCOMPARE(field(uid, "coalesce(deleted_flag, 0)") == QLatin1String("1"), gone.contains(uid));
+        QCOMPARE(TestDatabase::count("aisynclog", "uid=?", { uid }), gone.contains(uid) ? 1 : 0);
+    }
+    QCOMPARE(TestDatabase::count("aisyncdispatch"), before.section('|', -1).toInt() + gone.size());
+    QCOMPARE(undo.size(), 0);
 }
 
 void TestMapTaskCommands::restoringPutsASubtaskAtTheTopLevel_data()

@@ -1,6 +1,7 @@
 #include "contextmodel.h"
 #include "testdatabase.h"
 #include "testenvironment.h"
+#include "userprompt.h"
 #include "xadbhelper.h"
 #include "xaprivatecloudsynccontroller.h"
 
@@ -59,6 +60,27 @@ QString assignmentUID(const ContextModel &model, const QString &uid)
 {
     return model.index(rowOf(model, uid), ContextModel::IsSelectedColumn).data(Qt::EditRole).toString();
 }
+
+// Records the notices the program shows; every question is cancelled.
+class NoticeRecorder : public UserPrompt
+{
+public:
+    static QStringList s_notices;
+    int execDialogForApplication(const QString &, const QString &, const QString &, const QString &, const QString &,
+                                 const QString &, const QString &) override { return CancelButton; }
+    int execInputForApplication(const QString &, const QString &, const QString &, const QString &, const QString &,
+                                const QString &, const QString &, const QString &) override { return CancelButton; }
+    int execRatingInputForApplication(const QString &, const QString &, const QString &, const QString &, const QString &,
+                                      const QString &, const QString &, const QString &, const QString &, const QString &,
+                                      int) override { return CancelButton; }
+    void quickInfoDialog(const QString &text, const QString &, const QString &) override { s_notices << text; }
+    QString inputGetLastValue() override { return QString(); }
+    QString ratingInputGetLastRatingValue() override { return QString(); }
+    QString ratingInputGetLastReviewValue() override { return QString(); }
+    QString ratingInputGetLastReplyValue() override { return QString(); }
+    bool ratingInputGetLastRateOnAppStoreValue() override { return false; }
+};
+QStringList NoticeRecorder::s_notices;
 }
 
 // The context picker model: tree order, check marks per assignment type, toggling on tasks,
@@ -78,6 +100,12 @@ private slots:
             QVERIFY(run("insert into aiitems (uid, name) values (?, ?)", { task, task }));
         for (const QString &project : { QStringLiteral("project1"), QStringLiteral("item"), QStringLiteral("P1") })
             QVERIFY(run("insert into aiprojects (uid, name) values (?, ?)", { project, project }));
+        NoticeRecorder::s_notices.clear();
+        UserPrompt::setFactory([] { return std::make_unique<NoticeRecorder>(); });
+    }
+    void cleanup()
+    {
+        UserPrompt::setFactory(nullptr);
     }
 
     void assignmentForNobodyIsRefused_data()
@@ -104,6 +132,9 @@ private slots:
         QVERIFY(!model.assignContextToSelectedTask(created));
         QCOMPARE(TestDatabase::count("aiitemcontext") + TestDatabase::count("aiprojectcontext"), 0);
         QCOMPARE(TestDatabase::count("aisynclog", "tablename in ('aiitemcontext', 'aiprojectcontext')"), 0);
+        // Nothing the database refused: no notice of an unwritable database either.
+        QTest::qWait(10);
+        QCOMPARE(NoticeRecorder::s_notices, QStringList());
     }
 
     void treeOrder_data()
@@ -394,12 +425,27 @@ private slots:
         QVERIFY(!selected(again, "cA"));
     }
 
+    void failedToggleChangesNothing_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<int>("projectFlag");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("owner");
+        QTest::newRow("task") << "task" << 0 << "aiitemcontext" << "itemuid";
+        QTest::newRow("project") << "project1" << 1 << "aiprojectcontext" << "projectuid";
+    }
+    // A toggle the database refuses changes nothing, and the user is told each time.
     void failedToggleChangesNothing()
     {
+        QFETCH(QString, item);
+        QFETCH(int, projectFlag);
+        QFETCH(QString, table);
+        QFETCH(QString, owner);
+        const QStringList told { "The change could not be saved." };
         QVERIFY(addContext("cA", "Alpha"));
-        QVERIFY(run("create trigger refuse before insert on aiitemcontext begin select raise(abort, 'refused'); end"));
+        QVERIFY(run("create trigger refuse before insert on " + table + " begin select raise(abort, 'refused'); end"));
         XAPrivateCloudSyncController controller;
-        ContextModel model(TestDatabase::master(), "task", QString());
+        ContextModel model(TestDatabase::master(), item, QString(), nullptr, projectFlag);
         model.setPrivateCloudSyncController(&controller);
         QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
         model.switchSelectionOnItem(0);
@@ -407,14 +453,28 @@ private slots:
         QCOMPARE(changed.count(), 1);
         QVERIFY(!selected(model, "cA"));
         QCOMPARE(TestDatabase::count("aisynclog") + TestDatabase::count("aisyncdispatch"), 0);
+        QTRY_COMPARE(NoticeRecorder::s_notices, told);
 
         // A refused change-log row takes the assignment back with it.
+        NoticeRecorder::s_notices.clear();
         QVERIFY(run("drop trigger refuse"));
         QVERIFY(run("create trigger refuse_log before insert on aisynclog begin select raise(abort, 'refused'); end"));
         model.switchSelectionOnItem(0);
         QVERIFY(!selected(model, "cA"));
-        QCOMPARE(TestDatabase::count("aiitemcontext"), 0);
+        QCOMPARE(TestDatabase::count(table), 0);
         QCOMPARE(TestDatabase::count("aisyncdispatch"), 0);
+        QTRY_COMPARE(NoticeRecorder::s_notices, told);
+
+        // Taking an assignment off, refused: the box stays ticked.
+        NoticeRecorder::s_notices.clear();
+        QVERIFY(assign(table, owner, "a1", item, "cA", QVariant()));
+        ContextModel ticked(TestDatabase::master(), item, QString(), nullptr, projectFlag);
+        ticked.setPrivateCloudSyncController(&controller);
+        QVERIFY(selected(ticked, "cA"));
+        ticked.switchSelectionOnItem(0);
+        QVERIFY(selected(ticked, "cA"));
+        QCOMPARE(TestDatabase::count(table, "uid='a1' and deleted_flag is null"), 1);
+        QTRY_COMPARE(NoticeRecorder::s_notices, told);
     }
 
     void appendContext_data()

@@ -2422,6 +2422,14 @@ Alle Unteraufgaben werden automatisch in das neue Projekt verschoben.</translati
         <source>The next close tries again. Choose another backup folder in the settings if this one cannot be written.</source>
         <translation>Beim nächsten Beenden wird es erneut versucht. Wählen Sie in den Einstellungen einen anderen Sicherungsordner, wenn dieser nicht beschreibbar ist.</translation>
     </message>
+    <message>
+        <source>The attachment is no longer stored with the task: a sync or a deletion removed it.</source>
+        <translation>Der Anhang ist nicht mehr bei der Aufgabe gespeichert: eine Synchronisierung oder ein Löschen hat ihn entfernt.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no longer stored with the task: a sync or a deletion removed it.</source>
+        <translation>„%1“ ist nicht mehr bei der Aufgabe gespeichert: eine Synchronisierung oder ein Löschen hat die Datei entfernt.</translation>
+    </message>
 </context>
 <context>
     <name>ModernSettingsDialog</name>

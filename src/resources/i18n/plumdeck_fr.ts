@@ -2422,6 +2422,14 @@ Toutes les sous-tâches seront déplacées automatiquement dans le nouveau proje
         <source>The next close tries again. Choose another backup folder in the settings if this one cannot be written.</source>
         <translation>La prochaine fermeture réessaiera. Choisissez un autre dossier de sauvegarde dans les réglages si celui-ci ne peut pas être écrit.</translation>
     </message>
+    <message>
+        <source>The attachment is no longer stored with the task: a sync or a deletion removed it.</source>
+        <translation>La pièce jointe n&apos;est plus enregistrée avec la tâche : une synchronisation ou une suppression l&apos;a retirée.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no longer stored with the task: a sync or a deletion removed it.</source>
+        <translation>« %1 » n&apos;est plus enregistré avec la tâche : une synchronisation ou une suppression l&apos;a retiré.</translation>
+    </message>
 </context>
 <context>
     <name>ModernSettingsDialog</name>
