@@ -3,6 +3,7 @@
 #include "dbindexes.h"
 #include "dbtransaction.h"
 #include "logcategories.h"
+#include "noticerecorder.h"
 #include "statementcache.h"
 #include "testenvironment.h"
 #include "userprompt.h"
@@ -81,26 +82,6 @@ int changeLogRows(const QString &uid)
     return TestDatabase::count("aisynclog", "uid = ?", { uid });
 }
 
-// Counts the notices the program shows; every question is cancelled.
-class NoticeCounter : public UserPrompt
-{
-public:
-    static int s_notices;
-    int execDialogForApplication(const QString &, const QString &, const QString &, const QString &, const QString &,
-                                 const QString &, const QString &) override { return CancelButton; }
-    int execInputForApplication(const QString &, const QString &, const QString &, const QString &, const QString &,
-                                const QString &, const QString &, const QString &) override { return CancelButton; }
-    int execRatingInputForApplication(const QString &, const QString &, const QString &, const QString &, const QString &,
-                                      const QString &, const QString &, const QString &, const QString &, const QString &,
-                                      int) override { return CancelButton; }
-    void quickInfoDialog(const QString &, const QString &, const QString &) override { ++s_notices; }
-    QString inputGetLastValue() override { return QString(); }
-    QString ratingInputGetLastRatingValue() override { return QString(); }
-    QString ratingInputGetLastReviewValue() override { return QString(); }
-    QString ratingInputGetLastReplyValue() override { return QString(); }
-    bool ratingInputGetLastRateOnAppStoreValue() override { return false; }
-};
-int NoticeCounter::s_notices = 0;
 
 } // namespace
 
@@ -1047,9 +1028,9 @@ private slots:
         project("P", "P");
         task("t", "P", { { "name", "Old" }, { "priority", 1 } });
         auto model = makeModel(viewParams("P"));
-        UserPrompt::setFactory([] { return std::make_unique<NoticeCounter>(); });
+        UserPrompt::setFactory([] { return std::make_unique<NoticeRecorder>(); });
         const auto noPrompt = qScopeGuard([] { UserPrompt::setFactory(nullptr); });
-        NoticeCounter::s_notices = 0;
+        NoticeRecorder::s_notices.clear();
         QVERIFY(TestDatabase::run("create trigger refuse " + refusal + " begin select raise(abort, 'refused'); end"));
         QSignalSpy changed(model.get(), &QAbstractItemModel::dataChanged);
         const QModelIndex title = model->index(0, 0);
@@ -1063,15 +1044,15 @@ private slots:
         QCOMPARE(changed.count(), 2);
         QCOMPARE(changed.first().at(0).toModelIndex(), model->index(0, 0));
         QCOMPARE(changed.first().at(1).toModelIndex(), model->index(0, ActionModel::ColumnCount - 1));
-        QCOMPARE(NoticeCounter::s_notices, 0);
-        QTRY_COMPARE(NoticeCounter::s_notices, 1);
+        QCOMPARE(NoticeRecorder::s_notices.size(), 0);
+        QTRY_COMPARE(NoticeRecorder::s_notices.size(), 1);
 
         {
             DBTransaction outer(TestDatabase::master());
             QVERIFY(!model->setData(title, QStringLiteral("New")));
         }
         QTest::qWait(20);
-        QCOMPARE(NoticeCounter::s_notices, 1);
+        QCOMPARE(NoticeRecorder::s_notices.size(), 1);
         QVERIFY(TestDatabase::run("drop trigger refuse"));
     }
 

@@ -1,4 +1,5 @@
 #include "contextmodel.h"
+#include "noticerecorder.h"
 #include "testdatabase.h"
 #include "testenvironment.h"
 #include "userprompt.h"
@@ -61,26 +62,6 @@ QString assignmentUID(const ContextModel &model, const QString &uid)
     return model.index(rowOf(model, uid), ContextModel::IsSelectedColumn).data(Qt::EditRole).toString();
 }
 
-// Records the notices the program shows; every question is cancelled.
-class NoticeRecorder : public UserPrompt
-{
-public:
-    static QStringList s_notices;
-    int execDialogForApplication(const QString &, const QString &, const QString &, const QString &, const QString &,
-                                 const QString &, const QString &) override { return CancelButton; }
-    int execInputForApplication(const QString &, const QString &, const QString &, const QString &, const QString &,
-                                const QString &, const QString &, const QString &) override { return CancelButton; }
-    int execRatingInputForApplication(const QString &, const QString &, const QString &, const QString &, const QString &,
-                                      const QString &, const QString &, const QString &, const QString &, const QString &,
-                                      int) override { return CancelButton; }
-    void quickInfoDialog(const QString &text, const QString &, const QString &) override { s_notices << text; }
-    QString inputGetLastValue() override { return QString(); }
-    QString ratingInputGetLastRatingValue() override { return QString(); }
-    QString ratingInputGetLastReviewValue() override { return QString(); }
-    QString ratingInputGetLastReplyValue() override { return QString(); }
-    bool ratingInputGetLastRateOnAppStoreValue() override { return false; }
-};
-QStringList NoticeRecorder::s_notices;
 }
 
 // The context picker model: tree order, check marks per assignment type, toggling on tasks,
