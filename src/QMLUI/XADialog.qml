@@ -55,8 +55,9 @@ Dialog {
         return typeof messageDialogHandler !== "undefined" && messageDialogHandler ? true : false
     }
 
-    // The dialog's window takes the keys and stands over the window that asked, where a window
-    // manager does not place it itself.
+    // The dialog's window takes the keys and stands over the window that asked, and over the
+    // program's other windows (My Day, the quick add), where a window manager does not place it
+    // itself: a dialog already made is shown again behind the windows opened since.
     function _presentWindow() {
         var dialogWindow = dialogContentFrame_.Window.window
         if (!visible || !dialogWindow)
@@ -66,6 +67,7 @@ Dialog {
             dialogWindow.x = owner.x + Math.round((owner.width - dialogWindow.width) / 2)
             dialogWindow.y = owner.y + Math.round((owner.height - dialogWindow.height) / 3)
         }
+        dialogWindow.raise()
         dialogWindow.requestActivate()
         _takeKeyboard()
     }
