@@ -449,6 +449,7 @@ void AIActionMapWidget::_dbConnectionDidChange()
 {
     const QSqlDatabase db = QSqlDatabase::database(QString::fromLatin1(XADBHelper::masterConnectionName()), true);
     qCDebug(lcMap) << "void AIActionMapWidget::_dbConnectionDidChange() valid:" << db.isValid();
+    m_inboxCount = InboxCount();
     for (ProjectListModel *model : { m_focusModel, m_projectModel, m_contextModel }) {
         if (model)
             model->reloadItems(db);
@@ -458,6 +459,8 @@ void AIActionMapWidget::_dbConnectionDidChange()
 void AIActionMapWidget::changeDB(QSqlDatabase db)
 {
     qCDebug(lcMap) << "void AIActionMapWidget::changeDB(QSqlDatabase db)";
+    // The Inbox's count kept was the library's before.
+    m_inboxCount = InboxCount();
     // The focus list reads its joined projects only when it loads: those of the library before go.
     for (ProjectListModel *model : { m_focusModel, m_projectModel, m_contextModel }) {
         if (model)

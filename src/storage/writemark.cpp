@@ -5,6 +5,8 @@
 
 #include <sqlite3.h>
 
+#include <atomic>
+
 WriteMark WriteMark::of(const QSqlDatabase &db)
 {
     WriteMark mark;
@@ -26,6 +28,16 @@ WriteMark WriteMark::of(const QSqlDatabase &db)
     sqlite3_finalize(statement);
     if (!read)
         return mark;
+    // The number is kept on the driver with the handle it was given for: a driver opened again
+    // is another connection.
+    QSqlDriver *driver = db.driver();
+    static std::atomic<quint64> connections { 0 };
+    if (driver->property("writeMarkHandle").value<quintptr>() != quintptr(connection)
+        || !driver->property("writeMarkConnection").isValid()) {
+        driver->setProperty("writeMarkHandle", QVariant::fromValue(quintptr(connection)));
+        driver->setProperty("writeMarkConnection", QVariant::fromValue(quint64(++connections)));
+    }
+    mark.m_connection = driver->property("writeMarkConnection").value<quint64>();
     mark.m_handle = connection;
     mark.m_ownChanges = sqlite3_total_changes64(connection);
     mark.m_fileVersion = version;

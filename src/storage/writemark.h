@@ -14,12 +14,14 @@ public:
     bool isValid() const { return m_handle != nullptr; }
     bool operator==(const WriteMark &other) const
     {
-        return isValid() && m_handle == other.m_handle && m_ownChanges == other.m_ownChanges
-            && m_fileVersion == other.m_fileVersion;
+        return isValid() && m_connection == other.m_connection && m_handle == other.m_handle
+            && m_ownChanges == other.m_ownChanges && m_fileVersion == other.m_fileVersion;
     }
     bool operator!=(const WriteMark &other) const { return !(*this == other); }
 
 private:
+    // A connection made later may sit where an earlier one was: each gets a number of its own.
+    quint64 m_connection = 0;
     const void *m_handle = nullptr;
     long long m_ownChanges = 0;
     long long m_fileVersion = 0;

@@ -55,6 +55,20 @@ private slots:
         QCOMPARE(WriteMark::of(XADBHelper::masterDatabase()) != before, moves);
     }
 
+    // A connection opened again may sit where the one before was, its counts starting anew: the
+    // file may have been written in between.
+    void reopenedConnectionIsAnother()
+    {
+        const WriteMark before = WriteMark::of(XADBHelper::masterDatabase());
+        QSqlDatabase db = XADBHelper::masterDatabase();
+        db.close();
+        QVERIFY(db.open());
+        QVERIFY(WriteMark::of(XADBHelper::masterDatabase()) != before);
+        TestDatabase::closeMaster();
+        QVERIFY(!(TestDatabase::openFreshSQLite(QStringLiteral("writemark")).isEmpty()));
+        QVERIFY(WriteMark::of(XADBHelper::masterDatabase()) != before);
+    }
+
     void closedConnectionEqualsNothing()
     {
         const WriteMark none = WriteMark::of(QSqlDatabase());
