@@ -67,7 +67,9 @@ Dialog {
             dialogWindow.x = owner.x + Math.round((owner.width - dialogWindow.width) / 2)
             dialogWindow.y = owner.y + Math.round((owner.height - dialogWindow.height) / 3)
         }
-        dialogWindow.raise()
+        // Offscreen there are no windows of the system's to stack.
+        if (Qt.platform.pluginName !== "offscreen")
+            dialogWindow.raise()
         dialogWindow.requestActivate()
         _takeKeyboard()
     }
