@@ -145,7 +145,8 @@ Item {
         function test_longTitle_data() {
             return [ { tag: "past the field's old limit", length: 40000, key: Qt.Key_Return },
                      { tag: "cancelled", length: 40000, key: Qt.Key_Escape },
-                     { tag: "1.5 MB", length: 1500000, key: Qt.Key_Return } ]
+                     { tag: "1.5 MB", length: 1500000, key: Qt.Key_Return },
+                     { tag: "under the one-line length", length: 9000, key: Qt.Key_Return } ]
         }
 
         // A name from an import: the band shows its start, elided, no taller than the lines
@@ -166,6 +167,7 @@ Item {
             showsTheStart(name)
             mouseClick(part("itemTitleInputActivationArea"), 20, 20)
             verify(field.text === name)
+            compare(field.wrapMode, data.length > 10000 ? TextInput.NoWrap : TextInput.WordWrap)
             typeAtTheEnd("x")
             keyClick(data.key)
             var expected = data.key === Qt.Key_Return ? name + "x" : name

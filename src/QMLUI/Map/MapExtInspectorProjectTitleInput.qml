@@ -137,6 +137,9 @@ Item {
             editable: maincomponent.isEditable
             heightAdjustedByFontSize: true
             previewCut: !maincomponent._holdsWhole
+            // The band shows a few lines; a longer name is edited on one line, as a task's title:
+            // wrapped, a name of megabytes is laid out as tens of thousands of lines at each key.
+            wrapLimit: 10000
             visible: true
             enabled: true
             smooth: true
