@@ -113,6 +113,17 @@ void AIActionMapWidget::commitSettingsPanel(int overlay)
     m_committingSettingsEdits = false;
 }
 
+namespace {
+// The settings panels show a few lines of a project's or context's note: only its beginning is
+// converted and laid out, however long the note is (markup takes room of its own, so more of a
+// rich note is kept). The note editor reads the whole note itself.
+QString notePreviewHTML(const QString &note)
+{
+    const int limit = 32 * XAHelper::kShownTextChars;
+    return XADBHelper::noteAsHTML(note.size() > limit ? note.left(limit) : note);
+}
+} // namespace
+
 void AIActionMapWidget::reloadValuesForProjectSettingsInspector()
 {
     QObject *inspector = m_bridge.find(QStringLiteral("mapExtPSInspectorDetails"));
@@ -134,7 +145,7 @@ void AIActionMapWidget::reloadValuesForProjectSettingsInspector()
     m_bridge.write(inspector, "projectBackgroundColor", project.viewsettings);
     m_bridge.write(inspector, "projectCategory", project.category);
     m_bridge.write(inspector, "projectHasNote", !project.comment.isEmpty());
-    m_bridge.write(inspector, "projectNote", XADBHelper::noteAsHTML(project.comment));
+    m_bridge.write(inspector, "projectNote", notePreviewHTML(project.comment));
     m_bridge.write(inspector, "projectReviewDTS", XAHelper::sqlDateToLocaleString(project.reviewDTS));
     m_bridge.write(inspector, "projectStartDTS", XAHelper::sqlDateToLocaleString(project.startDTS));
     writeLocalDate(m_bridge, inspector, "projectStartYear", "projectStartMonth", "projectStartDay", project.startDTS);
@@ -181,7 +192,7 @@ void AIActionMapWidget::reloadValuesForContextSettingsInspector()
         m_bridge.write(inspector, field[0], m_model->getContextTextFieldForContextUID(uid, QLatin1String(field[1])));
     const QString note = m_model->getContextCommentForContextUID(uid);
     m_bridge.write(inspector, "contextHasNote", !note.isEmpty());
-    m_bridge.write(inspector, "contextNote", XADBHelper::noteAsHTML(note));
+    m_bridge.write(inspector, "contextNote", notePreviewHTML(note));
     m_bridge.write(inspector, "contextCreatedDTS",
                    XAHelper::sqlDateToLocaleString(m_model->getContextCreatedDTSForContextUID(uid)));
     m_bridge.write(inspector, "contextModifiedDTS",

@@ -191,6 +191,49 @@ private slots:
         QCOMPARE(inspector->property(isContext ? "contextHasNote" : "projectHasNote").toBool(), true);
     }
 
+    void longCollectionNoteReachesThePreviewAsItsBeginning_data()
+    {
+        QTest::addColumn<bool>("isContext");
+        QTest::addColumn<bool>("markup");
+        QTest::newRow("project, plain text") << false << false;
+        QTest::newRow("project, markup") << false << true;
+        QTest::newRow("context, plain text") << true << false;
+    }
+
+    // A note of megabytes: the panel's preview gets its beginning only, as a short note's text;
+    // laid out whole, it kept the program busy for minutes.
+    void longCollectionNoteReachesThePreviewAsItsBeginning()
+    {
+        QFETCH(bool, isContext);
+        QFETCH(bool, markup);
+        const QString line = QStringLiteral("Line of the imported minutes that goes on and on\n");
+        QString note = line.repeated(200000);
+        if (markup)
+            note = QStringLiteral("<p>") + note.replace(QLatin1Char('\n'), QStringLiteral("</p><p>")) + QStringLiteral("</p>");
+        if (isContext)
+            QVERIFY(runSQL(QStringLiteral("update aicontexts set comment=? where uid='C1'"), { note }));
+        else
+            QVERIFY(runSQL(QStringLiteral("update aiprojects set comment=? where uid='P1'"), { note }));
+        MapScene scene;
+        Fixture::ModelParams view = projectList(QStringLiteral("P1"));
+        if (isContext) {
+            view.key = QStringLiteral("C1");
+            view.loadflag = ActionModel::LoadByContextUID;
+        }
+        scene.show(view, AIActionMapWidget::XA_MapStyle_Map);
+        if (isContext)
+            scene.map->reloadValuesForContextSettingsInspector();
+        else
+            scene.map->reloadValuesForProjectSettingsInspector();
+        QObject *inspector = scene.item(isContext ? QStringLiteral("mapExtCSInspectorDetails")
+                                                  : QStringLiteral("mapExtPSInspectorDetails"));
+        const QString shown = inspector->property(isContext ? "contextNote" : "projectNote").toString();
+        QVERIFY2(shown.size() < 300000, qPrintable(QString::number(shown.size())));
+        const QString start = markup ? QStringLiteral("<p>Line of the imported minutes") : QStringLiteral("Line of the imported minutes");
+        QVERIFY2(shown.startsWith(start), qPrintable(shown.left(80)));
+        QVERIFY(inspector->property(isContext ? "contextHasNote" : "projectHasNote").toBool());
+    }
+
     void clearingACollectionNote_data()
     {
         QTest::addColumn<int>("answer");
