@@ -28,6 +28,27 @@ class TestMapSettingsInspectors : public QObject
             .toString();
     }
 
+    // The settings panel of project P1 or context C1 with the note stored, its values read as the
+    // panel's opening reads them; nullptr when the note could not be stored.
+    QObject *settingsWithNote(MapScene &scene, bool isContext, const QString &note)
+    {
+        if (!runSQL(isContext ? QStringLiteral("update aicontexts set comment=? where uid='C1'")
+                              : QStringLiteral("update aiprojects set comment=? where uid='P1'"),
+                    { note }))
+            return nullptr;
+        Fixture::ModelParams view = projectList(QStringLiteral("P1"));
+        if (isContext) {
+            view.key = QStringLiteral("C1");
+            view.loadflag = ActionModel::LoadByContextUID;
+        }
+        scene.show(view, AIActionMapWidget::XA_MapStyle_Map);
+        if (isContext)
+            scene.map->reloadValuesForContextSettingsInspector();
+        else
+            scene.map->reloadValuesForProjectSettingsInspector();
+        return scene.item(isContext ? QStringLiteral("mapExtCSInspectorDetails") : QStringLiteral("mapExtPSInspectorDetails"));
+    }
+
 private slots:
     void initTestCase() { QVERIFY(!TestDatabase::openFreshSQLite(QStringLiteral("mapsettingsinspectors")).isEmpty()); }
 
@@ -172,21 +193,8 @@ private slots:
         QFETCH(QString, note);
         QFETCH(QString, shown);
         MapScene scene;
-        Fixture::ModelParams view = projectList(QStringLiteral("P1"));
-        if (isContext) {
-            QVERIFY(runSQL(QStringLiteral("update aicontexts set comment=? where uid='C1'"), { note }));
-            view.key = QStringLiteral("C1");
-            view.loadflag = ActionModel::LoadByContextUID;
-        } else {
-            QVERIFY(runSQL(QStringLiteral("update aiprojects set comment=? where uid='P1'"), { note }));
-        }
-        scene.show(view, AIActionMapWidget::XA_MapStyle_Map);
-        if (isContext)
-            scene.map->reloadValuesForContextSettingsInspector();
-        else
-            scene.map->reloadValuesForProjectSettingsInspector();
-        QObject *inspector = scene.item(isContext ? QStringLiteral("mapExtCSInspectorDetails")
-                                                  : QStringLiteral("mapExtPSInspectorDetails"));
+        QObject *inspector = settingsWithNote(scene, isContext, note);
+        QVERIFY(inspector);
         QCOMPARE(inspector->property(isContext ? "contextNote" : "projectNote").toString(), shown);
         QCOMPARE(inspector->property(isContext ? "contextHasNote" : "projectHasNote").toBool(), true);
     }
@@ -210,23 +218,9 @@ private slots:
         QString note = line.repeated(200000);
         if (markup)
             note = QStringLiteral("<p>") + note.replace(QLatin1Char('\n'), QStringLiteral("</p><p>")) + QStringLiteral("</p>");
-        if (isContext)
-            QVERIFY(runSQL(QStringLiteral("update aicontexts set comment=? where uid='C1'"), { note }));
-        else
-            QVERIFY(runSQL(QStringLiteral("update aiprojects set comment=? where uid='P1'"), { note }));
         MapScene scene;
-        Fixture::ModelParams view = projectList(QStringLiteral("P1"));
-        if (isContext) {
-            view.key = QStringLiteral("C1");
-            view.loadflag = ActionModel::LoadByContextUID;
-        }
-        scene.show(view, AIActionMapWidget::XA_MapStyle_Map);
-        if (isContext)
-            scene.map->reloadValuesForContextSettingsInspector();
-        else
-            scene.map->reloadValuesForProjectSettingsInspector();
-        QObject *inspector = scene.item(isContext ? QStringLiteral("mapExtCSInspectorDetails")
-                                                  : QStringLiteral("mapExtPSInspectorDetails"));
+        QObject *inspector = settingsWithNote(scene, isContext, note);
+        QVERIFY(inspector);
         const QString shown = inspector->property(isContext ? "contextNote" : "projectNote").toString();
         QVERIFY2(shown.size() < 300000, qPrintable(QString::number(shown.size())));
         const QString start = markup ? QStringLiteral("<p>Line of the imported minutes") : QStringLiteral("Line of the imported minutes");
