@@ -179,9 +179,10 @@ void ScopeNameLists::rememberRows(ActionModel *model)
     });
     if (run > 0)
         m_projectRows[lastProject] += run;
-    std::sort(m_rows.begin(), m_rows.end(), [](const RowKeys &a, const RowKeys &b) { return a.row < b.row; });
     // Grown by doubling: up to half its room would stay unused for as long as the list shows.
     m_rows.shrink_to_fit();
+    // Sorted for lookups at the first change that needs one: a list only opened and left pays nothing.
+    m_rowsSorted = false;
     m_rowsValid = true;
 }
 
@@ -210,8 +211,7 @@ bool ScopeNameLists::followRemoval()
     const ActionItem *top = m_model ? m_model->itemForIndex(QModelIndex()) : nullptr;
     if (!row || !m_rowsValid || !top)
         return false;
-    const auto at = std::lower_bound(m_rows.begin(), m_rows.end(), row,
-                                     [](const RowKeys &keys, const void *value) { return keys.row < value; });
+    const auto at = rowPlace(row);
     if (at == m_rows.end() || at->row != row)
         return false;
     const QString project = at->project;
@@ -282,8 +282,7 @@ bool ScopeNameLists::followInsertion(const QModelIndex &parent, int first, int l
     const ActionItem *row = top && first < top->childCount() ? top->child(first) : nullptr;
     if (!row || row->childCount() > 0)
         return false;
-    const auto at = std::lower_bound(m_rows.begin(), m_rows.end(), static_cast<const void *>(row),
-                                     [](const RowKeys &keys, const void *value) { return keys.row < value; });
+    const auto at = rowPlace(row);
     if (at != m_rows.end() && at->row == row)
         return false;
     const QString project = row->text(projectColumn());
@@ -340,11 +339,20 @@ bool ScopeNameLists::followInsertion(const QModelIndex &parent, int first, int l
     return true;
 }
 
-const ScopeNameLists::RowKeys *ScopeNameLists::rowKeys(const void *row) const
+std::vector<ScopeNameLists::RowKeys>::iterator ScopeNameLists::rowPlace(const void *row)
 {
-    const auto at = std::lower_bound(m_rows.cbegin(), m_rows.cend(), row,
-                                     [](const RowKeys &keys, const void *value) { return keys.row < value; });
-    return at != m_rows.cend() && at->row == row ? &*at : nullptr;
+    if (!m_rowsSorted) {
+        std::sort(m_rows.begin(), m_rows.end(), [](const RowKeys &a, const RowKeys &b) { return a.row < b.row; });
+        m_rowsSorted = true;
+    }
+    return std::lower_bound(m_rows.begin(), m_rows.end(), row,
+                            [](const RowKeys &keys, const void *value) { return keys.row < value; });
+}
+
+const ScopeNameLists::RowKeys *ScopeNameLists::rowKeys(const void *row)
+{
+    const auto at = rowPlace(row);
+    return at != m_rows.end() && at->row == row ? &*at : nullptr;
 }
 
 const ScopeNameLists::Entries &ScopeNameLists::projects(ActionModel *model)

@@ -66,10 +66,12 @@ private:
     QMetaObject::Connection m_connections[7];
     bool m_projectsValid = false;
     bool m_contextsValid = false;
-    // The walk's keys per row, sorted by the row's item (one block, not a node per row), and the
-    // distinct project uids in tree order.
-    const RowKeys *rowKeys(const void *row) const;
+    // The walk's keys per row (one block, not a node per row), sorted by the row's item once a
+    // change looks one up, and the distinct project uids in tree order.
+    const RowKeys *rowKeys(const void *row);
+    std::vector<RowKeys>::iterator rowPlace(const void *row);
     bool m_rowsValid = false;
+    bool m_rowsSorted = false;
     std::vector<RowKeys> m_rows;
     QStringList m_projectUIDs;
     // Rows per project and the first of them in tree order, which places the project in the list.
