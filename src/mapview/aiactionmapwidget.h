@@ -1024,6 +1024,7 @@ private slots:
 private:
     // Scales a menu's text to the interface's scale factor.
     static void scaleContextMenu(QMenu *menu);
+    static bool actionBarCarries(AIActionBarButton button);
     // Stores what is typed in the panel of the overlay (1 project, 2 context), shown or not.
     void commitSettingsPanel(int overlay);
     // ---- task commands and pickers ----

@@ -666,9 +666,15 @@ void AIActionMapWidget::setProgress(int progresspercent)
 
 void AIActionMapWidget::setChecked(AIActionBarButton button, bool checked)
 {
-    const QString name = objectNameForActionBarButton(button);
-    if (!name.isEmpty())
-        m_bridge.writeNamed(name, "checked", checked);
+    if (actionBarCarries(button))
+        m_bridge.writeNamed(objectNameForActionBarButton(button), "checked", checked);
+}
+
+// Only these two buttons are items of the bar. A name nothing carries is never found, so it is
+// never remembered either: each write would walk the whole scene, at every open of a list.
+bool AIActionMapWidget::actionBarCarries(AIActionBarButton button)
+{
+    return button == AIActionBarButtonAuthorize || button == AIActionBarButtonUIStylePicker;
 }
 
 QString AIActionMapWidget::objectNameForActionBarButton(int button)
@@ -1983,7 +1989,6 @@ void AIActionMapWidget::qmlShowWelcomeAssistantButtonPressed()
 
 void AIActionMapWidget::setEnabled(AIActionBarButton button, bool enabled)
 {
-    const QString name = objectNameForActionBarButton(button);
-    if (!name.isEmpty())
-        m_bridge.writeNamed(name, "enabled", enabled);
+    if (actionBarCarries(button))
+        m_bridge.writeNamed(objectNameForActionBarButton(button), "enabled", enabled);
 }

@@ -330,10 +330,14 @@ void TestMapBars::actionBarButtons()
     m_map->setChecked(AIActionMapWidget::AIActionBarButtonUIStylePicker, true);
     QCOMPARE(read("uiStylePickerButton", "checked").toBool(), true);
     QCOMPARE(read("authorizeButton", "checked").toBool(), false);
-    // Buttons the bar does not carry, and values without a name, change nothing.
+    // Buttons the bar does not carry, and values without a name, change nothing, and cost no walk
+    // of the scene: the list's controller writes the completed toggle at each open.
+    m_map->sceneBridge()->resetCounters();
     m_map->setEnabled(AIActionMapWidget::AIActionBarButtonShowCompleted, false);
+    m_map->setChecked(AIActionMapWidget::AIActionBarButtonShowCompleted, true);
     m_map->setEnabled(AIActionMapWidget::AIActionBarButton(9), false);
     m_map->setChecked(AIActionMapWidget::AIActionBarButtonAdd, true);
+    QCOMPARE(m_map->sceneBridge()->counters().searches, 0);
     QCOMPARE(read("authorizeButton", "enabled").toBool(), false);
     QCOMPARE(read("uiStylePickerButton", "enabled").toBool(), true);
 }
