@@ -3,7 +3,6 @@
 #include "actionitem.h"
 #include "actionmodel.h"
 #include "logcategories.h"
-#include "treewalk.h"
 #include "xadbhelper.h"
 #include "xahelper.h"
 
@@ -150,35 +149,53 @@ void ScopeNameLists::rememberRows(ActionModel *model)
     m_projectRows.clear();
     m_firstRows.clear();
     m_followed = false;
-    QSet<QString> projects;
-    QString lastProject;
-    int run = 0;
     // The model's own rows, as its indexes point at them: a list of 100 000 rows is walked once per
     // load, without an index and a variant per value.
     // The task uids are not read here: each is a text of its own, and the walk would touch them all.
-    const auto children = [](const ActionItem *row) -> const QList<ActionItem *> & { return row->children(); };
+    // Pre-order with a stack of its own: the rows a few turns ahead are fetched while this one is
+    // read, a row and then its values, so a long list does not wait on memory at every row.
     const ActionItem *root = model->itemForIndex(QModelIndex());
-    TreeWalk::below(root, children, [&](const ActionItem *row) {
+    std::vector<const ActionItem *> stack;
+    const auto pushChildren = [&stack](const ActionItem *row) {
+        const QList<ActionItem *> &children = row->children();
+        for (auto it = children.crbegin(); it != children.crend(); ++it)
+            stack.push_back(*it);
+    };
+    if (root) {
+        pushChildren(root);
+        m_rows.reserve(stack.size());
+    }
+    constexpr size_t kRowsAhead = 16;
+    constexpr size_t kValuesAhead = 8;
+    // The count of the project of the rows before; a node of the hash stays where it is as others come.
+    const QString *lastProject = nullptr;
+    int *lastCount = nullptr;
+    while (!stack.empty()) {
+        const size_t count = stack.size();
+        if (count > kRowsAhead)
+            __builtin_prefetch(stack[count - 1 - kRowsAhead]);
+        if (count > kValuesAhead)
+            stack[count - 1 - kValuesAhead]->values().prefetch();
+        const ActionItem *row = stack.back();
+        stack.pop_back();
         RowKeys keys { row, row->text(projectColumn()), row->kind() == ActionItem::OccurrenceRow };
         // Rows of one project often follow each other.
-        if (!keys.project.isEmpty() && keys.project != lastProject) {
-            if (run > 0)
-                m_projectRows[lastProject] += run;
-            run = 0;
-            lastProject = keys.project;
-            if (!projects.contains(keys.project)) {
-                projects.insert(keys.project);
-                m_projectUIDs << keys.project;
-                m_firstRows.insert(keys.project, row);
+        if (!keys.project.isEmpty()) {
+            if (!lastProject || keys.project != *lastProject) {
+                auto it = m_projectRows.find(keys.project);
+                if (it == m_projectRows.end()) {
+                    it = m_projectRows.insert(keys.project, 0);
+                    m_projectUIDs << keys.project;
+                    m_firstRows.insert(keys.project, row);
+                }
+                lastProject = &it.key();
+                lastCount = &it.value();
             }
+            ++*lastCount;
         }
-        if (!keys.project.isEmpty())
-            ++run;
         m_rows.push_back(std::move(keys));
-        return true;
-    });
-    if (run > 0)
-        m_projectRows[lastProject] += run;
+        pushChildren(row);
+    }
     // Grown by doubling: up to half its room would stay unused for as long as the list shows.
     m_rows.shrink_to_fit();
     // Sorted for lookups at the first change that needs one: a list only opened and left pays nothing.

@@ -85,6 +85,14 @@ public:
     ActionItemValues with(int column, const QVariant &value) const;
     void set(int column, const QVariant &value);
     QVector<QVariant> toVector() const;
+    // Asks the processor to fetch the block ahead of a walk that reads it.
+    void prefetch() const
+    {
+        if (m_block) {
+            __builtin_prefetch(m_block);
+            __builtin_prefetch(reinterpret_cast<const char *>(m_block) + 64);
+        }
+    }
 
 private:
     struct Block
