@@ -992,6 +992,24 @@ void MainWindowQMLIntegrated::showPendingBackupFailure()
         XAQMLHelper().quickInfoDialog(notice.at(0), notice.at(1), tr("Close"));
 }
 
+void MainWindowQMLIntegrated::closeAsAsked()
+{
+    qCDebug(lcApp) << "void MainWindowQMLIntegrated::closeAsAsked()";
+    // Asked again while closing: whatever the shutdown waits on (a message nobody answers) must not
+    // keep the program. An open message answers Cancel; a notice waits for the next start.
+    if (m_shuttingDown) {
+        QCoreApplication::quit();
+        return;
+    }
+    if (auto *window = qobject_cast<QWindow *>(XAQMLHelper::rootObject())) {
+        if (window->isVisible())
+            window->close();
+    }
+    // An open message blocks the window's close, and a page may refuse it; the program ends all the same.
+    if (!m_shuttingDown)
+        closingAppWindow();
+}
+
 void MainWindowQMLIntegrated::quit()
 {
     qCDebug(lcApp) << "void MainWindowQMLIntegrated::quit()";

@@ -162,12 +162,8 @@ int XAStartup::run(int argc, char **argv)
             closeRequestedEarly = true;
             return;
         }
-        MainWindowQMLIntegrated *controller = globalMainWindowController();
-        auto *window = qobject_cast<QWindow *>(globalMainRootObject());
-        if (window && window->isVisible())
-            window->close();
-        else if (window && controller)
-            controller->closingAppWindow();
+        if (MainWindowQMLIntegrated *controller = globalMainWindowController())
+            controller->closeAsAsked();
         else
             QCoreApplication::quit();
     });
