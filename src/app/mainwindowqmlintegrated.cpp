@@ -895,8 +895,13 @@ void MainWindowQMLIntegrated::closingAppWindow()
     m_shuttingDown = true;
     if (m_cloudSyncController)
         m_cloudSyncController->disableAutoUpdate();
-    if (AIActionMapWidget *map = mapWidgetOf(m_actionDockWidget))
+    // What is typed and not yet committed is stored as leaving its field would store it.
+    if (AIActionMapWidget *map = mapWidgetOf(m_actionDockWidget)) {
+        map->commitOpenEdits();
+        map->commitSettingsPanelEdits();
         map->saveCachedUpdate();
+    }
+    globalCommitMyDayLine();
     writeSettings();
     qCDebug(lcApp) << "settings saved.";
     if (m_bonjourBrowser)
