@@ -897,6 +897,7 @@ void MainWindowQMLIntegrated::closingAppWindow()
         m_cloudSyncController->disableAutoUpdate();
     // What is typed and not yet committed is stored as leaving its field would store it.
     if (AIActionMapWidget *map = mapWidgetOf(m_actionDockWidget)) {
+        map->endEdit(true);
         map->commitOpenEdits();
         map->commitSettingsPanelEdits();
         map->saveCachedUpdate();
