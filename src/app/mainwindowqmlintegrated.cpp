@@ -1007,10 +1007,15 @@ void MainWindowQMLIntegrated::closeAsAsked()
         QCoreApplication::quit();
         return;
     }
-    if (auto *window = qobject_cast<QWindow *>(XAQMLHelper::rootObject())) {
-        if (window->isVisible())
-            window->close();
+    // Before the main window exists there is nothing to save, and a library that could not be
+    // opened must not be backed up: a start-up message open meanwhile answers Cancel.
+    auto *window = qobject_cast<QWindow *>(XAQMLHelper::rootObject());
+    if (!window) {
+        QCoreApplication::quit();
+        return;
     }
+    if (window->isVisible())
+        window->close();
     // An open message blocks the window's close, and a page may refuse it; the program ends all the same.
     if (!m_shuttingDown)
         closingAppWindow();

@@ -115,6 +115,22 @@ private slots:
         QVERIFY(QDateTime::fromString(QSettings().value("lastBackup").toString(), Qt::TextDate).isValid());
     }
 
+    // Asked before the main window exists (a start-up message open, say): nothing is saved or
+    // backed up, and the library that perhaps could not be opened is not told as a failed backup.
+    void signalBeforeTheMainWindowExists()
+    {
+        QSettings settings;
+        settings.setValue("lastBackup", "before");
+        settings.remove("pendingBackupFailure");
+        MainWindowQMLIntegrated controller;
+        XACloseSignals signalsToClose;
+        connect(&signalsToClose, &XACloseSignals::closeRequested, &controller, &MainWindowQMLIntegrated::closeAsAsked);
+        QTimer::singleShot(0, this, []() { ::raise(SIGTERM); });
+        QVERIFY(runUntilQuit());
+        QCOMPARE(QSettings().value("lastBackup").toString(), QStringLiteral("before"));
+        QVERIFY(!QSettings().contains("pendingBackupFailure"));
+    }
+
     // The shutdown waits on its notice of a failed backup; a second request ends that wait and the
     // notice keeps for the next start.
     void secondSignalWhileClosing()
