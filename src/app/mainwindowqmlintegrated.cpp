@@ -895,8 +895,14 @@ void MainWindowQMLIntegrated::closingAppWindow()
     m_shuttingDown = true;
     if (m_cloudSyncController)
         m_cloudSyncController->disableAutoUpdate();
-    if (AIActionMapWidget *map = mapWidgetOf(m_actionDockWidget))
+    // What is typed and not yet committed is stored as leaving its field would store it.
+    if (AIActionMapWidget *map = mapWidgetOf(m_actionDockWidget)) {
+        map->endEdit(true);
+        map->commitOpenEdits();
+        map->commitSettingsPanelEdits();
         map->saveCachedUpdate();
+    }
+    globalCommitMyDayLine();
     writeSettings();
     qCDebug(lcApp) << "settings saved.";
     if (m_bonjourBrowser)
@@ -990,6 +996,29 @@ void MainWindowQMLIntegrated::showPendingBackupFailure()
     XADBHelper::syncSettings(settings);
     if (notice.size() == 2)
         XAQMLHelper().quickInfoDialog(notice.at(0), notice.at(1), tr("Close"));
+}
+
+void MainWindowQMLIntegrated::closeAsAsked()
+{
+    qCDebug(lcApp) << "void MainWindowQMLIntegrated::closeAsAsked()";
+    // Asked again while closing: whatever the shutdown waits on (a message nobody answers) must not
+    // keep the program. An open message answers Cancel; a notice waits for the next start.
+    if (m_shuttingDown) {
+        QCoreApplication::quit();
+        return;
+    }
+    // Before the main window exists there is nothing to save, and a library that could not be
+    // opened must not be backed up: a start-up message open meanwhile answers Cancel.
+    auto *window = qobject_cast<QWindow *>(XAQMLHelper::rootObject());
+    if (!window) {
+        QCoreApplication::quit();
+        return;
+    }
+    if (window->isVisible())
+        window->close();
+    // An open message blocks the window's close, and a page may refuse it; the program ends all the same.
+    if (!m_shuttingDown)
+        closingAppWindow();
 }
 
 void MainWindowQMLIntegrated::quit()

@@ -163,6 +163,8 @@ public slots:
     QString windowTitle();
     void close();
     void closingAppWindow();
+    // A close asked from outside the window (a signal of the desktop or the terminal).
+    void closeAsAsked();
     void quit();
 
     // Menu action states.

@@ -576,6 +576,17 @@ void globalHideMyDayView()
     s_shownToUser = false;
 }
 
+void globalCommitMyDayLine()
+{
+    if (!viewAndHandlerExist() || !s_myDayView->rootObject())
+        return;
+    QObject *line = XAQMLHelper::findDescendant(s_myDayView->rootObject(), QStringLiteral("addInput_"));
+    if (!line || line->property("text").toString().isEmpty())
+        return;
+    if (QObject *panel = XAQMLHelper::findDescendant(s_myDayView->rootObject(), QStringLiteral("quickAddPanel_")))
+        QMetaObject::invokeMethod(panel, "addTask");
+}
+
 bool globalIsMyDayViewVisible()
 {
     return viewAndHandlerExist() && s_myDayView->isVisible();

@@ -125,6 +125,8 @@ void globalShowMyDayView(const QString &preloadTaskList, bool activate = true);
 void globalShowMyDayStartScreen();
 void globalToggleMyDayView(const QString &preloadTaskList);
 void globalHideMyDayView();
+// Adds the task typed on My Day's line and not yet confirmed, as leaving the line would.
+void globalCommitMyDayLine();
 bool globalIsMyDayViewVisible();
 XAMyDayHandler *globalMyDayHandler();
 void globalStartLoadAnimation();

@@ -157,17 +157,16 @@ int XAStartup::run(int argc, char **argv)
     XACloseSignals closeSignals;
     bool closeRequestedEarly = false;
     QObject::connect(&closeSignals, &XACloseSignals::closeRequested, [&](int) {
-        // Before the event loop runs, quitting it would be lost.
+        // Before the main window exists the start-up stops where it is. A quit only ends the loops
+        // running (a start-up message's): the program's own loop, started later, never sees it.
+        if (!globalMainRootObject())
+            closeRequestedEarly = true;
         if (QThread::currentThread()->loopLevel() == 0) {
             closeRequestedEarly = true;
             return;
         }
-        MainWindowQMLIntegrated *controller = globalMainWindowController();
-        auto *window = qobject_cast<QWindow *>(globalMainRootObject());
-        if (window && window->isVisible())
-            window->close();
-        else if (window && controller)
-            controller->closingAppWindow();
+        if (MainWindowQMLIntegrated *controller = globalMainWindowController())
+            controller->closeAsAsked();
         else
             QCoreApplication::quit();
     });
