@@ -976,13 +976,16 @@ void MainWindowQMLIntegrated::makeAutomaticBackup()
         text += QStringLiteral("\n\n") + tr("Backup folder: %1").arg(folder);
     text += QStringLiteral("\n\n")
         + tr("The next close tries again. Choose another backup folder in the settings if this one cannot be written.");
-    // Only the button's answer tells that the user read it: a notice that could not be shown (no
-    // window, another dialog open) or was closed by its frame waits for the next start.
-    if (XAQMLHelper().execDialogForApplication(title, title, text, QString(), QString(), QString(), tr("Close"))
-        == UserPrompt::ConfirmButton)
-        return;
+    // Kept before it is shown, and let go only at the button's answer, which alone tells that the
+    // user read it: a notice that could not be shown (no window, another dialog open), was closed by
+    // its frame, or was open when the desktop killed the program waits for the next start.
     QSettings settings;
     settings.setValue(kPendingBackupFailure, QStringList { title, text });
+    XADBHelper::syncSettings(settings);
+    if (XAQMLHelper().execDialogForApplication(title, title, text, QString(), QString(), QString(), tr("Close"))
+        != UserPrompt::ConfirmButton)
+        return;
+    settings.remove(kPendingBackupFailure);
     XADBHelper::syncSettings(settings);
 }
 

@@ -9,6 +9,7 @@
 #include "xaqmlhelper.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QSignalSpy>
@@ -25,6 +26,8 @@ class TestClosingBackup : public QObject
     Q_OBJECT
 
     QList<XAQMLHelper::DialogTexts> m_shown;
+    // Whether the settings file held the notice while it was shown: a kill then keeps it.
+    QList<bool> m_keptWhileShown;
     int m_answer = 0;
 
     QString folder() const { return TestEnvironment::home() + QStringLiteral("/Backups here"); }
@@ -38,6 +41,7 @@ class TestClosingBackup : public QObject
         settings.remove("pendingBackupFailure");
         settings.sync();
         m_shown.clear();
+        m_keptWhileShown.clear();
     }
 
 private slots:
@@ -51,6 +55,8 @@ private slots:
         // Stands in for the window's message dialog: records it and answers as the user would.
         XAQMLHelper::setNativeDialogFunction([this](const XAQMLHelper::DialogTexts &texts) {
             m_shown << texts;
+            QFile file(QSettings().fileName());
+            m_keptWhileShown << (file.open(QIODevice::ReadOnly) && file.readAll().contains("pendingBackupFailure"));
             return m_answer;
         });
         QVERIFY(QDir().mkpath(folder()));
@@ -136,6 +142,7 @@ private slots:
         QVERIFY2(notice.informativeText.contains(reason), qPrintable(notice.informativeText));
         QVERIFY2(notice.informativeText.contains(QDir::toNativeSeparators(folder())), qPrintable(notice.informativeText));
         QCOMPARE(notice.confirmButtonLabel, QStringLiteral("Close"));
+        QCOMPARE(m_keptWhileShown, QList<bool>({ true }));
         // A notice nobody could read waits for the next start.
         if (answer == 1)
             QVERIFY(pending.isEmpty());
