@@ -4070,7 +4070,7 @@
     </message>
     <message>
         <source>Calendar Sidebar Behaviour</source>
-        <translation>Comportement de la barre du calendrier</translation>
+        <translation>Barre latérale du calendrier</translation>
     </message>
     <message>
         <source>Outlook is not available on this system, so there is no calendar to preview.</source>
@@ -4085,7 +4085,7 @@
     </message>
     <message>
         <source>Library Sidebar Behaviour</source>
-        <translation>Comportement de la barre de la bibliothèque</translation>
+        <translation>Barre latérale de la bibliothèque</translation>
     </message>
 </context>
 <context>
@@ -4212,7 +4212,7 @@
     </message>
     <message>
         <source>Task Inspector Behaviour</source>
-        <translation>Comportement de l&apos;inspecteur de tâche</translation>
+        <translation>Comportement de l&apos;inspecteur</translation>
     </message>
     <message>
         <source>Value Selection UI Style</source>
