@@ -102,12 +102,15 @@
 <context>
     <name>AIAttachmentsPreview</name>
     <message>
-        <source> attachments</source>
-        <translation> pièces jointes</translation>
-    </message>
-    <message>
         <source>Save All</source>
         <translation>Tout enregistrer</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n attachments</source>
+        <translation>
+            <numerusform>%n pièce jointe</numerusform>
+            <numerusform>%n pièces jointes</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2319,24 +2322,33 @@
 <context>
     <name>PickerDurationTumbler</name>
     <message>
-        <source> days</source>
-        <translation> jours</translation>
-    </message>
-    <message>
-        <source> hours</source>
-        <translation> heures</translation>
-    </message>
-    <message>
-        <source> mins</source>
-        <translation> min</translation>
-    </message>
-    <message>
         <source>Remove</source>
         <translation>Retirer</translation>
     </message>
     <message>
         <source>Set</source>
         <translation>Définir</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%n jour</numerusform>
+            <numerusform>%n jours</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours</source>
+        <translation>
+            <numerusform>%n heure</numerusform>
+            <numerusform>%n heures</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mins</source>
+        <translation>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
+        </translation>
     </message>
 </context>
 <context>
