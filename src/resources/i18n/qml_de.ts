@@ -50,7 +50,7 @@
     </message>
     <message>
         <source>Context:</source>
-        <translation>Context:</translation>
+        <translation>Kontext:</translation>
     </message>
     <message>
         <source>Location:</source>
@@ -2097,7 +2097,7 @@
     </message>
     <message>
         <source>Log In</source>
-        <translation>Log In</translation>
+        <translation>Anmelden</translation>
     </message>
     <message>
         <source>Sign Up</source>
@@ -2137,7 +2137,7 @@
     </message>
     <message>
         <source>TASK BY MAIL</source>
-        <translation>TASK BY MAIL</translation>
+        <translation>AUFGABE PER MAIL</translation>
     </message>
     <message>
         <source>Any Email sent to your personal Task-by-Mail address is automatically converted to a new task in your Inbox.</source>
@@ -2169,7 +2169,7 @@
     </message>
     <message>
         <source>Task-by-Mail &gt;</source>
-        <translation>Task-by-Mail &gt;</translation>
+        <translation>Aufgabe per Mail &gt;</translation>
     </message>
     <message>
         <source>LOG OUT</source>

@@ -50,7 +50,7 @@
     </message>
     <message>
         <source>Context:</source>
-        <translation>Contexte:</translation>
+        <translation>Contexte :</translation>
     </message>
     <message>
         <source>Location:</source>
@@ -2089,7 +2089,7 @@
     </message>
     <message>
         <source>Terms not accepted.</source>
-        <translation>Termes pas accépté.</translation>
+        <translation>Conditions d&apos;utilisation non acceptées.</translation>
     </message>
     <message>
         <source>BRINDLEWAX NIMBO5</source>
@@ -2129,7 +2129,7 @@
     </message>
     <message>
         <source>Terms of Service</source>
-        <translation>Terms of Service</translation>
+        <translation>Conditions d&apos;utilisation</translation>
     </message>
     <message>
         <source>REGISTER</source>
@@ -3126,11 +3126,11 @@
     </message>
     <message>
         <source>SELECTION</source>
-        <translation>SELECTION</translation>
+        <translation>SÉLECTION</translation>
     </message>
     <message>
         <source>TEXT</source>
-        <translation>TEXT</translation>
+        <translation>TEXTE</translation>
     </message>
     <message>
         <source>INSERT</source>
@@ -4311,7 +4311,7 @@
     </message>
     <message>
         <source>Tasklist</source>
-        <translation>Tasklist</translation>
+        <translation>Liste de tâches</translation>
     </message>
 </context>
 <context>
