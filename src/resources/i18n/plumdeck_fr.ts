@@ -1080,7 +1080,7 @@ Nous ne pouvons pas répondre aux avis de l&apos;AppStore. Pour signaler un bogu
     </message>
     <message>
         <source>Signup successful. Please log in.</source>
-        <translation>Inscription réussie. Connectez-vous, s´il vous plaît.</translation>
+        <translation>Inscription réussie. Connectez-vous, s&apos;il vous plaît.</translation>
     </message>
     <message>
         <source>User already exists.</source>
@@ -1092,7 +1092,7 @@ Nous ne pouvons pas répondre aux avis de l&apos;AppStore. Pour signaler un bogu
     </message>
     <message>
         <source>Error signing up: </source>
-        <translation>Erreur d´authentification:</translation>
+        <translation>Erreur d&apos;authentification:</translation>
     </message>
     <message>
         <source>Logout from Cloud</source>
@@ -1112,7 +1112,7 @@ Nous ne pouvons pas répondre aux avis de l&apos;AppStore. Pour signaler un bogu
     </message>
     <message>
         <source>Error retrieving Task-by-Mail Address.</source>
-        <translation>Erreur dans la récupération de l´adresse Task-by-Mail.</translation>
+        <translation>Erreur dans la récupération de l&apos;adresse Task-by-Mail.</translation>
     </message>
     <message>
         <source>No reply from the cloud service. Check your network connection and Proxy setup.</source>

@@ -2073,11 +2073,11 @@
     <name>PickerCloudLogin</name>
     <message>
         <source>Email not valid.</source>
-        <translation>Email n´est pas valide.</translation>
+        <translation>Adresse e-mail non valide.</translation>
     </message>
     <message>
         <source>Password not valid.</source>
-        <translation>Mot de passe n´est pas valide.</translation>
+        <translation>Mot de passe non valide.</translation>
     </message>
     <message>
         <source>Confirmation not valid.</source>
@@ -2101,7 +2101,7 @@
     </message>
     <message>
         <source>Sign Up</source>
-        <translation>S´inscrire</translation>
+        <translation>S&apos;inscrire</translation>
     </message>
     <message>
         <source>email address</source>
@@ -2113,7 +2113,7 @@
     </message>
     <message>
         <source>Forgot Password?</source>
-        <translation>Oublié mot de passe?</translation>
+        <translation>Mot de passe oublié ?</translation>
     </message>
     <message>
         <source>Network Options</source>
@@ -2177,7 +2177,7 @@
     </message>
     <message>
         <source>Please confirm that you have read and accept Brindlewax&apos;s %1</source>
-        <translation>Veuillez confirmer la lecture et l´acceptation des conditions de service de Brindlewax %1</translation>
+        <translation>Veuillez confirmer que vous avez lu et acceptez les %1 de Brindlewax</translation>
     </message>
 </context>
 <context>
@@ -2188,7 +2188,7 @@
     </message>
     <message>
         <source>Email not valid.</source>
-        <translation>Email n´est pas valide.</translation>
+        <translation>Adresse e-mail non valide.</translation>
     </message>
     <message>
         <source>Invitation to self.</source>
@@ -2224,7 +2224,7 @@
     </message>
     <message>
         <source>Team Member</source>
-        <translation>Membre de l´équipe</translation>
+        <translation>Membre de l&apos;équipe</translation>
     </message>
     <message>
         <source>Project Manager</source>
@@ -2236,11 +2236,11 @@
     </message>
     <message>
         <source>&lt;b&gt;NOT SHAREABLE&lt;/b&gt;&lt;br/&gt;This list cannot be shared&lt;br/&gt;with other users.</source>
-        <translation>&lt;b&gt;NON PARTAGEABLE&lt;/b&gt;&lt;br/&gt;Cette liste ne peut être partager&lt;br/&gt;avec d´autres utilisateurs.</translation>
+        <translation>&lt;b&gt;NON PARTAGEABLE&lt;/b&gt;&lt;br/&gt;Cette liste ne peut être partager&lt;br/&gt;avec d&apos;autres utilisateurs.</translation>
     </message>
     <message>
         <source>&lt;b&gt;NOT LOGGED IN&lt;/b&gt;&lt;br/&gt;You can only share lists&lt;br/&gt;with Brindlewax NIMBO5.&lt;br/&gt;Please log in first.</source>
-        <translation>&lt;b&gt;PAS CONNECTÉ&lt;/b&gt;&lt;br/&gt;Vous pouvez seulement partager des listes&lt;br/&gt;avec Brindlewax NIMBO5.&lt;br/&gt;Veuillez d´abord vous connecter.</translation>
+        <translation>&lt;b&gt;PAS CONNECTÉ&lt;/b&gt;&lt;br/&gt;Vous pouvez seulement partager des listes&lt;br/&gt;avec Brindlewax NIMBO5.&lt;br/&gt;Veuillez d&apos;abord vous connecter.</translation>
     </message>
     <message>
         <source>LOG IN</source>
