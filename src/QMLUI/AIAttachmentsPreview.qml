@@ -96,7 +96,7 @@ Item {
                     anchors.right: parent.right
                     anchors.rightMargin: topBarAttachmentSaveAll.width
                     anchors.verticalCenter: parent.verticalCenter
-                    text: parseInt(attachmentGrid.count, 10) + qsTr(" attachments")
+                    text: qsTr("%n attachments", "", parseInt(attachmentGrid.count, 10))
                     textFormat: Text.PlainText
                     color: "#444444"
                     clip: true

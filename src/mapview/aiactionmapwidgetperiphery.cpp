@@ -32,6 +32,7 @@
 #include <QItemSelectionModel>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 #include <QMenu>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -528,9 +529,11 @@ void AIActionMapWidget::fillDashboardStatistics(QQuickItem *panel, QQuickItem *g
         const QDateTime start = first.startOfDay();
         const QDateTime end = last.addDays(1).startOfDay().addSecs(-1);
         const QString suffix = QString::number(n);
-        const QString label = weekly ? first.toString(QStringLiteral("dd MMM")) + QLatin1Char('-')
-                + last.toString(QStringLiteral("dd MMM"))
-                                     : first.toString(QStringLiteral("dd MMM"));
+        // Month names in the chosen language: QDate::toString would give English ones.
+        const QLocale locale;
+        const QString label = weekly ? locale.toString(first, QStringLiteral("dd MMM")) + QLatin1Char('-')
+                + locale.toString(last, QStringLiteral("dd MMM"))
+                                     : locale.toString(first, QStringLiteral("dd MMM"));
         graph->setProperty(qPrintable(QStringLiteral("wLabel") + suffix), label);
         if (counts) {
             graph->setProperty(qPrintable(QStringLiteral("wDueTasks") + suffix), counts->countDueTasks(start, end, false, true));

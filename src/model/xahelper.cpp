@@ -183,11 +183,11 @@ QString XAHelper::readableDurationText(const QString &duration, bool compact)
     }
     QStringList parts;
     if (f.days >= 1)
-        parts << tr("%1 days").arg(f.days);
+        parts << tr("%n days", nullptr, f.days);
     if (f.hours > 0)
-        parts << tr("%1 hours").arg(f.hours);
+        parts << tr("%n hours", nullptr, f.hours);
     if (f.minutes > 0)
-        parts << tr("%1 minutes").arg(f.minutes);
+        parts << tr("%n minutes", nullptr, f.minutes);
     return parts.join(QStringLiteral(", "));
 }
 

@@ -27,6 +27,8 @@ private slots:
     void textsComeOutTranslated_data();
     void textsComeOutTranslated();
     void datesFollowTheChosenLanguage();
+    void countsTakeTheLanguagesForms_data();
+    void countsTakeTheLanguagesForms();
 
 private:
     // Runs the start-up's language step on a system of the given locale; the translators stay
@@ -190,6 +192,30 @@ void TestTranslations::datesFollowTheChosenLanguage()
     QCOMPARE(XAHelper::sqlDateToShortDateString(QStringLiteral("2026-12-14 12:00:00")),
              QLocale::system().toString(QDate(2026, 12, 14), QLocale::ShortFormat));
     QCOMPARE(LocaleHelper().firstDayOfWeek(), int(LocaleHelper::DaySunday));
+}
+
+void TestTranslations::countsTakeTheLanguagesForms_data()
+{
+    QTest::addColumn<int>("appLanguage");
+    QTest::addColumn<QString>("minutes");
+    QTest::addColumn<QString>("duration");
+
+    // English counts in its source texts' one form.
+    QTest::newRow("English") << 1 << "1500" << "1 days, 1 hours";
+    QTest::newRow("German, one of each") << 2 << "1:1:1" << "1 Tag, 1 Stunde, 1 Minute";
+    QTest::newRow("German, several of each") << 2 << "3005" << "2 Tage, 2 Stunden, 5 Minuten";
+    QTest::newRow("French, one of each") << 3 << "1:1:1" << "1 jour, 1 heure, 1 minute";
+    QTest::newRow("French, several of each") << 3 << "3005" << "2 jours, 2 heures, 5 minutes";
+}
+
+void TestTranslations::countsTakeTheLanguagesForms()
+{
+    QFETCH(int, appLanguage);
+    QFETCH(QString, minutes);
+    QFETCH(QString, duration);
+
+    start(appLanguage, QStringLiteral("en_US"));
+    QCOMPARE(XAHelper::readableDurationText(minutes, false), duration);
 }
 
 PLUMDECK_TEST_MAIN(TestTranslations)

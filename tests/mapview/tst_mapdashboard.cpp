@@ -68,6 +68,7 @@ private slots:
     void firstBuildStoresAndShowsTheDefaultTiles();
     void panelGeometryFollowsTheScale();
     void statisticsPanels();
+    void statisticsLabelsFollowTheLanguage();
     void statisticsBuckets_data();
     void statisticsBuckets();
     void completionPanelIsDeletedQuietly();
@@ -224,6 +225,30 @@ void TestMapDashboard::statisticsPanels()
              sunday.toString("dd MMM") + "-" + sunday.addDays(6).toString("dd MMM"));
     QCOMPARE(graphs.at(1)->property("wLabel5").toString(),
              sunday.addDays(-7).toString("dd MMM") + "-" + sunday.addDays(-1).toString("dd MMM"));
+}
+
+void TestMapDashboard::statisticsLabelsFollowTheLanguage()
+{
+    // German chosen: the days' month names are German.
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    storeTiles({ "INTERNAL REVIEW COMPSTATS DAILY" });
+    MapScene scene;
+    ProjectListModel projects(TestDatabase::master(), QString(), QString(), 1, 0, ProjectListModel::ProjectsModel);
+    scene.map->setProjectModel(&projects);
+    scene.show(dashboardView(), Style::XA_MapStyle_Tree);
+    QLocale::setDefault(before);
+
+    QQuickItem *daily = nullptr;
+    for (QQuickItem *item : scene.item("mapContainer")->findChildren<QQuickItem *>()) {
+        if (item->property("wLabel6").isValid())
+            daily = item;
+    }
+    QVERIFY(daily);
+    // Qt's German short month names all differ from the English ones ("Mai", "Dez.").
+    const QDate today = QDate::currentDate();
+    QCOMPARE(daily->property("wLabel6").toString(),
+             QLocale(QLocale::German).toString(today, QStringLiteral("dd MMM")));
 }
 
 void TestMapDashboard::statisticsBuckets_data()

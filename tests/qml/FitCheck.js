@@ -2,7 +2,8 @@
 
 // What a person cannot reach in a window: every visible text, image, field and mouse area that
 // lies outside the window or outside a clipping parent, except where a Flickable above it can
-// scroll it into view. Returns one line per such item.
+// scroll it into view, and every line of text that runs out of its own box uncut. Returns one
+// line per such item.
 
 function kindOf(item) {
     var name = String(item)
@@ -75,6 +76,17 @@ function shownRect(item) {
     return r
 }
 
+// A line longer than its own box that neither wraps, elides nor clips runs over what stands
+// beside it: a translation longer than the English does that first. A turned text is laid out
+// across a box of its own making; it is left out.
+function spills(item, t) {
+    if (kindOf(item) !== "QQuickText" || item.clip || item.elide !== 3 /* ElideNone */ || item.rotation % 360 !== 0)
+        return ""
+    if (item.contentWidth <= item.width + t)
+        return ""
+    return "runs out of its box uncut (wider by " + Math.round(item.contentWidth - item.width) + ")"
+}
+
 function rectIn(item, root, local) {
     var l = local || { x: 0, y: 0, width: item.width, height: item.height }
     var p = item.mapToItem(root, l.x, l.y)
@@ -91,6 +103,8 @@ function check(root, tolerance) {
             return
         if (shows(item)) {
             var why = reach(item, root, t)
+            if (why === "")
+                why = spills(item, t)
             if (why !== "")
                 found.push(label(item) + ": " + why)
         }

@@ -40,6 +40,7 @@
 #include <QQuickWindow>
 #include <QtQuickTest/quicktest.h>
 #include <QScreen>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest/private/qabstracttestlogger_p.h>
@@ -445,6 +446,8 @@ void QmlHarness::reset()
         m_engine->evaluate(QStringLiteral("Date.timeZoneUpdated()"));
         m_zoneChanged = false;
     }
+    if (m_startup)
+        setLanguage(QString());
     if (m_localeChanged) {
         QLocale::setDefault(m_startLocale);
         m_localeChanged = false;
@@ -509,6 +512,22 @@ void QmlHarness::setLocale(const QString &name)
 {
     QLocale::setDefault(QLocale(name));
     m_localeChanged = true;
+}
+
+void QmlHarness::setLanguage(const QString &code)
+{
+    m_startup.reset();
+    m_localeChanged = true;
+    QLocale::setDefault(m_startLocale);
+    QSettings settings;
+    if (code.isEmpty()) {
+        settings.remove(QStringLiteral("appLanguage"));
+        setGlobalActiveLanguage(QString());
+    } else {
+        settings.setValue(QStringLiteral("appLanguage"), code == QLatin1String("de") ? 2 : code == QLatin1String("fr") ? 3 : 1);
+        m_startup = std::make_unique<XAStartup>();
+        m_startup->loadTranslators();
+    }
 }
 
 QObject *QmlHarness::createDouble(const QString &className)

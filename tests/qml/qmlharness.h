@@ -1,5 +1,7 @@
 #pragma once
 
+#include "xastartup.h"
+
 #include <QHash>
 #include <QImage>
 #include <QJSValue>
@@ -53,6 +55,10 @@ public:
     // The default locale ("en_US", "de_DE", ...) that QML's Qt.locale() and Date's locale texts
     // use; reset() brings back the runner's.
     Q_INVOKABLE void setLocale(const QString &name);
+    // The language setting as the start-up takes it: "de" or "fr" installs the program's
+    // translators and that language's locale for the objects made after the call, "" goes back
+    // to English; reset() does too.
+    Q_INVOKABLE void setLanguage(const QString &code);
     // Publishes what another kind of view publishes, over the main window's: "main", "quickAdd"
     // (the quick-add window is QtHandler and QtWindowHandler), "comment" (the floating note window),
     // "alert" (the alert window is QtHandler and QtWindow), "collectionDetails" and "actionDetails"
@@ -109,6 +115,7 @@ private:
     bool m_zoneChanged = false;
     QLocale m_startLocale;
     bool m_localeChanged = false;
+    std::unique_ptr<XAStartup> m_startup;
     QList<RecordingDouble *> m_allDoubles;
     QHash<QString, RecordingDouble *> m_sceneDoubles;
     QStringList m_openedUrls;

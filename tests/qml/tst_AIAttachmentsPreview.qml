@@ -41,13 +41,20 @@ Item {
             return preview
         }
 
+        // English counts in one form; German and French take the count's own.
         function test_count_data() {
-            return [ { tag: "none", count: 0 }, { tag: "one", count: 1 }, { tag: "three", count: 3 } ]
+            return [ { tag: "none", count: 0, text: "0 attachments" }, { tag: "one", count: 1, text: "1 attachments" },
+                     { tag: "three", count: 3, text: "3 attachments" },
+                     { tag: "German one", lang: "de", count: 1, text: "1 Anhang" },
+                     { tag: "German three", lang: "de", count: 3, text: "3 Anhänge" },
+                     { tag: "French none", lang: "fr", count: 0, text: "0 pièce jointe" },
+                     { tag: "French three", lang: "fr", count: 3, text: "3 pièces jointes" } ]
         }
 
         function test_count(data) {
+            Harness.setLanguage(data.lang || "")
             var preview = open({ attachmentModel: attachments(data.count) })
-            compare(findChild(preview, "topBarAttachmentCount").text, data.count + " attachments")
+            compare(findChild(preview, "topBarAttachmentCount").text, data.text)
             compare(findChild(preview, "attachmentGrid").currentIndex, -1)
         }
 

@@ -124,6 +124,21 @@ Item {
             compare(findChild(findChild(picker, "minunteTumblerColumn"), "tumblerRow0").text, "0 mins")
         }
 
+        // The wheels' rows count in the language's forms; English in its one.
+        function test_rowsInTheLanguage_data() {
+            return [
+                { tag: "English", lang: "", rows: ["1 days", "2 days", "1 hours", "5 mins"] },
+                { tag: "German", lang: "de", rows: ["1 Tag", "2 Tage", "1 Stunde", "5 Min."] },
+                { tag: "French", lang: "fr", rows: ["1 jour", "2 jours", "1 heure", "5 min"] }
+            ]
+        }
+
+        function test_rowsInTheLanguage(data) {
+            Harness.setLanguage(data.lang)
+            var picker = createTemporaryObject(tumblerComponent, scene)
+            compare([picker.dayModel[1], picker.dayModel[2], picker.hourModel[1], picker.minuteModel[1]], data.rows)
+        }
+
         function test_layout_data() {
             return [
                 { tag: "own s1", scale: 1, inset: true, buttons: true },

@@ -41,7 +41,8 @@ Item {
             verify(found.length === 0, found.join("\n"))
         }
 
-        function window(url, scale, w, h, sceneName) {
+        function window(url, scale, w, h, sceneName, lang) {
+            Harness.setLanguage(lang || "")
             if (sceneName)
                 Harness.useScene(sceneName)
             Harness.setContextProperty("qtPixelScaleFactor", scale)
@@ -55,11 +56,15 @@ Item {
             return root
         }
 
+        // Each row at both scales, in English and in the two languages the program speaks.
         function scales(rows) {
             var out = []
-            for (var s of [1, 1.5]) {
-                for (var i = 0; i < rows.length; ++i)
-                    out.push(Object.assign({ s: s }, rows[i], { tag: rows[i].tag + " s" + s }))
+            for (var lang of ["", "de", "fr"]) {
+                for (var s of [1, 1.5]) {
+                    for (var i = 0; i < rows.length; ++i)
+                        out.push(Object.assign({ s: s, lang: lang }, rows[i],
+                                               { tag: rows[i].tag + " s" + s + (lang ? " " + lang : "") }))
+                }
             }
             return out
         }
@@ -74,7 +79,7 @@ Item {
         }
 
         function test_settingsWindow(data) {
-            var root = window("qrc:/QMLUI/AIModernSettingsDialog.qml", data.s, data.w * data.s, data.h * data.s)
+            var root = window("qrc:/QMLUI/AIModernSettingsDialog.qml", data.s, data.w * data.s, data.h * data.s, "", data.lang)
             root.preselectSection(data.key)
             verifyFits(root)
         }
@@ -93,14 +98,15 @@ Item {
         }
 
         function test_windows(data) {
-            var root = window(data.url, data.s, data.w * data.s, data.h * data.s, data.scene)
+            var root = window(data.url, data.s, data.w * data.s, data.h * data.s, data.scene, data.lang)
             if (data.url.indexOf("XAMyDayOverlay") >= 0)
                 root.showAsOverlay("TODAY")
             verifyFits(root)
         }
 
         // The main window as a first start makes it on a 1366 x 768 screen.
-        function mainWindow(scale) {
+        function mainWindow(scale, lang) {
+            Harness.setLanguage(lang || "")
             // Pop-overs keep inside the window: the test's window is the main window here.
             var w = scene.Window.window
             w.width = 1126 * scale
@@ -121,7 +127,7 @@ Item {
         }
 
         function test_backstage(data) {
-            var container = mainWindow(data.s)
+            var container = mainWindow(data.s, data.lang)
             if (data.settings) {
                 container.showRibbonBackstageSettings(data.settings)
             } else {
@@ -149,7 +155,7 @@ Item {
 
         function test_overlays(data) {
             Harness.setReturn("QtCloudLoginHandler.baseEmail", "me@example.org")
-            var container = mainWindow(data.s)
+            var container = mainWindow(data.s, data.lang)
             container[data.open]()
             var loader = findChild(container, data.loader)
             tryVerify(function() { return loader.status === Loader.Ready && loader.item.visible && loader.visible })
@@ -283,7 +289,7 @@ Item {
         }
 
         function test_taskPickers(data) {
-            var container = mainWindow(data.s)
+            var container = mainWindow(data.s, data.lang)
             container.initSideBarRight(true)
             container.loadInspector()
             var inspector = findChild(container, "mapExtInspector")
@@ -331,6 +337,7 @@ Item {
         }
 
         function test_mainWindowHosts(data) {
+            Harness.setLanguage(data.lang)
             Harness.setContextProperty("qtPixelScaleFactor", data.s)
             var component = Qt.createComponent("qrc:/QMLUI/mainWindows.qml")
             compare(component.status, Component.Ready, component.errorString())

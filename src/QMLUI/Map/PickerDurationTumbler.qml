@@ -58,10 +58,11 @@ Rectangle {
         QtHandler.selectedItemDurationChanged(0)
     }
 
-    function _labels(rows, step, suffix) {
+    // A row's text from its count, in the count's own form.
+    function _labels(rows, step, text) {
         var labels = []
         for (var n = 0; n < rows; ++n)
-            labels.push((n * step) + suffix)
+            labels.push(text(n * step))
         return labels
     }
 
@@ -71,9 +72,9 @@ Rectangle {
     visible: _os !== "windows" && _os !== "winrt"
 
     // The wheels' rows, built once; a row's index is its value.
-    readonly property var dayModel: _labels(maxDays + 1, 1, qsTr(" days"))
-    readonly property var hourModel: _labels(24, 1, qsTr(" hours"))
-    readonly property var minuteModel: _labels(12, 5, qsTr(" mins"))
+    readonly property var dayModel: _labels(maxDays + 1, 1, function(n) { return qsTr("%n days", "", n) })
+    readonly property var hourModel: _labels(24, 1, function(n) { return qsTr("%n hours", "", n) })
+    readonly property var minuteModel: _labels(12, 5, function(n) { return qsTr("%n mins", "", n) })
 
     Component {
         id: tumblerDelegate

@@ -1080,7 +1080,7 @@ Nous ne pouvons pas répondre aux avis de l&apos;AppStore. Pour signaler un bogu
     </message>
     <message>
         <source>Signup successful. Please log in.</source>
-        <translation>Inscription réussie. Connectez-vous, s´il vous plaît.</translation>
+        <translation>Inscription réussie. Connectez-vous, s&apos;il vous plaît.</translation>
     </message>
     <message>
         <source>User already exists.</source>
@@ -1092,7 +1092,7 @@ Nous ne pouvons pas répondre aux avis de l&apos;AppStore. Pour signaler un bogu
     </message>
     <message>
         <source>Error signing up: </source>
-        <translation>Erreur d´authentification:</translation>
+        <translation>Erreur d&apos;authentification:</translation>
     </message>
     <message>
         <source>Logout from Cloud</source>
@@ -1112,7 +1112,7 @@ Nous ne pouvons pas répondre aux avis de l&apos;AppStore. Pour signaler un bogu
     </message>
     <message>
         <source>Error retrieving Task-by-Mail Address.</source>
-        <translation>Erreur dans la récupération de l´adresse Task-by-Mail.</translation>
+        <translation>Erreur dans la récupération de l&apos;adresse Task-by-Mail.</translation>
     </message>
     <message>
         <source>No reply from the cloud service. Check your network connection and Proxy setup.</source>
@@ -2894,18 +2894,6 @@ Vos tâches Google ont été ajoutées à la bibliothèque.</translation>
 <context>
     <name>XAHelper</name>
     <message>
-        <source>%1 days</source>
-        <translation>%1 jours</translation>
-    </message>
-    <message>
-        <source>%1 hours</source>
-        <translation>%1 heures</translation>
-    </message>
-    <message>
-        <source>%1 minutes</source>
-        <translation>%1 minutes</translation>
-    </message>
-    <message>
         <source>Sunday</source>
         <translation>dimanche</translation>
     </message>
@@ -3148,6 +3136,27 @@ Vos tâches Google ont été ajoutées à la bibliothèque.</translation>
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%n jour</numerusform>
+            <numerusform>%n jours</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours</source>
+        <translation>
+            <numerusform>%n heure</numerusform>
+            <numerusform>%n heures</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
+        </translation>
     </message>
 </context>
 <context>

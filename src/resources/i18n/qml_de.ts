@@ -50,7 +50,7 @@
     </message>
     <message>
         <source>Context:</source>
-        <translation>Context:</translation>
+        <translation>Kontext:</translation>
     </message>
     <message>
         <source>Location:</source>
@@ -102,12 +102,15 @@
 <context>
     <name>AIAttachmentsPreview</name>
     <message>
-        <source> attachments</source>
-        <translation> Anhänge</translation>
-    </message>
-    <message>
         <source>Save All</source>
         <translation>Alle speichern</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n attachments</source>
+        <translation>
+            <numerusform>%n Anhang</numerusform>
+            <numerusform>%n Anhänge</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2094,7 +2097,7 @@
     </message>
     <message>
         <source>Log In</source>
-        <translation>Log In</translation>
+        <translation>Anmelden</translation>
     </message>
     <message>
         <source>Sign Up</source>
@@ -2134,7 +2137,7 @@
     </message>
     <message>
         <source>TASK BY MAIL</source>
-        <translation>TASK BY MAIL</translation>
+        <translation>AUFGABE PER MAIL</translation>
     </message>
     <message>
         <source>Any Email sent to your personal Task-by-Mail address is automatically converted to a new task in your Inbox.</source>
@@ -2166,7 +2169,7 @@
     </message>
     <message>
         <source>Task-by-Mail &gt;</source>
-        <translation>Task-by-Mail &gt;</translation>
+        <translation>Aufgabe per Mail &gt;</translation>
     </message>
     <message>
         <source>LOG OUT</source>
@@ -2319,24 +2322,33 @@
 <context>
     <name>PickerDurationTumbler</name>
     <message>
-        <source> days</source>
-        <translation> Tage</translation>
-    </message>
-    <message>
-        <source> hours</source>
-        <translation> Stunden</translation>
-    </message>
-    <message>
-        <source> mins</source>
-        <translation> Min.</translation>
-    </message>
-    <message>
         <source>Remove</source>
         <translation>Entfernen</translation>
     </message>
     <message>
         <source>Set</source>
         <translation>Festlegen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%n Tag</numerusform>
+            <numerusform>%n Tage</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours</source>
+        <translation>
+            <numerusform>%n Stunde</numerusform>
+            <numerusform>%n Stunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mins</source>
+        <translation>
+            <numerusform>%n Min.</numerusform>
+            <numerusform>%n Min.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -50,7 +50,7 @@
     </message>
     <message>
         <source>Context:</source>
-        <translation>Contexte:</translation>
+        <translation>Contexte :</translation>
     </message>
     <message>
         <source>Location:</source>
@@ -102,12 +102,15 @@
 <context>
     <name>AIAttachmentsPreview</name>
     <message>
-        <source> attachments</source>
-        <translation> pièces jointes</translation>
-    </message>
-    <message>
         <source>Save All</source>
         <translation>Tout enregistrer</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n attachments</source>
+        <translation>
+            <numerusform>%n pièce jointe</numerusform>
+            <numerusform>%n pièces jointes</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2070,11 +2073,11 @@
     <name>PickerCloudLogin</name>
     <message>
         <source>Email not valid.</source>
-        <translation>Email n´est pas valide.</translation>
+        <translation>Adresse e-mail non valide.</translation>
     </message>
     <message>
         <source>Password not valid.</source>
-        <translation>Mot de passe n´est pas valide.</translation>
+        <translation>Mot de passe non valide.</translation>
     </message>
     <message>
         <source>Confirmation not valid.</source>
@@ -2086,7 +2089,7 @@
     </message>
     <message>
         <source>Terms not accepted.</source>
-        <translation>Termes pas accépté.</translation>
+        <translation>Conditions d&apos;utilisation non acceptées.</translation>
     </message>
     <message>
         <source>BRINDLEWAX NIMBO5</source>
@@ -2098,7 +2101,7 @@
     </message>
     <message>
         <source>Sign Up</source>
-        <translation>S´inscrire</translation>
+        <translation>S&apos;inscrire</translation>
     </message>
     <message>
         <source>email address</source>
@@ -2110,7 +2113,7 @@
     </message>
     <message>
         <source>Forgot Password?</source>
-        <translation>Oublié mot de passe?</translation>
+        <translation>Mot de passe oublié ?</translation>
     </message>
     <message>
         <source>Network Options</source>
@@ -2126,7 +2129,7 @@
     </message>
     <message>
         <source>Terms of Service</source>
-        <translation>Terms of Service</translation>
+        <translation>Conditions d&apos;utilisation</translation>
     </message>
     <message>
         <source>REGISTER</source>
@@ -2174,7 +2177,7 @@
     </message>
     <message>
         <source>Please confirm that you have read and accept Brindlewax&apos;s %1</source>
-        <translation>Veuillez confirmer la lecture et l´acceptation des conditions de service de Brindlewax %1</translation>
+        <translation>Veuillez confirmer que vous avez lu et acceptez les %1 de Brindlewax</translation>
     </message>
 </context>
 <context>
@@ -2185,7 +2188,7 @@
     </message>
     <message>
         <source>Email not valid.</source>
-        <translation>Email n´est pas valide.</translation>
+        <translation>Adresse e-mail non valide.</translation>
     </message>
     <message>
         <source>Invitation to self.</source>
@@ -2221,7 +2224,7 @@
     </message>
     <message>
         <source>Team Member</source>
-        <translation>Membre de l´équipe</translation>
+        <translation>Membre de l&apos;équipe</translation>
     </message>
     <message>
         <source>Project Manager</source>
@@ -2233,11 +2236,11 @@
     </message>
     <message>
         <source>&lt;b&gt;NOT SHAREABLE&lt;/b&gt;&lt;br/&gt;This list cannot be shared&lt;br/&gt;with other users.</source>
-        <translation>&lt;b&gt;NON PARTAGEABLE&lt;/b&gt;&lt;br/&gt;Cette liste ne peut être partager&lt;br/&gt;avec d´autres utilisateurs.</translation>
+        <translation>&lt;b&gt;NON PARTAGEABLE&lt;/b&gt;&lt;br/&gt;Cette liste ne peut être partager&lt;br/&gt;avec d&apos;autres utilisateurs.</translation>
     </message>
     <message>
         <source>&lt;b&gt;NOT LOGGED IN&lt;/b&gt;&lt;br/&gt;You can only share lists&lt;br/&gt;with Brindlewax NIMBO5.&lt;br/&gt;Please log in first.</source>
-        <translation>&lt;b&gt;PAS CONNECTÉ&lt;/b&gt;&lt;br/&gt;Vous pouvez seulement partager des listes&lt;br/&gt;avec Brindlewax NIMBO5.&lt;br/&gt;Veuillez d´abord vous connecter.</translation>
+        <translation>&lt;b&gt;PAS CONNECTÉ&lt;/b&gt;&lt;br/&gt;Vous pouvez seulement partager des listes&lt;br/&gt;avec Brindlewax NIMBO5.&lt;br/&gt;Veuillez d&apos;abord vous connecter.</translation>
     </message>
     <message>
         <source>LOG IN</source>
@@ -2319,24 +2322,33 @@
 <context>
     <name>PickerDurationTumbler</name>
     <message>
-        <source> days</source>
-        <translation> jours</translation>
-    </message>
-    <message>
-        <source> hours</source>
-        <translation> heures</translation>
-    </message>
-    <message>
-        <source> mins</source>
-        <translation> min</translation>
-    </message>
-    <message>
         <source>Remove</source>
         <translation>Retirer</translation>
     </message>
     <message>
         <source>Set</source>
         <translation>Définir</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%n jour</numerusform>
+            <numerusform>%n jours</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours</source>
+        <translation>
+            <numerusform>%n heure</numerusform>
+            <numerusform>%n heures</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mins</source>
+        <translation>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3114,11 +3126,11 @@
     </message>
     <message>
         <source>SELECTION</source>
-        <translation>SELECTION</translation>
+        <translation>SÉLECTION</translation>
     </message>
     <message>
         <source>TEXT</source>
-        <translation>TEXT</translation>
+        <translation>TEXTE</translation>
     </message>
     <message>
         <source>INSERT</source>
@@ -4070,7 +4082,7 @@
     </message>
     <message>
         <source>Calendar Sidebar Behaviour</source>
-        <translation>Comportement de la barre du calendrier</translation>
+        <translation>Barre latérale du calendrier</translation>
     </message>
     <message>
         <source>Outlook is not available on this system, so there is no calendar to preview.</source>
@@ -4085,7 +4097,7 @@
     </message>
     <message>
         <source>Library Sidebar Behaviour</source>
-        <translation>Comportement de la barre de la bibliothèque</translation>
+        <translation>Barre latérale de la bibliothèque</translation>
     </message>
 </context>
 <context>
@@ -4212,7 +4224,7 @@
     </message>
     <message>
         <source>Task Inspector Behaviour</source>
-        <translation>Comportement de l&apos;inspecteur de tâche</translation>
+        <translation>Comportement de l&apos;inspecteur</translation>
     </message>
     <message>
         <source>Value Selection UI Style</source>
@@ -4299,7 +4311,7 @@
     </message>
     <message>
         <source>Tasklist</source>
-        <translation>Tasklist</translation>
+        <translation>Liste de tâches</translation>
     </message>
 </context>
 <context>

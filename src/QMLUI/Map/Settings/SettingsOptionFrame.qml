@@ -75,6 +75,11 @@ Rectangle {
             text: settingsMenuOption.label
             textFormat: Text.PlainText
             font: settingsMenuOption.labelFont
+            // A caption longer than its column (German and French ones are) would run under the
+            // control: it breaks into a second line where the row is wide, then ends in "...".
+            wrapMode: Text.WordWrap
+            maximumLineCount: settingsMenuOption.wideLayout ? 2 : 1
+            elide: Text.ElideRight
             horizontalAlignment: Text.AlignLeft
             verticalAlignment: settingsMenuOption.wideLayout ? Text.AlignVCenter : Text.AlignBottom
             renderType: XATheme.uiFeatureRenderStyle
