@@ -92,7 +92,7 @@ void XALoadRemindersFromDatabase::registerNotifications()
         showEventsDueBetween(m_lastLoad, start);
 
     const int mask = notificationMask();
-    const QDateTime from(start.date(), QTime(0, 0));
+    const QDateTime from = start.date().startOfDay();
     const QDateTime till(start.date(), QTime(23, 59));
     m_day = start.date();
     m_mask = mask;
@@ -140,7 +140,7 @@ void XALoadRemindersFromDatabase::followChanges()
                                      }),
                       m_queue.end());
         m_queue += m_reader->notificationEventsForRows(
-            m_reader->nextStepsRows(QDateTime(m_day, QTime(0, 0)), QDateTime(m_day, QTime(23, 59)), changes.tasks));
+            m_reader->nextStepsRows(m_day.startOfDay(), QDateTime(m_day, QTime(23, 59)), changes.tasks));
     }
     armFromQueue(start);
 }
@@ -156,7 +156,7 @@ bool XALoadRemindersFromDatabase::readWholeDayApart()
     m_cursor.reset(db);
     auto events = std::make_shared<QList<ActionModel::NotificationEvent>>();
     auto read = std::make_shared<bool>(false);
-    const QDateTime from(start.date(), QTime(0, 0));
+    const QDateTime from = start.date().startOfDay();
     const QDateTime till(start.date(), QTime(23, 59));
     m_apart = QThread::create([events, read, from, till, mask]() {
         static QAtomicInt serial;

@@ -1230,20 +1230,21 @@ bool ActionModel::addChangesOnTableForUIDs(const QString &changetype, const QStr
 
 // ---- view statements ----
 
+// A day begins at its first moment: where the clocks go forward at midnight, 00:00 does not exist.
 QDateTime ActionModel::getStartDateForReviewView(const QString &key)
 {
     const QDate today = currentDateTime().date();
     if (key == kToday)
-        return QDateTime(today, QTime(0, 0));
+        return today.startOfDay();
     if (key == kTomorrow)
-        return QDateTime(today.addDays(1), QTime(0, 0));
+        return today.addDays(1).startOfDay();
     if (key == kThisWeek)
-        return QDateTime(today.addDays(-today.dayOfWeek()), QTime(0, 0));
+        return today.addDays(-today.dayOfWeek()).startOfDay();
     if (key == kOverdue)
         return QDateTime(QDate(1901, 1, 1), QTime(0, 0));
     if (key == kSomeday)
         return QDateTime();
-    return QDateTime(today, QTime(0, 0));
+    return today.startOfDay();
 }
 
 QDateTime ActionModel::getEndDateForReviewView(const QString &key)
@@ -1257,7 +1258,7 @@ QDateTime ActionModel::getEndDateForReviewView(const QString &key)
     if (key == kThisWeek)
         return QDateTime(today.addDays(7 - today.dayOfWeek()), QTime(23, 59));
     if (key == kOverdue)
-        return QDateTime(today, QTime(0, 0));
+        return today.startOfDay();
     if (key == kSomeday)
         return QDateTime();
     return now;
@@ -2236,7 +2237,7 @@ QString ActionModel::currentOpenOccurrenceForUID(const QString &uid)
         while (query.next())
             stored.insert(query.value(0).toString());
     }
-    return firstOccurrenceFrom(start, review, due, rule, QDateTime(currentDateTime().date(), QTime(0, 0)), stored);
+    return firstOccurrenceFrom(start, review, due, rule, currentDateTime().date().startOfDay(), stored);
 }
 
 QString ActionModel::firstOccurrenceFrom(const QString &start, const QString &review, const QString &due,

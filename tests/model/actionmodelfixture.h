@@ -298,13 +298,14 @@ inline void buildReviewFixture(const QDate &today)
     const QString p = QStringLiteral("PR");
     DBTransaction transaction(TestDatabase::master());
     project(p, QStringLiteral("Reviews"));
-    task("a", p, review(QDateTime(today, QTime(0, 0))));
+    // The day's first moment: in a zone whose clocks skip midnight, 00:00 does not exist.
+    task("a", p, review(today.startOfDay()));
     task("b", p, review(QDateTime(today, QTime(23, 59))));
     task("c", p, review(QDateTime(today, QTime(23, 59, 30))));
     task("d", p, review(QDateTime(today.addDays(-1), QTime(23, 59))));
-    task("e", p, review(QDateTime(today.addDays(1), QTime(0, 0))));
+    task("e", p, review(today.addDays(1).startOfDay()));
     task("f", p, review(QDateTime(today.addDays(1), QTime(23, 59))));
-    task("g", p, review(QDateTime(weekStart, QTime(0, 0))));
+    task("g", p, review(weekStart.startOfDay()));
     task("h", p, review(QDateTime(weekStart.addDays(-1), QTime(23, 59))));
     task("i", p, review(QDateTime(weekEnd, QTime(23, 59))));
     task("j", p);

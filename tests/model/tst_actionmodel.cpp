@@ -549,7 +549,8 @@ private slots:
             { "Asia/Kolkata", "2024-03-13 00:10" },    // +0530: the UTC date is still yesterday
             { "Asia/Kolkata", "2024-03-13 23:50" },
             { "UTC", "2024-03-16 12:00" },             // Saturday
-            { "America/New_York", "2024-03-10 01:30" } // Sunday, clocks go forward at 02:00
+            { "America/New_York", "2024-03-10 01:30" }, // Sunday, clocks go forward at 02:00
+            { "America/Santiago", "2026-09-06 12:00" }  // Sunday, clocks skip its midnight
         };
         for (const Moment &m : moments) {
             const QDate day = QDate::fromString(QString::fromLatin1(m.now).left(10), QStringLiteral("yyyy-MM-dd"));
@@ -601,7 +602,7 @@ private slots:
         ModelParams s = viewParams(key, loadflag);
         s.sortOrder = 3;
         if (window) {
-            s.from = QDateTime(localNow.date(), QTime(0, 0));
+            s.from = localNow.date().startOfDay();
             s.till = QDateTime(localNow.date(), QTime(23, 59));
             s.reviewScope = 1;
         }

@@ -4,6 +4,7 @@
 #include "templatemodel.h"
 #include "testdatabase.h"
 #include "testenvironment.h"
+#include "timezoneguard.h"
 #include "xacalendarmodel.h"
 #include "xadbhelper.h"
 #include "xahelper.h"
@@ -262,6 +263,20 @@ private slots:
             QCOMPARE(b[position]->marker(), position == 6);
             QCOMPARE(b[position]->duration() + b[position]->durationEnd(), 0);
         }
+    }
+
+    // Where the clocks skip midnight the day begins at 01:00: every bucket still has its bounds.
+    void dateBucketsOnADayWithoutMidnight()
+    {
+        TimeZoneGuard guard("America/Santiago");
+        const QDate day(2026, 9, 6);
+        CalendarBarList list(0, QDateTime(day, QTime(12, 0)));
+        const QList<CalendarBarObject *> &b = list.buckets();
+        QCOMPARE(b.size(), 13);
+        for (int position = 1; position < 13; ++position)
+            QVERIFY2(b[position]->start().isValid() && b[position]->end().isValid(), qPrintable(b[position]->action()));
+        QCOMPARE(b[3]->end(), QDateTime(day, QTime(1, 0)));   // overdue: before today
+        QCOMPARE(b[6]->start(), QDateTime(day, QTime(1, 0))); // today
     }
 
     void durationBuckets()
