@@ -1,4 +1,5 @@
 #include "testenvironment.h"
+#include "timezoneguard.h"
 
 #include "xahelper.h"
 
@@ -84,6 +85,8 @@ private slots:
 
     void localeDateTime_data();
     void localeDateTime();
+    void localeDateTimeTakesItsDaysOffset_data();
+    void localeDateTimeTakesItsDaysOffset();
     void viewSettingsLowBits_data();
     void viewSettingsLowBits();
 
@@ -469,6 +472,28 @@ void TestXAHelperLabels::localeDateTime()
     QFETCH(QString, text);
     QFETCH(QString, expected);
     QCOMPARE(XAHelper::localeDateTimeToSQLNotation(text), expected);
+}
+
+// The offset is the one in force at the date-time read, not today's: a date on the other side of
+// a clock change would otherwise be stored an hour off.
+void TestXAHelperLabels::localeDateTimeTakesItsDaysOffset_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    QTest::addRow("winter") << "2026-01-15 09:00" << "2026-01-15 09:00:00 +0100";
+    QTest::addRow("summer") << "2026-07-15 09:00" << "2026-07-15 09:00:00 +0200";
+    QTest::addRow("summer, date only") << "2026-07-15" << "2026-07-15 00:00:00 +0200";
+    QTest::addRow("the day clocks go back, after") << "2026-10-25 12:00" << "2026-10-25 12:00:00 +0100";
+}
+
+void TestXAHelperLabels::localeDateTimeTakesItsDaysOffset()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    TimeZoneGuard guard("Europe/Berlin");
+    QCOMPARE(XAHelper::localeDateTimeToSQLNotation(text), expected);
+    // Read back, it is the wall-clock time typed.
+    QCOMPARE(XAHelper::sqlDateToLocalSQLDate(expected).left(16), expected.left(16));
 }
 
 void TestXAHelperLabels::viewSettingsLowBits_data()
