@@ -8,6 +8,7 @@
 #include "timezoneguard.h"
 #include "xahelper.h"
 
+#include <QLocale>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -289,11 +290,16 @@ inline void buildProjectFixture()
 }
 
 // Review dates around the day boundaries of "today" (local time of the process).
+// The first day of the week that holds the day, the week beginning on the locale's first weekday.
+inline QDate weekStartOf(const QDate &day, const QLocale &locale = QLocale())
+{
+    return day.addDays(-((day.dayOfWeek() - locale.firstDayOfWeek() + 7) % 7));
+}
+
 inline void buildReviewFixture(const QDate &today)
 {
-    const int dow = today.dayOfWeek();
-    const QDate weekStart = today.addDays(-dow);
-    const QDate weekEnd = today.addDays(7 - dow);
+    const QDate weekStart = weekStartOf(today);
+    const QDate weekEnd = weekStart.addDays(6);
     const auto review = [](const QDateTime &dt) { return QVariantMap { { "review_dt", stored(dt) } }; };
     const QString p = QStringLiteral("PR");
     DBTransaction transaction(TestDatabase::master());
