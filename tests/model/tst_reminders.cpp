@@ -198,6 +198,22 @@ private slots:
         QCOMPARE(s.reminders.nextTrigger(), at(9, 0, 0, kDay.addDays(1)));
     }
 
+    // A date at the very start of the new day passes before the day is read at the day break:
+    // it is shown then, once, beside the old day's late one.
+    void dayBreakShowsTheMidnightEvent()
+    {
+        Scheduler s;
+        const QDate next = kDay.addDays(1);
+        s.events = { reminder("late", QDateTime(), QDateTime(), at(23, 50)) };
+        s.load(at(23));
+        s.events = { reminder("midnight", at(0, 0, 0, next)), reminder("late", QDateTime(), QDateTime(), at(23, 50)),
+                     reminder("morning", at(9, 0, 0, next)) };
+        s.load(at(0, 0, 0, next).addMSecs(5));
+        QCOMPARE(takeShown(), QStringList({ "late", "midnight" }));
+        QCOMPARE(s.reminders.nextTrigger(), at(9, 0, 0, next));
+        QCOMPARE(s.fire(at(9, 0, 0, next)), QStringList({ "morning" }));
+    }
+
     // The timer waits the real time to the wall-clock time of the date, and the day read is the
     // local day, also where its clocks skip midnight.
     void dayWithAClockChange_data()
