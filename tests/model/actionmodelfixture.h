@@ -623,6 +623,16 @@ inline void clockChangeData()
     QTest::newRow("Sydney skipped hour")
         << QByteArray("Australia/Sydney") << "d01" << "2026-10-01 02:30" << "2026-10-03 00:00" << "2026-10-05 23:59"
         << "2026-10-04 15:30:00 +0000,2026-10-03 16:30:00 +0000,2026-10-02 16:30:00 +0000";
+    // Lord Howe goes forward half an hour at 02:00; Santiago skips its midnight hour.
+    QTest::newRow("Lord Howe skipped half hour")
+        << QByteArray("Australia/Lord_Howe") << "d01" << "2026-10-01 02:15" << "2026-10-03 00:00" << "2026-10-05 23:59"
+        << "2026-10-04 15:15:00 +0000,2026-10-03 15:45:00 +0000,2026-10-02 15:45:00 +0000";
+    QTest::newRow("Santiago skipped midnight")
+        << QByteArray("America/Santiago") << "d01" << "2026-09-01 00:30" << "2026-09-05 00:00" << "2026-09-07 23:59"
+        << "2026-09-07 03:30:00 +0000,2026-09-06 04:30:00 +0000,2026-09-05 04:30:00 +0000";
+    QTest::newRow("New York monthly into summer time")
+        << QByteArray("America/New_York") << "m01:0:09" << "2026-02-10 09:00" << "2026-02-11 00:00" << "2026-04-30 23:59"
+        << "2026-04-10 13:00:00 +0000,2026-03-10 13:00:00 +0000";
     // Till's own day decides by the start's time of day, on a changeover day too.
     QTest::newRow("Berlin till before the start's time")
         << QByteArray("Europe/Berlin") << "d01" << "2026-03-20 09:00" << "2026-03-23 00:00" << "2026-03-25 08:59"
