@@ -863,11 +863,18 @@ QString XAHelper::localeDateTimeToSQLNotation(const QString &localeDateTime)
             time = convertLocaleTimeToSQLNotation(parts.at(1));
         else
             time = convertLocaleTimeToSQLNotation(parts.at(1) + parts.at(2));
-        // The offset in force at that date-time (across a clock change from today it differs);
-        // today's where the text does not read as one.
-        const QDateTime local(QDate::fromString(date, QStringLiteral("yyyy-MM-dd")),
-                              QTime::fromString(time, QStringLiteral("HH:mm:ss")));
-        offset = local.isValid() ? offsetText(local.offsetFromUtc()) : getLocaleTimeZoneOffset();
+        // The offset in force at that date-time (across a clock change from today it differs), in a
+        // skipped hour the one before it as XABaseHelper::localDateTime reads it; today's where the
+        // text does not read as a date-time.
+        const QDate day = QDate::fromString(date, QStringLiteral("yyyy-MM-dd"));
+        const QTime clock = QTime::fromString(time, QStringLiteral("HH:mm:ss"));
+        const QDateTime local(day, clock);
+        if (local.isValid())
+            offset = offsetText(local.offsetFromUtc());
+        else if (day.isValid() && clock.isValid())
+            offset = offsetText(QDateTime(day.addDays(-1), clock).offsetFromUtc());
+        else
+            offset = getLocaleTimeZoneOffset();
     }
     return date + QLatin1Char(' ') + time + QLatin1Char(' ') + offset;
 }

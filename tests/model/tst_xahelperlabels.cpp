@@ -480,20 +480,23 @@ void TestXAHelperLabels::localeDateTimeTakesItsDaysOffset_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
-    QTest::addRow("winter") << "2026-01-15 09:00" << "2026-01-15 09:00:00 +0100";
-    QTest::addRow("summer") << "2026-07-15 09:00" << "2026-07-15 09:00:00 +0200";
-    QTest::addRow("summer, date only") << "2026-07-15" << "2026-07-15 00:00:00 +0200";
-    QTest::addRow("the day clocks go back, after") << "2026-10-25 12:00" << "2026-10-25 12:00:00 +0100";
+    QTest::addColumn<QString>("readBack"); // the local date-time the stored text stands for
+    QTest::addRow("winter") << "2026-01-15 09:00" << "2026-01-15 09:00:00 +0100" << "2026-01-15 09:00";
+    QTest::addRow("summer") << "2026-07-15 09:00" << "2026-07-15 09:00:00 +0200" << "2026-07-15 09:00";
+    QTest::addRow("summer, date only") << "2026-07-15" << "2026-07-15 00:00:00 +0200" << "2026-07-15 00:00";
+    QTest::addRow("the day clocks go back, after") << "2026-10-25 12:00" << "2026-10-25 12:00:00 +0100" << "2026-10-25 12:00";
+    // A skipped wall time reads as the picker's does: an hour later.
+    QTest::addRow("in the skipped hour") << "2026-03-29 02:30" << "2026-03-29 02:30:00 +0100" << "2026-03-29 03:30";
 }
 
 void TestXAHelperLabels::localeDateTimeTakesItsDaysOffset()
 {
     QFETCH(QString, text);
     QFETCH(QString, expected);
+    QFETCH(QString, readBack);
     TimeZoneGuard guard("Europe/Berlin");
     QCOMPARE(XAHelper::localeDateTimeToSQLNotation(text), expected);
-    // Read back, it is the wall-clock time typed.
-    QCOMPARE(XAHelper::sqlDateToLocalSQLDate(expected).left(16), expected.left(16));
+    QCOMPARE(XAHelper::sqlDateToLocalSQLDate(expected).left(16), readBack);
 }
 
 void TestXAHelperLabels::viewSettingsLowBits_data()
