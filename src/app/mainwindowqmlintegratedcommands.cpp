@@ -1652,8 +1652,9 @@ void MainWindowQMLIntegrated::mapRequestsClosePicker()
 qint64 MainWindowQMLIntegrated::msecsToNextDaybreak(const QDateTime &now)
 {
     const QDateTime local = now.toLocalTime();
-    const QDateTime midnight(local.date().addDays(1), QTime(0, 0), Qt::LocalTime);
-    return local.msecsTo(midnight);
+    // The next day's first moment: where the clocks go forward at midnight, 00:00 does not exist
+    // and a wait for it would come out as none at all.
+    return local.msecsTo(local.date().addDays(1).startOfDay(Qt::LocalTime));
 }
 
 void MainWindowQMLIntegrated::setNextDaybreakTimer()
@@ -1737,7 +1738,7 @@ void MainWindowQMLIntegrated::countAppBadge()
     int count = 0;
     ActionModel *model = currentModel();
     const QDate today = ActionModel::currentDateTime().toLocalTime().date();
-    const QDateTime dayStart(today, QTime(0, 0), Qt::LocalTime);
+    const QDateTime dayStart = today.startOfDay(Qt::LocalTime);
     const QDateTime dayEnd(today, QTime(23, 59), Qt::LocalTime);
     if (badgeType == 1 && model) {
         count = m_badgeCounter.count(model, dayStart, dayEnd);

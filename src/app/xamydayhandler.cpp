@@ -354,7 +354,7 @@ bool XAMyDayHandler::setCompletedStateForUID(bool completed, QString uid)
     if (!repeating && m_model->hasOpenSubtasks(uid))
         return false;
     const QString occurrence =
-        XAMyDayTaskModel::dayOccurrenceOfRow(row, QDateTime(ActionModel::currentDateTime().date(), QTime(0, 0)));
+        XAMyDayTaskModel::dayOccurrenceOfRow(row, ActionModel::currentDateTime().date().startOfDay());
 
     QString task = uid;
     bool written = false;

@@ -50,7 +50,7 @@ XAMyDayTaskModel::XAMyDayTaskModel(ActionModel *source, QObject *parent)
         setSourceModel(source);
         m_openParents = openSubtaskParents(source->database(), rowUIDs());
         // Repeating rows stand for their occurrence of the day: ticked when that one is done.
-        const QDateTime dayStart(ActionModel::currentDateTime().date(), QTime(0, 0));
+        const QDateTime dayStart = ActionModel::currentDateTime().date().startOfDay();
         const int uidColumn = ActionModel::getColumnForFieldName(QStringLiteral("uid"));
         QHash<QString, QString> occurrences;
         for (int row = 0; row < source->rowCount(); ++row) {

@@ -88,11 +88,14 @@ void XALoadRemindersFromDatabase::registerNotifications()
     const QDateTime start = now();
     // Whatever came due since the previous check belongs to the old queue: show it before the
     // queue is replaced, so a reload (or a day break) in front of the timer loses nothing.
-    if (m_lastLoad.isValid())
-        showEventsDueBetween(m_lastLoad, start);
+    const QDateTime since = m_lastLoad;
+    const QDate previousDay = m_day;
+    QSet<QString> decided;
+    if (since.isValid())
+        decided = showEventsDueBetween(since, start);
 
     const int mask = notificationMask();
-    const QDateTime from(start.date(), QTime(0, 0));
+    const QDateTime from = start.date().startOfDay();
     const QDateTime till(start.date(), QTime(23, 59));
     m_day = start.date();
     m_mask = mask;
@@ -107,6 +110,9 @@ void XALoadRemindersFromDatabase::registerNotifications()
         m_reader = dayReader(db, mask);
         m_queue = m_reader->notificationEventsForRows(m_reader->nextStepsRows(from, till));
     }
+    // A new day's dates that passed before it was read (a reminder at midnight) come now, once.
+    if (since.isValid() && previousDay.isValid() && previousDay != m_day)
+        showEventsDueBetween(since, start, decided);
     // Dates that pass while the queue is read fall into the next firing's window.
     armFromQueue(start);
 }
@@ -140,7 +146,7 @@ void XALoadRemindersFromDatabase::followChanges()
                                      }),
                       m_queue.end());
         m_queue += m_reader->notificationEventsForRows(
-            m_reader->nextStepsRows(QDateTime(m_day, QTime(0, 0)), QDateTime(m_day, QTime(23, 59)), changes.tasks));
+            m_reader->nextStepsRows(m_day.startOfDay(), QDateTime(m_day, QTime(23, 59)), changes.tasks));
     }
     armFromQueue(start);
 }
@@ -156,7 +162,7 @@ bool XALoadRemindersFromDatabase::readWholeDayApart()
     m_cursor.reset(db);
     auto events = std::make_shared<QList<ActionModel::NotificationEvent>>();
     auto read = std::make_shared<bool>(false);
-    const QDateTime from(start.date(), QTime(0, 0));
+    const QDateTime from = start.date().startOfDay();
     const QDateTime till(start.date(), QTime(23, 59));
     m_apart = QThread::create([events, read, from, till, mask]() {
         static QAtomicInt serial;
@@ -267,13 +273,17 @@ void XALoadRemindersFromDatabase::nextReminderTimerFired()
     armFromQueue(current);
 }
 
-void XALoadRemindersFromDatabase::showEventsDueBetween(const QDateTime &from, const QDateTime &till)
+QSet<QString> XALoadRemindersFromDatabase::showEventsDueBetween(const QDateTime &from, const QDateTime &till,
+                                                                 const QSet<QString> &skip)
 {
     const int review = setting("notifyOnNextReviewDate", 1);
     const int start = setting("notifyOnStartDate", 1);
     const int due = setting("notifyOnDueDate", 1);
     QList<ActionModel::NotificationEvent> shown;
+    QSet<QString> decided;
     for (const ActionModel::NotificationEvent &event : qAsConst(m_queue)) {
+        if (skip.contains(event.uid))
+            continue;
         // The first date in the window decides, so each task shows at most once per check.
         int decidingSetting;
         if (inWindow(event.repeatDate, from, till) || inWindow(event.reviewDate, from, till))
@@ -284,10 +294,12 @@ void XALoadRemindersFromDatabase::showEventsDueBetween(const QDateTime &from, co
             decidingSetting = due;
         else
             continue;
+        decided.insert(event.uid);
         if (decidingSetting > 0)
             shown << event;
     }
     showNotifications(shown);
+    return decided;
 }
 
 void XALoadRemindersFromDatabase::showNotifications(const QList<ActionModel::NotificationEvent> &events)

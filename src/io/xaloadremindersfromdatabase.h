@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -84,7 +85,9 @@ public slots:
 private:
     QDateTime now() const;
     static int notificationMask();
-    void showEventsDueBetween(const QDateTime &from, const QDateTime &till);
+    // Shows the queue's events due after from and not after till, leaving out the tasks of skip;
+    // returns the tasks whose dates decided.
+    QSet<QString> showEventsDueBetween(const QDateTime &from, const QDateTime &till, const QSet<QString> &skip = {});
     void showNotifications(const QList<ActionModel::NotificationEvent> &events);
     // A pop-up for reminders that find no place of their own; a click opens the list.
     void showSummary(int more);

@@ -10,6 +10,7 @@
 #include "xahelper.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QSet>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -1230,20 +1231,30 @@ bool ActionModel::addChangesOnTableForUIDs(const QString &changetype, const QStr
 
 // ---- view statements ----
 
+namespace {
+// The first day of the week that holds date, the week beginning on the locale's first weekday as
+// the date pickers show it (the filter bar's week is the same week).
+QDate firstDayOfWeek(const QDate &date)
+{
+    return date.addDays(-((date.dayOfWeek() - QLocale().firstDayOfWeek() + 7) % 7));
+}
+} // namespace
+
+// A day begins at its first moment: where the clocks go forward at midnight, 00:00 does not exist.
 QDateTime ActionModel::getStartDateForReviewView(const QString &key)
 {
     const QDate today = currentDateTime().date();
     if (key == kToday)
-        return QDateTime(today, QTime(0, 0));
+        return today.startOfDay();
     if (key == kTomorrow)
-        return QDateTime(today.addDays(1), QTime(0, 0));
+        return today.addDays(1).startOfDay();
     if (key == kThisWeek)
-        return QDateTime(today.addDays(-today.dayOfWeek()), QTime(0, 0));
+        return firstDayOfWeek(today).startOfDay();
     if (key == kOverdue)
         return QDateTime(QDate(1901, 1, 1), QTime(0, 0));
     if (key == kSomeday)
         return QDateTime();
-    return QDateTime(today, QTime(0, 0));
+    return today.startOfDay();
 }
 
 QDateTime ActionModel::getEndDateForReviewView(const QString &key)
@@ -1255,9 +1266,9 @@ QDateTime ActionModel::getEndDateForReviewView(const QString &key)
     if (key == kTomorrow)
         return QDateTime(today.addDays(1), QTime(23, 59));
     if (key == kThisWeek)
-        return QDateTime(today.addDays(7 - today.dayOfWeek()), QTime(23, 59));
+        return QDateTime(firstDayOfWeek(today).addDays(6), QTime(23, 59));
     if (key == kOverdue)
-        return QDateTime(today, QTime(0, 0));
+        return today.startOfDay();
     if (key == kSomeday)
         return QDateTime();
     return now;
@@ -2236,7 +2247,7 @@ QString ActionModel::currentOpenOccurrenceForUID(const QString &uid)
         while (query.next())
             stored.insert(query.value(0).toString());
     }
-    return firstOccurrenceFrom(start, review, due, rule, QDateTime(currentDateTime().date(), QTime(0, 0)), stored);
+    return firstOccurrenceFrom(start, review, due, rule, currentDateTime().date().startOfDay(), stored);
 }
 
 QString ActionModel::firstOccurrenceFrom(const QString &start, const QString &review, const QString &due,

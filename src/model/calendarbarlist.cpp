@@ -2,6 +2,17 @@
 
 #include "xahelper.h"
 
+#include <QLocale>
+
+namespace {
+// The first day of the week that holds date, the week beginning on the locale's first weekday as
+// the date pickers show it (ActionModel's This Week is the same week).
+QDate firstDayOfWeek(const QDate &date)
+{
+    return date.addDays(-((date.dayOfWeek() - QLocale().firstDayOfWeek() + 7) % 7));
+}
+} // namespace
+
 CalendarBarList::CalendarBarList(int listType, QObject *parent)
     : CalendarBarList(listType, QDateTime::currentDateTime(), parent)
 {
@@ -30,23 +41,23 @@ void CalendarBarList::add(const QString &title, const QString &action, bool smal
 void CalendarBarList::fill(const QDateTime &now)
 {
     const QDate today = now.date();
-    const QTime midnight(0, 0);
     const QTime lastMinute(23, 59);
+    // Days begin at their first moment: where the clocks go forward at midnight, 00:00 does not exist.
     if (m_listType == 0) {
         const QDate firstOfMonth(today.year(), today.month(), 1);
-        const int weekday = today.dayOfWeek();
+        const QDate weekStart = firstDayOfWeek(today);
         add(tr("Someday"), QStringLiteral("SOMEDAY"), true, 0, QDateTime(), QDateTime(), 0, 0, false);
-        add(tr("Month"), QStringLiteral("MONTH"), false, today.month(), QDateTime(firstOfMonth, midnight),
+        add(tr("Month"), QStringLiteral("MONTH"), false, today.month(), firstOfMonth.startOfDay(),
             QDateTime(QDate(today.year(), today.month(), today.daysInMonth()), lastMinute), 0, 0, false);
-        add(tr("Week"), QStringLiteral("WEEK"), false, today.weekNumber(), QDateTime(today.addDays(-weekday), midnight),
-            QDateTime(today.addDays(7 - weekday), lastMinute), 0, 0, false);
-        add(tr("Overdue"), QStringLiteral("OVERDUE"), true, 0, QDateTime(QDate(1901, 1, 1), midnight),
-            QDateTime(today, midnight), 0, 0, false);
-        add(tr("Upcoming"), QStringLiteral("UPCOMING"), true, 0, QDateTime(today.addDays(1), midnight), now.addDays(14), 0,
-            0, false);
+        add(tr("Week"), QStringLiteral("WEEK"), false, today.weekNumber(), weekStart.startOfDay(),
+            QDateTime(weekStart.addDays(6), lastMinute), 0, 0, false);
+        add(tr("Overdue"), QStringLiteral("OVERDUE"), true, 0, QDate(1901, 1, 1).startOfDay(), today.startOfDay(), 0, 0,
+            false);
+        add(tr("Upcoming"), QStringLiteral("UPCOMING"), true, 0, today.addDays(1).startOfDay(), now.addDays(14), 0, 0,
+            false);
         for (int offset = -1; offset <= 6; ++offset) {
             const QDate day = today.addDays(offset);
-            add(XAHelper::getShortDayNameForDate(day), QStringLiteral("DAY"), false, day.day(), QDateTime(day, midnight),
+            add(XAHelper::getShortDayNameForDate(day), QStringLiteral("DAY"), false, day.day(), day.startOfDay(),
                 QDateTime(day, lastMinute), 0, 0, offset == 0);
         }
     } else if (m_listType == 1) {

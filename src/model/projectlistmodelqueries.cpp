@@ -514,7 +514,8 @@ QStringList ProjectListModel::getInactiveProjectUIDList() const
 
 QStringList ProjectListModel::itemsOverdue() const
 {
-    const QDateTime midnight(QDate::currentDate(), QTime(0, 0));
+    // The day's first moment: where the clocks go forward at midnight, 00:00 does not exist.
+    const QDateTime midnight = QDate::currentDate().startOfDay();
     return stringList(QStringLiteral("select uid from aiitems where review_dt < ? and completed_dt is null and "
                                      "(deleted_flag=0 or deleted_flag is null) order by id"),
                       { XAHelper::toStoredDateTimeText(midnight) });

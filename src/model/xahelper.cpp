@@ -94,12 +94,20 @@ QString XAHelper::shortTimeFormat(const QLocale &locale)
     return pattern;
 }
 
+namespace {
+// "+HHMM" or "-HHMM".
+QString offsetText(int offsetSeconds)
+{
+    const int absSeconds = std::abs(offsetSeconds);
+    return (offsetSeconds < 0 ? QStringLiteral("-") : QStringLiteral("+")) + XABaseHelper::twoDigits(absSeconds / 3600)
+        + XABaseHelper::twoDigits((absSeconds % 3600) / 60);
+}
+} // namespace
+
 QString XAHelper::getLocaleTimeZoneOffset()
 {
     const int offsetSeconds = QDateTime::currentDateTime().offsetFromUtc();
-    const int absSeconds = std::abs(offsetSeconds);
-    const QString text = (offsetSeconds < 0 ? QStringLiteral("-") : QStringLiteral("+"))
-        + XABaseHelper::twoDigits(absSeconds / 3600) + XABaseHelper::twoDigits((absSeconds % 3600) / 60);
+    const QString text = offsetText(offsetSeconds);
     qCDebug(lcModel) << "local UTC offset" << text << "from seconds" << offsetSeconds;
     return text;
 }
@@ -855,7 +863,18 @@ QString XAHelper::localeDateTimeToSQLNotation(const QString &localeDateTime)
             time = convertLocaleTimeToSQLNotation(parts.at(1));
         else
             time = convertLocaleTimeToSQLNotation(parts.at(1) + parts.at(2));
-        offset = getLocaleTimeZoneOffset();
+        // The offset in force at that date-time (across a clock change from today it differs), in a
+        // skipped hour the one before it as XABaseHelper::localDateTime reads it; today's where the
+        // text does not read as a date-time.
+        const QDate day = QDate::fromString(date, QStringLiteral("yyyy-MM-dd"));
+        const QTime clock = QTime::fromString(time, QStringLiteral("HH:mm:ss"));
+        const QDateTime local(day, clock);
+        if (local.isValid())
+            offset = offsetText(local.offsetFromUtc());
+        else if (day.isValid() && clock.isValid())
+            offset = offsetText(QDateTime(day.addDays(-1), clock).offsetFromUtc());
+        else
+            offset = getLocaleTimeZoneOffset();
     }
     return date + QLatin1Char(' ') + time + QLatin1Char(' ') + offset;
 }

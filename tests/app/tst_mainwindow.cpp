@@ -774,21 +774,31 @@ void TestMainWindow::undoIsRefusedInAReadOnlySharedProject()
 
 void TestMainWindow::daybreakInterval_data()
 {
+    QTest::addColumn<QByteArray>("zone");
     QTest::addColumn<QDateTime>("now");
     QTest::addColumn<qint64>("interval");
     const qint64 hour = 3600 * 1000;
-    QTest::newRow("noon") << QDateTime(QDate(2026, 3, 20), QTime(12, 0)) << 12 * hour;
-    QTest::newRow("a second before midnight") << QDateTime(QDate(2026, 3, 20), QTime(23, 59, 59)) << qint64(1000);
-    QTest::newRow("midnight itself: the next one") << QDateTime(QDate(2026, 3, 20), QTime(0, 0)) << 24 * hour;
-    QTest::newRow("spring forward: 23 hours") << QDateTime(QDate(2026, 3, 29), QTime(0, 0)) << 23 * hour;
-    QTest::newRow("fall back: 25 hours") << QDateTime(QDate(2026, 10, 25), QTime(0, 0)) << 25 * hour;
+    const QByteArray berlin("Europe/Berlin");
+    QTest::newRow("noon") << berlin << QDateTime(QDate(2026, 3, 20), QTime(12, 0)) << 12 * hour;
+    QTest::newRow("a second before midnight") << berlin << QDateTime(QDate(2026, 3, 20), QTime(23, 59, 59)) << qint64(1000);
+    QTest::newRow("midnight itself: the next one") << berlin << QDateTime(QDate(2026, 3, 20), QTime(0, 0)) << 24 * hour;
+    QTest::newRow("spring forward: 23 hours") << berlin << QDateTime(QDate(2026, 3, 29), QTime(0, 0)) << 23 * hour;
+    QTest::newRow("fall back: 25 hours") << berlin << QDateTime(QDate(2026, 10, 25), QTime(0, 0)) << 25 * hour;
+    // Clocks that go forward at midnight: the next day begins at 01:00.
+    QTest::newRow("midnight skipped, Santiago") << QByteArray("America/Santiago") << QDateTime(QDate(2026, 9, 5), QTime(23, 0))
+                                                << hour;
+    QTest::newRow("midnight skipped, Havana") << QByteArray("America/Havana") << QDateTime(QDate(2026, 3, 7), QTime(12, 0))
+                                              << 12 * hour;
+    QTest::newRow("half an hour forward, Lord Howe") << QByteArray("Australia/Lord_Howe")
+                                                     << QDateTime(QDate(2026, 10, 4), QTime(0, 0)) << 23 * hour + hour / 2;
 }
 
 void TestMainWindow::daybreakInterval()
 {
+    QFETCH(QByteArray, zone);
     QFETCH(QDateTime, now);
     QFETCH(qint64, interval);
-    TimeZoneGuard zone("Europe/Berlin");
+    TimeZoneGuard guard(zone);
     const QDateTime local(now.date(), now.time(), Qt::LocalTime);
     QCOMPARE(MainWindowQMLIntegrated::msecsToNextDaybreak(local), interval);
 }

@@ -4,6 +4,7 @@
 #include "fakedialogroot.h"
 #include "httpsonlynetworkfactory.h"
 #include "testdatabase.h"
+#include "timezoneguard.h"
 #include "uiscalefactor.h"
 #include "xadbhelper.h"
 #include "xamydayhandler.h"
@@ -521,16 +522,26 @@ private slots:
         QTest::addColumn<QDateTime>("occurrence");
         QTest::addColumn<bool>("storedOpen");
         QTest::addColumn<bool>("rebuild");
+        QTest::addColumn<QByteArray>("zone"); // empty: the process zone
+        QTest::addColumn<QDate>("today");
 
         const QDateTime noStart;
         const QDateTime start = at(m_today.addDays(-3), 9);
-        QTest::newRow("following its review date") << noStart << at(m_today, 9) << "d01" << at(m_today, 9) << false << false;
+        const QByteArray here;
+        QTest::newRow("following its review date")
+            << noStart << at(m_today, 9) << "d01" << at(m_today, 9) << false << false << here << m_today;
         QTest::newRow("following its start date")
-            << start << at(m_today, 15) << "d07" << at(m_today.addDays(4), 9) << false << false;
-        QTest::newRow("review date, list rebuilt") << noStart << at(m_today, 9) << "d01" << at(m_today, 9) << false << true;
+            << start << at(m_today, 15) << "d07" << at(m_today.addDays(4), 9) << false << false << here << m_today;
+        QTest::newRow("review date, list rebuilt")
+            << noStart << at(m_today, 9) << "d01" << at(m_today, 9) << false << true << here << m_today;
         QTest::newRow("start date, list rebuilt")
-            << start << at(m_today, 15) << "d07" << at(m_today.addDays(4), 9) << false << true;
-        QTest::newRow("stored open beforehand") << noStart << at(m_today, 9) << "d01" << at(m_today, 9) << true << true;
+            << start << at(m_today, 15) << "d07" << at(m_today.addDays(4), 9) << false << true << here << m_today;
+        QTest::newRow("stored open beforehand")
+            << noStart << at(m_today, 9) << "d01" << at(m_today, 9) << true << true << here << m_today;
+        // A day that begins at 01:00: its occurrence is still found, and the series stays open.
+        const QDate skipped(2026, 9, 6);
+        QTest::newRow("midnight skipped, Santiago") << at(skipped.addDays(-3), 9) << at(skipped, 15) << "d01" << at(skipped, 9)
+                                                    << false << true << QByteArray("America/Santiago") << skipped;
     }
 
     void repeatingTaskCompletesOneOccurrence()
@@ -541,6 +552,15 @@ private slots:
         QFETCH(QDateTime, occurrence);
         QFETCH(bool, storedOpen);
         QFETCH(bool, rebuild);
+        QFETCH(QByteArray, zone);
+        QFETCH(QDate, today);
+        std::unique_ptr<TimeZoneGuard> guard(zone.isEmpty() ? nullptr : new TimeZoneGuard(zone));
+        // The rows were made in the process zone: their wall-clock times are meant in the test's.
+        const auto wall = [](const QDateTime &t) { return t.isValid() ? QDateTime(t.date(), t.time()) : t; };
+        start = wall(start);
+        review = wall(review);
+        occurrence = wall(occurrence);
+        ActionModel::setCurrentDateTimeForTesting(at(today, 10, 30));
         addTask(QStringLiteral("T-REPEAT"), QStringLiteral("GLOBAL INBOX"), review);
         QVERIFY(XADBHelper::runSQLNoLog(QStringLiteral("update aiitems set repeat=?, start_dt=? where uid='T-REPEAT'"),
                                         { rule, start.isValid() ? QVariant(utcText(start)) : QVariant(QVariant::String) }));

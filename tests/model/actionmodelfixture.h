@@ -8,6 +8,7 @@
 #include "timezoneguard.h"
 #include "xahelper.h"
 
+#include <QLocale>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -289,22 +290,28 @@ inline void buildProjectFixture()
 }
 
 // Review dates around the day boundaries of "today" (local time of the process).
+// The first day of the week that holds the day, the week beginning on the locale's first weekday.
+inline QDate weekStartOf(const QDate &day, const QLocale &locale = QLocale())
+{
+    return day.addDays(-((day.dayOfWeek() - locale.firstDayOfWeek() + 7) % 7));
+}
+
 inline void buildReviewFixture(const QDate &today)
 {
-    const int dow = today.dayOfWeek();
-    const QDate weekStart = today.addDays(-dow);
-    const QDate weekEnd = today.addDays(7 - dow);
+    const QDate weekStart = weekStartOf(today);
+    const QDate weekEnd = weekStart.addDays(6);
     const auto review = [](const QDateTime &dt) { return QVariantMap { { "review_dt", stored(dt) } }; };
     const QString p = QStringLiteral("PR");
     DBTransaction transaction(TestDatabase::master());
     project(p, QStringLiteral("Reviews"));
-    task("a", p, review(QDateTime(today, QTime(0, 0))));
+    // The day's first moment: in a zone whose clocks skip midnight, 00:00 does not exist.
+    task("a", p, review(today.startOfDay()));
     task("b", p, review(QDateTime(today, QTime(23, 59))));
     task("c", p, review(QDateTime(today, QTime(23, 59, 30))));
     task("d", p, review(QDateTime(today.addDays(-1), QTime(23, 59))));
-    task("e", p, review(QDateTime(today.addDays(1), QTime(0, 0))));
+    task("e", p, review(today.addDays(1).startOfDay()));
     task("f", p, review(QDateTime(today.addDays(1), QTime(23, 59))));
-    task("g", p, review(QDateTime(weekStart, QTime(0, 0))));
+    task("g", p, review(weekStart.startOfDay()));
     task("h", p, review(QDateTime(weekStart.addDays(-1), QTime(23, 59))));
     task("i", p, review(QDateTime(weekEnd, QTime(23, 59))));
     task("j", p);
@@ -616,6 +623,16 @@ inline void clockChangeData()
     QTest::newRow("Sydney skipped hour")
         << QByteArray("Australia/Sydney") << "d01" << "2026-10-01 02:30" << "2026-10-03 00:00" << "2026-10-05 23:59"
         << "2026-10-04 15:30:00 +0000,2026-10-03 16:30:00 +0000,2026-10-02 16:30:00 +0000";
+    // Lord Howe goes forward half an hour at 02:00; Santiago skips its midnight hour.
+    QTest::newRow("Lord Howe skipped half hour")
+        << QByteArray("Australia/Lord_Howe") << "d01" << "2026-10-01 02:15" << "2026-10-03 00:00" << "2026-10-05 23:59"
+        << "2026-10-04 15:15:00 +0000,2026-10-03 15:45:00 +0000,2026-10-02 15:45:00 +0000";
+    QTest::newRow("Santiago skipped midnight")
+        << QByteArray("America/Santiago") << "d01" << "2026-09-01 00:30" << "2026-09-05 00:00" << "2026-09-07 23:59"
+        << "2026-09-07 03:30:00 +0000,2026-09-06 04:30:00 +0000,2026-09-05 04:30:00 +0000";
+    QTest::newRow("New York monthly into summer time")
+        << QByteArray("America/New_York") << "m01:0:09" << "2026-02-10 09:00" << "2026-02-11 00:00" << "2026-04-30 23:59"
+        << "2026-04-10 13:00:00 +0000,2026-03-10 13:00:00 +0000";
     // Till's own day decides by the start's time of day, on a changeover day too.
     QTest::newRow("Berlin till before the start's time")
         << QByteArray("Europe/Berlin") << "d01" << "2026-03-20 09:00" << "2026-03-23 00:00" << "2026-03-25 08:59"

@@ -531,6 +531,7 @@ private slots:
     void reviewViews_data()
     {
         QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<QString>("locale"); // its first weekday begins the week
         QTest::addColumn<QDateTime>("now");
         QTest::addColumn<QString>("key");
         QTest::addColumn<int>("loadflag");
@@ -540,25 +541,32 @@ private slots:
         struct Moment
         {
             const char *zone;
+            const char *locale;
             const char *now; // local time in the zone
         };
+        // Weeks from Monday (de_DE, fr_FR), from Sunday (en_US) and from Saturday (ar_EG); no day is the
+        // first of its week, where the week's first minute would be the day's.
         const Moment moments[] = {
-            { "Europe/Berlin", "2024-03-31 12:00" },   // Sunday, clocks go forward
-            { "Europe/Berlin", "2024-04-01 00:30" },   // Monday just after midnight
-            { "Europe/Berlin", "2024-10-27 23:30" },   // Sunday, clocks go back
-            { "Asia/Kolkata", "2024-03-13 00:10" },    // +0530: the UTC date is still yesterday
-            { "Asia/Kolkata", "2024-03-13 23:50" },
-            { "UTC", "2024-03-16 12:00" },             // Saturday
-            { "America/New_York", "2024-03-10 01:30" } // Sunday, clocks go forward at 02:00
+            { "Europe/Berlin", "de_DE", "2024-03-31 12:00" },     // Sunday, clocks go forward
+            { "Europe/Berlin", "en_US", "2024-04-01 00:30" },     // Monday just after midnight
+            { "Europe/Berlin", "fr_FR", "2024-10-27 23:30" },     // Sunday, clocks go back
+            { "Asia/Kolkata", "en_US", "2024-03-13 00:10" },      // +0530: the UTC date is still yesterday
+            { "Asia/Kolkata", "de_DE", "2024-03-13 23:50" },
+            { "UTC", "en_US", "2024-03-16 12:00" },               // Saturday
+            { "UTC", "ar_EG", "2024-03-15 12:00" },               // Friday, the last day of a week from Saturday
+            { "America/New_York", "de_DE", "2024-03-10 01:30" },  // Sunday, clocks go forward at 02:00
+            { "America/Santiago", "de_DE", "2026-09-06 12:00" }   // Sunday, clocks skip its midnight
         };
         for (const Moment &m : moments) {
             const QDate day = QDate::fromString(QString::fromLatin1(m.now).left(10), QStringLiteral("yyyy-MM-dd"));
-            const bool sunday = day.dayOfWeek() == 7;
-            // The week's last minute (task i) is today on a Sunday and tomorrow on a Saturday.
-            const QString today = sunday ? "a,n,b,i" : "a,n,b";
-            const QString tomorrow = day.dayOfWeek() == 6 ? "e,f,i" : "e,f";
-            const QString week = sunday ? "g,d,a,n,b,i" : "g,d,a,n,b,c,e,f,i";
-            const QString everything = sunday ? "h,g,d,a,n,b,i,c,e,f,j" : "h,g,d,a,n,b,c,e,f,i,j";
+            const QDate weekEnd = weekStartOf(day, QLocale(QString::fromLatin1(m.locale))).addDays(6);
+            QVERIFY(weekStartOf(day, QLocale(QString::fromLatin1(m.locale))) != day);
+            // The week's last minute (task i) is today on its last day and tomorrow the day before.
+            const bool lastDay = day == weekEnd;
+            const QString today = lastDay ? "a,n,b,i" : "a,n,b";
+            const QString tomorrow = day.addDays(1) == weekEnd ? "e,f,i" : "e,f";
+            const QString week = lastDay ? "g,d,a,n,b,i" : "g,d,a,n,b,c,e,f,i";
+            const QString everything = lastDay ? "h,g,d,a,n,b,i,c,e,f,j" : "h,g,d,a,n,b,c,e,f,i,j";
             const struct
             {
                 const char *key;
@@ -577,8 +585,9 @@ private slots:
                 { "INTERNAL REVIEW EVERYTHING", 2, false, "a,b,c,d,e,f,g" },
             };
             for (const auto &v : views) {
-                QTest::addRow("%s %s %s%s lf%d", m.zone, m.now, v.key + 16, v.window ? " window" : "", v.loadflag)
-                    << QByteArray(m.zone) << at(m.now) << QString::fromLatin1(v.key) << v.loadflag << v.window << v.expected;
+                QTest::addRow("%s %s %s %s%s lf%d", m.zone, m.locale, m.now, v.key + 16, v.window ? " window" : "", v.loadflag)
+                    << QByteArray(m.zone) << QString::fromLatin1(m.locale) << at(m.now) << QString::fromLatin1(v.key)
+                    << v.loadflag << v.window << v.expected;
             }
         }
     }
@@ -586,6 +595,7 @@ private slots:
     void reviewViews()
     {
         QFETCH(QByteArray, zone);
+        QFETCH(QString, locale);
         QFETCH(QDateTime, now);
         QFETCH(QString, key);
         QFETCH(int, loadflag);
@@ -593,6 +603,9 @@ private slots:
         QFETCH(QString, expected);
 
         TimeZoneGuard tz(zone);
+        const QLocale before;
+        QLocale::setDefault(QLocale(locale));
+        const auto restoreLocale = qScopeGuard([&before] { QLocale::setDefault(before); });
         // The data row was made in the process zone: take its wall time in the test's zone.
         const QDateTime localNow(now.date(), now.time());
         ClockGuard clock(localNow);
@@ -601,7 +614,7 @@ private slots:
         ModelParams s = viewParams(key, loadflag);
         s.sortOrder = 3;
         if (window) {
-            s.from = QDateTime(localNow.date(), QTime(0, 0));
+            s.from = localNow.date().startOfDay();
             s.till = QDateTime(localNow.date(), QTime(23, 59));
             s.reviewScope = 1;
         }
@@ -615,11 +628,15 @@ private slots:
     {
         TimeZoneGuard tz("Asia/Kolkata");
         ClockGuard clock(at("2024-03-13 00:10"));
+        const QLocale before;
+        QLocale::setDefault(QLocale(QStringLiteral("en_US")));
+        const auto restoreLocale = qScopeGuard([&before] { QLocale::setDefault(before); });
         // East of UTC today's bounds fall on the previous UTC day.
         QCOMPARE(stored(ActionModel::getStartDateForReviewView("INTERNAL REVIEW TODAY")), QStringLiteral("2024-03-12 18:30:00 +0000"));
         QCOMPARE(stored(ActionModel::getEndDateForReviewView("INTERNAL REVIEW TODAY")), QStringLiteral("2024-03-13 18:29:00 +0000"));
         QCOMPARE(ActionModel::getStartDateForReviewView("INTERNAL REVIEW THIS WEEK").date(), QDate(2024, 3, 10));
-        QCOMPARE(ActionModel::getEndDateForReviewView("INTERNAL REVIEW THIS WEEK").date(), QDate(2024, 3, 17));
+        // A week from Sunday to Saturday.
+        QCOMPARE(ActionModel::getEndDateForReviewView("INTERNAL REVIEW THIS WEEK").date(), QDate(2024, 3, 16));
         QCOMPARE(ActionModel::getStartDateForReviewView("INTERNAL REVIEW OVERDUE"), QDateTime(QDate(1901, 1, 1), QTime(0, 0)));
         QVERIFY(!ActionModel::getEndDateForReviewView("INTERNAL REVIEW SOMEDAY").isValid());
         QCOMPARE(ActionModel::getEndDateForReviewView("GLOBAL INBOX"), at("2024-03-13 00:10"));

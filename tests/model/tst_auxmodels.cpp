@@ -4,6 +4,7 @@
 #include "templatemodel.h"
 #include "testdatabase.h"
 #include "testenvironment.h"
+#include "timezoneguard.h"
 #include "xacalendarmodel.h"
 #include "xadbhelper.h"
 #include "xahelper.h"
@@ -14,6 +15,7 @@
 #include <QFile>
 #include <QLocale>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 
@@ -203,33 +205,47 @@ private slots:
 
     void dateBuckets_data()
     {
+        QTest::addColumn<QString>("locale"); // its first weekday begins the week
         QTest::addColumn<QDateTime>("now");
         QTest::addColumn<QDate>("monthEnd");
         QTest::addColumn<QDate>("weekStart");
         QTest::addColumn<QDate>("weekEnd");
         QTest::addColumn<int>("weekNumber");
         QTest::addColumn<int>("yesterday");
-        QTest::newRow("Monday") << QDateTime(QDate(2024, 3, 18), QTime(10, 30)) << QDate(2024, 3, 31) << QDate(2024, 3, 17)
-                                << QDate(2024, 3, 24) << 12 << 17;
-        QTest::newRow("Sunday") << QDateTime(QDate(2024, 3, 24), QTime(8, 0)) << QDate(2024, 3, 31) << QDate(2024, 3, 17)
-                                << QDate(2024, 3, 24) << 12 << 23;
-        QTest::newRow("31st") << QDateTime(QDate(2024, 1, 31), QTime(23, 59, 59)) << QDate(2024, 1, 31)
-                              << QDate(2024, 1, 28) << QDate(2024, 2, 4) << 5 << 30;
-        QTest::newRow("leap February") << QDateTime(QDate(2024, 2, 10), QTime(0, 0)) << QDate(2024, 2, 29)
-                                       << QDate(2024, 2, 4) << QDate(2024, 2, 11) << 6 << 9;
-        QTest::newRow("first of month") << QDateTime(QDate(2024, 5, 1), QTime(12, 0)) << QDate(2024, 5, 31)
-                                        << QDate(2024, 4, 28) << QDate(2024, 5, 5) << 18 << 30;
-        QTest::newRow("ISO week of the old year") << QDateTime(QDate(2021, 1, 3), QTime(9, 0)) << QDate(2021, 1, 31)
-                                                  << QDate(2020, 12, 27) << QDate(2021, 1, 3) << 53 << 2;
+        QTest::newRow("Monday, week from Sunday") << "en_US" << QDateTime(QDate(2024, 3, 18), QTime(10, 30)) << QDate(2024, 3, 31)
+                                                  << QDate(2024, 3, 17) << QDate(2024, 3, 23) << 12 << 17;
+        QTest::newRow("Monday, week from Monday") << "de_DE" << QDateTime(QDate(2024, 3, 18), QTime(10, 30)) << QDate(2024, 3, 31)
+                                                  << QDate(2024, 3, 18) << QDate(2024, 3, 24) << 12 << 17;
+        QTest::newRow("Sunday, week from Sunday") << "en_US" << QDateTime(QDate(2024, 3, 24), QTime(8, 0)) << QDate(2024, 3, 31)
+                                                  << QDate(2024, 3, 24) << QDate(2024, 3, 30) << 12 << 23;
+        QTest::newRow("Sunday, week from Monday") << "fr_FR" << QDateTime(QDate(2024, 3, 24), QTime(8, 0)) << QDate(2024, 3, 31)
+                                                  << QDate(2024, 3, 18) << QDate(2024, 3, 24) << 12 << 23;
+        QTest::newRow("Wednesday, week from Saturday") << "ar_EG" << QDateTime(QDate(2024, 3, 20), QTime(8, 0))
+                                                       << QDate(2024, 3, 31) << QDate(2024, 3, 16) << QDate(2024, 3, 22) << 12
+                                                       << 19;
+        QTest::newRow("31st") << "en_US" << QDateTime(QDate(2024, 1, 31), QTime(23, 59, 59)) << QDate(2024, 1, 31)
+                              << QDate(2024, 1, 28) << QDate(2024, 2, 3) << 5 << 30;
+        QTest::newRow("leap February") << "de_DE" << QDateTime(QDate(2024, 2, 10), QTime(0, 0)) << QDate(2024, 2, 29)
+                                       << QDate(2024, 2, 5) << QDate(2024, 2, 11) << 6 << 9;
+        QTest::newRow("first of month") << "en_US" << QDateTime(QDate(2024, 5, 1), QTime(12, 0)) << QDate(2024, 5, 31)
+                                        << QDate(2024, 4, 28) << QDate(2024, 5, 4) << 18 << 30;
+        QTest::newRow("ISO week of the old year") << "de_DE" << QDateTime(QDate(2021, 1, 3), QTime(9, 0)) << QDate(2021, 1, 31)
+                                                  << QDate(2020, 12, 28) << QDate(2021, 1, 3) << 53 << 2;
+        QTest::newRow("week into the new year") << "de_DE" << QDateTime(QDate(2026, 12, 31), QTime(9, 0)) << QDate(2026, 12, 31)
+                                                << QDate(2026, 12, 28) << QDate(2027, 1, 3) << 53 << 30;
     }
     void dateBuckets()
     {
+        QFETCH(QString, locale);
         QFETCH(QDateTime, now);
         QFETCH(QDate, monthEnd);
         QFETCH(QDate, weekStart);
         QFETCH(QDate, weekEnd);
         QFETCH(int, weekNumber);
         QFETCH(int, yesterday);
+        const QLocale before;
+        QLocale::setDefault(QLocale(locale));
+        const auto restoreLocale = qScopeGuard([&before] { QLocale::setDefault(before); });
         CalendarBarList list(0, now);
         const QList<CalendarBarObject *> &b = list.buckets();
         QCOMPARE(b.size(), 13);
@@ -262,6 +278,20 @@ private slots:
             QCOMPARE(b[position]->marker(), position == 6);
             QCOMPARE(b[position]->duration() + b[position]->durationEnd(), 0);
         }
+    }
+
+    // Where the clocks skip midnight the day begins at 01:00: every bucket still has its bounds.
+    void dateBucketsOnADayWithoutMidnight()
+    {
+        TimeZoneGuard guard("America/Santiago");
+        const QDate day(2026, 9, 6);
+        CalendarBarList list(0, QDateTime(day, QTime(12, 0)));
+        const QList<CalendarBarObject *> &b = list.buckets();
+        QCOMPARE(b.size(), 13);
+        for (int position = 1; position < 13; ++position)
+            QVERIFY2(b[position]->start().isValid() && b[position]->end().isValid(), qPrintable(b[position]->action()));
+        QCOMPARE(b[3]->end(), QDateTime(day, QTime(1, 0)));   // overdue: before today
+        QCOMPARE(b[6]->start(), QDateTime(day, QTime(1, 0))); // today
     }
 
     void durationBuckets()

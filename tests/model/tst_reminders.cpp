@@ -1,6 +1,7 @@
 #include "actionmodel.h"
 #include "testdatabase.h"
 #include "testenvironment.h"
+#include "timezoneguard.h"
 #include "xadbhelper.h"
 #include "xahelper.h"
 #include "xaloadremindersfromdatabase.h"
@@ -195,6 +196,57 @@ private slots:
         QCOMPARE(takeShown(), QStringList({ "late" }));
         QCOMPARE(s.windows.last(), qMakePair(at(0, 0, 0, kDay.addDays(1)), at(23, 59, 0, kDay.addDays(1))));
         QCOMPARE(s.reminders.nextTrigger(), at(9, 0, 0, kDay.addDays(1)));
+    }
+
+    // A date at the very start of the new day passes before the day is read at the day break:
+    // it is shown then, once, beside the old day's late one.
+    void dayBreakShowsTheMidnightEvent()
+    {
+        Scheduler s;
+        const QDate next = kDay.addDays(1);
+        s.events = { reminder("late", QDateTime(), QDateTime(), at(23, 50)) };
+        s.load(at(23));
+        s.events = { reminder("midnight", at(0, 0, 0, next)), reminder("late", QDateTime(), QDateTime(), at(23, 50)),
+                     reminder("morning", at(9, 0, 0, next)) };
+        s.load(at(0, 0, 0, next).addMSecs(5));
+        QCOMPARE(takeShown(), QStringList({ "late", "midnight" }));
+        QCOMPARE(s.reminders.nextTrigger(), at(9, 0, 0, next));
+        QCOMPARE(s.fire(at(9, 0, 0, next)), QStringList({ "morning" }));
+    }
+
+    // The timer waits the real time to the wall-clock time of the date, and the day read is the
+    // local day, also where its clocks skip midnight.
+    void dayWithAClockChange_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<QDate>("day");
+        QTest::addColumn<QTime>("load");
+        QTest::addColumn<QTime>("dayStart");
+        QTest::addColumn<int>("minutesToNine");
+        QTest::newRow("Berlin, forward") << QByteArray("Europe/Berlin") << QDate(2026, 3, 29) << QTime(0, 30) << QTime(0, 0)
+                                         << 7 * 60 + 30;
+        QTest::newRow("Berlin, back") << QByteArray("Europe/Berlin") << QDate(2026, 10, 25) << QTime(0, 30) << QTime(0, 0)
+                                      << 9 * 60 + 30;
+        QTest::newRow("Lord Howe, half an hour forward") << QByteArray("Australia/Lord_Howe") << QDate(2026, 10, 4)
+                                                         << QTime(0, 30) << QTime(0, 0) << 8 * 60;
+        QTest::newRow("Santiago, midnight skipped") << QByteArray("America/Santiago") << QDate(2026, 9, 6) << QTime(1, 30)
+                                                    << QTime(1, 0) << 7 * 60 + 30;
+    }
+    void dayWithAClockChange()
+    {
+        QFETCH(QByteArray, zone);
+        QFETCH(QDate, day);
+        QFETCH(QTime, load);
+        QFETCH(QTime, dayStart);
+        QFETCH(int, minutesToNine);
+        TimeZoneGuard guard(zone);
+        Scheduler s;
+        const QDateTime nine(day, QTime(9, 0));
+        s.events = { reminder("nine", nine) };
+        s.load(QDateTime(day, load));
+        QCOMPARE(s.windows.last(), qMakePair(QDateTime(day, dayStart), QDateTime(day, QTime(23, 59))));
+        QCOMPARE(s.reminders.timerInterval(), minutesToNine * 60 * 1000);
+        QCOMPARE(s.fire(nine), QStringList({ "nine" }));
     }
 
     void settingsDecide_data()

@@ -565,6 +565,9 @@ void TestXAHelper::repeatsInTimespan_data()
     QTest::addRow("fortnightly, on week") << QStringLiteral("w02:0100010") << local("2026-03-02 09:00") << none
                                           << local("2026-03-16 00:00") << local("2026-03-22 23:59") << false << true
                                           << local("2026-03-16 09:00");
+    QTest::addRow("fridays, across the year end") << QStringLiteral("w01:0000010") << local("2026-12-18 09:00") << none
+                                                  << local("2026-12-28 00:00") << local("2027-01-03 23:59") << false << true
+                                                  << local("2027-01-01 09:00");
     // Twenty years of fortnights back: the weeks keep their turn.
     const QDateTime twentyYearsOfFortnights = local("2026-03-02 09:00").addDays(-14 * 520);
     QTest::addRow("fortnightly from twenty years back, off week") << QStringLiteral("w02:0100010") << twentyYearsOfFortnights << none
@@ -580,6 +583,12 @@ void TestXAHelper::repeatsInTimespan_data()
     QTest::addRow("31st: 31 may") << QStringLiteral("m01:0:30") << local("2026-03-31 09:00") << none
                                   << local("2026-05-01 00:00") << local("2026-05-31 23:59") << false << true
                                   << local("2026-05-31 09:00");
+    QTest::addRow("29th: none in a common february") << QStringLiteral("m01:0:28") << local("2026-01-29 09:00") << none
+                                                     << local("2026-02-01 00:00") << local("2026-02-28 23:59") << false
+                                                     << false << none;
+    QTest::addRow("29th: 29 february in a leap year") << QStringLiteral("m01:0:28") << local("2027-12-29 09:00") << none
+                                                      << local("2028-02-01 00:00") << local("2028-02-29 23:59") << false
+                                                      << true << local("2028-02-29 09:00");
     QTest::addRow("every 2 months, off month") << QStringLiteral("m02:0:14") << local("2026-01-15 09:00") << none
                                                << local("2026-02-01 00:00") << local("2026-02-28 23:59") << false << false << none;
     QTest::addRow("every 2 months, on month") << QStringLiteral("m02:0:14") << local("2026-01-15 09:00") << none

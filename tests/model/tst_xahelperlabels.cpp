@@ -1,4 +1,5 @@
 #include "testenvironment.h"
+#include "timezoneguard.h"
 
 #include "xahelper.h"
 
@@ -84,6 +85,8 @@ private slots:
 
     void localeDateTime_data();
     void localeDateTime();
+    void localeDateTimeTakesItsDaysOffset_data();
+    void localeDateTimeTakesItsDaysOffset();
     void viewSettingsLowBits_data();
     void viewSettingsLowBits();
 
@@ -469,6 +472,31 @@ void TestXAHelperLabels::localeDateTime()
     QFETCH(QString, text);
     QFETCH(QString, expected);
     QCOMPARE(XAHelper::localeDateTimeToSQLNotation(text), expected);
+}
+
+// The offset is the one in force at the date-time read, not today's: a date on the other side of
+// a clock change would otherwise be stored an hour off.
+void TestXAHelperLabels::localeDateTimeTakesItsDaysOffset_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QString>("readBack"); // the local date-time the stored text stands for
+    QTest::addRow("winter") << "2026-01-15 09:00" << "2026-01-15 09:00:00 +0100" << "2026-01-15 09:00";
+    QTest::addRow("summer") << "2026-07-15 09:00" << "2026-07-15 09:00:00 +0200" << "2026-07-15 09:00";
+    QTest::addRow("summer, date only") << "2026-07-15" << "2026-07-15 00:00:00 +0200" << "2026-07-15 00:00";
+    QTest::addRow("the day clocks go back, after") << "2026-10-25 12:00" << "2026-10-25 12:00:00 +0100" << "2026-10-25 12:00";
+    // A skipped wall time reads as the picker's does: an hour later.
+    QTest::addRow("in the skipped hour") << "2026-03-29 02:30" << "2026-03-29 02:30:00 +0100" << "2026-03-29 03:30";
+}
+
+void TestXAHelperLabels::localeDateTimeTakesItsDaysOffset()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QFETCH(QString, readBack);
+    TimeZoneGuard guard("Europe/Berlin");
+    QCOMPARE(XAHelper::localeDateTimeToSQLNotation(text), expected);
+    QCOMPARE(XAHelper::sqlDateToLocalSQLDate(expected).left(16), readBack);
 }
 
 void TestXAHelperLabels::viewSettingsLowBits_data()
