@@ -1685,7 +1685,7 @@ CalendarBarObject *bucketAt(CalendarBarList *list, int index)
 QDateTime AIActionMapWidget::getStartDateForSidebarSelection()
 {
     if ((m_currentProjectUID == kNextSteps || m_currentProjectUID == kSomeday) && m_filterBarDateText.size() > 9)
-        return QDateTime(QDate::fromString(m_filterBarDateText.left(10), QStringLiteral("yyyy-MM-dd")), QTime(0, 0));
+        return QDate::fromString(m_filterBarDateText.left(10), QStringLiteral("yyyy-MM-dd")).startOfDay();
     CalendarBarObject *bucket = bucketAt(m_dateBarList, filterBarSelection(m_bridge, m_reviewDateSelection));
     return bucket ? bucket->start() : QDateTime();
 }

@@ -10,7 +10,6 @@
 #include "xahelper.h"
 
 #include <QCoreApplication>
-#include <QLocale>
 #include <QSet>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -1231,14 +1230,6 @@ bool ActionModel::addChangesOnTableForUIDs(const QString &changetype, const QStr
 
 // ---- view statements ----
 
-namespace {
-// The first day of the week that holds date, the week beginning on the locale's first weekday as
-// the date pickers show it (the filter bar's week is the same week).
-QDate firstDayOfWeek(const QDate &date)
-{
-    return date.addDays(-((date.dayOfWeek() - QLocale().firstDayOfWeek() + 7) % 7));
-}
-} // namespace
 
 // A day begins at its first moment: where the clocks go forward at midnight, 00:00 does not exist.
 QDateTime ActionModel::getStartDateForReviewView(const QString &key)
@@ -1249,7 +1240,7 @@ QDateTime ActionModel::getStartDateForReviewView(const QString &key)
     if (key == kTomorrow)
         return today.addDays(1).startOfDay();
     if (key == kThisWeek)
-        return firstDayOfWeek(today).startOfDay();
+        return XAHelper::firstDayOfWeek(today).startOfDay();
     if (key == kOverdue)
         return QDateTime(QDate(1901, 1, 1), QTime(0, 0));
     if (key == kSomeday)
@@ -1266,7 +1257,7 @@ QDateTime ActionModel::getEndDateForReviewView(const QString &key)
     if (key == kTomorrow)
         return QDateTime(today.addDays(1), QTime(23, 59));
     if (key == kThisWeek)
-        return QDateTime(firstDayOfWeek(today).addDays(6), QTime(23, 59));
+        return QDateTime(XAHelper::firstDayOfWeek(today).addDays(6), QTime(23, 59));
     if (key == kOverdue)
         return today.startOfDay();
     if (key == kSomeday)

@@ -2,17 +2,6 @@
 
 #include "xahelper.h"
 
-#include <QLocale>
-
-namespace {
-// The first day of the week that holds date, the week beginning on the locale's first weekday as
-// the date pickers show it (ActionModel's This Week is the same week).
-QDate firstDayOfWeek(const QDate &date)
-{
-    return date.addDays(-((date.dayOfWeek() - QLocale().firstDayOfWeek() + 7) % 7));
-}
-} // namespace
-
 CalendarBarList::CalendarBarList(int listType, QObject *parent)
     : CalendarBarList(listType, QDateTime::currentDateTime(), parent)
 {
@@ -45,7 +34,7 @@ void CalendarBarList::fill(const QDateTime &now)
     // Days begin at their first moment: where the clocks go forward at midnight, 00:00 does not exist.
     if (m_listType == 0) {
         const QDate firstOfMonth(today.year(), today.month(), 1);
-        const QDate weekStart = firstDayOfWeek(today);
+        const QDate weekStart = XAHelper::firstDayOfWeek(today);
         add(tr("Someday"), QStringLiteral("SOMEDAY"), true, 0, QDateTime(), QDateTime(), 0, 0, false);
         add(tr("Month"), QStringLiteral("MONTH"), false, today.month(), firstOfMonth.startOfDay(),
             QDateTime(QDate(today.year(), today.month(), today.daysInMonth()), lastMinute), 0, 0, false);

@@ -828,6 +828,11 @@ QString XAHelper::getWeekdayNameForDate(const QDate &date)
     return date.isValid() ? weekdayName(ruleWeekday(date)) : QString();
 }
 
+QDate XAHelper::firstDayOfWeek(const QDate &date)
+{
+    return date.addDays(-((date.dayOfWeek() - QLocale().firstDayOfWeek() + 7) % 7));
+}
+
 QString XAHelper::getShortDayNameForDate(const QDate &date)
 {
     if (!date.isValid())

@@ -231,7 +231,8 @@ void AIActionDockWidget::reloadItemsBySelection(QString selectionUID, bool flag,
             m_mapWidget->pickerbarCalendarSelectionChanged(dateText);
             if (dateText.size() >= 10) {
                 const QDate day = QDate::fromString(dateText.left(10), QStringLiteral("yyyy-MM-dd"));
-                const QDateTime start(day, QTime(0, 0));
+                // Where the clocks go forward at midnight, the day begins after 00:00.
+                const QDateTime start = day.startOfDay();
                 const QDateTime end(day, QTime(23, 59));
                 if (start.isValid())
                     m_startFilter = start;

@@ -1,5 +1,6 @@
 #include "../common/controllerfixture.h"
 #include "testenvironment.h"
+#include "timezoneguard.h"
 
 #include "aiactiondockcontextmenuproxy.h"
 #include "calendarbarlist.h"
@@ -1456,6 +1457,13 @@ void TestMapTaskCommands::filterBarChoices()
     map()->pickerbarCalendarSelectionChanged("2030-05-06 12:00:00 +0000");
     QCOMPARE(map()->getStartDateForSidebarSelection(), QDateTime(QDate(2030, 5, 6), QTime(0, 0)));
     QCOMPARE(map()->getDropDateForSidebarSelection(), QDateTime(QDate(2030, 5, 6), QTime(9, 0)));
+    {
+        // A day whose clocks skip midnight begins at 01:00, not at an invalid 00:00.
+        TimeZoneGuard zone("America/Santiago");
+        map()->pickerbarCalendarSelectionChanged("2026-09-06 12:00:00 -0300");
+        QCOMPARE(map()->getStartDateForSidebarSelection(), QDateTime(QDate(2026, 9, 6), QTime(1, 0)));
+    }
+    map()->pickerbarCalendarSelectionChanged("2030-05-06 12:00:00 +0000");
     // A bucket chosen afterwards clears the day.
     map()->pickerbarSelectionChanged("DAY", 6);
     QCOMPARE(map()->getStartDateForSidebarSelection(), buckets.buckets().at(6)->start());
