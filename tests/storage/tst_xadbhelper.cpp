@@ -161,6 +161,49 @@ private slots:
         QCOMPARE(DBTransaction::depth(db), 0);
     }
 
+    // A full disk makes SQLite end the whole transaction, not only the failed statement: what the
+    // change goes on to write must not be kept on its own while the rest of it is lost.
+    void transactionEndedByAFullDiskTakesNothingMore_data()
+    {
+        QTest::addColumn<bool>("inSavepoint");
+        QTest::newRow("next step in a savepoint") << true;
+        QTest::newRow("next step directly") << false;
+    }
+
+    void transactionEndedByAFullDiskTakesNothingMore()
+    {
+        QFETCH(bool, inSavepoint);
+        QSqlDatabase db = TestDatabase::master();
+        const int pages = TestDatabase::value("pragma page_count").toInt();
+        QVERIFY(TestDatabase::run(QStringLiteral("pragma max_page_count = %1").arg(pages + 2)));
+        const auto roomy = qScopeGuard([] { TestDatabase::run("pragma max_page_count = 1073741823"); });
+        {
+            DBTransaction outer(db);
+            QVERIFY(XADBHelper::runSQLNoLog("update aiprojects set name='Renamed' where id=-1"));
+            {
+                DBTransaction first(db);
+                QVERIFY(!XADBHelper::runSQLNoLog("insert into aiitems (uid, name, comment) values ('big', 'Big', ?)",
+                                                 { QString(200000, QLatin1Char('x')) }));
+            }
+            if (inSavepoint) {
+                DBTransaction next(db);
+                QVERIFY(!next.isActive());
+            }
+            QVERIFY(!XADBHelper::runSQLNoLog("update aiprojects set name='Kept alone' where id=65534"));
+            QVERIFY(!XADBHelper::runSQLWithChangeLog("insert into aiitems (uid, name) values ('after', 'After')", "INSERT",
+                                                     "aiitems", "after"));
+            QVERIFY(!outer.commit());
+        }
+        QCOMPARE(DBTransaction::depth(db), 0);
+        QCOMPARE(TestDatabase::value("select group_concat(name) from (select name from aiprojects order by id)").toString(),
+                 QStringLiteral("Inbox,Completed,Trash"));
+        QCOMPARE(TestDatabase::count("aiitems"), 0);
+        QCOMPARE(TestDatabase::count("aisynclog"), 0);
+        // Once it is ended, the connection writes again.
+        QVERIFY(XADBHelper::runSQLNoLog("update aiprojects set name='Later' where id=65534"));
+        QCOMPARE(TestDatabase::value("select name from aiprojects where id=65534").toString(), QStringLiteral("Later"));
+    }
+
     void valueAndListQueries()
     {
         QVERIFY(!XADBHelper::getValueFromSQL("select name from aiprojects where uid=?", { "none" }).isValid());
