@@ -126,7 +126,11 @@ void DBTransaction::rollback()
     // The open transaction that was joined is its owner's to roll back.
     if (m_joined)
         return;
+    // Nothing is left to take back of a transaction the database ended.
+    const bool ended = endedByDatabase(m_db.driver());
     leave();
+    if (ended)
+        return;
     if (m_savepoint.isEmpty()) {
         if (!m_db.rollback())
             qCWarning(lcStorage) << "rollback failed:" << m_db.lastError().text();
