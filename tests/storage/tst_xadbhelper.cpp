@@ -204,6 +204,50 @@ private slots:
         QCOMPARE(TestDatabase::value("select name from aiprojects where id=65534").toString(), QStringLiteral("Later"));
     }
 
+    // Another program reading the file keeps a commit waiting; when the wait runs out the change is
+    // refused whole and the connection is out of its transaction, so the next change is not kept
+    // back in it.
+    void commitThatMeetsAnotherProgramIsRefusedWhole()
+    {
+        QSqlDatabase db = TestDatabase::master();
+        QVERIFY(TestDatabase::run("pragma busy_timeout = 100"));
+        const auto patient = qScopeGuard([] { TestDatabase::run("pragma busy_timeout = 5000"); });
+        {
+            QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("READER"));
+            other.setDatabaseName(db.databaseName());
+            QVERIFY(other.open());
+            QSqlQuery reading(other);
+            QVERIFY(reading.exec("begin") && reading.exec("select count(*) from aiprojects") && reading.next());
+            {
+                DBTransaction transaction(db);
+                QVERIFY(XADBHelper::runSQLWithChangeLog("insert into aiitems (uid, name) values ('w', 'Waiting')", "INSERT",
+                                                        "aiitems", "w"));
+                QVERIFY(!transaction.commit());
+            }
+            QVERIFY(reading.exec("rollback"));
+            reading.finish();
+            other.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("READER"));
+        QCOMPARE(DBTransaction::depth(db), 0);
+        QCOMPARE(TestDatabase::count("aiitems"), 0);
+        QCOMPARE(TestDatabase::count("aisynclog"), 0);
+        QVERIFY(XADBHelper::runSQLNoLog("insert into aiitems (uid, name) values ('n', 'Next')"));
+        // Committed: another program sees it.
+        int seen = 0;
+        {
+            QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("READER"));
+            other.setDatabaseName(db.databaseName());
+            QSqlQuery query(other);
+            if (other.open() && query.exec("select count(*) from aiitems where uid='n'") && query.next())
+                seen = query.value(0).toInt();
+            query.finish();
+            other.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("READER"));
+        QCOMPARE(seen, 1);
+    }
+
     void valueAndListQueries()
     {
         QVERIFY(!XADBHelper::getValueFromSQL("select name from aiprojects where uid=?", { "none" }).isValid());
