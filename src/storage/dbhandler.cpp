@@ -27,6 +27,8 @@
 #include <QTemporaryFile>
 #include <QUrl>
 
+#include <sqlite3.h>
+
 namespace {
 const QString kVersionKey = QStringLiteral("database.tables.version");
 
@@ -54,6 +56,14 @@ const char *const kResetTables[] = {
 bool isPostgres(const QSqlDatabase &db)
 {
     return db.driverName() == QLatin1String("QPSQL");
+}
+
+// The primary SQLite result code of a failed statement, -1 when there is none.
+int sqliteCode(const QSqlError &error)
+{
+    bool ok = false;
+    const int code = error.nativeErrorCode().toInt(&ok);
+    return ok ? (code & 0xff) : -1;
 }
 }
 
@@ -119,15 +129,19 @@ bool DBHandler::createAndOpenMasterDBConnection()
     for (;;) {
         bool upgradeComplete = true;
         if (openMasterOnce(&upgradeComplete)) {
-            if (!upgradeComplete)
-                tellUpgradeIncomplete(QSqlDatabase::database(QString::fromLatin1(XADBHelper::masterConnectionName()), false));
+            const QSqlDatabase db = QSqlDatabase::database(QString::fromLatin1(XADBHelper::masterConnectionName()), false);
+            // A database that cannot be written cannot be upgraded either: the reason is told.
+            if (m_limit != Limit::None)
+                tellReadOnly(db);
+            else if (!upgradeComplete)
+                tellUpgradeIncomplete(db);
             return true;
         }
 
         const std::unique_ptr<UserPrompt> dialog = UserPrompt::create();
         const int answer = dialog->execDialogForApplication(
             tr("Database Not Accessible"), tr("Database Not Accessible"),
-            tr("Your previously selected database file cannot be accessed. Please select the file location (if you moved the file) or create a new database file."),
+            notAccessibleText(QSqlDatabase::database(QString::fromLatin1(XADBHelper::masterConnectionName()), false)),
             QString(), tr("Create..."), tr("Quit"), tr("Select..."));
         qCInfo(lcStorage) << "database dialog answer:" << answer;
         if (answer == UserPrompt::ConfirmButton) {
@@ -146,9 +160,25 @@ bool DBHandler::createAndOpenMasterDBConnection()
     }
 }
 
+QString DBHandler::notAccessibleText(const QSqlDatabase &db) const
+{
+    const QString file = QDir::toNativeSeparators(db.databaseName());
+    switch (m_limit) {
+    case Limit::Locked:
+        return tr("%1 is locked by another program that is writing to it. Close that program or wait until it has finished, then select the file again, or create a new database file.")
+            .arg(file);
+    case Limit::Damaged:
+        return tr("%1 is damaged or is not a Plumdeck database, so it cannot be opened. It is left as it is. Select a backup from %2 or another database file, or create a new database file.")
+            .arg(file, QDir::toNativeSeparators(XADBHelper::activeBackupPath(false)));
+    default:
+        return tr("Your previously selected database file cannot be accessed. Please select the file location (if you moved the file) or create a new database file.");
+    }
+}
+
 bool DBHandler::openMasterOnce(bool *upgradeComplete)
 {
     *upgradeComplete = true;
+    m_limit = Limit::None;
     qCDebug(lcStorage) << "drivers:" << QSqlDatabase::drivers()
                        << "default file:" << XADBHelper::defaultDatabaseFilePath(true);
 
@@ -231,12 +261,32 @@ bool DBHandler::openMasterOnce(bool *upgradeComplete)
         : QStringLiteral("SELECT name FROM sqlite_master WHERE name='aiitems'");
     // A file that is no database fails here: that is a failed opening, not an empty database.
     if (!XADBHelper::execQuery(probe, probeSql)) {
+        if (!isPostgres(db)) {
+            const int code = sqliteCode(probe.lastError());
+            if (code == SQLITE_BUSY || code == SQLITE_LOCKED)
+                m_limit = Limit::Locked;
+            else if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB)
+                m_limit = Limit::Damaged;
+        }
+        probe.finish();
         db.close();
         return false;
     }
     bool ok = true;
     if (probe.next()) {
         probe.finish();
+        if (!isPostgres(db))
+            m_limit = checkSQLiteFile(db);
+        if (m_limit == Limit::NewerLayout || m_limit == Limit::Damaged) {
+            // Nothing is written to it: not a layout this program would get wrong, not a page next
+            // to a damaged one.
+            if (!execOn(db, QStringLiteral("pragma query_only = 1"))) {
+                db.close();
+                return false;
+            }
+            qCWarning(lcStorage) << "the database is opened read-only:" << (m_limit == Limit::Damaged ? "damaged" : "newer layout");
+            return true;
+        }
         // What cannot be brought up to date stays as it is: the data opens all the same, and the
         // next opening tries again.
         bool complete = fixupDB(db);
@@ -259,6 +309,96 @@ bool DBHandler::openMasterOnce(bool *upgradeComplete)
     }
     qCDebug(lcStorage) << "database open at schema version" << getConfigValue(db, kVersionKey);
     return true;
+}
+
+DBHandler::Limit DBHandler::checkSQLiteFile(QSqlDatabase db)
+{
+    if (checkTableExists(db, QStringLiteral("aiconfig"))) {
+        bool numeric = false;
+        m_foundVersion = getConfigValue(db, kVersionKey).toInt(&numeric);
+        if (numeric && m_foundVersion > currentSchemaVersion)
+            return Limit::NewerLayout;
+    }
+    {
+        // Reads every page once, so a damaged page is found before anything is written beside it.
+        QSqlQuery check(db);
+        if (!XADBHelper::execQuery(check, QStringLiteral("pragma quick_check"))) {
+            const int code = sqliteCode(check.lastError());
+            if (code != SQLITE_BUSY && code != SQLITE_LOCKED)
+                return Limit::Damaged;
+        } else if (!check.next() || check.value(0).toString() != QLatin1String("ok")) {
+            qCWarning(lcStorage).noquote() << "database check:" << check.value(0).toString();
+            return Limit::Damaged;
+        }
+    }
+
+    // A write that is taken back tells whether the file, its folder (for the journal) and the disk
+    // take one. Another program's write in progress is no answer: its lock is not waited for.
+    int busyTimeout = 5000;
+    {
+        QSqlQuery timeout(db);
+        if (XADBHelper::execQuery(timeout, QStringLiteral("pragma busy_timeout")) && timeout.next())
+            busyTimeout = timeout.value(0).toInt();
+    }
+    execOn(db, QStringLiteral("pragma busy_timeout = 0"));
+    int code = SQLITE_OK;
+    {
+        DBTransaction probe(db);
+        QSqlQuery write(db);
+        if (probe.isActive()
+            && !XADBHelper::execQuery(write, QStringLiteral("insert into aiconfig (ckey, value) values (?, ?)"),
+                                      { QStringLiteral("write.check"), QString() }))
+            code = sqliteCode(write.lastError());
+        write.finish();
+    }
+    execOn(db, QStringLiteral("pragma busy_timeout = ") + QString::number(busyTimeout));
+    switch (code) {
+    case SQLITE_READONLY:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+        return Limit::NotWritable;
+    case SQLITE_FULL:
+        return Limit::DiskFull;
+    default:
+        return Limit::None;
+    }
+}
+
+void DBHandler::tellReadOnly(const QSqlDatabase &db)
+{
+    // Once per run, database and reason.
+    static QSet<QString> told;
+    const QString key = db.databaseName() + QLatin1Char('|') + QString::number(int(m_limit));
+    if (told.contains(key))
+        return;
+    told.insert(key);
+    const QString file = QDir::toNativeSeparators(db.databaseName());
+    QString text;
+    switch (m_limit) {
+    case Limit::NotWritable:
+        text = tr("%1 cannot be written: the file or its folder is read-only. Plumdeck shows its tasks, but every change is refused until the file can be written.")
+                   .arg(file);
+        break;
+    case Limit::DiskFull:
+        text = tr("The disk that holds %1 is full. Plumdeck shows its tasks, but every change is refused until the disk has room again.")
+                   .arg(file);
+        break;
+    case Limit::NewerLayout:
+        text = tr("%1 was written by a newer version of Plumdeck (database version %2; this version knows version %3). Plumdeck shows its tasks but changes nothing in it, so the newer version can go on using it.")
+                   .arg(file)
+                   .arg(m_foundVersion)
+                   .arg(currentSchemaVersion);
+        break;
+    case Limit::Damaged:
+        text = tr("%1 is damaged. Plumdeck shows what it can still read but changes nothing in it, so the file can still be rescued. To go on working, select a backup from %2 or another database in the settings.")
+                   .arg(file, QDir::toNativeSeparators(XADBHelper::activeBackupPath(false)));
+        break;
+    default:
+        return;
+    }
+    const std::unique_ptr<UserPrompt> dialog = UserPrompt::create();
+    dialog->execDialogForApplication(tr("Database Opened Read-Only"), tr("Database Opened Read-Only"), text, QString(),
+                                     QString(), tr("Close"), QString());
 }
 
 void DBHandler::tellUpgradeIncomplete(const QSqlDatabase &db)

@@ -56,11 +56,19 @@ public:
     // all are taken.
     static QString getTemplateDestinationPath(const QString &name);
 
+    // Why the last opening of "MASTER" left it read-only, or failed.
+    enum class Limit { None, NotWritable, DiskFull, NewerLayout, Damaged, Locked };
+    Limit openingLimit() const { return m_limit; }
+
 private:
     // True when "MASTER" is open; upgradeComplete false when an existing database opened without
     // reaching the current layout.
     bool openMasterOnce(bool *upgradeComplete);
     void tellUpgradeIncomplete(const QSqlDatabase &db);
+    void tellReadOnly(const QSqlDatabase &db);
+    QString notAccessibleText(const QSqlDatabase &db) const;
+    // The SQLite file's state before anything is written to it: newer, damaged or unwritable.
+    Limit checkSQLiteFile(QSqlDatabase db);
     bool runUpgradeStep(QSqlDatabase db, int version, const std::function<bool()> &work);
     bool indexExists(QSqlDatabase db, const QString &index);
     bool changePresent(QSqlDatabase db, const QString &statement);
@@ -74,4 +82,6 @@ private:
     // Set while a new layout is brought to the current version: nothing the user had is upgraded.
     bool m_layingOut = false;
     bool m_templateRowsRefused = false;
+    Limit m_limit = Limit::None;
+    int m_foundVersion = 0;
 };

@@ -4,8 +4,11 @@
 #include "statementcache.h"
 
 #include <QHash>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+
+#include <sqlite3.h>
 
 namespace {
 QHash<QString, int> &depths()
@@ -13,6 +16,31 @@ QHash<QString, int> &depths()
     static QHash<QString, int> map;
     return map;
 }
+
+// Transactions open per driver, for the statements that know only their query's driver.
+QHash<const QSqlDriver *, int> &openByDriver()
+{
+    static QHash<const QSqlDriver *, int> map;
+    return map;
+}
+
+sqlite3 *sqliteHandle(const QSqlDriver *driver)
+{
+    if (!driver)
+        return nullptr;
+    const QVariant handle = driver->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3 *const *>(handle.constData());
+}
+}
+
+bool DBTransaction::endedByDatabase(const QSqlDriver *driver)
+{
+    if (openByDriver().value(driver, 0) == 0)
+        return false;
+    sqlite3 *handle = sqliteHandle(driver);
+    return handle && sqlite3_get_autocommit(handle) != 0;
 }
 
 DBTransaction::DBTransaction(QSqlDatabase db, Nesting nesting)
@@ -21,6 +49,11 @@ DBTransaction::DBTransaction(QSqlDatabase db, Nesting nesting)
     if (!m_db.isOpen())
         return;
     int &level = depths()[m_db.connectionName()];
+    // What would go in now would be kept on its own while the change it belongs to is lost.
+    if (level > 0 && endedByDatabase(m_db.driver())) {
+        qCWarning(lcStorage) << "the open transaction was ended by the database; nothing more is written in it";
+        return;
+    }
     if (level > 0 && nesting == JoinOpen) {
         m_active = true;
         m_joined = true;
@@ -34,8 +67,10 @@ DBTransaction::DBTransaction(QSqlDatabase db, Nesting nesting)
         m_savepoint = QStringLiteral("plumdeck_sp%1").arg(level);
         m_active = exec(QStringLiteral("SAVEPOINT ") + m_savepoint);
     }
-    if (m_active)
+    if (m_active) {
         ++level;
+        ++openByDriver()[m_db.driver()];
+    }
 }
 
 DBTransaction::~DBTransaction()
@@ -69,7 +104,7 @@ bool DBTransaction::commit()
     m_active = false;
     if (m_joined)
         return true;
-    --depths()[m_db.connectionName()];
+    leave();
     bool ok;
     if (m_savepoint.isEmpty()) {
         ok = m_db.commit();
@@ -91,7 +126,11 @@ void DBTransaction::rollback()
     // The open transaction that was joined is its owner's to roll back.
     if (m_joined)
         return;
-    --depths()[m_db.connectionName()];
+    // Nothing is left to take back of a transaction the database ended.
+    const bool ended = endedByDatabase(m_db.driver());
+    leave();
+    if (ended)
+        return;
     if (m_savepoint.isEmpty()) {
         if (!m_db.rollback())
             qCWarning(lcStorage) << "rollback failed:" << m_db.lastError().text();
@@ -99,4 +138,11 @@ void DBTransaction::rollback()
         exec(QStringLiteral("ROLLBACK TO SAVEPOINT ") + m_savepoint);
         exec(QStringLiteral("RELEASE SAVEPOINT ") + m_savepoint);
     }
+}
+
+void DBTransaction::leave()
+{
+    --depths()[m_db.connectionName()];
+    if (--openByDriver()[m_db.driver()] <= 0)
+        openByDriver().remove(m_db.driver());
 }

@@ -3,6 +3,8 @@
 #include <QSqlDatabase>
 #include <QString>
 
+class QSqlDriver;
+
 // One transaction on a connection, nestable: the outermost scope begins and commits, inner scopes
 // use savepoints. Destroyed without commit() it rolls back, so a failed statement undoes the whole
 // change together with its change-log rows.
@@ -23,9 +25,13 @@ public:
 
     // Nesting depth of the connection (0 outside any transaction).
     static int depth(const QSqlDatabase &db);
+    // Whether SQLite itself ended the open transaction of this connection (a full disk, an I/O
+    // error): every statement until its owner ends it would run and be kept on its own.
+    static bool endedByDatabase(const QSqlDriver *driver);
 
 private:
     bool exec(const QString &sql);
+    void leave();
 
     QSqlDatabase m_db;
     QString m_savepoint;

@@ -1,5 +1,6 @@
 #include "statementcache.h"
 
+#include "dbtransaction.h"
 #include "logcategories.h"
 
 #include <QCoreApplication>
@@ -131,6 +132,10 @@ bool CachedStatement::exec(const QVariantList &binds)
     qCDebug(lcSql).noquote() << "SQL: " + m_sql;
     if (!m_prepared)
         return false;
+    if (DBTransaction::endedByDatabase(m_db.driver())) {
+        qCWarning(lcSql).noquote() << "refused, the transaction it belongs to was ended by the database:" << m_sql;
+        return false;
+    }
     for (int i = 0; i < binds.size(); ++i)
         m_query.bindValue(i, binds.at(i));
     if (m_query.exec())

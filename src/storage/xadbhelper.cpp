@@ -104,6 +104,10 @@ bool XADBHelper::isSharedSQLiteFile(const QSqlDatabase &db)
 bool XADBHelper::execQuery(QSqlQuery &query, const QString &sql, const QVariantList &binds)
 {
     qCDebug(lcSql).noquote() << "SQL: " + sql;
+    if (DBTransaction::endedByDatabase(query.driver())) {
+        qCWarning(lcSql).noquote() << "refused, the transaction it belongs to was ended by the database:" << sql;
+        return false;
+    }
     bool ok;
     if (binds.isEmpty()) {
         ok = query.exec(sql);

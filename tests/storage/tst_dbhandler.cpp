@@ -4,6 +4,7 @@
 #include "freedmemory.h"
 #include "logcapture.h"
 #include "preferencesdbhandlerlocal.h"
+#include "readonlyfile.h"
 #include "schemadefinition.h"
 #include "testdatabase.h"
 #include "testenvironment.h"
@@ -11,6 +12,7 @@
 #include "userprompt.h"
 #include "xadbhelper.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QSettings>
@@ -96,6 +98,68 @@ private:
         settings.setValue(QStringLiteral("prefDBDatabaseName"), path);
         settings.sync();
         return DBHandler().createAndOpenMasterDBConnection();
+    }
+
+    static QByteArray fileHash(const QString &path)
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return QByteArray();
+        return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1);
+    }
+
+    // A library of a few thousand tasks in a folder of its own, closed.
+    static QString makeLibrary(const QString &name)
+    {
+        const QString folder = TestEnvironment::home() + QStringLiteral("/Documents/") + name;
+        QDir(folder).removeRecursively();
+        QDir().mkpath(folder);
+        const QString path = folder + QStringLiteral("/library.pldb");
+        if (!PreferencesDBHandlerLocal().createDatabaseWithPath(path))
+            return QString();
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("FILL"));
+            db.setDatabaseName(path);
+            QSqlQuery q(db);
+            const bool filled = db.open()
+                && q.exec("with recursive n(i) as (select 1 union all select i + 1 from n where i < 3000) "
+                          "insert into aiitems (uid, name, aiprojects_uid, comment) "
+                          "select 'task' || i, 'Task ' || i, 'GLOBAL INBOX', printf('%.300d', i) from n");
+            q.finish();
+            db.close();
+            if (!filled)
+                return QString();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("FILL"));
+        return path;
+    }
+
+    // Overwrites one page in the middle of the tasks' table.
+    static bool damageTaskPage(const QString &path)
+    {
+        int page = 0;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("PAGE"));
+            db.setDatabaseName(path);
+            QSqlQuery q(db);
+            if (db.open() && q.exec("select pageno from dbstat where name='aiitems' and pagetype='leaf' limit 1 offset 20") && q.next())
+                page = q.value(0).toInt();
+            q.finish();
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("PAGE"));
+        QFile file(path);
+        if (page < 2 || !file.open(QIODevice::ReadWrite) || !file.seek(qint64(page - 1) * 4096))
+            return false;
+        return file.write(QByteArray(4096, '\x5a')) == 4096;
+    }
+
+    // Unwritable for this process; root is stopped by the immutable attribute only.
+    static void setFolderWritable(const QString &folder, bool writable)
+    {
+        if (geteuid() == 0)
+            ReadOnlyFile::chattr(writable ? "-i" : "+i", folder);
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | (writable ? QFile::WriteOwner : QFile::Permissions()));
     }
 
 private slots:
@@ -204,6 +268,119 @@ private slots:
         file.close();
         QVERIFY(!openFile(path));
         QCOMPARE(QFile(path).size(), qint64(4096));
+    }
+
+    // A library that can be read but not written opens with its tasks and says why nothing can be
+    // saved; a newer program's or a damaged library is not written to at all, not even upgraded.
+    void limitedLibraryOpensReadOnlyAndSaysWhy_data()
+    {
+        QTest::addColumn<QString>("limit");
+        QTest::addColumn<QString>("told");
+        QTest::addColumn<int>("tasksRead");
+        QTest::newRow("file read-only") << "file" << "the file or its folder is read-only" << 3000;
+        QTest::newRow("folder read-only") << "folder" << "the file or its folder is read-only" << 3000;
+        QTest::newRow("newer version") << "newer" << "newer version of Plumdeck (database version 9; this version knows version 7)" << 3000;
+        QTest::newRow("damaged page") << "damaged" << "is damaged. Plumdeck shows what it can still read" << -1;
+    }
+
+    void limitedLibraryOpensReadOnlyAndSaysWhy()
+    {
+        QFETCH(QString, limit);
+        QFETCH(QString, told);
+        QFETCH(int, tasksRead);
+        const QString path = makeLibrary(QStringLiteral("limited-") + limit);
+        QVERIFY(!path.isEmpty());
+        const QString folder = QFileInfo(path).absolutePath();
+        if (limit == QLatin1String("newer")) {
+            QVERIFY(openFile(path));
+            QVERIFY(TestDatabase::run("update aiconfig set value='9' where ckey='database.tables.version'"));
+            QVERIFY(TestDatabase::run("drop index aiitems_super_uid"));
+            TestDatabase::closeMaster();
+        } else if (limit == QLatin1String("damaged")) {
+            QVERIFY(damageTaskPage(path));
+        }
+        const QByteArray before = fileHash(path);
+        if (limit == QLatin1String("file"))
+            QVERIFY(ReadOnlyFile::makeReadOnly(path));
+        if (limit == QLatin1String("folder"))
+            setFolderWritable(folder, false);
+        const auto writable = qScopeGuard([&] {
+            TestDatabase::closeMaster();
+            ReadOnlyFile::makeWritable(path);
+            setFolderWritable(folder, true);
+        });
+
+        FakeDialogRoot root;
+        root.install();
+        QVERIFY(openFile(path));
+        QCOMPARE(root.shown.size(), 1);
+        QCOMPARE(root.shown[0].title, QStringLiteral("Database Opened Read-Only"));
+        QVERIFY2(root.shown[0].informativeText.contains(told), qPrintable(root.shown[0].informativeText));
+        QVERIFY(root.shown[0].informativeText.contains(QDir::toNativeSeparators(path)));
+        // The tasks are there to read.
+        QCOMPARE(TestDatabase::count("aiprojects", "uid='GLOBAL INBOX'"), 1);
+        if (tasksRead >= 0)
+            QCOMPARE(TestDatabase::count("aiitems"), tasksRead);
+        // A write is refused, and nothing of the file changed, the layout version included.
+        QVERIFY(!XADBHelper::runSQLWithChangeLog("insert into aiitems (uid, name) values ('new', 'New')", "INSERT", "aiitems", "new"));
+        TestDatabase::closeMaster();
+        QCOMPARE(fileHash(path), before);
+        QVERIFY(!QFile::exists(path + QStringLiteral("-journal")));
+
+        // Opened again in the same run, it is not told again.
+        QVERIFY(openFile(path));
+        QCOMPARE(root.shown.size(), 1);
+    }
+
+    // A library that cannot be opened is explained by what is wrong with it, and left as it is.
+    void unopenableLibrarySaysWhy_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("locked by another program") << "locked" << "is locked by another program";
+        QTest::newRow("not a database") << "garbage" << "is damaged or is not a Plumdeck database";
+        QTest::newRow("truncated") << "truncated" << "is damaged or is not a Plumdeck database";
+    }
+
+    void unopenableLibrarySaysWhy()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, told);
+        const QString path = makeLibrary(QStringLiteral("unopenable-") + kind);
+        QVERIFY(!path.isEmpty());
+        QFile file(path);
+        if (kind == QLatin1String("garbage")) {
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray(8192, 'x'));
+            file.close();
+        } else if (kind == QLatin1String("truncated")) {
+            QVERIFY(file.resize(file.size() / 2));
+        }
+        // Another program in the middle of writing the file holds it locked.
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("OTHER"));
+        const auto otherGone = qScopeGuard([&] {
+            other.close();
+            other = QSqlDatabase();
+            QSqlDatabase::removeDatabase(QStringLiteral("OTHER"));
+        });
+        if (kind == QLatin1String("locked")) {
+            other.setDatabaseName(path);
+            QVERIFY(other.open());
+            QSqlQuery q(other);
+            QVERIFY(q.exec("begin exclusive"));
+        }
+        const QByteArray before = fileHash(path);
+
+        FakeDialogRoot root;
+        root.install();
+        root.answers = { 0 };
+        QVERIFY(!openFile(path));
+        QCOMPARE(root.shown.size(), 1);
+        QCOMPARE(root.shown[0].title, QStringLiteral("Database Not Accessible"));
+        QVERIFY2(root.shown[0].informativeText.contains(told), qPrintable(root.shown[0].informativeText));
+        QVERIFY(root.shown[0].informativeText.contains(QDir::toNativeSeparators(path)));
+        QCOMPARE(fileHash(path), before);
+        QCOMPARE(QSettings().value("prefDBDatabaseName").toString(), path);
     }
 
     void freshLayoutHasEveryTableIndexAndFixedRow()

@@ -161,6 +161,93 @@ private slots:
         QCOMPARE(DBTransaction::depth(db), 0);
     }
 
+    // A full disk makes SQLite end the whole transaction, not only the failed statement: what the
+    // change goes on to write must not be kept on its own while the rest of it is lost.
+    void transactionEndedByAFullDiskTakesNothingMore_data()
+    {
+        QTest::addColumn<bool>("inSavepoint");
+        QTest::newRow("next step in a savepoint") << true;
+        QTest::newRow("next step directly") << false;
+    }
+
+    void transactionEndedByAFullDiskTakesNothingMore()
+    {
+        QFETCH(bool, inSavepoint);
+        QSqlDatabase db = TestDatabase::master();
+        const int pages = TestDatabase::value("pragma page_count").toInt();
+        QVERIFY(TestDatabase::run(QStringLiteral("pragma max_page_count = %1").arg(pages + 2)));
+        const auto roomy = qScopeGuard([] { TestDatabase::run("pragma max_page_count = 1073741823"); });
+        {
+            DBTransaction outer(db);
+            QVERIFY(XADBHelper::runSQLNoLog("update aiprojects set name='Renamed' where id=-1"));
+            {
+                DBTransaction first(db);
+                QVERIFY(!XADBHelper::runSQLNoLog("insert into aiitems (uid, name, comment) values ('big', 'Big', ?)",
+                                                 { QString(200000, QLatin1Char('x')) }));
+            }
+            if (inSavepoint) {
+                DBTransaction next(db);
+                QVERIFY(!next.isActive());
+            }
+            QVERIFY(!XADBHelper::runSQLNoLog("update aiprojects set name='Kept alone' where id=65534"));
+            QVERIFY(!XADBHelper::runSQLWithChangeLog("insert into aiitems (uid, name) values ('after', 'After')", "INSERT",
+                                                     "aiitems", "after"));
+            QVERIFY(!outer.commit());
+        }
+        QCOMPARE(DBTransaction::depth(db), 0);
+        QCOMPARE(TestDatabase::value("select group_concat(name) from (select name from aiprojects order by id)").toString(),
+                 QStringLiteral("Inbox,Completed,Trash"));
+        QCOMPARE(TestDatabase::count("aiitems"), 0);
+        QCOMPARE(TestDatabase::count("aisynclog"), 0);
+        // Once it is ended, the connection writes again.
+        QVERIFY(XADBHelper::runSQLNoLog("update aiprojects set name='Later' where id=65534"));
+        QCOMPARE(TestDatabase::value("select name from aiprojects where id=65534").toString(), QStringLiteral("Later"));
+    }
+
+    // Another program reading the file keeps a commit waiting; when the wait runs out the change is
+    // refused whole and the connection is out of its transaction, so the next change is not kept
+    // back in it.
+    void commitThatMeetsAnotherProgramIsRefusedWhole()
+    {
+        QSqlDatabase db = TestDatabase::master();
+        QVERIFY(TestDatabase::run("pragma busy_timeout = 100"));
+        const auto patient = qScopeGuard([] { TestDatabase::run("pragma busy_timeout = 5000"); });
+        {
+            QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("READER"));
+            other.setDatabaseName(db.databaseName());
+            QVERIFY(other.open());
+            QSqlQuery reading(other);
+            QVERIFY(reading.exec("begin") && reading.exec("select count(*) from aiprojects") && reading.next());
+            {
+                DBTransaction transaction(db);
+                QVERIFY(XADBHelper::runSQLWithChangeLog("insert into aiitems (uid, name) values ('w', 'Waiting')", "INSERT",
+                                                        "aiitems", "w"));
+                QVERIFY(!transaction.commit());
+            }
+            QVERIFY(reading.exec("rollback"));
+            reading.finish();
+            other.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("READER"));
+        QCOMPARE(DBTransaction::depth(db), 0);
+        QCOMPARE(TestDatabase::count("aiitems"), 0);
+        QCOMPARE(TestDatabase::count("aisynclog"), 0);
+        QVERIFY(XADBHelper::runSQLNoLog("insert into aiitems (uid, name) values ('n', 'Next')"));
+        // Committed: another program sees it.
+        int seen = 0;
+        {
+            QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("READER"));
+            other.setDatabaseName(db.databaseName());
+            QSqlQuery query(other);
+            if (other.open() && query.exec("select count(*) from aiitems where uid='n'") && query.next())
+                seen = query.value(0).toInt();
+            query.finish();
+            other.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("READER"));
+        QCOMPARE(seen, 1);
+    }
+
     void valueAndListQueries()
     {
         QVERIFY(!XADBHelper::getValueFromSQL("select name from aiprojects where uid=?", { "none" }).isValid());

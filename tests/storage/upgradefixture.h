@@ -97,7 +97,11 @@ inline void run()
     QStringList dialogs;
     for (const FakeDialogRoot::Shown &shown : qAsConst(root.shown))
         dialogs << shown.title;
-    QCOMPARE(dialogs, told ? QStringList { "Database Not Fully Upgraded" } : QStringList());
+    QStringList expected = told ? QStringList { "Database Not Fully Upgraded" } : QStringList();
+    // A newer program's library file is opened read-only, and the user told so.
+    if (version.toInt() > DBHandler::currentSchemaVersion && TestDatabase::master().driverName() == QLatin1String("QSQLITE"))
+        expected = QStringList { "Database Opened Read-Only" };
+    QCOMPARE(dialogs, expected);
 
     if (version == QLatin1String("7")) {
         DBHandler handler;

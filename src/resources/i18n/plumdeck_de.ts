@@ -1590,6 +1590,34 @@ Bitte beachten Sie, dass wir auf Bewertungen im AppStore nicht antworten können
         <source>Database Not Selected</source>
         <translation>Datenbank nicht ausgewählt</translation>
     </message>
+    <message>
+        <source>%1 is locked by another program that is writing to it. Close that program or wait until it has finished, then select the file again, or create a new database file.</source>
+        <translation>%1 ist von einem anderen Programm gesperrt, das gerade hineinschreibt. Schließen Sie dieses Programm oder warten Sie, bis es fertig ist, und wählen Sie die Datei dann erneut, oder legen Sie eine neue Datenbankdatei an.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged or is not a Plumdeck database, so it cannot be opened. It is left as it is. Select a backup from %2 or another database file, or create a new database file.</source>
+        <translation>%1 ist beschädigt oder keine Plumdeck-Datenbank und kann daher nicht geöffnet werden. Die Datei bleibt unverändert. Wählen Sie eine Sicherung aus %2 oder eine andere Datenbankdatei, oder legen Sie eine neue Datenbankdatei an.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: the file or its folder is read-only. Plumdeck shows its tasks, but every change is refused until the file can be written.</source>
+        <translation>%1 kann nicht beschrieben werden: Die Datei oder ihr Ordner ist schreibgeschützt. Plumdeck zeigt die Aufgaben, lehnt aber jede Änderung ab, bis die Datei beschrieben werden kann.</translation>
+    </message>
+    <message>
+        <source>The disk that holds %1 is full. Plumdeck shows its tasks, but every change is refused until the disk has room again.</source>
+        <translation>Der Datenträger mit %1 ist voll. Plumdeck zeigt die Aufgaben, lehnt aber jede Änderung ab, bis auf dem Datenträger wieder Platz ist.</translation>
+    </message>
+    <message>
+        <source>%1 was written by a newer version of Plumdeck (database version %2; this version knows version %3). Plumdeck shows its tasks but changes nothing in it, so the newer version can go on using it.</source>
+        <translation>%1 wurde von einer neueren Version von Plumdeck geschrieben (Datenbankversion %2; diese Version kennt Version %3). Plumdeck zeigt die Aufgaben, ändert aber nichts daran, damit die neuere Version sie weiter verwenden kann.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged. Plumdeck shows what it can still read but changes nothing in it, so the file can still be rescued. To go on working, select a backup from %2 or another database in the settings.</source>
+        <translation>%1 ist beschädigt. Plumdeck zeigt, was sich noch lesen lässt, ändert aber nichts daran, damit die Datei noch gerettet werden kann. Um weiterzuarbeiten, wählen Sie in den Einstellungen eine Sicherung aus %2 oder eine andere Datenbank.</translation>
+    </message>
+    <message>
+        <source>Database Opened Read-Only</source>
+        <translation>Datenbank schreibgeschützt geöffnet</translation>
+    </message>
 </context>
 <context>
     <name>ItemContextPill</name>

@@ -1590,6 +1590,34 @@ Nous ne pouvons pas répondre aux avis de l&apos;AppStore. Pour signaler un bogu
         <source>Database Not Selected</source>
         <translation>Base de données non sélectionnée</translation>
     </message>
+    <message>
+        <source>%1 is locked by another program that is writing to it. Close that program or wait until it has finished, then select the file again, or create a new database file.</source>
+        <translation>%1 est verrouillé par un autre programme qui y écrit. Fermez ce programme ou attendez qu&apos;il ait terminé, puis choisissez à nouveau le fichier, ou créez un nouveau fichier de base de données.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged or is not a Plumdeck database, so it cannot be opened. It is left as it is. Select a backup from %2 or another database file, or create a new database file.</source>
+        <translation>%1 est endommagé ou n&apos;est pas une base de données Plumdeck ; il ne peut donc pas être ouvert. Le fichier reste tel quel. Choisissez une sauvegarde dans %2 ou un autre fichier de base de données, ou créez un nouveau fichier de base de données.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: the file or its folder is read-only. Plumdeck shows its tasks, but every change is refused until the file can be written.</source>
+        <translation>%1 ne peut pas être modifié : le fichier ou son dossier est en lecture seule. Plumdeck affiche ses tâches, mais refuse toute modification tant que le fichier ne peut pas être écrit.</translation>
+    </message>
+    <message>
+        <source>The disk that holds %1 is full. Plumdeck shows its tasks, but every change is refused until the disk has room again.</source>
+        <translation>Le disque qui contient %1 est plein. Plumdeck affiche ses tâches, mais refuse toute modification tant que le disque n&apos;a pas de nouveau de la place.</translation>
+    </message>
+    <message>
+        <source>%1 was written by a newer version of Plumdeck (database version %2; this version knows version %3). Plumdeck shows its tasks but changes nothing in it, so the newer version can go on using it.</source>
+        <translation>%1 a été écrit par une version plus récente de Plumdeck (version de base de données %2 ; cette version connaît la version %3). Plumdeck affiche ses tâches mais n&apos;y modifie rien, afin que la version plus récente puisse continuer à l&apos;utiliser.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged. Plumdeck shows what it can still read but changes nothing in it, so the file can still be rescued. To go on working, select a backup from %2 or another database in the settings.</source>
+        <translation>%1 est endommagé. Plumdeck affiche ce qu&apos;il peut encore lire mais n&apos;y modifie rien, afin que le fichier puisse encore être récupéré. Pour continuer à travailler, choisissez dans les réglages une sauvegarde de %2 ou une autre base de données.</translation>
+    </message>
+    <message>
+        <source>Database Opened Read-Only</source>
+        <translation>Base de données ouverte en lecture seule</translation>
+    </message>
 </context>
 <context>
     <name>ItemContextPill</name>
