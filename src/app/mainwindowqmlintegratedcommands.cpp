@@ -1348,8 +1348,16 @@ bool MainWindowQMLIntegrated::replayUndoRecord(UndoRedoObject *record, bool forw
     switch (record->action()) {
     case 1:
     case 3: {
-        // A deletion redone or an addition undone puts the task in the trash; the opposite restores it.
-        const bool toTrash = forward == (record->action() == 3);
+        // A deletion redone or an addition undone puts the task in the trash; the opposite restores
+        // it. A restore from the trash (old value "1") goes the other way round.
+        const bool restoreStep = record->action() == 3 && record->oldValue().toString() == QLatin1String("1");
+        const bool toTrash = forward == (record->action() == 3 && !restoreStep);
+        // The parent a restore left: the task stands under it in the trash only.
+        const QString parent = restoreStep ? record->property("oldParentUID").toString() : QString();
+        if (!parent.isEmpty() && forward)
+            stored = model->setSuperUIDForUID(QString(), uid, QString(), true);
+        if (!stored)
+            break;
         if (toTrash)
             listFollows = m_actionDockWidget->deleteItemWithUID(uid);
         else
@@ -1359,12 +1367,27 @@ bool MainWindowQMLIntegrated::replayUndoRecord(UndoRedoObject *record, bool forw
         const QVariant deleted =
             model->getValueForSQL(QStringLiteral("select coalesce(deleted_flag, 0) from aiitems where uid=?"), { uid });
         stored = !deleted.isValid() || (deleted.toInt() != 0) == toTrash;
+        if (stored && deleted.isValid() && !parent.isEmpty() && !forward)
+            stored = model->setSuperUIDForUID(parent, uid, QString(), true);
         break;
     }
     case 5:
-        if (value.toString().isEmpty())
+        if (value.toString().isEmpty() && record->property("repeatOccurrence").isValid())
+            // A stored occurrence completed: it goes again, and its repeating task stands for it;
+            // one the user gave more to since stays, open.
+            stored = model->removeRepeatInstance(uid) || model->uncompleteItem(uid);
+        else if (value.toString().isEmpty())
             stored = model->uncompleteItem(uid);
-        else
+        else if (record->property("repeatOccurrence").isValid()
+                 && model->getValueForSQL(QStringLiteral("select count(*) from aiitems where uid=?"), { uid }).toInt() == 0) {
+            // Stored again under the same uid, so that the record's next undo finds it.
+            DBTransaction transaction(model->database());
+            stored = transaction.isActive()
+                && model->storeRepeatInstance(record->property("repeatTemplateUID").toString(),
+                                              record->property("repeatOccurrence").toString(), uid)
+                    == uid
+                && model->completeItem(uid, completionText(value)) && transaction.commit();
+        } else
             // Completed again at the moment it was, not now; a task completed meanwhile is as the
             // step wants it.
             stored = model->checkAndMarkAsCompleted(uid, completionText(value))

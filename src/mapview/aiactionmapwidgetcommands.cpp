@@ -748,7 +748,11 @@ QStringList AIActionMapWidget::completeOccurrence(const QString &templateUID, co
     const QString instance = m_model->storeRepeatInstance(templateUID, occurrence);
     if (instance.isEmpty() || !m_model->completeItem(instance, now) || !transaction.commit())
         return {};
-    emit undoableActionTriggered(new UndoRedoObject(5, instance, QStringLiteral("completed_dt"), QString(), now, this));
+    auto *record = new UndoRedoObject(5, instance, QStringLiteral("completed_dt"), QString(), now, this);
+    // Its undo takes the stored occurrence away again, and its redo stores it once more.
+    record->setProperty("repeatTemplateUID", templateUID);
+    record->setProperty("repeatOccurrence", occurrence);
+    emit undoableActionTriggered(record);
     emit itemListNeedsReload();
     return m_model->getContextUIDListForItemUID(instance, kAll);
 }
@@ -1041,6 +1045,8 @@ void AIActionMapWidget::_undeleteItem()
     if (uid.isEmpty() || !isTaskWritable(uid))
         return;
     const QModelIndex index = m_model->indexForUID(uid, QString());
+    // A restored task leaves its parent, which may still be in the trash; its undo puts it back under it.
+    const QString oldParent = m_model->getSuperUIDForUID(uid);
     if (index.isValid()) {
         m_model->setData(cellOf(index, "deleted_flag"), QStringLiteral("0"), Qt::EditRole);
         if (!valueOf(index, "super_uid").toString().isEmpty())
@@ -1052,8 +1058,9 @@ void AIActionMapWidget::_undeleteItem()
             m_model->runCommand(QStringLiteral("update aiitems set super_uid=null where uid=?"), { uid });
     }
     const QStringList contexts = m_model->getContextUIDListForItemUID(uid, kAll);
-    emit undoableActionTriggered(
-        new UndoRedoObject(3, uid, QStringLiteral("deleted_flag"), QStringLiteral("1"), QString(), this));
+    auto *record = new UndoRedoObject(3, uid, QStringLiteral("deleted_flag"), QStringLiteral("1"), QString(), this);
+    record->setProperty("oldParentUID", oldParent);
+    emit undoableActionTriggered(record);
     emit itemListNeedsReload();
     emit itemCountInListChanged(uid, QString());
     reloadContextCountForContextUIDList(contexts);

@@ -1146,7 +1146,8 @@ bool ActionModel::createRepeatPatternInstance(const QModelIndex &index)
     return true;
 }
 
-QString ActionModel::storeRepeatInstance(const QString &templateUID, const QString &occurrence)
+QString ActionModel::storeRepeatInstance(const QString &templateUID, const QString &occurrence,
+                                         const QString &instanceUID)
 {
     qCDebug(lcModel) << "ActionModel::storeRepeatInstance" << templateUID << occurrence;
     if (templateUID.isEmpty() || occurrence.isEmpty())
@@ -1187,7 +1188,7 @@ QString ActionModel::storeRepeatInstance(const QString &templateUID, const QStri
     if (refuseReadOnlyTasks({ templateUID }))
         return QString();
 
-    const QString newUID = XAHelper::createUID();
+    const QString newUID = instanceUID.isEmpty() ? XAHelper::createUID() : instanceUID;
     values[columns.indexOf(QStringLiteral("uid"))] = newUID;
     values[columns.indexOf(QStringLiteral("repeat"))].clear();
     values[columns.indexOf(QStringLiteral("review_dt"))] = occurrence;
@@ -1215,6 +1216,46 @@ QString ActionModel::storeRepeatInstance(const QString &templateUID, const QStri
             return QString();
     }
     return transaction.commit() ? newUID : QString();
+}
+
+bool ActionModel::removeRepeatInstance(const QString &uid)
+{
+    qCDebug(lcModel) << "ActionModel::removeRepeatInstance" << uid;
+    if (uid.isEmpty() || refuseReadOnlyTasks({ uid }))
+        return false;
+    const bool outermost = DBTransaction::depth(m_db) == 0;
+    bool removed;
+    {
+        DBTransaction transaction(m_db);
+        QSqlQuery query(m_db);
+        // Only a stored occurrence with nothing of the user's hanging on it goes for good.
+        if (!transaction.isActive()
+            || !XADBHelper::execQuery(
+                query,
+                QStringLiteral("select (select count(*) from aiitems where uid=? and repeat_super_uid is not null), "
+                               "(select count(*) from aiitems where super_uid=?), "
+                               "(select count(*) from aiattachments where itemuid=?), "
+                               "(select count(*) from aiitemprogress where itemuid=?)"),
+                { uid, uid, uid, uid })
+            || !query.next() || query.value(0).toInt() != 1 || query.value(1).toInt() != 0
+            || query.value(2).toInt() != 0 || query.value(3).toInt() != 0)
+            return false;
+        query.finish();
+        QStringList assignments;
+        if (!XADBHelper::execQuery(query, QStringLiteral("select uid from aiitemcontext where itemuid=?"), { uid }))
+            return false;
+        while (query.next())
+            assignments << query.value(0).toString();
+        query.finish();
+        removed = runLoggedWrite(QStringLiteral("delete from aiitemcontext where itemuid=?"), { uid },
+                                 QStringLiteral("DELETE"), QStringLiteral("aiitemcontext"), assignments)
+            && runLoggedWrite(QStringLiteral("delete from aiitems where uid=?"), { uid }, QStringLiteral("DELETE"),
+                              QStringLiteral("aiitems"), { uid })
+            && transaction.commit();
+    }
+    if (!removed && outermost)
+        tellWriteFailed();
+    return removed;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -1,0 +1,235 @@
+#include "headlessmainwindow.h"
+#include "mainwindowlistchecks.h"
+#include "testenvironment.h"
+
+#include "actionmodel.h"
+#include "aiactiondockwidget.h"
+#include "aiactionmapwidget.h"
+#include "mainwindowqmlintegrated.h"
+#include "testdatabase.h"
+#include "xahelper.h"
+#include "xaqmlhelper.h"
+
+#include <QItemSelectionModel>
+#include <QSettings>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QtTest>
+
+using TestDatabase::run;
+using ListRows::task;
+using ListRows::valueOf;
+
+namespace {
+QString text(const QString &sql, const QVariantList &binds = {})
+{
+    return TestDatabase::value(sql, binds).toString();
+}
+
+// What a step may change about a task: its stored row, its contexts and the occurrences stored
+// for it. The moment a task went to the trash is left out: putting it there again is a new moment.
+QStringList stateOf(const QString &uid)
+{
+    QStringList state;
+    QSqlQuery query(TestDatabase::master());
+    query.prepare(QStringLiteral("select * from aiitems where uid=?"));
+    query.addBindValue(uid);
+    if (query.exec() && query.next()) {
+        const QSqlRecord record = query.record();
+        for (int i = 0; i < record.count(); ++i) {
+            const QString name = record.fieldName(i);
+            QString value = query.value(i).toString();
+            // Not deleted is written as 0 by some paths and as null by others.
+            if (name == QLatin1String("deleted_flag") && value == QLatin1String("0"))
+                value.clear();
+            if (name != QLatin1String("id") && name != QLatin1String("deleted_dt"))
+                state << name + QLatin1Char('=') + value;
+        }
+    }
+    state << QStringLiteral("contexts=")
+            + QString::number(TestDatabase::count("aiitemcontext", "itemuid=? and coalesce(deleted_flag, 0)=0", { uid }))
+          << QStringLiteral("occurrences=")
+            + QString::number(TestDatabase::count("aiitems", "repeat_super_uid=?", { uid }));
+    return state;
+}
+
+int changeRows(const QString &uid)
+{
+    return TestDatabase::count("aisynclog", "uid=? and tablename='aiitems'", { uid });
+}
+}
+
+// Each undoable command of the task list run as the user runs it, then undone and redone through
+// the main window: the task stands as before, then as after, and each step is in the change log.
+class TestUndoHistory : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+
+    void undoAndRedoOfEachCommand_data();
+    void undoAndRedoOfEachCommand();
+    void undoOfAnOccurrenceCompletionGivesTheSeriesBack();
+
+private:
+    AIActionDockWidget *dock() const { return m_controller->findChild<AIActionDockWidget *>(); }
+    AIActionMapWidget *map() const { return dock()->mapWidget(); }
+    QModelIndex rowOf(const QString &uid) const { return dock()->model()->indexForUID(uid, QString()); }
+
+    MainWindowQMLIntegrated *m_controller = nullptr;
+    int m_answer = XAQMLHelper::CancelButton;
+    QList<XAQMLHelper::DialogTexts> m_asked;
+};
+
+void TestUndoHistory::initTestCase()
+{
+    QVERIFY(!TestDatabase::openFreshSQLite("undohistory").isEmpty());
+    QSettings settings;
+    settings.setValue("updateCheckFrequency", 0);
+    settings.setValue("enableWiFiServer", 0);
+    settings.sync();
+    for (const char *project : { "P1", "P2" })
+        QVERIFY(run("insert into aiprojects (uid, name, publish_flag, deleted_flag, runstatus) values (?, ?, '0', 0, 0)",
+                    { project, project }));
+    QVERIFY(run("insert into aicontexts (uid, subject, deleted_flag) values ('C1', 'Context One', 0)"));
+    XAQMLHelper::setNativeDialogFunction([this](const XAQMLHelper::DialogTexts &texts) {
+        m_asked << texts;
+        return m_answer;
+    });
+    m_controller = HeadlessMainWindow::start();
+    QVERIFY(dock());
+}
+
+void TestUndoHistory::cleanupTestCase()
+{
+    XAQMLHelper::setNativeDialogFunction(nullptr);
+}
+
+void TestUndoHistory::init()
+{
+    m_asked.clear();
+    m_answer = XAQMLHelper::CancelButton;
+    run("delete from aiitems");
+    run("delete from aiitemcontext");
+}
+
+void TestUndoHistory::undoAndRedoOfEachCommand_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("column"); // a column the command must change
+    QTest::newRow("complete") << "complete" << "completed_dt";
+    QTest::newRow("reopen") << "reopen" << "completed_dt";
+    QTest::newRow("toggle completed") << "toggle" << "completed_dt";
+    QTest::newRow("delete") << "delete" << "deleted_flag";
+    QTest::newRow("restore from the trash") << "restore" << "deleted_flag";
+    QTest::newRow("review date of a row") << "review date" << "review_dt";
+    QTest::newRow("move to another project") << "move to project" << "aiprojects_uid";
+}
+
+void TestUndoHistory::undoAndRedoOfEachCommand()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, column);
+    // T sits under PARENT, has a context, a review date with its time, a duration and a subtask.
+    task("PARENT", "P1");
+    task("T", "P1", "PARENT", "review_dt", "2026-06-01 14:30:00 +0000");
+    run("update aiitems set duration='45', priority=3, flagged=1 where uid='T'");
+    // A deletion that takes subtasks along cannot be undone: the deleted task has none.
+    if (command != "delete")
+        task("SUB", "P1", "T");
+    task("OTHER", "P1");
+    run("insert into aiitemcontext (uid, itemuid, contextuid, type, deleted_flag) values ('IC1', 'T', 'C1', '', 0)");
+    if (command == "reopen" || command == "toggle")
+        run("update aiitems set completed_dt='2026-05-01 10:00:00 +0000' where uid='T'");
+    if (command == "restore")
+        run("update aiitems set deleted_flag=1, deleted_dt='2026-05-02 10:00:00 +0000' where uid in ('T', 'SUB')");
+    m_controller->goToProject(command == "restore" ? "GLOBAL DELETED" : "P1");
+    QVERIFY(rowOf("T").isValid());
+
+    const QStringList before = stateOf("T");
+    const int undoBefore = m_controller->undoCount();
+    if (command == "complete") {
+        map()->completeItemAtIndex(rowOf("T"));
+    } else if (command == "reopen") {
+        map()->uncompleteItemAtIndex(rowOf("T"));
+    } else if (command == "toggle") {
+        map()->toggleCompletedForIndex(rowOf("T"));
+    } else if (command == "delete") {
+        m_answer = XAQMLHelper::ConfirmButton; // its subtask goes along
+        map()->deleteItem("T");
+    } else if (command == "restore") {
+        map()->undeleteItem("T");
+    } else if (command == "review date") {
+        dock()->updateReviewDate(rowOf("T"), QDateTime(QDate(2026, 6, 3), QTime(8, 15), Qt::UTC), true);
+    } else if (command == "move to project") {
+        map()->moveAIItemToAIProject("T", "P2", "P1");
+    }
+    QTRY_VERIFY(m_controller->undoCount() > undoBefore);
+    QTest::qWait(20);
+    const QStringList after = stateOf("T");
+    QVERIFY2(after.filter(column + '=') != before.filter(column + '='), qPrintable(after.join(' ')));
+
+    int logged = changeRows("T");
+    m_controller->undo();
+    QCOMPARE(stateOf("T").join(' '), before.join(' '));
+    QVERIFY(changeRows("T") > logged);
+
+    // A change the history does not hold comes between: the redo still gives the state after.
+    QVERIFY(dock()->model()->setValueForUID("OTHER", "name", "Renamed"));
+    logged = changeRows("T");
+    m_controller->redo();
+    QCOMPARE(stateOf("T"), after);
+    QVERIFY(changeRows("T") > logged);
+    m_controller->undo();
+    QCOMPARE(stateOf("T"), before);
+}
+
+// Completing the open occurrence of a repeating task stores that occurrence completed; its undo
+// takes the stored occurrence away again, so the task's next open occurrence is the same as before.
+void TestUndoHistory::undoOfAnOccurrenceCompletionGivesTheSeriesBack()
+{
+    const QDate today = QDate::currentDate();
+    task("R", "P1", QString(), "repeat", "d01");
+    run("update aiitems set start_dt=?, review_dt=? where uid='R'",
+        { XAHelper::toStoredDateTimeText(QDateTime(today.addDays(-3), QTime(9, 0))),
+          XAHelper::toStoredDateTimeText(QDateTime(today.addDays(-3), QTime(9, 0))) });
+    run("insert into aiitemcontext (uid, itemuid, contextuid, type, deleted_flag) values ('IC1', 'R', 'C1', '', 0)");
+    m_controller->goToProject("P1");
+    ActionModel *model = dock()->model();
+    const QString occurrence = model->currentOpenOccurrenceForUID("R");
+    QVERIFY(!occurrence.isEmpty());
+    const QStringList series = stateOf("R");
+    const int tasks = TestDatabase::count("aiitems");
+    const int assignments = TestDatabase::count("aiitemcontext");
+
+    m_answer = XAQMLHelper::ConfirmButton; // "Complete Occurrence"
+    map()->completeItemAtIndex(rowOf("R"));
+    const QString instance = text("select uid from aiitems where repeat_super_uid='R'");
+    QVERIFY(!instance.isEmpty());
+    QCOMPARE(valueOf(instance, "repeat_dt"), occurrence);
+    QVERIFY(!valueOf(instance, "completed_dt").isEmpty());
+    QVERIFY(model->currentOpenOccurrenceForUID("R") != occurrence);
+
+    m_controller->undo();
+    QCOMPARE(stateOf("R"), series);
+    QCOMPARE(TestDatabase::count("aiitems"), tasks);
+    QCOMPARE(TestDatabase::count("aiitemcontext"), assignments);
+    QCOMPARE(dock()->model()->currentOpenOccurrenceForUID("R"), occurrence);
+    // A peer that had the occurrence is told it is gone.
+    QCOMPARE(TestDatabase::count("aisynclog", "uid=? and tablename='aiitems' and changetype='DELETE'", { instance }), 1);
+
+    m_controller->redo();
+    const QString again = text("select uid from aiitems where repeat_super_uid='R'");
+    QCOMPARE(valueOf(again, "repeat_dt"), occurrence);
+    QVERIFY(!valueOf(again, "completed_dt").isEmpty());
+    QVERIFY(dock()->model()->currentOpenOccurrenceForUID("R") != occurrence);
+    m_controller->undo();
+    QCOMPARE(stateOf("R"), series);
+    QCOMPARE(TestDatabase::count("aiitems"), tasks);
+}
+
+PLUMDECK_TEST_MAIN(TestUndoHistory)
+#include "tst_undohistory.moc"
