@@ -5,6 +5,7 @@
 #include "actionmodel.h"
 #include "aiactiondockwidget.h"
 #include "aiactionmapwidget.h"
+#include "localdragorigin.h"
 #include "mainwindowqmlintegrated.h"
 #include "testdatabase.h"
 #include "xahelper.h"
@@ -119,23 +120,34 @@ void TestUndoHistory::init()
 void TestUndoHistory::undoAndRedoOfEachCommand_data()
 {
     QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("topLevel"); // T at the top level of P1, else under PARENT
     QTest::addColumn<QString>("column"); // a column the command must change
-    QTest::newRow("complete") << "complete" << "completed_dt";
-    QTest::newRow("reopen") << "reopen" << "completed_dt";
-    QTest::newRow("toggle completed") << "toggle" << "completed_dt";
-    QTest::newRow("delete") << "delete" << "deleted_flag";
-    QTest::newRow("restore from the trash") << "restore" << "deleted_flag";
-    QTest::newRow("review date of a row") << "review date" << "review_dt";
-    QTest::newRow("move to another project") << "move to project" << "aiprojects_uid";
+    QTest::newRow("complete") << "complete" << false << "completed_dt";
+    QTest::newRow("reopen") << "reopen" << false << "completed_dt";
+    QTest::newRow("toggle completed") << "toggle" << false << "completed_dt";
+    QTest::newRow("delete") << "delete" << false << "deleted_flag";
+    QTest::newRow("restore from the trash") << "restore" << false << "deleted_flag";
+    QTest::newRow("review date of a row") << "review date" << false << "review_dt";
+    QTest::newRow("drop on a date bucket") << "date bucket" << false << "review_dt";
+    QTest::newRow("drop on the someday bucket") << "someday bucket" << false << "review_dt";
+    QTest::newRow("drop on a duration bucket") << "duration bucket" << false << "duration";
+    QTest::newRow("move to another project") << "move to project" << false << "aiprojects_uid";
+    QTest::newRow("move to another project from the top") << "move to project" << true << "aiprojects_uid";
+    QTest::newRow("drop on a library row") << "drop on library" << false << "aiprojects_uid";
+    QTest::newRow("drop on a library row from the top") << "drop on library" << true << "aiprojects_uid";
+    QTest::newRow("selection dropped on a library row") << "selection on library" << false << "aiprojects_uid";
+    QTest::newRow("selection dropped on a library row from the top") << "selection on library" << true
+                                                                      << "aiprojects_uid";
 }
 
 void TestUndoHistory::undoAndRedoOfEachCommand()
 {
     QFETCH(QString, command);
+    QFETCH(bool, topLevel);
     QFETCH(QString, column);
-    // T sits under PARENT, has a context, a review date with its time, a duration and a subtask.
+    // T has a context, a review date with its time, a duration and a subtask.
     task("PARENT", "P1");
-    task("T", "P1", "PARENT", "review_dt", "2026-06-01 14:30:00 +0000");
+    task("T", "P1", topLevel ? QString() : "PARENT", "review_dt", "2026-06-01 14:30:00 +0000");
     run("update aiitems set duration='45', priority=3, flagged=1 where uid='T'");
     // A deletion that takes subtasks along cannot be undone: the deleted task has none.
     if (command != "delete")
@@ -149,6 +161,7 @@ void TestUndoHistory::undoAndRedoOfEachCommand()
     m_controller->goToProject(command == "restore" ? "GLOBAL DELETED" : "P1");
     QVERIFY(rowOf("T").isValid());
 
+    const QStringList subtaskBefore = stateOf("SUB");
     const QStringList before = stateOf("T");
     const int undoBefore = m_controller->undoCount();
     if (command == "complete") {
@@ -166,6 +179,19 @@ void TestUndoHistory::undoAndRedoOfEachCommand()
         dock()->updateReviewDate(rowOf("T"), QDateTime(QDate(2026, 6, 3), QTime(8, 15), Qt::UTC), true);
     } else if (command == "move to project") {
         map()->moveAIItemToAIProject("T", "P2", "P1");
+    } else {
+        const LocalDragOrigin::Scope ours(QStringList { "T" });
+        const QDateTime day(QDate(2026, 6, 5), QTime(0, 0));
+        if (command == "date bucket")
+            map()->dropItemListOnSidebar(day, day, -1, -1, { "T" });
+        else if (command == "someday bucket")
+            map()->dropItemListOnSidebar(QDateTime(), QDateTime(), 0, 0, { "T" });
+        else if (command == "duration bucket")
+            map()->dropItemListOnSidebar(QDateTime(), QDateTime(), 15, 30, { "T" });
+        else if (command == "drop on library")
+            map()->dropItemOnMap(-1, -1, nullptr, "T", "P2");
+        else if (command == "selection on library")
+            map()->dropMultiSelectionUIDsOnMap(-1, -1, "1", { "T" }, "P2");
     }
     QTRY_VERIFY(m_controller->undoCount() > undoBefore);
     QTest::qWait(20);
@@ -175,6 +201,7 @@ void TestUndoHistory::undoAndRedoOfEachCommand()
     int logged = changeRows("T");
     m_controller->undo();
     QCOMPARE(stateOf("T").join(' '), before.join(' '));
+    QCOMPARE(stateOf("SUB").join(' '), subtaskBefore.join(' '));
     QVERIFY(changeRows("T") > logged);
 
     // A change the history does not hold comes between: the redo still gives the state after.
