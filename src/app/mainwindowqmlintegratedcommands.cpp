@@ -20,6 +20,7 @@
 #include "projectlistmodel.h"
 #include "uiscalefactor.h"
 #include "undoredoobject.h"
+#include "userprompt.h"
 #include "windowstaskbar.h"
 #include "xabasehelper.h"
 #include "xadbhelper.h"
@@ -44,6 +45,7 @@
 #include <QMimeData>
 #include <QOperatingSystemVersion>
 #include <QQuickItem>
+#include <QSqlQuery>
 #include <QSet>
 #include <QSettings>
 #include <QMimeDatabase>
@@ -1318,6 +1320,51 @@ void MainWindowQMLIntegrated::gotNewUndoObject(UndoRedoObject *undo)
 }
 
 namespace {
+// Whether the fields a date, duration or move step writes still hold what its other side left. A
+// sync or another window may have changed them since (or removed the task): replaying the step
+// would overwrite that newer change.
+bool stillAsTheStepLeftIt(ActionModel *model, const UndoRedoObject *record, bool forward)
+{
+    const int code = record->action();
+    if (code != 7 && code != 8 && code != 9)
+        return true;
+    const QStringList tasks = code == 9 ? asList(record->newValue()) : QStringList { record->uid() };
+    const QVariant left = code == 9 ? (forward ? record->oldValue() : record->extraValue())
+                                    : (forward ? record->oldValue() : record->newValue());
+    const QStringList values = code == 9 ? asList(left) : QStringList { left.toString() };
+    const QVariant recordedProjects = record->property(forward ? "oldProjectUID" : "newProjectUID");
+    const QStringList projects = code == 9 ? recordedProjects.toStringList() : QStringList { recordedProjects.toString() };
+    const bool duration = record->field() == QLatin1String("duration");
+    for (int i = 0; i < tasks.size(); ++i) {
+        bool found = false;
+        QString review, minutes, parent, project;
+        XADBHelper::runOnDatabase(model->database(),
+                                  QStringLiteral("select review_dt, duration, super_uid, aiprojects_uid from aiitems where uid=?"),
+                                  { tasks.at(i) }, [&](QSqlQuery &query) {
+                                      if (!query.next())
+                                          return;
+                                      found = true;
+                                      review = query.value(0).toString();
+                                      minutes = query.value(1).toString();
+                                      parent = query.value(2).toString();
+                                      project = query.value(3).toString();
+                                  });
+        if (!found)
+            return false;
+        const QString expected = values.value(i);
+        if (code == 7 && duration) {
+            if (minutes.isEmpty() != expected.isEmpty() || (!minutes.isEmpty() && minutes.toDouble() != expected.toDouble()))
+                return false;
+        } else if (code == 7) {
+            if (XABaseHelper::sqlStringToDateTime(review) != XABaseHelper::sqlStringToDateTime(expected))
+                return false;
+        } else if (parent != expected || (!projects.value(i).isEmpty() && project != projects.value(i))) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // A completion moment of an undo record as stored text; empty (now) when it holds none.
 QString completionText(const QVariant &value)
 {
@@ -1510,6 +1557,19 @@ void MainWindowQMLIntegrated::stepHistory(bool forward)
     if (currentModel()->isTaskReadOnly(record->uid()) || isCurrentListReadOnly()) {
         qCInfo(lcApp) << (forward ? "redo" : "undo") << "refused: read-only shared project";
         ActionModel::showReadOnlyAccessMessage();
+        updateMenuEdit();
+        return;
+    }
+    if (!stillAsTheStepLeftIt(currentModel(), record, forward)) {
+        // The newer change stays; the history goes on with the steps before this one.
+        qCInfo(lcApp) << (forward ? "redo" : "undo") << "skipped: the task changed since";
+        from.removeLast();
+        if (!to.contains(record) && !from.contains(record))
+            record->deleteLater();
+        UserPrompt::tellOnce(tr("The task was changed since."),
+                             tr("A sync or another window changed the task after this step. The newer change is "
+                                "kept, and the step is skipped."),
+                             tr("OK"));
         updateMenuEdit();
         return;
     }

@@ -74,6 +74,8 @@ private slots:
     void undoAndRedoOfEachCommand_data();
     void undoAndRedoOfEachCommand();
     void undoOfAnOccurrenceCompletionGivesTheSeriesBack();
+    void undoKeepsANewerChange_data();
+    void undoKeepsANewerChange();
 
 private:
     AIActionDockWidget *dock() const { return m_controller->findChild<AIActionDockWidget *>(); }
@@ -199,6 +201,7 @@ void TestUndoHistory::undoAndRedoOfEachCommand()
     QVERIFY2(after.filter(column + '=') != before.filter(column + '='), qPrintable(after.join(' ')));
 
     int logged = changeRows("T");
+    const int asked = m_asked.size();
     m_controller->undo();
     QCOMPARE(stateOf("T").join(' '), before.join(' '));
     QCOMPARE(stateOf("SUB").join(' '), subtaskBefore.join(' '));
@@ -212,6 +215,9 @@ void TestUndoHistory::undoAndRedoOfEachCommand()
     QVERIFY(changeRows("T") > logged);
     m_controller->undo();
     QCOMPARE(stateOf("T"), before);
+    // Nobody is told of anything (a notice comes a moment later).
+    QTest::qWait(20);
+    QCOMPARE(m_asked.size(), asked);
 }
 
 // Completing the open occurrence of a repeating task stores that occurrence completed; its undo
@@ -256,6 +262,68 @@ void TestUndoHistory::undoOfAnOccurrenceCompletionGivesTheSeriesBack()
     m_controller->undo();
     QCOMPARE(stateOf("R"), series);
     QCOMPARE(TestDatabase::count("aiitems"), tasks);
+}
+
+void TestUndoHistory::undoKeepsANewerChange_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("newer"); // the change a sync or another window made since
+    QTest::addColumn<QString>("column");
+    QTest::newRow("review date") << "date bucket" << "review_dt='2026-07-09 11:00:00 +0000'" << "review_dt";
+    QTest::newRow("review date cleared") << "date bucket" << "review_dt=null" << "review_dt";
+    QTest::newRow("duration") << "duration bucket" << "duration=90" << "duration";
+    QTest::newRow("parent") << "move" << "super_uid='OTHER'" << "super_uid";
+    QTest::newRow("project") << "move to project" << "aiprojects_uid='P1', super_uid=null" << "aiprojects_uid";
+}
+
+// A step whose field a sync or another window changed since is not replayed over that change: the
+// newer value stays, the user is told, and the history goes on with the steps before it.
+void TestUndoHistory::undoKeepsANewerChange()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, newer);
+    QFETCH(QString, column);
+    task("PARENT", "P1");
+    task("OTHER", "P1");
+    task("EARLIER", "P1", QString(), "duration", "5");
+    task("T", "P1", "PARENT", "review_dt", "2026-06-01 14:30:00 +0000");
+    run("update aiitems set duration='45' where uid='T'");
+    m_controller->goToProject("P1");
+    // An earlier step of another task, which the next undo reaches.
+    {
+        const LocalDragOrigin::Scope ours(QStringList { "EARLIER" });
+        map()->dropItemListOnSidebar(QDateTime(), QDateTime(), 15, 20, { "EARLIER" });
+    }
+    QCOMPARE(valueOf("EARLIER", "duration"), QString("20"));
+    const int undoBefore = m_controller->undoCount();
+    {
+        const LocalDragOrigin::Scope ours(QStringList { "T" });
+        if (command == "date bucket")
+            map()->dropItemListOnSidebar(QDateTime(QDate(2026, 6, 5), QTime()), QDateTime(QDate(2026, 6, 5), QTime()),
+                                         -1, -1, { "T" });
+        else if (command == "duration bucket")
+            map()->dropItemListOnSidebar(QDateTime(), QDateTime(), 15, 30, { "T" });
+        else if (command == "move")
+            map()->dropItemOnMap(-1, -1, nullptr, "T", "P2");
+        else
+            map()->moveAIItemToAIProject("T", "P2", "P1");
+    }
+    QTRY_COMPARE(m_controller->undoCount(), undoBefore + 1);
+    QVERIFY(run("update aiitems set " + newer + " where uid='T'"));
+    const QStringList changed = stateOf("T");
+
+    m_controller->undo();
+    QCOMPARE(stateOf("T"), changed);
+    QTRY_COMPARE(m_asked.size(), 1);
+    QCOMPARE(m_asked.first().text, QString("The task was changed since."));
+    QCOMPARE(m_controller->undoCount(), undoBefore);
+    m_controller->redo();
+    QCOMPARE(stateOf("T"), changed);
+    // The step before is undone as usual.
+    m_controller->undo();
+    QCOMPARE(valueOf("EARLIER", "duration"), QString("5"));
+    QCOMPARE(stateOf("T"), changed);
+    Q_UNUSED(column)
 }
 
 PLUMDECK_TEST_MAIN(TestUndoHistory)

@@ -2430,6 +2430,18 @@ Alle Unteraufgaben werden automatisch in das neue Projekt verschoben.</translati
         <source>&quot;%1&quot; is no longer stored with the task: a sync or a deletion removed it.</source>
         <translation>„%1“ ist nicht mehr bei der Aufgabe gespeichert: eine Synchronisierung oder ein Löschen hat die Datei entfernt.</translation>
     </message>
+    <message>
+        <source>The task was changed since.</source>
+        <translation>Die Aufgabe wurde inzwischen geändert.</translation>
+    </message>
+    <message>
+        <source>A sync or another window changed the task after this step. The newer change is kept, and the step is skipped.</source>
+        <translation>Eine Synchronisierung oder ein anderes Fenster hat die Aufgabe nach diesem Schritt geändert. Die neuere Änderung bleibt erhalten, und der Schritt wird übersprungen.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>ModernSettingsDialog</name>

@@ -2430,6 +2430,18 @@ Toutes les sous-tâches seront déplacées automatiquement dans le nouveau proje
         <source>&quot;%1&quot; is no longer stored with the task: a sync or a deletion removed it.</source>
         <translation>« %1 » n&apos;est plus enregistré avec la tâche : une synchronisation ou une suppression l&apos;a retiré.</translation>
     </message>
+    <message>
+        <source>The task was changed since.</source>
+        <translation>La tâche a été modifiée entre-temps.</translation>
+    </message>
+    <message>
+        <source>A sync or another window changed the task after this step. The newer change is kept, and the step is skipped.</source>
+        <translation>Une synchronisation ou une autre fenêtre a modifié la tâche après cette étape. La modification la plus récente est conservée et l&apos;étape est ignorée.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>ModernSettingsDialog</name>
