@@ -1567,8 +1567,8 @@ void MainWindowQMLIntegrated::stepHistory(bool forward)
         if (!to.contains(record) && !from.contains(record))
             record->deleteLater();
         UserPrompt::tellOnce(tr("The task was changed since."),
-                             tr("A sync or another window changed the task after this step. The newer change is "
-                                "kept, and the step is skipped."),
+                             tr("The task was changed after this step, here, in another window or by a sync. The "
+                                "newer change is kept, and the step is skipped."),
                              tr("OK"));
         updateMenuEdit();
         return;

@@ -200,12 +200,17 @@ void TestUndoHistory::undoAndRedoOfEachCommand()
     const QStringList after = stateOf("T");
     QVERIFY2(after.filter(column + '=') != before.filter(column + '='), qPrintable(after.join(' ')));
 
+    const QStringList subtaskAfter = stateOf("SUB");
+    const int subtaskLogged = changeRows("SUB");
     int logged = changeRows("T");
     const int asked = m_asked.size();
     m_controller->undo();
     QCOMPARE(stateOf("T").join(' '), before.join(' '));
     QCOMPARE(stateOf("SUB").join(' '), subtaskBefore.join(' '));
     QVERIFY(changeRows("T") > logged);
+    // A subtask that went along came back with its own change-log row.
+    if (subtaskAfter != subtaskBefore)
+        QVERIFY(changeRows("SUB") > subtaskLogged);
 
     // A change the history does not hold comes between: the redo still gives the state after.
     QVERIFY(dock()->model()->setValueForUID("OTHER", "name", "Renamed"));
@@ -268,12 +273,12 @@ void TestUndoHistory::undoKeepsANewerChange_data()
 {
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("newer"); // the change a sync or another window made since
-    QTest::addColumn<QString>("column");
-    QTest::newRow("review date") << "date bucket" << "review_dt='2026-07-09 11:00:00 +0000'" << "review_dt";
-    QTest::newRow("review date cleared") << "date bucket" << "review_dt=null" << "review_dt";
-    QTest::newRow("duration") << "duration bucket" << "duration=90" << "duration";
-    QTest::newRow("parent") << "move" << "super_uid='OTHER'" << "super_uid";
-    QTest::newRow("project") << "move to project" << "aiprojects_uid='P1', super_uid=null" << "aiprojects_uid";
+    QTest::newRow("review date") << "date bucket" << "update aiitems set review_dt='2026-07-09 11:00:00 +0000'";
+    QTest::newRow("review date cleared") << "date bucket" << "update aiitems set review_dt=null";
+    QTest::newRow("duration") << "duration bucket" << "update aiitems set duration=90";
+    QTest::newRow("parent") << "move" << "update aiitems set super_uid='OTHER'";
+    QTest::newRow("project") << "move to project" << "update aiitems set aiprojects_uid='P1', super_uid=null";
+    QTest::newRow("task removed") << "duration bucket" << "delete from aiitems";
 }
 
 // A step whose field a sync or another window changed since is not replayed over that change: the
@@ -282,7 +287,6 @@ void TestUndoHistory::undoKeepsANewerChange()
 {
     QFETCH(QString, command);
     QFETCH(QString, newer);
-    QFETCH(QString, column);
     task("PARENT", "P1");
     task("OTHER", "P1");
     task("EARLIER", "P1", QString(), "duration", "5");
@@ -309,7 +313,7 @@ void TestUndoHistory::undoKeepsANewerChange()
             map()->moveAIItemToAIProject("T", "P2", "P1");
     }
     QTRY_COMPARE(m_controller->undoCount(), undoBefore + 1);
-    QVERIFY(run("update aiitems set " + newer + " where uid='T'"));
+    QVERIFY(run(newer + " where uid='T'"));
     const QStringList changed = stateOf("T");
 
     m_controller->undo();
@@ -323,7 +327,6 @@ void TestUndoHistory::undoKeepsANewerChange()
     m_controller->undo();
     QCOMPARE(valueOf("EARLIER", "duration"), QString("5"));
     QCOMPARE(stateOf("T"), changed);
-    Q_UNUSED(column)
 }
 
 PLUMDECK_TEST_MAIN(TestUndoHistory)

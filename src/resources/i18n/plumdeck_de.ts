@@ -2435,12 +2435,12 @@ Alle Unteraufgaben werden automatisch in das neue Projekt verschoben.</translati
         <translation>Die Aufgabe wurde inzwischen geändert.</translation>
     </message>
     <message>
-        <source>A sync or another window changed the task after this step. The newer change is kept, and the step is skipped.</source>
-        <translation>Eine Synchronisierung oder ein anderes Fenster hat die Aufgabe nach diesem Schritt geändert. Die neuere Änderung bleibt erhalten, und der Schritt wird übersprungen.</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>The task was changed after this step, here, in another window or by a sync. The newer change is kept, and the step is skipped.</source>
+        <translation>Die Aufgabe wurde nach diesem Schritt geändert, hier, in einem anderen Fenster oder durch eine Synchronisierung. Die neuere Änderung bleibt erhalten, und der Schritt wird übersprungen.</translation>
     </message>
 </context>
 <context>

@@ -2435,12 +2435,12 @@ Toutes les sous-tâches seront déplacées automatiquement dans le nouveau proje
         <translation>La tâche a été modifiée entre-temps.</translation>
     </message>
     <message>
-        <source>A sync or another window changed the task after this step. The newer change is kept, and the step is skipped.</source>
-        <translation>Une synchronisation ou une autre fenêtre a modifié la tâche après cette étape. La modification la plus récente est conservée et l&apos;étape est ignorée.</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>The task was changed after this step, here, in another window or by a sync. The newer change is kept, and the step is skipped.</source>
+        <translation>La tâche a été modifiée après cette étape, ici, dans une autre fenêtre ou par une synchronisation. La modification la plus récente est conservée et l&apos;étape est ignorée.</translation>
     </message>
 </context>
 <context>
