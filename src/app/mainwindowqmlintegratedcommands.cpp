@@ -1566,6 +1566,8 @@ void MainWindowQMLIntegrated::stepHistory(bool forward)
         from.removeLast();
         if (!to.contains(record) && !from.contains(record))
             record->deleteLater();
+        // The list shows the task as it stands now.
+        m_actionDockWidget->reloadWithFilterApplied(true, true);
         UserPrompt::tellOnce(tr("The task was changed since."),
                              tr("The task was changed after this step, here, in another window or by a sync. The "
                                 "newer change is kept, and the step is skipped."),

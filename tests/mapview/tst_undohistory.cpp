@@ -320,6 +320,12 @@ void TestUndoHistory::undoKeepsANewerChange()
     QCOMPARE(stateOf("T"), changed);
     QTRY_COMPARE(m_asked.size(), 1);
     QCOMPARE(m_asked.first().text, QString("The task was changed since."));
+    // The list shows the task as it stands now.
+    if (command == "duration bucket" && rowOf("T").isValid()) {
+        const QModelIndex row = rowOf("T");
+        QCOMPARE(row.sibling(row.row(), ActionModel::getColumnForFieldName("duration")).data(Qt::EditRole).toString(),
+                 QString("90"));
+    }
     QCOMPARE(m_controller->undoCount(), undoBefore);
     m_controller->redo();
     QCOMPARE(stateOf("T"), changed);
