@@ -723,10 +723,12 @@ void AIActionMapWidget::_showLibraryContextMenu()
 // ---------------------------------------------------------------------------------------------
 // Task commands
 
-QStringList AIActionMapWidget::_completeItemAtIndex(QModelIndex itemindex, bool autoCompleteSubs)
+QStringList AIActionMapWidget::_completeItemAtIndex(QModelIndex itemindex, bool autoCompleteSubs,
+                                                    const QStringList &storedOccurrence)
 {
     QStringList contexts;
     const QDateTime now = QDateTime::currentDateTime();
+    const QString first = uidOf(itemindex);
     const auto rowsBelow = [this](const QModelIndex &row) { return TreeWalk::rowsOf(*m_model, row); };
     TreeWalk::from(itemindex.sibling(itemindex.row(), 0), rowsBelow, [&](const QModelIndex &row) {
         const QString uid = uidOf(row);
@@ -734,7 +736,13 @@ QStringList AIActionMapWidget::_completeItemAtIndex(QModelIndex itemindex, bool 
         if (!m_model->setData(cellOf(row, "completed_dt"), now, Qt::EditRole))
             return false;
         contexts += m_model->getContextUIDListForItemUID(uid, kAll);
-        emit undoableActionTriggered(new UndoRedoObject(5, uid, QStringLiteral("completed_dt"), QString(), now, this));
+        auto *record = new UndoRedoObject(5, uid, QStringLiteral("completed_dt"), QString(), now, this);
+        if (uid == first && storedOccurrence.size() == 2) {
+            // As for an occurrence completed from its repeating task's row: the undo takes it away.
+            record->setProperty("repeatTemplateUID", storedOccurrence.at(0));
+            record->setProperty("repeatOccurrence", storedOccurrence.at(1));
+        }
+        emit undoableActionTriggered(record);
         return autoCompleteSubs;
     });
     return contexts;
@@ -760,8 +768,18 @@ QStringList AIActionMapWidget::completeOccurrence(const QString &templateUID, co
 void AIActionMapWidget::completeItemAtIndex(QModelIndex itemindex, bool autoCompleteSubs)
 {
     qCDebug(lcMap) << "void AIActionMapWidget::completeItemAtIndex" << itemindex << autoCompleteSubs;
-    if (!itemindex.isValid() || m_readOnly || !m_model || !makeEditable(itemindex))
+    if (!itemindex.isValid() || m_readOnly || !m_model)
         return;
+    // A shown occurrence of a repeating task is stored as a task of its own before it is completed.
+    const QString shownUID = uidOf(itemindex);
+    const QString shownOccurrence = valueOf(itemindex, "repeat_super_uid").toString().isEmpty()
+        ? valueOf(itemindex, "repeat_dt").toString()
+        : QString();
+    if (!makeEditable(itemindex))
+        return;
+    const QStringList storedOccurrence = !shownOccurrence.isEmpty() && uidOf(itemindex) != shownUID
+        ? QStringList { shownUID, shownOccurrence }
+        : QStringList();
     QStringList contexts;
     if (!valueOf(itemindex, "repeat").toString().isEmpty()) {
         const QString uid = uidOf(itemindex);
@@ -791,7 +809,7 @@ void AIActionMapWidget::completeItemAtIndex(QModelIndex itemindex, bool autoComp
                 contexts = _completeItemAtIndex(itemindex, autoCompleteSubs);
         }
     } else {
-        contexts = _completeItemAtIndex(itemindex, autoCompleteSubs);
+        contexts = _completeItemAtIndex(itemindex, autoCompleteSubs, storedOccurrence);
     }
     reloadContextCountForContextUIDList(contexts);
 }

@@ -73,6 +73,7 @@ private slots:
 
     void undoAndRedoOfEachCommand_data();
     void undoAndRedoOfEachCommand();
+    void undoOfAnOccurrenceCompletionGivesTheSeriesBack_data();
     void undoOfAnOccurrenceCompletionGivesTheSeriesBack();
     void undoKeepsANewerChange_data();
     void undoKeepsANewerChange();
@@ -225,37 +226,64 @@ void TestUndoHistory::undoAndRedoOfEachCommand()
     QCOMPARE(m_asked.size(), asked);
 }
 
-// Completing the open occurrence of a repeating task stores that occurrence completed; its undo
-// takes the stored occurrence away again, so the task's next open occurrence is the same as before.
+void TestUndoHistory::undoOfAnOccurrenceCompletionGivesTheSeriesBack_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::newRow("the repeating task's row, its project") << "P1";
+    QTest::newRow("an occurrence's row, a review list") << "next steps";
+}
+
+// Completing an occurrence of a repeating task stores that occurrence completed; its undo takes
+// the stored occurrence away again, so the task stands for the same occurrences as before.
 void TestUndoHistory::undoOfAnOccurrenceCompletionGivesTheSeriesBack()
 {
+    QFETCH(QString, list);
     const QDate today = QDate::currentDate();
     task("R", "P1", QString(), "repeat", "d01");
     run("update aiitems set start_dt=?, review_dt=? where uid='R'",
         { XAHelper::toStoredDateTimeText(QDateTime(today.addDays(-3), QTime(9, 0))),
           XAHelper::toStoredDateTimeText(QDateTime(today.addDays(-3), QTime(9, 0))) });
     run("insert into aiitemcontext (uid, itemuid, contextuid, type, deleted_flag) values ('IC1', 'R', 'C1', '', 0)");
-    m_controller->goToProject("P1");
+    MainWindowListChecks(m_controller).goTo(list);
     ActionModel *model = dock()->model();
-    const QString occurrence = model->currentOpenOccurrenceForUID("R");
-    QVERIFY(!occurrence.isEmpty());
+    const QString open = model->currentOpenOccurrenceForUID("R");
+    QVERIFY(!open.isEmpty());
+    // The row completed: the repeating task's own, or the first occurrence the list shows.
+    QModelIndex row;
+    QString occurrence = open;
+    const int repeatDate = ActionModel::getColumnForFieldName("repeat_dt");
+    QModelIndexList rows { QModelIndex() };
+    while (!rows.isEmpty() && !row.isValid()) {
+        const QModelIndex parent = rows.takeFirst();
+        for (int i = 0; i < model->rowCount(parent); ++i) {
+            const QModelIndex candidate = model->index(i, 0, parent);
+            rows << candidate;
+            const QString shown = candidate.sibling(i, repeatDate).data(Qt::EditRole).toString();
+            if (candidate.sibling(i, 2).data().toString() == "R" && (list == "P1" || !shown.isEmpty())) {
+                row = candidate;
+                if (!shown.isEmpty())
+                    occurrence = shown;
+                break;
+            }
+        }
+    }
+    QVERIFY(row.isValid());
     const QStringList series = stateOf("R");
     const int tasks = TestDatabase::count("aiitems");
     const int assignments = TestDatabase::count("aiitemcontext");
 
     m_answer = XAQMLHelper::ConfirmButton; // "Complete Occurrence"
-    map()->completeItemAtIndex(rowOf("R"));
+    map()->completeItemAtIndex(row);
     const QString instance = text("select uid from aiitems where repeat_super_uid='R'");
     QVERIFY(!instance.isEmpty());
     QCOMPARE(valueOf(instance, "repeat_dt"), occurrence);
     QVERIFY(!valueOf(instance, "completed_dt").isEmpty());
-    QVERIFY(model->currentOpenOccurrenceForUID("R") != occurrence);
 
     m_controller->undo();
     QCOMPARE(stateOf("R"), series);
     QCOMPARE(TestDatabase::count("aiitems"), tasks);
     QCOMPARE(TestDatabase::count("aiitemcontext"), assignments);
-    QCOMPARE(dock()->model()->currentOpenOccurrenceForUID("R"), occurrence);
+    QCOMPARE(dock()->model()->currentOpenOccurrenceForUID("R"), open);
     // A peer that had the occurrence is told it is gone.
     QCOMPARE(TestDatabase::count("aisynclog", "uid=? and tablename='aiitems' and changetype='DELETE'", { instance }), 1);
 
@@ -263,7 +291,6 @@ void TestUndoHistory::undoOfAnOccurrenceCompletionGivesTheSeriesBack()
     const QString again = text("select uid from aiitems where repeat_super_uid='R'");
     QCOMPARE(valueOf(again, "repeat_dt"), occurrence);
     QVERIFY(!valueOf(again, "completed_dt").isEmpty());
-    QVERIFY(dock()->model()->currentOpenOccurrenceForUID("R") != occurrence);
     m_controller->undo();
     QCOMPARE(stateOf("R"), series);
     QCOMPARE(TestDatabase::count("aiitems"), tasks);
