@@ -125,22 +125,29 @@ void TestUndoHistory::undoAndRedoOfEachCommand_data()
     QTest::addColumn<QString>("command");
     QTest::addColumn<bool>("topLevel"); // T at the top level of P1, else under PARENT
     QTest::addColumn<QString>("column"); // a column the command must change
-    QTest::newRow("complete") << "complete" << false << "completed_dt";
-    QTest::newRow("reopen") << "reopen" << false << "completed_dt";
-    QTest::newRow("toggle completed") << "toggle" << false << "completed_dt";
-    QTest::newRow("delete") << "delete" << false << "deleted_flag";
-    QTest::newRow("restore from the trash") << "restore" << false << "deleted_flag";
-    QTest::newRow("review date of a row") << "review date" << false << "review_dt";
-    QTest::newRow("drop on a date bucket") << "date bucket" << false << "review_dt";
-    QTest::newRow("drop on the someday bucket") << "someday bucket" << false << "review_dt";
-    QTest::newRow("drop on a duration bucket") << "duration bucket" << false << "duration";
-    QTest::newRow("move to another project") << "move to project" << false << "aiprojects_uid";
-    QTest::newRow("move to another project from the top") << "move to project" << true << "aiprojects_uid";
-    QTest::newRow("drop on a library row") << "drop on library" << false << "aiprojects_uid";
-    QTest::newRow("drop on a library row from the top") << "drop on library" << true << "aiprojects_uid";
-    QTest::newRow("selection dropped on a library row") << "selection on library" << false << "aiprojects_uid";
+    QTest::addColumn<bool>("elsewhere"); // undone and redone while another list is shown
+    QTest::newRow("complete") << "complete" << false << "completed_dt" << false;
+    QTest::newRow("complete, undone elsewhere") << "complete" << false << "completed_dt" << true;
+    QTest::newRow("reopen") << "reopen" << false << "completed_dt" << false;
+    QTest::newRow("toggle completed") << "toggle" << false << "completed_dt" << false;
+    QTest::newRow("delete") << "delete" << false << "deleted_flag" << false;
+    QTest::newRow("delete, undone elsewhere") << "delete" << false << "deleted_flag" << true;
+    QTest::newRow("restore from the trash") << "restore" << false << "deleted_flag" << false;
+    QTest::newRow("restore from the trash, undone elsewhere") << "restore" << false << "deleted_flag" << true;
+    QTest::newRow("review date of a row") << "review date" << false << "review_dt" << false;
+    QTest::newRow("drop on a date bucket") << "date bucket" << false << "review_dt" << false;
+    QTest::newRow("drop on the someday bucket") << "someday bucket" << false << "review_dt" << false;
+    QTest::newRow("drop on a duration bucket") << "duration bucket" << false << "duration" << false;
+    QTest::newRow("move to another project") << "move to project" << false << "aiprojects_uid" << false;
+    QTest::newRow("move to another project from the top") << "move to project" << true << "aiprojects_uid" << false;
+    QTest::newRow("move to another project, undone elsewhere") << "move to project" << true << "aiprojects_uid"
+                                                                << true;
+    QTest::newRow("drop on a library row") << "drop on library" << false << "aiprojects_uid" << false;
+    QTest::newRow("drop on a library row from the top") << "drop on library" << true << "aiprojects_uid" << false;
+    QTest::newRow("selection dropped on a library row") << "selection on library" << false << "aiprojects_uid"
+                                                        << false;
     QTest::newRow("selection dropped on a library row from the top") << "selection on library" << true
-                                                                      << "aiprojects_uid";
+                                                                      << "aiprojects_uid" << false;
 }
 
 void TestUndoHistory::undoAndRedoOfEachCommand()
@@ -148,6 +155,7 @@ void TestUndoHistory::undoAndRedoOfEachCommand()
     QFETCH(QString, command);
     QFETCH(bool, topLevel);
     QFETCH(QString, column);
+    QFETCH(bool, elsewhere);
     // T has a context, a review date with its time, a duration and a subtask.
     task("PARENT", "P1");
     task("T", "P1", topLevel ? QString() : "PARENT", "review_dt", "2026-06-01 14:30:00 +0000");
@@ -201,6 +209,8 @@ void TestUndoHistory::undoAndRedoOfEachCommand()
     const QStringList after = stateOf("T");
     QVERIFY2(after.filter(column + '=') != before.filter(column + '='), qPrintable(after.join(' ')));
 
+    if (elsewhere)
+        m_controller->goToInbox();
     const QStringList subtaskAfter = stateOf("SUB");
     const int subtaskLogged = changeRows("SUB");
     int logged = changeRows("T");
