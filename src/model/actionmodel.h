@@ -346,8 +346,8 @@ public:
     QString storeRepeatInstance(const QString &templateUID, const QString &occurrence,
                                 const QString &instanceUID = QString());
     // Takes a stored occurrence away again with its contexts, so that its repeating task stands for
-    // it once more; false when refused, when uid is no stored occurrence or when anything else
-    // hangs on it (subtasks, attachments, progress).
+    // it once more; false when refused, when uid is no stored occurrence, or when the user changed
+    // it or gave it more (subtasks, attachments, progress) since it was stored.
     bool removeRepeatInstance(const QString &uid);
     // The occurrence a repeating task's own row stands for: its first one from the start of today
     // on that has no stored instance yet; empty when there is none.

@@ -1228,14 +1228,28 @@ bool ActionModel::removeRepeatInstance(const QString &uid)
     {
         DBTransaction transaction(m_db);
         QSqlQuery query(m_db);
-        // Only a stored occurrence with nothing of the user's hanging on it goes for good.
+        // Only a stored occurrence as its repeating task made it, with nothing of the user's
+        // changed or hanging on it since, goes for good.
+        static const QString sameAsTemplate = [] {
+            QStringList same;
+            for (const char *column : { "name", "comment", "priority", "flagged", "duration", "url", "location",
+                                        "delegatedto", "consulted", "informonprogress", "task_owner", "category",
+                                        "task_type", "protectionlevel", "type", "aiprojects_uid" })
+                same << QStringLiteral("(i.%1 = t.%1 or (i.%1 is null and t.%1 is null))").arg(QLatin1String(column));
+            return same.join(QStringLiteral(" and "));
+        }();
+        const QString liveContexts =
+            QStringLiteral("(select count(*) from aiitemcontext where itemuid=%1 and coalesce(deleted_flag, 0)=0)");
         if (!transaction.isActive()
             || !XADBHelper::execQuery(
                 query,
-                QStringLiteral("select (select count(*) from aiitems where uid=? and repeat_super_uid is not null), "
-                               "(select count(*) from aiitems where super_uid=?), "
-                               "(select count(*) from aiattachments where itemuid=?), "
-                               "(select count(*) from aiitemprogress where itemuid=?)"),
+                QStringLiteral("select (select count(*) from aiitems i join aiitems t on t.uid=i.repeat_super_uid "
+                               "where i.uid=? and i.review_dt=i.repeat_dt and ")
+                    + sameAsTemplate + QStringLiteral(" and ") + liveContexts.arg(QStringLiteral("i.uid")) + QStringLiteral("=")
+                    + liveContexts.arg(QStringLiteral("t.uid"))
+                    + QStringLiteral("), (select count(*) from aiitems where super_uid=?), "
+                                     "(select count(*) from aiattachments where itemuid=?), "
+                                     "(select count(*) from aiitemprogress where itemuid=?)"),
                 { uid, uid, uid, uid })
             || !query.next() || query.value(0).toInt() != 1 || query.value(1).toInt() != 0
             || query.value(2).toInt() != 0 || query.value(3).toInt() != 0)

@@ -98,7 +98,8 @@ void TestUndoHistory::initTestCase()
     for (const char *project : { "P1", "P2" })
         QVERIFY(run("insert into aiprojects (uid, name, publish_flag, deleted_flag, runstatus) values (?, ?, '0', 0, 0)",
                     { project, project }));
-    QVERIFY(run("insert into aicontexts (uid, subject, deleted_flag) values ('C1', 'Context One', 0)"));
+    for (const char *context : { "C1", "C2" })
+        QVERIFY(run("insert into aicontexts (uid, subject, deleted_flag) values (?, ?, 0)", { context, context }));
     XAQMLHelper::setNativeDialogFunction([this](const XAQMLHelper::DialogTexts &texts) {
         m_asked << texts;
         return m_answer;
@@ -239,8 +240,13 @@ void TestUndoHistory::undoAndRedoOfEachCommand()
 void TestUndoHistory::undoOfAnOccurrenceCompletionGivesTheSeriesBack_data()
 {
     QTest::addColumn<QString>("list");
-    QTest::newRow("the repeating task's row, its project") << "P1";
-    QTest::newRow("an occurrence's row, a review list") << "next steps";
+    QTest::addColumn<QString>("since"); // a change to the stored occurrence before the undo
+    QTest::newRow("the repeating task's row, its project") << "P1" << "";
+    QTest::newRow("an occurrence's row, a review list") << "next steps" << "";
+    QTest::newRow("renamed since") << "P1" << "update aiitems set name='Watered twice'";
+    QTest::newRow("note written since") << "next steps" << "update aiitems set comment='Used the rain water'";
+    QTest::newRow("context given since")
+        << "P1" << "insert into aiitemcontext (uid, itemuid, contextuid, type, deleted_flag) values ('IC2', ?, 'C2', '', 0)";
 }
 
 // Completing an occurrence of a repeating task stores that occurrence completed; its undo takes
@@ -248,6 +254,7 @@ void TestUndoHistory::undoOfAnOccurrenceCompletionGivesTheSeriesBack_data()
 void TestUndoHistory::undoOfAnOccurrenceCompletionGivesTheSeriesBack()
 {
     QFETCH(QString, list);
+    QFETCH(QString, since);
     const QDate today = QDate::currentDate();
     task("R", "P1", QString(), "repeat", "d01");
     run("update aiitems set start_dt=?, review_dt=? where uid='R'",
@@ -289,6 +296,15 @@ void TestUndoHistory::undoOfAnOccurrenceCompletionGivesTheSeriesBack()
     QCOMPARE(valueOf(instance, "repeat_dt"), occurrence);
     QVERIFY(!valueOf(instance, "completed_dt").isEmpty());
 
+    if (!since.isEmpty()) {
+        // What the user gave the occurrence since stays: it is only opened again.
+        QVERIFY(run(since + (since.startsWith("update") ? " where uid=?" : QString()), { instance }));
+        const QStringList kept = stateOf(instance).filter(QRegularExpression("^(name|comment|contexts)="));
+        m_controller->undo();
+        QCOMPARE(stateOf(instance).filter(QRegularExpression("^(name|comment|contexts)=")), kept);
+        QVERIFY(valueOf(instance, "completed_dt").isEmpty());
+        return;
+    }
     m_controller->undo();
     QCOMPARE(stateOf("R"), series);
     QCOMPARE(TestDatabase::count("aiitems"), tasks);
