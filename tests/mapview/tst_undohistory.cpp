@@ -58,6 +58,25 @@ int changeRows(const QString &uid)
 {
     return TestDatabase::count("aisynclog", "uid=? and tablename='aiitems'", { uid });
 }
+
+// The first row of the task in the list, at any depth; with occurrence, the first that stands for
+// one of its occurrences.
+QModelIndex firstRowOf(ActionModel *model, const QString &uid, bool occurrence)
+{
+    const int repeatDate = ActionModel::getColumnForFieldName("repeat_dt");
+    QModelIndexList parents { QModelIndex() };
+    while (!parents.isEmpty()) {
+        const QModelIndex parent = parents.takeFirst();
+        for (int i = 0; i < model->rowCount(parent); ++i) {
+            const QModelIndex row = model->index(i, 0, parent);
+            if (row.sibling(i, 2).data().toString() == uid
+                && (!occurrence || !row.sibling(i, repeatDate).data(Qt::EditRole).toString().isEmpty()))
+                return row;
+            parents << row;
+        }
+    }
+    return QModelIndex();
+}
 }
 
 // Each undoable command of the task list run as the user runs it, then undone and redone through
@@ -75,6 +94,7 @@ private slots:
     void undoAndRedoOfEachCommand();
     void undoOfAnOccurrenceCompletionGivesTheSeriesBack_data();
     void undoOfAnOccurrenceCompletionGivesTheSeriesBack();
+    void undoOfARescheduledOccurrenceRow();
     void undoKeepsANewerChange_data();
     void undoKeepsANewerChange();
 
@@ -267,24 +287,9 @@ void TestUndoHistory::undoOfAnOccurrenceCompletionGivesTheSeriesBack()
     QVERIFY(!open.isEmpty());
     // The row completed: the repeating task's own, or the first occurrence the list shows.
     QModelIndex row;
-    QString occurrence = open;
-    const int repeatDate = ActionModel::getColumnForFieldName("repeat_dt");
-    QModelIndexList rows { QModelIndex() };
-    while (!rows.isEmpty() && !row.isValid()) {
-        const QModelIndex parent = rows.takeFirst();
-        for (int i = 0; i < model->rowCount(parent); ++i) {
-            const QModelIndex candidate = model->index(i, 0, parent);
-            rows << candidate;
-            const QString shown = candidate.sibling(i, repeatDate).data(Qt::EditRole).toString();
-            if (candidate.sibling(i, 2).data().toString() == "R" && (list == "P1" || !shown.isEmpty())) {
-                row = candidate;
-                if (!shown.isEmpty())
-                    occurrence = shown;
-                break;
-            }
-        }
-    }
-    QVERIFY(row.isValid());
+    QTRY_VERIFY((row = firstRowOf(dock()->model(), "R", list != "P1")).isValid());
+    const QString shown = row.sibling(row.row(), ActionModel::getColumnForFieldName("repeat_dt")).data(Qt::EditRole).toString();
+    const QString occurrence = shown.isEmpty() ? open : shown;
     const QStringList series = stateOf("R");
     const int tasks = TestDatabase::count("aiitems");
     const int assignments = TestDatabase::count("aiitemcontext");
@@ -320,6 +325,29 @@ void TestUndoHistory::undoOfAnOccurrenceCompletionGivesTheSeriesBack()
     m_controller->undo();
     QCOMPARE(stateOf("R"), series);
     QCOMPARE(TestDatabase::count("aiitems"), tasks);
+}
+
+// A review list shows a repeating task once per occurrence; rescheduling such a row and undoing
+// it gives the repeating task back its own stored review date, not the occurrence's.
+void TestUndoHistory::undoOfARescheduledOccurrenceRow()
+{
+    const QDate today = QDate::currentDate();
+    task("R", "P1", QString(), "repeat", "d01");
+    run("update aiitems set start_dt=?, review_dt=? where uid='R'",
+        { XAHelper::toStoredDateTimeText(QDateTime(today.addDays(-3), QTime(9, 0))),
+          XAHelper::toStoredDateTimeText(QDateTime(today.addDays(-3), QTime(9, 0))) });
+    MainWindowListChecks(m_controller).goTo("next steps");
+    QModelIndex row;
+    QTRY_VERIFY((row = firstRowOf(dock()->model(), "R", true)).isValid());
+    const QStringList before = stateOf("R");
+    const int undoBefore = m_controller->undoCount();
+    dock()->updateReviewDate(row, QDateTime(today.addDays(5), QTime(9, 0)), true);
+    QCOMPARE(m_controller->undoCount(), undoBefore + 1);
+    const QStringList after = stateOf("R");
+    m_controller->undo();
+    QCOMPARE(stateOf("R"), before);
+    m_controller->redo();
+    QCOMPARE(stateOf("R"), after);
 }
 
 void TestUndoHistory::undoKeepsANewerChange_data()
