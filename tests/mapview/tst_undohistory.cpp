@@ -11,7 +11,6 @@
 #include "xahelper.h"
 #include "xaqmlhelper.h"
 
-#include <QItemSelectionModel>
 #include <QSettings>
 #include <QSqlQuery>
 #include <QSqlRecord>
