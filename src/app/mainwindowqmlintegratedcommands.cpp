@@ -20,6 +20,7 @@
 #include "projectlistmodel.h"
 #include "uiscalefactor.h"
 #include "undoredoobject.h"
+#include "userprompt.h"
 #include "windowstaskbar.h"
 #include "xabasehelper.h"
 #include "xadbhelper.h"
@@ -44,6 +45,7 @@
 #include <QMimeData>
 #include <QOperatingSystemVersion>
 #include <QQuickItem>
+#include <QSqlQuery>
 #include <QSet>
 #include <QSettings>
 #include <QMimeDatabase>
@@ -1318,6 +1320,51 @@ void MainWindowQMLIntegrated::gotNewUndoObject(UndoRedoObject *undo)
 }
 
 namespace {
+// Whether the fields a date, duration or move step writes still hold what its other side left. A
+// sync or another window may have changed them since (or removed the task): replaying the step
+// would overwrite that newer change.
+bool stillAsTheStepLeftIt(ActionModel *model, const UndoRedoObject *record, bool forward)
+{
+    const int code = record->action();
+    if (code != 7 && code != 8 && code != 9)
+        return true;
+    const QStringList tasks = code == 9 ? asList(record->newValue()) : QStringList { record->uid() };
+    const QVariant left = code == 9 ? (forward ? record->oldValue() : record->extraValue())
+                                    : (forward ? record->oldValue() : record->newValue());
+    const QStringList values = code == 9 ? asList(left) : QStringList { left.toString() };
+    const QVariant recordedProjects = record->property(forward ? "oldProjectUID" : "newProjectUID");
+    const QStringList projects = code == 9 ? recordedProjects.toStringList() : QStringList { recordedProjects.toString() };
+    const bool duration = record->field() == QLatin1String("duration");
+    for (int i = 0; i < tasks.size(); ++i) {
+        bool found = false;
+        QString review, minutes, parent, project;
+        XADBHelper::runOnDatabase(model->database(),
+                                  QStringLiteral("select review_dt, duration, super_uid, aiprojects_uid from aiitems where uid=?"),
+                                  { tasks.at(i) }, [&](QSqlQuery &query) {
+                                      if (!query.next())
+                                          return;
+                                      found = true;
+                                      review = query.value(0).toString();
+                                      minutes = query.value(1).toString();
+                                      parent = query.value(2).toString();
+                                      project = query.value(3).toString();
+                                  });
+        if (!found)
+            return false;
+        const QString expected = values.value(i);
+        if (code == 7 && duration) {
+            if (minutes.isEmpty() != expected.isEmpty() || (!minutes.isEmpty() && minutes.toDouble() != expected.toDouble()))
+                return false;
+        } else if (code == 7) {
+            if (XABaseHelper::sqlStringToDateTime(review) != XABaseHelper::sqlStringToDateTime(expected))
+                return false;
+        } else if (parent != expected || (!projects.value(i).isEmpty() && project != projects.value(i))) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // A completion moment of an undo record as stored text; empty (now) when it holds none.
 QString completionText(const QVariant &value)
 {
@@ -1348,8 +1395,16 @@ bool MainWindowQMLIntegrated::replayUndoRecord(UndoRedoObject *record, bool forw
     switch (record->action()) {
     case 1:
     case 3: {
-        // A deletion redone or an addition undone puts the task in the trash; the opposite restores it.
-        const bool toTrash = forward == (record->action() == 3);
+        // A deletion redone or an addition undone puts the task in the trash; the opposite restores
+        // it. A restore from the trash (old value "1") goes the other way round.
+        const bool restoreStep = record->action() == 3 && record->oldValue().toString() == QLatin1String("1");
+        const bool toTrash = forward == (record->action() == 3 && !restoreStep);
+        // The parent a restore left: the task stands under it in the trash only.
+        const QString parent = restoreStep ? record->property("oldParentUID").toString() : QString();
+        if (!parent.isEmpty() && forward)
+            stored = model->setSuperUIDForUID(QString(), uid, QString(), true);
+        if (!stored)
+            break;
         if (toTrash)
             listFollows = m_actionDockWidget->deleteItemWithUID(uid);
         else
@@ -1359,12 +1414,27 @@ bool MainWindowQMLIntegrated::replayUndoRecord(UndoRedoObject *record, bool forw
         const QVariant deleted =
             model->getValueForSQL(QStringLiteral("select coalesce(deleted_flag, 0) from aiitems where uid=?"), { uid });
         stored = !deleted.isValid() || (deleted.toInt() != 0) == toTrash;
+        if (stored && deleted.isValid() && !parent.isEmpty() && !forward)
+            stored = model->setSuperUIDForUID(parent, uid, QString(), true);
         break;
     }
     case 5:
-        if (value.toString().isEmpty())
+        if (value.toString().isEmpty() && record->property("repeatOccurrence").isValid())
+            // A stored occurrence completed: it goes again, and its repeating task stands for it;
+            // one the user gave more to since stays, open.
+            stored = model->removeRepeatInstance(uid) || model->uncompleteItem(uid);
+        else if (value.toString().isEmpty())
             stored = model->uncompleteItem(uid);
-        else
+        else if (record->property("repeatOccurrence").isValid()
+                 && model->getValueForSQL(QStringLiteral("select count(*) from aiitems where uid=?"), { uid }).toInt() == 0) {
+            // Stored again under the same uid, so that the record's next undo finds it.
+            DBTransaction transaction(model->database());
+            stored = transaction.isActive()
+                && model->storeRepeatInstance(record->property("repeatTemplateUID").toString(),
+                                              record->property("repeatOccurrence").toString(), uid)
+                    == uid
+                && model->completeItem(uid, completionText(value)) && transaction.commit();
+        } else
             // Completed again at the moment it was, not now; a task completed meanwhile is as the
             // step wants it.
             stored = model->checkAndMarkAsCompleted(uid, completionText(value))
@@ -1487,6 +1557,21 @@ void MainWindowQMLIntegrated::stepHistory(bool forward)
     if (currentModel()->isTaskReadOnly(record->uid()) || isCurrentListReadOnly()) {
         qCInfo(lcApp) << (forward ? "redo" : "undo") << "refused: read-only shared project";
         ActionModel::showReadOnlyAccessMessage();
+        updateMenuEdit();
+        return;
+    }
+    if (!stillAsTheStepLeftIt(currentModel(), record, forward)) {
+        // The newer change stays; the history goes on with the steps before this one.
+        qCInfo(lcApp) << (forward ? "redo" : "undo") << "skipped: the task changed since";
+        from.removeLast();
+        if (!to.contains(record) && !from.contains(record))
+            record->deleteLater();
+        // The list shows the task as it stands now.
+        m_actionDockWidget->reloadWithFilterApplied(true, true);
+        UserPrompt::tellOnce(tr("The task was changed since."),
+                             tr("The task was changed after this step, here, in another window or by a sync. The "
+                                "newer change is kept, and the step is skipped."),
+                             tr("OK"));
         updateMenuEdit();
         return;
     }

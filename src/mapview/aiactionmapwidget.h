@@ -1029,7 +1029,9 @@ private:
     void commitSettingsPanel(int overlay);
     // ---- task commands and pickers ----
     // Completes the task and, when asked, every child row below it; returns their context uids.
-    QStringList _completeItemAtIndex(QModelIndex itemindex, bool autoCompleteSubs);
+    // storedOccurrence: the occurrence (template uid and date) the row was stored as for this completion.
+    QStringList _completeItemAtIndex(QModelIndex itemindex, bool autoCompleteSubs,
+                                     const QStringList &storedOccurrence = QStringList());
     // Stores the occurrence of a repeating task as a completed task of its own; its contexts.
     QStringList completeOccurrence(const QString &templateUID, const QString &occurrence);
     // The current task's uid once it may be written (an occurrence made a task of its own first).

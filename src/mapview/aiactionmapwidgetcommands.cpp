@@ -729,10 +729,12 @@ void AIActionMapWidget::_showLibraryContextMenu()
 // ---------------------------------------------------------------------------------------------
 // Task commands
 
-QStringList AIActionMapWidget::_completeItemAtIndex(QModelIndex itemindex, bool autoCompleteSubs)
+QStringList AIActionMapWidget::_completeItemAtIndex(QModelIndex itemindex, bool autoCompleteSubs,
+                                                    const QStringList &storedOccurrence)
 {
     QStringList contexts;
     const QDateTime now = QDateTime::currentDateTime();
+    const QString first = uidOf(itemindex);
     const auto rowsBelow = [this](const QModelIndex &row) { return TreeWalk::rowsOf(*m_model, row); };
     TreeWalk::from(itemindex.sibling(itemindex.row(), 0), rowsBelow, [&](const QModelIndex &row) {
         const QString uid = uidOf(row);
@@ -740,7 +742,13 @@ QStringList AIActionMapWidget::_completeItemAtIndex(QModelIndex itemindex, bool 
         if (!m_model->setData(cellOf(row, "completed_dt"), now, Qt::EditRole))
             return false;
         contexts += m_model->getContextUIDListForItemUID(uid, kAll);
-        emit undoableActionTriggered(new UndoRedoObject(5, uid, QStringLiteral("completed_dt"), QString(), now, this));
+        auto *record = new UndoRedoObject(5, uid, QStringLiteral("completed_dt"), QString(), now, this);
+        if (uid == first && storedOccurrence.size() == 2) {
+            // As for an occurrence completed from its repeating task's row: the undo takes it away.
+            record->setProperty("repeatTemplateUID", storedOccurrence.at(0));
+            record->setProperty("repeatOccurrence", storedOccurrence.at(1));
+        }
+        emit undoableActionTriggered(record);
         return autoCompleteSubs;
     });
     return contexts;
@@ -754,7 +762,11 @@ QStringList AIActionMapWidget::completeOccurrence(const QString &templateUID, co
     const QString instance = m_model->storeRepeatInstance(templateUID, occurrence);
     if (instance.isEmpty() || !m_model->completeItem(instance, now) || !transaction.commit())
         return {};
-    emit undoableActionTriggered(new UndoRedoObject(5, instance, QStringLiteral("completed_dt"), QString(), now, this));
+    auto *record = new UndoRedoObject(5, instance, QStringLiteral("completed_dt"), QString(), now, this);
+    // Its undo takes the stored occurrence away again, and its redo stores it once more.
+    record->setProperty("repeatTemplateUID", templateUID);
+    record->setProperty("repeatOccurrence", occurrence);
+    emit undoableActionTriggered(record);
     emit itemListNeedsReload();
     return m_model->getContextUIDListForItemUID(instance, kAll);
 }
@@ -762,8 +774,18 @@ QStringList AIActionMapWidget::completeOccurrence(const QString &templateUID, co
 void AIActionMapWidget::completeItemAtIndex(QModelIndex itemindex, bool autoCompleteSubs)
 {
     qCDebug(lcMap) << "void AIActionMapWidget::completeItemAtIndex" << itemindex << autoCompleteSubs;
-    if (!itemindex.isValid() || m_readOnly || !m_model || !makeEditable(itemindex))
+    if (!itemindex.isValid() || m_readOnly || !m_model)
         return;
+    // A shown occurrence of a repeating task is stored as a task of its own before it is completed.
+    const QString shownUID = uidOf(itemindex);
+    const QString shownOccurrence = valueOf(itemindex, "repeat_super_uid").toString().isEmpty()
+        ? valueOf(itemindex, "repeat_dt").toString()
+        : QString();
+    if (!makeEditable(itemindex))
+        return;
+    const QStringList storedOccurrence = !shownOccurrence.isEmpty() && uidOf(itemindex) != shownUID
+        ? QStringList { shownUID, shownOccurrence }
+        : QStringList();
     QStringList contexts;
     if (!valueOf(itemindex, "repeat").toString().isEmpty()) {
         const QString uid = uidOf(itemindex);
@@ -793,7 +815,7 @@ void AIActionMapWidget::completeItemAtIndex(QModelIndex itemindex, bool autoComp
                 contexts = _completeItemAtIndex(itemindex, autoCompleteSubs);
         }
     } else {
-        contexts = _completeItemAtIndex(itemindex, autoCompleteSubs);
+        contexts = _completeItemAtIndex(itemindex, autoCompleteSubs, storedOccurrence);
     }
     reloadContextCountForContextUIDList(contexts);
 }
@@ -1047,6 +1069,8 @@ void AIActionMapWidget::_undeleteItem()
     if (uid.isEmpty() || !isTaskWritable(uid))
         return;
     const QModelIndex index = m_model->indexForUID(uid, QString());
+    // A restored task leaves its parent, which may still be in the trash; its undo puts it back under it.
+    const QString oldParent = m_model->getSuperUIDForUID(uid);
     if (index.isValid()) {
         m_model->setData(cellOf(index, "deleted_flag"), QStringLiteral("0"), Qt::EditRole);
         if (!valueOf(index, "super_uid").toString().isEmpty())
@@ -1058,8 +1082,9 @@ void AIActionMapWidget::_undeleteItem()
             m_model->runCommand(QStringLiteral("update aiitems set super_uid=null where uid=?"), { uid });
     }
     const QStringList contexts = m_model->getContextUIDListForItemUID(uid, kAll);
-    emit undoableActionTriggered(
-        new UndoRedoObject(3, uid, QStringLiteral("deleted_flag"), QStringLiteral("1"), QString(), this));
+    auto *record = new UndoRedoObject(3, uid, QStringLiteral("deleted_flag"), QStringLiteral("1"), QString(), this);
+    record->setProperty("oldParentUID", oldParent);
+    emit undoableActionTriggered(record);
     emit itemListNeedsReload();
     emit itemCountInListChanged(uid, QString());
     reloadContextCountForContextUIDList(contexts);

@@ -1301,8 +1301,11 @@ void AIActionMapWidget::dropItemOnMap(int x, int y, QQuickItem *dragNode, QStrin
                 ActionModel::tellWriteFailed();
             return;
         }
-        emit undoableActionTriggered(
-            new UndoRedoObject(8, itemUID, QStringLiteral("super_uid"), oldParent, newParent, this));
+        auto *record = new UndoRedoObject(8, itemUID, QStringLiteral("super_uid"), oldParent, newParent, this);
+        // A task at the top level of a project has no parent to tell its project by.
+        record->setProperty("oldProjectUID", sourceProject);
+        record->setProperty("newProjectUID", targetProject);
+        emit undoableActionTriggered(record);
     }
 
     bool followed = false;
@@ -1445,19 +1448,24 @@ void AIActionMapWidget::dropMultiSelectionUIDsOnMap(int x, int y, QString count,
         return;
     }
 
-    QStringList oldParents, newParents;
+    QStringList oldParents, newParents, oldProjects, newProjects;
     QSet<QString> sources;
     for (const QString &uid : moving) {
         oldParents << before.value(uid).first;
         newParents << QString();
+        oldProjects << before.value(uid).second;
+        newProjects << projectUID;
         const QString source = before.value(uid).second;
         if (!sources.contains(source)) {
             sources.insert(source);
             emit itemCountInListChanged(QString(), source);
         }
     }
-    emit undoableActionTriggered(new UndoRedoObject(9, projectUID, QStringLiteral("super_uid"), oldParents, moving,
-                                                    this, newParents));
+    auto *record = new UndoRedoObject(9, projectUID, QStringLiteral("super_uid"), oldParents, moving, this, newParents);
+    // The tasks now stand at the top level: their projects are told by these, not by a parent.
+    record->setProperty("oldProjectUID", oldProjects);
+    record->setProperty("newProjectUID", newProjects);
+    emit undoableActionTriggered(record);
     emit itemCountInListChanged(QString(), projectUID);
     reloadAfterDrag();
 }

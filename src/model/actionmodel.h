@@ -342,8 +342,13 @@ public:
     bool undeleteItem(const QString &uid);
     bool createRepeatPatternInstance(const QModelIndex &index);
     // Stores the occurrence (stored date-time text) of a repeating task as a task of its own;
-    // returns the new uid, empty when nothing was stored.
-    QString storeRepeatInstance(const QString &templateUID, const QString &occurrence);
+    // returns the new uid (instanceUID when given), empty when nothing was stored.
+    QString storeRepeatInstance(const QString &templateUID, const QString &occurrence,
+                                const QString &instanceUID = QString());
+    // Takes a stored occurrence away again with its contexts, so that its repeating task stands for
+    // it once more; false when refused, when uid is no stored occurrence, or when the user changed
+    // it or gave it more (subtasks, attachments, progress) since it was stored.
+    bool removeRepeatInstance(const QString &uid);
     // The occurrence a repeating task's own row stands for: its first one from the start of today
     // on that has no stored instance yet; empty when there is none.
     QString currentOpenOccurrenceForUID(const QString &uid);

@@ -1146,7 +1146,8 @@ bool ActionModel::createRepeatPatternInstance(const QModelIndex &index)
     return true;
 }
 
-QString ActionModel::storeRepeatInstance(const QString &templateUID, const QString &occurrence)
+QString ActionModel::storeRepeatInstance(const QString &templateUID, const QString &occurrence,
+                                         const QString &instanceUID)
 {
     qCDebug(lcModel) << "ActionModel::storeRepeatInstance" << templateUID << occurrence;
     if (templateUID.isEmpty() || occurrence.isEmpty())
@@ -1187,7 +1188,7 @@ QString ActionModel::storeRepeatInstance(const QString &templateUID, const QStri
     if (refuseReadOnlyTasks({ templateUID }))
         return QString();
 
-    const QString newUID = XAHelper::createUID();
+    const QString newUID = instanceUID.isEmpty() ? XAHelper::createUID() : instanceUID;
     values[columns.indexOf(QStringLiteral("uid"))] = newUID;
     values[columns.indexOf(QStringLiteral("repeat"))].clear();
     values[columns.indexOf(QStringLiteral("review_dt"))] = occurrence;
@@ -1215,6 +1216,60 @@ QString ActionModel::storeRepeatInstance(const QString &templateUID, const QStri
             return QString();
     }
     return transaction.commit() ? newUID : QString();
+}
+
+bool ActionModel::removeRepeatInstance(const QString &uid)
+{
+    qCDebug(lcModel) << "ActionModel::removeRepeatInstance" << uid;
+    if (uid.isEmpty() || refuseReadOnlyTasks({ uid }))
+        return false;
+    const bool outermost = DBTransaction::depth(m_db) == 0;
+    bool removed;
+    {
+        DBTransaction transaction(m_db);
+        QSqlQuery query(m_db);
+        // Only a stored occurrence as its repeating task made it, with nothing of the user's
+        // changed or hanging on it since, goes for good.
+        static const QString sameAsTemplate = [] {
+            QStringList same;
+            for (const char *column : { "name", "comment", "priority", "flagged", "duration", "url", "location",
+                                        "delegatedto", "consulted", "informonprogress", "task_owner", "category",
+                                        "task_type", "protectionlevel", "type", "aiprojects_uid" })
+                same << QStringLiteral("(i.%1 = t.%1 or (i.%1 is null and t.%1 is null))").arg(QLatin1String(column));
+            return same.join(QStringLiteral(" and "));
+        }();
+        const QString liveContexts =
+            QStringLiteral("(select count(*) from aiitemcontext where itemuid=%1 and coalesce(deleted_flag, 0)=0)");
+        if (!transaction.isActive()
+            || !XADBHelper::execQuery(
+                query,
+                QStringLiteral("select (select count(*) from aiitems i join aiitems t on t.uid=i.repeat_super_uid "
+                               "where i.uid=? and i.review_dt=i.repeat_dt and ")
+                    + sameAsTemplate + QStringLiteral(" and ") + liveContexts.arg(QStringLiteral("i.uid")) + QStringLiteral("=")
+                    + liveContexts.arg(QStringLiteral("t.uid"))
+                    + QStringLiteral("), (select count(*) from aiitems where super_uid=?), "
+                                     "(select count(*) from aiattachments where itemuid=?), "
+                                     "(select count(*) from aiitemprogress where itemuid=?)"),
+                { uid, uid, uid, uid })
+            || !query.next() || query.value(0).toInt() != 1 || query.value(1).toInt() != 0
+            || query.value(2).toInt() != 0 || query.value(3).toInt() != 0)
+            return false;
+        query.finish();
+        QStringList assignments;
+        if (!XADBHelper::execQuery(query, QStringLiteral("select uid from aiitemcontext where itemuid=?"), { uid }))
+            return false;
+        while (query.next())
+            assignments << query.value(0).toString();
+        query.finish();
+        removed = runLoggedWrite(QStringLiteral("delete from aiitemcontext where itemuid=?"), { uid },
+                                 QStringLiteral("DELETE"), QStringLiteral("aiitemcontext"), assignments)
+            && runLoggedWrite(QStringLiteral("delete from aiitems where uid=?"), { uid }, QStringLiteral("DELETE"),
+                              QStringLiteral("aiitems"), { uid })
+            && transaction.commit();
+    }
+    if (!removed && outermost)
+        tellWriteFailed();
+    return removed;
 }
 
 // ---------------------------------------------------------------------------------------------

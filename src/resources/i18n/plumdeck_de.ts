@@ -2458,6 +2458,18 @@ Alle Unteraufgaben werden automatisch in das neue Projekt verschoben.</translati
         <source>&quot;%1&quot; is no longer stored with the task: a sync or a deletion removed it.</source>
         <translation>„%1“ ist nicht mehr bei der Aufgabe gespeichert: eine Synchronisierung oder ein Löschen hat die Datei entfernt.</translation>
     </message>
+    <message>
+        <source>The task was changed since.</source>
+        <translation>Die Aufgabe wurde inzwischen geändert.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>The task was changed after this step, here, in another window or by a sync. The newer change is kept, and the step is skipped.</source>
+        <translation>Die Aufgabe wurde nach diesem Schritt geändert, hier, in einem anderen Fenster oder durch eine Synchronisierung. Die neuere Änderung bleibt erhalten, und der Schritt wird übersprungen.</translation>
+    </message>
 </context>
 <context>
     <name>ModernSettingsDialog</name>

@@ -2458,6 +2458,18 @@ Toutes les sous-tâches seront déplacées automatiquement dans le nouveau proje
         <source>&quot;%1&quot; is no longer stored with the task: a sync or a deletion removed it.</source>
         <translation>« %1 » n&apos;est plus enregistré avec la tâche : une synchronisation ou une suppression l&apos;a retiré.</translation>
     </message>
+    <message>
+        <source>The task was changed since.</source>
+        <translation>La tâche a été modifiée entre-temps.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>The task was changed after this step, here, in another window or by a sync. The newer change is kept, and the step is skipped.</source>
+        <translation>La tâche a été modifiée après cette étape, ici, dans une autre fenêtre ou par une synchronisation. La modification la plus récente est conservée et l&apos;étape est ignorée.</translation>
+    </message>
 </context>
 <context>
     <name>ModernSettingsDialog</name>

@@ -1,0 +1,419 @@
+#include "headlessmainwindow.h"
+#include "mainwindowlistchecks.h"
+#include "testenvironment.h"
+
+#include "actionmodel.h"
+#include "aiactiondockwidget.h"
+#include "aiactionmapwidget.h"
+#include "localdragorigin.h"
+#include "mainwindowqmlintegrated.h"
+#include "testdatabase.h"
+#include "xahelper.h"
+#include "xaqmlhelper.h"
+
+#include <QSettings>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QtTest>
+
+using TestDatabase::run;
+using ListRows::task;
+using ListRows::valueOf;
+
+namespace {
+QString text(const QString &sql, const QVariantList &binds = {})
+{
+    return TestDatabase::value(sql, binds).toString();
+}
+
+// What a step may change about a task: its stored row, its contexts and the occurrences stored
+// for it. The moment a task went to the trash is left out: putting it there again is a new moment.
+QStringList stateOf(const QString &uid)
+{
+    QStringList state;
+    QSqlQuery query(TestDatabase::master());
+    query.prepare(QStringLiteral("select * from aiitems where uid=?"));
+    query.addBindValue(uid);
+    if (query.exec() && query.next()) {
+        const QSqlRecord record = query.record();
+        for (int i = 0; i < record.count(); ++i) {
+            const QString name = record.fieldName(i);
+            QString value = query.value(i).toString();
+            // Not deleted is written as 0 by some paths and as null by others.
+            if (name == QLatin1String("deleted_flag") && value == QLatin1String("0"))
+                value.clear();
+            if (name != QLatin1String("id") && name != QLatin1String("deleted_dt"))
+                state << name + QLatin1Char('=') + value;
+        }
+    }
+    state << QStringLiteral("contexts=")
+            + QString::number(TestDatabase::count("aiitemcontext", "itemuid=? and coalesce(deleted_flag, 0)=0", { uid }))
+          << QStringLiteral("occurrences=")
+            + QString::number(TestDatabase::count("aiitems", "repeat_super_uid=?", { uid }));
+    return state;
+}
+
+int changeRows(const QString &uid)
+{
+    return TestDatabase::count("aisynclog", "uid=? and tablename='aiitems'", { uid });
+}
+
+// The first row of the task in the list, at any depth; with occurrence, the first that stands for
+// one of its occurrences.
+QModelIndex firstRowOf(ActionModel *model, const QString &uid, bool occurrence)
+{
+    const int repeatDate = ActionModel::getColumnForFieldName("repeat_dt");
+    QModelIndexList parents { QModelIndex() };
+    while (!parents.isEmpty()) {
+        const QModelIndex parent = parents.takeFirst();
+        for (int i = 0; i < model->rowCount(parent); ++i) {
+            const QModelIndex row = model->index(i, 0, parent);
+            if (row.sibling(i, 2).data().toString() == uid
+                && (!occurrence || !row.sibling(i, repeatDate).data(Qt::EditRole).toString().isEmpty()))
+                return row;
+            parents << row;
+        }
+    }
+    return QModelIndex();
+}
+}
+
+// Each undoable command of the task list run as the user runs it, then undone and redone through
+// the main window: the task stands as before, then as after, and each step is in the change log.
+class TestUndoHistory : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+
+    void undoAndRedoOfEachCommand_data();
+    void undoAndRedoOfEachCommand();
+    void undoOfAnOccurrenceCompletionGivesTheSeriesBack_data();
+    void undoOfAnOccurrenceCompletionGivesTheSeriesBack();
+    void undoOfARescheduledOccurrenceRow();
+    void undoKeepsANewerChange_data();
+    void undoKeepsANewerChange();
+
+private:
+    AIActionDockWidget *dock() const { return m_controller->findChild<AIActionDockWidget *>(); }
+    AIActionMapWidget *map() const { return dock()->mapWidget(); }
+    QModelIndex rowOf(const QString &uid) const { return dock()->model()->indexForUID(uid, QString()); }
+
+    MainWindowQMLIntegrated *m_controller = nullptr;
+    int m_answer = XAQMLHelper::CancelButton;
+    QList<XAQMLHelper::DialogTexts> m_asked;
+};
+
+void TestUndoHistory::initTestCase()
+{
+    QVERIFY(!TestDatabase::openFreshSQLite("undohistory").isEmpty());
+    QSettings settings;
+    settings.setValue("updateCheckFrequency", 0);
+    settings.setValue("enableWiFiServer", 0);
+    settings.sync();
+    for (const char *project : { "P1", "P2" })
+        QVERIFY(run("insert into aiprojects (uid, name, publish_flag, deleted_flag, runstatus) values (?, ?, '0', 0, 0)",
+                    { project, project }));
+    for (const char *context : { "C1", "C2" })
+        QVERIFY(run("insert into aicontexts (uid, subject, deleted_flag) values (?, ?, 0)", { context, context }));
+    XAQMLHelper::setNativeDialogFunction([this](const XAQMLHelper::DialogTexts &texts) {
+        m_asked << texts;
+        return m_answer;
+    });
+    m_controller = HeadlessMainWindow::start();
+    QVERIFY(dock());
+}
+
+void TestUndoHistory::cleanupTestCase()
+{
+    XAQMLHelper::setNativeDialogFunction(nullptr);
+}
+
+void TestUndoHistory::init()
+{
+    m_asked.clear();
+    m_answer = XAQMLHelper::CancelButton;
+    run("delete from aiitems");
+    run("delete from aiitemcontext");
+}
+
+void TestUndoHistory::undoAndRedoOfEachCommand_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("topLevel"); // T at the top level of P1, else under PARENT
+    QTest::addColumn<QString>("column"); // a column the command must change
+    QTest::addColumn<bool>("elsewhere"); // undone and redone while another list is shown
+    QTest::newRow("complete") << "complete" << false << "completed_dt" << false;
+    QTest::newRow("complete, undone elsewhere") << "complete" << false << "completed_dt" << true;
+    QTest::newRow("reopen") << "reopen" << false << "completed_dt" << false;
+    QTest::newRow("toggle completed") << "toggle" << false << "completed_dt" << false;
+    QTest::newRow("delete") << "delete" << false << "deleted_flag" << false;
+    QTest::newRow("delete, undone elsewhere") << "delete" << false << "deleted_flag" << true;
+    QTest::newRow("restore from the trash") << "restore" << false << "deleted_flag" << false;
+    QTest::newRow("restore from the trash, undone elsewhere") << "restore" << false << "deleted_flag" << true;
+    QTest::newRow("review date of a row") << "review date" << false << "review_dt" << false;
+    QTest::newRow("drop on a date bucket") << "date bucket" << false << "review_dt" << false;
+    QTest::newRow("drop on the someday bucket") << "someday bucket" << false << "review_dt" << false;
+    QTest::newRow("drop on a duration bucket") << "duration bucket" << false << "duration" << false;
+    QTest::newRow("move to another project") << "move to project" << false << "aiprojects_uid" << false;
+    QTest::newRow("move to another project from the top") << "move to project" << true << "aiprojects_uid" << false;
+    QTest::newRow("move to another project, undone elsewhere") << "move to project" << true << "aiprojects_uid"
+                                                                << true;
+    QTest::newRow("drop on a library row") << "drop on library" << false << "aiprojects_uid" << false;
+    QTest::newRow("drop on a library row from the top") << "drop on library" << true << "aiprojects_uid" << false;
+    QTest::newRow("selection dropped on a library row") << "selection on library" << false << "aiprojects_uid"
+                                                        << false;
+    QTest::newRow("selection dropped on a library row from the top") << "selection on library" << true
+                                                                      << "aiprojects_uid" << false;
+}
+
+void TestUndoHistory::undoAndRedoOfEachCommand()
+{
+    QFETCH(QString, command);
+    QFETCH(bool, topLevel);
+    QFETCH(QString, column);
+    QFETCH(bool, elsewhere);
+    // T has a context, a review date with its time, a duration and a subtask.
+    task("PARENT", "P1");
+    task("T", "P1", topLevel ? QString() : "PARENT", "review_dt", "2026-06-01 14:30:00 +0000");
+    run("update aiitems set duration='45', priority=3, flagged=1 where uid='T'");
+    // A deletion that takes subtasks along cannot be undone: the deleted task has none.
+    if (command != "delete")
+        task("SUB", "P1", "T");
+    task("OTHER", "P1");
+    run("insert into aiitemcontext (uid, itemuid, contextuid, type, deleted_flag) values ('IC1', 'T', 'C1', '', 0)");
+    if (command == "reopen" || command == "toggle")
+        run("update aiitems set completed_dt='2026-05-01 10:00:00 +0000' where uid='T'");
+    if (command == "restore")
+        run("update aiitems set deleted_flag=1, deleted_dt='2026-05-02 10:00:00 +0000' where uid in ('T', 'SUB')");
+    m_controller->goToProject(command == "restore" ? "GLOBAL DELETED" : "P1");
+    QVERIFY(rowOf("T").isValid());
+
+    const QStringList subtaskBefore = stateOf("SUB");
+    const QStringList before = stateOf("T");
+    const int undoBefore = m_controller->undoCount();
+    if (command == "complete") {
+        map()->completeItemAtIndex(rowOf("T"));
+    } else if (command == "reopen") {
+        map()->uncompleteItemAtIndex(rowOf("T"));
+    } else if (command == "toggle") {
+        map()->toggleCompletedForIndex(rowOf("T"));
+    } else if (command == "delete") {
+        m_answer = XAQMLHelper::ConfirmButton; // its subtask goes along
+        map()->deleteItem("T");
+    } else if (command == "restore") {
+        map()->undeleteItem("T");
+    } else if (command == "review date") {
+        dock()->updateReviewDate(rowOf("T"), QDateTime(QDate(2026, 6, 3), QTime(8, 15), Qt::UTC), true);
+    } else if (command == "move to project") {
+        map()->moveAIItemToAIProject("T", "P2", "P1");
+    } else {
+        const LocalDragOrigin::Scope ours(QStringList { "T" });
+        const QDateTime day(QDate(2026, 6, 5), QTime(0, 0));
+        if (command == "date bucket")
+            map()->dropItemListOnSidebar(day, day, -1, -1, { "T" });
+        else if (command == "someday bucket")
+            map()->dropItemListOnSidebar(QDateTime(), QDateTime(), 0, 0, { "T" });
+        else if (command == "duration bucket")
+            map()->dropItemListOnSidebar(QDateTime(), QDateTime(), 15, 30, { "T" });
+        else if (command == "drop on library")
+            map()->dropItemOnMap(-1, -1, nullptr, "T", "P2");
+        else if (command == "selection on library")
+            map()->dropMultiSelectionUIDsOnMap(-1, -1, "1", { "T" }, "P2");
+    }
+    QTRY_VERIFY(m_controller->undoCount() > undoBefore);
+    QTest::qWait(20);
+    const QStringList after = stateOf("T");
+    QVERIFY2(after.filter(column + '=') != before.filter(column + '='), qPrintable(after.join(' ')));
+
+    if (elsewhere)
+        m_controller->goToInbox();
+    const QStringList subtaskAfter = stateOf("SUB");
+    const int subtaskLogged = changeRows("SUB");
+    int logged = changeRows("T");
+    const int asked = m_asked.size();
+    m_controller->undo();
+    QCOMPARE(stateOf("T").join(' '), before.join(' '));
+    QCOMPARE(stateOf("SUB").join(' '), subtaskBefore.join(' '));
+    QVERIFY(changeRows("T") > logged);
+    // A subtask that went along came back with its own change-log row.
+    if (subtaskAfter != subtaskBefore)
+        QVERIFY(changeRows("SUB") > subtaskLogged);
+
+    // A change the history does not hold comes between: the redo still gives the state after.
+    QVERIFY(dock()->model()->setValueForUID("OTHER", "name", "Renamed"));
+    logged = changeRows("T");
+    m_controller->redo();
+    QCOMPARE(stateOf("T"), after);
+    QVERIFY(changeRows("T") > logged);
+    m_controller->undo();
+    QCOMPARE(stateOf("T"), before);
+    // Nobody is told of anything (a notice comes a moment later).
+    QTest::qWait(20);
+    QCOMPARE(m_asked.size(), asked);
+}
+
+void TestUndoHistory::undoOfAnOccurrenceCompletionGivesTheSeriesBack_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("since"); // a change to the stored occurrence before the undo
+    QTest::newRow("the repeating task's row, its project") << "P1" << "";
+    QTest::newRow("an occurrence's row, a review list") << "next steps" << "";
+    QTest::newRow("renamed since") << "P1" << "update aiitems set name='Watered twice'";
+    QTest::newRow("note written since") << "next steps" << "update aiitems set comment='Used the rain water'";
+    QTest::newRow("context given since")
+        << "P1" << "insert into aiitemcontext (uid, itemuid, contextuid, type, deleted_flag) values ('IC2', ?, 'C2', '', 0)";
+}
+
+// Completing an occurrence of a repeating task stores that occurrence completed; its undo takes
+// the stored occurrence away again, so the task stands for the same occurrences as before.
+void TestUndoHistory::undoOfAnOccurrenceCompletionGivesTheSeriesBack()
+{
+    QFETCH(QString, list);
+    QFETCH(QString, since);
+    const QDate today = QDate::currentDate();
+    task("R", "P1", QString(), "repeat", "d01");
+    run("update aiitems set start_dt=?, review_dt=? where uid='R'",
+        { XAHelper::toStoredDateTimeText(QDateTime(today.addDays(-3), QTime(9, 0))),
+          XAHelper::toStoredDateTimeText(QDateTime(today.addDays(-3), QTime(9, 0))) });
+    run("insert into aiitemcontext (uid, itemuid, contextuid, type, deleted_flag) values ('IC1', 'R', 'C1', '', 0)");
+    MainWindowListChecks(m_controller).goTo(list);
+    ActionModel *model = dock()->model();
+    const QString open = model->currentOpenOccurrenceForUID("R");
+    QVERIFY(!open.isEmpty());
+    // The row completed: the repeating task's own, or the first occurrence the list shows.
+    QModelIndex row;
+    QTRY_VERIFY((row = firstRowOf(dock()->model(), "R", list != "P1")).isValid());
+    const QString shown = row.sibling(row.row(), ActionModel::getColumnForFieldName("repeat_dt")).data(Qt::EditRole).toString();
+    const QString occurrence = shown.isEmpty() ? open : shown;
+    const QStringList series = stateOf("R");
+    const int tasks = TestDatabase::count("aiitems");
+    const int assignments = TestDatabase::count("aiitemcontext");
+
+    m_answer = XAQMLHelper::ConfirmButton; // "Complete Occurrence"
+    map()->completeItemAtIndex(row);
+    const QString instance = text("select uid from aiitems where repeat_super_uid='R'");
+    QVERIFY(!instance.isEmpty());
+    QCOMPARE(valueOf(instance, "repeat_dt"), occurrence);
+    QVERIFY(!valueOf(instance, "completed_dt").isEmpty());
+
+    if (!since.isEmpty()) {
+        // What the user gave the occurrence since stays: it is only opened again.
+        QVERIFY(run(since + (since.startsWith("update") ? " where uid=?" : QString()), { instance }));
+        const QStringList kept = stateOf(instance).filter(QRegularExpression("^(name|comment|contexts)="));
+        m_controller->undo();
+        QCOMPARE(stateOf(instance).filter(QRegularExpression("^(name|comment|contexts)=")), kept);
+        QVERIFY(valueOf(instance, "completed_dt").isEmpty());
+        return;
+    }
+    m_controller->undo();
+    QCOMPARE(stateOf("R"), series);
+    QCOMPARE(TestDatabase::count("aiitems"), tasks);
+    QCOMPARE(TestDatabase::count("aiitemcontext"), assignments);
+    QCOMPARE(dock()->model()->currentOpenOccurrenceForUID("R"), open);
+    // A peer that had the occurrence is told it is gone.
+    QCOMPARE(TestDatabase::count("aisynclog", "uid=? and tablename='aiitems' and changetype='DELETE'", { instance }), 1);
+
+    m_controller->redo();
+    const QString again = text("select uid from aiitems where repeat_super_uid='R'");
+    QCOMPARE(valueOf(again, "repeat_dt"), occurrence);
+    QVERIFY(!valueOf(again, "completed_dt").isEmpty());
+    m_controller->undo();
+    QCOMPARE(stateOf("R"), series);
+    QCOMPARE(TestDatabase::count("aiitems"), tasks);
+}
+
+// A review list shows a repeating task once per occurrence; rescheduling such a row and undoing
+// it gives the repeating task back its own stored review date, not the occurrence's.
+void TestUndoHistory::undoOfARescheduledOccurrenceRow()
+{
+    const QDate today = QDate::currentDate();
+    task("R", "P1", QString(), "repeat", "d01");
+    run("update aiitems set start_dt=?, review_dt=? where uid='R'",
+        { XAHelper::toStoredDateTimeText(QDateTime(today.addDays(-3), QTime(9, 0))),
+          XAHelper::toStoredDateTimeText(QDateTime(today.addDays(-3), QTime(9, 0))) });
+    MainWindowListChecks(m_controller).goTo("next steps");
+    QModelIndex row;
+    QTRY_VERIFY((row = firstRowOf(dock()->model(), "R", true)).isValid());
+    const QStringList before = stateOf("R");
+    const int undoBefore = m_controller->undoCount();
+    dock()->updateReviewDate(row, QDateTime(today.addDays(5), QTime(9, 0)), true);
+    QCOMPARE(m_controller->undoCount(), undoBefore + 1);
+    const QStringList after = stateOf("R");
+    m_controller->undo();
+    QCOMPARE(stateOf("R"), before);
+    m_controller->redo();
+    QCOMPARE(stateOf("R"), after);
+}
+
+void TestUndoHistory::undoKeepsANewerChange_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("newer"); // the change a sync or another window made since
+    QTest::newRow("review date") << "date bucket" << "update aiitems set review_dt='2026-07-09 11:00:00 +0000'";
+    QTest::newRow("review date cleared") << "date bucket" << "update aiitems set review_dt=null";
+    QTest::newRow("duration") << "duration bucket" << "update aiitems set duration=90";
+    QTest::newRow("parent") << "move" << "update aiitems set super_uid='OTHER'";
+    QTest::newRow("project") << "move to project" << "update aiitems set aiprojects_uid='P1', super_uid=null";
+    QTest::newRow("task removed") << "duration bucket" << "delete from aiitems";
+}
+
+// A step whose field a sync or another window changed since is not replayed over that change: the
+// newer value stays, the user is told, and the history goes on with the steps before it.
+void TestUndoHistory::undoKeepsANewerChange()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, newer);
+    task("PARENT", "P1");
+    task("OTHER", "P1");
+    task("EARLIER", "P1", QString(), "duration", "5");
+    task("T", "P1", "PARENT", "review_dt", "2026-06-01 14:30:00 +0000");
+    run("update aiitems set duration='45' where uid='T'");
+    m_controller->goToProject("P1");
+    // An earlier step of another task, which the next undo reaches.
+    {
+        const LocalDragOrigin::Scope ours(QStringList { "EARLIER" });
+        map()->dropItemListOnSidebar(QDateTime(), QDateTime(), 15, 20, { "EARLIER" });
+    }
+    QCOMPARE(valueOf("EARLIER", "duration"), QString("20"));
+    const int undoBefore = m_controller->undoCount();
+    {
+        const LocalDragOrigin::Scope ours(QStringList { "T" });
+        if (command == "date bucket")
+            map()->dropItemListOnSidebar(QDateTime(QDate(2026, 6, 5), QTime()), QDateTime(QDate(2026, 6, 5), QTime()),
+                                         -1, -1, { "T" });
+        else if (command == "duration bucket")
+            map()->dropItemListOnSidebar(QDateTime(), QDateTime(), 15, 30, { "T" });
+        else if (command == "move")
+            map()->dropItemOnMap(-1, -1, nullptr, "T", "P2");
+        else
+            map()->moveAIItemToAIProject("T", "P2", "P1");
+    }
+    QTRY_COMPARE(m_controller->undoCount(), undoBefore + 1);
+    QVERIFY(run(newer + " where uid='T'"));
+    const QStringList changed = stateOf("T");
+
+    m_controller->undo();
+    QCOMPARE(stateOf("T"), changed);
+    QTRY_COMPARE(m_asked.size(), 1);
+    QCOMPARE(m_asked.first().text, QString("The task was changed since."));
+    // The list shows the task as it stands now.
+    if (command == "duration bucket" && rowOf("T").isValid()) {
+        const QModelIndex row = rowOf("T");
+        QCOMPARE(row.sibling(row.row(), ActionModel::getColumnForFieldName("duration")).data(Qt::EditRole).toString(),
+                 QString("90"));
+    }
+    QCOMPARE(m_controller->undoCount(), undoBefore);
+    m_controller->redo();
+    QCOMPARE(stateOf("T"), changed);
+    // The step before is undone as usual.
+    m_controller->undo();
+    QCOMPARE(valueOf("EARLIER", "duration"), QString("5"));
+    QCOMPARE(stateOf("T"), changed);
+}
+
+PLUMDECK_TEST_MAIN(TestUndoHistory)
+#include "tst_undohistory.moc"
