@@ -182,6 +182,7 @@ int XAStartup::run(int argc, char **argv)
         runLink(QString::fromUtf8(argv[1]));
     const int code = app.exec();
     XADBHelper::optimizeBeforeClose(XADBHelper::masterDatabase());
+    DBHandler::rememberFileAsLeft(XADBHelper::masterDatabase());
     return code;
 }
 

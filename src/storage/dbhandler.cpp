@@ -12,6 +12,7 @@
 #include "xadbhelper.h"
 #include "xasecretstore.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -56,6 +57,28 @@ const char *const kResetTables[] = {
 bool isPostgres(const QSqlDatabase &db)
 {
     return db.driverName() == QLatin1String("QPSQL");
+}
+
+const QString kFileLeftKey = QStringLiteral("databaseFileAsLeft");
+int s_fileChecks = 0;
+
+// The file's path, size and time of its last change, as the program saw it.
+QStringList fileState(const QSqlDatabase &db)
+{
+    const QFileInfo file(db.databaseName());
+    if (!XADBHelper::isSharedSQLiteFile(db) || !file.exists())
+        return {};
+    return { file.canonicalFilePath(), QString::number(file.size()),
+             QString::number(file.lastModified().toMSecsSinceEpoch()) };
+}
+
+// Unchanged since a clean close of this program, and no journal of a write cut short beside it.
+bool fileIsAsLeft(const QSqlDatabase &db)
+{
+    const QStringList state = fileState(db);
+    return !state.isEmpty() && !QFile::exists(db.databaseName() + QStringLiteral("-journal"))
+        && !QFile::exists(db.databaseName() + QStringLiteral("-wal"))
+        && QSettings().value(kFileLeftKey).toStringList() == state;
 }
 
 // The primary SQLite result code of a failed statement, -1 when there is none.
@@ -319,8 +342,9 @@ DBHandler::Limit DBHandler::checkSQLiteFile(QSqlDatabase db)
         if (numeric && m_foundVersion > currentSchemaVersion)
             return Limit::NewerLayout;
     }
-    {
+    if (!fileIsAsLeft(db)) {
         // Reads every page once, so a damaged page is found before anything is written beside it.
+        ++s_fileChecks;
         QSqlQuery check(db);
         if (!XADBHelper::execQuery(check, QStringLiteral("pragma quick_check"))) {
             const int code = sqliteCode(check.lastError());
@@ -362,6 +386,21 @@ DBHandler::Limit DBHandler::checkSQLiteFile(QSqlDatabase db)
     default:
         return Limit::None;
     }
+}
+
+void DBHandler::rememberFileAsLeft(const QSqlDatabase &db)
+{
+    const QStringList state = fileState(db);
+    if (state.isEmpty())
+        return;
+    QSettings settings;
+    settings.setValue(kFileLeftKey, state);
+    settings.sync();
+}
+
+int DBHandler::fileChecks()
+{
+    return s_fileChecks;
 }
 
 void DBHandler::tellReadOnly(const QSqlDatabase &db)

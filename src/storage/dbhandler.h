@@ -60,6 +60,12 @@ public:
     enum class Limit { None, NotWritable, DiskFull, NewerLayout, Damaged, Locked };
     Limit openingLimit() const { return m_limit; }
 
+    // Notes the SQLite file as the program leaves it at a clean close: opened again unchanged, it
+    // is not read through for damage, which at 100 000 tasks costs a good part of the start.
+    static void rememberFileAsLeft(const QSqlDatabase &db);
+    // Files read through for damage in this run; the tests read it.
+    static int fileChecks();
+
 private:
     // True when "MASTER" is open; upgradeComplete false when an existing database opened without
     // reaching the current layout.

@@ -332,6 +332,54 @@ private slots:
         QCOMPARE(root.shown.size(), 1);
     }
 
+    // The read through for damage is left out only for a file as a clean close left it: a change
+    // since (damage included), a journal beside it or another file is read through again.
+    void fileLeftUnchangedIsNotReadThrough_data()
+    {
+        QTest::addColumn<QString>("since");
+        QTest::addColumn<bool>("readThrough");
+        QTest::newRow("unchanged") << "" << false;
+        QTest::newRow("damaged since") << "damaged" << true;
+        QTest::newRow("journal beside it") << "journal" << true;
+        QTest::newRow("another file left") << "other" << true;
+    }
+
+    void fileLeftUnchangedIsNotReadThrough()
+    {
+        QFETCH(QString, since);
+        QFETCH(bool, readThrough);
+        const QString path = makeLibrary(QStringLiteral("left"));
+        QVERIFY(!path.isEmpty());
+        QVERIFY(openFile(path));
+        QSqlDatabase master = QSqlDatabase::database(QString::fromLatin1(XADBHelper::masterConnectionName()), false);
+        if (since == QLatin1String("other"))
+            QSettings().setValue("databaseFileAsLeft", QStringList { "/elsewhere/library.pldb", "1", "1" });
+        else
+            DBHandler::rememberFileAsLeft(master);
+        TestDatabase::closeMaster();
+        // Past the file system's clock step, so the damage gets a time of its own.
+        QTest::qSleep(50);
+        if (since == QLatin1String("damaged"))
+            QVERIFY(damageTaskPage(path));
+        QFile journal(path + QStringLiteral("-journal"));
+        if (since == QLatin1String("journal"))
+            QVERIFY(journal.open(QIODevice::WriteOnly));
+        const auto cleanUp = qScopeGuard([&] {
+            TestDatabase::closeMaster();
+            QFile::remove(path + QStringLiteral("-journal"));
+            QSettings().remove("databaseFileAsLeft");
+        });
+        FakeDialogRoot root;
+        root.install();
+        const int checks = DBHandler::fileChecks();
+        QVERIFY(openFile(path));
+        QCOMPARE(DBHandler::fileChecks() - checks, readThrough ? 1 : 0);
+        if (since == QLatin1String("damaged")) {
+            QCOMPARE(root.shown.size(), 1);
+            QVERIFY(root.shown[0].informativeText.contains("is damaged"));
+        }
+    }
+
     // A library that cannot be opened is explained by what is wrong with it, and left as it is.
     void unopenableLibrarySaysWhy_data()
     {
