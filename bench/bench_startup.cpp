@@ -12,6 +12,7 @@
 
 #include "benchlibrary.h"
 #include "benchsupport.h"
+#include "dbhandler.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -19,6 +20,7 @@
 #include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QSettings>
+#include <QSqlDatabase>
 
 #include <algorithm>
 #include <cstdio>
@@ -60,6 +62,23 @@ QString homeFor(int tasks)
     const QString home = folder().path() + QStringLiteral("/home%1").arg(tasks);
     programHome(home, tasks)->sync();
     return home;
+}
+
+// The library as a clean close leaves it, as a returning user closed the program: the runs before
+// were killed and never closed it.
+void leaveAsClosed(const QString &home)
+{
+    const QString file = home + QStringLiteral("/Documents/Plumdeck/plumdeck.pldb");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("LEFT"));
+        db.setDatabaseName(file);
+        if (!db.open())
+            std::abort();
+        QSettings settings(home + QStringLiteral("/.config/brindlewax/Plumdeck.conf"), QSettings::IniFormat);
+        DBHandler::rememberFileAsLeft(db, settings);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("LEFT"));
 }
 
 // CPU ticks of the process so far, its threads' user and system time; -1 once it is gone.
@@ -160,6 +179,7 @@ void BM_StartupToMainWindow(benchmark::State &state)
     Start program;
     for (auto _ : state) {
         const Start bareStart = secondsToShownAndIdle(self, { QStringLiteral("--bare-window") }, bareAt);
+        leaveAsClosed(home);
         const Start programStart = secondsToShownAndIdle(QStringLiteral(PLUMDECK_PROGRAM), {}, home);
         state.SetIterationTime(programStart.shown);
         bare.shown += bareStart.shown;

@@ -390,10 +390,15 @@ DBHandler::Limit DBHandler::checkSQLiteFile(QSqlDatabase db)
 
 void DBHandler::rememberFileAsLeft(const QSqlDatabase &db)
 {
+    QSettings settings;
+    rememberFileAsLeft(db, settings);
+}
+
+void DBHandler::rememberFileAsLeft(const QSqlDatabase &db, QSettings &settings)
+{
     const QStringList state = fileState(db);
     if (state.isEmpty())
         return;
-    QSettings settings;
     settings.setValue(kFileLeftKey, state);
     settings.sync();
 }

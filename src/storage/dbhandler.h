@@ -10,6 +10,8 @@
 #include <functional>
 
 // Opens "MASTER", creates and upgrades the table layout, inserts the fixed rows and resets data.
+class QSettings;
+
 class DBHandler : public QObject
 {
     Q_OBJECT
@@ -63,6 +65,7 @@ public:
     // Notes the SQLite file as the program leaves it at a clean close: opened again unchanged, it
     // is not read through for damage, which at 100 000 tasks costs a good part of the start.
     static void rememberFileAsLeft(const QSqlDatabase &db);
+    static void rememberFileAsLeft(const QSqlDatabase &db, QSettings &settings);
     // Files read through for damage in this run; the tests read it.
     static int fileChecks();
 
