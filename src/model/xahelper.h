@@ -96,8 +96,8 @@ public:
     static QString getMonthNameForDate(const QDate &date);
     static QString getWeekdayNameForDate(const QDate &date);
     static QString getShortDayNameForDate(const QDate &date);
-    // The first day of the week that holds date, the week beginning on the locale's first weekday
-    // as the date pickers show it: This Week and the filter bar's week are this week.
+    // The first day of the week that holds date, the week beginning on the locale's first weekday:
+    // This Week and the filter bar's week are this week, seven days.
     static QDate firstDayOfWeek(const QDate &date);
 
     // "date[ time[ AM/PM]]" in the user's locale to "yyyy-MM-dd HH:mm:ss +HHMM" with the local offset.
