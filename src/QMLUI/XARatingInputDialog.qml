@@ -81,6 +81,8 @@ Dialog {
         var dialogWindow = dialogContentFrame_.Window.window
         if (!visible || !dialogWindow)
             return
+        // The fonts are loaded as it shows: the window was sized before the texts took theirs.
+        dialogWindow.height = dialogContentFrame_.implicitHeight
         var owner = dialogWindow.transientParent
         if (owner && owner.visible) {
             dialogWindow.x = owner.x + Math.round((owner.width - dialogWindow.width) / 2)
@@ -131,7 +133,13 @@ Dialog {
         id: dialogContentFrame_
         objectName: "dialogContentFrame_"
         implicitWidth: (ratingDialog_.wideDisplaySize ? 460 : 320) * ratingDialog_.pixelScaleFactor
-        implicitHeight: (ratingDialog_.wideDisplaySize ? 316 : 396) * ratingDialog_.pixelScaleFactor
+        // Taller where the information runs longer (German and French do) than the review box
+        // leaves room for: the box keeps a few lines of its own.
+        implicitHeight: Math.max((ratingDialog_.wideDisplaySize ? 316 : 396) * ratingDialog_.pixelScaleFactor,
+                                 ratingDialog_.forkRateOnAppStore ? 0 : _heightWithReviewBox)
+        readonly property real _heightWithReviewBox: dialogInformationLabel.y + dialogInformationLabel.height
+            + (8 + 4 + 36 + 12 + 4 + 20 + 8) * ratingDialog_.pixelScaleFactor
+            + dialogReplyLabel.height + dialogReplyInput.height + dialogButtonRow.height
         focus: true
 
         Window.onActiveChanged: ratingDialog_._takeKeyboard()

@@ -325,10 +325,20 @@ Item {
                     return findChild(root.contentItem, "textInputDialogLoader_").item.dialog
                 } },
                 { tag: "rating", open: function(root) {
-                    root.prepRatingInputDialog("Rate Plumdeck", "How do you like Plumdeck?", "Tell us more.",
-                                               "Rate it in the store.", "Reply", "", "", 4)
+                    // The program's own texts, in the language shown: the information runs longer in
+                    // German and French, and the review box below it must keep its lines.
+                    var info = qsTranslate("AIActionMapWidget", "AppStore ratings are very important for us and - unfortunately - reset with each new version. Please support this product by rating us on the AppStore!\n\nPlease keep in mind that we cannot reply to AppStore reviews. For bug reports or feature requests contact us at ")
+                        + "support@brindlewax.com"
+                    root.prepRatingInputDialog("Rate Plumdeck 4.3", "Rate Plumdeck 4.3", info, info,
+                                               qsTranslate("AIActionMapWidget", "Email for Reply (Optional)"), "", "", 4)
                     root.showRatingInputDialogWithDefaultButtons()
                     return findChild(root.contentItem, "ratingInputDialogLoader_").item.dialog
+                }, check: function(dialog, s) {
+                    // As high as the dialog's window asks to be: the test's screen (800 x 600) cuts a
+                    // window at its bottom, where a screen of 768 lines holds it whole.
+                    var box = findChild(dialog.contentItem, "flickableFrame")
+                    var high = box.height + dialog.contentItem.implicitHeight - dialog.height
+                    verify(high >= 36 * s, "review box " + high + " high")
                 } },
                 { tag: "templates", open: function(root) { root.loadTemplatePicker() } },
                 { tag: "files", open: function(root) { root.loadFilePicker() } },
@@ -352,6 +362,8 @@ Item {
             if (dialog) {
                 tryVerify(function() { return dialog.visible })
                 verifyFits(dialog.contentItem)
+                if (data.check)
+                    data.check(dialog, data.s)
             }
         }
 
