@@ -25,7 +25,8 @@ Item {
         }
     }
 
-    TextMetrics { id: metrics; font.family: "Arial" }
+    // Measures as the chart's own canvas does, with the family the canvas finds for its font.
+    Canvas { id: measuring; width: 1; height: 1 }
 
     TestCase {
         name: "DashboardGraphCompletion"
@@ -90,15 +91,17 @@ Item {
         function recorder() {
             var texts = []
             var ctx = { texts: texts, font: "", textAlign: "start", textBaseline: "alphabetic" }
+            tryVerify(function() { return measuring.available })
+            var real = measuring.getContext("2d")
             ctx.measureText = function(text) {
-                metrics.font.pixelSize = parseFloat(ctx.font)
-                metrics.text = text
-                return { width: metrics.advanceWidth }
+                real.font = ctx.font
+                return { width: real.measureText(text).width }
             }
             ctx.fillText = function(text, x, y) {
                 var w = ctx.measureText(text).width
                 var from = ctx.textAlign === "center" ? x - w / 2 : ctx.textAlign === "right" ? x - w : x
-                texts.push({ text: text, left: from, right: from + w, y: y, align: ctx.textAlign })
+                texts.push({ text: text, left: from, right: from + w, y: y, size: parseFloat(ctx.font),
+                             align: ctx.textAlign })
             }
             for (var name of ["beginPath", "moveTo", "lineTo", "stroke", "fillRect", "strokeRect"])
                 ctx[name] = function() {}
@@ -143,7 +146,7 @@ Item {
             var lastLine = 0
             for (var t of below) {
                 verify(t.left >= 0 && t.right <= chart.width, "'" + t.text + "' is cut by the canvas's edge")
-                lastLine = Math.max(lastLine, t.y + 10 * data.s)
+                lastLine = Math.max(lastLine, t.y + t.size)
             }
             for (t of below) {
                 for (var u of below) {

@@ -83,14 +83,21 @@ function drawBar(ctx, width, height, data, options, progress) {
     var right = width - fontSize
     var groups = Math.max(labels.length, 1)
     var groupWidth = (right - left) / groups
+    var room = groupWidth - fontSize / 2
     var lines = []
     var lineCount = 1
+    var widest = 0
     for (var l = 0; l < labels.length; ++l) {
-        lines.push(labelLines(ctx, String(labels[l]), groupWidth - fontSize / 2))
+        lines.push(labelLines(ctx, String(labels[l]), room))
         lineCount = Math.max(lineCount, lines[l].length)
+        for (var k = 0; k < lines[l].length; ++k)
+            widest = Math.max(widest, ctx.measureText(lines[l][k]).width)
     }
-    var lineStep = 1.2 * fontSize
-    var bottom = height - 2.5 * fontSize - (lineCount - 1) * lineStep
+    // Lines still wider than their slot take a smaller whole size, down to six tenths.
+    var labelFontSize = widest > room ? Math.max(Math.floor(0.6 * fontSize), Math.floor(room / widest * fontSize))
+                                      : fontSize
+    var lineStep = 1.2 * labelFontSize
+    var bottom = height - 1.5 * fontSize - labelFontSize - (lineCount - 1) * lineStep
     if (right <= left || bottom <= top)
         return
     var stepHeight = (bottom - top) / scale.steps
@@ -116,8 +123,9 @@ function drawBar(ctx, width, height, data, options, progress) {
                                 - (sets.length - 1) * options.barDatasetSpacing) / Math.max(sets.length, 1))
     ctx.textAlign = "center"
     ctx.textBaseline = "top"
+    ctx.font = labelFontSize + "px " + options.scaleFontFamily + ", sans-serif"
     for (var g = 0; g < labels.length; ++g) {
-        for (var k = 0; k < lines[g].length; ++k) {
+        for (k = 0; k < lines[g].length; ++k) {
             // Centred under its bars, but never across the canvas's edge, where it would be cut.
             var half = ctx.measureText(lines[g][k]).width / 2
             var at = Math.min(Math.max(left + (g + 0.5) * groupWidth, half), width - half)
