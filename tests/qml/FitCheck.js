@@ -2,8 +2,8 @@
 
 // What a person cannot reach in a window: every visible text, image, field and mouse area that
 // lies outside the window or outside a clipping parent, except where a Flickable above it can
-// scroll it into view, and every line of text that runs out of its own box uncut. Returns one
-// line per such item.
+// scroll it into view, and every text that runs out of its own box uncut, to the side or below.
+// Returns one line per such item.
 
 function kindOf(item) {
     var name = String(item)
@@ -79,12 +79,17 @@ function shownRect(item) {
 // A line longer than its own box that neither wraps, elides nor clips runs over what stands
 // beside it: a translation longer than the English does that first. A turned text is laid out
 // across a box of its own making; it is left out.
+// Wrapped lines are laid out downward whatever the box's height: a text of several lines taller
+// than its box runs over the row below it, as a longer translation's extra line does.
 function spills(item, t) {
     if (kindOf(item) !== "QQuickText" || item.clip || item.elide !== 3 /* ElideNone */ || item.rotation % 360 !== 0)
         return ""
-    if (item.contentWidth <= item.width + t)
-        return ""
-    return "runs out of its box uncut (wider by " + Math.round(item.contentWidth - item.width) + ")"
+    if (item.contentWidth > item.width + t)
+        return "runs out of its box uncut (wider by " + Math.round(item.contentWidth - item.width) + ")"
+    if (item.lineCount > 1 && item.contentHeight > item.height + t)
+        return "runs past the bottom of its box (" + item.lineCount + " lines, taller by "
+                + Math.round(item.contentHeight - item.height) + ")"
+    return ""
 }
 
 function rectIn(item, root, local) {

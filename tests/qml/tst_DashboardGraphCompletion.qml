@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtTest 1.15
 import Plumdeck.Test 1.0
 import "qrc:/QMLUI/Map"
+import "qrc:/QMLUI/imports/QChart/QChart.js" as Charts
 
 // The dashboard's completion panel: the value axis from the counts, the totals and the pie's
 // slices, the layout on its frame.
@@ -23,6 +24,9 @@ Item {
             DashboardGraphCompletion { objectName: "graph" }
         }
     }
+
+    // Measures as the chart's own canvas does, with the family the canvas finds for its font.
+    Canvas { id: measuring; width: 1; height: 1 }
 
     TestCase {
         name: "DashboardGraphCompletion"
@@ -81,6 +85,76 @@ Item {
             var box = findChild(panel, "comletionStatsPanel_")
             compare(box.width, label.implicitWidth + 16 + pie.width + 8)
             compare(box.x + box.width, panel.width - 8)
+        }
+
+        // A 2D context that measures as the canvas does and keeps where each text went.
+        function recorder() {
+            var texts = []
+            var ctx = { texts: texts, font: "", textAlign: "start", textBaseline: "alphabetic" }
+            tryVerify(function() { return measuring.available })
+            var real = measuring.getContext("2d")
+            ctx.measureText = function(text) {
+                real.font = ctx.font
+                return { width: real.measureText(text).width }
+            }
+            ctx.fillText = function(text, x, y) {
+                var w = ctx.measureText(text).width
+                var from = ctx.textAlign === "center" ? x - w / 2 : ctx.textAlign === "right" ? x - w : x
+                texts.push({ text: text, left: from, right: from + w, y: y, size: parseFloat(ctx.font),
+                             align: ctx.textAlign })
+            }
+            for (var name of ["beginPath", "moveTo", "lineTo", "stroke", "fillRect", "strokeRect"])
+                ctx[name] = function() {}
+            return ctx
+        }
+
+        // The dates the controller writes under the bars, in each language: the week's range or
+        // the day, on a panel as wide as the map gives it on a small screen and narrower. Each
+        // label stays inside the canvas and clear of its neighbours.
+        function test_axisLabelsFit_data() {
+            var rows = []
+            for (var locale of ["en_US", "de_DE", "fr_FR"]) {
+                for (var s of [1, 1.5]) {
+                    rows.push({ tag: "weekly " + locale + " s" + s, locale: locale, s: s, span: 7, w: 460 })
+                    rows.push({ tag: "weekly narrow " + locale + " s" + s, locale: locale, s: s, span: 7, w: 360 })
+                    rows.push({ tag: "daily narrow " + locale + " s" + s, locale: locale, s: s, span: 1, w: 360 })
+                }
+            }
+            rows.push({ tag: "no dates yet narrow s1", s: 1, span: 0, w: 360 })
+            return rows
+        }
+
+        function test_axisLabelsFit(data) {
+            var panel = createTemporaryObject(panelComponent, scene, { pixelScaleFactor: data.s, width: data.w * data.s,
+                                                                       height: 400 * data.s })
+            var first = new Date(2026, 10, 1)
+            for (var n = 0; data.span > 0 && n < 7; ++n) {
+                var from = new Date(first.getFullYear(), first.getMonth(), first.getDate() + n * data.span)
+                var to = new Date(from.getFullYear(), from.getMonth(), from.getDate() + data.span - 1)
+                var day = function(date) { return date.toLocaleDateString(Qt.locale(data.locale), "dd MMM") }
+                panel["wLabel" + n] = data.span === 7 ? day(from) + "-" + day(to) : day(from)
+            }
+            setCounts(panel, [1, 3, 8, 20, 14, 7, 2], [0, 1, 2, 5, 4, 2, 1])
+            panel.setValueBounds()
+            var chart = findChild(panel, "completionChartMonthBar_")
+            var ctx = recorder()
+            Charts.drawBar(ctx, chart.width, chart.height, chart.chartData, chart.chartOptions, 1)
+            var below = ctx.texts.filter(function(t) { return t.align === "center" })
+            // Every label whole, in order, on however many lines.
+            compare(below.map(function(t) { return t.text }).join("").replace(/\s/g, ""),
+                    chart.chartData.labels.join("").replace(/\s/g, ""))
+            var lastLine = 0
+            for (var t of below) {
+                verify(t.left >= 0 && t.right <= chart.width, "'" + t.text + "' is cut by the canvas's edge")
+                lastLine = Math.max(lastLine, t.y + t.size)
+            }
+            for (t of below) {
+                for (var u of below) {
+                    if (u !== t && u.y === t.y && u.left < t.right + 2 && t.left < u.right + 2)
+                        fail("'" + t.text + "' runs into '" + u.text + "'")
+                }
+            }
+            verify(lastLine <= chart.height, "the labels run below the canvas")
         }
 
         function test_reanchorFillsTheParent() {

@@ -216,7 +216,9 @@ Item {
 
         function test_longTextsAreCut() {
             var text = "Lorem ipsum dolor sit amet consectetur adipiscing elit sed do eiusmod tempor incididunt ut labore et dolore magna aliqua"
-            var tile = createTemporaryObject(tileComponent, scene, { tagTitle: text, tagDescription: text + " " + text + " " + text })
+            // Room for more than four lines below a two-line title.
+            var tile = createTemporaryObject(tileComponent, scene, { tagTitle: text, tagDescription: text + " " + text + " " + text,
+                                                                     height: 480 })
             var title = findChild(tile, "tagFrameTitle_")
             var description = findChild(tile, "tagFrameDescription")
             tryCompare(title, "lineCount", 2)

@@ -103,7 +103,7 @@ Item {
             compare(findChild(entry, "icon").source, selected ? entry.itemIconPathSelected : entry.itemIconPath)
             compare(findChild(entry, "icon").x, 12 * s)
             compare(counter.visible, data.counter)
-            compare(label.x + label.width, entry.width - (data.counter ? 32 * s : 0))
+            compare(label.x + label.width, entry.width - (data.counter ? 32 * s : 8 * s))
             if (data.counter) {
                 verify(Qt.colorEqual(counter.color, data.counterColor))
                 compare(counter.width, 32 * s)

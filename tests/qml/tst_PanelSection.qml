@@ -83,12 +83,13 @@ Item {
             compare(title(row).textFormat, Text.PlainText)
         }
 
-        function test_longInformationOverflowsTheRow() {
+        // Its lines would otherwise be drawn over the next row.
+        function test_longInformationGrowsTheRow() {
             var row = make("info", { label: "A long line of information about the database file and its folder, long enough to wrap" })
             verify(title(row).lineCount > 1)
-            compare(row.height, 32)
-            verify(title(row).contentHeight > row.height)
-            verify(!title(row).clip)
+            verify(row.height > 32)
+            verify(title(row).contentHeight <= title(row).height)
+            verify(!title(row).truncated)
         }
 
         function test_inputBeneath_data() {

@@ -162,6 +162,37 @@ Item {
             verifyFits(container)
         }
 
+        // The library panel's texts end short of its edge: a longer translation ends in an ellipsis
+        // there, not in letters cut by the edge.
+        function test_libraryPanelEdge_data() {
+            // The native side sets the library's size from the settings: small, medium (the default), large.
+            return scales([ { tag: "library small", size: 0 }, { tag: "library", size: 1 }, { tag: "library large", size: 2 } ])
+        }
+
+        function test_libraryPanelEdge(data) {
+            var container = mainWindow(data.s, data.lang)
+            var dock = findChild(container, "projectDock_")
+            verify(dock && dock.visible)
+            findChild(dock, "menu_content_").uiSize = data.size
+            verifyFits(container)
+            var edge = dock.mapToItem(container, dock.width, 0).x - 4 * data.s
+            var found = []
+            function visit(item) {
+                if (!item.visible || item.opacity <= 0)
+                    return
+                if (FitCheck.kindOf(item) === "QQuickText" && item.text !== "" && item.width > 0) {
+                    var shown = FitCheck.shownRect(item)
+                    var right = item.mapToItem(container, shown.x + shown.width, 0).x
+                    if (right > edge + 0.5)
+                        found.push(FitCheck.label(item) + ": ends " + Math.round(right - edge) + " past the margin")
+                }
+                for (var i = 0; i < item.children.length; ++i)
+                    visit(item.children[i])
+            }
+            visit(dock)
+            verify(found.length === 0, found.join("\n"))
+        }
+
         // A real 1366 x 768 screen at 120 dpi: the program takes a scale of 1.5 itself there, and
         // the main window stays 1126 x 568 pixels, far fewer units at that scale.
         function realScreen() {

@@ -134,6 +134,7 @@ Item {
             }
             onContentWidthChanged: contentX = 0
 
+            // Each tile as tall as the view: its description has the room down to the view's bottom.
             Row {
                 id: firtRunContentRow_
                 objectName: "firtRunContentRow_"
@@ -153,6 +154,7 @@ Item {
                     descriptionFont: firstRunOverlay_.descriptionFont
                     pixelScaleFactor: firstRunOverlay_.pixelScaleFactor
                     _globalFontRenderType: firstRunOverlay_._globalFontRenderType
+                    height: firstRunScrollView.height
                 }
                 MapExtIntroTagFrame {
                     objectName: "introTag2"
@@ -165,6 +167,7 @@ Item {
                     descriptionFont: firstRunOverlay_.descriptionFont
                     pixelScaleFactor: firstRunOverlay_.pixelScaleFactor
                     _globalFontRenderType: firstRunOverlay_._globalFontRenderType
+                    height: firstRunScrollView.height
                 }
                 MapExtIntroTagFrame {
                     objectName: "introTag3"
@@ -175,6 +178,7 @@ Item {
                     descriptionFont: firstRunOverlay_.descriptionFont
                     pixelScaleFactor: firstRunOverlay_.pixelScaleFactor
                     _globalFontRenderType: firstRunOverlay_._globalFontRenderType
+                    height: firstRunScrollView.height
                 }
                 MapExtIntroTagFrame {
                     objectName: "introTag4"
@@ -185,6 +189,7 @@ Item {
                     descriptionFont: firstRunOverlay_.descriptionFont
                     pixelScaleFactor: firstRunOverlay_.pixelScaleFactor
                     _globalFontRenderType: firstRunOverlay_._globalFontRenderType
+                    height: firstRunScrollView.height
                 }
                 MapExtIntroTagFrame {
                     objectName: "introTag5"
@@ -197,6 +202,7 @@ Item {
                     descriptionFont: firstRunOverlay_.descriptionFont
                     pixelScaleFactor: firstRunOverlay_.pixelScaleFactor
                     _globalFontRenderType: firstRunOverlay_._globalFontRenderType
+                    height: firstRunScrollView.height
                 }
                 MapExtIntroTagFrame {
                     objectName: "introTag6"
@@ -207,6 +213,7 @@ Item {
                     descriptionFont: firstRunOverlay_.descriptionFont
                     pixelScaleFactor: firstRunOverlay_.pixelScaleFactor
                     _globalFontRenderType: firstRunOverlay_._globalFontRenderType
+                    height: firstRunScrollView.height
                 }
                 MapExtIntroTagFrame {
                     objectName: "introTag7"
@@ -218,6 +225,7 @@ Item {
                     descriptionFont: firstRunOverlay_.descriptionFont
                     pixelScaleFactor: firstRunOverlay_.pixelScaleFactor
                     _globalFontRenderType: firstRunOverlay_._globalFontRenderType
+                    height: firstRunScrollView.height
                 }
                 Item {
                     width: (firstRunOverlay_.wideLayoutMode ? 48 : 12) * firstRunOverlay_.pixelScaleFactor

@@ -1,7 +1,7 @@
 import QtQuick 2.15
 
 // One feature tile of the first-run overlay: a framed square picture, a title and a description,
-// white on the overlay's shade.
+// white on the overlay's shade. The host makes it as tall as its row for the texts' room.
 Item {
     id: tagItem_
 
@@ -55,7 +55,8 @@ Item {
             anchors.top: parent.top
             anchors.left: parent.left
             anchors.right: parent.right
-            height: 32 * tagItem_.pixelScaleFactor
+            // A second line pushes the description down rather than over it.
+            height: Math.max(32 * tagItem_.pixelScaleFactor, implicitHeight)
             color: "white"
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
@@ -78,6 +79,9 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
             maximumLineCount: 4
+            // As many lines as the room the host gives the tile below the title; the last one ends
+            // in an ellipsis rather than below the row.
+            elide: Text.ElideRight
             font: tagItem_.descriptionFont
             text: tagItem_.tagDescription
             textFormat: Text.PlainText

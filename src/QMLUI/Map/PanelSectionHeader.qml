@@ -26,6 +26,7 @@ Rectangle {
     // A notice (SettingsOptionSectionLabel): at least _labelLines high, and higher where its text
     // wraps to more lines, so the whole text shows.
     property bool _labelGrows: false
+    readonly property alias _labelItem: settingsLabelTitle
 
     color: "transparent"
     width: parent ? parent.width : 0

@@ -191,13 +191,13 @@ Rectangle {
         anchors.top: parent.top
         anchors.bottom: parent.bottom
         anchors.right: parent.right
-        anchors.rightMargin: menu_item_counter_frame_.visible ? menu_item_counter_frame_.width : 0
+        anchors.rightMargin: menu_item_counter_frame_.visible ? menu_item_counter_frame_.width : 8 * focusItem.pixelScaleFactor
         text: focusItem.itemLabel
         textFormat: Text.PlainText
         horizontalAlignment: Text.AlignLeft
         verticalAlignment: Text.AlignVCenter
         wrapMode: Text.NoWrap
-        // A longer name or translation ends in an ellipsis rather than at the counter or the edge.
+        // A longer name or translation ends in an ellipsis short of the counter or the panel's edge.
         elide: Text.ElideRight
         clip: true
         color: focusItem.isSelected_ ? focusItem.selectionFontColor : focusItem.fontColor

@@ -53,6 +53,18 @@ function scaleOf(data, options) {
     return { start: 0, steps: steps, width: width }
 }
 
+// A label wider than its slot breaks after its dash (a range of two dates) or at its last space,
+// as a longer translation needs: side by side the labels would run into each other.
+function labelLines(ctx, label, room) {
+    if (ctx.measureText(label).width <= room)
+        return [label]
+    var dash = label.indexOf("-")
+    var at = dash > 0 ? dash + 1 : label.lastIndexOf(" ")
+    if (at <= 0 || at >= label.length)
+        return [label]
+    return [label.substring(0, at).trim(), label.substring(at).trim()]
+}
+
 function drawBar(ctx, width, height, data, options, progress) {
     options = merged(options, barDefaults)
     var labels = data && data.labels ? data.labels : []
@@ -68,8 +80,24 @@ function drawBar(ctx, width, height, data, options, progress) {
         labelWidth = Math.max(labelWidth, ctx.measureText(String(scale.start + s * scale.width)).width)
     var left = labelWidth + fontSize
     var top = fontSize
-    var bottom = height - 2.5 * fontSize
     var right = width - fontSize
+    var groups = Math.max(labels.length, 1)
+    var groupWidth = (right - left) / groups
+    var room = groupWidth - fontSize / 2
+    var lines = []
+    var lineCount = 1
+    var widest = 0
+    for (var l = 0; l < labels.length; ++l) {
+        lines.push(labelLines(ctx, String(labels[l]), room))
+        lineCount = Math.max(lineCount, lines[l].length)
+        for (var k = 0; k < lines[l].length; ++k)
+            widest = Math.max(widest, ctx.measureText(lines[l][k]).width)
+    }
+    // Lines still wider than their slot take a smaller whole size, down to six tenths.
+    var labelFontSize = widest > room ? Math.max(Math.floor(0.6 * fontSize), Math.floor(room / widest * fontSize))
+                                      : fontSize
+    var lineStep = 1.2 * labelFontSize
+    var bottom = height - 1.5 * fontSize - labelFontSize - (lineCount - 1) * lineStep
     if (right <= left || bottom <= top)
         return
     var stepHeight = (bottom - top) / scale.steps
@@ -91,14 +119,19 @@ function drawBar(ctx, width, height, data, options, progress) {
     ctx.lineTo(Math.round(left) + 0.5, bottom)
     ctx.stroke()
 
-    var groups = Math.max(labels.length, 1)
-    var groupWidth = (right - left) / groups
     var barWidth = Math.max(1, (groupWidth - 2 * options.barValueSpacing
                                 - (sets.length - 1) * options.barDatasetSpacing) / Math.max(sets.length, 1))
     ctx.textAlign = "center"
     ctx.textBaseline = "top"
-    for (var g = 0; g < labels.length; ++g)
-        ctx.fillText(String(labels[g]), left + (g + 0.5) * groupWidth, bottom + fontSize / 2)
+    ctx.font = labelFontSize + "px " + options.scaleFontFamily + ", sans-serif"
+    for (var g = 0; g < labels.length; ++g) {
+        for (k = 0; k < lines[g].length; ++k) {
+            // Centred under its bars, but never across the canvas's edge, where it would be cut.
+            var half = ctx.measureText(lines[g][k]).width / 2
+            var at = Math.min(Math.max(left + (g + 0.5) * groupWidth, half), width - half)
+            ctx.fillText(lines[g][k], at, bottom + fontSize / 2 + k * lineStep)
+        }
+    }
 
     var range = scale.steps * scale.width
     for (var d = 0; d < sets.length; ++d) {
