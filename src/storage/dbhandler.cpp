@@ -298,16 +298,20 @@ bool DBHandler::openMasterOnce(bool *upgradeComplete)
     bool ok = true;
     if (probe.next()) {
         probe.finish();
-        if (!isPostgres(db))
-            m_limit = checkSQLiteFile(db);
-        if (m_limit == Limit::NewerLayout || m_limit == Limit::Damaged) {
+        m_limit = isPostgres(db) ? checkPostgresDatabase(db) : checkSQLiteFile(db);
+        // On a server every limit stops the writes of the opening: they would be refused one by
+        // one and told as an incomplete upgrade.
+        if (m_limit == Limit::NewerLayout || m_limit == Limit::Damaged || (isPostgres(db) && m_limit != Limit::None)) {
             // Nothing is written to it: not a layout this program would get wrong, not a page next
             // to a damaged one.
-            if (!execOn(db, QStringLiteral("pragma query_only = 1"))) {
+            const QString readOnly = isPostgres(db) ? QStringLiteral("set session characteristics as transaction read only")
+                                                    : QStringLiteral("pragma query_only = 1");
+            if (!execOn(db, readOnly)) {
                 db.close();
                 return false;
             }
-            qCWarning(lcStorage) << "the database is opened read-only:" << (m_limit == Limit::Damaged ? "damaged" : "newer layout");
+            qCWarning(lcStorage) << "the database is opened read-only:"
+                                 << (m_limit == Limit::Damaged ? "damaged" : m_limit == Limit::NewerLayout ? "newer layout" : "not writable");
             return true;
         }
         // What cannot be brought up to date stays as it is: the data opens all the same, and the
@@ -388,6 +392,35 @@ DBHandler::Limit DBHandler::checkSQLiteFile(QSqlDatabase db)
     }
 }
 
+DBHandler::Limit DBHandler::checkPostgresDatabase(QSqlDatabase db)
+{
+    if (checkTableExists(db, QStringLiteral("aiconfig"))) {
+        bool numeric = false;
+        m_foundVersion = getConfigValue(db, kVersionKey).toInt(&numeric);
+        if (numeric && m_foundVersion > currentSchemaVersion)
+            return Limit::NewerLayout;
+    }
+    // Read-only for this session (a standby server, a database or login set so), or a login that
+    // may not change one of the tables.
+    QStringList marks;
+    QVariantList tables;
+    for (const TableDefinition &table : SchemaDefinition::tables()) {
+        marks << QStringLiteral("?");
+        tables << table.name.toLower();
+    }
+    QSqlQuery query(db);
+    if (!XADBHelper::execQuery(query, QStringLiteral("select current_setting('transaction_read_only') = 'on' or exists ("
+                                                     "select 1 from pg_class c join pg_namespace n on n.oid = c.relnamespace "
+                                                     "where n.nspname = current_schema() and c.relkind = 'r' and c.relname in (")
+                                   + marks.join(QLatin1Char(','))
+                                   + QStringLiteral(") and not (has_table_privilege(c.oid, 'insert') and has_table_privilege(c.oid, 'update') "
+                                                    "and has_table_privilege(c.oid, 'delete')))"),
+                               tables)
+        || !query.next())
+        return Limit::None;
+    return query.value(0).toBool() ? Limit::NotWritable : Limit::None;
+}
+
 void DBHandler::rememberFileAsLeft(const QSqlDatabase &db)
 {
     QSettings settings;
@@ -412,14 +445,24 @@ void DBHandler::tellReadOnly(const QSqlDatabase &db)
 {
     // Once per run, database and reason.
     static QSet<QString> told;
-    const QString key = db.databaseName() + QLatin1Char('|') + QString::number(int(m_limit));
+    const bool postgres = isPostgres(db);
+    const QString key = db.driverName() + QLatin1Char('|') + db.hostName() + QLatin1Char('|') + QString::number(db.port())
+        + QLatin1Char('|') + db.databaseName() + QLatin1Char('|') + QString::number(int(m_limit));
     if (told.contains(key))
         return;
     told.insert(key);
-    const QString file = QDir::toNativeSeparators(db.databaseName());
+    // A server database by its name and its server, as the settings give them.
+    const QString file = postgres ? db.databaseName() + QStringLiteral(" (") + db.hostName()
+            + (db.port() > 0 ? QLatin1Char(':') + QString::number(db.port()) : QString()) + QLatin1Char(')')
+                                  : QDir::toNativeSeparators(db.databaseName());
     QString text;
     switch (m_limit) {
     case Limit::NotWritable:
+        if (postgres) {
+            text = tr("%1 cannot be written: the server lets this login only read it. Plumdeck shows its tasks, but every change is refused until the login may write to it.")
+                       .arg(file);
+            break;
+        }
         text = tr("%1 cannot be written: the file or its folder is read-only. Plumdeck shows its tasks, but every change is refused until the file can be written.")
                    .arg(file);
         break;

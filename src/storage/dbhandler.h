@@ -78,6 +78,8 @@ private:
     QString notAccessibleText(const QSqlDatabase &db) const;
     // The SQLite file's state before anything is written to it: newer, damaged or unwritable.
     Limit checkSQLiteFile(QSqlDatabase db);
+    // The same for a server database: newer, or not to be written by this login.
+    Limit checkPostgresDatabase(QSqlDatabase db);
     bool runUpgradeStep(QSqlDatabase db, int version, const std::function<bool()> &work);
     bool indexExists(QSqlDatabase db, const QString &index);
     bool changePresent(QSqlDatabase db, const QString &statement);

@@ -1,4 +1,5 @@
 #include "dbhandler.h"
+#include "fakedialogroot.h"
 #include "schemadefinition.h"
 #include "testdatabase.h"
 #include "testenvironment.h"
@@ -30,6 +31,19 @@ class TestPostgresStorage : public QObject
         while (q.next())
             names << q.value(0).toString();
         return names;
+    }
+
+    // All an opening could write: every row of every table, the indexes and the sequences.
+    static QStringList contents()
+    {
+        QStringList all;
+        for (const TableDefinition &table : SchemaDefinition::tables()) {
+            QStringList rows = UpgradeFixture::rowsOf(QStringLiteral("select * from ") + table.name);
+            rows.sort();
+            all << table.name + QLatin1Char(':') << rows;
+        }
+        return all + UpgradeFixture::rowsOf("select indexname, indexdef from pg_indexes where schemaname = current_schema() order by 1")
+            + UpgradeFixture::rowsOf("select sequencename, last_value from pg_sequences where schemaname = current_schema() order by 1");
     }
 
 private slots:
@@ -148,6 +162,62 @@ private slots:
     {
         QVERIFY(!TestDatabase::openFreshPostgres().isEmpty());
         UpgradeFixture::run();
+    }
+
+    // A database a newer program laid out, or one this login may only read, opens with its tasks,
+    // says why nothing can be saved, and is written to by nothing: not the upgrade, not an index,
+    // not a fixed row, not a sequence.
+    void limitedDatabaseOpensReadOnlyAndWritesNothing_data()
+    {
+        QTest::addColumn<QString>("limit");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("newer version") << "update aiconfig set value='9' where ckey='database.tables.version'"
+                                       << "newer version of Plumdeck (database version 9; this version knows version 7)";
+        QTest::newRow("login without write rights") << "revoke insert, update, delete, truncate on all tables in schema public from current_user"
+                                                    << "cannot be written: the server lets this login only read it";
+        QTest::newRow("database set read-only") << "alter database %1 set default_transaction_read_only = on"
+                                                << "cannot be written: the server lets this login only read it";
+    }
+
+    void limitedDatabaseOpensReadOnlyAndWritesNothing()
+    {
+        QFETCH(QString, limit);
+        QFETCH(QString, told);
+        const QString name = TestDatabase::openFreshPostgres();
+        QVERIFY(!name.isEmpty());
+        QVERIFY(TestDatabase::run("insert into aiitems (uid, name) values ('t1', 'Kept')"));
+        // What an opening would mend: an index the task views want and a fixed project.
+        QVERIFY(XADBHelper::runSQLNoLog("drop index aiitems_super_uid"));
+        QVERIFY(XADBHelper::runSQLNoLog("delete from aiprojects where uid='GLOBAL COMPLETED'"));
+        QVERIFY(XADBHelper::runSQLNoLog(limit.replace(QLatin1String("%1"), name)));
+        const QStringList before = contents();
+
+        FakeDialogRoot root;
+        root.install();
+        QVERIFY(DBHandler().createAndOpenMasterDBConnection());
+        QCOMPARE(TestDatabase::count("aiitems", "uid='t1'"), 1);
+        QCOMPARE(contents(), before);
+        QCOMPARE(root.shown.size(), 1);
+        QCOMPARE(root.shown[0].title, QStringLiteral("Database Opened Read-Only"));
+        QVERIFY2(root.shown[0].informativeText.contains(told), qPrintable(root.shown[0].informativeText));
+        QVERIFY2(root.shown[0].informativeText.contains(name), qPrintable(root.shown[0].informativeText));
+
+        // Every write is refused whole: a change with its change-log row, a new project (its id
+        // from a sequence), a sort row without a log.
+        QVERIFY(!XADBHelper::runSQLWithChangeLog("insert into aiitems (uid, name) values ('new', 'New')", "INSERT", "aiitems", "new"));
+        QVERIFY(!XADBHelper::runSQLWithChangeLog("update aiitems set name='Changed' where uid='t1'", "UPDATE", "aiitems", "t1"));
+        QVERIFY(!XADBHelper::runSQLNoLog("insert into aiprojects (uid, name) values (?, ?)", { "p1", "New" }));
+        QVERIFY(!XADBHelper::runSQLNoLog("insert into aiitemsorting (uid, itemuid, sorting) values ('s1', 't1', 1)"));
+        QVERIFY(!DBHandler().resetAllTables(TestDatabase::master()));
+        // The connection goes on reading.
+        QCOMPARE(TestDatabase::count("aiitems"), 1);
+        QCOMPARE(contents(), before);
+
+        // Opened again in the same run, it is not told again.
+        QVERIFY(DBHandler().createAndOpenMasterDBConnection());
+        QCOMPARE(root.shown.size(), 1);
+        QCOMPARE(contents(), before);
+        root.uninstall();
     }
 
     void openingFailures_data()

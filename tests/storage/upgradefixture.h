@@ -98,8 +98,8 @@ inline void run()
     for (const FakeDialogRoot::Shown &shown : qAsConst(root.shown))
         dialogs << shown.title;
     QStringList expected = told ? QStringList { "Database Not Fully Upgraded" } : QStringList();
-    // A newer program's library file is opened read-only, and the user told so.
-    if (version.toInt() > DBHandler::currentSchemaVersion && TestDatabase::master().driverName() == QLatin1String("QSQLITE"))
+    // A newer program's library is opened read-only, and the user told so.
+    if (version.toInt() > DBHandler::currentSchemaVersion)
         expected = QStringList { "Database Opened Read-Only" };
     QCOMPARE(dialogs, expected);
 

@@ -1618,6 +1618,10 @@ Bitte beachten Sie, dass wir auf Bewertungen im AppStore nicht antworten können
         <source>Database Opened Read-Only</source>
         <translation>Datenbank schreibgeschützt geöffnet</translation>
     </message>
+    <message>
+        <source>%1 cannot be written: the server lets this login only read it. Plumdeck shows its tasks, but every change is refused until the login may write to it.</source>
+        <translation>%1 kann nicht beschrieben werden: Der Server lässt diese Anmeldung nur lesen. Plumdeck zeigt die Aufgaben, lehnt aber jede Änderung ab, bis die Anmeldung schreiben darf.</translation>
+    </message>
 </context>
 <context>
     <name>ItemContextPill</name>

@@ -1618,6 +1618,10 @@ Nous ne pouvons pas répondre aux avis de l&apos;AppStore. Pour signaler un bogu
         <source>Database Opened Read-Only</source>
         <translation>Base de données ouverte en lecture seule</translation>
     </message>
+    <message>
+        <source>%1 cannot be written: the server lets this login only read it. Plumdeck shows its tasks, but every change is refused until the login may write to it.</source>
+        <translation>%1 ne peut pas être modifié : le serveur n&apos;autorise cette connexion qu&apos;en lecture. Plumdeck affiche ses tâches, mais refuse toute modification tant que la connexion ne peut pas écrire.</translation>
+    </message>
 </context>
 <context>
     <name>ItemContextPill</name>
