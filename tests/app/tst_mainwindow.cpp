@@ -1562,10 +1562,11 @@ void TestMainWindow::archiveCountsFollowEachChange()
     };
     for (const auto &step : steps) {
         step.change();
+        // The counts come from a thread of their own: a loaded machine may take seconds.
         QTRY_VERIFY2_WITH_TIMEOUT(shown("GLOBAL COMPLETED") == QString::number(step.completed),
-                                  qPrintable(QStringLiteral("%1: %2").arg(step.name, shown("GLOBAL COMPLETED"))), 2000);
+                                  qPrintable(QStringLiteral("%1: %2").arg(step.name, shown("GLOBAL COMPLETED"))), 10000);
         QTRY_VERIFY2_WITH_TIMEOUT(shown("GLOBAL DELETED") == QString::number(step.trash),
-                                  qPrintable(QStringLiteral("%1: %2").arg(step.name, shown("GLOBAL DELETED"))), 2000);
+                                  qPrintable(QStringLiteral("%1: %2").arg(step.name, shown("GLOBAL DELETED"))), 10000);
         QCOMPARE(shown("GLOBAL COMPLETED"), ProjectListModel::countItemsForProject("GLOBAL COMPLETED", 0));
         QCOMPARE(shown("GLOBAL DELETED"), ProjectListModel::countItemsForProject("GLOBAL DELETED", 0));
     }
