@@ -432,6 +432,14 @@ void DBHandler::rememberFileAsLeft(const QSqlDatabase &db, QSettings &settings)
     const QStringList state = fileState(db);
     if (state.isEmpty())
         return;
+    // A file opened read-only for damage is as damaged at the next start: it is read through again.
+    QSqlQuery queryOnly(db);
+    if (db.isOpen() && queryOnly.exec(QStringLiteral("pragma query_only")) && queryOnly.next()
+        && queryOnly.value(0).toInt() != 0) {
+        settings.remove(kFileLeftKey);
+        settings.sync();
+        return;
+    }
     settings.setValue(kFileLeftKey, state);
     settings.sync();
 }

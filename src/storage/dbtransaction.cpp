@@ -17,10 +17,12 @@ QHash<QString, int> &depths()
     return map;
 }
 
-// Transactions open per driver, for the statements that know only their query's driver.
+// Transactions open per driver, for the statements that know only their query's driver. Every
+// statement of every thread reads it: each thread counts its own, as a connection is used only
+// by the thread that opened it.
 QHash<const QSqlDriver *, int> &openByDriver()
 {
-    static QHash<const QSqlDriver *, int> map;
+    static thread_local QHash<const QSqlDriver *, int> map;
     return map;
 }
 

@@ -380,6 +380,34 @@ private slots:
         }
     }
 
+    // A damaged library opened read-only and closed cleanly is still damaged at the next start: it
+    // is read through again and stays read-only.
+    void damagedLibraryLeftByACloseIsReadThroughAgain()
+    {
+        const QString path = makeLibrary(QStringLiteral("damaged-left"));
+        QVERIFY(!path.isEmpty());
+        QVERIFY(damageTaskPage(path));
+        const auto cleanUp = qScopeGuard([&] {
+            TestDatabase::closeMaster();
+            QSettings().remove("databaseFileAsLeft");
+        });
+        FakeDialogRoot root;
+        root.install();
+        QVERIFY(openFile(path));
+        QCOMPARE(root.shown.size(), 1);
+        // As the program's clean close does.
+        DBHandler::rememberFileAsLeft(QSqlDatabase::database(QString::fromLatin1(XADBHelper::masterConnectionName()), false));
+        TestDatabase::closeMaster();
+        const QByteArray before = fileHash(path);
+
+        const int checks = DBHandler::fileChecks();
+        QVERIFY(openFile(path));
+        QCOMPARE(DBHandler::fileChecks() - checks, 1);
+        QVERIFY(!XADBHelper::runSQLWithChangeLog("insert into aiitems (uid, name) values ('new', 'New')", "INSERT", "aiitems", "new"));
+        TestDatabase::closeMaster();
+        QCOMPARE(fileHash(path), before);
+    }
+
     // A library that cannot be opened is explained by what is wrong with it, and left as it is.
     void unopenableLibrarySaysWhy_data()
     {
