@@ -995,10 +995,11 @@ void MainWindowQMLIntegrated::showPendingBackupFailure()
     const QStringList notice = settings.value(kPendingBackupFailure).toStringList();
     if (notice.isEmpty())
         return;
-    settings.remove(kPendingBackupFailure);
-    XADBHelper::syncSettings(settings);
+    // Let go once shown: a program killed while the notice is open shows it at the next start.
     if (notice.size() == 2)
         XAQMLHelper().quickInfoDialog(notice.at(0), notice.at(1), tr("Close"));
+    settings.remove(kPendingBackupFailure);
+    XADBHelper::syncSettings(settings);
 }
 
 void MainWindowQMLIntegrated::closeAsAsked()

@@ -210,6 +210,8 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(m_shown.size(), 1, 10000);
         QCOMPARE(m_shown.first().text, atClose.text);
         QCOMPARE(m_shown.first().informativeText, atClose.informativeText);
+        // Still kept while it shows: a kill then leaves it for the start after.
+        QCOMPARE(m_keptWhileShown.last(), true);
         QVERIFY(!QSettings().contains("pendingBackupFailure"));
         QTest::qWait(500);
         QCOMPARE(m_shown.size(), 1);
