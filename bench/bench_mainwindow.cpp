@@ -42,7 +42,8 @@
 //                   open less that load, per turn), page_ms (CPU per Page Down);
 //                   beyond_x_1k and page_x_1k at 100k against 1k
 //   BM_Memory/<tasks>   RSS and heap MB showing "Everything", after paging to its end, and again
-// Run: bench_mainwindow (about five minutes; the library is built first)
+// Run: bench_mainwindow (about five minutes; the library is built first); --library=N runs the
+// clicks on a library of N tasks in place of 100 000 (the "Everything" rows keep their label)
 
 #include "actionmodel.h"
 #include "aiactiondockcontextmenuproxy.h"
@@ -966,6 +967,13 @@ int main(int argc, char **argv)
         else if (argument.startsWith("--measure="))
             measure = argument.mid(10);
     }
+    // The library's size is this program's own flag, not the benchmark library's.
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        if (!QByteArray(argv[i]).startsWith("--library="))
+            argv[kept++] = argv[i];
+    }
+    argc = kept;
     // The memory is measured with the allocator as the program has it.
     if (measure != "memory")
         keepFreedMemory();

@@ -128,7 +128,7 @@ void ScopeNameLists::rowsChanged(const QModelIndex &topLeft, const QModelIndex &
         return;
     for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
         const QModelIndex index = model->index(row, 0, topLeft.parent());
-        const RowKeys *known = rowKeys(index.internalPointer());
+        const RowKeys *known = rowKeys(index.internalPointer(), topLeft.parent().isValid() ? -1 : row);
         // A row's task changes only where a repeat occurrence is stored as a task of its own.
         const auto *item = static_cast<const ActionItem *>(index.internalPointer());
         if (!known || known->occurrence != (item->kind() == ActionItem::OccurrenceRow)
@@ -228,7 +228,7 @@ bool ScopeNameLists::followRemoval()
     const ActionItem *top = m_model ? m_model->itemForIndex(QModelIndex()) : nullptr;
     if (!row || !m_rowsValid || !top)
         return false;
-    const auto at = rowPlace(row);
+    const auto at = rowPlace(row, m_leavingAt);
     if (at == m_rows.end() || at->row != row)
         return false;
     const QString project = at->project;
@@ -299,9 +299,22 @@ bool ScopeNameLists::followInsertion(const QModelIndex &parent, int first, int l
     const ActionItem *row = top && first < top->childCount() ? top->child(first) : nullptr;
     if (!row || row->childCount() > 0)
         return false;
-    const auto at = rowPlace(row);
-    if (at != m_rows.end() && at->row == row)
-        return false;
+    // Unsorted, the row goes before the keys of the top-level row after it, which stood at its
+    // place until now, or last.
+    auto at = m_rows.end();
+    bool placed = false;
+    if (!m_rowsSorted && first + 1 < top->childCount()) {
+        const ActionItem *next = top->child(first + 1);
+        at = rowPlace(next, first);
+        placed = !m_rowsSorted && at != m_rows.end() && at->row == next;
+    } else if (!m_rowsSorted) {
+        placed = true;
+    }
+    if (!placed) {
+        at = rowPlace(row);
+        if (at != m_rows.end() && at->row == row)
+            return false;
+    }
     const QString project = row->text(projectColumn());
     m_rows.insert(at, RowKeys { row, project, row->kind() == ActionItem::OccurrenceRow });
     m_contextsValid = false;
@@ -356,8 +369,17 @@ bool ScopeNameLists::followInsertion(const QModelIndex &parent, int first, int l
     return true;
 }
 
-std::vector<ScopeNameLists::RowKeys>::iterator ScopeNameLists::rowPlace(const void *row)
+std::vector<ScopeNameLists::RowKeys>::iterator ScopeNameLists::rowPlace(const void *row, int topRow)
 {
+    // Unsorted, the keys stand in tree order: a top-level row's at or a little after its place
+    // among the top-level rows. A change of one row then costs no sort of the whole list.
+    if (!m_rowsSorted && topRow >= 0) {
+        const size_t end = std::min(m_rows.size(), size_t(topRow) + size_t(kFollowScan));
+        for (size_t i = size_t(topRow); i < end; ++i) {
+            if (m_rows[i].row == row)
+                return m_rows.begin() + std::ptrdiff_t(i);
+        }
+    }
     if (!m_rowsSorted) {
         std::sort(m_rows.begin(), m_rows.end(), [](const RowKeys &a, const RowKeys &b) { return a.row < b.row; });
         m_rowsSorted = true;
@@ -366,9 +388,9 @@ std::vector<ScopeNameLists::RowKeys>::iterator ScopeNameLists::rowPlace(const vo
                             [](const RowKeys &keys, const void *value) { return keys.row < value; });
 }
 
-const ScopeNameLists::RowKeys *ScopeNameLists::rowKeys(const void *row)
+const ScopeNameLists::RowKeys *ScopeNameLists::rowKeys(const void *row, int topRow)
 {
-    const auto at = rowPlace(row);
+    const auto at = rowPlace(row, topRow);
     return at != m_rows.end() && at->row == row ? &*at : nullptr;
 }
 

@@ -66,10 +66,11 @@ private:
     QMetaObject::Connection m_connections[7];
     bool m_projectsValid = false;
     bool m_contextsValid = false;
-    // The walk's keys per row (one block, not a node per row), sorted by the row's item once a
-    // change looks one up, and the distinct project uids in tree order.
-    const RowKeys *rowKeys(const void *row);
-    std::vector<RowKeys>::iterator rowPlace(const void *row);
+    // The walk's keys per row (one block, not a node per row) in tree order, sorted by the row's
+    // item once a change looks up one that is not near its place (topRow: the row's place among
+    // the top-level rows, or -1), and the distinct project uids in tree order.
+    const RowKeys *rowKeys(const void *row, int topRow = -1);
+    std::vector<RowKeys>::iterator rowPlace(const void *row, int topRow = -1);
     bool m_rowsValid = false;
     bool m_rowsSorted = false;
     std::vector<RowKeys> m_rows;

@@ -289,9 +289,50 @@ Item {
             compare(markedNames(bar), [3])
             Harness.setReturn("QtHandler.currentViewProjectNameList", ["All", "Garden", "Travel"])
             frame.reloadSelectionOptions()
-            verify(nameButton(bar, 1) !== before[1])
             compare(nameButton(bar, 2).text, "Travel")
             compare(Harness.calls("QtHandler.currentViewProjectNameList").length, 3)
+        }
+
+        // A change of one task moves, adds or takes one name: the other names keep their buttons,
+        // and the row shows the new names in their order. Many changes make the row anew.
+        function test_changedNamesKeepTheOtherButtons_data() {
+            return [
+                { tag: "one taken", names: ["All", "Garden", "Travel"], kept: ["All", "Garden", "Travel"] },
+                { tag: "one added", names: ["All", "Bills", "Garden", "Taxes", "Travel"], kept: ["All", "Garden", "Taxes", "Travel"] },
+                { tag: "one moved on", names: ["All", "Taxes", "Travel", "Garden"], kept: ["All", "Garden", "Taxes", "Travel"] },
+                { tag: "one moved ahead", names: ["All", "Travel", "Garden", "Taxes"], kept: ["All", "Garden", "Taxes", "Travel"] },
+                { tag: "last taken", names: ["All", "Garden", "Taxes"], kept: ["All", "Garden", "Taxes"] },
+                { tag: "all new", names: ["All", "A", "B", "C", "D", "E", "F", "G", "H", "I"], kept: [] }
+            ]
+        }
+
+        function test_changedNamesKeepTheOtherButtons(data) {
+            var bar = makeBar(2000)
+            var frame = item(bar, "scopeFieldFrame")
+            frame.reloadSelectionOptions()
+            var row = item(bar, "scopeFieldSelectionRow")
+            waitForItemPolished(row)
+            var before = {}
+            for (var i = 0; i < row.count; ++i)
+                before[nameButton(bar, i).text] = nameButton(bar, i)
+            mouseClick(nameButton(bar, 2))
+            Harness.setReturn("QtHandler.currentViewProjectNameList", data.names)
+            frame.reloadSelectionOptions()
+            frame.setCurrentScopeFilter(0, 1)
+            waitForItemPolished(row)
+            compare(row.count, data.names.length)
+            compare(row.names, data.names)
+            var kept = []
+            for (var j = 0; j < row.count; ++j) {
+                var button = nameButton(bar, j)
+                compare(button.text, data.names[j])
+                if (before[button.text] === button)
+                    kept.push(button.text)
+            }
+            kept.sort()
+            compare(kept, data.kept.slice().sort())
+            // The marks follow the controller's index, the click's mark included.
+            compare(markedNames(bar), [1])
         }
 
         function test_namesArePlainText() {

@@ -248,8 +248,54 @@ Item {
                 var copy = []
                 for (var j = 0; j < names.length; ++j)
                     copy.push(names[j])
+                if (followNames(shown.slice(), copy)) {
+                    scopeFieldSelectionRow.markingsFollowIndex()
+                } else {
+                    var rows = []
+                    for (var k = 0; k < copy.length; ++k)
+                        rows.push({ "scopeName": copy[k] })
+                    scopeNameModel.clear()
+                    scopeNameModel.append(rows)
+                }
                 scopeFieldSelectionRow.names = copy
-                scopeFieldSelectionRow.model = copy
+                // The buttons stand for the names at once, as after a model of its own.
+                scopeFieldSelectionRow.forceLayout()
+            }
+
+            // A task changed in place moves, adds or takes one name: the row follows with a few
+            // edits and keeps the other buttons; a list of a thousand projects is not made again.
+            // False when more changed, and the row is made anew.
+            function followNames(now, names) {
+                var edits = 0
+                for (var i = 0; i < names.length; ++i) {
+                    if (i < now.length && now[i] === names[i])
+                        continue
+                    if (++edits > 8)
+                        return false
+                    var from = now.indexOf(names[i], i + 1)
+                    var to = i < now.length ? names.indexOf(now[i], i + 1) : -1
+                    if (i < now.length && to < 0 && names.indexOf(now[i]) < 0) {
+                        // The shown name left the list.
+                        scopeNameModel.remove(i, 1)
+                        now.splice(i, 1)
+                        --i
+                    } else if (from < 0) {
+                        scopeNameModel.insert(i, { "scopeName": names[i] })
+                        now.splice(i, 0, names[i])
+                    } else if (from === i + 1 && to > i + 1) {
+                        // The shown name moved further on.
+                        var later = Math.min(to, now.length - 1)
+                        scopeNameModel.move(i, later, 1)
+                        now.splice(later, 0, now.splice(i, 1)[0])
+                        --i
+                    } else {
+                        scopeNameModel.move(from, i, 1)
+                        now.splice(i, 0, now.splice(from, 1)[0])
+                    }
+                }
+                if (now.length > names.length)
+                    scopeNameModel.remove(names.length, now.length - names.length)
+                return true
             }
 
             function nameClicked(index) {
@@ -350,7 +396,7 @@ Item {
                 interactive: false
                 clip: true
                 spacing: 0
-                model: []
+                model: ListModel { id: scopeNameModel }
 
                 delegate: MapExtScopeBarButton {
                     id: nameButton
@@ -363,7 +409,7 @@ Item {
                     markerIsWhite: mapExtScopeBar.markerIsWhite
                     desktopStyle: mapExtScopeBar.desktopStyle
                     uiStyle: mapExtScopeBar.uiStyle
-                    text: modelData
+                    text: model.scopeName
                     selected: scopeFieldSelectionRow.selectionIndex === index
                     onClicked: scopeFieldFrame.nameClicked(index)
 
