@@ -1213,7 +1213,7 @@ bool changesTheList(const QSet<QString> &writtenKeys)
         QStringLiteral("topBarUIStyle"), QStringLiteral("actionBarUIStyle"),
         QStringLiteral("displayLibraryUISize2Selection"), QStringLiteral("displayLibraryUIShowOnStartup"),
         QStringLiteral("displayLibraryUIAutohideSelection"), QStringLiteral("displayRibbonUIShowOnStartup"),
-        QStringLiteral("displayCalSidebarUIShowOnStartup"),
+        QStringLiteral("displayCalSidebarUIShowOnStartup"), QStringLiteral("displayRibbonUIHideOnSmallScreen"),
     };
     // Nothing written (the start, another caller): the list may have changed.
     return writtenKeys.isEmpty() || !outsideTheList.contains(writtenKeys);

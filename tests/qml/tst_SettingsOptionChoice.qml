@@ -107,7 +107,7 @@ Item {
                 { tag: "Hide on Task deselect", row: inspectorAutohide, key: "itemUIAutohideInspector", shown: 0, stored: 1, pick: 0, value: 0, notify: "defaultDisplaySettingsChanged" },
                 { tag: "Library Font Size", row: libraryFontSize, key: "displayLibraryUISize2Selection", shown: 1, stored: 2, pick: 0, value: 0, notify: "defaultDisplaySettingsChanged" },
                 { tag: "UI Style", row: uiStyle, key: "displayLibraryUIStyle4Selection", shown: 0, stored: 2, pick: 3, value: 3, notify: "defaultDisplaySettingsChanged" },
-                { tag: "Hide on small screen", row: ribbonAutoHide, key: "displayRibbonUIHideOnSmallScreen", shown: 1, stored: 1, pick: 0, value: 0, notify: "" },
+                { tag: "Hide on small screen", row: ribbonAutoHide, key: "displayRibbonUIHideOnSmallScreen", shown: 1, stored: 1, pick: 0, value: 0, notify: "defaultDisplaySettingsChanged" },
                 { tag: "App Icon Badge", row: iconBadge, key: "appIconBadge", shown: 1, stored: 3, pick: 0, value: 0, notify: "defaultIconSettingsChanged" },
                 { tag: "UI Scaling", row: scalingSource, key: "appUIScaleFactorSource", shown: 0, stored: 1, pick: 0, value: 0, notify: "" },
                 { tag: "UI Language", row: uiLanguage, key: "appLanguage", shown: -1, stored: 3, pick: 1, value: 2, notify: "updateAppLanguageSelection" },

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtTest 1.15
 import Plumdeck.Test 1.0
 import "qrc:/QMLUI/Map/Settings"
+import "qrc:/QMLUI/Map"
 
 // The General page: which rows show on which platform and with which values stored, and the restart
 // notices of the scaling and language sections.
@@ -20,6 +21,7 @@ Item {
     }
 
     Component { id: general; SettingsPanelGeneral { anchors.fill: parent } }
+    Component { id: containerComponent; MapExtContainer {} }
 
     TestCase {
         name: "SettingsPanelGeneral"
@@ -192,6 +194,36 @@ Item {
             compare(store.enableWiFiServer, 1)
             compare(Harness.calls("QtPreferencesHandler.defaultWiFiSettingsChanged").length, 1)
             compare(wifi.picker.segmentSelected, 1)
+        }
+
+        // "Hide on small screen" reaches the map container, which keeps the setting it read until
+        // the display settings change: after a pick of "Auto-Hide" the next low height folds the
+        // ribbon, and after "Keep" it stays as it is.
+        function test_ribbonFoldReachesTheMap() {
+            // What the settings object does with the call: it announces the display settings.
+            Harness.setReturn("QtPreferencesHandler.defaultDisplaySettingsChanged", function() {
+                QtPreferencesHandler.displaySettingsChanged()
+            })
+            var page = showPage("osx")
+            // Under the page, which takes the clicks.
+            var container = createTemporaryObject(containerComponent, scene, { z: -1, width: 1000, height: 900 })
+            verify(container)
+            var ribbon = findChild(container, "mapExtRibbonBar")
+            var fold = row(page, "Hide on small screen")
+            container.height = 500
+            compare(ribbon.showRibbonExpanded, true, "\"Keep\" while nothing is stored on macOS")
+
+            clickSegment(fold, 0)
+            compare(store.displayRibbonUIHideOnSmallScreen, 0)
+            compare(fold.picker.segmentSelected, 0)
+            container.height = 499
+            compare(ribbon.showRibbonExpanded, false)
+
+            ribbon.showRibbonExpanded = true
+            clickSegment(fold, 1)
+            compare(store.displayRibbonUIHideOnSmallScreen, 1)
+            container.height = 450
+            compare(ribbon.showRibbonExpanded, true)
         }
 
         function test_grab_data() {

@@ -27,6 +27,10 @@ Item {
             Harness.reset()
             Harness.setReturn("QtHandler.getFullAppName", "Plumdeck 4")
             Harness.setReturn("QtPreferencesHandler.getIntFromSettings", function(key, fallback) { return fallback })
+            // A backup was made: its time is the longest text of the Storage page.
+            Harness.setReturn("QtPreferencesHandler.getStringFromSettings", function(key, fallback) {
+                return key === "lastBackup" ? "Wed Dec 16 11:27:32 2026" : fallback
+            })
         }
 
         // Positioners place their rows on a later polish: what does not fit yet may a moment later.

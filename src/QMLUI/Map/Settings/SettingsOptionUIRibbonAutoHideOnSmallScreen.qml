@@ -1,14 +1,13 @@
 import QtQuick 2.8
 import ".."
 
-// Whether the ribbon folds up when the window gets low; the map container reads it at its next
-// change of height, so nothing is told.
+// Whether the ribbon folds up when the window gets low. The map container keeps what it read until
+// the display settings change, and acts on it at its next change of height: the pick is told.
 SettingsOptionChoice {
     id: settingsMenuOption
 
     label: qsTr("Hide on small screen")
     settingsKey: "displayRibbonUIHideOnSmallScreen"
-    notification: ""
 
     MapExtInspectorInlinePicker2Elements {
         anchors.fill: parent
