@@ -1022,6 +1022,10 @@ private slots:
     void viewportResized();
 
 private:
+    // The scope bar's row shows the names of the current model.
+    void refreshScopeRow();
+    const QStringList &fillScopeProjectLists();
+    const QStringList &fillScopeContextLists();
     // Scales a menu's text to the interface's scale factor.
     static void scaleContextMenu(QMenu *menu);
     static bool actionBarCarries(AIActionBarButton button);
@@ -1403,6 +1407,12 @@ private:
     QStringList m_scopeContextNames;
     QStringList m_scopeContextUIDs;
     ScopeNameLists m_scopeNameLists;
+    // The names the scope bar's row showed after this controller's last edit, with the row's
+    // revision and scope then: read from the row again only after it changed them itself.
+    QStringList m_scopeRowNames;
+    int m_scopeRowRevision = -1;
+    int m_scopeRowScope = -1;
+    QPointer<QObject> m_scopeRow;
     // Projects, as the scope bar starts: its names answer clicks from the first reload on.
     int m_currentFilterSelector = 0;
     int m_currentFilterIndex = 0;

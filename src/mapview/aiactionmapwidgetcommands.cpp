@@ -1529,7 +1529,7 @@ void AIActionMapWidget::setNextHistoryCount(int count)
     m_bridge.writeNamed(kTopBar, "forwardHistoryCount", count);
 }
 
-QStringList AIActionMapWidget::currentViewProjectNameList()
+const QStringList &AIActionMapWidget::fillScopeProjectLists()
 {
     m_scopeProjectNames = QStringList { tr("All") };
     m_scopeProjectUIDs = QStringList { QStringLiteral("INTERNAL DISPLAY ALL") };
@@ -1542,7 +1542,7 @@ QStringList AIActionMapWidget::currentViewProjectNameList()
     return m_scopeProjectNames;
 }
 
-QStringList AIActionMapWidget::currentViewContextNameList()
+const QStringList &AIActionMapWidget::fillScopeContextLists()
 {
     m_scopeContextNames = QStringList { tr("All"), tr("None") };
     m_scopeContextUIDs = QStringList { QStringLiteral("INTERNAL DISPLAY ALL"), QStringLiteral("INTERNAL DISPLAY NONE") };
@@ -1553,6 +1553,84 @@ QStringList AIActionMapWidget::currentViewContextNameList()
         m_scopeContextUIDs += contexts.uids;
     }
     return m_scopeContextNames;
+}
+
+QStringList AIActionMapWidget::currentViewProjectNameList()
+{
+    return fillScopeProjectLists();
+}
+
+QStringList AIActionMapWidget::currentViewContextNameList()
+{
+    return fillScopeContextLists();
+}
+
+namespace {
+// The few edits that turn the names shown into the new ones: [0, at] takes the name at `at`, [1,
+// at, name] puts one in, [2, from, to] moves one. A task changed in place moves, adds or takes
+// one name; false when more changed (the row is read anew).
+bool scopeRowEdits(QStringList now, const QStringList &names, QVariantList *edits)
+{
+    constexpr int kMostEdits = 8;
+    for (int i = 0; i < names.size(); ++i) {
+        if (i < now.size() && now.at(i) == names.at(i))
+            continue;
+        if (edits->size() >= kMostEdits)
+            return false;
+        const int from = now.indexOf(names.at(i), i + 1);
+        const int to = i < now.size() ? names.indexOf(now.at(i), i + 1) : -1;
+        if (i < now.size() && to < 0 && !names.contains(now.at(i))) {
+            // The name shown there left the list.
+            edits->append(QVariant(QVariantList { 0, i }));
+            now.removeAt(i);
+            --i;
+        } else if (from < 0) {
+            edits->append(QVariant(QVariantList { 1, i, names.at(i) }));
+            now.insert(i, names.at(i));
+        } else if (from == i + 1 && to > i + 1) {
+            // The name shown there moved further on.
+            const int later = std::min(to, int(now.size()) - 1);
+            edits->append(QVariant(QVariantList { 2, i, later }));
+            now.move(i, later);
+            --i;
+        } else {
+            edits->append(QVariant(QVariantList { 2, from, i }));
+            now.move(from, i);
+        }
+    }
+    for (int i = now.size() - 1; i >= names.size(); --i) {
+        if (edits->size() >= kMostEdits)
+            return false;
+        edits->append(QVariant(QVariantList { 0, i }));
+    }
+    return true;
+}
+} // namespace
+
+void AIActionMapWidget::refreshScopeRow()
+{
+    // The row tells which scope's names it shows; a change of one task edits a few of them, where
+    // handing it every project's name again would cost the script engine a string each.
+    QObject *frame = m_bridge.find(QStringLiteral("scopeFieldFrame"));
+    QObject *row = m_bridge.find(QStringLiteral("scopeFieldSelectionRow"));
+    const int scope = row ? m_bridge.read(row, "scope").toInt() : -1;
+    if (frame && (scope == 0 || scope == 1) && m_bridge.read(row, "selectedScope").toInt() == scope) {
+        const int revision = m_bridge.read(row, "namesRevision").toInt();
+        if (row != m_scopeRow || revision != m_scopeRowRevision || scope != m_scopeRowScope)
+            m_scopeRowNames = m_bridge.read(row, "names").toStringList();
+        const QStringList names = scope == 1 ? fillScopeContextLists() : fillScopeProjectLists();
+        QVariantList edits;
+        if (scopeRowEdits(m_scopeRowNames, names, &edits)) {
+            m_bridge.call(frame, "editSelectionOptions", { QVariant(edits) });
+            m_scopeRowNames = names;
+            m_scopeRowRevision = m_bridge.read(row, "namesRevision").toInt();
+            m_scopeRowScope = scope;
+            m_scopeRow = row;
+            return;
+        }
+    }
+    m_scopeRowRevision = -1;
+    m_bridge.callNamed(QStringLiteral("scopeFieldFrame"), "reloadSelectionOptions");
 }
 
 void AIActionMapWidget::filterProjectByNameList(int index)
@@ -1756,15 +1834,15 @@ void AIActionMapWidget::initScopeBar()
     const QString project = m_model ? m_model->getScopebarProjectUID() : QString();
     const QString context = m_model ? m_model->getScopebarContextUID() : QString();
     // The names are those of the current model, read again only when it changed.
-    m_bridge.callNamed(QStringLiteral("scopeFieldFrame"), "reloadSelectionOptions");
+    refreshScopeRow();
     // The kept list of the active scope belongs to this model even when the bar shows the other
     // scope; read from the cache, it costs no statement.
     int index = -1;
     if (m_currentFilterSelector == 1 && !context.isEmpty()) {
-        currentViewContextNameList();
+        fillScopeContextLists();
         index = m_scopeContextUIDs.lastIndexOf(context);
     } else if (m_currentFilterSelector == 0 && !project.isEmpty()) {
-        currentViewProjectNameList();
+        fillScopeProjectLists();
         index = m_scopeProjectUIDs.lastIndexOf(project);
     }
     setCurrentScopeFilter(m_currentFilterSelector, index);
@@ -1776,7 +1854,7 @@ void AIActionMapWidget::reloadScopeBarAfterChanges(bool projectsChanged, bool co
 {
     qCDebug(lcMap) << "void AIActionMapWidget::reloadScopeBarAfterChanges" << projectsChanged << contextsChanged;
     m_scopeNameLists.invalidate(projectsChanged, contextsChanged);
-    m_bridge.callNamed(QStringLiteral("scopeFieldFrame"), "reloadSelectionOptions");
+    refreshScopeRow();
 }
 
 void AIActionMapWidget::setCurrentScopeFilter(int selector, int index)

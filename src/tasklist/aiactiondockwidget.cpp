@@ -970,6 +970,9 @@ bool AIActionDockWidget::deleteItemOrRestore(const QString &uid, bool restore)
     // A row gone in place: the map follows now, so no rebuild comes after a selection made meanwhile.
     if (follows && !restore)
         m_mapWidget->reload();
+    // A row back in place may bring its project into the scope bar's names, or move it ahead.
+    else if (follows)
+        m_mapWidget->initScopeBar();
     emit itemCountInListChanged(uid, QString());
     emit itemCountInListChanged(QString(), kDeleted);
     m_mapWidget->reloadContextCountForContextUIDList(contexts);

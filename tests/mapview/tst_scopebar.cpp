@@ -100,6 +100,8 @@ private slots:
     void searchResultsListTheirProjects();
     void nameNarrowsTheListAndIsMarked();
     void deletedTaskLeavesTheNames();
+    void rowFollowsADeleteAndItsUndo_data();
+    void rowFollowsADeleteAndItsUndo();
     void narrowingStaysWithItsList();
     void searchTextIsMatchedLiterally_data();
     void searchTextIsMatchedLiterally();
@@ -474,6 +476,65 @@ void TestScopeBar::deletedTaskLeavesTheNames()
     map()->deleteItem(QStringLiteral("t6"));
     QTRY_VERIFY2(!rowNames().contains(QStringLiteral("Travel")), qPrintable(rowNames().join(QLatin1Char(' '))));
     QCOMPARE(rowNames().size(), 4);
+    QCOMPARE(dock()->model(), model);
+}
+
+void TestScopeBar::rowFollowsADeleteAndItsUndo_data()
+{
+    QTest::addColumn<QString>("task");
+    // Everything (Taxes, Inbox, Garden by t1 t2 t3 t4 t5): a project's first row (its project
+    // moves on, or back), the Inbox's only row (its name goes, and comes back), a row after its
+    // project's first (nothing moves).
+    for (const char *task : { "t1", "t2", "t3", "t4" })
+        QTest::newRow(task) << QString::fromLatin1(task);
+}
+
+// A delete and its undo edit the names shown in place: the names that stay keep their buttons,
+// and the row shows what the controller's lists hold, in their order.
+void TestScopeBar::rowFollowsADeleteAndItsUndo()
+{
+    QFETCH(QString, task);
+    ActionModel *model = show(QStringLiteral("INTERNAL REVIEW EVERYTHING"), ActionModel::LoadByProjectUID);
+    QVERIFY(model);
+    auto *row = qobject_cast<QQuickItem *>(item(QStringLiteral("scopeFieldSelectionRow")));
+    QVERIFY(row);
+    const auto buttons = [row]() {
+        QHash<QString, QQuickItem *> byName;
+        for (int i = 0; i < row->property("count").toInt(); ++i) {
+            QQuickItem *button = nullptr;
+            QMetaObject::invokeMethod(row, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, button), Q_ARG(int, i));
+            if (button)
+                byName.insert(button->property("text").toString(), button);
+        }
+        return byName;
+    };
+    QHash<QString, QQuickItem *> before = buttons();
+    const QStringList shownBefore = rowNames();
+    QCOMPARE(before.size(), shownBefore.size());
+    // Against the buttons before each step: a name that went and came back has a new one.
+    const auto followed = [&]() {
+        const QStringList names = rowNames();
+        QCOMPARE(names, map()->currentViewProjectNameList());
+        const QHash<QString, QQuickItem *> now = buttons();
+        QCOMPARE(now.size(), names.size());
+        for (auto it = now.cbegin(); it != now.cend(); ++it) {
+            if (before.contains(it.key()))
+                QVERIFY2(before.value(it.key()) == it.value(), qPrintable(it.key() + " made again"));
+        }
+    };
+    map()->deleteItem(task);
+    QTRY_VERIFY(dock()->model()->indexForUID(task).isValid() == false);
+    QTest::qWait(50);
+    followed();
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(dock()->model(), model);
+    before = buttons();
+    m_controller->undo();
+    QTRY_VERIFY(dock()->model()->indexForUID(task).isValid());
+    QTest::qWait(50);
+    followed();
+    QCOMPARE(rowNames(), shownBefore);
     QCOMPARE(dock()->model(), model);
 }
 

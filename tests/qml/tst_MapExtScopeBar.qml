@@ -289,50 +289,47 @@ Item {
             compare(markedNames(bar), [3])
             Harness.setReturn("QtHandler.currentViewProjectNameList", ["All", "Garden", "Travel"])
             frame.reloadSelectionOptions()
+            verify(nameButton(bar, 1) !== before[1])
             compare(nameButton(bar, 2).text, "Travel")
             compare(Harness.calls("QtHandler.currentViewProjectNameList").length, 3)
         }
 
-        // A change of one task moves, adds or takes one name: the other names keep their buttons,
-        // and the row shows the new names in their order. Many changes make the row anew.
-        function test_changedNamesKeepTheOtherButtons_data() {
+        // The controller's edits after a change of one task: the other names keep their buttons,
+        // and the row shows the names in their new order; the marks follow the index again.
+        function test_editsKeepTheOtherButtons_data() {
             return [
-                { tag: "one taken", names: ["All", "Garden", "Travel"], kept: ["All", "Garden", "Travel"] },
-                { tag: "one added", names: ["All", "Bills", "Garden", "Taxes", "Travel"], kept: ["All", "Garden", "Taxes", "Travel"] },
-                { tag: "one moved on", names: ["All", "Taxes", "Travel", "Garden"], kept: ["All", "Garden", "Taxes", "Travel"] },
-                { tag: "one moved ahead", names: ["All", "Travel", "Garden", "Taxes"], kept: ["All", "Garden", "Taxes", "Travel"] },
-                { tag: "last taken", names: ["All", "Garden", "Taxes"], kept: ["All", "Garden", "Taxes"] },
-                { tag: "all new", names: ["All", "A", "B", "C", "D", "E", "F", "G", "H", "I"], kept: [] }
+                { tag: "one taken", edits: [[0, 2]], names: ["All", "Garden", "Travel"] },
+                { tag: "one added", edits: [[1, 1, "Bills"]], names: ["All", "Bills", "Garden", "Taxes", "Travel"] },
+                { tag: "one moved on", edits: [[2, 1, 3]], names: ["All", "Taxes", "Travel", "Garden"] },
+                { tag: "one moved ahead", edits: [[2, 3, 1]], names: ["All", "Travel", "Garden", "Taxes"] },
+                { tag: "two taken at the end", edits: [[0, 3], [0, 2]], names: ["All", "Garden"] },
+                { tag: "nothing", edits: [], names: ["All", "Garden", "Taxes", "Travel"] }
             ]
         }
 
-        function test_changedNamesKeepTheOtherButtons(data) {
+        function test_editsKeepTheOtherButtons(data) {
             var bar = makeBar(2000)
             var frame = item(bar, "scopeFieldFrame")
             frame.reloadSelectionOptions()
             var row = item(bar, "scopeFieldSelectionRow")
-            waitForItemPolished(row)
+            compare(row.scope, 0)
             var before = {}
             for (var i = 0; i < row.count; ++i)
                 before[nameButton(bar, i).text] = nameButton(bar, i)
             mouseClick(nameButton(bar, 2))
-            Harness.setReturn("QtHandler.currentViewProjectNameList", data.names)
-            frame.reloadSelectionOptions()
-            frame.setCurrentScopeFilter(0, 1)
-            waitForItemPolished(row)
+            compare(markedNames(bar), [0, 2])
+            frame.editSelectionOptions(data.edits)
             compare(row.count, data.names.length)
             compare(row.names, data.names)
-            var kept = []
             for (var j = 0; j < row.count; ++j) {
                 var button = nameButton(bar, j)
                 compare(button.text, data.names[j])
-                if (before[button.text] === button)
-                    kept.push(button.text)
+                if (before[button.text] !== undefined)
+                    verify(before[button.text] === button, button.text + " made again")
             }
-            kept.sort()
-            compare(kept, data.kept.slice().sort())
-            // The marks follow the controller's index, the click's mark included.
-            compare(markedNames(bar), [1])
+            compare(markedNames(bar), [0])
+            // Nothing was asked of the controller beyond the first read.
+            compare(Harness.calls("QtHandler.currentViewProjectNameList").length, 1)
         }
 
         function test_namesArePlainText() {

@@ -230,10 +230,16 @@ Item {
             // back to following selectionIndex); other names make the row anew.
             function reloadSelectionOptions() {
                 var names = null
-                if (scopeSelectorButtonProjects.selected)
+                var scope = -1
+                if (scopeSelectorButtonProjects.selected) {
                     names = QtHandler.currentViewProjectNameList()
-                if (scopeSelectorButtonContexts.selected)
+                    scope = 0
+                }
+                if (scopeSelectorButtonContexts.selected) {
                     names = QtHandler.currentViewContextNameList()
+                    scope = 1
+                }
+                scopeFieldSelectionRow.scope = scope
                 if (names === null)
                     return
                 console.debug("MapExtScopeBar reloadSelectionOptions " + names.length)
@@ -246,56 +252,42 @@ Item {
                     return
                 }
                 var copy = []
-                for (var j = 0; j < names.length; ++j)
+                var rows = []
+                for (var j = 0; j < names.length; ++j) {
                     copy.push(names[j])
-                if (followNames(shown.slice(), copy)) {
-                    scopeFieldSelectionRow.markingsFollowIndex()
-                } else {
-                    var rows = []
-                    for (var k = 0; k < copy.length; ++k)
-                        rows.push({ "scopeName": copy[k] })
-                    scopeNameModel.clear()
-                    scopeNameModel.append(rows)
+                    rows.push({ "scopeName": names[j] })
                 }
+                scopeNameModel.clear()
+                scopeNameModel.append(rows)
                 scopeFieldSelectionRow.names = copy
+                ++scopeFieldSelectionRow.namesRevision
                 // The buttons stand for the names at once, as after a model of its own.
                 scopeFieldSelectionRow.forceLayout()
             }
 
-            // A task changed in place moves, adds or takes one name: the row follows with a few
-            // edits and keeps the other buttons; a list of a thousand projects is not made again.
-            // False when more changed, and the row is made anew.
-            function followNames(now, names) {
-                var edits = 0
-                for (var i = 0; i < names.length; ++i) {
-                    if (i < now.length && now[i] === names[i])
-                        continue
-                    if (++edits > 8)
-                        return false
-                    var from = now.indexOf(names[i], i + 1)
-                    var to = i < now.length ? names.indexOf(now[i], i + 1) : -1
-                    if (i < now.length && to < 0 && names.indexOf(now[i]) < 0) {
-                        // The shown name left the list.
-                        scopeNameModel.remove(i, 1)
-                        now.splice(i, 1)
-                        --i
-                    } else if (from < 0) {
-                        scopeNameModel.insert(i, { "scopeName": names[i] })
-                        now.splice(i, 0, names[i])
-                    } else if (from === i + 1 && to > i + 1) {
-                        // The shown name moved further on.
-                        var later = Math.min(to, now.length - 1)
-                        scopeNameModel.move(i, later, 1)
-                        now.splice(later, 0, now.splice(i, 1)[0])
-                        --i
+            // The controller's edits of the names shown, when a task changed in place moved, added
+            // or took a name: the other names keep their buttons. [0, at] takes the name at `at`,
+            // [1, at, name] puts one in, [2, from, to] moves one.
+            function editSelectionOptions(edits) {
+                var names = scopeFieldSelectionRow.names
+                for (var i = 0; i < edits.length; ++i) {
+                    var edit = edits[i]
+                    if (edit[0] === 0) {
+                        scopeNameModel.remove(edit[1], 1)
+                        names.splice(edit[1], 1)
+                    } else if (edit[0] === 1) {
+                        scopeNameModel.insert(edit[1], { "scopeName": edit[2] })
+                        names.splice(edit[1], 0, edit[2])
                     } else {
-                        scopeNameModel.move(from, i, 1)
-                        now.splice(i, 0, now.splice(from, 1)[0])
+                        scopeNameModel.move(edit[1], edit[2], 1)
+                        names.splice(edit[2], 0, names.splice(edit[1], 1)[0])
                     }
                 }
-                if (now.length > names.length)
-                    scopeNameModel.remove(names.length, now.length - names.length)
-                return true
+                if (edits.length > 0) {
+                    ++scopeFieldSelectionRow.namesRevision
+                    scopeFieldSelectionRow.forceLayout()
+                }
+                scopeFieldSelectionRow.markingsFollowIndex()
             }
 
             function nameClicked(index) {
@@ -384,6 +376,12 @@ Item {
                 objectName: "scopeFieldSelectionRow"
                 property int selectionIndex: 0
                 property var names: []
+                // Whose names it shows: 0 projects, 1 contexts, -1 none read; and whose it should.
+                // The revision counts the changes of its names, edited in place.
+                property int scope: -1
+                property int namesRevision: 0
+                readonly property int selectedScope: scopeSelectorButtonProjects.selected ? 0
+                                                     : scopeSelectorButtonContexts.selected ? 1 : -1
                 signal markingsFollowIndex()
 
                 anchors.left: scopeFieldDiv.right
