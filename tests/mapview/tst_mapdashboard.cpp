@@ -67,6 +67,7 @@ private slots:
     void tileCommands();
     void firstBuildStoresAndShowsTheDefaultTiles();
     void panelGeometryFollowsTheScale();
+    void resizeKeepsTheExtentOfThePanels();
     void statisticsPanels();
     void statisticsLabelsFollowTheLanguage();
     void statisticsBuckets_data();
@@ -184,6 +185,26 @@ void TestMapDashboard::panelGeometryFollowsTheScale()
     }
     QCOMPARE(panels.at(0)->y(), 12 * s);
     QCOMPARE(panels.at(1)->y(), 12 * s + int(363 * s));
+}
+
+// A resize of the view (the task panel hides) sizes the map again from its stored extent: that
+// must be the panels', not the one of the longer list shown before.
+void TestMapDashboard::resizeKeepsTheExtentOfThePanels()
+{
+    for (int i = 0; i < 40; ++i)
+        task(QStringLiteral("L%1").arg(i, 2, 10, QLatin1Char('0')), "P1");
+    storeTiles({ "P1" });
+    MapScene scene;
+    scene.show(projectList("P1"), Style::XA_MapStyle_Tree);
+    auto *container = qobject_cast<QQuickItem *>(scene.item("mapContainer"));
+    const int listHeight = int(container->height());
+    scene.show(dashboardView(), Style::XA_MapStyle_Tree);
+    const int panelsHeight = int(container->height());
+    QCOMPARE(panelsHeight, int(363 * uiScaleFactor()));
+    QVERIFY(listHeight > panelsHeight);
+    scene.map->mapSizeChanged();
+    QTest::qWait(120);
+    QCOMPARE(int(container->height()), panelsHeight);
 }
 
 void TestMapDashboard::statisticsPanels()
