@@ -74,6 +74,7 @@ private slots:
     void statisticsBuckets();
     void completionPanelIsDeletedQuietly();
     void listPanelShowsItsProjectsTasks();
+    void everyPanelRowIsANodeThatShowsItsSelection();
     void inspectorFlagsFollowTheStoredTiles_data();
     void inspectorFlagsFollowTheStoredTiles();
     void tileChangeRebuildsTheShownDashboard();
@@ -393,6 +394,35 @@ void TestMapDashboard::listPanelShowsItsProjectsTasks()
     // A key that names nothing gives an empty panel.
     for (QQuickItem *row : panels.at(1)->findChildren<QQuickItem *>())
         QVERIFY(!row->property("itemUID").isValid());
+}
+
+// The rows of the panels are the map's nodes, the first one of the first panel as well: a click on
+// a row marks that row and no other.
+void TestMapDashboard::everyPanelRowIsANodeThatShowsItsSelection()
+{
+    storeTiles({ "P1", "GLOBAL INBOX" });
+    task("I1", "GLOBAL INBOX");
+    MapScene scene;
+    scene.show(dashboardView(), Style::XA_MapStyle_Tree);
+    const QList<QQuickItem *> rows = scene.map->nodes();
+    QStringList uids;
+    for (QQuickItem *row : rows)
+        uids << row->property("itemUID").toString();
+    QCOMPARE(uids.size(), 3);
+    QCOMPARE(QSet<QString>(uids.cbegin(), uids.cend()), (QSet<QString> { "T1", "T2", "I1" }));
+    QCOMPARE(uids.last(), QString("I1"));
+    const auto marked = [&rows]() {
+        QStringList uids;
+        for (QQuickItem *row : rows) {
+            if (row->property("isSelected").toBool())
+                uids << row->property("itemUID").toString();
+        }
+        return uids;
+    };
+    for (QQuickItem *clicked : rows) {
+        scene.map->changeSelectionByIndex(QString(), clicked->property("itemModelIndex").value<QModelIndex>(), 0);
+        QTRY_COMPARE(marked(), QStringList { clicked->property("itemUID").toString() });
+    }
 }
 
 void TestMapDashboard::inspectorFlagsFollowTheStoredTiles_data()
