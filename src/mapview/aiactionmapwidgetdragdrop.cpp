@@ -1200,10 +1200,23 @@ void AIActionMapWidget::dropNodeAt(QQuickItem *node, int x, int y)
     QStringList subtasks;
     if (refuseHiddenSubtasks({ uid }, &subtasks))
         return;
-    if (!m_model->setSuperUIDForUID(newParent, uid, targetProject, false))
+    // The card and its subtasks go to the target's project together or not at all.
+    const bool projectChanges = cardProject != targetProject && !subtasks.isEmpty();
+    const bool outermost = DBTransaction::depth(m_model->database()) == 0;
+    bool moved;
+    {
+        DBTransaction transaction(m_model->database());
+        moved = transaction.isActive() && m_model->setSuperUIDForUID(newParent, uid, targetProject, true)
+            && (!projectChanges || moveTasksToProject(subtasks, targetProject)) && transaction.commit();
+    }
+    if (!moved) {
+        // A read-only shared task or project is refused without a write.
+        if (outermost && !m_model->isTaskReadOnly(uid) && !m_model->isProjectReadOnly(false, targetProject))
+            ActionModel::tellWriteFailed();
         return;
-    if (cardProject != targetProject && !subtasks.isEmpty())
-        moveTasksToProject(subtasks, targetProject);
+    }
+    m_model->reloadItems();
+    emit m_model->layoutChanged();
     QTimer::singleShot(100, this, [this]() { reload(); });
 }
 

@@ -420,6 +420,8 @@ void AIActionMapWidget::reloadDashboard()
         m_dashboardTop = int(m_dashboardTop + 363.0 * m_scale);
     }
     m_building = false;
+    // Later resizes size the map from this extent, not from the list shown before.
+    m_maxY = m_dashboardTop;
     if (QQuickItem *layout = m_sceneRoot.data()) {
         layout->update();
         layout->polish();

@@ -855,8 +855,9 @@ void AIActionMapWidget::parseDashboardRows(QQuickItem *content)
         MapNode entry;
         entry.header = !type.isEmpty();
         entry.level = 1;
-        m_nodeItems.insert(m_mapNodes.size() - 1, node);
-        // The panel's rows belong to its own model: they are found through their items.
+        // The panel's rows belong to its own model: they are found through their items, which
+        // stand at the positions of their nodes.
+        m_nodeItems.insert(m_mapNodes.size(), node);
         m_itemPositions.append(m_mapNodes.size());
         m_mapNodes.append(entry);
         m_nodeRows.append(nullptr);

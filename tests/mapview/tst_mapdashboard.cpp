@@ -67,12 +67,14 @@ private slots:
     void tileCommands();
     void firstBuildStoresAndShowsTheDefaultTiles();
     void panelGeometryFollowsTheScale();
+    void resizeKeepsTheExtentOfThePanels();
     void statisticsPanels();
     void statisticsLabelsFollowTheLanguage();
     void statisticsBuckets_data();
     void statisticsBuckets();
     void completionPanelIsDeletedQuietly();
     void listPanelShowsItsProjectsTasks();
+    void everyPanelRowIsANodeThatShowsItsSelection();
     void inspectorFlagsFollowTheStoredTiles_data();
     void inspectorFlagsFollowTheStoredTiles();
     void tileChangeRebuildsTheShownDashboard();
@@ -184,6 +186,26 @@ void TestMapDashboard::panelGeometryFollowsTheScale()
     }
     QCOMPARE(panels.at(0)->y(), 12 * s);
     QCOMPARE(panels.at(1)->y(), 12 * s + int(363 * s));
+}
+
+// A resize of the view (the task panel hides) sizes the map again from its stored extent: that
+// must be the panels', not the one of the longer list shown before.
+void TestMapDashboard::resizeKeepsTheExtentOfThePanels()
+{
+    for (int i = 0; i < 40; ++i)
+        task(QStringLiteral("L%1").arg(i, 2, 10, QLatin1Char('0')), "P1");
+    storeTiles({ "P1" });
+    MapScene scene;
+    scene.show(projectList("P1"), Style::XA_MapStyle_Tree);
+    auto *container = qobject_cast<QQuickItem *>(scene.item("mapContainer"));
+    const int listHeight = int(container->height());
+    scene.show(dashboardView(), Style::XA_MapStyle_Tree);
+    const int panelsHeight = int(container->height());
+    QCOMPARE(panelsHeight, int(363 * uiScaleFactor()));
+    QVERIFY(listHeight > panelsHeight);
+    scene.map->mapSizeChanged();
+    QTest::qWait(120);
+    QCOMPARE(int(container->height()), panelsHeight);
 }
 
 void TestMapDashboard::statisticsPanels()
@@ -372,6 +394,35 @@ void TestMapDashboard::listPanelShowsItsProjectsTasks()
     // A key that names nothing gives an empty panel.
     for (QQuickItem *row : panels.at(1)->findChildren<QQuickItem *>())
         QVERIFY(!row->property("itemUID").isValid());
+}
+
+// The rows of the panels are the map's nodes, the first one of the first panel as well: a click on
+// a row marks that row and no other.
+void TestMapDashboard::everyPanelRowIsANodeThatShowsItsSelection()
+{
+    storeTiles({ "P1", "GLOBAL INBOX" });
+    task("I1", "GLOBAL INBOX");
+    MapScene scene;
+    scene.show(dashboardView(), Style::XA_MapStyle_Tree);
+    const QList<QQuickItem *> rows = scene.map->nodes();
+    QStringList uids;
+    for (QQuickItem *row : rows)
+        uids << row->property("itemUID").toString();
+    QCOMPARE(uids.size(), 3);
+    QCOMPARE(QSet<QString>(uids.cbegin(), uids.cend()), (QSet<QString> { "T1", "T2", "I1" }));
+    QCOMPARE(uids.last(), QString("I1"));
+    const auto marked = [&rows]() {
+        QStringList uids;
+        for (QQuickItem *row : rows) {
+            if (row->property("isSelected").toBool())
+                uids << row->property("itemUID").toString();
+        }
+        return uids;
+    };
+    for (QQuickItem *clicked : rows) {
+        scene.map->changeSelectionByIndex(QString(), clicked->property("itemModelIndex").value<QModelIndex>(), 0);
+        QTRY_COMPARE(marked(), QStringList { clicked->property("itemUID").toString() });
+    }
 }
 
 void TestMapDashboard::inspectorFlagsFollowTheStoredTiles_data()

@@ -267,6 +267,8 @@ private slots:
         QTest::addColumn<int>("sortOrder");
         QTest::newRow("a task onto another project, its subtask refused")
             << "task" << "before update on aiitems when old.uid='T1'" << 0;
+        QTest::newRow("a card onto a task of another project, its subtask refused")
+            << "card" << "before update on aiitems when old.uid='T1'" << 0;
         QTest::newRow("a selection onto another project, refused") << "selection" << "before insert on aisynclog" << 0;
         QTest::newRow("a row placed by hand, its place refused") << "row" << "before insert on aiitemsorting" << 5;
     }
@@ -280,7 +282,17 @@ private slots:
         ModelParams list = projectList(QStringLiteral("P1"));
         list.sortOrder = sortOrder;
         MapScene scene;
-        scene.show(list, AIActionMapWidget::XA_MapStyle_Tree);
+        if (drop == "card") {
+            // A context's map shows tasks of both projects side by side.
+            context(QStringLiteral("C1"), QStringLiteral("Anna"));
+            for (const char *uid : { "T", "R" })
+                assign(QLatin1String(uid), QStringLiteral("C1"));
+            list.key = QStringLiteral("C1");
+            list.loadflag = ActionModel::LoadByContextUID;
+            scene.show(list, AIActionMapWidget::XA_MapStyle_Map);
+        } else {
+            scene.show(list, AIActionMapWidget::XA_MapStyle_Tree);
+        }
         const auto footprint = [] {
             QStringList rows;
             for (const char *uid : { "A", "A1", "B", "T", "T1" })
@@ -296,6 +308,12 @@ private slots:
             const LocalDragOrigin::Scope ours(QStringList { QStringLiteral("T") });
             scene.map->dropItemOnMap(-1, -1, nullptr, QStringLiteral("T"), QStringLiteral("P2"), 1);
             QCOMPARE(undo.count(), 0);
+        } else if (drop == "card") {
+            QQuickItem *card = scene.node(QStringLiteral("T"));
+            QQuickItem *onto = scene.node(QStringLiteral("R"));
+            QVERIFY(card && onto);
+            scene.map->dropNodeAt(card, int(onto->x() + onto->width() / 2 - card->x()),
+                                  int(onto->y() + onto->height() / 2 - card->y()));
         } else if (drop == "selection") {
             const QStringList uids { QStringLiteral("B"), QStringLiteral("T") };
             const LocalDragOrigin::Scope ours(uids);
