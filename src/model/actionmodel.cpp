@@ -278,6 +278,27 @@ QString liveCondition(const QString &prefix = QString())
     return XADBHelper::liveCondition(prefix);
 }
 
+// The scope bar's narrowing to one project or one context (or none) of rows read as "ai".
+SqlText scopeBarFilter(const QString &project, const QString &context)
+{
+    SqlText scope;
+    if (!project.isEmpty())
+        scope.add(QStringLiteral(" and ai.aiprojects_uid=?"), project);
+    if (!context.isEmpty()) {
+        if (context == kDisplayNone) {
+            // Tasks without any undeleted context assignment.
+            scope.add(QStringLiteral(" and not exists (select 1 from aiitemcontext aillc where aillc.itemuid = ai.uid"
+                                     " and aillc.contextuid is not null and ")
+                      + liveCondition(QStringLiteral("aillc")) + QLatin1Char(')'));
+        } else {
+            scope.add(QStringLiteral(" and ai.uid in (select aillc.itemuid from aiitemcontext aillc where aillc.contextuid=? and ")
+                          + liveCondition(QStringLiteral("aillc")) + QLatin1Char(')'),
+                      context);
+        }
+    }
+    return scope;
+}
+
 QString completionTest(bool open, const QString &prefix = QString())
 {
     return XADBHelper::unindexedNullTest(prefix.isEmpty() ? QStringLiteral("completed_dt") : prefix + QStringLiteral(".completed_dt"), open);
@@ -1467,21 +1488,7 @@ ActionModel::ViewParams ActionModel::viewParamsFor(const QString &super_uid, con
 // id behind the columns); the caller sorts them out by folder.
 ActionModel::SQLStatement ActionModel::composeViewSQL(const ViewParams &p, bool justCount, bool descendants) const
 {
-    SqlText scope;
-    if (!p.scopeProject.isEmpty())
-        scope.add(QStringLiteral(" and ai.aiprojects_uid=?"), p.scopeProject);
-    if (!p.scopeContext.isEmpty()) {
-        if (p.scopeContext == kDisplayNone) {
-            // Tasks without any undeleted context assignment.
-            scope.add(QStringLiteral(" and not exists (select 1 from aiitemcontext aillc where aillc.itemuid = ai.uid"
-                                     " and aillc.contextuid is not null and ")
-                      + liveCondition(QStringLiteral("aillc")) + QLatin1Char(')'));
-        } else {
-            scope.add(QStringLiteral(" and ai.uid in (select aillc.itemuid from aiitemcontext aillc where aillc.contextuid=? and ")
-                          + liveCondition(QStringLiteral("aillc")) + QLatin1Char(')'),
-                      p.scopeContext);
-        }
-    }
+    const SqlText scope = scopeBarFilter(p.scopeProject, p.scopeContext);
     SqlText typeFilter;
     if (p.aidflag != 0 && p.aidflag != 7) {
         QVariantList binds;
@@ -2064,7 +2071,7 @@ QVector<ActionModel::RepeatExpansion> ActionModel::expandRepeatingTasks(const Vi
     const QString t = utcText(till);
 
     SqlText st;
-    st.add(QStringLiteral("select ") + composeRowColumns(QString()) + QStringLiteral(", id from aiitems where repeat > ''"));
+    st.add(QStringLiteral("select ") + composeRowColumns(QString()) + QStringLiteral(", id from aiitems ai where repeat > ''"));
     st.add(QStringLiteral(" and ((start_dt <= ?"), t);
     st.add(QStringLiteral(" and (end_dt is null or end_dt = '' or end_dt >= ?))"), f);
     st.add(QStringLiteral(" or (review_dt >= ?"), f);
@@ -2075,6 +2082,18 @@ QVector<ActionModel::RepeatExpansion> ActionModel::expandRepeatingTasks(const Vi
     st.add(completionPart(p.completedflag));
     st.add(QStringLiteral(" and ") + liveCondition());
     st.add(levelCondition(p.level));
+    // The view's search, scope bar and task types hold for its occurrences as for its other rows.
+    if (!p.search.isEmpty()) {
+        QVariantList binds;
+        st.sql += QStringLiteral(" and ") + composeSQLSearchFilter(p.search, binds, isPostgres(m_db));
+        st.binds += binds;
+    }
+    st.add(scopeBarFilter(p.scopeProject, p.scopeContext));
+    if (p.aidflag != 0 && p.aidflag != 7) {
+        QVariantList binds;
+        st.sql += QStringLiteral(" and ") + composeSQLAidFilter(p.aidflag, QString(), binds);
+        st.binds += binds;
+    }
     SqlText onlyTasks;
     if (!p.uids.isEmpty()) {
         onlyTasks.add(QLatin1String(" in (") + XADBHelper::placeholders(p.uids.size()) + QLatin1Char(')'));
@@ -2116,20 +2135,6 @@ QVector<ActionModel::RepeatExpansion> ActionModel::expandRepeatingTasks(const Vi
             }
         }
     }
-    QSet<QString> withContext;
-    if (!p.scopeContext.isEmpty() && p.scopeProject.isEmpty()) {
-        QSqlQuery query(m_db);
-        query.setForwardOnly(true);
-        if (XADBHelper::execQuery(query,
-                                  QStringLiteral("select ic.itemuid from aiitemcontext ic, aicontexts cs where cs.uid = ic.contextuid and ")
-                                      + liveCondition(QStringLiteral("cs")) + QStringLiteral(" and ") + liveCondition(QStringLiteral("ic"))
-                                      + QStringLiteral(" and ic.contextuid = ?"),
-                                  { p.scopeContext })) {
-            while (query.next())
-                withContext.insert(query.value(0).toString());
-        }
-    }
-
     LocalDayOffsets dayOffsets;
     QHash<QString, XAHelper::RepeatRule> rules;
     const LocalMoment fromLocal = LocalMoment::of(from.toLocalTime());
@@ -2137,11 +2142,10 @@ QVector<ActionModel::RepeatExpansion> ActionModel::expandRepeatingTasks(const Vi
     const qint64 fromMs = from.toMSecsSinceEpoch();
     const qint64 tillMs = till.toMSecsSinceEpoch();
     // One task's expansion from its key values; false when the task shows nothing in the view
-    // (outside the scope bar's choice, no occurrence and no review date in the window).
+    // (no occurrence and no review date in the window). The statement kept to the scope bar's choice.
     const auto expand = [&](RepeatExpansion &e, const QString &uid, const QString &project, const QString &start,
                             const QString &review, const QString &due, const QString &rule) {
-        if (!p.scopeProject.isEmpty() ? project != p.scopeProject : !p.scopeContext.isEmpty() && !withContext.contains(uid))
-            return false;
+        Q_UNUSED(project)
         // Read as instants; the local reading of each comes from its day's offset where it can.
         const QDateTime reviewDate = XAHelper::sqlStringToUtcDateTime(review);
         const RepeatBasis basis = basisOfInstants(XAHelper::sqlStringToUtcDateTime(start), reviewDate,

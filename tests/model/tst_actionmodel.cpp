@@ -792,6 +792,56 @@ private slots:
         }
     }
 
+    // A next-steps window narrowed by a search, the scope bar or the task types narrows its
+    // repeating tasks' occurrences too: R matches each narrowing, Q none.
+    void narrowedWindowNarrowsItsOccurrences_data()
+    {
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<QString>("scopeProject");
+        QTest::addColumn<QString>("scopeContext");
+        QTest::addColumn<int>("aidflag");
+        QTest::newRow("search") << "water" << QString() << QString() << 0;
+        QTest::newRow("scope bar project") << QString() << "P" << QString() << 0;
+        QTest::newRow("scope bar context") << QString() << QString() << "C1" << 0;
+        QTest::newRow("scope bar, no context") << QString() << QString() << "INTERNAL DISPLAY NONE" << 0;
+        QTest::newRow("task types") << QString() << QString() << QString() << 1;
+    }
+
+    void narrowedWindowNarrowsItsOccurrences()
+    {
+        QFETCH(QString, search);
+        QFETCH(QString, scopeProject);
+        QFETCH(QString, scopeContext);
+        QFETCH(int, aidflag);
+        TimeZoneGuard tz("Europe/Berlin");
+        project("P2", "Home");
+        context("C1", "Phone");
+        const auto local = [](const QDateTime &t) { return QDateTime(t.date(), t.time()); };
+        const QDateTime start = local(at("2024-03-10 08:00"));
+        task("R", "P", { { "name", "Water plants" }, { "repeat", "d01" }, { "start_dt", stored(start) } });
+        task("Q", "P2", { { "name", "Pay rent" }, { "task_type", 1 }, { "repeat", "d01" }, { "start_dt", stored(start) } });
+        assign("Q", "C1");
+        if (scopeContext == QLatin1String("C1")) {
+            // Here R is the one with the context.
+            TestDatabase::run(QStringLiteral("delete from aiitemcontext"));
+            assign("R", "C1");
+        }
+        ModelParams s = viewParams("INTERNAL REVIEW NEXT STEPS");
+        s.from = local(at("2024-03-11 00:00"));
+        s.till = local(at("2024-03-12 23:59"));
+        s.reviewScope = 1;
+        s.search = search;
+        s.scopeProject = scopeProject;
+        s.scopeContext = scopeContext;
+        s.aidflag = aidflag;
+        auto model = makeModel(s);
+        QStringList shown;
+        for (int row = 0; row < model->rowCount(); ++row)
+            shown << model->index(row, 2).data().toString();
+        QCOMPARE(shown, QStringList({ "R", "R" }));
+        QCOMPARE(countFor(*model, s), model->rowCount());
+    }
+
     // The stored text of every occurrence around the days the clocks change, the later first.
     void occurrenceTextsAcrossClockChanges_data() { clockChangeData(); }
     void occurrenceTextsAcrossClockChanges() { checkClockChange(); }
