@@ -561,6 +561,11 @@ int main(int argc, char **argv)
     runFor(4000);
     measureIdleSpan();
     runUntilIdle();
+    // A profiler attaches here.
+    if (!s_only.isEmpty()) {
+        std::fprintf(stderr, "measuring %lld\n", qlonglong(QCoreApplication::applicationPid()));
+        runFor(3000);
+    }
     measureClicks();
     return 0;
 }
