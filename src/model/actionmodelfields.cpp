@@ -1399,37 +1399,37 @@ bool ActionModel::removeContextFromProjectUID(const QString &contextuid, const Q
 }
 
 namespace {
-// The type condition of the typed assignment lists, with its bound value (if any).
-QString raciTypeCondition(const QString &contextType, QVariantList *binds)
+// Whether an assignment's type is one the typed lists ask for: "ALL" the plain and the role
+// types, "" the plain ones (older rows hold NULL), else that type alone.
+bool raciTypeMatches(const QString &type, const QString &contextType)
 {
     if (contextType == QLatin1String("ALL"))
-        return QStringLiteral(" and (ic.type = '' or ic.type is null or ic.type='R' or ic.type='A' or ic.type='C' "
-                              "or ic.type='I') ");
-    if (contextType.isEmpty())
-        return QStringLiteral(" and (ic.type = '' or ic.type is null) ");
-    *binds << contextType;
-    return QStringLiteral(" and ic.type=? ");
+        return type.isEmpty() || type == QLatin1String("R") || type == QLatin1String("A") || type == QLatin1String("C")
+            || type == QLatin1String("I");
+    return type == contextType;
 }
 
 // The typed assignments of one task (aiitemcontext, itemuid) or project (aiprojectcontext,
-// projectuid): uid, type and subject of each context.
+// projectuid): uid, type and subject of each context. The type is tested here: a type in the
+// statement has SQLite walk that type's assignments of the whole library instead of the owner's.
 QList<QStringList> raciAssignments(const QSqlDatabase &db, const char *linkTable, const char *ownerColumn,
                                    const QString &ownerUID, const QString &contextType)
 {
-    QVariantList binds;
     const QString sql = QStringLiteral("select cs.uid, ic.type, cs.subject from aicontexts cs, ")
         + QLatin1String(linkTable)
         + QStringLiteral(" ic where cs.uid = ic.contextuid and (cs.deleted_flag=0 or cs.deleted_flag is null) "
-                         "and (ic.deleted_flag=0 or ic.deleted_flag is null)")
-        + raciTypeCondition(contextType, &binds) + QStringLiteral(" and ic.") + QLatin1String(ownerColumn)
-        + QStringLiteral("=? order by ic.type desc, cs.subject");
-    binds << ownerUID;
+                         "and (ic.deleted_flag=0 or ic.deleted_flag is null) and ic.")
+        + QLatin1String(ownerColumn) + QStringLiteral("=? order by ic.type desc, cs.subject");
     QList<QStringList> result;
     QSqlQuery query(db);
-    if (!XADBHelper::execQuery(query, sql, binds))
+    if (!XADBHelper::execQuery(query, sql, { ownerUID }))
         return result;
-    while (query.next())
-        result.append({ query.value(0).toString(), query.value(1).toString().trimmed(), query.value(2).toString() });
+    while (query.next()) {
+        // PostgreSQL pads the empty character(1) to a blank.
+        const QString type = query.value(1).toString().trimmed();
+        if (raciTypeMatches(type, contextType))
+            result.append({ query.value(0).toString(), type, query.value(2).toString() });
+    }
     return result;
 }
 }

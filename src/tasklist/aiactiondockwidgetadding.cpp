@@ -309,7 +309,8 @@ QString AIActionDockWidget::addNewQuickTask(QString projectuid, QString title, Q
     // The task takes its row in the list shown; the list is read again only where it cannot.
     if (!m_actionModel->placeTaskRowInPlace(uid))
         reloadWithFilterApplied(true, false);
-    emit itemCountInListChanged(QString(), kInbox);
+    // The project the task went to is counted again, not the Inbox it may not be in.
+    emit itemCountInListChanged(QString(), m_actionModel->getProjectUIDForUID(uid));
     emit deactivateFirstRun();
     for (const QString &context : contexts)
         emit itemCountForContextUIDChanged(context);
@@ -364,7 +365,7 @@ void AIActionDockWidget::addNewQuickList(QString projectuid, QString text)
             announceAdded(uid);
     }
     reloadWithFilterApplied(true, false);
-    emit itemCountInListChanged(QString(), kInbox);
+    emit itemCountInListChanged(QString(), added.isEmpty() ? kInbox : model->getProjectUIDForUID(added.constFirst()));
     if (!stored) {
         qCWarning(lcApp) << "quick list not stored";
         XAMessageBox box;
@@ -470,7 +471,7 @@ void AIActionDockWidget::addItemByOSService(QString title, QString note, QString
         writeNote(model, uid, note, false);
     }
     if (!shown) {
-        emit itemCountInListChanged(QString(), kInbox);
+        emit itemCountInListChanged(QString(), model->getProjectUIDForUID(uid));
         return;
     }
     m_mapWidget->reload(true);

@@ -1634,6 +1634,13 @@ void TestMainWindow::libraryCountsFollowEachChange()
         { "reopen redone", [&] { m_controller->redo(); }, is("K2", "completed_dt", false) },
         { "completed task deleted", [&] { map()->deleteItem("K3"); }, is("K3", "deleted_flag", true) },
         { "its delete undone", [&] { m_controller->undo(); }, is("K3", "deleted_flag", false) },
+        // The quick add window's project need not be the list shown.
+        { "quick-added to another project", [&] { dock()->addNewQuickTask("P2", "Quick", QString()); },
+          [] { return TestDatabase::count("aiitems", "name='Quick' and aiprojects_uid='P2'") == 1; } },
+        { "quick list into another project", [&] { dock()->addNewQuickList("P2", "One\nTwo"); },
+          [] { return TestDatabase::count("aiitems", "name in ('One', 'Two') and aiprojects_uid='P2'") == 2; } },
+        { "added by the system's service", [&] { dock()->addItemByOSService("Served", QString(), "P2", 0, false); },
+          [] { return TestDatabase::count("aiitems", "name='Served' and aiprojects_uid='P2'") == 1; } },
         { "task with subtasks deleted",
           [&] {
               m_controller->goToProject("P2");

@@ -89,6 +89,43 @@ private slots:
         }
         QVERIFY2(indexUsed, qPrintable(statements.join(QLatin1Char('\n'))));
     }
+
+    // The inspector's assignment rows of one task or project, each type asked apart: they come
+    // through the owner's index, not through the type's, which holds that type's assignments of
+    // the whole library.
+    void assignmentsComeThroughTheirOwner_data()
+    {
+        QTest::addColumn<bool>("task");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("index");
+        for (const char *type : { "R", "I", "", "ALL" }) {
+            QTest::addRow("task, type '%s'", type) << true << type << "aiitemcontext_itemuid";
+            QTest::addRow("project, type '%s'", type) << false << type << "aiprojectcontext_projectuid";
+        }
+    }
+
+    void assignmentsComeThroughTheirOwner()
+    {
+        QFETCH(bool, task);
+        QFETCH(QString, type);
+        QFETCH(QString, index);
+        auto model = makeModel(viewParams("P1"));
+        QStringList statements;
+        {
+            LogCapture log;
+            if (task)
+                model->getContextRACIUIDListForItemUID(QStringLiteral("t1"), type);
+            else
+                model->getContextRACIUIDListForProjectUID(QStringLiteral("P1"), type);
+            for (const QString &line : qAsConst(log.lines)) {
+                if (line.startsWith(QLatin1String("SQL: select")))
+                    statements << line.mid(5);
+            }
+        }
+        QCOMPARE(statements.size(), 1);
+        const QString plan = planOf(statements.constFirst()).join(QLatin1String(" | "));
+        QVERIFY2(plan.contains(QStringLiteral("INDEX ") + index + QLatin1Char(' ')), qPrintable(plan));
+    }
 };
 
 PLUMDECK_TEST_MAIN(TestViewPlans)
