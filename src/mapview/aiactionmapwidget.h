@@ -1022,6 +1022,9 @@ private slots:
     void viewportResized();
 
 private:
+    // After a settings panel's write: announce it, or show the stored value again when refused.
+    void projectSettingWritten(const QString &projectuid, bool written);
+    void contextSettingWritten(const QString &contextuid, bool written);
     // Scales a menu's text to the interface's scale factor.
     static void scaleContextMenu(QMenu *menu);
     static bool actionBarCarries(AIActionBarButton button);
