@@ -129,6 +129,28 @@ private slots:
         QCOMPARE(inspector->property("itemIsLoading").toBool(), false);
     }
 
+    // A project made on the map keeps a mark above the colour marker's four bits: the panel
+    // shows the marker the library shows.
+    void colourMarkerIsTheLowFourBits_data()
+    {
+        QTest::addColumn<QString>("viewsettings");
+        QTest::addColumn<int>("marker");
+        QTest::newRow("plain marker") << "5" << 5;
+        QTest::newRow("new project, no marker") << "2640" << 0;
+        QTest::newRow("new project, marker set by merging") << "2643" << 3;
+    }
+
+    void colourMarkerIsTheLowFourBits()
+    {
+        QFETCH(QString, viewsettings);
+        QFETCH(int, marker);
+        QVERIFY(runSQL(QStringLiteral("update aiprojects set viewsettings=? where uid='P1'"), { viewsettings }));
+        MapScene scene;
+        scene.show(projectList(QStringLiteral("P1")), AIActionMapWidget::XA_MapStyle_Map);
+        scene.map->reloadValuesForProjectSettingsInspector();
+        QCOMPARE(scene.item(QStringLiteral("mapExtPSInspectorDetails"))->property("projectBackgroundColor").toInt(), marker);
+    }
+
     void settersWriteOnlyWhenWritable_data()
     {
         QTest::addColumn<bool>("readOnly");
