@@ -142,7 +142,8 @@ void AIActionMapWidget::reloadValuesForProjectSettingsInspector()
     m_bridge.write(inspector, "projectIsFlagged", project.flagged);
     m_bridge.write(inspector, "projectRunStatus", project.runstatus);
     m_bridge.write(inspector, "projectStatus", project.status);
-    m_bridge.write(inspector, "projectBackgroundColor", project.viewsettings);
+    // The bits above the colour marker mark a project made on the map, as the library reads them.
+    m_bridge.write(inspector, "projectBackgroundColor", project.viewsettings & 0x0F);
     m_bridge.write(inspector, "projectCategory", project.category);
     m_bridge.write(inspector, "projectHasNote", !project.comment.isEmpty());
     m_bridge.write(inspector, "projectNote", notePreviewHTML(project.comment));

@@ -137,7 +137,7 @@ private slots:
         QTest::addColumn<int>("marker");
         QTest::newRow("plain marker") << "5" << 5;
         QTest::newRow("new project, no marker") << "2640" << 0;
-        QTest::newRow("new project, marker set by merging") << "2643" << 3;
+        QTest::newRow("marker below the mark") << "2643" << 3;
     }
 
     void colourMarkerIsTheLowFourBits()
