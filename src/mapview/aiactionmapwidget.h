@@ -1026,6 +1026,9 @@ private:
     void refreshScopeRow();
     const QStringList &fillScopeProjectLists();
     const QStringList &fillScopeContextLists();
+    // After a settings panel's write: announce it, or show the stored value again when refused.
+    void projectSettingWritten(const QString &projectuid, bool written);
+    void contextSettingWritten(const QString &contextuid, bool written);
     // Scales a menu's text to the interface's scale factor.
     static void scaleContextMenu(QMenu *menu);
     static bool actionBarCarries(AIActionBarButton button);

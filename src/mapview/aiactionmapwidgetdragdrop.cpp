@@ -142,7 +142,8 @@ void AIActionMapWidget::reloadValuesForProjectSettingsInspector()
     m_bridge.write(inspector, "projectIsFlagged", project.flagged);
     m_bridge.write(inspector, "projectRunStatus", project.runstatus);
     m_bridge.write(inspector, "projectStatus", project.status);
-    m_bridge.write(inspector, "projectBackgroundColor", project.viewsettings);
+    // The bits above the colour marker mark a project made on the map, as the library reads them.
+    m_bridge.write(inspector, "projectBackgroundColor", project.viewsettings & 0x0F);
     m_bridge.write(inspector, "projectCategory", project.category);
     m_bridge.write(inspector, "projectHasNote", !project.comment.isEmpty());
     m_bridge.write(inspector, "projectNote", notePreviewHTML(project.comment));
@@ -323,74 +324,96 @@ bool AIActionMapWidget::libraryRecordWritable(const QString &uid) const
     return m_model && !m_readOnly && !uid.isEmpty();
 }
 
+// A write the database refused has been told by the model; the panel shows again what is stored
+// instead of the choice it did not keep.
+void AIActionMapWidget::projectSettingWritten(const QString &projectuid, bool written)
+{
+    if (written)
+        emit projectInvalidated(projectuid);
+    else
+        reloadValuesForProjectSettingsInspector();
+}
+
+void AIActionMapWidget::contextSettingWritten(const QString &contextuid, bool written)
+{
+    if (written)
+        emit contextInvalidated(contextuid);
+    else
+        reloadValuesForContextSettingsInspector();
+}
+
 void AIActionMapWidget::setNameForProject(QString projectuid, QString name)
 {
-    if (!projectRecordWritable(projectuid) || !m_model->setProjectNameForProjectUID(projectuid, name))
+    if (!projectRecordWritable(projectuid))
         return;
-    emit projectInvalidated(projectuid);
-    initTopBar();
+    const bool written = m_model->setProjectNameForProjectUID(projectuid, name);
+    projectSettingWritten(projectuid, written);
+    if (written)
+        initTopBar();
 }
 
 void AIActionMapWidget::setNameForContext(QString contextuid, QString name)
 {
-    if (!libraryRecordWritable(contextuid) || !m_model->setContextNameForContextUID(contextuid, name))
+    if (!libraryRecordWritable(contextuid))
         return;
-    emit contextInvalidated(contextuid);
-    initTopBar();
+    const bool written = m_model->setContextNameForContextUID(contextuid, name);
+    contextSettingWritten(contextuid, written);
+    if (written)
+        initTopBar();
 }
 
 void AIActionMapWidget::setFlaggedForProject(QString projectuid, bool flagged)
 {
-    if (projectRecordWritable(projectuid) && m_model->setFlagForProjectUID(projectuid, flagged))
-        emit projectInvalidated(projectuid);
+    if (projectRecordWritable(projectuid))
+        projectSettingWritten(projectuid, m_model->setFlagForProjectUID(projectuid, flagged));
 }
 
 void AIActionMapWidget::setFlaggedForContext(QString contextuid, bool flagged)
 {
-    if (libraryRecordWritable(contextuid) && m_model->setFlagForContextUID(contextuid, flagged))
-        emit contextInvalidated(contextuid);
+    if (libraryRecordWritable(contextuid))
+        contextSettingWritten(contextuid, m_model->setFlagForContextUID(contextuid, flagged));
 }
 
 void AIActionMapWidget::setRunStatusForProject(QString projectuid, int status)
 {
-    if (projectRecordWritable(projectuid) && m_model->setProjectRunStatusForProjectUID(projectuid, status))
-        emit projectInvalidated(projectuid);
+    if (projectRecordWritable(projectuid))
+        projectSettingWritten(projectuid, m_model->setProjectRunStatusForProjectUID(projectuid, status));
 }
 
 void AIActionMapWidget::setStatusForProject(QString projectuid, int status)
 {
-    if (projectRecordWritable(projectuid) && m_model->setProjectStatusForProjectUID(projectuid, status))
-        emit projectInvalidated(projectuid);
+    if (projectRecordWritable(projectuid))
+        projectSettingWritten(projectuid, m_model->setProjectStatusForProjectUID(projectuid, status));
 }
 
 void AIActionMapWidget::setStatusForContext(QString contextuid, int contexttype)
 {
-    if (libraryRecordWritable(contextuid) && m_model->setContextStatusForContextUID(contextuid, contexttype))
-        emit contextInvalidated(contextuid);
+    if (libraryRecordWritable(contextuid))
+        contextSettingWritten(contextuid, m_model->setContextStatusForContextUID(contextuid, contexttype));
 }
 
 void AIActionMapWidget::setCategoryForProject(QString projectuid, int category)
 {
-    if (projectRecordWritable(projectuid) && m_model->setProjectCategoryForProjectUID(projectuid, category))
-        emit projectInvalidated(projectuid);
+    if (projectRecordWritable(projectuid))
+        projectSettingWritten(projectuid, m_model->setProjectCategoryForProjectUID(projectuid, category));
 }
 
 void AIActionMapWidget::setViewSettingsForProject(QString projectuid, int colorcode)
 {
-    if (projectRecordWritable(projectuid) && m_model->setProjectViewSettingsForProjectUID(projectuid, colorcode))
-        emit projectInvalidated(projectuid);
+    if (projectRecordWritable(projectuid))
+        projectSettingWritten(projectuid, m_model->setProjectViewSettingsForProjectUID(projectuid, colorcode));
 }
 
 void AIActionMapWidget::setViewSettingsForContext(QString contextuid, int contexttype)
 {
-    if (libraryRecordWritable(contextuid) && m_model->setContextViewSettingsForContextUID(contextuid, contexttype))
-        emit contextInvalidated(contextuid);
+    if (libraryRecordWritable(contextuid))
+        contextSettingWritten(contextuid, m_model->setContextViewSettingsForContextUID(contextuid, contexttype));
 }
 
 void AIActionMapWidget::setTypeForContext(QString contextuid, int contexttype)
 {
-    if (libraryRecordWritable(contextuid) && m_model->setContextTypeForContextUID(contextuid, contexttype))
-        emit contextInvalidated(contextuid);
+    if (libraryRecordWritable(contextuid))
+        contextSettingWritten(contextuid, m_model->setContextTypeForContextUID(contextuid, contexttype));
 }
 
 void AIActionMapWidget::setTextFieldForContext(QString contextuid, QString field, QString name)

@@ -2,9 +2,15 @@
 #include "testenvironment.h"
 
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 
+#include <functional>
+
 using namespace Fixture;
+
+using MapCall = std::function<void(AIActionMapWidget &)>;
+Q_DECLARE_METATYPE(MapCall)
 
 // The project and context settings inspectors: opening, filling from the model and the setters.
 class TestMapSettingsInspectors : public QObject
@@ -123,6 +129,28 @@ private slots:
         QCOMPARE(inspector->property("itemIsLoading").toBool(), false);
     }
 
+    // A project made on the map keeps a mark above the colour marker's four bits: the panel
+    // shows the marker the library shows.
+    void colourMarkerIsTheLowFourBits_data()
+    {
+        QTest::addColumn<QString>("viewsettings");
+        QTest::addColumn<int>("marker");
+        QTest::newRow("plain marker") << "5" << 5;
+        QTest::newRow("new project, no marker") << "2640" << 0;
+        QTest::newRow("marker below the mark") << "2643" << 3;
+    }
+
+    void colourMarkerIsTheLowFourBits()
+    {
+        QFETCH(QString, viewsettings);
+        QFETCH(int, marker);
+        QVERIFY(runSQL(QStringLiteral("update aiprojects set viewsettings=? where uid='P1'"), { viewsettings }));
+        MapScene scene;
+        scene.show(projectList(QStringLiteral("P1")), AIActionMapWidget::XA_MapStyle_Map);
+        scene.map->reloadValuesForProjectSettingsInspector();
+        QCOMPARE(scene.item(QStringLiteral("mapExtPSInspectorDetails"))->property("projectBackgroundColor").toInt(), marker);
+    }
+
     void settersWriteOnlyWhenWritable_data()
     {
         QTest::addColumn<bool>("readOnly");
@@ -147,6 +175,82 @@ private slots:
         QCOMPARE(TestDatabase::value(QStringLiteral("select name from aiprojects where uid='P1'")).toString(),
                  written ? QStringLiteral("Orchard") : QStringLiteral("Garden"));
         QCOMPARE(invalidated.count(), written ? 2 : 0);
+    }
+
+    // A setting the database refuses is told, and the panel shows again what is stored instead
+    // of the choice it did not keep.
+    void refusedSettingShowsTheStoredValue_data()
+    {
+        QTest::addColumn<bool>("isContext");
+        QTest::addColumn<QByteArray>("property");
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<QVariant>("chosen");
+        QTest::addColumn<MapCall>("write");
+        const QString p = QStringLiteral("P1");
+        const QString c = QStringLiteral("C1");
+        QTest::newRow("project name") << false << QByteArray("projectTitle") << QVariant("Garden") << QVariant("Orchard")
+                                      << MapCall([p](AIActionMapWidget &m) { m.setNameForProject(p, QStringLiteral("Orchard")); });
+        QTest::newRow("project flag") << false << QByteArray("projectIsFlagged") << QVariant(1) << QVariant(0)
+                                      << MapCall([p](AIActionMapWidget &m) { m.setFlaggedForProject(p, false); });
+        QTest::newRow("run status") << false << QByteArray("projectRunStatus") << QVariant(1) << QVariant(3)
+                                    << MapCall([p](AIActionMapWidget &m) { m.setRunStatusForProject(p, 3); });
+        QTest::newRow("project traffic light") << false << QByteArray("projectStatus") << QVariant(2) << QVariant(0)
+                                               << MapCall([p](AIActionMapWidget &m) { m.setStatusForProject(p, 0); });
+        QTest::newRow("project colour marker")
+            << false << QByteArray("projectBackgroundColor") << QVariant(3) << QVariant(5)
+            << MapCall([p](AIActionMapWidget &m) { m.setViewSettingsForProject(p, 5); });
+        QTest::newRow("project type") << false << QByteArray("projectCategory") << QVariant(1) << QVariant(2)
+                                      << MapCall([p](AIActionMapWidget &m) { m.setCategoryForProject(p, 2); });
+        QTest::newRow("context name") << true << QByteArray("contextTitle") << QVariant("Anna") << QVariant("Bea")
+                                      << MapCall([c](AIActionMapWidget &m) { m.setNameForContext(c, QStringLiteral("Bea")); });
+        QTest::newRow("context flag") << true << QByteArray("contextIsFlagged") << QVariant(1) << QVariant(0)
+                                      << MapCall([c](AIActionMapWidget &m) { m.setFlaggedForContext(c, false); });
+        QTest::newRow("context type") << true << QByteArray("contextType") << QVariant(2) << QVariant(1)
+                                      << MapCall([c](AIActionMapWidget &m) { m.setTypeForContext(c, 1); });
+        QTest::newRow("context colour marker")
+            << true << QByteArray("contextBackgroundColor") << QVariant(3) << QVariant(5)
+            << MapCall([c](AIActionMapWidget &m) { m.setViewSettingsForContext(c, 5); });
+        QTest::newRow("context traffic light") << true << QByteArray("contextStatus") << QVariant(2) << QVariant(0)
+                                               << MapCall([c](AIActionMapWidget &m) { m.setStatusForContext(c, 0); });
+    }
+
+    void refusedSettingShowsTheStoredValue()
+    {
+        QFETCH(bool, isContext);
+        QFETCH(QByteArray, property);
+        QFETCH(QVariant, stored);
+        QFETCH(QVariant, chosen);
+        QFETCH(MapCall, write);
+        QVERIFY(runSQL(QStringLiteral("update aiprojects set flagged=1, runstatus=1, status=2, viewsettings=3, category=1 "
+                                      "where uid='P1'")));
+        QVERIFY(runSQL(QStringLiteral("update aicontexts set flagged=1, type='2', viewsettings=3, status=2 where uid='C1'")));
+        Fixture::ModelParams view = projectList(QStringLiteral("P1"));
+        if (isContext) {
+            view.key = QStringLiteral("C1");
+            view.loadflag = ActionModel::LoadByContextUID;
+        }
+        MapScene scene;
+        scene.show(view, AIActionMapWidget::XA_MapStyle_Map);
+        if (isContext)
+            scene.map->reloadValuesForContextSettingsInspector();
+        else
+            scene.map->reloadValuesForProjectSettingsInspector();
+        QObject *inspector = scene.item(isContext ? QStringLiteral("mapExtCSInspectorDetails")
+                                                  : QStringLiteral("mapExtPSInspectorDetails"));
+        QCOMPARE(inspector->property(property.constData()), stored);
+        const QString table = isContext ? QStringLiteral("aicontexts") : QStringLiteral("aiprojects");
+        QVERIFY(runSQL(QStringLiteral("create trigger refuseSetting before update on ") + table
+                       + QStringLiteral(" begin select raise(abort, 'refused'); end")));
+        const auto dropTrigger = qScopeGuard([] { runSQL(QStringLiteral("drop trigger refuseSetting")); });
+        // What the panel's control shows once the user has chosen.
+        inspector->setProperty(property.constData(), chosen);
+        MapScene::clearCalls(inspector);
+        write(*scene.map);
+        QCOMPARE(inspector->property(property.constData()), stored);
+        QCOMPARE(MapScene::calls(inspector), QStringList { "initUIFromValues(true)" });
+        QCOMPARE(inspector->property("itemIsLoading").toBool(), false);
+        QTRY_COMPARE(scene.root->property("dialogs").toStringList().filter(QStringLiteral("The change could not be saved.|")).size(),
+                     1);
     }
 
     void contextTextFieldRefillsTheInspector_data()

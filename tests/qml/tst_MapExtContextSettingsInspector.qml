@@ -216,7 +216,10 @@ Item {
                 { tag: "escape restores", key: Qt.Key_Escape, loading: false, writes: [], value: "Oslo", shown: "Oslo" },
                 { tag: "return while loading", key: Qt.Key_Return, loading: true, writes: [], value: "Oslo", shown: "Oslox" },
                 { tag: "return", key: Qt.Key_Return, loading: false, writes: [["C1", "adr_city", "Oslox"]], value: "Oslox",
-                  shown: "Oslox" }
+                  shown: "Oslox" },
+                // The controller has filled the panel with the stored text and told the user.
+                { tag: "return, refused", key: Qt.Key_Return, loading: false, refused: true,
+                  writes: [["C1", "adr_city", "Oslox"]], value: "Oslo", shown: "Oslo" }
             ]
         }
 
@@ -229,6 +232,11 @@ Item {
             keyClick(Qt.Key_End)
             keyClick(Qt.Key_X)
             panel.itemIsLoading = data.loading
+            if (data.refused) {
+                Harness.setReturn("QtHandler.setTextFieldForContext", function() {
+                    fill({ contextUID: "C1", contextType: 2, context_adr_city: "Oslo" })
+                })
+            }
             keyClick(data.key)
             panel.itemIsLoading = false
             compare(Harness.calls("QtHandler.setTextFieldForContext"), data.writes)

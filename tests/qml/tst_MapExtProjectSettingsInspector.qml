@@ -615,6 +615,51 @@ Item {
             compare(child(data.picker).segmentSelected, data.segment)
         }
 
+        // A choice the database refuses: the controller fills the panel again with what is stored,
+        // and the control shows that, not the refused choice.
+        function test_refusedChoiceShowsTheStoredValue_data() {
+            return [
+                { tag: "run status", control: "extInspectorProjectStatusPicker", shows: "segmentSelected",
+                  value: "projectRunStatus", stored: 1, pick: "segment3", slot: "setRunStatusForProject" },
+                { tag: "type", control: "extInspectorTypePicker", shows: "segmentSelected", value: "projectCategory",
+                  stored: 2, pick: "segment0", slot: "setCategoryForProject" },
+                { tag: "traffic light", control: "extInspectorTrafficLightPicker", shows: "itemTrafficLight",
+                  value: "projectStatus", stored: 1, pick: "segment2", slot: "setStatusForProject" },
+                { tag: "colour marker", control: "extInspectorMarkerColorPicker", shows: "itemColor",
+                  value: "projectBackgroundColor", stored: 3, pick: "tab5", slot: "setViewSettingsForProject" }
+            ]
+        }
+
+        function test_refusedChoiceShowsTheStoredValue(data) {
+            make()
+            var values = { projectUID: "P1" }
+            values[data.value] = data.stored
+            fill(values)
+            Harness.setReturn("QtHandler." + data.slot, function() { fill(values) })
+            clickAt(findChild(child(data.control), data.pick))
+            compare(Harness.calls("QtHandler." + data.slot).length, 1)
+            compare(child(data.control)[data.shows], data.stored)
+            compare(panel[data.value], data.stored)
+        }
+
+        // A refused rename shows the stored title again, and typing the same name once more tries
+        // it again.
+        function test_refusedRenameIsTriedAgain() {
+            make()
+            fill({ projectUID: "P1", projectTitle: "Garden" })
+            Harness.setReturn("QtHandler.setNameForProject", function() { fill({ projectTitle: "Garden" }) })
+            var title = child("extInspectorTitleInput")
+            for (var i = 0; i < 2; ++i) {
+                panel.editTitle()
+                title.itemTitle = "Orchard"
+                title.isModified = true
+                panel.deactivateEdit()
+                compare(title.itemTitle, "Garden")
+                compare(panel.projectTitle, "Garden")
+            }
+            compare(Harness.calls("QtHandler.setNameForProject"), [["P1", "Orchard"], ["P1", "Orchard"]])
+        }
+
         function test_presetSectionsTakeNoRoom_data() {
             return [ { tag: "none", behaviour: 0 }, { tag: "inherit", behaviour: 1 }, { tag: "values", behaviour: 2 } ]
         }

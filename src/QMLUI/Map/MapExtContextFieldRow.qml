@@ -45,8 +45,9 @@ Item {
         QtHandler.closeAllPickers()
         if (inspector.itemIsLoading)
             return
-        QtHandler.setTextFieldForContext(inspector.contextUID, key, title)
+        // Shown before the write: a text the database refuses is replaced by the refill that follows.
         inspector[valueProperty] = title
+        QtHandler.setTextFieldForContext(inspector.contextUID, key, title)
     }
 
     MouseArea {

@@ -107,15 +107,16 @@ Rectangle {
             rows[i].commitEdit()
     }
 
-    // The steps of every value control: end edits and close the map's pickers, write unless the
-    // controller is filling, then show the choice.
+    // The steps of every value control: end edits and close the map's pickers and, unless the
+    // controller is filling, show the choice and write it. The choice is shown first: a write the
+    // database refuses fills the panel again with what is stored.
     function _storeChoice(control, property, value, store) {
         QtHandler.endEdit(true)
         QtHandler.closeAllPickers()
         if (itemIsLoading)
             return false
-        store()
         control[property] = value
+        store()
         return true
     }
 
@@ -223,9 +224,10 @@ Rectangle {
                         return
                     if (title === mapExtContextSettingsInspector.contextTitle)
                         return
-                    QtHandler.setNameForContext(mapExtContextSettingsInspector.contextUID, title)
-                    // No fill follows a rename: the next rename compares with the written name.
+                    // No fill follows a rename: the next rename compares with the written name. A
+                    // rename the database refuses is filled back.
                     mapExtContextSettingsInspector.contextTitle = title
+                    QtHandler.setNameForContext(mapExtContextSettingsInspector.contextUID, title)
                 }
                 onSetFlagged: {
                     QtHandler.endEdit(true)
@@ -262,11 +264,10 @@ Rectangle {
                     height: labelLineHeight
                     pixelScaleFactor: mapExtContextSettingsInspector.pixelScaleFactor
                     focus: true
-                    onTriggered: {
-                        if (_storeChoice(extInspectorContextTypeSelector, "segmentSelected", newStatus,
-                                         function() { QtHandler.setTypeForContext(contextUID, newStatus) }))
-                            contextType = newStatus
-                    }
+                    onTriggered: _storeChoice(extInspectorContextTypeSelector, "segmentSelected", newStatus, function() {
+                        contextType = newStatus
+                        QtHandler.setTypeForContext(contextUID, newStatus)
+                    })
                 }
 
                 Rectangle {

@@ -121,8 +121,9 @@ Rectangle {
         QtHandler.closeAllPickers()
         if (itemIsLoading)
             return
-        store()
+        // Shown before the write: a write the database refuses fills the panel again.
         control[property] = value
+        store()
     }
 
     function _labelColor(active) {
@@ -331,9 +332,10 @@ Rectangle {
                     return
                 if (title === mapExtProjectSettingsInspector.projectTitle)
                     return
-                QtHandler.setNameForProject(mapExtProjectSettingsInspector.projectUID, title)
-                // The controller does not refill after a rename; the next rename compares with this one.
+                // The controller does not refill after a rename; the next rename compares with this
+                // one. A rename the database refuses is filled back.
                 mapExtProjectSettingsInspector.projectTitle = title
+                QtHandler.setNameForProject(mapExtProjectSettingsInspector.projectUID, title)
             }
             onSetFlagged: {
                 QtHandler.endEdit(true)
