@@ -375,7 +375,12 @@ Item {
         commands[Qt.Key_A] = function() { QtHandler.keysSelectAll() }
         commands[Qt.Key_C] = function() { QtApplicationHandler.copy() }
         commands[Qt.Key_D] = function() { QtApplicationHandler.deselectItem() }
-        commands[Qt.Key_F] = function() { QtApplicationHandler.findItem() }
+        commands[Qt.Key_F] = function() {
+            // The search field lies in the scope bar, which a low window shows only on demand.
+            if (!mapExtScopeBarFrame_.showPermanently)
+                mapExtScopeBarFrame_.showTemporary = true
+            QtApplicationHandler.findItem()
+        }
         commands[Qt.Key_N] = function() { QtApplicationHandler.addNewItemAsDefault() }
         commands[Qt.Key_P] = function() { QtApplicationHandler.print() }
         commands[Qt.Key_Q] = function() { QtApplicationHandler.quit() }
@@ -472,6 +477,10 @@ Item {
     // Every pop-over of the scene, the inspector's own pickers and the backstage.
     function hideAllPicker() {
         trace_("MapExtContainer hideAllPicker()")
+        hidePopovers_()
+        hideRibbonBackstage()
+    }
+    function hidePopovers_() {
         if (uiStylePickerLoader_.status === Loader.Ready)
             uiStylePicker.visible = false
         if (sbrInspectorLoader_.item)
@@ -480,7 +489,6 @@ Item {
             if (loader.item)
                 loader.item.visible = false
         })
-        hideRibbonBackstage()
     }
 
     // A list picker's choice: closed before the controller acts, so a dialog it opens finds it gone.
@@ -2898,6 +2906,15 @@ Item {
             }
         }
 
+        // Escape closes the open pop-overs, also from a pop-over's own search field, and leaves
+        // the selection as it is.
+        Shortcut {
+            sequence: "Escape"
+            context: Qt.WindowShortcut
+            enabled: pickerBackgroundOverlay.visible
+            onActivated: hidePopovers_()
+        }
+
         // The shade under every pop-over: a press closes them all, a wheel turn goes nowhere.
         Rectangle {
             id: pickerBackgroundOverlay
@@ -2908,6 +2925,15 @@ Item {
             color: popoverShadeOverlayColor
             visible: (uiStylePickerLoader_.status === Loader.Ready && uiStylePicker.visible)
                      || latePickerLoaders_().some(function(loader) { return pickerShown_(loader.item) })
+
+            // The keys go back to the list when the pop-over that held them closes.
+            onVisibleChanged: {
+                if (visible)
+                    return
+                var focus = Window.activeFocusItem
+                if (!focus || focus === focusScope_ || !focus.visible)
+                    mapContainer.setFocus()
+            }
 
             MouseArea {
                 anchors.fill: parent
