@@ -283,12 +283,32 @@ Item {
             compare(Harness.calls("QtHandler.keysEscapePressed").length, 1)
         }
 
-        // Ctrl+F opens the search field where it can be seen and typed into: a low window shows
-        // its scope bar only on demand.
+        // A field that goes away behind the backstage leaves the keys off the hidden task list (a
+        // Delete there would delete unseen); they come back to the list when the backstage closes.
+        function test_keysStayOffTheListBehindAPage() {
+            var c = make()
+            var backstage = findChild(c, "mapExtRibbonBackstageLoader_")
+            var field = createTemporaryQmlObject("import QtQuick 2.15; TextInput { width: 100; height: 20 }", backstage)
+            field.forceActiveFocus()
+            backstage.visible = true
+            field.enabled = false
+            wait(0)
+            Harness.reset()
+            keyClick(Qt.Key_Delete)
+            compare(Harness.calls("QtHandler.keysDeletePressed").length, 0)
+            backstage.visible = false
+            wait(0)
+            keyClick(Qt.Key_Delete)
+            compare(Harness.calls("QtHandler.keysDeletePressed").length, 1)
+        }
+
+        // Ctrl+F opens the search field where it can be seen and typed into (a low window shows
+        // its scope bar only on demand); once the search runs or is dropped, the keys act on the
+        // task list again.
         function test_findShowsTheSearchField_data() {
             return [
-                { tag: "low window", height: 500, temporary: true },
-                { tag: "tall window", height: 700, temporary: false },
+                { tag: "low window, escape", height: 500, temporary: true, close: Qt.Key_Escape, search: 0 },
+                { tag: "tall window, return", height: 700, temporary: false, close: Qt.Key_Return, search: 1 },
             ]
         }
 
@@ -309,6 +329,13 @@ Item {
             keyClick(Qt.Key_X)
             compare(field.text, "x")
             compare(Harness.calls("QtHandler.regularKeyPressed").filter(function(a) { return a[0] === "x" }), [])
+            keyClick(data.close)
+            compare(field.enabled, false)
+            compare(Harness.calls("QtHandler.startSearch").length, data.search)
+            compare(Harness.calls("QtHandler.keysEditPressed").length, 0)
+            compare(Harness.calls("QtHandler.keysEscapePressed").length, 0)
+            keyClick(Qt.Key_Down)
+            compare(Harness.calls("QtHandler.keysDownPressed").length, 1)
         }
 
         // The task list scrolls three rows of 40 px a notch however quickly the notches come, and

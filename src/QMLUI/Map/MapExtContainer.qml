@@ -422,6 +422,28 @@ Item {
             event.accepted = true
     }
 
+    // Keys whose holder went away (a pop-over or page closed, a field disabled) go back to the
+    // task list, unless something still lies over it. Not while another window has the keys: the
+    // field that had them gets them back with the window.
+    function giveKeysBackToList_() {
+        if (!Window.active)
+            return
+        // A scope (a loader) that holds the keys itself kept them only because its field went.
+        var focus = Window.activeFocusItem
+        if (focus && focus !== focusScope_ && focus !== mapLayoutItem && focus !== Window.contentItem
+                && !("sourceComponent" in focus) && focus.visible && focus.enabled)
+            return
+        if (pickerBackgroundOverlay.visible || helpOverlayLoader_.item || isRibbonBackstageVisible()
+                || firstRunOverlayLoader_.visible || isProjectInspectorVisible() || isContextInspectorVisible()
+                || isDashboardInspectorVisible())
+            return
+        mapContainer.setFocus()
+    }
+    Connections {
+        target: mapLayoutItem.Window.window
+        function onActiveFocusItemChanged() { Qt.callLater(giveKeysBackToList_) }
+    }
+
     // Closes the first open one of the backstage, the expanded right side bar and the settings
     // overlays; true when it closed something. Pop-overs are left to the shade.
     function handleBackButtonPressed() {
@@ -938,6 +960,7 @@ Item {
         trace_("MapExtContainer unloadHelpOverlay()")
         helpOverlayLoader_.visible = false
         helpOverlayLoader_.source = ""
+        Qt.callLater(giveKeysBackToList_)
     }
 
     FocusScope {
@@ -2886,6 +2909,7 @@ Item {
             anchors.fill: parent
             asynchronous: true
             visible: false
+            onVisibleChanged: Qt.callLater(giveKeysBackToList_)
             onLoaded: {
                 trace_("MapExtContainer mapExtRibbonBackstageLoader_ onLoaded")
                 item.objectName = "mapExtRibbonBackstage"
@@ -2926,14 +2950,7 @@ Item {
             visible: (uiStylePickerLoader_.status === Loader.Ready && uiStylePicker.visible)
                      || latePickerLoaders_().some(function(loader) { return pickerShown_(loader.item) })
 
-            // The keys go back to the list when the pop-over that held them closes.
-            onVisibleChanged: {
-                if (visible)
-                    return
-                var focus = Window.activeFocusItem
-                if (!focus || focus === focusScope_ || !focus.visible)
-                    mapContainer.setFocus()
-            }
+            onVisibleChanged: Qt.callLater(giveKeysBackToList_)
 
             MouseArea {
                 anchors.fill: parent
