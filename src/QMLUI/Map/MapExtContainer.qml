@@ -434,8 +434,7 @@ Item {
                 && !("sourceComponent" in focus) && focus.visible && focus.enabled)
             return
         if (pickerBackgroundOverlay.visible || helpOverlayLoader_.item || isRibbonBackstageVisible()
-                || firstRunOverlayLoader_.visible || isProjectInspectorVisible() || isContextInspectorVisible()
-                || isDashboardInspectorVisible())
+                || isProjectInspectorVisible() || isContextInspectorVisible() || isDashboardInspectorVisible())
             return
         mapContainer.setFocus()
     }
