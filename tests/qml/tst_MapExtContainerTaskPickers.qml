@@ -328,6 +328,39 @@ Item {
             compare(Harness.calls("QtHandler.keysDownPressed").length, 1)
         }
 
+        // The inspector's in-place lists (the value selection style that opens them in the side
+        // bar) take the typing the same way; closed again, they give the keys back to the list.
+        function test_inPlaceListsTakeTheTyping_data() {
+            return [
+                { tag: "context", part: "extInspectorContext", toggle: "pickerRequested",
+                  list: "extInspectorContextInPlacePickerSelector" },
+                { tag: "project", part: "extInspectorProject", toggle: "pickerClicked",
+                  list: "extInspectorProjectInPlacePickerSelector" },
+            ]
+        }
+
+        function test_inPlaceListsTakeTheTyping(data) {
+            make()
+            inspector.useInPlacePickers = true
+            findChild(container, "mapContainer").setFocus()
+            var part = findChild(inspector, data.part)
+            part[data.toggle]()
+            verify(part.inPlacePickerVisible)
+            Harness.reset()
+            keyClick(Qt.Key_M)
+            keyClick(Qt.Key_A)
+            keyClick(Qt.Key_X)
+            keyClick(Qt.Key_Delete)
+            compare(findChild(inspector, data.list).text, "max")
+            compare(Harness.calls("QtHandler").map(function(call) { return call.method })
+                        .filter(function(m) { return /^keys|regularKeyPressed/.test(m) }), [])
+            part[data.toggle]()
+            verify(!part.inPlacePickerVisible)
+            wait(0)
+            keyClick(Qt.Key_Down)
+            compare(Harness.calls("QtHandler.keysDownPressed").length, 1)
+        }
+
         // The program builds the scene in the background: the pop-overs then complete before
         // their calendars' cells exist, and must not fail on them.
         // Opened before the background preload or while it runs, a pop-over is made at once and

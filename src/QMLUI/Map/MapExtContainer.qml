@@ -438,9 +438,20 @@ Item {
             return
         mapContainer.setFocus()
     }
+    // A hidden item keeps the keys it holds: its hiding hands them on too.
+    property Item keyHolder_: null
     Connections {
         target: mapLayoutItem.Window.window
-        function onActiveFocusItemChanged() { Qt.callLater(giveKeysBackToList_) }
+        function onActiveFocusItemChanged() {
+            keyHolder_ = mapLayoutItem.Window.activeFocusItem
+            Qt.callLater(giveKeysBackToList_)
+        }
+        // Keys that went away while a dialog window had them come back when the window does.
+        function onActiveChanged() { Qt.callLater(giveKeysBackToList_) }
+    }
+    Connections {
+        target: keyHolder_
+        function onVisibleChanged() { Qt.callLater(giveKeysBackToList_) }
     }
 
     // Closes the first open one of the backstage, the expanded right side bar and the settings
