@@ -566,6 +566,8 @@ Item {
         picker.message = ""
         picker.authenticationLevel = QtHandler.libraryAuthenticationLevel()
         picker.visible = true
+        // The password goes into its field, never to the tasks beneath.
+        picker.activateFocus()
     }
     // The page the controller chooses for the sharing pop-over. One still being made in the
     // background is not yet the loader's item, and would show its first page when done: the page
