@@ -141,6 +141,21 @@ Item {
             compare(Harness.calls("QtHandler.authorizeButtonPressed"), [["pwx"]])
         }
 
+        // Signed out, the sign-in pop-over takes the typing into its e-mail field.
+        function test_cloudLoginTakesTheTypedAddress() {
+            make()
+            Harness.setReturn("QtCloudLoginHandler.baseToken", "")
+            item("mapContainer").setFocus()
+            item("mapExtActionBar").showCloudLoginPicker()
+            var picker = item("cloudLoginPicker")
+            compare(picker.visible, true)
+            keyClick(Qt.Key_A)
+            keyClick(Qt.Key_X)
+            compare(findChild(picker, "inputEmailTextField").text, "ax")
+            compare(Harness.calls("QtHandler").map(function(call) { return call.method })
+                        .filter(function(m) { return /^keys|regularKeyPressed/.test(m) }), [])
+        }
+
         function test_cloudLoginOpens() {
             make()
             Harness.setReturn("QtCloudLoginHandler.baseEmail", "me@example.org")

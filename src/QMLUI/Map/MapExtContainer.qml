@@ -597,6 +597,9 @@ Item {
         picker.syncStatusText = Qt.binding(function() { return mapExtActionBar.cloudSyncProblem })
         picker.showPage("DEFAULT")
         picker.visible = true
+        // Signed out, the address is typed into its field, not to the tasks beneath.
+        if (!picker.loggedIn)
+            picker.initFocus()
         QtCloudLoginHandler.setInvitationModelNeedsRefresh()
         QtCloudLoginHandler.setActivityModelNeedsRefresh()
     }
