@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QPointer>
 #include <QQuickWindow>
 #include <QScreen>
 #include <QSet>
@@ -387,6 +388,23 @@ void TestStartupOnDisplay::keysOfTheShortcutPageAct()
         return focus && focus->property("cursorPosition").isValid() ? focus->property(property).toString()
                                                                      : QStringLiteral("no text field");
     };
+    // A row of the list as shown now: a task item of the map container.
+    const auto taskRow = [container]() -> QObject * {
+        for (QQuickItem *item : qobject_cast<QQuickItem *>(container)->childItems()) {
+            if (item->objectName().startsWith(QLatin1String("KEY-")))
+                return item;
+        }
+        return nullptr;
+    };
+    QPointer<QObject> shownRow;
+    const auto focusName = []() {
+        QObject *focus = QGuiApplication::focusObject();
+        return focus ? focus->objectName() : QString();
+    };
+    const auto focusVisible = []() {
+        QObject *focus = QGuiApplication::focusObject();
+        return focus && focus->property("visible").toBool();
+    };
     const auto selectTask = [&]() {
         task = map->currentUID();
         return map->selectionCount() == 1 && task.startsWith(QLatin1String("KEY-"));
@@ -422,6 +440,19 @@ void TestStartupOnDisplay::keysOfTheShortcutPageAct()
         { "Ctrl+1", [&]() { return map->currentProjectUID() == QLatin1String("GLOBAL INBOX"); }, "Ctrl+1 opens the inbox" },
         { "Ctrl+,", [&]() { return backstage->property("visible").toBool(); }, "Ctrl+, opens the settings" },
         { "Escape", [&]() { return !backstage->property("visible").toBool(); }, "Escape closes the backstage" },
+        { "Down", selectTask, "Down selects a task once the backstage closed" },
+        { "Ctrl+F", [&]() { return focusName() == QLatin1String("searchFieldInput") && focusVisible(); },
+          "Ctrl+F puts the keys into a search field the user sees" },
+        { "X",
+          [&]() {
+              shownRow = taskRow();
+              return field("text") == QLatin1String("x") && completedDate().isEmpty() && shownRow;
+          },
+          "X types into the search field and completes nothing" },
+        // The list is built anew without the search: its rows are new ones.
+        { "Escape", [&]() { return field("text") == QLatin1String("no text field") && !shownRow && taskRow(); },
+          "Escape drops the search and the list shows again" },
+        { "Down", selectTask, "Down acts on the task list again after the search" },
     };
     for (const Step &step : steps) {
         const QKeySequence sequence(QString::fromLatin1(step.keys));
@@ -436,6 +467,26 @@ void TestStartupOnDisplay::keysOfTheShortcutPageAct()
     QTRY_VERIFY(help->property("item").value<QObject *>());
     QTest::keyClick(window, Qt::Key_Escape);
     QTRY_VERIFY(!help->property("item").value<QObject *>());
+
+    // The task's context pop-over, opened as its inspector button does, takes the typing into its
+    // search field; Escape closes it and keeps the task selected; the next Escape reaches the list.
+    QTest::keyClick(window, Qt::Key_Down);
+    QTRY_VERIFY(selectTask());
+    QObject *inspector = nullptr;
+    QTRY_VERIFY((inspector = XAQMLHelper::findDescendant(window, QStringLiteral("mapExtInspector"))));
+    QVERIFY(QMetaObject::invokeMethod(inspector, "showContextPicker", Q_ARG(QString, QString())));
+    QObject *picker = XAQMLHelper::findDescendant(window, QStringLiteral("taskContextPicker"));
+    QVERIFY(picker);
+    QTRY_VERIFY(picker->property("visible").toBool());
+    QTest::keyClick(window, Qt::Key_X);
+    QTRY_COMPARE(picker->property("text").toString(), QStringLiteral("x"));
+    QCOMPARE(completedDate(), QString());
+    QTest::keyClick(window, Qt::Key_Escape);
+    QTRY_VERIFY(!picker->property("visible").toBool());
+    QCOMPARE(map->selectionCount(), 1);
+    QCOMPARE(map->currentUID(), task);
+    QTest::keyClick(window, Qt::Key_Escape);
+    QTRY_COMPARE(map->selectionCount(), 0);
 }
 
 // A right click on a task opens its menu where the pointer is, its text at the interface's scale

@@ -267,6 +267,77 @@ Item {
             compare(Harness.calls("QtHandler.keysEscapePressed").length, 1)
         }
 
+        // Escape with a pop-over open closes it and nothing else: the selection stays, and the next
+        // Escape reaches the task list again.
+        function test_escapeClosesAPopoverOnly() {
+            var c = make()
+            findChild(c, "mapContainer").setFocus()
+            var picker = c.makeLatePicker_(findChild(c, "ribbonSortPickerLoader_"))
+            picker.visible = true
+            verify(findChild(c, "pickerBackgroundOverlay").visible)
+            Harness.reset()
+            keyClick(Qt.Key_Escape)
+            compare(picker.visible, false)
+            compare(methods("QtHandler").concat(methods("QtApplicationHandler")), [])
+            keyClick(Qt.Key_Escape)
+            compare(Harness.calls("QtHandler.keysEscapePressed").length, 1)
+        }
+
+        // A field that goes away behind the backstage leaves the keys off the hidden task list (a
+        // Delete there would delete unseen); they come back to the list when the backstage closes.
+        function test_keysStayOffTheListBehindAPage() {
+            var c = make()
+            var backstage = findChild(c, "mapExtRibbonBackstageLoader_")
+            var field = createTemporaryQmlObject("import QtQuick 2.15; TextInput { width: 100; height: 20 }", backstage)
+            field.forceActiveFocus()
+            backstage.visible = true
+            field.enabled = false
+            wait(0)
+            Harness.reset()
+            keyClick(Qt.Key_Delete)
+            compare(Harness.calls("QtHandler.keysDeletePressed").length, 0)
+            backstage.visible = false
+            wait(0)
+            keyClick(Qt.Key_Delete)
+            compare(Harness.calls("QtHandler.keysDeletePressed").length, 1)
+        }
+
+        // Ctrl+F opens the search field where it can be seen and typed into (a low window shows
+        // its scope bar only on demand); once the search runs or is dropped, the keys act on the
+        // task list again.
+        function test_findShowsTheSearchField_data() {
+            return [
+                { tag: "low window, escape", height: 500, temporary: true, close: Qt.Key_Escape, search: 0 },
+                { tag: "tall window, return", height: 700, temporary: false, close: Qt.Key_Return, search: 1 },
+            ]
+        }
+
+        function test_findShowsTheSearchField(data) {
+            var c = make()
+            c.anchors.fill = undefined
+            c.height = data.height
+            var frame = findChild(c, "mapExtScopeBarFrame_")
+            var field = findChild(c, "searchFieldInput")
+            compare(frame.visible, !data.temporary)
+            var bar = findChild(c, "mapExtScopeBar")
+            Harness.setReturn("QtApplicationHandler.findItem", function() { bar.activateSearch() })
+            findChild(c, "mapContainer").setFocus()
+            keyClick(Qt.Key_F, Qt.ControlModifier)
+            compare(frame.visible, true)
+            compare(frame.showTemporary, data.temporary)
+            verify(field.activeFocus)
+            keyClick(Qt.Key_X)
+            compare(field.text, "x")
+            compare(Harness.calls("QtHandler.regularKeyPressed").filter(function(a) { return a[0] === "x" }), [])
+            keyClick(data.close)
+            compare(field.enabled, false)
+            compare(Harness.calls("QtHandler.startSearch").length, data.search)
+            compare(Harness.calls("QtHandler.keysEditPressed").length, 0)
+            compare(Harness.calls("QtHandler.keysEscapePressed").length, 0)
+            keyClick(Qt.Key_Down)
+            compare(Harness.calls("QtHandler.keysDownPressed").length, 1)
+        }
+
         // The task list scrolls three rows of 40 px a notch however quickly the notches come, and
         // the page and end keys move it from the list's focus.
         function test_wheelAndPageKeysScrollTheList_data() {

@@ -119,6 +119,43 @@ Item {
             compare(Harness.messages().join("\n").indexOf("hunter2"), -1)
         }
 
+        // The password is typed where the pop-over asks for it: none of its keys reaches the task
+        // list (an "x" there completes the selected task), and Return hands it over once.
+        function test_authorizeTakesTheTypedPassword() {
+            make()
+            Harness.setReturn("QtHandler.libraryAuthenticationLevel", 0)
+            item("mapContainer").setFocus()
+            item("mapExtActionBar").showAuthorizePicker()
+            var picker = latePicker("authorizePicker")
+            var input = findChild(picker, "inputPasswordTextField")
+            compare(picker.visible, true)
+            keyClick(Qt.Key_P)
+            keyClick(Qt.Key_W)
+            keyClick(Qt.Key_X)
+            keyClick(Qt.Key_Space)
+            keyClick(Qt.Key_Backspace)
+            compare(input.text, "pwx")
+            compare(Harness.calls("QtHandler").map(function(call) { return call.method })
+                        .filter(function(m) { return /^keys|regularKeyPressed/.test(m) }), [])
+            keyClick(Qt.Key_Return)
+            compare(Harness.calls("QtHandler.authorizeButtonPressed"), [["pwx"]])
+        }
+
+        // Signed out, the sign-in pop-over takes the typing into its e-mail field.
+        function test_cloudLoginTakesTheTypedAddress() {
+            make()
+            Harness.setReturn("QtCloudLoginHandler.baseToken", "")
+            item("mapContainer").setFocus()
+            item("mapExtActionBar").showCloudLoginPicker()
+            var picker = item("cloudLoginPicker")
+            compare(picker.visible, true)
+            keyClick(Qt.Key_A)
+            keyClick(Qt.Key_X)
+            compare(findChild(picker, "inputEmailTextField").text, "ax")
+            compare(Harness.calls("QtHandler").map(function(call) { return call.method })
+                        .filter(function(m) { return /^keys|regularKeyPressed/.test(m) }), [])
+        }
+
         function test_cloudLoginOpens() {
             make()
             Harness.setReturn("QtCloudLoginHandler.baseEmail", "me@example.org")

@@ -289,6 +289,78 @@ Item {
             names.forEach(function(n) { compare(picker(n).visible, false, n) })
         }
 
+        // While a pop-over is open the keys act on it, not on the tasks beneath: typed into its
+        // search field, where it has one; Escape closes it and leaves the selection; then the
+        // keys reach the task list again.
+        function test_keysWhileAPopoverIsOpen_data() {
+            return [
+                { tag: "context", signal: "showContextPicker", picker: "taskContextPicker", field: true },
+                { tag: "project", signal: "showProjectPicker", picker: "taskProjectPicker", field: true },
+                { tag: "duration", signal: "showDurationPicker", picker: "taskDurationPicker", field: false },
+            ]
+        }
+
+        function test_keysWhileAPopoverIsOpen(data) {
+            make()
+            findChild(container, "mapContainer").setFocus()
+            var p = picker(data.picker)
+            inspector[data.signal]("")
+            compare(p.visible, true)
+            Harness.reset()
+            if (data.field) {
+                keyClick(Qt.Key_M)
+                keyClick(Qt.Key_A)
+                keyClick(Qt.Key_X)
+                keyClick(Qt.Key_Space)
+                keyClick(Qt.Key_Backspace)
+                keyClick(Qt.Key_Left)
+                keyClick(Qt.Key_Delete)
+                compare(p.text, "ma")
+                var list = Harness.calls("QtHandler").map(function(call) { return call.method })
+                    .filter(function(m) { return /^keys|regularKeyPressed/.test(m) })
+                compare(list, [])
+            }
+            keyClick(Qt.Key_Escape)
+            compare(p.visible, false)
+            compare(Harness.calls("QtHandler.keysEscapePressed").length, 0)
+            compare(Harness.calls("QtHandler.deselectAll").length, 0)
+            keyClick(Qt.Key_Down)
+            compare(Harness.calls("QtHandler.keysDownPressed").length, 1)
+        }
+
+        // The inspector's in-place lists (the value selection style that opens them in the side
+        // bar) take the typing the same way; closed again, they give the keys back to the list.
+        function test_inPlaceListsTakeTheTyping_data() {
+            return [
+                { tag: "context", part: "extInspectorContext", toggle: "pickerRequested",
+                  list: "extInspectorContextInPlacePickerSelector" },
+                { tag: "project", part: "extInspectorProject", toggle: "pickerClicked",
+                  list: "extInspectorProjectInPlacePickerSelector" },
+            ]
+        }
+
+        function test_inPlaceListsTakeTheTyping(data) {
+            make()
+            inspector.useInPlacePickers = true
+            findChild(container, "mapContainer").setFocus()
+            var part = findChild(inspector, data.part)
+            part[data.toggle]()
+            verify(part.inPlacePickerVisible)
+            Harness.reset()
+            keyClick(Qt.Key_M)
+            keyClick(Qt.Key_A)
+            keyClick(Qt.Key_X)
+            keyClick(Qt.Key_Delete)
+            compare(findChild(inspector, data.list).text, "max")
+            compare(Harness.calls("QtHandler").map(function(call) { return call.method })
+                        .filter(function(m) { return /^keys|regularKeyPressed/.test(m) }), [])
+            part[data.toggle]()
+            verify(!part.inPlacePickerVisible)
+            wait(0)
+            keyClick(Qt.Key_Down)
+            compare(Harness.calls("QtHandler.keysDownPressed").length, 1)
+        }
+
         // The program builds the scene in the background: the pop-overs then complete before
         // their calendars' cells exist, and must not fail on them.
         // Opened before the background preload or while it runs, a pop-over is made at once and

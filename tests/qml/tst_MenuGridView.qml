@@ -363,6 +363,34 @@ Item {
             compare(Harness.calls("QtHandler.updateProjectTitle"), [["P2", "a"]])
         }
 
+        // Keys a one-line name has no use for leave the rename where it is: the typing and the
+        // Escape that cancels it still reach the field.
+        function test_renameKeepsItsKeys_data() {
+            return [
+                { tag: "down", key: Qt.Key_Down }, { tag: "up", key: Qt.Key_Up },
+                { tag: "page down", key: Qt.Key_PageDown }, { tag: "tab", key: Qt.Key_Tab },
+            ]
+        }
+
+        function test_renameKeepsItsKeys(data) {
+            makeDeck()
+            deck.changeTabBarSelection("PROJECT")
+            deck.selectedUID = "P2"
+            tryCompare(list(), "currentIndex", 2)
+            deck.startEdit()
+            var row = rowOf("P2").cell.item
+            var field = findChild(row, "menu_item_title_edit_")
+            verify(field.activeFocus)
+            keyClick(data.key)
+            verify(field.activeFocus)
+            compare(list().currentIndex, 2)
+            keyClick(Qt.Key_B)
+            compare(field.text, "b")
+            keyClick(Qt.Key_Escape)
+            compare(row.isEditing, false)
+            compare(Harness.calls("QtHandler.updateProjectTitle"), [])
+        }
+
         function test_settingsButtonStoresTheTitleFirst() {
             makeDeck()
             deck.changeTabBarSelection("CONTEXT")

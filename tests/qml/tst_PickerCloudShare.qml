@@ -160,6 +160,15 @@ Item {
             compare(asked.length, data.sent || data.shared ? 1 : 0)
         }
 
+        // The invitation page takes the typing into its address field as it opens.
+        function test_inviteTakesTheTyping() {
+            make({ baseToken: "tok-1", baseEmail: "me@example.org" })
+            picker.showPage("INVITE")
+            keyClick(Qt.Key_A)
+            keyClick(Qt.Key_X)
+            compare(part("inputInviteEmailTextField").text, "ax")
+        }
+
         function test_returnInvites() {
             make({ baseToken: "tok-1", baseEmail: "me@example.org" })
             picker.showPage("INVITE")

@@ -375,7 +375,12 @@ Item {
         commands[Qt.Key_A] = function() { QtHandler.keysSelectAll() }
         commands[Qt.Key_C] = function() { QtApplicationHandler.copy() }
         commands[Qt.Key_D] = function() { QtApplicationHandler.deselectItem() }
-        commands[Qt.Key_F] = function() { QtApplicationHandler.findItem() }
+        commands[Qt.Key_F] = function() {
+            // The search field lies in the scope bar, which a low window shows only on demand.
+            if (!mapExtScopeBarFrame_.showPermanently)
+                mapExtScopeBarFrame_.showTemporary = true
+            QtApplicationHandler.findItem()
+        }
         commands[Qt.Key_N] = function() { QtApplicationHandler.addNewItemAsDefault() }
         commands[Qt.Key_P] = function() { QtApplicationHandler.print() }
         commands[Qt.Key_Q] = function() { QtApplicationHandler.quit() }
@@ -415,6 +420,38 @@ Item {
             return
         if (commandKey_(event))
             event.accepted = true
+    }
+
+    // Keys whose holder went away (a pop-over or page closed, a field disabled) go back to the
+    // task list, unless something still lies over it. Not while another window has the keys: the
+    // field that had them gets them back with the window.
+    function giveKeysBackToList_() {
+        if (!Window.active)
+            return
+        // A scope (a loader) that holds the keys itself kept them only because its field went.
+        var focus = Window.activeFocusItem
+        if (focus && focus !== focusScope_ && focus !== mapLayoutItem && focus !== Window.contentItem
+                && !("sourceComponent" in focus) && focus.visible && focus.enabled)
+            return
+        if (pickerBackgroundOverlay.visible || helpOverlayLoader_.item || isRibbonBackstageVisible()
+                || isProjectInspectorVisible() || isContextInspectorVisible() || isDashboardInspectorVisible())
+            return
+        mapContainer.setFocus()
+    }
+    // A hidden item keeps the keys it holds: its hiding hands them on too.
+    property Item keyHolder_: null
+    Connections {
+        target: mapLayoutItem.Window.window
+        function onActiveFocusItemChanged() {
+            keyHolder_ = mapLayoutItem.Window.activeFocusItem
+            Qt.callLater(giveKeysBackToList_)
+        }
+        // Keys that went away while a dialog window had them come back when the window does.
+        function onActiveChanged() { Qt.callLater(giveKeysBackToList_) }
+    }
+    Connections {
+        target: keyHolder_
+        function onVisibleChanged() { Qt.callLater(giveKeysBackToList_) }
     }
 
     // Closes the first open one of the backstage, the expanded right side bar and the settings
@@ -472,6 +509,10 @@ Item {
     // Every pop-over of the scene, the inspector's own pickers and the backstage.
     function hideAllPicker() {
         trace_("MapExtContainer hideAllPicker()")
+        hidePopovers_()
+        hideRibbonBackstage()
+    }
+    function hidePopovers_() {
         if (uiStylePickerLoader_.status === Loader.Ready)
             uiStylePicker.visible = false
         if (sbrInspectorLoader_.item)
@@ -480,7 +521,6 @@ Item {
             if (loader.item)
                 loader.item.visible = false
         })
-        hideRibbonBackstage()
     }
 
     // A list picker's choice: closed before the controller acts, so a dialog it opens finds it gone.
@@ -526,6 +566,8 @@ Item {
         picker.message = ""
         picker.authenticationLevel = QtHandler.libraryAuthenticationLevel()
         picker.visible = true
+        // The password goes into its field, never to the tasks beneath.
+        picker.activateFocus()
     }
     // The page the controller chooses for the sharing pop-over. One still being made in the
     // background is not yet the loader's item, and would show its first page when done: the page
@@ -555,6 +597,9 @@ Item {
         picker.syncStatusText = Qt.binding(function() { return mapExtActionBar.cloudSyncProblem })
         picker.showPage("DEFAULT")
         picker.visible = true
+        // Signed out, the address is typed into its field, not to the tasks beneath.
+        if (!picker.loggedIn)
+            picker.initFocus()
         QtCloudLoginHandler.setInvitationModelNeedsRefresh()
         QtCloudLoginHandler.setActivityModelNeedsRefresh()
     }
@@ -930,6 +975,7 @@ Item {
         trace_("MapExtContainer unloadHelpOverlay()")
         helpOverlayLoader_.visible = false
         helpOverlayLoader_.source = ""
+        Qt.callLater(giveKeysBackToList_)
     }
 
     FocusScope {
@@ -2878,6 +2924,7 @@ Item {
             anchors.fill: parent
             asynchronous: true
             visible: false
+            onVisibleChanged: Qt.callLater(giveKeysBackToList_)
             onLoaded: {
                 trace_("MapExtContainer mapExtRibbonBackstageLoader_ onLoaded")
                 item.objectName = "mapExtRibbonBackstage"
@@ -2898,6 +2945,15 @@ Item {
             }
         }
 
+        // Escape closes the open pop-overs, also from a pop-over's own search field, and leaves
+        // the selection as it is.
+        Shortcut {
+            sequence: "Escape"
+            context: Qt.WindowShortcut
+            enabled: pickerBackgroundOverlay.visible
+            onActivated: hidePopovers_()
+        }
+
         // The shade under every pop-over: a press closes them all, a wheel turn goes nowhere.
         Rectangle {
             id: pickerBackgroundOverlay
@@ -2908,6 +2964,8 @@ Item {
             color: popoverShadeOverlayColor
             visible: (uiStylePickerLoader_.status === Loader.Ready && uiStylePicker.visible)
                      || latePickerLoaders_().some(function(loader) { return pickerShown_(loader.item) })
+
+            onVisibleChanged: Qt.callLater(giveKeysBackToList_)
 
             MouseArea {
                 anchors.fill: parent

@@ -1168,6 +1168,9 @@ Item {
                         if (!inPlacePickerVisible)
                             extInspectorContextInPlacePickerSelector.resetFilterAndReload()
                         inPlacePickerVisible = !inPlacePickerVisible
+                        // Typing goes into its search field, not to the tasks of the list.
+                        if (inPlacePickerVisible)
+                            extInspectorContextInPlacePickerSelector.activateFocus()
                         extInspectorScrollView.autoScrollToTop(extInspectorContext)
                     }
 
@@ -2293,6 +2296,7 @@ Item {
                         if (inPlacePickerVisible) {
                             _listTaskUID = itemUID
                             extInspectorProjectInPlacePickerSelector.resetFilterAndReload()
+                            extInspectorProjectInPlacePickerSelector.activateFocus()
                             extInspectorScrollView.autoScrollToTop(extInspectorProject)
                         }
                     }

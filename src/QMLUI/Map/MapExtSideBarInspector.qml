@@ -54,6 +54,8 @@ MapExtInspector {
         picker.contextType = contextType
         picker.resetFilterAndReload()
         picker.visible = true
+        // Typing goes into its search field, not to the tasks beneath.
+        picker.activateFocus()
     }
     // A hidden list is reloaded when it is shown again.
     onUpdateContextPicker: {
@@ -90,6 +92,8 @@ MapExtInspector {
         picker.itemUID = itemUID
         picker.resetFilterAndReload()
         picker.visible = true
+        // Typing goes into its search field, not to the tasks beneath.
+        picker.activateFocus()
     }
     // The task can change project while the list is open (an undo):
     // the list then marks, and moves from, the project the task is in.

@@ -48,6 +48,10 @@ PopOver4Picker {
     function resetInput() {
         inputPasswordTextField.text = ""
     }
+    function activateFocus() {
+        if (inputPasswordTextField.visible)
+            inputPasswordTextField.setFocus()
+    }
 
     // Text typed before a close must not wait there for the next person.
     onVisibleChanged: resetInput()

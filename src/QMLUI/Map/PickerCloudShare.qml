@@ -50,6 +50,8 @@ PopOver4Picker {
         if (shown === "INVITE") {
             signatureBackEnabled = true
             signatureBackToPage_ = lastPage_
+            // The address is typed into its field, not to the tasks beneath.
+            inputInviteEmailTextField.setFocus()
         }
         lastPage_ = page
     }

@@ -22,6 +22,7 @@ PopOver4Picker {
     property alias text: pickerContextInlinePicker_.text
 
     function resetFilterAndReload() { pickerContextInlinePicker_.resetFilterAndReload() }
+    function activateFocus() { pickerContextInlinePicker_.activateFocus() }
     function reloadContextListForCurrentFilter() { pickerContextInlinePicker_.reloadContextListForCurrentFilter() }
 
     Rectangle {

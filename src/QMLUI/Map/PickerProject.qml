@@ -16,6 +16,7 @@ PickerPopOverFrame {
     function resetFilterAndReload() {
         pickerProjectInlinePicker_.resetFilterAndReload()
     }
+    function activateFocus() { pickerProjectInlinePicker_.activateFocus() }
 
     showFooter: false
 

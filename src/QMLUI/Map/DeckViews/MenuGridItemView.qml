@@ -332,6 +332,9 @@ Rectangle {
             enabled: false
             visible: false
             Keys.onEscapePressed: cancelEdit()
+            // The deck would move its current row and take the keys away from the open rename.
+            Keys.onUpPressed: event.accepted = true
+            Keys.onDownPressed: event.accepted = true
             onAccepted: acceptAndCloseEdit()
             onEditingFinished: {
                 trace_("onEditingFinished")
