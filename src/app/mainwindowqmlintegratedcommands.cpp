@@ -1401,6 +1401,19 @@ bool MainWindowQMLIntegrated::replayUndoRecord(UndoRedoObject *record, bool forw
         const bool toTrash = forward == (record->action() == 3 && !restoreStep);
         // The parent a restore left: the task stands under it in the trash only.
         const QString parent = restoreStep ? record->property("oldParentUID").toString() : QString();
+        const QVariant occurrence = record->action() == 3 && !restoreStep ? record->property("repeatOccurrence") : QVariant();
+        if (occurrence.isValid() && !forward && model->removeRepeatInstance(uid))
+            // A deleted occurrence: its stored copy goes again and its repeating task stands for it.
+            // One the user gave more to since comes back as a task of its own.
+            break;
+        if (occurrence.isValid() && forward
+            && model->getValueForSQL(QStringLiteral("select count(*) from aiitems where uid=?"), { uid }).toInt() == 0) {
+            // Stored again under the same uid, so that the record's next undo finds it, then deleted.
+            stored = model->storeRepeatInstance(record->property("repeatTemplateUID").toString(), occurrence.toString(), uid)
+                == uid;
+            if (!stored)
+                break;
+        }
         if (!parent.isEmpty() && forward)
             stored = model->setSuperUIDForUID(QString(), uid, QString(), true);
         if (!stored)

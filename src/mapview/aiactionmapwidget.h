@@ -505,7 +505,8 @@ public slots:
     void toggleCompletedForIndex(QModelIndex itemindex);
     void _toggleCompletedForIndex();
     void _deleteItem();
-    QStringList _deleteItemAtIndex(QModelIndex itemindex);
+    // storedOccurrence: the repeating task and occurrence date the row stood for, when it was one.
+    QStringList _deleteItemAtIndex(QModelIndex itemindex, const QStringList &storedOccurrence = QStringList());
     void delSelectedItem();
     void _delSelectedItem();
     void _undeleteItem();

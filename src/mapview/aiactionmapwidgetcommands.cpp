@@ -927,8 +927,18 @@ void AIActionMapWidget::_deleteItem()
 
 void AIActionMapWidget::deleteItemAtIndex(QModelIndex itemindex)
 {
-    if (!itemindex.isValid() || m_readOnly || !m_model || !makeEditable(itemindex))
+    if (!itemindex.isValid() || m_readOnly || !m_model)
         return;
+    // A shown occurrence is stored as a task of its own before it goes; the undo takes it away again.
+    const QString shownUID = uidOf(itemindex);
+    const QString shownOccurrence = valueOf(itemindex, "repeat_super_uid").toString().isEmpty()
+        ? valueOf(itemindex, "repeat_dt").toString()
+        : QString();
+    if (!makeEditable(itemindex))
+        return;
+    const QStringList storedOccurrence = !shownOccurrence.isEmpty() && uidOf(itemindex) != shownUID
+        ? QStringList { shownUID, shownOccurrence }
+        : QStringList();
     QStringList contexts;
     const QString uid = uidOf(itemindex);
     if (!valueOf(itemindex, "repeat").toString().isEmpty()) {
@@ -942,13 +952,13 @@ void AIActionMapWidget::deleteItemAtIndex(QModelIndex itemindex)
             emit itemCountInListChanged(uid, QString());
         }
     } else {
-        contexts = _deleteItemAtIndex(itemindex);
+        contexts = _deleteItemAtIndex(itemindex, storedOccurrence);
     }
     emit itemCountInListChanged(QString(), kDeleted);
     reloadContextCountForContextUIDList(contexts);
 }
 
-QStringList AIActionMapWidget::_deleteItemAtIndex(QModelIndex itemindex)
+QStringList AIActionMapWidget::_deleteItemAtIndex(QModelIndex itemindex, const QStringList &storedOccurrence)
 {
     const QString uid = uidOf(itemindex);
     if (!itemindex.isValid() || !isTaskWritable(uid))
@@ -970,8 +980,12 @@ QStringList AIActionMapWidget::_deleteItemAtIndex(QModelIndex itemindex)
     }
     if (!inPlace)
         m_model->removeRows(itemindex.row(), 1, itemindex.parent());
-    emit undoableActionTriggered(
-        new UndoRedoObject(3, uid, QStringLiteral("deleted_flag"), QStringLiteral("0"), QStringLiteral("1"), this));
+    auto *record = new UndoRedoObject(3, uid, QStringLiteral("deleted_flag"), QStringLiteral("0"), QStringLiteral("1"), this);
+    if (storedOccurrence.size() == 2) {
+        record->setProperty("repeatTemplateUID", storedOccurrence.at(0));
+        record->setProperty("repeatOccurrence", storedOccurrence.at(1));
+    }
+    emit undoableActionTriggered(record);
     // The map follows now, not a moment later: a later rebuild would clear a selection made meanwhile
     // (a key pressed right after, or the undo's row).
     if (!inPlace)

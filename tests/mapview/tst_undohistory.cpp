@@ -94,6 +94,7 @@ private slots:
     void undoOfAnOccurrenceCompletionGivesTheSeriesBack_data();
     void undoOfAnOccurrenceCompletionGivesTheSeriesBack();
     void undoOfARescheduledOccurrenceRow();
+    void undoOfADeletedOccurrenceRow();
     void undoKeepsANewerChange_data();
     void undoKeepsANewerChange();
 
@@ -347,6 +348,44 @@ void TestUndoHistory::undoOfARescheduledOccurrenceRow()
     QCOMPARE(stateOf("R"), before);
     m_controller->redo();
     QCOMPARE(stateOf("R"), after);
+}
+
+// Deleting an occurrence row of a review list stores that occurrence deleted, so the series skips
+// it; its undo takes the stored occurrence away again (the series shows it once more, and no
+// task of its own appears under the repeating task), and its redo skips it again.
+void TestUndoHistory::undoOfADeletedOccurrenceRow()
+{
+    const QDate today = QDate::currentDate();
+    task("R", "P1", QString(), "repeat", "d01");
+    run("update aiitems set start_dt=?, review_dt=? where uid='R'",
+        { XAHelper::toStoredDateTimeText(QDateTime(today.addDays(-3), QTime(9, 0))),
+          XAHelper::toStoredDateTimeText(QDateTime(today.addDays(-3), QTime(9, 0))) });
+    MainWindowListChecks(m_controller).goTo("next steps");
+    QModelIndex row;
+    QTRY_VERIFY((row = firstRowOf(dock()->model(), "R", true)).isValid());
+    const QString occurrence
+        = row.sibling(row.row(), ActionModel::getColumnForFieldName("repeat_dt")).data(Qt::EditRole).toString();
+    QVERIFY(!occurrence.isEmpty());
+    const QStringList series = stateOf("R");
+    const int tasks = TestDatabase::count("aiitems");
+
+    map()->deleteItemAtIndex(row);
+    const QString instance = text("select uid from aiitems where repeat_super_uid='R'");
+    QVERIFY(!instance.isEmpty());
+    QCOMPARE(valueOf(instance, "repeat_dt"), occurrence);
+    QCOMPARE(valueOf(instance, "deleted_flag"), QStringLiteral("1"));
+
+    m_controller->undo();
+    QCOMPARE(stateOf("R"), series);
+    QCOMPARE(TestDatabase::count("aiitems"), tasks);
+    QTRY_VERIFY(firstRowOf(dock()->model(), "R", true).isValid());
+
+    m_controller->redo();
+    const QString again = text("select uid from aiitems where repeat_super_uid='R'");
+    QCOMPARE(valueOf(again, "repeat_dt"), occurrence);
+    QCOMPARE(valueOf(again, "deleted_flag"), QStringLiteral("1"));
+    m_controller->undo();
+    QCOMPARE(TestDatabase::count("aiitems"), tasks);
 }
 
 void TestUndoHistory::undoKeepsANewerChange_data()
