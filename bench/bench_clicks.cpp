@@ -31,6 +31,7 @@
 #include "aiactiondockwidget.h"
 #include "aiactionmapwidget.h"
 #include "benchlibrary.h"
+#include "benchprogram.h"
 #include "benchsupport.h"
 #include "mainwindowqmlintegrated.h"
 #include "xahelper.h"
@@ -66,6 +67,7 @@ static void registerArtwork()
 namespace {
 
 using namespace BenchSupport;
+using namespace BenchProgram;
 
 int s_tasks = 100000;
 Library s_library;
@@ -110,53 +112,6 @@ QString makeHome()
     return home;
 }
 
-void runFor(int milliseconds)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < milliseconds) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-        QThread::usleep(500);
-    }
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-}
-
-// The main thread's CPU for 200 ms of the program left alone: the least of a few spans.
-double s_idleSpan = 0;
-
-void measureIdleSpan()
-{
-    s_idleSpan = 1;
-    for (int turn = 0; turn < 5; ++turn) {
-        const double before = cpuSeconds();
-        runFor(200);
-        s_idleSpan = std::min(s_idleSpan, cpuSeconds() - before);
-    }
-}
-
-// The CPU until the program rests, less what the spans before cost the program left alone.
-double runUntilIdle()
-{
-    const double start = cpuSeconds();
-    QElapsedTimer clock;
-    clock.start();
-    for (int spans = 0;; ++spans) {
-        const double before = cpuSeconds();
-        runFor(200);
-        if (cpuSeconds() - before < s_idleSpan * 1.5 + 0.001)
-            return std::max(0.0, before - start - spans * s_idleSpan);
-        if (clock.elapsed() > 60000) {
-            std::fprintf(stderr, "the program did not come to rest\n");
-            std::abort();
-        }
-    }
-}
-
-AIActionDockWidget *dock()
-{
-    return globalMainWindowController()->findChild<AIActionDockWidget *>();
-}
-
 AIActionMapWidget *map()
 {
     return dock()->mapWidget();
@@ -165,32 +120,6 @@ AIActionMapWidget *map()
 ActionModel *model()
 {
     return dock()->model();
-}
-
-QQuickWindow *mainWindow()
-{
-    return qobject_cast<QQuickWindow *>(globalMainRootObject());
-}
-
-QQuickItem *findItem(QQuickItem *item, const QString &name)
-{
-    if (item->objectName() == name)
-        return item;
-    for (QQuickItem *child : item->childItems()) {
-        if (QQuickItem *found = findItem(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
-QQuickItem *namedItem(const char *name)
-{
-    QQuickItem *item = findItem(mainWindow()->contentItem(), QLatin1String(name));
-    if (!item) {
-        std::fprintf(stderr, "no item %s in the window\n", name);
-        std::abort();
-    }
-    return item;
 }
 
 void sendKey(int key, const QString &text = QString())

@@ -50,6 +50,7 @@
 #include "aiactiondockwidget.h"
 #include "aiactionmapwidget.h"
 #include "benchlibrary.h"
+#include "benchprogram.h"
 #include "benchsupport.h"
 #include "controlpictures.h"
 #include "freedmemory.h"
@@ -93,6 +94,7 @@ static void registerArtwork()
 namespace {
 
 using namespace BenchSupport;
+using namespace BenchProgram;
 
 constexpr int kTasks = 100000;
 // The library of this process: kTasks, or the size a child was started with.
@@ -142,25 +144,7 @@ QString makeHome()
     return home;
 }
 
-// The events for a span of wall time: a click's timers (the badge's, the map's 1 ms and 50 ms
-// deferrals) and the frames they ask for run; the waits cost no CPU time.
-void runFor(int milliseconds)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < milliseconds) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-        QThread::usleep(500);
-    }
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-}
-
 constexpr int kSettle = 150;
-
-AIActionDockWidget *dock()
-{
-    return globalMainWindowController()->findChild<AIActionDockWidget *>();
-}
 
 // The heap the program holds (what malloc hands out, less what it keeps free).
 double heapMegabytes()
@@ -198,7 +182,6 @@ QString taskOfList(int rows)
     return index.sibling(index.row(), 2).data().toString();
 }
 
-QQuickItem *findItem(QQuickItem *item, const QString &name);
 
 // My Day's task panel, in whichever window shows it.
 // CPU seconds of writing the stored places with an id above mark again through SQLite's C API:
@@ -705,66 +688,6 @@ double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
     return values.empty() ? 0 : values.at(values.size() / 2);
-}
-
-// The main thread's CPU for 200 ms of wall time of the program left alone (the event loop's own
-// waking up included): the least of a few spans.
-double s_idleSpan = 0;
-
-void measureIdleSpan()
-{
-    s_idleSpan = 1;
-    for (int turn = 0; turn < 5; ++turn) {
-        const double before = cpuSeconds();
-        runFor(200);
-        s_idleSpan = std::min(s_idleSpan, cpuSeconds() - before);
-    }
-}
-
-// Events until the program is idle (a 200 ms span of wall time costs the main thread no more than
-// it costs left alone); the CPU it took until that span began, less what the spans before cost the
-// program left alone.
-double runUntilIdle()
-{
-    const double start = cpuSeconds();
-    QElapsedTimer clock;
-    clock.start();
-    for (int spans = 0;; ++spans) {
-        const double before = cpuSeconds();
-        runFor(200);
-        if (cpuSeconds() - before < s_idleSpan * 1.5 + 0.001)
-            return std::max(0.0, before - start - spans * s_idleSpan);
-        if (clock.elapsed() > 60000) {
-            std::fprintf(stderr, "the program did not come to rest\n");
-            std::abort();
-        }
-    }
-}
-
-QQuickWindow *mainWindow()
-{
-    return qobject_cast<QQuickWindow *>(globalMainRootObject());
-}
-
-QQuickItem *findItem(QQuickItem *item, const QString &name)
-{
-    if (item->objectName() == name)
-        return item;
-    for (QQuickItem *child : item->childItems()) {
-        if (QQuickItem *found = findItem(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
-QQuickItem *namedItem(const char *name)
-{
-    QQuickItem *item = findItem(mainWindow()->contentItem(), QLatin1String(name));
-    if (!item) {
-        std::fprintf(stderr, "no item %s in the window\n", name);
-        std::abort();
-    }
-    return item;
 }
 
 // A key as the window gets it from the keyboard, the list having the focus (as after a click on it).
