@@ -485,6 +485,9 @@ public slots:
     // scene is about to be reset, or the model replaced.
     void commitOpenEdits();
     bool makeEditable(QModelIndex index);
+    // The same, telling the repeating task and occurrence date of a shown occurrence row it stored
+    // as a task of its own (empty for any other row): an undo takes that copy away again.
+    bool makeEditable(const QModelIndex &index, QStringList *storedOccurrence);
     bool isEditing();
     void editCurrentProject();
     void _startEditCurrentProject();

@@ -771,21 +771,29 @@ QStringList AIActionMapWidget::completeOccurrence(const QString &templateUID, co
     return m_model->getContextUIDListForItemUID(instance, kAll);
 }
 
+bool AIActionMapWidget::makeEditable(const QModelIndex &index, QStringList *storedOccurrence)
+{
+    const QString shownUID = uidOf(index);
+    const QString shownOccurrence = valueOf(index, "repeat_super_uid").toString().isEmpty()
+        ? valueOf(index, "repeat_dt").toString()
+        : QString();
+    if (!makeEditable(index))
+        return false;
+    *storedOccurrence = !shownOccurrence.isEmpty() && uidOf(index) != shownUID
+        ? QStringList { shownUID, shownOccurrence }
+        : QStringList();
+    return true;
+}
+
 void AIActionMapWidget::completeItemAtIndex(QModelIndex itemindex, bool autoCompleteSubs)
 {
     qCDebug(lcMap) << "void AIActionMapWidget::completeItemAtIndex" << itemindex << autoCompleteSubs;
     if (!itemindex.isValid() || m_readOnly || !m_model)
         return;
     // A shown occurrence of a repeating task is stored as a task of its own before it is completed.
-    const QString shownUID = uidOf(itemindex);
-    const QString shownOccurrence = valueOf(itemindex, "repeat_super_uid").toString().isEmpty()
-        ? valueOf(itemindex, "repeat_dt").toString()
-        : QString();
-    if (!makeEditable(itemindex))
+    QStringList storedOccurrence;
+    if (!makeEditable(itemindex, &storedOccurrence))
         return;
-    const QStringList storedOccurrence = !shownOccurrence.isEmpty() && uidOf(itemindex) != shownUID
-        ? QStringList { shownUID, shownOccurrence }
-        : QStringList();
     QStringList contexts;
     if (!valueOf(itemindex, "repeat").toString().isEmpty()) {
         const QString uid = uidOf(itemindex);
@@ -930,15 +938,9 @@ void AIActionMapWidget::deleteItemAtIndex(QModelIndex itemindex)
     if (!itemindex.isValid() || m_readOnly || !m_model)
         return;
     // A shown occurrence is stored as a task of its own before it goes; the undo takes it away again.
-    const QString shownUID = uidOf(itemindex);
-    const QString shownOccurrence = valueOf(itemindex, "repeat_super_uid").toString().isEmpty()
-        ? valueOf(itemindex, "repeat_dt").toString()
-        : QString();
-    if (!makeEditable(itemindex))
+    QStringList storedOccurrence;
+    if (!makeEditable(itemindex, &storedOccurrence))
         return;
-    const QStringList storedOccurrence = !shownOccurrence.isEmpty() && uidOf(itemindex) != shownUID
-        ? QStringList { shownUID, shownOccurrence }
-        : QStringList();
     QStringList contexts;
     const QString uid = uidOf(itemindex);
     if (!valueOf(itemindex, "repeat").toString().isEmpty()) {
