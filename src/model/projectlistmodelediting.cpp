@@ -262,6 +262,13 @@ QString ProjectListModel::appendRowAsChildReturningUID(int row, const QModelInde
     parentNode->appendChild(new ProjectItem({ name, newType, uid, zero, QString::number(category), zero, zero, zero, zero,
                                               zero, zero, QString(), QString(), QString(), level, parentUID, false, false }));
     endInsertRows();
+    // A row added below a folded one would be stored but never shown, nor opened for renaming.
+    if (!parentUID.isEmpty()) {
+        if (project)
+            expandProject(parentUID);
+        else
+            expandContext(parentUID);
+    }
     return uid;
 }
 

@@ -829,6 +829,39 @@ private slots:
         QVERIFY(!model->appendRowAsSibling(1, model->indexForUID("GLOBAL DELETED"), "No", QString(), "P", 0));
     }
 
+    // The deck adds a sub-project or sub-context below the selected row, folded or not, and then
+    // shows the new row for renaming.
+    void addingBelowAFoldedRowOpensIt_data()
+    {
+        QTest::addColumn<int>("modelType");
+        QTest::addColumn<QString>("parent");
+        QTest::newRow("project") << int(ProjectListModel::ProjectsModel) << "pA";
+        QTest::newRow("context") << int(ProjectListModel::ContextsModel) << "cHome";
+    }
+
+    void addingBelowAFoldedRowOpensIt()
+    {
+        QFETCH(int, modelType);
+        QFETCH(QString, parent);
+        build();
+        const bool project = modelType == ProjectListModel::ProjectsModel;
+        QScopedPointer<ProjectListModel> model(
+            new ProjectListModel(TestDatabase::master(), QString(), QString(), 1, 0, modelType, this));
+        project ? model->collapseProject(parent) : model->collapseContext(parent);
+        const QString child = model->appendRowAsChildReturningUID(-1, model->indexForUID(parent), "New", QString(),
+                                                                  project ? "P" : "C", 0);
+        QVERIFY(!child.isEmpty());
+        project ? model->reloadProjects() : model->reloadContexts();
+        QVERIFY(model->indexForUID(child).isValid());
+        QCOMPARE(model->indexForUID(parent).data(ProjectListModel::IsOpenedRole).toBool(), true);
+        QVERIFY(!(project ? model->collapsedProjectList() : model->collapsedContextList()).contains(parent));
+        // The opened state is the stored one too.
+        QScopedPointer<ProjectListModel> next(
+            new ProjectListModel(TestDatabase::master(), QString(), QString(), 1, 0, modelType, this));
+        project ? next->reloadProjects() : next->reloadContexts();
+        QVERIFY(next->indexForUID(child).isValid());
+    }
+
     void failedInsertReturnsNoUID()
     {
         build();

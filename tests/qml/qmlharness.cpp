@@ -347,6 +347,7 @@ QmlHarness *QmlHarness::forEngine(QQmlEngine *engine)
 
 void QmlHarness::registerQmlTypes()
 {
+    qmlRegisterType<ResettableModel>("Plumdeck.Test", 1, 0, "ResettableModel");
     qmlRegisterSingletonType<QmlHarness>("Plumdeck.Test", 1, 0, "Harness",
                                          [](QQmlEngine *engine, QJSEngine *) -> QObject * {
                                              QmlHarness *harness = forEngine(engine);

@@ -3,6 +3,7 @@
 #include "xastartup.h"
 
 #include <QHash>
+#include <QIdentityProxyModel>
 #include <QImage>
 #include <QJSValue>
 #include <QLocale>
@@ -121,6 +122,23 @@ private:
     QStringList m_openedUrls;
     QHash<QString, QImage> m_looks;
     std::vector<std::unique_ptr<QTemporaryDir>> m_folders;
+};
+
+// A model a test can reset as a whole, as the library models are on every change: it shows the
+// rows of its source (a ListModel) and resets with reset().
+class ResettableModel : public QIdentityProxyModel
+{
+    Q_OBJECT
+    Q_PROPERTY(QObject *source READ source WRITE setSource)
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+    QObject *source() const { return sourceModel(); }
+    void setSource(QObject *source) { setSourceModel(qobject_cast<QAbstractItemModel *>(source)); }
+    Q_INVOKABLE void reset()
+    {
+        beginResetModel();
+        endResetModel();
+    }
 };
 
 // Warnings fail the QML tests: installed before the runner starts, it captures every message and

@@ -69,6 +69,10 @@ Item {
         id: bigLibraryComponent
         LibraryModel {}
     }
+    Component {
+        id: resettableComponent
+        ResettableModel {}
+    }
 
     Component {
         id: deckComponent
@@ -264,6 +268,52 @@ Item {
                 tryCompare(view, "currentIndex", 3)
                 verify(view.itemAtIndex(3).y >= view.contentY)
             })
+        }
+
+        // The library models are built anew on every change: a fold or a refused drop leaves the
+        // deck where the user was looking, with the selected row in view if it was; a row selected
+        // meanwhile (a new project) is shown.
+        function test_resetKeepsThePlace_data() {
+            return [
+                { tag: "selected row in view", top: 80, selected: 90, reselect: -1, kept: true, shown: 90 },
+                { tag: "selected row scrolled away", top: 80, selected: 10, reselect: -1, kept: true, shown: -1 },
+                { tag: "at the end", top: 1000, selected: 195, reselect: -1, kept: true, shown: 195 },
+                { tag: "selected meanwhile", top: 80, selected: 90, reselect: 180, kept: false, shown: 180 }
+            ]
+        }
+
+        function test_resetKeepsThePlace(data) {
+            var big = createTemporaryObject(bigLibraryComponent, scene)
+            for (var i = 0; i < 200; ++i)
+                big.append({ uid: "B" + i, name: "Project " + i, level: 0, hasChildren: false, isOpened: true, count: 0,
+                             modeltype: "P", informonprogress: "", publish_flag: "", status: "", iconpath: "", iconpathSelected: "" })
+            var resettable = createTemporaryObject(resettableComponent, scene, { source: big })
+            var previous = scene.projectSelectionModel
+            scene.projectSelectionModel = resettable
+            try {
+                makeDeck()
+                deck.changeTabBarSelection("PROJECT")
+                var view = list()
+                tryVerify(function() { return view.count === 200 && view.contentHeight > view.height })
+                deck.selectedUID = "B" + data.selected
+                tryCompare(view, "currentIndex", data.selected)
+                view.contentY = view.originY + Math.min(data.top * view.cellHeight, view.contentHeight - view.height)
+                var before = view.contentY - view.originY
+                resettable.reset()
+                if (data.reselect >= 0)
+                    deck.selectedUID = "B" + data.reselect
+                wait(50)
+                if (data.kept)
+                    compare(view.contentY - view.originY, before)
+                if (data.shown >= 0) {
+                    view.forceLayout()
+                    var row = view.itemAtIndex(data.shown)
+                    verify(row)
+                    verify(row.y >= view.contentY && row.y + row.height <= view.contentY + view.height)
+                }
+            } finally {
+                scene.projectSelectionModel = previous
+            }
         }
 
         function test_tabClickSwitches_data() {

@@ -779,6 +779,35 @@ Item {
                 }
                 delegate: rowDelegate_
                 Keys.onPressed: if (deckWheelScroller_.handleKey(event)) event.accepted = true
+
+                // The library models are built anew on every change (a fold, a move, a refused
+                // drop), which sends a list view to its top and then to its current row: the deck
+                // keeps the place the user was looking at instead, and the selected row in view.
+                property real offsetBeforeReset_: -1
+                property string selectedBeforeReset_: ""
+                property bool selectedWasShown_: false
+                Connections {
+                    target: root.model
+                    ignoreUnknownSignals: true
+                    function onModelAboutToBeReset() {
+                        var row = root.currentItem
+                        root.offsetBeforeReset_ = root.contentY - root.originY
+                        root.selectedBeforeReset_ = selectedUID
+                        root.selectedWasShown_ = row !== null && row.y >= root.contentY
+                            && row.y + row.height <= root.contentY + root.height
+                    }
+                    function onModelReset() { Qt.callLater(root.keepPlaceAfterReset_) }
+                }
+                function keepPlaceAfterReset_() {
+                    if (offsetBeforeReset_ < 0)
+                        return
+                    var offset = offsetBeforeReset_
+                    offsetBeforeReset_ = -1
+                    forceLayout()
+                    contentY = originY + Math.max(0, Math.min(offset, contentHeight - height))
+                    if (selectedWasShown_ || selectedUID !== selectedBeforeReset_)
+                        revealSelected_()
+                }
             }
             Map.XAWheelScroller {
                 id: deckWheelScroller_
