@@ -238,9 +238,13 @@ void ProjectListModel::showProjectCounts()
             item->setData(CountColumn, m_completedCount);
         else if (uid == kDeleted)
             item->setData(CountColumn, m_deletedCount);
-        if (Entry *entry = loadedEntryForUID(m_projects, uid))
-            entry->columns[CountColumn] = item->data(CountColumn);
     });
+    // The rows of folded folders too: unfolded later, they are made from these.
+    for (Entry &entry : m_projects.entries) {
+        const QString type = text(entry.columns.value(TypeColumn));
+        if (type == QLatin1String("P") || type == QLatin1String("S") || entry.uid == kInbox)
+            entry.columns[CountColumn] = m_projectCounts.textFor(entry.uid);
+    }
 }
 
 void ProjectListModel::recountItemsForAllContexts()
@@ -259,9 +263,9 @@ void ProjectListModel::showContextCounts()
             return;
         const QString uid = text(item->data(UIDColumn));
         item->setData(CountColumn, m_contextCounts.textFor(uid));
-        if (Entry *entry = loadedEntryForUID(m_contexts, uid))
-            entry->columns[CountColumn] = item->data(CountColumn);
     });
+    for (Entry &entry : m_contexts.entries)
+        entry.columns[CountColumn] = m_contextCounts.textFor(entry.uid);
 }
 
 void ProjectListModel::readDeferredCounts(DeferredCounts &counts, const QSqlDatabase &db)

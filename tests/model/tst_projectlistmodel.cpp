@@ -649,6 +649,37 @@ private slots:
         QCOMPARE(rows(model), rows(inPlace));
     }
 
+    // Counts shown later reach the rows of a folded folder too: unfolded, they show their counts.
+    void deferredCountsReachFoldedRows_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("projects") << 1 << "pA";
+        QTest::newRow("contexts") << 2 << "cHome";
+    }
+    void deferredCountsReachFoldedRows()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, folder);
+        build();
+        ProjectListModel model(TestDatabase::master(), QString(), QString(), 1, 0, type, nullptr, false);
+        model.deferCountsOfNextLoad();
+        model.fullReloadFromDB();
+        type == 1 ? model.collapseProject(folder) : model.collapseContext(folder);
+        ProjectListModel::DeferredCounts counts = model.deferredCountsToRead();
+        {
+            QSqlDatabase apart = QSqlDatabase::cloneDatabase(TestDatabase::master(), "APART");
+            QVERIFY(apart.open());
+            ProjectListModel::readDeferredCounts(counts, apart);
+            apart.close();
+        }
+        QSqlDatabase::removeDatabase("APART");
+        model.applyDeferredCounts(counts);
+        type == 1 ? model.expandProject(folder) : model.expandContext(folder);
+        ProjectListModel inPlace(TestDatabase::master(), QString(), QString(), 1, 0, type);
+        QCOMPARE(rows(model), rows(inPlace));
+    }
+
     void uidLists()
     {
         build();
