@@ -1010,7 +1010,15 @@ void AIActionMapWidget::_delSelectedItem()
         return;
     const QModelIndexList rows = m_selectionModel->selectedRows(0);
     if (rows.size() == 1) {
-        deleteItem(current);
+        // A shown occurrence goes as itself: by its uid, the repeating task's first row and its
+        // subtasks would.
+        const QModelIndex row = rows.first();
+        if (valueOf(row, "repeat_super_uid").toString().isEmpty() && !valueOf(row, "repeat_dt").toString().isEmpty()) {
+            const ProjectListModel::TaskChange change(m_projectModel, current);
+            deleteItemAtIndex(row);
+        } else {
+            deleteItem(current);
+        }
         return;
     }
     // By uid: the question's nested loop may rebuild the list. A shown occurrence row carries its
