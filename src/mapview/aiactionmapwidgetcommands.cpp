@@ -1012,14 +1012,30 @@ void AIActionMapWidget::_delSelectedItem()
         return;
     const QModelIndexList rows = m_selectionModel->selectedRows(0);
     if (rows.size() == 1) {
-        deleteItem(current);
+        // A shown occurrence goes as itself: by its uid, the repeating task's first row and its
+        // subtasks would.
+        const QModelIndex row = rows.first();
+        if (valueOf(row, "repeat_super_uid").toString().isEmpty() && !valueOf(row, "repeat_dt").toString().isEmpty()) {
+            const ProjectListModel::TaskChange change(m_projectModel, current);
+            deleteItemAtIndex(row);
+        } else {
+            deleteItem(current);
+        }
         return;
     }
-    // By uid: the question's nested loop may rebuild the list.
+    // By uid: the question's nested loop may rebuild the list. A shown occurrence row carries its
+    // repeating task's uid; it goes as that occurrence alone, not as the whole series.
     QStringList uids;
-    for (const QModelIndex &row : rows)
+    QStringList occurrences;
+    QStringList series;
+    for (const QModelIndex &row : rows) {
         uids << uidOf(row);
-    if (refuseHiddenSubtasks(uids, nullptr, true))
+        occurrences << (valueOf(row, "repeat_super_uid").toString().isEmpty() ? valueOf(row, "repeat_dt").toString()
+                                                                              : QString());
+        if (occurrences.constLast().isEmpty())
+            series << uids.constLast();
+    }
+    if (refuseHiddenSubtasks(series, nullptr, true))
         return;
     if (!confirmed(tr("Delete multiple items"),
                    tr("There are multiple items selected for deletion.\n\nClick 'Auto-Delete' to automatically "
@@ -1029,14 +1045,31 @@ void AIActionMapWidget::_delSelectedItem()
         return;
     QStringList writable;
     QStringList gone;
-    for (const QString &uid : qAsConst(uids)) {
-        if (!isTaskWritable(uid))
-            continue;
-        writable << uid;
-        gone += m_model->getSubtasksUIDListForTaskUID(uid, QString()) << uid;
+    QSqlDatabase db = m_model->database();
+    const bool outermost = DBTransaction::depth(db) == 0;
+    bool stored;
+    {
+        // Stored as tasks of their own and deleted, so that their series skip them, all or none.
+        DBTransaction transaction(db);
+        stored = transaction.isActive();
+        for (int i = 0; stored && i < uids.size(); ++i) {
+            if (!isTaskWritable(uids.at(i)))
+                continue;
+            const QString uid =
+                occurrences.at(i).isEmpty() ? uids.at(i) : m_model->storeRepeatInstance(uids.at(i), occurrences.at(i));
+            stored = !uid.isEmpty();
+            writable << uid;
+            if (occurrences.at(i).isEmpty())
+                gone += m_model->getSubtasksUIDListForTaskUID(uid, QString());
+            gone << uid;
+        }
+        stored = stored && trashTogether(gone) && transaction.commit();
     }
-    if (!trashTogether(gone))
+    if (!stored) {
+        if (outermost)
+            ActionModel::tellWriteFailed();
         return;
+    }
     QStringList contexts;
     for (const QString &task : qAsConst(gone))
         contexts += m_model->getContextUIDListForItemUID(task, kAll);

@@ -115,6 +115,8 @@ private slots:
     void readOnlySharedTasksAreRefusedInReviewLists();
     void writesToAnOccurrenceMakeATaskOfItsOwn_data();
     void writesToAnOccurrenceMakeATaskOfItsOwn();
+    void deletingSelectedOccurrencesKeepsTheirSeries();
+    void deletingTheSelectedOccurrenceTakesThatOne();
     void completingAnOccurrenceSticks_data();
     void completingAnOccurrenceSticks();
     void inspectorFieldsAreWrittenAndReadBack_data();
@@ -804,6 +806,59 @@ void TestMapTaskCommands::writesToAnOccurrenceMakeATaskOfItsOwn()
         QCOMPARE(field(instance, "deleted_flag"), QString("1"));
     else
         QCOMPARE(field(instance, "start_dt"), stored(QDateTime(QDate(2031, 1, 5), QTime(9, 0))));
+}
+
+// Occurrence rows deleted together go as one goes alone: each stored deleted, so that its series
+// skips that day, while the repeating tasks themselves stay out of the trash.
+void TestMapTaskCommands::deletingSelectedOccurrencesKeepsTheirSeries()
+{
+    const QDateTime start = QDateTime(QDate::currentDate().addDays(-7), QTime(9, 0));
+    task("R", "P1", { { "name", "Water plants" }, { "repeat", "d01" }, { "start_dt", stored(start) } });
+    task("Q", "P1", { { "name", "Feed the cat" }, { "repeat", "d01" }, { "start_dt", stored(start) } });
+    QVERIFY(show("INTERNAL REVIEW TODAY"));
+    m_answers << XAQMLHelper::ConfirmButton;
+    select({ "R", "Q" });
+    map()->delSelectedItem();
+    QTest::qWait(50);
+    QCOMPARE(m_asked.size(), 1);
+    for (const char *uid : { "R", "Q" }) {
+        QCOMPARE(field(uid, "coalesce(deleted_flag, 0)"), QString("0"));
+        QCOMPARE(TestDatabase::count("aiitems", "repeat_super_uid=?", { QString::fromLatin1(uid) }), 1);
+        const QString instance = text("select uid from aiitems where repeat_super_uid=?", { QString::fromLatin1(uid) });
+        QCOMPARE(field(instance, "deleted_flag"), QString("1"));
+        QTRY_VERIFY(!row(uid).isValid());
+    }
+}
+
+// The one selected occurrence row goes as itself: not the series' first row of the list, and its
+// repeating task's subtasks are not asked about nor deleted with it.
+void TestMapTaskCommands::deletingTheSelectedOccurrenceTakesThatOne()
+{
+    const QDateTime start = QDateTime(QDate::currentDate().addDays(-7), QTime(9, 0));
+    task("R", "P1", { { "name", "Water plants" }, { "repeat", "d01" }, { "start_dt", stored(start) } });
+    task("S", "P1", { { "super_uid", "R" } });
+    QVERIFY(show("INTERNAL REVIEW THIS WEEK"));
+    QModelIndex last;
+    for (const QModelIndex &index : model()->flatListOfAllIndexes(QModelIndex())) {
+        if (index.sibling(index.row(), 2).data().toString() == "R" && !index.sibling(index.row(), 26).data().toString().isEmpty())
+            last = index;
+    }
+    QVERIFY(last.isValid());
+    const QString occurrence = last.sibling(last.row(), 26).data(Qt::EditRole).toString();
+    m_answers << XAQMLHelper::ConfirmButton;
+    QItemSelectionModel *selection = map()->selectionModel();
+    selection->clear();
+    selection->select(last, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    selection->setCurrentIndex(last, QItemSelectionModel::NoUpdate);
+    map()->delSelectedItem();
+    QTest::qWait(50);
+    QVERIFY(m_asked.isEmpty());
+    QCOMPARE(field("R", "coalesce(deleted_flag, 0)"), QString("0"));
+    QCOMPARE(field("S", "coalesce(deleted_flag, 0)"), QString("0"));
+    QCOMPARE(TestDatabase::count("aiitems", "repeat_super_uid='R'"), 1);
+    const QString instance = text("select uid from aiitems where repeat_super_uid='R'");
+    QCOMPARE(field(instance, "repeat_dt"), occurrence);
+    QCOMPARE(field(instance, "deleted_flag"), QString("1"));
 }
 
 void TestMapTaskCommands::completingAnOccurrenceSticks_data()
