@@ -1420,6 +1420,7 @@ private:
     int m_scopeRowRevision = -1;
     int m_scopeRowScope = -1;
     QPointer<QObject> m_scopeRow;
+    QPointer<QObject> m_scopeRowFrame;
     // Projects, as the scope bar starts: its names answer clicks from the first reload on.
     int m_currentFilterSelector = 0;
     int m_currentFilterIndex = 0;

@@ -1661,11 +1661,18 @@ void AIActionMapWidget::refreshScopeRow()
     // The row tells which scope's names it shows; a change of one task edits a few of them, where
     // handing it every project's name again would cost the script engine a string each.
     QObject *frame = m_bridge.find(QStringLiteral("scopeFieldFrame"));
-    QObject *row = m_bridge.find(QStringLiteral("scopeFieldSelectionRow"));
-    const int scope = row ? m_bridge.read(row, "scope").toInt() : -1;
+    // The bar's own row: pickers elsewhere carry rows of the same name.
+    if (frame != m_scopeRowFrame || !m_scopeRow) {
+        m_scopeRowFrame = frame;
+        m_scopeRow = frame ? m_bridge.findBelow(frame, QStringLiteral("scopeFieldSelectionRow")) : nullptr;
+        m_scopeRowRevision = -1;
+    }
+    QObject *row = m_scopeRow;
+    const QVariant shownScope = m_bridge.read(row, "scope");
+    const int scope = shownScope.isValid() ? shownScope.toInt() : -1;
     if (frame && (scope == 0 || scope == 1) && m_bridge.read(row, "selectedScope").toInt() == scope) {
         const int revision = m_bridge.read(row, "namesRevision").toInt();
-        if (row != m_scopeRow || revision != m_scopeRowRevision || scope != m_scopeRowScope)
+        if (revision != m_scopeRowRevision || scope != m_scopeRowScope)
             m_scopeRowNames = m_bridge.read(row, "names").toStringList();
         const QStringList names = scope == 1 ? fillScopeContextLists() : fillScopeProjectLists();
         QVariantList edits;
@@ -1674,7 +1681,6 @@ void AIActionMapWidget::refreshScopeRow()
             m_scopeRowNames = names;
             m_scopeRowRevision = m_bridge.read(row, "namesRevision").toInt();
             m_scopeRowScope = scope;
-            m_scopeRow = row;
             return;
         }
     }
