@@ -1130,6 +1130,14 @@ void AIActionMapWidget::_undeleteItem()
         if (!m_model->getSuperUIDForUID(uid).isEmpty())
             m_model->runCommand(QStringLiteral("update aiitems set super_uid=null where uid=?"), { uid });
     }
+    // Under a project in the trash, or gone, the task would stand in no list: it comes to the Inbox.
+    const QString project = m_model->getProjectUIDForUID(uid);
+    if (!project.startsWith(QLatin1String("GLOBAL"))
+        && m_model->getValueForSQL(QStringLiteral("select count(*) from aiprojects where uid=? and coalesce(deleted_flag, 0)=0"),
+                                   { project })
+                   .toInt()
+            == 0)
+        m_model->setSuperUIDForUID(QString(), uid, kInbox, true);
     const QStringList contexts = m_model->getContextUIDListForItemUID(uid, kAll);
     auto *record = new UndoRedoObject(3, uid, QStringLiteral("deleted_flag"), QStringLiteral("1"), QString(), this);
     record->setProperty("oldParentUID", oldParent);

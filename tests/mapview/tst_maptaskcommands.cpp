@@ -545,15 +545,25 @@ void TestMapTaskCommands::refusedDeletionOfSeveralTasksDeletesNone()
 void TestMapTaskCommands::restoringPutsASubtaskAtTheTopLevel_data()
 {
     QTest::addColumn<QString>("shown");
-    QTest::newRow("from the trash") << "GLOBAL DELETED";
-    QTest::newRow("by uid from another list") << "P2";
+    QTest::addColumn<QString>("project"); // what became of P1 meanwhile
+    QTest::addColumn<QString>("restoredTo");
+    QTest::newRow("from the trash") << "GLOBAL DELETED" << "" << "P1";
+    QTest::newRow("by uid from another list") << "P2" << "" << "P1";
+    // Under a project in the trash or gone the task would stand in no list: it comes to the Inbox.
+    QTest::newRow("its project in the trash") << "GLOBAL DELETED" << "update aiprojects set deleted_flag=1 where uid='P1'"
+                                              << "GLOBAL INBOX";
+    QTest::newRow("its project gone") << "P2" << "delete from aiprojects where uid='P1'" << "GLOBAL INBOX";
 }
 
 void TestMapTaskCommands::restoringPutsASubtaskAtTheTopLevel()
 {
     QFETCH(QString, shown);
+    QFETCH(QString, project);
+    QFETCH(QString, restoredTo);
     task("T", "P1");
     task("S", "P1", { { "super_uid", "T" }, { "deleted_flag", 1 } });
+    if (!project.isEmpty())
+        QVERIFY(TestDatabase::run(project));
     QVERIFY(show(shown));
     QSignalSpy undo(map(), &AIActionMapWidget::undoableActionTriggered);
     QSignalSpy reload(map(), &AIActionMapWidget::itemListNeedsReload);
@@ -561,6 +571,7 @@ void TestMapTaskCommands::restoringPutsASubtaskAtTheTopLevel()
     QTRY_COMPARE(undo.size(), 1);
     QCOMPARE(field("S", "coalesce(deleted_flag, 0)"), QString("0"));
     QCOMPARE(field("S", "coalesce(super_uid, '')"), QString());
+    QCOMPARE(field("S", "aiprojects_uid"), restoredTo);
     const Record record = records(undo).first();
     QCOMPARE(record.action, 3);
     QCOMPARE(record.oldValue + "->" + record.newValue, QString("1->"));
