@@ -159,6 +159,15 @@ void XAMyDayHandler::reloadModelRequested()
     updateModelForMyDay();
 }
 
+void XAMyDayHandler::followChanges()
+{
+    // Hidden, it reads its list when it shows again.
+    if (!m_rootItem || !isWindowShown() || s_shownAsStartScreen)
+        return;
+    // The list shown is kept while the change log stands where it was when the list was read.
+    updateModelForMyDay();
+}
+
 namespace {
 // The window is sized from these at every start: the file is written only for a new size, as each
 // write waits for the disk.
