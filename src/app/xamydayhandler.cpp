@@ -357,6 +357,7 @@ bool XAMyDayHandler::setCompletedStateForUID(bool completed, QString uid)
     // start of today on), ticked or not, as the list shows it after every rebuild: a tick completes
     // exactly that one, stored as a task of its own, and the series goes on. With none left, the task.
     static const int repeatColumn = ActionModel::getColumnForFieldName(QStringLiteral("repeat"));
+    const qlonglong logBefore = changeLogEnd();
     const QModelIndex row = m_model->indexForUID(uid);
     const bool repeating = row.isValid() && !row.siblingAtColumn(repeatColumn).data(Qt::EditRole).toString().isEmpty();
     // A repeating task's stored occurrences are its subtasks: they hold back none of its rows.
@@ -396,6 +397,11 @@ bool XAMyDayHandler::setCompletedStateForUID(bool completed, QString uid)
         }
     } else {
         written = completed ? m_model->completeItem(uid, QString()) : m_model->uncompleteItem(uid);
+    }
+    // The row shows this write itself, its tick to be taken back: the list stays as it is.
+    for (TabList &kept : m_tabLists) {
+        if (kept.list && kept.list == m_taskList && logBefore >= 0 && kept.logEnd == logBefore)
+            kept.logEnd = changeLogEnd();
     }
     emit invalidateProject(QStringLiteral("GLOBAL INBOX"));
     emit invalidateTask(task, task != uid);

@@ -24,6 +24,7 @@
 #include <QQuickView>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QSqlQuery>
 #include <QtTest>
 
 #include <memory>
@@ -463,6 +464,8 @@ private slots:
         QTest::newRow("task deleted") << "deleted" << true << true << QStringList { "T-KEEP" };
         QTest::newRow("task completed") << "completed" << true << true << QStringList { "T-KEEP" };
         QTest::newRow("nothing written") << "nothing" << true << false << QStringList { "T-GONE", "T-KEEP" };
+        // Its own tick stays on the row, to be taken back.
+        QTest::newRow("ticked in My Day") << "ticked" << true << false << QStringList { "T-GONE", "T-KEEP" };
         QTest::newRow("window hidden") << "deleted" << false << false << QStringList { "T-GONE", "T-KEEP" };
     }
 
@@ -490,7 +493,18 @@ private slots:
             QVERIFY(XADBHelper::runSQLNoLog(QStringLiteral("update aiitems set completed_dt=? where uid='T-GONE'"),
                                             { utcText(at(m_today, 10)) }));
         }
-        if (change != "nothing")
+        if (change == "ticked") {
+            const auto logEnd = []() {
+                QSqlQuery query(XADBHelper::masterDatabase());
+                return query.exec(QStringLiteral("select coalesce(max(id), 0) from aisynclog")) && query.next()
+                    ? query.value(0).toLongLong()
+                    : -1;
+            };
+            const qlonglong logBefore = logEnd();
+            QCOMPARE(scene.handler.setCompletedStateForUID(true, QStringLiteral("T-GONE")), true);
+            QVERIFY(logEnd() > logBefore);
+        }
+        else if (change != "nothing")
             QVERIFY(XADBHelper::writeChangeLogRow(XADBHelper::masterDatabase(), QStringLiteral("UPDATE"),
                                                   QStringLiteral("aiitems"), QStringLiteral("T-GONE")));
         scene.handler.followChanges();
