@@ -532,6 +532,10 @@ void initMyDayView()
                          &MainWindowQMLIntegrated::projectWithUIDInvalidated);
         QObject::connect(handler, &XAMyDayHandler::invalidateTask, controller,
                          qOverload<QString, bool>(&MainWindowQMLIntegrated::taskWithUIDInvalidated));
+        // A task ticked or added here may be in no list of the main window: the reminders and
+        // the badge read the change all the same (a ticked task's reminder still came).
+        QObject::connect(handler, &XAMyDayHandler::invalidateTask, controller,
+                         &MainWindowQMLIntegrated::updateAppBadge);
         QObject::connect(controller, &MainWindowQMLIntegrated::propagateChangesToTask, handler,
                          qOverload<QString>(&XAMyDayHandler::reloadModelRequested));
         QObject::connect(controller, &MainWindowQMLIntegrated::propagateChangesToAllProjects, handler,
