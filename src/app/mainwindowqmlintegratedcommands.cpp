@@ -1811,6 +1811,9 @@ void MainWindowQMLIntegrated::updateAppBadgeNow()
     qCDebug(lcApp) << "void MainWindowQMLIntegrated::updateAppBadge()";
     if (m_reminders)
         m_reminders->followChanges();
+    // Not every change reaches My Day as a reload of its own (a task deleted here did not).
+    if (XAMyDayHandler *myDay = globalMyDayHandler())
+        myDay->followChanges();
     if (QOperatingSystemVersion::currentType() == QOperatingSystemVersion::Windows
         && QOperatingSystemVersion::current() < QOperatingSystemVersion::Windows7)
         return;

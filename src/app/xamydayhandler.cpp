@@ -159,6 +159,15 @@ void XAMyDayHandler::reloadModelRequested()
     updateModelForMyDay();
 }
 
+void XAMyDayHandler::followChanges()
+{
+    // Hidden, it reads its list when it shows again.
+    if (!m_rootItem || !isWindowShown() || s_shownAsStartScreen)
+        return;
+    // The list shown is kept while the change log stands where it was when the list was read.
+    updateModelForMyDay();
+}
+
 namespace {
 // The window is sized from these at every start: the file is written only for a new size, as each
 // write waits for the disk.
@@ -348,6 +357,7 @@ bool XAMyDayHandler::setCompletedStateForUID(bool completed, QString uid)
     // start of today on), ticked or not, as the list shows it after every rebuild: a tick completes
     // exactly that one, stored as a task of its own, and the series goes on. With none left, the task.
     static const int repeatColumn = ActionModel::getColumnForFieldName(QStringLiteral("repeat"));
+    const qlonglong logBefore = changeLogEnd();
     const QModelIndex row = m_model->indexForUID(uid);
     const bool repeating = row.isValid() && !row.siblingAtColumn(repeatColumn).data(Qt::EditRole).toString().isEmpty();
     // A repeating task's stored occurrences are its subtasks: they hold back none of its rows.
@@ -387,6 +397,11 @@ bool XAMyDayHandler::setCompletedStateForUID(bool completed, QString uid)
         }
     } else {
         written = completed ? m_model->completeItem(uid, QString()) : m_model->uncompleteItem(uid);
+    }
+    // The row shows this write itself, its tick to be taken back: the list stays as it is.
+    for (TabList &kept : m_tabLists) {
+        if (kept.list && kept.list == m_taskList && logBefore >= 0 && kept.logEnd == logBefore)
+            kept.logEnd = changeLogEnd();
     }
     emit invalidateProject(QStringLiteral("GLOBAL INBOX"));
     emit invalidateTask(task, task != uid);
@@ -517,6 +532,10 @@ void initMyDayView()
                          &MainWindowQMLIntegrated::projectWithUIDInvalidated);
         QObject::connect(handler, &XAMyDayHandler::invalidateTask, controller,
                          qOverload<QString, bool>(&MainWindowQMLIntegrated::taskWithUIDInvalidated));
+        // A task ticked or added here may be in no list of the main window: the reminders and
+        // the badge read the change all the same (a ticked task's reminder still came).
+        QObject::connect(handler, &XAMyDayHandler::invalidateTask, controller,
+                         &MainWindowQMLIntegrated::updateAppBadge);
         QObject::connect(controller, &MainWindowQMLIntegrated::propagateChangesToTask, handler,
                          qOverload<QString>(&XAMyDayHandler::reloadModelRequested));
         QObject::connect(controller, &MainWindowQMLIntegrated::propagateChangesToAllProjects, handler,

@@ -62,6 +62,8 @@ public slots:
     void setModel(ActionModel *model);
     void reloadModelRequested(QString modifiedTaskUID);
     void reloadModelRequested();
+    // Any change the main window made: the list on screen is read again when a write came since.
+    void followChanges();
     void windowPrefsWidthChanged(int width);
     void windowPrefsHeightChanged(int height);
     void activateApp();

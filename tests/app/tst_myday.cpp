@@ -24,6 +24,7 @@
 #include <QQuickView>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QSqlQuery>
 #include <QtTest>
 
 #include <memory>
@@ -449,6 +450,68 @@ private slots:
         // The list shown outlives the lists put aside.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(scene.panelList());
+    }
+
+    // A change made in the main window reaches the list on screen even when no reload is asked
+    // for (a task deleted there); with nothing written the list and its place stay, and a hidden
+    // window waits until it shows again.
+    void followsChangesMadeElsewhere_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<bool>("rebuilt");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("task deleted") << "deleted" << true << true << QStringList { "T-KEEP" };
+        QTest::newRow("task completed") << "completed" << true << true << QStringList { "T-KEEP" };
+        QTest::newRow("nothing written") << "nothing" << true << false << QStringList { "T-GONE", "T-KEEP" };
+        // Its own tick stays on the row, to be taken back.
+        QTest::newRow("ticked in My Day") << "ticked" << true << false << QStringList { "T-GONE", "T-KEEP" };
+        QTest::newRow("window hidden") << "deleted" << false << false << QStringList { "T-GONE", "T-KEEP" };
+    }
+
+    void followsChangesMadeElsewhere()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, shown);
+        QFETCH(bool, rebuilt);
+        QFETCH(QStringList, expected);
+        addTask(QStringLiteral("T-GONE"), QStringLiteral("GLOBAL INBOX"), at(m_today, 15));
+        addTask(QStringLiteral("T-KEEP"), QStringLiteral("P-1"), at(m_today, 16));
+        MyDayScene scene;
+        scene.view.resize(400, 300);
+        scene.view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&scene.view));
+        scene.handler.updateModelForMyDay();
+        QPointer<XAMyDayTaskModel> before = scene.panelList();
+        QVERIFY(before);
+        if (!shown)
+            scene.view.hide();
+
+        if (change == "deleted") {
+            QVERIFY(XADBHelper::runSQLNoLog(QStringLiteral("update aiitems set deleted_flag=1 where uid='T-GONE'")));
+        } else if (change == "completed") {
+            QVERIFY(XADBHelper::runSQLNoLog(QStringLiteral("update aiitems set completed_dt=? where uid='T-GONE'"),
+                                            { utcText(at(m_today, 10)) }));
+        }
+        if (change == "ticked") {
+            const auto logEnd = []() {
+                QSqlQuery query(XADBHelper::masterDatabase());
+                return query.exec(QStringLiteral("select coalesce(max(id), 0) from aisynclog")) && query.next()
+                    ? query.value(0).toLongLong()
+                    : -1;
+            };
+            const qlonglong logBefore = logEnd();
+            QCOMPARE(scene.handler.setCompletedStateForUID(true, QStringLiteral("T-GONE")), true);
+            QVERIFY(logEnd() > logBefore);
+        }
+        else if (change != "nothing")
+            QVERIFY(XADBHelper::writeChangeLogRow(XADBHelper::masterDatabase(), QStringLiteral("UPDATE"),
+                                                  QStringLiteral("aiitems"), QStringLiteral("T-GONE")));
+        scene.handler.followChanges();
+
+        QCOMPARE(scene.panelList() != before.data(), rebuilt);
+        QCOMPARE(scene.shownTasks(), expected);
+        QCOMPARE(scene.handler.model(), scene.panelModel());
     }
 
     // A task of a project shared without write access stays open, and the row says so.

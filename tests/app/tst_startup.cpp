@@ -16,6 +16,7 @@
 #include "xacalendarmodel.h"
 #include "xadbhelper.h"
 #include "xaglobalshandler.h"
+#include "windowstaskbar.h"
 #include "xamydayhandler.h"
 #include "xaprivatecloudsynccontroller.h"
 #include "xaqmlhelper.h"
@@ -763,6 +764,12 @@ void TestStartup::startupBringsUpTheMainWindow()
         QVERIFY2(delay >= 2800, qPrintable(name + ": " + QString::number(delay)));
         QVERIFY2(watch.started.value(name) > lastOfPhase1, qPrintable(name));
     }
+
+    // A task written in My Day is counted again, with the reminders, though no list of the main
+    // window shows it.
+    QSignalSpy badge(controller->taskBar(), &WindowsTaskBar::badgeChanged);
+    emit globalMyDayHandler()->invalidateTask(QStringLiteral("T-NOWHERE"), false);
+    QTRY_VERIFY(!badge.isEmpty());
     XAStartup::setNativeAskFunction(nullptr);
 }
 
