@@ -180,8 +180,10 @@ bool ProjectListModel::TaskChange::followKeptCount(const QString &uid, const Wri
         return false;
     if (!change->m_settled)
         change->m_ok = change->settle();
-    // Anything written since the change settled, logged or not, may have reached the count.
-    if (!change->m_ok || WriteMark::of(change->m_db) != change->m_markAfter)
+    // Another connection's writes (a sync pull) leave no change-log row to tell which tasks they
+    // moved, and anything written since the change settled may have reached the count.
+    if (!change->m_ok || !change->m_markBefore.noOtherWritesUntil(change->m_markAfter)
+        || WriteMark::of(change->m_db) != change->m_markAfter)
         return false;
     *delta = change->m_projectDelta.value(uid);
     *current = change->m_markAfter;

@@ -293,27 +293,29 @@ private slots:
     {
         QTest::addColumn<QString>("task");
         QTest::addColumn<QString>("write");
-        QTest::addColumn<bool>("anotherTaskToo");
+        QTest::addColumn<QString>("alsoWritten");
         QTest::addColumn<int>("inbox");
         QTest::addColumn<bool>("followed");
         QTest::newRow("added to the Inbox")
-            << "N" << "insert into aiitems (uid, name, aiprojects_uid) values (?, 'N', 'GLOBAL INBOX')" << false << 3 << true;
+            << "N" << "insert into aiitems (uid, name, aiprojects_uid) values (?, 'N', 'GLOBAL INBOX')" << "" << 3 << true;
         QTest::newRow("completed") << "I1" << "update aiitems set completed_dt='2026-05-01 10:00:00 +0000' where uid=?"
-                                   << false << 1 << true;
-        QTest::newRow("deleted") << "I1" << "update aiitems set deleted_flag=1 where uid=?" << false << 1 << true;
-        QTest::newRow("restored") << "I3" << "update aiitems set deleted_flag=0 where uid=?" << false << 3 << true;
-        QTest::newRow("moved in") << "A" << "update aiitems set aiprojects_uid='GLOBAL INBOX' where uid=?" << false << 3
+                                   << "" << 1 << true;
+        QTest::newRow("deleted") << "I1" << "update aiitems set deleted_flag=1 where uid=?" << "" << 1 << true;
+        QTest::newRow("restored") << "I3" << "update aiitems set deleted_flag=0 where uid=?" << "" << 3 << true;
+        QTest::newRow("moved in") << "A" << "update aiitems set aiprojects_uid='GLOBAL INBOX' where uid=?" << "" << 3
                                   << true;
-        QTest::newRow("moved out") << "I1" << "update aiitems set aiprojects_uid='P2' where uid=?" << false << 1 << true;
-        QTest::newRow("moved elsewhere") << "A" << "update aiitems set aiprojects_uid='P2' where uid=?" << false << 2 << true;
+        QTest::newRow("moved out") << "I1" << "update aiitems set aiprojects_uid='P2' where uid=?" << "" << 1 << true;
+        QTest::newRow("moved elsewhere") << "A" << "update aiitems set aiprojects_uid='P2' where uid=?" << "" << 2 << true;
         QTest::newRow("another task written too")
-            << "I1" << "update aiitems set deleted_flag=1 where uid=?" << true << 0 << false;
+            << "I1" << "update aiitems set deleted_flag=1 where uid=?" << "logged" << 0 << false;
+        QTest::newRow("another connection wrote meanwhile")
+            << "I1" << "update aiitems set deleted_flag=1 where uid=?" << "other connection" << 0 << false;
     }
     void inboxCountFollowsOneTaskChange()
     {
         QFETCH(QString, task);
         QFETCH(QString, write);
-        QFETCH(bool, anotherTaskToo);
+        QFETCH(QString, alsoWritten);
         QFETCH(int, inbox);
         QFETCH(bool, followed);
         Fixture::task(QStringLiteral("I1"), QStringLiteral("GLOBAL INBOX"));
@@ -330,13 +332,22 @@ private slots:
             const ProjectListModel::TaskChange change(projects, task);
             QVERIFY(runSQL(write, { task }));
             projects->addChangeOnTableForUID(QStringLiteral("UPDATE"), QStringLiteral("aiitems"), task);
-            if (anotherTaskToo) {
-                QVERIFY(runSQL(QStringLiteral("update aiitems set deleted_flag=1 where uid='I2'")));
+            const QString other = QStringLiteral("update aiitems set deleted_flag=1 where uid='I2'");
+            if (alsoWritten == QLatin1String("logged")) {
+                QVERIFY(runSQL(other));
                 projects->addChangeOnTableForUID(QStringLiteral("UPDATE"), QStringLiteral("aiitems"), QStringLiteral("I2"));
+            } else if (!alsoWritten.isEmpty()) {
+                // As a sync pull writes: no change-log row.
+                QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("OTHER"));
+                db.setDatabaseName(TestDatabase::master().databaseName());
+                QVERIFY(db.open());
+                QSqlQuery query(db);
+                QVERIFY(query.exec(other));
             }
             // Told while the change lives (a project's count), shown when the list is read again after it.
             scene.map->updateProjectCounterForUID(QStringLiteral("P2"));
         }
+        QSqlDatabase::removeDatabase(QStringLiteral("OTHER"));
         scene.map->updateInboxCounter();
         const QStringList counted = recorder.counts.filter(QStringLiteral("aiprojects_uid=?"));
         QCOMPARE(layout->property("itemInboxCount").toInt(), inbox);
