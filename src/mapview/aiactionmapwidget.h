@@ -1393,6 +1393,9 @@ private:
         int level = 0;
         int count = 0;
     } m_inboxCount;
+    // Carries the kept Inbox count through one task's change under way (ProjectListModel::
+    // TaskChange); false when it has to be read again.
+    bool followInboxCount();
     int m_pendingLibraryAuthenticationLevel = 0;
     int m_libraryUIStyle = 0;
     int m_libraryUISize = 1;

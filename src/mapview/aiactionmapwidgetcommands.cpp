@@ -1168,6 +1168,8 @@ void AIActionMapWidget::_moveAIItemToAIProject()
         return;
 
     const QString oldParent = m_model->getSuperUIDForUID(uid);
+    // The library's counts and the Inbox's follow the move (one moving with subtasks is counted again).
+    const ProjectListModel::TaskChange change(m_projectModel, uid);
     // The task and its subtasks move together or not at all.
     const QStringList moved = m_model->moveUIDListToProject({ uid }, destination, false);
     if (moved.isEmpty()) {

@@ -2315,6 +2315,8 @@ void AIActionMapWidget::updateProjectCounterForUID(QString uid)
     const QModelIndex index = m_projectModel ? m_projectModel->indexForUID(uid) : QModelIndex();
     if (index.isValid())
         m_projectModel->updateCountForIndex(index);
+    // A list reloaded after the change reads the Inbox's count again unless it came along.
+    followInboxCount();
 }
 
 void AIActionMapWidget::updateContextCounterForUID(QString uid)
@@ -2329,10 +2331,9 @@ void AIActionMapWidget::updateInboxCounter()
 {
     // While the library waits for the first frame to count its tasks, the Inbox waits with it.
     if (!m_projectModel || !(m_projectModel->countsPending() || m_projectModel->countsOfNextLoadDeferred())) {
-        const WriteMark mark = WriteMark::of(XADBHelper::masterDatabase());
-        if (mark != m_inboxCount.mark || m_inboxCount.level != m_libraryAuthenticationLevel) {
+        if (!followInboxCount()) {
             m_inboxCount.count = ProjectListModel::countItemsForProject(kInboxKey, m_libraryAuthenticationLevel).toInt();
-            m_inboxCount.mark = mark;
+            m_inboxCount.mark = WriteMark::of(XADBHelper::masterDatabase());
             m_inboxCount.level = m_libraryAuthenticationLevel;
         }
         m_bridge.write(m_sceneRoot.data(), "itemInboxCount", m_inboxCount.count);
@@ -2340,6 +2341,26 @@ void AIActionMapWidget::updateInboxCounter()
     // The deck's property is text: "false" would read as set and mark an Inbox nobody shares.
     const bool published = m_projectModel && m_projectModel->sharedAccessTypeForUID(kInboxKey) == QLatin1String("2");
     m_bridge.writeNamed(kDeck, "itemInboxPublishedByMe", published ? QStringLiteral("1") : QString());
+}
+
+bool AIActionMapWidget::followInboxCount()
+{
+    if (m_inboxCount.level != m_libraryAuthenticationLevel)
+        return false;
+    const WriteMark mark = WriteMark::of(XADBHelper::masterDatabase());
+    if (mark == m_inboxCount.mark)
+        return true;
+    int delta = 0;
+    WriteMark followed;
+    if (!ProjectListModel::TaskChange::followKeptCount(kInboxKey, m_inboxCount.mark, m_libraryAuthenticationLevel,
+                                                       &delta, &followed)
+        || followed != mark || m_inboxCount.count + delta < 0)
+        return false;
+    m_inboxCount.count += delta;
+    m_inboxCount.mark = mark;
+    if (delta != 0)
+        m_bridge.write(m_sceneRoot.data(), "itemInboxCount", m_inboxCount.count);
+    return true;
 }
 
 void AIActionMapWidget::reloadContextCountForContextUIDList(QStringList recountContextsList)

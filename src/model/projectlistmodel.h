@@ -15,6 +15,7 @@
 
 #include "changelogcursor.h"
 #include "syncdispatcher.h"
+#include "writemark.h"
 
 class ProjectItem;
 class QSqlQuery;
@@ -160,6 +161,12 @@ public:
         };
         static Places placesOf(const QSqlDatabase &db, const QString &uid, int authenticationLevel);
 
+        // A count of one project kept outside the models (the Inbox, no row of theirs), read at
+        // countedAt on the change's database: whether the change under way can carry it, and then
+        // what it adds and the mark the count is current at. False: the count is read again.
+        static bool followKeptCount(const QString &uid, const WriteMark &countedAt, int authenticationLevel,
+                                    int *delta, WriteMark *current);
+
     private:
         friend class ProjectListModel;
         // Whether model's rows are current once followed; follows them the first time.
@@ -175,6 +182,8 @@ public:
         Places m_before;
         qlonglong m_logBefore = -1;
         qlonglong m_logAfter = -1;
+        WriteMark m_markBefore;
+        WriteMark m_markAfter;
         quint64 m_countReads = 0;
         QHash<QString, int> m_projectDelta;
         QHash<QString, int> m_contextDelta;

@@ -94,6 +94,7 @@ ProjectListModel::TaskChange::TaskChange(const ProjectListModel *model, const QS
     m_authenticationLevel = model->authenticationLevel();
     bool logged = false;
     m_logBefore = lastLogID(m_db, &logged);
+    m_markBefore = WriteMark::of(m_db);
     m_before = placesOf(m_db, uid, m_authenticationLevel);
     m_countReads = s_countReads;
     m_active = logged && m_before.ok;
@@ -112,6 +113,7 @@ bool ProjectListModel::TaskChange::settle()
     m_settled = true;
     bool ok = false;
     m_logAfter = lastLogID(m_db, &ok);
+    m_markAfter = WriteMark::of(m_db);
     if (!ok || m_logAfter < m_logBefore)
         return false;
     // What was written since: this task's row and its assignments alone.
@@ -166,6 +168,25 @@ bool ProjectListModel::TaskChange::follow(ProjectListModel *model)
         m_followed.append(model);
         model->addToCounts(m_projectDelta, m_contextDelta);
     }
+    return true;
+}
+
+bool ProjectListModel::TaskChange::followKeptCount(const QString &uid, const WriteMark &countedAt,
+                                                  int authenticationLevel, int *delta, WriteMark *current)
+{
+    TaskChange *change = s_current;
+    if (!change || !change->m_active || change->m_authenticationLevel != authenticationLevel
+        || countedAt != change->m_markBefore)
+        return false;
+    if (!change->m_settled)
+        change->m_ok = change->settle();
+    // Another connection's writes (a sync pull) leave no change-log row to tell which tasks they
+    // moved, and anything written since the change settled may have reached the count.
+    if (!change->m_ok || !change->m_markBefore.noOtherWritesUntil(change->m_markAfter)
+        || WriteMark::of(change->m_db) != change->m_markAfter)
+        return false;
+    *delta = change->m_projectDelta.value(uid);
+    *current = change->m_markAfter;
     return true;
 }
 

@@ -18,6 +18,12 @@ public:
             && m_ownChanges == other.m_ownChanges && m_fileVersion == other.m_fileVersion;
     }
     bool operator!=(const WriteMark &other) const { return !(*this == other); }
+    // Whether the file took no other connection's writes between this mark and a later one.
+    bool noOtherWritesUntil(const WriteMark &later) const
+    {
+        return isValid() && m_connection == later.m_connection && m_handle == later.m_handle
+            && m_fileVersion == later.m_fileVersion;
+    }
 
 private:
     // A connection made later may sit where an earlier one was: each gets a number of its own.

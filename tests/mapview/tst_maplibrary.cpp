@@ -2,6 +2,7 @@
 #include "testenvironment.h"
 
 #include "aiprojectdockcontextmenuproxy.h"
+#include "logcategories.h"
 #include "projectlistmodel.h"
 
 #include <QCryptographicHash>
@@ -47,6 +48,34 @@ QString libraryFootprint()
     }
     return rows.join(QLatin1Char(';'));
 }
+
+// The counting statements run while it lives.
+struct CountRecorder
+{
+    static inline QStringList *s_counts = nullptr;
+    static inline QtMessageHandler s_previous = nullptr;
+    QStringList counts;
+    CountRecorder()
+    {
+        const_cast<QLoggingCategory &>(lcSql()).setEnabled(QtDebugMsg, true);
+        s_counts = &counts;
+        s_previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &message) {
+            if (type == QtDebugMsg && context.category && qstrcmp(context.category, "plumdeck.sql") == 0) {
+                if (message.contains(QLatin1String("count(distinct")))
+                    s_counts->append(message);
+                return;
+            }
+            if (s_previous)
+                s_previous(type, context, message);
+        });
+    }
+    ~CountRecorder()
+    {
+        qInstallMessageHandler(s_previous);
+        s_counts = nullptr;
+        const_cast<QLoggingCategory &>(lcSql()).setEnabled(QtDebugMsg, false);
+    }
+};
 
 void setPassword(int level, const QString &password)
 {
@@ -256,6 +285,97 @@ private slots:
         QSignalSpy contexts(scene.map.get(), &AIActionMapWidget::itemCountForContextUIDChanged);
         scene.map->reloadContextCountForContextUIDList({ QStringLiteral("C1"), QStringLiteral("C2") });
         QCOMPARE(contexts.count(), 2);
+    }
+
+    // The Inbox's count follows one task's change as the library's rows do: right after every
+    // kind of change, read again only when more than that task was written.
+    void inboxCountFollowsOneTaskChange_data()
+    {
+        QTest::addColumn<QString>("task");
+        QTest::addColumn<QString>("write");
+        QTest::addColumn<QString>("alsoWritten");
+        QTest::addColumn<int>("inbox");
+        QTest::addColumn<bool>("followed");
+        QTest::newRow("added to the Inbox")
+            << "N" << "insert into aiitems (uid, name, aiprojects_uid) values (?, 'N', 'GLOBAL INBOX')" << "" << 3 << true;
+        QTest::newRow("completed") << "I1" << "update aiitems set completed_dt='2026-05-01 10:00:00 +0000' where uid=?"
+                                   << "" << 1 << true;
+        QTest::newRow("deleted") << "I1" << "update aiitems set deleted_flag=1 where uid=?" << "" << 1 << true;
+        QTest::newRow("restored") << "I3" << "update aiitems set deleted_flag=0 where uid=?" << "" << 3 << true;
+        QTest::newRow("moved in") << "A" << "update aiitems set aiprojects_uid='GLOBAL INBOX' where uid=?" << "" << 3
+                                  << true;
+        QTest::newRow("moved out") << "I1" << "update aiitems set aiprojects_uid='P2' where uid=?" << "" << 1 << true;
+        QTest::newRow("moved elsewhere") << "A" << "update aiitems set aiprojects_uid='P2' where uid=?" << "" << 2 << true;
+        QTest::newRow("another task written too")
+            << "I1" << "update aiitems set deleted_flag=1 where uid=?" << "logged" << 0 << false;
+        QTest::newRow("another connection wrote meanwhile")
+            << "I1" << "update aiitems set deleted_flag=1 where uid=?" << "other connection" << 0 << false;
+    }
+    void inboxCountFollowsOneTaskChange()
+    {
+        QFETCH(QString, task);
+        QFETCH(QString, write);
+        QFETCH(QString, alsoWritten);
+        QFETCH(int, inbox);
+        QFETCH(bool, followed);
+        Fixture::task(QStringLiteral("I1"), QStringLiteral("GLOBAL INBOX"));
+        Fixture::task(QStringLiteral("I2"), QStringLiteral("GLOBAL INBOX"));
+        Fixture::task(QStringLiteral("I3"), QStringLiteral("GLOBAL INBOX"), { { "deleted_flag", 1 } });
+        MapScene scene;
+        scene.show(projectList(QStringLiteral("P1")), AIActionMapWidget::XA_MapStyle_Tree);
+        QObject *layout = scene.item(QStringLiteral("mapLayoutItem"));
+        scene.map->updateInboxCounter();
+        QCOMPARE(layout->property("itemInboxCount").toInt(), 2);
+        ProjectListModel *projects = scene.map->projectModel();
+        CountRecorder recorder;
+        {
+            const ProjectListModel::TaskChange change(projects, task);
+            QVERIFY(runSQL(write, { task }));
+            projects->addChangeOnTableForUID(QStringLiteral("UPDATE"), QStringLiteral("aiitems"), task);
+            const QString other = QStringLiteral("update aiitems set deleted_flag=1 where uid='I2'");
+            if (alsoWritten == QLatin1String("logged")) {
+                QVERIFY(runSQL(other));
+                projects->addChangeOnTableForUID(QStringLiteral("UPDATE"), QStringLiteral("aiitems"), QStringLiteral("I2"));
+            } else if (!alsoWritten.isEmpty()) {
+                // As a sync pull writes: no change-log row.
+                QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("OTHER"));
+                db.setDatabaseName(TestDatabase::master().databaseName());
+                QVERIFY(db.open());
+                QSqlQuery query(db);
+                QVERIFY(query.exec(other));
+            }
+            // Told while the change lives (a project's count), shown when the list is read again after it.
+            scene.map->updateProjectCounterForUID(QStringLiteral("P2"));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("OTHER"));
+        scene.map->updateInboxCounter();
+        const QStringList counted = recorder.counts.filter(QStringLiteral("aiprojects_uid=?"));
+        QCOMPARE(layout->property("itemInboxCount").toInt(), inbox);
+        QCOMPARE(ProjectListModel::countItemsForProject(QStringLiteral("GLOBAL INBOX"), 0).toInt(), inbox);
+        QVERIFY2(counted.isEmpty() == followed, qPrintable(counted.join(QLatin1Char('\n'))));
+    }
+
+    // The map's own move, the Inbox shown: its count comes along both ways without being read again.
+    void inboxCountFollowsAMove()
+    {
+        Fixture::task(QStringLiteral("I1"), QStringLiteral("GLOBAL INBOX"));
+        Fixture::task(QStringLiteral("I2"), QStringLiteral("GLOBAL INBOX"));
+        MapScene scene;
+        scene.show(projectList(QStringLiteral("GLOBAL INBOX")), AIActionMapWidget::XA_MapStyle_Tree);
+        QObject *layout = scene.item(QStringLiteral("mapLayoutItem"));
+        scene.map->updateInboxCounter();
+        QCOMPARE(layout->property("itemInboxCount").toInt(), 2);
+        CountRecorder recorder;
+        scene.map->moveAIItemToAIProject(QStringLiteral("I1"), QStringLiteral("P2"), QStringLiteral("GLOBAL INBOX"));
+        QTRY_COMPARE(storedTaskField(QStringLiteral("I1"), "aiprojects_uid"), QStringLiteral("P2"));
+        scene.map->updateInboxCounter();
+        QCOMPARE(layout->property("itemInboxCount").toInt(), 1);
+        scene.map->moveAIItemToAIProject(QStringLiteral("I1"), QStringLiteral("GLOBAL INBOX"), QStringLiteral("P2"));
+        QTRY_COMPARE(storedTaskField(QStringLiteral("I1"), "aiprojects_uid"), QStringLiteral("GLOBAL INBOX"));
+        scene.map->updateInboxCounter();
+        QCOMPARE(layout->property("itemInboxCount").toInt(), 2);
+        QVERIFY2(recorder.counts.filter(QStringLiteral("aiprojects_uid=?")).isEmpty(),
+                 qPrintable(recorder.counts.join(QLatin1Char('\n'))));
     }
 
     void authorisation_data()

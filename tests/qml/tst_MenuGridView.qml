@@ -29,6 +29,16 @@ Item {
         function callsOf(method) {
             return calls.filter(function(call) { return call.method === method }).map(function(call) { return call.args })
         }
+        // The library models find a row by its uid, as the C++ model's indexForUID does.
+        property int uidLookups: 0
+        function indexForUID(uid) {
+            ++uidLookups
+            for (var i = 0; i < count; ++i) {
+                if (get(i).uid === uid)
+                    return { valid: true, row: i }
+            }
+            return { valid: false, row: -1 }
+        }
         function reloadProjects() { record_("reloadProjects", arguments) }
         function rewriteProjectSortOrder(uids) { record_("rewriteProjectSortOrder", arguments); return true }
         function rewriteContextSortOrder(uids) { record_("rewriteContextSortOrder", arguments); return true }
@@ -314,6 +324,39 @@ Item {
             } finally {
                 scene.projectSelectionModel = previous
             }
+        }
+
+        // The selected row is found by asking the model, not by walking every row of the deck: a
+        // selection costs the same in a library of any size.
+        function test_selectedRowIsFoundWithoutAWalk() {
+            withBigLibrary(function(view) {
+                var real = view.items
+                var reads = 0
+                var counting = { count: real.count, get: function(i) { ++reads; return real.get(i) },
+                                 move: function(from, to) { real.move(from, to) } }
+                view.items = counting
+                var lookups = view.model.uidLookups
+                deck.selectedUID = "B180"
+                tryCompare(view, "currentIndex", 180)
+                verify(reads <= 2, reads + " rows read")
+                verify(view.model.uidLookups > lookups)
+            })
+        }
+
+        // While a reorder not saved yet has moved the rows, the place is the one the user sees.
+        function test_selectedRowDuringAnUnsavedReorder() {
+            makeDeck({ projectSortOrder: 0 })
+            deck.changeTabBarSelection("PROJECT")
+            var view = list()
+            var end = dragUp(rowOf("P2"), 10)
+            verify(view.unsafedReorderChanges)
+            compare(visualUIDs().slice(0, 3), ["P2", "P1", "P1a"])
+            deck.selectedUID = "P1a"
+            tryCompare(view, "currentIndex", 2)
+            deck.selectedUID = "P3"
+            tryCompare(view, "currentIndex", 3)
+            deck.cancelSourceDrag()
+            mouseRelease(view, end.x, end.y)
         }
 
         function test_tabClickSwitches_data() {

@@ -232,10 +232,31 @@ Item {
         return uids
     }
 
+    // A row's place in the order the user sees. The model tells its row, and the row shown there is
+    // looked at once: it differs only while a reorder not saved yet moved the rows.
+    function placeOf_(uid) {
+        var items = root.items
+        if (!items || uid === "")
+            return -1
+        var model = root.model
+        if (model && typeof model.indexForUID === "function") {
+            var index = model.indexForUID(uid)
+            if (!index || !index.valid)
+                return -1
+            var row = index.row
+            if (row >= 0 && row < items.count) {
+                var shown = items.get(row)
+                if (shown && shown.model && String(shown.model.uid) === uid)
+                    return row
+            }
+        }
+        return visualOrder_().indexOf(uid)
+    }
+
     // The shown list's row becomes the deck's current row, scrolled into view: a list opened from
     // elsewhere (a project pill, a new project) is found in the deck, and an edit starts on it.
     function revealSelected_() {
-        var index = visualOrder_().indexOf(selectedUID)
+        var index = placeOf_(selectedUID)
         if (index < 0)
             return
         root.currentIndex = index
