@@ -233,6 +233,8 @@ void measureTyping()
     std::vector<double> keys, searches, searchBeyond, unsearches;
     const QString word = QStringLiteral("draft");
     for (int turn = 0; turn <= s_turns; ++turn) {
+        // A low window shows the scope bar with its search field on demand, as Ctrl+F does.
+        namedItem("mapExtScopeBarFrame_")->setProperty("showTemporary", true);
         QMetaObject::invokeMethod(bar, "activateSearch");
         runUntilIdle();
         // A key every 50 ms, against the same span of the program left alone.
