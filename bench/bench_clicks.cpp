@@ -74,42 +74,9 @@ Library s_library;
 QString s_only;
 int s_turns = 5;
 
-// The program's home: its settings point at the library, with a project of ten rows and an empty
-// project the moves go to.
 QString makeHome()
 {
-    const QString home = folder().path() + QStringLiteral("/home");
-    const QString documents = home + QStringLiteral("/Documents/Plumdeck");
-    QDir().mkpath(documents);
-    QDir().mkpath(home + QStringLiteral("/.config/brindlewax"));
-    QDir().mkpath(home + QStringLiteral("/run"));
-    QFile::setPermissions(home + QStringLiteral("/run"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    const QString file = documents + QStringLiteral("/plumdeck.pldb");
-    {
-        QSqlDatabase db = openLaidOutDatabase(QStringLiteral("LIBRARY"), file);
-        sqlite3 *handle = sqliteHandle(db);
-        exec(handle, "insert into aiconfig (ckey, value) values ('database.tables.version', '7')");
-        s_library = fillLibrary(handle, s_tasks, QDateTime::currentDateTime());
-        exec(handle, "begin");
-        exec(handle, "insert into aiprojects (uid, name, colorder, deleted_flag) values ('PTEN', 'Ten rows', 1, 0), "
-                     "('PMOVEA', 'Moved here', 2, 0)");
-        for (int i = 0; i < 10; ++i) {
-            exec(handle, QStringLiteral("insert into aiitems (uid, name, aiprojects_uid, deleted_flag, created_dt) "
-                                        "values ('TEN%1', 'ten rows %1', 'PTEN', 0, '2026-01-01 10:00:00 +0000')")
-                             .arg(i)
-                             .toUtf8()
-                             .constData());
-        }
-        exec(handle, "commit");
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("LIBRARY"));
-    const auto settings = returningUserSettings(home, file);
-    // Nothing reaches the network or takes a port.
-    settings->setValue(QStringLiteral("updateCheckFrequency"), 0);
-    settings->setValue(QStringLiteral("enableWiFiServer"), 0);
-    settings->sync();
-    return home;
+    return makeProgramHome(s_tasks, &s_library);
 }
 
 AIActionMapWidget *map()

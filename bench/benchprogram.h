@@ -4,11 +4,14 @@
 // the CPU a click costs until the program rests, and the items of its main window by name.
 
 #include "aiactiondockwidget.h"
+#include "benchlibrary.h"
 #include "benchsupport.h"
 #include "mainwindowqmlintegrated.h"
 #include "xastartup.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -19,6 +22,45 @@
 #include <cstdlib>
 
 namespace BenchProgram {
+
+// The program's home: its settings point at a library of the given size (its figures in library),
+// with a project of ten rows and two empty projects the moves go to.
+inline QString makeProgramHome(int tasks, BenchSupport::Library *library)
+{
+    using namespace BenchSupport;
+    const QString home = folder().path() + QStringLiteral("/home");
+    const QString documents = home + QStringLiteral("/Documents/Plumdeck");
+    QDir().mkpath(documents);
+    QDir().mkpath(home + QStringLiteral("/.config/brindlewax"));
+    QDir().mkpath(home + QStringLiteral("/run"));
+    QFile::setPermissions(home + QStringLiteral("/run"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const QString file = documents + QStringLiteral("/plumdeck.pldb");
+    {
+        QSqlDatabase db = openLaidOutDatabase(QStringLiteral("LIBRARY"), file);
+        sqlite3 *handle = sqliteHandle(db);
+        exec(handle, "insert into aiconfig (ckey, value) values ('database.tables.version', '7')");
+        *library = fillLibrary(handle, tasks, QDateTime::currentDateTime());
+        exec(handle, "begin");
+        exec(handle, "insert into aiprojects (uid, name, colorder, deleted_flag) values ('PTEN', 'Ten rows', 1, 0), "
+                     "('PMOVEA', 'Moved here', 2, 0), ('PMOVEB', 'Moved there', 3, 0)");
+        for (int i = 0; i < 10; ++i) {
+            exec(handle, QStringLiteral("insert into aiitems (uid, name, aiprojects_uid, deleted_flag, created_dt) "
+                                        "values ('TEN%1', 'ten rows %1', 'PTEN', 0, '2026-01-01 10:00:00 +0000')")
+                             .arg(i)
+                             .toUtf8()
+                             .constData());
+        }
+        exec(handle, "commit");
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("LIBRARY"));
+    const auto settings = returningUserSettings(home, file);
+    // Nothing reaches the network or takes a port.
+    settings->setValue(QStringLiteral("updateCheckFrequency"), 0);
+    settings->setValue(QStringLiteral("enableWiFiServer"), 0);
+    settings->sync();
+    return home;
+}
 
 // The events for a span of wall time: a click's timers (the badge's, the map's 1 ms and 50 ms
 // deferrals) and the frames they ask for run; the waits cost no CPU time.
