@@ -1120,24 +1120,40 @@ void AIActionMapWidget::_undeleteItem()
     const QModelIndex index = m_model->indexForUID(uid, QString());
     // A restored task leaves its parent, which may still be in the trash; its undo puts it back under it.
     const QString oldParent = m_model->getSuperUIDForUID(uid);
-    if (index.isValid()) {
-        m_model->setData(cellOf(index, "deleted_flag"), QStringLiteral("0"), Qt::EditRole);
-        if (!valueOf(index, "super_uid").toString().isEmpty())
-            m_model->setData(cellOf(index, "super_uid"), nullText(), Qt::EditRole);
-    } else {
-        // Not shown here: restored by uid all the same, so that the record tells the truth.
-        m_model->undeleteItem(uid);
-        if (!m_model->getSuperUIDForUID(uid).isEmpty())
-            m_model->runCommand(QStringLiteral("update aiitems set super_uid=null where uid=?"), { uid });
-    }
     // Under a project in the trash, or gone, the task would stand in no list: it comes to the Inbox.
     const QString project = m_model->getProjectUIDForUID(uid);
-    if (!project.startsWith(QLatin1String("GLOBAL"))
+    const bool projectGone = !project.startsWith(QLatin1String("GLOBAL"))
         && m_model->getValueForSQL(QStringLiteral("select count(*) from aiprojects where uid=? and coalesce(deleted_flag, 0)=0"),
                                    { project })
                    .toInt()
-            == 0)
-        m_model->setSuperUIDForUID(QString(), uid, kInbox, true);
+            == 0;
+    QSqlDatabase db = m_model->database();
+    const bool outermost = DBTransaction::depth(db) == 0;
+    bool restored;
+    {
+        // Restored whole or not at all, with its change-log rows.
+        DBTransaction transaction(db);
+        restored = transaction.isActive();
+        if (restored && index.isValid()) {
+            restored = m_model->setData(cellOf(index, "deleted_flag"), QStringLiteral("0"), Qt::EditRole)
+                && (valueOf(index, "super_uid").toString().isEmpty()
+                    || m_model->setData(cellOf(index, "super_uid"), nullText(), Qt::EditRole));
+        } else if (restored) {
+            // Not shown here: restored by uid all the same, so that the record tells the truth.
+            restored = m_model->undeleteItem(uid)
+                && (oldParent.isEmpty() || m_model->setSuperUIDForUID(QString(), uid, QString(), true));
+        }
+        if (restored && projectGone)
+            restored = m_model->setSuperUIDForUID(QString(), uid, kInbox, true);
+        restored = restored && transaction.commit();
+    }
+    if (!restored) {
+        // The list shows what is stored; no undo for a restore that did not happen.
+        if (outermost)
+            ActionModel::tellWriteFailed();
+        emit itemListNeedsReload();
+        return;
+    }
     const QStringList contexts = m_model->getContextUIDListForItemUID(uid, kAll);
     auto *record = new UndoRedoObject(3, uid, QStringLiteral("deleted_flag"), QStringLiteral("1"), QString(), this);
     record->setProperty("oldParentUID", oldParent);

@@ -553,6 +553,11 @@ void TestMapTaskCommands::restoringPutsASubtaskAtTheTopLevel_data()
     QTest::newRow("its project in the trash") << "GLOBAL DELETED" << "update aiprojects set deleted_flag=1 where uid='P1'"
                                               << "GLOBAL INBOX";
     QTest::newRow("its project gone") << "P2" << "delete from aiprojects where uid='P1'" << "GLOBAL INBOX";
+    // Leaving its parent refused: the task stays in the trash whole, and no undo is offered.
+    const char *refused = "create trigger refuse before update of super_uid on aiitems when old.uid='S' "
+                          "begin select raise(abort, 'refused'); end";
+    QTest::newRow("refused, from the trash") << "GLOBAL DELETED" << refused << "";
+    QTest::newRow("refused, by uid") << "P2" << refused << "";
 }
 
 void TestMapTaskCommands::restoringPutsASubtaskAtTheTopLevel()
@@ -568,6 +573,15 @@ void TestMapTaskCommands::restoringPutsASubtaskAtTheTopLevel()
     QSignalSpy undo(map(), &AIActionMapWidget::undoableActionTriggered);
     QSignalSpy reload(map(), &AIActionMapWidget::itemListNeedsReload);
     map()->undeleteItem("S");
+    if (restoredTo.isEmpty()) {
+        QTRY_VERIFY(reload.size() > 0);
+        QTest::qWait(50);
+        QCOMPARE(undo.size(), 0);
+        QCOMPARE(field("S", "coalesce(deleted_flag, 0)"), QString("1"));
+        QCOMPARE(field("S", "super_uid"), QString("T"));
+        QVERIFY(TestDatabase::run("drop trigger refuse"));
+        return;
+    }
     QTRY_COMPARE(undo.size(), 1);
     QCOMPARE(field("S", "coalesce(deleted_flag, 0)"), QString("0"));
     QCOMPARE(field("S", "coalesce(super_uid, '')"), QString());
