@@ -26,6 +26,15 @@ QString text(const QString &sql, const QVariantList &binds = {})
     return TestDatabase::value(sql, binds).toString();
 }
 
+// R: a task repeating daily, started three days ago at 9:00, in P1.
+void dailyTaskSinceThreeDays()
+{
+    const QDateTime start(QDate::currentDate().addDays(-3), QTime(9, 0));
+    task("R", "P1", QString(), "repeat", "d01");
+    run("update aiitems set start_dt=?, review_dt=? where uid='R'",
+        { XAHelper::toStoredDateTimeText(start), XAHelper::toStoredDateTimeText(start) });
+}
+
 // What a step may change about a task: its stored row, its contexts and the occurrences stored
 // for it. The moment a task went to the trash is left out: putting it there again is a new moment.
 QStringList stateOf(const QString &uid)
@@ -275,11 +284,7 @@ void TestUndoHistory::undoOfAnOccurrenceCompletionGivesTheSeriesBack()
 {
     QFETCH(QString, list);
     QFETCH(QString, since);
-    const QDate today = QDate::currentDate();
-    task("R", "P1", QString(), "repeat", "d01");
-    run("update aiitems set start_dt=?, review_dt=? where uid='R'",
-        { XAHelper::toStoredDateTimeText(QDateTime(today.addDays(-3), QTime(9, 0))),
-          XAHelper::toStoredDateTimeText(QDateTime(today.addDays(-3), QTime(9, 0))) });
+    dailyTaskSinceThreeDays();
     run("insert into aiitemcontext (uid, itemuid, contextuid, type, deleted_flag) values ('IC1', 'R', 'C1', '', 0)");
     MainWindowListChecks(m_controller).goTo(list);
     ActionModel *model = dock()->model();
@@ -332,10 +337,7 @@ void TestUndoHistory::undoOfAnOccurrenceCompletionGivesTheSeriesBack()
 void TestUndoHistory::undoOfARescheduledOccurrenceRow()
 {
     const QDate today = QDate::currentDate();
-    task("R", "P1", QString(), "repeat", "d01");
-    run("update aiitems set start_dt=?, review_dt=? where uid='R'",
-        { XAHelper::toStoredDateTimeText(QDateTime(today.addDays(-3), QTime(9, 0))),
-          XAHelper::toStoredDateTimeText(QDateTime(today.addDays(-3), QTime(9, 0))) });
+    dailyTaskSinceThreeDays();
     MainWindowListChecks(m_controller).goTo("next steps");
     QModelIndex row;
     QTRY_VERIFY((row = firstRowOf(dock()->model(), "R", true)).isValid());
@@ -355,11 +357,7 @@ void TestUndoHistory::undoOfARescheduledOccurrenceRow()
 // task of its own appears under the repeating task), and its redo skips it again.
 void TestUndoHistory::undoOfADeletedOccurrenceRow()
 {
-    const QDate today = QDate::currentDate();
-    task("R", "P1", QString(), "repeat", "d01");
-    run("update aiitems set start_dt=?, review_dt=? where uid='R'",
-        { XAHelper::toStoredDateTimeText(QDateTime(today.addDays(-3), QTime(9, 0))),
-          XAHelper::toStoredDateTimeText(QDateTime(today.addDays(-3), QTime(9, 0))) });
+    dailyTaskSinceThreeDays();
     MainWindowListChecks(m_controller).goTo("next steps");
     QModelIndex row;
     QTRY_VERIFY((row = firstRowOf(dock()->model(), "R", true)).isValid());
