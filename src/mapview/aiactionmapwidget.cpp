@@ -219,6 +219,8 @@ void AIActionMapWidget::setCurrentProjectUID(const QString &uid, int loadFlag)
     // whose rebuild would read it from the old list's names.
     if (uid != m_currentProjectUID || loadFlag != m_currentProjectType) {
         m_currentFilterIndex = 0;
+        m_filterScope = -1;
+        m_filterUID.clear();
         // What is typed in a settings panel belongs to the list shown so far.
         commitSettingsPanelEdits();
     }

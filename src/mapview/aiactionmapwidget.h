@@ -757,6 +757,8 @@ public slots:
     void filterContextByNameList(int index);
     QString projectFilterUID(int index);
     QString contextFilterUID(int index);
+    // The uid chosen in the scope bar for that scope (0 projects, 1 contexts), empty for none.
+    QString scopeFilterUID(int scope) const;
     void filterDisplayContentBy(QString selector, QString contextType, QString text, bool displayForTask = true);
 
     // ---- project templates and export ----
@@ -1427,6 +1429,12 @@ private:
     // Projects, as the scope bar starts: its names answer clicks from the first reload on.
     int m_currentFilterSelector = 0;
     int m_currentFilterIndex = 0;
+    // The narrowing is kept by its uid and scope: the names shift as tasks change, and the bar may
+    // show the other scope's names meanwhile.
+    int m_filterScope = -1;
+    QString m_filterUID;
+    int m_markedFilterIndex = -2;
+    void markScopeFilter(bool always);
 
     // ---- bars, ribbon, styles ----
     int m_sortOrder = 0;

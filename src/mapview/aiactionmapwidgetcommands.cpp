@@ -1722,6 +1722,8 @@ void AIActionMapWidget::filterProjectByNameList(int index)
     qCDebug(lcMap) << "chosen" << m_scopeProjectNames.value(index) << m_scopeProjectUIDs.at(index);
     m_currentFilterSelector = 0;
     m_currentFilterIndex = index;
+    m_filterScope = index > 0 ? 0 : -1;
+    m_filterUID = index > 0 ? m_scopeProjectUIDs.at(index) : QString();
     QTimer::singleShot(50, this, &AIActionMapWidget::_requestReload);
 }
 
@@ -1733,6 +1735,8 @@ void AIActionMapWidget::filterContextByNameList(int index)
     qCDebug(lcMap) << "chosen" << m_scopeContextNames.value(index) << m_scopeContextUIDs.at(index);
     m_currentFilterSelector = 1;
     m_currentFilterIndex = index;
+    m_filterScope = index > 0 ? 1 : -1;
+    m_filterUID = index > 0 ? m_scopeContextUIDs.at(index) : QString();
     QTimer::singleShot(50, this, &AIActionMapWidget::_requestReload);
 }
 
@@ -1744,6 +1748,11 @@ QString AIActionMapWidget::projectFilterUID(int index)
 QString AIActionMapWidget::contextFilterUID(int index)
 {
     return m_scopeContextUIDs.value(index);
+}
+
+QString AIActionMapWidget::scopeFilterUID(int scope) const
+{
+    return scope == m_filterScope ? m_filterUID : QString();
 }
 
 void AIActionMapWidget::filterDisplayContentBy(QString selector, QString contextType, QString text,
@@ -1912,12 +1921,20 @@ QString AIActionMapWidget::getDurationStringForSidebarSelection()
 
 void AIActionMapWidget::initScopeBar()
 {
-    const QString project = m_model ? m_model->getScopebarProjectUID() : QString();
-    const QString context = m_model ? m_model->getScopebarContextUID() : QString();
     // The names are those of the current model, read again only when it changed.
     refreshScopeRow();
-    // The kept list of the active scope belongs to this model even when the bar shows the other
-    // scope; read from the cache, it costs no statement.
+    markScopeFilter(true);
+    if (m_model)
+        setSearchText(m_model->searchstring());
+}
+
+// Marks the name of the list's narrowing in the names the bar shows, found by its uid: a change
+// of tasks or the other scope's tab moves it, or takes it out of the names shown. The kept lists
+// belong to this model; read from the cache, they cost no statement.
+void AIActionMapWidget::markScopeFilter(bool always)
+{
+    const QString project = m_model ? m_model->getScopebarProjectUID() : QString();
+    const QString context = m_model ? m_model->getScopebarContextUID() : QString();
     int index = -1;
     if (m_currentFilterSelector == 1 && !context.isEmpty()) {
         fillScopeContextLists();
@@ -1926,9 +1943,12 @@ void AIActionMapWidget::initScopeBar()
         fillScopeProjectLists();
         index = m_scopeProjectUIDs.lastIndexOf(project);
     }
+    if (index > 0)
+        m_currentFilterIndex = index;
+    if (!always && index == m_markedFilterIndex)
+        return;
+    m_markedFilterIndex = index;
     setCurrentScopeFilter(m_currentFilterSelector, index);
-    if (m_model)
-        setSearchText(m_model->searchstring());
 }
 
 void AIActionMapWidget::reloadScopeBarAfterChanges(bool projectsChanged, bool contextsChanged)
@@ -1936,6 +1956,7 @@ void AIActionMapWidget::reloadScopeBarAfterChanges(bool projectsChanged, bool co
     qCDebug(lcMap) << "void AIActionMapWidget::reloadScopeBarAfterChanges" << projectsChanged << contextsChanged;
     m_scopeNameLists.invalidate(projectsChanged, contextsChanged);
     refreshScopeRow();
+    markScopeFilter(false);
 }
 
 void AIActionMapWidget::setCurrentScopeFilter(int selector, int index)
@@ -1946,6 +1967,7 @@ void AIActionMapWidget::setCurrentScopeFilter(int selector, int index)
 void AIActionMapWidget::setCurrentFilterSelector(int index)
 {
     m_currentFilterSelector = index;
+    markScopeFilter(true);
 }
 
 int AIActionMapWidget::currentFilterSelector()

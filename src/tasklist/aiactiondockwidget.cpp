@@ -289,15 +289,9 @@ void AIActionDockWidget::reloadWithFilterApplied(bool rebuildDynamicFilter, bool
 ActionModel *AIActionDockWidget::makeModel() const
 {
     AIActionMapWidget *map = m_mapWidget;
-    QString scopeProject;
-    QString scopeContext;
-    const int scopeIndex = map->currentFilterIndex();
-    if (scopeIndex > 0) {
-        if (map->currentFilterSelector() != 0)
-            scopeContext = map->contextFilterUID(scopeIndex);
-        else
-            scopeProject = map->projectFilterUID(scopeIndex);
-    }
+    // By uid: the bar's names shift as tasks change, and its tab may show the other scope.
+    const QString scopeProject = map->scopeFilterUID(0);
+    const QString scopeContext = map->scopeFilterUID(1);
 
     QSettings settings;
     int reviewScope = 0;

@@ -103,6 +103,8 @@ private slots:
     void rowFollowsADeleteAndItsUndo_data();
     void rowFollowsADeleteAndItsUndo();
     void narrowingStaysWithItsList();
+    void narrowingKeepsItsName_data();
+    void narrowingKeepsItsName();
     void searchTextIsMatchedLiterally_data();
     void searchTextIsMatchedLiterally();
     void nativeTextOpensTheFieldOnlyWhenNew();
@@ -536,6 +538,59 @@ void TestScopeBar::rowFollowsADeleteAndItsUndo()
     followed();
     QCOMPARE(rowNames(), shownBefore);
     QCOMPARE(dock()->model(), model);
+}
+
+void TestScopeBar::narrowingKeepsItsName_data()
+{
+    QTest::addColumn<QString>("step");
+    // The other scope's tab shown, then a rebuild (a sort or the filter bar); a context put ahead
+    // of the marked one by a change of a task in the list.
+    QTest::newRow("other tab") << QStringLiteral("tab");
+    QTest::newRow("name put ahead") << QStringLiteral("ahead");
+}
+
+// The bar's narrowing stays on the name chosen, marked where that name now stands, and a rebuild
+// narrows by it: neither by the name that took its place nor by the other scope's name there.
+void TestScopeBar::narrowingKeepsItsName()
+{
+    QFETCH(QString, step);
+    assign("t4", "C2");
+    QVERIFY(show(QStringLiteral("INTERNAL REVIEW EVERYTHING"), ActionModel::LoadByProjectUID));
+    QObject *frame = item(QStringLiteral("scopeFieldFrame"));
+    const bool byContext = step == QLatin1String("ahead");
+    if (byContext)
+        click(QStringLiteral("scopeSelectorButtonContexts"));
+    const QString chosen = byContext ? QStringLiteral("Phone") : QStringLiteral("Taxes");
+    QVERIFY(QMetaObject::invokeMethod(frame, "nameClicked", Q_ARG(QVariant, rowNames().indexOf(chosen))));
+    ActionModel *model = waitForReload();
+    QVERIFY(model);
+    const int marked = markedName();
+    QCOMPARE(rowNames().value(marked), chosen);
+
+    if (step == QLatin1String("tab")) {
+        click(QStringLiteral("scopeSelectorButtonContexts"));
+        QCOMPARE(markedName(), -1);
+        QVERIFY(rowNames().contains(QStringLiteral("None")));
+    } else {
+        // A context named to sort first, given to a task of the narrowed list.
+        context("C5", "Aardvark");
+        assign("t1", "C5");
+        map()->reloadScopeBarAfterChanges(false, true);
+        QVERIFY2(rowNames().indexOf(chosen) > marked, qPrintable(rowNames().join(QLatin1Char(' '))));
+        QCOMPARE(rowNames().value(markedName()), chosen);
+    }
+    QSignalSpy loaded(dock(), &AIActionDockWidget::actionModelChanged);
+    dock()->reloadWithFilterApplied();
+    QVERIFY(!loaded.isEmpty() || loaded.wait(2000));
+    QTest::qWait(20);
+    model = dock()->model();
+    QCOMPARE(model->getScopebarProjectUID(), byContext ? QString() : QStringLiteral("P2"));
+    QCOMPARE(model->getScopebarContextUID(), byContext ? QStringLiteral("C1") : QString());
+    if (!byContext) {
+        QCOMPARE(markedName(), -1);
+        click(QStringLiteral("scopeSelectorButtonProjects"));
+    }
+    QCOMPARE(rowNames().value(markedName()), chosen);
 }
 
 // Another list starts without the narrowing: the kept index would otherwise pick a project of
