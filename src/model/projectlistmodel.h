@@ -145,6 +145,8 @@ public:
     {
     public:
         TaskChange(const ProjectListModel *model, const QString &uid);
+        // A task about to be made, whose uid is made with it: learned from the change log.
+        explicit TaskChange(const ProjectListModel *model);
         ~TaskChange();
         TaskChange(const TaskChange &) = delete;
         TaskChange &operator=(const TaskChange &) = delete;
@@ -173,7 +175,9 @@ public:
         bool follow(ProjectListModel *model);
         bool settle();
         static TaskChange *s_current;
+        void begin(const ProjectListModel *model);
         bool m_active = false;
+        bool m_newTask = false;
         bool m_settled = false;
         bool m_ok = false;
         QSqlDatabase m_db;

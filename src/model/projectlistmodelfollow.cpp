@@ -87,15 +87,32 @@ ProjectListModel::TaskChange::Places ProjectListModel::TaskChange::placesOf(cons
 
 ProjectListModel::TaskChange::TaskChange(const ProjectListModel *model, const QString &uid)
 {
-    if (s_current || !model || uid.isEmpty() || !model->database().isOpen())
+    if (uid.isEmpty())
+        return;
+    m_uid = uid;
+    begin(model);
+}
+
+ProjectListModel::TaskChange::TaskChange(const ProjectListModel *model)
+{
+    m_newTask = true;
+    begin(model);
+}
+
+void ProjectListModel::TaskChange::begin(const ProjectListModel *model)
+{
+    if (s_current || !model || !model->database().isOpen())
         return;
     m_db = model->database();
-    m_uid = uid;
     m_authenticationLevel = model->authenticationLevel();
     bool logged = false;
     m_logBefore = lastLogID(m_db, &logged);
     m_markBefore = WriteMark::of(m_db);
-    m_before = placesOf(m_db, uid, m_authenticationLevel);
+    // A task not made yet counts nowhere.
+    if (m_newTask)
+        m_before.ok = true;
+    else
+        m_before = placesOf(m_db, m_uid, m_authenticationLevel);
     m_countReads = s_countReads;
     m_active = logged && m_before.ok;
     if (m_active)
@@ -120,9 +137,9 @@ bool ProjectListModel::TaskChange::settle()
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
     if (!XADBHelper::execQuery(query,
-                               QStringLiteral("select l.tablename, l.uid, ac.itemuid from aisynclog l left join "
-                                              "aiitemcontext ac on l.tablename='aiitemcontext' and ac.uid=l.uid "
-                                              "where l.id > ? and l.id <= ?"),
+                               QStringLiteral("select l.tablename, l.uid, ac.itemuid, l.changetype from aisynclog l "
+                                              "left join aiitemcontext ac on l.tablename='aiitemcontext' and "
+                                              "ac.uid=l.uid where l.id > ? and l.id <= ? order by l.id"),
                                { m_logBefore, m_logAfter }))
         return false;
     int rows = 0;
@@ -130,6 +147,14 @@ bool ProjectListModel::TaskChange::settle()
         const QString table = query.value(0).toString();
         if (++rows > kLogRowsOfOneTask)
             return false;
+        // A new task's first row is its insert: anything else first is not the making of one task.
+        if (m_newTask && m_uid.isEmpty()) {
+            if (table != QLatin1String("aiitems") || query.value(3).toString() != QLatin1String("INSERT"))
+                return false;
+            m_uid = query.value(1).toString();
+            if (m_uid.isEmpty())
+                return false;
+        }
         if (table == QLatin1String("aiitems") && query.value(1).toString() != m_uid)
             return false;
         if (table == QLatin1String("aiitemcontext") && query.value(2).toString() != m_uid)
@@ -137,6 +162,8 @@ bool ProjectListModel::TaskChange::settle()
         if (table == QLatin1String("aiprojects") || table == QLatin1String("aicontexts"))
             return false;
     }
+    if (m_uid.isEmpty())
+        return false;
     const Places after = placesOf(m_db, m_uid, m_authenticationLevel);
     if (!after.ok)
         return false;

@@ -8,6 +8,7 @@
 #include "contextmodel.h"
 #include "dbtransaction.h"
 #include "logcategories.h"
+#include "projectlistmodel.h"
 #include "undoredoobject.h"
 #include "xacustomschemehandler.h"
 #include "xahelper.h"
@@ -292,6 +293,8 @@ QString AIActionDockWidget::addNewQuickTask(QString projectuid, QString title, Q
     const QString target = quickTaskTarget(projectuid);
     if (m_actionModel->isProjectReadOnly(false, target))
         return QString();
+    // The library's counts, the Inbox's among them, follow the new task instead of counting again.
+    const ProjectListModel::TaskChange change(m_mapWidget ? m_mapWidget->projectModel() : nullptr);
     const QString uid = m_actionModel->appendRowToCollection(target, title, QString(), review_dts, start_dts, end_dts,
                                                              comment, QString());
     if (uid.isEmpty()) {

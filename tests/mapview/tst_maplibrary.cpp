@@ -11,6 +11,8 @@
 #include <QSignalSpy>
 #include <QSqlQuery>
 
+#include <memory>
+
 using namespace Fixture;
 
 namespace {
@@ -296,8 +298,11 @@ private slots:
         QTest::addColumn<QString>("alsoWritten");
         QTest::addColumn<int>("inbox");
         QTest::addColumn<bool>("followed");
-        QTest::newRow("added to the Inbox")
-            << "N" << "insert into aiitems (uid, name, aiprojects_uid) values (?, 'N', 'GLOBAL INBOX')" << "" << 3 << true;
+        const QString add = QStringLiteral("insert into aiitems (uid, name, aiprojects_uid) values (?, 'N', 'GLOBAL INBOX')");
+        QTest::newRow("added to the Inbox") << "N" << add << "" << 3 << true;
+        // Its uid made with it, as a quick add makes it.
+        QTest::newRow("made in the change") << "" << add << "" << 3 << true;
+        QTest::newRow("made, another task written too") << "" << add << "logged" << 2 << false;
         QTest::newRow("completed") << "I1" << "update aiitems set completed_dt='2026-05-01 10:00:00 +0000' where uid=?"
                                    << "" << 1 << true;
         QTest::newRow("deleted") << "I1" << "update aiitems set deleted_flag=1 where uid=?" << "" << 1 << true;
@@ -329,9 +334,12 @@ private slots:
         ProjectListModel *projects = scene.map->projectModel();
         CountRecorder recorder;
         {
-            const ProjectListModel::TaskChange change(projects, task);
-            QVERIFY(runSQL(write, { task }));
-            projects->addChangeOnTableForUID(QStringLiteral("UPDATE"), QStringLiteral("aiitems"), task);
+            const auto change = task.isEmpty() ? std::make_unique<ProjectListModel::TaskChange>(projects)
+                                               : std::make_unique<ProjectListModel::TaskChange>(projects, task);
+            const QString uid = task.isEmpty() ? QStringLiteral("N") : task;
+            QVERIFY(runSQL(write, { uid }));
+            projects->addChangeOnTableForUID(task.isEmpty() ? QStringLiteral("INSERT") : QStringLiteral("UPDATE"),
+                                             QStringLiteral("aiitems"), uid);
             const QString other = QStringLiteral("update aiitems set deleted_flag=1 where uid='I2'");
             if (alsoWritten == QLatin1String("logged")) {
                 QVERIFY(runSQL(other));

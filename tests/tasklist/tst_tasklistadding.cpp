@@ -1,4 +1,5 @@
 #include "headlessmainwindow.h"
+#include "logcapture.h"
 #include "testenvironment.h"
 
 #include "actionmodel.h"
@@ -6,6 +7,7 @@
 #include "aiquickaddinspector.h"
 #include "aiactionmapwidget.h"
 #include "mainwindowqmlintegrated.h"
+#include "projectlistmodel.h"
 #include "testdatabase.h"
 #include "undoredoobject.h"
 #include "xamessagebox.h"
@@ -24,6 +26,8 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <functional>
 
 namespace {
 using TestDatabase::run;
@@ -55,6 +59,8 @@ private slots:
     void quickListIsOneBatch();
     void quickTaskTargets_data();
     void quickTaskTargets();
+    void quickTaskIsFollowedByTheCounts_data();
+    void quickTaskIsFollowedByTheCounts();
     void addNewItemPlaces_data();
     void addNewItemPlaces();
     void addNewItemInNextStepsGoesToInboxWithDate();
@@ -309,6 +315,54 @@ void TestTaskListAdding::quickTaskTargets()
     QCOMPARE(field("aiprojects_uid", "Quick"), project);
     QCOMPARE(field("review_dt", "Quick"), QString("2030-01-02 08:00:00 +0000"));
     QCOMPARE(field("end_dt", "Quick"), QString("2030-01-03 08:00:00 +0000"));
+}
+
+void TestTaskListAdding::quickTaskIsFollowedByTheCounts_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::newRow("the Inbox") << "GLOBAL INBOX";
+    QTest::newRow("a project") << "PROJECT-ONE";
+}
+
+// A quick add, and the undo of it, carry the library's counts and the Inbox's without a count of
+// the project the task went to or of the Inbox.
+void TestTaskListAdding::quickTaskIsFollowedByTheCounts()
+{
+    QFETCH(QString, target);
+    QVERIFY(run("insert into aiitems (uid, name, aiprojects_uid) values ('I1', 'Kept', 'GLOBAL INBOX')"));
+    showProject("PROJECT-ONE");
+    AIActionMapWidget *map = dock()->mapWidget();
+    ProjectListModel *projects = map->projectModel();
+    QVERIFY(projects);
+    projects->reloadItems(TestDatabase::master());
+    map->updateInboxCounter();
+    const auto shownMatchesAFreshCount = [&]() {
+        for (const char *uid : { "PROJECT-ONE", "GLOBAL INBOX" }) {
+            const QModelIndex row = projects->indexForUID(QString::fromLatin1(uid));
+            if (row.isValid())
+                QCOMPARE(row.data(ProjectListModel::CountRole).toString(),
+                         ProjectListModel::countItemsForProject(QString::fromLatin1(uid), 0));
+        }
+    };
+    // The fresh counts are read outside the capture.
+    QStringList counted;
+    const auto counting = [&counted](const std::function<void()> &step) {
+        LogCapture log;
+        step();
+        counted += log.lines.filter(QStringLiteral("count(distinct"));
+    };
+    counting([&]() {
+        QVERIFY(!dock()->addNewQuickTask(target, "Quick", QString(), QString(), QString(), QString()).isEmpty());
+        map->updateInboxCounter();
+    });
+    shownMatchesAFreshCount();
+    counting([&]() {
+        m_controller->undo();
+        map->updateInboxCounter();
+    });
+    QCOMPARE(field("deleted_flag", "Quick"), QStringLiteral("1"));
+    shownMatchesAFreshCount();
+    QVERIFY2(counted.isEmpty(), qPrintable(counted.join(QLatin1Char('\n'))));
 }
 
 void TestTaskListAdding::addNewItemPlaces_data()
