@@ -1,6 +1,7 @@
 #include "xalocalfiles.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QQmlEngine>
 #include <QStandardPaths>
 #include <QUrl>
@@ -40,6 +41,20 @@ QString XALocalFiles::parentPath(const QString &localPath) const
     if (localPath.isEmpty() || dir.isRoot() || !dir.cdUp())
         return QString();
     return dir.absolutePath();
+}
+
+QString XALocalFiles::existingFolder(const QString &localPath) const
+{
+    if (localPath.isEmpty())
+        return QString();
+    QString path = QDir::cleanPath(QDir(localPath).absolutePath());
+    while (!QFileInfo(path).isDir()) {
+        const QString above = QFileInfo(path).path();
+        if (above == path)
+            return QString();
+        path = above;
+    }
+    return path;
 }
 
 QString XALocalFiles::folderModelUrl(const QString &localPath) const

@@ -19,6 +19,9 @@ public:
     Q_INVOKABLE QString documentsFolder() const;
     // The folder above a local path; empty at the root of the file system.
     Q_INVOKABLE QString parentPath(const QString &localPath) const;
+    // The local path itself when it is a folder, else the nearest folder above it that is there;
+    // empty when there is none.
+    Q_INVOKABLE QString existingFolder(const QString &localPath) const;
 
     // Qt's folder list model reads the local path of its folder's address as an address once more,
     // where "#" and "?" would end the path and "%" start an escape: the addresses it is given carry

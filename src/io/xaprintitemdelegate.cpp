@@ -191,15 +191,10 @@ void XAPrintItemDelegate::drawContextPills(QPainter *painter, const QRect &strip
             break;
         if (entry.size() < 3 || entry.at(2).isEmpty())
             continue;
-        const QString &letter = entry.at(1);
-        QRect place(trunc(x), strip.top(), trunc(strip.right() - x), strip.height());
-        int width = 0;
-        // The RACI letter in its own box in front of the subject.
-        if (!letter.isEmpty()) {
-            width = XAHelper::drawTaskBox(painter, font, place, letter.left(1), false, false, unit).width() + unit;
-            place.setLeft(place.left() + width);
-        }
-        width += XAHelper::drawTaskBox(painter, font, place, entry.at(2), false, false, unit).width();
+        // One pill: the RACI letter in its badge, then the subject, as the list's rows show it.
+        const QRect place(trunc(x), strip.top(), trunc(strip.right() - x), strip.height());
+        const int width =
+            XAHelper::drawTaskBox(painter, font, place, entry.at(1).left(1), entry.at(2), false, false, unit).width();
         x += width + 16;
     }
     painter->restore();

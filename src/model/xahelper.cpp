@@ -1107,6 +1107,12 @@ int XAHelper::dateStateForDates(const QString &sqlDate, const QString &secondSql
 QSize XAHelper::drawTaskBox(QPainter *painter, const QFont &font, const QRect &rect, const QString &text,
                             bool highlighted, bool selected, int scaleStep)
 {
+    return drawTaskBox(painter, font, rect, text, text, highlighted, selected, scaleStep);
+}
+
+QSize XAHelper::drawTaskBox(QPainter *painter, const QFont &font, const QRect &rect, const QString &badge,
+                            const QString &text, bool highlighted, bool selected, int scaleStep)
+{
     if (!painter)
         return QSize();
     const int s = scaleStep;
@@ -1128,9 +1134,9 @@ QSize XAHelper::drawTaskBox(QPainter *painter, const QFont &font, const QRect &r
     textRect.moveTop((rect.height() - lineHeight + 1) / 2 + rect.top() - s);
     QRect box(rect.topLeft(), QSize(textRect.width() + 10 * s, rect.height()));
 
-    const bool badge = text.length() == 1;
+    const bool withBadge = badge.length() == 1;
     QRect badgeCell;
-    if (badge) {
+    if (withBadge) {
         box.setWidth(box.width() + 10 * s);
         badgeCell = QRect(box.left() + 3 * s, textRect.top(), 8 * s, textRect.height());
         textRect.translate(10 * s, 0);
@@ -1142,7 +1148,7 @@ QSize XAHelper::drawTaskBox(QPainter *painter, const QFont &font, const QRect &r
     painter->drawRoundedRect(box, 5 * s, 5 * s);
     painter->setFont(font);
 
-    if (badge) {
+    if (withBadge) {
         QColor accentAlpha = accent;
         accentAlpha.setAlpha(100);
         painter->setPen(selected ? QColor(Qt::white) : accentAlpha);
@@ -1152,7 +1158,7 @@ QSize XAHelper::drawTaskBox(QPainter *painter, const QFont &font, const QRect &r
             painter->setPen(Qt::black);
         else
             painter->setPen(selected ? QColor(Qt::white) : accent);
-        painter->drawText(badgeCell, Qt::AlignCenter, text);
+        painter->drawText(badgeCell, Qt::AlignCenter, badge);
     }
 
     painter->setPen((s > 1 || !selected) ? QColor(Qt::black) : QColor(Qt::white));

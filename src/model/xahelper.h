@@ -142,6 +142,9 @@ public:
     // badge cell. scaleStep multiplies every margin. Returns the size of the box.
     static QSize drawTaskBox(QPainter *painter, const QFont &font, const QRect &rect, const QString &text,
                              bool highlighted, bool selected, int scaleStep);
+    // The same box with a badge of its own in front of the text, when badge is one character.
+    static QSize drawTaskBox(QPainter *painter, const QFont &font, const QRect &rect, const QString &badge,
+                             const QString &text, bool highlighted, bool selected, int scaleStep);
 
     // Shared projects and mail (the task model does the work).
     static bool isProjectReadOnly(ActionModel *model, bool displayWarningDialog, const QString &uid);

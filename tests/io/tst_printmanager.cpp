@@ -404,6 +404,42 @@ private slots:
         QVERIFY2(black ? darkest < 90 : darkest > 120, qPrintable(QString::number(darkest)));
     }
 
+    // A context prints as one pill: its RACI letter once, in front of its subject; one without a
+    // letter as its subject alone.
+    void contextPills_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::newRow("checklist") << 0;
+        QTest::newRow("task sheet") << 1;
+    }
+
+    void contextPills()
+    {
+        QFETCH(int, layout);
+        project("P", "P");
+        task("Assigned", "P");
+        context("C1", "Kitchen");
+        context("C2", "Telephone");
+        assign("Assigned", "C1", "R");
+        assign("Assigned", "C2");
+        XAPrintManager manager;
+        const QList<PdfWord> printed = pdfWords(print(manager, viewParams("P"), layout));
+        QList<PdfWord> letters;
+        QHash<QString, QRectF> boxes;
+        for (const PdfWord &word : printed) {
+            if (word.text == QLatin1String("R"))
+                letters << word;
+            boxes.insert(word.text, word.box);
+        }
+        QVERIFY(boxes.contains("Kitchen") && boxes.contains("Telephone"));
+        QCOMPARE(letters.size(), 1);
+        const QRectF letter = letters.first().box;
+        QVERIFY(letter.right() < boxes["Kitchen"].left());
+        // The letter's badge and its subject share one pill: closer than the next pill.
+        QVERIFY(boxes["Kitchen"].left() - letter.right() < boxes["Telephone"].left() - boxes["Kitchen"].right());
+        QVERIFY(qAbs(letter.center().y() - boxes["Kitchen"].center().y()) < 2);
+    }
+
     void pdfNames_data()
     {
         QTest::addColumn<QString>("chosen");

@@ -243,6 +243,22 @@ Item {
             compare(fileSpy.count, 0)
         }
 
+        function test_missingStartFolder_data() {
+            return [ { tag: "gone", below: "/Gone" }, { tag: "gone with its parent", below: "/Gone/Deeper" } ]
+        }
+
+        // The folder of the last pick that is gone since opens its nearest folder still there: the
+        // browser does not start in an empty folder it cannot go up from.
+        function test_missingStartFolder(data) {
+            var browser = open("ADDFILEPICKER", 1, topFolder + data.below)
+            listOnScreen(browser, 2)
+            compare(findChild(browser.content, "folderTitle").text, XALocalFiles.fileUrl(topFolder))
+            click(browser, "upRegion")
+            tryVerify(function() {
+                return findChild(browser.content, "folderTitle").text === XALocalFiles.fileUrl(topFolder.replace(/\/[^\/]*$/, ""))
+            })
+        }
+
         function test_sizes_data() {
             return [ { tag: "s1", scale: 1, row: 48, bar: 56, suffix: "" }, { tag: "s2", scale: 2, row: 96, bar: 112, suffix: "@2x" } ]
         }

@@ -35,8 +35,11 @@ Rectangle {
 
     function show() {
         loader.sourceComponent = fileBrowserComponent
-        // Before the first pick the lists start in the documents folder.
-        var start = folder !== "" ? XALocalFiles.localPath(folder) : XALocalFiles.documentsFolder()
+        // Before the first pick the lists start in the documents folder; a picked file's folder
+        // that is gone since, in the nearest folder above it that is still there.
+        var start = folder !== "" ? XALocalFiles.existingFolder(XALocalFiles.localPath(folder)) : ""
+        if (start === "")
+            start = XALocalFiles.documentsFolder()
         loader.item.folder = XALocalFiles.folderModelUrl(start)
         requstBackgroundShading = true
     }
