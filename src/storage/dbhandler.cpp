@@ -939,6 +939,15 @@ constexpr int kProjectColumnCount = int(sizeof(kProjectColumns) / sizeof(kProjec
 constexpr int kTaskColumnCount = int(sizeof(kTaskColumns) / sizeof(kTaskColumns[0]));
 constexpr int kProjectSuperUIDColumn = kProjectColumnCount - 1;
 
+int taskColumn(const char *name)
+{
+    for (int i = 0; i < kTaskColumnCount; ++i) {
+        if (qstrcmp(kTaskColumns[i].name, name) == 0)
+            return i;
+    }
+    return -1;
+}
+
 template<int N>
 QString columnList(const TemplateColumn (&columns)[N])
 {
@@ -1272,6 +1281,8 @@ bool DBHandler::copyTemplateRows(QSqlDatabase in, const QString &projectuid)
         return false;
     const QString now = XABaseHelper::currentStoredDateTimeText();
     const QString inserted = QStringLiteral("INSERT");
+    const int deletedColumn = taskColumn("deleted_flag");
+    const int superColumn = taskColumn("super_uid");
 
     // A uid that several rows of the file share still makes one row: the first is copied, the
     // others are skipped and logged; so is a task that a second project lists again.
@@ -1304,14 +1315,36 @@ bool DBHandler::copyTemplateRows(QSqlDatabase in, const QString &projectuid)
                 return false;
         }
 
+        // A task the template's project had in the trash stays there, and so do its subtasks: the
+        // new project starts without them rather than with the trash brought back.
+        const QStringList listed = TreeQueries::projectTaskUIDs(in, oldProject);
+        QSet<QString> trashed;
+        for (const QString &task : listed) {
+            const QVector<QVector<QVariant>> rows = taskRows.value(task);
+            const QString flag = rows.isEmpty() ? QString() : storedText(rows.first().at(deletedColumn));
+            if (!flag.isEmpty() && flag != QLatin1String("0"))
+                trashed.insert(task);
+        }
+        const auto inTrash = [&](const QString &task) {
+            QSet<QString> seen;
+            for (QString at = task; !at.isEmpty() && !seen.contains(at);) {
+                if (trashed.contains(at))
+                    return true;
+                seen.insert(at);
+                const QVector<QVector<QVariant>> rows = taskRows.value(at);
+                at = rows.isEmpty() ? QString() : storedText(rows.first().at(superColumn));
+            }
+            return false;
+        };
         QStringList tasks;
-        for (const QString &task : TreeQueries::projectTaskUIDs(in, oldProject)) {
+        for (const QString &task : listed) {
             if (copiedTasks.contains(task)) {
                 qCWarning(lcStorage) << "template import: skipped a repeated task uid" << task;
                 continue;
             }
             copiedTasks.insert(task);
-            tasks << task;
+            if (!inTrash(task))
+                tasks << task;
         }
         QHash<QString, QString> taskMap;
         for (int j = 0; j < tasks.size(); ++j) {

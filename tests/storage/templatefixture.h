@@ -203,7 +203,25 @@ inline void compareCopy(const Snapshot &source, const Snapshot &copy, const QStr
                         const QString &importStart)
 {
     QCOMPARE(copy.projects.keys(), source.projects.keys());
-    QCOMPARE(copy.tasks.keys(), source.tasks.keys());
+    // A task in the trash stays out of the copy, and so do its subtasks.
+    const auto trashed = [&source](const Row &row) {
+        QSet<QString> seen;
+        for (const Row *at = &row; at && !seen.contains(at->uid);) {
+            const QString flag = text(at->values.value(QStringLiteral("deleted_flag")));
+            if (!flag.isEmpty() && flag != QLatin1String("0"))
+                return true;
+            seen.insert(at->uid);
+            const QString parent = source.taskNames.value(text(at->values.value(QStringLiteral("super_uid"))));
+            at = parent.isEmpty() ? nullptr : &source.tasks.find(parent).value();
+        }
+        return false;
+    };
+    QStringList expectedTasks;
+    for (auto it = source.tasks.constBegin(); it != source.tasks.constEnd(); ++it) {
+        if (!trashed(it.value()))
+            expectedTasks << it.key();
+    }
+    QCOMPARE(copy.tasks.keys(), expectedTasks);
     QSet<QString> sourceUIDs;
     for (const Row &row : source.projects)
         sourceUIDs << row.uid;
@@ -255,6 +273,8 @@ inline void compareCopy(const Snapshot &source, const Snapshot &copy, const QStr
     }
 
     for (auto it = source.tasks.constBegin(); it != source.tasks.constEnd(); ++it) {
+        if (trashed(it.value()))
+            continue;
         const Row &from = it.value();
         const Row &to = copy.tasks.value(it.key());
         QVERIFY2(!sourceUIDs.contains(to.uid) && !copyUIDs.contains(to.uid), qPrintable(to.uid));

@@ -61,15 +61,15 @@ private slots:
         QVERIFY(!top.isEmpty());
         compareCopy(source, snapshot(top), QString(), start);
         QVERIFY(!QTest::currentTestFailed());
-        QCOMPARE(TestDatabase::count("aisynclog", "changetype='INSERT'"), 17);
-        QCOMPARE(TestDatabase::count("aisyncdispatch", "action='INSERT'"), 17);
+        QCOMPARE(TestDatabase::count("aisynclog", "changetype='INSERT'"), 16);
+        QCOMPARE(TestDatabase::count("aisyncdispatch", "action='INSERT'"), 16);
         for (const QString &table : tablesLeftOut())
             QVERIFY2(TestDatabase::count(table) == 0, qPrintable(table));
 
         // Twice: independent copies, no uid reused.
         QVERIFY(DBHandler().importProjectFromTemplateFile(nullptr, QString(), QUrl::fromLocalFile(path).toString()));
         QCOMPARE(TestDatabase::count("aiprojects", "name='Top'"), 2);
-        QCOMPARE(TestDatabase::value("select count(distinct uid) from aiitems").toInt(), 26);
+        QCOMPARE(TestDatabase::value("select count(distinct uid) from aiitems").toInt(), 24);
     }
 
     void exportFromPostgresAndBack()

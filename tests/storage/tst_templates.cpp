@@ -326,12 +326,35 @@ private slots:
         // One change-log row and one queued change per row; contexts, attachments and the rest
         // are not part of a template.
         QCOMPARE(TestDatabase::count("aisynclog", "changetype='INSERT' and tablename='aiprojects'"), 4);
-        QCOMPARE(TestDatabase::count("aisynclog", "changetype='INSERT' and tablename='aiitems'"), 13);
-        QCOMPARE(TestDatabase::count("aisynclog"), 17);
-        QCOMPARE(TestDatabase::count("aisyncdispatch", "action='INSERT'"), 17);
-        QCOMPARE(TestDatabase::count("aisyncdispatch", "uid in (select uid from aiitems union select uid from aiprojects)"), 17);
+        // The task in the trash stays out.
+        QCOMPARE(TestDatabase::count("aisynclog", "changetype='INSERT' and tablename='aiitems'"), 12);
+        QCOMPARE(TestDatabase::count("aisynclog"), 16);
+        QCOMPARE(TestDatabase::count("aisyncdispatch", "action='INSERT'"), 16);
+        QCOMPARE(TestDatabase::count("aisyncdispatch", "uid in (select uid from aiitems union select uid from aiprojects)"), 16);
         for (const QString &table : tablesLeftOut())
             QVERIFY2(TestDatabase::count(table) == 0, qPrintable(table));
+    }
+
+    // The template file keeps what the project had in its trash, but a project made from it
+    // starts without those tasks and their subtasks; a task only below a completed one comes.
+    void trashedTasksStayOut()
+    {
+        QVERIFY(buildSample());
+        QVERIFY(insertRow("aiitems", { { "uid", "tTrashSub" }, { "name", "Below the deleted" }, { "aiprojects_uid", "pTop" },
+                                       { "super_uid", "tDeleted" } }));
+        QVERIFY(insertRow("aiitems", { { "uid", "tTrashSubSub" }, { "name", "Further below" }, { "aiprojects_uid", "pTop" },
+                                       { "super_uid", "tTrashSub" }, { "deleted_flag", 0 } }));
+        QVERIFY(insertRow("aiitems", { { "uid", "tUnderDone" }, { "name", "Below the done" }, { "aiprojects_uid", "pTop" },
+                                       { "super_uid", "tDone" } }));
+        const QString path = exportSample();
+        QVERIFY(!path.isEmpty());
+        QCOMPARE(FileDatabase(path).value("select count(*) from aiitems where uid like 'tTrash%' or uid='tDeleted'"),
+                 QStringLiteral("3"));
+        QVERIFY(!TestDatabase::openFreshSQLite("trashed").isEmpty());
+        QVERIFY(DBHandler().importProjectFromTemplateFile(nullptr, QString(), path));
+        QCOMPARE(TestDatabase::count("aiitems", "name in ('Deleted task', 'Below the deleted', 'Further below')"), 0);
+        QCOMPARE(TestDatabase::count("aiitems", "name in ('Done task', 'Below the done', 'Bare task')"), 3);
+        QCOMPARE(TestDatabase::count("aisynclog", "tablename='aiitems'"), TestDatabase::count("aiitems"));
     }
 
     void importTwiceMakesTwoIndependentCopies()
@@ -342,8 +365,8 @@ private slots:
         QVERIFY(DBHandler().importProjectFromTemplateFile(nullptr, QString(), path));
         QVERIFY(DBHandler().importProjectFromTemplateFile(nullptr, QString(), path));
         QCOMPARE(TestDatabase::count("aiprojects", "name='Top' and super_uid=''"), 2);
-        QCOMPARE(TestDatabase::count("aiitems"), 26);
-        QCOMPARE(TestDatabase::value("select count(distinct uid) from aiitems").toInt(), 26);
+        QCOMPARE(TestDatabase::count("aiitems"), 24);
+        QCOMPARE(TestDatabase::value("select count(distinct uid) from aiitems").toInt(), 24);
         QCOMPARE(TestDatabase::value("select count(distinct uid) from aiprojects").toInt(), TestDatabase::count("aiprojects"));
         QCOMPARE(TestDatabase::count("aiitems", "uid in ('tFull', 'tSub', 'tBare')"), 0);
         // Each copy's subtasks point into their own copy.
