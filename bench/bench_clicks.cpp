@@ -5,7 +5,8 @@
 // no more than the program left alone), the median of a few turns.
 //   BM_Clicks/<tasks>   for each click <name>_ms; for a click that opens a list also <name>_rows
 //                       (rows of the list shown) and <name>_beyond_ms (the open less the load of
-//                       the list's own model within it); at 100 000 <name>_x_1k, the figure
+//                       the list's own model within it), <name>_made (its rows made as items,
+//                       those in view); at 100 000 <name>_x_1k, the figure
 //                       against the same click at 1 000 (beyond the load where it opens a list)
 // The clicks, the list of ten rows of its own project shown where a click does not open a list:
 //   key          a key typed into the open search field (per key)
@@ -129,14 +130,24 @@ bool wanted(const char *name)
     return s_only.isEmpty() || s_only == QLatin1String(name);
 }
 
-// A click that opens a list, from the list of ten rows: its CPU, its rows and its CPU beyond the
-// load of its model.
+// The rows of the main list made as items (those in view and a margin around them).
+int mainRowsMade(const QQuickItem *item)
+{
+    int made = item->isVisible() && item->inherits("TreeRowItem") ? 1 : 0;
+    for (const QQuickItem *child : item->childItems())
+        made += mainRowsMade(child);
+    return made;
+}
+
+// A click that opens a list, from the list of ten rows: its CPU, its rows, the rows made as items
+// and its CPU beyond the load of its model.
 void measureOpen(const char *name, const std::function<void()> &open, const std::function<void()> &before = {})
 {
     if (!wanted(name))
         return;
     std::vector<double> opens, beyond;
     int rows = 0;
+    int made = 0;
     for (int turn = 0; turn <= s_turns; ++turn) {
         showTen();
         if (before) {
@@ -147,6 +158,7 @@ void measureOpen(const char *name, const std::function<void()> &open, const std:
         open();
         const double spent = cpuSeconds() - start + runUntilIdle();
         rows = model()->rowCount();
+        made = mainRowsMade(mainWindow()->contentItem());
         if (turn == 0)
             continue;
         opens.push_back(spent);
@@ -155,6 +167,7 @@ void measureOpen(const char *name, const std::function<void()> &open, const std:
     printFigure(std::string(name) + "_ms", median(opens) * 1e3);
     printFigure(std::string(name) + "_beyond_ms", median(beyond) * 1e3);
     printFigure(std::string(name) + "_rows", rows);
+    printFigure(std::string(name) + "_made", made);
 }
 
 // A click and the one that takes it back, each measured apart; check tells that it was written.
