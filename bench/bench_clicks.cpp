@@ -5,7 +5,8 @@
 // no more than the program left alone), the median of a few turns.
 //   BM_Clicks/<tasks>   for each click <name>_ms; for a click that opens a list also <name>_rows
 //                       (rows of the list shown) and <name>_beyond_ms (the open less the load of
-//                       the list's own model within it); at 100 000 <name>_x_1k, the figure
+//                       the list's own model within it), <name>_made (its rows made as items,
+//                       those in view); at 100 000 <name>_x_1k, the figure
 //                       against the same click at 1 000 (beyond the load where it opens a list)
 // The clicks, the list of ten rows of its own project shown where a click does not open a list:
 //   key          a key typed into the open search field (per key)
@@ -19,7 +20,7 @@
 //   tabs         the library deck's tab switched to projects, to contexts and back (per switch)
 //   expand, collapse   the largest folder of the project deck
 //   myday_open, myday_close, myday_change   My Day shown, hidden, a task of its list completed
-//                and opened again (per change)
+//                and opened again (per change); myday_open_made, the rows of its list made as items
 //   quickadd, undo   a task quick-added to the list, then the add undone
 //   move         a task of the list moved to another project and back (per move)
 //   date         its review date set in the inspector's picker (today, then tomorrow)
@@ -36,6 +37,7 @@
 #include "mainwindowqmlintegrated.h"
 #include "xahelper.h"
 #include "xamydayhandler.h"
+#include "xamydaytaskmodel.h"
 #include "xastartup.h"
 
 #include <QApplication>
@@ -128,14 +130,24 @@ bool wanted(const char *name)
     return s_only.isEmpty() || s_only == QLatin1String(name);
 }
 
-// A click that opens a list, from the list of ten rows: its CPU, its rows and its CPU beyond the
-// load of its model.
+// The rows of the main list made as items (those in view and a margin around them).
+int mainRowsMade(const QQuickItem *item)
+{
+    int made = item->isVisible() && item->inherits("TreeRowItem") ? 1 : 0;
+    for (const QQuickItem *child : item->childItems())
+        made += mainRowsMade(child);
+    return made;
+}
+
+// A click that opens a list, from the list of ten rows: its CPU, its rows, the rows made as items
+// and its CPU beyond the load of its model.
 void measureOpen(const char *name, const std::function<void()> &open, const std::function<void()> &before = {})
 {
     if (!wanted(name))
         return;
     std::vector<double> opens, beyond;
     int rows = 0;
+    int made = 0;
     for (int turn = 0; turn <= s_turns; ++turn) {
         showTen();
         if (before) {
@@ -146,6 +158,7 @@ void measureOpen(const char *name, const std::function<void()> &open, const std:
         open();
         const double spent = cpuSeconds() - start + runUntilIdle();
         rows = model()->rowCount();
+        made = mainRowsMade(mainWindow()->contentItem());
         if (turn == 0)
             continue;
         opens.push_back(spent);
@@ -154,6 +167,7 @@ void measureOpen(const char *name, const std::function<void()> &open, const std:
     printFigure(std::string(name) + "_ms", median(opens) * 1e3);
     printFigure(std::string(name) + "_beyond_ms", median(beyond) * 1e3);
     printFigure(std::string(name) + "_rows", rows);
+    printFigure(std::string(name) + "_made", made);
 }
 
 // A click and the one that takes it back, each measured apart; check tells that it was written.
@@ -244,6 +258,60 @@ void measureTyping()
     printFigure("unsearch_ms", median(unsearches) * 1e3);
 }
 
+// The rows of My Day's list made as items: a list makes those in view, not one per row.
+int rowsMadeUnder(const QQuickItem *item)
+{
+    int made = item->objectName().startsWith(QLatin1String("taskRow_")) ? 1 : 0;
+    for (const QQuickItem *child : item->childItems())
+        made += rowsMadeUnder(child);
+    return made;
+}
+
+int myDayRowsMade()
+{
+    for (QWindow *window : QGuiApplication::topLevelWindows()) {
+        auto *view = qobject_cast<QQuickWindow *>(window);
+        if (view && view != mainWindow()) {
+            if (const int made = rowsMadeUnder(view->contentItem()))
+                return made;
+        }
+    }
+    return 0;
+}
+
+// My Day shown and hidden again: the open, its rows, the items made for them and the open beyond
+// the load of its list's model; the close.
+void measureMyDayOpen()
+{
+    std::vector<double> opens, beyond, closes;
+    int rows = 0;
+    int made = 0;
+    for (int turn = 0; turn <= s_turns; ++turn) {
+        double start = cpuSeconds();
+        globalShowMyDayView(QString());
+        const double open = cpuSeconds() - start + runUntilIdle();
+        const ActionModel *list = globalMyDayHandler()->model();
+        if (!list)
+            fail("My Day shows no list");
+        rows = globalMyDayHandler()->taskList()->rowCount();
+        made = myDayRowsMade();
+        const double load = double(list->lastLoadCpuNanoseconds()) * 1e-9;
+        start = cpuSeconds();
+        globalHideMyDayView();
+        const double close = cpuSeconds() - start + runUntilIdle();
+        if (turn == 0)
+            continue;
+        opens.push_back(open);
+        beyond.push_back(open - load);
+        closes.push_back(close);
+    }
+    printFigure("myday_open_ms", median(opens) * 1e3);
+    printFigure("myday_open_beyond_ms", median(beyond) * 1e3);
+    printFigure("myday_open_rows", rows);
+    printFigure("myday_open_made", made);
+    printFigure("myday_close_ms", median(closes) * 1e3);
+}
+
 void measureClicks()
 {
     MainWindowQMLIntegrated *controller = globalMainWindowController();
@@ -290,15 +358,7 @@ void measureClicks()
     // My Day: its quick add makes the task of today its change completes.
     if (wanted("myday_open") || wanted("myday_close") || wanted("myday_change")) {
         showTen();
-        measurePair(
-            "myday_open",
-            [&](int half) {
-                if (half == 0)
-                    globalShowMyDayView(QString());
-                else
-                    globalHideMyDayView();
-            },
-            "myday_close");
+        measureMyDayOpen();
         globalShowMyDayView(QString());
         runUntilIdle();
         globalMyDayHandler()->addTaskFromMyDay(QStringLiteral("my day probe"));

@@ -27,6 +27,7 @@
 #include <QSqlQuery>
 #include <QtTest>
 
+#include <cmath>
 #include <memory>
 
 #include <sys/stat.h>
@@ -260,6 +261,82 @@ private slots:
         const QRectF inList = shown->mapRectToItem(list, QRectF(0, 0, shown->width(), shown->height()));
         QVERIFY2(inList.top() >= 0 && inList.bottom() <= list->height() + 1,
                  qPrintable(QStringLiteral("row %1 at %2").arg(row).arg(inList.top())));
+    }
+
+    // A long list makes items only for the rows in view, each a row's height, in the list's order;
+    // scrolled to its end it shows the last row, the others made as they come in.
+    void longListMakesTheRowsInView_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<int>("tasks");
+        QTest::newRow("today") << 0 << 500;
+        QTest::newRow("inbox") << 1 << 500;
+        QTest::newRow("overdue") << 2 << 500;
+        QTest::newRow("today, fewer than a screenful") << 0 << 3;
+    }
+
+    void longListMakesTheRowsInView()
+    {
+        QFETCH(int, tab);
+        QFETCH(int, tasks);
+        QSqlDatabase db = XADBHelper::masterDatabase();
+        QVERIFY(db.transaction());
+        for (int i = 0; i < tasks; ++i) {
+            const QDate day = m_today.addDays(tab == 2 ? -1 - i % 3 : 0);
+            addTask(QStringLiteral("T-%1").arg(i, 3, 10, QLatin1Char('0')), QStringLiteral("GLOBAL INBOX"),
+                    tab == 1 ? QDateTime() : at(day, i % 24, i % 60));
+        }
+        QVERIFY(db.commit());
+        MyDayScene scene;
+        scene.view.resize(400, 300);
+        scene.view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&scene.view));
+        scene.selectTab(tab);
+        scene.handler.updateModelForMyDay();
+        XAMyDayTaskModel *model = scene.panelList();
+        QVERIFY(model);
+        const QStringList rows = model->rowUIDs();
+        QCOMPARE(scene.shownTasks().size(), tasks);
+
+        auto *list = qobject_cast<QQuickItem *>(XAQMLHelper::findDescendant(scene.view.rootObject(), QStringLiteral("taskListView_")));
+        QVERIFY(list);
+        QCOMPARE(list->property("count").toInt(), rows.size());
+        const auto made = [list] {
+            QMap<int, QQuickItem *> items;
+            const QList<QQuickItem *> children = list->property("contentItem").value<QQuickItem *>()->childItems();
+            for (QQuickItem *item : children) {
+                const QString name = item->objectName();
+                if (name.startsWith(QLatin1String("taskRow_")) && item->isVisible())
+                    items.insert(name.mid(8).toInt(), item);
+            }
+            return items;
+        };
+        const auto nameOf = [](QQuickItem *row) {
+            return XAQMLHelper::findDescendant(row, QStringLiteral("taskName"))->property("text").toString();
+        };
+        const qreal rowHeight = 32;
+        const int inView = qMin(int(std::ceil(list->height() / rowHeight)), rows.size());
+        QVERIFY(inView >= 2);
+        QTRY_COMPARE(made().size(), inView);
+        // Rows ahead would be made in the background within a few turns of the event loop.
+        QTest::qWait(100);
+        QCOMPARE(made().size(), inView);
+        // The rows in view, one after the other at a row's height, named as the list's rows.
+        const QMap<int, QQuickItem *> first = made();
+        QCOMPARE(first.firstKey(), 0);
+        for (auto it = first.cbegin(); it != first.cend(); ++it) {
+            QCOMPARE(it.value()->height(), rowHeight);
+            QCOMPARE(it.value()->y(), it.key() * rowHeight);
+            QCOMPARE(nameOf(it.value()), rows.at(it.key()));
+        }
+        // Every row counts in the height scrolled over.
+        QCOMPARE(list->property("contentHeight").toReal(), rows.size() * rowHeight);
+
+        QMetaObject::invokeMethod(list, "positionViewAtEnd");
+        QTRY_VERIFY(made().contains(rows.size() - 1));
+        const QMap<int, QQuickItem *> last = made();
+        QVERIFY2(last.size() <= inView + 1, qPrintable(QString::number(last.size())));
+        QCOMPARE(nameOf(last.last()), rows.last());
     }
 
     void addTaskNeedsTheWindow()
