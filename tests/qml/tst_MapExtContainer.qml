@@ -696,5 +696,49 @@ Item {
             tryVerify(function() { return expanded.visible })
             verify(!picker.enabled)
         }
+
+        // A list opened on a bucket (the review entry clicked again) while the calendar stays open
+        // on a day: the calendar holds no day then, instead of one the list no longer shows. The
+        // controller chose the list, so nothing is reported back.
+        function test_bucketListLeavesTheOpenCalendarOnNoDay_data() {
+            return [
+                { tag: "opened on a day", open: "2017-08-09 10:00:00 +0200", pick: false },
+                { tag: "day picked", open: "", pick: true }
+            ]
+        }
+
+        function test_bucketListLeavesTheOpenCalendarOnNoDay(data) {
+            var c = make()
+            var bar = findChild(c, "mapSideBarLeft")
+            bar.showSideBarLeft(3, true)
+            var picker = findChild(c, "filterBarCalendarPicker")
+            var expanded = findChild(c, "filterBarExpandedFrame")
+            if (data.open !== "") {
+                bar.expandSideBarLeft(false, data.open)
+            } else {
+                mouseClick(findChild(c, "navigationBarMouseArea"))
+                tryVerify(function() { return expanded.visible })
+            }
+            if (data.pick) {
+                var day = findChild(picker, "xld21")
+                tryVerify(function() { return Harness.settled(day) })
+                mouseClick(day)
+            }
+            verify(picker.enabled)
+            var reported = Harness.calls("QtHandler.pickerbarCalendarSelectionChanged").length
+            bar.showSideBarLeft(6, true)
+            compare(bar.isExpanded, true)
+            verify(expanded.visible)
+            verify(!picker.enabled)
+            var now = new Date()
+            compare([picker.displayYear, picker.displayMonth], [now.getFullYear(), now.getMonth() + 1])
+            for (var i = 0; i < 42; ++i) {
+                var cell = findChild(picker, "xld" + Math.floor(i / 7) + (i % 7 + 1))
+                verify(!cell.selected, cell.objectName)
+            }
+            compare(bar.sideBarPickerSelection(), 6)
+            compare(Harness.calls("QtHandler.pickerbarCalendarSelectionChanged").length, reported)
+            compare(Harness.calls("QtHandler.pickerbarSelectionChanged"), [])
+        }
     }
 }

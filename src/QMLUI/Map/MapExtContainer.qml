@@ -1405,10 +1405,13 @@ Item {
                     }
                     function showSideBarLeft(preselection, expandable) {
                         trace_("MapExtContainer showSideBarLeft")
-                        filterBar_()
+                        var bar = filterBar_()
                         isExpandable = expandable
                         if (!expandable && isExpanded)
                             collapseSideBarLeft()
+                        else if (isExpanded)
+                            // The list shows a bucket now: the calendar left open holds no day.
+                            bar.initFilterBar(true, "")
                         visible = true
                         setSideBarPickerSelection(preselection)
                     }
