@@ -138,6 +138,21 @@ Item {
             compare(Harness.calls("QtHandler"), [])
         }
 
+        // The model's notice that the calendar cannot be read is shown as an entry row, but it is no
+        // entry: dropped on a list it would become a task titled "Calendar disabled.".
+        function test_onlyEntriesAreDragged_data() {
+            return [ { tag: "entry", level: 0, uid: "E1", drag: true },
+                     { tag: "calendar disabled", level: -3, uid: "INTERNAL REVIEW FAILURE", drag: false } ]
+        }
+
+        function test_onlyEntriesAreDragged(data) {
+            Harness.setPlatformName("windows")
+            var host = make({ level: data.level, uid: data.uid, name: "Calendar disabled." })
+            var drag = findChild(host.item, "xaQuickItemViewDrag")
+            compare(drag.dragEnabled, data.drag)
+            compare(drag.visible, data.drag)
+        }
+
         function test_doubleClickShowsTheEntry_data() {
             return [ { tag: "desktop", platform: "windows", drag: true },
                      { tag: "touch", platform: "ios", drag: false } ]

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtTest 1.15
 import Plumdeck.Test 1.0
+import com.brindlewax.CalendarBarList 1.0
 import "qrc:/QMLUI/Map"
 
 // The map scene: bar colours, sizes, the map's scroll functions, keys, presses, drops and the
@@ -12,6 +13,8 @@ Item {
 
     property int propagatedKey: 0
     Keys.onPressed: propagatedKey = event.key
+
+    CalendarBarList { id: dateBuckets }
 
     Component {
         id: containerComponent
@@ -664,14 +667,18 @@ Item {
             return [
                 { tag: "day picked", open: "", pick: true, told: [["", 3]] },
                 { tag: "opened on a day", open: "2017-08-09 10:00:00 +0200", pick: false, told: [["", 3]] },
-                { tag: "no day", open: "", pick: false, told: [] }
+                { tag: "no day", open: "", pick: false, told: [] },
+                // No bucket to go back to: the list and the calendar opened again keep the day.
+                { tag: "day no bucket marks", open: "2017-08-09 10:00:00 +0200", pick: false, bucket: -1, told: [],
+                  reopened: "2017-08-09" }
             ]
         }
 
         function test_collapseLeavesThePickedDay(data) {
             var c = make()
             var bar = findChild(c, "mapSideBarLeft")
-            bar.showSideBarLeft(3, true)
+            var bucket = data.bucket !== undefined ? data.bucket : 3
+            bar.showSideBarLeft(bucket, true)
             var picker = findChild(c, "filterBarCalendarPicker")
             var expanded = findChild(c, "filterBarExpandedFrame")
             var navigation = findChild(c, "navigationBarMouseArea")
@@ -690,11 +697,60 @@ Item {
             compare(picker.enabled, data.pick || data.open !== "")
             mouseClick(navigation)
             compare(bar.isExpanded, false)
-            compare(bar.sideBarPickerSelection(), 3)
+            compare(bar.sideBarPickerSelection(), bucket)
             compare(Harness.calls("QtHandler.pickerbarSelectionChanged"), data.told)
             mouseClick(navigation)
             tryVerify(function() { return expanded.visible })
-            verify(!picker.enabled)
+            compare(picker.selectedDayText(), data.reopened || "")
+        }
+
+        // The bar left open on a day while the list is loaded again: a new list on another bucket (the
+        // review entry clicked again) leaves the calendar on no day instead of one the list no longer
+        // shows; a reload of the day itself (no bucket marks it, or the day's own bucket) keeps it. The
+        // controller chose the list, so nothing is reported back.
+        function test_reloadKeepsTheOpenCalendarsDayOnlyWhileTheListShowsIt_data() {
+            var today = Qt.formatDate(new Date(), "yyyy-MM-dd")
+            return [
+                { tag: "another bucket, opened on a day", open: "2017-08-09 10:00:00 +0200", bucket: 3, kept: "" },
+                { tag: "another bucket, day picked", open: "", bucket: 3, kept: "" },
+                { tag: "no bucket marks the day", open: "2017-08-09 10:00:00 +0200", bucket: -1, kept: "2017-08-09" },
+                { tag: "the day's own bucket", open: today + " 10:00:00 +0000", bucket: 6, kept: today }
+            ]
+        }
+
+        function test_reloadKeepsTheOpenCalendarsDayOnlyWhileTheListShowsIt(data) {
+            Harness.setContextProperty("sideBarFilterCalendarButtonModel", dateBuckets)
+            var c = make()
+            var bar = findChild(c, "mapSideBarLeft")
+            bar.showSideBarLeft(3, true)
+            var picker = findChild(c, "filterBarCalendarPicker")
+            var expanded = findChild(c, "filterBarExpandedFrame")
+            if (data.open !== "") {
+                bar.expandSideBarLeft(false, data.open)
+            } else {
+                mouseClick(findChild(c, "navigationBarMouseArea"))
+                tryVerify(function() { return expanded.visible })
+                var day = findChild(picker, "xld21")
+                tryVerify(function() { return Harness.settled(day) })
+                mouseClick(day)
+            }
+            verify(picker.enabled)
+            var reported = Harness.calls("QtHandler.pickerbarCalendarSelectionChanged").length
+            bar.showSideBarLeft(data.bucket, true)
+            compare(bar.isExpanded, true)
+            verify(expanded.visible)
+            compare(picker.selectedDayText(), data.kept)
+            var now = new Date()
+            if (data.kept === "") {
+                compare([picker.displayYear, picker.displayMonth], [now.getFullYear(), now.getMonth() + 1])
+                for (var i = 0; i < 42; ++i) {
+                    var cell = findChild(picker, "xld" + Math.floor(i / 7) + (i % 7 + 1))
+                    verify(!cell.selected, cell.objectName)
+                }
+            }
+            compare(bar.sideBarPickerSelection(), data.bucket)
+            compare(Harness.calls("QtHandler.pickerbarCalendarSelectionChanged").length, reported)
+            compare(Harness.calls("QtHandler.pickerbarSelectionChanged"), [])
         }
     }
 }

@@ -34,6 +34,9 @@ Item {
     function doOp(opcode, operation) {
         ExtCalJS.doOp(opcode, operation)
     }
+    function selectedDayText() {
+        return ExtCalJS.selectedDayText()
+    }
 
     FocusScope {
         id: contentArea

@@ -25,6 +25,7 @@ Rectangle {
     property string expandDTS: ""
     // The calendar holds a day: picked there, or the one the bar was opened on.
     readonly property bool dayPicked: filterBarCalendarPicker.enabled
+    readonly property alias calendarPicker: filterBarCalendarPicker
 
     color: "#f8f8fa"
     anchors.left: parent ? parent.left : undefined

@@ -135,6 +135,13 @@ function composeDTSFromSelection() {
     return text
 }
 
+// The selected day as its date text (year, month and day joined by "-"); "" while none is selected.
+function selectedDayText() {
+    if (!barCalendarPicker.enabled)
+        return ""
+    return zeroPad(theYear, 4) + "-" + zeroPad(theMonth, 2) + "-" + zeroPad(theDay, 2)
+}
+
 function dateSelected() {
     var text = composeDTSFromSelection()
     sqlDTS = text

@@ -1377,6 +1377,8 @@ Item {
                     property bool isExpanded: false
                     // The bucket chosen while the bar is not made yet; it opens on it.
                     property int pickerSelection_: -1
+                    // The day the list keeps after the bar collapsed on it with no bucket marking it.
+                    property string keptDay_: ""
 
                     visible: false
                     width: (isExpanded ? 224 : 82) * pixelScaleFactor
@@ -1392,6 +1394,8 @@ Item {
                         return filterBarLoader_.item
                     }
                     function setSideBarPickerSelection(selection) {
+                        if (selection >= 0)
+                            keptDay_ = ""
                         if (filterBarLoader_.item)
                             filterBarLoader_.item.menuListView.currentIndex = selection
                         else
@@ -1405,12 +1409,23 @@ Item {
                     }
                     function showSideBarLeft(preselection, expandable) {
                         trace_("MapExtContainer showSideBarLeft")
-                        filterBar_()
+                        var bar = filterBar_()
                         isExpandable = expandable
                         if (!expandable && isExpanded)
                             collapseSideBarLeft()
+                        else if (isExpanded && bar.dayPicked && preselection >= 0 && !bucketIsDay_(bar, preselection))
+                            // The list shows a bucket other than the day the open calendar holds.
+                            bar.calendarPicker.loadNow()
                         visible = true
                         setSideBarPickerSelection(preselection)
+                    }
+                    // Whether date bucket `index` is the day the calendar holds.
+                    function bucketIsDay_(bar, index) {
+                        var buckets = bar.bucketModel_()
+                        var bucket = index < buckets.length ? buckets[index] : null
+                        var day = bar.calendarPicker.selectedDayText()
+                        return !!bucket && bucket.action === "DAY" && day !== ""
+                               && Qt.formatDate(bucket.start, "yyyy-MM-dd") === day
                     }
                     function hideSideBarLeft() {
                         visible = false
@@ -1440,11 +1455,14 @@ Item {
                             // Collapsed, the bar shows buckets: the list leaves a picked day for
                             // the bucket it marks, and the calendar opens on no day again.
                             var dayPicked = bar.dayPicked
+                            var selection = sideBarPickerSelection()
                             collapseSideBarLeft()
-                            if (dayPicked)
-                                QtHandler.pickerbarSelectionChanged("", sideBarPickerSelection())
+                            if (dayPicked && selection >= 0)
+                                QtHandler.pickerbarSelectionChanged("", selection)
+                            // No bucket marks the day: the list keeps it, and so does the calendar.
+                            keptDay_ = dayPicked && selection < 0 ? bar.calendarPicker.selectedDayText() : ""
                         } else {
-                            expandSideBarLeft(true, "")
+                            expandSideBarLeft(true, keptDay_)
                         }
                     }
 

@@ -54,7 +54,8 @@ Rectangle {
         id: xaQuickItemViewDrag
         objectName: "xaQuickItemViewDrag"
         anchors.fill: parent
-        dragEnabled: !menu_item_frame_.touchPlatform_
+        // Only calendar entries travel: the model's "Calendar disabled." row dropped on a list made a task.
+        dragEnabled: !menu_item_frame_.touchPlatform_ && level === 0
         visible: dragEnabled
         label: name
         multiSelection: false
