@@ -2000,6 +2000,12 @@ void MainWindowQMLIntegrated::loadAppCommentInspector(QString uid) { loadAppComm
 void MainWindowQMLIntegrated::hideCommentInspector()
 {
     qCDebug(lcApp) << "void MainWindowQMLIntegrated::hideCommentInspector()";
+    storeInplaceComment();
+    QTimer::singleShot(1, this, &MainWindowQMLIntegrated::unloadAppCommentInspector);
+}
+
+void MainWindowQMLIntegrated::storeInplaceComment()
+{
     QObject *loader = findInRoot(QStringLiteral("applicationCommentInspector_"));
     QObject *editor = loader ? loader->property("item").value<QObject *>() : nullptr;
     ActionModel *model = currentModel();
@@ -2027,7 +2033,6 @@ void MainWindowQMLIntegrated::hideCommentInspector()
             }
         }
     }
-    QTimer::singleShot(1, this, &MainWindowQMLIntegrated::unloadAppCommentInspector);
 }
 
 void MainWindowQMLIntegrated::unloadAppCommentInspector()
