@@ -22,6 +22,9 @@ Rectangle {
     property bool displayInplace: false
     property bool _isLoading: false
     property alias itemComment: commentInput.text
+    // Whether the user changed the note since it was loaded: the main window stores only such a
+    // note, as the editor's HTML of an untouched note differs from the stored text.
+    readonly property bool itemEdited: commentInput.isModified
     property bool showWindowOuterFrame_: XATheme.platformOS === "ios"
     property bool showWindowInnerFrame_: XATheme.platformOS === "winrt" || XATheme.platformOS === "android"
     property color windowFrameColor_: "#c8c7cc"
@@ -48,6 +51,7 @@ Rectangle {
             commentInput.text = comment
         _isLoading = false
         commentInput.takeTextAsReported()
+        commentInput.isModified = false
     }
 
     function activateInputFocus() {

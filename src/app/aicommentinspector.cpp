@@ -64,6 +64,9 @@ void AICommentInspector::ensureView()
     if (!m_mover.window())
         m_mover.setWindow(view);
     connect(view, &QQuickWindow::activeChanged, this, &AICommentInspector::windowActivationChanged);
+    // The system's close of the window (its close key) is the note's own close: the typing is
+    // written and the owner asked to close, as by the title bar.
+    connect(view, SIGNAL(closing(QQuickCloseEvent *)), this, SLOT(hideCommentInspector()));
 }
 
 int AICommentInspector::rootObjectWidth() const

@@ -902,6 +902,8 @@ void MainWindowQMLIntegrated::closingAppWindow()
         map->commitSettingsPanelEdits();
         map->saveCachedUpdate();
     }
+    // So is the note typed into the editor shown inside the window.
+    storeInplaceComment();
     globalCommitMyDayLine();
     writeSettings();
     qCDebug(lcApp) << "settings saved.";

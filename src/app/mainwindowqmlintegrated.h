@@ -452,6 +452,8 @@ private:
     bool hasFullScreenSupport();
     void closePickers();
     QObject *findInRoot(const QString &objectName) const;
+    // Stores the note of the editor shown inside the main window when the user changed it.
+    void storeInplaceComment();
     void invokeOnMapLayoutItem(const char *function);
     ActionModel *currentModel() const;
     AIActionMapWidget *mapWidget() const;

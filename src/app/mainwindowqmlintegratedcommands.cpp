@@ -2000,12 +2000,21 @@ void MainWindowQMLIntegrated::loadAppCommentInspector(QString uid) { loadAppComm
 void MainWindowQMLIntegrated::hideCommentInspector()
 {
     qCDebug(lcApp) << "void MainWindowQMLIntegrated::hideCommentInspector()";
+    storeInplaceComment();
+    QTimer::singleShot(1, this, &MainWindowQMLIntegrated::unloadAppCommentInspector);
+}
+
+void MainWindowQMLIntegrated::storeInplaceComment()
+{
     QObject *loader = findInRoot(QStringLiteral("applicationCommentInspector_"));
     QObject *editor = loader ? loader->property("item").value<QObject *>() : nullptr;
     ActionModel *model = currentModel();
     // Only a text the editor really holds is written, by uid, through the model of this moment.
     const QVariant edited = editor ? editor->property("itemComment") : QVariant();
-    if (editor && model && edited.isValid()) {
+    // A note only shown is not stored again: the editor's HTML of it (of an empty note too) differs
+    // from the stored text, and writing it gave an untouched task a note and a change to sync.
+    const QVariant changedByUser = editor ? editor->property("itemEdited") : QVariant();
+    if (editor && model && edited.isValid() && (!changedByUser.isValid() || changedByUser.toBool())) {
         const QString uid = editor->property("itemUID").toString();
         const int type = editor->property("itemType").toInt();
         const QString text = edited.toString();
@@ -2024,7 +2033,6 @@ void MainWindowQMLIntegrated::hideCommentInspector()
             }
         }
     }
-    QTimer::singleShot(1, this, &MainWindowQMLIntegrated::unloadAppCommentInspector);
 }
 
 void MainWindowQMLIntegrated::unloadAppCommentInspector()

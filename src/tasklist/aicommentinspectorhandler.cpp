@@ -152,7 +152,8 @@ void AICommentInspectorHandler::loadComment(QString comment, QString itemUID, in
                    << itemUID << itemType;
     if (!m_editorItem)
         return;
-    QMetaObject::invokeMethod(m_editorItem.data(), "setComment", Qt::DirectConnection, Q_ARG(QVariant, comment));
+    QMetaObject::invokeMethod(m_editorItem.data(), "setComment", Qt::DirectConnection,
+                              Q_ARG(QVariant, keepPlainSpacing(comment)));
     m_editorItem->setProperty("itemUID", itemUID);
     m_editorItem->setProperty("itemType", itemType);
 }
@@ -175,6 +176,21 @@ bool AICommentInspectorHandler::isLocalImageUrl(const QString &name)
     return scheme == QLatin1String("qrc") || scheme == QLatin1String("file") || scheme == QLatin1String("data")
         || (scheme.isEmpty() && url.host().isEmpty() && !name.startsWith(QLatin1String("//")))
         || (scheme.size() == 1 && name.size() > 2 && name.at(1) == QLatin1Char(':'));   // a drive letter
+}
+
+QString AICommentInspectorHandler::keepPlainSpacing(const QString &note)
+{
+    // The plain text's conversion leaves no line feed and no tag but its line breaks.
+    static const QString lineBreak = QStringLiteral("<br />");
+    if (note.isEmpty() || note.contains(QLatin1Char('\n')))
+        return note;
+    for (int at = note.indexOf(QLatin1Char('<')); at >= 0; at = note.indexOf(QLatin1Char('<'), at + 1)) {
+        if (note.midRef(at, lineBreak.size()) != lineBreak)
+            return note;
+    }
+    QString text = note;
+    text.remove(QLatin1Char('\r'));
+    return QStringLiteral("<html><body style=\"white-space: pre-wrap;\">") + text + QStringLiteral("</body></html>");
 }
 
 bool AICommentInspectorHandler::isOpenableLink(const QString &url)

@@ -13,7 +13,8 @@
 
 using namespace Fixture;
 
-// Closing the program writes the note the task inspector still holds.
+// Closing the program writes the notes that the task inspector and the note editor shown inside the
+// main window still hold.
 class TestClosingSave : public QObject
 {
     Q_OBJECT
@@ -30,6 +31,7 @@ private slots:
         XAQMLHelper::setNativeDialogFunction([](const XAQMLHelper::DialogTexts &) { return 0; });
         project("P1", "Garden");
         task("T1", "P1", { { "comment", "old" } });
+        task("T2", "P1", { { "comment", "old in window" } });
         MainWindowQMLIntegrated *controller = HeadlessMainWindow::start();
         auto *dock = controller->findChild<AIActionDockWidget *>();
         QVERIFY(dock);
@@ -40,7 +42,19 @@ private slots:
         const QModelIndex row = dock->model()->indexForUID("T1", QString());
         dock->mapWidget()->cachedCommentChangedByIndex(row, "<p>typed</p>");
         QCOMPARE(TestDatabase::value("select comment from aiitems where uid='T1'").toString(), QString("old"));
+        // The editor inside the window, with what the user typed into it.
+        QObject loader(controller->rootObject());
+        loader.setObjectName("applicationCommentInspector_");
+        QObject editor;
+        loader.setProperty("item", QVariant::fromValue<QObject *>(&editor));
+        controller->loadAppCommentInspector("T2", 0);
+        editor.setProperty("itemUID", "T2");
+        editor.setProperty("itemType", 0);
+        editor.setProperty("itemComment", "<p>typed in the window</p>");
+        editor.setProperty("itemEdited", true);
         controller->closingAppWindow();
+        QCOMPARE(TestDatabase::value("select comment from aiitems where uid='T2'").toString(),
+                 QString("<p>typed in the window</p>"));
         QCOMPARE(TestDatabase::value("select comment from aiitems where uid='T1'").toString(), QString("<p>typed</p>"));
         QCOMPARE(TestDatabase::value("select delegatedto from aiitems where uid='T1'").toString(), QString("1"));
         XAQMLHelper::setNativeDialogFunction(nullptr);

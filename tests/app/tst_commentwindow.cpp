@@ -37,6 +37,7 @@ private slots:
     void losingTheFocusWritesAndAnnounces_data();
     void losingTheFocusWritesAndAnnounces();
     void closingWithNothingPendingWritesNothing();
+    void closingByTheSystemWritesTheTyping();
     void editsOfTheEditorReachTheWindow();
     void resizeStopsAtItsMinimumAndPinRestoresTheSize();
 
@@ -333,6 +334,22 @@ void TestCommentWindow::closingWithNothingPendingWritesNothing()
     QCOMPARE(rows.count(), 0);
     QVERIFY(!window.isVisible());
     QCOMPARE(stored("T1", "comment"), QString("<p>old</p>"));
+}
+
+void TestCommentWindow::closingByTheSystemWritesTheTyping()
+{
+    AICommentInspector window;
+    window.setModel(m_model.get());
+    window.showForTask("T1", true);
+    QSignalSpy closed(&window, &AICommentInspector::closeRequested);
+    typeAtTheEnd(window, "X");
+    window.view()->close();
+    QCOMPARE(closed.count(), 1);
+    QCOMPARE(closed.first().first().toString(), QString("T1"));
+    QTextDocument written;
+    written.setHtml(stored("T1", "comment"));
+    QCOMPARE(written.toPlainText(), QString("oldX"));
+    QCOMPARE(stored("T1", "delegatedto"), QString("1"));
 }
 
 void TestCommentWindow::editsOfTheEditorReachTheWindow()

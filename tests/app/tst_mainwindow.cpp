@@ -1246,14 +1246,21 @@ void TestMainWindow::inPlaceEditorSave_data()
     QTest::addColumn<QVariant>("editorText");
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("mark");
+    // The scene's mark of a user's change; invalid: an editor that has none.
+    QTest::addColumn<QVariant>("editedByUser");
 
     QTest::newRow("edited note is written with the rich-text mark") << true << "T1" << QVariant("<p>new</p>")
-                                                                    << "<p>new</p>" << "1";
+                                                                    << "<p>new</p>" << "1" << QVariant();
     QTest::newRow("editor without a text property writes nothing") << true << "T1" << QVariant() << "stored note"
-                                                                   << "";
+                                                                   << "" << QVariant();
     QTest::newRow("editor of another record writes nothing") << true << "T2" << QVariant("<p>new</p>")
-                                                             << "stored note" << "";
-    QTest::newRow("no editor loaded writes nothing") << false << "" << QVariant() << "stored note" << "";
+                                                             << "stored note" << "" << QVariant();
+    QTest::newRow("no editor loaded writes nothing") << false << "" << QVariant() << "stored note" << "" << QVariant();
+    QTest::newRow("note changed by the user is written") << true << "T1" << QVariant("<p>new</p>") << "<p>new</p>"
+                                                         << "1" << QVariant(true);
+    // The editor's HTML of the stored plain note: only shown, it is not written back.
+    QTest::newRow("note only shown is not rewritten") << true << "T1" << QVariant("<p>stored note</p>")
+                                                      << "stored note" << "" << QVariant(false);
 }
 
 void TestMainWindow::inPlaceEditorSave()
@@ -1263,6 +1270,7 @@ void TestMainWindow::inPlaceEditorSave()
     QFETCH(QVariant, editorText);
     QFETCH(QString, stored);
     QFETCH(QString, mark);
+    QFETCH(QVariant, editedByUser);
     task("T1", "P1", QString(), "comment", "stored note");
     task("T2", "P1");
     m_controller->goToProject("P1");
@@ -1278,6 +1286,8 @@ void TestMainWindow::inPlaceEditorSave()
         editor.setProperty("itemType", 0);
         if (editorText.isValid())
             editor.setProperty("itemComment", editorText);
+        if (editedByUser.isValid())
+            editor.setProperty("itemEdited", editedByUser);
     }
     // A reload between opening and saving: the note is written by uid, not through the old model.
     m_controller->goToProject("P1");

@@ -152,6 +152,19 @@ Item {
             verify(!findChild(root, "bottombarRect").visible || !data.inplace)
         }
 
+        // The main window stores the note at closing only when the user changed it.
+        function test_editedMarksOnlyTheUsersChange() {
+            var root = make({ displayInplace: true }, "main")
+            root.setComment("")
+            root.setupInputForEmptyComment()
+            root.itemUID = "T1"
+            compare(root.itemEdited, false)
+            typeInto(root, "a")
+            compare(root.itemEdited, true)
+            root.setComment("<p>Stored</p>")
+            compare(root.itemEdited, false)
+        }
+
         function test_noteTextNeverLogged() {
             var root = make()
             root.setComment("")

@@ -191,6 +191,29 @@ Item {
             compare(Harness.calls("QtCommentHandler.formatInsertLink").length, 1)
         }
 
+        function test_typingAfterTheLinkInputGoesIntoTheNote_data() {
+            return [
+                { tag: "create link", close: function(editor) { keyClick(Qt.Key_Return) } },
+                { tag: "cancel", close: function(editor) { mouseClick(part(editor, "cancelButton")) } }
+            ]
+        }
+
+        function test_typingAfterTheLinkInputGoesIntoTheNote(data) {
+            var editor = make()
+            var area = loaded(editor, "<p>see</p>")
+            editor.activateFocus()
+            area.cursorPosition = 3
+            var field = part(editor, "linkActionInputField")
+            part(editor, "ribbonBarForNotes").insertURL()
+            field.text = "https://example.org"
+            data.close(editor)
+            verify(!part(editor, "linkActionInputFrame").visible)
+            verify(area.activeFocus)
+            keyClick(Qt.Key_Z)
+            verify(area.getText(0, area.length).indexOf("z") >= 0, area.getText(0, area.length))
+            verify(field.text.indexOf("z") < 0, field.text)
+        }
+
         function test_fontPickers() {
             Harness.setReturn("QtCommentHandler.getFontSizeList", ["Default", "8", "9", "10"])
             var editor = make()

@@ -1,6 +1,7 @@
 // The note handler's formatting on a real text document, and the note editor's text area: no
 // image of a note is fetched from outside.
 #include "aicommentinspectorhandler.h"
+#include "xadbhelper.h"
 #include "xastartup.h"
 #include "testenvironment.h"
 
@@ -297,6 +298,42 @@ private slots:
         QTest::qWait(400);
         QVERIFY(!server.hasPendingConnections());
         QVERIFY(!server.waitForNewConnection(100));
+    }
+
+    void plainNoteKeepsItsSpacing_data()
+    {
+        QTest::addColumn<QString>("plain");
+        QTest::newRow("tabs, indents and runs of blanks") << QStringLiteral("Col1\tCol2\n    indented\na     b ");
+        QTest::newRow("markup typed as text") << QStringLiteral("<b>not bold</b>  &amp; <br /> x");
+        QTest::newRow("line ends of another system") << QStringLiteral("one\r\ntwo");
+    }
+
+    // A plain note shows in the editor as it was typed, and the editor's HTML of it keeps it so.
+    void plainNoteKeepsItsSpacing()
+    {
+        QFETCH(QString, plain);
+        QTextDocument shown;
+        shown.setHtml(AICommentInspectorHandler::keepPlainSpacing(XADBHelper::textToHTML(plain)));
+        QString expected = plain;
+        expected.remove(QLatin1Char('\r'));
+        QCOMPARE(shown.toPlainText(), expected);
+        QTextDocument stored;
+        stored.setHtml(shown.toHtml());
+        QCOMPARE(stored.toPlainText(), expected);
+    }
+
+    void richNoteIsLoadedAsItIs_data()
+    {
+        QTest::addColumn<QString>("note");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("fragment") << QStringLiteral("<p>a  b</p>");
+        QTest::newRow("document of the editor") << QTextDocument(QStringLiteral("x")).toHtml();
+    }
+
+    void richNoteIsLoadedAsItIs()
+    {
+        QFETCH(QString, note);
+        QCOMPARE(AICommentInspectorHandler::keepPlainSpacing(note), note);
     }
 
     void longParagraphsSplitAtTheirBreaks_data()

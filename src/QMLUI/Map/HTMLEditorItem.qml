@@ -163,6 +163,12 @@ Rectangle {
         linkActionInputFrame.visible = false
         var s = _selection()
         QtCommentHandler.formatInsertLink(s.doc, s.start, s.end, linkActionInputField.text)
+        _returnFromLinkInput()
+    }
+
+    // The hidden field would keep the keys: the next typing went into the next link, not the note.
+    function _returnFromLinkInput() {
+        textArea.forceActiveFocus()
     }
 
     function _saveAndClose() {
@@ -378,6 +384,7 @@ Rectangle {
                 onClicked: {
                     linkActionInputFrame.visible = false
                     linkActionInputField.text = ""
+                    _returnFromLinkInput()
                 }
             }
         }
