@@ -376,6 +376,11 @@ public slots:
 
     // ---- rebuilding the map ----
     void reload(bool restore = true);
+    // Takes a deleted task's row out of the list shown in place, the map following it: false when
+    // the list must be read again.
+    bool dropTaskRowFollowed(const QString &uid);
+    // How often the whole list was laid out anew: a change followed in place leaves it.
+    quint64 taskmapBuilds() const { return m_taskmapBuilds; }
     void reloadFromModel(ActionModel *model, bool restore = false);
     void reloadTaskmap(bool restore);
     void reloadAndFocusDocument();

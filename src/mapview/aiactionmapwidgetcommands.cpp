@@ -967,7 +967,6 @@ QStringList AIActionMapWidget::_deleteItemAtIndex(QModelIndex itemindex, const Q
         return QStringList();
     const QStringList contexts = m_model->getContextUIDListForItemUID(uid, kAll);
     // A task shown once leaves the list in place; otherwise the list is read again.
-    const quint64 followed = m_rowsFollowedOut;
     bool inPlace = m_currentProjectUID != kDeleted && m_model->checkAndMarkAsDeleted(uid);
     // A deletion the database refused (the model told it) keeps the row and offers no undo.
     if (!inPlace && m_currentProjectUID != kDeleted
@@ -975,11 +974,8 @@ QStringList AIActionMapWidget::_deleteItemAtIndex(QModelIndex itemindex, const Q
                    .toInt()
             == 0)
         return QStringList();
-    if (inPlace) {
-        m_followRemoval = true;
-        inPlace = m_model->dropTaskRowInPlace(uid);
-        m_followRemoval = false;
-    }
+    if (inPlace)
+        inPlace = dropTaskRowFollowed(uid);
     if (!inPlace)
         m_model->removeRows(itemindex.row(), 1, itemindex.parent());
     auto *record = new UndoRedoObject(3, uid, QStringLiteral("deleted_flag"), QStringLiteral("0"), QStringLiteral("1"), this);
@@ -988,16 +984,29 @@ QStringList AIActionMapWidget::_deleteItemAtIndex(QModelIndex itemindex, const Q
         record->setProperty("repeatOccurrence", storedOccurrence.at(1));
     }
     emit undoableActionTriggered(record);
-    // The map follows now, not a moment later: a later rebuild would clear a selection made meanwhile
-    // (a key pressed right after, or the undo's row).
     if (!inPlace)
         emit itemListNeedsReload();
-    else if (m_rowsFollowedOut == followed)
+    emit itemCountInListChanged(uid, QString());
+    return contexts;
+}
+
+bool AIActionMapWidget::dropTaskRowFollowed(const QString &uid)
+{
+    if (!m_model)
+        return false;
+    const quint64 followed = m_rowsFollowedOut;
+    m_followRemoval = true;
+    const bool inPlace = m_model->dropTaskRowInPlace(uid);
+    m_followRemoval = false;
+    if (!inPlace)
+        return false;
+    // The map follows now, not a moment later: a later rebuild would clear a selection made meanwhile
+    // (a key pressed right after, or the undo's row).
+    if (m_rowsFollowedOut == followed)
         reload();
     else
         initScopeBar(); // the projects and contexts of the rows left, as a rebuild lists them
-    emit itemCountInListChanged(uid, QString());
-    return contexts;
+    return true;
 }
 
 void AIActionMapWidget::delSelectedItem()

@@ -957,15 +957,18 @@ bool AIActionDockWidget::deleteItemOrRestore(const QString &uid, bool restore)
         written = restore ? m_actionModel->undeleteItem(uid) : m_actionModel->checkAndMarkAsDeleted(uid);
     const QStringList contexts = m_actionModel->getContextUIDListForItemUID(uid, QStringLiteral("ALL"));
     // The row goes, or comes back where it was, in place; the trash and any other case read the list again.
+    // A row gone in place: the map follows it now (the row's node alone where it can), so no
+    // rebuild comes after a selection made meanwhile.
+    const bool shown = m_mapWidget->model() == m_actionModel;
     const bool follows = written && m_lastSelectionUID != kDeleted
-        && (restore ? m_actionModel->restoreTaskRowInPlace(uid) : m_actionModel->dropTaskRowInPlace(uid));
+        && (restore ? m_actionModel->restoreTaskRowInPlace(uid)
+                    : shown ? m_mapWidget->dropTaskRowFollowed(uid) : m_actionModel->dropTaskRowInPlace(uid));
     if (!follows && m_actionModel->getProjectUIDForUID(uid) == m_lastSelectionUID)
         reloadWithFilterApplied(true, false);
-    // A row gone in place: the map follows now, so no rebuild comes after a selection made meanwhile.
-    if (follows && !restore)
+    if (follows && !restore && !shown)
         m_mapWidget->reload();
     // A row back in place may bring its project into the scope bar's names, or move it ahead.
-    else if (follows)
+    else if (follows && restore)
         m_mapWidget->initScopeBar();
     emit itemCountInListChanged(uid, QString());
     emit itemCountInListChanged(QString(), kDeleted);

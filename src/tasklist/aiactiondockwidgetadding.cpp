@@ -312,6 +312,9 @@ QString AIActionDockWidget::addNewQuickTask(QString projectuid, QString title, Q
     // The task takes its row in the list shown; the list is read again only where it cannot.
     if (!m_actionModel->placeTaskRowInPlace(uid))
         reloadWithFilterApplied(true, false);
+    // A row placed may bring its project into the scope bar's names.
+    else if (m_mapWidget && m_mapWidget->model() == m_actionModel)
+        m_mapWidget->initScopeBar();
     // The project the task went to is counted again, not the Inbox it may not be in.
     emit itemCountInListChanged(QString(), m_actionModel->getProjectUIDForUID(uid));
     emit deactivateFirstRun();

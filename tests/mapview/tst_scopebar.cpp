@@ -102,6 +102,7 @@ private slots:
     void deletedTaskLeavesTheNames();
     void rowFollowsADeleteAndItsUndo_data();
     void rowFollowsADeleteAndItsUndo();
+    void undoneAddLeavesTheOtherRows();
     void narrowingStaysWithItsList();
     void narrowingKeepsItsName_data();
     void narrowingKeepsItsName();
@@ -591,6 +592,29 @@ void TestScopeBar::narrowingKeepsItsName()
         click(QStringLiteral("scopeSelectorButtonProjects"));
     }
     QCOMPARE(rowNames().value(markedName()), chosen);
+}
+
+// The undo of a quick add takes its row out as a delete does: the list, the map's other rows and
+// the bar's names follow in place, nothing is laid out anew.
+void TestScopeBar::undoneAddLeavesTheOtherRows()
+{
+    ActionModel *model = show(QStringLiteral("INTERNAL REVIEW EVERYTHING"), ActionModel::LoadByProjectUID);
+    QVERIFY(model);
+    const QStringList before = rowNames();
+    const QString uid = dock()->addNewQuickTask(QStringLiteral("P3"), QStringLiteral("Quick"), QString(), QString(),
+                                                QString(), QString());
+    QVERIFY(!uid.isEmpty());
+    QTRY_VERIFY(model->indexForUID(uid).isValid());
+    QTRY_VERIFY(rowNames().contains(QStringLiteral("Travel")));
+    QTest::qWait(50);
+    const quint64 builds = map()->taskmapBuilds();
+    m_controller->undo();
+    QVERIFY(!model->indexForUID(uid).isValid());
+    QTest::qWait(50);
+    QCOMPARE(dock()->model(), model);
+    QCOMPARE(map()->taskmapBuilds(), builds);
+    QCOMPARE(rowNames(), before);
+    QCOMPARE(rowNames(), map()->currentViewProjectNameList());
 }
 
 // Another list starts without the narrowing: the kept index would otherwise pick a project of
