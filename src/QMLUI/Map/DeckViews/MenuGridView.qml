@@ -801,8 +801,8 @@ Item {
                 delegate: rowDelegate_
                 Keys.onPressed: if (deckWheelScroller_.handleKey(event)) event.accepted = true
 
-                // The library models are built anew on every change (a fold, a move, a refused
-                // drop), which sends a list view to its top and then to its current row: the deck
+                // The library models are built anew on most changes (a move, a refused drop, all
+                // folded at once), which sends a list view to its top and then to its current row: the deck
                 // keeps the place the user was looking at instead, and the selected row in view.
                 property real offsetBeforeReset_: -1
                 property string selectedBeforeReset_: ""
