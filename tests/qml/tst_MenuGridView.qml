@@ -280,6 +280,46 @@ Item {
             })
         }
 
+        // Rows scrolled away show other rows later: a swipe left open or an edit under way stays
+        // with none of them, and the rows come back clean.
+        function test_rowsScrolledAwayComeBackClean() {
+            Harness.setPlatformName("ios")
+            withBigLibrary(function(view) {
+                deck.inReorderMode = true
+                var swiped = rowOf("B2")
+                mousePress(swiped, 150, 10)
+                for (var moved = 10; moved <= 120; moved += 10) {
+                    mouseMove(swiped, 150 - moved, 10, -1, Qt.LeftButton)
+                    wait(0)
+                }
+                mouseRelease(swiped, 30, 10)
+                verify(swiped.showRightAccessoryButton)
+                var edited = rowOf("B5")
+                edited.cell.item.startEdit()
+                findChild(edited.cell.item, "menu_item_title_edit_").text = "Typed"
+                verify(edited.cell.item.isEditing)
+
+                function clean(from, to) {
+                    view.forceLayout()
+                    for (var i = from; i < to; ++i) {
+                        var row = view.itemAtIndex(i)
+                        verify(row, "B" + i)
+                        compare(row.myUID, "B" + i)
+                        compare(row.showRightAccessoryButton, false, row.myUID)
+                        compare(findChild(row, "icon").x, 0, row.myUID)
+                        compare(findChild(row.cell.item, "swipe_button_").visible, false, row.myUID)
+                        compare(row.cell.item.isEditing, false, row.myUID)
+                        compare(findChild(row.cell.item, "menu_item_title_edit_").visible, false, row.myUID)
+                    }
+                }
+                view.contentY = view.originY + 100 * view.cellHeight
+                clean(100, 108)
+                view.contentY = view.originY
+                clean(0, 8)
+                compare(Harness.calls("QtHandler.updateProjectTitle").length, 0)
+            })
+        }
+
         // The library models are built anew on every change: a fold or a refused drop leaves the
         // deck where the user was looking, with the selected row in view if it was; a row selected
         // meanwhile (a new project) is shown.
