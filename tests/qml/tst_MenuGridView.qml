@@ -417,6 +417,8 @@ Item {
                     verify(row === before[row.myUID], row.myUID)
                 }
                 compare(view.currentItem.myUID, data.selected)
+                // The list's highlight is with the current row at once, not gliding after it.
+                compare(view.highlightItem.y, view.currentItem.y)
                 compare(view.contentY, top)
                 verify(findChild(rowOf(data.folder), "expandImage") === arrow)
                 verify(arrow.source.toString() !== opened)
@@ -431,6 +433,7 @@ Item {
                     compare(again === before[again.myUID], data.below.indexOf(again.myUID) < 0, again.myUID)
                 }
                 compare(view.currentItem.myUID, data.selected)
+                compare(view.highlightItem.y, view.currentItem.y)
                 compare(arrow.source.toString(), opened)
             } finally {
                 scene[data.models] = previous

@@ -802,6 +802,10 @@ Item {
                 // A jump to a row far off (a list opened elsewhere) shows a screenful of other rows:
                 // the rows scrolled away take them instead of new ones being made.
                 reuseItems: true
+                // The rows draw the selection themselves: the list's own (empty) highlight jumps with
+                // the current row instead of gliding and drawing frames while rows come and go above it.
+                highlightMoveVelocity: -1
+                highlightMoveDuration: 0
                 Keys.onPressed: if (deckWheelScroller_.handleKey(event)) event.accepted = true
 
                 // The library models are built anew on most changes (a move, a refused drop, all
