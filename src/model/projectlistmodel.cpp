@@ -398,6 +398,7 @@ void ProjectListModel::rebuild(bool fromDatabase)
     if (fromDatabase || !loadedTreeUsable())
         loadFromDatabase();
     buildRows();
+    m_rowsFollowTree = true;
     qCDebug(lcModel) << "ProjectListModel::setupModelDataFromDatabase done.";
     emit projectListDidReload();
     endResetModel();
@@ -703,6 +704,7 @@ ProjectItem *ProjectListModel::appendFixedRow(const QString &uid, const QString 
 void ProjectListModel::buildRows()
 {
     QSet<int> visited;
+    QVector<ProjectItem *> rows;
     switch (m_modelType) {
     case FocusModel:
         if (m_sharedProjects.isEmpty())
@@ -713,7 +715,9 @@ void ProjectListModel::buildRows()
             m_root->appendChild(new ProjectItem(entry.columns));
         break;
     case ProjectsModel:
-        appendProjectRows(QString(), 0, visited);
+        appendProjectRows(QString(), 0, visited, rows);
+        for (ProjectItem *row : qAsConst(rows))
+            m_root->appendChild(row);
         if (m_searchString.isEmpty()) {
             appendFixedRow(kArchives, tr("ARCHIVES"), QStringLiteral("I"), QStringLiteral("-1"), QStringLiteral("-2"),
                            false, false);
@@ -724,18 +728,23 @@ void ProjectListModel::buildRows()
         }
         break;
     case ContextsModel:
-        appendContextRows(QString(), 0, visited);
+        appendContextRows(QString(), 0, visited, rows);
+        for (ProjectItem *row : qAsConst(rows))
+            m_root->appendChild(row);
         break;
     case ProjectPickerModel:
         appendFixedRow(kInbox, tr("Inbox"), QStringLiteral("I"), QStringLiteral("-1"), QStringLiteral("0"), false, false);
-        appendProjectRows(QString(), 0, visited);
+        appendProjectRows(QString(), 0, visited, rows);
+        for (ProjectItem *row : qAsConst(rows))
+            m_root->appendChild(row);
         break;
     default:
         break;
     }
 }
 
-void ProjectListModel::appendProjectRows(const QString &superUID, int depth, QSet<int> &visited)
+void ProjectListModel::appendProjectRows(const QString &superUID, int depth, QSet<int> &visited,
+                                         QVector<ProjectItem *> &rows)
 {
     auto shown = [this](const Entry &entry) {
         if (entry.shared)
@@ -748,12 +757,12 @@ void ProjectListModel::appendProjectRows(const QString &superUID, int depth, QSe
             return m_showCompleted;
         return true;
     };
-    auto makeRow = [this](const Entry &entry, int level) {
+    auto makeRow = [this, &rows](const Entry &entry, int level) {
         QVector<QVariant> columns = entry.columns;
         columns[LevelColumn] = level;
         columns.append(!m_projects.children.value(entry.uid).isEmpty());
         columns.append(!m_collapsedProjects.contains(entry.uid));
-        m_root->appendChild(new ProjectItem(columns));
+        rows.append(new ProjectItem(columns));
     };
 
     if (!m_searchString.isEmpty()) {
@@ -779,7 +788,8 @@ void ProjectListModel::appendProjectRows(const QString &superUID, int depth, QSe
         });
 }
 
-void ProjectListModel::appendContextRows(const QString &superUID, int depth, QSet<int> &visited)
+void ProjectListModel::appendContextRows(const QString &superUID, int depth, QSet<int> &visited,
+                                         QVector<ProjectItem *> &rows)
 {
     TreeWalk::below(
         TreeRow { -1, depth - 1 }, [&](const TreeRow &row) { return childRows(m_contexts, row, superUID); },
@@ -792,7 +802,7 @@ void ProjectListModel::appendContextRows(const QString &superUID, int depth, QSe
             columns[LevelColumn] = row.depth;
             columns.append(!m_contexts.children.value(entry.uid).isEmpty());
             columns.append(!m_collapsedContexts.contains(entry.uid));
-            m_root->appendChild(new ProjectItem(columns));
+            rows.append(new ProjectItem(columns));
             return m_searchString.isEmpty() && !m_collapsedContexts.contains(entry.uid);
         });
 }
@@ -955,18 +965,83 @@ void ProjectListModel::setCollapsed(bool projects, const QStringList &list)
     collapseTail(projects);
 }
 
+bool ProjectListModel::foldInPlace(bool projects, const QString &uid, bool open)
+{
+    const LoadedTree &tree = projects ? m_projects : m_contexts;
+    if (m_modelType != (projects ? ProjectsModel : ContextsModel) || !m_searchString.isEmpty() || !m_rowsFollowTree
+        || !loadedTreeUsable() || !tree.loaded || tree.duplicateUIDs)
+        return false;
+    int row = -1;
+    for (int i = 0; i < m_root->childCount() && row < 0; ++i) {
+        if (m_root->child(i)->data(UIDColumn).toString() == uid)
+            row = i;
+    }
+    // A row not shown (below a folded one, hidden by the load options) keeps its state for later.
+    if (row < 0)
+        return true;
+    ProjectItem *item = m_root->child(row);
+    const int level = item->data(LevelColumn).toInt();
+    int end = row + 1;
+    while (end < m_root->childCount() && m_root->child(end)->data(LevelColumn).toInt() > level)
+        ++end;
+    if (open) {
+        if (end != row + 1)
+            return false;
+        QSet<int> visited { tree.positions.value(uid, -1) };
+        QVector<ProjectItem *> rows;
+        if (projects)
+            appendProjectRows(uid, level + 1, visited, rows);
+        else
+            appendContextRows(uid, level + 1, visited, rows);
+        if (!rows.isEmpty()) {
+            beginInsertRows(QModelIndex(), row + 1, row + rows.size());
+            for (int i = 0; i < rows.size(); ++i)
+                m_root->insertChild(row + 1 + i, rows.at(i));
+            endInsertRows();
+        }
+    } else if (end > row + 1) {
+        beginRemoveRows(QModelIndex(), row + 1, end - 1);
+        const QVector<ProjectItem *> gone = m_root->children().mid(row + 1, end - row - 1);
+        for (ProjectItem *child : gone) {
+            m_root->removeChild(child);
+            delete child;
+        }
+        endRemoveRows();
+    }
+    item->setData(IsOpenedColumn, open);
+    emit dataChanged(index(row, 0), index(row, ColumnCount - 1), { IsOpenedRole, Qt::DisplayRole, Qt::EditRole });
+    return true;
+}
+
+void ProjectListModel::foldOne(bool projects, const QString &uid, bool open)
+{
+    QStringList &list = projects ? m_collapsedProjects : m_collapsedContexts;
+    if (open)
+        list.removeAll(uid);
+    else
+        list.append(uid);
+    if (!foldInPlace(projects, uid, open)) {
+        rebuild(false);
+        emit projectListDidReload();
+    }
+    if (projects)
+        saveProjectTreeCollapsedState();
+    else
+        saveContextTreeCollapsedState();
+}
+
 void ProjectListModel::collapseProject(const QString &uid)
 {
     if (m_collapsedProjects.contains(uid))
         return;
-    setCollapsed(true, m_collapsedProjects + QStringList(uid));
+    foldOne(true, uid, false);
 }
 
 void ProjectListModel::collapseContext(const QString &uid)
 {
     if (m_collapsedContexts.contains(uid))
         return;
-    setCollapsed(false, m_collapsedContexts + QStringList(uid));
+    foldOne(false, uid, false);
 }
 
 void ProjectListModel::projectTreeCollapseAll()
@@ -998,18 +1073,14 @@ void ProjectListModel::expandProject(const QString &uid)
 {
     if (!m_collapsedProjects.contains(uid))
         return;
-    QStringList list = m_collapsedProjects;
-    list.removeAll(uid);
-    setCollapsed(true, list);
+    foldOne(true, uid, true);
 }
 
 void ProjectListModel::expandContext(const QString &uid)
 {
     if (!m_collapsedContexts.contains(uid))
         return;
-    QStringList list = m_collapsedContexts;
-    list.removeAll(uid);
-    setCollapsed(false, list);
+    foldOne(false, uid, true);
 }
 
 QStringList ProjectListModel::readCollapsedList(const QString &countKey, const QString &arrayKey, const QString &valueKey)
@@ -1046,6 +1117,7 @@ void ProjectListModel::loadProjectTreeCollapsedState(bool reload)
     qCDebug(lcModel) << "void ProjectListModel::loadProjectTreeCollapsedState(bool reload)";
     m_collapsedProjects = readCollapsedList(QStringLiteral("projectsCollapsedCount"), QStringLiteral("projectsCollapsed"),
                                             QStringLiteral("collapsedProject"));
+    m_rowsFollowTree = false;
     if (reload) {
         qCDebug(lcModel) << "void ProjectListModel::reloadProjects()";
         rebuild(false);
@@ -1058,6 +1130,7 @@ void ProjectListModel::loadContextTreeCollapsedState(bool reload)
     qCDebug(lcModel) << "void ProjectListModel::loadContextTreeCollapsedState(bool reload)";
     m_collapsedContexts = readCollapsedList(QStringLiteral("contextsCollapsedCount"), QStringLiteral("contextsCollapsed"),
                                             QStringLiteral("collapsedContext"));
+    m_rowsFollowTree = false;
     if (reload) {
         qCDebug(lcModel) << "void ProjectListModel::reloadContexts()";
         rebuild(false);

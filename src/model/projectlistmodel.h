@@ -23,7 +23,7 @@ class QSqlQuery;
 // The library lists: focus (0, shared projects), projects (1), contexts (2) and the project picker
 // (3), each a flat list of rows that carry their depth, whether they have children and whether
 // they are open. A load reads each table once, takes the counts from grouped queries and builds
-// the tree in memory; folding and unfolding rebuild the list from that loaded tree.
+// the tree in memory; folding or unfolding one row inserts or removes only the rows below it.
 class ProjectListModel : public QAbstractItemModel
 {
     Q_OBJECT
@@ -325,11 +325,14 @@ private:
         QHash<QString, QVector<int>> children; // super_uid -> entry positions, in order
         QHash<QString, int> positions;         // uid -> position of its first entry
         bool loaded = false;
+        bool duplicateUIDs = false; // a uid read twice (a sync's leftover): its rows depend on the whole walk
         void append(const Entry &entry)
         {
             children[entry.superUID].append(entries.size());
             if (!positions.contains(entry.uid))
                 positions.insert(entry.uid, entries.size());
+            else
+                duplicateUIDs = true;
             entries.append(entry);
         }
         void clear()
@@ -338,6 +341,7 @@ private:
             children.clear();
             positions.clear();
             loaded = false;
+            duplicateUIDs = false;
         }
     };
     struct Counts
@@ -376,8 +380,13 @@ private:
     QHash<QString, QString> loadShareCodes() const;
     void loadFixedCounts();
     void buildRows();
-    void appendProjectRows(const QString &superUID, int depth, QSet<int> &visited);
-    void appendContextRows(const QString &superUID, int depth, QSet<int> &visited);
+    // The rows of the tree below superUID, as the list shows them, appended to rows.
+    void appendProjectRows(const QString &superUID, int depth, QSet<int> &visited, QVector<ProjectItem *> &rows);
+    void appendContextRows(const QString &superUID, int depth, QSet<int> &visited, QVector<ProjectItem *> &rows);
+    // One row folded or unfolded (its state already stored): the rows below it leave or enter the
+    // list and the others stay as they are. False when the list has to be built anew instead.
+    bool foldInPlace(bool projects, const QString &uid, bool open);
+    void foldOne(bool projects, const QString &uid, bool open);
     ProjectItem *appendFixedRow(const QString &uid, const QString &title, const QString &type, const QString &count,
                                 const QVariant &level, const QVariant &hasChildren, const QVariant &isOpened);
     Entry *loadedEntryForUID(LoadedTree &tree, const QString &uid);
@@ -463,6 +472,9 @@ private:
     quint64 m_countsGeneration = 0;
     bool m_loaded = false;
     bool m_loadedStale = false;
+    // The rows are what a build from the loaded tree would make now (cleared when the load options
+    // or the collapsed state change without a build).
+    bool m_rowsFollowTree = false;
     int m_loadedProjectSortOrder = -1;
     int m_loadedContextSortOrder = -1;
     int m_loadedAuthenticationLevel = 0;

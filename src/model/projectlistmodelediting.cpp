@@ -724,6 +724,8 @@ void ProjectListModel::setUIStyle(int style)
 
 void ProjectListModel::setProjectLoadOptions(bool showOnHold, bool showCancelled, bool showCompleted)
 {
+    if (showOnHold != m_showOnHold || showCancelled != m_showCancelled || showCompleted != m_showCompleted)
+        m_rowsFollowTree = false;
     m_showOnHold = showOnHold;
     m_showCancelled = showCancelled;
     m_showCompleted = showCompleted;

@@ -285,6 +285,102 @@ private slots:
         QCOMPARE(QSettings().value("contextsCollapsedCount").toInt(), 2);
     }
 
+    // One fold moves only the rows below the folded row, the other rows keep their items, and the
+    // list is then what a fresh load of the stored state shows.
+    void foldMovesOnlyTheRowsBelow_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QStringList>("foldedBefore");
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<bool>("open");
+        QTest::addColumn<int>("moved");
+        QTest::newRow("collapse a tree") << 1 << QStringList() << "pA" << false << 6;
+        QTest::newRow("collapse with a folded sub-folder") << 1 << QStringList { "pA1" } << "pA" << false << 4;
+        QTest::newRow("collapse a nested folder") << 1 << QStringList() << "pA2" << false << 2;
+        QTest::newRow("expand, sub-folders stay folded") << 1 << QStringList { "pA1", "pA2a", "pA" } << "pA" << true << 3;
+        QTest::newRow("expand a nested folder") << 1 << QStringList { "pA2a" } << "pA2a" << true << 1;
+        QTest::newRow("fold below a folded row") << 1 << QStringList { "pA" } << "pA2" << false << 0;
+        QTest::newRow("collapse a row without children") << 1 << QStringList() << "pC" << false << 0;
+        QTest::newRow("context tree") << 2 << QStringList { "cKitchen" } << "cHome" << false << 1;
+        QTest::newRow("context expand") << 2 << QStringList { "cKitchen", "cHome" } << "cHome" << true << 1;
+    }
+    void foldMovesOnlyTheRowsBelow()
+    {
+        QFETCH(int, type);
+        QFETCH(QStringList, foldedBefore);
+        QFETCH(QString, folder);
+        QFETCH(bool, open);
+        QFETCH(int, moved);
+        build();
+        project("pA1b", "Alpha One B", "pA1");
+        project("pA2a", "Alpha Two A", "pA2");
+        project("pA2a1", "Alpha Two A One", "pA2a");
+        context("cPantry", "Pantry", "cKitchen", 2);
+        const bool projects = type == ProjectListModel::ProjectsModel;
+        auto fold = [projects](ProjectListModel &model, const QString &uid, bool opened) {
+            if (projects)
+                opened ? model.expandProject(uid) : model.collapseProject(uid);
+            else
+                opened ? model.expandContext(uid) : model.collapseContext(uid);
+        };
+        // The list as the program starts: the stored state, then the first load.
+        auto started = [type] {
+            auto *model = new ProjectListModel(TestDatabase::master(), QString(), QString(), 1, 0, type, nullptr, false);
+            model->fullReloadFromDB();
+            return model;
+        };
+        {
+            QScopedPointer<ProjectListModel> setup(started());
+            for (const QString &uid : foldedBefore)
+                fold(*setup, uid, false);
+        }
+        QScopedPointer<ProjectListModel> model(started());
+        QAbstractItemModelTester tester(model.data(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QVector<QPersistentModelIndex> before;
+        for (int row = 0; row < model->rowCount(); ++row)
+            before.append(model->index(row, 0));
+        const int folderRow = model->indexForUID(folder).row();
+        QSignalSpy resets(model.data(), &QAbstractItemModel::modelAboutToBeReset);
+        QSignalSpy inserted(model.data(), &QAbstractItemModel::rowsInserted);
+        QSignalSpy removed(model.data(), &QAbstractItemModel::rowsRemoved);
+        StatementRecorder recorder;
+        fold(*model, folder, open);
+
+        QCOMPARE(resets.count(), 0);
+        QCOMPARE(recorder.statements, QStringList());
+        QSignalSpy &changes = open ? inserted : removed;
+        QCOMPARE((open ? removed : inserted).count(), 0);
+        QCOMPARE(changes.count(), moved > 0 ? 1 : 0);
+        if (moved > 0) {
+            QCOMPARE(changes.first().at(1).toInt(), folderRow + 1);
+            QCOMPARE(changes.first().at(2).toInt(), folderRow + moved);
+        }
+        // Every row still shown is the item it was: the view keeps its delegate.
+        int kept = 0;
+        for (const QPersistentModelIndex &row : before)
+            kept += row.isValid() ? 1 : 0;
+        QCOMPARE(kept, before.size() - (open ? 0 : moved));
+        QCOMPARE(model->indexForUID(folder).data(ProjectListModel::IsOpenedRole).toBool(), open);
+
+        QScopedPointer<ProjectListModel> fresh(started());
+        auto shape = [](const QAbstractItemModel &list) {
+            QStringList shown;
+            for (int row = 0; row < list.rowCount(); ++row) {
+                const QModelIndex index = list.index(row, 0);
+                shown << rows(list).at(row) + QLatin1Char(':')
+                        + QString::number(index.data(ProjectListModel::HasChildrenRole).toBool()) + QLatin1Char(':')
+                        + QString::number(index.data(ProjectListModel::IsOpenedRole).toBool());
+            }
+            return shown;
+        };
+        QCOMPARE(shape(*model), shape(*fresh));
+        // And back: the list is the one it started from.
+        fold(*model, folder, !open);
+        QScopedPointer<ProjectListModel> back(started());
+        QCOMPARE(shape(*model), shape(*back));
+        QCOMPARE(resets.count(), 0);
+    }
+
     void loadedRowsFollowLevelAndSortChanges()
     {
         build();

@@ -61,3 +61,24 @@ QObject *QmlTestDatabase::projectPickerModel(const QString &selectedProjectUID, 
     return new ProjectListModel(TestDatabase::master(), selectedProjectUID, search, 0, 0,
                                 ProjectListModel::ProjectPickerModel, m_models);
 }
+
+QObject *QmlTestDatabase::libraryModel(int modelType)
+{
+    if (!m_models)
+        releaseModels();
+    auto *model = new ProjectListModel(TestDatabase::master(), QString(), QString(), 1, 0, modelType, m_models, false);
+    model->fullReloadFromDB();
+    return model;
+}
+
+void QmlTestDatabase::fold(QObject *libraryModel, const QString &uid, bool open)
+{
+    auto *model = qobject_cast<ProjectListModel *>(libraryModel);
+    if (!model)
+        return;
+    const bool projects = model->modelType() == ProjectListModel::ProjectsModel;
+    if (projects)
+        open ? model->expandProject(uid) : model->collapseProject(uid);
+    else
+        open ? model->expandContext(uid) : model->collapseContext(uid);
+}

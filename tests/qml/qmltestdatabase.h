@@ -28,6 +28,11 @@ public:
                                       const QString &search);
     // The project picker's list: the inbox and the project tree, or the projects matching search.
     Q_INVOKABLE QObject *projectPickerModel(const QString &selectedProjectUID, const QString &search);
+    // The library deck's projects (1) or contexts (2) list as the program starts it: the stored
+    // fold state, then the first load.
+    Q_INVOKABLE QObject *libraryModel(int modelType);
+    // A row of such a list folded (open false) or unfolded, as the map view's handler does it.
+    Q_INVOKABLE void fold(QObject *libraryModel, const QString &uid, bool open);
 
 private:
     void releaseModels();

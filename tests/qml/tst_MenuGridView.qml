@@ -280,6 +280,46 @@ Item {
             })
         }
 
+        // Rows scrolled away show other rows later: a swipe left open or an edit under way stays
+        // with none of them, and the rows come back clean.
+        function test_rowsScrolledAwayComeBackClean() {
+            Harness.setPlatformName("ios")
+            withBigLibrary(function(view) {
+                deck.inReorderMode = true
+                var swiped = rowOf("B2")
+                mousePress(swiped, 150, 10)
+                for (var moved = 10; moved <= 120; moved += 10) {
+                    mouseMove(swiped, 150 - moved, 10, -1, Qt.LeftButton)
+                    wait(0)
+                }
+                mouseRelease(swiped, 30, 10)
+                verify(swiped.showRightAccessoryButton)
+                var edited = rowOf("B5")
+                edited.cell.item.startEdit()
+                findChild(edited.cell.item, "menu_item_title_edit_").text = "Typed"
+                verify(edited.cell.item.isEditing)
+
+                function clean(from, to) {
+                    view.forceLayout()
+                    for (var i = from; i < to; ++i) {
+                        var row = view.itemAtIndex(i)
+                        verify(row, "B" + i)
+                        compare(row.myUID, "B" + i)
+                        compare(row.showRightAccessoryButton, false, row.myUID)
+                        compare(findChild(row, "icon").x, 0, row.myUID)
+                        compare(findChild(row.cell.item, "swipe_button_").visible, false, row.myUID)
+                        compare(row.cell.item.isEditing, false, row.myUID)
+                        compare(findChild(row.cell.item, "menu_item_title_edit_").visible, false, row.myUID)
+                    }
+                }
+                view.contentY = view.originY + 100 * view.cellHeight
+                clean(100, 108)
+                view.contentY = view.originY
+                clean(0, 8)
+                compare(Harness.calls("QtHandler.updateProjectTitle").length, 0)
+            })
+        }
+
         // The library models are built anew on every change: a fold or a refused drop leaves the
         // deck where the user was looking, with the selected row in view if it was; a row selected
         // meanwhile (a new project) is shown.
@@ -323,6 +363,80 @@ Item {
                 }
             } finally {
                 scene.projectSelectionModel = previous
+            }
+        }
+
+        // A fold on the real library list inserts or removes the rows below the folded row only:
+        // every other row keeps its delegate, and the selection, the place and the arrow follow.
+        function test_foldKeepsTheOtherRows_data() {
+            return [
+                { tag: "projects", type: 1, tab: "PROJECT", models: "projectSelectionModel", folder: "F",
+                  below: ["F1", "F2", "F2a", "F3"], selected: "Z" },
+                { tag: "contexts", type: 2, tab: "CONTEXT", models: "contextSelectionModel", folder: "CF",
+                  below: ["CF1", "CF1a"], selected: "CZ" }
+            ]
+        }
+
+        function test_foldKeepsTheOtherRows(data) {
+            verify(TestDatabase.openFresh().length > 0)
+            verify(TestDatabase.run("delete from aicontexts"))
+            var projects = [["A", "Alpha", ""], ["F", "Folder", ""], ["F1", "Part 1", "F"], ["F2", "Part 2", "F"],
+                            ["F2a", "Part 2a", "F2"], ["F3", "Part 3", "F"], ["Z", "Zulu", ""]]
+            for (var p = 0; p < projects.length; ++p)
+                verify(TestDatabase.run("insert into aiprojects (uid, name, super_uid) values (?, ?, ?)", projects[p]))
+            var contexts = [["CA", "Anywhere", ""], ["CF", "Home", ""], ["CF1", "Kitchen", "CF"], ["CF1a", "Pantry", "CF1"],
+                            ["CZ", "Work", ""]]
+            for (var c = 0; c < contexts.length; ++c)
+                verify(TestDatabase.run("insert into aicontexts (uid, subject, super_uid, type, deleted_flag) values (?, ?, ?, 2, 0)",
+                                        contexts[c]))
+            var model = TestDatabase.libraryModel(data.type)
+            var previous = scene[data.models]
+            scene[data.models] = model
+            try {
+                makeDeck({ selectedUID: data.selected })
+                deck.changeTabBarSelection(data.tab)
+                var view = list()
+                tryVerify(function() { return view.count === model.rowCount() && view.currentItem
+                                       && view.currentItem.myUID === data.selected })
+                var before = {}
+                var shown = 0
+                for (var i = 0; i < view.count; ++i, ++shown)
+                    before[view.itemAtIndex(i).myUID] = view.itemAtIndex(i)
+                var top = view.contentY
+                var arrow = findChild(rowOf(data.folder), "expandImage")
+                var opened = arrow.source.toString()
+
+                mouseClick(findChild(rowOf(data.folder), "expandArea"))
+                compare(Harness.calls("QtHandler.collapseLibrarySection"), [[data.folder]])
+                TestDatabase.fold(model, data.folder, false)
+                view.forceLayout()
+                compare(view.count, shown - data.below.length)
+                for (var j = 0; j < view.count; ++j) {
+                    var row = view.itemAtIndex(j)
+                    verify(data.below.indexOf(row.myUID) < 0, row.myUID)
+                    verify(row === before[row.myUID], row.myUID)
+                }
+                compare(view.currentItem.myUID, data.selected)
+                // The list's highlight is with the current row at once, not gliding after it.
+                compare(view.highlightItem.y, view.currentItem.y)
+                compare(view.contentY, top)
+                verify(findChild(rowOf(data.folder), "expandImage") === arrow)
+                verify(arrow.source.toString() !== opened)
+
+                mouseClick(findChild(rowOf(data.folder), "expandArea"))
+                compare(Harness.calls("QtHandler.expandLibrarySection"), [[data.folder]])
+                TestDatabase.fold(model, data.folder, true)
+                view.forceLayout()
+                compare(view.count, shown)
+                for (var k = 0; k < view.count; ++k) {
+                    var again = view.itemAtIndex(k)
+                    compare(again === before[again.myUID], data.below.indexOf(again.myUID) < 0, again.myUID)
+                }
+                compare(view.currentItem.myUID, data.selected)
+                compare(view.highlightItem.y, view.currentItem.y)
+                compare(arrow.source.toString(), opened)
+            } finally {
+                scene[data.models] = previous
             }
         }
 

@@ -799,10 +799,17 @@ Item {
                     pixelScaleFactor: root.pixelScaleFactor
                 }
                 delegate: rowDelegate_
+                // A jump to a row far off (a list opened elsewhere) shows a screenful of other rows:
+                // the rows scrolled away take them instead of new ones being made.
+                reuseItems: true
+                // The rows draw the selection themselves: the list's own (empty) highlight jumps with
+                // the current row instead of gliding and drawing frames while rows come and go above it.
+                highlightMoveVelocity: -1
+                highlightMoveDuration: 0
                 Keys.onPressed: if (deckWheelScroller_.handleKey(event)) event.accepted = true
 
-                // The library models are built anew on every change (a fold, a move, a refused
-                // drop), which sends a list view to its top and then to its current row: the deck
+                // The library models are built anew on most changes (a move, a refused drop, all
+                // folded at once), which sends a list view to its top and then to its current row: the deck
                 // keeps the place the user was looking at instead, and the selected row in view.
                 property real offsetBeforeReset_: -1
                 property string selectedBeforeReset_: ""
@@ -877,13 +884,29 @@ Item {
                 if (root.items !== DelegateModel.model.items)
                     root.items = DelegateModel.model.items
             }
-            Component.onDestruction: {
-                // A row that goes while it is dragged (reload, tab switch) ends the deck's drag.
+            Component.onDestruction: endOwnDrag_()
+            // A row that goes while it is dragged (reload, tab switch, scrolled away) ends the deck's drag.
+            function endOwnDrag_() {
                 if (dragOperationSource === icon) {
                     isInSourceDragOperation = false
                     dragOperationSource = undefined
                 }
             }
+            // A row scrolled away waits to show another one: nothing of this one's swipe, drag,
+            // drop marks or edit stays with it (an edit left so is dropped, as with a row that goes).
+            ListView.onPooled: {
+                endOwnDrag_()
+                hideAccessoryButton(false)
+                rowView_("hideAccessoryButtons")
+                icon.parent = delegateRoot
+                icon.x = 0
+                icon.y = 0
+                icon.opacity = 1
+                gridItemDropArea_.clearMarkers_()
+                if (actionCell.item && actionCell.item.isEditing === true && typeof actionCell.item.cancelEdit === "function")
+                    actionCell.item.cancelEdit()
+            }
+            ListView.onReused: actionCell.followSelection_()
 
             onCurrentIndexChanged: hideAccessoryButton(true)
             onAccessoryButtonIndexChanged: {
@@ -1183,10 +1206,11 @@ Item {
                         if (itemIsSelected)
                             root.currentIndex = index
                     }
-                    Component.onCompleted: {
+                    function followSelection_() {
                         if (itemIsSelected && root.currentIndex !== index)
                             root.currentIndex = index
                     }
+                    Component.onCompleted: followSelection_()
                 }
             }
 
