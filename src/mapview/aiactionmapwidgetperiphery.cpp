@@ -1935,6 +1935,9 @@ namespace {
 const char kRatingStorePage[] = "https://www.brindlewax.com/plumdeck/rate/";
 const char kRatingDefaultHost[] = "www.brindlewax.com";
 const char kRatingSupportAddress[] = "support@brindlewax.com";
+// Set on a rating's request: the asking settings as they were before it (a key not set is missing).
+const char kAskingBefore[] = "plumdeckRatingAskingBefore";
+const char *const kAskingKeys[] = { "rateMeDisabled", "lastRatedVersion" };
 
 QByteArray formField(const char *key, const QString &value)
 {
@@ -1951,9 +1954,11 @@ void AIActionMapWidget::_rateCurrentVersion()
            "AppStore reviews. For bug reports or feature requests contact us at ")
         + QLatin1String(kRatingSupportAddress);
     const std::unique_ptr<UserPrompt> dialog = UserPrompt::create();
+    // The local review is headed "Review (Optional)"; the store explanation is the text shown
+    // where the rating goes to the store instead.
     const int answer = dialog->execRatingInputForApplication(
-        title, title, info, info, tr("Email for Reply (Optional)"), QString(), QString(), tr("Cancel"),
-        tr("Send Rating"), tr("Review (Optional)"), m_pendingRating);
+        title, title, tr("Review (Optional)"), QString(), tr("Email for Reply (Optional)"), QString(), QString(),
+        tr("Cancel"), tr("Send Rating"), info, m_pendingRating);
     if (answer == 2) {
         QDesktopServices::openUrl(QUrl(QLatin1String(kRatingStorePage)));
         return;
@@ -1974,7 +1979,14 @@ void AIActionMapWidget::_rateCurrentVersion()
         const QByteArray body = ratingRequestBody(dialog->ratingInputGetLastRatingValue(),
                                                   dialog->ratingInputGetLastReviewValue(),
                                                   dialog->ratingInputGetLastReplyValue());
-        m_ratingNetwork->post(request, body);
+        QNetworkReply *reply = m_ratingNetwork->post(request, body);
+        QSettings settings;
+        QVariantMap before;
+        for (const char *key : kAskingKeys) {
+            if (settings.contains(QLatin1String(key)))
+                before.insert(QLatin1String(key), settings.value(QLatin1String(key)));
+        }
+        reply->setProperty(kAskingBefore, before);
     }
     disableRateMeForCurrentVersion();
 }
@@ -2036,6 +2048,21 @@ void AIActionMapWidget::_replyRatingRequestFinished(QNetworkReply *pReply)
     }
     if (pReply->error() == QNetworkReply::NoError && failure.isEmpty())
         return;
+    // The rating did not count: the asking goes back to what it was, so the panel offers another try.
+    const QVariant before = pReply->property(kAskingBefore);
+    if (before.isValid()) {
+        const QVariantMap values = before.toMap();
+        QSettings settings;
+        for (const char *key : kAskingKeys) {
+            const QString name = QLatin1String(key);
+            if (values.contains(name))
+                settings.setValue(name, values.value(name));
+            else
+                settings.remove(name);
+        }
+        XADBHelper::syncSettings(settings);
+        updateRatingData();
+    }
     // A rating that did not arrive is not passed over in silence.
     const std::unique_ptr<UserPrompt> dialog = UserPrompt::create();
     dialog->execDialogForApplication(tr("Rating Not Sent"), tr("Rating Not Sent"),

@@ -27,7 +27,47 @@ private slots:
     void requestGoesOverHttps();
     void versionTexts();
     void failedSendingIsTold();
+    void unsentRatingAsksAgain_data();
+    void unsentRatingAsksAgain();
+    void dialogTexts();
 };
+
+namespace {
+// Answers the rating dialog as a user who rated and wrote a review; records every message shown.
+class RatingUser : public UserPrompt
+{
+public:
+    struct Asked
+    {
+        QString localText, storeText, replyLabel, reviewLabel;
+        int initialRating = -1;
+    };
+    static inline QStringList s_messages;
+    static inline QList<Asked> s_asked;
+    int execDialogForApplication(const QString &title, const QString &, const QString &, const QString &,
+                                 const QString &, const QString &, const QString &) override
+    {
+        s_messages << title;
+        return CancelButton;
+    }
+    int execInputForApplication(const QString &, const QString &, const QString &, const QString &, const QString &,
+                                const QString &, const QString &, const QString &) override { return CancelButton; }
+    int execRatingInputForApplication(const QString &, const QString &, const QString &localText,
+                                      const QString &storeText, const QString &replyLabel, const QString &,
+                                      const QString &, const QString &, const QString &, const QString &reviewLabel,
+                                      int initialRating) override
+    {
+        s_asked.append({ localText, storeText, replyLabel, reviewLabel, initialRating });
+        return ConfirmButton;
+    }
+    void quickInfoDialog(const QString &text, const QString &, const QString &) override { s_messages << text; }
+    QString inputGetLastValue() override { return QString(); }
+    QString ratingInputGetLastRatingValue() override { return QStringLiteral("4"); }
+    QString ratingInputGetLastReviewValue() override { return QStringLiteral("Fast, but sync is slow"); }
+    QString ratingInputGetLastReplyValue() override { return QStringLiteral("me@example.org"); }
+    bool ratingInputGetLastRateOnAppStoreValue() override { return false; }
+};
+}
 
 void TestMapRating::init()
 {
@@ -155,6 +195,65 @@ void TestMapRating::failedSendingIsTold()
     XAQMLHelper::setRootObject(nullptr);
     QCOMPARE(dialogs.shown.size(), 1);
     QCOMPARE(dialogs.shown.first().title, QStringLiteral("Rating Not Sent"));
+}
+
+// A rating the server never got leaves the asking as it was, so the panel comes back for another
+// try; the rating is told as not sent.
+void TestMapRating::unsentRatingAsksAgain_data()
+{
+    QTest::addColumn<QVariant>("disabledBefore");
+    QTest::addColumn<QString>("ratedBefore");
+    QTest::addColumn<bool>("panelAfter");
+    QTest::newRow("never rated") << QVariant() << "" << true;
+    QTest::newRow("rated an older version") << QVariant(true) << "Plumdeck 4.2" << true;
+    QTest::newRow("declined this version") << QVariant(true) << "current" << false;
+}
+
+void TestMapRating::unsentRatingAsksAgain()
+{
+    QFETCH(QVariant, disabledBefore);
+    QFETCH(QString, ratedBefore);
+    QFETCH(bool, panelAfter);
+    AIActionMapWidget map;
+    const QString rated = ratedBefore == "current" ? map.getShortVersionString() : ratedBefore;
+    QSettings settings;
+    settings.setValue("currentVersionOpenCounter", 4);
+    if (disabledBefore.isValid())
+        settings.setValue("rateMeDisabled", disabledBefore);
+    if (!rated.isEmpty())
+        settings.setValue("lastRatedVersion", rated);
+    // Nothing listens on the discard port of this machine.
+    settings.setValue("prefPrivateCloudServer", "127.0.0.1:9");
+    RatingUser::s_messages.clear();
+    UserPrompt::setFactory([] { return std::make_unique<RatingUser>(); });
+    map.rateCurrentVersion(4);
+    QTRY_COMPARE_WITH_TIMEOUT(RatingUser::s_messages.size(), 1, 10000);
+    UserPrompt::setFactory(nullptr);
+    QCOMPARE(RatingUser::s_messages.first(), QStringLiteral("Rating Not Sent"));
+    QCOMPARE(map.featureCheckForRateMe(), panelAfter);
+    QCOMPARE(settings.value("rateMeDisabled"), disabledBefore);
+    QCOMPARE(settings.value("lastRatedVersion").toString(), rated);
+}
+
+// The dialog's review box is headed "Review (Optional)"; the store explanation shows only where
+// the rating goes to the store.
+void TestMapRating::dialogTexts()
+{
+    AIActionMapWidget map;
+    RatingUser::s_asked.clear();
+    RatingUser::s_messages.clear();
+    QSettings().setValue("prefPrivateCloudServer", "127.0.0.1:9");
+    UserPrompt::setFactory([] { return std::make_unique<RatingUser>(); });
+    map.rateCurrentVersion(3);
+    QTRY_COMPARE(RatingUser::s_asked.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(RatingUser::s_messages.size(), 1, 10000);
+    UserPrompt::setFactory(nullptr);
+    const RatingUser::Asked asked = RatingUser::s_asked.first();
+    QCOMPARE(asked.localText, QStringLiteral("Review (Optional)"));
+    QVERIFY(asked.storeText.isEmpty());
+    QCOMPARE(asked.replyLabel, QStringLiteral("Email for Reply (Optional)"));
+    QVERIFY(asked.reviewLabel.contains(QLatin1String("AppStore")));
+    QCOMPARE(asked.initialRating, 3);
 }
 
 PLUMDECK_TEST_MAIN(TestMapRating)

@@ -214,6 +214,29 @@ Item {
             compare(tile.tagImagePath, "qrc:/QMLUI/Intro/mac/images/features/contextmenu.png")
         }
 
+        // The program's own tile texts read whole in each language, in the room the overlay gives
+        // them on a 1366 x 768 screen.
+        function test_programTextsReadWhole_data() {
+            var rows = []
+            for (var lang of ["en", "de", "fr"])
+                for (var scale of [1, 1.5])
+                    rows.push({ tag: lang + " s" + scale, lang: lang, scale: scale })
+            return rows
+        }
+
+        function test_programTextsReadWhole(data) {
+            Harness.setLanguage(data.lang)
+            var host = make(data.scale, false, 1366)
+            for (var i = 1; i <= 7; ++i) {
+                var tile = findChild(host.overlay, "introTag" + i)
+                for (var name of ["tagFrameTitle_", "tagFrameDescription"]) {
+                    var text = findChild(tile, name)
+                    verify(!text.truncated, text.text + " is cut")
+                }
+            }
+            Harness.setLanguage("")
+        }
+
         function test_longTextsAreCut() {
             var text = "Lorem ipsum dolor sit amet consectetur adipiscing elit sed do eiusmod tempor incididunt ut labore et dolore magna aliqua"
             // Room for more than four lines below a two-line title.

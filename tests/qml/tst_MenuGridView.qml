@@ -1285,6 +1285,30 @@ Item {
             compare(list.y + list.height, bar.y)
         }
 
+        // The caption reads whole in every language, beside the close button, at the deck's width
+        // in the main window.
+        function test_ratingCaptionFits_data() {
+            var rows = []
+            for (var lang of ["en", "de", "fr"])
+                for (var scale of [1, 1.5])
+                    rows.push({ tag: lang + " s" + scale, lang: lang, scale: scale })
+            return rows
+        }
+
+        function test_ratingCaptionFits(data) {
+            Harness.setLanguage(data.lang)
+            Harness.setReturn("QtHandler.featureCheckForRateMe", true)
+            Harness.setReturn("QtHandler.getShortVersionString", "Plumdeck 4.3")
+            makeDeck({ pixelScaleFactor: data.scale, width: 280 * data.scale })
+            var caption = findChild(deck, "rateMeCaption")
+            var hide = findChild(deck, "rateMePanelHide_")
+            verify(caption.text.indexOf("Plumdeck 4.3") >= 0)
+            verify(!caption.truncated, caption.text + " is cut")
+            verify(caption.x >= 0)
+            verify(caption.x + caption.width <= hide.x, "caption runs under the close button")
+            Harness.setLanguage("")
+        }
+
         function test_ratingStars() {
             Harness.setReturn("QtHandler.featureCheckForRateMe", true)
             makeDeck()

@@ -1225,7 +1225,7 @@
     </message>
     <message>
         <source>Start with an empty project, use pre-defined templates, or re-use your own projects as templates</source>
-        <translation>Beginnen Sie mit einem leeren Projekt, nutzen Sie fertige Vorlagen oder verwenden Sie eigene Projekte als Vorlagen</translation>
+        <translation>Beginnen Sie mit einem leeren Projekt, mit fertigen Vorlagen oder mit eigenen Projekten als Vorlage</translation>
     </message>
     <message>
         <source>Show again from Help &gt; Assistant</source>

@@ -1425,9 +1425,12 @@ Item {
             height: rateMePanel_.lineHeight
             Text {
                 objectName: "rateMeCaption"
-                anchors.centerIn: parent
-                // Centred, clear of the close button on either side.
-                width: Math.min(implicitWidth, parent.width - 2 * rateMePanel_.buttonWidth)
+                anchors.verticalCenter: parent.verticalCenter
+                // Centred where it fits so, else moved left to clear the close button: a caption that
+                // ends in its verb ("%1 bewerten") must not lose it for the room kept on the left.
+                readonly property real _room: parent.width - rateMePanel_.buttonWidth - 4 * pixelScaleFactor
+                x: Math.max(4 * pixelScaleFactor, Math.min((parent.width - width) / 2, _room + 4 * pixelScaleFactor - width))
+                width: Math.min(implicitWidth, _room)
                 elide: Text.ElideRight
                 // Asked only while the panel shows.
                 text: rateMePanel_.visible ? qsTr("Rate %1").arg(QtHandler.getShortVersionString()) : ""
