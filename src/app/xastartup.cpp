@@ -28,6 +28,7 @@
 #include "xalocalfiles.h"
 #include "xamydayhandler.h"
 #include "xaplatform.h"
+#include "xawebbrowser.h"
 #include "xapopoveritem.h"
 #include "xaprivatecloudsynccontroller.h"
 #include "xaquickitemswipehandler.h"
@@ -216,6 +217,8 @@ int XAStartup::prepare()
     XATheme::installFontMapping();
     // A mail is handed to the desktop only when it names a program for it; else the user is told.
     XASendMessage::setMailProgramCheck(&XAPlatform::hasMailProgram);
+    // So is a web address without a browser.
+    XAWebBrowser::install();
     // The layers below ask and tell the user through the dialog bridge.
     XAQMLHelper::registerAsUserPrompt();
     qCDebug(lcApp) << "default font family:" << globalDefaultFontFamily();

@@ -3680,4 +3680,19 @@ Ihre Google Tasks wurden der Bibliothek hinzugefügt.</translation>
         <translation>Der Update-Server hat keine Versionsangabe gesendet. Bitte versuchen Sie es später erneut.</translation>
     </message>
 </context>
+<context>
+    <name>XAWebBrowser</name>
+    <message>
+        <source>No Web Browser</source>
+        <translation>Kein Webbrowser</translation>
+    </message>
+    <message>
+        <source>There is no web browser set up on this computer to open %1. Set one up as the desktop&apos;s program for web pages, or open the address in a browser yourself.</source>
+        <translation>Auf diesem Computer ist kein Webbrowser eingerichtet, der %1 öffnen kann. Richten Sie einen als Programm des Desktops für Webseiten ein, oder öffnen Sie die Adresse selbst in einem Browser.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
 </TS>

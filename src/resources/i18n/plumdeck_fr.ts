@@ -3680,4 +3680,19 @@ Vos tâches Google ont été ajoutées à la bibliothèque.</translation>
         <translation>Le serveur de mises à jour n&apos;a envoyé aucune information de version. Veuillez réessayer plus tard.</translation>
     </message>
 </context>
+<context>
+    <name>XAWebBrowser</name>
+    <message>
+        <source>No Web Browser</source>
+        <translation>Aucun navigateur web</translation>
+    </message>
+    <message>
+        <source>There is no web browser set up on this computer to open %1. Set one up as the desktop&apos;s program for web pages, or open the address in a browser yourself.</source>
+        <translation>Aucun navigateur web n&apos;est configuré sur cet ordinateur pour ouvrir %1. Configurez-en un comme programme du bureau pour les pages web, ou ouvrez l&apos;adresse vous-même dans un navigateur.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
 </TS>

@@ -1,0 +1,60 @@
+#include "xawebbrowser.h"
+
+#include "logcategories.h"
+#include "userprompt.h"
+
+#include <QDesktopServices>
+#include <QProcess>
+
+namespace {
+XAWebBrowser::Check s_check;
+XAWebBrowser::Launch s_launch;
+
+bool launchWithDesktop(const QUrl &url)
+{
+    return QProcess::startDetached(QStringLiteral("xdg-open"), { url.toString(QUrl::FullyEncoded) });
+}
+}
+
+void XAWebBrowser::install()
+{
+    static XAWebBrowser *const browser = new XAWebBrowser;
+    for (const char *scheme : { "http", "https" })
+        QDesktopServices::setUrlHandler(QLatin1String(scheme), browser, "open");
+}
+
+bool XAWebBrowser::hasWebBrowser()
+{
+    if (!qEnvironmentVariableIsEmpty("BROWSER"))
+        return true;
+    QProcess query;
+    query.start(QStringLiteral("xdg-mime"), { QStringLiteral("query"), QStringLiteral("default"),
+                                              QStringLiteral("x-scheme-handler/https") });
+    if (!query.waitForFinished(3000)) {
+        query.kill();
+        query.waitForFinished(1000);
+        return false;
+    }
+    return query.exitStatus() == QProcess::NormalExit && query.exitCode() == 0
+        && !query.readAllStandardOutput().trimmed().isEmpty();
+}
+
+void XAWebBrowser::setBrowser(Check check, Launch launch)
+{
+    s_check = std::move(check);
+    s_launch = std::move(launch);
+}
+
+void XAWebBrowser::open(const QUrl &url)
+{
+    const bool browser = s_check ? s_check() : hasWebBrowser();
+    if (browser && (s_launch ? s_launch(url) : launchWithDesktop(url)))
+        return;
+    // The address may carry a sign-in's parameters: it is shown to the user, never logged.
+    qCWarning(lcPlatform) << "no web browser took an address";
+    UserPrompt::tellOnce(tr("No Web Browser"),
+                         tr("There is no web browser set up on this computer to open %1. Set one up as the "
+                            "desktop's program for web pages, or open the address in a browser yourself.")
+                             .arg(url.toDisplayString()),
+                         tr("Close"));
+}
