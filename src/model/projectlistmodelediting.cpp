@@ -119,13 +119,25 @@ bool ProjectListModel::refused(bool outermost)
 
 void ProjectListModel::dispatchChanges(const QVector<Change> &changes)
 {
-    for (const Change &change : changes) {
-        if (change.uid.isEmpty())
-            continue;
-        if (m_syncController)
-            m_syncController->dispatchSyncRequest(change.changetype, change.table, change.uid);
-        else
-            qCDebug(lcModel) << "ADDING CHANGE TO TABLE w/o CLOUD SYNC DISPATCH";
+    if (!m_syncController) {
+        qCDebug(lcModel) << "ADDING CHANGE TO TABLE w/o CLOUD SYNC DISPATCH";
+        return;
+    }
+    // Runs of the same change go in one hand-over: queued one by one, every task of a bulk
+    // command cost a commit of its own.
+    for (int first = 0; first < changes.size();) {
+        const Change &head = changes.at(first);
+        QStringList uids;
+        int next = first;
+        for (; next < changes.size() && changes.at(next).changetype == head.changetype
+             && changes.at(next).table == head.table;
+             ++next) {
+            if (!changes.at(next).uid.isEmpty())
+                uids << changes.at(next).uid;
+        }
+        if (!uids.isEmpty())
+            m_syncController->dispatchSyncRequests(head.changetype, head.table, uids);
+        first = next;
     }
 }
 

@@ -1005,8 +1005,11 @@ void AIActionDockWidget::_emptyTrash()
         tr("Empty Trash"), tr("Empty Trash"),
         tr("Do you really want to permanently delete all items from the Trash? This action cannot be undone."),
         QString(), QString(), tr("Cancel"), tr("Empty Trash"));
-    if (answer == 1)
-        m_mapWidget->emptyTrash();
+    if (answer != 1)
+        return;
+    m_mapWidget->emptyTrash();
+    // The list shown may have lost its tasks: its totals follow.
+    updateTopViewTotals();
 }
 
 void AIActionDockWidget::moveAllCompletedToTrash()
@@ -1021,8 +1024,10 @@ void AIActionDockWidget::_moveAllCompletedToTrash()
         tr("Move all Completed items to Trash"), tr("Move all Completed items to Trash"),
         tr("Do you really want to move all Completed items to the Trash? This action cannot be undone."), QString(),
         QString(), tr("Cancel"), tr("Move to Trash"));
-    if (answer == 1)
-        m_mapWidget->moveAllCompletedToTrash();
+    if (answer != 1)
+        return;
+    m_mapWidget->moveAllCompletedToTrash();
+    updateTopViewTotals();
 }
 
 // ---------------------------------------------------------------------------------------------

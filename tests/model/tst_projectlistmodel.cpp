@@ -64,6 +64,23 @@ QStringList uids(const QAbstractItemModel &model)
     return list;
 }
 
+// Writes down each hand-over to the cloud as one line.
+class RecordingDispatcher : public SyncDispatcher
+{
+public:
+    QStringList calls;
+    bool dispatchSyncRequest(const QString &changetype, const QString &table, const QString &uid) override
+    {
+        calls << changetype + " " + table + " " + uid;
+        return true;
+    }
+    bool dispatchSyncRequests(const QString &changetype, const QString &table, const QStringList &uids) override
+    {
+        calls << changetype + " " + table + " " + uids.join(',');
+        return true;
+    }
+};
+
 const QString kNull = QStringLiteral("<null>");
 
 QString parentOf(const QString &table, const QString &uid)
@@ -1119,6 +1136,40 @@ private slots:
         QVERIFY(!model->moveAllCompletedToTrash());
         QCOMPARE(TestDatabase::count("aiitems", "deleted_flag=1"), 1);
         QCOMPARE(logRows(), 0);
+    }
+
+    void bulkChangeHandsOverOnce_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::newRow("overdue to today") << 0;
+        QTest::newRow("completed to trash") << 1;
+        QTest::newRow("empty trash") << 2;
+    }
+    void bulkChangeHandsOverOnce()
+    {
+        QFETCH(int, command);
+        build();
+        const QString overdue = XAHelper::toStoredDateTimeText(QDate::currentDate().startOfDay().addDays(-2));
+        for (int i = 0; i < 30; ++i) {
+            const QString n = QString::number(i);
+            task("tOver" + n, "pC", null(), 0, null(), overdue);
+            task("tDone" + n, "pC", null(), 0, XAHelper::currentStoredDateTimeText());
+            task("tBin" + n, "pC", null(), 1);
+        }
+        QScopedPointer<ProjectListModel> model(projects());
+        RecordingDispatcher dispatcher;
+        model->setSyncController(&dispatcher);
+        const QStringList changed = command == 0 ? model->itemsOverdue()
+            : command == 1                       ? model->itemsCompleted()
+                                                 : model->itemsInTrash();
+        QVERIFY(changed.size() >= 30);
+        QVERIFY(command == 0 ? model->moveAllOverdueToToday()
+                : command == 1 ? model->moveAllCompletedToTrash()
+                               : model->emptyTrash());
+        // One hand-over for the whole command, the tasks in their order: one per task queued
+        // and committed each of them apart.
+        QCOMPARE(dispatcher.calls, QStringList { "UPDATE aiitems " + changed.join(',') });
+        QCOMPARE(logRows(), changed.size());
     }
 
     void manualOrder()

@@ -9,6 +9,9 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <QPointer>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
 
 #include <memory>
 
@@ -74,6 +77,8 @@ private slots:
     void deleteAndRestoreByUID();
     void trashQuestions_data();
     void trashQuestions();
+    void trashCommandsRefreshTheTotals_data();
+    void trashCommandsRefreshTheTotals();
     void segmentDropsReschedule_data();
     void segmentDropsReschedule();
 
@@ -479,6 +484,44 @@ void TestTaskListController::trashQuestions()
         return TestDatabase::value("select coalesce(deleted_flag, 0) from aiitems where uid=?", { uid }).toString();
     };
     QCOMPARE(flag("T1") + "," + flag("T2"), after);
+}
+
+void TestTaskListController::trashCommandsRefreshTheTotals_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("list");
+    QTest::newRow("empty trash, the trash shown") << "emptyTrash" << "GLOBAL DELETED";
+    QTest::newRow("completed to trash, the completed shown") << "moveAllCompletedToTrash" << "GLOBAL COMPLETED";
+    QTest::newRow("completed to trash, the trash shown") << "moveAllCompletedToTrash" << "GLOBAL DELETED";
+}
+
+void TestTaskListController::trashCommandsRefreshTheTotals()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, list);
+    // A stand-in for the top bar that shows the list's duration and progress.
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick 2.15\nItem { objectName: \"mapExtTopBar\"; property string projectDuration; "
+                      "property string projectProgress }",
+                      QUrl());
+    std::unique_ptr<QQuickItem> bar(qobject_cast<QQuickItem *>(component.create()));
+    QVERIFY(bar);
+    bar->setParent(m_controller->rootObject());
+    task("T1", "P1", { { "deleted_flag", 1 }, { "duration", "90" }, { "progresspercent", 40 } });
+    task("T2", "P1", { { "completed_dt", "2020-01-01 10:00:00 +0000" }, { "duration", "45" }, { "progresspercent", 100 } });
+    task("T3", "P1", { { "duration", "30" } });
+    QVERIFY(show(list, 0));
+    const QString before = bar->property("projectDuration").toString();
+    m_answer = XAQMLHelper::ConfirmButton;
+    QVERIFY(QMetaObject::invokeMethod(dock(), command.toLatin1().constData()));
+    QTRY_COMPARE(m_asked.size(), 1);
+    const QString after = bar->property("projectDuration").toString() + " " + bar->property("projectProgress").toString();
+    // The totals are those of the list as it is now, as opening it again shows them.
+    QVERIFY(show(list, 0));
+    QCOMPARE(after, bar->property("projectDuration").toString() + " " + bar->property("projectProgress").toString());
+    QVERIFY(after.trimmed() != before);
+    bar->setParent(nullptr);
 }
 
 void TestTaskListController::segmentDropsReschedule_data()
