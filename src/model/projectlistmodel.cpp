@@ -1021,8 +1021,8 @@ void ProjectListModel::foldOne(bool projects, const QString &uid, bool open)
     else
         list.append(uid);
     if (!foldInPlace(projects, uid, open)) {
-        rebuild(false);
-        emit projectListDidReload();
+        collapseTail(projects);
+        return;
     }
     if (projects)
         saveProjectTreeCollapsedState();

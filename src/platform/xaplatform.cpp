@@ -14,9 +14,14 @@ QString XAPlatform::qmlPlatformOS()
 
 bool XAPlatform::hasMailProgram()
 {
+    return desktopNamesProgramFor(QStringLiteral("mailto"));
+}
+
+bool XAPlatform::desktopNamesProgramFor(const QString &scheme)
+{
     QProcess query;
     query.start(QStringLiteral("xdg-mime"), { QStringLiteral("query"), QStringLiteral("default"),
-                                              QStringLiteral("x-scheme-handler/mailto") });
+                                              QStringLiteral("x-scheme-handler/") + scheme });
     if (!query.waitForFinished(3000)) {
         query.kill();
         query.waitForFinished(1000);

@@ -13,4 +13,6 @@ QString qmlPlatformOS();
 // Whether the desktop names a program for "mailto:" links (xdg-mime); without one a mail
 // handed to the desktop goes nowhere.
 bool hasMailProgram();
+// Whether the desktop names a program for the addresses of a scheme (xdg-mime).
+bool desktopNamesProgramFor(const QString &scheme);
 }

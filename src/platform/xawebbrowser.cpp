@@ -2,6 +2,7 @@
 
 #include "logcategories.h"
 #include "userprompt.h"
+#include "xaplatform.h"
 
 #include <QDesktopServices>
 #include <QProcess>
@@ -25,18 +26,7 @@ void XAWebBrowser::install()
 
 bool XAWebBrowser::hasWebBrowser()
 {
-    if (!qEnvironmentVariableIsEmpty("BROWSER"))
-        return true;
-    QProcess query;
-    query.start(QStringLiteral("xdg-mime"), { QStringLiteral("query"), QStringLiteral("default"),
-                                              QStringLiteral("x-scheme-handler/https") });
-    if (!query.waitForFinished(3000)) {
-        query.kill();
-        query.waitForFinished(1000);
-        return false;
-    }
-    return query.exitStatus() == QProcess::NormalExit && query.exitCode() == 0
-        && !query.readAllStandardOutput().trimmed().isEmpty();
+    return !qEnvironmentVariableIsEmpty("BROWSER") || XAPlatform::desktopNamesProgramFor(QStringLiteral("https"));
 }
 
 void XAWebBrowser::setBrowser(Check check, Launch launch)

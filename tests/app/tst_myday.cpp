@@ -50,6 +50,14 @@ struct MyDayScene
 
     void selectTab(int tab) { panel()->setProperty("selectedTab", tab); }
 
+    // The window on the screen, as My Day opens.
+    bool shownOnScreen()
+    {
+        view.resize(400, 300);
+        view.show();
+        return QTest::qWaitForWindowExposed(&view);
+    }
+
     XAMyDayTaskModel *panelList() { return qobject_cast<XAMyDayTaskModel *>(panel()->property("model").value<QObject *>()); }
     ActionModel *panelModel() { return panelList() ? panelList()->taskModel() : nullptr; }
 
@@ -240,9 +248,7 @@ private slots:
                     tab == 1 ? QDateTime() : at(m_today.addDays(tab == 2 ? -2 : 0), 20, i % 60));
         }
         MyDayScene scene;
-        scene.view.resize(400, 300);
-        scene.view.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&scene.view));
+        QVERIFY(scene.shownOnScreen());
         scene.selectTab(tab);
         scene.handler.updateModelForMyDay();
 
@@ -288,9 +294,7 @@ private slots:
         }
         QVERIFY(db.commit());
         MyDayScene scene;
-        scene.view.resize(400, 300);
-        scene.view.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&scene.view));
+        QVERIFY(scene.shownOnScreen());
         scene.selectTab(tab);
         scene.handler.updateModelForMyDay();
         XAMyDayTaskModel *model = scene.panelList();
@@ -495,9 +499,7 @@ private slots:
         addTask(QStringLiteral("T-OVERDUE"), QStringLiteral("P-1"), at(m_today.addDays(-1), 9));
         addTask(QStringLiteral("T-TODAY"), QStringLiteral("GLOBAL INBOX"), at(m_today, 15));
         MyDayScene scene;
-        scene.view.resize(400, 300);
-        scene.view.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&scene.view));
+        QVERIFY(scene.shownOnScreen());
         const auto showTab = [&](int tab) {
             scene.selectTab(tab);
             scene.handler.updateModelForMyDay();
@@ -555,9 +557,7 @@ private slots:
         addTask(QStringLiteral("T-GONE"), QStringLiteral("GLOBAL INBOX"), at(m_today, 15));
         addTask(QStringLiteral("T-KEEP"), QStringLiteral("P-1"), at(m_today, 16));
         MyDayScene scene;
-        scene.view.resize(400, 300);
-        scene.view.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&scene.view));
+        QVERIFY(scene.shownOnScreen());
         scene.handler.updateModelForMyDay();
         QPointer<XAMyDayTaskModel> before = scene.panelList();
         QVERIFY(before);
@@ -711,9 +711,7 @@ private slots:
                                             { utcText(occurrence) }));
         }
         MyDayScene scene;
-        scene.view.resize(400, 300);
-        scene.view.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&scene.view));
+        QVERIFY(scene.shownOnScreen());
         scene.selectTab(0);
         QQuickItem *row = nullptr;
         const auto rebuilt = [&]() {
