@@ -6,6 +6,7 @@
 
 #include <QDesktopServices>
 #include <QProcess>
+#include <QStandardPaths>
 
 namespace {
 XAWebBrowser::Check s_check;
@@ -26,7 +27,17 @@ void XAWebBrowser::install()
 
 bool XAWebBrowser::hasWebBrowser()
 {
-    return !qEnvironmentVariableIsEmpty("BROWSER") || XAPlatform::desktopNamesProgramFor(QStringLiteral("https"));
+    if (!qEnvironmentVariableIsEmpty("BROWSER") || XAPlatform::desktopNamesProgramFor(QStringLiteral("https")))
+        return true;
+    // Without a named one the desktop's opener tries the browsers it knows on the path.
+    static const char *const known[] = { "x-www-browser", "firefox", "iceweasel", "seamonkey", "mozilla", "epiphany",
+                                         "konqueror", "chromium", "chromium-browser", "google-chrome", "www-browser",
+                                         "links2", "elinks", "links", "lynx", "w3m" };
+    for (const char *browser : known) {
+        if (!QStandardPaths::findExecutable(QLatin1String(browser)).isEmpty())
+            return true;
+    }
+    return false;
 }
 
 void XAWebBrowser::setBrowser(Check check, Launch launch)

@@ -18,7 +18,8 @@ public:
 
     // Takes the "http" and "https" addresses of QDesktopServices for the program's life.
     static void install();
-    // Whether the desktop names a program for web pages (xdg-mime, or $BROWSER as xdg-open reads it).
+    // Whether the desktop's opener finds a program for web pages: $BROWSER, the desktop's choice
+    // (xdg-mime), or a browser it knows on the path.
     static bool hasWebBrowser();
     // What tells whether there is a browser and what starts it; empty functions restore the
     // desktop's.

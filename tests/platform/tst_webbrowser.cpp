@@ -70,19 +70,29 @@ private slots:
     void desktopNamesABrowser_data()
     {
         QTest::addColumn<QString>("browserVariable");
+        QTest::addColumn<QString>("onThePath");
         QTest::addColumn<bool>("named");
-        QTest::newRow("$BROWSER") << "firefox" << true;
-        // No xdg-mime on the path: nothing names a browser.
-        QTest::newRow("nothing to ask") << "" << false;
+        QTest::newRow("$BROWSER") << "firefox" << "" << true;
+        QTest::newRow("a browser on the path") << "" << "x-www-browser" << true;
+        // No xdg-mime and no browser on the path.
+        QTest::newRow("nothing to ask") << "" << "" << false;
     }
 
     void desktopNamesABrowser()
     {
         QFETCH(QString, browserVariable);
+        QFETCH(QString, onThePath);
         QFETCH(bool, named);
         const QByteArray path = qgetenv("PATH");
         const QByteArray variable = qgetenv("BROWSER");
         QTemporaryDir empty;
+        if (!onThePath.isEmpty()) {
+            QFile program(empty.filePath(onThePath));
+            QVERIFY(program.open(QIODevice::WriteOnly));
+            program.write("#!/bin/sh\n");
+            program.close();
+            QVERIFY(program.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        }
         qputenv("PATH", QFile::encodeName(empty.path()));
         qputenv("BROWSER", browserVariable.toUtf8());
         const bool found = XAWebBrowser::hasWebBrowser();
