@@ -333,6 +333,9 @@ void AIActionDockWidget::replaceModel(ActionModel *model)
     else if (m_lastSelectionUID == kDurationView)
         map->setPickerBarSelectionByDuration(m_durationStartFilter, m_durationEndFilter);
     connect(model, &ActionModel::repeatPatternChanged, map, &AIActionMapWidget::currentListNeedsRecount);
+    // A row taken out or put back in place changes the totals without a new model.
+    connect(model, &QAbstractItemModel::rowsInserted, this, &AIActionDockWidget::followTotals);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, &AIActionDockWidget::followTotals);
     if (QItemSelectionModel *selection = map->selectionModel())
         selection->clear();
     map->setChecked(AIActionMapWidget::AIActionBarButtonShowCompleted, (m_completedFilter & 2) != 0);
@@ -417,6 +420,17 @@ void AIActionDockWidget::updateTopViewTotals()
     const int total = m_actionModel->sumDurationForIndex(QModelIndex());
     m_mapWidget->setDuration(XAHelper::readableDurationText(QString::number(total), true));
     m_mapWidget->setProgress(show == 2 && total > 0 ? m_actionModel->sumProgressForIndex(QModelIndex()) : 0);
+}
+
+void AIActionDockWidget::followTotals()
+{
+    if (m_totalsPending)
+        return;
+    m_totalsPending = true;
+    QTimer::singleShot(0, this, [this]() {
+        m_totalsPending = false;
+        updateTopViewTotals();
+    });
 }
 
 void AIActionDockWidget::update(QModelIndex index)

@@ -285,6 +285,8 @@ private:
     // it before the previous one is released.
     void replaceModel(ActionModel *model);
     bool deleteItemOrRestore(const QString &uid, bool restore);
+    // Rows that came or went in place: the totals are read again once the turn's changes are done.
+    void followTotals();
     // Hands an added task to the undo history, where undoing it moves it to the trash.
     void announceAdded(const QString &uid);
     // Tasks from Outlook's current selection; empty without the Windows support object.
@@ -311,6 +313,7 @@ private:
     // Until the first list is chosen the placeholder model holds no rows: views and options set
     // before then are applied to that list instead of building an empty one each time.
     bool m_listChosen = false;
+    bool m_totalsPending = false;
     // The report template's repeated pieces while a report is composed.
     QString m_reportSectionPiece;
     QString m_reportItemPiece;

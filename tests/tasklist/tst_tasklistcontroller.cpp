@@ -79,6 +79,8 @@ private slots:
     void trashQuestions();
     void trashCommandsRefreshTheTotals_data();
     void trashCommandsRefreshTheTotals();
+    void rowsFollowedInPlaceRefreshTheTotals_data();
+    void rowsFollowedInPlaceRefreshTheTotals();
     void segmentDropsReschedule_data();
     void segmentDropsReschedule();
 
@@ -521,6 +523,56 @@ void TestTaskListController::trashCommandsRefreshTheTotals()
     QVERIFY(show(list, 0));
     QCOMPARE(after, bar->property("projectDuration").toString() + " " + bar->property("projectProgress").toString());
     QVERIFY(after.trimmed() != before);
+    bar->setParent(nullptr);
+}
+
+void TestTaskListController::rowsFollowedInPlaceRefreshTheTotals_data()
+{
+    QTest::addColumn<QString>("step");
+    QTest::newRow("deleted by uid") << "delete";
+    QTest::newRow("deleted from the list") << "map delete";
+    QTest::newRow("delete undone") << "undo";
+}
+
+// A row that leaves or comes back in place takes its duration and progress out of the list's
+// totals, or back into them, as opening the list again shows them.
+void TestTaskListController::rowsFollowedInPlaceRefreshTheTotals()
+{
+    QFETCH(QString, step);
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick 2.15\nItem { objectName: \"mapExtTopBar\"; property string projectDuration; "
+                      "property string projectProgress }",
+                      QUrl());
+    std::unique_ptr<QQuickItem> bar(qobject_cast<QQuickItem *>(component.create()));
+    QVERIFY(bar);
+    bar->setParent(m_controller->rootObject());
+    task("T1", "P1", { { "duration", "150" }, { "progresspercent", 40 } });
+    task("T2", "P1", { { "duration", "30" } });
+    QVERIFY(show("P1", 0));
+    const auto totals = [&bar]() {
+        return bar->property("projectDuration").toString() + " " + bar->property("projectProgress").toString();
+    };
+    QSignalSpy loaded(dock(), &AIActionDockWidget::actionModelChanged);
+    if (step == QLatin1String("undo")) {
+        QVERIFY(dock()->deleteItemWithUID("T1"));
+        QCoreApplication::processEvents();
+    }
+    const QString before = totals();
+    if (step == QLatin1String("delete")) {
+        QVERIFY(dock()->deleteItemWithUID("T1"));
+    } else if (step == QLatin1String("map delete")) {
+        map()->deleteItem("T1");
+        QTRY_VERIFY(!dock()->model()->indexForUID("T1", QString()).isValid());
+    } else {
+        QVERIFY(dock()->undoDeleteItemWithUID("T1"));
+    }
+    // Followed in place: the list was not read again, which would have set its totals anew.
+    QCOMPARE(loaded.size(), 0);
+    QTRY_VERIFY(totals() != before);
+    const QString after = totals();
+    QVERIFY(show("P1", 0));
+    QCOMPARE(after, totals());
     bar->setParent(nullptr);
 }
 
