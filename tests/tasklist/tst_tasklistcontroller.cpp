@@ -91,6 +91,18 @@ private:
     {
         return showList(key, loadflag, aid, 0, dateText);
     }
+    // A stand-in for the top bar that shows the list's duration and progress, in the window.
+    std::unique_ptr<QQuickItem> topBar(QQmlEngine &engine)
+    {
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick 2.15\nItem { objectName: \"mapExtTopBar\"; property string projectDuration; "
+                          "property string projectProgress }",
+                          QUrl());
+        std::unique_ptr<QQuickItem> bar(qobject_cast<QQuickItem *>(component.create()));
+        if (bar)
+            bar->setParent(m_controller->rootObject());
+        return bar;
+    }
 };
 
 void TestTaskListController::initTestCase()
@@ -501,15 +513,9 @@ void TestTaskListController::trashCommandsRefreshTheTotals()
 {
     QFETCH(QString, command);
     QFETCH(QString, list);
-    // A stand-in for the top bar that shows the list's duration and progress.
     QQmlEngine engine;
-    QQmlComponent component(&engine);
-    component.setData("import QtQuick 2.15\nItem { objectName: \"mapExtTopBar\"; property string projectDuration; "
-                      "property string projectProgress }",
-                      QUrl());
-    std::unique_ptr<QQuickItem> bar(qobject_cast<QQuickItem *>(component.create()));
+    std::unique_ptr<QQuickItem> bar = topBar(engine);
     QVERIFY(bar);
-    bar->setParent(m_controller->rootObject());
     task("T1", "P1", { { "deleted_flag", 1 }, { "duration", "90" }, { "progresspercent", 40 } });
     task("T2", "P1", { { "completed_dt", "2020-01-01 10:00:00 +0000" }, { "duration", "45" }, { "progresspercent", 100 } });
     task("T3", "P1", { { "duration", "30" } });
@@ -540,13 +546,8 @@ void TestTaskListController::rowsFollowedInPlaceRefreshTheTotals()
 {
     QFETCH(QString, step);
     QQmlEngine engine;
-    QQmlComponent component(&engine);
-    component.setData("import QtQuick 2.15\nItem { objectName: \"mapExtTopBar\"; property string projectDuration; "
-                      "property string projectProgress }",
-                      QUrl());
-    std::unique_ptr<QQuickItem> bar(qobject_cast<QQuickItem *>(component.create()));
+    std::unique_ptr<QQuickItem> bar = topBar(engine);
     QVERIFY(bar);
-    bar->setParent(m_controller->rootObject());
     task("T1", "P1", { { "duration", "150" }, { "progresspercent", 40 } });
     task("T2", "P1", { { "duration", "30" } });
     QVERIFY(show("P1", 0));
