@@ -502,19 +502,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
 
     XAStartup startup;
-    QElapsedTimer clock;
-    clock.start();
-    if (startup.prepare() != 0)
-        std::abort();
-    MainWindowQMLIntegrated *controller = globalMainWindowController();
-    while (!controller || controller->startupPrepIsRunning() || !globalMainRootObject()
-           || !qobject_cast<QWindow *>(globalMainRootObject())->isVisible()) {
-        if (clock.elapsed() > 120000)
-            std::abort();
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-        QThread::usleep(200);
-        controller = globalMainWindowController();
-    }
+    startUntilShown(startup);
     // The deferred start-up (the preloads 200 ms and 3 s after) runs before any click.
     runFor(4000);
     measureIdleSpan();

@@ -64,6 +64,26 @@ inline QString makeProgramHome(int tasks, BenchSupport::Library *library)
 
 // The events for a span of wall time: a click's timers (the badge's, the map's 1 ms and 50 ms
 // deferrals) and the frames they ask for run; the waits cost no CPU time.
+// Starts the program in this process as it starts, its events run until the main window shows;
+// the milliseconds that took. A start that fails or takes two minutes ends the benchmark.
+inline double startUntilShown(XAStartup &startup)
+{
+    QElapsedTimer clock;
+    clock.start();
+    if (startup.prepare() != 0)
+        std::abort();
+    MainWindowQMLIntegrated *controller = globalMainWindowController();
+    while (!controller || controller->startupPrepIsRunning() || !globalMainRootObject()
+           || !qobject_cast<QWindow *>(globalMainRootObject())->isVisible()) {
+        if (clock.elapsed() > 120000)
+            std::abort();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        QThread::usleep(200);
+        controller = globalMainWindowController();
+    }
+    return double(clock.nsecsElapsed()) * 1e-6;
+}
+
 inline void runFor(int milliseconds)
 {
     QElapsedTimer clock;
