@@ -333,9 +333,11 @@ void AIActionDockWidget::replaceModel(ActionModel *model)
     else if (m_lastSelectionUID == kDurationView)
         map->setPickerBarSelectionByDuration(m_durationStartFilter, m_durationEndFilter);
     connect(model, &ActionModel::repeatPatternChanged, map, &AIActionMapWidget::currentListNeedsRecount);
-    // A row taken out or put back in place changes the totals without a new model.
+    // A row taken out or put back in place, or the model read again (a trash emptied), changes
+    // the totals without a new model.
     connect(model, &QAbstractItemModel::rowsInserted, this, &AIActionDockWidget::followTotals);
     connect(model, &QAbstractItemModel::rowsRemoved, this, &AIActionDockWidget::followTotals);
+    connect(model, &QAbstractItemModel::modelReset, this, &AIActionDockWidget::updateTopViewTotals);
     if (QItemSelectionModel *selection = map->selectionModel())
         selection->clear();
     map->setChecked(AIActionMapWidget::AIActionBarButtonShowCompleted, (m_completedFilter & 2) != 0);
@@ -1022,8 +1024,6 @@ void AIActionDockWidget::_emptyTrash()
     if (answer != 1)
         return;
     m_mapWidget->emptyTrash();
-    // The list shown may have lost its tasks: its totals follow.
-    updateTopViewTotals();
 }
 
 void AIActionDockWidget::moveAllCompletedToTrash()
@@ -1041,7 +1041,6 @@ void AIActionDockWidget::_moveAllCompletedToTrash()
     if (answer != 1)
         return;
     m_mapWidget->moveAllCompletedToTrash();
-    updateTopViewTotals();
 }
 
 // ---------------------------------------------------------------------------------------------
