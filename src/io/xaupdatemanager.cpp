@@ -140,6 +140,11 @@ void XAUpdateManager::autocheckForUpdates()
         checkForUpdate(false);
 }
 
+void XAUpdateManager::setRequestTimeout(int milliseconds)
+{
+    m_requestTimeout = qMax(0, milliseconds);
+}
+
 void XAUpdateManager::checkForUpdate(bool overrideShowDialog)
 {
     if (overrideShowDialog)
@@ -154,7 +159,10 @@ void XAUpdateManager::checkForUpdate(bool overrideShowDialog)
     m_networkManager = new QNetworkAccessManager(this);
     connect(m_networkManager, &QNetworkAccessManager::finished, this,
             &XAUpdateManager::replyCheckForUpdateRequestFinished);
-    m_networkManager->get(QNetworkRequest(url));
+    // A server that takes the connection and never answers would leave the user waiting for ever.
+    QNetworkRequest request(url);
+    request.setTransferTimeout(m_requestTimeout);
+    m_networkManager->get(request);
 }
 
 void XAUpdateManager::checkFailed(const QString &why)
@@ -186,10 +194,14 @@ void XAUpdateManager::replyCheckForUpdateRequestFinished(QNetworkReply *pReply)
     const QVariant status = pReply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (pReply->error() != QNetworkReply::NoError || (status.isValid() && status.toInt() != 200)) {
         qCInfo(lcIo) << "No valid version information received:" << pReply->error() << status.toInt();
+        // Nothing else cancels the request: a cancelled one ran out of time.
+        const bool timedOut = pReply->error() == QNetworkReply::OperationCanceledError
+            || pReply->error() == QNetworkReply::TimeoutError;
         checkFailed(status.isValid() && status.toInt() != 200
                         ? tr("The update server could not answer (HTTP %1). Please try again later.").arg(status.toInt())
-                        : tr("The update server could not be reached (%1). Please try again later.")
-                              .arg(pReply->errorString()));
+                    : timedOut ? tr("The update server did not answer in time. Please try again later.")
+                               : tr("The update server could not be reached (%1). Please try again later.")
+                                     .arg(pReply->errorString()));
         return;
     }
     const QString body = QString::fromUtf8(pReply->readAll());

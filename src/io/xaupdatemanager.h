@@ -24,6 +24,8 @@ public:
     void autocheckForUpdates();
     // Sends the version request; true marks it as asked for by the user.
     void checkForUpdate(bool overrideShowDialog);
+    // How long the request may go without a byte before it counts as failed (tests shorten it).
+    void setRequestTimeout(int milliseconds);
 
     // Whether the start-up check is due today for the stored frequency and last check date
     // (an invalid or missing date makes it due at once).
@@ -54,4 +56,5 @@ private:
 
     QNetworkAccessManager *m_networkManager = nullptr;
     bool m_showResult = false;
+    int m_requestTimeout = 30000;
 };

@@ -100,6 +100,8 @@ public:
     // The form body of a rating request, its fields in the service's order.
     static QByteArray ratingRequestBody(const QString &rating, const QString &review, const QString &replyTo);
     static QUrl ratingRequestUrl();
+    // How long a rating's request may go without a byte before it counts as not sent (tests shorten it).
+    void setRatingTimeout(int milliseconds) { m_ratingTimeout = qMax(0, milliseconds); }
     const ScopeNameLists &scopeNameLists() const { return m_scopeNameLists; }
     void changeDB(QSqlDatabase db);
     // Runs a question of the dialog bridge; the nested loop may replace the model or rebuild it,
@@ -1469,5 +1471,6 @@ private:
     int m_cloudAnimationFrame = 0;
     QPointer<QTimer> m_cloudAnimationTimer;
     int m_pendingRating = 0;
+    int m_ratingTimeout = 30000;
     QPointer<QNetworkAccessManager> m_ratingNetwork;
 };

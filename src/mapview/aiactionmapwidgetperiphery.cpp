@@ -1975,6 +1975,8 @@ void AIActionMapWidget::_rateCurrentVersion()
         }
         QNetworkRequest request(ratingRequestUrl());
         request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
+        // A service that takes the connection and never answers ends as one that refused it.
+        request.setTransferTimeout(m_ratingTimeout);
         // The review and the reply address go in the body, not into the address that proxies and logs keep.
         const QByteArray body = ratingRequestBody(dialog->ratingInputGetLastRatingValue(),
                                                   dialog->ratingInputGetLastReviewValue(),
@@ -2035,7 +2037,10 @@ void AIActionMapWidget::_replyRatingRequestFinished(QNetworkReply *pReply)
     const QByteArray answer = pReply->readAll();
     qCDebug(lcMap) << "rating answer" << answer;
     QString failure;
-    if (pReply->error() != QNetworkReply::NoError) {
+    if (pReply->error() == QNetworkReply::OperationCanceledError || pReply->error() == QNetworkReply::TimeoutError) {
+        // Nothing else cancels the request: a cancelled one ran out of time.
+        failure = tr("The rating service did not answer in time.");
+    } else if (pReply->error() != QNetworkReply::NoError) {
         failure = pReply->errorString();
     } else if (answer.size() > 8) {
         const QJsonObject reply = QJsonDocument::fromJson(answer).object();

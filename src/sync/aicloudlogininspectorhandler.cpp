@@ -170,7 +170,11 @@ QNetworkReply *AICloudLoginInspectorHandler::sendRequest(const QString &path, co
     url.setQuery(query);
     // The query holds the password or the token: the address alone reaches the log.
     qCDebug(lcSync) << "Accessing: " << url.toString(QUrl::RemoveQuery);
-    QNetworkReply *reply = m_network->get(QNetworkRequest(url));
+    // A service that takes the connection and never answers ends as one without a reply: the
+    // form stops waiting and says so.
+    QNetworkRequest request(url);
+    request.setTransferTimeout(m_requestTimeout);
+    QNetworkReply *reply = m_network->get(request);
     XAPrivateCloudSyncController::limitReplySize(reply, XAPrivateCloudSyncController::kDefaultMaxReplySize);
     // A certificate the system does not trust ends the request; its errors are never ignored.
     connect(reply, &QNetworkReply::sslErrors, this, [](const QList<QSslError> &errors) {

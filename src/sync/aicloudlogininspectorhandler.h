@@ -37,6 +37,9 @@ public:
     static const char *defaultServer() { return "cloud.brindlewax.com"; }
     // Seam: the host and scheme of the account requests, written to the settings at sign-in.
     void setServer(const QString &host, bool useSSL);
+    // How long an account request may go without a byte before it counts as unanswered (tests
+    // shorten it).
+    void setRequestTimeout(int milliseconds) { m_requestTimeout = qMax(0, milliseconds); }
 
     // Takes the current list's task model (not owned).
     void setModel(ActionModel *model);
@@ -121,6 +124,8 @@ private:
 
     QString m_server;
     bool m_useSSL = true;
+    // As long as the sync's requests to the same service may wait.
+    int m_requestTimeout = 60000;
     QString m_signupEmail;
     QString m_loginMessage;
     QPointer<ActionModel> m_model;

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTcpServer>
 
 namespace {
 const char kVersionPath[] = "/cloud/check/latestversion.php?PLATFORM=WINDOWS";
@@ -58,6 +59,8 @@ private:
     void runCheck(bool userAsked, const QString &reply);
 
     QmlHttpDouble *m_server = nullptr;
+    // Takes every connection and never answers.
+    QTcpServer m_silent;
     QList<QUrl> m_opened;
     QList<ShownBox> m_boxes;
     int m_answer = XAMessageBox::Cancelled;
@@ -71,6 +74,7 @@ void TestUpdateCheck::initTestCase()
     for (const char *scheme : { "http", "https" })
         QDesktopServices::setUrlHandler(QLatin1String(scheme), this, "openURL");
     installAnswerer();
+    QVERIFY(m_silent.listen(QHostAddress::LocalHost));
 }
 
 void TestUpdateCheck::installAnswerer()
@@ -270,9 +274,9 @@ void TestUpdateCheck::answersAgainstAServer()
         QCOMPARE(m_opened, QList<QUrl> { QUrl(m_server->url() + opened) });
 }
 
-// No body (no network), a short one, an error status or a page without a release: the next start
-// asks again, and a check the user asked for says that it failed, never that the release is the
-// latest.
+// No body (no network), a short one, an error status, a page without a release or no answer at all:
+// the next start asks again, and a check the user asked for says that it failed, never that the
+// release is the latest.
 void TestUpdateCheck::unusableReplyWritesNothing_data()
 {
     QTest::addColumn<QString>("server");
@@ -290,6 +294,7 @@ void TestUpdateCheck::unusableReplyWritesNothing_data()
         QTest::addRow("error status, %s", when) << "double" << 503 << "<release=4.3.1><beta=4.4.0>" << asked << box;
         QTest::addRow("no release number, %s", when) << "double" << 200 << "<release=soon><beta=4.4.0>" << asked << box;
         QTest::addRow("server not there, %s", when) << "http://127.0.0.1:1" << 200 << "" << asked << box;
+        QTest::addRow("server never answers, %s", when) << "silent" << 200 << "" << asked << box;
     }
     QTest::newRow("no server set, asked") << "" << 200 << "" << true << failed;
 }
@@ -302,10 +307,15 @@ void TestUpdateCheck::unusableReplyWritesNothing()
     QFETCH(bool, userAsked);
     QFETCH(QString, shown);
     QSettings().remove(QStringLiteral("updateCheckServer"));
-    XAUpdateManager::setServerBaseUrl(server == QLatin1String("double") ? QUrl(m_server->url()) : QUrl(server));
+    const bool silent = server == QLatin1String("silent");
+    XAUpdateManager::setServerBaseUrl(server == QLatin1String("double") ? QUrl(m_server->url())
+                                      : silent ? QUrl(QStringLiteral("http://127.0.0.1:%1").arg(m_silent.serverPort()))
+                                               : QUrl(server));
     m_server->setReply(QLatin1String(kVersionPath), status, reply);
     {
         XAUpdateManager manager;
+        if (silent)
+            manager.setRequestTimeout(300);
         QSignalSpy completed(&manager, &XAUpdateManager::updateCheckCompleted);
         manager.checkForUpdate(userAsked);
         if (server.isEmpty())
@@ -325,6 +335,8 @@ void TestUpdateCheck::unusableReplyWritesNothing()
     QCOMPARE(m_boxes.first().title, shown);
     QCOMPARE(m_boxes.first().buttons, QStringList { "Close" });
     QVERIFY(!m_boxes.first().text.isEmpty());
+    if (silent)
+        QVERIFY2(m_boxes.first().text.contains(QLatin1String("did not answer in time")), qPrintable(m_boxes.first().text));
 }
 
 void TestUpdateCheck::startUpCheckAsksOnlyWhenDue()

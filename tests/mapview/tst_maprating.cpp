@@ -8,6 +8,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSettings>
+#include <QTcpServer>
 
 #include <memory>
 
@@ -197,16 +198,18 @@ void TestMapRating::failedSendingIsTold()
     QCOMPARE(dialogs.shown.first().title, QStringLiteral("Rating Not Sent"));
 }
 
-// A rating the server never got leaves the asking as it was, so the panel comes back for another
-// try; the rating is told as not sent.
+// A rating the server never got (refused, or taken and never answered) leaves the asking as it was,
+// so the panel comes back for another try; the rating is told as not sent.
 void TestMapRating::unsentRatingAsksAgain_data()
 {
     QTest::addColumn<QVariant>("disabledBefore");
     QTest::addColumn<QString>("ratedBefore");
     QTest::addColumn<bool>("panelAfter");
-    QTest::newRow("never rated") << QVariant() << "" << true;
-    QTest::newRow("rated an older version") << QVariant(true) << "Plumdeck 4.2" << true;
-    QTest::newRow("declined this version") << QVariant(true) << "current" << false;
+    QTest::addColumn<bool>("silent");
+    QTest::newRow("never rated") << QVariant() << "" << true << false;
+    QTest::newRow("rated an older version") << QVariant(true) << "Plumdeck 4.2" << true << false;
+    QTest::newRow("declined this version") << QVariant(true) << "current" << false << false;
+    QTest::newRow("never rated, service never answers") << QVariant() << "" << true << true;
 }
 
 void TestMapRating::unsentRatingAsksAgain()
@@ -214,6 +217,7 @@ void TestMapRating::unsentRatingAsksAgain()
     QFETCH(QVariant, disabledBefore);
     QFETCH(QString, ratedBefore);
     QFETCH(bool, panelAfter);
+    QFETCH(bool, silent);
     AIActionMapWidget map;
     const QString rated = ratedBefore == "current" ? map.getShortVersionString() : ratedBefore;
     QSettings settings;
@@ -222,8 +226,13 @@ void TestMapRating::unsentRatingAsksAgain()
         settings.setValue("rateMeDisabled", disabledBefore);
     if (!rated.isEmpty())
         settings.setValue("lastRatedVersion", rated);
-    // Nothing listens on the discard port of this machine.
-    settings.setValue("prefPrivateCloudServer", "127.0.0.1:9");
+    // Nothing listens on the discard port of this machine; the silent one takes the connection and
+    // never answers.
+    QTcpServer quiet;
+    QVERIFY(quiet.listen(QHostAddress::LocalHost));
+    settings.setValue("prefPrivateCloudServer", silent ? QStringLiteral("127.0.0.1:%1").arg(quiet.serverPort())
+                                                       : QStringLiteral("127.0.0.1:9"));
+    map.setRatingTimeout(300);
     RatingUser::s_messages.clear();
     UserPrompt::setFactory([] { return std::make_unique<RatingUser>(); });
     map.rateCurrentVersion(4);

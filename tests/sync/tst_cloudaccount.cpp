@@ -480,6 +480,36 @@ private slots:
         }
     }
 
+    // A service that takes the connection and never answers ends the wait as one without a reply.
+    void silentServiceEndsTheWait_data()
+    {
+        QTest::addColumn<QString>("request");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("sign-in") << "login"
+                                 << "No reply on login request. Check your network connection and Proxy setup.";
+        QTest::newRow("sign-up") << "signup" << QString::fromLatin1(kNoReply);
+        QTest::newRow("task-by-mail address") << "taskbymail" << QString::fromLatin1(kNoReply);
+    }
+
+    void silentServiceEndsTheWait()
+    {
+        QFETCH(QString, request);
+        QFETCH(QString, message);
+        QTcpServer silent;
+        QVERIFY(silent.listen(QHostAddress::LocalHost));
+        AICloudLoginInspectorHandler handler;
+        handler.setServer(QStringLiteral("127.0.0.1:%1").arg(silent.serverPort()), false);
+        handler.setRequestTimeout(300);
+        if (request == QLatin1String("login"))
+            handler.loginButtonPressed(QStringLiteral("me@example.org"), QStringLiteral("secret1"));
+        else if (request == QLatin1String("signup"))
+            handler.signupButtonPressed(QStringLiteral("me@example.org"), QStringLiteral("secret1"));
+        else
+            handler.retrieveTaskByMailAddressButtonPressed(QStringLiteral("me@example.org"), QStringLiteral("token"));
+        QTRY_COMPARE_WITH_TIMEOUT(handler.baseLoginMessage(), message, 5000);
+        QTRY_VERIFY(handler.findChildren<QNetworkReply *>().isEmpty());
+    }
+
     // An address from the service cannot add fields to the new mail.
     void taskByMailComposeUrl()
     {
