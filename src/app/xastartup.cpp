@@ -21,6 +21,7 @@
 #include "xacustomschemehandler.h"
 #include "xadbhelper.h"
 #include "xadesktopregistration.h"
+#include "xafileopener.h"
 #include "xafileselectorinterceptor.h"
 #include "xaglobalshandler.h"
 #include "xagoogleoauth.h"
@@ -217,8 +218,9 @@ int XAStartup::prepare()
     XATheme::installFontMapping();
     // A mail is handed to the desktop only when it names a program for it; else the user is told.
     XASendMessage::setMailProgramCheck(&XAPlatform::hasMailProgram);
-    // So is a web address without a browser.
+    // So is a web address without a browser, and a file or folder without a program for it.
     XAWebBrowser::install();
+    XAFileOpener::install();
     // The layers below ask and tell the user through the dialog bridge.
     XAQMLHelper::registerAsUserPrompt();
     qCDebug(lcApp) << "default font family:" << globalDefaultFontFamily();

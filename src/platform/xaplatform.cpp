@@ -19,9 +19,13 @@ bool XAPlatform::hasMailProgram()
 
 bool XAPlatform::desktopNamesProgramFor(const QString &scheme)
 {
+    return desktopNamesProgramForType(QStringLiteral("x-scheme-handler/") + scheme);
+}
+
+bool XAPlatform::desktopNamesProgramForType(const QString &mimeType)
+{
     QProcess query;
-    query.start(QStringLiteral("xdg-mime"), { QStringLiteral("query"), QStringLiteral("default"),
-                                              QStringLiteral("x-scheme-handler/") + scheme });
+    query.start(QStringLiteral("xdg-mime"), { QStringLiteral("query"), QStringLiteral("default"), mimeType });
     if (!query.waitForFinished(3000)) {
         query.kill();
         query.waitForFinished(1000);

@@ -15,4 +15,6 @@ QString qmlPlatformOS();
 bool hasMailProgram();
 // Whether the desktop names a program for the addresses of a scheme (xdg-mime).
 bool desktopNamesProgramFor(const QString &scheme);
+// Whether the desktop names a program for files of a MIME type (xdg-mime).
+bool desktopNamesProgramForType(const QString &mimeType);
 }

@@ -1,0 +1,156 @@
+#include "noticerecorder.h"
+#include "testenvironment.h"
+#include "xafileopener.h"
+
+#include <QDesktopServices>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+// The notices shown, with their explanation.
+class ExplainedNotices : public NoticeRecorder
+{
+public:
+    static inline QStringList s_explanations;
+    void quickInfoDialog(const QString &text, const QString &informativeText, const QString &buttonLabel) override
+    {
+        NoticeRecorder::quickInfoDialog(text, informativeText, buttonLabel);
+        s_explanations << informativeText;
+    }
+};
+
+// Puts an executable script on a folder.
+bool writeProgram(const QString &path, const QByteArray &script)
+{
+    QFile program(path);
+    if (!program.open(QIODevice::WriteOnly))
+        return false;
+    program.write(script);
+    program.close();
+    return program.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+}
+}
+
+// A file or folder handed to the desktop reaches a program for it, or the user hears why it did not.
+class TestFileOpener : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        UserPrompt::setFactory([]() { return std::make_unique<ExplainedNotices>(); });
+        XAFileOpener::install();
+    }
+
+    void cleanupTestCase() { XAFileOpener::setOpener(nullptr, nullptr); }
+
+    void fileReachesItsProgramOrIsTold_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("folder");
+        QTest::addColumn<bool>("program");
+        QTest::addColumn<bool>("starts");
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("a program") << "Report.pdf" << false << true << true << "";
+        QTest::newRow("no program") << "Report.pdf" << false << false << true << "No Program for This File";
+        QTest::newRow("named, not started") << "List.png" << false << true << false << "No Program for This File";
+        QTest::newRow("a file manager") << "Exports" << true << true << true << "";
+        QTest::newRow("no file manager") << "Exports" << true << false << true << "No Program for Folders";
+    }
+
+    void fileReachesItsProgramOrIsTold()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, folder);
+        QFETCH(bool, program);
+        QFETCH(bool, starts);
+        QFETCH(QString, notice);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(name);
+        if (folder) {
+            QVERIFY(QDir().mkpath(path));
+        } else {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        QStringList asked;
+        QList<QUrl> launched;
+        XAFileOpener::setOpener([&asked, program](const QString &file) {
+                                    asked << file;
+                                    return program;
+                                },
+                                [&launched, starts](const QUrl &url) {
+                                    launched << url;
+                                    return starts;
+                                });
+        NoticeRecorder::s_notices.clear();
+        ExplainedNotices::s_explanations.clear();
+        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+        QTest::qWait(20);
+        QCOMPARE(asked, QStringList { path });
+        QCOMPARE(launched, program ? QList<QUrl> { QUrl::fromLocalFile(path) } : QList<QUrl>());
+        QCOMPARE(NoticeRecorder::s_notices, notice.isEmpty() ? QStringList() : QStringList { notice });
+        if (notice.isEmpty())
+            return;
+        // Told by its name and where it is.
+        const QString explanation = ExplainedNotices::s_explanations.value(0);
+        QVERIFY2(explanation.contains(QLatin1Char('"') + name + QLatin1Char('"')), qPrintable(explanation));
+        QVERIFY2(explanation.contains(QDir::toNativeSeparators(dir.path())), qPrintable(explanation));
+    }
+
+    // What the desktop's opener would find: the desktop's program for the type or a type it derives
+    // from, or a web browser it falls back to.
+    void desktopNamesAProgram_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("typesWithProgram");
+        QTest::addColumn<QString>("browserVariable");
+        QTest::addColumn<bool>("found");
+        QTest::newRow("picture with a viewer") << "List.png" << "image/png" << "" << true;
+        QTest::newRow("picture, only other types") << "List.png" << "application/pdf inode/directory" << "" << false;
+        QTest::newRow("C source by the text editor") << "main.c" << "text/plain" << "" << true;
+        QTest::newRow("unknown kind") << "data.unknownkind" << "image/png text/plain" << "" << false;
+        QTest::newRow("folder with a file manager") << "" << "inode/directory" << "" << true;
+        QTest::newRow("folder without") << "" << "image/png" << "" << false;
+        QTest::newRow("file addresses named") << "data.unknownkind" << "x-scheme-handler/file" << "" << true;
+        QTest::newRow("$BROWSER") << "data.unknownkind" << "" << "firefox" << true;
+    }
+
+    void desktopNamesAProgram()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, typesWithProgram);
+        QFETCH(QString, browserVariable);
+        QFETCH(bool, found);
+        QTemporaryDir dir;
+        QTemporaryDir bin;
+        // A desktop that names a program for the listed types only.
+        QFile types(bin.filePath("types"));
+        QVERIFY(types.open(QIODevice::WriteOnly));
+        types.write(typesWithProgram.split(QLatin1Char(' ')).join(QLatin1Char('\n')).toUtf8() + '\n');
+        types.close();
+        QVERIFY(writeProgram(bin.filePath("xdg-mime"),
+                             "#!/bin/sh\n[ \"$1 $2\" = \"query default\" ] || exit 1\n"
+                             "/bin/grep -qxF \"$3\" \"" + QFile::encodeName(types.fileName()) + "\" && echo viewer.desktop\n"
+                             "exit 0\n"));
+        const QString path = name.isEmpty() ? dir.path() : dir.filePath(name);
+        if (!name.isEmpty()) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            // No text: the kind follows from the name alone.
+            file.write(QByteArray("\x00\x01\x02\xfe\xff", 5));
+        }
+        const QByteArray pathVariable = qgetenv("PATH");
+        const QByteArray variable = qgetenv("BROWSER");
+        qputenv("PATH", QFile::encodeName(bin.path()));
+        qputenv("BROWSER", browserVariable.toUtf8());
+        const bool has = XAFileOpener::hasProgramFor(path);
+        qputenv("PATH", pathVariable);
+        qputenv("BROWSER", variable);
+        QCOMPARE(has, found);
+    }
+};
+
+PLUMDECK_TEST_MAIN(TestFileOpener)
+#include "tst_fileopener.moc"
