@@ -38,6 +38,8 @@ Dialog {
                                         : qsTr("Rate")
     property int initialRating: 0
     property int currentRating: 0
+    // A rating is one to five stars: none chosen, nothing is sent (the store takes its own).
+    readonly property bool canConfirm: forkRateOnAppStore || currentRating > 0
     property font titleFont
     property font infoFont
     property font buttonFont
@@ -144,8 +146,8 @@ Dialog {
 
         Window.onActiveChanged: ratingDialog_._takeKeyboard()
         Keys.enabled: true
-        Keys.onReturnPressed: ratingDialog_.accept()
-        Keys.onEnterPressed: ratingDialog_.accept()
+        Keys.onReturnPressed: if (ratingDialog_.canConfirm) ratingDialog_.accept()
+        Keys.onEnterPressed: if (ratingDialog_.canConfirm) ratingDialog_.accept()
         Keys.onEscapePressed: ratingDialog_.reject()
         Keys.onBackPressed: ratingDialog_.reject()
 
@@ -435,6 +437,8 @@ Dialog {
                         wideDisplaySize: ratingDialog_.wideDisplaySize
                         _globalFontRenderType: ratingDialog_._globalFontRenderType
                         Layout.preferredWidth: calcImplicitWidth()
+                        enabled: ratingDialog_.canConfirm
+                        opacity: enabled ? 1 : 0.4
                         onClicked: ratingDialog_.accept()
                     }
                 }

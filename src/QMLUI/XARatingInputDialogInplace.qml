@@ -36,6 +36,8 @@ FocusScope {
                                         : qsTr("Rate")
     property int initialRating: 0
     property int currentRating: 0
+    // A rating is one to five stars: none chosen, nothing is sent (the store takes its own).
+    readonly property bool canConfirm: forkRateOnAppStore || currentRating > 0
     property font titleFont
     property font infoFont
     property font buttonFont
@@ -152,8 +154,8 @@ FocusScope {
         radius: messageRatingInputDialog_.cardRadius_
 
         Keys.enabled: true
-        Keys.onReturnPressed: messageRatingInputDialog_.accepted()
-        Keys.onEnterPressed: messageRatingInputDialog_.accepted()
+        Keys.onReturnPressed: if (messageRatingInputDialog_.canConfirm) messageRatingInputDialog_.accepted()
+        Keys.onEnterPressed: if (messageRatingInputDialog_.canConfirm) messageRatingInputDialog_.accepted()
         Keys.onEscapePressed: messageRatingInputDialog_.rejected()
         Keys.onBackPressed: messageRatingInputDialog_.rejected()
 
@@ -459,6 +461,8 @@ FocusScope {
                         buttonFont: messageRatingInputDialog_.buttonFont
                         leftCornerRadius: infoButton.visible || cancelButton.visible ? 0 : messageRatingInputDialog_.cardRadius_
                         rightCornerRadius: messageRatingInputDialog_.cardRadius_
+                        enabled: messageRatingInputDialog_.canConfirm
+                        opacity: enabled ? 1 : 0.4
                         onClicked: messageRatingInputDialog_.accepted()
                     }
                 }

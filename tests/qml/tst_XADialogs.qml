@@ -178,13 +178,15 @@ Item {
                 { tag: "input confirm", component: inputInplace, button: "dialogConfirmButton", accepted: 1, rejected: 0 },
                 { tag: "input Return", component: inputInplace, key: Qt.Key_Return, accepted: 1, rejected: 0 },
                 { tag: "input Escape", component: inputInplace, key: Qt.Key_Escape, accepted: 0, rejected: 1 },
-                { tag: "rating confirm", component: ratingInplace, button: "dialogConfirmButton", accepted: 1, rejected: 0, confirmed: 1 },
+                { tag: "rating confirm", component: ratingInplace, button: "dialogConfirmButton", accepted: 1, rejected: 0, confirmed: 1, rating: 4 },
                 { tag: "rating Escape", component: ratingInplace, key: Qt.Key_Escape, accepted: 0, rejected: 1 }
             ]
         }
 
         function test_inplaceDialogsOnlyEmit(data) {
             var dialog = createTemporaryObject(data.component, scene, { cancelButtonLabel: "Cancel" })
+            if (data.rating)
+                dialog.initialRating = data.rating
             if (data.component === inputInplace)
                 dialog.inputValue = "Preset"
             spyOn(dialog)
@@ -200,6 +202,40 @@ Item {
             verify(dialog.visible)
             if (data.component === inputInplace)
                 compare(dialog.inputValue, "Preset")
+        }
+
+        // A rating is one to five stars: with none chosen (the ribbon's rating asks with none) the
+        // send stays off until a star is clicked.
+        function test_ratingNeedsAStar_data() {
+            return [
+                { tag: "window", component: ratingWindow },
+                { tag: "in window", component: ratingInplace }
+            ]
+        }
+
+        function test_ratingNeedsAStar(data) {
+            var dialog = createTemporaryObject(data.component, scene, { initialRating: 0 })
+            spyOn(dialog)
+            show(dialog)
+            var root = content(dialog)
+            var send = findChild(root, "dialogConfirmButton")
+            verify(send.visible)
+            verify(!send.enabled)
+            verify(send.opacity < 1)
+            mouseClick(send)
+            compare(accepted.count, 0)
+            compare(confirmed.count, 0)
+            verify(dialog.visible)
+
+            mouseClick(findChild(root, "dialogStar4"), 10, 10)
+            compare(dialog.currentRating, 4)
+            verify(send.enabled)
+            compare(send.opacity, 1)
+            mouseClick(send)
+            compare(accepted.count, 1)
+            compare(confirmed.count, 1)
+            if (dialog.visible)
+                dialog.close()
         }
 
         function test_inplaceLayerTakesThePointer() {
