@@ -1032,6 +1032,10 @@ Bitte beachten Sie, dass wir auf Bewertungen im AppStore nicht antworten können
         <source>&quot;%1&quot; gives no file name that is free in the template folder. Please enter another name.</source>
         <translation>„%1“ ergibt keinen Dateinamen, der im Vorlagenordner frei ist. Bitte geben Sie einen anderen Namen ein.</translation>
     </message>
+    <message>
+        <source>The rating service did not answer in time.</source>
+        <translation>Der Bewertungsdienst hat nicht rechtzeitig geantwortet.</translation>
+    </message>
 </context>
 <context>
     <name>AIAlertViewer</name>
@@ -2818,6 +2822,29 @@ Alle Unteraufgaben werden automatisch in das neue Projekt verschoben.</translati
     </message>
 </context>
 <context>
+    <name>XAFileOpener</name>
+    <message>
+        <source>No Program for Folders</source>
+        <translation>Kein Programm für Ordner</translation>
+    </message>
+    <message>
+        <source>There is no program set up on this computer to show the folder &quot;%1&quot;. Set one up as the desktop&apos;s program for folders, or open %2 yourself.</source>
+        <translation>Auf diesem Computer ist kein Programm eingerichtet, das den Ordner „%1“ anzeigen kann. Richten Sie eines als Programm des Desktops für Ordner ein, oder öffnen Sie %2 selbst.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>No Program for This File</source>
+        <translation>Kein Programm für diese Datei</translation>
+    </message>
+    <message>
+        <source>There is no program set up on this computer to open &quot;%1&quot; (%2). Set one up as the desktop&apos;s program for this kind of file, or open the file yourself: it is in %3.</source>
+        <translation>Auf diesem Computer ist kein Programm eingerichtet, das „%1“ (%2) öffnen kann. Richten Sie eines als Programm des Desktops für diese Art von Datei ein, oder öffnen Sie die Datei selbst: Sie liegt in %3.</translation>
+    </message>
+</context>
+<context>
     <name>XAGoogleOAuth</name>
     <message>
         <source>The Google Tasks import is not available in this version of Plumdeck: it was built without a Google client id.</source>
@@ -3678,6 +3705,10 @@ Ihre Google Tasks wurden der Bibliothek hinzugefügt.</translation>
     <message>
         <source>The update server sent no version information. Please try again later.</source>
         <translation>Der Update-Server hat keine Versionsangabe gesendet. Bitte versuchen Sie es später erneut.</translation>
+    </message>
+    <message>
+        <source>The update server did not answer in time. Please try again later.</source>
+        <translation>Der Update-Server hat nicht rechtzeitig geantwortet. Bitte versuchen Sie es später erneut.</translation>
     </message>
 </context>
 <context>

@@ -1032,6 +1032,10 @@ Nous ne pouvons pas répondre aux avis de l&apos;AppStore. Pour signaler un bogu
         <source>&quot;%1&quot; gives no file name that is free in the template folder. Please enter another name.</source>
         <translation>« %1 » ne donne aucun nom de fichier libre dans le dossier des modèles. Veuillez saisir un autre nom.</translation>
     </message>
+    <message>
+        <source>The rating service did not answer in time.</source>
+        <translation>Le service d&apos;évaluation n&apos;a pas répondu à temps.</translation>
+    </message>
 </context>
 <context>
     <name>AIAlertViewer</name>
@@ -2818,6 +2822,29 @@ Toutes les sous-tâches seront déplacées automatiquement dans le nouveau proje
     </message>
 </context>
 <context>
+    <name>XAFileOpener</name>
+    <message>
+        <source>No Program for Folders</source>
+        <translation>Aucun programme pour les dossiers</translation>
+    </message>
+    <message>
+        <source>There is no program set up on this computer to show the folder &quot;%1&quot;. Set one up as the desktop&apos;s program for folders, or open %2 yourself.</source>
+        <translation>Aucun programme n&apos;est configuré sur cet ordinateur pour afficher le dossier « %1 ». Configurez-en un comme programme du bureau pour les dossiers, ou ouvrez %2 vous-même.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>No Program for This File</source>
+        <translation>Aucun programme pour ce fichier</translation>
+    </message>
+    <message>
+        <source>There is no program set up on this computer to open &quot;%1&quot; (%2). Set one up as the desktop&apos;s program for this kind of file, or open the file yourself: it is in %3.</source>
+        <translation>Aucun programme n&apos;est configuré sur cet ordinateur pour ouvrir « %1 » (%2). Configurez-en un comme programme du bureau pour ce type de fichier, ou ouvrez le fichier vous-même : il se trouve dans %3.</translation>
+    </message>
+</context>
+<context>
     <name>XAGoogleOAuth</name>
     <message>
         <source>The Google Tasks import is not available in this version of Plumdeck: it was built without a Google client id.</source>
@@ -3678,6 +3705,10 @@ Vos tâches Google ont été ajoutées à la bibliothèque.</translation>
     <message>
         <source>The update server sent no version information. Please try again later.</source>
         <translation>Le serveur de mises à jour n&apos;a envoyé aucune information de version. Veuillez réessayer plus tard.</translation>
+    </message>
+    <message>
+        <source>The update server did not answer in time. Please try again later.</source>
+        <translation>Le serveur de mises à jour n&apos;a pas répondu à temps. Veuillez réessayer plus tard.</translation>
     </message>
 </context>
 <context>
