@@ -145,6 +145,8 @@ Item {
             var dialog = findChild(root, "ratingInputDialog_")
             root.showRatingInputDialogWithButtons("", "Cancel", "Rate")
             tryVerify(function() { return dialog.visible })
+            // The send takes a star.
+            press(dialog, "dialogStar5")
             press(dialog, "dialogConfirmButton")
             tryVerify(function() { return !dialog.visible })
         }
