@@ -1,6 +1,7 @@
 #include "localehelper.h"
 
 #include "logcategories.h"
+#include "xadbhelper.h"
 #include "xahelper.h"
 
 namespace {
@@ -144,4 +145,12 @@ QString LocaleHelper::sqlDateToLocaleDate(QString sqlDate, bool timeOnly)
 QString LocaleHelper::sqlDateToLocaleDate(QString sqlDate)
 {
     return sqlDateToLocaleDate(sqlDate, false);
+}
+
+QString LocaleHelper::lastBackupText(const QString &lastBackup)
+{
+    const QDateTime time = XADBHelper::lastBackupTime(lastBackup);
+    // The stored form keeps its order; only the names follow the program's language, as the
+    // system's own language names them in the stored text.
+    return time.isValid() ? m_locale.toString(time, QStringLiteral("ddd MMM d HH:mm:ss yyyy")) : lastBackup;
 }

@@ -57,6 +57,9 @@ public:
     Q_INVOKABLE QString sqlDateToLocaleAdjustedDate(QString sqlDate);
     Q_INVOKABLE QString sqlDateToLocaleDate(QString sqlDate, bool timeOnly);
     Q_INVOKABLE QString sqlDateToLocaleDate(QString sqlDate);
+    // The setting lastBackup as this locale names the day and month; a text that names no time
+    // (the "Never" shown before a first backup) comes back as it is.
+    Q_INVOKABLE QString lastBackupText(const QString &lastBackup);
 
 private:
     QString formatPattern(int format) const;

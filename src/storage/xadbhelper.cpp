@@ -475,14 +475,20 @@ bool XADBHelper::isAutomaticBackupDue(int frequency, const QString &lastBackup, 
         return false;
     if (frequency == 1)
         return true;
+    const QDateTime last = lastBackupTime(lastBackup);
+    if (!last.isValid())
+        return true;
+    return last.addDays(frequency == 2 ? 1 : 7) <= now;
+}
+
+QDateTime XADBHelper::lastBackupTime(const QString &lastBackup)
+{
     QDateTime last = QDateTime::fromString(lastBackup, Qt::TextDate);
     // The text form names the day and month in the system's language, and Qt's reading of it takes
     // no abbreviation with a period ("Dez.", "déc.").
     if (!last.isValid())
         last = QLocale::system().toDateTime(lastBackup, QStringLiteral("ddd MMM d HH:mm:ss yyyy"));
-    if (!last.isValid())
-        return true;
-    return last.addDays(frequency == 2 ? 1 : 7) <= now;
+    return last;
 }
 
 QString XADBHelper::extractPlainTextFromHTML(const QString &html, bool flattenLines)

@@ -109,6 +109,8 @@ public:
     // Whether the shutdown owes a backup: frequency 1 every shutdown, 2 daily, 3 weekly, else never;
     // lastBackup is the setting's text (unreadable or missing counts as never backed up).
     static bool isAutomaticBackupDue(int frequency, const QString &lastBackup, const QDateTime &now);
+    // The time lastBackup's text names; invalid when it names none.
+    static QDateTime lastBackupTime(const QString &lastBackup);
     static QString extractPlainTextFromHTML(const QString &html, bool flattenLines);
     // Whether a stored note is rich text: its HTML mark (a task's delegatedto) reads as a number
     // other than 0, or it has no mark and is written as markup from its first character, as

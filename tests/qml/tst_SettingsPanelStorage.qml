@@ -155,6 +155,29 @@ Item {
             compare(failure.text, data.failure)
         }
 
+        // The stored time names day and month in the system's language (here English); the row
+        // names them in the program's, and leaves "Never" and an unreadable text as they are.
+        function test_lastBackupInTheProgramsLanguage_data() {
+            return [
+                { tag: "German", lang: "de", stored: "Mon Dec 14 23:55:01 2026",
+                  shown: "Letzte Sicherung: Mo. Dez. 14 23:55:01 2026" },
+                { tag: "French", lang: "fr", stored: "Mon Dec 14 23:55:01 2026",
+                  shown: "Dernière sauvegarde\u00a0: lun. déc. 14 23:55:01 2026" },
+                { tag: "English", lang: "", stored: "Mon Dec 14 23:55:01 2026",
+                  shown: "Last Backup: Mon Dec 14 23:55:01 2026" },
+                { tag: "never, German", lang: "de", stored: undefined, shown: "Letzte Sicherung: Nie" },
+                { tag: "unreadable", lang: "fr", stored: "yesterday", shown: "Dernière sauvegarde\u00a0: yesterday" },
+            ]
+        }
+
+        function test_lastBackupInTheProgramsLanguage(data) {
+            Harness.setLanguage(data.lang)
+            if (data.stored !== undefined)
+                store["lastBackup"] = data.stored
+            var page = showPage()
+            compare(part(page, "lastBackupInfo").text, data.shown)
+        }
+
         function test_backupFolder() {
             var page = showPage()
             Harness.setReturn("QtPreferencesHandler.activeBackupPath", "/mnt/backups")
