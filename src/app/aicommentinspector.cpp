@@ -221,7 +221,7 @@ void AICommentInspector::cachedCommentChanged(QString comment)
 {
     if (m_readOnly || m_loading)
         return;
-    m_comment = comment;
+    m_comment = XADBHelper::editedNoteToStore(comment);
     m_pending = true;
 }
 

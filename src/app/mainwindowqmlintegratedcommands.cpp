@@ -2017,7 +2017,7 @@ void MainWindowQMLIntegrated::storeInplaceComment()
     if (editor && model && edited.isValid() && (!changedByUser.isValid() || changedByUser.toBool())) {
         const QString uid = editor->property("itemUID").toString();
         const int type = editor->property("itemType").toInt();
-        const QString text = edited.toString();
+        const QString text = XADBHelper::editedNoteToStore(edited.toString());
         // The controller's write guard decides for a task, as for every other task edit.
         const bool taskWritable = type != 0 || !mapWidget() || mapWidget()->isTaskWritable(uid);
         if (!uid.isEmpty() && uid == m_inplaceCommentUID) {

@@ -598,6 +598,11 @@ bool XADBHelper::noteIsRichText(const QString &note, const QVariant &htmlMark)
     return false;
 }
 
+QString XADBHelper::editedNoteToStore(const QString &html)
+{
+    return noteShowsText(html, QVariant(1)) ? html : QString();
+}
+
 QString XADBHelper::noteAsHTML(const QString &note, const QVariant &htmlMark)
 {
     return noteIsRichText(note, htmlMark) ? note : textToHTML(note);

@@ -119,6 +119,9 @@ public:
     // Whether the note shows anything: text that is no white space, or a picture (the head, styles,
     // scripts and non-breaking spaces of rich text show nothing).
     static bool noteShowsText(const QString &note, const QVariant &htmlMark);
+    // The rich text of a note editor as it is stored: a document that shows nothing (all its text
+    // deleted, which leaves the editor's empty markup) is no note.
+    static QString editedNoteToStore(const QString &html);
     // The note as rich text: markup as stored, plain text converted.
     static QString noteAsHTML(const QString &note, const QVariant &htmlMark = QVariant());
     // The note's plain text, trimmed; line breaks become blanks when flattenLines is true.

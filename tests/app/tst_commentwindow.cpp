@@ -38,6 +38,8 @@ private slots:
     void losingTheFocusWritesAndAnnounces();
     void closingWithNothingPendingWritesNothing();
     void closingByTheSystemWritesTheTyping();
+    void noteDeletedWholeIsNoNote_data();
+    void noteDeletedWholeIsNoNote();
     void editsOfTheEditorReachTheWindow();
     void resizeStopsAtItsMinimumAndPinRestoresTheSize();
 
@@ -350,6 +352,49 @@ void TestCommentWindow::closingByTheSystemWritesTheTyping()
     written.setHtml(stored("T1", "comment"));
     QCOMPARE(written.toPlainText(), QString("oldX"));
     QCOMPARE(stored("T1", "delegatedto"), QString("1"));
+}
+
+void TestCommentWindow::noteDeletedWholeIsNoNote_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("uid");
+    QTest::newRow("task") << 0 << "T1";
+    QTest::newRow("project") << 1 << "P1";
+    QTest::newRow("context") << 2 << "C1";
+}
+
+// The editor holds markup of its own when all its text is gone: stored, it counted as a note, and
+// the list kept the task's note marker.
+void TestCommentWindow::noteDeletedWholeIsNoNote()
+{
+    QFETCH(int, type);
+    QFETCH(QString, uid);
+    const char *table = type == 0 ? "aiitems" : type == 1 ? "aiprojects" : "aicontexts";
+    QVERIFY(runSQL(QStringLiteral("update ") + QLatin1String(table) + " set comment='<p>old</p>' where uid='" + uid + "'"));
+    m_model->reloadItems();
+    AICommentInspector window;
+    window.setModel(m_model.get());
+    if (type == 0)
+        window.showForTask(uid, true);
+    else if (type == 1)
+        window.showForProject(uid, true);
+    else
+        window.showForContext(uid, true);
+    typeAtTheEnd(window, "");
+    QTest::keyClick(window.view(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(window.view(), Qt::Key_Backspace);
+    QCOMPARE(shownText(window), QString());
+    window.hideCommentInspector();
+    QVERIFY(!window.hasPendingEdit());
+    const QString comment =
+        TestDatabase::value(QStringLiteral("select comment from ") + QLatin1String(table) + " where uid=?", { uid }).toString();
+    QCOMPARE(comment, QString());
+    if (type == 0) {
+        const QModelIndex row = m_model->indexForUID(uid, QString());
+        QVERIFY(row.isValid());
+        QCOMPARE(m_model->data(row.sibling(row.row(), m_model->getColumnForFieldName("comment")), Qt::EditRole).toString(),
+                 QString());
+    }
 }
 
 void TestCommentWindow::editsOfTheEditorReachTheWindow()

@@ -1258,6 +1258,12 @@ void TestMainWindow::inPlaceEditorSave_data()
     QTest::newRow("no editor loaded writes nothing") << false << "" << QVariant() << "stored note" << "" << QVariant();
     QTest::newRow("note changed by the user is written") << true << "T1" << QVariant("<p>new</p>") << "<p>new</p>"
                                                          << "1" << QVariant(true);
+    // All its text deleted, the editor still holds markup: that is no note, or the list kept its mark.
+    QTest::newRow("note emptied by the user is no note")
+        << true << "T1"
+        << QVariant("<html><head><style type=\"text/css\">p { white-space: pre-wrap; }</style></head>"
+                    "<body><p style=\"-qt-paragraph-type:empty;\"><br /></p></body></html>")
+        << "" << "1" << QVariant(true);
     // The editor's HTML of the stored plain note: only shown, it is not written back.
     QTest::newRow("note only shown is not rewritten") << true << "T1" << QVariant("<p>stored note</p>")
                                                       << "stored note" << "" << QVariant(false);
