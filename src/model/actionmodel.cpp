@@ -278,6 +278,16 @@ QString liveCondition(const QString &prefix = QString())
     return XADBHelper::liveCondition(prefix);
 }
 
+// The list's task-type filter (none for 0 and 7) for rows read with the prefix.
+void addTaskTypeFilter(SqlText &st, int aidflag, const QString &prefix)
+{
+    if (aidflag == 0 || aidflag == 7)
+        return;
+    QVariantList binds;
+    st.sql += QStringLiteral(" and ") + ActionModel::composeSQLAidFilter(aidflag, prefix, binds);
+    st.binds += binds;
+}
+
 // The scope bar's narrowing to one project or one context (or none) of rows read as "ai".
 SqlText scopeBarFilter(const QString &project, const QString &context)
 {
@@ -1890,6 +1900,7 @@ void ActionModel::setupModelDataFromDatabase(ActionItem *parent)
             st.sql += QStringLiteral(" and ") + composeSQLSearchFilter(p.search, binds, isPostgres(m_db));
             st.binds += binds;
         }
+        addTaskTypeFilter(st, p.aidflag, QStringLiteral("ai"));
         st.add(levelCondition(p.level, QStringLiteral("ai")));
         st.add(QStringLiteral(") rc where rc_rank <= ") + QString::number(kRecentlyCompletedLimit)
                + QStringLiteral(" order by completed_dt desc, id asc"));
@@ -2034,6 +2045,7 @@ void ActionModel::addRecentlyCompletedSection(LoadState &state, ActionItem *pare
             st.sql += QStringLiteral(" and ") + composeSQLSearchFilter(p.search, binds, isPostgres(m_db));
             st.binds += binds;
         }
+        addTaskTypeFilter(st, p.aidflag, QString());
         st.add(levelCondition(p.level));
         st.add(QStringLiteral(" order by completed_dt desc, id asc limit ") + QString::number(kRecentlyCompletedLimit));
         rows = rowsForSQL({ st.sql, st.binds });

@@ -333,10 +333,11 @@ void AIActionDockWidget::replaceModel(ActionModel *model)
     else if (m_lastSelectionUID == kDurationView)
         map->setPickerBarSelectionByDuration(m_durationStartFilter, m_durationEndFilter);
     connect(model, &ActionModel::repeatPatternChanged, map, &AIActionMapWidget::currentListNeedsRecount);
-    // A row taken out or put back in place, or the model read again (a trash emptied), changes
-    // the totals without a new model.
+    // A row taken out, put back or changed in place (a duration or progress set in the inspector),
+    // or the model read again (a trash emptied), changes the totals without a new model.
     connect(model, &QAbstractItemModel::rowsInserted, this, &AIActionDockWidget::followTotals);
     connect(model, &QAbstractItemModel::rowsRemoved, this, &AIActionDockWidget::followTotals);
+    connect(model, &QAbstractItemModel::dataChanged, this, &AIActionDockWidget::followTotals);
     connect(model, &QAbstractItemModel::modelReset, this, &AIActionDockWidget::updateTopViewTotals);
     if (QItemSelectionModel *selection = map->selectionModel())
         selection->clear();

@@ -735,6 +735,53 @@ private slots:
         QCOMPARE(dump(*makeModel(dashboard)), QStringLiteral("open"));
     }
 
+    // The recently completed section of a list narrowed to task types holds those types only, and
+    // the list's totals count no other: an open information item "o" (60 minutes) and completed
+    // tasks "a" (action, 30), "i" (information, 45) and "d" (decision, 15).
+    void recentlyCompletedFollowsTheTaskTypes_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("aidflag");
+        QTest::addColumn<QString>("completed");
+        QTest::addColumn<int>("minutes");
+        QTest::newRow("project, all types") << "P" << 0 << "d,i,a" << 150;
+        QTest::newRow("project, information") << "P" << 2 << "i" << 105;
+        QTest::newRow("project, actions and decisions") << "P" << 5 << "d,a" << 45;
+        QTest::newRow("next steps, all types") << "INTERNAL REVIEW NEXT STEPS" << 7 << "d,i,a" << 150;
+        QTest::newRow("next steps, information") << "INTERNAL REVIEW NEXT STEPS" << 2 << "i" << 105;
+        QTest::newRow("next steps, decisions") << "INTERNAL REVIEW NEXT STEPS" << 4 << "d" << 15;
+    }
+
+    void recentlyCompletedFollowsTheTaskTypes()
+    {
+        QFETCH(QString, key);
+        QFETCH(int, aidflag);
+        QFETCH(QString, completed);
+        QFETCH(int, minutes);
+        project("P", "P");
+        task("o", "P", { { "task_type", 1 }, { "duration", 60 }, { "review_dt", stored(at("2024-03-11 09:00")) } });
+        const std::pair<const char *, int> done[] = { { "a", 0 }, { "i", 1 }, { "d", 2 } };
+        const int doneMinutes[] = { 30, 45, 15 };
+        for (int n = 0; n < 3; ++n)
+            task(done[n].first, "P", { { "task_type", done[n].second }, { "duration", doneMinutes[n] },
+                                       { "completed_dt", stored(at("2024-03-11 10:00").addSecs(3600 * n)) } });
+        ModelParams s = viewParams(key);
+        s.aidflag = aidflag;
+        s.structure = aidflag == 0 || aidflag == 7 ? 0 : 1;
+        s.from = key == "P" ? QDateTime() : at("2024-03-11 00:00");
+        s.till = key == "P" ? QDateTime() : at("2024-03-11 23:59");
+        s.reviewScope = 1;
+        s.recentlyCompleted = true;
+        auto model = makeModel(s);
+        QStringList shown;
+        for (const QModelIndex &section : model->listOfAllRecentlyCompletedIndexes(QModelIndex())) {
+            for (int row = 0; row < model->rowCount(section); ++row)
+                shown << model->index(row, 2, section).data().toString();
+        }
+        QCOMPARE(shown.join(','), completed);
+        QCOMPARE(model->sumDurationForIndex(QModelIndex()), minutes);
+    }
+
     // Occurrences of one repeating task in a next-steps window: every date the rule gives, the
     // last first, each search keeping the rule's interval and weekdays.
     void repeatOccurrences_data()

@@ -81,6 +81,8 @@ private slots:
     void trashCommandsRefreshTheTotals();
     void rowsFollowedInPlaceRefreshTheTotals_data();
     void rowsFollowedInPlaceRefreshTheTotals();
+    void editsInPlaceRefreshTheTotals_data();
+    void editsInPlaceRefreshTheTotals();
     void segmentDropsReschedule_data();
     void segmentDropsReschedule();
 
@@ -569,6 +571,50 @@ void TestTaskListController::rowsFollowedInPlaceRefreshTheTotals()
         QVERIFY(dock()->undoDeleteItemWithUID("T1"));
     }
     // Followed in place: the list was not read again, which would have set its totals anew.
+    QCOMPARE(loaded.size(), 0);
+    QTRY_VERIFY(totals() != before);
+    const QString after = totals();
+    QVERIFY(show("P1", 0));
+    QCOMPARE(after, totals());
+    bar->setParent(nullptr);
+}
+
+void TestTaskListController::editsInPlaceRefreshTheTotals_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::newRow("duration in the inspector") << "duration";
+    QTest::newRow("progress in the inspector") << "progress";
+    QTest::newRow("progress by field name") << "progress by field";
+    QTest::newRow("row read again after an outside write") << "reread";
+}
+
+// A task's duration or progress changed in place changes the list's totals at once, as opening
+// the list again shows them.
+void TestTaskListController::editsInPlaceRefreshTheTotals()
+{
+    QFETCH(QString, edit);
+    QQmlEngine engine;
+    std::unique_ptr<QQuickItem> bar = topBar(engine);
+    QVERIFY(bar);
+    task("T1", "P1", { { "duration", "240" }, { "progresspercent", 0 } });
+    task("T2", "P1", { { "duration", "60" }, { "progresspercent", 100 } });
+    QVERIFY(show("P1", 0));
+    const auto totals = [&bar]() {
+        return bar->property("projectDuration").toString() + " " + bar->property("projectProgress").toString();
+    };
+    const QString before = totals();
+    QSignalSpy loaded(dock(), &AIActionDockWidget::actionModelChanged);
+    select({ "T1" });
+    if (edit == QLatin1String("duration")) {
+        map()->selectedItemDurationChanged(300);
+    } else if (edit == QLatin1String("progress")) {
+        map()->selectedItemProgressChanged(50);
+    } else if (edit == QLatin1String("progress by field")) {
+        map()->dataChangedByIndex(row("T1"), QString(), "progresspercent", "50");
+    } else {
+        QVERIFY(run("update aiitems set duration='300' where uid='T1'"));
+        dock()->model()->reloadItemWithUID("T1", false);
+    }
     QCOMPARE(loaded.size(), 0);
     QTRY_VERIFY(totals() != before);
     const QString after = totals();
