@@ -503,6 +503,10 @@ void initMyDayView()
         qCWarning(lcApp) << "MY DAY ERROR ++++++++++++" << view->errors().first().toString();
 
     view->setFlags(Qt::Tool);
+    // Shown for the start's load animation and then mostly hidden: a hidden window gives its
+    // scene graph and drawing context back.
+    view->setPersistentSceneGraph(false);
+    view->setPersistentOpenGLContext(false);
     QCoreApplication::processEvents();
 
     const double s = uiScaleFactor();
